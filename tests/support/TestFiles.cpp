@@ -1,0 +1,42 @@
+#include "tests/support/TestFiles.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace Velk
+{
+
+std::filesystem::path GetSourcePath(std::string_view relativePath)
+{
+    return std::filesystem::path(VELK_SOURCE_FOLDER) / relativePath;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::random_device entropy;
+    do
+        path = std::filesystem::temp_directory_path() / ("kelvort-" + std::to_string(entropy()));
+    while (!std::filesystem::create_directory(path));
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+} // namespace Velk

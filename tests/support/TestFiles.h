@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Velk
+{
+
+/// The full path of a file or folder of the repository, given from its root: "tests/data/samples".
+std::filesystem::path GetSourcePath(std::string_view relativePath);
+
+/// The bytes of a file; empty when it is missing.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+/// Creates or replaces a file, and the folders that lead to it.
+void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& GetPath() const { return path; }
+    std::filesystem::path operator/(std::string_view relativePath) const { return path / relativePath; }
+
+private:
+    std::filesystem::path path;
+};
+
+} // namespace Velk
