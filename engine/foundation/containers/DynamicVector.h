@@ -1,0 +1,108 @@
+#pragma once
+
+#include <algorithm>
+#include <cassert>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Velk
+{
+
+/// A growable array. It converts to a span, and removing keeps the order of the rest.
+template<class T>
+class DynamicVector
+{
+    static_assert(!std::is_same_v<T, bool>, "The standard vector packs bools; wrap the flag in a struct.");
+
+public:
+    using value_type = T;
+    using const_iterator = const T*;
+
+    DynamicVector() = default;
+    DynamicVector(std::initializer_list<T> values) : items(values) {}
+
+    int GetCount() const { return int(items.size()); }
+    int GetCapacity() const { return int(items.capacity()); }
+    bool IsEmpty() const { return items.empty(); }
+    bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
+
+    T& operator[](int index) { return items[index]; }
+    const T& operator[](int index) const { return items[index]; }
+    T& Front() { return items.front(); }
+    const T& Front() const { return items.front(); }
+    T& Back() { return items.back(); }
+    const T& Back() const { return items.back(); }
+
+    T* begin() { return items.data(); }
+    const T* begin() const { return items.data(); }
+    T* end() { return begin() + items.size(); }
+    const T* end() const { return begin() + items.size(); }
+
+    /// -1 when no element equals the value.
+    int IndexOf(const auto& value) const
+    {
+        const T* found = std::find(begin(), end(), value);
+        return found == end() ? -1 : int(found - begin());
+    }
+
+    bool Contains(const auto& value) const { return IndexOf(value) >= 0; }
+
+    template<class... Arguments>
+    T& EmplaceBack(Arguments&&... arguments)
+    {
+        return items.emplace_back(std::forward<Arguments>(arguments)...);
+    }
+
+    void PushBack(const T& value) { items.push_back(value); }
+    void PushBack(T&& value) { items.push_back(std::move(value)); }
+    void Insert(int index, T value) { items.insert(items.begin() + index, std::move(value)); }
+
+    void PopBack() { items.pop_back(); }
+
+    void RemoveAt(int index)
+    {
+        assert(IsValidIndex(index));
+        items.erase(items.begin() + index);
+    }
+
+    /// Removes the first element that equals the value; false when there is none.
+    bool Remove(const auto& value)
+    {
+        const int index = IndexOf(value);
+        if (index >= 0)
+            RemoveAt(index);
+        return index >= 0;
+    }
+
+    /// Returns how many were removed.
+    int RemoveIf(auto predicate) { return int(std::erase_if(items, predicate)); }
+
+    /// Keeps the memory.
+    void Clear() { items.clear(); }
+
+    void Resize(int count) { items.resize(count); }
+    void Resize(int count, const T& value) { items.resize(count, value); }
+
+    /// Makes room, so that elements keep their addresses while the count stays within it.
+    void Reserve(int capacity) { items.reserve(capacity); }
+
+    /// Changes the room to exactly this; the elements that it cannot hold are dropped.
+    void SetCapacity(int capacity)
+    {
+        capacity = std::max(capacity, 0);
+        std::vector<T> kept;
+        kept.reserve(capacity);
+        for (int i = 0; i < std::min(capacity, GetCount()); ++i)
+            kept.push_back(std::move(items[i]));
+        items = std::move(kept);
+    }
+
+    bool operator==(const DynamicVector& other) const { return items == other.items; }
+
+private:
+    std::vector<T> items;
+};
+
+} // namespace Velk

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/foundation/records/Label.h"
+#include "engine/foundation/records/Record.h"
+#include "engine/foundation/text/DynamicString.h"
+#include "engine/foundation/text/StringBuffer.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+struct Color;
+struct Matrix33;
+struct Matrix44;
+struct Point;
+struct Quaternion;
+struct Rectangle;
+struct Size;
+struct Vector3;
+
+/// A sequence of labelled values in some encoding. Records seldom call it themselves: they describe themselves to
+/// Fields. A read that does not find its value leaves the target as it was.
+class Archive
+{
+public:
+    Archive() = default;
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+    virtual ~Archive() = default;
+
+    /// Only the bit stream honours the count; to every other encoding the value is an int.
+    virtual void ReadBits(Label label, std::uint32_t& value, int bitCount);
+    virtual void ReadColor(Label label, Color& value) = 0;
+    virtual void ReadRectangle(Label label, Rectangle& value) = 0;
+    virtual void ReadSize(Label label, Size& value) = 0;
+    virtual void ReadPoint(Label label, Point& value) = 0;
+    virtual void ReadQuaternion(Label label, Quaternion& value) = 0;
+    virtual void ReadMatrix44(Label label, Matrix44& value) = 0;
+    virtual void ReadMatrix33(Label label, Matrix33& value) = 0;
+    virtual void ReadVector3(Label label, Vector3& value) = 0;
+    virtual void ReadString(Label label, StringBuffer value) = 0;
+    virtual void ReadBool(Label label, bool& value) = 0;
+    virtual void ReadDouble(Label label, double& value) = 0;
+    virtual void ReadFloat(Label label, float& value) = 0;
+    virtual void ReadUnsignedInt(Label label, std::uint32_t& value) = 0;
+    virtual void ReadInt(Label label, int& value) = 0;
+    void ReadSingleLineArchivable(Label label, SingleLineArchivable& value) { value.Read(label, *this); }
+    virtual void ReadArchivable(Label label, Archivable& record) = 0;
+
+    virtual void WriteBits(Label label, std::uint32_t value, int bitCount);
+    virtual void WriteColor(Label label, const Color& value) = 0;
+    virtual void WriteRectangle(Label label, const Rectangle& value) = 0;
+    virtual void WriteSize(Label label, const Size& value) = 0;
+    virtual void WritePoint(Label label, const Point& value) = 0;
+    virtual void WriteQuaternion(Label label, const Quaternion& value) = 0;
+    virtual void WriteMatrix44(Label label, const Matrix44& value) = 0;
+    virtual void WriteMatrix33(Label label, const Matrix33& value) = 0;
+    virtual void WriteVector3(Label label, const Vector3& value) = 0;
+    virtual void WriteString(Label label, StringView value) = 0;
+    virtual void WriteBool(Label label, bool value) = 0;
+    virtual void WriteDouble(Label label, double value) = 0;
+    virtual void WriteFloat(Label label, float value) = 0;
+    virtual void WriteUnsignedInt(Label label, std::uint32_t value) = 0;
+    virtual void WriteInt(Label label, int value) = 0;
+    void WriteSingleLineArchivable(Label label, const SingleLineArchivable& value) { value.Write(label, *this); }
+    virtual void WriteArchivable(Label label, const Archivable& record) = 0;
+
+    /// How much input is unread, in units of which a value takes at least one: bytes of a file, bits of a message.
+    virtual std::int64_t GetRemainingInput() const = 0;
+
+    /// Whether a read has asked for more than the input holds.
+    bool HasInputEnded() const { return hasInputEnded; }
+
+    /// Whether what was read cannot be trusted, or what was written is not whole.
+    bool HasFailed() const { return !failure.IsEmpty(); }
+
+    /// Why the archive first failed, as a clause for the user: "the input ends early".
+    StringView GetFailure() const { return failure; }
+
+    /// Marks the archive as failed. It reports nothing, and the first reason stays.
+    template<class... Arguments>
+    void Fail(FormatText reasonFormat, const Arguments&... arguments)
+    {
+        if (!HasFailed())
+            failure.AppendFormat(reasonFormat, arguments...);
+    }
+
+protected:
+    void SetInputEnded() { hasInputEnded = true; }
+
+    /// For an archive that is used again.
+    void ClearStatus();
+
+private:
+    friend class ListReader;
+
+    DynamicString failure;
+    bool hasInputEnded = false;
+    int absentItemCount = 0;    ///< Items that a count promised and the input did not hold.
+    bool hasBrokenList = false; ///< Once set, every list reads as empty.
+};
+
+} // namespace Velk

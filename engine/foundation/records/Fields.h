@@ -1,0 +1,228 @@
+#pragma once
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/records/Archive.h"
+#include "engine/foundation/records/Enum.h"
+#include "engine/foundation/records/ListReader.h"
+#include "engine/foundation/records/Record.h"
+
+#include <concepts>
+#include <cstdint>
+#include <iterator>
+#include <span>
+
+namespace Velk
+{
+
+/// A struct with a Describe but no base class: a record that stays an aggregate and carries no table pointer.
+template<class T>
+concept PlainRecord = !std::derived_from<T, Archivable> && requires(T & record, Fields& fields)
+{
+    record.Describe(fields);
+};
+
+/// An archive with a direction. A record lists its fields to it once, and that list both reads and writes them.
+class Fields
+{
+public:
+    static Fields Reading(Archive& archive) { return Fields(archive, true); }
+    static Fields Writing(Archive& archive) { return Fields(archive, false); }
+
+    bool IsReading() const { return isReading; }
+    bool IsWriting() const { return !isReading; }
+    Archive& GetArchive() const { return archive; }
+
+    // One value under a label.
+
+    void operator()(Label label, bool& value)
+    {
+        isReading ? archive.ReadBool(label, value) : archive.WriteBool(label, value);
+    }
+    void operator()(Label label, int& value)
+    {
+        isReading ? archive.ReadInt(label, value) : archive.WriteInt(label, value);
+    }
+    void operator()(Label label, float& value)
+    {
+        isReading ? archive.ReadFloat(label, value) : archive.WriteFloat(label, value);
+    }
+    void operator()(Label label, Vector3& value)
+    {
+        isReading ? archive.ReadVector3(label, value) : archive.WriteVector3(label, value);
+    }
+    void operator()(Label label, std::uint32_t& value);
+    void operator()(Label label, double& value);
+    void operator()(Label label, Color& value);
+    void operator()(Label label, Point& value);
+    void operator()(Label label, Size& value);
+    void operator()(Label label, Rectangle& value);
+    void operator()(Label label, Quaternion& value);
+    void operator()(Label label, Matrix33& value);
+    void operator()(Label label, Matrix44& value);
+    void operator()(Label label, StringBuffer text);
+    void operator()(Label label, SingleLineArchivable& value);
+    void operator()(Label label, Archivable& record);
+
+    template<PlainRecord T>
+    void operator()(Label label, T& record)
+    {
+        Nested(label, [&] { record.Describe(*this); });
+    }
+
+    /// By name. Reading always overwrites the value: a missing or unknown name is reported and gives Invalid.
+    template<NamedEnum Enum>
+    void operator()(Label label, Enum& value)
+    {
+        if (isReading)
+            value = Enum(ReadName(label, nameTable<Enum>));
+        else
+            WriteName(label, EnumName(value));
+    }
+
+    /// An enumeration by number. Whatever number is read is kept, so check it with IsValid where it is used.
+    template<class Enum>
+    void Number(Label label, Enum& value)
+    {
+        int number = int(value);
+        (*this)(label, number);
+        if (isReading)
+            value = Enum(number);
+    }
+
+    /// A heap string, of which a read keeps at most capacity - 1 units.
+    void String(Label label, DynamicString& text, int capacity);
+
+    /// A number that takes only `bitCount` bits of a network message.
+    void Bits(Label label, std::uint32_t& value, int bitCount);
+
+    /// An angle that is held in radians and stored in degrees.
+    void Degrees(Label label, float& radians);
+
+    // Groups of values.
+
+    /// A block whose fields stand among its owner's, with no label of its own.
+    void Inline(Archivable& block);
+
+    /// A nested record that has no class: `describe()` lists its fields.
+    void Nested(Label label, std::invocable auto describe)
+    {
+        NestedRecord record(describe);
+        (*this)(label, record);
+    }
+
+    /// Every element, with no count, each under a label made from its index: "ability:%d".
+    void Indexed(std::string_view labelFormat, auto& items)
+    {
+        int index = 0;
+        for (auto& item : items)
+            (*this)(FormattedLabel(labelFormat, index++), item);
+    }
+
+    /// Every element, with no count, each under a label made from its key's name: "DamagePerBank:%s".
+    template<NamedEnum Enum, class T>
+    void Keyed(std::string_view labelFormat, EnumArray<Enum, T>& items)
+    {
+        for (Enum key : EnumValues<Enum>())
+            (*this)(FormattedLabel(labelFormat, EnumName(key)), items[key]);
+    }
+
+    // Counted lists: a count, then that many items. Items beyond a fixed capacity draw a warning and are read and
+    // dropped. Instead of an item label, each form takes a function that describes one item.
+
+    /// Reading replaces the contents. Each item is read where it will stay, so its address may be kept.
+    void List(Label countLabel, Label itemLabel, auto& items)
+    {
+        List(countLabel, items, [&](auto& item) { (*this)(itemLabel, item); });
+    }
+
+    template<class Container, std::invocable<typename Container::value_type&> DescribeItem>
+    void List(Label countLabel, Container& items, DescribeItem describeItem)
+    {
+        if (isReading)
+            ReadList(countLabel, items, describeItem);
+        else
+            WriteList(countLabel, items, describeItem);
+    }
+
+    /// An array of a fixed size, which is written whole. Elements beyond the count that is read keep their values.
+    void Array(Label countLabel, Label itemLabel, auto& items)
+    {
+        Array(countLabel, items, [&](auto& item) { (*this)(itemLabel, item); });
+    }
+
+    template<class Container, std::invocable<typename Container::value_type&> DescribeItem>
+    void Array(Label countLabel, Container& items, DescribeItem describeItem)
+    {
+        if (isReading)
+            ReadArray(countLabel, std::span<typename Container::value_type>(items), describeItem);
+        else
+            WriteList(countLabel, items, describeItem);
+    }
+
+private:
+    template<class Describe>
+    class NestedRecord final : public Archivable
+    {
+    public:
+        explicit NestedRecord(Describe& describe) : describe(describe) {}
+        void Read(Archive&) override { describe(); }
+        void Write(Archive&) const override { describe(); }
+
+    private:
+        Describe& describe;
+    };
+
+    Fields(Archive& archive, bool isReading) : archive(archive), isReading(isReading) {}
+
+    int ReadName(Label label, NameTable names);
+    void WriteName(Label label, std::string_view name);
+
+    template<class Container>
+    static constexpr int GetCapacity()
+    {
+        if constexpr (requires { Container::capacity; })
+            return Container::capacity;
+        return ListReader::unlimited;
+    }
+
+    template<class T>
+    static void DropItem(auto& describeItem)
+    {
+        T surplus = T();
+        describeItem(surplus);
+    }
+
+    template<class Container>
+    void ReadList(Label countLabel, Container& items, auto& describeItem)
+    {
+        using T = typename Container::value_type;
+
+        ListReader list(archive, countLabel, GetCapacity<Container>(), sizeof(T));
+        items.Clear();
+        if constexpr (requires { items.Reserve(0); })
+            items.Reserve(list.GetCount());
+
+        while (list.Next())
+            list.IsSurplus() ? DropItem<T>(describeItem) : describeItem(items.EmplaceBack());
+    }
+
+    template<class T>
+    void ReadArray(Label countLabel, std::span<T> items, auto& describeItem)
+    {
+        ListReader list(archive, countLabel, int(items.size()), sizeof(T));
+        while (list.Next())
+            list.IsSurplus() ? DropItem<T>(describeItem) : describeItem(items[list.GetIndex()]);
+    }
+
+    void WriteList(Label countLabel, auto& items, auto& describeItem)
+    {
+        archive.WriteInt(countLabel, int(std::distance(items.begin(), items.end())));
+        for (auto& item : items)
+            describeItem(item);
+    }
+
+    Archive& archive;
+    bool isReading;
+};
+
+} // namespace Velk

@@ -1,0 +1,83 @@
+#include "engine/foundation/records/ListReader.h"
+
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/records/Archive.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+namespace
+{
+
+// A record full of empty strings is a few hundred times larger in memory than in a file; none is a thousand times.
+constexpr std::int64_t maxBytesPerInputUnit = 1024;
+constexpr std::int64_t alwaysAllowedBytes = 4 << 20;
+constexpr std::int64_t maxListBytes = 1 << 30;
+
+// A hand-edited count is often a little too high, and its missing items are read as defaults. They cost no input, so
+// they need a limit of their own.
+constexpr int maxAbsentItemsPerArchive = 256;
+
+constexpr std::string_view countTooLarge = "'%s' is %d, more items than the input holds";
+constexpr std::string_view endsInsideList = "'%s' is %d, but the input ends inside the list";
+
+} // namespace
+
+ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::size_t bytesPerItem)
+    : archive(archive), countLabel(countLabel), capacity(capacity)
+{
+    archive.ReadInt(countLabel, count);
+    if (count <= 0 || archive.hasBrokenList)
+    {
+        count = 0;
+    }
+    else if (!CanInputHoldItems(bytesPerItem))
+    {
+        Abandon(countTooLarge);
+    }
+    else if (count > capacity)
+    {
+        ReportWarning("%s exceeds the maximum allowed. %d requested but only %d allowed. "
+                      "If a larger number is needed bug a programmer!\n",
+                      countLabel, count, capacity);
+    }
+}
+
+bool ListReader::Next()
+{
+    const std::int64_t remainingInput = archive.GetRemainingInput();
+    if (index >= 0)
+        CheckItem(remainingInput != inputBeforeItem);
+
+    inputBeforeItem = remainingInput;
+    return ++index < count;
+}
+
+bool ListReader::CanInputHoldItems(std::size_t bytesPerItem) const
+{
+    const std::int64_t input = archive.GetRemainingInput();
+    const std::int64_t bytes = std::min(count, capacity) * std::int64_t(bytesPerItem);
+    return count <= input && bytes <= std::clamp(input * maxBytesPerInputUnit, alwaysAllowedBytes, maxListBytes);
+}
+
+void ListReader::CheckItem(bool wasPresent)
+{
+    if (archive.hasBrokenList)
+        count = 0;
+    else if (archive.HasInputEnded())
+        Abandon(endsInsideList);
+    else if (!wasPresent && ++archive.absentItemCount > maxAbsentItemsPerArchive)
+        Abandon(countTooLarge);
+}
+
+void ListReader::Abandon(std::string_view reasonFormat)
+{
+    const DynamicString reason = Format(reasonFormat, countLabel, count);
+    ReportError("Failed to read a list: %s.\n", reason);
+    archive.Fail("%s", reason);
+    archive.hasBrokenList = true;
+    count = 0;
+}
+
+} // namespace Velk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/foundation/records/Label.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace Velk
+{
+
+class Archive;
+
+/// Reads the count of a list and paces the reading of its items. Counts come from files and peers, so this is the one
+/// place that decides how far one is believed. A list that the input cannot hold is reported once and fails the
+/// archive.
+class ListReader
+{
+public:
+    static constexpr int unlimited = std::numeric_limits<int>::max();
+
+    /// Reads the count; a missing or negative one is 0. Warns of a count above the capacity.
+    ListReader(Archive& archive, Label countLabel, int capacity, std::size_t bytesPerItem);
+
+    /// Safe to allocate room for.
+    int GetCount() const { return count; }
+
+    /// Call it before each item: true while there is another to read.
+    bool Next();
+
+    /// Whether the item about to be read lies beyond the capacity, and is to be read and dropped.
+    bool IsSurplus() const { return index >= capacity; }
+
+    int GetIndex() const { return index; }
+
+private:
+    bool CanInputHoldItems(std::size_t bytesPerItem) const;
+    void CheckItem(bool wasPresent);
+    void Abandon(std::string_view reasonFormat);
+
+    Archive& archive;
+    Label countLabel;
+    int capacity = 0;
+    int count = 0;
+    int index = -1;
+    std::int64_t inputBeforeItem = 0;
+};
+
+} // namespace Velk

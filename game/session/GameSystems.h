@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace Velk
+{
+
+/// The game's start-up object: the engine, then the game's own global systems, destroyed in reverse.
+class GameSystems
+{
+public:
+    GameSystems() = default;
+
+private:
+    Engine engine;
+};
+
+} // namespace Velk
