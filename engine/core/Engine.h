@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/foundation/math/RandomStreams.h"
+
 namespace Velk
 {
 
@@ -11,6 +13,7 @@ public:
     Engine() = default;
 
 private:
+    RandomStreams randomStreams;
 };
 
 } // namespace Velk

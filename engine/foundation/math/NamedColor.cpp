@@ -1,6 +1,7 @@
 #include "engine/foundation/math/NamedColor.h"
 
 #include "engine/foundation/math/Color.h"
+#include "engine/foundation/records/Enum.h"
 
 namespace Velk
 {
@@ -164,7 +165,7 @@ consteval bool ListsEveryNameInOrder()
         if (entry.name != NamedColor(index++))
             return false;
     }
-    return NamedColor(index) == NamedColor::Count;
+    return index == enumCount<NamedColor>;
 }
 
 static_assert(ListsEveryNameInOrder());
@@ -173,8 +174,7 @@ static_assert(ListsEveryNameInOrder());
 
 Color Color::FromNamedColor(NamedColor name, const Color& fallback)
 {
-    const bool isNamed = name > NamedColor::Invalid && name < NamedColor::Count;
-    return isNamed ? namedColors[int(name)].color : fallback;
+    return IsValid(name) ? namedColors[int(name)].color : fallback;
 }
 
 } // namespace Velk

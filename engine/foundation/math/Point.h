@@ -8,6 +8,13 @@ namespace Velk
 /// A position or an offset in pixels; y runs down the screen.
 struct Point
 {
+    static float GetDistance(Point a, Point b)
+    {
+        const double across = double(a.x) - b.x;
+        const double down = double(a.y) - b.y;
+        return Sqrt(float(across * across + down * down));
+    }
+
     constexpr bool operator==(const Point&) const = default;
     constexpr Point operator+(Point other) const { return {WrappingAdd(x, other.x), WrappingAdd(y, other.y)}; }
     constexpr Point operator-(Point other) const

@@ -5,13 +5,16 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace Velk
 {
 
-constexpr float pi = 3.1415927f;
+constexpr float pi = std::numbers::pi_v<float>;
 constexpr float twoPi = 2.0f * pi;
 constexpr float halfPi = 0.5f * pi;
+constexpr float radiansPerDegree = float(std::numbers::pi / 180.0);
+constexpr float degreesPerRadian = float(180.0 / std::numbers::pi);
 
 constexpr float maxFloat = std::numeric_limits<float>::max();
 constexpr int maxInt = std::numeric_limits<int>::max();

@@ -1,8 +1,8 @@
 #include "engine/foundation/records/Fields.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/text/FixedString.h"
 
-#include <numbers>
 #include <string>
 
 namespace Velk
@@ -11,9 +11,6 @@ namespace
 {
 
 using NameText = FixedString<256>;
-
-constexpr float radiansPerDegree = float(std::numbers::pi / 180.0);
-constexpr float degreesPerRadian = float(180.0 / std::numbers::pi);
 
 } // namespace
 

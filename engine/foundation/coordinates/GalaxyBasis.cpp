@@ -1,0 +1,33 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void GalaxyBasis::Describe(Fields& fields)
+{
+    fields("Pos", position);
+    fields("Rot", rotation);
+}
+
+void GalaxyBasis::SetRotation(const Matrix33& newRotation)
+{
+    rotation = newRotation;
+    rotation.Orthonormalize();
+}
+
+void GalaxyBasis::SetFromPositionAndDirection(const GalaxyPosition& newPosition, const Vector3& forward,
+                                              const Vector3& up)
+{
+    SetPosition(newPosition);
+    SetRotation(Matrix33::FromForwardAndUp(forward, up));
+}
+
+void GalaxyBasis::AssignOrthonormalized(const GalaxyBasis& source)
+{
+    SetPosition(source.position);
+    SetRotation(source.rotation);
+}
+
+} // namespace Velk

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/records/Record.h"
+
+namespace Velk
+{
+
+/// Where something is in the galaxy and how it is turned.
+/// The setters orthonormalise the rotation, which can change its last bits; plain assignment copies it exactly.
+struct GalaxyBasis : Record
+{
+    void Describe(Fields& fields) override;
+
+    bool operator==(const GalaxyBasis&) const = default;
+
+    void SetPosition(const GalaxyPosition& newPosition) { position = newPosition; }
+    void SetRotation(const Matrix33& newRotation);
+    void SetFromPositionAndDirection(const GalaxyPosition& newPosition, const Vector3& forward, const Vector3& up);
+    void AssignOrthonormalized(const GalaxyBasis& source);
+
+    GalaxyPosition position;
+    Matrix33 rotation;
+};
+
+} // namespace Velk

@@ -1,0 +1,95 @@
+#include "engine/foundation/coordinates/GalaxyPosition.h"
+
+#include "engine/foundation/coordinates/GalaxyPositionOffset.h"
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+namespace
+{
+
+constexpr float sectorSize = GalaxyPosition::sectorSize;
+
+bool AreInSameSector(const GalaxyPosition& a, const GalaxyPosition& b)
+{
+    return a.sectorIndexX == b.sectorIndexX && a.sectorIndexY == b.sectorIndexY && a.sectorIndexZ == b.sectorIndexZ;
+}
+
+/// The position as seen from the corner of the sector in which `viewer` lies.
+Vector3 MeasureFromSector(const GalaxyPosition& viewer, const GalaxyPosition& position)
+{
+    const auto measure = [](int viewerSector, int sector, float component) {
+        return float(WrappingSubtract(sector, viewerSector) * double(sectorSize) + component);
+    };
+    return {measure(viewer.sectorIndexX, position.sectorIndexX, position.sectorPosition.x),
+            measure(viewer.sectorIndexY, position.sectorIndexY, position.sectorPosition.y),
+            measure(viewer.sectorIndexZ, position.sectorIndexZ, position.sectorPosition.z)};
+}
+
+void NormalizeAxis(int& sector, float& component)
+{
+    if (component < 0.0f || component > sectorSize)
+    {
+        const int wholeSectors = ToInt((component < 0.0f ? component - sectorSize : component) / sectorSize);
+        sector = WrappingAdd(sector, wholeSectors);
+        component = float(component - wholeSectors * double(sectorSize));
+    }
+}
+
+} // namespace
+
+Vector3 GalaxyPosition::GetVectorTo(const GalaxyPosition& from, const GalaxyPosition& to)
+{
+    if (AreInSameSector(from, to))
+        return to.sectorPosition - from.sectorPosition;
+    return MeasureFromSector(from, to) - from.sectorPosition;
+}
+
+Vector3 GalaxyPosition::GetVectorToAbsolute(const GalaxyPosition& from, const GalaxyPosition& to)
+{
+    if (AreInSameSector(from, to))
+        return to.sectorPosition - from.sectorPosition;
+    const GalaxyPosition origin;
+    return MeasureFromSector(origin, to) - MeasureFromSector(origin, from);
+}
+
+GalaxyPosition GalaxyPosition::Interpolate(const GalaxyPosition& from, const GalaxyPosition& to, float fromTime,
+                                           float toTime, float time)
+{
+    if (fromTime == toTime)
+        return to;
+    const auto covered = [&](float distance) { return MapRange(0.0f, fromTime, distance, toTime, time); };
+    const Vector3 path = GetVectorTo(from, to);
+    return from.Add({covered(path.x), covered(path.y), covered(path.z)});
+}
+
+void GalaxyPosition::Describe(Fields& fields)
+{
+    fields("SectorIndexX", sectorIndexX);
+    fields("SectorIndexY", sectorIndexY);
+    fields("SectorIndexZ", sectorIndexZ);
+    fields("SectorPosition", sectorPosition);
+}
+
+GalaxyPosition GalaxyPosition::Add(const Vector3& vector) const
+{
+    GalaxyPosition moved = *this;
+    moved.sectorPosition += vector;
+    moved.Normalize();
+    return moved;
+}
+
+GalaxyPosition GalaxyPosition::ApplyOffset(const GalaxyPositionOffset& offset, const Matrix33& rotation) const
+{
+    return offset.IsInert() ? *this : Add(offset.GetGalaxyVector(rotation));
+}
+
+void GalaxyPosition::Normalize()
+{
+    NormalizeAxis(sectorIndexX, sectorPosition.x);
+    NormalizeAxis(sectorIndexY, sectorPosition.y);
+    NormalizeAxis(sectorIndexZ, sectorPosition.z);
+}
+
+} // namespace Velk

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/records/Record.h"
+
+namespace Velk
+{
+
+struct GalaxyPositionOffset;
+
+/// A place in the galaxy, which is too large for floats: a cubic sector and a position inside it.
+struct GalaxyPosition : Record
+{
+    static constexpr float sectorSize = 100000.0f;
+
+    /// For movement, interpolation, the camera and effects: precise wherever the two are near each other.
+    static Vector3 GetVectorTo(const GalaxyPosition& from, const GalaxyPosition& to);
+
+    /// For collisions and ranges. Across sectors it rounds both places to floats first, so far from the origin it
+    /// differs from `GetVectorTo`, and one must never stand in for the other.
+    static Vector3 GetVectorToAbsolute(const GalaxyPosition& from, const GalaxyPosition& to);
+
+    /// The place at `time` of something that moves steadily from `from` at `fromTime` to `to` at `toTime`.
+    /// Other times extrapolate; when the two times are equal the result is `to`.
+    static GalaxyPosition Interpolate(const GalaxyPosition& from, const GalaxyPosition& to, float fromTime,
+                                      float toTime, float time);
+
+    void Describe(Fields& fields) override;
+
+    /// Compares the numbers: a place on the border of two sectors has two forms, which are unequal.
+    bool operator==(const GalaxyPosition&) const = default;
+
+    /// A moved and normalised copy.
+    [[nodiscard]] GalaxyPosition Add(const Vector3& vector) const;
+
+    /// A moved and normalised copy; a local offset is turned by the rotation. An inert offset gives a plain copy.
+    [[nodiscard]] GalaxyPosition ApplyOffset(const GalaxyPositionOffset& offset, const Matrix33& rotation) const;
+
+    /// Moves whole sectors from `sectorPosition` into the indexes.
+    void Normalize();
+
+    int sectorIndexX = 0;
+    int sectorIndexY = 0;
+    int sectorIndexZ = 0;
+    Vector3 sectorPosition; ///< Once normalised, each component lies in [0, sectorSize].
+};
+
+} // namespace Velk

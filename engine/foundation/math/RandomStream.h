@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/records/Record.h"
+
+#include <array>
+
+namespace Velk
+{
+
+/// The one random generator: the minimal standard (16807 modulo 2^31 - 1) behind a shuffle table.
+/// Peers draw the same sequence, so how many draws an operation takes, and in which order, must never change.
+/// A stream that is read from an archive goes on exactly where the written one stood.
+class RandomStream : public Record
+{
+public:
+    /// Gives only zeros until it is seeded or read.
+    RandomStream() = default;
+    explicit RandomStream(int seed) { SetSeed(seed); }
+
+    void Describe(Fields& fields) override;
+
+    bool operator==(const RandomStream&) const = default;
+
+    /// A multiple of 2^31 - 1, such as 0, makes a stream of zeros.
+    void SetSeed(int value);
+
+    /// Between 0 and 1, and never 1. One draw.
+    float GetFloat();
+
+    /// Both ends included. One draw, even when they are equal.
+    int GetInt(int min, int max);
+
+    /// One draw.
+    float GetFloatInRange(float min, float max);
+
+    /// Normally distributed, with mean 0 and deviation 1. Two draws.
+    float GetNormal();
+
+    /// Towards a point in a cube, so diagonals are favoured; zero in the rare case of its very centre. Three draws.
+    Vector3 GetUnitVector();
+
+    /// The direction tilted by up to `maxAngle` about each of two axes across it, normalised. Two draws.
+    Vector3 GetDirectionInCone(const Vector3& direction, float maxAngle);
+
+    /// The direction turned about the axis by up to `maxAngle` either way, normalised. One draw.
+    Vector3 RotateAboutAxisRandomly(const Vector3& direction, const Vector3& axis, float maxAngle);
+
+private:
+    static constexpr int tableSize = 32;
+
+    int Step();
+    Matrix33 GetRotationAbout(const Vector3& axis, float maxAngle);
+
+    // All of these lie in [0, 2^31 - 2].
+    int seed = 0;
+    int lastOutput = 0; ///< Picks the table entry that is given out next.
+    std::array<int, tableSize> table{};
+};
+
+/// +1 or -1. One draw.
+int GetRandomSign(RandomStream& stream);
+
+} // namespace Velk
