@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/foundation/records/Enum.h"
+
+namespace Velk
+{
+
+/// A quantity of its carrier that a buff can change.
+enum class BuffEntityModifierType
+{
+    Invalid = -1,
+    AbilityCooldownRate,
+    AntimatterCostOfNonUltimates,
+    ArmorAsDamageDealer,
+    ArmorAsDamageTarget,
+    ChanceToChangeAttackerTargetAsDamageTarget,
+    ChanceToHitAsDamageDealer,
+    ChanceToHitAsDamageTarget,
+    ChanceToIgnoreShieldsAsDamageDealer,
+    ChanceToIgnoreShieldsAsDamageTarget,
+    ChanceToBeNotOptimallyTargetted,
+    CultureSpread,
+    DamageAsDamageDealer,
+    DamageAsDamageTarget,
+    DamageSharing,
+    EnergyDamageAsDamageDealer,
+    EnergyDamageAsDamageTarget,
+    EnergyWeaponCooldown,
+    FightersPerSquadron,
+    GravityWellRangeForHyperspace,
+    HullPointRestoreRate,
+    HyperspaceChargeUpRate,
+    HyperspaceSpeed,
+    AngularThrust,
+    LinearMaxSpeed,
+    LinearThrust,
+    MaxHullPoints,
+    PhysicalDamageAsDamageDealer,
+    PhysicalDamageAsDamageTarget,
+    PhysicalWeaponCooldown,
+    PlanetBombingCooldown,
+    PlanetBombingDamageAbsorption,
+    PlanetModuleBuildTime,
+    PlanetPopulationGrowthRate,
+    PlanetProductionStolen,
+    PlanetResourceOutput,
+    PlanetUpgradeCost,
+    PropagateWeaponDamagePerc,
+    ShieldMitigation,
+    ShieldPointRestoreRate,
+    ShipBuildTime,
+    UnderConstructionRate,
+    WeaponCooldown,
+    WeaponRange,
+    Count
+};
+
+constexpr EnumNames<BuffEntityModifierType> NamesOf(BuffEntityModifierType)
+{
+    return {
+        "AbilityCooldownRate",
+        "AntimatterCostOfNonUltimates",
+        "ArmorAsDamageDealer",
+        "ArmorAsDamageTarget",
+        "ChanceToChangeAttackerTargetAsDamageTarget",
+        "ChanceToHitAsDamageDealer",
+        "ChanceToHitAsDamageTarget",
+        "ChanceToIgnoreShieldsAsDamageDealer",
+        "ChanceToIgnoreShieldsAsDamageTarget",
+        "ChanceToBeNotOptimallyTargetted",
+        "CultureSpread",
+        "DamageAsDamageDealer",
+        "DamageAsDamageTarget",
+        "DamageSharing",
+        "EnergyDamageAsDamageDealer",
+        "EnergyDamageAsDamageTarget",
+        "EnergyWeaponCooldown",
+        "FightersPerSquadron",
+        "GravityWellRangeForHyperspace",
+        "HullPointRestoreRate",
+        "HyperspaceChargeUpRate",
+        "HyperspaceSpeed",
+        "AngularThrust",
+        "LinearMaxSpeed",
+        "LinearThrust",
+        "MaxHullPoints",
+        "PhysicalDamageAsDamageDealer",
+        "PhysicalDamageAsDamageTarget",
+        "PhysicalWeaponCooldown",
+        "PlanetBombingCooldown",
+        "PlanetBombingDamageAbsorption",
+        "PlanetModuleBuildTime",
+        "PlanetPopulationGrowthRate",
+        "PlanetProductionStolen",
+        "PlanetResourceOutput",
+        "PlanetUpgradeCost",
+        "PropagateWeaponDamagePerc",
+        "ShieldMitigation",
+        "ShieldPointRestoreRate",
+        "ShipBuildTime",
+        "UnderConstructionRate",
+        "WeaponCooldown",
+        "WeaponRange",
+    };
+}
+
+} // namespace Velk

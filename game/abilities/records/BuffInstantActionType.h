@@ -1,0 +1,160 @@
+#pragma once
+
+#include "engine/foundation/records/Enum.h"
+
+namespace Velk
+{
+
+/// What one instant action does. The spellings are those of the data files.
+enum class BuffInstantActionType
+{
+    Invalid = -1,
+    ApplyBuffToSelf,
+    ApplyOrRemoveBuffToSelf,
+    ApplyTargettedBuffToSelf,
+    ApplyTargettedBuffToSelfNoRange,
+    ApplyTargettedBuffToSelfNoFilterNoRange,
+    ApplyBuffToTarget,
+    ApplyBuffToTargetWithEntryVehicles,
+    ApplyBuffToTargetWithTravel,
+    ApplyBuffToTargetWithTravelNoFilterNoRange,
+    ApplyBuffToTargetNoRange,
+    ApplyBuffToTargetNoFilterNoRange,
+    ApplyBuffToTargetOnWeaponFired,
+    ApplyBuffToTargetsAtOrbitBody,
+    ApplyBuffToTargetsInColumn,
+    ApplyBuffToTargetsInRadius,
+    ApplyBuffToTargetsInRadiusWithTravel,
+    ApplyBuffToTargetsInRadiusWithChainTravel,
+    ApplyBuffToTargetsLinked,
+    ApplyBuffToLastSpawnerWithTravelNoFilterNoRange,
+    ApplyBuffToLocalOrbitBody,
+    ApplyBuffToIncomingHyperspacers,
+    ApplyImpulseFromSpawner,
+    ApplyForceFromSpawner,
+    AddPopulationToPlanet,
+    ChangePlayerIndexToFirstSpawner,
+    ColonizePlanet,
+    ConvertDamageToAntiMatter,
+    CreateClonedFrigate,
+    CreateFrigate,
+    CreateFrigateAtTarget,
+    CreateSquad,
+    CreateIllusionFighters,
+    CreateCannonShell,
+    DoDamage,
+    DoDamageToPlanet,
+    DoInterrupt,
+    DoInterruptUltimate,
+    ForceAttackFirstSpawner,
+    ForceAttackersToRepickAttackTarget,
+    MakeDead,
+    PropagateWeaponDamageReceivedToTargetsInRadius,
+    RecordDamage,
+    RemoveBuffOfType,
+    RemoveAntiMatter,
+    MatchTargetVelocity,
+    RestoreAntiMatter,
+    RestoreHullPoints,
+    RestoreShieldPoints,
+    RetaliateBounty,
+    RetaliateDamage,
+    ResurrectCapitalShip,
+    SetTauntTargetToLastSpawner,
+    StealAntiMatterForFirstSpawner,
+    StealResources,
+    Explore,
+    PlayAttachedEffect,
+    PlayPersistantAttachedEffect,
+    PlayPersistantBeamEffect,
+    PlayDetachedEffectsInRadius,
+    SpawnShipsAtPlanet,
+    SpawnResourceExtractors,
+    TeleportTowardsMoveTarget,
+    TeleportTowardsTarget,
+    Count
+};
+
+constexpr EnumNames<BuffInstantActionType> NamesOf(BuffInstantActionType)
+{
+    return {
+        "ApplyBuffToSelf",
+        "ApplyOrRemoveBuffToSelf",
+        "ApplyTargettedBuffToSelf",
+        "ApplyTargettedBuffToSelfNoRange",
+        "ApplyTargettedBuffToSelfNoFilterNoRange",
+        "ApplyBuffToTarget",
+        "ApplyBuffToTargetWithEntryVehicles",
+        "ApplyBuffToTargetWithTravel",
+        "ApplyBuffToTargetWithTravelNoFilterNoRange",
+        "ApplyBuffToTargetNoRange",
+        "ApplyBuffToTargetNoFilterNoRange",
+        "ApplyBuffToTargetOnWeaponFired",
+        "ApplyBuffToTargetsAtOrbitBody",
+        "ApplyBuffToTargetsInColumn",
+        "ApplyBuffToTargetsInRadius",
+        "ApplyBuffToTargetsInRadiusWithTravel",
+        "ApplyBuffToTargetsInRadiusWithChainTravel",
+        "ApplyBuffToTargetsLinked",
+        "ApplyBuffToLastSpawnerWithTravelNoFilterNoRange",
+        "ApplyBuffToLocalOrbitBody",
+        "ApplyBuffToIncomingHyperspacers",
+        "ApplyImpulseFromSpawner",
+        "ApplyForceFromSpawner",
+        "AddPopulationToPlanet",
+        "ChangePlayerIndexToFirstSpawner",
+        "ColonizePlanet",
+        "ConvertDamageToAntiMatter",
+        "CreateClonedFrigate",
+        "CreateFrigate",
+        "CreateFrigateAtTarget",
+        "CreateSquad",
+        "CreateIllusionFighters",
+        "CreateCannonShell",
+        "DoDamage",
+        "DoDamageToPlanet",
+        "DoInterrupt",
+        "DoInterruptUltimate",
+        "ForceAttackFirstSpawner",
+        "ForceAttackersToRepickAttackTarget",
+        "MakeDead",
+        "PropagateWeaponDamageReceivedToTargetsInRadius",
+        "RecordDamage",
+        "RemoveBuffOfType",
+        "RemoveAntiMatter",
+        "MatchTargetVelocity",
+        "RestoreAntiMatter",
+        "RestoreHullPoints",
+        "RestoreShieldPoints",
+        "RetaliateBounty",
+        "RetaliateDamage",
+        "ResurrectCapitalShip",
+        "SetTauntTargetToLastSpawner",
+        "StealAntiMatterForFirstSpawner",
+        "StealResources",
+        "Explore",
+        "PlayAttachedEffect",
+        "PlayPersistantAttachedEffect",
+        "PlayPersistantBeamEffect",
+        "PlayDetachedEffectsInRadius",
+        "SpawnShipsAtPlanet",
+        "SpawnResourceExtractors",
+        "TeleportTowardsMoveTarget",
+        "TeleportTowardsTarget",
+    };
+}
+
+/// What an action must be aimed at.
+enum class BuffInstantActionTargetType
+{
+    Untargeted,
+    SingleTarget,
+    AreaTarget
+};
+
+BuffInstantActionTargetType GetBuffInstantActionTargetType(BuffInstantActionType type);
+
+/// Whether the action takes a single target and has both a filter and a range for it.
+bool IsRangedTargetActionType(BuffInstantActionType type);
+
+} // namespace Velk

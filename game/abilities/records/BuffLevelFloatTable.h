@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/foundation/containers/FixedArray.h"
+
+namespace Velk
+{
+
+class Fields;
+
+/// A value for each level of an ability or a buff.
+struct BuffLevelFloatTable
+{
+    static constexpr int levelCount = 3;
+
+    void Describe(Fields& fields);
+
+    /// 0 for a negative level, that of an ability not yet learned. A level beyond the table counts as its last.
+    float GetValue(int level) const;
+
+    FixedArray<float, levelCount> values = {};
+};
+
+} // namespace Velk
