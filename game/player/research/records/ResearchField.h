@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/records/Enum.h"
+#include "game/planets/records/PlanetModuleRoleType.h"
 
 namespace Velk
 {
@@ -20,5 +22,10 @@ constexpr EnumNames<ResearchField> NamesOf(ResearchField)
 {
     return {"Combat", "NonCombat", "Artifact", "Fleet"};
 }
+
+using ResearchLabTypes = FixedVector<PlanetModuleRoleType, 2>;
+
+/// The modules that serve as the field's labs. A field without any needs no labs.
+ResearchLabTypes GetLabTypesForResearchField(ResearchField field);
 
 } // namespace Velk
