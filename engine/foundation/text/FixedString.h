@@ -68,4 +68,15 @@ private:
     std::array<char16_t, Capacity> units = {};
 };
 
+using TempString = FixedString<2400>;
+
+/// Formatted text for passing on at once. Unlike the free Format, it never touches the heap.
+template<class... Arguments>
+TempString FormatTempString(FormatText format, const Arguments&... arguments)
+{
+    TempString text;
+    text.Format(format, arguments...);
+    return text;
+}
+
 } // namespace Velk
