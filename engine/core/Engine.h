@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/math/RandomStreams.h"
+#include "platform/devices/Devices.h"
 
 namespace Velk
 {
@@ -13,6 +14,7 @@ public:
     Engine() = default;
 
 private:
+    Devices devices;
     RandomStreams randomStreams;
 };
 

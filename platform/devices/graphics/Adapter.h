@@ -1,0 +1,48 @@
+#pragma once
+
+// What the machine's graphics adapters can do: the choices for DeviceSettings.
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/math/Size.h"
+#include "platform/devices/graphics/DeviceSettings.h"
+
+namespace Velk
+{
+
+struct DisplayMode
+{
+    bool operator==(const DisplayMode&) const = default;
+
+    Size size;
+    int refreshRate = 0; ///< Hertz.
+    SurfaceFormat format = SurfaceFormat::Unknown;
+};
+
+struct MultiSampleSupport
+{
+    MultiSampleType type = MultiSampleType::None;
+    int maxQuality = 0; ///< Qualities below this one can be asked for.
+    DynamicVector<SurfaceFormat> conflictingDepthStencilFormats;
+};
+
+/// Settings that work together.
+struct DeviceCombination
+{
+    int adapterOrdinal = 0;
+    DeviceType deviceType = DeviceType::Hardware;
+    SurfaceFormat adapterFormat = SurfaceFormat::Unknown;
+    SurfaceFormat backBufferFormat = SurfaceFormat::Unknown;
+    bool isWindowed = true;
+    DynamicVector<SurfaceFormat> depthStencilFormats;
+    DynamicVector<MultiSampleSupport> multiSampleTypes;
+};
+
+struct Adapter
+{
+    int ordinal = 0;
+    DisplayMode desktopMode; ///< A window must share its format.
+    DynamicVector<DisplayMode> displayModes;
+    DynamicVector<DeviceCombination> combinations;
+};
+
+} // namespace Velk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/foundation/math/Size.h"
+#include "platform/devices/graphics/SurfaceFormat.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class HostWindow;
+
+enum class DeviceType
+{
+    Hardware,
+    Reference,
+    Software
+};
+
+/// From 2 to 16, the value is the number of samples.
+enum class MultiSampleType
+{
+    None = 0,
+    NonMaskable = 1,
+    TwoSamples = 2,
+    FourSamples = 4,
+    EightSamples = 8,
+    SixteenSamples = 16
+};
+
+/// All that a graphics device is created with. A reset can change anything but the adapter, type and behaviour flags.
+struct DeviceSettings
+{
+    static bool Differ(const DeviceSettings& a, const DeviceSettings& b) { return a != b; }
+    bool operator==(const DeviceSettings&) const = default;
+
+    int adapterOrdinal = 0;
+    DeviceType deviceType = DeviceType::Hardware;
+    SurfaceFormat adapterFormat = SurfaceFormat::Unknown;
+    std::uint32_t behaviorFlags = 0;
+
+    Size backBufferSize;
+    SurfaceFormat backBufferFormat = SurfaceFormat::Unknown;
+    int backBufferCount = 0;
+    MultiSampleType multiSampleType = MultiSampleType::None;
+    int multiSampleQuality = 0;
+    int swapEffect = 0;
+    HostWindow* deviceWindow = nullptr;
+    bool isWindowed = true;
+    bool hasAutoDepthStencil = false;
+    SurfaceFormat depthStencilFormat = SurfaceFormat::Unknown;
+    std::uint32_t flags = 0;
+    int refreshRate = 0; ///< Hertz; 0 in a window.
+    int presentationInterval = 0;
+};
+
+} // namespace Velk
