@@ -12,6 +12,8 @@ find_package(Threads REQUIRED)
 
 # Peers compare float bit patterns, so no multiply-add may be fused.
 add_compile_options(-ffp-contract=off)
+# Nor may a rounding be lost: when g++ 12 vectorises a conversion from double to float and back, it drops both steps.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-tree-vectorize>)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
                     -Wno-missing-field-initializers)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)

@@ -5,7 +5,6 @@
 
 namespace Velk
 {
-
 namespace
 {
 

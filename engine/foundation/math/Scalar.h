@@ -66,21 +66,21 @@ constexpr bool IsOdd(int value)
 int WrapInt(int value, int min, int max);
 
 /// Ties and NaN give `a`.
-template<typename T>
+template<class T>
 constexpr T Min(T a, T b)
 {
     return b < a ? b : a;
 }
 
 /// Ties and NaN give `b`.
-template<typename T>
+template<class T>
 constexpr T Max(T a, T b)
 {
     return a > b ? a : b;
 }
 
 /// NaN passes unchanged. The bounds may cross, and then the lower one is tried first.
-template<typename T>
+template<class T>
 constexpr T Clamp(T value, T low, T high)
 {
     if (low > value)

@@ -33,5 +33,4 @@ TEST(CheckSumTest, TextAddsItsUnitsUnsigned)
 }
 
 } // namespace
-
 } // namespace Velk

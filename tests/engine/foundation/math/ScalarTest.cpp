@@ -7,7 +7,6 @@
 
 namespace Velk
 {
-
 namespace
 {
 
@@ -84,5 +83,4 @@ TEST(ScalarTest, ChordsShrinkToNothingAtTheRim)
 }
 
 } // namespace
-
 } // namespace Velk
