@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/EngineOptions.h"
+#include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/time/Clock.h"
+#include "engine/services/Directories.h"
 #include "platform/devices/Devices.h"
 
 namespace Velk
@@ -11,11 +15,15 @@ namespace Velk
 class Engine
 {
 public:
-    Engine() = default;
+    explicit Engine(const EngineOptions& options = {}) : clock(options.timeSource), directories(options.userDataFolder)
+    {}
 
 private:
     Devices devices;
+    Clock clock;
     RandomStreams randomStreams;
+    FileSystem fileSystem;
+    Directories directories;
 };
 
 } // namespace Velk

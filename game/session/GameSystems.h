@@ -9,7 +9,7 @@ namespace Velk
 class GameSystems
 {
 public:
-    GameSystems() = default;
+    explicit GameSystems(const EngineOptions& options = {}) : engine(options) {}
 
 private:
     Engine engine;

@@ -20,7 +20,8 @@ EngineTest::~EngineTest()
 void EngineTest::Restart()
 {
     systems.reset();
-    systems = std::make_unique<GameSystems>();
+    systems = std::make_unique<GameSystems>(
+        EngineOptions{.timeSource = &manualClock, .userDataFolder = userDataFolder.GetPath().u16string()});
 }
 
 void EngineTest::CopyData(std::string_view sourceFolder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestFiles.h"
 
@@ -16,7 +17,8 @@ namespace Velk
 
 class GameSystems;
 
-/// Gives each test fresh global systems and an empty working folder, and fails it on any report that it did not take.
+/// Gives each test fresh global systems, empty working and user folders and a clock that stands still, and fails it on
+/// any report that it did not take.
 class EngineTest : public testing::Test
 {
 protected:
@@ -32,7 +34,15 @@ protected:
     /// Copies the contents of a folder of the repository into the working folder: "tests/data/world".
     void CopyData(std::string_view sourceFolder);
 
+    /// Lets real time pass, for timers and for whatever else reads the clock.
+    void AdvanceTime(double seconds) { manualClock.Advance(seconds); }
+
+    /// Where the user's folders ("Setting", "Mods", ...) are, once they have been asked for.
+    std::filesystem::path GetUserFolder() const { return userDataFolder / "Corvath Games/Vastreach"; }
+
     TemporaryFolder workingFolder;
+    TemporaryFolder userDataFolder;
+    ManualClock manualClock;
 
 private:
     std::filesystem::path previousWorkingFolder;

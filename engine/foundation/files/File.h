@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/foundation/files/FilePath.h"
+#include "engine/foundation/text/DynamicString.h"
+#include "engine/foundation/text/Format.h"
+#include "engine/foundation/text/StringBuffer.h"
+#include "platform/os/FileHandle.h"
+#include "platform/os/OutputFile.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+namespace Velk
+{
+
+enum class FileMode
+{
+    Read,
+    Write, ///< All or nothing: the file appears, or replaces the old one, only when Close succeeds.
+    Log    ///< Empties the file and passes each write on at once, so that a crash loses nothing.
+};
+
+enum class FileType
+{
+    Text, ///< UTF-8. Writing begins with a byte-order mark, and reading skips one.
+    Binary
+};
+
+/// A file open for buffered reading or writing. It reports its first failure, remembers why, and from then on reads
+/// and writes nothing.
+///
+///     File file = File::Open(path, FileMode::Write, FileType::Text);
+///     if (!file)
+///         return false;
+///     file.Printf("%d Files...\n", count);
+///     return file.Close();
+class File
+{
+public:
+    /// A file that is not open.
+    File() = default;
+
+    /// On failure the result is not open, and says why.
+    [[nodiscard]] static File Open(const FilePath& path, FileMode mode, FileType type);
+
+    bool IsOpen() const { return input.IsOpen() || output != nullptr; }
+    explicit operator bool() const { return IsOpen(); }
+
+    /// Completes what was written; false when that or anything before it failed.
+    bool Close();
+
+    /// Closes the file and drops what FileMode::Write has collected, as destroying it does.
+    void Abandon();
+
+    /// The path that it was opened with, for messages.
+    StringView GetName() const { return name; }
+
+    bool HasFailed() const { return bool(failure); }
+
+    /// Why it failed, in the words of the operating system: "No space left on device".
+    DynamicString GetFailure() const;
+
+    // Reading. A view of the buffer stays valid until more is read; a call at the end of the file reads nothing.
+
+    /// Returns how many bytes it stored: fewer than `size` only at the end of the file.
+    int Read(void* bytes, int size)
+    {
+        if (size > readEnd - position)
+            return ReadAcrossBlocks(static_cast<char*>(bytes), size);
+        std::memcpy(bytes, buffer.get() + position, size);
+        position += size;
+        return size;
+    }
+
+    /// The next bytes, which stay unread: `size` of them, unless the file ends first. `size` is at most blockSize.
+    std::string_view Peek(int size);
+
+    /// Returns how many bytes it passed over.
+    std::int64_t Skip(std::int64_t size);
+
+    /// For a file that was opened as binary and turns out to be text.
+    void SkipByteOrderMark();
+
+    /// The UTF-8 bytes of the next line with its "\n", which also stands for "\r\n"; empty at the end of the file.
+    /// A line of more than `maxLength` UTF-16 units comes in pieces. A result without a line end draws a warning.
+    std::string_view ReadLine(int maxLength);
+
+    /// ReadLine into a string, as much as that holds. At the end of the file: false, and the string stays as it was.
+    bool GetString(StringBuffer line);
+
+    /// Known for a pipe too, which is taken in whole when it is opened.
+    std::int64_t GetRemainingBytes() const { return unbufferedBytes + (readEnd - position); }
+
+    // Writing.
+
+    void Write(const void* bytes, int size)
+    {
+        if (size > writeEnd - position)
+            return WriteAcrossBlocks(static_cast<const char*>(bytes), size);
+        std::memcpy(buffer.get() + position, bytes, size);
+        position += size;
+    }
+
+    void Write(std::string_view bytes)
+    {
+        if (!bytes.empty())
+            Write(bytes.data(), int(bytes.size()));
+    }
+
+    template<class... Arguments>
+    void Printf(FormatText format, const Arguments&... arguments)
+    {
+        WriteText(Format(format, arguments...));
+    }
+
+    static constexpr int blockSize = 64 * 1024;
+
+private:
+    std::error_code OpenInput(const std::string& path);
+    std::error_code OpenOutput(const std::string& path, FileMode mode);
+    std::error_code TakeInStream();
+
+    std::string_view GetBuffered() const { return {buffer.get() + position, std::size_t(readEnd - position)}; }
+    bool FillBuffer();
+    int ReadAcrossBlocks(char* bytes, int size);
+    std::string_view TakeLine(int size);
+    std::string_view ReadUnusualLine(int maxLength);
+
+    void WriteText(StringView text);
+    void WriteAcrossBlocks(const char* bytes, int size);
+    void WriteThrough(std::string_view bytes);
+    void Flush();
+    void FailWriting(std::error_code error);
+
+    DynamicString name;
+    std::error_code failure;
+    Os::FileHandle input;
+    std::unique_ptr<Os::OutputFile> output;
+
+    std::unique_ptr<char[]> buffer;
+    int position = 0;                 ///< Of the next byte in the buffer.
+    int readEnd = 0;                  ///< Where the bytes to be read end; 0 when writing.
+    int writeEnd = 0;                 ///< Where the room for writing ends; 0 when reading, and for a log.
+    std::int64_t unbufferedBytes = 0; ///< What the file holds beyond the buffer.
+};
+
+} // namespace Velk
