@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/FixedArray.h"
+#include "engine/foundation/records/Label.h"
 
 namespace Velk
 {
@@ -13,6 +14,9 @@ struct BuffLevelFloatTable
     static constexpr int levelCount = 3;
 
     void Describe(Fields& fields);
+
+    /// Stores the table under the label or, for an owner without levels, one number that serves them all.
+    void DescribeWithOptionalLevels(Label label, Fields& fields, bool hasLevels);
 
     /// 0 for a negative level, that of an ability not yet learned. A level beyond the table counts as its last.
     float GetValue(int level) const;

@@ -21,8 +21,8 @@ struct WeaponEffectsDef : Record
         FixedString<256> glowTextureName;
         FixedString<256> coreTextureName;
         float width = 0.0f;
-        Color glowColor;
-        Color coreColor;
+        Color glowColor = {0.0f, 0.0f, 0.0f, 0.0f};
+        Color coreColor = {0.0f, 0.0f, 0.0f, 0.0f};
         float tilingRate = 0.0f;
     };
 

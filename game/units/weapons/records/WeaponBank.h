@@ -5,6 +5,9 @@
 namespace Velk
 {
 
+struct Matrix33;
+struct Vector3;
+
 /// The side of a hull that a group of guns faces.
 enum class WeaponBank
 {
@@ -20,5 +23,8 @@ constexpr EnumNames<WeaponBank> NamesOf(WeaponBank)
 {
     return {"FRONT", "BACK", "LEFT", "RIGHT"};
 }
+
+/// Where a bank points on a hull or a mount that is turned this way; zero for Invalid.
+Vector3 GetWeaponBankDirection(const Matrix33& rotation, WeaponBank bank);
 
 } // namespace Velk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/records/Record.h"
+
+namespace Velk
+{
+
+/// A place on a mesh where something is mounted, such as a gun or a hangar, in the mesh's own coordinates.
+struct PointInfo
+{
+    void Describe(Fields& fields);
+
+    Matrix33 rotation = {Vector3(), Vector3(), Vector3()};
+    Vector3 position;
+};
+
+} // namespace Velk

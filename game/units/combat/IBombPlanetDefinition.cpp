@@ -1,0 +1,25 @@
+#include "game/units/combat/IBombPlanetDefinition.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void IBombPlanetDefinition::Describe(Fields& fields)
+{
+    fields("canBomb", canBomb);
+    if (!canBomb)
+        return;
+
+    fields("hasBombingLevels", hasBombingLevels);
+    baseDamage.DescribeWithOptionalLevels("baseDamage", fields, hasBombingLevels);
+    basePopulationKilled.DescribeWithOptionalLevels("basePopulationKilled", fields, hasBombingLevels);
+    fields("bombingFreqTime", salvoInterval);
+    fields("baseRange", baseRange);
+    fields("bombTransitTime", bombTransitTime);
+    fields("bombEffectCount", bombEffectCount);
+    fields("bombEffectAngleVariance", bombEffectAngleVariance);
+    fields("bombEffectsDef", bombEffects);
+}
+
+} // namespace Velk

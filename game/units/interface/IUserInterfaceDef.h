@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/foundation/records/Record.h"
+
+namespace Velk
+{
+
+/// How the player may look at an entity.
+struct IUserInterfaceDef : Record
+{
+    /// Each entity type has a default of its own.
+    explicit IUserInterfaceDef(float minZoomDistanceMult = 0.0f) : minZoomDistanceMult(minZoomDistanceMult) {}
+
+    void Describe(Fields& fields) override;
+
+    float minZoomDistanceMult = 0.0f; ///< How near the camera may come, in radii of the entity.
+};
+
+} // namespace Velk

@@ -1,0 +1,18 @@
+#include "game/units/movement/IShipPhysicsDefinition.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void IShipPhysicsDefinition::Describe(Fields& fields)
+{
+    fields("maxAccelerationLinear", maxAccelerationLinear);
+    fields("maxAccelerationStrafe", maxAccelerationStrafe);
+    fields("maxDecelerationLinear", maxDecelerationLinear);
+    fields.Degrees("maxAccelerationAngular", maxAccelerationAngular);
+    fields.Degrees("maxDecelerationAngular", maxDecelerationAngular);
+    fields("maxSpeedLinear", maxSpeedLinear);
+}
+
+} // namespace Velk

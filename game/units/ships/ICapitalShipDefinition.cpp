@@ -1,0 +1,31 @@
+#include "game/units/ships/ICapitalShipDefinition.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void ICapitalShipDefinition::Describe(Fields& fields)
+{
+    fields("mainViewIcon", mainViewIcon);
+    fields("basePrice", basePrice);
+    fields("slotCount", slotCount);
+    fields("BuildTime", buildTime);
+    fields("MaxHullPoints", maxHullPoints);
+    fields("MaxShieldPoints", maxShieldPoints);
+    fields("HullPointRestoreRate", hullPointRestoreRate);
+    fields("ShieldPointRestoreRate", shieldPointRestoreRate);
+    fields("ArmorPointsFromExperience", armorPoints);
+    fields("maxMitigation", maxMitigation);
+    fields("MaxAntiMatter", maxAntiMatter);
+    fields("AntiMatterRestoreRate", antiMatterRestoreRate);
+    fields("CultureProtectRate", cultureProtectRate);
+    fields("NameStringID", nameStringId);
+    fields("DescriptionStringID", descriptionStringId);
+    fields("picture", picture);
+    fields("Prerequisites", prerequisites);
+    fields("roleType", roleType);
+    fields("statCountType", statCountType);
+}
+
+} // namespace Velk

@@ -1,0 +1,36 @@
+#include "game/units/ships/IFrigateDefinition.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void IFrigateDefinition::Describe(Fields& fields)
+{
+    fields("frigateRoleType", roleType);
+    fields("statCountType", statCountType);
+    fields("mainViewIcon", mainViewIcon);
+    fields("picture", picture);
+    fields("NameStringID", nameStringId);
+    fields("DescriptionStringID", descriptionStringId);
+    fields("counterDescriptionStringID", counterDescriptionStringId);
+    fields("basePrice", basePrice);
+    fields("slotCount", slotCount);
+    fields("BuildTime", buildTime);
+
+    fields("hasLevels", hasLevels);
+    const auto perLevel = [&](Label label, BuffLevelFloatTable& table) {
+        table.DescribeWithOptionalLevels(label, fields, hasLevels);
+    };
+    perLevel("ExperiencePointsForDestroying", experiencePointsForDestroying);
+    perLevel("MaxHullPoints", maxHullPoints);
+    perLevel("MaxShieldPoints", maxShieldPoints);
+    perLevel("HullPointRestoreRate", hullPointRestoreRate);
+    perLevel("ShieldPointRestoreRate", shieldPointRestoreRate);
+    perLevel("BaseArmorPoints", armorPoints);
+    perLevel("maxMitigation", maxMitigation);
+
+    fields("Prerequisites", prerequisites);
+}
+
+} // namespace Velk

@@ -1,0 +1,14 @@
+#include "game/units/ships/records/ExperienceLevelFloatTable.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void ExperienceLevelFloatTable::Describe(Fields& fields)
+{
+    fields("StartValue", startValue);
+    fields("ValueIncreasePerLevel", increasePerLevel);
+}
+
+} // namespace Velk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/foundation/records/Record.h"
+
+namespace Velk
+{
+
+/// A value of a capital ship that grows by the same step with each experience level.
+struct ExperienceLevelFloatTable
+{
+    void Describe(Fields& fields);
+
+    /// A new ship has level 0.
+    float GetValue(int level) const { return float(startValue + double(level) * increasePerLevel); }
+
+    float startValue = -1.0f;
+    float increasePerLevel = -1.0f;
+};
+
+} // namespace Velk

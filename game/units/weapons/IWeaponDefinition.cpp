@@ -1,0 +1,23 @@
+#include "game/units/weapons/IWeaponDefinition.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void IWeaponDefinition::Describe(Fields& fields)
+{
+    fields("WeaponType", weaponType);
+    fields("damageEnums", damageEnums);
+    fields.Keyed("DamagePerBank:%s", damagePerBank);
+    fields("Range", range);
+    fields("PreBuffCooldownTime", cooldownTime);
+    fields("CanFireAtFighter", canFireAtFighters);
+    fields("SynchronizedTargeting", hasSynchronizedTargeting);
+    fields("PointStaggerDelay", pointStaggerDelay);
+    fields("TravelSpeed", travelSpeed);
+    fields("Duration", duration);
+    fields("WeaponEffects", effects);
+}
+
+} // namespace Velk

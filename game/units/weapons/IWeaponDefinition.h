@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/records/Record.h"
+#include "game/units/combat/records/DamageInfo.h"
+#include "game/units/weapons/WeaponEffectsDef.h"
+#include "game/units/weapons/records/WeaponBank.h"
+#include "game/units/weapons/records/WeaponType.h"
+
+namespace Velk
+{
+
+/// One weapon of a unit: all its guns of one kind, on every side of the hull. Values are before research and buffs.
+struct IWeaponDefinition : Record
+{
+    void Describe(Fields& fields) override;
+
+    WeaponType weaponType = WeaponType::Invalid;
+    DamageInfoEnums damageEnums;
+    EnumArray<WeaponBank, float> damagePerBank; ///< Of one salvo.
+    float range = 0.0f;
+    float cooldownTime = 0.0f; ///< Seconds between salvos.
+    bool canFireAtFighters = false;
+    bool hasSynchronizedTargeting = false; ///< Whether all shots of a salvo strike one point.
+    float pointStaggerDelay = 0.0f;        ///< Seconds between the shots of a bank's guns.
+    float travelSpeed = 0.0f;              ///< Units per second.
+    float duration = 0.0f;                 ///< Seconds that a beam lasts.
+    WeaponEffectsDef effects;
+};
+
+} // namespace Velk
