@@ -15,6 +15,7 @@ constexpr float twoPi = 2.0f * pi;
 constexpr float halfPi = 0.5f * pi;
 constexpr float radiansPerDegree = float(std::numbers::pi / 180.0);
 constexpr float degreesPerRadian = float(180.0 / std::numbers::pi);
+constexpr float lowDegreesPerRadian = 180.0f / pi; ///< One bit less. Some files' angles are written with it.
 
 constexpr float maxFloat = std::numeric_limits<float>::max();
 constexpr int maxInt = std::numeric_limits<int>::max();

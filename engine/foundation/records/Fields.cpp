@@ -91,9 +91,9 @@ void Fields::Bits(Label label, std::uint32_t& value, int bitCount)
     isReading ? archive.ReadBits(label, value, bitCount) : archive.WriteBits(label, value, bitCount);
 }
 
-void Fields::Degrees(Label label, float& radians)
+void Fields::Degrees(Label label, float& radians, float writtenDegreesPerRadian)
 {
-    float degrees = radians * degreesPerRadian;
+    float degrees = radians * writtenDegreesPerRadian;
     (*this)(label, degrees);
     if (isReading)
         radians = degrees * radiansPerDegree;

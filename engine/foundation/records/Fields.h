@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Archive.h"
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/records/ListReader.h"
@@ -96,7 +97,7 @@ public:
     void Bits(Label label, std::uint32_t& value, int bitCount);
 
     /// An angle that is held in radians and stored in degrees.
-    void Degrees(Label label, float& radians);
+    void Degrees(Label label, float& radians, float writtenDegreesPerRadian = degreesPerRadian);
 
     // Groups of values.
 

@@ -15,15 +15,19 @@ struct MissionDef : EntityDef
 };
 
 struct Mission_AttackPlanetDef final : MissionDef
-{};
+{
+};
 
 struct Mission_ColonizeDef final : MissionDef
-{};
+{
+};
 
 struct Mission_ExploreDef final : MissionDef
-{};
+{
+};
 
 struct Mission_RaidDef final : MissionDef
-{};
+{
+};
 
 } // namespace Velk

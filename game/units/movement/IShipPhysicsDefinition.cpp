@@ -1,5 +1,6 @@
 #include "game/units/movement/IShipPhysicsDefinition.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 
 namespace Velk
@@ -10,8 +11,8 @@ void IShipPhysicsDefinition::Describe(Fields& fields)
     fields("maxAccelerationLinear", maxAccelerationLinear);
     fields("maxAccelerationStrafe", maxAccelerationStrafe);
     fields("maxDecelerationLinear", maxDecelerationLinear);
-    fields.Degrees("maxAccelerationAngular", maxAccelerationAngular);
-    fields.Degrees("maxDecelerationAngular", maxDecelerationAngular);
+    fields.Degrees("maxAccelerationAngular", maxAccelerationAngular, lowDegreesPerRadian);
+    fields.Degrees("maxDecelerationAngular", maxDecelerationAngular, lowDegreesPerRadian);
     fields("maxSpeedLinear", maxSpeedLinear);
 }
 

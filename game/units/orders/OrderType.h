@@ -31,7 +31,23 @@ enum class OrderType
 
 constexpr EnumNames<OrderType> NamesOf(OrderType)
 {
-    return {"NONE", "ATTACK", "ATTACKAUTO", "BOMB", "BOMBAUTO", "EXPLORE", "MOVETOLERANCE", "MOVEARBITRARY", "MOVEARBITRARYAUTO", "USETARGETABILITY", "USETARGETABILITYAUTO", "DOCK", "AUTODOCK", "LAUNCH", "FORCEHYPERSPACE", "EXITGRAVITYWELL", "Retreat"};
+    return {"NONE",
+            "ATTACK",
+            "ATTACKAUTO",
+            "BOMB",
+            "BOMBAUTO",
+            "EXPLORE",
+            "MOVETOLERANCE",
+            "MOVEARBITRARY",
+            "MOVEARBITRARYAUTO",
+            "USETARGETABILITY",
+            "USETARGETABILITYAUTO",
+            "DOCK",
+            "AUTODOCK",
+            "LAUNCH",
+            "FORCEHYPERSPACE",
+            "EXITGRAVITYWELL",
+            "Retreat"};
 }
 
 /// Whether a unit gives itself such orders.

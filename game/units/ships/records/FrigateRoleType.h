@@ -26,7 +26,8 @@ enum class FrigateRoleType
 
 constexpr EnumNames<FrigateRoleType> NamesOf(FrigateRoleType)
 {
-    return {"Scout", "Light", "Lrm", "AntiFighter", "Carrier", "Heavy", "Support", "Colony", "Siege", "ModuleConstructor", "Cargo", "Raider"};
+    return {"Scout",   "Light",  "Lrm",   "AntiFighter",       "Carrier", "Heavy",
+            "Support", "Colony", "Siege", "ModuleConstructor", "Cargo",   "Raider"};
 }
 
 } // namespace Velk
