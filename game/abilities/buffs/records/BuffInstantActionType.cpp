@@ -1,4 +1,4 @@
-#include "game/abilities/records/BuffInstantActionType.h"
+#include "game/abilities/buffs/records/BuffInstantActionType.h"
 
 namespace Velk
 {

@@ -1,4 +1,4 @@
-#include "game/abilities/records/TargetConstraintType.h"
+#include "game/abilities/targeting/records/TargetConstraintType.h"
 
 #include "engine/foundation/containers/EnumArray.h"
 

@@ -1,0 +1,35 @@
+#include "game/planets/modules/IPlanetModuleDefinition.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void IPlanetModuleDefinition::Describe(Fields& fields)
+{
+    fields("planetUpgradeSlotType", slotType);
+    fields("planetUpgradeSlotCount", slotCount);
+    fields("basePrice", basePrice);
+    fields("BuildTime", buildTime);
+    fields("NameStringID", nameStringID);
+    fields("DescriptionStringID", descriptionStringID);
+    fields("planetModuleRoleType", roleType);
+    fields("statCountType", statCountType);
+    fields("Prerequisites", prerequisites);
+    fields("MaxHullPoints", maxHullPoints);
+    fields("HullPointRestoreRate", hullPointRestoreRate);
+    fields("BaseArmorPoints", baseArmorPoints);
+    fields("MaxShieldPoints", maxShieldPoints);
+    fields("ShieldPointRestoreRate", shieldPointRestoreRate);
+    fields("maxShieldMitigation", maxShieldMitigation);
+    fields("ExperiencePointsForDestroying", experiencePointsForDestroying);
+    fields.Degrees("angularSpeed", angularSpeed);
+    fields("rotateSoundName", rotateSoundName);
+    fields("resourceExtractionType", resourceExtractionType);
+    fields("cultureSpreadRate", cultureSpreadRate);
+    fields("rotateToFacePlanet", rotateToFacePlanet);
+    fields("rotateConstantly", rotateConstantly);
+    fields("isAffectedBySimilarModuleCostResearch", isAffectedBySimilarModuleCostResearch);
+}
+
+} // namespace Velk

@@ -1,0 +1,27 @@
+#include "game/planets/records/CanQueueNextStageStatus.h"
+
+#include "engine/foundation/containers/EnumArray.h"
+
+namespace Velk
+{
+namespace
+{
+
+constexpr EnumArray<CanQueueNextStageStatus, StringView> stringIds = {
+    u"IDS_PLANETUPGRADEPATHCANQUEUENEXTSTAGESTATUS_CANQUEUE",
+    u"IDS_PLANETUPGRADEPATHCANQUEUENEXTSTAGESTATUS_NOTOWNEDBYPLAYER",
+    u"IDS_PLANETUPGRADEPATHCANQUEUENEXTSTAGESTATUS_NOTENOUGHCREDITS",
+    u"IDS_PLANETUPGRADEPATHCANQUEUENEXTSTAGESTATUS_NOTENOUGHMETAL",
+    u"IDS_PLANETUPGRADEPATHCANQUEUENEXTSTAGESTATUS_NOTENOUGHCRYSTAL",
+    u"IDS_PLANETUPGRADEPATHCANQUEUENEXTSTAGESTATUS_LASTSTAGEUPGRADED",
+    u"IDS_PLANETUPGRADEPATHCANQUEUENEXTSTAGESTATUS_LASTSTAGEQUEUED",
+};
+
+} // namespace
+
+StringView GetCanQueueNextStageStatusStringId(CanQueueNextStageStatus status)
+{
+    return IsValid(status) ? stringIds[status] : StringView();
+}
+
+} // namespace Velk
