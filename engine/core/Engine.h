@@ -5,6 +5,8 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/services/Directories.h"
+#include "engine/services/Settings.h"
+#include "engine/services/WatchedFiles.h"
 #include "platform/devices/Devices.h"
 
 namespace Velk
@@ -24,6 +26,8 @@ private:
     RandomStreams randomStreams;
     FileSystem fileSystem;
     Directories directories;
+    Settings settings;
+    WatchedFiles watchedFiles;
 };
 
 } // namespace Velk

@@ -144,6 +144,17 @@ DynamicVector<FileSystem::FileInfo> FileSystem::FindFiles(StringView folder)
     return ListTree(folder, [](const Os::FolderEntry& entry) { return !entry.IsHidden(); });
 }
 
+DynamicVector<DynamicString> FileSystem::FindSubFolders(StringView folder)
+{
+    DynamicVector<DynamicString> names;
+    for (const Os::FolderEntry& entry : FolderWalk().Enter(folder))
+    {
+        if (entry.isFolder && !entry.IsHidden())
+            names.PushBack(ToUtf16(entry.name));
+    }
+    return names;
+}
+
 std::uint32_t FileSystem::SumFolderSizes(StringView folder)
 {
     std::uint32_t sum = 0;

@@ -57,6 +57,9 @@ public:
     /// The files in the folder's tree that are not themselves hidden.
     static DynamicVector<FileInfo> FindFiles(StringView folder);
 
+    /// The names of the folders directly in the folder, hidden ones apart.
+    static DynamicVector<DynamicString> FindSubFolders(StringView folder);
+
     /// A checksum of the files that FindFiles lists: their number plus their sizes.
     static std::uint32_t SumFolderSizes(StringView folder);
 
