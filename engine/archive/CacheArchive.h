@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/records/Archive.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Velk
+{
+
+/// Keeps every write in memory, to replay it into another archive later. Reads do nothing.
+class CacheArchive final : public Archive
+{
+public:
+    CacheArchive();
+    ~CacheArchive() override;
+
+    /// Repeats the writes in order. Bits replay as an int, and a string as its first 255 characters.
+    void Replay(Archive& target) const;
+
+    void ReadColor(Label, Color&) override {}
+    void ReadRectangle(Label, Rectangle&) override {}
+    void ReadSize(Label, Size&) override {}
+    void ReadPoint(Label, Point&) override {}
+    void ReadQuaternion(Label, Quaternion&) override {}
+    void ReadMatrix44(Label, Matrix44&) override {}
+    void ReadMatrix33(Label, Matrix33&) override {}
+    void ReadVector3(Label, Vector3&) override {}
+    void ReadString(Label, StringBuffer) override {}
+    void ReadBool(Label, bool&) override {}
+    void ReadDouble(Label, double&) override {}
+    void ReadFloat(Label, float&) override {}
+    void ReadUnsignedInt(Label, std::uint32_t&) override {}
+    void ReadInt(Label, int&) override {}
+    void ReadArchivable(Label, Archivable&) override {}
+
+    void WriteColor(Label label, const Color& value) override;
+    void WriteRectangle(Label label, const Rectangle& value) override;
+    void WriteSize(Label label, const Size& value) override;
+    void WritePoint(Label label, const Point& value) override;
+    void WriteQuaternion(Label label, const Quaternion& value) override;
+    void WriteMatrix44(Label label, const Matrix44& value) override;
+    void WriteMatrix33(Label label, const Matrix33& value) override;
+    void WriteVector3(Label label, const Vector3& value) override;
+    void WriteString(Label label, StringView value) override;
+    void WriteBool(Label label, bool value) override;
+    void WriteDouble(Label label, double value) override;
+    void WriteFloat(Label label, float value) override;
+    void WriteUnsignedInt(Label label, std::uint32_t value) override;
+    void WriteInt(Label label, int value) override;
+    void WriteArchivable(Label label, const Archivable& record) override;
+
+    std::int64_t GetRemainingInput() const override { return 0; }
+
+private:
+    class CacheItem;
+    template<class Value, auto write>
+    class DataCacheItem;
+    class ArchivableCacheItem;
+
+    /// `write` is the operation of Archive that replays the value.
+    template<auto write, class Value>
+    void Add(Label label, Value value);
+
+    DynamicVector<std::unique_ptr<CacheItem>> items;
+};
+
+} // namespace Velk

@@ -1,0 +1,169 @@
+#include "engine/archive/text/DecimalParsing.h"
+
+#include "engine/foundation/text/StringUtilities.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Velk
+{
+namespace
+{
+
+/// A double holds every integer of this many digits exactly.
+constexpr int maxExactDigits = std::numeric_limits<double>::digits10;
+
+constexpr std::array<double, maxExactDigits + 1> powersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+/// Returns whether it was a minus.
+bool TakeSign(std::string_view& text)
+{
+    if (text.empty())
+        return false;
+    const bool isMinus = text.front() == '-';
+    text.remove_prefix(isMinus || text.front() == '+' ? 1 : 0);
+    return isMinus;
+}
+
+/// Appends the leading digits of the text to `number`, which wraps, and returns how many there were.
+int TakeDigits(std::string_view& text, std::uint64_t& number)
+{
+    std::size_t count = 0;
+    for (; count < text.size() && IsDigit(text[count]); ++count)
+        number = number * 10 + (text[count] - '0');
+    text.remove_prefix(count);
+    return int(count);
+}
+
+bool IsHalfwayBetweenFloats(double value)
+{
+    constexpr int surplusBits = std::numeric_limits<double>::digits - std::numeric_limits<float>::digits;
+    constexpr std::uint64_t floatStep = std::uint64_t(1) << surplusBits;
+    return std::bit_cast<std::uint64_t>(value) % floatStep == floatStep / 2;
+}
+
+/// The shortcut for what files are full of: a few digits and no exponent. The digits and the power of ten are both
+/// exact in a double, so their quotient is correctly rounded. Rounding it again to a float gives the same as rounding
+/// once, unless the first rounding ended on a tie of the second.
+bool ParseShortDecimal(std::string_view& text, float& magnitude)
+{
+    std::string_view rest = text;
+    std::uint64_t digits = 0;
+    const int wholeCount = TakeDigits(rest, digits);
+    int decimalCount = 0;
+    if (rest.starts_with('.'))
+    {
+        rest.remove_prefix(1);
+        decimalCount = TakeDigits(rest, digits);
+    }
+
+    const int digitCount = wholeCount + decimalCount;
+    if (digitCount == 0 || digitCount > maxExactDigits || rest.starts_with('e') || rest.starts_with('E'))
+        return false;
+
+    const double quotient = double(std::int64_t(digits)) / powersOfTen[decimalCount];
+    if (IsHalfwayBetweenFloats(quotient))
+        return false;
+
+    magnitude = float(quotient);
+    text = rest;
+    return true;
+}
+
+/// Tells a number that is too large for its type from one that is too small, by where its first digit stands.
+bool IsHuge(std::string_view number)
+{
+    const std::string_view digits = number.substr(0, number.find_first_of("eE"));
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const double placesBeforePoint = double(point) - double(digits.find_first_not_of("0."));
+
+    std::string_view exponentText = number.substr(std::min(digits.size() + 1, number.size()));
+    const bool isExponentNegative = TakeSign(exponentText);
+    double exponent = 0.0;
+    for (char digit : exponentText)
+        exponent = exponent * 10 + (digit - '0');
+
+    return placesBeforePoint + (isExponentNegative ? -exponent : exponent) > 0.0;
+}
+
+template<class Real>
+bool ParseAnyDecimal(std::string_view& text, Real& magnitude)
+{
+    if (text.starts_with('-'))
+        return false;
+
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    const std::string_view number(text.data(), end);
+    if (error == std::errc::result_out_of_range)
+        magnitude = IsHuge(number) ? std::numeric_limits<Real>::infinity() : 0;
+
+    text.remove_prefix(number.size());
+    return !number.empty();
+}
+
+bool ParseMagnitude(std::string_view& text, float& magnitude)
+{
+    return ParseShortDecimal(text, magnitude) || ParseAnyDecimal(text, magnitude);
+}
+
+bool ParseMagnitude(std::string_view& text, double& magnitude)
+{
+    return ParseAnyDecimal(text, magnitude);
+}
+
+template<class Real>
+bool ParseReal(std::string_view& text, Real& value)
+{
+    std::string_view rest = text;
+    const bool isNegative = TakeSign(rest);
+    Real magnitude = 0;
+    if (!ParseMagnitude(rest, magnitude))
+        return false;
+
+    value = std::copysign(magnitude, Real(-int(isNegative)));
+    text = rest;
+    return true;
+}
+
+template<class Integer>
+bool ParseInteger(std::string_view& text, Integer& value)
+{
+    std::string_view rest = text;
+    const bool isNegative = TakeSign(rest);
+    std::uint64_t magnitude = 0;
+    if (TakeDigits(rest, magnitude) == 0)
+        return false;
+
+    value = Integer(isNegative ? 0 - magnitude : magnitude);
+    text = rest;
+    return true;
+}
+
+} // namespace
+
+bool ParseNumber(std::string_view& text, int& value)
+{
+    return ParseInteger(text, value);
+}
+
+bool ParseNumber(std::string_view& text, std::int64_t& value)
+{
+    return ParseInteger(text, value);
+}
+
+bool ParseNumber(std::string_view& text, float& value)
+{
+    return ParseReal(text, value);
+}
+
+bool ParseNumber(std::string_view& text, double& value)
+{
+    return ParseReal(text, value);
+}
+
+} // namespace Velk
