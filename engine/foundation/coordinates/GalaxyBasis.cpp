@@ -1,5 +1,6 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 
+#include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/Fields.h"
 
 namespace Velk
@@ -28,6 +29,12 @@ void GalaxyBasis::AssignOrthonormalized(const GalaxyBasis& source)
 {
     SetPosition(source.position);
     SetRotation(source.rotation);
+}
+
+std::uint32_t CalculateCheckSumOfGalaxyBasis(const GalaxyBasis& basis)
+{
+    return CalculateCheckSumOfGalaxyPosition(basis.position) + CalculateCheckSumOfVector3(basis.rotation.right) +
+           CalculateCheckSumOfVector3(basis.rotation.up) + CalculateCheckSumOfVector3(basis.rotation.forward);
 }
 
 } // namespace Velk

@@ -4,6 +4,8 @@
 #include "engine/foundation/math/Matrix33.h"
 #include "engine/foundation/records/Record.h"
 
+#include <cstdint>
+
 namespace Velk
 {
 
@@ -23,5 +25,8 @@ struct GalaxyBasis : Record
     GalaxyPosition position;
     Matrix33 rotation;
 };
+
+/// The position, and each row of the rotation weighed as a vector.
+std::uint32_t CalculateCheckSumOfGalaxyBasis(const GalaxyBasis& basis);
 
 } // namespace Velk

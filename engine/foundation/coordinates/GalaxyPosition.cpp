@@ -1,6 +1,7 @@
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
+#include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/Fields.h"
 
 namespace Velk
@@ -89,6 +90,12 @@ void GalaxyPosition::Normalize()
     NormalizeAxis(sectorIndexX, sectorPosition.x);
     NormalizeAxis(sectorIndexY, sectorPosition.y);
     NormalizeAxis(sectorIndexZ, sectorPosition.z);
+}
+
+std::uint32_t CalculateCheckSumOfGalaxyPosition(const GalaxyPosition& position)
+{
+    const auto [x, y, z] = position.sectorPosition;
+    return CalculateCheckSumOfValues(position.sectorIndexX, position.sectorIndexY, position.sectorIndexZ, x, y, z);
 }
 
 } // namespace Velk

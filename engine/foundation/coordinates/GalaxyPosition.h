@@ -3,6 +3,8 @@
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/records/Record.h"
 
+#include <cstdint>
+
 namespace Velk
 {
 
@@ -44,5 +46,8 @@ struct GalaxyPosition : Record
     int sectorIndexZ = 0;
     Vector3 sectorPosition; ///< Once normalised, each component lies in [0, sectorSize].
 };
+
+/// Every index and every component weighs 1.
+std::uint32_t CalculateCheckSumOfGalaxyPosition(const GalaxyPosition& position);
 
 } // namespace Velk

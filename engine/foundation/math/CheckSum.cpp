@@ -24,7 +24,7 @@ std::uint32_t CalculateCheckSumOfMatrix33(const Matrix33& matrix)
 {
     std::uint32_t sum = 0;
     for (const Vector3& row : {matrix.right, matrix.up, matrix.forward})
-        sum += CalculateCheckSumOfFloat(row.x) + CalculateCheckSumOfFloat(row.y) + CalculateCheckSumOfFloat(row.z);
+        sum += CalculateCheckSumOfValues(row.x, row.y, row.z);
     return sum;
 }
 

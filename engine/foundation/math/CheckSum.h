@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 namespace Velk
 {
@@ -19,6 +20,27 @@ constexpr std::uint32_t CalculateCheckSumOfFloat(float value)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     return value < 0.0f ? 2 * bits : bits;
+}
+
+/// As a float, but only the upper half of the pattern counts.
+constexpr std::uint32_t CalculateCheckSumOfDouble(double value)
+{
+    const auto bits = std::uint32_t(std::bit_cast<std::uint64_t>(value) >> 32);
+    return value < 0.0 ? 2 * bits : bits;
+}
+
+/// Any number of plain values, each by the rule of its type: `CalculateCheckSumOfValues(state, hullPoints, isDocked)`.
+template<class Value, class... Others>
+constexpr std::uint32_t CalculateCheckSumOfValues(Value value, Others... others)
+{
+    if constexpr (sizeof...(others) > 0)
+        return CalculateCheckSumOfValues(value) + CalculateCheckSumOfValues(others...);
+    else if constexpr (std::is_same_v<Value, float>)
+        return CalculateCheckSumOfFloat(value);
+    else if constexpr (std::is_same_v<Value, double>)
+        return CalculateCheckSumOfDouble(value);
+    else
+        return static_cast<std::uint32_t>(value);
 }
 
 /// The sum of the code units.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/foundation/text/DynamicString.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+/// How loading or saving an archive file went.
+struct ArchiveResult
+{
+    /// True when what was read can be trusted, or when the file was completely written.
+    explicit operator bool() const { return failure.IsEmpty(); }
+
+    /// Why not, as a clause to follow the file's name: "the file ends early".
+    DynamicString failure;
+
+    /// False when there was no archive at all, so that a load has not touched its record.
+    bool wasOpened = false;
+
+    /// A load left more than blank lines behind what it read.
+    bool hasUnreadInput = false;
+
+    /// The sum of what a load read.
+    std::uint32_t checkSum = 0;
+};
+
+} // namespace Velk

@@ -1,0 +1,133 @@
+#include "engine/archive/BinaryFileArchive.h"
+
+#include "engine/foundation/errors/Errors.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace Velk
+{
+namespace
+{
+
+static_assert(std::endian::native == std::endian::little, "Values are copied to and from files as they lie in memory.");
+
+constexpr int bytesPerUnit = sizeof(char16_t);
+
+} // namespace
+
+/// The bytes that the file lacks keep their old contents.
+bool BinaryFileArchive::ReadRaw(auto& value)
+{
+    const int actualBytes = file.Read(&value, sizeof(value));
+    if (actualBytes == sizeof(value))
+        return true;
+    FailShortRead(sizeof(value), actualBytes);
+    return false;
+}
+
+void BinaryFileArchive::ReadNumber(auto& value)
+{
+    ReadRaw(value);
+    AddToCheckSum(value);
+}
+
+void BinaryFileArchive::WriteRaw(auto value)
+{
+    file.Write(&value, sizeof(value));
+}
+
+void BinaryFileArchive::ReadString(Label, StringBuffer value)
+{
+    std::uint32_t length = 0;
+    if (ReadRaw(length))
+        ReadUnits(value, length);
+    AddToCheckSum(CalculateCheckSumOfString(value));
+}
+
+/// Passes over what the text cannot hold, to stay in step.
+void BinaryFileArchive::ReadUnits(StringBuffer text, std::int64_t length)
+{
+    const int keptLength = int(std::min<std::int64_t>(length, text.GetMaxLength()));
+    const int storedBytes = file.Read(text.GetData(), keptLength * bytesPerUnit);
+    text.Truncate(storedBytes / bytesPerUnit);
+
+    const std::int64_t actualBytes = storedBytes + file.Skip((length - keptLength) * bytesPerUnit);
+    if (actualBytes < length * bytesPerUnit)
+        FailShortRead(length * bytesPerUnit, actualBytes);
+}
+
+void BinaryFileArchive::ReadBool(Label, bool& value)
+{
+    std::uint8_t byte = 0;
+    if (ReadRaw(byte))
+        value = byte != 0;
+    AddToCheckSum(value);
+}
+
+void BinaryFileArchive::ReadDouble(Label, double& value)
+{
+    ReadNumber(value);
+}
+
+void BinaryFileArchive::ReadFloat(Label, float& value)
+{
+    ReadNumber(value);
+}
+
+void BinaryFileArchive::ReadUnsignedInt(Label, std::uint32_t& value)
+{
+    ReadNumber(value);
+}
+
+void BinaryFileArchive::ReadInt(Label, int& value)
+{
+    ReadNumber(value);
+}
+
+void BinaryFileArchive::WriteString(Label, StringView value)
+{
+    WriteRaw(std::uint32_t(value.size()));
+    if (!value.empty())
+        file.Write(value.data(), int(value.size()) * bytesPerUnit);
+}
+
+void BinaryFileArchive::WriteBool(Label, bool value)
+{
+    WriteRaw(std::uint8_t(value));
+}
+
+void BinaryFileArchive::WriteDouble(Label, double value)
+{
+    WriteRaw(value);
+}
+
+void BinaryFileArchive::WriteFloat(Label, float value)
+{
+    WriteRaw(value);
+}
+
+void BinaryFileArchive::WriteUnsignedInt(Label, std::uint32_t value)
+{
+    WriteRaw(value);
+}
+
+void BinaryFileArchive::WriteInt(Label, int value)
+{
+    WriteRaw(value);
+}
+
+void BinaryFileArchive::FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes)
+{
+    ReportShortRead(file, desiredBytes, actualBytes);
+    SetInputEnded();
+    Fail("the file ends early");
+}
+
+void ReportShortRead(const File& file, std::int64_t desiredBytes, std::int64_t actualBytes)
+{
+    ReportError("Failed to Read File '%s'. desired read bytes = %d, actual read bytes = %d.\n", file.GetName(),
+                desiredBytes, actualBytes);
+}
+
+} // namespace Velk

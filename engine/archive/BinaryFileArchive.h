@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/archive/FileArchive.h"
+#include "engine/archive/UnlabelledArchive.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+/// The compact encoding of archive files: raw little-endian values with no labels, lengths or padding, so a reader must
+/// ask for exactly what was written. A read that meets the end of the file is reported and fails the archive.
+class BinaryFileArchive final : public UnlabelledArchive<FileArchive>
+{
+public:
+    using UnlabelledArchive::UnlabelledArchive;
+
+    void ReadString(Label label, StringBuffer value) override;
+    void ReadBool(Label label, bool& value) override;
+    void ReadDouble(Label label, double& value) override;
+    void ReadFloat(Label label, float& value) override;
+    void ReadUnsignedInt(Label label, std::uint32_t& value) override;
+    void ReadInt(Label label, int& value) override;
+
+    void WriteString(Label label, StringView value) override;
+    void WriteBool(Label label, bool value) override;
+    void WriteDouble(Label label, double value) override;
+    void WriteFloat(Label label, float value) override;
+    void WriteUnsignedInt(Label label, std::uint32_t value) override;
+    void WriteInt(Label label, int value) override;
+
+    std::int64_t GetRemainingInput() const override { return file.GetRemainingBytes(); }
+
+private:
+    bool FinishReading() override { return GetRemainingInput() > 0; }
+
+    bool ReadRaw(auto& value);
+    void ReadNumber(auto& value);
+    void ReadUnits(StringBuffer text, std::int64_t length);
+    void WriteRaw(auto value);
+    void FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes);
+};
+
+void ReportShortRead(const File& file, std::int64_t desiredBytes, std::int64_t actualBytes);
+
+} // namespace Velk

@@ -1,0 +1,21 @@
+#include "engine/archive/FileArchive.h"
+
+namespace Velk
+{
+
+ArchiveResult FileArchive::Close()
+{
+    const bool hasUnreadInput = FinishReading();
+    if (HasFailed())
+        file.Abandon();
+    else
+        file.Close();
+
+    // A read error makes the input seem to end early, so the file's reason is the truer one.
+    return {.failure = file.HasFailed() ? file.GetFailure() : DynamicString(GetFailure()),
+            .wasOpened = true,
+            .hasUnreadInput = hasUnreadInput,
+            .checkSum = checkSum};
+}
+
+} // namespace Velk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/archive/ArchiveResult.h"
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/records/Archive.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace Velk
+{
+
+/// An archive in a file, which it owns. FileArchiveSystem opens and closes it.
+class FileArchive : public Archive
+{
+public:
+    /// The file stands just behind its header.
+    explicit FileArchive(File file) : file(std::move(file)) {}
+
+    /// The sum of the values read so far, by which peers compare their data files. Writes add nothing.
+    std::uint32_t GetCheckSum() const { return checkSum; }
+
+    /// For adding lines of one's own to a text archive.
+    File& GetFile() { return file; }
+
+protected:
+    void AddToCheckSum(auto... values) { checkSum += CalculateCheckSumOfValues(values...); }
+
+    /// Judges where reading stopped, and returns whether any input was left. A writer has none.
+    virtual bool FinishReading() = 0;
+
+    File file;
+
+private:
+    friend class FileArchiveSystem;
+
+    ArchiveResult Close();
+
+    std::uint32_t checkSum = 0;
+};
+
+} // namespace Velk

@@ -1,0 +1,61 @@
+#pragma once
+
+// Most loaders and savers are one call of the functions at the end of this file:
+//
+//     LoadRecord(path, "MeshData", mesh);
+//     SaveRecord(path, ArchiveType::Binary, "MeshData", mesh);
+//     LoadFields(path, [&](Fields& fields) { fields.List("brushCount", "brush", brushes); });
+
+#include "engine/archive/ArchiveResult.h"
+#include "engine/archive/ArchiveType.h"
+#include "engine/archive/FileArchive.h"
+#include "engine/foundation/files/FilePath.h"
+#include "engine/foundation/records/Record.h"
+
+#include <functional>
+#include <memory>
+
+namespace Velk
+{
+
+/// Opens and closes archive files. A file's header tells its encoding, so no loader needs to know which it is.
+/// It has no state, and so needs no start-up.
+class FileArchiveSystem
+{
+public:
+    FileArchiveSystem() = delete;
+
+    /// Invalid for a file that cannot be opened or is no archive.
+    static ArchiveType DetectArchiveType(const FilePath& path);
+
+    /// Null, after a report, for a file that cannot be opened or is no archive. It is opened once, so a pipe will do.
+    static std::unique_ptr<FileArchive> OpenReadArchive(const FilePath& path, FloatForm floatForm = FloatForm::Plain);
+
+    /// Null, after a report, for a file that cannot be created. What is written replaces the old file only when
+    /// CloseArchive succeeds: an archive that has failed, or is destroyed without being closed, leaves it alone.
+    static std::unique_ptr<FileArchive> OpenWriteArchive(const FilePath& path, ArchiveType type,
+                                                         FloatForm floatForm = FloatForm::Plain);
+
+    /// A reader needs closing only for the verdict on what it read.
+    static ArchiveResult CloseArchive(std::unique_ptr<FileArchive> archive);
+};
+
+/// Lists the fields of a whole file.
+using DescribeFile = std::function<void(Fields&)>;
+
+/// Opens the file, reads what `describe` lists, and closes it. Without an archive to read, `describe` is not called.
+ArchiveResult LoadFields(const FilePath& path, const DescribeFile& describe, FloatForm floatForm = FloatForm::Plain);
+
+/// Writes what `describe` lists: all of it, or the old file stays as it was.
+ArchiveResult SaveFields(const FilePath& path, ArchiveType type, const DescribeFile& describe,
+                         FloatForm floatForm = FloatForm::Plain);
+
+// A file that holds the fields of one record.
+ArchiveResult LoadRecord(const FilePath& path, Archivable& record);
+ArchiveResult SaveRecord(const FilePath& path, ArchiveType type, const Archivable& record);
+
+// A file that holds one record, nested under a label.
+ArchiveResult LoadRecord(const FilePath& path, Label label, Archivable& record);
+ArchiveResult SaveRecord(const FilePath& path, ArchiveType type, Label label, const Archivable& record);
+
+} // namespace Velk

@@ -1,0 +1,436 @@
+#include "engine/archive/TextFileArchive.h"
+
+#include "engine/archive/text/ValuePrinter.h"
+#include "engine/archive/text/ValueScanner.h"
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/math/Color.h"
+#include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/Matrix44.h"
+#include "engine/foundation/math/Quaternion.h"
+#include "engine/foundation/math/Rectangle.h"
+#include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/text/StringUtilities.h"
+#include "engine/foundation/text/Utf.h"
+
+#include <array>
+#include <utility>
+
+namespace Velk
+{
+namespace
+{
+
+/// In UTF-16 units, with the indentation and the line end.
+constexpr int maxLineLength = 1023;
+
+std::array<float, 3> GetComponents(const Vector3& vector)
+{
+    return {vector.x, vector.y, vector.z};
+}
+
+Vector3 ToVector3(const std::array<float, 3>& components)
+{
+    return {components[0], components[1], components[2]};
+}
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+/// What follows the label, when the line begins with it as a whole word. The end of the file ends a word too.
+std::optional<std::string_view> MatchLabel(std::string_view line, Label label)
+{
+    std::string_view rest = SkipWhiteSpace(line);
+    if (!rest.starts_with(label))
+        return std::nullopt;
+
+    rest.remove_prefix(label.size());
+    if (!rest.empty() && !IsWhiteSpace(rest.front()))
+        return std::nullopt;
+    return SkipWhiteSpace(rest);
+}
+
+/// Why a string would not read back from its line, if it would not. The format has no escapes.
+std::optional<std::string_view> FindStringFault(StringView text, std::size_t lineLength)
+{
+    if (text.find(u'"') != StringView::npos)
+        return "has a double quote";
+    if (text.find_first_of(u"\r\n") != StringView::npos)
+        return "has a line break";
+    if (!IsWellFormed(text))
+        return "has an unpaired surrogate";
+    if (lineLength > maxLineLength)
+        return "is too long for a line";
+    return std::nullopt;
+}
+
+} // namespace
+
+TextFileArchive::TextFileArchive(File file, FloatForm floatForm) : FileArchive(std::move(file)), floatForm(floatForm) {}
+
+// Finding a value.
+
+std::optional<std::string_view> TextFileArchive::ReadLabel(Label label)
+{
+    if (!isPushedBack)
+        ReadLine();
+
+    const std::optional<std::string_view> valueText = MatchLabel(line, label);
+    isPushedBack = !valueText;
+    if (valueText)
+        isLineTaken = true;
+    else
+        KeepUnmatchedLine(label);
+    return valueText;
+}
+
+void TextFileArchive::ReadLine()
+{
+    ++lineNumber;
+    const std::string_view next = file.ReadLine(maxLineLength);
+    if (next.empty())
+        return SetInputEnded();
+    line = next;
+    isLineTaken = false;
+}
+
+void TextFileArchive::KeepUnmatchedLine(Label label)
+{
+    ReportError("Text FileArchive missing Label.\n\nFile: %s\nLabel: %s\nLine Number:%d\nLine Contents:%s\n",
+                file.GetName(), label, lineNumber, line);
+
+    // No read will ever take a blank line, so all that matters is whether anything is lost behind it.
+    if (!SkipWhiteSpace(line).empty())
+        return;
+    blankLine = line;
+    line = blankLine;
+    if (!SkipBlankInput())
+    {
+        isLineTaken = true;
+        SetInputEnded();
+    }
+}
+
+/// Returns whether anything follows.
+bool TextFileArchive::SkipBlankInput()
+{
+    while (file.GetRemainingBytes() > 0)
+    {
+        const std::string_view next = file.Peek(1);
+        if (!SkipWhiteSpace(next).empty())
+            return true;
+        file.Skip(std::ssize(next));
+    }
+    return false;
+}
+
+std::int64_t TextFileArchive::GetRemainingInput() const
+{
+    return file.GetRemainingBytes() + (isLineTaken ? 0 : std::ssize(line));
+}
+
+bool TextFileArchive::FinishReading()
+{
+    if (isLineTaken)
+        return SkipBlankInput();
+
+    // This is for someone about to open the file in an editor, which counts the header too.
+    const int editorLineNumber = lineNumber + 1;
+    const std::string_view text = SkipWhiteSpace(line);
+    if (text.empty())
+        Fail("reading stalled on line %d, which is blank", editorLineNumber);
+    else
+        Fail("reading stalled on line %d: %s", editorLineNumber, text.substr(0, text.find_first_of("\r\n")));
+    return true;
+}
+
+// Reading values.
+
+/// A number, or an array of numbers. Returns whether the label was found.
+bool TextFileArchive::ReadValue(Label label, auto& value)
+{
+    const std::optional<std::string_view> text = ReadLabel(label);
+    if (text)
+        ValueScanner(*text, floatForm).Scan(value);
+    return text.has_value();
+}
+
+/// A row of a matrix has no label: the next line is taken for it, whatever it holds.
+void TextFileArchive::ReadRow(auto& row)
+{
+    ReadLine();
+    isLineTaken = true;
+    ValueScanner(line, floatForm).Scan(row);
+    for (float element : row)
+        AddToCheckSum(element);
+}
+
+void TextFileArchive::ReadColor(Label label, Color& value)
+{
+    if (const std::optional<std::string_view> text = ReadLabel(label))
+        value = Color::FromHexText(*text).value_or(value);
+}
+
+void TextFileArchive::ReadRectangle(Label label, Rectangle& value)
+{
+    std::array numbers = {-1, -1, -1, -1};
+    if (!ReadValue(label, numbers))
+        return;
+    value = Rectangle::FromPositionAndSize(Point{numbers[0], numbers[1]}, Size{numbers[2], numbers[3]});
+    AddToCheckSum(value.left, value.top, value.right, value.bottom);
+}
+
+void TextFileArchive::ReadSize(Label label, Size& value)
+{
+    Point extent = {value.width, value.height};
+    ReadPoint(label, extent);
+    value = {extent.x, extent.y};
+}
+
+void TextFileArchive::ReadPoint(Label label, Point& value)
+{
+    std::array numbers = {value.x, value.y};
+    if (!ReadValue(label, numbers))
+        return;
+    value = {numbers[0], numbers[1]};
+    AddToCheckSum(value.x, value.y);
+}
+
+void TextFileArchive::ReadQuaternion(Label label, Quaternion& value)
+{
+    std::array components = {value.x, value.y, value.z, value.w};
+    if (!ReadValue(label, components))
+        return;
+    value = {components[0], components[1], components[2], components[3]};
+    AddToCheckSum(value.x, value.y, value.z, value.w);
+}
+
+void TextFileArchive::ReadMatrix44(Label label, Matrix44& value)
+{
+    if (!ReadLabel(label))
+        return;
+    for (Matrix44::Row& row : value.rows)
+        ReadRow(row);
+}
+
+void TextFileArchive::ReadMatrix33(Label label, Matrix33& value)
+{
+    if (!ReadLabel(label))
+        return;
+    for (Vector3* row : {&value.right, &value.up, &value.forward})
+    {
+        std::array components = GetComponents(*row);
+        ReadRow(components);
+        *row = ToVector3(components);
+    }
+}
+
+void TextFileArchive::ReadVector3(Label label, Vector3& value)
+{
+    std::array components = GetComponents(value);
+    if (!ReadValue(label, components))
+        return;
+    value = ToVector3(components);
+    AddToCheckSum(value.x, value.y, value.z);
+}
+
+void TextFileArchive::ReadString(Label label, StringBuffer value)
+{
+    const std::optional<std::string_view> text = ReadLabel(label);
+    if (!text)
+        return;
+
+    const std::size_t openingQuote = text->find('"');
+    if (openingQuote == std::string_view::npos)
+    {
+        ReportWarning("\" not found wrapping data string: %s\nFileName: %s\nLine #: %d\nLine Content: %s", *text,
+                      file.GetName(), lineNumber, line);
+        return value.Clear();
+    }
+
+    std::string_view utf8 = text->substr(openingQuote + 1);
+    utf8 = utf8.substr(0, utf8.find('"'));
+    if (!IsWellFormed(utf8))
+    {
+        ReportWarning("String is not valid UTF-8; its stray bytes are replaced.\nFileName: %s\nLine #: %d\n"
+                      "Line Content: %s",
+                      file.GetName(), lineNumber, line);
+    }
+    value.AssignUtf8(utf8);
+}
+
+void TextFileArchive::ReadBool(Label label, bool& value)
+{
+    const std::optional<std::string_view> text = ReadLabel(label);
+    if (!text)
+        return;
+    if (Contains(*text, "TRUE"))
+        value = true;
+    else if (Contains(*text, "FALSE"))
+        value = false;
+    AddToCheckSum(value);
+}
+
+void TextFileArchive::ReadDouble(Label label, double& value)
+{
+    if (ReadValue(label, value))
+        AddToCheckSum(value);
+}
+
+void TextFileArchive::ReadFloat(Label label, float& value)
+{
+    if (ReadValue(label, value))
+        AddToCheckSum(value);
+}
+
+void TextFileArchive::ReadUnsignedInt(Label label, std::uint32_t& value)
+{
+    int asSigned = int(value);
+    ReadInt(label, asSigned);
+    value = std::uint32_t(asSigned);
+}
+
+void TextFileArchive::ReadInt(Label label, int& value)
+{
+    if (ReadValue(label, value))
+        AddToCheckSum(value);
+}
+
+void TextFileArchive::ReadArchivable(Label label, Archivable& record)
+{
+    if (ReadLabel(label))
+        record.Read(*this);
+}
+
+// Writing.
+
+/// `rest` is all that follows the label, line end included.
+void TextFileArchive::WriteLine(Label label, std::string_view rest)
+{
+    file.Write(indentation);
+    file.Write(label);
+    file.Write(rest);
+}
+
+/// A number, or an array of numbers.
+void TextFileArchive::WriteValue(Label label, const auto& value)
+{
+    std::array<char, ValuePrinter::maxLength + 1> text;
+    ValuePrinter printer(text.data(), floatForm);
+    printer.Print(value);
+    char* end = printer.GetEnd();
+    *end++ = '\n';
+    WriteLine(label, std::string_view(text.data(), end));
+}
+
+void TextFileArchive::OpenBlock(Label label)
+{
+    WriteLine(label, "\n");
+    indentation.push_back('\t');
+}
+
+void TextFileArchive::CloseBlock()
+{
+    indentation.pop_back();
+}
+
+void TextFileArchive::WriteColor(Label label, const Color& value)
+{
+    WriteLine(label, ' ' + value.ToHexText() + '\n');
+}
+
+void TextFileArchive::WriteRectangle(Label label, const Rectangle& value)
+{
+    WriteValue(label, std::array{value.left, value.top, value.GetWidth(), value.GetHeight()});
+}
+
+void TextFileArchive::WriteSize(Label label, const Size& value)
+{
+    WriteValue(label, std::array{value.width, value.height});
+}
+
+void TextFileArchive::WritePoint(Label label, const Point& value)
+{
+    WriteValue(label, std::array{value.x, value.y});
+}
+
+void TextFileArchive::WriteQuaternion(Label label, const Quaternion& value)
+{
+    WriteValue(label, std::array{value.x, value.y, value.z, value.w});
+}
+
+void TextFileArchive::WriteMatrix44(Label label, const Matrix44& value)
+{
+    OpenBlock(label);
+    for (const Matrix44::Row& row : value.rows)
+        WriteValue({}, row);
+    CloseBlock();
+}
+
+void TextFileArchive::WriteMatrix33(Label label, const Matrix33& value)
+{
+    OpenBlock(label);
+    for (const Vector3& row : {value.right, value.up, value.forward})
+        WriteVector3({}, row);
+    CloseBlock();
+}
+
+void TextFileArchive::WriteVector3(Label label, const Vector3& value)
+{
+    WriteValue(label, GetComponents(value));
+}
+
+void TextFileArchive::WriteString(Label label, StringView value)
+{
+    constexpr std::string_view opening = " \"";
+    constexpr std::string_view closing = "\"\n";
+
+    const std::size_t lineLength = indentation.size() + label.size() + opening.size() + value.size() + closing.size();
+    if (const std::optional<std::string_view> fault = FindStringFault(value, lineLength))
+    {
+        ReportError("Text FileArchive cannot hold a string that %s.\n\nFile: %s\nLabel: %s\nString:%s\n", *fault,
+                    file.GetName(), label, value);
+        Fail("text cannot hold the string of '%s', which %s", label, *fault);
+        value = {};
+    }
+
+    stringText = opening;
+    AppendUtf8(stringText, value);
+    stringText += closing;
+    WriteLine(label, stringText);
+}
+
+void TextFileArchive::WriteBool(Label label, bool value)
+{
+    WriteLine(label, value ? " TRUE\n" : " FALSE\n");
+}
+
+void TextFileArchive::WriteDouble(Label label, double value)
+{
+    WriteValue(label, value);
+}
+
+void TextFileArchive::WriteFloat(Label label, float value)
+{
+    WriteValue(label, value);
+}
+
+void TextFileArchive::WriteUnsignedInt(Label label, std::uint32_t value)
+{
+    WriteInt(label, int(value));
+}
+
+void TextFileArchive::WriteInt(Label label, int value)
+{
+    WriteValue(label, value);
+}
+
+void TextFileArchive::WriteArchivable(Label label, const Archivable& record)
+{
+    OpenBlock(label);
+    record.Write(*this);
+    CloseBlock();
+}
+
+} // namespace Velk

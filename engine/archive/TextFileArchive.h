@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/archive/ArchiveType.h"
+#include "engine/archive/FileArchive.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Velk
+{
+
+/// The encoding of archive files that people edit: one labelled value a line, and nested records indented by tabs.
+///
+/// Only the order of the labels carries the structure. A read that meets another label reports it, leaves its target
+/// alone and keeps the line for the next read. That fails the archive only if no read ever takes the line.
+/// Writing a string that a line cannot hold is reported and fails the archive.
+class TextFileArchive final : public FileArchive
+{
+public:
+    TextFileArchive(File file, FloatForm floatForm);
+
+    void ReadColor(Label label, Color& value) override;
+    void ReadRectangle(Label label, Rectangle& value) override;
+    void ReadSize(Label label, Size& value) override;
+    void ReadPoint(Label label, Point& value) override;
+    void ReadQuaternion(Label label, Quaternion& value) override;
+    void ReadMatrix44(Label label, Matrix44& value) override;
+    void ReadMatrix33(Label label, Matrix33& value) override;
+    void ReadVector3(Label label, Vector3& value) override;
+    void ReadString(Label label, StringBuffer value) override;
+    void ReadBool(Label label, bool& value) override;
+    void ReadDouble(Label label, double& value) override;
+    void ReadFloat(Label label, float& value) override;
+    void ReadUnsignedInt(Label label, std::uint32_t& value) override;
+    void ReadInt(Label label, int& value) override;
+    void ReadArchivable(Label label, Archivable& record) override;
+
+    void WriteColor(Label label, const Color& value) override;
+    void WriteRectangle(Label label, const Rectangle& value) override;
+    void WriteSize(Label label, const Size& value) override;
+    void WritePoint(Label label, const Point& value) override;
+    void WriteQuaternion(Label label, const Quaternion& value) override;
+    void WriteMatrix44(Label label, const Matrix44& value) override;
+    void WriteMatrix33(Label label, const Matrix33& value) override;
+    void WriteVector3(Label label, const Vector3& value) override;
+    void WriteString(Label label, StringView value) override;
+    void WriteBool(Label label, bool value) override;
+    void WriteDouble(Label label, double value) override;
+    void WriteFloat(Label label, float value) override;
+    void WriteUnsignedInt(Label label, std::uint32_t value) override;
+    void WriteInt(Label label, int value) override;
+    void WriteArchivable(Label label, const Archivable& record) override;
+
+    /// A line that no read has taken yet counts as unread.
+    std::int64_t GetRemainingInput() const override;
+
+private:
+    bool FinishReading() override;
+
+    std::optional<std::string_view> ReadLabel(Label label);
+    void ReadLine();
+    void KeepUnmatchedLine(Label label);
+    bool SkipBlankInput();
+    bool ReadValue(Label label, auto& value);
+    void ReadRow(auto& row);
+
+    void WriteValue(Label label, const auto& value);
+    void WriteLine(Label label, std::string_view rest);
+    void OpenBlock(Label label);
+    void CloseBlock();
+
+    FloatForm floatForm;
+    std::string indentation; ///< For writing: a tab for each open block.
+    std::string stringText; ///< Kept between strings for its memory.
+
+    std::string_view line;     ///< The latest one read, with its line end. It stays at the end of the file.
+    std::string blankLine;     ///< What `line` views once the file has been searched beyond it.
+    int lineNumber = 0;        ///< Attempts to read a line; the header does not count.
+    bool isPushedBack = false; ///< The next read examines `line` again.
+    bool isLineTaken = true;   ///< Some read has used `line`.
+};
+
+} // namespace Velk
