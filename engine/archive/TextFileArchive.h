@@ -73,7 +73,7 @@ private:
 
     FloatForm floatForm;
     std::string indentation; ///< For writing: a tab for each open block.
-    std::string stringText; ///< Kept between strings for its memory.
+    std::string stringText;  ///< Kept between strings for its memory.
 
     std::string_view line;     ///< The latest one read, with its line end. It stays at the end of the file.
     std::string blankLine;     ///< What `line` views once the file has been searched beyond it.
