@@ -1,13 +1,5 @@
 # One static library per layer, globbed from its folders, so that adding a file touches no list.
 
-set(velkStandardHeaders
-    <algorithm> <array> <bit> <cmath> <cstdint> <functional> <memory> <optional> <span> <string> <string_view>
-    <unordered_map> <utility> <vector>)
-
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
-add_library(precompiled_headers OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
-target_precompile_headers(precompiled_headers PRIVATE ${velkStandardHeaders})
-
 # Sets `result` to the source files below the given folders of the current directory.
 function(velk_glob_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
@@ -28,7 +20,7 @@ function(velk_library name)
 
     if(sources)
         add_library(${name} STATIC ${sources})
-        target_precompile_headers(${name} REUSE_FROM precompiled_headers)
+        velk_use_precompiled_headers(${name} precompiled_headers)
         set(scope PUBLIC)
     else()
         add_library(${name} INTERFACE)

@@ -6,7 +6,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
 
 find_package(Threads REQUIRED)
 
@@ -28,12 +28,23 @@ if(VELK_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(VELK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Clang's precompiled headers hold absolute paths, so checkouts could not share them through ccache. Going without
+# also makes its builds the ones that notice a missing include.
+if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # Without these allowances ccache refuses whatever uses a precompiled header.
+    # With relative paths, all checkouts share one cache. The other settings let it work with a precompiled header.
+    add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_PCH_EXTSUM=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 include(CheckLinkerFlag)
@@ -44,3 +55,15 @@ foreach(linker mold lld)
         break()
     endif()
 endforeach()
+
+# Loading shared libraries takes longer than converting a small file, so an optimised program needs none.
+function(velk_link_for_fast_start program)
+    if(NOT CMAKE_BUILD_TYPE STREQUAL Release OR VELK_SANITIZE)
+        return()
+    endif()
+    target_link_options(${program} PRIVATE LINKER:--gc-sections)
+    check_linker_flag(CXX -static VELK_CAN_LINK_STATICALLY)
+    if(VELK_CAN_LINK_STATICALLY)
+        target_link_options(${program} PRIVATE -static)
+    endif()
+endfunction()

@@ -12,6 +12,11 @@ std::filesystem::path GetSourcePath(std::string_view relativePath)
     return std::filesystem::path(VELK_SOURCE_FOLDER) / relativePath;
 }
 
+std::filesystem::path GetConverterPath()
+{
+    return std::filesystem::path(VELK_PROGRAM_FOLDER) / "kelvort";
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
     std::ostringstream bytes;

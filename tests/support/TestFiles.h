@@ -10,6 +10,9 @@ namespace Velk
 /// The full path of a file or folder of the repository, given from its root: "tests/data/samples".
 std::filesystem::path GetSourcePath(std::string_view relativePath);
 
+/// The converter of the same build as the running program.
+std::filesystem::path GetConverterPath();
+
 /// The bytes of a file; empty when it is missing.
 std::string ReadWholeFile(const std::filesystem::path& path);
 

@@ -1,0 +1,29 @@
+#include "fuzz/support/FuzzEngine.h"
+
+#include "game/session/GameSystems.h"
+
+namespace Velk
+{
+
+FuzzEngine::FuzzEngine()
+{
+    std::filesystem::current_path(workingFolder.GetPath());
+    GetErrorHooks().handler = this;
+    systems = std::make_unique<GameSystems>(EngineOptions{.userDataFolder = workingFolder.GetPath().u16string()});
+}
+
+FuzzEngine::~FuzzEngine()
+{
+    systems.reset();
+    GetErrorHooks().handler = nullptr;
+    std::filesystem::current_path(previousWorkingFolder);
+}
+
+DynamicString FuzzEngine::WriteFile(std::string_view name, std::string_view bytes) const
+{
+    const std::filesystem::path path = workingFolder / name;
+    WriteWholeFile(path, bytes);
+    return path.u16string();
+}
+
+} // namespace Velk

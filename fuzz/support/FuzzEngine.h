@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/text/DynamicString.h"
+#include "tests/support/TestFiles.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace Velk
+{
+
+class GameSystems;
+
+/// Fresh global systems that keep their reports to themselves, in an empty working folder that scripts/fuzz places in
+/// memory. A target builds one for each input, so that a finding never depends on the inputs before it.
+class FuzzEngine final : private ErrorHandler
+{
+public:
+    FuzzEngine();
+    ~FuzzEngine() override;
+
+    /// Puts a file into the working folder and returns its full path.
+    DynamicString WriteFile(std::string_view name, std::string_view bytes) const;
+
+private:
+    void HandleError(StringView) override {}
+
+    TemporaryFolder workingFolder;
+    std::filesystem::path previousWorkingFolder = std::filesystem::current_path();
+    std::unique_ptr<GameSystems> systems;
+};
+
+} // namespace Velk

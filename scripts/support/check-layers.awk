@@ -1,0 +1,84 @@
+# Reads source files, named from the root of the tree, and prints each include that the layering forbids.
+
+BEGIN {
+    # A layer includes only itself and the layers above it.
+    addLayer("os",           "platform/os")
+    addLayer("foundation",   "engine/foundation")
+    addLayer("devices",      "platform/devices")
+    addLayer("archive",      "engine/archive")
+    addLayer("services",     "engine/services")
+    addLayer("media",        "engine/media")
+    addLayer("ui",           "engine/ui")
+    addLayer("core",         "engine/core")
+    addLayer("particles",    "game/particles")
+    addLayer("definitions",  "") # The files of the simulation's folders that match definitionFile.
+    addLayer("simulation",   "game/entity game/units game/abilities game/planets game/entitytypes " \
+                             "game/player game/galaxy game/ai game/effects game/rules")
+    addLayer("transport",    "game/net/transport")
+    addLayer("net",          "game/net")
+    addLayer("session",      "game/session")
+    addLayer("presentation", "game/view game/hud game/infocards game/screens game/session/devtools")
+    addLayer("converter",    "convert")
+
+    # These two see no further down the table than this.
+    lastVisible["transport"] = "core"
+    lastVisible["converter"] = "definitions"
+
+    # CMakeLists.txt divides the simulation's sources by the same pattern.
+    definitionFile = "/records/|Def(inition)?s?([A-Z][A-Za-z]*)?\\.(h|cpp)$"
+}
+
+function addLayer(name, folderList,    folders, i) {
+    rank[name] = ++layerCount
+    lastVisible[name] = name
+    split(folderList, folders, " ")
+    for (i in folders)
+        layerOfFolder[folders[i]] = name
+}
+
+# The innermost folder of the table decides. Empty for a path that lies in none.
+function layerOf(path,    folder) {
+    folder = path
+    while (sub("/[^/]*$", "", folder)) {
+        if (folder in layerOfFolder)
+            return layerOfFolder[folder] == "simulation" && path ~ definitionFile ? "definitions" : layerOfFolder[folder]
+    }
+    return ""
+}
+
+function report(message) {
+    print FILENAME ":" FNR ": " message
+    hasFailed = 1
+}
+
+function checkProjectInclude(path,    included) {
+    included = layerOf(path)
+    if (included == "" || path ~ /\.\./)
+        report("\"" path "\" is not a path from the root into a layer")
+    else if (included != layer && rank[included] > rank[lastVisible[layer]])
+        report("the " layer " layer may not include \"" path "\" of the " included " layer")
+}
+
+# A standard header has neither folder nor extension. The sanitizers' headers come with the compiler.
+function checkSystemInclude(path) {
+    if (layer != "os" && path ~ "[./]" && path !~ "^sanitizer/")
+        report("only platform/os may include <" path ">, which is not a standard C++ header")
+}
+
+FNR == 1 {
+    layer = layerOf(FILENAME)
+    if (layer == "")
+        report("the file lies in no layer")
+}
+
+layer != "" && /^[ \t]*#[ \t]*include/ {
+    split($0, pieces, /["<>]/)
+    if ($0 ~ /include[ \t]*"/)
+        checkProjectInclude(pieces[2])
+    else
+        checkSystemInclude(pieces[2])
+}
+
+END {
+    exit hasFailed
+}
