@@ -12,13 +12,20 @@ function(velk_precompile_headers name)
         return()
     endif()
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    # Not through ccache, which would take the previous precompiled file for an input of the next.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
 
-    # Hashing some hundred megabytes for every source file would make a cache hit half as slow as compiling, so ccache
-    # is given a checksum to hash instead.
-    set(header CMakeFiles/${name}.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION})
-    add_custom_command(OUTPUT ${header}.sum COMMAND ${CMAKE_COMMAND} -E md5sum ${header} > ${header}.sum
-                       DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${header})
-    add_custom_target(${name}_checksum DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${header}.sum)
+    # ccache hashes this checksum of the headers' text in place of the precompiled file. That file is so large that a
+    # cache hit would take half as long as compiling, and its bytes differ each time, so checkouts would share nothing.
+    set(header CMakeFiles/${name}.dir/cmake_pch.hxx)
+    set(precompiled ${CMAKE_CURRENT_BINARY_DIR}/${header}${CMAKE_PCH_EXTENSION})
+    set(includeFolders $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+    add_custom_command(OUTPUT ${precompiled}.sum
+        COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} -E -P -dD ${header} -o ${header}.ii
+                "$<$<BOOL:${includeFolders}>:-I$<JOIN:${includeFolders},;-I>>"
+        COMMAND ${CMAKE_COMMAND} -E md5sum ${header}.ii > ${precompiled}.sum
+        DEPENDS ${precompiled} COMMAND_EXPAND_LISTS)
+    add_custom_target(${name}_checksum DEPENDS ${precompiled}.sum)
 endfunction()
 
 function(velk_use_precompiled_headers target name)
