@@ -5,7 +5,9 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/services/Directories.h"
+#include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
 #include "engine/services/WatchedFiles.h"
 #include "platform/devices/Devices.h"
 
@@ -27,7 +29,9 @@ private:
     FileSystem fileSystem;
     Directories directories;
     Settings settings;
+    Mods mods;
     WatchedFiles watchedFiles;
+    StringSystem stringSystem;
 };
 
 } // namespace Velk

@@ -1,6 +1,9 @@
 #include "engine/services/Settings.h"
 
+#include "engine/archive/VersionedFileArchive.h"
 #include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/records/Archive.h"
+#include "engine/services/Directories.h"
 #include "engine/services/settings/SettingTable.h"
 
 #include <array>
@@ -13,6 +16,9 @@ namespace
 {
 
 using enum SettingKey;
+
+constexpr StringView fileName = u"user.setting";
+constexpr int fileVersion = 190;
 
 constexpr std::array textureQualityKeys = {
     TextureQualityForShipColor,  TextureQualityForShipData,   TextureQualityForShipBump,   TextureQualityForModuleColor,
@@ -38,6 +44,34 @@ Variant GetDefault(SettingKey key)
 }
 
 } // namespace
+
+class Settings::CustomVersionedFileArchive final : public VersionedFileArchive
+{
+public:
+    explicit CustomVersionedFileArchive(Settings& settings)
+        : VersionedFileArchive(Directories::Get().GetFilePath(Directory::Setting, fileName), ArchiveType::Text,
+                               fileVersion),
+          settings(settings)
+    {}
+
+private:
+    void ReadBody(Archive& archive) override
+    {
+        for (SettingKey key : EnumValues<SettingKey>())
+        {
+            archive.ReadSingleLineArchivable(GetKeyName(key), settings.values[key]);
+            settings.NotifyCallbacks(key);
+        }
+    }
+
+    void WriteBody(Archive& archive) const override
+    {
+        for (SettingKey key : EnumValues<SettingKey>())
+            archive.WriteSingleLineArchivable(GetKeyName(key), settings.values[key]);
+    }
+
+    Settings& settings;
+};
 
 Settings::Settings()
 {
@@ -136,6 +170,34 @@ StringView Settings::GetPlayerName() const
 {
     const StringView accountName = onlineAccount ? onlineAccount->GetLoggedInName() : StringView();
     return accountName.empty() ? GetString(PlayerName) : accountName;
+}
+
+void Settings::Load()
+{
+    CustomVersionedFileArchive(*this).Load();
+    settingsInForce = true;
+    UpdateErrorDisplay();
+}
+
+void Settings::Save()
+{
+    CustomVersionedFileArchive(*this).SaveDefaults();
+}
+
+void Settings::SetAndSave(SettingKey key, Variant value)
+{
+    Set(key, std::move(value));
+    Save();
+}
+
+void Settings::SetLastGameAddressConnectedTo(StringView address)
+{
+    SetAndSave(LastGameAddressConnectedTo, Variant(address));
+}
+
+void Settings::SetLastGameHostPortConnectedTo(int port)
+{
+    SetAndSave(LastGameHostPortConnectedTo, Variant(port));
 }
 
 } // namespace Velk

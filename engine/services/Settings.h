@@ -75,8 +75,28 @@ public:
     /// The account is borrowed; null for none.
     void SetOnlineAccount(const OnlineAccount* account) { onlineAccount = account; }
 
+    /// Reads "user.setting" and puts the settings in force. A missing or outdated file is written anew.
+    void Load();
+    void Save();
+
+    /// Whether the values are the user's own, and not just the defaults that precede Load.
+    bool AreInForce() const { return settingsInForce; }
+
+    // Choices that are saved as soon as they are made.
+
+    void SetPlayerName(StringView name) { SetAndSave(SettingKey::PlayerName, Variant(name)); }
+    void SetPlayerThemeIndex(int index) { SetAndSave(SettingKey::PlayerThemeIndex, Variant(index)); }
+    void SetPlayerPictureIndex(int index) { SetAndSave(SettingKey::PlayerPictureIndex, Variant(index)); }
+    void SetPlayerColorIndex(int index) { SetAndSave(SettingKey::PlayerColorIndex, Variant(index)); }
+    void SetLastGameAddressConnectedTo(StringView address);
+    void SetLastGameHostPortConnectedTo(int port);
+    void SetLastUsedPlayerDefName(StringView name) { SetAndSave(SettingKey::LastUsedPlayerDefName, Variant(name)); }
+
 private:
+    class CustomVersionedFileArchive;
+
     void Set(SettingKey key, Variant value);
+    void SetAndSave(SettingKey key, Variant value);
     void HideOverlays();
     void RestoreOverlays();
     void UpdateErrorDisplay() const;

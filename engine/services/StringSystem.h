@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/files/FileSystem.h"
+#include "engine/foundation/text/DynamicString.h"
+
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+namespace Velk
+{
+
+class Fields;
+
+/// The texts that the player sees, by identifier ("IDS_..."), from the string table of the installed language.
+/// What it gives out stays valid until the table is loaded again.
+class StringSystem : public GlobalSystem<StringSystem>
+{
+public:
+    struct StringInfo
+    {
+        void Describe(Fields& fields);
+
+        DynamicString id;
+        DynamicString value;
+    };
+
+    /// A language that has no table is passed over. Without any table to read, the texts stay as they were.
+    void Load();
+
+    /// Drops the texts, then loads.
+    void Reload();
+
+    bool IsLoaded() const { return isLoaded; }
+    StringView GetLanguage() const { return language; }
+
+    /// An unknown identifier gives "String Not Found", and the first one is reported.
+    StringView GetString(StringView id);
+
+    /// The first entry with exactly that identifier, or null.
+    const StringInfo* FindStringInfo(StringView id) const;
+
+    /// The position of that entry among GetEntries, or -1.
+    int FindStringIndex(StringView id) const;
+
+    /// In the order of the file.
+    std::span<const StringInfo> GetEntries() const { return entries; }
+
+    static std::optional<DynamicString> FindStringTableFile(StringView language,
+                                                            IfMissing ifMissing = IfMissing::Report);
+
+    /// While it is on, every text is "Mock", which exposes the texts that bypass the table.
+    void SetMockMode(bool isOn) { isMockMode = isOn; }
+
+private:
+    void ChooseLanguage();
+    void IndexEntries();
+
+    DynamicVector<StringInfo> entries;
+    std::unordered_map<StringView, int> indexById; ///< The keys view the entries.
+    DynamicString language = u"English";
+    bool isLoaded = false;
+    bool isMockMode = false;
+    bool reportStringFailures = true;
+};
+
+} // namespace Velk

@@ -1,0 +1,80 @@
+#include "engine/services/StringSystem.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ScopedVariable.h"
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StringSystemTest : public EngineTest
+{
+protected:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    static void WriteTable(const std::string& language, const Entries& entries)
+    {
+        std::string text = "TXT\nNumStrings " + std::to_string(entries.size()) + "\n";
+        for (const auto& [id, value] : entries)
+            text += "StringInfo\n\tID \"" + id + "\"\n\tValue \"" + value + "\"\n";
+        WriteWholeFile("String/" + language + ".str", text);
+    }
+
+    ScopedVariable installedLanguage = {"KELVORT_LANGUAGE", nullptr};
+    StringSystem& strings = StringSystem::Get();
+};
+
+TEST_F(StringSystemTest, TheFirstEntryWinsAndLineBreaksAreExpanded)
+{
+    WriteTable("English", {{"IDS_A", "Line1\\nLine2"}, {"IDS_A", "later"}, {"IDS_B", "b"}});
+    strings.Load();
+
+    EXPECT_EQ(strings.GetString(u"IDS_A"), u"Line1\nLine2");
+    EXPECT_EQ(strings.FindStringIndex(u"IDS_B"), 2);
+    strings.SetMockMode(true);
+    EXPECT_EQ(strings.GetString(u"IDS_A"), u"Mock");
+}
+
+TEST_F(StringSystemTest, OnlyTheFirstUnknownIdentifierIsReported)
+{
+    WriteTable("English", {{"IDS_A", "a"}});
+    strings.Load();
+
+    EXPECT_EQ(strings.GetString(u"ids_a"), u"String Not Found");
+    EXPECT_EQ(strings.GetString(u"IDS_B"), u"String Not Found");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to find StringID: 'ids_a'.  NOTE: Any following StringID failures "
+                                          "will be supressed.\n"));
+}
+
+TEST_F(StringSystemTest, TheInstalledLanguageIsUsedWhenItHasATable)
+{
+    WriteTable("English", {{"IDS_YES", "Yes"}});
+    WriteTable("French", {{"IDS_YES", "Oui"}});
+
+    const std::pair<const char*, StringView> runs[] = {{"Welsh", u"Yes"}, {"French", u"Oui"}, {"Welsh", u"Oui"}};
+    for (const auto& [language, text] : runs)
+    {
+        installedLanguage.Set(language);
+        strings.Load();
+        EXPECT_EQ(strings.GetString(u"IDS_YES"), text) << language;
+    }
+}
+
+TEST_F(StringSystemTest, AMissingTableKeepsTheTextsUnlessReloading)
+{
+    WriteTable("English", {{"IDS_A", "a"}});
+    strings.Load();
+    std::filesystem::remove("String/English.str");
+
+    strings.Load();
+    EXPECT_NE(strings.FindStringInfo(u"IDS_A"), nullptr);
+    strings.Reload();
+    EXPECT_EQ(strings.FindStringInfo(u"IDS_A"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'English.str'"), HasSubstr("subDir(.\\String)")));
+}
+
+} // namespace
+} // namespace Velk
