@@ -21,7 +21,7 @@
 namespace Velk
 {
 
-constexpr std::array bothArchiveTypes = {ArchiveType::Text, ArchiveType::Binary};
+inline constexpr std::array bothArchiveTypes = {ArchiveType::Text, ArchiveType::Binary};
 
 /// What a helper reads or writes: the fields of a record, or those that a function lists to a `Fields&`.
 struct ArchiveSubject

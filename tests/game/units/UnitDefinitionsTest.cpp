@@ -159,7 +159,8 @@ TEST_F(UnitDefinitionsTest, TurningLimitsAreWrittenWithTheLowerFactor)
     physics.maxAccelerationAngular = 1.0f;
     physics.maxDecelerationAngular = 2.0f;
 
-    EXPECT_THAT(WriteToText(physics), HasSubstr("maxAccelerationAngular 57.295776\nmaxDecelerationAngular 114.591553\n"));
+    EXPECT_THAT(WriteToText(physics),
+                HasSubstr("maxAccelerationAngular 57.295776\nmaxDecelerationAngular 114.591553\n"));
 }
 
 TEST_F(UnitDefinitionsTest, AShipNeedsThrustToMove)
@@ -220,7 +221,8 @@ TEST_F(UnitDefinitionsTest, ARankOutsideTheFormationIsKeptButStandsInTheNearestR
 
 TEST_F(UnitDefinitionsTest, AnExperienceTableGrowsFromLevelZero)
 {
-    const auto table = ReadExactly<ExperienceLevelFloatTable>("StartValue 100.000000\nValueIncreasePerLevel 25.000000\n");
+    const auto table =
+        ReadExactly<ExperienceLevelFloatTable>("StartValue 100.000000\nValueIncreasePerLevel 25.000000\n");
 
     EXPECT_EQ(table.GetValue(0), 100.0f);
     EXPECT_EQ(table.GetValue(9), 325.0f);
