@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/events/GameEventData.h"
 
 namespace Velk
 {
@@ -13,6 +15,8 @@ public:
 
 private:
     Engine engine;
+    GameplayConstantsSystem gameplayConstants;
+    GameEventData gameEventData;
 };
 
 } // namespace Velk

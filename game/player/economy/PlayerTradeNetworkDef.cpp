@@ -1,0 +1,13 @@
+#include "game/player/economy/PlayerTradeNetworkDef.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void PlayerTradeNetworkDef::Describe(Fields& fields)
+{
+    fields("incomeRateBonusPerLongestNodeDistanceNode", incomeRateBonusPerLongestNodeDistanceNode);
+}
+
+} // namespace Velk

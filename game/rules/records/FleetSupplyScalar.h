@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/foundation/records/Enum.h"
+
+namespace Velk
+{
+
+/// The game option that scales how many ships a player can supply.
+enum class FleetSupplyScalar
+{
+    Invalid = -1,
+    Small,
+    Normal,
+    Large,
+    Count
+};
+
+constexpr EnumNames<FleetSupplyScalar> NamesOf(FleetSupplyScalar)
+{
+    return {"Small", "Normal", "Large"};
+}
+
+} // namespace Velk

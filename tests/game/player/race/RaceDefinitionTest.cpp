@@ -1,0 +1,67 @@
+#include "game/player/race/IPlayerDef.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/EngineTest.h"
+
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using RaceDefinitionTest = EngineTest;
+
+TEST_F(RaceDefinitionTest, APageKeepsNineNamesAndTheReaderStaysInStep)
+{
+    std::string text = "Page:0\n\tcount 10\n";
+    for (int i = 0; i < 10; ++i)
+        text += "\tentityDefName \"Module" + std::to_string(i) + "\"\n";
+    text += "Page:1\n\tcount 1\n\tentityDefName \"Turret\"\n";
+
+    PlayerDefEntities::PlanetModuleInfo modules;
+    ReadFromText(text, modules);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("count exceeds the maximum allowed. 10 requested but only 9")));
+    EXPECT_EQ(modules.pages[0].Back().GetName(), u"Module8");
+    EXPECT_EQ(modules.pages[1].Front().GetName(), u"Turret");
+}
+
+TEST_F(RaceDefinitionTest, ReadingAgainReplacesTheListsAndMarksTheResearchScreen)
+{
+    IPlayerDef source;
+    source.entities.researchInfo.subjects = {EntityDefName(u"Armor")};
+    source.data.musicThemeData.themes = {SoundID(u"March")};
+    IPlayerDef race = CopyThrough(ArchiveType::Binary, source);
+    race.data.researchScreenData.hasChanged = false;
+
+    WriteToText(race);
+    EXPECT_FALSE(race.data.researchScreenData.hasChanged);
+
+    CopyThrough(ArchiveType::Text, source, race);
+    EXPECT_TRUE(race.data.researchScreenData.hasChanged);
+    EXPECT_EQ(race.entities.researchInfo.subjects.GetCount(), 1);
+    EXPECT_EQ(race.data.musicThemeData.themes.GetCount(), 1);
+}
+
+TEST_F(RaceDefinitionTest, TauntIdentifiersNameARaceAndAKind)
+{
+    PlayerDiplomacyDef diplomacy;
+    diplomacy.raceNameParsePrefix = u"ABC";
+    diplomacy.raceNameParsePrefixFallback = u"GEN";
+
+    EXPECT_EQ(diplomacy.ParseTauntStringId(u"IDS_TAUNT_ABC_RandomThreat_2"), TauntKind::RandomThreat);
+    EXPECT_EQ(diplomacy.ParseTauntStringId(u"IDS_TAUNT_GEN_PirateRaidStart"), TauntKind::PirateRaidStart);
+    for (StringView ignored : {u"IDS_TAUNT_abc_RandomThreat", u"IDS_TAUNT_ABCD_Typo", u"IDS_TAUNT_ABC_Invalid", u"IDS"})
+        EXPECT_EQ(diplomacy.ParseTauntStringId(ignored), TauntKind::Invalid);
+
+    EXPECT_EQ(diplomacy.ParseTauntStringId(u"IDS_TAUNT_ABC_Typo_1"), TauntKind::Invalid);
+    EXPECT_EQ(diplomacy.ParseTauntStringId(u"IDS_TAUNT_ABC"), TauntKind::Invalid);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("convert 'Typo' to"), HasSubstr("convert '' to")));
+}
+
+} // namespace
+
+} // namespace Velk

@@ -1,0 +1,66 @@
+#include "game/rules/events/GameEventData.h"
+#include "game/rules/events/GameEventFocusAction.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/EngineTest.h"
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GameEventDataTest : public EngineTest
+{
+protected:
+    void LoadWorld()
+    {
+        CopyData("tests/data/world");
+        data.Load();
+    }
+
+    GameEventData& data = GameEventData::Get();
+};
+
+TEST_F(GameEventDataTest, TheWorldDefinesEveryEvent)
+{
+    LoadWorld();
+
+    const GameEventDef& def = data.GetDef(GameEventType::PlayerPlanetUnderAttack);
+    EXPECT_EQ(def.categoryId, GameEventCategory::Threat);
+    EXPECT_EQ(def.entityThrottleTime, 45.0f);
+    EXPECT_EQ(def.thottleSharedGameEventId, GameEventType::PlayerUnitUnderAttack);
+    EXPECT_TRUE(def.onlyAddIfNotInView);
+    EXPECT_EQ(data.removeExpiredGameEventTime, 240.0f);
+    EXPECT_THAT(data.cullLists.Back().events, ElementsAre(GameEventType::MarketBoom, GameEventType::MarketCrash));
+}
+
+TEST_F(GameEventDataTest, AnInvalidTypeIsNeverListed)
+{
+    LoadWorld();
+
+    EXPECT_EQ(data.GetDef(GameEventType::Invalid).categoryId, GameEventCategory::Invalid);
+    EXPECT_EQ(data.GetDef(GameEventType::Count).categoryId, GameEventCategory::Invalid);
+}
+
+TEST_F(GameEventDataTest, WithoutTheFileNoEventIsListed)
+{
+    data.Load();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to find file 'GameEventData.gameeventdata'")));
+    EXPECT_EQ(data.GetDef(GameEventType::Ping).categoryId, GameEventCategory::Invalid);
+}
+
+TEST_F(GameEventDataTest, AFocusActionIsStoredByName)
+{
+    GameEventFocusAction action;
+    action.type = GameEventFocusActionType::OpenResearchWindow;
+    action.researchField = ResearchField::Fleet;
+
+    EXPECT_EQ(WriteToText(action), "type \"OpenResearchWindow\"\nplayerIndex -1\nresearchField \"Fleet\"\n");
+}
+
+} // namespace
+
+} // namespace Velk

@@ -1,0 +1,110 @@
+#include "engine/foundation/math/Scalar.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/EngineTest.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GameplayConstantsTest : public EngineTest
+{
+protected:
+    GameplayConstantsTest()
+    {
+        CopyData("tests/data/world");
+        LoadGameplayConstants();
+    }
+
+    void Save(ArchiveType type) { ASSERT_TRUE(SaveRecord(ToFilePath(path), type, "GameplayConstants", constants)); }
+
+    const std::filesystem::path path = workingFolder / "GameInfo/Gameplay.constants";
+    GameplayConstantsSystem& constants = GameplayConstantsSystem::Get();
+};
+
+TEST_F(GameplayConstantsTest, TheWorldFillsEveryBlock)
+{
+    using BuildKind = PlayerAISharedDef::BuildKind;
+
+    EXPECT_FLOAT_EQ(constants.jumpAngle, pi / 6.0f);
+    EXPECT_EQ(constants.economyData.buildCountLargePerButtonPress, 5);
+    EXPECT_EQ(constants.planetData.planetBaseAllegianceAtDistance[10], 0.28f);
+    EXPECT_EQ(constants.capitalShipData.experienceLevelData[9].upgradePriceForNextLevel, 4400.0f);
+    EXPECT_EQ(constants.damageData.chanceToHit[AttackType::AntiLight][ChanceToHitTargetType::Bomber], 0.7f);
+    EXPECT_EQ(constants.damageData.damagePercentBonus[AttackType::AntiLight][ArmorType::Light], 1.6f);
+    EXPECT_EQ(constants.researchData.rebellionInfo[1].spawnShips.maxFleetPoints, 60.0f);
+    EXPECT_EQ(constants.pirateRaidDef.pirateRaidCompositions[4].randomShips.GetCount(), 4);
+    EXPECT_EQ(constants.fleetSupplyData[FleetSupplyScalar::Large].fleetSupplyScalar, 1.4f);
+    EXPECT_EQ(constants.marketDef.netChangeForCrash, -0.45f);
+    EXPECT_EQ(constants.playerAISharedDef.tables[PlayerAIStyle::Defensive][BuildKind::UpgradePlanetInfrastructure], 3);
+    EXPECT_EQ(constants.playerAISharedDef.tables[PlayerAIStyle::Random][BuildKind::BuildShip], 0);
+    EXPECT_EQ(constants.playerDiplomacyAIDef.breakTreatyHappinessThreshold[AllianceType::CeaseFire], 0.25f);
+    EXPECT_EQ(constants.playerTradeNetworkDef.incomeRateBonusPerLongestNodeDistanceNode, 0.06f);
+}
+
+TEST_F(GameplayConstantsTest, TheFileIsWrittenBackAsItWas)
+{
+    const std::string loaded = ReadWholeFile(path);
+    Save(ArchiveType::Text);
+    EXPECT_EQ(ReadWholeFile(path), loaded);
+}
+
+TEST_F(GameplayConstantsTest, ReloadingTakesTheNewValuesAndTheirCheckSum)
+{
+    const std::uint32_t oldCheckSum = constants.fileCheckSum;
+    constants.economyData.buildCountLargePerButtonPress = 8;
+    Save(ArchiveType::Text);
+    constants.economyData.buildCountLargePerButtonPress = 0;
+
+    LoadGameplayConstants();
+
+    EXPECT_EQ(constants.economyData.buildCountLargePerButtonPress, 8);
+    EXPECT_EQ(constants.damageData.persistentHullDamageEffects.GetCount(), 3);
+    EXPECT_EQ(constants.fileCheckSum, oldCheckSum + 3);
+}
+
+TEST_F(GameplayConstantsTest, AFileThatIsMissingOrNoArchiveChangesNothing)
+{
+    const std::uint32_t checkSum = constants.fileCheckSum;
+
+    WriteWholeFile(path, "neither\n");
+    LoadGameplayConstants();
+    std::filesystem::remove(path);
+    LoadGameplayConstants();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not detect"), HasSubstr("Failed to find file")));
+    EXPECT_EQ(constants.pingTime, 6.0f);
+    EXPECT_EQ(constants.fileCheckSum, checkSum);
+}
+
+TEST_F(GameplayConstantsTest, AnOptionOutOfRangeCountsAsNormal)
+{
+    EXPECT_EQ(constants.cultureSpeedData[CultureSpeed::Slow].cultureConnectionReferenceLength, 200000.0f);
+    for (int option : {minInt, -1, 1, 3, maxInt})
+        EXPECT_EQ(constants.cultureSpeedData[CultureSpeed(option)].cultureConnectionReferenceLength, 280000.0f);
+}
+
+TEST_F(GameplayConstantsTest, ArmorIsPreferredByBonusAndThenByItsOwnOrder)
+{
+    using enum ArmorType;
+
+    DamageData source;
+    source.damagePercentBonus[AttackType::Composite] = {{0.5f, 1.5f, 1.5f, 0.0f, 2.0f, 1.0f}};
+    const DamageData data = CopyThrough(ArchiveType::Binary, source);
+
+    EXPECT_THAT(data.sortedArmorTypes[AttackType::Composite],
+                ElementsAre(Heavy, VeryLight, Light, VeryHeavy, CapitalShip, Medium));
+    EXPECT_THAT(data.sortedArmorTypes[AttackType::AntiLight],
+                ElementsAre(CapitalShip, VeryLight, Light, Medium, Heavy, VeryHeavy));
+}
+
+} // namespace
+
+} // namespace Velk
