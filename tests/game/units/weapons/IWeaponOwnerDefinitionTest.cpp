@@ -125,10 +125,10 @@ TEST(WeaponBankTest, BanksTurnWithTheirMount)
 {
     const Matrix33 facingX = {.right = -Vector3::UnitZ(), .up = Vector3::UnitY(), .forward = Vector3::UnitX()};
 
-    EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Front), Vector3(1.0f, 0.0f, 0.0f));
-    EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Back), Vector3(-1.0f, 0.0f, 0.0f));
-    EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Left), Vector3(0.0f, 0.0f, 1.0f));
-    EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Right), Vector3(0.0f, 0.0f, -1.0f));
+    EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Front), Vector3::UnitX());
+    EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Back), -Vector3::UnitX());
+    EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Left), Vector3::UnitZ());
+    EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Right), -Vector3::UnitZ());
     EXPECT_EQ(GetWeaponBankDirection(facingX, WeaponBank::Invalid), Vector3());
 }
 
