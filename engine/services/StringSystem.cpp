@@ -41,7 +41,7 @@ void StringSystem::Load()
     if (const std::optional<DynamicString> path = FindStringTableFile(language))
         LoadFields(*path, [this](Fields& fields) { fields.List("NumStrings", "StringInfo", entries); });
     IndexEntries();
-    isLoaded = true;
+    ++loadCount;
 }
 
 void StringSystem::Reload()

@@ -33,7 +33,11 @@ public:
     /// Drops the texts, then loads.
     void Reload();
 
-    bool IsLoaded() const { return isLoaded; }
+    bool IsLoaded() const { return loadCount > 0; }
+
+    /// Positions among GetEntries hold only while this stays the same.
+    int GetLoadCount() const { return loadCount; }
+
     StringView GetLanguage() const { return language; }
 
     /// An unknown identifier gives "String Not Found", and the first one is reported.
@@ -61,7 +65,7 @@ private:
     DynamicVector<StringInfo> entries;
     std::unordered_map<StringView, int> indexById; ///< The keys view the entries.
     DynamicString language = u"English";
-    bool isLoaded = false;
+    int loadCount = 0;
     bool isMockMode = false;
     bool reportStringFailures = true;
 };

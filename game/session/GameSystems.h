@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/events/GameEventData.h"
 
@@ -17,6 +18,7 @@ private:
     Engine engine;
     GameplayConstantsSystem gameplayConstants;
     GameEventData gameEventData;
+    NameSystem names;
 };
 
 } // namespace Velk

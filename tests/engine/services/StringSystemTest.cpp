@@ -1,6 +1,7 @@
 #include "engine/services/StringSystem.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScopedVariable.h"
+#include "tests/support/StringTables.h"
 
 namespace Velk
 {
@@ -13,23 +14,13 @@ using testing::HasSubstr;
 class StringSystemTest : public EngineTest
 {
 protected:
-    using Entries = std::vector<std::pair<std::string, std::string>>;
-
-    static void WriteTable(const std::string& language, const Entries& entries)
-    {
-        std::string text = "TXT\nNumStrings " + std::to_string(entries.size()) + "\n";
-        for (const auto& [id, value] : entries)
-            text += "StringInfo\n\tID \"" + id + "\"\n\tValue \"" + value + "\"\n";
-        WriteWholeFile("String/" + language + ".str", text);
-    }
-
     ScopedVariable installedLanguage = {"KELVORT_LANGUAGE", nullptr};
     StringSystem& strings = StringSystem::Get();
 };
 
 TEST_F(StringSystemTest, TheFirstEntryWinsAndLineBreaksAreExpanded)
 {
-    WriteTable("English", {{"IDS_A", "Line1\\nLine2"}, {"IDS_A", "later"}, {"IDS_B", "b"}});
+    WriteStringTable("English", {{"IDS_A", "Line1\\nLine2"}, {"IDS_A", "later"}, {"IDS_B", "b"}});
     strings.Load();
 
     EXPECT_EQ(strings.GetString(u"IDS_A"), u"Line1\nLine2");
@@ -40,7 +31,7 @@ TEST_F(StringSystemTest, TheFirstEntryWinsAndLineBreaksAreExpanded)
 
 TEST_F(StringSystemTest, OnlyTheFirstUnknownIdentifierIsReported)
 {
-    WriteTable("English", {{"IDS_A", "a"}});
+    WriteStringTable("English", {{"IDS_A", "a"}});
     strings.Load();
 
     EXPECT_EQ(strings.GetString(u"ids_a"), u"String Not Found");
@@ -51,8 +42,8 @@ TEST_F(StringSystemTest, OnlyTheFirstUnknownIdentifierIsReported)
 
 TEST_F(StringSystemTest, TheInstalledLanguageIsUsedWhenItHasATable)
 {
-    WriteTable("English", {{"IDS_YES", "Yes"}});
-    WriteTable("French", {{"IDS_YES", "Oui"}});
+    WriteStringTable("English", {{"IDS_YES", "Yes"}});
+    WriteStringTable("French", {{"IDS_YES", "Oui"}});
 
     const std::pair<const char*, StringView> runs[] = {{"Welsh", u"Yes"}, {"French", u"Oui"}, {"Welsh", u"Oui"}};
     for (const auto& [language, text] : runs)
@@ -65,7 +56,7 @@ TEST_F(StringSystemTest, TheInstalledLanguageIsUsedWhenItHasATable)
 
 TEST_F(StringSystemTest, AMissingTableKeepsTheTextsUnlessReloading)
 {
-    WriteTable("English", {{"IDS_A", "a"}});
+    WriteStringTable("English", {{"IDS_A", "a"}});
     strings.Load();
     std::filesystem::remove("String/English.str");
 

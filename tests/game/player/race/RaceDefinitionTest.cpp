@@ -1,8 +1,12 @@
+#include "engine/foundation/math/RandomStreams.h"
 #include "game/player/race/IPlayerDef.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/StringTables.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -60,6 +64,59 @@ TEST_F(RaceDefinitionTest, TauntIdentifiersNameARaceAndAKind)
     EXPECT_EQ(diplomacy.ParseTauntStringId(u"IDS_TAUNT_ABC_Typo_1"), TauntKind::Invalid);
     EXPECT_EQ(diplomacy.ParseTauntStringId(u"IDS_TAUNT_ABC"), TauntKind::Invalid);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("convert 'Typo' to"), HasSubstr("convert '' to")));
+}
+
+class TauntTest : public EngineTest
+{
+protected:
+    void ReadRace() { ReadFromText("raceNameParsePrefix \"ABC\"\nraceNameParsePrefixFallback \"GEN\"\n", diplomacy); }
+
+    std::set<std::string> DrawManyTaunts(TauntKind kind) const
+    {
+        std::set<std::string> lines;
+        for (int i = 0; i < 200; ++i)
+            lines.insert(ToUtf8(diplomacy.GetRandomTaunt(kind).value_or(u"none")));
+        return lines;
+    }
+
+    PlayerDiplomacyDef diplomacy;
+};
+
+TEST_F(TauntTest, ARaceSpeaksItsOwnAndTheSharedLinesWithoutDisturbingTheSimulation)
+{
+    LoadStringTable({{"IDS_TAUNT_ABC_RandomThreat", "own"},
+                     {"IDS_TAUNT_XYZ_RandomThreat", "foreign"},
+                     {"IDS_OTHER_ABC_RandomThreat", "no taunt"},
+                     {"IDS_TAUNT_GEN_RandomThreat_2", "shared"}});
+    ReadRace();
+
+    EXPECT_THAT(DrawManyTaunts(TauntKind::RandomThreat), ElementsAre("own", "shared"));
+    EXPECT_THAT(DrawManyTaunts(TauntKind::RandomFriendly), ElementsAre("none"));
+    EXPECT_THAT(DrawManyTaunts(TauntKind::Invalid), ElementsAre("none"));
+    EXPECT_EQ(RandomStreams::Get().simulation, RandomStream(RandomStreams::initialSeed));
+}
+
+TEST_F(TauntTest, AKindKeepsItsFirstSevenLines)
+{
+    std::vector<StringTableEntry> entries;
+    for (int i = 0; i < 8; ++i)
+        entries.push_back({"IDS_TAUNT_ABC_RandomThreat_" + std::to_string(i), std::to_string(i)});
+    LoadStringTable(entries);
+    ReadRace();
+
+    EXPECT_THAT(DrawManyTaunts(TauntKind::RandomThreat), ElementsAre("0", "1", "2", "3", "4", "5", "6"));
+}
+
+TEST_F(TauntTest, AReloadedTableIsNotReadPastItsEndAndReadingTheRaceAgainStartsAfresh)
+{
+    LoadStringTable({{"IDS_TITLE", "title"}, {"IDS_TAUNT_ABC_RandomThreat", "old"}});
+    ReadRace();
+
+    LoadStringTable({{"IDS_TAUNT_ABC_RandomThreat", "new"}});
+    EXPECT_THAT(DrawManyTaunts(TauntKind::RandomThreat), ElementsAre("none"));
+
+    ReadRace();
+    EXPECT_THAT(DrawManyTaunts(TauntKind::RandomThreat), ElementsAre("new"));
 }
 
 } // namespace
