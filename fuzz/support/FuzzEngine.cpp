@@ -19,11 +19,11 @@ FuzzEngine::~FuzzEngine()
     std::filesystem::current_path(previousWorkingFolder);
 }
 
-DynamicString FuzzEngine::WriteFile(std::string_view name, std::string_view bytes) const
+FilePath FuzzEngine::WriteFile(std::string_view name, std::string_view bytes) const
 {
     const std::filesystem::path path = workingFolder / name;
     WriteWholeFile(path, bytes);
-    return path.u16string();
+    return FilePath::Native(path.native());
 }
 
 } // namespace Velk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/foundation/errors/Errors.h"
-#include "engine/foundation/text/DynamicString.h"
+#include "engine/foundation/files/FilePath.h"
 #include "tests/support/TestFiles.h"
 
 #include <filesystem>
@@ -22,7 +22,7 @@ public:
     ~FuzzEngine() override;
 
     /// Puts a file into the working folder and returns its full path.
-    DynamicString WriteFile(std::string_view name, std::string_view bytes) const;
+    FilePath WriteFile(std::string_view name, std::string_view bytes) const;
 
 private:
     void HandleError(StringView) override {}

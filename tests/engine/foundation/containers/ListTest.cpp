@@ -1,5 +1,6 @@
 #include "engine/foundation/containers/List.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/ArchiveHelpers.h"
 
 #include <gmock/gmock.h>
 
@@ -140,6 +141,17 @@ TEST(List, SplicesBetweenListsAndWithinOne)
     list.Splice(list.Find(5), list, list.Find(5), list.Find(2), 2);
     list.Splice(list.Find(2), list, list.Find(5), list.Find(2), 2);
     ExpectElements(list, {3, 5, 1, 2});
+}
+
+TEST(List, IsReadAndWrittenAsACountedList)
+{
+    Numbers list = {9};
+    const auto describe = [&](Fields& fields) { fields.List("count", "item", list); };
+    const char* text = "count 2\nitem 4\nitem 5\n";
+
+    ASSERT_TRUE(ReadFromText(text, describe));
+    ExpectElements(list, {4, 5});
+    EXPECT_EQ(WriteToText(describe), text);
 }
 
 TEST(List, SortsStablyAtEveryLength)
