@@ -103,8 +103,10 @@ constexpr Key weaponEffects          = {"hasWeaponEffects",              StoreWe
 
 struct Layout
 {
+    static constexpr int maxKeys = 8;
+
     BuffInstantActionType type = Invalid;
-    std::array<Key, 8> keys; ///< In the order of the file; those left over are empty.
+    std::array<Key, maxKeys> keys; ///< In the order of the file; those left over are empty.
 };
 
 /// What each type of action stores after its trigger.
