@@ -11,7 +11,8 @@ namespace Velk::Os
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
 {
-    std::swap(descriptor, other.descriptor);
+    FileHandle taken = std::move(other);
+    std::swap(descriptor, taken.descriptor);
     return *this;
 }
 
