@@ -15,10 +15,9 @@ class Keyboard;
 class Mouse;
 class MovieDevice;
 
-/// The devices that the host chose at start-up. None is owned, and any may be null: the converter has none at all.
-class Devices : public GlobalSystem<Devices>
+/// One device of each kind. None is owned, and any may be null.
+struct DeviceSet
 {
-public:
     GraphicsDevice* graphics = nullptr;
     AudioDevice* audio = nullptr;
     MovieDevice* movies = nullptr;
@@ -28,6 +27,14 @@ public:
     Mouse* mouse = nullptr;
     Joystick* joystick = nullptr;
     GamePadHub* gamePads = nullptr;
+};
+
+/// The devices that the host chose at start-up. The converter has none at all.
+class Devices : public GlobalSystem<Devices>, public DeviceSet
+{
+public:
+    /// Replaces all of them. A host whose devices go before the engine does installs an empty set first.
+    void Install(const DeviceSet& devices) { static_cast<DeviceSet&>(*this) = devices; }
 };
 
 } // namespace Velk

@@ -2,6 +2,8 @@
 
 #include "engine/foundation/math/Scalar.h"
 
+#include <cmath>
+
 namespace Velk
 {
 
@@ -65,6 +67,13 @@ struct Vector3
     }
 
     void Normalize() { *this = GetNormalized(); }
+
+    /// Normalises however short the vector is. For drawing: the simulation depends on the threshold of GetNormalized.
+    Vector3 GetDirection() const
+    {
+        const float length = GetLength();
+        return std::isnormal(length) ? *this / length : Vector3{};
+    }
 
     /// A loose test, which tells a direction from a zero or an unscaled vector.
     bool IsNormalized() const;

@@ -17,6 +17,11 @@ enum class PrimitiveKind
     Triangles
 };
 
+constexpr int GetCornerCount(PrimitiveKind kind)
+{
+    return kind == PrimitiveKind::Lines ? 2 : 3;
+}
+
 /// In pixels of the render target, whatever the viewport. Pixel centres lie on whole numbers, so a quad from -0.5 to
 /// 1.5 covers two pixels exactly.
 struct Vertex2D

@@ -1,6 +1,7 @@
 #include "platform/devices/graphics/images/BlockCompression.h"
 
 #include "platform/devices/ByteReader.h"
+#include "platform/devices/graphics/images/PixelMasks.h"
 
 #include <algorithm>
 #include <array>
@@ -13,26 +14,16 @@ namespace
 constexpr int blockSide = 4;
 constexpr int colorBytesPerBlock = 8;
 constexpr int alphaBytesPerBlock = 8;
+constexpr PixelMasks colorMasks = {.red = 0xF800, .green = 0x07E0, .blue = 0x001F};
 
 using Block = std::array<Pixel, blockSide * blockSide>;
 
-/// Removes the lowest bits of a number and returns them.
-int TakeBits(std::uint64_t& bits, int count)
+/// Removes up to eight of the lowest bits of a number and returns them.
+std::uint8_t TakeBits(std::uint64_t& bits, int count)
 {
-    const int taken = int(bits % (1u << count));
+    const auto taken = std::uint8_t(bits % (1u << count));
     bits >>= count;
     return taken;
-}
-
-std::uint8_t TakeChannel(std::uint64_t& bits, int count)
-{
-    const int maxValue = (1 << count) - 1;
-    return std::uint8_t((TakeBits(bits, count) * Pixel::maxChannel + maxValue / 2) / maxValue);
-}
-
-Pixel UnpackR5G6B5(std::uint64_t bits)
-{
-    return {.blue = TakeChannel(bits, 5), .green = TakeChannel(bits, 6), .red = TakeChannel(bits, 5)};
 }
 
 std::uint8_t Mix(std::uint8_t from, std::uint8_t to, int step, int stepCount)
@@ -52,8 +43,8 @@ Block DecodeColors(ByteReader& reader, SurfaceFormat format)
     constexpr int bitsPerChoice = 2;
     const std::uint16_t packedFrom = reader.Read16();
     const std::uint16_t packedTo = reader.Read16();
-    const Pixel from = UnpackR5G6B5(packedFrom);
-    const Pixel to = UnpackR5G6B5(packedTo);
+    const Pixel from = colorMasks.Unpack(packedFrom);
+    const Pixel to = colorMasks.Unpack(packedTo);
     const bool hasTransparent = format == SurfaceFormat::Dxt1 && packedFrom <= packedTo;
     const std::array palette = hasTransparent ? std::array{from, to, Mix(from, to, 1, 2), Pixel{.alpha = 0}}
                                               : std::array{from, to, Mix(from, to, 1, 3), Mix(from, to, 2, 3)};
@@ -68,8 +59,9 @@ Block DecodeColors(ByteReader& reader, SurfaceFormat format)
 void DecodeExplicitAlpha(std::uint64_t bits, Block& block)
 {
     constexpr int bitsPerAlpha = 4;
+    constexpr int alphaStep = Pixel::maxChannel / ((1 << bitsPerAlpha) - 1);
     for (Pixel& pixel : block)
-        pixel.alpha = TakeChannel(bits, bitsPerAlpha);
+        pixel.alpha = std::uint8_t(TakeBits(bits, bitsPerAlpha) * alphaStep);
 }
 
 /// Two alphas and six between them. Ascending order trades two of those for transparent and opaque.
@@ -77,8 +69,8 @@ void DecodeInterpolatedAlpha(std::uint64_t bits, Block& block)
 {
     constexpr int bitsPerAlpha = 8;
     constexpr int bitsPerChoice = 3;
-    const std::uint8_t from = TakeChannel(bits, bitsPerAlpha);
-    const std::uint8_t to = TakeChannel(bits, bitsPerAlpha);
+    const std::uint8_t from = TakeBits(bits, bitsPerAlpha);
+    const std::uint8_t to = TakeBits(bits, bitsPerAlpha);
 
     std::array<std::uint8_t, 1 << bitsPerChoice> palette = {from, to};
     palette.back() = Pixel::maxChannel;

@@ -14,8 +14,9 @@ namespace Velk
 class Image
 {
 public:
-    /// The widest and highest image that is read from a file.
+    /// The greatest width, height or depth.
     static constexpr int maxExtent = 16384;
+    static constexpr bool IsValidExtent(std::int64_t extent) { return extent >= 1 && extent <= maxExtent; }
 
     /// The bytes of every layer of the largest level come first, then those of the next level, and so on.
     Image(const TextureDescription& description, std::vector<std::uint8_t> bytes);
