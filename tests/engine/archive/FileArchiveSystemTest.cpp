@@ -1,12 +1,22 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "tests/engine/archive/EveryKind.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
 
 namespace Velk
 {
 namespace
 {
+
+using testing::ElementsAre;
+using testing::StartsWith;
 
 using FileArchiveSystemTest = EngineTest;
 
@@ -18,6 +28,143 @@ TEST_F(FileArchiveSystemTest, EveryKindSurvivesBothEncodings)
         EXPECT_EQ(CopyThrough(type, record), record);
         EXPECT_EQ(CopyThrough(type, record, FloatForm::Exact), record);
     }
+}
+
+TEST_F(FileArchiveSystemTest, TextLeavesStringsAndColoursOutOfTheCheckSum)
+{
+    constexpr std::uint32_t half = 0x3F000000;
+    constexpr std::uint32_t one = 0x3F800000;
+    constexpr std::uint32_t two = 0x40000000;
+    constexpr std::uint32_t minusOne = 0xBF800000;
+    constexpr std::uint32_t upperHalfOfDouble = 0xC0040000;
+    constexpr std::uint32_t integers = 5 + (10 + 20 + 110 + 70) + (3 + 4) + (-1 + 2) + 1 - 1 + 9 - 7;
+    constexpr std::uint32_t inText = integers + 4 * half + 8 * one + 3 * two + 2 * (4 * minusOne + upperHalfOfDouble);
+    constexpr std::uint32_t inBinary = inText + 2 * one + ('a' + ' ' + 0xE9);
+
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        EveryKind record;
+        EXPECT_EQ(SaveRecord(u"kinds", type, "Root", EveryKind::MakeFilled()).checkSum, 0u);
+        EXPECT_EQ(LoadRecord(u"kinds", "Root", record).checkSum, type == ArchiveType::Text ? inText : inBinary);
+    }
+}
+
+TEST_F(FileArchiveSystemTest, WritesAndDetectsTheHeaders)
+{
+    const auto nothing = [](Fields&) {};
+    EXPECT_TRUE(SaveFields(u"text", ArchiveType::Text, nothing));
+    EXPECT_TRUE(SaveFields(u"binary", ArchiveType::Binary, nothing));
+    EXPECT_EQ(ReadWholeFile("text"), "\xEF\xBB\xBFTXT\n");
+    EXPECT_EQ(ReadWholeFile("binary"), "BIN\n");
+
+    const std::pair<std::string_view, ArchiveType> cases[] = {
+        {"BINARY", ArchiveType::Binary},        {"BIN TXT\n", ArchiveType::Binary},
+        {"BIX TXT\n", ArchiveType::Text},       {"// A TXT file\r\n", ArchiveType::Text},
+        {"txt\n", ArchiveType::Invalid},        {"\nTXT\n", ArchiveType::Invalid},
+        {"\xEF\xBB\xBF\x42IN\n", ArchiveType::Invalid},
+    };
+    for (const auto& [bytes, type] : cases)
+    {
+        WriteWholeFile("file", bytes);
+        EXPECT_EQ(FileArchiveSystem::DetectArchiveType(u"file"), type) << bytes;
+    }
+}
+
+TEST_F(FileArchiveSystemTest, TheRestOfAnOverlongHeaderIsTheFirstLine)
+{
+    std::string header = "TXT";
+    header.resize(255, '.');
+    WriteWholeFile("file", header + "X 5\n");
+
+    int value = 0;
+    EXPECT_TRUE(LoadFields(u"file", [&](Fields& fields) { fields("X", value); }));
+    EXPECT_EQ(value, 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Missing \\n in file")));
+}
+
+TEST_F(FileArchiveSystemTest, SaysWhyThereIsNoArchive)
+{
+    const std::string undetected = "Could not detect if Archive File is Binary or Text: ";
+    const auto load = [](StringView path) {
+        const ArchiveResult result = LoadFields(path, [](Fields&) { ADD_FAILURE() << "There is nothing to read."; });
+        EXPECT_FALSE(result.wasOpened);
+        return result.failure;
+    };
+
+    EXPECT_EQ(load(u"missing"), u"No such file or directory");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to Open File: 'missing'\n", undetected + "missing"));
+
+    std::filesystem::create_directory("folder");
+    EXPECT_EQ(load(u"folder"), u"Is a directory");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to Open File: 'folder'\n", undetected + "folder"));
+
+    WriteWholeFile("empty", "");
+    const std::string shortRead = "Failed to Read File 'empty'. desired read bytes = 1, actual read bytes = 0.\n";
+    EXPECT_EQ(load(u"empty"), u"the file is neither a text nor a binary archive");
+    EXPECT_THAT(TakeErrors(), ElementsAre(shortRead, shortRead, shortRead, shortRead, undetected + "empty"));
+
+    EXPECT_EQ(FileArchiveSystem::OpenWriteArchive(u"missing/file", ArchiveType::Text), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to Open File: 'missing/file'\n"));
+}
+
+TEST_F(FileArchiveSystemTest, OnlyAWriterThatClosesWellReplacesTheOldFile)
+{
+    WriteWholeFile("file", "old");
+    const auto openAndWrite = [] {
+        std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenWriteArchive(u"file", ArchiveType::Binary);
+        archive->WriteBool("Flag", true);
+        return archive;
+    };
+
+    openAndWrite();
+    EXPECT_EQ(ReadWholeFile("file"), "old");
+
+    std::unique_ptr<FileArchive> failed = openAndWrite();
+    failed->Fail("the record is %s", "unfit");
+    EXPECT_EQ(FileArchiveSystem::CloseArchive(std::move(failed)).failure, u"the record is unfit");
+    EXPECT_EQ(ReadWholeFile("file"), "old");
+
+    EXPECT_TRUE(FileArchiveSystem::CloseArchive(openAndWrite()));
+    EXPECT_EQ(ReadWholeFile("file"), "BIN\n\x01");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST_F(FileArchiveSystemTest, AFullDiskFailsTheSave)
+{
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        EXPECT_EQ(SaveRecord(FilePath::Native("/dev/full"), type, EveryKind()).failure, u"No space left on device");
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to Write File '/dev/full'")));
+    }
+}
+
+TEST_F(FileArchiveSystemTest, ReadsFromAPipe)
+{
+    ASSERT_EQ(mkfifo("pipe", S_IRWXU), 0);
+    const std::jthread writer([] { WriteWholeFile("pipe", "TXT\nCount 2\nItem 4\nItem 5\n"); });
+
+    DynamicVector<int> items;
+    EXPECT_TRUE(LoadFields(u"pipe", [&](Fields& fields) { fields.List("Count", "Item", items); }));
+    EXPECT_THAT(items, ElementsAre(4, 5));
+}
+
+TEST_F(FileArchiveSystemTest, ValuesCostNoAllocationAndCrossBlocksWhole)
+{
+    constexpr int recordsInSeveralBlocks = 2000;
+    const EveryKind filled = EveryKind::MakeFilled();
+    const auto describe = [&](Fields& fields) {
+        const AllocationCounter allocations;
+        for (int i = 0; i < recordsInSeveralBlocks; ++i)
+        {
+            EveryKind record = fields.IsReading() ? EveryKind() : filled;
+            fields("Record", record);
+            ASSERT_EQ(record, filled);
+        }
+        EXPECT_EQ(allocations.GetCount(), 0);
+    };
+
+    for (ArchiveType type : bothArchiveTypes)
+        CopyThrough(type, describe, describe);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#include "engine/archive/CacheArchive.h"
+#include "tests/engine/archive/EveryKind.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/EngineTest.h"
+
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using CacheArchiveTest = EngineTest;
+
+ArchiveSubject Replaying(const CacheArchive& cache)
+{
+    return [&cache](Fields& fields) { cache.Replay(fields.GetArchive()); };
+}
+
+TEST_F(CacheArchiveTest, ReplaysWhatTheRecordHeldWhenItWasWritten)
+{
+    EveryKind record = EveryKind::MakeFilled();
+    CacheArchive cache;
+    record.Write(cache);
+    record = EveryKind();
+
+    for (ArchiveType type : bothArchiveTypes)
+        EXPECT_EQ(WriteToBody(type, Replaying(cache)), WriteToBody(type, EveryKind::MakeFilled()));
+}
+
+TEST_F(CacheArchiveTest, KeepsItsOwnLabelsAnd255CharactersOfAString)
+{
+    CacheArchive cache;
+    cache.WriteString(FormattedLabel("Name:%d", 3), std::u16string(300, u'a'));
+    EXPECT_EQ(WriteToText(Replaying(cache)), "Name:3 \"" + std::string(255, 'a') + "\"\n");
+}
+
+TEST_F(CacheArchiveTest, ReadsChangeNothing)
+{
+    EveryKind record = EveryKind::MakeFilled();
+    CacheArchive cache;
+    record.Read(cache);
+    EXPECT_EQ(record, EveryKind::MakeFilled());
+    EXPECT_EQ(WriteToText(Replaying(cache)), "");
+}
+
+} // namespace
+} // namespace Velk

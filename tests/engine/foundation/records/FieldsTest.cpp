@@ -1,0 +1,252 @@
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/FixedVector.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/Fields.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/EngineTest.h"
+
+#include <array>
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+using FieldsTest = EngineTest;
+
+enum class Coolant
+{
+    Invalid = -1,
+    Water,
+    Sodium,
+    Count
+};
+
+constexpr EnumNames<Coolant> NamesOf(Coolant)
+{
+    return {"WATER", "SODIUM"};
+}
+
+struct Vent
+{
+    void Describe(Fields& fields)
+    {
+        fields("heat", heat);
+        if (fields.IsReading())
+            addressWhenRead = this;
+    }
+
+    int heat = -1;
+    const Vent* addressWhenRead = nullptr;
+};
+
+/// A list, and a value behind it that shows whether the reader stayed in step.
+template<class Container>
+struct ListAndEnd
+{
+    void Describe(Fields& fields)
+    {
+        fields.List("count", "item", items);
+        fields("end", end);
+    }
+
+    Container items;
+    int end = 0;
+};
+
+using Numbers = ListAndEnd<DynamicVector<int>>;
+
+TEST_F(FieldsTest, AListIsACountAndItsItemsAndReplacesTheContents)
+{
+    using Names = ListAndEnd<DynamicVector<FixedString<256>>>;
+    const Names names = {{u"a", u"b"}, 9};
+    EXPECT_EQ(WriteToText(names), "count 2\nitem \"a\"\nitem \"b\"\nend 9\n");
+
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        Names copy = {{u"x", u"y", u"z"}};
+        CopyThrough(type, names, copy);
+        EXPECT_EQ(copy.items, names.items);
+    }
+}
+
+TEST_F(FieldsTest, AMissingOrNegativeCountIsZero)
+{
+    for (std::string_view body : {"count -3\nend 9\n", "count many\nend 9\n", "end 9\n"})
+    {
+        Numbers numbers = {{1, 2}};
+        EXPECT_TRUE(ReadFromText(body, numbers));
+        EXPECT_TRUE(numbers.items.IsEmpty());
+        EXPECT_EQ(numbers.end, 9);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Label: count")));
+}
+
+TEST_F(FieldsTest, SurplusItemsAreReportedReadAndDropped)
+{
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        ListAndEnd<FixedVector<int, 2>> kept;
+        CopyThrough(type, Numbers{{1, 2, 3, 4}, 9}, kept);
+        EXPECT_THAT(kept.items, ElementsAre(1, 2));
+        EXPECT_EQ(kept.end, 9);
+        EXPECT_THAT(TakeErrors(), ElementsAre("count exceeds the maximum allowed. 4 requested but only 2 allowed. "
+                                              "If a larger number is needed bug a programmer!\n"));
+    }
+}
+
+TEST_F(FieldsTest, AnArrayIsWrittenWholeAndKeepsWhatIsNotRead)
+{
+    std::array numbers = {7, 8};
+    const auto describe = [&](Fields& fields) { fields.Array("count", "item", numbers); };
+
+    EXPECT_TRUE(ReadFromText("count 1\nitem 1\n", describe));
+    EXPECT_EQ(WriteToText(describe), "count 2\nitem 1\nitem 8\n");
+
+    EXPECT_TRUE(ReadFromText("count 3\nitem 4\nitem 5\nitem 6\n", describe));
+    EXPECT_THAT(numbers, ElementsAre(4, 5));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("3 requested but only 2 allowed")));
+}
+
+TEST_F(FieldsTest, ACountThatTheInputCannotHoldAllocatesNothing)
+{
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        const std::string body = WriteToBody(type, [](Fields& fields) {
+            fields.GetArchive().WriteInt("count", maxInt);
+            fields.GetArchive().WriteInt("end", 9);
+        });
+
+        Numbers numbers;
+        EXPECT_EQ(ReadFromBody(type, body, numbers).failure, u"'count' is 2147483647, more items than the input holds");
+        EXPECT_EQ(numbers.items.GetCapacity(), 0);
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+    }
+}
+
+TEST_F(FieldsTest, ACountOfHugeItemsIsWeighedByTheirSize)
+{
+    ListAndEnd<DynamicVector<FixedString<100000>>> texts;
+    EXPECT_FALSE(ReadFromBinary("\x64\0\0\0"s + std::string(400, '\0'), texts));
+    EXPECT_EQ(texts.items.GetCapacity(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more items than the input holds")));
+}
+
+TEST_F(FieldsTest, InputThatEndsInsideListsIsReportedOnce)
+{
+    DynamicVector<DynamicVector<int>> rows;
+    const auto describe = [&](Fields& fields) {
+        fields.List("rows", rows, [&](DynamicVector<int>& row) { fields.List("count", "item", row); });
+    };
+    const std::string report = "Failed to read a list: 'count' is 4, but the input ends inside the list.\n";
+
+    EXPECT_EQ(ReadFromText("rows 3\ncount 4\nitem 1\n", describe).failure,
+              u"'count' is 4, but the input ends inside the list");
+    EXPECT_THAT(TakeErrors(), ElementsAre(report));
+
+    EXPECT_FALSE(ReadFromText("rows 3\ncount 4\nitem 1\n\n\n", describe));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing Label"), report));
+
+    EXPECT_FALSE(ReadFromBinary("\3\0\0\0\4\0\0\0\1\0\0\0"s, describe));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to Read File"), report));
+}
+
+TEST_F(FieldsTest, AFewAbsentItemsAreDefaultsButManyFailTheLoad)
+{
+    Numbers numbers;
+    EXPECT_TRUE(ReadFromText("count 3\nitem 5\nend 9\n", numbers));
+    EXPECT_THAT(numbers.items, ElementsAre(5, 0, 0));
+    EXPECT_EQ(numbers.end, 9);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Label: item"), HasSubstr("Label: item")));
+
+    EXPECT_FALSE(ReadFromText("count 5000\nend 9\n" + std::string(5000, '\n'), numbers));
+    EXPECT_LT(TakeErrors().size(), 300u);
+}
+
+TEST_F(FieldsTest, ItemsAreReadWhereTheyStay)
+{
+    ListAndEnd<DynamicVector<Vent>> vents;
+    vents.items.Resize(100);
+    ListAndEnd<DynamicVector<Vent>> copy;
+    CopyThrough(ArchiveType::Binary, vents, copy);
+
+    ASSERT_EQ(copy.items.GetCount(), 100);
+    for (const Vent& vent : copy.items)
+        EXPECT_EQ(vent.addressWhenRead, &vent);
+}
+
+TEST_F(FieldsTest, ANestedRecordWhoseLabelIsMissingIsSkipped)
+{
+    Vent vent;
+    int heat = 0;
+    EXPECT_TRUE(ReadFromText("heat 4\n", [&](Fields& fields) {
+        fields("vent", vent);
+        fields("heat", heat);
+    }));
+    EXPECT_EQ(vent.heat, -1);
+    EXPECT_EQ(heat, 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Label: vent")));
+}
+
+TEST_F(FieldsTest, EnumerationsAreStoredByExactName)
+{
+    Coolant coolant = Coolant::Water;
+    const auto describe = [&](Fields& fields) { fields("coolant", coolant); };
+
+    for (std::string_view line : {"coolant \"Invalid\"\n", "coolant \"SODIUM\"\n"})
+    {
+        EXPECT_TRUE(ReadFromText(line, describe));
+        EXPECT_EQ(WriteToText(describe), line);
+    }
+    EXPECT_EQ(coolant, Coolant::Sodium);
+
+    EXPECT_TRUE(ReadFromText("coolant \"Water\"\n", describe));
+    EXPECT_EQ(coolant, Coolant::Invalid);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to convert 'Water' to an enum value.\n"));
+}
+
+TEST_F(FieldsTest, AnEnumerationByNumberKeepsAnyNumber)
+{
+    Coolant coolant = Coolant::Sodium;
+    const auto describe = [&](Fields& fields) { fields.Number("coolant", coolant); };
+
+    EXPECT_EQ(WriteToText(describe), "coolant 1\n");
+    EXPECT_TRUE(ReadFromText("coolant 12\n", describe));
+    EXPECT_EQ(int(coolant), 12);
+}
+
+TEST_F(FieldsTest, AnglesAreStoredInDegrees)
+{
+    float arc = halfPi;
+    const auto describe = [&](Fields& fields) { fields.Degrees("arc", arc); };
+
+    EXPECT_EQ(WriteToText(describe), "arc 90.000000\n");
+    EXPECT_EQ(arc, halfPi);
+    EXPECT_TRUE(ReadFromText("arc -180\n", describe));
+    EXPECT_EQ(arc, -pi);
+}
+
+TEST_F(FieldsTest, IndexesAndKeysBecomeLabels)
+{
+    std::array<Vent, 2> vents;
+    EnumArray<Coolant, int> stocks = {};
+    const auto describe = [&](Fields& fields) {
+        fields.Indexed("vent:%d", vents);
+        fields.Keyed("stock:%s", stocks);
+    };
+    constexpr std::string_view body = "vent:0\n\theat 1\nvent:1\n\theat 2\nstock:WATER 3\nstock:SODIUM 4\n";
+
+    EXPECT_TRUE(ReadFromText(body, describe));
+    EXPECT_EQ(vents[1].heat, 2);
+    EXPECT_EQ(stocks[Coolant::Sodium], 4);
+    EXPECT_EQ(WriteToText(describe), body);
+}
+
+} // namespace
+} // namespace Velk
