@@ -6,6 +6,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <random>
 

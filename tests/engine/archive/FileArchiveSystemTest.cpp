@@ -1,4 +1,5 @@
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/containers/DynamicVector.h"
 #include "tests/engine/archive/EveryKind.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -58,9 +59,12 @@ TEST_F(FileArchiveSystemTest, WritesAndDetectsTheHeaders)
     EXPECT_EQ(ReadWholeFile("binary"), "BIN\n");
 
     const std::pair<std::string_view, ArchiveType> cases[] = {
-        {"BINARY", ArchiveType::Binary},        {"BIN TXT\n", ArchiveType::Binary},
-        {"BIX TXT\n", ArchiveType::Text},       {"// A TXT file\r\n", ArchiveType::Text},
-        {"txt\n", ArchiveType::Invalid},        {"\nTXT\n", ArchiveType::Invalid},
+        {"BINARY", ArchiveType::Binary},
+        {"BIN TXT\n", ArchiveType::Binary},
+        {"BIX TXT\n", ArchiveType::Text},
+        {"// A TXT file\r\n", ArchiveType::Text},
+        {"txt\n", ArchiveType::Invalid},
+        {"\nTXT\n", ArchiveType::Invalid},
         {"\xEF\xBB\xBF\x42IN\n", ArchiveType::Invalid},
     };
     for (const auto& [bytes, type] : cases)

@@ -2,6 +2,7 @@
 #include "engine/archive/text/DecimalPrinting.h"
 
 #include <gtest/gtest.h>
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -27,7 +28,8 @@ std::string Print(float value, Decimals decimals)
 std::string PrintWithLibrary(double value, int decimals)
 {
     std::array<char, maxNumberLength> text;
-    return std::string(text.data(), std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, decimals).ptr);
+    return std::string(text.data(),
+                       std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, decimals).ptr);
 }
 
 testing::AssertionResult ParsesAsTheLibraryDoes(std::string_view text)
