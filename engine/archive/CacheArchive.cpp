@@ -46,7 +46,7 @@ private:
 class CacheArchive::ArchivableCacheItem final : public CacheItem, private Archivable
 {
 public:
-    ArchivableCacheItem(Label label, const Archivable& record) : CacheItem(label) { record.Write(contents); }
+    ArchivableCacheItem(Label label, Items items) : CacheItem(label) { contents.items = std::move(items); }
     void Replay(Archive& target) const override { target.WriteArchivable(label, *this); }
 
 private:
@@ -143,7 +143,11 @@ void CacheArchive::WriteInt(Label label, int value)
 
 void CacheArchive::WriteArchivable(Label label, const Archivable& record)
 {
-    items.PushBack(std::make_unique<ArchivableCacheItem>(label, record));
+    // The record must write to this very archive, because the Fields of its owner may be what describes it.
+    Items outerItems = std::exchange(items, {});
+    record.Write(*this);
+    Items recordItems = std::exchange(items, std::move(outerItems));
+    items.PushBack(std::make_unique<ArchivableCacheItem>(label, std::move(recordItems)));
 }
 
 } // namespace Velk

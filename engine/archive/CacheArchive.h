@@ -58,12 +58,13 @@ private:
     template<class Value, auto write>
     class DataCacheItem;
     class ArchivableCacheItem;
+    using Items = DynamicVector<std::unique_ptr<CacheItem>>;
 
     /// `write` is the operation of Archive that replays the value.
     template<auto write, class Value>
     void Add(Label label, Value value);
 
-    DynamicVector<std::unique_ptr<CacheItem>> items;
+    Items items;
 };
 
 } // namespace Velk

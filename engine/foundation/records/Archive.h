@@ -20,7 +20,8 @@ struct Size;
 struct Vector3;
 
 /// A sequence of labelled values in some encoding. Records seldom call it themselves: they describe themselves to
-/// Fields. A read that does not find its value leaves the target as it was.
+/// Fields. A read that does not find its value leaves the target as it was. A nested record is always handed
+/// the archive that it is nested in, never another.
 class Archive
 {
 public:
