@@ -99,6 +99,8 @@ void TextFileArchive::KeepUnmatchedLine(Label label)
 {
     ReportError("Text FileArchive missing Label.\n\nFile: %s\nLabel: %s\nLine Number:%d\nLine Contents:%s\n",
                 file.GetName(), label, lineNumber, line);
+    if (!HasFailed())
+        stallBeforeFailure = lineNumber;
 
     // No read will ever take a blank line, so all that matters is whether anything is lost behind it.
     if (!SkipWhiteSpace(line).empty())
@@ -134,6 +136,10 @@ bool TextFileArchive::FinishReading()
 {
     if (isLineTaken)
         return SkipBlankInput();
+
+    // A list that finds no more items blames its count, when the cause is the line that stopped it.
+    if (stallBeforeFailure == lineNumber)
+        ClearStatus();
 
     // This is for someone about to open the file in an editor, which counts the header too.
     const int editorLineNumber = lineNumber + 1;

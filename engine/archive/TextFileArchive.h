@@ -75,11 +75,12 @@ private:
     std::string indentation; ///< For writing: a tab for each open block.
     std::string stringText;  ///< Kept between strings for its memory.
 
-    std::string_view line;     ///< The latest one read, with its line end. It stays at the end of the file.
-    std::string blankLine;     ///< What `line` views once the file has been searched beyond it.
-    int lineNumber = 0;        ///< Attempts to read a line; the header does not count.
-    bool isPushedBack = false; ///< The next read examines `line` again.
-    bool isLineTaken = true;   ///< Some read has used `line`.
+    std::string_view line;      ///< The latest one read, with its line end. It stays at the end of the file.
+    std::string blankLine;      ///< What `line` views once the file has been searched beyond it.
+    int lineNumber = 0;         ///< Attempts to read a line; the header does not count.
+    bool isPushedBack = false;  ///< The next read examines `line` again.
+    bool isLineTaken = true;    ///< Some read has used `line`.
+    int stallBeforeFailure = 0; ///< The number of the latest line that was pushed back while nothing had failed.
 };
 
 } // namespace Velk

@@ -90,7 +90,7 @@ public:
 protected:
     void SetInputEnded() { hasInputEnded = true; }
 
-    /// For an archive that is used again.
+    /// For an archive that is used again, or that has found a truer reason for its failure.
     void ClearStatus();
 
 private:

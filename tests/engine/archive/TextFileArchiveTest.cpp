@@ -1,3 +1,4 @@
+#include "engine/foundation/containers/DynamicVector.h"
 #include "tests/engine/archive/EveryKind.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
@@ -192,6 +193,21 @@ TEST_F(TextFileArchiveTest, OnlyALineThatNoReadTakesFailsTheLoad)
         EXPECT_EQ(result.hasUnreadInput, expected.hasUnreadInput) << expected.body;
         TakeErrors();
     }
+}
+
+TEST_F(TextFileArchiveTest, AMistypedLineInALongListIsBlamedRatherThanTheCount)
+{
+    DynamicVector<int> items;
+    items.Resize(1000);
+    const auto describe = [&](Fields& fields) { fields.List("Count", "Item", items); };
+    std::string body = WriteToText(describe);
+
+    body.insert(body.find("Item"), "Iten 4\n");
+    EXPECT_EQ(ReadFromText(body, describe).failure, u"reading stalled on line 3: Iten 4");
+
+    body.insert(body.find('\n'), "000");
+    EXPECT_EQ(ReadFromText(body, describe).failure, u"'Count' is 1000000, more items than the input holds");
+    TakeErrors();
 }
 
 TEST_F(TextFileArchiveTest, ALineWithoutAnEndIsUsedWithAWarning)
