@@ -1,0 +1,2 @@
+// A
+string s = "b"; /* c */ technique One { pass P {} }
