@@ -4,6 +4,12 @@
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/time/Clock.h"
+#include "engine/media/device/D3D9Device.h"
+#include "engine/media/device/GammaRamp.h"
+#include "engine/media/effects/PipelineEffectSystem.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/movies/MoviePlayer.h"
+#include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
 #include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
@@ -32,6 +38,12 @@ private:
     Mods mods;
     WatchedFiles watchedFiles;
     StringSystem stringSystem;
+    D3D9Device device;
+    GammaRamp gammaRamp;
+    MoviePlayer moviePlayer;
+    TextureSystem textureSystem;
+    PipelineEffectSystem pipelineEffectSystem;
+    MeshSystem meshSystem;
 };
 
 } // namespace Velk

@@ -7,7 +7,7 @@
 namespace Velk
 {
 
-/// Time that passes only when a test says so.
+/// Time that passes only when a test says so, or the code under test sleeps.
 class ManualClock final : public TimeSource
 {
 public:
@@ -19,12 +19,13 @@ public:
 
     std::chrono::nanoseconds GetMonotonicTime() const override { return time; }
     LocalTime GetLocalTime() const override { return localTime; }
+    void Sleep(std::chrono::nanoseconds duration) const override { time += duration; }
 
     /// The calendar does not follow Advance.
     LocalTime localTime = {.year = 2031, .month = 3, .dayOfWeek = 5, .day = 7, .hour = 9, .minute = 5, .second = 30};
 
 private:
-    std::chrono::nanoseconds time = std::chrono::hours(1);
+    mutable std::chrono::nanoseconds time = std::chrono::hours(1);
 };
 
 } // namespace Velk

@@ -7,6 +7,14 @@ namespace Velk
 namespace
 {
 
+float GetDistanceFromPlane(const Vector3& point, const Vector3& normal, float offset)
+{
+    const Vector3 alongNormal{point.x * normal.x, point.y * normal.y, point.z * normal.z};
+    return (normal * offset - alongNormal).GetLength();
+}
+
+} // namespace
+
 Vector3 GetSignedAxis(BasisDirection direction, const Matrix33& basis)
 {
     switch (direction)
@@ -27,14 +35,6 @@ Vector3 GetSignedAxis(BasisDirection direction, const Matrix33& basis)
         return {};
     }
 }
-
-float GetDistanceFromPlane(const Vector3& point, const Vector3& normal, float offset)
-{
-    const Vector3 alongNormal{point.x * normal.x, point.y * normal.y, point.z * normal.z};
-    return (normal * offset - alongNormal).GetLength();
-}
-
-} // namespace
 
 float GetAngleToBasisDirection(const Vector3& vector, BasisDirection direction, const Matrix33& basis)
 {

@@ -26,6 +26,9 @@ constexpr EnumNames<BasisDirection> NamesOf(BasisDirection)
     return {"UP", "DOWN", "LEFT", "RIGHT", "FRONT", "BACK"};
 }
 
+/// The axis of the basis that points to one side; zero for `Invalid`.
+Vector3 GetSignedAxis(BasisDirection direction, const Matrix33& basis);
+
 /// The angle between a unit vector and one side of the basis.
 float GetAngleToBasisDirection(const Vector3& vector, BasisDirection direction, const Matrix33& basis);
 

@@ -1,7 +1,14 @@
 #include "engine/foundation/time/Clock.h"
 
+#include <thread>
+
 namespace Velk
 {
+
+void TimeSource::Sleep(std::chrono::nanoseconds duration) const
+{
+    std::this_thread::sleep_for(duration);
+}
 
 Clock::Clock(const TimeSource* source) : source(source ? *source : machine), counterAtStart(GetCounter()) {}
 

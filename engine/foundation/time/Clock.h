@@ -18,6 +18,7 @@ public:
     virtual ~TimeSource() = default;
     virtual std::chrono::nanoseconds GetMonotonicTime() const { return Os::GetMonotonicTime(); }
     virtual LocalTime GetLocalTime() const { return Os::GetLocalTime(); }
+    virtual void Sleep(std::chrono::nanoseconds duration) const;
 };
 
 /// Real time, as opposed to the game time of the simulation. Nothing else in the program reads the machine's clocks.
@@ -37,6 +38,8 @@ public:
     std::int64_t GetCounter() const { return source.GetMonotonicTime().count(); }
 
     LocalTime GetLocalSystemTime() const { return source.GetLocalTime(); }
+
+    void Sleep(std::chrono::nanoseconds duration) const { source.Sleep(duration); }
 
 private:
     TimeSource machine;

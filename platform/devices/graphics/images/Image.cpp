@@ -55,6 +55,12 @@ void Image::DropLargestLevels(int count)
     description.levelCount -= firstKept;
 }
 
+void Image::KeepOnlyLargestLevel()
+{
+    description.levelCount = 1;
+    bytes.resize(description.GetByteCount());
+}
+
 std::int64_t Image::GetLevelOffset(int level) const
 {
     TextureDescription largerLevels = description;

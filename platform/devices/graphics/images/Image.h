@@ -29,6 +29,8 @@ public:
     /// Lowers the quality to save memory. The smallest level always stays.
     void DropLargestLevels(int count);
 
+    void KeepOnlyLargestLevel();
+
 private:
     std::int64_t GetLevelOffset(int level) const;
 
