@@ -21,7 +21,7 @@ function(velk_precompile_headers name)
     set(precompiled ${CMAKE_CURRENT_BINARY_DIR}/${header}${CMAKE_PCH_EXTENSION})
     set(includeFolders $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
     add_custom_command(OUTPUT ${precompiled}.sum
-        COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} -E -P -dD ${header} -o ${header}.ii
+        COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} -w -E -P -dD ${header} -o ${header}.ii
                 "$<$<BOOL:${includeFolders}>:-I$<JOIN:${includeFolders},;-I>>"
         COMMAND ${CMAKE_COMMAND} -E md5sum ${header}.ii > ${precompiled}.sum
         DEPENDS ${precompiled} COMMAND_EXPAND_LISTS)

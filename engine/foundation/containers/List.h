@@ -69,9 +69,11 @@ public:
     Iterator GetIteratorAtIndex(int index) { return std::next(begin(), GetStepsTo(index)); }
     ConstIterator GetIteratorAtIndex(int index) const { return std::next(begin(), GetStepsTo(index)); }
 
-    /// The first element that equals the value, else the end position.
-    Iterator Find(const auto& value) { return std::find(begin(), end(), value); }
-    ConstIterator Find(const auto& value) const { return std::find(begin(), end(), value); }
+    /// The first element of [first, last) that equals the value, else `last`.
+    static auto FindInRange(auto first, auto last, const auto& value) { return std::find(first, last, value); }
+
+    Iterator Find(const auto& value) { return FindInRange(begin(), end(), value); }
+    ConstIterator Find(const auto& value) const { return FindInRange(begin(), end(), value); }
     bool Contains(const auto& value) const { return Find(value) != end(); }
 
     /// Builds an element in front of the position.
