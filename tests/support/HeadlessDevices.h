@@ -23,6 +23,10 @@ public:
     /// For the new engine after a restart.
     void Install();
 
+    /// Has the engine create the device, in a window. It first gives the working folder each effect file that it lacks,
+    /// and points the engine at the folders "Textures" and "Mesh".
+    void StartGraphics(Size windowSize = ScriptedWindow::initialClientSize);
+
     HeadlessGraphicsDevice graphics;
     SilentAudioDevice audio;
     NullMovieDevice movies;
