@@ -16,6 +16,13 @@ void EntityDefName::Describe(Label label, Fields& fields)
     index = unresolved;
 }
 
+int EntityDefName::ResolveIndex(const EntityDefLookup& lookup) const
+{
+    if (index == unresolved)
+        index = lookup.FindManifestIndex(name);
+    return index;
+}
+
 bool EntityDefName::operator==(const EntityDefName& other) const
 {
     const bool areBothResolved = index != unresolved && other.index != unresolved;

@@ -8,10 +8,24 @@
 namespace Velk
 {
 
+/// Knows the loaded definitions by name. The entity system is the one that does.
+class EntityDefLookup
+{
+public:
+    static constexpr int notFound = -1;
+
+    virtual ~EntityDefLookup() = default;
+
+    /// The place in the manifest of the first definition that has the name, in any letter case.
+    virtual int FindManifestIndex(StringView name) const = 0;
+};
+
 /// A reference to an entity definition by its name. An empty name is no definition.
 class EntityDefName : public SingleLineRecord
 {
 public:
+    static constexpr int maxLength = 79;
+
     EntityDefName() = default;
     explicit EntityDefName(StringView name) : name(name) {}
 
@@ -21,14 +35,17 @@ public:
     StringView GetName() const { return name; }
     bool IsSet() const { return !name.IsEmpty(); }
 
+    /// The definition's place in the manifest. Once found it is remembered; until then each call looks again.
+    int ResolveIndex(const EntityDefLookup& lookup) const;
+
     /// Two resolved names are equal when they mean one definition; any others when their texts are equal exactly.
     bool operator==(const EntityDefName& other) const;
 
 private:
-    static constexpr int unresolved = -1;
+    static constexpr int unresolved = EntityDefLookup::notFound;
 
-    FixedString<80> name;
-    int index = unresolved; ///< The definition's place in the entity system's manifest, once it has been looked up.
+    FixedString<maxLength + 1> name;
+    mutable int index = unresolved; ///< A cache, which the names inside shared definitions fill too.
 };
 
 /// A list of definition names.

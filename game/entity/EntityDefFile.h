@@ -1,0 +1,33 @@
+#pragma once
+
+// A definition file (".entity") holds "entityType" and then the fields of that type's class. It holds no name: a
+// definition is named after its file.
+
+#include "engine/archive/ArchiveResult.h"
+#include "engine/archive/ArchiveType.h"
+#include "engine/foundation/files/FilePath.h"
+#include "game/entity/EntityDef.h"
+
+#include <memory>
+
+namespace Velk
+{
+
+struct LoadedDefinition
+{
+    /// Null when the file yields none. A file that fails further on still gives what could be read of it.
+    std::unique_ptr<EntityDef> definition;
+
+    /// A failure whenever there is no definition.
+    ArchiveResult result;
+};
+
+LoadedDefinition LoadDefinition(const FilePath& path);
+
+/// Reads the file over what the definition holds. The definition keeps its name and its class, whatever type the file
+/// names.
+ArchiveResult LoadDefinitionInPlace(EntityDef& definition, const FilePath& path);
+
+ArchiveResult SaveDefinition(const EntityDef& definition, const FilePath& path, ArchiveType archiveType);
+
+} // namespace Velk
