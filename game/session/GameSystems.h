@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "game/entity/EntitySystem.h"
 #include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/events/GameEventData.h"
@@ -19,6 +20,7 @@ private:
     GameplayConstantsSystem gameplayConstants;
     GameEventData gameEventData;
     NameSystem names;
+    EntitySystem entitySystem;
 };
 
 } // namespace Velk

@@ -27,7 +27,7 @@ public:
     IUserInterfaceDef userInterface = IUserInterfaceDef(1.5f);
 
     bool hasWeaponLevels = false; ///< Without them the weapons are the same at every level.
-    int maxCommandPoints = 0; ///< A frigate with any can keep squads.
+    int maxCommandPoints = 0;     ///< A frigate with any can keep squads.
     float maxAntiMatter = -1.0f;
     float antiMatterRestoreRate = -1.0f; ///< Per second.
 

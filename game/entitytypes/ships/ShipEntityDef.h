@@ -41,7 +41,7 @@ struct ShipEntityDef : EntityDef
 
     FixedString<256> meshName;
     ParticleSimulationDefinitionRef exhaustEffect; ///< Runs at each exhaust point of the mesh.
-    ExplosionEffectDefGroupRef explosions; ///< Each ship draws one of the group.
+    ExplosionEffectDefGroupRef explosions;         ///< Each ship draws one of the group.
 
     // These loop.
     SoundID hyperspaceChargingSound;

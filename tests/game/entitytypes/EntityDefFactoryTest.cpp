@@ -1,6 +1,5 @@
-#include "game/entitytypes/EntityDefFactory.h"
-
 #include "game/entity/EntityDefFile.h"
+#include "game/entitytypes/EntityDefFactory.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 

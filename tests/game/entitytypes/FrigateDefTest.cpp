@@ -1,6 +1,5 @@
-#include "game/entitytypes/ships/FrigateDef.h"
-
 #include "game/entity/EntityDefFile.h"
+#include "game/entitytypes/ships/FrigateDef.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
