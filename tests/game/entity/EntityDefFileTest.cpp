@@ -136,7 +136,7 @@ TEST_F(EntityDefFileTest, ATypeWithoutAClassYieldsNothing)
         {"entityType \"Invalid\"", IsEmpty()},
         {"entityType \"PlanetModuleUserAbilityModule\"", IsEmpty()},
         {"entityType \"frigate\"", ElementsAre("Failed to convert 'frigate' to an enum value.\n")},
-        {"MeshData", testing::Contains(HasSubstr("missing Label"))},
+        {"", testing::Contains(HasSubstr("missing Label"))},
     };
 
     for (const Case& row : cases)
@@ -156,6 +156,7 @@ TEST_F(EntityDefFileTest, TheArchivesReasonForFailingIsPassedOn)
     EXPECT_THAT(ToUtf8(Load("Cut.entity", star.substr(0, 10)).result.failure), HasSubstr("ends early"));
     EXPECT_THAT(ToUtf8(Load("Stray.entity", "TXT\nentityType \"Fleet\"\nspeed 3\n").result.failure),
                 HasSubstr("line 3: speed 3"));
+    EXPECT_THAT(ToUtf8(Load("Mesh.entity", "TXT\nMeshData\n").result.failure), HasSubstr("line 2: MeshData"));
 
     const LoadedDefinition missing = LoadDefinition(u"Missing.entity");
     EXPECT_FALSE(missing.definition);
