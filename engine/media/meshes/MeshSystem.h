@@ -38,6 +38,7 @@ public:
 
     /// The sub-folder of the data roots that is searched. While it is empty, a name may also be the path of a file.
     void SetMeshFolder(StringView folder) { meshFolder = folder; }
+    bool HasMeshFolder() const { return !meshFolder.IsEmpty(); }
 
     /// In mock mode no file is touched, and each request gets a mesh of its own. No mock ends the mode.
     void SetMockMode(std::optional<Mock> newMock);

@@ -1,4 +1,5 @@
 #include "engine/foundation/math/Scalar.h"
+#include "engine/media/meshes/MeshSystem.h"
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IBombPlanetDefinition.h"
 #include "game/units/fleets/IFormationMemberDefinition.h"
@@ -210,6 +211,21 @@ armorType "Heavy"
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("numSpecificDebris exceeds the maximum allowed. 3 requested")));
     EXPECT_THAT(damage.specificDebrisMeshNames, ElementsAre(u"Bow", u"Stern"));
     EXPECT_EQ(damage.armorType, ArmorType::Heavy);
+}
+
+TEST_F(UnitDefinitionsTest, AMissingDebrisMeshIsReportedOnlyWhereThereIsAMeshFolder)
+{
+    DamageDefinition damage;
+    damage.specificDebrisMeshNames.PushBack(u"Bow");
+    damage.specificDebrisMeshNames.PushBack(u"Stern");
+    WriteWholeFile(workingFolder / "Mesh/Bow.mesh", "");
+
+    CopyThrough(ArchiveType::Text, damage);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    MeshSystem::Get().SetMeshFolder(u"Mesh");
+    EXPECT_EQ(CopyThrough(ArchiveType::Text, damage).specificDebrisMeshNames.GetCount(), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre("IDamage debris mesh does not exist: Stern"));
 }
 
 TEST_F(UnitDefinitionsTest, ARankOutsideTheFormationIsKeptButStandsInTheNearestRow)
