@@ -40,6 +40,12 @@ struct Rectangle
         return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     }
 
+    /// A copy whose edges are moved inward, each by its own distance.
+    [[nodiscard]] constexpr Rectangle Shrink(int fromLeft, int fromTop, int fromRight, int fromBottom) const
+    {
+        return {WrappingAdd(left, fromLeft), WrappingAdd(top, fromTop), WrappingSubtract(right, fromRight), WrappingSubtract(bottom, fromBottom)};
+    }
+
     /// Rectangles that only touch intersect.
     constexpr bool Intersects(const Rectangle& other) const
     {

@@ -4,6 +4,7 @@
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
+#include "engine/media/textures/CellGrid.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
 
@@ -16,38 +17,21 @@ namespace
 {
 
 /// The contents of the file.
-struct FrameGrid : Record
+struct AnimationFile : Record
 {
     void Describe(Fields& fields) override
     {
         fields("textureFileName", textureFileName);
         fields("numFrames", numFrames);
-        fields("numFramesPerRow", numFramesPerRow);
-        fields("startTopLeft", startTopLeft);
-        fields("frameSize", frameSize);
-        fields("frameStride", frameStride);
-    }
-
-    /// Without a positive row length, all frames lie in one row.
-    Rectangle GetCell(int frame) const
-    {
-        Point position = startTopLeft;
-        for (int passed = 1; passed <= frame; ++passed)
-        {
-            if (numFramesPerRow > 0 && passed % numFramesPerRow == 0)
-                position = Point{startTopLeft.x, position.y} + Point{0, frameStride.height};
-            else
-                position += Point{frameStride.width, 0};
-        }
-        return Rectangle::FromPositionAndSize(position, frameSize);
+        fields("numFramesPerRow", grid.cellsPerRow);
+        fields("startTopLeft", grid.startTopLeft);
+        fields("frameSize", grid.cellSize);
+        fields("frameStride", grid.stride);
     }
 
     FixedString<256> textureFileName;
     int numFrames = 0;
-    int numFramesPerRow = 0;
-    Point startTopLeft;
-    Size frameSize;
-    Size frameStride;
+    CellGrid grid;
 };
 
 } // namespace
@@ -60,27 +44,20 @@ void TextureAnimation::Load(StringView name)
 
     const StringView fileName = GetFileNameWithExtension(name);
     const std::optional<DynamicString> path = FindDataFile(Directory::TextureAnimations, fileName);
-    FrameGrid grid;
-    if (!path || !LoadRecord(*path, grid).wasOpened)
+    AnimationFile file;
+    if (!path || !LoadRecord(*path, file).wasOpened)
         return;
 
-    texture = TextureSystem::Get().FindOrLoadTexture(grid.textureFileName, {.useMipMaps = true});
-    if (grid.numFrames > maxNumFrames)
+    texture = TextureSystem::Get().FindOrLoadTexture(file.textureFileName, {.useMipMaps = true});
+    if (file.numFrames > maxNumFrames)
         ReportError("%s maxNumFrames exceeded %d. Extra frames ignored.", fileName, maxNumFrames);
-    for (int frame = 0; frame < std::min(grid.numFrames, maxNumFrames); ++frame)
-        cells.PushBack(grid.GetCell(frame));
+    for (int frame = 0; frame < std::min(file.numFrames, maxNumFrames); ++frame)
+        cells.PushBack(file.grid.GetCell(frame));
 }
 
-TextureAnimation::Frame TextureAnimation::GetFrame(int index) const
+QuadTexCoords TextureAnimation::GetFrame(int index) const
 {
-    const Size size = cells.IsValidIndex(index) ? texture->GetSize() : Size();
-    if (size.width == 0 || size.height == 0)
-        return {};
-
-    const Rectangle& cell = cells[index];
-    const float width = float(size.width);
-    const float height = float(size.height);
-    return {float(cell.left) / width, float(cell.top) / height, float(cell.right) / width, float(cell.bottom) / height};
+    return cells.IsValidIndex(index) ? QuadTexCoords::FromPixels(cells[index], texture->GetSize()) : QuadTexCoords();
 }
 
 } // namespace Velk

@@ -3,6 +3,7 @@
 #include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/math/Rectangle.h"
 #include "engine/foundation/text/StringView.h"
+#include "engine/media/textures/QuadTexCoords.h"
 #include "engine/media/textures/TextureRef.h"
 
 namespace Velk
@@ -13,17 +14,6 @@ class TextureAnimation
 {
 public:
     static constexpr int maxNumFrames = 20;
-
-    /// An area of the texture in texture coordinates; all of it by default.
-    struct Frame
-    {
-        bool operator==(const Frame&) const = default;
-
-        float left = 0.0f;
-        float top = 0.0f;
-        float right = 1.0f;
-        float bottom = 1.0f;
-    };
 
     /// The name includes the extension. An empty one, or a file that cannot be read, leaves the animation empty.
     void Load(StringView name);
@@ -36,7 +26,7 @@ public:
     int GetFrameCount() const { return cells.GetCount(); }
 
     /// The whole texture for an index without a frame, and while the texture has no size.
-    Frame GetFrame(int index) const;
+    QuadTexCoords GetFrame(int index) const;
 
 private:
     TextureRef texture;
