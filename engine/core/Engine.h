@@ -7,14 +7,19 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/device/GammaRamp.h"
 #include "engine/media/effects/PipelineEffectSystem.h"
+#include "engine/media/fonts/FontSystem.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/movies/MoviePlayer.h"
+#include "engine/media/primitives/Prim2D.h"
+#include "engine/media/primitives/Prim3D.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
 #include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/services/WatchedFiles.h"
+#include "engine/ui/brushes/BrushAnimationSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
 #include "platform/devices/Devices.h"
 
 namespace Velk
@@ -44,6 +49,11 @@ private:
     TextureSystem textureSystem;
     PipelineEffectSystem pipelineEffectSystem;
     MeshSystem meshSystem;
+    Prim2D prim2D;
+    Prim3D prim3D;
+    FontSystem fontSystem;
+    BrushSystem brushSystem;
+    BrushAnimationSystem brushAnimationSystem;
 };
 
 } // namespace Velk

@@ -43,7 +43,8 @@ struct Rectangle
     /// A copy whose edges are moved inward, each by its own distance.
     [[nodiscard]] constexpr Rectangle Shrink(int fromLeft, int fromTop, int fromRight, int fromBottom) const
     {
-        return {WrappingAdd(left, fromLeft), WrappingAdd(top, fromTop), WrappingSubtract(right, fromRight), WrappingSubtract(bottom, fromBottom)};
+        return {WrappingAdd(left, fromLeft), WrappingAdd(top, fromTop), WrappingSubtract(right, fromRight),
+                WrappingSubtract(bottom, fromBottom)};
     }
 
     /// Rectangles that only touch intersect.

@@ -63,7 +63,8 @@ void Highlight(StringView text, Point topLeft, StringView searchText)
     Prim2D& batch = Prim2D::Get();
     batch.Start(PipelineEffectId::Prim2D);
     for (; position != StringView::npos; position = text.find(searchText, position + searchText.size()))
-        batch.AddRectangle(highlightColor, GetArea(searchText, GetArea(text.substr(0, position), topLeft).GetTopRight()));
+        batch.AddRectangle(highlightColor,
+                           GetArea(searchText, GetArea(text.substr(0, position), topLeft).GetTopRight()));
     batch.Stop();
 }
 

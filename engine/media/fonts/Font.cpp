@@ -78,7 +78,10 @@ int GetIndent(VerticalAlignment alignment, int room)
 
 TextFormat Font::GetCenteredTextFormat()
 {
-    return {.horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Center, .noClip = true, .noShadow = true};
+    return {.horizontal = HorizontalAlignment::Center,
+            .vertical = VerticalAlignment::Center,
+            .noClip = true,
+            .noShadow = true};
 }
 
 TextFormat Font::GetCenteredClippedTextFormat()
@@ -93,7 +96,10 @@ TextFormat Font::GetLeftCenteredTextFormat()
 
 TextFormat Font::GetLeftCenteredTextFormatNoShadow()
 {
-    return {.horizontal = HorizontalAlignment::Left, .vertical = VerticalAlignment::Center, .noClip = true, .noShadow = true};
+    return {.horizontal = HorizontalAlignment::Left,
+            .vertical = VerticalAlignment::Center,
+            .noClip = true,
+            .noShadow = true};
 }
 
 TextFormat Font::GetTopLeftTextFormat()
@@ -103,7 +109,8 @@ TextFormat Font::GetTopLeftTextFormat()
 
 TextFormat Font::GetTopLeftTextFormatNoShadow()
 {
-    return {.horizontal = HorizontalAlignment::Left, .vertical = VerticalAlignment::Top, .noClip = true, .noShadow = true};
+    return {
+        .horizontal = HorizontalAlignment::Left, .vertical = VerticalAlignment::Top, .noClip = true, .noShadow = true};
 }
 
 TextFormat Font::GetTopRightTextFormat()

@@ -48,7 +48,40 @@ enum class FontId
 
 constexpr EnumNames<FontId> NamesOf(FontId)
 {
-    return {"Debugger", "ListItem", "ListItemSmall", "ChatListItem", "WindowTitle", "WindowSubTitle", "WindowSubTitle2", "ButtonLabel", "HudIconNumberOverlay", "InfoCardCapitalShipLevel", "InfoCardKing", "InfoCardStandard", "PlanetNameMainView", "PlanetNameEmpireWindow", "ResearchTreeName", "NetworkConnectionStatus", "NotificationPlayer", "NotificationUser", "Label", "AssetAndResourceAmount", "TextEntry", "ChatTextEntry", "ScuttleInfo", "StatisticsNumber", "Tutorial", "EntityGroupHeader", "PlaybackWindowTime", "PlayerName", "EntityName", "RaceName", "SlotStatus", "PlayerTeam", "TabbedScreenTitle", "GameOverTitle"};
+    return {"Debugger",
+            "ListItem",
+            "ListItemSmall",
+            "ChatListItem",
+            "WindowTitle",
+            "WindowSubTitle",
+            "WindowSubTitle2",
+            "ButtonLabel",
+            "HudIconNumberOverlay",
+            "InfoCardCapitalShipLevel",
+            "InfoCardKing",
+            "InfoCardStandard",
+            "PlanetNameMainView",
+            "PlanetNameEmpireWindow",
+            "ResearchTreeName",
+            "NetworkConnectionStatus",
+            "NotificationPlayer",
+            "NotificationUser",
+            "Label",
+            "AssetAndResourceAmount",
+            "TextEntry",
+            "ChatTextEntry",
+            "ScuttleInfo",
+            "StatisticsNumber",
+            "Tutorial",
+            "EntityGroupHeader",
+            "PlaybackWindowTime",
+            "PlayerName",
+            "EntityName",
+            "RaceName",
+            "SlotStatus",
+            "PlayerTeam",
+            "TabbedScreenTitle",
+            "GameOverTitle"};
 }
 
 } // namespace Velk

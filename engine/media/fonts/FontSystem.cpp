@@ -18,7 +18,8 @@ void RegisterTypeFace(StringView name)
     if (!graphics || name.empty())
         return;
 
-    const std::optional<DynamicString> path = FindDataFile(Directory::Font, Format("%s.ttf", name), IfMissing::StaySilent);
+    const std::optional<DynamicString> path =
+        FindDataFile(Directory::Font, Format("%s.ttf", name), IfMissing::StaySilent);
     if (path && !graphics->AddTypeface(*path))
         ReportError("Failed to add font resource: %s", *path);
 }

@@ -172,7 +172,8 @@ void Prim2D::DrawQueue()
     for (const Quad& quad : queue)
     {
         buffer.AddQuad(quad.Expand([&](Point corner, std::uint32_t color, TexCoord texCoord) {
-            return Vertex2D{float(corner.x) - halfPixel, float(corner.y) - halfPixel, quad.depth, color, texCoord.u, texCoord.v};
+            return Vertex2D{
+                float(corner.x) - halfPixel, float(corner.y) - halfPixel, quad.depth, color, texCoord.u, texCoord.v};
         }));
     }
 

@@ -132,7 +132,8 @@ void Prim3D::DrawBuffered()
         return;
 
     GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
-    effect->ForEachPass([&](EffectPass pass) { graphics->Draw3D(pass, kind, buffer.GetVertices(), buffer.GetIndices()); });
+    effect->ForEachPass(
+        [&](EffectPass pass) { graphics->Draw3D(pass, kind, buffer.GetVertices(), buffer.GetIndices()); });
     buffer.Clear();
 }
 

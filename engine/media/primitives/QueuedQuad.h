@@ -16,7 +16,8 @@ constexpr int maxQueuedQuads = 999;
 template<class Corner>
 struct QueuedQuad
 {
-    static QueuedQuad Make(const std::array<Corner, 4>& corners, const Color& colorA, const Color& colorB, const QuadTexCoords& texCoords)
+    static QueuedQuad Make(const std::array<Corner, 4>& corners, const Color& colorA, const Color& colorB,
+                           const QuadTexCoords& texCoords)
     {
         // Most quads have one colour, and packing it is the dearest part of queuing them.
         const std::uint32_t packedA = colorA.ToPacked();
@@ -26,10 +27,9 @@ struct QueuedQuad
     /// `makeVertex` takes a corner, its packed colour and its texture coordinates.
     auto Expand(auto makeVertex) const
     {
-        return std::array{makeVertex(corners[0], colorA, texCoords.corners[0]),
-                          makeVertex(corners[1], colorA, texCoords.corners[1]),
-                          makeVertex(corners[2], colorB, texCoords.corners[2]),
-                          makeVertex(corners[3], colorB, texCoords.corners[3])};
+        return std::array{
+            makeVertex(corners[0], colorA, texCoords.corners[0]), makeVertex(corners[1], colorA, texCoords.corners[1]),
+            makeVertex(corners[2], colorB, texCoords.corners[2]), makeVertex(corners[3], colorB, texCoords.corners[3])};
     }
 
     std::array<Corner, 4> corners;

@@ -4,8 +4,13 @@
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Velk
 {
+
+class Brush;
 
 /// A brush by its name, which is how windows and definitions hold one.
 class BrushRef : public SingleLineRecord
@@ -19,15 +24,26 @@ public:
     StringView GetName() const { return name; }
     bool IsSet() const { return !name.IsEmpty(); }
 
+    /// Cheap enough for every paint. Null for an empty name, and for an unknown one, which is reported once until the
+    /// brush sets change.
+    const Brush* GetBrush() const;
+
+protected:
+    BrushRef(StringView name, bool isOnDemand) : name(name), isOnDemand(isOnDemand) {}
+
 private:
     FixedString<100> name;
+    bool isOnDemand = false;
+    mutable std::optional<std::uint32_t> cachedGeneration;
+    mutable const Brush* cachedBrush = nullptr;
 };
 
 /// A reference to a brush of a set that is loaded only while it is shown.
 class LoadOnDemandBrushRef : public BrushRef
 {
 public:
-    using BrushRef::BrushRef;
+    LoadOnDemandBrushRef() : LoadOnDemandBrushRef(StringView()) {}
+    explicit LoadOnDemandBrushRef(StringView name) : BrushRef(name, true) {}
 };
 
 } // namespace Velk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/ui/brushes/Brush.h"
+#include "engine/ui/brushes/BrushAnimationId.h"
+#include "engine/ui/brushes/BrushLayout.h"
+
+namespace Velk
+{
+
+/// Gives the simulated time to the animations that stand still during a pause.
+class GameTimeSource
+{
+public:
+    virtual ~GameTimeSource() = default;
+
+    /// In seconds. It starts again with each game.
+    virtual float GetGameTime() const = 0;
+};
+
+/// The animations of the user interface: runs of brushes, cut from textures as one file describes them.
+class BrushAnimationSystem : public GlobalSystem<BrushAnimationSystem>
+{
+public:
+    static constexpr StringView fileName = u"BrushAnimation.brushanimations";
+    static constexpr int maxNumFrames = 4096;
+
+    /// Reads the file from the folder "Window" and cuts the frames. Each animation goes on from where it was.
+    void Load();
+
+    /// Drops the frames until the next Load.
+    void ReleaseTextures();
+
+    /// The brush to paint now, which lives until the frames change. Null for an animation without frames.
+    /// A call advances the animation by one frame at most, however late it comes.
+    const Brush* GetCurrentFrame(BrushAnimationId id);
+
+    /// It is borrowed. Without one, game time stands at 0.
+    void SetGameTimeSource(const GameTimeSource* source) { gameTimeSource = source; }
+
+private:
+    struct BrushAnimationInfo
+    {
+        void Describe(Fields& fields);
+        void CutFrames(BrushAnimationId id);
+        void Advance(float now);
+
+        int numFrames = 0;
+        BrushLayout layout;
+        int framesPerSecond = 0;
+
+        DynamicVector<Brush> frames;
+        float lastAdvanceTime = 0.0f;
+        int currentFrame = 0; ///< May lie beyond the frames after a reload.
+    };
+
+    float GetTime(BrushAnimationId id) const;
+
+    EnumArray<BrushAnimationId, BrushAnimationInfo> animations;
+    const GameTimeSource* gameTimeSource = nullptr;
+};
+
+} // namespace Velk
