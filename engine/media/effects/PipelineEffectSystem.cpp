@@ -1,6 +1,7 @@
 #include "engine/media/effects/PipelineEffectSystem.h"
 
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/fonts/DebugTextRender.h"
 
 namespace Velk
 {
@@ -32,6 +33,23 @@ void PipelineEffectSystem::ReleaseEffects()
 {
     for (PipelineEffect& effect : effects)
         effect.Release();
+}
+
+void PipelineEffectSystem::PrintTechniques(DebugTextRender& page) const
+{
+    for (const PipelineEffect& effect : effects)
+    {
+        if (effect.HasValidTechnique())
+        {
+            page.AddString(Format("%s : Technique=%s", effect.GetName(), EnumName(effect.GetTechnique())),
+                           NamedColor::White, NamedColor::Black);
+        }
+        else
+        {
+            page.AddString(Format("%s : No Valid Technique Available", effect.GetName()), NamedColor::Red,
+                           NamedColor::Black);
+        }
+    }
 }
 
 } // namespace Velk

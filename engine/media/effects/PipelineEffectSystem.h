@@ -11,6 +11,8 @@
 namespace Velk
 {
 
+class DebugTextRender;
+
 /// Owns the pipeline effects, and loads them on each new device.
 class PipelineEffectSystem final : public GlobalSystem<PipelineEffectSystem>, private D3D9DeviceChangeCallback
 {
@@ -30,6 +32,9 @@ public:
 
     void CreateEffects();
     void ReleaseEffects();
+
+    /// For developers: a line for each effect.
+    void PrintTechniques(DebugTextRender& page) const;
 
 private:
     void OnDeviceCreated() override { CreateEffects(); }

@@ -4,6 +4,7 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/effects/PipelineEffect.h"
 #include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/primitives/Prim3D.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 
@@ -149,6 +150,28 @@ void Mesh::BindMaterial(PipelineEffect& effect, int materialIndex) const
     effect.SetColor(EffectParameter::MaterialSpecular, material.specular);
     effect.SetColor(EffectParameter::MaterialEmissive, material.emissive);
     effect.SetFloat(EffectParameter::MaterialGlossiness, material.glossiness);
+}
+
+void Mesh::DrawPoints(const Vector3& position, const Matrix33& orientation, float axisLength) const
+{
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    for (const Point& point : data.points)
+        batch.AddAxes(position + point.position * orientation, point.orientation * orientation, axisLength);
+    batch.Stop();
+}
+
+void Mesh::DrawTriangle(const Vector3& position, const Matrix33& orientation, int index, const Color& color) const
+{
+    const auto corners = data.GetTriangle(index);
+    if (!corners)
+        return;
+
+    const auto place = [&](const Vector3& corner) { return position + corner * orientation; };
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Triangles);
+    batch.AddTriangle(place(corners->a), place(corners->b), place(corners->c), color);
+    batch.Stop();
 }
 
 } // namespace Velk

@@ -80,6 +80,14 @@ public:
     /// Draws one pass: the faces of each material, with its textures and colours.
     void BindMaterialTextures(PipelineEffect& effect, EffectPass pass);
 
+    // For developers. Each is a batch of Prim3D, for the mesh as it stands at a position and in an orientation.
+
+    /// The axes of each point: right in red, up in green and forward in blue.
+    void DrawPoints(const Vector3& position, const Matrix33& orientation, float axisLength) const;
+
+    /// Filled; nothing for an index without a whole triangle.
+    void DrawTriangle(const Vector3& position, const Matrix33& orientation, int index, const Color& color) const;
+
 private:
     MaterialTextures LoadTextures(const Material& material) const;
     void BindMaterial(PipelineEffect& effect, int materialIndex) const;

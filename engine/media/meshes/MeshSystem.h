@@ -40,7 +40,7 @@ public:
     void SetMeshFolder(StringView folder) { meshFolder = folder; }
     bool HasMeshFolder() const { return !meshFolder.IsEmpty(); }
 
-    /// In mock mode no file is touched, and each request gets a mesh of its own. No mock ends the mode.
+    /// In mock mode no file is touched, and each request gets a mesh of its own. An empty value ends the mode.
     void SetMockMode(std::optional<Mock> newMock);
     bool IsMockMode() const { return mock.has_value(); }
 

@@ -2,8 +2,10 @@
 
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/textures/TextureReport.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Velk
 {
@@ -98,6 +100,12 @@ void TextureSystem::ReloadAll()
         texture->Unload();
     for (FileTexture* texture : GetTextures())
         texture->Load();
+}
+
+void TextureSystem::PrintReport(DebugTextRender& page) const
+{
+    PrintLargestTextures(page, GetTextures());
+    PrintBacklog(page, backgroundLoader.GetBacklog());
 }
 
 void TextureSystem::ForEachTexture(void (Texture::*operation)())

@@ -17,6 +17,8 @@
 namespace Velk
 {
 
+class DebugTextRender;
+
 /// Shares the textures that come from image files, one for each name, and keeps them on the device.
 ///
 /// A request always gives a texture. One whose file is missing draws as no texture, without a report. The first request
@@ -57,6 +59,9 @@ public:
     std::span<FileTexture* const> GetTextures() const { return textures.GetAll(); }
 
     TextureBackgroundLoader& GetBackgroundLoader() { return backgroundLoader; }
+
+    /// For developers: the textures that take the most memory, and the backlog of the background loader.
+    void PrintReport(DebugTextRender& page) const;
 
 private:
     friend class RenderTargetTexture;
