@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/entity/EntitySystem.h"
+#include "game/player/appearance/PlayerPicturesDef.h"
+#include "game/player/appearance/PlayerThemesDef.h"
 #include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/events/GameEventData.h"
@@ -20,6 +22,8 @@ private:
     GameplayConstantsSystem gameplayConstants;
     GameEventData gameEventData;
     NameSystem names;
+    PlayerThemesDef playerThemes;
+    PlayerPicturesDef playerPictures;
     EntitySystem entitySystem;
 };
 

@@ -1,6 +1,7 @@
 #include "game/rules/events/GameEventData.h"
 
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Directories.h"
 
@@ -19,8 +20,21 @@ void GameEventData::Describe(Fields& fields)
 
 void GameEventData::Load()
 {
-    if (const auto path = FindDataFile(Directory::GameInfo, u"GameEventData.gameeventdata"))
-        LoadRecord(*path, *this);
+    const auto path = FindDataFile(Directory::GameInfo, u"GameEventData.gameeventdata");
+    if (path && LoadRecord(*path, *this).wasOpened)
+        WarnOfMissingButtonBrushes();
+}
+
+void GameEventData::WarnOfMissingButtonBrushes() const
+{
+    for (GameEventType type : EnumValues<GameEventType>())
+    {
+        const GameEventDef& def = defs[type];
+        const bool hasButton = IsValid(def.categoryId) && def.categoryId != GameEventCategory::Default;
+        if (hasButton && !def.hudButtonBrush.GetBrush())
+            ReportWarning("GameEventDef:%s found with a valid categoryId but no valid hudButtonBrush.\n",
+                          EnumName(type));
+    }
 }
 
 } // namespace Velk

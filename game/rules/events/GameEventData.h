@@ -17,7 +17,7 @@ class GameEventData : public GlobalSystem<GameEventData>, public Record
 public:
     void Describe(Fields& fields) override;
 
-    /// Without a file nothing changes.
+    /// The brushes must be loaded first. Without a file nothing changes.
     void Load();
 
     /// Invalid has the definition of an event that is never listed.
@@ -32,6 +32,8 @@ public:
     FixedVector<GameEventCullList, 10> cullLists;
 
 private:
+    void WarnOfMissingButtonBrushes() const;
+
     EnumArray<GameEventType, GameEventDef> defs;
     GameEventDef invalidDef;
 };

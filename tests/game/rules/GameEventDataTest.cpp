@@ -1,7 +1,10 @@
+#include "engine/ui/brushes/BrushSystem.h"
 #include "game/rules/events/GameEventData.h"
 #include "game/rules/events/GameEventFocusAction.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
+
+#include <string>
 
 namespace Velk
 {
@@ -17,6 +20,7 @@ protected:
     void LoadWorld()
     {
         CopyData("tests/data/world");
+        BrushSystem::Get().LoadBrushSets();
         data.Load();
     }
 
@@ -42,6 +46,21 @@ TEST_F(GameEventDataTest, AnInvalidTypeIsNeverListed)
 
     EXPECT_EQ(data.GetDef(GameEventType::Invalid).categoryId, GameEventCategory::Invalid);
     EXPECT_EQ(data.GetDef(GameEventType::Count).categoryId, GameEventCategory::Invalid);
+}
+
+TEST_F(GameEventDataTest, AnEventOnAButtonNeedsABrush)
+{
+    LoadWorld();
+    const std::string brushName = "GameEventPing";
+    std::string text = ReadWholeFile("GameInfo/GameEventData.gameeventdata");
+    text.erase(text.find(brushName), brushName.size());
+    WriteWholeFile("GameInfo/GameEventData.gameeventdata", text);
+
+    data.Load();
+
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("GameEventDef:Ping found with a valid categoryId but no valid hudButtonBrush.\n"));
+    EXPECT_EQ(data.GetDef(GameEventType::Ping).categoryId, GameEventCategory::Ping);
 }
 
 TEST_F(GameEventDataTest, WithoutTheFileNoEventIsListed)
