@@ -33,7 +33,8 @@ public:
         WriteWholeFile("Textures/First.tga", MakeTgaFile({64, 64}, 0xFFFFFFFF));
         WriteWholeFile("Textures/Second.tga", MakeTgaFile({64, 64}, 0xFFFFFFFF));
         devices.StartGraphics();
-        textures = {TextureSystem::Get().FindOrLoadTexture(u"First"), TextureSystem::Get().FindOrLoadTexture(u"Second")};
+        textures = {TextureSystem::Get().FindOrLoadTexture(u"First"),
+                    TextureSystem::Get().FindOrLoadTexture(u"Second")};
     }
 
     ~Scene() { std::filesystem::current_path(previousFolder); }
@@ -97,14 +98,21 @@ void ParticleQuads(benchmark::State& state)
         batch.Start(PipelineEffectId::ParticleAdditive, PrimitiveKind::Triangles, scene.GetTexture(0).get());
         for (int quad = 0; quad < particleQuadCount; ++quad)
         {
-            const BillboardAxes axes = RotateVectorPairAroundLocalZ({camera.right, camera.up}, camera, float(quad) * anglePerQuad);
-            batch.AddQuadAroundPoint({float(quad), 0.0f, 100.0f}, ComputeQuadCornerOffsets(axes, extents, 2.0f, 3.0f), Color());
+            const BillboardAxes axes =
+                RotateVectorPairAroundLocalZ({camera.right, camera.up}, camera, float(quad) * anglePerQuad);
+            batch.AddQuadAroundPoint({float(quad), 0.0f, 100.0f}, ComputeQuadCornerOffsets(axes, extents, 2.0f, 3.0f),
+                                     Color());
         }
         batch.Stop();
     });
 }
 
-BENCHMARK(InterfaceQuads)->ArgName("quadsPerTexture")->Arg(interfaceQuadCount)->Arg(10)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InterfaceQuads)
+    ->ArgName("quadsPerTexture")
+    ->Arg(interfaceQuadCount)
+    ->Arg(10)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ParticleQuads)->ArgName("turned")->Arg(false)->Arg(true)->Unit(benchmark::kMicrosecond);
 
 } // namespace

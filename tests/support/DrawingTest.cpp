@@ -55,7 +55,8 @@ DrawingTest::DrawingTest()
 
 void DrawingTest::LoadFonts()
 {
-    const std::string file = "TXT\nFont\n\tHeight " + std::to_string(characterSize.height) + "\n\tTypeFaceName \"Plain\"\n";
+    const std::string file =
+        "TXT\nFont\n\tHeight " + std::to_string(characterSize.height) + "\n\tTypeFaceName \"Plain\"\n";
     for (const FontId id : EnumValues<FontId>())
         WriteWholeFile(workingFolder / "Font" / (std::string(EnumName(id)) + ".font"), file);
     FontSystem::Get().LoadFonts();

@@ -1,5 +1,4 @@
 #include "engine/media/fonts/DebugTextRender.h"
-
 #include "tests/support/DrawingTest.h"
 
 namespace Velk
@@ -44,8 +43,8 @@ TEST_F(DebugTextRenderTest, AlignsWhatFollowsTheSeparator)
     page.Print("X:2");
     page.Render({0, 0}, {.columnSeparator = u':'});
     EXPECT_THAT(GetVisibleTexts(),
-                ElementsAre(DrawnText{"A long heading", {0, 0}}, DrawnText{"Time", {0, 21}}, DrawnText{"1:30", {50, 21}},
-                            DrawnText{"X", {0, 42}}, DrawnText{"2", {50, 42}}));
+                ElementsAre(DrawnText{"A long heading", {0, 0}}, DrawnText{"Time", {0, 21}},
+                            DrawnText{"1:30", {50, 21}}, DrawnText{"X", {0, 42}}, DrawnText{"2", {50, 42}}));
 }
 
 TEST_F(DebugTextRenderTest, HighlightsTheSearchTextFromBehind)

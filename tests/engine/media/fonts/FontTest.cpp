@@ -138,8 +138,9 @@ TEST_F(FontTest, LoadingAgainTakesTheFilesThatCanBeReadAndKeepsTheOtherFonts)
 
     FontSystem& fonts = FontSystem::Get();
     fonts.LoadFonts();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to find file 'Debugger.font'"), HasSubstr("Could not detect"),
-                                          "Failed to add font resource: Font\\Damaged.ttf"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Failed to find file 'Debugger.font'"), HasSubstr("Could not detect"),
+                            "Failed to add font resource: Font\\Damaged.ttf"));
     EXPECT_EQ(fonts.GetFont(FontId::Debugger).GetLineHeight(), 20);
     EXPECT_EQ(fonts.GetFont(FontId::ListItem).GetLineHeight(), 20);
     EXPECT_EQ(fonts.GetFont(FontId::Tutorial).GetLineHeight(), 16);

@@ -1,5 +1,4 @@
 #include "engine/media/primitives/Billboard.h"
-
 #include "tests/support/MathMatchers.h"
 
 #include <gmock/gmock.h>

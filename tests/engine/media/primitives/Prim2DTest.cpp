@@ -1,8 +1,7 @@
-#include "engine/media/primitives/Prim2D.h"
-
 #include "engine/foundation/files/File.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/primitives/ClampedViewport.h"
+#include "engine/media/primitives/Prim2D.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/DrawingTest.h"

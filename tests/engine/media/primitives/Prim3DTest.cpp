@@ -1,6 +1,5 @@
-#include "engine/media/primitives/Prim3D.h"
-
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/primitives/Prim3D.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/DrawingTest.h"
@@ -76,8 +75,12 @@ TEST_F(Prim3DTest, QueuedQuadsFollowTheTrianglesOfTheirBatch)
     batch.Stop();
 
     const Vertex3D triangle[] = {{{1, 0, 0}, red, 0, 0}, {{2, 0, 0}, red, 1, 0}, {{3, 0, 0}, red, 1, 1}};
-    const Vertex3D quad[] = {{{-1, 1, 0}, red, 0, 0}, {{1, 1, 0}, red, 1, 0}, {{1, -1, 0}, blue, 1, 1}, {{-1, -1, 0}, blue, 0, 1}};
-    const Vertex3D basisQuad[] = {{{9, 1, 5}, blue, 0.1f, 0.3f}, {{11, 1, 5}, blue, 0.2f, 0.3f}, {{11, -1, 5}, blue, 0.2f, 0.4f}, {{9, -1, 5}, blue, 0.1f, 0.4f}};
+    const Vertex3D quad[] = {
+        {{-1, 1, 0}, red, 0, 0}, {{1, 1, 0}, red, 1, 0}, {{1, -1, 0}, blue, 1, 1}, {{-1, -1, 0}, blue, 0, 1}};
+    const Vertex3D basisQuad[] = {{{9, 1, 5}, blue, 0.1f, 0.3f},
+                                  {{11, 1, 5}, blue, 0.2f, 0.3f},
+                                  {{11, -1, 5}, blue, 0.2f, 0.4f},
+                                  {{9, -1, 5}, blue, 0.1f, 0.4f}};
 
     const std::vector<Vertex3D> vertices = GetVertices();
     ASSERT_EQ(vertices.size(), 11u);
@@ -120,7 +123,8 @@ TEST_F(Prim3DTest, TexturesHoldFromWhereTheyAreSetToTheEndOfTheBatch)
 
     std::vector<std::string> textures;
     for (const RecordedDraw& draw : GetFrame().GetDraws())
-        textures.push_back(ToUtf8(Format("%s+%s", draw.GetTextureName(), draw.GetTextureName(EffectParameter::SecondTexture))));
+        textures.push_back(
+            ToUtf8(Format("%s+%s", draw.GetTextureName(), draw.GetTextureName(EffectParameter::SecondTexture))));
     EXPECT_THAT(textures, ElementsAre("Spark+", "Smoke+Spark", "+"));
 }
 

@@ -1,6 +1,5 @@
-#include "engine/ui/brushes/BrushAnimationSystem.h"
-
 #include "engine/media/textures/TextureSystem.h"
+#include "engine/ui/brushes/BrushAnimationSystem.h"
 #include "tests/support/EngineTest.h"
 
 namespace Velk
@@ -35,7 +34,10 @@ protected:
         system.Load();
     }
 
-    int GetFrame(BrushAnimationId id) { return system.GetCurrentFrame(id)->GetStateInfo(Brush::State::Normal).pixelBox.left; }
+    int GetFrame(BrushAnimationId id)
+    {
+        return system.GetCurrentFrame(id)->GetStateInfo(Brush::State::Normal).pixelBox.left;
+    }
 
     std::vector<int> GetFramesAt(std::initializer_list<float> gameTimes)
     {

@@ -121,9 +121,8 @@ TEST_F(BrushDrawingTest, EachModePlacesAndMirrorsThePicture)
 TEST_F(BrushDrawingTest, CutsTheLastTiles)
 {
     const Piece expected[] = {
-        {{0, 0, 32, 32}, {10, 20, 42, 52}},   {{32, 0, 64, 32}, {10, 20, 42, 52}},
-        {{64, 0, 70, 32}, {10, 20, 16, 52}},  {{0, 32, 32, 40}, {10, 20, 42, 28}},
-        {{32, 32, 64, 40}, {10, 20, 42, 28}}, {{64, 32, 70, 40}, {10, 20, 16, 28}},
+        {{0, 0, 32, 32}, {10, 20, 42, 52}},  {{32, 0, 64, 32}, {10, 20, 42, 52}},  {{64, 0, 70, 32}, {10, 20, 16, 52}},
+        {{0, 32, 32, 40}, {10, 20, 42, 28}}, {{32, 32, 64, 40}, {10, 20, 42, 28}}, {{64, 32, 70, 40}, {10, 20, 16, 28}},
     };
     EXPECT_THAT(Draw(MakeBrush({}), Tiled, {0, 0, 70, 40}), ElementsAreArray(expected));
     EXPECT_THAT(Draw(MakeBrush({}), Tiled, {maxInt - 40, 0, maxInt, 1}), SizeIs(2));
@@ -165,7 +164,8 @@ TEST_F(BrushDrawingTest, AMissingTextureAndAbsurdMarginsDrawFiniteQuads)
 {
     std::filesystem::remove(workingFolder / "Textures/Skin.tga");
     Draw(MakeBrush({maxInt, maxInt, minInt, maxInt}), StretchBoth, {10, 10, 50, 50});
-    EXPECT_THAT(GetQuads(), testing::AllOf(SizeIs(6), testing::Each(testing::Field(&DrawnQuad::texCoords, QuadTexCoords()))));
+    EXPECT_THAT(GetQuads(),
+                testing::AllOf(SizeIs(6), testing::Each(testing::Field(&DrawnQuad::texCoords, QuadTexCoords()))));
 }
 
 TEST_F(BrushDrawingTest, ContentSitsInsideTheContentMargins)

@@ -1,6 +1,5 @@
-#include "engine/ui/brushes/BrushLayout.h"
-
 #include "engine/ui/brushes/Brush.h"
+#include "engine/ui/brushes/BrushLayout.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 

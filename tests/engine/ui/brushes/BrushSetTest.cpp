@@ -1,6 +1,5 @@
-#include "engine/ui/brushes/BrushSet.h"
-
 #include "engine/media/textures/TextureSystem.h"
+#include "engine/ui/brushes/BrushSet.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 

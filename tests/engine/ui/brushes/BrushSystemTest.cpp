@@ -1,8 +1,7 @@
-#include "engine/ui/brushes/BrushSystem.h"
-
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/ui/brushes/BrushRef.h"
+#include "engine/ui/brushes/BrushSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
@@ -26,11 +25,13 @@ class BrushSystemTest : public EngineTest
 protected:
     void WriteSet(std::string_view path, std::initializer_list<NamedBrush> brushes, bool onlyLoadOnDemand = false)
     {
-        DynamicString text = Format("TXT\nonlyLoadOnDemand %s\nbrushCount %d\n", onlyLoadOnDemand ? "TRUE" : "FALSE", brushes.size());
+        DynamicString text =
+            Format("TXT\nonlyLoadOnDemand %s\nbrushCount %d\n", onlyLoadOnDemand ? "TRUE" : "FALSE", brushes.size());
         for (const NamedBrush& brush : brushes)
         {
-            text.AppendFormat("brush\nname \"%s\"\ncontent \"Simple\"\nfileName \"Skin\"\npixelBox [ 0 , 0 , %d , 1 ]\n",
-                              brush.name, brush.width);
+            text.AppendFormat(
+                "brush\nname \"%s\"\ncontent \"Simple\"\nfileName \"Skin\"\npixelBox [ 0 , 0 , %d , 1 ]\n", brush.name,
+                brush.width);
         }
         WriteWholeFile(workingFolder / path, ToUtf8(text));
     }
