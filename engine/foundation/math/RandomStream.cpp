@@ -108,6 +108,13 @@ Vector3 RandomStream::RotateAboutAxisRandomly(const Vector3& direction, const Ve
     return (direction * GetRotationAbout(axis, maxAngle)).GetNormalized();
 }
 
+Matrix33 RandomStream::RandomOrientationInCone(const Matrix33& orientation, float maxAngle)
+{
+    const Matrix33 yaw = GetRotationAbout(orientation.up, maxAngle);
+    const Matrix33 pitch = GetRotationAbout(orientation.right, maxAngle);
+    return orientation * yaw * pitch;
+}
+
 int RandomStream::Step()
 {
     seed = GetResidue(multiplier * seed);

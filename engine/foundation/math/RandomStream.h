@@ -46,6 +46,9 @@ public:
     /// The direction turned about the axis by up to `maxAngle` either way, normalised. One draw.
     Vector3 RotateAboutAxisRandomly(const Vector3& direction, const Vector3& axis, float maxAngle);
 
+    /// The orientation turned by up to `maxAngle` either way about its up, then about its former right. Two draws.
+    Matrix33 RandomOrientationInCone(const Matrix33& orientation, float maxAngle);
+
 private:
     static constexpr int tableSize = 32;
 
