@@ -1,15 +1,18 @@
 #include "fuzz/support/FuzzEngine.h"
 
+#include "game/net/transport/sockets/SocketSystem.h"
 #include "game/session/GameSystems.h"
 
 namespace Velk
 {
 
-FuzzEngine::FuzzEngine()
+FuzzEngine::FuzzEngine(const TimeSource* timeSource)
 {
     std::filesystem::current_path(workingFolder.GetPath());
     GetErrorHooks().handler = this;
-    systems = std::make_unique<GameSystems>(EngineOptions{.userDataFolder = workingFolder.GetPath().u16string()});
+    systems = std::make_unique<GameSystems>(
+        EngineOptions{.timeSource = timeSource, .userDataFolder = workingFolder.GetPath().u16string()});
+    SocketSystem::Get().SetScope(NetworkScope::Loopback());
 }
 
 FuzzEngine::~FuzzEngine()

@@ -12,13 +12,15 @@ namespace Velk
 {
 
 class GameSystems;
+class TimeSource;
 
 /// Fresh global systems that keep their reports to themselves, in an empty working folder that scripts/fuzz places in
 /// memory. A target builds one for each input, so that a finding never depends on the inputs before it.
 class FuzzEngine final : private ErrorHandler
 {
 public:
-    FuzzEngine();
+    /// The time source is borrowed; null stands for the machine.
+    explicit FuzzEngine(const TimeSource* timeSource = nullptr);
     ~FuzzEngine() override;
 
     /// Puts a file into the working folder and returns its full path.

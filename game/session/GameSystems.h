@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/entity/EntitySystem.h"
+#include "game/net/transport/sockets/SocketSystem.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/rules/NameSystem.h"
@@ -19,6 +20,7 @@ public:
 
 private:
     Engine engine;
+    SocketSystem sockets;
     GameplayConstantsSystem gameplayConstants;
     GameEventData gameEventData;
     NameSystem names;

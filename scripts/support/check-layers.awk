@@ -21,7 +21,7 @@ BEGIN {
     addLayer("converter",    "convert")
 
     # These two see no further down the table than this.
-    lastVisible["transport"] = "core"
+    lastVisible["transport"] = "definitions"
     lastVisible["converter"] = "definitions"
 
     # CMakeLists.txt divides the simulation's sources by the same pattern.

@@ -1,5 +1,6 @@
 #include "tests/support/EngineTest.h"
 
+#include "game/net/transport/sockets/SocketSystem.h"
 #include "game/session/GameSystems.h"
 
 namespace Velk
@@ -22,6 +23,7 @@ void EngineTest::Restart()
     systems.reset();
     systems = std::make_unique<GameSystems>(
         EngineOptions{.timeSource = &manualClock, .userDataFolder = userDataFolder.GetPath().u16string()});
+    SocketSystem::Get().SetScope(NetworkScope::Loopback());
 }
 
 void EngineTest::CopyData(std::string_view sourceFolder)

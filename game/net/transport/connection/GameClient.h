@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/foundation/text/DynamicString.h"
+#include "game/net/transport/connection/FakeLagQueue.h"
+#include "game/net/transport/connection/GameServerInfo.h"
+#include "game/net/transport/connection/JoiningPlayer.h"
+#include "game/net/transport/sockets/Client.h"
+
+#include <chrono>
+
+namespace Velk
+{
+
+class GameClientImpl;
+class GameRelay;
+class ReceivedMessage;
+
+enum class GameClientJoinState
+{
+    NotJoined,
+    JoinRequested,
+    Joined
+};
+
+/// A peer's connection to the game server; the host has one too. Requests are dropped while it is not connected.
+class GameClient
+{
+public:
+    /// The callbacks are borrowed.
+    explicit GameClient(GameClientImpl& callbacks) : callbacks(callbacks) {}
+
+    // A host may be known by two addresses. Connect either or both: the first where a game server answers is kept.
+
+    Client& GetPublicEndPoint() { return publicEndPoint; }
+    Client& GetPrivateEndPoint() { return privateEndPoint; }
+
+    /// The relay is borrowed, and stands in for the connection until Disconnect.
+    void SetRelay(GameRelay& newRelay) { relay = &newRelay; }
+    GameRelay* GetRelay() const { return relay; }
+
+    /// Connecting until a game server has answered.
+    ClientConnectionState GetConnectionState() const;
+    GameClientJoinState GetJoinState() const { return joinState; }
+    PlayerNetworkId GetPlayerNetworkId() const { return playerNetworkId; }
+
+    /// For the answer to a relayed join, which does not pass through here.
+    void SetPlayerNetworkId(PlayerNetworkId id) { playerNetworkId = id; }
+
+    /// Whether the game info is that of this connection, and not of an earlier one.
+    bool HasGameInfo() const { return hasGameInfo; }
+    const GameServerInfo& GetGameInfo() const { return gameInfo; }
+
+    /// A relay needs the game's name; a server needs the password, and the port on which this peer would host.
+    void SendJoinRequest(StringView password, StringView gameName, int hostPort, const JoiningPlayer& player);
+
+    /// Asks the server that took over a running game for this peer's old place. Only while not joined.
+    void SendJoinByPlayerId(PlayerNetworkId id, int hostPort);
+
+    /// Dropped with a relay, which takes command data itself.
+    void SendCommandData(ByteSpan bytes);
+    void Disconnect();
+
+    /// Once a frame.
+    void Update();
+
+    /// Delays command data on its way to the server.
+    void SetFakeLag(std::chrono::milliseconds lag) { delayedPackets.SetLag(lag); }
+
+    /// For the developer overlay.
+    DynamicString GetStatusText() const;
+
+private:
+    /// The connection to one of the host's addresses.
+    class ProxyClient final : public Client
+    {
+    public:
+        ProxyClient(GameClient& owner, StringView name);
+
+        /// A game server has answered the hello.
+        bool IsConfirmed() const { return confirmed; }
+        ClientConnectionState GetHandshakeState() const;
+        void Update() override;
+
+    private:
+        void OnConnected() override;
+        void OnDisconnected(int code, StringView text) override;
+        void OnReceive(ByteSpan frame) override;
+        void OnHelloAnswer(const ReceivedMessage& message);
+
+        GameClient& owner;
+        bool confirmed = false;
+    };
+
+    void OnEndPointConfirmed(ProxyClient& endPoint);
+    void OnEndPointDisconnected(ProxyClient& endPoint, int code);
+    void OnReceive(ProxyClient& endPoint, const ReceivedMessage& message);
+    void OnGameInfo(const GameServerInfo& info);
+    void OnJoinAnswer(JoinResult result, PlayerNetworkId id);
+    void ReportDisconnection(int code);
+
+    ProxyClient& GetOther(const ProxyClient& endPoint);
+    const Client& GetConnection() const;
+    void SendToServer(ByteSpan message);
+    void SendCommandPacket(ByteSpan packet);
+    void SendDelayedPackets();
+
+    GameClientImpl& callbacks;
+    GameClientJoinState joinState = GameClientJoinState::NotJoined;
+    PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
+    bool hasGameInfo = false;
+    GameServerInfo gameInfo;
+    FakeLagQueue delayedPackets;
+    ProxyClient publicEndPoint{*this, u"PublicEndPoint"};
+    ProxyClient privateEndPoint{*this, u"PrivateEndPoint"};
+    GameRelay* relay = nullptr;
+};
+
+} // namespace Velk

@@ -1,0 +1,96 @@
+#pragma once
+
+// The messages between a game client and a game server. A request and its answer share a kind.
+
+#include "game/net/transport/connection/GameServerInfo.h"
+#include "game/net/transport/connection/JoiningPlayer.h"
+#include "game/net/transport/wire/Bytes.h"
+
+#include <cstdint>
+
+namespace Velk::GameMessages
+{
+
+constexpr std::uint32_t protocolVersion = 12;
+constexpr std::uint32_t helloValue = 0x3F4B4C56;       ///< "VLK?"
+constexpr std::uint32_t helloAnswerValue = 0x214B4C56; ///< "VLK!"
+
+enum class Kind : std::uint32_t
+{
+    Ping = 0,
+    Hello = 1,
+    CommandData = 2,
+    GameInfo = 3,
+    Join = 4,
+    Rejoin = 5
+};
+
+/// The client sends it back unchanged.
+struct Ping
+{
+    static constexpr Kind kind = Kind::Ping;
+    void Describe(WireFields& wire);
+
+    float time = 0.0f;
+};
+
+/// The answer shows that a game server listens at an address, and not some other program.
+struct Hello
+{
+    static constexpr Kind kind = Kind::Hello;
+    void Describe(WireFields& wire);
+
+    std::uint32_t value = 0;
+};
+
+struct GameInfoRequest
+{
+    static constexpr Kind kind = Kind::GameInfo;
+    void Describe(WireFields& wire);
+
+    std::uint32_t version = protocolVersion;
+};
+
+struct GameInfo
+{
+    static constexpr Kind kind = Kind::GameInfo;
+    void Describe(WireFields& wire);
+
+    GameServerInfo info;
+};
+
+struct JoinRequest
+{
+    static constexpr Kind kind = Kind::Join;
+    void Describe(WireFields& wire);
+
+    int hostPort = 0; ///< Where the joiner would listen, should it become the server.
+    std::uint32_t version = protocolVersion;
+    WireName password;
+    JoiningPlayer player;
+};
+
+/// Also answers a rejoin.
+struct JoinAnswer
+{
+    static constexpr Kind kind = Kind::Join;
+    void Describe(WireFields& wire);
+
+    JoinResult result = JoinResult::Refused;
+    PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
+};
+
+/// From a player of a running game to the server that took it over.
+struct RejoinRequest
+{
+    static constexpr Kind kind = Kind::Rejoin;
+    void Describe(WireFields& wire);
+
+    int hostPort = 0;
+    PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
+};
+
+/// The whole message that carries the bytes of a command.
+ByteVector EncodeCommandData(ByteSpan bytes);
+
+} // namespace Velk::GameMessages

@@ -1,0 +1,119 @@
+#include "game/net/transport/sockets/Server.h"
+
+#include "engine/foundation/time/Clock.h"
+#include "game/net/transport/sockets/Socket.h"
+#include "game/net/transport/sockets/SocketSystem.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+
+int Server::GetPort() const
+{
+    return IsListening() ? socketListener.GetSocket()->GetLocalEndPoint().port : 0;
+}
+
+float Server::GetLatency(const Socket& socket) const
+{
+    const int index = FindClient(socket);
+    return index < 0 ? 0.0f : acceptedSockets[index].latency;
+}
+
+bool Server::Listen(int port)
+{
+    Stop();
+    Socket& socket = SocketSystem::Get().CreateSocket(Format("%s-Socket", name), socketListener, SocketType::Tcp);
+    const bool hasSucceeded = socket.Listen(port);
+    if (!hasSucceeded)
+        Stop();
+    OnListen(port);
+    return hasSucceeded;
+}
+
+void Server::Stop()
+{
+    while (!acceptedSockets.IsEmpty())
+        CloseClient(*acceptedSockets.Front().socket);
+
+    // Asked only now, because the events above may have stopped the server already.
+    if (!IsListening())
+        return;
+    socketListener.CloseSocket();
+    OnStopped();
+}
+
+void Server::CloseClient(Socket& socket)
+{
+    const int index = FindClient(socket);
+    if (index < 0)
+        return;
+
+    const auto listener = std::move(acceptedSockets[index].listener);
+    acceptedSockets.RemoveAt(index);
+
+    // Keeps the pump from delivering on behalf of a client that is half gone.
+    const SocketSystem::SendBatch batch;
+    OnClientDisconnected(socket);
+    listener->CloseSocket();
+}
+
+void Server::Update()
+{
+    const SocketSystem::SendBatch batch;
+    for (Socket* socket : ListClients())
+        socket->Receive();
+    OnUpdate();
+    PingWhenDue();
+}
+
+void Server::PingWhenDue()
+{
+    const float now = Clock::Get().GetProgramTime();
+    if (double(now) - lastPingTime <= pingInterval)
+        return;
+
+    lastPingTime = now;
+    for (Socket* socket : ListClients())
+    {
+        if (socket->IsOpen())
+            SendPing(*socket, now);
+    }
+}
+
+void Server::OnPingEcho(const Socket& socket, float sentTime)
+{
+    // The game paces itself by the latencies, so a time at which no ping can have left is not believed.
+    const float now = Clock::Get().GetProgramTime();
+    const bool isPossible = sentTime >= 0.0f && sentTime <= now;
+    if (const int index = FindClient(socket); index >= 0 && isPossible)
+        acceptedSockets[index].latency = now - sentTime;
+}
+
+void Server::Accept(Os::SocketHandle connection)
+{
+    if (GetClientCount() == maxAcceptedSockets)
+        return connection.Abort();
+
+    auto listener = std::make_unique<AcceptedSocketEventCallback>(*this);
+    Socket& socket =
+        SocketSystem::Get().CreateSocket(Format("%s-%d", name, GetClientCount()), *listener, std::move(connection));
+    acceptedSockets.PushBack({&socket, std::move(listener)});
+    OnClientAccepted(socket);
+}
+
+int Server::FindClient(const Socket& socket) const
+{
+    const auto* found = std::ranges::find(acceptedSockets, &socket, &AcceptedSocketInfo::socket);
+    return found == acceptedSockets.end() ? -1 : int(found - acceptedSockets.begin());
+}
+
+FixedVector<Socket*, Server::maxAcceptedSockets> Server::ListClients() const
+{
+    FixedVector<Socket*, maxAcceptedSockets> clients;
+    for (const AcceptedSocketInfo& accepted : acceptedSockets)
+        clients.PushBack(accepted.socket);
+    return clients;
+}
+
+} // namespace Velk

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/FixedVector.h"
+#include "engine/foundation/text/DynamicString.h"
+#include "game/net/transport/sockets/SocketEventCallback.h"
+#include "game/net/transport/wire/Bytes.h"
+
+#include <memory>
+#include <utility>
+
+namespace Velk
+{
+
+/// Accepts TCP connections and pings them. Any of its events may close clients or stop it.
+/// Destroying it closes everything and reports nothing.
+class Server
+{
+public:
+    /// Further connections are turned away.
+    static constexpr int maxAcceptedSockets = 64;
+    static constexpr float pingInterval = 5.0f; ///< Seconds.
+
+    explicit Server(StringView name) : name(name) {}
+    virtual ~Server() = default;
+
+    bool IsListening() const { return socketListener.GetSocket() != nullptr; }
+
+    /// The port it listens on, or 0.
+    int GetPort() const;
+    int GetClientCount() const { return acceptedSockets.GetCount(); }
+
+    /// The latest round trip in seconds; 0 until the first echo, and for a socket that is no client.
+    float GetLatency(const Socket& socket) const;
+
+    /// Stops first. A failure raises OnStopped.
+    bool Listen(int port);
+
+    /// Closes the clients in the order they came, then raises OnStopped. Does nothing unless listening.
+    void Stop();
+
+    /// A socket that is no client is ignored.
+    void CloseClient(Socket& socket);
+
+    /// Once a frame: takes what has arrived since the pump, raises OnUpdate and pings when it is time.
+    void Update();
+
+protected:
+    /// After every attempt, successful or not.
+    virtual void OnListen(int /*port*/) {}
+    virtual void OnStopped() {}
+    virtual void OnClientAccepted(Socket& /*socket*/) {}
+    virtual void OnClientDisconnected(Socket& socket) = 0;
+    virtual void OnReceive(Socket& socket, ByteSpan message) = 0;
+    virtual void OnUpdate() {}
+
+    /// The peer is to send the time back, for OnPingEcho.
+    virtual void SendPing(Socket& socket, float time) = 0;
+    void OnPingEcho(const Socket& socket, float sentTime);
+
+private:
+    class ListenerSocketEventCallback final : public SocketEventCallback
+    {
+    public:
+        explicit ListenerSocketEventCallback(Server& owner) : owner(owner) {}
+        void OnAccept(Os::SocketHandle connection) override { owner.Accept(std::move(connection)); }
+
+    private:
+        Server& owner;
+    };
+
+    class AcceptedSocketEventCallback final : public SocketEventCallback
+    {
+    public:
+        explicit AcceptedSocketEventCallback(Server& owner) : owner(owner) {}
+        void OnDisconnected() override { owner.CloseClient(*GetSocket()); }
+        void OnReceive(ByteSpan message, const EndPoint&) override { owner.OnReceive(*GetSocket(), message); }
+
+    private:
+        Server& owner;
+    };
+
+    struct AcceptedSocketInfo
+    {
+        Socket* socket = nullptr;
+        std::unique_ptr<AcceptedSocketEventCallback> listener;
+        float latency = 0.0f;
+    };
+
+    void Accept(Os::SocketHandle connection);
+    void PingWhenDue();
+
+    /// -1 for a socket that is no client.
+    int FindClient(const Socket& socket) const;
+
+    /// A copy, to walk while events change the list.
+    FixedVector<Socket*, maxAcceptedSockets> ListClients() const;
+
+    DynamicString name;
+    ListenerSocketEventCallback socketListener{*this};
+    DynamicVector<AcceptedSocketInfo> acceptedSockets;
+    float lastPingTime = 0.0f;
+};
+
+} // namespace Velk

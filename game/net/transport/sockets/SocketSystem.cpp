@@ -1,0 +1,123 @@
+#include "game/net/transport/sockets/SocketSystem.h"
+
+#include "game/net/transport/sockets/Socket.h"
+#include "game/net/transport/sockets/SocketEventCallback.h"
+
+#include <cassert>
+#include <utility>
+
+namespace Velk
+{
+
+SocketSystem::SendBatch::~SendBatch()
+{
+    if (--system.batchDepth == 0)
+        system.FlushAll();
+}
+
+SocketSystem::SocketSystem() = default;
+
+SocketSystem::~SocketSystem()
+{
+    for (const auto& socket : sockets)
+        CloseSocket(*socket);
+}
+
+Socket& SocketSystem::CreateSocket(StringView name, SocketEventCallback& listener, SocketType type)
+{
+    assert(type != SocketType::Accepted);
+    return AddSocket(name, listener, type,
+                     type == SocketType::Udp ? Os::SocketHandle::OpenUdp() : Os::SocketHandle::OpenTcp());
+}
+
+Socket& SocketSystem::CreateSocket(StringView name, SocketEventCallback& listener, Os::SocketHandle connection)
+{
+    return AddSocket(name, listener, SocketType::Accepted, std::move(connection));
+}
+
+Socket& SocketSystem::AddSocket(StringView name, SocketEventCallback& listener, SocketType type,
+                                Os::SocketHandle handle)
+{
+    listener.CloseSocket();
+    sockets.PushBack(std::unique_ptr<Socket>(new Socket(name, listener, type, std::move(handle))));
+    listener.socket = sockets.Back().get();
+    return *listener.socket;
+}
+
+void SocketSystem::CloseSocket(Socket& socket)
+{
+    if (!socket.IsOpen())
+        return;
+    std::exchange(socket.listener, nullptr)->socket = nullptr;
+    socket.Close();
+}
+
+void SocketSystem::ReportClosedSocket(Socket& socket)
+{
+    if (!failedSockets.Contains(&socket))
+        failedSockets.PushBack(&socket);
+}
+
+bool SocketSystem::Pump()
+{
+    if (IsBatching())
+        return false;
+
+    FlushAll();
+    const bool hadEvents = ServeReadySockets();
+    const bool hadFailures = NotifyFailedSockets();
+    FreeClosedSockets();
+    return hadEvents || hadFailures;
+}
+
+void SocketSystem::FlushAll()
+{
+    for (const auto& socket : sockets)
+        socket->Flush();
+}
+
+bool SocketSystem::ServeReadySockets()
+{
+    poller.Clear();
+    for (const auto& socket : sockets)
+        poller.Add(socket->handle, socket->GetAwaitedReadiness());
+    poller.Poll();
+
+    // Events only append to the list, so the indexes hold.
+    const int polledCount = sockets.GetCount();
+    bool hadEvents = false;
+    for (int i = 0; i < polledCount; ++i)
+    {
+        Socket& socket = *sockets[i];
+        if (!poller.IsReady(i) || !socket.canReceive)
+            continue;
+
+        const SendBatch batch;
+        socket.OnReady();
+        hadEvents = true;
+    }
+    return hadEvents;
+}
+
+bool SocketSystem::NotifyFailedSockets()
+{
+    if (failedSockets.IsEmpty())
+        return false;
+
+    const SendBatch batch;
+    for (const Socket* socket : std::exchange(failedSockets, {}))
+    {
+        if (socket->IsOpen())
+            socket->listener->OnDisconnected();
+    }
+    return true;
+}
+
+void SocketSystem::FreeClosedSockets()
+{
+    const auto isClosed = [](const auto& socket) { return !socket->IsOpen(); };
+    failedSockets.RemoveIf(isClosed);
+    sockets.RemoveIf(isClosed);
+}
+
+} // namespace Velk

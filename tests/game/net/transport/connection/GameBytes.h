@@ -1,0 +1,58 @@
+#pragma once
+
+// The messages of the game connection, byte for byte.
+
+#include "tests/support/network/RawBytes.h"
+
+namespace Velk
+{
+
+inline RawBytes HelloBytes()
+{
+    return Words({1, 12}) + Octets({'V', 'L', 'K', '?'});
+}
+
+inline RawBytes HelloAnswerBytes()
+{
+    return Words({1, 12}) + Octets({'V', 'L', 'K', '!'});
+}
+
+inline RawBytes GameInfoBytes(StringView gameName, bool hasPassword)
+{
+    return Words({3, 56}) + TextField(gameName, 21) + Octets({hasPassword, 0}) + Words({10});
+}
+
+/// From a friend of the host with theme 5, picture 6 and colour 7, who would host on port 7001.
+inline RawBytes JoinRequestBytes(StringView password, StringView name, int version = 12)
+{
+    return Words({4, 116, 7001, version}) + TextField(password, 21) + TextField(name, 21) + Octets({1, 0, 0, 0}) +
+           Words({5, 6, 7});
+}
+
+inline RawBytes JoinAnswerBytes(int result, int id = 0)
+{
+    return Words({4, 16, result, id});
+}
+
+/// From a peer that would host on port 7002.
+inline RawBytes RejoinRequestBytes(int id)
+{
+    return Words({5, 16, 7002, id});
+}
+
+inline RawBytes CommandBytes(std::uint8_t onlyByte)
+{
+    return Words({2, 9}) + Octets({onlyByte});
+}
+
+/// The message without its last byte: once with its size field as it was, and once with the size that is left.
+inline RawBytes FrameBothShortenings(RawBytes message)
+{
+    constexpr int sizeOffset = 4;
+    message.pop_back();
+    const RawBytes overstated = Framed(message);
+    --message[sizeOffset];
+    return overstated + Framed(message);
+}
+
+} // namespace Velk

@@ -1,0 +1,226 @@
+#include "game/net/transport/connection/GameServer.h"
+#include "tests/game/net/transport/connection/GameBytes.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/network/RawPeer.h"
+#include "tests/support/network/RecordingGame.h"
+
+#include <array>
+#include <chrono>
+
+namespace Velk
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+RawBytes Ask(RawPeer& peer, const RawBytes& request)
+{
+    peer.SendMessage(request);
+    return peer.TakeMessage();
+}
+
+class GameServerTest : public EngineTest
+{
+protected:
+    GameServerTest() { Start(u"secret"); }
+
+    void Start(StringView password) { ASSERT_TRUE(server.Start(u"Duel", anyFreePort, password)); }
+    RawPeer Connect() const { return RawPeer::ConnectTo(server.GetPort()); }
+
+    RawPeer Join(int expectedId)
+    {
+        RawPeer peer = Connect();
+        EXPECT_EQ(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, expectedId));
+        host.TakeEvents();
+        return peer;
+    }
+
+    RecordingHost host;
+    GameServer& server = host.server;
+};
+
+TEST_F(GameServerTest, AnswersTheHelloTheInfoRequestAndTheJoin)
+{
+    RawPeer peer = Connect();
+    EXPECT_EQ(Ask(peer, Words({1, 12, 0})), HelloAnswerBytes());
+    EXPECT_EQ(Ask(peer, Words({3, 12, 12})), GameInfoBytes(u"Duel", true));
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 1));
+    peer.SendMessage(CommandBytes(42));
+    ASSERT_TRUE(PumpUntil([&] { return !host.commands.empty(); }));
+
+    EXPECT_THAT(host.TakeEvents(), ElementsAre("can join Ada", "joined 1", "command 1"));
+    EXPECT_THAT(host.joinedPlayers, ElementsAre(JoiningPlayer{u"Ada", true, 5, 6, 7}));
+    EXPECT_THAT(host.commands, ElementsAre(Octets({42})));
+    EXPECT_EQ(server.GetConnections()[0].hostPort, 7001);
+    EXPECT_EQ(server.GetStatusText(), u"GameName:Duel  Password:******  PlayerCount:1");
+}
+
+TEST_F(GameServerTest, TenClientsJoinGetIdsFromOneAndHearEveryBroadcast)
+{
+    std::array<RecordingGuest, 10> guests;
+    PlayerNetworkId expectedId = 1;
+    for (RecordingGuest& guest : guests)
+    {
+        ASSERT_EQ(guest.Join(server.GetPort(), u"secret"), JoinResult::Accepted);
+        EXPECT_EQ(guest.client.GetPlayerNetworkId(), expectedId++);
+    }
+
+    RecordingGuest eleventh;
+    EXPECT_EQ(eleventh.Join(server.GetPort(), u"wrong"), JoinResult::ServerFull);
+    RawPeer latecomer = Connect();
+    EXPECT_EQ(Ask(latecomer, RejoinRequestBytes(11)), JoinAnswerBytes(3));
+    EXPECT_EQ(Ask(latecomer, JoinRequestBytes(u"secret", u"Ada", 11)), JoinAnswerBytes(1));
+
+    server.BroadcastCommandData(Octets({1}));
+    server.BroadcastCommandData({});
+    for (const RecordingGuest& guest : guests)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return guest.commands.size() == 2; }));
+        EXPECT_THAT(guest.commands, ElementsAre(Octets({1}), RawBytes()));
+    }
+    EXPECT_TRUE(latecomer.HeardNothing());
+}
+
+TEST_F(GameServerTest, EachRefusalHasItsAnswerAndLeavesTheConnectionOpen)
+{
+    RawPeer peer = Connect();
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada", 13)), JoinAnswerBytes(1));
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"Secret", u"Ada")), JoinAnswerBytes(4));
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"", u"Ada")), JoinAnswerBytes(4));
+    EXPECT_THAT(host.TakeEvents(), IsEmpty());
+
+    host.admitsPlayers = false;
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(3));
+    EXPECT_EQ(Ask(peer, RejoinRequestBytes(4)), JoinAnswerBytes(3));
+
+    host.admitsPlayers = true;
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 1));
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada")), JoinAnswerBytes(5));
+}
+
+TEST_F(GameServerTest, ALongPasswordIsComparedByTheTwentyCharactersThatTravel)
+{
+    Start(u"01234567890123456789-and more");
+    RecordingGuest guest;
+    EXPECT_EQ(guest.Join(server.GetPort(), u"0123456789012345678"), JoinResult::WrongPassword);
+    EXPECT_EQ(guest.Join(server.GetPort(), u"01234567890123456789-and more"), JoinResult::Accepted);
+}
+
+TEST_F(GameServerTest, ARejoinNeedsNoPasswordButAFreeIdAndAFreshConnection)
+{
+    RawPeer returning = Connect();
+    EXPECT_EQ(Ask(returning, RejoinRequestBytes(0)), JoinAnswerBytes(3));
+    EXPECT_EQ(Ask(returning, RejoinRequestBytes(1)), JoinAnswerBytes(0, 1));
+    EXPECT_EQ(Ask(returning, RejoinRequestBytes(2)), JoinAnswerBytes(3));
+    RawPeer impostor = Connect();
+    EXPECT_EQ(Ask(impostor, RejoinRequestBytes(1)), JoinAnswerBytes(3));
+
+    EXPECT_THAT(host.TakeEvents(), ElementsAre("can rejoin 1", "joined 1"));
+    EXPECT_THAT(host.joinedPlayers, ElementsAre(JoiningPlayer{u"", true, -1, -1, -1}));
+    EXPECT_EQ(server.GetConnections()[0].hostPort, 7002);
+    Join(2);
+}
+
+TEST_F(GameServerTest, ShortUnknownAndUntimelyMessagesAreDropped)
+{
+    RawPeer peer = Connect();
+    for (const RawBytes& message :
+         {HelloBytes(), Words({3, 12, 12}), JoinRequestBytes(u"secret", u"Ada"), RejoinRequestBytes(1)})
+        peer.SendBytes(FrameBothShortenings(message));
+    for (const RawBytes& message : {RawBytes(), Words({6, 8}), Words({3, 12, 11}), CommandBytes(1)})
+        peer.SendMessage(message);
+
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada")), JoinAnswerBytes(4));
+    EXPECT_THAT(host.TakeEvents(), IsEmpty());
+}
+
+TEST_F(GameServerTest, PingsGiveLatencies)
+{
+    RawPeer slow = Join(1);
+    RecordingGuest quick;
+    ASSERT_EQ(quick.Join(server.GetPort(), u"secret"), JoinResult::Accepted);
+    AdvanceTime(8.0);
+    server.Update();
+
+    AdvanceTime(0.1);
+    ASSERT_TRUE(PumpUntil([&] { return server.GetPlayerLatency(2) > 0.0f; }));
+    const RawBytes ping = slow.TakeMessage();
+    EXPECT_EQ(ping, Words({0, 12}) + FloatWord(8.0f));
+    EXPECT_EQ(server.GetPlayerLatency(1), 0.0f);
+
+    AdvanceTime(0.2);
+    slow.SendMessage(ping);
+    ASSERT_TRUE(PumpUntil([&] { return server.GetPlayerLatency(1) > 0.0f; }));
+    EXPECT_NEAR(server.GetPlayerLatency(1), 0.3f, 1e-5f);
+    EXPECT_NEAR(server.GetPlayerLatency(2), 0.1f, 1e-5f);
+    EXPECT_EQ(server.GetPlayerLatency(3), 0.0f);
+}
+
+TEST_F(GameServerTest, OnlyPlayersAreReportedWhenTheyLeaveAndIdsRestartWithTheServer)
+{
+    const RawPeer stranger = Connect();
+    RawPeer peers[] = {Join(1), Join(2), Join(3), Join(4)};
+    peers[2].Abort();
+    ASSERT_TRUE(PumpUntil([&] { return !server.HasClientWithPlayerId(3); }));
+    server.DisconnectPlayer(2);
+    EXPECT_TRUE(peers[1].WaitForClose());
+
+    server.Stop();
+    EXPECT_THAT(host.TakeEvents(), ElementsAre("left 3", "left 2", "left 1", "left 4", "stopped"));
+    EXPECT_EQ(server.GetStatusText(), u"NotSetup");
+    Start(u"secret");
+    Join(1);
+}
+
+TEST_F(GameServerTest, TheGameMayStopTheServerWhileItDecides)
+{
+    host.onEvent = [&](std::string_view) { server.Stop(); };
+    for (const RawBytes& request : {JoinRequestBytes(u"", u"Ada"), RejoinRequestBytes(1)})
+    {
+        Start(u"");
+        RawPeer peer = Connect();
+        peer.SendMessage(request);
+        EXPECT_TRUE(peer.WaitForClose());
+        EXPECT_TRUE(server.GetConnections().empty());
+        EXPECT_THAT(host.joinedPlayers, IsEmpty());
+    }
+}
+
+TEST_F(GameServerTest, FakeLagSparesTheFirstConnectionAndKeepsTheOrder)
+{
+    RawPeer first = Join(1);
+    RawPeer second = Join(2);
+    server.SetFakeLag(300ms);
+    server.BroadcastCommandData(Octets({1}));
+    server.SetFakeLag(0ms);
+    server.BroadcastCommandData(Octets({2}));
+    EXPECT_EQ(first.TakeMessage(), CommandBytes(1));
+    EXPECT_EQ(first.TakeMessage(), CommandBytes(2));
+
+    AdvanceTime(0.299);
+    server.Update();
+    EXPECT_TRUE(second.HeardNothing());
+    AdvanceTime(0.002);
+    server.Update();
+    EXPECT_EQ(second.TakeMessage(), CommandBytes(1));
+    EXPECT_EQ(second.TakeMessage(), CommandBytes(2));
+    EXPECT_TRUE(first.HeardNothing());
+}
+
+TEST_F(GameServerTest, FakeLagGivesWayRatherThanHoardMessages)
+{
+    const RawPeer first = Join(1);
+    RawPeer second = Join(2);
+    server.SetFakeLag(100s);
+    server.BroadcastCommandData(Zeros(600'000));
+    server.BroadcastCommandData(Zeros(500'000));
+    server.Update();
+    EXPECT_EQ(second.TakeMessage().size(), 600'008);
+    EXPECT_TRUE(second.HeardNothing());
+}
+
+} // namespace
+} // namespace Velk
