@@ -4,6 +4,7 @@
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/time/Clock.h"
+#include "engine/foundation/time/GameTime.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/device/GammaRamp.h"
 #include "engine/media/effects/PipelineEffectSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/media/movies/MoviePlayer.h"
 #include "engine/media/primitives/Prim2D.h"
 #include "engine/media/primitives/Prim3D.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
 #include "engine/services/Mods.h"
@@ -36,6 +38,7 @@ public:
 private:
     Devices devices;
     Clock clock;
+    GameTime gameTime;
     RandomStreams randomStreams;
     FileSystem fileSystem;
     Directories directories;
@@ -49,6 +52,7 @@ private:
     TextureSystem textureSystem;
     PipelineEffectSystem pipelineEffectSystem;
     MeshSystem meshSystem;
+    SoundSystem soundSystem;
     Prim2D prim2D;
     Prim3D prim3D;
     FontSystem fontSystem;

@@ -131,4 +131,11 @@ int GetRandomSign(RandomStream& stream)
     return stream.GetFloat() >= 0.5f ? 1 : -1;
 }
 
+int GetRandomIndex(int count, RandomStream& stream)
+{
+    if (count <= 0)
+        return -1;
+    return Min(ToInt(double(stream.GetFloat()) * count), count - 1);
+}
+
 } // namespace Velk

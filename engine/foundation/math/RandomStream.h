@@ -64,4 +64,7 @@ private:
 /// +1 or -1. One draw.
 int GetRandomSign(RandomStream& stream);
 
+/// An index into a list of that many items; -1 for an empty one. One draw, unless the list is empty.
+int GetRandomIndex(int count, RandomStream& stream);
+
 } // namespace Velk

@@ -123,6 +123,12 @@ float ACos(float cosine);
 float ATan2(float y, float x);
 float Log(float value);
 
+/// One step toward the target, of at most `maxStep`.
+constexpr float MoveToward(float value, float target, float maxStep)
+{
+    return Clamp(target, value - maxStep, value + maxStep);
+}
+
 /// `t` is not clamped.
 constexpr float Lerp(float from, float to, float t)
 {

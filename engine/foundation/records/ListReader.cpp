@@ -24,6 +24,13 @@ constexpr std::string_view endsInsideList = "'%s' is %d, but the input ends insi
 
 } // namespace
 
+void ReportSurplus(Label countLabel, int count, int capacity)
+{
+    ReportWarning("%s exceeds the maximum allowed. %d requested but only %d allowed. "
+                      "If a larger number is needed bug a programmer!\n",
+                      countLabel, count, capacity);
+}
+
 ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::size_t bytesPerItem)
     : archive(archive), countLabel(countLabel), capacity(capacity)
 {
@@ -38,9 +45,7 @@ ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::si
     }
     else if (count > capacity)
     {
-        ReportWarning("%s exceeds the maximum allowed. %d requested but only %d allowed. "
-                      "If a larger number is needed bug a programmer!\n",
-                      countLabel, count, capacity);
+        ReportSurplus(countLabel, count, capacity);
     }
 }
 

@@ -11,6 +11,9 @@ namespace Velk
 
 class Archive;
 
+/// Warns that data ask for more items than there is room for.
+void ReportSurplus(Label countLabel, int count, int capacity);
+
 /// Reads the count of a list and paces the reading of its items. Counts come from files and peers, so this is the one
 /// place that decides how far one is believed. A list that the input cannot hold is reported once and fails the
 /// archive.

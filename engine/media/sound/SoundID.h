@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 
 namespace Velk
 {
+
+class SoundData;
 
 /// A sound by its name. An empty name is no sound.
 class SoundID : public SingleLineRecord
@@ -18,6 +21,9 @@ public:
 
     StringView GetName() const { return name; }
     bool IsSet() const { return !name.IsEmpty(); }
+
+    /// Null for an unknown sound, and for no sound, which is never reported.
+    SoundData* FindSoundData(IfMissing ifMissing = IfMissing::Report) const;
 
 private:
     FixedString<256> name;

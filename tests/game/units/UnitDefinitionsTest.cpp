@@ -3,12 +3,14 @@
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IBombPlanetDefinition.h"
 #include "game/units/fleets/IFormationMemberDefinition.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "game/units/interface/IUnitSoundDefinition.h"
 #include "game/units/movement/IShipPhysicsDefinition.h"
 #include "game/units/ships/IFrigateDefinition.h"
 #include "game/units/ships/records/ExperienceLevelFloatTable.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SoundFiles.h"
 
 #include <string>
 
@@ -193,6 +195,26 @@ NumSoundsFor:ONSTARTPHASEJUMP 0
                 ElementsAre(HasSubstr("NumSoundsFor:ONCREATION exceeds the maximum allowed. 8 requested but only 6")));
     EXPECT_EQ(unit.sounds[UnitSoundEvent::OnCreation].Back().GetName(), u"Ready5");
     EXPECT_EQ(unit.sounds[UnitSoundEvent::OnSelected].Front().GetName(), u"Listening");
+}
+
+TEST_F(UnitDefinitionsTest, OnceSoundDataAreLoadedAnUnknownSoundIsReportedAndKept)
+{
+    WriteSoundFiles({.dialogue = {"Listening"}});
+    SoundSystem::Get().LoadSoundData();
+
+    IUnitSoundDefinition unit;
+    ReadFromText(R"(NumSoundsFor:ONATTACKORDERISSUED 0
+NumSoundsFor:ONCREATION 0
+NumSoundsFor:ONGENERALORDERISSUED 0
+NumSoundsFor:ONSELECTED 2
+SoundID "Mumbling"
+SoundID "Listening"
+NumSoundsFor:ONSTARTPHASEJUMP 0
+)",
+                 unit);
+
+    EXPECT_THAT(WriteToText(unit), HasSubstr("Mumbling"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("SoundData does not exists for: Mumbling\n"));
 }
 
 TEST_F(UnitDefinitionsTest, SurplusDebrisIsReportedAndTheArmorStillRead)
