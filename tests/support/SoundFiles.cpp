@@ -18,7 +18,10 @@ constexpr double sampleLength = 1.0;
 class SoundDataText
 {
 public:
-    SoundDataText(std::string_view countLabel, std::size_t count) { text << "TXT\n" << countLabel << ' ' << count << '\n'; }
+    SoundDataText(std::string_view countLabel, std::size_t count)
+    {
+        text << "TXT\n" << countLabel << ' ' << count << '\n';
+    }
 
     /// Also writes the sound's own file.
     void AddSound(std::string_view label, const std::string& name, double length)

@@ -27,8 +27,8 @@ constexpr std::string_view endsInsideList = "'%s' is %d, but the input ends insi
 void ReportSurplus(Label countLabel, int count, int capacity)
 {
     ReportWarning("%s exceeds the maximum allowed. %d requested but only %d allowed. "
-                      "If a larger number is needed bug a programmer!\n",
-                      countLabel, count, capacity);
+                  "If a larger number is needed bug a programmer!\n",
+                  countLabel, count, capacity);
 }
 
 ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::size_t bytesPerItem)

@@ -112,7 +112,8 @@ bool SoundSystem::StartInstance(Sound& sound, float fadeInTime, float volume)
 
     // A stream plays only once at a time. It changes hands at the volume that it has, and stays open meanwhile.
     const Sound* predecessor = data->isStream ? FindPlayingInstance(*data) : nullptr;
-    const bool hasChannel = sound.AcquireChannel(*device, Max(minStartVolume, predecessor ? predecessor->volume : 0.0f));
+    const bool hasChannel =
+        sound.AcquireChannel(*device, Max(minStartVolume, predecessor ? predecessor->volume : 0.0f));
     if (predecessor)
         FinishIf([&](const Sound& other) { return &other == predecessor; });
     if (!hasChannel)

@@ -4,6 +4,7 @@
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/time/Clock.h"
+#include "engine/foundation/time/GameTime.h"
 #include "engine/services/Directories.h"
 
 namespace Velk
@@ -69,7 +70,7 @@ float BrushAnimationSystem::GetTime(BrushAnimationId id) const
 {
     if (id >= BrushAnimationId::TabWindowActiveButtonIndicator)
         return Clock::Get().GetProgramTime();
-    return gameTimeSource ? gameTimeSource->GetGameTime() : 0.0f;
+    return GameTime::Get().GetSeconds();
 }
 
 } // namespace Velk

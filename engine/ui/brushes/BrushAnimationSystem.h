@@ -10,16 +10,6 @@
 namespace Velk
 {
 
-/// Gives the simulated time to the animations that stand still during a pause.
-class GameTimeSource
-{
-public:
-    virtual ~GameTimeSource() = default;
-
-    /// In seconds. It starts again with each game.
-    virtual float GetGameTime() const = 0;
-};
-
 /// The animations of the user interface: runs of brushes, cut from textures as one file describes them.
 class BrushAnimationSystem : public GlobalSystem<BrushAnimationSystem>
 {
@@ -36,9 +26,6 @@ public:
     /// The brush to paint now, which lives until the frames change. Null for an animation without frames.
     /// A call advances the animation by one frame at most, however late it comes.
     const Brush* GetCurrentFrame(BrushAnimationId id);
-
-    /// It is borrowed. Without one, game time stands at 0.
-    void SetGameTimeSource(const GameTimeSource* source) { gameTimeSource = source; }
 
 private:
     struct BrushAnimationInfo
@@ -59,7 +46,6 @@ private:
     float GetTime(BrushAnimationId id) const;
 
     EnumArray<BrushAnimationId, BrushAnimationInfo> animations;
-    const GameTimeSource* gameTimeSource = nullptr;
 };
 
 } // namespace Velk

@@ -1,6 +1,5 @@
-#include "engine/media/sound/SoundDataPool.h"
-
 #include "engine/media/sound/Sound.h"
+#include "engine/media/sound/SoundDataPool.h"
 #include "tests/engine/media/sound/SoundFixture.h"
 #include "tests/support/MediaFiles.h"
 

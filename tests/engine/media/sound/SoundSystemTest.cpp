@@ -1,7 +1,6 @@
-#include "engine/media/sound/SoundSystem.h"
-
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/media/sound/Sound3D.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "platform/devices/Devices.h"
 #include "tests/engine/media/sound/SoundFixture.h"
 #include "tests/support/AllocationCounter.h"
@@ -306,9 +305,9 @@ TEST_F(SoundSystemTest, ASampleThatCannotBeLoadedIsReportedButAStreamIsNot)
 
     Play({u"Shot", u"March", u"Gone"});
 
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(AllOf(testing::StartsWith("AudioSystem: LoadSample Failure: Damaged"), EndsWith("Shot.wav\n")),
-                            "AudioSystem: LoadSample Failure: File not found : Gone.wav\n"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::StartsWith("AudioSystem: LoadSample Failure: Damaged"),
+                                                EndsWith("Shot.wav\n")),
+                                          "AudioSystem: LoadSample Failure: File not found : Gone.wav\n"));
     EXPECT_THAT(sounds.GetPlayingSounds(), IsEmpty());
     EXPECT_EQ(Find(u"Shot")->GetPlayingCount(), 0);
 }

@@ -1,6 +1,7 @@
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ManualGameTime.h"
 
 namespace Velk
 {
@@ -14,11 +15,9 @@ using testing::IsEmpty;
 constexpr BrushAnimationId onGameTime = BrushAnimationId::PirateRaidWarning;
 constexpr BrushAnimationId onRealTime = BrushAnimationId::TabWindowActiveButtonIndicator;
 
-class BrushAnimationSystemTest : public EngineTest, private GameTimeSource
+class BrushAnimationSystemTest : public EngineTest
 {
 protected:
-    BrushAnimationSystemTest() { system.SetGameTimeSource(this); }
-
     /// Every animation alike, with frame n at x = n.
     void Load(int numFrames, int framesPerSecond)
     {
@@ -44,7 +43,7 @@ protected:
         std::vector<int> frames;
         for (const float time : gameTimes)
         {
-            gameTime = time;
+            gameTime.seconds = time;
             frames.push_back(GetFrame(onGameTime));
         }
         return frames;
@@ -52,10 +51,7 @@ protected:
 
     BrushAnimationSystem& system = BrushAnimationSystem::Get();
 
-private:
-    float GetGameTime() const override { return gameTime; }
-
-    float gameTime = 0.0f;
+    ManualGameTime gameTime;
 };
 
 TEST_F(BrushAnimationSystemTest, AdvancesByOneFrameAtMostAndWraps)
