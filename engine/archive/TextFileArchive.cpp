@@ -79,7 +79,7 @@ std::optional<std::string_view> TextFileArchive::ReadLabel(Label label)
     const std::optional<std::string_view> valueText = MatchLabel(line, label);
     isPushedBack = !valueText;
     if (valueText)
-        isLineTaken = true;
+        isLineTaken = hasFoundLabel = true;
     else
         KeepUnmatchedLine(label);
     return valueText;
@@ -134,6 +134,8 @@ std::int64_t TextFileArchive::GetRemainingInput() const
 
 bool TextFileArchive::FinishReading()
 {
+    if (HasInputEnded() && !hasFoundLabel)
+        Fail("the file yields no object, as it holds nothing but its header");
     if (isLineTaken)
         return SkipBlankInput();
 

@@ -80,6 +80,7 @@ private:
     int lineNumber = 0;         ///< Attempts to read a line; the header does not count.
     bool isPushedBack = false;  ///< The next read examines `line` again.
     bool isLineTaken = true;    ///< Some read has used `line`.
+    bool hasFoundLabel = false; ///< Some read has used any line.
     int stallBeforeFailure = 0; ///< The number of the latest line that was pushed back while nothing had failed.
 };
 

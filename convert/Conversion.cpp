@@ -1,0 +1,71 @@
+#include "convert/Conversion.h"
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/errors/Errors.h"
+#include "engine/media/meshes/MeshData.h"
+#include "engine/ui/brushes/BrushSet.h"
+#include "game/entity/EntityDefFile.h"
+#include "game/particles/ParticleSimulationDefinition.h"
+
+#include <functional>
+
+namespace Velk
+{
+namespace
+{
+
+using Save = std::function<ArchiveResult(const FilePath& path, ArchiveType type)>;
+
+/// What could be read of a damaged source is never saved: it would take the place of a good file.
+ConversionResult SaveIfLoaded(const Conversion& conversion, const ArchiveResult& loaded, const Save& save)
+{
+    const StringView source = conversion.source.GetDisplayName();
+    if (!loaded)
+        return {Format("cannot read '%s': %s", source, loaded.failure)};
+    if (loaded.hasUnreadInput)
+        ReportWarning("'%s' goes on after its last field. The rest is left out.\n", source);
+
+    const ArchiveResult saved = save(conversion.destination, conversion.format);
+    if (!saved)
+        return {Format("cannot write '%s': %s", conversion.destination.GetDisplayName(), saved.failure)};
+    return {};
+}
+
+ConversionResult ConvertMesh(const Conversion& conversion)
+{
+    MeshData mesh;
+    return SaveIfLoaded(conversion, mesh.Load(conversion.source), std::bind_front(&MeshData::Save, &mesh));
+}
+
+ConversionResult ConvertParticleSimulation(const Conversion& conversion)
+{
+    ParticleSimulationDefinition definition;
+    return SaveIfLoaded(conversion, definition.LoadFromFile(conversion.source),
+                        std::bind_front(&ParticleSimulationDefinition::SaveToFile, &definition));
+}
+
+ConversionResult ConvertBrushSet(const Conversion& conversion)
+{
+    BrushSet brushes(conversion.source);
+    return SaveIfLoaded(conversion, brushes.Load(), std::bind_front(&BrushSet::Save, &brushes));
+}
+
+ConversionResult ConvertEntityDefinition(const Conversion& conversion)
+{
+    const LoadedDefinition loaded = LoadDefinition(conversion.source);
+    return SaveIfLoaded(conversion, loaded.result, [&](const FilePath& path, ArchiveType type) {
+        return SaveDefinition(*loaded.definition, path, type);
+    });
+}
+
+constexpr EnumArray<DataKind, ConversionResult (*)(const Conversion&)> converters = {
+    {ConvertMesh, ConvertParticleSimulation, ConvertBrushSet, ConvertEntityDefinition}};
+
+} // namespace
+
+ConversionResult Convert(const Conversion& conversion)
+{
+    return converters[conversion.kind](conversion);
+}
+
+} // namespace Velk

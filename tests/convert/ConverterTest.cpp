@@ -1,0 +1,307 @@
+// The real program, run by a shell in an empty folder.
+
+#include "tests/support/TestFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Not;
+using testing::StartsWith;
+
+/// What a shell makes of the exit code -1.
+constexpr int failureStatus = 255;
+
+struct Outcome
+{
+    int status = 0;
+    std::string output;
+    std::string errors;
+};
+
+std::string Example(const std::string& name)
+{
+    return ReadWholeFile(GetSourcePath("examples/" + name));
+}
+
+std::string Sample(const std::string& name)
+{
+    return ReadWholeFile(GetSourcePath("tests/data/samples/" + name));
+}
+
+std::string Replace(std::string text, std::string_view find, std::string_view replacement)
+{
+    return text.replace(text.find(find), find.size(), replacement);
+}
+
+std::string CutBefore(const std::string& text, std::string_view find)
+{
+    return text.substr(0, text.find(find));
+}
+
+std::string GetLastLine(const std::string& text)
+{
+    return text.substr(text.rfind('\n', text.size() - 2) + 1);
+}
+
+class Converter : public testing::Test
+{
+protected:
+    /// In the command, `kelvort` is the program. The working folder is also the user's home.
+    Outcome Run(const std::string& command) const
+    {
+        const TemporaryFolder streams;
+        const std::string script = "cd '" + folder.GetPath().string() + "'; unset XDG_DATA_HOME; HOME=$PWD; " +
+                                   "PATH='" + GetConverterPath().parent_path().string() + "':$PATH; " +
+                                   "S='" + streams.GetPath().string() + "'; (" + command +
+                                   R"() >"$S/output" 2>"$S/errors"; echo $? >"$S/status")";
+        EXPECT_EQ(std::system(script.c_str()), 0);
+        return {std::stoi(ReadWholeFile(streams / "status")), ReadWholeFile(streams / "output"),
+                ReadWholeFile(streams / "errors")};
+    }
+
+    void ExpectSilentSuccess(const std::string& command) const
+    {
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.status, 0) << command;
+        EXPECT_EQ(outcome.output + outcome.errors, "") << command;
+    }
+
+    /// Also expects the folder to be as it was.
+    void ExpectFailure(const std::string& command, const std::string& start, const std::string& reason) const
+    {
+        SCOPED_TRACE(command + ": " + reason);
+        const auto before = ListFolder();
+        const Outcome outcome = Run(command);
+
+        EXPECT_EQ(outcome.status, failureStatus);
+        EXPECT_EQ(outcome.output, "");
+        EXPECT_THAT(GetLastLine(outcome.errors), AllOf(StartsWith("kelvort: " + start), HasSubstr(reason), EndsWith("\n")));
+        EXPECT_EQ(ListFolder(), before);
+    }
+
+    std::map<std::string, std::string> ListFolder() const
+    {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetPath()))
+            contents[entry.path().filename()] = entry.is_regular_file() ? ReadWholeFile(entry) : "";
+        return contents;
+    }
+
+    void Write(std::string_view name, std::string_view bytes) const { WriteWholeFile(folder / name, bytes); }
+    std::string Read(std::string_view name) const { return ReadWholeFile(folder / name); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Converter, ExplainsAWrongCommandLine)
+{
+    const Outcome tooShort = Run("kelvort mesh a");
+    EXPECT_EQ(tooShort.status, failureStatus);
+    EXPECT_EQ(tooShort.output, "Usage: kelvort type src dest [format]\n"
+                               "\t-type can be mesh, particle, brushes, entity\n"
+                               "\t-format can be txt, bin. defaults to bin\n");
+
+    for (const std::string kind : {"Mesh", "ENTITY", "Invalid"})
+    {
+        const Outcome unknown = Run("kelvort " + kind + " a b");
+        EXPECT_EQ(unknown.status, failureStatus);
+        EXPECT_EQ(unknown.output + unknown.errors, kind + " is an unknown convert type");
+    }
+}
+
+TEST_F(Converter, TurnsEachKindIntoItsTwinInPlaceAndCreatesNothingElse)
+{
+    for (const std::string name : {"mesh.mesh", "particle.particle", "brushes.brushes", "Buff.entity"})
+    {
+        const std::string kind = name.substr(name.find('.') + 1);
+        Write("file", Sample("txt/" + name));
+
+        ExpectSilentSuccess("kelvort " + kind + " file file");
+        EXPECT_EQ(Read("file"), Sample("bin/" + name));
+        ExpectSilentSuccess("kelvort " + kind + " file file txt");
+        EXPECT_EQ(Read("file"), Sample("txt/" + name));
+    }
+    EXPECT_THAT(ListFolder(), ElementsAre(Key("file")));
+}
+
+TEST_F(Converter, ConvertsEveryExampleAndSampleInSilence)
+{
+    for (const char* place : {"examples", "tests/data/samples/txt", "tests/data/samples/bin"})
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(GetSourcePath(place)))
+        {
+            const std::string kind = entry.path().extension().string().substr(1);
+            ExpectSilentSuccess("kelvort " + kind + " '" + entry.path().string() + "' out");
+        }
+    }
+}
+
+TEST_F(Converter, WritesTextOnlyForExactlyTxt)
+{
+    Write("in", Sample("txt/mesh.mesh"));
+    for (const std::string format : {"TXT", "text", "bin txt"})
+    {
+        ExpectSilentSuccess("kelvort mesh in out " + format);
+        EXPECT_THAT(Read("out"), StartsWith("BIN\n")) << format;
+    }
+}
+
+TEST_F(Converter, TakesPathsExactlyAsGiven)
+{
+    const std::string longPath = std::string(200, 'a') + "/" + std::string(200, 'b') + "/Корабль 船 100%s.mesh";
+    const std::string notUtf8 = "caf\xE9\\.mesh";
+    Write(longPath, Sample("txt/mesh.mesh"));
+    Write("ship.mesh", "precious");
+    Write("Mesh/Other.mesh", Sample("txt/mesh.mesh"));
+
+    ExpectSilentSuccess("kelvort mesh '" + longPath + "' '" + notUtf8 + "' && kelvort mesh '" + notUtf8 + "' SHIP.mesh");
+    EXPECT_EQ(Read("SHIP.mesh"), Sample("bin/mesh.mesh"));
+    EXPECT_EQ(Read("ship.mesh"), "precious");
+
+    ExpectFailure("kelvort mesh Other.mesh out", "cannot read 'Other.mesh'", "No such file");
+    ExpectFailure("kelvort mesh mesh/other.mesh out", "cannot read 'mesh/other.mesh'", "No such file");
+    ExpectFailure("kelvort mesh 'two\nlines' out", "cannot read 'two?lines'", "No such file");
+}
+
+TEST_F(Converter, ReadsAndWritesPipes)
+{
+    Write("in", Sample("txt/mesh.mesh"));
+    EXPECT_EQ(Run("cat in | kelvort mesh /dev/stdin /dev/stdout | cat").output, Sample("bin/mesh.mesh"));
+}
+
+TEST_F(Converter, FailsOnWhatIsNoArchiveOfItsKind)
+{
+    Write("folder/file", "");
+    Write("empty", "");
+    Write("prose", "Dear modder,\n");
+    Write("header", "TXT\n\n");
+    Write("out", "precious");
+
+    for (const std::string kind : {"mesh", "particle", "brushes", "entity"})
+    {
+        const std::string command = "kelvort " + kind;
+        ExpectFailure(command + " missing out", "cannot read 'missing'", "No such file");
+        ExpectFailure(command + " folder out", "cannot read 'folder'", "directory");
+        ExpectFailure(command + " empty new", "cannot read 'empty'", "neither a text nor a binary archive");
+        ExpectFailure(command + " prose prose", "cannot read 'prose'", "neither a text nor a binary archive");
+        ExpectFailure(command + " header out", "cannot read 'header'", "yields no object");
+    }
+}
+
+TEST_F(Converter, FailsOnADamagedSource)
+{
+    const std::string mesh = Example("SolarSail.mesh");
+    const std::string entity = Example("PlasmaFocusing.entity");
+    const std::string binaryParticle = Sample("bin/particle.particle");
+    const struct
+    {
+        std::string kind;
+        std::string source;
+        std::string reason;
+    } cases[] = {
+        {"entity", "TXT\nentityType \"Dragon\"\n", "yields no object"},
+        {"entity", "TXT\nentityType \"PlanetModuleUserAbilityModule\"\n", "yields no object"},
+        {"particle", Replace(Example("Sparks.particle"), "\"Jitter\"", "\"Gravity\""), "kind"},
+        {"particle", binaryParticle.substr(0, binaryParticle.size() - 1), "ends early"},
+        {"brushes", std::string("BIN\n\0\xFF\xFF\xFF\x7F", 9), "'brushCount' is 2147483647, more items than"},
+        {"mesh", Replace(mesh, "NumVertices 3", "NumVertices 3000000"), "'NumVertices' is 3000000, more items than"},
+        {"mesh", CutBefore(mesh, "\t\tiVertex1"), "ends inside the list"},
+        {"mesh", Replace(mesh, "NumVertices 3", "NumVertices 2"), "stalled on line 46: Vertex"},
+        {"entity", Replace(entity, "Tier 1", "Teir 1"), "stalled on line 28: Teir 1"},
+        {"brushes", mesh, "stalled on line 2: MeshData"},
+    };
+
+    for (const auto& [kind, source, reason] : cases)
+    {
+        Write("file", source);
+        ExpectFailure("kelvort " + kind + " file file", "cannot read 'file'", reason);
+        ExpectFailure("kelvort " + kind + " file new txt", "cannot read 'file'", reason);
+    }
+}
+
+TEST_F(Converter, FailsOnAStringThatTextCannotHold)
+{
+    for (const char character : {'"', '\n'})
+    {
+        const std::string name = {'3', 0, 'g', 0, '3', 0};
+        Write("file", Replace(Sample("bin/brushes.brushes"), name, Replace(name, "g", {&character, 1})));
+
+        ExpectFailure("kelvort brushes file file txt", "cannot write 'file'", "name");
+        ExpectSilentSuccess("kelvort brushes file file bin");
+    }
+}
+
+TEST_F(Converter, FailsOnADestinationThatCannotBeWrittenWhole)
+{
+    Write("in", Sample("bin/particle.particle"));
+    Write("folder/file", "");
+    Write("locked", "precious");
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read);
+
+    ExpectFailure("kelvort particle in nowhere/out", "cannot write 'nowhere/out'", "No such file");
+    ExpectFailure("kelvort particle in folder", "cannot write 'folder'", "directory");
+    ExpectFailure("kelvort particle in locked", "cannot write 'locked'", "Permission denied");
+    ExpectFailure("kelvort particle in /dev/full", "cannot write '/dev/full'", "No space left");
+    ExpectFailure("ulimit -f 2; kelvort particle in in txt", "cannot write 'in'", "File too large");
+}
+
+TEST_F(Converter, ReportsWhatItGetsPastAndGoesOn)
+{
+    const std::string entity = Example("PlasmaFocusing.entity");
+    const std::string threeTextures = Replace(Replace(Example("Sparks.particle"), "numTextures 2", "numTextures 3"),
+                                              "textureName \"\"", "textureName \"\"\ntextureName \"Surplus\"");
+    const struct
+    {
+        std::string kind;
+        std::string source;
+        std::string report;
+        std::string written;
+    } cases[] = {
+        {"entity", Replace(entity, "Tier 1\n", ""), "Label: Tier", "MaxNumResearchLevels 2"},
+        {"entity", Replace(entity, "\"PLASMA\"", "\"Plasma\""), "convert 'Plasma'", "linkedWeaponClass \"Invalid\""},
+        {"entity", entity + "Surplus 1\n", "goes on after its last field", "artifactPicture"},
+        {"particle", threeTextures, "numTextures exceeds the maximum", "AngleVariance 0.8"},
+    };
+
+    for (const auto& [kind, source, report, written] : cases)
+    {
+        Write("file", source);
+        const Outcome outcome = Run("kelvort " + kind + " file file txt");
+
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.output, "");
+        EXPECT_THAT(outcome.errors, HasSubstr(report));
+        EXPECT_THAT(Read("file"), AllOf(HasSubstr(written), Not(HasSubstr("Surplus"))));
+    }
+}
+
+TEST_F(Converter, KeepsEveryTextureNameOfAHugeBrushSet)
+{
+    constexpr int count = 1100;
+    std::string brushes = "\xEF\xBB\xBFTXT\nonlyLoadOnDemand FALSE\nbrushCount " + std::to_string(count) + "\n";
+    for (int i = 0; i < count; ++i)
+    {
+        brushes += "brush\n\tname \"b\"\n\tcontent \"Simple\"\n\tfileName \"Texture" + std::to_string(i) +
+                   "\"\n\tpixelBox [ 0 , 0 , 1 , 1 ]\n";
+    }
+    Write("file", brushes);
+
+    ExpectSilentSuccess("kelvort brushes file file txt");
+    EXPECT_EQ(Read("file"), brushes);
+}
+
+} // namespace
+} // namespace Velk
