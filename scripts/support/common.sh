@@ -30,6 +30,7 @@ has_package() {
     clang) has_command clang++ ;;
     ninja-build) has_command ninja ;;
     llvm) has_command llvm-symbolizer ;;
+    time) type -P time >/dev/null ;;
     libgtest-dev) has_header gtest/gtest.h ;;
     libgmock-dev) has_header gmock/gmock.h ;;
     libbenchmark-dev) has_header benchmark/benchmark.h ;;

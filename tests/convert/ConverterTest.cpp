@@ -64,8 +64,8 @@ protected:
     {
         const TemporaryFolder streams;
         const std::string script = "cd '" + folder.GetPath().string() + "'; unset XDG_DATA_HOME; HOME=$PWD; " +
-                                   "PATH='" + GetConverterPath().parent_path().string() + "':$PATH; " +
-                                   "S='" + streams.GetPath().string() + "'; (" + command +
+                                   "PATH='" + GetConverterPath().parent_path().string() + "':$PATH; " + "S='" +
+                                   streams.GetPath().string() + "'; (" + command +
                                    R"() >"$S/output" 2>"$S/errors"; echo $? >"$S/status")";
         EXPECT_EQ(std::system(script.c_str()), 0);
         return {std::stoi(ReadWholeFile(streams / "status")), ReadWholeFile(streams / "output"),
@@ -88,7 +88,8 @@ protected:
 
         EXPECT_EQ(outcome.status, failureStatus);
         EXPECT_EQ(outcome.output, "");
-        EXPECT_THAT(GetLastLine(outcome.errors), AllOf(StartsWith("kelvort: " + start), HasSubstr(reason), EndsWith("\n")));
+        EXPECT_THAT(GetLastLine(outcome.errors),
+                    AllOf(StartsWith("kelvort: " + start), HasSubstr(reason), EndsWith("\n")));
         EXPECT_EQ(ListFolder(), before);
     }
 
@@ -167,7 +168,8 @@ TEST_F(Converter, TakesPathsExactlyAsGiven)
     Write("ship.mesh", "precious");
     Write("Mesh/Other.mesh", Sample("txt/mesh.mesh"));
 
-    ExpectSilentSuccess("kelvort mesh '" + longPath + "' '" + notUtf8 + "' && kelvort mesh '" + notUtf8 + "' SHIP.mesh");
+    ExpectSilentSuccess("kelvort mesh '" + longPath + "' '" + notUtf8 + "' && kelvort mesh '" + notUtf8 +
+                        "' SHIP.mesh");
     EXPECT_EQ(Read("SHIP.mesh"), Sample("bin/mesh.mesh"));
     EXPECT_EQ(Read("ship.mesh"), "precious");
 
