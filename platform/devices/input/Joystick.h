@@ -13,6 +13,8 @@ struct JoystickState
     static constexpr int maxAxisValue = 1000;
     static constexpr int centeredHat = -1;
 
+    bool operator==(const JoystickState&) const = default;
+
     /// x, y, z, the rotations about those three, and the first slider; from -maxAxisValue to maxAxisValue.
     std::array<int, axisCount> axes = {};
     std::array<bool, buttonCount> buttons = {};
