@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Core.h"
 #include "engine/core/EngineOptions.h"
+#include "engine/core/debug/DebugMenu.h"
+#include "engine/core/debug/Profiler.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/time/Clock.h"
@@ -9,6 +12,8 @@
 #include "engine/media/device/GammaRamp.h"
 #include "engine/media/effects/PipelineEffectSystem.h"
 #include "engine/media/fonts/FontSystem.h"
+#include "engine/media/input/GamePads.h"
+#include "engine/media/input/InputState.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/movies/MoviePlayer.h"
 #include "engine/media/primitives/Prim2D.h"
@@ -40,10 +45,15 @@ private:
     Clock clock;
     GameTime gameTime;
     RandomStreams randomStreams;
+    Core core;
+    Profiler profiler;
+    GamePads gamePads;
     FileSystem fileSystem;
     Directories directories;
     Settings settings;
     Mods mods;
+    DebugMenu debugMenu;
+    InputState inputState;
     WatchedFiles watchedFiles;
     StringSystem stringSystem;
     D3D9Device device;

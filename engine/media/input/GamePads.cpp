@@ -23,10 +23,16 @@ constexpr int directionPadIndex = 0;
 constexpr Point debugPagePosition = {5, 30};
 
 /// Bindings store a button as its position in this list.
-constexpr std::array numberedButtons = {
-    GamePadButton::Start,        GamePadButton::Back,          GamePadButton::LeftThumb, GamePadButton::RightThumb,
-    GamePadButton::LeftShoulder, GamePadButton::RightShoulder, GamePadButton::A,         GamePadButton::B,
-    GamePadButton::X,            GamePadButton::Y};
+constexpr std::array numberedButtons = {GamePadButton::Start,
+                                        GamePadButton::Back,
+                                        GamePadButton::LeftThumb,
+                                        GamePadButton::RightThumb,
+                                        GamePadButton::LeftShoulder,
+                                        GamePadButton::RightShoulder,
+                                        GamePadButton::A,
+                                        GamePadButton::B,
+                                        GamePadButton::X,
+                                        GamePadButton::Y};
 
 std::optional<GamePadState> ReadState(int index)
 {
@@ -60,8 +66,12 @@ std::array<float, 6> GetAxes(const GamePadState& state)
 {
     const GamePadState::Stick left = ApplyDeadZone(state.leftStick, leftStickDeadZone);
     const GamePadState::Stick right = ApplyDeadZone(state.rightStick, rightStickDeadZone);
-    return {GetStickValue(left.x),  GetStickValue(left.y),              GetStickValue(right.x),
-            GetStickValue(right.y), GetTriggerValue(state.leftTrigger), GetTriggerValue(state.rightTrigger)};
+    return {GetStickValue(left.x),
+            GetStickValue(left.y),
+            GetStickValue(right.x),
+            GetStickValue(right.y),
+            GetTriggerValue(state.leftTrigger),
+            GetTriggerValue(state.rightTrigger)};
 }
 
 void ReportChanges(int index, const GamePadState& previous, const GamePadState& current, InputListener& listener)

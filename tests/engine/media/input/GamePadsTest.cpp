@@ -1,5 +1,4 @@
 #include "engine/media/input/GamePads.h"
-
 #include "tests/engine/media/input/RecordingListener.h"
 #include "tests/support/DrawingTest.h"
 
@@ -55,8 +54,9 @@ TEST_F(GamePadsTest, StickIsDeadOnlyWhileBothAxesAre)
 {
     EXPECT_THAT(Poll(0, GamePadState{.leftTrigger = 29, .leftStick = {7000, 7000}, .rightStick = {8688, -8688}}),
                 IsEmpty());
-    EXPECT_THAT(Poll(0, GamePadState{.rightTrigger = 51, .leftStick = {7000, 9000}, .rightStick = {0, -8689}}),
-                ElementsAre("0: axis 0 at 0.2136", "0: axis 1 at 0.2747", "0: axis 3 at -0.2652", "0: axis 5 at 0.2000"));
+    EXPECT_THAT(
+        Poll(0, GamePadState{.rightTrigger = 51, .leftStick = {7000, 9000}, .rightStick = {0, -8689}}),
+        ElementsAre("0: axis 0 at 0.2136", "0: axis 1 at 0.2747", "0: axis 3 at -0.2652", "0: axis 5 at 0.2000"));
 
     LoadFonts();
     pads.DrawDebugState();

@@ -1,5 +1,4 @@
 #include "engine/media/input/InputState.h"
-
 #include "platform/devices/Devices.h"
 #include "tests/engine/media/input/RecordingListener.h"
 #include "tests/support/EngineTest.h"
@@ -103,9 +102,9 @@ TEST_F(InputStateTest, JoystickReportsChangedButtonsAndEveryAxis)
 
 TEST_F(InputStateTest, HatPointsInEightDirections)
 {
-    const std::pair<int, std::string> cases[] = {
-        {0, "0,-1"},     {4500, "1,-1"},   {13500, "1,1"}, {18000, "0,1"}, {22500, "-1,1"},
-        {27000, "-1,0"}, {31500, "-1,-1"}, {36000, "0,0"}, {4501, "0,0"},  {-4500, "0,0"}};
+    const std::pair<int, std::string> cases[] = {{0, "0,-1"},     {4500, "1,-1"},  {13500, "1,1"},   {18000, "0,1"},
+                                                 {22500, "-1,1"}, {27000, "-1,0"}, {31500, "-1,-1"}, {36000, "0,0"},
+                                                 {4501, "0,0"},   {-4500, "0,0"}};
 
     for (const auto& [angle, direction] : cases)
         EXPECT_THAT(ReadJoystick(JoystickState{.hat = angle}), ElementsAre("0: pad 0 to " + direction)) << angle;
