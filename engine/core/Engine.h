@@ -19,6 +19,7 @@
 #include "engine/media/primitives/Prim2D.h"
 #include "engine/media/primitives/Prim3D.h"
 #include "engine/media/sound/SoundSystem.h"
+#include "engine/media/sound/music/MusicSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
 #include "engine/services/Mods.h"
@@ -63,6 +64,7 @@ private:
     PipelineEffectSystem pipelineEffectSystem;
     MeshSystem meshSystem;
     SoundSystem soundSystem;
+    MusicSystem musicSystem;
     Prim2D prim2D;
     Prim3D prim3D;
     FontSystem fontSystem;

@@ -32,6 +32,9 @@ public:
     /// Notes that it starts now, which counts as a start of its alternates too.
     void MarkStarted();
 
+    /// The track of the menus, which is played louder than the others.
+    bool IsFrontEndTheme() const { return type == SoundType::Music && name == u"MUSIC_FRONTEND"; }
+
     int GetPlayingCount() const { return playingCount; }
 
     /// In seconds of game time; -1 before the first start.

@@ -32,6 +32,7 @@ constexpr EnumArray<SoundType, TypeVolumeRule> typeVolumeRules = {{{
 }}};
 
 constexpr float typeVolumeStep = 1.0f / 150.0f; ///< In each frame.
+constexpr float frontEndThemeBoost = 2.0f;
 constexpr float minStartVolume = 1.0f;
 
 constexpr int movingSoundPeriod = 50; ///< Frames.
@@ -256,7 +257,9 @@ float SoundSystem::GetVolumeFactor(const SoundData& data) const
 {
     if (!IsValid(data.type))
         return 0.0f;
-    return typeVolumes[data.type] * typeVolumeRules[data.type].scale;
+
+    const float factor = typeVolumes[data.type] * typeVolumeRules[data.type].scale;
+    return data.IsFrontEndTheme() ? Clamp(frontEndThemeBoost * factor, 0.0f, 1.0f) : factor;
 }
 
 void SoundSystem::PlayUISoundEvent(UISoundEvent event)

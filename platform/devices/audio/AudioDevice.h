@@ -31,6 +31,7 @@ struct ChannelSettings
     bool is3D = false;
     Vector3 position;                    ///< Relative to the listener.
     float minAttenuationDistance = 0.0f; ///< Up to here, a 3D sound has its full volume.
+    double startTime = 0.0;              ///< Seconds into the sound.
 };
 
 /// Plays sound files. Main thread only.
@@ -59,6 +60,9 @@ public:
     /// True until the sound ends or is stopped, also while it is paused.
     virtual bool IsPlaying(AudioChannel channel) const = 0;
     virtual int CountChannelsInUse() const = 0;
+
+    /// Seconds into the sound; a loop starts over. 0 once it has ended.
+    virtual double GetPlayPosition(AudioChannel channel) const = 0;
 };
 
 } // namespace Velk

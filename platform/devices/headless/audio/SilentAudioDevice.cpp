@@ -33,7 +33,13 @@ public:
 double SilentAudioDevice::Voice::GetSecondsPlayed() const
 {
     const std::chrono::nanoseconds played(pauseCounter.value_or(Clock::Get().GetCounter()) - startCounter);
-    return std::chrono::duration<double>(played).count();
+    return settings.startTime + std::chrono::duration<double>(played).count();
+}
+
+double SilentAudioDevice::Voice::GetPlayPosition() const
+{
+    const double length = HasEnded() ? 0.0 : sound.lock()->length;
+    return length > 0.0 ? std::fmod(GetSecondsPlayed(), length) : 0.0;
 }
 
 bool SilentAudioDevice::Voice::HasEnded() const
@@ -134,6 +140,12 @@ int SilentAudioDevice::CountChannelsInUse() const
     return int(std::ranges::count(voices, false, &Voice::HasEnded));
 }
 
+double SilentAudioDevice::GetPlayPosition(AudioChannel channel) const
+{
+    const auto found = std::ranges::find(voices, channel, &Voice::channel);
+    return found == voices.end() ? 0.0 : found->GetPlayPosition();
+}
+
 std::vector<SilentAudioDevice::ChannelState> SilentAudioDevice::GetChannels() const
 {
     std::vector<ChannelState> states;
@@ -142,9 +154,8 @@ std::vector<SilentAudioDevice::ChannelState> SilentAudioDevice::GetChannels() co
         if (voice.HasEnded())
             continue;
         const auto sound = voice.sound.lock();
-        const double playPosition = sound->length > 0.0 ? std::fmod(voice.GetSecondsPlayed(), sound->length) : 0.0;
         states.push_back({voice.channel, sound->path, sound->isStream, voice.settings, voice.pauseCounter.has_value(),
-                          playPosition});
+                          voice.GetPlayPosition()});
     }
     return states;
 }

@@ -39,6 +39,7 @@ public:
     void Stop(AudioChannel channel) override;
     bool IsPlaying(AudioChannel channel) const override;
     int CountChannelsInUse() const override;
+    double GetPlayPosition(AudioChannel channel) const override;
 
     /// Holds for sounds that start from now on.
     void SetChannelCount(int count) { channelCount = count; }
@@ -56,6 +57,7 @@ private:
     struct Voice
     {
         double GetSecondsPlayed() const;
+        double GetPlayPosition() const;
         bool HasEnded() const;
 
         AudioChannel channel = AudioChannel::None;
