@@ -52,7 +52,7 @@ void Server::CloseClient(Socket& socket)
     const auto listener = std::move(acceptedSockets[index].listener);
     acceptedSockets.RemoveAt(index);
 
-    // Keeps the pump from delivering on behalf of a client that is half gone.
+    // No pump may run, and free the socket, while the client is half gone.
     const SocketSystem::SendBatch batch;
     OnClientDisconnected(socket);
     listener->CloseSocket();

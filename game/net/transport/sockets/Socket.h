@@ -50,7 +50,7 @@ public:
 
     void AllowBroadcast() { handle.AllowBroadcast(); }
 
-    /// What the connection does not take now follows later, in order.
+    /// One message on a connection. What the connection does not take now follows later, in order.
     void Send(ByteSpan message);
 
     /// One message as one datagram. It replaces an earlier one that could not leave yet.

@@ -63,10 +63,17 @@ bool SocketSystem::Pump()
     if (IsBatching())
         return false;
 
-    FlushAll();
+    const bool hadNews = RaiseEvents();
+    FreeClosedSockets();
+    return hadNews;
+}
+
+bool SocketSystem::RaiseEvents()
+{
+    // The end of the batch also sends what earlier frames could not.
+    const SendBatch batch;
     const bool hadEvents = ServeReadySockets();
     const bool hadFailures = NotifyFailedSockets();
-    FreeClosedSockets();
     return hadEvents || hadFailures;
 }
 
@@ -88,13 +95,11 @@ bool SocketSystem::ServeReadySockets()
     bool hadEvents = false;
     for (int i = 0; i < polledCount; ++i)
     {
-        Socket& socket = *sockets[i];
-        if (!poller.IsReady(i) || !socket.canReceive)
-            continue;
-
-        const SendBatch batch;
-        socket.OnReady();
-        hadEvents = true;
+        if (poller.IsReady(i) && sockets[i]->canReceive)
+        {
+            sockets[i]->OnReady();
+            hadEvents = true;
+        }
     }
     return hadEvents;
 }
@@ -104,7 +109,6 @@ bool SocketSystem::NotifyFailedSockets()
     if (failedSockets.IsEmpty())
         return false;
 
-    const SendBatch batch;
     for (const Socket* socket : std::exchange(failedSockets, {}))
     {
         if (socket->IsOpen())

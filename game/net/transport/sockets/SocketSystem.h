@@ -30,7 +30,7 @@ class SocketSystem : public GlobalSystem<SocketSystem>
 {
 public:
     /// While one exists, no socket is freed, and what is sent on a connection is gathered; it leaves with one system
-    /// call for each socket when the last batch ends. Every event runs in a batch.
+    /// call for each socket when the last batch ends. A pump runs its events in one.
     class SendBatch
     {
     public:
@@ -73,6 +73,7 @@ public:
 
 private:
     Socket& AddSocket(StringView name, SocketEventCallback& listener, SocketType type, Os::SocketHandle handle);
+    bool RaiseEvents();
     void FlushAll();
     bool ServeReadySockets();
     bool NotifyFailedSockets();
