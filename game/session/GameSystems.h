@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/entity/EntitySystem.h"
+#include "game/net/transport/lobby/UPnP.h"
+#include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/net/transport/sockets/SocketSystem.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
@@ -21,6 +23,8 @@ public:
 private:
     Engine engine;
     SocketSystem sockets;
+    UPnP upnp;
+    IgnoreList ignoreList;
     GameplayConstantsSystem gameplayConstants;
     GameEventData gameEventData;
     NameSystem names;

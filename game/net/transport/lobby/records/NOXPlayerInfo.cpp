@@ -1,0 +1,31 @@
+#include "game/net/transport/lobby/records/NOXPlayerInfo.h"
+
+#include "game/net/transport/wire/WireFields.h"
+
+namespace Velk
+{
+
+void NOXPlayerInfo::Describe(WireFields& wire)
+{
+    wire(name);
+    wire(isLoggedIn);
+    wire.Align();
+    wire(channel);
+    wire.Align();
+    wire(latency);
+    wire(gameName);
+    wire(isGameStarted);
+    wire.Align();
+    wire(gameCounts);
+}
+
+LobbyPlayerStatus NOXPlayerInfo::GetStatus() const
+{
+    if (!isLoggedIn)
+        return LobbyPlayerStatus::NotLoggedIn;
+    if (gameName.IsEmpty())
+        return LobbyPlayerStatus::InChatLobby;
+    return isGameStarted ? LobbyPlayerStatus::InStartedGame : LobbyPlayerStatus::InGameLobby;
+}
+
+} // namespace Velk
