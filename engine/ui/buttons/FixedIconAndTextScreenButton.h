@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/buttons/ScreenButton.h"
+#include "engine/ui/definitions/StringId.h"
+
+namespace Velk
+{
+
+/// The usual button, whose definition names its icon and its text too:
+///
+///     FixedIconAndTextScreenButton quitButton{u"quitButton", [this] { Quit(); }};
+class FixedIconAndTextScreenButton : public ScreenButton
+{
+public:
+    using ScreenButton::ScreenButton;
+
+    void Describe(Fields& fields) override;
+
+    WindowText GetText() const override { return text.GetTextIfSet(); }
+    const Brush* GetIconBrush() const override { return icon.GetBrush(); }
+
+private:
+    BrushRef icon;
+    StringId text;
+};
+
+} // namespace Velk

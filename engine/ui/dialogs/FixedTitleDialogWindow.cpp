@@ -1,0 +1,18 @@
+#include "engine/ui/dialogs/FixedTitleDialogWindow.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+FixedTitleDialogWindow::FixedTitleDialogWindow(StringView name, StringView defName, DialogButtons buttons)
+    : DialogWindow(name, buttons), defName(defName)
+{}
+
+void FixedTitleDialogWindow::Describe(Fields& fields)
+{
+    DialogWindow::Describe(fields);
+    fields("titleTextId", titleTextId);
+}
+
+} // namespace Velk

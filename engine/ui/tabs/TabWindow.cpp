@@ -1,0 +1,202 @@
+#include "engine/ui/tabs/TabWindow.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/ui/brushes/BrushAnimationSystem.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "engine/ui/windows/WeakWindow.h"
+
+#include <utility>
+
+namespace Velk
+{
+namespace
+{
+
+void SetPageOpen(TabContentWindow* page, bool isOpen)
+{
+    if (!page)
+        return;
+
+    const WeakWindow told(page);
+    isOpen ? page->OnTabOpened() : page->OnTabClosed();
+    if (told)
+        page->SetVisible(isOpen);
+}
+
+const Brush* GetActiveIndicator()
+{
+    return BrushAnimationSystem::Get().GetCurrentFrame(BrushAnimationId::TabWindowActiveButtonIndicator);
+}
+
+} // namespace
+
+TabWindow::TabWindow(TabWindowCallback& callback)
+    : Window(u"tabWindow"), closeButton(u"closeButton", [&callback] { callback.OnTabWindowClosePressed(); })
+{
+    SetBlocksCursor(false);
+    AddChild(closeButton);
+}
+
+void TabWindow::Describe(Fields& fields)
+{
+    def.Describe(fields);
+    fields("closeButton", closeButton);
+}
+
+void TabWindow::UpdateLayout()
+{
+    if (const Window* parent = GetParent())
+        SetArea(parent->GetArea().Offset(def.topLeftOffset));
+    for (int index = 0; index < GetTabCount(); ++index)
+        PlaceTab(index);
+}
+
+void TabWindow::PlaceTab(int index)
+{
+    const Point offset = def.buttonTopLeftOffset + Point{0, ToInt(double(index) * def.buttonSize.height)};
+    buttons[index]->SetArea(Rectangle::FromPositionAndSize(GetArea().GetTopLeft(), offset, def.buttonSize));
+    if (TabContentWindow* page = GetContent(index))
+        page->SetArea(ToScreen(def.contentArea));
+}
+
+TabContentWindow* TabWindow::GetContent(int index) const
+{
+    return buttons.IsValidIndex(index) ? buttons[index]->GetContent() : nullptr;
+}
+
+void TabWindow::AddTab(TabContentWindow* content)
+{
+    SetPageOpen(content, false);
+
+    const int index = GetTabCount();
+    TabWindowButton& button = *buttons.EmplaceBack(std::make_unique<TabWindowButton>(*this, index, content));
+    button.SetInternalsOverride(&def.nonActiveButtonInternals);
+    if (content)
+        AddChildren(button, *content);
+    PlaceTab(index);
+
+    if (content && current == noTab)
+        OpenTab(0);
+}
+
+void TabWindow::RemoveAllTabs()
+{
+    const WeakWindow self(this);
+    CloseCurrentTab();
+    if (!self)
+        return;
+
+    for (const std::unique_ptr<TabWindowButton>& button : buttons)
+    {
+        if (TabContentWindow* page = button->GetContent())
+            RemoveChild(*page);
+    }
+    buttons.Clear();
+}
+
+void TabWindow::OpenTab(int index)
+{
+    const WeakWindow self(this);
+    CloseCurrentTab();
+    if (!self || !buttons.IsValidIndex(index))
+        return;
+
+    current = index;
+    buttons[index]->TakeFocus();
+    ShowCurrentTab();
+}
+
+void TabWindow::CloseCurrentTab()
+{
+    const int closing = std::exchange(current, noTab);
+    if (closing == noTab)
+        return;
+
+    buttons[closing]->SetInternalsOverride(&def.nonActiveButtonInternals);
+    SetPageOpen(GetContent(closing), false);
+}
+
+void TabWindow::SelectTabByContent(const Window& content)
+{
+    for (int index = 0; index < GetTabCount(); ++index)
+    {
+        if (GetContent(index) == &content)
+            return OpenTab(index);
+    }
+}
+
+void TabWindow::ShowCurrentTab()
+{
+    if (current == noTab)
+        return;
+
+    buttons[current]->SetInternalsOverride(&def.activeButtonInternals);
+    SetPageOpen(GetCurrentContent(), true);
+}
+
+void TabWindow::LeaveDisabledTab()
+{
+    const TabContentWindow* page = GetCurrentContent();
+    if (!page || page->IsTabEnabled())
+        return;
+
+    for (int index = 0; index < GetTabCount(); ++index)
+    {
+        if (buttons[index]->IsEnabled())
+            return OpenTab(index);
+    }
+    OpenTab(noTab);
+}
+
+void TabWindow::Render(Point /*cursor*/)
+{
+    const WeakWindow self(this);
+    LeaveDisabledTab();
+    if (!self)
+        return;
+
+    RenderFrame();
+    RenderIndicators();
+    OutlineAreas();
+}
+
+void TabWindow::RenderFrame() const
+{
+    RenderBrushInArea(def.buttonsBackdrop, ToScreen(def.buttonsBackdropArea));
+    RenderBrushInArea(def.buttonsBackdropDetail, ToScreen(def.buttonsBackdropDetailArea));
+    RenderTextWithShadow(def.titleStringId.GetText(), ToScreen(def.titleArea), def.titleFontId,
+                         HorizontalAlignment::Center);
+    RenderBrushInArea(def.titleOverlay, ToScreen(def.titleOverlayArea));
+    if (const TabContentWindow* page = GetCurrentContent())
+        page->RenderBrush(def.contentBackdrop);
+}
+
+void TabWindow::RenderIndicators()
+{
+    for (int index = 0; index < GetTabCount(); ++index)
+    {
+        TabContentWindow* page = GetContent(index);
+        if (!page)
+            continue;
+
+        const Rectangle indicatorArea = buttons[index]->ToScreen(def.buttonIndicatorArea);
+        RenderBrushInArea(def.buttonIndicatorBackdrop, indicatorArea);
+        if (index == current)
+            RenderBrushInArea(GetActiveIndicator(), indicatorArea);
+        else
+            page->RenderTabButtonIndicator(indicatorArea);
+        WindowPainter::Get().OutlineArea(indicatorArea, NamedColor::Red);
+    }
+}
+
+void TabWindow::OutlineAreas() const
+{
+    WindowPainter& painter = WindowPainter::Get();
+    painter.OutlineArea(GetArea(), NamedColor::White, 2);
+    painter.OutlineArea(ToScreen(def.buttonsBackdropArea), NamedColor::Red);
+    painter.OutlineArea(ToScreen(def.buttonsBackdropDetailArea), NamedColor::Yellow);
+    painter.OutlineArea(ToScreen(def.titleArea), NamedColor::Green);
+    painter.OutlineArea(ToScreen(def.titleOverlayArea), NamedColor::YellowGreen);
+}
+
+} // namespace Velk
