@@ -28,6 +28,11 @@
 #include "engine/services/WatchedFiles.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "engine/ui/dialogs/MessageWindow.h"
+#include "engine/ui/look/WindowImplForVQ.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "engine/ui/windows/MainWindow.h"
 #include "platform/devices/Devices.h"
 
 namespace Velk
@@ -70,6 +75,11 @@ private:
     FontSystem fontSystem;
     BrushSystem brushSystem;
     BrushAnimationSystem brushAnimationSystem;
+    WindowDefs windowDefs;
+    WindowPainter windowPainter;
+    WindowImplForVQ windowImpl;
+    MainWindow mainWindow;
+    MessageWindow messageWindow;
 };
 
 } // namespace Velk

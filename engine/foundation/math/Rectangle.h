@@ -47,6 +47,18 @@ struct Rectangle
                 WrappingSubtract(bottom, fromBottom)};
     }
 
+    /// The edges count as inside.
+    constexpr bool Contains(Point point) const
+    {
+        return left <= point.x && point.x <= right && top <= point.y && point.y <= bottom;
+    }
+
+    /// The edges count as outside.
+    constexpr bool ContainsStrictly(Point point) const
+    {
+        return left < point.x && point.x < right && top < point.y && point.y < bottom;
+    }
+
     /// Rectangles that only touch intersect.
     constexpr bool Intersects(const Rectangle& other) const
     {

@@ -16,7 +16,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    WindowText GetText() const override { return text.GetTextIfSet(); }
+    WindowText GetText() const override { return text.GetText(); }
     const Brush* GetIconBrush() const override { return icon.GetBrush(); }
 
 private:

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/ui/buttons/FixedIconAndTextScreenButton.h"
+#include "engine/ui/definitions/ScreenWindow.h"
+#include "engine/ui/labels/FixedTextScreenLabel.h"
+
+#include <vector>
+
+namespace Velk
+{
+
+/// A window as the game writes them, whose definition is "FleetPanel.window".
+class FleetPanel final : public ScreenWindow
+{
+public:
+    FleetPanel() : ScreenWindow(u"FleetPanel")
+    {
+        AddChildren(heading, countLabel, launchButton, closeButton);
+        launchButton.EnableWhen([this] { return shipCount > 0; });
+        RegisterDef(u"FleetPanel");
+    }
+
+    void Describe(Fields& fields) override
+    {
+        ScreenWindow::Describe(fields);
+        fields("heading", heading);
+        fields("countLabel", countLabel);
+        fields("launchButton", launchButton);
+        fields("closeButton", closeButton);
+    }
+
+    int shipCount = 3;
+    std::vector<PressKind> launches;
+
+    FixedTextScreenLabel heading{u"heading"};
+    ScreenLabel countLabel{u"countLabel", [this] { return FormatTempString("%d ships", shipCount); }};
+    FixedIconAndTextScreenButton launchButton{u"launchButton", [this](PressKind kind) { launches.push_back(kind); }};
+    FixedIconAndTextScreenButton closeButton{u"closeButton", [this] { SetVisible(false); }};
+};
+
+} // namespace Velk

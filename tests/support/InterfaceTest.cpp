@@ -1,0 +1,12 @@
+#include "tests/support/InterfaceTest.h"
+
+namespace Velk
+{
+
+void InterfaceTest::RestartInterface()
+{
+    Restart();
+    StartInterface();
+}
+
+} // namespace Velk
