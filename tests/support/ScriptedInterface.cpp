@@ -1,7 +1,9 @@
 #include "tests/support/ScriptedInterface.h"
 
+#include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/fonts/FontSystem.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/look/WindowImpl.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/TestFiles.h"
 
 #include <cstdio>
@@ -26,7 +29,21 @@ void CopySkin()
 
     // The fonts that have no file of their own look like labels.
     for (const FontId font : EnumValues<FontId>())
-        std::filesystem::copy("Font/Label.font", ToUtf8(Format("Font/%s.font", EnumName(font))), Options::skip_existing);
+    {
+        const std::string path = ToUtf8(Format("Font/%s.font", EnumName(font)));
+        if (!std::filesystem::exists(path))
+            std::filesystem::copy("Font/Label.font", path);
+    }
+}
+
+void LoadSounds()
+{
+    TestSounds sounds;
+    for (const UISoundEvent event : EnumValues<UISoundEvent>())
+        sounds.effects.push_back({.name = std::string(EnumName(event)), .type = "UI"});
+    WriteSoundFiles(sounds);
+    SoundSystem::Get().LoadSoundData();
+    SoundSystem::Get().Update();
 }
 
 bool IsShadow(const RecordedText& text)
@@ -47,6 +64,7 @@ void ScriptedInterface::StartInterface()
     FontSystem::Get().LoadFonts();
     BrushSystem::Get().LoadBrushSets();
     BrushAnimationSystem::Get().Load();
+    LoadSounds();
     WindowImpl::Get().RegisterDefs(WindowDefs::Get());
 }
 
@@ -58,6 +76,8 @@ void ScriptedInterface::RunFrame()
 
     MainWindow::Get().DispatchInput(WindowInput::PreCursorQuery());
     MainWindow::Get().DispatchInput(WindowInput::CursorQuery(cursor));
+    SoundSystem::Get().UpdateHoverSound();
+    SoundSystem::Get().Update();
     D3D9Device::Get().RenderFrame();
 }
 
@@ -161,6 +181,15 @@ void ScriptedInterface::TypeKey(Key key, Key modifier)
     RunFrame();
     if (modifier != Key::None)
         devices.keyboard.Release(modifier);
+}
+
+std::vector<std::string> ScriptedInterface::TakeSounds()
+{
+    std::vector<std::string> names;
+    for (const SilentAudioDevice::ChannelState& channel : devices.audio.GetChannels())
+        names.push_back(ToUtf8(GetFileNameWithoutExtension(channel.path)));
+    SoundSystem::Get().StopAll();
+    return names;
 }
 
 std::vector<std::string> ScriptedInterface::GetDrawnTexts() const

@@ -44,6 +44,9 @@ public:
     /// The modifier is a key such as Key::LeftShift, held for as long.
     void TypeKey(Key key, Key modifier = Key::None);
 
+    /// The sounds that are playing, in the order in which they began; it stops them. Each lasts a second.
+    std::vector<std::string> TakeSounds();
+
     // What the last frame showed, in the order of drawing.
 
     /// Without their shadows.

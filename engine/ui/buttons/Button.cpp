@@ -1,10 +1,13 @@
 #include "engine/ui/buttons/Button.h"
 
+#include "engine/media/sound/SoundSystem.h"
+
 namespace Velk
 {
 
 void Button::PressFromCode(PressKind kind)
 {
+    SoundSystem::Get().PlayUISoundEvent(UISoundEvent::ButtonPress);
     OnButtonPressed(kind);
 }
 
@@ -19,6 +22,7 @@ bool Button::OnCursorUp(Point /*point*/, CursorButton button)
 
 bool Button::OnCursorQuery(Point /*point*/)
 {
+    SoundSystem::Get().SetHoveredWindow(this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/dialogs/DialogWindow.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/ui/brushes/Brush.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "engine/ui/windows/MainWindow.h"
@@ -44,8 +45,8 @@ void DialogWindow::UpdateLayout()
 
 Point DialogWindow::GetFrameTopLeft() const
 {
-    const Window& surroundings = GetParent() ? *GetParent() : *this;
-    return surroundings.GetArea().GetCenter() - Point{size.width / 2, size.height / 2};
+    const Rectangle& surroundings = GetParent() ? GetParent()->GetArea() : GetArea();
+    return surroundings.GetCenter() - Point{size.width / 2, size.height / 2};
 }
 
 bool DialogWindow::IsWindowEnabled(const Window& child) const
@@ -55,6 +56,9 @@ bool DialogWindow::IsWindowEnabled(const Window& child) const
 
 void DialogWindow::Open()
 {
+    if (!IsVisible())
+        SoundSystem::Get().PlayUISoundEvent(UISoundEvent::WindowOpen);
+
     const WeakWindow self(this);
     SetVisible(true);
 
@@ -67,6 +71,9 @@ void DialogWindow::Open()
 
 void DialogWindow::Close()
 {
+    if (IsVisible())
+        SoundSystem::Get().PlayUISoundEvent(UISoundEvent::WindowClose);
+
     const WeakWindow self(this);
     SetVisible(false);
     if (self)

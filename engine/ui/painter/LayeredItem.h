@@ -33,7 +33,8 @@ public:
         int index = -1; ///< In the painter's pool of that kind.
     };
 
-    explicit LayeredItem(int key = 0) : key(key) {}
+    LayeredItem() = default;
+    explicit LayeredItem(int key) : key(key) {}
 
     // Each puts its record into the painter and takes a layer, which stays empty when there is nothing to draw.
     void AddBrush(const BrushItem& item);

@@ -44,7 +44,10 @@ struct WindowInput
         return {.kind = DispatchKind::ScrollWheelMoved, .point = point, .wheelDelta = notches};
     }
     static WindowInput Key(const KeyEvent& event) { return {.kind = DispatchKind::Key, .keyEvent = event}; }
-    static WindowInput Input(const InputEvent& event) { return {.kind = DispatchKind::InputEvent, .inputEvent = event}; }
+    static WindowInput Input(const InputEvent& event)
+    {
+        return {.kind = DispatchKind::InputEvent, .inputEvent = event};
+    }
     static WindowInput EmptyInput() { return {DispatchKind::EmptyInputEvent}; }
 
     DispatchKind kind = DispatchKind::PreCursorQuery;

@@ -1,7 +1,6 @@
-#include "engine/ui/tabs/TabWindow.h"
-
 #include "engine/foundation/text/Utf.h"
 #include "engine/ui/tabs/FixedIconAndTextTabContentWindow.h"
+#include "engine/ui/tabs/TabWindow.h"
 #include "engine/ui/windows/FocusWindow.h"
 #include "tests/support/InterfaceTest.h"
 
@@ -106,7 +105,6 @@ TEST_F(TabWindowTest, ClickingAButtonSwitchesThePageTheSkinAndTheFocus)
     EXPECT_TRUE(controls.IsVisible());
     EXPECT_TRUE(tabs.GetTabButton(3).IsFocused());
     EXPECT_EQ(FindDrawnBrush("TabButtonActive"), tabs.GetTabButton(3).GetArea());
-    devices.graphics.SaveScreenshot(u"/tmp/windows_tabs.bmp");
 
     Click(tabs.GetTabButton(3));
     Click(tabs.GetTabButton(2));
