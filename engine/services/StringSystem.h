@@ -43,6 +43,13 @@ public:
     /// An unknown identifier gives "String Not Found", and the first one is reported.
     StringView GetString(StringView id);
 
+    /// For a field of a data file that holds either kind: looks up what begins with "IDS", and passes on any other
+    /// text.
+    StringView GetDisplayText(StringView textOrId)
+    {
+        return textOrId.starts_with(u"IDS") ? GetString(textOrId) : textOrId;
+    }
+
     /// The first entry with exactly that identifier, or null.
     const StringInfo* FindStringInfo(StringView id) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/entity/EntitySystem.h"
+#include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/net/transport/lobby/UPnP.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/net/transport/sockets/SocketSystem.h"
@@ -31,6 +32,7 @@ private:
     PlayerThemesDef playerThemes;
     PlayerPicturesDef playerPictures;
     EntitySystem entitySystem;
+    GalaxyScenarioDef galaxyScenarioDef{entitySystem};
 };
 
 } // namespace Velk

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string_view>
@@ -72,6 +73,11 @@ bool CreateFolders(const std::string& path)
     if (parentLength != 0 && parentLength != path.npos)
         CreateFolders(path.substr(0, parentLength));
     return mkdir(path.c_str(), ACCESSPERMS) == 0 || IsFolder(path);
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return unlink(path.c_str()) == 0;
 }
 
 } // namespace Velk::Os

@@ -46,4 +46,7 @@ std::vector<FolderEntry> ListFolder(const std::string& path);
 /// Creates the folder and those that lead to it, as far as they are missing; false when it still does not exist.
 bool CreateFolders(const std::string& path);
 
+/// Removes a file or a link, never a folder; false when it could not.
+bool RemoveFile(const std::string& path);
+
 } // namespace Velk::Os

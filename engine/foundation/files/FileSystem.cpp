@@ -192,6 +192,11 @@ bool FileSystem::CreateFolders(const FilePath& path)
     return Os::CreateFolders(path.ToNative());
 }
 
+bool FileSystem::RemoveFile(const FilePath& path)
+{
+    return Os::RemoveFile(path.ToNative());
+}
+
 DynamicString FileSystem::MakeStatsFileName()
 {
     const LocalTime now = Clock::Get().GetLocalSystemTime();

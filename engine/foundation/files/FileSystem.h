@@ -74,6 +74,9 @@ public:
     /// Creates the folder and those that lead to it; false when it still does not exist.
     static bool CreateFolders(const FilePath& path);
 
+    /// False, without a report, for a folder, a missing file or one that may not be removed.
+    static bool RemoveFile(const FilePath& path);
+
     /// "PlayerEconomy-12312359.stats", from the local month, day, hour and minute.
     static DynamicString MakeStatsFileName();
 

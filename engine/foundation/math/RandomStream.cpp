@@ -133,9 +133,12 @@ int GetRandomSign(RandomStream& stream)
 
 int GetRandomIndex(int count, RandomStream& stream)
 {
-    if (count <= 0)
-        return -1;
-    return Min(ToInt(double(stream.GetFloat()) * count), count - 1);
+    return count > 0 ? stream.GetInt(0, count - 1) : -1;
+}
+
+bool RollChance(float chance, RandomStream& stream)
+{
+    return chance > 0.0f && stream.GetFloat() <= chance;
 }
 
 } // namespace Velk

@@ -67,4 +67,7 @@ int GetRandomSign(RandomStream& stream);
 /// An index into a list of that many items; -1 for an empty one. One draw, unless the list is empty.
 int GetRandomIndex(int count, RandomStream& stream);
 
+/// True with that probability. One draw, even for a certainty, unless there is no chance at all.
+bool RollChance(float chance, RandomStream& stream);
+
 } // namespace Velk

@@ -58,6 +58,8 @@ TEST(RandomStreamTest, OperationsTakeAFixedNumberOfDraws)
     };
     expectDraws(1, [](RandomStream& stream) { stream.GetInt(3, 3); });
     expectDraws(1, [](RandomStream& stream) { stream.GetFloatInRange(3.0f, 3.0f); });
+    expectDraws(0, [](RandomStream& stream) { EXPECT_FALSE(RollChance(0.0f, stream)); });
+    expectDraws(1, [](RandomStream& stream) { EXPECT_TRUE(RollChance(1.0f, stream)); });
     expectDraws(2, [](RandomStream& stream) { stream.GetNormal(); });
     expectDraws(2, [](RandomStream& stream) { stream.GetDirectionInCone({0, 0, 1}, 0.0f); });
     expectDraws(3, [](RandomStream& stream) { stream.GetUnitVector(); });

@@ -1,0 +1,24 @@
+#include "game/galaxy/scenarios/GalaxyScenarioNamePicker.h"
+
+#include "engine/services/StringSystem.h"
+#include "game/galaxy/scenarios/records/GalaxyScenarioNameInfo.h"
+
+namespace Velk
+{
+
+GalaxyScenarioNamePicker::GalaxyScenarioNamePicker(RandomStream& stream)
+{
+    starNames.names = NameSystem::Get().GetShuffledNames(CapitalShipNameType::Star, stream);
+    planetNames.names = NameSystem::Get().GetShuffledNames(CapitalShipNameType::Planet, stream);
+}
+
+StringView GalaxyScenarioNamePicker::ShuffledPool::GetInGameName(const GalaxyScenarioNameInfo& nameInfo)
+{
+    if (!nameInfo.inGameName.IsEmpty() || names.IsEmpty())
+        return nameInfo.GetInGameNameText();
+
+    const int position = names[counter++ % names.GetCount()];
+    return StringSystem::Get().GetEntries()[position].value;
+}
+
+} // namespace Velk

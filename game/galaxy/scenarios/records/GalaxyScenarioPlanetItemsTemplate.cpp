@@ -1,0 +1,29 @@
+#include "game/galaxy/scenarios/records/GalaxyScenarioPlanetItemsTemplate.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void GalaxyScenarioItemSpawnCondition::Describe(Fields& fields)
+{
+    fields("type", type);
+    fields("param", param);
+}
+
+void GalaxyScenarioPlanetItemsGroup::Describe(Fields& fields)
+{
+    fields("condition", condition);
+    fields("owner", owner);
+    fields("colonizeChance", colonizeChance);
+    fields.List("items", "item", items);
+}
+
+void GalaxyScenarioPlanetItemsTemplate::Describe(Fields& fields)
+{
+    fields("templateName", templateName);
+    fields.List("subTemplates", "template", subTemplates);
+    fields.List("groups", "group", groups);
+}
+
+} // namespace Velk
