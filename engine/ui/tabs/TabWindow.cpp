@@ -12,17 +12,6 @@ namespace Velk
 namespace
 {
 
-void SetPageOpen(TabContentWindow* page, bool isOpen)
-{
-    if (!page)
-        return;
-
-    const WeakWindow told(page);
-    isOpen ? page->OnTabOpened() : page->OnTabClosed();
-    if (told)
-        page->SetVisible(isOpen);
-}
-
 const Brush* GetActiveIndicator()
 {
     return BrushAnimationSystem::Get().GetCurrentFrame(BrushAnimationId::TabWindowActiveButtonIndicator);
@@ -66,7 +55,7 @@ TabContentWindow* TabWindow::GetContent(int index) const
 
 void TabWindow::AddTab(TabContentWindow* content)
 {
-    SetPageOpen(content, false);
+    NotifyPage(content);
 
     const int index = GetTabCount();
     TabWindowButton& button = *buttons.EmplaceBack(std::make_unique<TabWindowButton>(*this, index, content));
@@ -92,13 +81,16 @@ void TabWindow::RemoveAllTabs()
             RemoveChild(*page);
     }
     buttons.Clear();
+    current = noTab;
 }
 
 void TabWindow::OpenTab(int index)
 {
     const WeakWindow self(this);
     CloseCurrentTab();
-    if (!self || !buttons.IsValidIndex(index))
+
+    // A tab that the closing page has opened stays open.
+    if (!self || current != noTab || !buttons.IsValidIndex(index))
         return;
 
     current = index;
@@ -113,7 +105,25 @@ void TabWindow::CloseCurrentTab()
         return;
 
     buttons[closing]->SetInternalsOverride(&def.nonActiveButtonInternals);
-    SetPageOpen(GetContent(closing), false);
+    NotifyPage(GetContent(closing));
+}
+
+/// Tells the page whether it is the open one, and shows or hides it.
+void TabWindow::NotifyPage(TabContentWindow* page)
+{
+    if (!page)
+        return;
+
+    const WeakWindow self(this);
+    const WeakWindow told(page);
+    if (page == GetCurrentContent())
+        page->OnTabOpened();
+    else
+        page->OnTabClosed();
+
+    // Asked anew, because the page may have opened another tab.
+    if (self && told)
+        page->SetVisible(page == GetCurrentContent());
 }
 
 void TabWindow::SelectTabByContent(const Window& content)
@@ -131,7 +141,7 @@ void TabWindow::ShowCurrentTab()
         return;
 
     buttons[current]->SetInternalsOverride(&def.activeButtonInternals);
-    SetPageOpen(GetCurrentContent(), true);
+    NotifyPage(GetCurrentContent());
 }
 
 void TabWindow::LeaveDisabledTab()

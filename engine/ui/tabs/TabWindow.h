@@ -64,6 +64,7 @@ private:
     TabContentWindow* GetContent(int index) const;
     void PlaceTab(int index);
     void CloseCurrentTab();
+    void NotifyPage(TabContentWindow* page);
     void LeaveDisabledTab();
 
     void RenderFrame() const;

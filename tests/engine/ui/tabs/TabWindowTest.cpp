@@ -4,6 +4,7 @@
 #include "engine/ui/windows/FocusWindow.h"
 #include "tests/support/InterfaceTest.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,10 +29,16 @@ public:
     }
 
     bool IsTabEnabled() const override { return isEnabled; }
-    void OnTabOpened() override { log.push_back("open " + ToUtf8(GetName())); }
     void OnTabClosed() override { log.push_back("close " + ToUtf8(GetName())); }
     void RenderTabButtonIndicator(const Rectangle& area) override { indicatorArea = area; }
 
+    void OnTabOpened() override
+    {
+        log.push_back("open " + ToUtf8(GetName()));
+        onOpened();
+    }
+
+    std::function<void()> onOpened = [] {};
     bool isEnabled = true;
     Rectangle indicatorArea;
 
@@ -156,6 +163,19 @@ TEST_F(TabWindowTest, RemovingAllTabsLeavesOnlyTheCloseButton)
     EXPECT_EQ(tabs.GetCurrentContent(), nullptr);
     EXPECT_THAT(tabs.GetChildren(), ElementsAre(&tabs.GetCloseButton()));
     EXPECT_THAT(screen.GetMembers(), ElementsAre(&tabs.GetCloseButton()));
+}
+
+TEST_F(TabWindowTest, AnOpeningPageMayPassToAnotherOrRemoveTheButtonThatWasPressed)
+{
+    video.onOpened = [&] { tabs.SelectTabByContent(controls); };
+    Click(tabs.GetTabButton(1));
+    EXPECT_FALSE(video.IsVisible());
+    EXPECT_TRUE(controls.IsVisible());
+
+    fleet.onOpened = [&] { tabs.RemoveAllTabs(); };
+    Click(tabs.GetTabButton(0));
+    EXPECT_EQ(tabs.GetTabCount(), 0);
+    EXPECT_FALSE(fleet.IsVisible());
 }
 
 TEST_F(TabWindowTest, OutlivesAnOpenPage)
