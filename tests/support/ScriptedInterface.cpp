@@ -3,6 +3,7 @@
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/fonts/FontSystem.h"
+#include "engine/media/input/InputState.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
@@ -70,9 +71,8 @@ void ScriptedInterface::StartInterface()
 
 void ScriptedInterface::RunFrame()
 {
-    devices.keyboard.Poll(*this);
+    InputState::Get().Update(*this);
     devices.window.Poll(*this);
-    devices.mouse.Poll(*this);
 
     MainWindow::Get().DispatchInput(WindowInput::PreCursorQuery());
     MainWindow::Get().DispatchInput(WindowInput::CursorQuery(cursor));
@@ -92,18 +92,6 @@ void ScriptedInterface::Update(bool /*isImmediateFrame*/)
     MainWindow::Get().RenderTree(cursor);
     painter.Flush();
     painter.SetDebugSinks({});
-}
-
-void ScriptedInterface::OnKey(int /*index*/, Key key, bool isDown)
-{
-    KeyModifiers modifiers = MainWindow::Get().GetModifiers();
-    if (key == Key::LeftShift || key == Key::RightShift)
-        modifiers.isShiftDown = isDown;
-    else if (key == Key::LeftControl || key == Key::RightControl)
-        modifiers.isControlDown = isDown;
-    else if (key == Key::LeftAlt || key == Key::RightAlt)
-        modifiers.isAltDown = isDown;
-    MainWindow::Get().SetModifiers(modifiers);
 }
 
 void ScriptedInterface::OnMouseButton(int /*index*/, MouseButton button, bool isDown)

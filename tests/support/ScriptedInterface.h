@@ -64,7 +64,6 @@ public:
     HeadlessDevices devices;
 
 private:
-    void OnKey(int index, Key key, bool isDown) override;
     void OnMouseButton(int index, MouseButton button, bool isDown) override;
     void OnMouseAxis(int index, MouseAxis axis, float value) override;
     void OnCursorMoved(Point position) override { cursor = position; }

@@ -1,6 +1,7 @@
 #include "engine/ui/windows/MainWindow.h"
 
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/input/InputState.h"
 
 namespace Velk
 {
@@ -18,9 +19,15 @@ MainWindow::~MainWindow()
     D3D9Device::Get().RemoveListener(*this);
 }
 
+KeyModifiers MainWindow::GetModifiers() const
+{
+    const InputState& input = InputState::Get();
+    return {input.IsShiftDown(), input.IsControlDown(), input.IsAltDown()};
+}
+
 bool MainWindow::TypeKey(Key key, int repeatCount)
 {
-    const std::optional<KeyEvent> event = KeyEvent::FromKey(key, modifiers, repeatCount);
+    const std::optional<KeyEvent> event = KeyEvent::FromKey(key, GetModifiers(), repeatCount);
     return event && DispatchInput(WindowInput::Key(*event));
 }
 

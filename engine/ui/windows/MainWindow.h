@@ -18,9 +18,8 @@ public:
     /// The first child, of the same area. Screens go into it, and so stay beneath the main window's other children.
     Window& GetProxyTopLevelChild() { return proxyTopLevelChild; }
 
-    /// The host keeps them up to date. Shift extends a selection and reverses Tab; Control works the clipboard.
-    KeyModifiers GetModifiers() const { return modifiers; }
-    void SetModifiers(KeyModifiers newModifiers) { modifiers = newModifiers; }
+    /// Shift extends a selection and reverses Tab; Control works the clipboard.
+    KeyModifiers GetModifiers() const;
 
     // What the host's window hears of typing; true when a focus group took it.
     bool TypeKey(Key key, int repeatCount = 1);
@@ -31,7 +30,6 @@ private:
     void OnDeviceReset() override;
 
     Window proxyTopLevelChild{u"ProxyTopLevelChild"};
-    KeyModifiers modifiers;
 };
 
 } // namespace Velk
