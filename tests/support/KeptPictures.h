@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Velk
+{
+
+/// Hands a screenshot to scripts/make-images, if that is what runs the test. "scene.bmp" becomes docs/images/scene.png.
+/// The script runs the tests whose names end in "ForTheDocs".
+void KeepPictureForTheDocs(const std::filesystem::path& bitmapFile);
+
+} // namespace Velk
