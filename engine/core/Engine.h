@@ -2,8 +2,10 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/EngineOptions.h"
+#include "engine/core/debug/DebugKeys.h"
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/core/debug/Profiler.h"
+#include "engine/core/debug/ProfilerCard.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/time/Clock.h"
@@ -53,32 +55,38 @@ private:
     RandomStreams randomStreams;
     Core core;
     Profiler profiler;
+    ProfilerCard profilerCard;
     GamePads gamePads;
+
     FileSystem fileSystem;
     Directories directories;
     Settings settings;
     Mods mods;
-    DebugMenu debugMenu;
-    InputState inputState;
     WatchedFiles watchedFiles;
-    StringSystem stringSystem;
+    DebugMenu debugMenu;
+    DebugKeys debugKeys;
+    InputState inputState;
+
+    // The device outlives its listeners, and the textures and effects outlive all that draws with them.
     D3D9Device device;
     GammaRamp gammaRamp;
     MoviePlayer moviePlayer;
     TextureSystem textureSystem;
     PipelineEffectSystem pipelineEffectSystem;
-    MeshSystem meshSystem;
-    SoundSystem soundSystem;
-    MusicSystem musicSystem;
+    BrushSystem brushSystem;
     Prim2D prim2D;
     Prim3D prim3D;
     FontSystem fontSystem;
-    BrushSystem brushSystem;
-    BrushAnimationSystem brushAnimationSystem;
-    WindowDefs windowDefs;
-    WindowPainter windowPainter;
-    WindowImplForVQ windowImpl;
+    MeshSystem meshSystem;
+    SoundSystem soundSystem;
+    StringSystem stringSystem;
+
     MainWindow mainWindow;
+    WindowPainter windowPainter;
+    WindowDefs windowDefs;
+    BrushAnimationSystem brushAnimationSystem;
+    WindowImplForVQ windowImpl;
+    MusicSystem musicSystem;
     MessageWindow messageWindow;
 };
 

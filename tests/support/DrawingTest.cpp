@@ -98,4 +98,15 @@ std::vector<DrawnText> DrawingTest::GetTexts() const
     return texts;
 }
 
+std::vector<std::string> DrawingTest::GetVisibleLines() const
+{
+    std::vector<std::string> lines;
+    for (const DrawnText& text : GetTexts())
+    {
+        if (Color::FromPacked(text.color).alpha > 0.0f)
+            lines.push_back(text.text);
+    }
+    return lines;
+}
+
 } // namespace Velk

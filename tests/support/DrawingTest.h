@@ -62,6 +62,9 @@ protected:
     std::vector<Rectangle> GetQuadAreas() const;
     std::vector<DrawnText> GetTexts() const;
 
+    /// Without what is wholly transparent, as the shadows of a developer's page are.
+    std::vector<std::string> GetVisibleLines() const;
+
     HeadlessDevices devices;
 };
 

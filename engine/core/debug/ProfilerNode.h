@@ -28,6 +28,7 @@ public:
 
     /// In the order of their first calls.
     std::span<const std::unique_ptr<ProfilerNode>> GetChildren() const { return children; }
+    bool HasChildren() const { return !children.IsEmpty(); }
     ProfilerNode& FindOrAddChild(std::string_view childName);
 
     /// Itself and all below it.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Core.h"
+#include "engine/core/HostWindowEvents.h"
+
+#include <chrono>
+
+namespace Velk
+{
+
+/// Takes an application through one run: the engine's start-up, the passes of the loop and the shutdown. The engine and
+/// its devices outlive it, and can serve another run afterwards.
+///
+///     Engine engine;
+///     Devices::Get().Install(hostDevices);
+///     return MainLoop(application).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
+class MainLoop
+{
+public:
+    /// The game simulates one tick in each pass, so this is what makes it run in real time.
+    static constexpr std::chrono::milliseconds passTime{10};
+
+    explicit MainLoop(Core::Functor& application) : application(application) {}
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+    ~MainLoop() { Shutdown(); }
+
+    /// Starts up, runs a pass every passTime until Core is asked to exit, and shuts down. False if it could not start.
+    bool Run();
+
+    // The steps of Run, for a host that keeps time itself.
+
+    /// Loads the user's settings and the engine's data, applies the video mode and initialises the application.
+    /// When the application fails to, everything is shut down again.
+    bool StartUp();
+
+    void RunPass();
+
+    /// Does nothing unless it has started.
+    void Shutdown();
+
+private:
+    Core::Functor& application;
+    HostWindowEvents windowEvents;
+    bool isStarted = false;
+};
+
+} // namespace Velk
