@@ -2,6 +2,8 @@
 
 #include "engine/foundation/math/RandomStreams.h"
 
+#include <cmath>
+
 namespace Velk
 {
 namespace
@@ -9,9 +11,10 @@ namespace
 
 float GetProjectedRadius(const OrientedBox& box, const Vector3& axis)
 {
-    const Vector3 alignment{Abs(Vector3::DotProduct(axis, box.axes.right)), Abs(Vector3::DotProduct(axis, box.axes.up)),
-                            Abs(Vector3::DotProduct(axis, box.axes.forward))};
-    return Vector3::DotProduct(alignment, box.halfExtents);
+    double radius = 0.0;
+    for (int row = 0; row < 3; ++row)
+        radius += std::abs(Vector3::DotUnrounded(axis, box.axes[row])) * box.halfExtents[row];
+    return float(radius);
 }
 
 /// Looks for an axis on which the shadows of two boxes are apart, and remembers the least overlap on the others.
@@ -49,7 +52,7 @@ private:
     bool IsSeparatedOnAxis(const Vector3& axis)
     {
         const double reach = double(GetProjectedRadius(a, axis)) + GetProjectedRadius(b, axis);
-        const float gap = float(Abs(Vector3::DotProduct(axis, offset)) - reach);
+        const float gap = float(std::abs(Vector3::DotUnrounded(axis, offset)) - reach);
         if (gap >= 0.0f)
             return true;
         leastOverlap = Min(leastOverlap, -gap);

@@ -15,7 +15,7 @@ bool Plane::IntersectsRay(const Vector3& origin, const Vector3& direction, HitLi
     const float descent = -Vector3::DotProduct(normal, direction);
     if (Abs(descent) >= minDescent)
     {
-        const double height = double(Vector3::DotProduct(normal, origin)) + d;
+        const double height = Vector3::DotUnrounded(normal, origin) + d;
         hits.Add(float(height / descent));
     }
     return hits.HasHits();

@@ -102,7 +102,7 @@ inline float Sign(float value)
 
 inline bool IsNearlyEqual(float a, float b, float tolerance)
 {
-    return Abs(a - b) < tolerance;
+    return std::fabs(double(a) - b) < tolerance;
 }
 
 constexpr float Square(float value)

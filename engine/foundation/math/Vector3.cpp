@@ -15,6 +15,12 @@ float GetAngleBetween(const Vector3& a, const Vector3& b)
     return ATan2(Vector3::CrossProduct(a, b).GetLength(), Vector3::DotProduct(a, b));
 }
 
+/// How far the vector reaches along the direction, in lengths of the direction.
+float MeasureAlong(const Vector3& vector, const Vector3& direction)
+{
+    return float(Vector3::DotUnrounded(vector, direction) / Vector3::DotUnrounded(direction, direction));
+}
+
 } // namespace
 
 bool Vector3::IsNormalized() const
@@ -32,7 +38,7 @@ void Vector3::ClampLength(float maxLength)
 
 Vector3 Vector3::ProjectOnto(const Vector3& direction) const
 {
-    return direction * (DotProduct(*this, direction) / direction.GetLengthSquared());
+    return direction * MeasureAlong(*this, direction);
 }
 
 Vector3 Vector3::ProjectOntoPlane(const Vector3& normal) const
@@ -84,10 +90,9 @@ float GetSignedAngleAroundAxis(const Vector3& from, const Vector3& to, const Vec
 Vector3 ClosestPointOnSegment(const Vector3& point, const Vector3& start, const Vector3& end)
 {
     const Vector3 segment = end - start;
-    const float lengthSquared = segment.GetLengthSquared();
-    if (lengthSquared == 0.0f)
+    if (segment == Vector3{})
         return start;
-    return start + segment * Clamp(Vector3::DotProduct(point - start, segment) / lengthSquared, 0.0f, 1.0f);
+    return start + segment * Clamp(MeasureAlong(point - start, segment), 0.0f, 1.0f);
 }
 
 Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t)

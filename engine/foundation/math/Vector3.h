@@ -21,9 +21,12 @@ struct Vector3
     static constexpr Vector3 UnitY() { return {0.0f, 1.0f, 0.0f}; }
     static constexpr Vector3 UnitZ() { return {0.0f, 0.0f, 1.0f}; }
 
-    static constexpr float DotProduct(const Vector3& a, const Vector3& b)
+    static constexpr float DotProduct(const Vector3& a, const Vector3& b) { return float(DotUnrounded(a, b)); }
+
+    /// The dot product as one term of a longer expression, which is rounded only as a whole.
+    static constexpr double DotUnrounded(const Vector3& a, const Vector3& b)
     {
-        return float(double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z);
+        return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
     }
 
     /// The dot product of two unit vectors, safe to hand to `ACos`.

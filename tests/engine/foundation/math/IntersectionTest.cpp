@@ -56,6 +56,10 @@ TEST_F(IntersectionTest, RayHitsAPlaneAheadOrBehind)
     const Plane plane = Plane::FromNormalAndPoint({0, 4, 0}, {7, 3, 7});
     ExpectHits([&](auto&... ray) { return plane.IntersectsRay(ray...); },
                {{{0, 8, 0}, {0, -1, 0}, {5}}, {{0, 9, 0}, {0, 2, 0}, {-3}}, {{0, 7, 0}, {1, -0.00005f, 0}, {}}});
+
+    // In floats, 1e8 + 1 is 1e8, which would put the ray's origin on the plane.
+    const Plane distant = {{1, 1, 0}, -1e8f};
+    ExpectHits([&](auto&... ray) { return distant.IntersectsRay(ray...); }, {{{1e8f, 1, 0}, {-1, 0, 0}, {1}}});
 }
 
 TEST_F(IntersectionTest, RayHitsEitherFaceOfATriangleAndItsEdges)

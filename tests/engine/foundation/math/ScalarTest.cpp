@@ -51,6 +51,7 @@ TEST(ScalarTest, ComparisonsBreakTiesAndPassNanAsPeersDo)
     EXPECT_EQ(Sign(Min(0.0f, -0.0f)), 1.0f);
     EXPECT_EQ(Sign(Max(0.0f, -0.0f)), -1.0f);
     EXPECT_FALSE(IsNearlyEqual(1.0f, 1.5f, 0.5f));
+    EXPECT_TRUE(IsNearlyEqual(0.5f, 1e-10f, 0.5f)); // As a float, the difference would be the tolerance.
 }
 
 TEST(ScalarTest, IntegerFunctionsHoldAtTheEndsOfTheRange)

@@ -18,6 +18,10 @@ TEST(Vector3Test, RoundsOnceWithinAnOperationAndAgainBetweenOperations)
     EXPECT_EQ(Vector3::DotProduct({1e8f, 1, -1e8f}, {1, 1, 1}), 1.0f);
     EXPECT_EQ(Vector3::CrossProduct({4097, 4096, 0}, {4098, 4097, 0}), unitZ);
     EXPECT_EQ(Vector3::Lerp({1e8f, 0, 0}, {1, 2, 0}, 1.0f), (Vector3{0, 2, 0}));
+
+    // Rounding the two dot products before they are divided would give the next float up.
+    EXPECT_EQ((Vector3{0.1f, 0.3f, 0}).ProjectOnto({0.3f, 0.7f, 0}).x, 0x1.fc781p-4f);
+    EXPECT_EQ(ClosestPointOnSegment({0.1f, 0.3f, 0}, {}, {0.3f, 0.7f, 0}).x, 0x1.fc781p-4f);
 }
 
 TEST(Vector3Test, NormalizesToZeroWhatHasNoDirection)
