@@ -125,7 +125,7 @@ bool ParseReal(std::string_view& text, Real& value)
     if (!ParseMagnitude(rest, magnitude))
         return false;
 
-    value = std::copysign(magnitude, Real(-int(isNegative)));
+    value = std::copysign(magnitude, Real(-int(isNegative))); // No branch: signs are as good as random.
     text = rest;
     return true;
 }

@@ -40,12 +40,13 @@ public:
     void Append(StringView text) { units += text; }
     void Append(char16_t unit) { units += unit; }
 
-    /// No argument may be this string.
     template<class... Arguments>
     void AppendFormat(FormatText format, const Arguments&... arguments)
     {
         AppendFormatted(format, MakeFormatArguments(arguments...));
     }
+
+    void AppendFormatted(FormatText format, FormatArguments arguments);
 
     template<std::convertible_to<StringView> Text>
     bool operator==(const Text& text) const
@@ -54,8 +55,6 @@ public:
     }
 
 private:
-    void AppendFormatted(FormatText format, FormatArguments arguments);
-
     std::u16string units;
 };
 

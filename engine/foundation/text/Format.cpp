@@ -1,5 +1,6 @@
 #include "engine/foundation/text/Format.h"
 
+#include "engine/foundation/text/StringUtilities.h"
 #include "engine/foundation/text/Utf.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ constexpr int maxWidth = 4096;
 constexpr int defaultDecimals = 6;
 constexpr int maxDecimals = 64;
 constexpr int maxIntegerDigitsOfDouble = 309;
+constexpr int maxDigitsOfInteger = 20;
 
 /// Stores what fits and counts the rest.
 class Output
@@ -129,10 +131,10 @@ void PutInteger(Output& output, const Conversion& conversion, const FormatArgume
     const bool isNegative = !conversion.IsUnsigned() && asSigned < 0;
     const std::uint64_t magnitude = isNegative ? 0 - std::uint64_t(asSigned) : asUnsigned;
 
-    std::array<char, 20> digits;
+    std::array<char, maxDigitsOfInteger> digits;
     char* end = std::to_chars(digits.begin(), digits.end(), magnitude, conversion.IsHexadecimal() ? 16 : 10).ptr;
     if (conversion.letter == 'X')
-        std::transform(digits.begin(), end, digits.begin(), [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
+        std::transform(digits.begin(), end, digits.begin(), [](char digit) { return char(ToUpper(digit)); });
     PutNumber(output, conversion, isNegative, {digits.begin(), end}, conversion.precision.value_or(0));
 }
 
@@ -145,8 +147,7 @@ void PutArgument(Output& output, const Conversion& conversion, const FormatArgum
 {
     switch (argument.kind)
     {
-    case Kind::Signed:
-    case Kind::Unsigned:
+    case Kind::Integer:
         if (conversion.IsReal())
             return PutReal(output, conversion, double(argument.integer));
         if (conversion.letter == 'c')
@@ -233,7 +234,7 @@ private:
         if (Take('*'))
         {
             const FormatArgument* argument = TakeArgument();
-            const bool isInteger = argument && (argument->kind == Kind::Signed || argument->kind == Kind::Unsigned);
+            const bool isInteger = argument && argument->kind == Kind::Integer;
             return isInteger ? int(std::clamp<std::int64_t>(argument->integer, -maxWidth, maxWidth)) : 0;
         }
 

@@ -22,8 +22,7 @@ struct FormatArgument
 {
     enum class Kind
     {
-        Signed,
-        Unsigned,
+        Integer,
         Real,
         Character,
         Utf8,
@@ -32,7 +31,7 @@ struct FormatArgument
 
     template<std::integral T>
     FormatArgument(T value)
-        : kind(std::is_signed_v<T> ? Kind::Signed : Kind::Unsigned), isWide(sizeof(T) > sizeof(int)),
+        : kind(Kind::Integer), isWide(sizeof(T) > sizeof(int)),
           integer(std::int64_t(value))
     {}
 

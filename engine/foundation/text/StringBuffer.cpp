@@ -1,12 +1,31 @@
 #include "engine/foundation/text/StringBuffer.h"
 
+#include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/Utf.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace Velk
 {
+namespace
+{
+
+bool LiesIn(StringView text, std::span<const char16_t> units)
+{
+    const std::less<const char16_t*> isBefore;
+    return !isBefore(text.data(), units.data()) && isBefore(text.data(), units.data() + units.size());
+}
+
+bool BorrowsFrom(FormatText format, FormatArguments arguments, std::span<const char16_t> units)
+{
+    return LiesIn(format.utf16, units) || std::ranges::any_of(arguments, [units](const FormatArgument& argument) {
+        return argument.kind == FormatArgument::Kind::Utf16 && LiesIn(argument.utf16, units);
+    });
+}
+
+} // namespace
 
 void StringBuffer::Truncate(int length)
 {
@@ -37,6 +56,13 @@ bool StringBuffer::AppendRepeated(StringView text, int count)
 
 bool StringBuffer::FormatAt(int position, FormatText format, FormatArguments arguments)
 {
+    if (BorrowsFrom(format, arguments, units))
+    {
+        DynamicString text;
+        text.AppendFormatted(format, arguments);
+        return CopyAt(position, text);
+    }
+
     const int length = position + FormatInto(units.first(GetMaxLength()).subspan(position), format, arguments);
     Truncate(length);
     return length <= GetMaxLength();

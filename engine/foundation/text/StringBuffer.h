@@ -12,6 +12,7 @@ namespace Velk
 
 /// Borrowed, writable text of a fixed capacity: how a function takes a FixedString of any size.
 /// Every change leaves the text terminated, cuts what does not fit and returns whether all of it fitted.
+/// What a change is given may be a part of the buffer's own text.
 class StringBuffer
 {
 public:
@@ -35,7 +36,6 @@ public:
     bool Append(char16_t unit) { return Append(StringView(&unit, 1)); }
     bool AppendRepeated(StringView text, int count);
 
-    /// No argument may be this buffer's own text.
     template<class... Arguments>
     bool Format(FormatText format, const Arguments&... arguments)
     {

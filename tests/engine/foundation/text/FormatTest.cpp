@@ -47,5 +47,19 @@ TEST(Format, CutsAtTheCapacityAndSaysSo)
     EXPECT_EQ(text, u"12345");
 }
 
+TEST(Format, AStringMayBeItsOwnFormatOrArgument)
+{
+    FixedString<16> fixed = u"%d ships";
+    fixed.Format(fixed, 1200);
+    fixed.Format("[%s]", fixed);
+    EXPECT_EQ(fixed, u"[1200 ships]");
+
+    DynamicString dynamic = u"ab";
+    for (int i = 0; i < 9; ++i)
+        dynamic.AppendFormat("%s", dynamic);
+    EXPECT_EQ(dynamic.GetLength(), 1024);
+    EXPECT_EQ(dynamic.View().find_first_not_of(u"ab"), StringView::npos);
+}
+
 } // namespace
 } // namespace Velk
