@@ -1,22 +1,29 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Velk
 {
 
 class Fields;
 
-/// A stopwatch that travels in saved games. It has no clock of its own: its user passes the game time, in seconds.
+/// A stopwatch on game time, which travels in saved games.
 struct ArchivableTimer
 {
+    static ArchivableTimer Started();
+
     void Describe(Fields& fields);
 
-    void Start(float now) { *this = {.isValid = true, .startTime = now}; }
+    void Start() { *this = Started(); }
 
-    /// Never negative, and given whether or not the timer is valid.
-    float GetElapsedTime(float now) const { return now > startTime ? now - startTime : 0.0f; }
+    /// Seconds since the start. Never negative, and given whether or not the timer is valid.
+    float GetElapsedTime() const;
 
     bool isValid = false;
-    float startTime = 0.0f;
+    float startTime = 0.0f; ///< Game time.
 };
+
+/// The timer's elapsed time, as a float is summed.
+std::uint32_t CalculateCheckSumOfTimeSince(const ArchivableTimer& timer);
 
 } // namespace Velk

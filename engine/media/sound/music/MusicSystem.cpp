@@ -73,7 +73,7 @@ void MusicSystem::SetFrontEndMusic(bool isInFrontEnd)
 
 void MusicSystem::OnGalaxyStarted()
 {
-    changeTimer.Start(longAgo);
+    changeTimer.startTime = longAgo;
     allowMusic = true;
     noScareThemes = true;
 }
@@ -154,7 +154,7 @@ bool MusicSystem::IsChangeDue() const
         return false;
     if (currentContext->trackName.IsEmpty() || !music.IsPlaying())
         return true;
-    return !SuitsMood(music.GetData()) && changeTimer.GetElapsedTime(GameTime::Get().GetSeconds()) >= minTrackTime;
+    return !SuitsMood(music.GetData()) && changeTimer.GetElapsedTime() >= minTrackTime;
 }
 
 /// With nothing to change to, a track that has only ceased to suit plays on, but one that was given up stops.
@@ -261,7 +261,7 @@ void MusicSystem::StartContextTrack(const MusicContext& context)
     music.SetData(FindTrack(context.trackName, IfMissing::Report));
     music.SetStartTime(context.position);
     SoundSystem::Get().StartInstance(music, trackFadeInTime, context.volume);
-    changeTimer.Start(GameTime::Get().GetSeconds());
+    changeTimer.Start();
 }
 
 void MusicSystem::StopTrack()

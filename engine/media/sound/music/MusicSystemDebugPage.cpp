@@ -1,7 +1,6 @@
 // The music system's page for developers.
 
 #include "engine/foundation/math/Scalar.h"
-#include "engine/foundation/time/GameTime.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/sound/SoundData.h"
 #include "engine/media/sound/music/MusicSystem.h"
@@ -34,7 +33,7 @@ void MusicSystem::PrintDebugPage(DebugTextRender& page, bool showChoices) const
 {
     const bool isLocal = currentContext && currentContext->owner != MusicSituation::openSpace;
     page.Print("AllowMusic: %s IsPlaying: %s", ToText(allowMusic), ToText(music.IsPlaying()));
-    page.Print("ChangeTimer: %.2f ", changeTimer.GetElapsedTime(GameTime::Get().GetSeconds()));
+    page.Print("ChangeTimer: %.2f ", changeTimer.GetElapsedTime());
     page.Print("Local: %s BestVolume: %.2f", isLocal ? u"Yes" : u"No", GetMusicVolume() / Sound::maxVolume);
     page.Print("Current Action: %.2f Emotion: %.2f ", mood.action, mood.emotion);
     PrintTrack(page);

@@ -4,6 +4,7 @@
 #include "engine/foundation/time/Clock.h"
 #include "engine/foundation/time/Timer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ManualGameTime.h"
 
 #include <cmath>
 
@@ -46,16 +47,29 @@ TEST_F(TimerTest, ElapsedTimeIsNotNegativeWhenTheTickCountWraps)
 TEST_F(TimerTest, OnlyTheArchivableTimerSavesItsState)
 {
     Timer timer = Timer::Started();
-    ArchivableTimer gameTimer;
-    gameTimer.Start(12.5f);
+    ArchivableTimer gameTimer = {.isValid = true, .startTime = 12.5f};
     SaveFields(u"timers", ArchiveType::Text, [&](Fields& fields) {
         fields("Real", timer);
         fields("Game", gameTimer);
     });
 
     EXPECT_THAT(ReadWholeFile("timers"), testing::EndsWith("TXT\nReal\nGame\n\tIsValid TRUE\n\tStartTime 12.500000\n"));
-    EXPECT_EQ(gameTimer.GetElapsedTime(14.0f), 1.5f);
-    EXPECT_EQ(gameTimer.GetElapsedTime(3.0f), 0.0f);
+}
+
+TEST_F(TimerTest, TheArchivableTimerRunsOnGameTimeAlone)
+{
+    ManualGameTime gameTime;
+    gameTime.seconds = 12.5f;
+    const ArchivableTimer timer = ArchivableTimer::Started();
+    EXPECT_TRUE(timer.isValid);
+
+    AdvanceTime(60.0);
+    gameTime.seconds = 14.0f;
+    EXPECT_EQ(timer.GetElapsedTime(), 1.5f);
+    EXPECT_EQ(CalculateCheckSumOfTimeSince(timer), 0x3FC00000u);
+
+    gameTime.seconds = 3.0f;
+    EXPECT_EQ(CalculateCheckSumOfTimeSince(timer), 0u);
 }
 
 } // namespace
