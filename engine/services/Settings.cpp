@@ -179,9 +179,9 @@ void Settings::Load()
     UpdateErrorDisplay();
 }
 
-void Settings::Save()
+bool Settings::Save()
 {
-    CustomVersionedFileArchive(*this).SaveDefaults();
+    return bool(CustomVersionedFileArchive(*this).SaveDefaults());
 }
 
 void Settings::SetAndSave(SettingKey key, Variant value)

@@ -77,7 +77,9 @@ public:
 
     /// Reads "user.setting" and puts the settings in force. A missing or outdated file is written anew.
     void Load();
-    void Save();
+
+    /// False, after a report, when the old file had to stay.
+    bool Save();
 
     /// Whether the values are the user's own, and not just the defaults that precede Load.
     bool AreInForce() const { return settingsInForce; }

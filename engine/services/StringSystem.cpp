@@ -8,6 +8,8 @@
 #include "engine/services/Directories.h"
 #include "platform/os/Environment.h"
 
+#include <utility>
+
 namespace Velk
 {
 namespace
@@ -39,8 +41,7 @@ void StringSystem::Load()
 {
     ChooseLanguage();
     if (const std::optional<DynamicString> path = FindStringTableFile(language))
-        LoadFields(*path, [this](Fields& fields) { fields.List("NumStrings", "StringInfo", entries); });
-    IndexEntries();
+        LoadFields(*path, [this](Fields& fields) { ReadTable(fields); });
     ++loadCount;
 }
 
@@ -58,8 +59,13 @@ void StringSystem::ChooseLanguage()
         language = installed;
 }
 
-void StringSystem::IndexEntries()
+void StringSystem::ReadTable(Fields& fields)
 {
+    // The old table stays whole meanwhile, because whoever shows a report about the file may look up texts.
+    DynamicVector<StringInfo> newEntries;
+    fields.List("NumStrings", "StringInfo", newEntries);
+    entries = std::move(newEntries);
+
     indexById.clear();
     for (int index = 0; index < entries.GetCount(); ++index)
         indexById.try_emplace(entries[index].id, index);

@@ -67,7 +67,7 @@ public:
 
 private:
     void ChooseLanguage();
-    void IndexEntries();
+    void ReadTable(Fields& fields);
 
     DynamicVector<StringInfo> entries;
     std::unordered_map<StringView, int> indexById; ///< The keys view the entries.

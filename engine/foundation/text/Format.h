@@ -30,9 +30,7 @@ struct FormatArgument
     };
 
     template<std::integral T>
-    FormatArgument(T value)
-        : kind(Kind::Integer), isWide(sizeof(T) > sizeof(int)),
-          integer(std::int64_t(value))
+    FormatArgument(T value) : kind(Kind::Integer), isWide(sizeof(T) > sizeof(int)), integer(std::int64_t(value))
     {}
 
     template<std::convertible_to<std::string_view> T>

@@ -21,8 +21,8 @@ bool LiesIn(StringView text, std::span<const char16_t> units)
 bool BorrowsFrom(FormatText format, FormatArguments arguments, std::span<const char16_t> units)
 {
     return LiesIn(format.utf16, units) || std::ranges::any_of(arguments, [units](const FormatArgument& argument) {
-        return argument.kind == FormatArgument::Kind::Utf16 && LiesIn(argument.utf16, units);
-    });
+               return argument.kind == FormatArgument::Kind::Utf16 && LiesIn(argument.utf16, units);
+           });
 }
 
 } // namespace

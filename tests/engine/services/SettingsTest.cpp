@@ -136,6 +136,17 @@ TEST_F(SettingsTest, EachTypeSurvivesSavingAndLoading)
     EXPECT_TRUE(settings.GetBool(ShowNames));
 }
 
+TEST_F(SettingsTest, ASaveThatFailsSaysSoAndKeepsTheOldFile)
+{
+    Settings& settings = Settings::Get();
+    EXPECT_TRUE(settings.Save());
+
+    settings.SetString(PlayerName, u"The \"Admiral\"");
+    EXPECT_FALSE(settings.Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("double quote")));
+    EXPECT_THAT(ReadWholeFile(file), HasSubstr("PlayerName \"NewPlayer\"\n"));
+}
+
 TEST_F(SettingsTest, AnOutdatedFileIsRewrittenUnread)
 {
     WriteWholeFile(file, "TXT\nVersion 189\nPlayerName \"Old\"\n");

@@ -1,7 +1,10 @@
+#include "engine/foundation/errors/Errors.h"
 #include "engine/services/StringSystem.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/StringTables.h"
+
+#include <utility>
 
 namespace Velk
 {
@@ -65,6 +68,27 @@ TEST_F(StringSystemTest, AMissingTableKeepsTheTextsUnlessReloading)
     strings.Reload();
     EXPECT_EQ(strings.FindStringInfo(u"IDS_A"), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'English.str'"), HasSubstr("subDir(.\\String)")));
+}
+
+TEST_F(StringSystemTest, AReportAboutTheNewTableCanStillUseTheOldTexts)
+{
+    struct Dialog : ErrorHandler
+    {
+        void HandleError(StringView) override { button = StringSystem::Get().GetString(u"IDS_OK"); }
+
+        DynamicString button;
+    };
+    WriteStringTable("English", {{"IDS_A", "a"}, {"IDS_OK", "OK"}});
+    strings.Load();
+    WriteWholeFile("String/English.str", "TXT\nNumStrungs 1\n");
+
+    Dialog dialog;
+    ErrorHandler* const capture = std::exchange(GetErrorHooks().handler, &dialog);
+    strings.Load();
+    GetErrorHooks().handler = capture;
+
+    EXPECT_EQ(dialog.button, u"OK");
+    EXPECT_EQ(strings.FindStringInfo(u"IDS_OK"), nullptr);
 }
 
 } // namespace
