@@ -138,6 +138,10 @@ bool LaneGraph::DoLanesCross(Lane first, Lane second) const
 /// The obstacle that is hit moves to the front, since the few lanes around a planet block nearly all of its others.
 bool LaneGraph::IsBlocked(Lane lane, DynamicVector<Lane>& obstacles) const
 {
+    // A lane of no length is parallel to all others, and a heap of planets would pay the whole search for each.
+    if (GetNode(lane.a).pos == GetNode(lane.b).pos)
+        return false;
+
     Lane* hit = std::ranges::find_if(obstacles, [&](Lane obstacle) { return DoLanesCross(lane, obstacle); });
     if (hit == obstacles.end())
         return false;
