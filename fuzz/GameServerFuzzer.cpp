@@ -69,8 +69,13 @@ public:
 private:
     void KeepListening()
     {
-        if (!server.IsListening())
-            Require(server.Start(u"Fuzz", anyFreePort, u"p"), "the server starts");
+        if (server.IsListening())
+            return;
+
+        // Their connections ended with the server, so nothing that they sent would arrive.
+        for (std::optional<RawPeer>& peer : peers)
+            peer.reset();
+        Require(server.Start(u"Fuzz", anyFreePort, u"p"), "the server starts");
     }
 
     RawPeer& GetPeer(int index)

@@ -75,11 +75,13 @@ public:
     }
 
 private:
-    /// A chat line is longer than any step, so the step's choice of a peer adds zeros to its message instead.
+    /// A chat line is longer than any step, so the step's choice of a peer stretches its last byte instead.
     static RawBytes GetWireBytes(PeerScript::Step step)
     {
-        constexpr int zerosPerPeer = 32;
-        const RawBytes data = RawBytes(step.data) + Zeros(step.peer * zerosPerPeer);
+        constexpr int repeatsPerPeer = 32;
+        RawBytes data(step.data);
+        if (!data.empty())
+            data.insert(data.end(), step.peer * repeatsPerPeer, step.data.back());
         step.data = data;
         return step.GetWireBytes();
     }

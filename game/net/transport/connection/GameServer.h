@@ -65,6 +65,7 @@ private:
     void OnClientDisconnected(Socket& socket) override;
     void OnReceive(Socket& socket, ByteSpan frame) override;
     void OnUpdate() override { SendDelayedPackets(); }
+    bool IsEstablished(const Socket& socket) const override { return FindConnection(socket) != nullptr; }
     void SendPing(Socket& socket, float time) override;
 
     void SendGameInfo(Socket& socket) const;

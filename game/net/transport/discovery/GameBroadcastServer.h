@@ -20,8 +20,10 @@ public:
 
 private:
     void OnReceive(ByteSpan message, const EndPoint& sender) override;
+    void FindAddress();
 
     GameBroadcastResponse announcement;
+    float addressTime = 0.0f; ///< The program time at which the announced address was found.
 };
 
 } // namespace Velk

@@ -83,23 +83,43 @@ void Server::PingWhenDue()
 
 void Server::OnPingEcho(const Socket& socket, float sentTime)
 {
-    // The game paces itself by the latencies, so a time at which no ping can have left is not believed.
+    const int index = FindClient(socket);
+    if (index < 0)
+        return;
+
+    // The game paces itself by the latencies, so a time at which no ping can have left for this peer is not believed.
+    AcceptedSocketInfo& client = acceptedSockets[index];
     const float now = Clock::Get().GetProgramTime();
-    const bool isPossible = sentTime >= 0.0f && sentTime <= now;
-    if (const int index = FindClient(socket); index >= 0 && isPossible)
-        acceptedSockets[index].latency = now - sentTime;
+    if (sentTime >= client.acceptTime && sentTime <= now)
+        client.latency = now - sentTime;
 }
 
 void Server::Accept(Os::SocketHandle connection)
 {
-    if (GetClientCount() == maxAcceptedSockets)
+    if (!MakeRoom())
         return connection.Abort();
 
     auto listener = std::make_unique<AcceptedSocketEventCallback>(*this);
     Socket& socket =
         SocketSystem::Get().CreateSocket(Format("%s-%d", name, GetClientCount()), *listener, std::move(connection));
-    acceptedSockets.PushBack({&socket, std::move(listener)});
+    acceptedSockets.PushBack({&socket, std::move(listener), Clock::Get().GetProgramTime()});
     OnClientAccepted(socket);
+}
+
+bool Server::MakeRoom()
+{
+    if (GetClientCount() < maxAcceptedSockets)
+        return true;
+
+    // Otherwise strangers who connect and stay silent would lock everyone else out for good.
+    const auto isStranger = [this](const AcceptedSocketInfo& client) { return !IsEstablished(*client.socket); };
+    const auto* stranger = std::ranges::find_if(acceptedSockets, isStranger);
+    if (stranger == acceptedSockets.end())
+        return false;
+
+    // The event of that may stop the server.
+    CloseClient(*stranger->socket);
+    return IsListening();
 }
 
 int Server::FindClient(const Socket& socket) const

@@ -17,7 +17,7 @@ namespace Velk
 class Server
 {
 public:
-    /// Further connections are turned away.
+    /// A further connection takes the place of the oldest that is not established, or is turned away.
     static constexpr int maxAcceptedSockets = 64;
     static constexpr float pingInterval = 5.0f; ///< Seconds.
 
@@ -54,6 +54,9 @@ protected:
     virtual void OnReceive(Socket& socket, ByteSpan message) = 0;
     virtual void OnUpdate() {}
 
+    /// Whether the client keeps its place when the server runs out of room.
+    virtual bool IsEstablished(const Socket& /*socket*/) const { return true; }
+
     /// The peer is to send the time back, for OnPingEcho.
     virtual void SendPing(Socket& socket, float time) = 0;
     void OnPingEcho(const Socket& socket, float sentTime);
@@ -84,10 +87,12 @@ private:
     {
         Socket* socket = nullptr;
         std::unique_ptr<AcceptedSocketEventCallback> listener;
+        float acceptTime = 0.0f; ///< Program time.
         float latency = 0.0f;
     };
 
     void Accept(Os::SocketHandle connection);
+    bool MakeRoom();
     void PingWhenDue();
 
     /// -1 for a socket that is no client.

@@ -59,6 +59,7 @@ void Socket::Connect(const EndPoint& remote)
         return;
 
     const std::error_code error = handle.Connect(remote);
+    localEndPoint = handle.GetLocalEndPoint();
     if (!error)
         CompleteConnection();
     else if (error == std::errc::operation_in_progress)
@@ -101,7 +102,6 @@ void Socket::FinishConnecting()
 
 void Socket::CompleteConnection()
 {
-    localEndPoint = handle.GetLocalEndPoint();
     remoteEndPoint = handle.GetRemoteEndPoint();
     listener->OnConnected();
 }

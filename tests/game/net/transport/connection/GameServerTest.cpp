@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <vector>
 
 namespace Velk
 {
@@ -135,6 +136,22 @@ TEST_F(GameServerTest, ShortUnknownAndUntimelyMessagesAreDropped)
 
     EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada")), JoinAnswerBytes(4));
     EXPECT_THAT(host.TakeEvents(), IsEmpty());
+}
+
+TEST_F(GameServerTest, IdleStrangersNeitherLockOutNorDisplaceAPlayer)
+{
+    const RawPeer player = Join(1);
+    std::vector<RawPeer> strangers;
+    for (int count = 2; count <= Server::maxAcceptedSockets; ++count)
+    {
+        strangers.push_back(Connect());
+        ASSERT_TRUE(PumpUntil([&] { return server.GetClientCount() == count; }));
+    }
+
+    const RawPeer latecomer = Join(2);
+    EXPECT_TRUE(strangers.front().WaitForClose());
+    EXPECT_TRUE(server.HasClientWithPlayerId(1));
+    EXPECT_EQ(server.GetClientCount(), Server::maxAcceptedSockets);
 }
 
 TEST_F(GameServerTest, PingsGiveLatencies)

@@ -105,6 +105,16 @@ TEST_F(GameBroadcastTest, TheQueryMayGoToABroadcastAddress)
     EXPECT_TRUE(WaitForGames(1));
 }
 
+TEST_F(GameBroadcastTest, TheAnswerFollowsAChangeOfTheHostsAddress)
+{
+    Announce(u"Duel", 6112);
+    SocketSystem::Get().SetScope({{127, 0, 0, 2}, IpAddress::Loopback()});
+    AdvanceTime(1.5);
+    client.Open();
+    ASSERT_TRUE(WaitForGames(1));
+    EXPECT_THAT(found, ElementsAre(u"0: Duel at 127.0.0.2:6112"));
+}
+
 TEST_F(GameBroadcastTest, TheHostAnswersOnlyTheQueryAlsoAfterJunk)
 {
     Announce(u"Duel", 6112);

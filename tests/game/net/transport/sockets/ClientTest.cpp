@@ -50,11 +50,12 @@ TEST_F(ClientTest, ConnectsOnceTalksAndHearsOfTheEndOnce)
     client.Connect(listener.GetEndPoint());
     client.Send(Octets({2}));
     EXPECT_EQ(SocketSystem::Get().GetSocketCount(), 1);
+    const EndPoint ownEndWhileConnecting = client.GetSocket()->GetLocalEndPoint();
 
     RawPeer server = listener.Accept();
     EXPECT_EQ(server.TakeMessage(), Octets({2}));
     EXPECT_EQ(client.GetSocket()->GetName(), u"Test-Socket");
-    EXPECT_EQ(client.GetSocket()->GetLocalEndPoint(), server.GetRemoteEndPoint());
+    EXPECT_EQ(ownEndWhileConnecting, server.GetRemoteEndPoint());
     EXPECT_EQ(client.GetRemoteEndPoint(), listener.GetEndPoint());
 
     server.SendMessage(Zeros(3));

@@ -271,11 +271,12 @@ TEST_F(ServerTest, PingsLeaveAfterMoreThanFiveSeconds)
 
 TEST_F(ServerTest, AnEchoOfAnImpossibleTimeLeavesTheLatencyAsItWas)
 {
+    AdvanceTime(1.0);
     const RawPeer peer = Connect();
     const Socket& client = *server.clients[0];
-    AdvanceTime(2.0);
+    AdvanceTime(1.0);
     using Limits = std::numeric_limits<float>;
-    for (const float sentTime : {1.5f, 2.5f, -1.0f, Limits::quiet_NaN(), -Limits::infinity()})
+    for (const float sentTime : {1.5f, 2.5f, 0.5f, -1.0f, Limits::quiet_NaN(), -Limits::infinity()})
     {
         server.OnPingEcho(client, sentTime);
         EXPECT_EQ(server.GetLatency(client), 0.5f) << sentTime;
