@@ -101,11 +101,12 @@ void LaneGraph::PruneAcutePairs()
     {
         while (const std::optional<AcutePair> pair = FindAcutePair(planet))
         {
-            RemoveLane(planet, pair->farEnd);
-            if (!AreLinked(pair->nearEnd, pair->farEnd))
-                AddLane(pair->nearEnd, pair->farEnd);
+            RemoveLane(planet, pair->longer);
+            if (!AreLinked(pair->shorter.index, pair->longer.index))
+                AddLane(pair->shorter.index, pair->longer.index);
         }
     }
+    star.connections.RemoveIf([](const GalaxyScenarioConnection& lane) { return !IsValid(lane.type); });
 }
 
 /// All other bodies, the nearest first.
@@ -161,8 +162,8 @@ std::optional<LaneGraph::AcutePair> LaneGraph::FindAcutePair(int planet) const
             if (!IsNearlyEqual(first->angle, second->angle, minAngleBetweenLanes))
                 continue;
             if (first->distance > second->distance)
-                return AcutePair{.nearEnd = second->index, .farEnd = first->index};
-            return AcutePair{.nearEnd = first->index, .farEnd = second->index};
+                return AcutePair{.shorter = *second, .longer = *first};
+            return AcutePair{.shorter = *first, .longer = *second};
         }
     }
     return std::nullopt;
@@ -184,21 +185,24 @@ void LaneGraph::AddLane(int a, int b)
     connection.type = PlanetConnectionType::PhaseLane;
 }
 
+/// For the connection that is added next.
 void LaneGraph::AddLink(int from, int to)
 {
     Node& node = GetNode(from);
     const Point target = GetNode(to).pos;
     const Step step(node.pos, target);
-    node.links.PushBack({to, ATan2(float(step.y), float(step.x)), Point::GetDistance(node.pos, target)});
+    node.links.PushBack({.index = to,
+                         .angle = ATan2(float(step.y), float(step.x)),
+                         .distance = Point::GetDistance(node.pos, target),
+                         .connection = star.connections.GetCount()});
 }
 
-void LaneGraph::RemoveLane(int a, int b)
+/// The connection is only marked, so that the others keep their places until the pruning is done.
+void LaneGraph::RemoveLane(int from, const Link& link)
 {
-    GetNode(a).links.RemoveIf([&](const Link& link) { return link.index == b; });
-    GetNode(b).links.RemoveIf([&](const Link& link) { return link.index == a; });
-    star.connections.RemoveIf([&](const GalaxyScenarioConnection& lane) {
-        return std::minmax(lane.planetIndexA, lane.planetIndexB) == std::minmax(a, b);
-    });
+    for (const int end : {from, link.index})
+        GetNode(end).links.RemoveIf([&](const Link& other) { return other.connection == link.connection; });
+    star.connections[link.connection].type = PlanetConnectionType::Invalid;
 }
 
 void LaneGraph::Reach(int index)

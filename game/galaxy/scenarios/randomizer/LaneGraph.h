@@ -51,6 +51,7 @@ private:
         int index = starIndex;
         float angle = 0.0f; ///< Radians, from -pi to pi.
         float distance = 0.0f;
+        int connection = 0; ///< Its place among the star's connections.
     };
 
     struct Node
@@ -68,8 +69,8 @@ private:
 
     struct AcutePair
     {
-        int nearEnd = starIndex;
-        int farEnd = starIndex;
+        Link shorter;
+        Link longer;
     };
 
     Node& GetNode(int index) { return nodes[index - starIndex]; }
@@ -82,7 +83,7 @@ private:
 
     void AddLane(int a, int b);
     void AddLink(int from, int to);
-    void RemoveLane(int a, int b);
+    void RemoveLane(int from, const Link& link);
     void Reach(int index);
 
     GalaxyScenarioStar& star;
