@@ -1,7 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include "game/hud/PresentationSystems.h"
 #include "game/net/transport/sockets/SocketSystem.h"
-#include "game/session/GameSystems.h"
 
 namespace Velk
 {
@@ -21,7 +21,7 @@ EngineTest::~EngineTest()
 void EngineTest::Restart()
 {
     systems.reset();
-    systems = std::make_unique<GameSystems>(
+    systems = std::make_unique<PresentationSystems>(
         EngineOptions{.timeSource = &manualClock, .userDataFolder = userDataFolder.GetPath().u16string()});
     SocketSystem::Get().SetScope(NetworkScope::Loopback());
 }

@@ -15,7 +15,7 @@
 namespace Velk
 {
 
-class GameSystems;
+class PresentationSystems;
 
 /// Gives each test fresh global systems, empty working and user folders and a clock that stands still, and fails it on
 /// any report that it did not take.
@@ -47,7 +47,7 @@ protected:
 private:
     std::filesystem::path previousWorkingFolder;
     ErrorCapture errors;
-    std::unique_ptr<GameSystems> systems;
+    std::unique_ptr<PresentationSystems> systems;
 };
 
 } // namespace Velk

@@ -11,6 +11,7 @@
 #include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/look/WindowImpl.h"
 #include "engine/ui/painter/WindowPainter.h"
+#include "engine/ui/widgets/lists/ListWindowBase.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TestFiles.h"
@@ -147,6 +148,19 @@ void ScriptedInterface::Click(Point position, MouseButton button)
 void ScriptedInterface::Click(const Window& window, MouseButton button)
 {
     Click(window.GetArea().GetCenter(), button);
+}
+
+void ScriptedInterface::ClickRow(const ListWindowBase& list, int index)
+{
+    Click(list.FindRowArea(index).value().GetCenter());
+}
+
+void ScriptedInterface::Drag(Point from, Point to)
+{
+    MoveCursor(from);
+    Press();
+    MoveCursor(to);
+    Release();
 }
 
 void ScriptedInterface::TurnWheel(float notches)

@@ -14,6 +14,7 @@
 namespace Velk
 {
 
+class ListWindowBase;
 class Window;
 
 /// The user interface on headless devices, in the skin of tests/data/ui, with a script for a user. It plays the game's
@@ -38,6 +39,8 @@ public:
     void Release(MouseButton button = MouseButton::Left);
     void Click(Point position, MouseButton button = MouseButton::Left);
     void Click(const Window& window, MouseButton button = MouseButton::Left);
+    void ClickRow(const ListWindowBase& list, int index);
+    void Drag(Point from, Point to);
     void TurnWheel(float notches);
     void TypeText(StringView text);
 

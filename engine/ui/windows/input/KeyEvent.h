@@ -10,6 +10,8 @@ namespace Velk
 /// Which modifier keys are held, on either side of the keyboard.
 struct KeyModifiers
 {
+    bool operator==(const KeyModifiers&) const = default;
+
     bool isShiftDown = false;
     bool isControlDown = false;
     bool isAltDown = false;

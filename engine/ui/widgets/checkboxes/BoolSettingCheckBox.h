@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/services/settings/SettingKey.h"
+#include "engine/ui/widgets/checkboxes/ScreenCheckBox.h"
+
+namespace Velk
+{
+
+/// Shows one of the user's settings. A press flips it and saves the settings at once.
+class BoolSettingCheckBox : public ScreenCheckBox
+{
+public:
+    BoolSettingCheckBox(StringView name, const ScreenCheckBoxDef& def, SettingKey key);
+};
+
+} // namespace Velk

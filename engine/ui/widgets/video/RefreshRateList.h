@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/widgets/video/VideoModeList.h"
+
+#include <optional>
+
+namespace Velk
+{
+
+/// The refresh rates of the full-screen size in the user's settings.
+class RefreshRateList final : public VideoModeList
+{
+public:
+    RefreshRateList() : VideoModeList(u"RefreshRateList", u"RefreshRateList_TextList") {}
+
+    /// Hertz.
+    std::optional<int> GetSelectedRate() const;
+
+private:
+    void AddRows() override;
+};
+
+} // namespace Velk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/hud/input/UserInputSystem.h"
+#include "game/session/GameSystems.h"
+
+namespace Velk
+{
+
+/// The start-up object of a game that has a player: the game's systems, then those of its presentation.
+class PresentationSystems
+{
+public:
+    explicit PresentationSystems(const EngineOptions& options = {}) : game(options) {}
+
+private:
+    GameSystems game;
+    UserInputSystem userInput;
+};
+
+} // namespace Velk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/hud/input/UserInputID.h"
+#include "game/hud/input/UserInputMappings.h"
+
+#include <span>
+
+namespace Velk
+{
+
+struct DefaultMapping
+{
+    UserInputID input = UserInputID::Invalid;
+    MappingInfo mapping;
+};
+
+/// The bindings of a player who has changed none. No two are the same.
+std::span<const DefaultMapping> GetDefaultMappings();
+
+} // namespace Velk

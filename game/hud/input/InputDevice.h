@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/foundation/records/Enum.h"
+
+namespace Velk
+{
+
+/// A kind of control that an input can be bound to. Each numbers its controls in its own way.
+enum class InputDevice
+{
+    Invalid = -1,
+    MouseButtons, ///< By MouseButton.
+    MouseAxis,    ///< By MouseAxis.
+    Keyboard,     ///< By Key.
+    GamepadButtons,
+    GamepadAxis,
+    GamepadPad,
+    Count
+};
+
+constexpr EnumNames<InputDevice> NamesOf(InputDevice)
+{
+    return {"MOUSE_BUTTONS", "MOUSE_AXIS", "KEYBOARD", "GAMEPAD_BUTTONS", "GAMEPAD_AXIS", "GAMEPAD_PAD"};
+}
+
+} // namespace Velk

@@ -1,0 +1,128 @@
+#include "game/hud/input/DefaultMappings.h"
+#include "game/hud/input/UserInputSystem.h"
+#include "game/hud/input/UserInputTable.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessDevices.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class UserInputSystemTest : public EngineTest
+{
+protected:
+    UserInputSystemTest() { inputs.Initialize(); }
+
+    /// Changes the first occurrence in the file, and reads the file again.
+    void EditFile(std::string_view find, const std::string& replacement)
+    {
+        std::string text = ReadWholeFile(path);
+        WriteWholeFile(path, text.replace(text.find(find), find.size(), replacement));
+        inputs.Initialize();
+    }
+
+    static std::string MakeMapping(const std::string& device, int control)
+    {
+        return "\tMapping\n\t\tDevice \"" + device + "\"\n\t\tDeviceInputID " + std::to_string(control) +
+               "\n\t\tisAltDown FALSE\n\t\tisCtrlDown FALSE\n\t\tisShiftDown FALSE\n";
+    }
+
+    void Rebind(UserInputID input, const MappingInfo& mapping)
+    {
+        inputs.BeginRebinding(input);
+        inputs.FinishRebinding(mapping);
+    }
+
+    HeadlessDevices devices;
+    UserInputSystem& inputs = UserInputSystem::Get();
+    std::filesystem::path path = GetUserFolder() / "Setting/uimappings.setting";
+};
+
+TEST(UserInputTableTest, NamesAndSortsTheInputs)
+{
+    struct Case
+    {
+        int id;
+        std::string_view name;
+        int category;
+        StringView displayNameId;
+    };
+    constexpr Case cases[] = {
+        {-1, "Invalid", -1, u""},
+        {11, "ShowPlanetConnections", -1, u""},
+        {12, "TOGGLE_FULLSCREEN", 2, u"IDS_UIMAPPINGNAME_TOGGLE_FULLSCREEN"},
+        {23, "ActionOpenGameMenuScreen", 0, u""},
+        {85, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_3", 10, u"IDS_UIMAPPINGNAME_TOGGLEAUTOCASTABILITY3"},
+        {193, "ActionPlanetCancelBuildPlanetModule19", 16, u"IDS_UIMAPPINGNAME_CANCELBUILDPLANETMODULE19"},
+        {204, "ActionPlanetCancelUpgradeCivilianModules", 17, u"IDS_UIMAPPINGNAME_PLANETCANCELUPGRADECIVILIANMODULE"},
+        {277, "RightClickActionGridButton41", 1, u"IDS_UIMAPPINGNAME_RIGHTCLICKACTIONGRIDBUTTON41"},
+        {278, "Invalid", -1, u""}};
+
+    for (const Case& input : cases)
+    {
+        EXPECT_EQ(GetUserInputName(UserInputID(input.id)), input.name);
+        EXPECT_EQ(int(GetUserInputCategory(UserInputID(input.id))), input.category) << input.name;
+        EXPECT_EQ(GetUserInputDisplayNameId(UserInputID(input.id)), input.displayNameId);
+    }
+    EXPECT_EQ(GetUserInputCategoryNameId(UserInputCategory(18)), u"IDSUserInputIDCategoryAIControl");
+    EXPECT_EQ(GetUserInputCategoryNameId(UserInputCategory(19)), u"");
+}
+
+TEST_F(UserInputSystemTest, WritesDefaultsOfWhichNoTwoCollide)
+{
+    EXPECT_THAT(ReadWholeFile(path),
+                HasSubstr("TXT\nVersion 122\nCURSOR_MOVE_X\n\tNumMappings 1\n" + MakeMapping("MOUSE_AXIS", 0)));
+
+    const auto isBound = [&](UserInputID input) { return !inputs.GetMappings(input).bindings.IsEmpty(); };
+    EXPECT_EQ(std::ranges::count_if(EnumValues<UserInputID>(), isBound), 110);
+    for (const DefaultMapping& entry : GetDefaultMappings())
+    {
+        EXPECT_EQ(std::ranges::count(GetDefaultMappings(), entry.mapping, &DefaultMapping::mapping), 1)
+            << GetUserInputName(entry.input);
+    }
+}
+
+TEST_F(UserInputSystemTest, AThirdBindingReplacesTheSecond)
+{
+    Rebind(UserInputID::Attack, {InputDevice::Keyboard, int(Key::A), {true, true, true}});
+    Rebind(UserInputID::Attack, {InputDevice::GamepadButtons, 4});
+    Rebind(UserInputID::Attack, {InputDevice::MouseButtons, 1, {.isShiftDown = true}});
+    EXPECT_FALSE(inputs.FinishRebinding({InputDevice::GamepadButtons, 5}));
+
+    inputs.Initialize();
+    EXPECT_EQ(inputs.FormatMappings(UserInputID::Attack), u"Alt+Ctrl+Shift+A, Shift+MOUSE_BUTTONS:1");
+}
+
+TEST_F(UserInputSystemTest, ReplacesAFileOfAnotherVersion)
+{
+    const std::string defaults = ReadWholeFile(path);
+    inputs.ClearMappings(UserInputID::Ping);
+
+    EditFile("Version 122", "Version 121");
+
+    EXPECT_EQ(inputs.FormatMappings(UserInputID::Ping), u"X");
+    EXPECT_EQ(ReadWholeFile(path), defaults);
+}
+
+TEST_F(UserInputSystemTest, ReadsOnPastSurplusBindingsAndUnknownDevices)
+{
+    inputs.ClearMappings(UserInputID::Ping);
+
+    EditFile("\tNumMappings 1\n", "\tNumMappings 3\n" + MakeMapping("KEYBOARD", 9999) + MakeMapping("keyboard", 7));
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NumMappings exceeds the maximum allowed. 3 requested but only 2"),
+                                          HasSubstr("Failed to convert 'keyboard'")));
+    EXPECT_EQ(inputs.FormatMappings(UserInputID::CursorMoveX), u", Invalid:7");
+    EXPECT_EQ(inputs.FormatMappings(UserInputID::Ping), u"");
+}
+
+} // namespace
+
+} // namespace Velk
