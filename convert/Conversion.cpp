@@ -6,6 +6,7 @@
 #include "engine/ui/brushes/BrushSet.h"
 #include "game/entity/EntityDefFile.h"
 #include "game/particles/ParticleSimulationDefinition.h"
+#include "platform/os/Folders.h"
 
 #include <functional>
 
@@ -16,14 +17,36 @@ namespace
 
 using Save = std::function<ArchiveResult(const FilePath& path, ArchiveType type)>;
 
+bool IsInPlace(const Conversion& conversion)
+{
+    const auto source = Os::GetFileStatus(conversion.source.ToNative());
+    const auto destination = Os::GetFileStatus(conversion.destination.ToNative());
+    return source && destination && source->identity == destination->identity;
+}
+
+/// The game passes over these without a word, but a conversion makes them final.
+void ReportLosses(StringView source, const ArchiveResult& loaded)
+{
+    if (loaded.misreadCount > 0)
+    {
+        ReportWarning("'%s' has values that are malformed or too long, %d in all. The first is %s\n", source,
+                      loaded.misreadCount, loaded.firstMisread);
+    }
+    if (loaded.hasUnreadInput)
+        ReportWarning("'%s' goes on after its last field. The rest is left out.\n", source);
+}
+
 /// What could be read of a damaged source is never saved: it would take the place of a good file.
 ConversionResult SaveIfLoaded(const Conversion& conversion, const ArchiveResult& loaded, const Save& save)
 {
     const StringView source = conversion.source.GetDisplayName();
     if (!loaded)
         return {Format("cannot read '%s': %s", source, loaded.failure)};
-    if (loaded.hasUnreadInput)
-        ReportWarning("'%s' goes on after its last field. The rest is left out.\n", source);
+
+    // The rest may be nearly all of the file: the last count is too low, or a binary file is of another kind.
+    if (loaded.hasUnreadInput && IsInPlace(conversion))
+        return {Format("cannot replace '%s': it goes on after its last field, and the rest would be lost", source)};
+    ReportLosses(source, loaded);
 
     const ArchiveResult saved = save(conversion.destination, conversion.format);
     if (!saved)

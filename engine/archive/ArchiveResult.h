@@ -22,6 +22,11 @@ struct ArchiveResult
     /// A load left more than blank lines behind what it read.
     bool hasUnreadInput = false;
 
+    /// The values that a load did not take as they were meant, being malformed or too long, and where the first is.
+    /// The archive does not report them.
+    int misreadCount = 0;
+    DynamicString firstMisread;
+
     /// The sum of what a load read.
     std::uint32_t checkSum = 0;
 };

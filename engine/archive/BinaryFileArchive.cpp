@@ -37,11 +37,13 @@ void BinaryFileArchive::WriteRaw(auto value)
     file.Write(&value, sizeof(value));
 }
 
-void BinaryFileArchive::ReadString(Label, StringBuffer value)
+void BinaryFileArchive::ReadString(Label label, StringBuffer value)
 {
     std::uint32_t length = 0;
     if (ReadRaw(length))
         ReadUnits(value, length);
+    if (length > std::uint32_t(value.GetMaxLength()))
+        NoteMisread(Format("the string of '%s'", label));
     AddToCheckSum(CalculateCheckSumOfString(value));
 }
 

@@ -3,6 +3,12 @@
 namespace Velk
 {
 
+void FileArchive::NoteMisread(StringView place)
+{
+    if (misreadCount++ == 0)
+        firstMisread = place;
+}
+
 ArchiveResult FileArchive::Close()
 {
     const bool hasUnreadInput = FinishReading();
@@ -15,6 +21,8 @@ ArchiveResult FileArchive::Close()
     return {.failure = file.HasFailed() ? file.GetFailure() : DynamicString(GetFailure()),
             .wasOpened = true,
             .hasUnreadInput = hasUnreadInput,
+            .misreadCount = misreadCount,
+            .firstMisread = firstMisread,
             .checkSum = checkSum};
 }
 

@@ -27,6 +27,9 @@ public:
 protected:
     void AddToCheckSum(auto... values) { checkSum += CalculateCheckSumOfValues(values...); }
 
+    /// Counts a value that was malformed or too long. The place is for someone who will mend the file.
+    void NoteMisread(StringView place);
+
     /// Judges where reading stopped, and returns whether any input was left. A writer has none.
     virtual bool FinishReading() = 0;
 
@@ -38,6 +41,8 @@ private:
     ArchiveResult Close();
 
     std::uint32_t checkSum = 0;
+    int misreadCount = 0;
+    DynamicString firstMisread;
 };
 
 } // namespace Velk

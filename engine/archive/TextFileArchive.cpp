@@ -38,6 +38,13 @@ bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
+/// Whether the first word has only hexadecimal digits, and perhaps their prefix.
+bool IsHexWord(std::string_view text)
+{
+    const std::size_t end = text.find_first_not_of("0123456789abcdefABCDEFxX");
+    return end == std::string_view::npos || IsWhiteSpace(text[end]);
+}
+
 /// What follows the label, when the line begins with it as a whole word. The end of the file ends a word too.
 std::optional<std::string_view> MatchLabel(std::string_view line, Label label)
 {
@@ -143,24 +150,36 @@ bool TextFileArchive::FinishReading()
     if (stallBeforeFailure == lineNumber)
         ClearStatus();
 
-    // This is for someone about to open the file in an editor, which counts the header too.
-    const int editorLineNumber = lineNumber + 1;
-    const std::string_view text = SkipWhiteSpace(line);
-    if (text.empty())
-        Fail("reading stalled on line %d, which is blank", editorLineNumber);
-    else
-        Fail("reading stalled on line %d: %s", editorLineNumber, text.substr(0, text.find_first_of("\r\n")));
+    Fail("reading stalled on %s", QuoteLine());
     return true;
 }
 
+/// For someone about to open the file in an editor, which counts the header too.
+DynamicString TextFileArchive::QuoteLine() const
+{
+    const int editorLineNumber = lineNumber + 1;
+    const std::string_view text = SkipWhiteSpace(line);
+    if (text.empty())
+        return Format("line %d, which is blank", editorLineNumber);
+    return Format("line %d: %s", editorLineNumber, text.substr(0, text.find_first_of("\r\n")));
+}
+
 // Reading values.
+
+void TextFileArchive::Scan(std::string_view text, auto& value)
+{
+    ValueScanner scanner(text, floatForm);
+    scanner.Scan(value);
+    if (scanner.HasMisread())
+        NoteMisread(QuoteLine());
+}
 
 /// A number, or an array of numbers. Returns whether the label was found.
 bool TextFileArchive::ReadValue(Label label, auto& value)
 {
     const std::optional<std::string_view> text = ReadLabel(label);
     if (text)
-        ValueScanner(*text, floatForm).Scan(value);
+        Scan(*text, value);
     return text.has_value();
 }
 
@@ -169,15 +188,21 @@ void TextFileArchive::ReadRow(auto& row)
 {
     ReadLine();
     isLineTaken = true;
-    ValueScanner(line, floatForm).Scan(row);
+    Scan(line, row);
     for (float element : row)
         AddToCheckSum(element);
 }
 
 void TextFileArchive::ReadColor(Label label, Color& value)
 {
-    if (const std::optional<std::string_view> text = ReadLabel(label))
-        value = Color::FromHexText(*text).value_or(value);
+    const std::optional<std::string_view> text = ReadLabel(label);
+    if (!text)
+        return;
+
+    const std::optional<Color> color = Color::FromHexText(*text);
+    value = color.value_or(value);
+    if (!color || !IsHexWord(*text))
+        NoteMisread(QuoteLine());
 }
 
 void TextFileArchive::ReadRectangle(Label label, Rectangle& value)
@@ -257,15 +282,19 @@ void TextFileArchive::ReadString(Label label, StringBuffer value)
         return value.Clear();
     }
 
-    std::string_view utf8 = text->substr(openingQuote + 1);
-    utf8 = utf8.substr(0, utf8.find('"'));
+    const std::string_view rest = text->substr(openingQuote + 1);
+    const std::string_view utf8 = rest.substr(0, rest.find('"'));
     if (!IsWellFormed(utf8))
     {
         ReportWarning("String is not valid UTF-8; its stray bytes are replaced.\nFileName: %s\nLine #: %d\n"
                       "Line Content: %s",
                       file.GetName(), lineNumber, line);
     }
-    value.AssignUtf8(utf8);
+
+    const bool fits = value.AssignUtf8(utf8);
+    const bool hasOneClosingQuote = rest.rfind('"') == utf8.size();
+    if (!fits || !hasOneClosingQuote)
+        NoteMisread(QuoteLine());
 }
 
 void TextFileArchive::ReadBool(Label label, bool& value)
@@ -277,6 +306,8 @@ void TextFileArchive::ReadBool(Label label, bool& value)
         value = true;
     else if (Contains(*text, "FALSE"))
         value = false;
+    else
+        NoteMisread(QuoteLine());
     AddToCheckSum(value);
 }
 

@@ -63,6 +63,8 @@ private:
     void ReadLine();
     void KeepUnmatchedLine(Label label);
     bool SkipBlankInput();
+    DynamicString QuoteLine() const;
+    void Scan(std::string_view text, auto& value);
     bool ReadValue(Label label, auto& value);
     void ReadRow(auto& row);
 

@@ -274,7 +274,6 @@ TEST_F(Converter, ReportsWhatItGetsPastAndGoesOn)
     } cases[] = {
         {"entity", Replace(entity, "Tier 1\n", ""), "Label: Tier", "MaxNumResearchLevels 2"},
         {"entity", Replace(entity, "\"PLASMA\"", "\"Plasma\""), "convert 'Plasma'", "linkedWeaponClass \"Invalid\""},
-        {"entity", entity + "Surplus 1\n", "goes on after its last field", "artifactPicture"},
         {"particle", threeTextures, "numTextures exceeds the maximum", "AngleVariance 0.8"},
     };
 
@@ -288,6 +287,73 @@ TEST_F(Converter, ReportsWhatItGetsPastAndGoesOn)
         EXPECT_THAT(outcome.errors, HasSubstr(report));
         EXPECT_THAT(Read("file"), AllOf(HasSubstr(written), Not(HasSubstr("Surplus"))));
     }
+}
+
+TEST_F(Converter, NeverDropsTheRestOfTheOnlyCopy)
+{
+    const std::string countTooLow = Replace(Example("Buttons.brushes"), "brushCount 3", "brushCount 2");
+    Write("particle", Replace(Example("Sparks.particle"), "TotalLifeTime 2", "TotalLifeTime 0"));
+    ASSERT_EQ(Run("kelvort particle particle particle && ln -s file link").status, 0);
+
+    // As a brush set, this binary particle file seems to be empty.
+    for (const std::string& source : {countTooLow, Read("particle")})
+    {
+        Write("file", source);
+        ExpectFailure("kelvort brushes file file", "cannot replace 'file'", "goes on after its last field");
+        ExpectFailure("kelvort brushes file ./link", "cannot replace 'file'", "goes on after its last field");
+
+        const Outcome copy = Run("kelvort brushes file copy");
+        EXPECT_EQ(copy.status, 0);
+        EXPECT_EQ(copy.errors, "'file' goes on after its last field. The rest is left out.\n");
+    }
+}
+
+TEST_F(Converter, NamesAValueThatIsNotReadAsItWasMeant)
+{
+    const std::string mesh = Example("SolarSail.mesh");
+    const struct
+    {
+        std::string good;
+        std::string bad;
+        int line;
+    } cases[] = {
+        {"hasValidTangents TRUE", "hasValidTangents true", 3},
+        {"BoundingRadius 50", "BoundingRadius fifty", 4},
+        {"MaxBoundingExtents [ 30 0 50 ]", "MaxBoundingExtents [ 30, 0, 50 ]", 5},
+        {"Ambient ff404040", "Ambient ff4o4040", 15},
+        {"DataString \"Exhaust\"", "DataString \"Exhaust", 21},
+        {"DataString \"Exhaust\"", "DataString \"The \"big\" one\"", 21},
+        {"DataString \"Exhaust\"", "DataString \"" + std::string(256, 'x') + "\"", 21},
+        {"[ 1 0 0 ]", "1 0 0", 24},
+        {"U0 0.5", "U0 0,5", 33},
+        {"iVertex2 2", "iVertex2 2.5", 59},
+    };
+
+    for (const auto& [good, bad, line] : cases)
+    {
+        Write("file", Replace(mesh, good, bad));
+        const Outcome outcome = Run("kelvort mesh file out");
+
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.errors,
+                    EndsWith("1 in all. The first is line " + std::to_string(line) + ": " + bad + "\n"));
+    }
+
+    Write("file", Replace(Replace(mesh, "iVertex2 2", "iVertex2 2.000000"), "U0 0.5", "U0 0.5f"));
+    ExpectSilentSuccess("kelvort mesh file out");
+}
+
+TEST_F(Converter, NamesABinaryStringThatIsCut)
+{
+    const std::string start("BIN\n\0\1\0\0\0", 9);
+    const std::string name = std::string("\x80\0\0\0", 4) + std::string(2 * 0x80, 'x');
+    const std::string content("\6\0\0\0S\0i\0m\0p\0l\0e\0", 16);
+    const std::string emptyState(20, '\0');
+    Write("file", start + name + content + emptyState);
+
+    const Outcome outcome = Run("kelvort brushes file out");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, EndsWith("The first is the string of 'name'\n"));
 }
 
 TEST_F(Converter, KeepsEveryTextureNameOfAHugeBrushSet)

@@ -3,6 +3,7 @@
 #include "engine/archive/text/DecimalParsing.h"
 #include "engine/foundation/text/StringUtilities.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -19,16 +20,17 @@ std::string_view SkipWhiteSpace(std::string_view text)
 bool ValueScanner::Take(std::string_view literal)
 {
     text = SkipWhiteSpace(text);
-    if (!text.starts_with(literal))
-        return false;
-    text.remove_prefix(literal.size());
-    return true;
+    hasMismatch = !text.starts_with(literal);
+    if (!hasMismatch)
+        text.remove_prefix(literal.size());
+    return !hasMismatch;
 }
 
 bool ValueScanner::TakeNumber(auto& value)
 {
     text = SkipWhiteSpace(text);
-    return ParseNumber(text, value);
+    hasMismatch = !ParseNumber(text, value);
+    return !hasMismatch;
 }
 
 /// Takes an integer and stores its bits.
@@ -58,7 +60,7 @@ void ValueScanner::ScanCommaSeparated(std::span<Value> values)
 {
     for (Value& value : values)
     {
-        if (!TakePattern<int>(value) || !Take(","))
+        if (!TakePattern<int>(value) || &value == &values.back() || !Take(","))
             return;
     }
 }
@@ -98,6 +100,11 @@ void ValueScanner::Scan(std::span<float> values)
     }
     if (isExact && Take("]") && Take("Bits=["))
         ScanCommaSeparated(values);
+}
+
+bool ValueScanner::HasMisread() const
+{
+    return hasMismatch || std::ranges::any_of(text, [](char next) { return IsDigit(next) && next != '0'; });
 }
 
 } // namespace Velk

@@ -31,6 +31,9 @@ public:
     /// "[ 0.000000 0.500000 ]", or "[ 0.00 0.50 ] Bits=[ 0 , 1056964608 ]"
     void Scan(std::span<float> values);
 
+    /// Whether a piece did not match, or a digit that counts was left behind, as by "0,5" or by "2.5" for an int.
+    bool HasMisread() const;
+
 private:
     bool Take(std::string_view literal);
     bool TakeNumber(auto& value);
@@ -43,6 +46,7 @@ private:
 
     std::string_view text;
     FloatForm floatForm;
+    bool hasMismatch = false;
 };
 
 } // namespace Velk
