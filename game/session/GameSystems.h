@@ -6,6 +6,7 @@
 #include "game/net/transport/lobby/UPnP.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/net/transport/sockets/SocketSystem.h"
+#include "game/planets/pipclouds/PipCloudBrushes.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/rules/NameSystem.h"
@@ -31,6 +32,7 @@ private:
     NameSystem names;
     PlayerThemesDef playerThemes;
     PlayerPicturesDef playerPictures;
+    PipCloudBrushes pipCloudBrushes;
     EntitySystem entitySystem;
     GalaxyScenarioDef galaxyScenarioDef{entitySystem};
 };

@@ -1,7 +1,7 @@
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"
-#include "game/planets/records/CanQueueNextStageStatus.h"
+#include "game/planets/upgrades/CanQueueNextStageStatus.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
@@ -52,6 +52,29 @@ TEST_F(PlanetDefinitionsTest, ReadingAPlanetAgainStartsItsListsAfresh)
     EXPECT_THAT(WriteToText(loaded),
                 HasSubstr("requiredPlanetBonusesCount 1\nbonus \"Caves\"\n"
                           "possibleRandomPlanetBonusesCount 2\nbonus \"Ore\"\nbonus \"Storms\"\n"));
+}
+
+TEST_F(PlanetDefinitionsTest, APlanetKeepsFiveLooksAndTenSkyboxes)
+{
+    DynamicVector<IPlanetDefinition::MeshInfo> looks;
+    DynamicVector<IPlanetDefinition::SkyboxScalars> skyboxes;
+    looks.Resize(7);
+    skyboxes.Resize(12);
+
+    std::string text = WriteToText(IPlanetDefinition());
+    const auto replaceEmptyList = [&](const std::string& countLabel, Label itemLabel, auto& items) {
+        const std::string emptyList = countLabel + " 0\n";
+        text.replace(text.find(emptyList), emptyList.size(),
+                     WriteToText([&](Fields& fields) { fields.List(countLabel, itemLabel, items); }));
+    };
+    replaceEmptyList("meshInfoCount", "meshInfo", looks);
+    replaceEmptyList("skyboxScalarsCount", "skyboxScalars", skyboxes);
+
+    IPlanetDefinition planet;
+    EXPECT_FALSE(ReadFromText(text, planet).hasUnreadInput);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("7 requested but only 5"), HasSubstr("12 requested but only 10")));
+    EXPECT_EQ(planet.meshInfos.GetCount(), 5);
+    EXPECT_EQ(planet.skyboxScalars.GetCount(), 10);
 }
 
 TEST_F(PlanetDefinitionsTest, AStageStoresTheValuesOfItsPath)

@@ -1,6 +1,6 @@
 #include "game/player/quests/IQuestDefinition.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/EngineTest.h"
 
 #include <limits>
 
@@ -8,6 +8,8 @@ namespace Velk
 {
 namespace
 {
+
+using QuestDefinitionTest = EngineTest;
 
 constexpr int giver = 0;
 constexpr int receiver = 1;
@@ -39,7 +41,7 @@ void AddConstraint(IQuestDefinition::Constraints& constraints, QuestConstraintTy
     constraint.max = max;
 }
 
-TEST(QuestDefinitionTest, TheGiverAndTheReferencePlayerNeverQualify)
+TEST_F(QuestDefinitionTest, TheGiverAndTheReferencePlayerNeverQualify)
 {
     const IQuestDefinition quest;
 
@@ -48,7 +50,7 @@ TEST(QuestDefinitionTest, TheGiverAndTheReferencePlayerNeverQualify)
     EXPECT_TRUE(quest.AreConstraintsMet(Candidate(bystander, 1.0f), false));
 }
 
-TEST(QuestDefinitionTest, EveryConstraintOfTheChosenListMustHoldBoundsIncluded)
+TEST_F(QuestDefinitionTest, EveryConstraintOfTheChosenListMustHoldBoundsIncluded)
 {
     IQuestDefinition quest;
     AddConstraint(quest.receiverConstraints, QuestConstraintType::TargetDist, 0.0f, 3.0f);
@@ -62,6 +64,14 @@ TEST(QuestDefinitionTest, EveryConstraintOfTheChosenListMustHoldBoundsIncluded)
     EXPECT_FALSE(quest.AreConstraintsMet(Candidate(bystander, 0.8f), false));
 }
 
-} // namespace
+TEST_F(QuestDefinitionTest, AConstraintWithoutAnUpperBoundSurvivesBothEncodings)
+{
+    IQuestDefinition quest;
+    quest.targetConstraints.EmplaceBack().type = QuestConstraintType::TargetDist;
 
+    for (ArchiveType type : bothArchiveTypes)
+        EXPECT_EQ(CopyThrough(type, quest).targetConstraints[0].max, std::numeric_limits<float>::max());
+}
+
+} // namespace
 } // namespace Velk

@@ -10,10 +10,24 @@ namespace Velk
 namespace
 {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 using ResearchDefinitionTest = EngineTest;
+
+TEST_F(ResearchDefinitionTest, ValuesThatAFileMustGiveStartAtMinusOne)
+{
+    IResearchSubjectDefinition subject;
+    subject.prerequisites.EmplaceBack();
+    subject.floatModifiers.EmplaceBack();
+
+    EXPECT_THAT(WriteToText(subject),
+                AllOf(HasSubstr("Level -1\nMinimumArtifactLevel -1\n"
+                                "BaseUpgradeTime -1.000000\nPerLevelUpgradeTime -1.000000\n"),
+                      HasSubstr("Tier -1\nonlyWorksIfTierLabsExist FALSE\nMaxNumResearchLevels 0\n"),
+                      HasSubstr("baseValue -1.000000\n\tperLevelValue -1.000000\n")));
+}
 
 TEST_F(ResearchDefinitionTest, OnlySomeFloatModifiersHaveALink)
 {

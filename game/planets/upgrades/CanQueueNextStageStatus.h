@@ -18,7 +18,7 @@ enum class CanQueueNextStageStatus
     Count
 };
 
-/// The text that tells the player; empty for a number that is no status.
+/// The identifier of the text that the player sees; empty for a number that is no status.
 StringView GetCanQueueNextStageStatusStringId(CanQueueNextStageStatus status);
 
 } // namespace Velk
