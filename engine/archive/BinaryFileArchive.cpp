@@ -42,7 +42,7 @@ void BinaryFileArchive::ReadString(Label label, StringBuffer value)
     std::uint32_t length = 0;
     if (ReadRaw(length))
         ReadUnits(value, length);
-    if (length > std::uint32_t(value.GetMaxLength()))
+    if (value.View().size() < length)
         NoteMisread(Format("the string of '%s'", label));
     AddToCheckSum(CalculateCheckSumOfString(value));
 }

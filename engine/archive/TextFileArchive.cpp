@@ -291,9 +291,9 @@ void TextFileArchive::ReadString(Label label, StringBuffer value)
                       file.GetName(), lineNumber, line);
     }
 
-    const bool fits = value.AssignUtf8(utf8);
+    const bool isWhole = value.AssignUtf8(utf8) && utf8.find('\0') == std::string_view::npos;
     const bool hasOneClosingQuote = rest.rfind('"') == utf8.size();
-    if (!fits || !hasOneClosingQuote)
+    if (!isWhole || !hasOneClosingQuote)
         NoteMisread(QuoteLine());
 }
 

@@ -356,6 +356,19 @@ TEST_F(Converter, NamesABinaryStringThatIsCut)
     EXPECT_THAT(outcome.errors, EndsWith("The first is the string of 'name'\n"));
 }
 
+TEST_F(Converter, NoticesAStringThatEndsEarlyAtANull)
+{
+    const std::string binaryName = {'3', 0, 'g', 0, '3', 0};
+    const std::string null(1, '\0');
+    for (const std::string& source :
+         {Replace(Sample("bin/brushes.brushes"), binaryName, Replace(binaryName, "g", null)),
+          Replace(Example("Buttons.brushes"), "Panel", "Pa" + null + "nel")})
+    {
+        Write("file", source);
+        EXPECT_THAT(Run("kelvort brushes file out").errors, HasSubstr("malformed or too long, 1 in all"));
+    }
+}
+
 TEST_F(Converter, KeepsEveryTextureNameOfAHugeBrushSet)
 {
     constexpr int count = 1100;
