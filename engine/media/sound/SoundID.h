@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/foundation/files/FileSystem.h"
-#include "engine/foundation/records/Record.h"
-#include "engine/foundation/text/FixedString.h"
-#include "engine/foundation/text/StringView.h"
+#include "engine/foundation/records/NameRef.h"
 
 namespace Velk
 {
@@ -11,22 +9,13 @@ namespace Velk
 class SoundData;
 
 /// A sound by its name. An empty name is no sound.
-class SoundID : public SingleLineRecord
+class SoundID : public NameRef
 {
 public:
-    SoundID() = default;
-    explicit SoundID(StringView name) : name(name) {}
-
-    void Describe(Label label, Fields& fields) override;
-
-    StringView GetName() const { return name; }
-    bool IsSet() const { return !name.IsEmpty(); }
+    using NameRef::NameRef;
 
     /// Null for an unknown sound, and for no sound, which is never reported.
     SoundData* FindSoundData(IfMissing ifMissing = IfMissing::Report) const;
-
-private:
-    FixedString<256> name;
 };
 
 } // namespace Velk

@@ -10,10 +10,11 @@ void SoundIDVector::Describe(Fields& fields)
     fields.List("soundCount", "sound", *this);
 }
 
-SoundID SoundIDVector::GetNextSoundID() const
+const SoundID& SoundIDVector::GetNextSoundID() const
 {
+    static const SoundID noSound;
     if (IsEmpty())
-        return SoundID();
+        return noSound;
 
     cursor = (cursor + 1) % GetCount();
     return (*this)[cursor];

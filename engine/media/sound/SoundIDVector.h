@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// The next sound in turn, beginning with the second; no sound when the list is empty.
-    SoundID GetNextSoundID() const;
+    const SoundID& GetNextSoundID() const;
 
 private:
     mutable int cursor = 0; ///< Only ever heard, so it may move inside a shared definition.

@@ -9,7 +9,7 @@ namespace Velk
 
 void BrushRef::Describe(Label label, Fields& fields)
 {
-    fields(label, name);
+    NameRef::Describe(label, fields);
     if (fields.IsReading())
         cachedGeneration.reset();
 }
@@ -22,9 +22,9 @@ const Brush* BrushRef::GetBrush() const
         return cachedBrush;
 
     cachedGeneration = system.GetGeneration(lifetime);
-    cachedBrush = IsSet() ? system.Resolve(name, lifetime) : nullptr;
+    cachedBrush = IsSet() ? system.Resolve(GetName(), lifetime) : nullptr;
     if (IsSet() && !cachedBrush)
-        ReportError("Failed to find brush: %s\n", name);
+        ReportError("Failed to find brush: %s\n", GetName());
     return cachedBrush;
 }
 

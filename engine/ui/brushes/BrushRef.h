@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/foundation/records/Record.h"
-#include "engine/foundation/text/FixedString.h"
+#include "engine/foundation/records/NameRef.h"
 #include "engine/foundation/text/StringView.h"
 
 #include <cstdint>
@@ -13,26 +12,24 @@ namespace Velk
 class Brush;
 
 /// A brush by its name, which is how windows and definitions hold one.
-class BrushRef : public SingleLineRecord
+class BrushRef : public NameRef
 {
 public:
-    BrushRef() = default;
-    explicit BrushRef(StringView name) : name(name) {}
+    BrushRef() : BrushRef(StringView()) {}
+    explicit BrushRef(StringView name) : NameRef(name, nameCapacity) {}
 
     void Describe(Label label, Fields& fields) override;
-
-    StringView GetName() const { return name; }
-    bool IsSet() const { return !name.IsEmpty(); }
 
     /// Cheap enough for every paint. Null for an empty name, and for an unknown one, which is reported once until the
     /// brush sets change.
     const Brush* GetBrush() const;
 
 protected:
-    BrushRef(StringView name, bool isOnDemand) : name(name), isOnDemand(isOnDemand) {}
+    BrushRef(StringView name, bool isOnDemand) : NameRef(name, nameCapacity), isOnDemand(isOnDemand) {}
 
 private:
-    FixedString<100> name;
+    static constexpr int nameCapacity = 100;
+
     bool isOnDemand = false;
     mutable std::optional<std::uint32_t> cachedGeneration;
     mutable const Brush* cachedBrush = nullptr;

@@ -1,9 +1,15 @@
 #include "game/entity/records/PointInfo.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/meshes/MeshData.h"
 
 namespace Velk
 {
+
+PointInfo PointInfo::FromMeshPoint(const MeshPoint& point)
+{
+    return {.rotation = point.orientation, .position = point.position};
+}
 
 void PointInfo::Describe(Fields& fields)
 {

@@ -21,7 +21,7 @@ struct StarDef final : EntityDef
     IStarDefinition star;
     IAbilityContainerDefinition abilityContainer;
     IHUDDefinition hud;
-    IUserInterfaceDef userInterface = IUserInterfaceDef(2.0f);
+    IUserInterfaceDef userInterface;
     IOrbitBodyDefinition orbitBody;
     IRenderDefinition render;
 

@@ -8,7 +8,7 @@ namespace Velk
 void IDebrisDef::Describe(Fields& fields)
 {
     fields("averageLifetime", averageLifetime);
-    fields("lifetimeVariancePerc", lifetimeVariance);
+    fields("lifetimeVariancePerc", lifetimeVariancePerc);
     fields("minLinearSpeed", minLinearSpeed);
     fields("maxLinearSpeed", maxLinearSpeed);
     fields("minAngularSpeed", minAngularSpeed);

@@ -10,8 +10,8 @@ struct IDebrisDef : Record
 {
     void Describe(Fields& fields) override;
 
-    float averageLifetime = 0.0f;  ///< Seconds.
-    float lifetimeVariance = 0.0f; ///< The fraction of the average by which a lifetime may differ from it.
+    float averageLifetime = 0.0f;      ///< Seconds.
+    float lifetimeVariancePerc = 0.0f; ///< The fraction of the average by which a lifetime may differ from it.
 
     // Units per second.
     float minLinearSpeed = 0.0f;

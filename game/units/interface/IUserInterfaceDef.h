@@ -8,12 +8,13 @@ namespace Velk
 /// How the player may look at an entity.
 struct IUserInterfaceDef : Record
 {
-    /// Each entity type has a default of its own.
-    explicit IUserInterfaceDef(float minZoomDistanceMult = 0.0f) : minZoomDistanceMult(minZoomDistanceMult) {}
+    IUserInterfaceDef() = default;
+    /// For an entity type that has a default of its own.
+    explicit IUserInterfaceDef(float minZoomDistanceMult) : minZoomDistanceMult(minZoomDistanceMult) {}
 
     void Describe(Fields& fields) override;
 
-    float minZoomDistanceMult = 0.0f; ///< How near the camera may come, in radii of the entity.
+    float minZoomDistanceMult = 2.0f; ///< How near the camera may come, in radii of the entity.
 };
 
 } // namespace Velk

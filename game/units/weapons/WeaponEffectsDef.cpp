@@ -8,8 +8,8 @@ namespace Velk
 void WeaponEffectsDef::Beam::Describe(Fields& fields)
 {
     fields("beamEffectSounds", sounds);
-    fields("beamGlowTextureName", glowTextureName);
-    fields("beamCoreTextureName", coreTextureName);
+    fields("beamGlowTextureName", glowTexture);
+    fields("beamCoreTextureName", coreTexture);
     fields("beamWidth", width);
     fields("beamGlowColor", glowColor);
     fields("beamCoreColor", coreColor);

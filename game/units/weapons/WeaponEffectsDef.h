@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/foundation/math/Color.h"
+#include "engine/foundation/records/NameRef.h"
 #include "engine/foundation/records/Record.h"
-#include "engine/foundation/text/FixedString.h"
 #include "engine/media/sound/SoundIDVector.h"
 #include "game/particles/ParticleSimulationDefinitionRef.h"
 #include "game/units/weapons/records/WeaponType.h"
@@ -18,8 +18,8 @@ struct WeaponEffectsDef : Record
         void Describe(Fields& fields);
 
         SoundIDVector sounds;
-        FixedString<256> glowTextureName;
-        FixedString<256> coreTextureName;
+        NameRef glowTexture;
+        NameRef coreTexture;
         float width = 0.0f;
         Color glowColor = {0.0f, 0.0f, 0.0f, 0.0f};
         Color coreColor = {0.0f, 0.0f, 0.0f, 0.0f};

@@ -45,6 +45,7 @@ TEST_F(EntityDefFactoryTest, DefaultsThatDependOnTheType)
         {EntityType::Fighter, "statCountType \"Invalid\""},
         {EntityType::Frigate, "minZoomDistanceMult 1.500000"},
         {EntityType::Frigate, noAntiMatter},
+        {EntityType::PlanetModuleStandard, "minZoomDistanceMult 2.000000"},
         {EntityType::PlanetModuleStandard, noAntiMatter},
         {EntityType::ResourceAsteroid, "minZoomDistanceMult 1.000000"},
         {EntityType::Star, "minZoomDistanceMult 2.000000"},

@@ -6,6 +6,7 @@
 #include "game/units/fleets/IFormationMemberDefinition.h"
 #include "game/units/interface/IUnitSoundDefinition.h"
 #include "game/units/movement/IShipPhysicsDefinition.h"
+#include "game/units/orders/OrderType.h"
 #include "game/units/ships/IFrigateDefinition.h"
 #include "game/units/ships/records/ExperienceLevelFloatTable.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -13,6 +14,8 @@
 #include "tests/support/SoundFiles.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Velk
 {
@@ -255,6 +258,18 @@ TEST_F(UnitDefinitionsTest, ARankOutsideTheFormationIsKeptButStandsInTheNearestR
     EXPECT_EQ(ReadExactly<IFormationMemberDefinition>("formationRank -1\n").GetRow(), 0);
     EXPECT_EQ(ReadExactly<IFormationMemberDefinition>("formationRank 2\n").GetRow(), 2);
     EXPECT_EQ(ReadExactly<IFormationMemberDefinition>("formationRank 4\n").GetRow(), 3);
+}
+
+TEST_F(UnitDefinitionsTest, LaunchingCountsAmongTheAutomaticOrders)
+{
+    std::vector<std::string_view> names;
+    for (OrderType order : EnumValues<OrderType>())
+    {
+        if (IsAutoOrderType(order))
+            names.push_back(EnumName(order));
+    }
+    EXPECT_THAT(names, ElementsAre("ATTACKAUTO", "BOMBAUTO", "MOVEARBITRARYAUTO", "USETARGETABILITYAUTO", "AUTODOCK",
+                                   "LAUNCH"));
 }
 
 TEST_F(UnitDefinitionsTest, AnExperienceTableGrowsFromLevelZero)

@@ -52,7 +52,7 @@ beamCoreColor ff0000ff
 beamTilingRate 4.000000
 )");
 
-    EXPECT_EQ(effects.beam.glowTextureName, u"Glow");
+    EXPECT_EQ(effects.beam.glowTexture.GetName(), u"Glow");
     EXPECT_EQ(effects.beam.glowColor, Color(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(effects.beam.width, 40.0f);
 }
