@@ -11,22 +11,6 @@ namespace
 
 constexpr float sectorSize = GalaxyPosition::sectorSize;
 
-bool AreInSameSector(const GalaxyPosition& a, const GalaxyPosition& b)
-{
-    return a.sectorIndexX == b.sectorIndexX && a.sectorIndexY == b.sectorIndexY && a.sectorIndexZ == b.sectorIndexZ;
-}
-
-/// The position as seen from the corner of the sector in which `viewer` lies.
-Vector3 MeasureFromSector(const GalaxyPosition& viewer, const GalaxyPosition& position)
-{
-    const auto measure = [](int viewerSector, int sector, float component) {
-        return float(WrappingSubtract(sector, viewerSector) * double(sectorSize) + component);
-    };
-    return {measure(viewer.sectorIndexX, position.sectorIndexX, position.sectorPosition.x),
-            measure(viewer.sectorIndexY, position.sectorIndexY, position.sectorPosition.y),
-            measure(viewer.sectorIndexZ, position.sectorIndexZ, position.sectorPosition.z)};
-}
-
 void NormalizeAxis(int& sector, float& component)
 {
     if (component < 0.0f || component > sectorSize)
@@ -44,14 +28,6 @@ Vector3 GalaxyPosition::GetVectorTo(const GalaxyPosition& from, const GalaxyPosi
     if (AreInSameSector(from, to))
         return to.sectorPosition - from.sectorPosition;
     return MeasureFromSector(from, to) - from.sectorPosition;
-}
-
-Vector3 GalaxyPosition::GetVectorToAbsolute(const GalaxyPosition& from, const GalaxyPosition& to)
-{
-    if (AreInSameSector(from, to))
-        return to.sectorPosition - from.sectorPosition;
-    const GalaxyPosition origin;
-    return MeasureFromSector(origin, to) - MeasureFromSector(origin, from);
 }
 
 GalaxyPosition GalaxyPosition::Interpolate(const GalaxyPosition& from, const GalaxyPosition& to, float fromTime,

@@ -20,7 +20,13 @@ struct GalaxyPosition : Record
 
     /// For collisions and ranges. Across sectors it rounds both places to floats first, so far from the origin it
     /// differs from `GetVectorTo`, and one must never stand in for the other.
-    static Vector3 GetVectorToAbsolute(const GalaxyPosition& from, const GalaxyPosition& to);
+    static Vector3 GetVectorToAbsolute(const GalaxyPosition& from, const GalaxyPosition& to)
+    {
+        if (AreInSameSector(from, to))
+            return to.sectorPosition - from.sectorPosition;
+        const GalaxyPosition origin;
+        return MeasureFromSector(origin, to) - MeasureFromSector(origin, from);
+    }
 
     /// The place at `time` of something that moves steadily from `from` at `fromTime` to `to` at `toTime`.
     /// Other times extrapolate; when the two times are equal the result is `to`.
@@ -45,6 +51,23 @@ struct GalaxyPosition : Record
     int sectorIndexY = 0;
     int sectorIndexZ = 0;
     Vector3 sectorPosition; ///< Once normalised, each component lies in [0, sectorSize].
+
+private:
+    static bool AreInSameSector(const GalaxyPosition& a, const GalaxyPosition& b)
+    {
+        return a.sectorIndexX == b.sectorIndexX && a.sectorIndexY == b.sectorIndexY && a.sectorIndexZ == b.sectorIndexZ;
+    }
+
+    /// The position as seen from the corner of the sector in which `viewer` lies.
+    static Vector3 MeasureFromSector(const GalaxyPosition& viewer, const GalaxyPosition& position)
+    {
+        const auto measure = [](int viewerSector, int sector, float component) {
+            return float(WrappingSubtract(sector, viewerSector) * double(sectorSize) + component);
+        };
+        return {measure(viewer.sectorIndexX, position.sectorIndexX, position.sectorPosition.x),
+                measure(viewer.sectorIndexY, position.sectorIndexY, position.sectorPosition.y),
+                measure(viewer.sectorIndexZ, position.sectorIndexZ, position.sectorPosition.z)};
+    }
 };
 
 /// Every index and every component weighs 1.

@@ -91,12 +91,6 @@ std::string Color::ToHexText() const
     return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), ToPacked(), hexBase).ptr};
 }
 
-Color Color::Lerp(const Color& from, const Color& to, float t)
-{
-    return {Velk::Lerp(from.red, to.red, t), Velk::Lerp(from.green, to.green, t), Velk::Lerp(from.blue, to.blue, t),
-            Velk::Lerp(from.alpha, to.alpha, t)};
-}
-
 Color Color::Lerp3(const Color& from, const Color& middle, const Color& to, float t)
 {
     return t < 0.5f ? Lerp(from, middle, 2.0f * t) : Lerp(middle, to, float(2.0 * (t - 0.5)));

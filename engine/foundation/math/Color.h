@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/math/NamedColor.h"
+#include "engine/foundation/math/Scalar.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +38,11 @@ struct Color
     std::string ToHexText() const;
 
     /// `t` is not clamped.
-    static Color Lerp(const Color& from, const Color& to, float t);
+    static constexpr Color Lerp(const Color& from, const Color& to, float t)
+    {
+        return {Velk::Lerp(from.red, to.red, t), Velk::Lerp(from.green, to.green, t), Velk::Lerp(from.blue, to.blue, t),
+            Velk::Lerp(from.alpha, to.alpha, t)};
+    }
 
     /// Passes through `middle` at t = 0.5.
     static Color Lerp3(const Color& from, const Color& middle, const Color& to, float t);

@@ -14,6 +14,7 @@ namespace
 constexpr std::int64_t multiplier = 16807;
 constexpr std::int64_t modulus = 2147483647;
 constexpr int warmUpSteps = 8;
+constexpr int outputBitsPerEntry = 26; // Of the 31, the top five pick one of the table's 32 entries.
 
 constexpr float outputToUnit = 0x1p-31f;
 constexpr float largestDraw = 1.0f - 0x1p-23f;
@@ -50,7 +51,7 @@ void RandomStream::Describe(Fields& fields)
 
 void RandomStream::SetSeed(int value)
 {
-    seed = value;
+    seed = GetResidue(value);
     for (int step = 0; step < warmUpSteps; ++step)
         Step();
     for (int index = tableSize - 1; index >= 0; --index)
@@ -61,7 +62,7 @@ void RandomStream::SetSeed(int value)
 float RandomStream::GetFloat()
 {
     // The output is rounded to a float before it picks an entry, which carries the very largest past the last one.
-    const int index = Min(ToInt(float(lastOutput) * (outputToUnit * tableSize)), tableSize - 1);
+    const int index = Min(int(std::int64_t(float(lastOutput)) >> outputBitsPerEntry), tableSize - 1);
     lastOutput = table[index];
     table[index] = Step();
     return Min(float(lastOutput) * outputToUnit, largestDraw);
@@ -74,24 +75,11 @@ int RandomStream::GetInt(int min, int max)
     return Min(ToInt(min + offset), max);
 }
 
-float RandomStream::GetFloatInRange(float min, float max)
-{
-    return Lerp(min, max, GetFloat());
-}
-
 float RandomStream::GetNormal()
 {
     const float angleDraw = GetFloat();
     const float radiusDraw = GetFloat();
     return BoxMuller(angleDraw, radiusDraw);
-}
-
-Vector3 RandomStream::GetUnitVector()
-{
-    const float z = GetFloatInRange(-1.0f, 1.0f);
-    const float y = GetFloatInRange(-1.0f, 1.0f);
-    const float x = GetFloatInRange(-1.0f, 1.0f);
-    return Vector3{x, y, z}.GetNormalized();
 }
 
 Vector3 RandomStream::GetDirectionInCone(const Vector3& direction, float maxAngle)
@@ -117,7 +105,7 @@ Matrix33 RandomStream::RandomOrientationInCone(const Matrix33& orientation, floa
 
 int RandomStream::Step()
 {
-    seed = GetResidue(multiplier * seed);
+    seed = int(std::uint64_t(multiplier * seed) % modulus);
     return seed;
 }
 

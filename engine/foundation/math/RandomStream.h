@@ -32,13 +32,19 @@ public:
     int GetInt(int min, int max);
 
     /// One draw.
-    float GetFloatInRange(float min, float max);
+    float GetFloatInRange(float min, float max) { return Lerp(min, max, GetFloat()); }
 
     /// Normally distributed, with mean 0 and deviation 1. Two draws.
     float GetNormal();
 
     /// Towards a point in a cube, so diagonals are favoured; zero in the rare case of its very centre. Three draws.
-    Vector3 GetUnitVector();
+    Vector3 GetUnitVector()
+    {
+    const float z = GetFloatInRange(-1.0f, 1.0f);
+    const float y = GetFloatInRange(-1.0f, 1.0f);
+    const float x = GetFloatInRange(-1.0f, 1.0f);
+    return Vector3{x, y, z}.GetNormalized();
+    }
 
     /// The direction tilted by up to `maxAngle` about each of two axes across it, normalised. Two draws.
     Vector3 GetDirectionInCone(const Vector3& direction, float maxAngle);
