@@ -22,6 +22,9 @@ struct Particle
 
     bool IsDead() const { return isKilled || age > lifeTime; }
 
+    /// Where an attached particle is in the frame of its simulation.
+    Vector3 GetAttachedPosition() const { return GalaxyPosition::GetVectorToAbsolute({}, position); }
+
     /// In the simulation's own frame if the emitter's particles are attached, and otherwise in the galaxy.
     GalaxyPosition position;
     Vector3 velocity;
@@ -43,5 +46,14 @@ struct Particle
     Vector3 rotationAxis;      ///< Of a mesh.
     Matrix33 orientation;
 };
+
+/// One step of motion. The position stays in its sector, however far beyond the border it gets.
+inline void IntegrateParticle(Particle& particle, float deltaTime)
+{
+    particle.velocity += particle.acceleration * deltaTime;
+    particle.acceleration = {};
+    particle.position.sectorPosition += particle.velocity * deltaTime;
+    particle.rotation += particle.angularSpeed * deltaTime;
+}
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #include "game/particles/ParticleSimulationDefinitionRef.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "game/particles/ParticleSystem.h"
 
 namespace Velk
 {
@@ -8,6 +9,23 @@ namespace Velk
 void ParticleSimulationDefinitionRef::Describe(Label label, Fields& fields)
 {
     fields(label, name);
+    if (fields.IsReading())
+        definition = nullptr;
+}
+
+ParticleSimulationDefinition* ParticleSimulationDefinitionRef::GetDefinition() const
+{
+    if (!IsSet())
+        return nullptr;
+
+    ParticleSystem& system = ParticleSystem::Get();
+    const int currentGeneration = system.GetDefinitions().GetGeneration();
+    if (!definition || generation != currentGeneration)
+    {
+        definition = system.FindOrLoadDefinition(name);
+        generation = currentGeneration;
+    }
+    return definition;
 }
 
 } // namespace Velk

@@ -6,6 +6,7 @@
 #include "game/net/transport/lobby/UPnP.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/net/transport/sockets/SocketSystem.h"
+#include "game/particles/ParticleSystem.h"
 #include "game/planets/pipclouds/PipCloudBrushes.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
@@ -27,6 +28,7 @@ private:
     SocketSystem sockets;
     UPnP upnp;
     IgnoreList ignoreList;
+    ParticleSystem particleSystem;
     GameplayConstantsSystem gameplayConstants;
     GameEventData gameEventData;
     NameSystem names;

@@ -1,5 +1,6 @@
 // The real program, run by a shell in an empty folder.
 
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -39,11 +40,6 @@ std::string Example(const std::string& name)
 std::string Sample(const std::string& name)
 {
     return ReadWholeFile(GetSourcePath("tests/data/samples/" + name));
-}
-
-std::string Replace(std::string text, std::string_view find, std::string_view replacement)
-{
-    return text.replace(text.find(find), find.size(), replacement);
 }
 
 std::string CutBefore(const std::string& text, std::string_view find)

@@ -70,6 +70,11 @@ void CopyThrough(ArchiveType type, const ArchiveSubject& source, const ArchiveSu
     EXPECT_FALSE(result.hasUnreadInput);
 }
 
+std::string Replace(std::string text, std::string_view find, std::string_view replacement)
+{
+    return text.replace(text.find(find), find.size(), replacement);
+}
+
 FilePath ToFilePath(const std::filesystem::path& path)
 {
     return FilePath::Native(path.native());

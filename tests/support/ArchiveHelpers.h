@@ -62,6 +62,9 @@ T CopyThrough(ArchiveType type, const T& source, FloatForm floatForm = FloatForm
     return copy;
 }
 
+/// The text with the first occurrence replaced, for editing a written file. There must be one.
+std::string Replace(std::string text, std::string_view find, std::string_view replacement);
+
 FilePath ToFilePath(const std::filesystem::path& path);
 
 /// One of the twins under tests/data/samples, which hold the same content in the two encodings: "mesh.mesh".

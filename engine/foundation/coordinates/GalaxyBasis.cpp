@@ -31,6 +31,11 @@ void GalaxyBasis::AssignOrthonormalized(const GalaxyBasis& source)
     SetRotation(source.rotation);
 }
 
+Matrix44 GalaxyBasis::GetRelativeMatrix(const GalaxyPosition& viewer) const
+{
+    return Matrix44::FromRotationAndTranslation(rotation, GalaxyPosition::GetVectorTo(viewer, position));
+}
+
 std::uint32_t CalculateCheckSumOfGalaxyBasis(const GalaxyBasis& basis)
 {
     return CalculateCheckSumOfGalaxyPosition(basis.position) + CalculateCheckSumOfVector3(basis.rotation.right) +

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/Matrix44.h"
 #include "engine/foundation/records/Record.h"
 
 #include <cstdint>
@@ -21,6 +22,9 @@ struct GalaxyBasis : Record
     void SetRotation(const Matrix33& newRotation);
     void SetFromPositionAndDirection(const GalaxyPosition& newPosition, const Vector3& forward, const Vector3& up);
     void AssignOrthonormalized(const GalaxyBasis& source);
+
+    /// From this frame to the space that is drawn in, which has the galaxy's axes and the viewer at its origin.
+    Matrix44 GetRelativeMatrix(const GalaxyPosition& viewer) const;
 
     GalaxyPosition position;
     Matrix33 rotation;

@@ -41,7 +41,7 @@ struct Color
     static constexpr Color Lerp(const Color& from, const Color& to, float t)
     {
         return {Velk::Lerp(from.red, to.red, t), Velk::Lerp(from.green, to.green, t), Velk::Lerp(from.blue, to.blue, t),
-            Velk::Lerp(from.alpha, to.alpha, t)};
+                Velk::Lerp(from.alpha, to.alpha, t)};
     }
 
     /// Passes through `middle` at t = 0.5.

@@ -40,10 +40,10 @@ public:
     /// Towards a point in a cube, so diagonals are favoured; zero in the rare case of its very centre. Three draws.
     Vector3 GetUnitVector()
     {
-    const float z = GetFloatInRange(-1.0f, 1.0f);
-    const float y = GetFloatInRange(-1.0f, 1.0f);
-    const float x = GetFloatInRange(-1.0f, 1.0f);
-    return Vector3{x, y, z}.GetNormalized();
+        const float z = GetFloatInRange(-1.0f, 1.0f);
+        const float y = GetFloatInRange(-1.0f, 1.0f);
+        const float x = GetFloatInRange(-1.0f, 1.0f);
+        return Vector3{x, y, z}.GetNormalized();
     }
 
     /// The direction tilted by up to `maxAngle` about each of two axes across it, normalised. Two draws.

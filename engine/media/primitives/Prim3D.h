@@ -34,6 +34,7 @@ public:
 
     /// The camera's transform, which every later Start hands to its effect.
     void SetViewProjection(const Matrix44& matrix) { viewProjection = matrix; }
+    const Matrix44& GetViewProjection() const { return viewProjection; }
 
     /// Stops the batch before it, if any. Null stands for no texture.
     void Start(PipelineEffectId effectId, PrimitiveKind newKind, const Texture* texture = nullptr);

@@ -28,7 +28,7 @@ enum class EffectParameter
     CloudColor,
     CoronaStartColor,
     CoronaEndColor,
-    Tint, ///< Multiplies all that is drawn: the colour of a shield or of a mesh particle.
+    Tint, ///< Multiplies all that is drawn: the colour of a shield.
 
     // Floats.
     MaterialGlossiness,

@@ -18,11 +18,6 @@ using testing::HasSubstr;
 using EmitterKind = ParticleEmitter::Kind;
 using AffectorKind = ParticleAffector::Kind;
 
-std::string Replace(std::string text, std::string_view from, std::string_view to)
-{
-    return text.replace(text.find(from), from.size(), to);
-}
-
 std::string Repeat(std::string_view text, int count)
 {
     std::string repeated;
