@@ -8,7 +8,7 @@ namespace Velk
 
 void ParticleSimulationDefinitionRef::Describe(Label label, Fields& fields)
 {
-    fields(label, name);
+    NameRef::Describe(label, fields);
     if (fields.IsReading())
         definition = nullptr;
 }
@@ -22,7 +22,7 @@ ParticleSimulationDefinition* ParticleSimulationDefinitionRef::GetDefinition() c
     const int currentGeneration = system.GetDefinitions().GetGeneration();
     if (!definition || generation != currentGeneration)
     {
-        definition = system.FindOrLoadDefinition(name);
+        definition = system.FindOrLoadDefinition(GetName());
         generation = currentGeneration;
     }
     return definition;

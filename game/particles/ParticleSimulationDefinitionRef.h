@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/foundation/records/Record.h"
-#include "engine/foundation/text/FixedString.h"
-#include "engine/foundation/text/StringView.h"
+#include "engine/foundation/records/NameRef.h"
 
 namespace Velk
 {
@@ -10,22 +8,17 @@ namespace Velk
 class ParticleSimulationDefinition;
 
 /// A particle effect by the name of its definition. An empty name is no effect.
-class ParticleSimulationDefinitionRef : public SingleLineRecord
+class ParticleSimulationDefinitionRef : public NameRef
 {
 public:
-    ParticleSimulationDefinitionRef() = default;
-    explicit ParticleSimulationDefinitionRef(StringView name) : name(name) {}
+    using NameRef::NameRef;
 
     void Describe(Label label, Fields& fields) override;
-
-    StringView GetName() const { return name; }
-    bool IsSet() const { return !name.IsEmpty(); }
 
     /// Loads the file on first use. Null for an empty name, and for a missing file, which is reported at each call.
     ParticleSimulationDefinition* GetDefinition() const;
 
 private:
-    FixedString<256> name;
     mutable ParticleSimulationDefinition* definition = nullptr;
     mutable int generation = -1; ///< Of the cache that the definition lies in.
 };
