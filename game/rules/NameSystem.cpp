@@ -57,7 +57,7 @@ NameSystem::NameStringIndices NameSystem::GetShuffledNames(CapitalShipNameType k
     // Drawing from the whole list each time is biased, but a seed must keep giving the same galaxy.
     NameStringIndices names = GetNames(kind);
     for (int& name : names)
-        std::swap(name, names[random.GetInt(0, names.GetCount() - 1)]);
+        std::swap(name, names[GetRandomIndex(names.GetCount(), random)]);
     return names;
 }
 

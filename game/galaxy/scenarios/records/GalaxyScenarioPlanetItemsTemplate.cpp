@@ -7,7 +7,13 @@ namespace Velk
 
 void GalaxyScenarioItemSpawnCondition::Describe(Fields& fields)
 {
-    fields("type", type);
+    // By way of its name, so that a condition without this line keeps its type instead of becoming Invalid.
+    FixedString<256> typeName;
+    typeName.GetBuffer().AssignUtf8(EnumName(type));
+    fields("type", typeName);
+    if (fields.IsReading())
+        type = EnumFromString<GalaxyScenarioItemSpawnConditionType>(typeName);
+
     fields("param", param);
 }
 

@@ -84,6 +84,17 @@ TEST_F(GalaxyScenarioTest, UnknownGameTypesStayAndSurplusOnesAreDropped)
               u"IDS_GalaxyScenarioGameType_TwoTeamsOfFive");
 }
 
+TEST_F(GalaxyScenarioTest, AnItemGroupKeepsTheDefaultsOfTheLinesThatItLacks)
+{
+    GalaxyScenarioPlanetItemsGroup group;
+    ReadFromText("condition\n\tparam \"\"\ncolonizeChance 0.5\nitems 0\n", group);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Label: type\n"), HasSubstr("Label: owner\n")));
+    EXPECT_EQ(group.condition.type, GalaxyScenarioItemSpawnConditionType::Always);
+    EXPECT_EQ(group.owner, u"NoOwner");
+    EXPECT_EQ(group.colonizeChance, 0.5f);
+}
+
 TEST_F(GalaxyScenarioTest, ACountThatTheInputCannotHoldFailsTheRead)
 {
     EXPECT_FALSE(ReadFromText(MakeTextWith("starCount 0\n", "starCount 2000000000\n"), scenario));
