@@ -140,6 +140,11 @@ MusicSystem::MusicContext& MusicSystem::FindOrAddContext(int place)
 void MusicSystem::RefreshCurrentContext()
 {
     MusicContext& context = *currentContext;
+
+    // An announcement that has ended makes way for the next, even where no track suits to replace it.
+    if (context.noAnnouncements && !music.IsPlaying())
+        context.SetTrack({});
+
     context.scarePlayer = situation.scarePlayer;
     context.lastVisited = GameTime::Get().GetSeconds();
     context.position = music.GetPlayPosition();

@@ -241,6 +241,19 @@ TEST_F(MusicSystemTest, AnAnnouncementIsHeardOut)
     EXPECT_THAT(GetHeard(), ElementsAre(u"Calm"));
 }
 
+TEST_F(MusicSystemTest, AnAnnouncementCanFollowAnotherWhereNoTrackSuits)
+{
+    StartGame({.place = 20, .weaponFire = 0.5f});
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_THAT(GetHeard(), IsEmpty());
+        music.PickAnnouncement(enemy);
+        Run();
+        EXPECT_THAT(GetHeard(), ElementsAre(u"Fanfare"));
+        Run(10);
+    }
+}
+
 TEST_F(MusicSystemTest, TheVolumeRisesNearABattleAndDropsUnderDialogue)
 {
     StartGame(battleAtHome);
