@@ -28,6 +28,7 @@ void Screenshots::OnFrameDrawn(GraphicsDevice& graphics)
         return;
 
     const DynamicString path = requestedName.IsEmpty() ? FindFreeScreenshotName() : GetScreenshotPath(requestedName);
+    requestedName.Clear(); // The tiles that may follow get numbers, or each would replace the one before.
     if (graphics.SaveScreenshot(path) && announcer)
         announcer->AnnounceScreenshot(Format(StringSystem::Get().GetString(u"IDSScreenShotSaved"), path));
 

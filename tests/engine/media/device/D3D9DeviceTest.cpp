@@ -245,6 +245,19 @@ TEST_F(D3D9DeviceTest, ATiledScreenshotSavesTheWholeViewAndThenEachTile)
     EXPECT_FALSE(HasScreenshot("ScreenShot_6"));
 }
 
+TEST_F(D3D9DeviceTest, TheTilesOfANamedScreenshotDoNotReplaceIt)
+{
+    Request({.windowedSize = {8, 8}});
+    device.GetScreenshots().SetTiledView(&witness);
+    device.RequestScreenshot(u"Sky");
+    for (int frame = 0; frame < 4; ++frame)
+        RenderFrame();
+
+    EXPECT_TRUE(HasScreenshot("Sky"));
+    EXPECT_TRUE(HasScreenshot("ScreenShot_1"));
+    EXPECT_FALSE(HasScreenshot("ScreenShot_2"));
+}
+
 TEST_F(D3D9DeviceTest, TheGammaFollowsItsSettingAcrossDevices)
 {
     EXPECT_EQ(devices.graphics.GetGamma(), 1.0f);
