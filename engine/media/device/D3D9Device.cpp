@@ -16,12 +16,6 @@ namespace
 
 constexpr std::chrono::milliseconds idleFrameTime(50);
 
-bool CanReset(const DeviceSettings& from, const DeviceSettings& to)
-{
-    return from.adapterOrdinal == to.adapterOrdinal && from.deviceType == to.deviceType &&
-           from.behaviorFlags == to.behaviorFlags;
-}
-
 } // namespace
 
 D3D9Device::~D3D9Device()
@@ -86,7 +80,7 @@ bool D3D9Device::SwitchDevice(const DeviceSettings& previous, bool force)
     if (force || !graphics)
         return RecreateDevice();
 
-    const bool isAccepted = CanReset(previous, currentSettings) ? ResetDevice() : RecreateDevice();
+    const bool isAccepted = previous.CanResetTo(currentSettings) ? ResetDevice() : RecreateDevice();
     return isAccepted || ChangePresentParameters(previous, true);
 }
 

@@ -28,11 +28,18 @@ enum class MultiSampleType
     SixteenSamples = 16
 };
 
-/// All that a graphics device is created with. A reset can change anything but the adapter, type and behaviour flags.
+/// All that a graphics device is created with.
 struct DeviceSettings
 {
     static bool Differ(const DeviceSettings& a, const DeviceSettings& b) { return a != b; }
     bool operator==(const DeviceSettings&) const = default;
+
+    /// A reset can change anything but the adapter, the type and the behaviour flags.
+    bool CanResetTo(const DeviceSettings& other) const
+    {
+        return adapterOrdinal == other.adapterOrdinal && deviceType == other.deviceType &&
+               behaviorFlags == other.behaviorFlags;
+    }
 
     int adapterOrdinal = 0;
     DeviceType deviceType = DeviceType::Hardware;

@@ -48,11 +48,6 @@ bool Offers(const Adapter& adapter, const DeviceSettings& settings)
                                [&](const DeviceCombination& combination) { return Offers(combination, settings); });
 }
 
-bool IsSameDevice(const DeviceSettings& a, const DeviceSettings& b)
-{
-    return a.adapterOrdinal == b.adapterOrdinal && a.deviceType == b.deviceType && a.behaviorFlags == b.behaviorFlags;
-}
-
 const HeadlessEffect& GetEffect(EffectPass pass)
 {
     return static_cast<const HeadlessEffect&>(pass.effect);
@@ -72,7 +67,7 @@ bool HeadlessGraphicsDevice::Reset(const DeviceSettings& newSettings)
 {
     if (std::exchange(failsNextReset, false) || status == DeviceStatus::Released)
         return false;
-    if (!IsSameDevice(settings, newSettings) || !Apply(newSettings))
+    if (!settings.CanResetTo(newSettings) || !Apply(newSettings))
         return false;
     ++counts.resets;
     return true;

@@ -12,7 +12,7 @@ namespace
 
 constexpr float ambientLight = 0.25f;
 
-/// For a scene that sets no light: right, up and forward of the viewer.
+/// For a scene that sets no light: above and behind the viewer's left shoulder, in the axes of the view.
 constexpr Vector3 defaultDirectionToLight = {-0.4f, 0.6f, -0.7f};
 
 Vector3 GetColumn(const Matrix44& matrix, int column)
