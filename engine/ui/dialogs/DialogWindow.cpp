@@ -38,7 +38,11 @@ void DialogWindow::Describe(Fields& fields)
 
 void DialogWindow::UpdateLayout()
 {
+    const WeakWindow self(this);
     SetArea(MainWindow::Get().GetArea());
+    if (!self)
+        return;
+
     for (ScreenButton* button : {&cancelButton, &acceptButton})
         button->SetArea(button->GetInternals().area.Offset(GetFrameTopLeft()));
 }

@@ -34,9 +34,10 @@ void TabWindow::Describe(Fields& fields)
 
 void TabWindow::UpdateLayout()
 {
+    const WeakWindow self(this);
     if (const Window* parent = GetParent())
         SetArea(parent->GetArea().Offset(def.topLeftOffset));
-    for (int index = 0; index < GetTabCount(); ++index)
+    for (int index = 0; self && index < GetTabCount(); ++index)
         PlaceTab(index);
 }
 
@@ -55,16 +56,18 @@ TabContentWindow* TabWindow::GetContent(int index) const
 
 void TabWindow::AddTab(TabContentWindow* content)
 {
-    NotifyPage(content);
-
     const int index = GetTabCount();
     TabWindowButton& button = *buttons.EmplaceBack(std::make_unique<TabWindowButton>(*this, index, content));
     button.SetInternalsOverride(&def.nonActiveButtonInternals);
-    if (content)
-        AddChildren(button, *content);
-    PlaceTab(index);
 
-    if (content && current == noTab)
+    // Each step runs a handler of the page. While the button lives, so do this window and the tab's index.
+    const WeakWindow tab(&button);
+    NotifyPage(content);
+    if (tab && GetContent(index))
+        AddChildren(button, *content);
+    if (tab)
+        PlaceTab(index);
+    if (tab && GetContent(index) && current == noTab)
         OpenTab(0);
 }
 
@@ -167,7 +170,8 @@ void TabWindow::Render(Point /*cursor*/)
 
     RenderFrame();
     RenderIndicators();
-    OutlineAreas();
+    if (self)
+        OutlineAreas();
 }
 
 void TabWindow::RenderFrame() const
@@ -183,7 +187,8 @@ void TabWindow::RenderFrame() const
 
 void TabWindow::RenderIndicators()
 {
-    for (int index = 0; index < GetTabCount(); ++index)
+    const WeakWindow self(this);
+    for (int index = 0; self && index < GetTabCount(); ++index)
     {
         TabContentWindow* page = GetContent(index);
         if (!page)

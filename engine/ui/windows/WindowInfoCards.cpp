@@ -9,6 +9,7 @@ namespace Velk
 
 void WindowInfoCards::AddInfoCard(Window& window, std::function<void()> show)
 {
+    cards.RemoveIf([](const WindowInfoCard& card) { return !card.window; });
     cards.PushBack({WeakWindow(&window), std::move(show)});
 }
 

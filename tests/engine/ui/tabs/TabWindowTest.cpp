@@ -46,6 +46,30 @@ private:
     Log& log;
 };
 
+/// A page that reacts in one of its handlers.
+class ReactingPage final : public FixedIconAndTextTabContentWindow
+{
+public:
+    ReactingPage(std::string handler, std::function<void()> reaction)
+        : FixedIconAndTextTabContentWindow(u"ReactingPage"), handler(std::move(handler)), reaction(std::move(reaction))
+    {}
+
+private:
+    void OnTabClosed() override { Hear("closed"); }
+    void OnAddedToTree() override { Hear("added"); }
+    void OnAreaChanged() override { Hear("placed"); }
+    void RenderTabButtonIndicator(const Rectangle&) override { Hear("indicator"); }
+
+    void Hear(const char* heard) const
+    {
+        if (handler == heard)
+            reaction();
+    }
+
+    std::string handler;
+    std::function<void()> reaction;
+};
+
 class Screen final : public FocusWindow, public TabWindowCallback
 {
 public:
@@ -176,6 +200,32 @@ TEST_F(TabWindowTest, AnOpeningPageMayPassToAnotherOrRemoveTheButtonThatWasPress
     Click(tabs.GetTabButton(0));
     EXPECT_EQ(tabs.GetTabCount(), 0);
     EXPECT_FALSE(fleet.IsVisible());
+}
+
+TEST_F(TabWindowTest, APageMayRemoveAllTabsWhileItIsBeingAdded)
+{
+    for (const char* handler : {"closed", "added", "placed"})
+    {
+        ReactingPage page(handler, [&] { tabs.RemoveAllTabs(); });
+        tabs.AddTab(&page);
+
+        EXPECT_EQ(tabs.GetTabCount(), 0) << handler;
+        EXPECT_THAT(tabs.GetChildren(), ElementsAre(&tabs.GetCloseButton())) << handler;
+    }
+}
+
+TEST_F(TabWindowTest, APageMayDestroyTheTabWindowWhileItDrawsItsIndicator)
+{
+    auto doomed = std::make_unique<TabWindow>(screen);
+    ReactingPage openPage("indicator", [] { ADD_FAILURE() << "The open page was asked for an indicator."; });
+    ReactingPage closedPage("indicator", [&] { doomed.reset(); });
+    screen.AddChild(*doomed);
+    doomed->RegisterDef(u"OptionsTabs");
+    doomed->AddTabs(openPage, closedPage);
+
+    RunFrame();
+
+    EXPECT_THAT(screen.GetChildren(), ElementsAre(&tabs));
 }
 
 TEST_F(TabWindowTest, OutlivesAnOpenPage)

@@ -241,6 +241,18 @@ TEST_F(WindowTest, InfoCardsShowInOrderForVisibleWindowsStrictlyUnderTheCursor)
     EXPECT_EQ(shown, "top;bottom;");
 }
 
+TEST_F(WindowTest, TheInfoCardsOfDestroyedWindowsDoNotPileUp)
+{
+    const auto heldByCard = std::make_shared<int>();
+    WindowInfoCards cards;
+    cards.AddInfoCard(*top, [heldByCard] {});
+    top.reset();
+
+    cards.AddInfoCard(*middle, [] {});
+
+    EXPECT_EQ(heldByCard.use_count(), 1);
+}
+
 TEST_F(WindowTest, PastedTextEndsWhereItOrTheBufferDoes)
 {
     FixedString<4> buffer = u"old";
