@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/lists/ListWindowBase.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/primitives/ClampedViewport.h"
 #include "engine/ui/painter/WindowPainter.h"
@@ -14,6 +15,8 @@ namespace
 
 /// Whatever a definition file asks for, the heights of a full list add up within an int.
 constexpr int maxItemHeight = maxInt / ListWindowBase::maxItems;
+
+constexpr int itemAreaOutlineThickness = 2;
 
 } // namespace
 
@@ -193,7 +196,7 @@ void ListWindowBase::RenderAfterChildren(Point cursor)
         DrawItemsClipped(cursor);
     else
         DrawItems(cursor);
-    WindowPainter::Get().OutlineArea(GetItemArea(), NamedColor::White, 2);
+    WindowPainter::Get().OutlineArea(GetItemArea(), NamedColor::White, itemAreaOutlineThickness);
 }
 
 void ListWindowBase::DrawItems(Point cursor)

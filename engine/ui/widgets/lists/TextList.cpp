@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/lists/TextList.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/windows/WeakWindow.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/scrollbars/ScrollBar.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/ui/look/WindowImpl.h"
 #include "engine/ui/windows/WeakWindow.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/textentries/TextEntry.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/text/StringUtilities.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "engine/ui/windows/WeakWindow.h"

@@ -1,5 +1,6 @@
 // Where the characters of a text entry lie, and which of them are in view.
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/look/WindowImpl.h"
 #include "engine/ui/widgets/textentries/TextEntry.h"

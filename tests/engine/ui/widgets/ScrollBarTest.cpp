@@ -36,6 +36,23 @@ TEST_F(ScrollBarTest, StepsByATwentiethOfTheRangeAndAtLeastOne)
     EXPECT_EQ(page.volume, 8);
 }
 
+TEST_F(ScrollBarTest, FollowsAControllerOnlyWhenAskedTo)
+{
+    EXPECT_FALSE(bar.DispatchInput(WindowInput::Input({.stepY = 1})));
+    bar.SetAcceptsInputEvents(true);
+    bar.SetRange(0, 100, 20);
+
+    bar.DispatchInput(WindowInput::Input({.stepY = 1}));
+    EXPECT_EQ(page.volume, 30);
+    bar.DispatchInput(WindowInput::Input({.stepX = 1}));
+    EXPECT_EQ(page.volume, 35);
+
+    // It stops a page short of the maximum.
+    for (int i = 0; i < 3; ++i)
+        bar.DispatchInput(WindowInput::Input({.stepY = -1}));
+    EXPECT_EQ(page.volume, 80);
+}
+
 TEST_F(ScrollBarTest, AddsUpASlowDrag)
 {
     EXPECT_EQ(bar.GetThumbArea(), (Rectangle{271, 84, 288, 100}));

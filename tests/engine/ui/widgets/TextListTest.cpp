@@ -1,6 +1,7 @@
 #include "tests/engine/ui/widgets/WidgetTest.h"
 
 #include <memory>
+#include <vector>
 
 namespace Velk
 {
@@ -195,6 +196,28 @@ TEST_F(TextListTest, WithoutItsOwnBatchLeavesOutARowThatBeginsAbove)
 
     EXPECT_EQ(plain.FindRowArea(0), std::nullopt);
     EXPECT_EQ(plain.FindRowArea(1), (Rectangle{600, 107, 700, 124}));
+}
+
+TEST_F(TextListTest, TellsItsParentWithoutACallbackAndNeedsNoFocusGroup)
+{
+    struct Owner : Window
+    {
+        Owner() : Window(u"owner") {}
+        void OnChildSelected(Window& /*child*/) override { selections.push_back(loose.GetFirstSelected()); }
+
+        TextList loose{u"loose"};
+        std::vector<int> selections;
+    } owner;
+    GetRoot().AddChild(owner);
+    owner.SetArea({600, 100, 700, 200});
+    owner.AddChild(owner.loose);
+    owner.loose.SetArea(owner.GetArea());
+    owner.loose.AddItem({.text = u"row"});
+
+    ClickRow(owner.loose, 0);
+
+    EXPECT_EQ(owner.loose.GetFocusGroup(), nullptr);
+    EXPECT_THAT(owner.selections, ElementsAre(-1, 0));
 }
 
 TEST_F(TextListTest, MayBeDestroyedByItsCallback)

@@ -111,6 +111,17 @@ TEST_F(UserInputSystemTest, ReplacesAFileOfAnotherVersion)
     EXPECT_EQ(ReadWholeFile(path), defaults);
 }
 
+TEST_F(UserInputSystemTest, AnInputThatTheFileLacksKeepsItsDefaults)
+{
+    inputs.ClearMappings(UserInputID::Ping);
+
+    EditFile("CURSOR_MOVE_X\n\tNumMappings 1\n" + MakeMapping("MOUSE_AXIS", 0), "");
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Label: CURSOR_MOVE_X")));
+    EXPECT_EQ(inputs.FormatMappings(UserInputID::CursorMoveX), u"MOUSE_AXIS:0");
+    EXPECT_EQ(inputs.FormatMappings(UserInputID::Ping), u"");
+}
+
 TEST_F(UserInputSystemTest, ReadsOnPastSurplusBindingsAndUnknownDevices)
 {
     inputs.ClearMappings(UserInputID::Ping);
