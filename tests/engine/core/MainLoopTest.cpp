@@ -124,6 +124,17 @@ TEST_F(MainLoopTest, ApplicationFindsAllReadyAndCanDrawWhileItLoads)
     EXPECT_THAT(application.calls, ElementsAre("Initialize", "Render at once", "Update", "Render", "Shutdown"));
 }
 
+TEST_F(MainLoopTest, OneEngineServesASecondRun)
+{
+    devices.window.RequestClose();
+    ASSERT_TRUE(loop.Run());
+
+    ASSERT_TRUE(loop.StartUp());
+    EXPECT_THAT(RunPass(), ElementsAre("Update", "Render"));
+    EXPECT_FALSE(Core::Get().IsExitRequested());
+    EXPECT_EQ(devices.graphics.GetCounts().creations, 2);
+}
+
 TEST_F(MainLoopTest, FailedInitializationShutsDownOnce)
 {
     application.onInitialize = [] { return false; };
