@@ -28,15 +28,15 @@ private:
     SocketSystem sockets;
     UPnP upnp;
     IgnoreList ignoreList;
-    ParticleSystem particleSystem;
-    GameplayConstantsSystem gameplayConstants;
-    GameEventData gameEventData;
-    NameSystem names;
     PlayerThemesDef playerThemes;
     PlayerPicturesDef playerPictures;
     PipCloudBrushes pipCloudBrushes;
+    NameSystem names;
     EntitySystem entitySystem;
+    GameEventData gameEventData;
     GalaxyScenarioDef galaxyScenarioDef{entitySystem};
+    GameplayConstantsSystem gameplayConstants;
+    ParticleSystem particleSystem;
 };
 
 } // namespace Velk
