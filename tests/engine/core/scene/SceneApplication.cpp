@@ -46,9 +46,10 @@ void DrawCaption(const Rectangle& screen)
 
     const FontSystem& fonts = FontSystem::Get();
     const TextFormat format = Font::GetLeftCenteredTextFormat();
-    fonts.GetFont(FontId::WindowTitle).DrawText(StringSystem::Get().GetString(u"IDS_TITLE"), title, NamedColor::White, format);
-    fonts.GetFont(FontId::Label).DrawText(u"Meshes, particles and text, drawn without a display", line,
-                                          Color::FromPacked(0xFFA9C4DE), format);
+    fonts.GetFont(FontId::WindowTitle)
+        .DrawText(StringSystem::Get().GetString(u"IDS_TITLE"), title, NamedColor::White, format);
+    fonts.GetFont(FontId::Label)
+        .DrawText(u"Meshes, particles and text, drawn without a display", line, Color::FromPacked(0xFFA9C4DE), format);
 }
 
 } // namespace

@@ -90,7 +90,8 @@ ParticleEmitter& AddDots(Definition& definition, ParticleEmitter::Kind kind, int
 
 ParticleEmitter_Point& AddDot(Definition& definition, float size, std::uint32_t color)
 {
-    auto& emitter = static_cast<ParticleEmitter_Point&>(AddDots(definition, ParticleEmitter::Kind::Point, 1, size, color));
+    auto& emitter =
+        static_cast<ParticleEmitter_Point&>(AddDots(definition, ParticleEmitter::Kind::Point, 1, size, color));
     emitter.angleVariance = 0.0f;
     return emitter;
 }
@@ -99,7 +100,8 @@ void AddStars(Definition& definition, int count, float size, std::uint32_t color
 {
     constexpr float distance = 3000.0f;
 
-    auto& stars = static_cast<ParticleEmitter_Sphere&>(AddDots(definition, ParticleEmitter::Kind::Sphere, count, size, color));
+    auto& stars =
+        static_cast<ParticleEmitter_Sphere&>(AddDots(definition, ParticleEmitter::Kind::Sphere, count, size, color));
     stars.shape.minRadii = {distance, distance, distance};
     stars.shape.maxRadii = stars.shape.minRadii;
     stars.latitudeStart = 0.1f;
@@ -122,9 +124,14 @@ void DefineRings(Definition& definition)
     disc.pipelineEffectId = PipelineEffectId::ParticleNotAdditive;
     disc.textureNames[0] = u"Rings";
 
-    auto& ice = static_cast<ParticleEmitter_Ring&>(AddDots(definition, ParticleEmitter::Kind::Ring, 700, 5.0f, 0xE0B0DCFF));
-    ice.shape = {.radiusXMin = 365.0f, .radiusXMax = 400.0f, .radiusYMin = 365.0f, .radiusYMax = 400.0f,
-                 .minSpawnHeight = -4.0f, .maxSpawnHeight = 4.0f};
+    auto& ice =
+        static_cast<ParticleEmitter_Ring&>(AddDots(definition, ParticleEmitter::Kind::Ring, 700, 5.0f, 0xE0B0DCFF));
+    ice.shape = {.radiusXMin = 365.0f,
+                 .radiusXMax = 400.0f,
+                 .radiusYMin = 365.0f,
+                 .radiusYMax = 400.0f,
+                 .minSpawnHeight = -4.0f,
+                 .maxSpawnHeight = 4.0f};
 }
 
 void AddTail(Definition& definition, float size, std::uint32_t color, float spread, float speed)
