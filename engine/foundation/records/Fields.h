@@ -90,6 +90,15 @@ public:
             value = Enum(number);
     }
 
+    /// As Number, but a missing label gives Invalid instead of leaving the value as it was.
+    template<class Enum>
+    void NumberOrInvalid(Label label, Enum& value)
+    {
+        if (isReading)
+            value = Enum::Invalid;
+        Number(label, value);
+    }
+
     /// A heap string, of which a read keeps at most capacity - 1 units.
     void String(Label label, DynamicString& text, int capacity);
 

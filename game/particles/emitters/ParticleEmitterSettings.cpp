@@ -4,19 +4,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-/// An enumeration by number, which a missing label makes Invalid instead of leaving it as it was.
-template<class Enum>
-void DescribeChoice(Fields& fields, Label label, Enum& value)
-{
-    if (fields.IsReading())
-        value = Enum::Invalid;
-    fields.Number(label, value);
-}
-
-} // namespace
 
 void ParticleEmitterSettings::Describe(Fields& fields)
 {
@@ -47,8 +34,8 @@ void ParticleEmitterSettings::Describe(Fields& fields)
     fields("StartTime", startTime);
     fields("HasInfiniteLifeTime", hasInfiniteLifeTime);
     fields("TotalLifeTime", totalLifeTime);
-    DescribeChoice(fields, "BillboardAnchor", billboardAnchor);
-    DescribeChoice(fields, "ParticleFacing", facing);
+    fields.NumberOrInvalid("BillboardAnchor", billboardAnchor);
+    fields.NumberOrInvalid("ParticleFacing", facing);
     fields("PipelineEffectID", pipelineEffectId);
     fields("AreParticlesAttached", areParticlesAttached);
     fields.Array("numTextures", "textureName", textureNames);
@@ -56,9 +43,9 @@ void ParticleEmitterSettings::Describe(Fields& fields)
     fields("textureAnimationSpawnType", textureAnimationSpawnType);
     fields("textureAnimationOnParticleFPS", textureAnimationOnParticleFPS);
     fields("ParticlesRotate", particlesRotate);
-    DescribeChoice(fields, "MeshParticleRotationAxisType", meshRotationAxisType);
+    fields.NumberOrInvalid("MeshParticleRotationAxisType", meshRotationAxisType);
     fields("MeshParticleRotationAxis", meshRotationAxis);
-    DescribeChoice(fields, "RotationDirectionType", rotationDirectionType);
+    fields.NumberOrInvalid("RotationDirectionType", rotationDirectionType);
 }
 
 } // namespace Velk

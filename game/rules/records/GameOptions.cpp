@@ -4,30 +4,17 @@
 
 namespace Velk
 {
-namespace
-{
-
-/// A pace that the archive lacks is Invalid, whatever it was before.
-template<class Pace>
-void DescribePace(Fields& fields, Label label, Pace& pace)
-{
-    if (fields.IsReading())
-        pace = Pace::Invalid;
-    fields.Number(label, pace);
-}
-
-} // namespace
 
 void GameOptions::Describe(Fields& fields)
 {
     fields("arePiratesActive", arePiratesActive);
     fields("areTeamsLocked", areTeamsLocked);
-    DescribePace(fields, "buildSpeed", buildSpeed);
-    DescribePace(fields, "cultureSpeed", cultureSpeed);
-    DescribePace(fields, "researchSpeed", researchSpeed);
-    DescribePace(fields, "incomeSpeed", incomeSpeed);
-    DescribePace(fields, "shipPhysicsSpeed", shipPhysicsSpeed);
-    DescribePace(fields, "fleetSupplyScalar", fleetSupplyScalar);
+    fields.NumberOrInvalid("buildSpeed", buildSpeed);
+    fields.NumberOrInvalid("cultureSpeed", cultureSpeed);
+    fields.NumberOrInvalid("researchSpeed", researchSpeed);
+    fields.NumberOrInvalid("incomeSpeed", incomeSpeed);
+    fields.NumberOrInvalid("shipPhysicsSpeed", shipPhysicsSpeed);
+    fields.NumberOrInvalid("fleetSupplyScalar", fleetSupplyScalar);
 }
 
 } // namespace Velk
