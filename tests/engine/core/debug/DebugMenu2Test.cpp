@@ -56,7 +56,7 @@ TEST_F(DebugMenu2Test, PageKeepsTheWayBackOfItsFirstOpening)
 {
     menu.Choose(u'<', true);
     menu.Choose(u'c', true);
-    EXPECT_THAT(Render(), ElementsAre(std::string(36, ' ') + "Root", "[a] Overlays", "[b] Sound"));
+    EXPECT_THAT(Render(), ElementsAre(std::string(36, ' ').append("Root"), "[a] Overlays", "[b] Sound"));
 
     menu.Choose(u'b', true);
     EXPECT_THAT(Render(), ElementsAre("    Sound", "[<] Root"));

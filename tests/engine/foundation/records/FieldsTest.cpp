@@ -133,7 +133,9 @@ TEST_F(FieldsTest, ACountThatTheInputCannotHoldAllocatesNothing)
 TEST_F(FieldsTest, ACountOfHugeItemsIsWeighedByTheirSize)
 {
     ListAndEnd<DynamicVector<FixedString<100000>>> texts;
-    EXPECT_FALSE(ReadFromBinary("\x64\0\0\0"s + std::string(400, '\0'), texts));
+    std::string body(404, '\0');
+    body[0] = 100; // The count of a little-endian int, then room for far fewer items.
+    EXPECT_FALSE(ReadFromBinary(body, texts));
     EXPECT_EQ(texts.items.GetCapacity(), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more items than the input holds")));
 }
