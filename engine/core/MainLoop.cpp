@@ -18,6 +18,7 @@
 #include "engine/ui/brushes/BrushSystem.h"
 
 #include <cassert>
+#include <optional>
 #include <utility>
 
 namespace Velk
@@ -52,11 +53,20 @@ void LoadUserSettings()
     Mods::Get().ApplySettings();
 }
 
+/// For trying the game without its art: each mesh is a sphere of a common size with the points that ships look for.
+MeshSystem::Mock MakeMockMesh()
+{
+    constexpr float radius = 100.0f;
+    return {radius, {u"Hangar", u"Weapon:0", u"Weapon:1", u"Weapon:2"}};
+}
+
 void LoadData()
 {
     const Directories& directories = Directories::Get();
     TextureSystem::Get().SetTextureFolder(directories.GetDirectory(Directory::Textures));
     MeshSystem::Get().SetMeshFolder(directories.GetDirectory(Directory::Mesh));
+    const bool isMeshMock = Settings::Get().GetBool(SettingKey::MeshMock);
+    MeshSystem::Get().SetMockMode(isMeshMock ? std::optional(MakeMockMesh()) : std::nullopt);
 
     StringSystem::Get().Load();
     FontSystem::Get().LoadFonts();

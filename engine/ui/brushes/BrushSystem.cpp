@@ -3,7 +3,9 @@
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/text/StringUtilities.h"
 #include "engine/services/Directories.h"
+#include "engine/services/WatchedFiles.h"
 
+#include <memory>
 #include <utility>
 
 namespace Velk
@@ -30,6 +32,30 @@ DynamicVector<FileSystem::FileInfo> FindBrushSetFiles()
     return files;
 }
 
+/// Knows its set by place and by file, so that it reloads nothing once the sets have been replaced.
+class BrushSetChangedCallback final : public WatchedFileChangedCallback
+{
+public:
+    BrushSetChangedCallback(int index, StringView name, BrushSystem::Announce announce)
+        : index(index), name(name), announce(std::move(announce))
+    {}
+
+    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
+    {
+        BrushSystem& system = BrushSystem::Get();
+        if (index >= system.GetBrushSetCount() || system.GetBrushSet(index).GetName() != name)
+            return;
+
+        system.ReloadBrushSet(index);
+        announce(Format("Brushes Reloaded: %s", file.path));
+    }
+
+private:
+    int index = 0;
+    DynamicString name;
+    BrushSystem::Announce announce;
+};
+
 } // namespace
 
 void BrushSystem::LoadBrushSets()
@@ -53,6 +79,15 @@ void BrushSystem::ReloadBrushSet(int index)
     set.Clear();
     set.Load();
     AdvanceGenerations();
+}
+
+void BrushSystem::WatchFiles(const Announce& announce) const
+{
+    for (int index = 0; index < entries.GetCount(); ++index)
+    {
+        const StringView name = entries[index].set.GetName();
+        WatchedFiles::Get().Add(name, std::make_unique<BrushSetChangedCallback>(index, name, announce));
+    }
 }
 
 const BrushSet* BrushSystem::FindBrushSet(StringView name) const

@@ -5,6 +5,7 @@
 #include "engine/ui/brushes/BrushSet.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Velk
 {
@@ -35,6 +36,13 @@ public:
 
     /// For a file that has changed.
     void ReloadBrushSet(int index);
+
+    /// Gets a line for the user's eyes.
+    using Announce = std::function<void(StringView message)>;
+
+    /// Has WatchedFiles reload the file of each set when it changes, and announce it. Call it once the sets are loaded,
+    /// and again after they are loaded anew or WatchedFiles is cleared.
+    void WatchFiles(const Announce& announce) const;
 
     /// By its file's name without folder and extension, compared exactly; null when there is none.
     const BrushSet* FindBrushSet(StringView name) const;

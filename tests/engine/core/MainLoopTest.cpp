@@ -6,6 +6,7 @@
 #include "engine/core/debug/DebugMenuPage.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/media/input/InputState.h"
+#include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/movies/MoviePlayer.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Settings.h"
@@ -174,6 +175,20 @@ TEST_F(MainLoopTest, ModOfTheSettingsOverridesTheData)
 
     loop.StartUp();
     EXPECT_EQ(StringSystem::Get().GetString(u"IDS_TITLE"), u"Rings");
+}
+
+TEST_F(MainLoopTest, MockMeshesStandInForTheArtWhenTheSettingsAskForThem)
+{
+    SaveSettings([](Settings& settings) { settings.SetBool(SettingKey::MeshMock, true); });
+    loop.StartUp();
+
+    const MeshRef mesh = MeshSystem::Get().FindOrLoadMesh(u"NoSuchShip");
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->GetBoundingRadius(), 100.0f);
+    std::vector<StringView> names;
+    for (const MeshPoint& point : mesh->GetPoints())
+        names.push_back(point.dataString);
+    EXPECT_THAT(names, ElementsAre(u"Hangar", u"Weapon:0", u"Weapon:1", u"Weapon:2"));
 }
 
 TEST_F(MainLoopTest, RunsWithoutAnyDevice)

@@ -1,9 +1,17 @@
 #include "engine/foundation/files/FileSystem.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/media/textures/TextureSystem.h"
+#include "engine/services/Settings.h"
+#include "engine/services/WatchedFiles.h"
 #include "engine/ui/brushes/BrushRef.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -12,6 +20,7 @@ namespace
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 /// The width tells brushes of one name apart.
 struct NamedBrush
@@ -136,6 +145,41 @@ TEST_F(BrushSystemTest, AnOrdinaryReferenceDoesNotOutliveABrushOfAnOnDemandSet)
 
     system.ClearOnDemandSet(u"GameOver");
     EXPECT_EQ(GetWidth(frame.GetBrush()), 1);
+}
+
+TEST_F(BrushSystemTest, AWatchedSetIsReloadedWhenItsFileChanges)
+{
+    WriteSet("Window/A.brushes", {{"Frame", 1}});
+    WriteSet("Window/B.brushes", {{"Arrow", 2}});
+    system.LoadBrushSets();
+    Settings::Get().SetBool(SettingKey::IsWatchedFilesOn, true);
+    WatchedFiles& watchedFiles = WatchedFiles::Get();
+    watchedFiles.Start();
+    std::vector<std::string> announcements;
+    system.WatchFiles([&](StringView message) { announcements.push_back(ToUtf8(message)); });
+    const BrushRef arrow(u"Arrow");
+    EXPECT_EQ(GetWidth(arrow.GetBrush()), 2);
+
+    const auto editB = [&](int width, std::chrono::hours later) {
+        WriteSet("Window/B.brushes", {{"Arrow", width}});
+        std::filesystem::last_write_time(workingFolder / "Window/B.brushes",
+                                         std::filesystem::file_time_type::clock::now() + later);
+        watchedFiles.CheckFiles();
+        watchedFiles.CheckFiles();
+        watchedFiles.ProcessChangedFiles();
+    };
+
+    editB(3, std::chrono::hours(1));
+    EXPECT_EQ(GetWidth(arrow.GetBrush()), 3);
+    EXPECT_EQ(GetWidth(system.FindBrush(u"Frame")), 1);
+    EXPECT_THAT(announcements, ElementsAre(MatchesRegex("Brushes Reloaded: .*B.brushes")));
+
+    // Now B is the first set, and neither old registration names it by its place.
+    std::filesystem::remove(workingFolder / "Window/A.brushes");
+    system.LoadBrushSets();
+    editB(4, std::chrono::hours(2));
+    EXPECT_EQ(GetWidth(arrow.GetBrush()), 3);
+    EXPECT_THAT(announcements, ElementsAre(MatchesRegex("Brushes Reloaded: .*B.brushes")));
 }
 
 } // namespace
