@@ -50,6 +50,30 @@ TEST_F(RaceDefinitionTest, ReadingAgainReplacesTheListsAndMarksTheResearchScreen
     EXPECT_EQ(race.data.musicThemeData.themes.GetCount(), 1);
 }
 
+TEST_F(RaceDefinitionTest, SurplusFieldTitlesAreDroppedAndAnUnknownNamingSchemeIsReported)
+{
+    IPlayerDef source;
+    source.capitalShipNameType = CapitalShipNameType::Planet;
+    source.playerThemeGroupName = u"Crimson";
+    std::string text = WriteToText(source);
+    text = Replace(text, "\"Planet\"", "\"Moon\"");
+    text =
+        Replace(text, "numResearchFields 0\n",
+                "numResearchFields 6\nfield \"A\"\nfield \"B\"\nfield \"C\"\nfield \"D\"\nfield \"E\"\nfield \"F\"\n");
+
+    IPlayerDef race;
+    race.capitalShipNameType = CapitalShipNameType::Star;
+    EXPECT_FALSE(ReadFromText(text, race).hasUnreadInput);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("convert 'Moon' to"),
+                                          HasSubstr("numResearchFields exceeds the maximum allowed. 6 requested "
+                                                    "but only 4 allowed")));
+    EXPECT_EQ(race.capitalShipNameType, CapitalShipNameType::Invalid);
+    ASSERT_EQ(race.researchFieldTitles.GetCount(), 4);
+    EXPECT_EQ(race.researchFieldTitles[3], u"D");
+    EXPECT_EQ(race.playerThemeGroupName, u"Crimson");
+}
+
 TEST_F(RaceDefinitionTest, TauntIdentifiersNameARaceAndAKind)
 {
     PlayerDiplomacyDef diplomacy;
