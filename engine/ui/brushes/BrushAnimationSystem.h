@@ -7,6 +7,8 @@
 #include "engine/ui/brushes/BrushAnimationId.h"
 #include "engine/ui/brushes/BrushLayout.h"
 
+#include <functional>
+
 namespace Velk
 {
 
@@ -17,11 +19,18 @@ public:
     static constexpr StringView fileName = u"BrushAnimation.brushanimations";
     static constexpr int maxNumFrames = 4096;
 
+    /// Gets a line for the user's eyes.
+    using Announce = std::function<void(StringView message)>;
+
     /// Reads the file from the folder "Window" and cuts the frames. Each animation goes on from where it was.
     void Load();
 
     /// Drops the frames until the next Load.
     void ReleaseTextures();
+
+    /// Has WatchedFiles load the file again whenever it changes, and announce it. Call it again after clearing
+    /// WatchedFiles.
+    void WatchFile(Announce announce);
 
     /// The brush to paint now, which lives until the frames change. Null for an animation without frames.
     /// A call advances the animation by one frame at most, however late it comes.

@@ -1,7 +1,15 @@
+#include "engine/foundation/text/Utf.h"
 #include "engine/media/textures/TextureSystem.h"
+#include "engine/services/Settings.h"
+#include "engine/services/WatchedFiles.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ManualGameTime.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -11,6 +19,7 @@ namespace
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 constexpr BrushAnimationId onGameTime = BrushAnimationId::PirateRaidWarning;
 constexpr BrushAnimationId onRealTime = BrushAnimationId::TabWindowActiveButtonIndicator;
@@ -18,8 +27,14 @@ constexpr BrushAnimationId onRealTime = BrushAnimationId::TabWindowActiveButtonI
 class BrushAnimationSystemTest : public EngineTest
 {
 protected:
-    /// Every animation alike, with frame n at x = n.
     void Load(int numFrames, int framesPerSecond)
+    {
+        Write(workingFolder / "Window/BrushAnimation.brushanimations", numFrames, framesPerSecond);
+        system.Load();
+    }
+
+    /// Every animation alike, with frame n at x = n.
+    static void Write(const std::filesystem::path& path, int numFrames, int framesPerSecond)
     {
         DynamicString text = u"TXT\n";
         for (const BrushAnimationId id : EnumValues<BrushAnimationId>())
@@ -29,8 +44,7 @@ protected:
                               "\tframesPerSecond %d\n",
                               EnumName(id), numFrames, framesPerSecond);
         }
-        WriteWholeFile(workingFolder / "Window/BrushAnimation.brushanimations", ToUtf8(text));
-        system.Load();
+        WriteWholeFile(path, ToUtf8(text));
     }
 
     int GetFrame(BrushAnimationId id)
@@ -90,6 +104,28 @@ TEST_F(BrushAnimationSystemTest, GoesOnFromItsFrameAfterAReload)
 
     Load(2, 4);
     EXPECT_THAT(GetFramesAt({3.0f, 4.0f}), ElementsAre(1, 0));
+}
+
+TEST_F(BrushAnimationSystemTest, AWatchedFileIsCutAnewAndAnnouncedWhenItChanges)
+{
+    Load(5, 4);
+    Settings::Get().SetBool(SettingKey::IsWatchedFilesOn, true);
+    WatchedFiles::Get().Start();
+    std::vector<std::string> announcements;
+    system.WatchFile([&](StringView message) { announcements.push_back(ToUtf8(message)); });
+
+    // Replaced in one step, as an editor does, so that the watcher sees one change.
+    const std::filesystem::path path = workingFolder / "Window/BrushAnimation.brushanimations";
+    Write("draft", 2, 4);
+    std::filesystem::last_write_time("draft", std::filesystem::last_write_time(path) + std::chrono::hours(1));
+    std::filesystem::rename("draft", path);
+    WatchedFiles::Get().CheckFiles();
+    WatchedFiles::Get().ProcessChangedFiles();
+
+    EXPECT_THAT(announcements,
+                ElementsAre(MatchesRegex("Brush Animations Reloaded: .*BrushAnimation.brushanimations")));
+    ASSERT_NE(system.GetCurrentFrame(onGameTime), nullptr);
+    EXPECT_THAT(GetFramesAt({1.0f, 2.0f, 3.0f}), ElementsAre(1, 0, 1));
 }
 
 TEST_F(BrushAnimationSystemTest, BearsOddNumbers)
