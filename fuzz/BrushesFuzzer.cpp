@@ -1,6 +1,6 @@
 // Converts any file as a brush set.
 //
-// Seeds: tests/data/samples/*/*.brushes examples/*.brushes
+// Seeds: tests/data/samples/*/*.brushes tests/data/convert/*.brushes examples/*.brushes
 
 #include "fuzz/support/ConversionCheck.h"
 #include "fuzz/support/FuzzTarget.h"

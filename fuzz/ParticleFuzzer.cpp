@@ -1,6 +1,6 @@
 // Converts any file as a particle simulation.
 //
-// Seeds: tests/data/samples/*/*.particle examples/*.particle
+// Seeds: tests/data/samples/*/*.particle tests/data/convert/*.particle examples/*.particle
 
 #include "fuzz/support/ConversionCheck.h"
 #include "fuzz/support/FuzzTarget.h"

@@ -134,6 +134,22 @@ TEST_F(Converter, TurnsEachKindIntoItsTwinInPlaceAndCreatesNothingElse)
     EXPECT_THAT(ListFolder(), ElementsAre(Key("file")));
 }
 
+TEST_F(Converter, BringsBackEveryKindOfEmitterAffectorAndBrush)
+{
+    for (const std::string name : {"EveryKind.particle", "EveryKind.brushes"})
+    {
+        const std::string kind = name.substr(name.find('.') + 1);
+        const std::string text = ReadWholeFile(GetSourcePath("tests/data/convert/" + name));
+        Write("file", text);
+
+        ExpectSilentSuccess("kelvort " + kind + " file file && kelvort " + kind + " file copy");
+        EXPECT_EQ(Read("copy"), Read("file")) << name;
+        EXPECT_THAT(Read("file"), StartsWith("BIN\n")) << name;
+        ExpectSilentSuccess("kelvort " + kind + " file file txt");
+        EXPECT_EQ(Read("file"), text) << name;
+    }
+}
+
 TEST_F(Converter, ConvertsEveryExampleAndSampleInSilence)
 {
     for (const char* place : {"examples", "tests/data/samples/txt", "tests/data/samples/bin"})
