@@ -18,7 +18,7 @@
 #include "game/rules/constants/PlanetData.h"
 #include "game/rules/constants/ResearchData.h"
 #include "game/rules/constants/VisibilityDistanceData.h"
-#include "game/rules/records/FleetSupplyScalar.h"
+#include "game/rules/records/FleetSupply.h"
 #include "game/rules/records/GameSpeed.h"
 
 #include <cstdint>
@@ -60,7 +60,7 @@ struct GameplayConstantsSystem : GlobalSystem<GameplayConstantsSystem>, Record
     OptionTable<CultureSpeed, CultureSpeedData> cultureSpeedData;
     OptionTable<ResearchSpeed, ResearchSpeedData> researchSpeedData;
     OptionTable<IncomeSpeed, IncomeSpeedData> incomeSpeedData;
-    OptionTable<FleetSupplyScalar, FleetSupplyData> fleetSupplyData;
+    OptionTable<FleetSupply, FleetSupplyData> fleetSupplyData;
     OptionTable<ShipPhysicsSpeed, ShipPhysicsSpeedData> shipPhysicsSpeedData;
 
     MarketDef marketDef;

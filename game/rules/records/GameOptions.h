@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/foundation/records/Record.h"
-#include "game/rules/records/FleetSupplyScalar.h"
+#include "game/rules/records/FleetSupply.h"
 #include "game/rules/records/GameSpeed.h"
 
 namespace Velk
@@ -23,7 +23,7 @@ struct GameOptions : Record
     GameSpeed researchSpeed = GameSpeed::Normal;
     GameSpeed incomeSpeed = GameSpeed::Normal;
     GameSpeed shipPhysicsSpeed = GameSpeed::Normal;
-    FleetSupplyScalar fleetSupplyScalar = FleetSupplyScalar::Normal;
+    FleetSupply fleetSupplyScalar = FleetSupply::Normal;
 };
 
 } // namespace Velk

@@ -33,7 +33,7 @@ TEST_F(GameOptionsTest, AMissingPaceIsInvalidAndAnUnknownOneIsKept)
     expected.researchSpeed = GameSpeed(7);
     expected.incomeSpeed = GameSpeed::Invalid;
     EXPECT_TRUE(options.Differs(expected));
-    expected.fleetSupplyScalar = FleetSupplyScalar::Large;
+    expected.fleetSupplyScalar = FleetSupply::Large;
     EXPECT_FALSE(options.Differs(expected));
 }
 

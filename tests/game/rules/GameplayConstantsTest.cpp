@@ -41,7 +41,7 @@ TEST_F(GameplayConstantsTest, TheWorldFillsEveryBlock)
     EXPECT_EQ(constants.damageData.damagePercentBonus[AttackType::AntiLight][ArmorType::Light], 1.6f);
     EXPECT_EQ(constants.researchData.rebellionInfo[1].spawnShips.maxFleetPoints, 60.0f);
     EXPECT_EQ(constants.pirateRaidDef.pirateRaidCompositions[4].randomShips.GetCount(), 4);
-    EXPECT_EQ(constants.fleetSupplyData[FleetSupplyScalar::Large].fleetSupplyScalar, 1.4f);
+    EXPECT_EQ(constants.fleetSupplyData[FleetSupply::Large].fleetSupplyScalar, 1.4f);
     EXPECT_EQ(constants.marketDef.netChangeForCrash, -0.45f);
     EXPECT_EQ(constants.playerAISharedDef.tables[PlayerAIStyle::Defensive][BuildKind::UpgradePlanetInfrastructure], 3);
     EXPECT_EQ(constants.playerAISharedDef.tables[PlayerAIStyle::Random][BuildKind::BuildShip], 0);

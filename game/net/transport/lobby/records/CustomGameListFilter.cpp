@@ -14,7 +14,7 @@ GameOptions CustomGameListFilter::AnyOptions()
     options.researchSpeed = GameSpeed::Invalid;
     options.incomeSpeed = GameSpeed::Invalid;
     options.shipPhysicsSpeed = GameSpeed::Invalid;
-    options.fleetSupplyScalar = FleetSupplyScalar::Invalid;
+    options.fleetSupplyScalar = FleetSupply::Invalid;
     return options;
 }
 

@@ -21,7 +21,7 @@ CustomGameSummary MakeStartedSummary()
     summary.options.arePiratesActive = false;
     summary.options.areTeamsLocked = true;
     summary.options.buildSpeed = GameSpeed::Fast;
-    summary.options.fleetSupplyScalar = FleetSupplyScalar::Small;
+    summary.options.fleetSupplyScalar = FleetSupply::Small;
     return summary;
 }
 

@@ -80,7 +80,7 @@ TEST(WireFieldsTest, GameOptionsTakeThirtyTwoBytesAndCarryAnyPace)
     DescribeGameOptions(reader, options);
     EXPECT_FALSE(options.arePiratesActive);
     EXPECT_EQ(options.researchSpeed, GameSpeed::Invalid);
-    EXPECT_EQ(options.fleetSupplyScalar, FleetSupplyScalar::Large);
+    EXPECT_EQ(options.fleetSupplyScalar, FleetSupply::Large);
 
     ByteVector sent;
     WireFields writer = WireFields::Writing(sent);

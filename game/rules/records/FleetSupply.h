@@ -6,7 +6,7 @@ namespace Velk
 {
 
 /// The game option that scales how many ships a player can supply.
-enum class FleetSupplyScalar
+enum class FleetSupply
 {
     Invalid = -1,
     Small,
@@ -15,7 +15,7 @@ enum class FleetSupplyScalar
     Count
 };
 
-constexpr EnumNames<FleetSupplyScalar> NamesOf(FleetSupplyScalar)
+constexpr EnumNames<FleetSupply> NamesOf(FleetSupply)
 {
     return {"Small", "Normal", "Large"};
 }
