@@ -21,4 +21,10 @@ void PlayerPicturesDef::Load()
     defaultGroupIndex = FindPictureGroupIndex(defaultPlayerPictureGroupName);
 }
 
+void PlayerPicturesDef::Clear()
+{
+    groups.Clear();
+    defaultGroupIndex = -1;
+}
+
 } // namespace Velk

@@ -18,7 +18,8 @@ public:
 
     /// Reads "PlayerPicturesDef.playerPicturesDef" and, even without that file, every group.
     void Load();
-    void Clear() { groups.Clear(); }
+    /// Releases every brush, and forgets the groups and which of them is the default.
+    void Clear();
 
     /// -1 when no group has the name.
     int FindPictureGroupIndex(StringView name) const { return groups.FindIndex(name); }

@@ -25,6 +25,13 @@ void PlayerThemesDef::Load()
     specialGroupIndex = FindThemeGroupIndex(specialPlayerThemeGroupName);
 }
 
+void PlayerThemesDef::Clear()
+{
+    groups.Clear();
+    defaultGroupIndex = -1;
+    specialGroupIndex = -1;
+}
+
 const Brush* PlayerThemesDef::GetSpecialTheme(PlayerThemeType kind, int index) const
 {
     const PlayerThemeGroup* group = groups.TryGet(specialGroupIndex);

@@ -18,7 +18,8 @@ public:
 
     /// Reads "PlayerThemesDef.playerThemesDef" and, even without that file, every group.
     void Load();
-    void Clear() { groups.Clear(); }
+    /// Releases every brush, and forgets the groups and which of them are the default and the special one.
+    void Clear();
 
     /// -1 when no group has the name.
     int FindThemeGroupIndex(StringView name) const { return groups.FindIndex(name); }

@@ -13,7 +13,7 @@ using PointInfoTest = EngineTest;
 TEST_F(PointInfoTest, StoresTheRotationAndThenThePositionOfItsMeshPoint)
 {
     MeshPoint hangar;
-    hangar.position = Vector3(1.0f, 2.0f, 3.0f);
+    hangar.position = Vector3{1.0f, 2.0f, 3.0f};
     hangar.orientation = {Vector3::UnitZ(), Vector3::UnitY(), -Vector3::UnitX()};
 
     const auto describeExpected = [&](Fields& fields) {
