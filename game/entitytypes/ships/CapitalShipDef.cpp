@@ -1,6 +1,8 @@
 #include "game/entitytypes/ships/CapitalShipDef.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
+#include "game/rules/records/PercentModifier.h"
 
 namespace Velk
 {
@@ -32,6 +34,21 @@ void CapitalShipDef::Describe(Fields& fields)
     fields("EngineSoundID", engineSound);
     fields.Inline(formationMember);
     fields.Inline(render);
+}
+
+int CapitalShipDef::GetCommandPoints(int level) const
+{
+    return FloorToInt(commandPoints.GetValue(level));
+}
+
+float CapitalShipDef::GetWeaponCooldownFactor(int level) const
+{
+    return PercentModifierFactor(-weaponCooldownDecrease.GetValue(level));
+}
+
+float CapitalShipDef::GetWeaponDamageFactor(int level) const
+{
+    return PercentModifierFactor(weaponDamageIncrease.GetValue(level));
 }
 
 } // namespace Velk
