@@ -16,7 +16,8 @@ namespace Velk
 class GalaxyScenarioRandomizer::LaneGraph
 {
 public:
-    /// Lanes that do not cross number three for each body at most. Only planets on top of each other can have more.
+    /// Lanes that do not cross number three for each body at most. Only planets that lie on one line can have more,
+    /// since parallel lanes never cross.
     static constexpr int nearLaneLimit = 4 * planetLimitPerStar;
 
     /// The star has its planets, and no connections yet.
