@@ -213,7 +213,9 @@ bool Socket::ReceiveFromStream()
 
     receiveBuffer.QueueData(ByteSpan(bytes).first(received.byteCount));
     DeliverMessages();
-    return true;
+
+    // A stream gives all that it holds, so a read that did not fill the buffer has emptied it.
+    return received.byteCount == maxReadSize;
 }
 
 void Socket::DeliverMessages()

@@ -59,7 +59,7 @@ public:
     /// Sends as much of what is queued as the network takes.
     void Flush();
 
-    /// Reads once and delivers every message that is then whole. False when there was nothing to read.
+    /// Reads once and delivers every message that is then whole. False when nothing more waits to be read.
     bool Receive();
 
 private:
