@@ -1,6 +1,7 @@
 #include "engine/ui/brushes/BrushSystem.h"
 
 #include "engine/foundation/files/FileSystem.h"
+#include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/StringUtilities.h"
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
