@@ -73,7 +73,7 @@ private:
     void OpenBlock(Label label);
     void CloseBlock();
 
-    FloatForm floatForm;
+    FloatForm floatForm = FloatForm::Plain;
     std::string indentation; ///< For writing: a tab for each open block.
     std::string stringText;  ///< Kept between strings for its memory.
 

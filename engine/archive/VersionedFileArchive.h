@@ -38,8 +38,8 @@ private:
     bool IsAccepted(int version) const;
 
     FilePath path;
-    ArchiveType type;
-    int currentVersion;
+    ArchiveType type = ArchiveType::Text;
+    int currentVersion = 0;
     std::optional<int> minimumVersion;
 };
 

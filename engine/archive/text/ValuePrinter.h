@@ -36,8 +36,8 @@ private:
     template<class Value>
     void PrintCommaSeparated(std::span<const Value> values);
 
-    char* output;
-    FloatForm floatForm;
+    char* output = nullptr;
+    FloatForm floatForm = FloatForm::Plain;
 };
 
 } // namespace Velk

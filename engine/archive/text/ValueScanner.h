@@ -45,7 +45,7 @@ private:
     void ScanCommaSeparated(std::span<Value> values);
 
     std::string_view text;
-    FloatForm floatForm;
+    FloatForm floatForm = FloatForm::Plain;
     bool hasMismatch = false;
 };
 
