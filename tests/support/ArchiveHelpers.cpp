@@ -72,7 +72,13 @@ void CopyThrough(ArchiveType type, const ArchiveSubject& source, const ArchiveSu
 
 std::string Replace(std::string text, std::string_view find, std::string_view replacement)
 {
-    return text.replace(text.find(find), find.size(), replacement);
+    const std::size_t start = text.find(find);
+    if (start == std::string::npos)
+    {
+        ADD_FAILURE() << "There is no \"" << find << "\" to replace in:\n" << text;
+        return text;
+    }
+    return text.replace(start, find.size(), replacement);
 }
 
 FilePath ToFilePath(const std::filesystem::path& path)

@@ -62,7 +62,7 @@ T CopyThrough(ArchiveType type, const T& source, FloatForm floatForm = FloatForm
     return copy;
 }
 
-/// The text with the first occurrence replaced, for editing a written file. There must be one.
+/// The text with the first occurrence replaced, for editing a written file. Fails the test when there is none.
 std::string Replace(std::string text, std::string_view find, std::string_view replacement);
 
 FilePath ToFilePath(const std::filesystem::path& path);
