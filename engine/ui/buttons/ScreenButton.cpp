@@ -9,12 +9,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-constexpr int buttonLayerKey = 54;
-
-} // namespace
 
 ScreenButton::ScreenButton(StringView name, ButtonAction action) : Button(name), action(std::move(action)) {}
 
@@ -42,7 +36,7 @@ void ScreenButton::Render(Point cursor)
     const Rectangle textArea = GetArea().Shrink(skin.textOffsetFromLeft, 0, 0, 0).Offset(shift);
     const TextItem text = MakeTextItem(textArea, flags.enabled, icon != nullptr);
 
-    LayeredItem layers(buttonLayerKey);
+    LayeredItem layers(LayeredItem::screenButtonKey);
     layers.AddBrush({skin.underlay.GetBrush(), GetArea(), GetAlphaColor(), BrushDrawMode::Centered, flags});
     layers.AddBrush({icon, iconArea, GetIconColor(), BrushDrawMode::Centered, flags});
     layers.AddText(text);

@@ -10,7 +10,6 @@ namespace Velk
 namespace
 {
 
-constexpr int scrollBarLayerKey = 2;
 constexpr Color transparentBlack = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr TextFormat textEntryFormat = {HorizontalAlignment::Left, VerticalAlignment::Center};
 
@@ -105,7 +104,7 @@ void WindowImplForVQ::DrawScrollBar(const Window& bar, const ScrollBarView& view
                                                                                   : BrushDrawMode::StretchVertical;
     const Brush* thumb = GetScrollBarThumbBrush(orientation, view.isDragging);
 
-    LayeredItem layers(scrollBarLayerKey);
+    LayeredItem layers(LayeredItem::scrollBarKey);
     layers.AddBrush(bar.MakeBrushItem(GetScrollBarBackdropBrush(orientation), bar.GetArea(), stretch));
     layers.AddBrush(bar.MakeBrushItem(thumb, GetThumbBrushArea(thumb, view), stretch));
     layers.AddBrush(bar.MakeBrushItem(GetScrollBarThumbOverlayBrush(orientation, view.isDragging), view.thumbArea));

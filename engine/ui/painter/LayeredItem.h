@@ -9,7 +9,7 @@ namespace Velk
 /// The layers of one widget, from the bottom up. Items of the same key that are painted one after the other are drawn
 /// layer by layer, so a row of buttons costs as few draws as one. The first of them says how many layers are drawn.
 ///
-///     LayeredItem layers(buttonLayerKey);
+///     LayeredItem layers(LayeredItem::screenButtonKey);
 ///     layers.AddBrush(MakeBrushItem(underlay, GetArea()));
 ///     layers.AddText({caption, GetArea(), color, font, format});
 ///     WindowPainter::Get().AddLayeredItem(layers);
@@ -17,6 +17,11 @@ class LayeredItem
 {
 public:
     static constexpr int maxLayers = 20;
+
+    // The keys of the kit's widgets. Each kind has its own, so that no two kinds are drawn as one.
+    static constexpr int scrollBarKey = 2;
+    static constexpr int checkBoxKey = 4;
+    static constexpr int screenButtonKey = 54;
 
     enum class Kind
     {

@@ -8,12 +8,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-constexpr int checkBoxLayerKey = 4;
-
-} // namespace
 
 void ScreenCheckBoxDef::Describe(Fields& fields)
 {
@@ -70,7 +64,7 @@ void ScreenCheckBox::Render(Point /*cursor*/)
     const Rectangle textArea = GetArea().Shrink(def.textLeftOffset, 0, 0, 0);
     const BrushRef& overlay = IsChecked() ? def.boxOverlayWhenOn : def.boxOverlayWhenOff;
 
-    LayeredItem layers(checkBoxLayerKey);
+    LayeredItem layers(LayeredItem::checkBoxKey);
     layers.AddBrush(MakeBrushItem(def.boxBackdrop.GetBrush(), boxArea));
     layers.AddBrush(MakeBrushItem(overlay.GetBrush(), boxArea));
     layers.AddText({text.GetTextIfSet(), textArea, GetAlphaColor(), def.textFontId, Font::GetLeftCenteredTextFormat()});
