@@ -88,13 +88,13 @@ int UserInputSystem::GetCategoryCount() const
     return enumCount<UserInputCategory>;
 }
 
-std::vector<int> UserInputSystem::ListInputs(int category) const
+DynamicVector<int> UserInputSystem::ListInputs(int category) const
 {
-    std::vector<int> inputs;
+    DynamicVector<int> inputs;
     for (const UserInputID input : EnumValues<UserInputID>())
     {
         if (GetUserInputCategory(input) == UserInputCategory(category) && !GetUserInputDisplayNameId(input).IsEmpty())
-            inputs.push_back(int(input));
+            inputs.PushBack(int(input));
     }
     return inputs;
 }

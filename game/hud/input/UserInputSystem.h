@@ -39,7 +39,7 @@ private:
     void SetDefaultMappings();
 
     int GetCategoryCount() const override;
-    std::vector<int> ListInputs(int category) const override;
+    DynamicVector<int> ListInputs(int category) const override;
     WindowText GetCategoryText(int category) const override;
     WindowText GetInputText(int input) const override;
     WindowText GetMappingsText(int input) const override { return FormatMappings(UserInputID(input)); }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/ui/painter/PaintRecords.h"
-
-#include <vector>
 
 namespace Velk
 {
@@ -16,7 +15,7 @@ public:
     virtual int GetCategoryCount() const = 0;
 
     /// The inputs of a category that the player may bind, in the order of the list.
-    virtual std::vector<int> ListInputs(int category) const = 0;
+    virtual DynamicVector<int> ListInputs(int category) const = 0;
 
     // In the player's language.
     virtual WindowText GetCategoryText(int category) const = 0;
