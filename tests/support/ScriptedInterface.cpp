@@ -237,7 +237,7 @@ std::optional<Rectangle> ScriptedInterface::FindDrawnBrush(std::string_view name
         Point topLeft;
         Size size;
         const std::string description = ToUtf8(line.text);
-        if (std::sscanf(description.c_str(), pattern.c_str(), &topLeft.x, &topLeft.y, &size.width, &size.height) > 0)
+        if (std::sscanf(description.c_str(), pattern.c_str(), &topLeft.x, &topLeft.y, &size.width, &size.height) == 4)
             return Rectangle::FromPositionAndSize(topLeft, size);
     }
     return std::nullopt;
