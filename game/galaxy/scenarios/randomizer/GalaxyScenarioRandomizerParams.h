@@ -71,6 +71,8 @@ struct GalaxyScenarioRandomizer::PlayerParams : Record
     DynamicVector<PlanetGroup> extraPlanetGroups; ///< Rolled once, so that all players have the same.
 };
 
+/// All that a random scenario holds of its map: where the outer stars lie, what the players start with, and the system
+/// of each star.
 struct GalaxyScenarioRandomizer::Params : Record
 {
     void Describe(Fields& fields) override;
