@@ -154,6 +154,7 @@ TEST_F(GalaxyScenarioRandomizerTest, SurplusRoomIsTakenFromEachStarInTurn)
     for (const Case& test : {Case{{4, 2}, 3, {2, 1}}, Case{{1, 5}, 2, {0, 2}}, Case{{1, 2}, 10, {1, 2}},
                              Case{{-3, 4}, 2, {0, 2}}, Case{{2, 2}, -1, {0, 0}}})
     {
+        SCOPED_TRACE(testing::PrintToString(test.room) + " for " + std::to_string(test.playerCount));
         GalaxyScenario scenario = MakeRandomScenario(2, 0);
         scenario.randomizerParams.stars[0].maxPlayerCount = test.room[0];
         scenario.randomizerParams.stars[1].maxPlayerCount = test.room[1];

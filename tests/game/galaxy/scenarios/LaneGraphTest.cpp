@@ -92,6 +92,7 @@ TEST_F(LaneGraphTest, TheLongerOfTwoLanesAtAnAcuteAngleGoesByWayOfTheShorter)
     };
     for (const Case& test : cases)
     {
+        SCOPED_TRACE(testing::Message() << "far planet at " << test.farPlanet.x << ", " << test.farPlanet.y);
         LaneGraph graph = MakeGraph({0, 1000}, {{0, 0}, test.nearPlanet, test.farPlanet});
         graph.LayNearLanes(100.0f, 1.0f, stream);
         graph.PruneAcutePairs();
