@@ -51,10 +51,8 @@ TEST_F(GameEventDataTest, AnInvalidTypeIsNeverListed)
 TEST_F(GameEventDataTest, AnEventOnAButtonNeedsABrush)
 {
     LoadWorld();
-    const std::string brushName = "GameEventPing";
-    std::string text = ReadWholeFile("GameInfo/GameEventData.gameeventdata");
-    text.erase(text.find(brushName), brushName.size());
-    WriteWholeFile("GameInfo/GameEventData.gameeventdata", text);
+    const std::string path = "GameInfo/GameEventData.gameeventdata";
+    WriteWholeFile(path, Replace(ReadWholeFile(path), "GameEventPing", ""));
 
     data.Load();
 

@@ -31,8 +31,7 @@ protected:
     /// The text of a scenario that has nothing, with one line replaced.
     static std::string MakeTextWith(const std::string& oldLine, const std::string& newLines)
     {
-        std::string text = WriteToText(GalaxyScenario());
-        return text.replace(text.find(oldLine), oldLine.size(), newLines);
+        return Replace(WriteToText(GalaxyScenario()), oldLine, newLines);
     }
 
     GalaxyScenario scenario;

@@ -31,10 +31,8 @@ protected:
 
     static void SetSpecialThemeCount(const std::string& count)
     {
-        std::string text = ReadWholeFile("Window/Special.playerThemes");
-        const std::string oldLine = "themeCount 2";
-        text.replace(text.find(oldLine), oldLine.size(), "themeCount " + count);
-        WriteWholeFile("Window/Special.playerThemes", text);
+        const std::string path = "Window/Special.playerThemes";
+        WriteWholeFile(path, Replace(ReadWholeFile(path), "themeCount 2", "themeCount " + count));
     }
 
     PlayerThemesDef& themes = PlayerThemesDef::Get();
