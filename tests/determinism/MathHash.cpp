@@ -2,6 +2,7 @@
 // it is the same for all of them; see compare-compilers.
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxyOrientation.h"
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/coordinates/GalaxySphere.h"
 #include "engine/foundation/math/BasisDirection.h"
@@ -76,7 +77,7 @@ private:
         const auto [a, b, c] = DrawVector();
         hash.AddAll(Sin(a), Cos(a), ACos(a / b), ATan2(a, b), Log(a), Sqrt(a), Sign(a), GetChordLength(a, b));
         hash.AddAll(Min(a, b), Max(a, b), Clamp(a, b, c), Lerp(a, b, c), MapRangeClamped(a, b, c, 11.0f, 0.3f));
-        hash.AddAll(ToInt(a / b), FloorToInt(a * b), CeilToInt(a * c));
+        hash.AddAll(ToInt(a / b), FloorToInt(a * b), CeilToInt(a * c), IsNearlyEqual(a, b, c));
 
         const Color color = Color::Lerp3({a, b, c}, NamedColor::Teal, {c, a, b}, inputs.GetFloat());
         hash.AddAll(color, Color::FromPacked(color.ToPacked()));
@@ -89,6 +90,7 @@ private:
         hash.AddAll(Vector3::Lerp(a, b, t).GetNormalized(), Vector3::CrossProduct(Vector3::CrossProduct(a, b), c));
         hash.AddAll(a.ProjectOntoPlane(b), a.GetPerpendicular(), a.GetLengthXY(), ClosestPointOnSegment(a, b, c));
         hash.AddAll(GetAngleAroundAxis(a, b, c), GetSignedAngleAroundAxis(a, b, c), CatmullRom(a, b, c, -a, t));
+        hash.AddAll(a.ProjectOnto(c), Vector3::DotClamped(a, c), a.IsNormalized(), b.GetNormalized().IsNormalized());
         a.ClampLength(5.0f);
         a.TransformPoint(Matrix44::FromAxisAngle(b, t) * Matrix44::FromRotationAndTranslation(DrawRotation(), c));
         hash.Add(a);
@@ -102,9 +104,15 @@ private:
         hash.AddAll(direction * a * b, (a * b).GetInverse(), a.GetAxisAngle(),
                     Matrix33::FromForwardAndUp(direction, b.up));
         hash.AddAll(Matrix33::FromAxisAngle(direction, pi).GetAxisAngle(), int(GetClosestDirection(a.forward, b)));
+        hash.AddAll(Matrix33::MakeRotationZ(direction.x), GetAngleToBasisDirection(direction, BasisDirection::Left, a));
+        hash.Add(GetDistanceFromDirectionPlane(direction, BasisDirection::Back, t));
 
         const Quaternion between = Quaternion::Slerp(Quaternion::FromMatrix33(a), Quaternion::FromMatrix33(b), t);
-        hash.AddAll(between, between.ToMatrix33(), Matrix33::FromQuaternion(between));
+        hash.AddAll(between, between.ToMatrix33(), Matrix33::FromQuaternion(between), between.Rotate(direction));
+        Quaternion unnormalized{direction.x, direction.y, direction.z, t};
+        hash.Add(Quaternion::NLerp(unnormalized, between, t));
+        unnormalized.Normalize();
+        hash.AddAll(unnormalized, Quaternion::IsNearlyEqual(unnormalized, between));
         hash.Add(Matrix33::RotateTowards(a, b, t, a));
         hash.Add(a);
     }
@@ -135,6 +143,13 @@ private:
         basis.SetFromPositionAndDirection(from, DrawVector(), Vector3::UnitY());
         const GalaxyPosition to = from.ApplyOffset(offset, basis.rotation);
         hash.AddAll(to, GalaxyPosition::GetVectorTo(from, to), GalaxyPosition::GetVectorToAbsolute(from, to));
+        GalaxyPositionOffset extended(CoordinateSpace::Galaxy, offset.GetGalaxyVector(basis.rotation));
+        extended.Extend(DrawNumber());
+        hash.AddAll(extended.offset, extended.GetLocalVector(basis.rotation));
+
+        GalaxyOrientation orientation;
+        orientation.SetFromDirection(CoordinateSpace::Local, DrawVector());
+        hash.Add(orientation.GetGalaxyRotation(basis.rotation));
         hash.Add(GalaxyPosition::Interpolate(from, to, 0.1f, 0.8f, inputs.GetFloat()));
         hash.AddAll(DoGalaxySpheresOverlap({from, 5e4f}, {to, 4e4f}), GalaxySphere{from, 9e4f}.ContainsPoint(to));
     }
@@ -143,6 +158,8 @@ private:
     {
         RandomStream& stream = streams.simulation;
         hash.Add(stream.GetInt(-1000, 100000000));
+        hash.Add(stream.GetInt(minInt, maxInt));
+        hash.Add(stream.GetFloatInRange(-3.0f, 1e6f));
         hash.Add(stream.GetNormal());
         const Vector3 direction = stream.GetUnitVector();
         hash.Add(stream.GetDirectionInCone(direction, 0.4f));
