@@ -33,6 +33,7 @@ public:
     virtual void OnChildSelected(Window& /*child*/) {}
 };
 
+/// Decides whether a window is enabled: a parent does for its children, or an owner for the window that borrows it.
 class IsWindowEnabledCallback
 {
 public:
