@@ -1,7 +1,7 @@
 // Any bytes must be safe to read as a scenario, from a file or from a peer, and as the scenario definition. Whatever
 // parameters they hold, the randomizer either refuses them or makes a galaxy whose lanes can be followed.
 //
-// Seeds: tests/data/scenarios/ThreeStars.galaxy tests/data/world/Galaxy tests/data/world/GameInfo/*.galaxyScenarioDef
+// Seeds: tests/data/scenarios/ThreeStars.galaxy data/Galaxy data/GameInfo/*.galaxyScenarioDef
 
 #include "engine/archive/BitStreamArchive.h"
 #include "engine/archive/FileArchiveSystem.h"

@@ -31,7 +31,7 @@ protected:
     /// The reports since the last call: `EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing Label")))`.
     std::vector<std::string> TakeErrors() { return errors.Take(); }
 
-    /// Copies the contents of a folder of the repository into the working folder: "tests/data/world".
+    /// Copies the contents of a folder of the repository into the working folder: "data", the game's own.
     void CopyData(std::string_view sourceFolder);
 
     /// Lets real time pass, for timers and for whatever else reads the clock.

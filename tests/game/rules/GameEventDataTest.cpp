@@ -19,7 +19,7 @@ class GameEventDataTest : public EngineTest
 protected:
     void LoadWorld()
     {
-        CopyData("tests/data/world");
+        CopyData("data");
         BrushSystem::Get().LoadBrushSets();
         data.Load();
     }

@@ -19,7 +19,7 @@ class GameplayConstantsTest : public EngineTest
 protected:
     GameplayConstantsTest()
     {
-        CopyData("tests/data/world");
+        CopyData("data");
         LoadGameplayConstants();
     }
 

@@ -84,7 +84,7 @@ TEST_F(NameSystemTest, ShufflingDrawsOnceForEachNameEvenASingleOne)
 
 TEST_F(NameSystemTest, TheWorldHasNamesOfEveryKind)
 {
-    CopyData("tests/data/world");
+    CopyData("data");
     StringSystem::Get().Load();
 
     for (CapitalShipNameType kind : EnumValues<CapitalShipNameType>())

@@ -21,13 +21,13 @@ namespace
 
 using testing::Contains;
 
-/// Loads all of tests/data/world in the game's order. Any report fails the test.
+/// Loads all of data/ in the game's order. Any report fails the test.
 class WorldTest : public EngineTest
 {
 protected:
     WorldTest()
     {
-        CopyData("tests/data/world");
+        CopyData("data");
         StringSystem::Get().Load();
         BrushSystem::Get().LoadBrushSets();
         LoadGameplayConstants();
@@ -53,6 +53,16 @@ TEST_F(WorldTest, AllOfItLoadsWithoutAReport)
     GalaxyScenarioList smallMaps;
     smallMaps.Scan(GalaxyScenarioFileLocation::BuiltInSmall);
     EXPECT_THAT(smallMaps, Contains(u"Crossing"));
+}
+
+TEST_F(WorldTest, EveryDefinitionIsWrittenAsTheEngineWritesIt)
+{
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+    {
+        ASSERT_TRUE(entry.definition) << ToUtf8(entry.path);
+        ASSERT_TRUE(SaveDefinition(*entry.definition, u"Copy.entity", ArchiveType::Text));
+        EXPECT_EQ(ReadWholeFile("Copy.entity"), ReadWholeFile(FilePath(entry.path).ToNative())) << ToUtf8(entry.path);
+    }
 }
 
 TEST_F(WorldTest, EveryNameInTheScenarioResolves)

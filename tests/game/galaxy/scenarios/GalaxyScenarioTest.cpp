@@ -39,10 +39,11 @@ protected:
 
 TEST_F(GalaxyScenarioTest, FixedAndRandomFilesSurviveEveryEncoding)
 {
-    for (const char* file : {"world/Galaxy/Crossing", "scenarios/ThreeStars", "scenarios/ThreeStarsSeed42"})
+    for (const char* file :
+         {"data/Galaxy/Crossing", "tests/data/scenarios/ThreeStars", "tests/data/scenarios/ThreeStarsSeed42"})
     {
         SCOPED_TRACE(file);
-        const std::filesystem::path path = GetSourcePath("tests/data/" + std::string(file) + ".galaxy");
+        const std::filesystem::path path = GetSourcePath(std::string(file) + ".galaxy");
         GalaxyScenario loaded;
         ASSERT_TRUE(LoadRecord(ToFilePath(path), loaded));
 

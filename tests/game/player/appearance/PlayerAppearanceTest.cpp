@@ -27,7 +27,7 @@ std::optional<Rectangle> GetPixelBox(const Brush* brush)
 class PlayerAppearanceTest : public EngineTest
 {
 protected:
-    PlayerAppearanceTest() { CopyData("tests/data/world"); }
+    PlayerAppearanceTest() { CopyData("data"); }
 
     static void SetSpecialThemeCount(const std::string& count)
     {
