@@ -121,7 +121,8 @@ TEST_F(Converter, ExplainsAWrongCommandLine)
 
 TEST_F(Converter, TurnsEachKindIntoItsTwinInPlaceAndCreatesNothingElse)
 {
-    for (const std::string name : {"mesh.mesh", "particle.particle", "brushes.brushes", "Buff.entity"})
+    for (const std::string name :
+         {"mesh.mesh", "particle.particle", "brushes.brushes", "Buff.entity", "Fighter.entity"})
     {
         const std::string kind = name.substr(name.find('.') + 1);
         Write("file", Sample("txt/" + name));
@@ -130,6 +131,12 @@ TEST_F(Converter, TurnsEachKindIntoItsTwinInPlaceAndCreatesNothingElse)
         EXPECT_EQ(Read("file"), Sample("bin/" + name));
         ExpectSilentSuccess("kelvort " + kind + " file file txt");
         EXPECT_EQ(Read("file"), Sample("txt/" + name));
+
+        // A file converted to itself stays as it is, however often.
+        ExpectSilentSuccess("kelvort " + kind + " file file txt && kelvort " + kind + " file file txt");
+        EXPECT_EQ(Read("file"), Sample("txt/" + name));
+        ExpectSilentSuccess("kelvort " + kind + " file file && kelvort " + kind + " file file");
+        EXPECT_EQ(Read("file"), Sample("bin/" + name));
     }
     EXPECT_THAT(ListFolder(), ElementsAre(Key("file")));
 }

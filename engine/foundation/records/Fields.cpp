@@ -91,12 +91,14 @@ void Fields::Bits(Label label, std::uint32_t& value, int bitCount)
     isReading ? archive.ReadBits(label, value, bitCount) : archive.WriteBits(label, value, bitCount);
 }
 
-void Fields::Degrees(Label label, float& radians, float writtenDegreesPerRadian)
+void Fields::Degrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian)
 {
-    float degrees = radians * writtenDegreesPerRadian;
+    float degrees = read.GetDegrees(radians, writtenDegreesPerRadian);
     (*this)(label, degrees);
-    if (isReading)
-        radians = degrees * radiansPerDegree;
+    if (!isReading)
+        return;
+    radians = degrees * radiansPerDegree;
+    read.Remember(radians, degrees);
 }
 
 void Fields::Inline(Archivable& block)

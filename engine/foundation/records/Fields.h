@@ -3,6 +3,7 @@
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Archive.h"
+#include "engine/foundation/records/DegreesRead.h"
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/records/ListReader.h"
 #include "engine/foundation/records/Record.h"
@@ -105,8 +106,9 @@ public:
     /// A number that takes only `bitCount` bits of a network message.
     void Bits(Label label, std::uint32_t& value, int bitCount);
 
-    /// An angle that is held in radians and stored in degrees.
-    void Degrees(Label label, float& radians, float writtenDegreesPerRadian = degreesPerRadian);
+    /// An angle that is held in radians and stored in degrees. It is written with the degrees that it was read with, or
+    /// with the factor once it has changed in memory.
+    void Degrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian = degreesPerRadian);
 
     // Groups of values.
 

@@ -23,7 +23,7 @@ void IPlanetModuleDefinition::Describe(Fields& fields)
     fields("ShieldPointRestoreRate", shieldPointRestoreRate);
     fields("maxShieldMitigation", maxShieldMitigation);
     fields("ExperiencePointsForDestroying", experiencePointsForDestroying);
-    fields.Degrees("angularSpeed", angularSpeed);
+    fields.Degrees("angularSpeed", angularSpeed, angularSpeedDegrees);
     fields("rotateSoundName", rotateSoundName);
     fields("resourceExtractionType", resourceExtractionType);
     fields("cultureSpreadRate", cultureSpreadRate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/records/DegreesRead.h"
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/text/FixedString.h"
 #include "game/planets/records/PlanetModuleRoleType.h"
@@ -44,6 +45,7 @@ struct IPlanetModuleDefinition : Record
 
     // How it turns.
     float angularSpeed = 0.0f; ///< Radians per second.
+    DegreesRead angularSpeedDegrees;
     FixedString<256> rotateSoundName;
     bool rotateToFacePlanet = false;
     bool rotateConstantly = false;

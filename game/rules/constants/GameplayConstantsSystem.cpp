@@ -18,7 +18,7 @@ void GameplayConstantsSystem::Describe(Fields& fields)
     fields("zoomDistanceLevel2", zoomDistanceLevel2);
     fields("nearFarThreshold", nearFarThreshold);
     fields("baseHyperspaceRange", baseHyperspaceRange);
-    fields.Degrees("jumpAngle", jumpAngle, lowDegreesPerRadian);
+    fields.Degrees("jumpAngle", jumpAngle, jumpAngleDegrees, lowDegreesPerRadian);
     fields("timeForPeaceTreatyCooldown", timeForPeaceTreatyCooldown);
     fields("EconomyData", economyData);
     fields("PlanetData", planetData);

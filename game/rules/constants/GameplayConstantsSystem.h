@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/records/DegreesRead.h"
 #include "engine/foundation/records/Record.h"
 #include "game/ai/PlayerAISharedDef.h"
 #include "game/ai/diplomacy/PlayerDiplomacyAIDef.h"
@@ -42,7 +43,8 @@ struct GameplayConstantsSystem : GlobalSystem<GameplayConstantsSystem>, Record
     float zoomDistanceLevel2 = 0.0f;
     float nearFarThreshold = 0.0f; ///< The camera distance up to which the view counts as near.
     float baseHyperspaceRange = 0.0f;
-    float jumpAngle = 0.0f;                  ///< Radians, to either side of the line to the destination.
+    float jumpAngle = 0.0f; ///< Radians, to either side of the line to the destination.
+    DegreesRead jumpAngleDegrees;
     float timeForPeaceTreatyCooldown = 0.0f; ///< Seconds for which two players stay at peace after their pact ends.
 
     EconomyData economyData;

@@ -11,8 +11,8 @@ void IShipPhysicsDefinition::Describe(Fields& fields)
     fields("maxAccelerationLinear", maxAccelerationLinear);
     fields("maxAccelerationStrafe", maxAccelerationStrafe);
     fields("maxDecelerationLinear", maxDecelerationLinear);
-    fields.Degrees("maxAccelerationAngular", maxAccelerationAngular, lowDegreesPerRadian);
-    fields.Degrees("maxDecelerationAngular", maxDecelerationAngular, lowDegreesPerRadian);
+    fields.Degrees("maxAccelerationAngular", maxAccelerationAngular, accelerationDegrees, lowDegreesPerRadian);
+    fields.Degrees("maxDecelerationAngular", maxDecelerationAngular, decelerationDegrees, lowDegreesPerRadian);
     fields("maxSpeedLinear", maxSpeedLinear);
 }
 

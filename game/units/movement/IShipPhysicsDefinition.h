@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/records/DegreesRead.h"
 #include "engine/foundation/records/Record.h"
 
 namespace Velk
@@ -22,6 +23,8 @@ struct IShipPhysicsDefinition : Record
     // Radians per second squared.
     float maxAccelerationAngular = 0.0f;
     float maxDecelerationAngular = 0.0f;
+    DegreesRead accelerationDegrees;
+    DegreesRead decelerationDegrees;
 };
 
 } // namespace Velk

@@ -16,64 +16,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// A value that is held in radians, so that a conversion may change its last digits.
-struct Angle
-{
-    std::string label;
-    std::string degrees;
-};
-
-std::vector<Angle> FindAngles(const std::string& text)
-{
-    const std::regex angleLine("\n(maxAccelerationAngular|maxDecelerationAngular|angularSpeed) ([^\n]+)");
-
-    std::vector<Angle> angles;
-    for (std::sregex_iterator match(text.begin(), text.end(), angleLine), end; match != end; ++match)
-        angles.push_back({match->str(1), match->str(2)});
-    return angles;
-}
-
-void RestoreAngleInText(std::string& converted, const Angle& angle)
-{
-    const std::string lineStart = '\n' + angle.label + ' ';
-    const std::size_t lineOffset = converted.find(lineStart);
-    ASSERT_NE(lineOffset, std::string::npos);
-
-    const std::size_t offset = lineOffset + lineStart.size();
-    const std::size_t length = converted.find('\n', offset) - offset;
-    EXPECT_FLOAT_EQ(std::stof(converted.substr(offset, length)), std::stof(angle.degrees));
-    converted.replace(offset, length, angle.degrees);
-}
-
-void RestoreAngleInBinary(std::string& converted, const std::string& twin, const Angle& angle)
-{
-    const float expected = std::stof(angle.degrees);
-    const std::string expectedBytes(reinterpret_cast<const char*>(&expected), sizeof(float));
-    const std::size_t offset = twin.find(expectedBytes);
-    ASSERT_NE(offset, std::string::npos);
-    ASSERT_EQ(converted.size(), twin.size());
-
-    float actual = 0.0f;
-    std::memcpy(&actual, &converted[offset], sizeof(float));
-    EXPECT_FLOAT_EQ(actual, expected);
-    converted.replace(offset, sizeof(float), expectedBytes);
-}
-
-/// Expects each angle within four units in the last place of the sample's, and puts the sample's own in its place.
-void RestoreAngles(const std::filesystem::path& convertedPath, std::string_view sampleName, ArchiveType type)
-{
-    const std::string twin = ReadWholeFile(GetSamplePath(type, sampleName));
-    std::string converted = ReadWholeFile(convertedPath);
-    for (const Angle& angle : FindAngles(ReadWholeFile(GetSamplePath(ArchiveType::Text, sampleName))))
-    {
-        if (type == ArchiveType::Text)
-            RestoreAngleInText(converted, angle);
-        else
-            RestoreAngleInBinary(converted, twin, angle);
-    }
-    WriteWholeFile(convertedPath, converted);
-}
-
 class EntityDefFileTest : public EngineTest
 {
 protected:
@@ -99,7 +41,6 @@ TEST_F(EntityDefFileTest, EveryTypeConvertsToItsTwinInSilence)
             ASSERT_TRUE(loaded.result);
             EXPECT_FALSE(loaded.result.hasUnreadInput);
             EXPECT_TRUE(SaveDefinition(*loaded.definition, destination, type));
-            RestoreAngles(destination.ToNative(), fileName, type);
         });
     }
 }

@@ -226,12 +226,37 @@ TEST_F(FieldsTest, AnEnumerationByNumberKeepsAnyNumber)
 TEST_F(FieldsTest, AnglesAreStoredInDegrees)
 {
     float arc = halfPi;
-    const auto describe = [&](Fields& fields) { fields.Degrees("arc", arc); };
+    DegreesRead read;
+    const auto describe = [&](Fields& fields) { fields.Degrees("arc", arc, read); };
 
     EXPECT_EQ(WriteToText(describe), "arc 90.000000\n");
     EXPECT_EQ(arc, halfPi);
     EXPECT_TRUE(ReadFromText("arc -180\n", describe));
     EXPECT_EQ(arc, -pi);
+}
+
+TEST_F(FieldsTest, AnAngleIsWrittenWithTheDegreesThatItWasReadWith)
+{
+    float turn = 0.0f;
+    DegreesRead read;
+    const auto describe = [&](Fields& fields) { fields.Degrees("turn", turn, read, lowDegreesPerRadian); };
+
+    // Radians give back 63.421867 with this factor and 63.421871 with the other, and every conversion would drift on.
+    const float degrees = 63.421875f;
+    const std::string bytes(reinterpret_cast<const char*>(&degrees), sizeof(degrees));
+    for (int conversion = 0; conversion < 3; ++conversion)
+    {
+        EXPECT_TRUE(ReadFromText("turn 63.421875\n", describe));
+        EXPECT_EQ(WriteToBinary(describe), bytes);
+        EXPECT_TRUE(ReadFromBinary(bytes, describe));
+        EXPECT_EQ(WriteToText(describe), "turn 63.421875\n");
+    }
+
+    turn = 1.0f;
+    EXPECT_EQ(WriteToText(describe), "turn 57.295776\n");
+    EXPECT_TRUE(ReadFromText("turn 90\n", describe));
+    turn = -turn;
+    EXPECT_EQ(WriteToText(describe), "turn -90.000000\n");
 }
 
 TEST_F(FieldsTest, IndexesAndKeysBecomeLabels)
