@@ -1,4 +1,5 @@
 #include "engine/foundation/math/RandomStream.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/EntityDefFile.h"
@@ -14,12 +15,122 @@
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace Velk
 {
 namespace
 {
 
 using testing::Contains;
+using enum EntityType;
+
+constexpr std::initializer_list<EntityType> modules = {PlanetModuleHangarDefense, PlanetModuleShipFactory,
+                                                       PlanetModuleStandard,      PlanetModuleTradePort,
+                                                       PlanetModuleRefinery,      PlanetModuleWeaponDefense};
+
+/// A label under which a file names a definition, and the kinds that it may name.
+struct Reference
+{
+    std::string_view label; ///< Matched whole, or as a prefix when it ends in ':'.
+    std::string_view block; ///< A block that the label must stand in, or any when empty.
+    std::vector<EntityType> kinds;
+
+    bool Matches(std::string_view lineLabel, std::span<const std::string> blocks) const
+    {
+        const bool isLabel = label.ends_with(':') ? lineLabel.starts_with(label) : lineLabel == label;
+        return isLabel && (block.empty() || std::ranges::find(blocks, block) != blocks.end());
+    }
+};
+
+std::vector<EntityType> Join(std::initializer_list<EntityType> first, std::initializer_list<EntityType> second)
+{
+    std::vector<EntityType> kinds(first);
+    kinds.insert(kinds.end(), second);
+    return kinds;
+}
+
+const std::vector<Reference>& GetReferences()
+{
+    static const std::vector<Reference> references = {
+        {"ability:", "", {Ability}},
+        {"buffType", "", {Buff}},
+        {"buffTypeToRemove", "", {Buff}},
+        {"afterColonizeBuffType", "", {Buff}},
+        {"postSpawnBuff", "", {Buff}},
+        {"buffTypeToQuery", "", {Buff}},
+        {"buffToApplyOnImpact", "", {Buff}},
+        {"cannonShellType", "", {CannonShell}},
+        {"entryVehicleType", "", {EntryVehicle}},
+        {"frigateType", "", {Frigate}},
+        {"cargoShipType", "", {Frigate}},
+        {"squadType", "", {Squad}},
+        {"squadTypeEntityDef:", "", {Squad}},
+        {"fighterEntityDef", "", {Fighter}},
+        {"fighterIllusionEntityDef", "", {Fighter}},
+        {"Subject", "", {ResearchSubject}},
+        {"baseSourceResearchSubject", "", {ResearchSubject}},
+        {"improveSourceResearchSubject", "", {ResearchSubject}},
+        {"bonus", "", {PlanetBonus}},
+        {"entityDefName", "planetModuleInfo", modules},
+        {"entityDefName", "capitalShipInfo", {CapitalShip}},
+        {"entityDefName", "frigateInfo", {Frigate}},
+        {"entityDefName", "researchInfo", {ResearchSubject}},
+        {"type", "requiredShip", {Frigate, CapitalShip}},
+        {"type", "randomShip", {Frigate, CapitalShip}},
+        {"entityDefName", "orbitBodyType", {Star, Planet}},
+        {"entityDefName", "planetItemType", Join(modules, {Frigate, CapitalShip})},
+        {"entityDefName", "playerType", {Player}},
+    };
+    return references;
+}
+
+/// Every line of a text file that names something. `blocks` holds the labels of the blocks around the line.
+void ForEachQuotedValue(const std::string& text,
+                        const std::function<void(std::string_view label, std::string_view value,
+                                                 std::span<const std::string> blocks)>& visit)
+{
+    std::vector<std::string> blocks;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const std::size_t depth = line.find_first_not_of('\t');
+        if (depth == std::string::npos)
+            continue;
+        blocks.resize(std::min(blocks.size(), depth));
+        const std::string_view content = std::string_view(line).substr(depth);
+        const std::size_t space = content.find(' ');
+        if (space == std::string_view::npos)
+        {
+            blocks.emplace_back(content);
+            continue;
+        }
+        const std::string_view value = content.substr(space + 1);
+        if (value.size() > 2 && value.front() == '"' && value.back() == '"')
+            visit(content.substr(0, space), value.substr(1, value.size() - 2), blocks);
+    }
+}
+
+/// Names that resolve to nothing, or to a definition of a kind that the label does not take.
+std::vector<std::string> FindBrokenReferences(const std::string& fileName, const std::string& text)
+{
+    std::vector<std::string> broken;
+    ForEachQuotedValue(text, [&](std::string_view label, std::string_view value, std::span<const std::string> blocks) {
+        for (const Reference& reference : GetReferences())
+        {
+            if (!reference.Matches(label, blocks))
+                continue;
+            const EntityDef* definition = EntitySystem::Get().FindDefinition(EntityDefName(ToUtf16(value)));
+            if (!definition || std::ranges::find(reference.kinds, definition->GetEntityType()) == reference.kinds.end())
+                broken.push_back(fileName + ": " + std::string(label) + " " + std::string(value));
+        }
+    });
+    return broken;
+}
 
 /// Loads all of data/ in the game's order. Any report fails the test.
 class WorldTest : public EngineTest
@@ -63,6 +174,41 @@ TEST_F(WorldTest, EveryDefinitionIsWrittenAsTheEngineWritesIt)
         ASSERT_TRUE(SaveDefinition(*entry.definition, u"Copy.entity", ArchiveType::Text));
         EXPECT_EQ(ReadWholeFile("Copy.entity"), ReadWholeFile(FilePath(entry.path).ToNative())) << ToUtf8(entry.path);
     }
+}
+
+TEST_F(WorldTest, EveryNameThatAFileGivesADefinitionFindsOneOfTheRightKind)
+{
+    std::vector<std::string> broken;
+    const auto check = [&](const std::string& path) {
+        const std::vector<std::string> found = FindBrokenReferences(path, ReadWholeFile(path));
+        broken.insert(broken.end(), found.begin(), found.end());
+    };
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+        check(FilePath(entry.path).ToNative());
+    check("GameInfo/Gameplay.constants");
+    check("GameInfo/galaxyScenarioDef.galaxyScenarioDef");
+    EXPECT_THAT(broken, testing::IsEmpty());
+
+    EXPECT_THAT(FindBrokenReferences("Sample", "ability:2 \"BuffTechRepair\"\nentities\n\tcapitalShipInfo\n"
+                                               "\t\tentityDefName \"FrigateTechLight\"\nSubject \"Nowhere\"\n"),
+                testing::ElementsAre("Sample: ability:2 BuffTechRepair", "Sample: entityDefName FrigateTechLight",
+                                     "Sample: Subject Nowhere"));
+}
+
+TEST_F(WorldTest, EveryTextThatADefinitionShowsIsInTheStringTable)
+{
+    std::vector<std::string> missing;
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+    {
+        const std::string path = FilePath(entry.path).ToNative();
+        ForEachQuotedValue(ReadWholeFile(path), [&](std::string_view label, std::string_view value, auto) {
+            const bool isTextId = label.ends_with("StringID") || label.ends_with("StringId") || label == "name" ||
+                                  label == "field" || label == "title";
+            if (isTextId && !StringSystem::Get().FindStringInfo(ToUtf16(value)))
+                missing.push_back(path + ": " + std::string(label) + " " + std::string(value));
+        });
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(WorldTest, EveryNameInTheScenarioResolves)
