@@ -1,5 +1,7 @@
+#include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/text/Utf.h"
+#include "engine/media/meshes/MeshData.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/EntityDefFile.h"
@@ -115,6 +117,19 @@ void ForEachQuotedValue(const std::string& text,
     }
 }
 
+/// The values of the lines that stand in no block.
+void ForEachTopLevelValue(const std::string& text,
+                          const std::function<void(std::string_view label, std::string_view value)>& visit)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const std::size_t space = line.find(' ');
+        if (!line.starts_with('\t') && space != std::string::npos)
+            visit(std::string_view(line).substr(0, space), std::string_view(line).substr(space + 1));
+    }
+}
+
 /// Names that resolve to nothing, or to a definition of a kind that the label does not take.
 std::vector<std::string> FindBrokenReferences(const std::string& fileName, const std::string& text)
 {
@@ -193,6 +208,54 @@ TEST_F(WorldTest, EveryNameThatAFileGivesADefinitionFindsOneOfTheRightKind)
                                                "\t\tentityDefName \"FrigateTechLight\"\nSubject \"Nowhere\"\n"),
                 testing::ElementsAre("Sample: ability:2 BuffTechRepair", "Sample: entityDefName FrigateTechLight",
                                      "Sample: Subject Nowhere"));
+}
+
+TEST_F(WorldTest, EveryMeshIsWrittenAsTheEngineWritesIt)
+{
+    const DynamicVector<FileSystem::FileInfo> meshes = FileSystem::FindFiles(u"Mesh", u".mesh");
+    EXPECT_FALSE(meshes.IsEmpty());
+    for (const FileSystem::FileInfo& file : meshes)
+    {
+        MeshData mesh;
+        const ArchiveResult result = mesh.Load(file.path);
+        EXPECT_TRUE(result && !result.hasUnreadInput) << ToUtf8(file.path);
+        ASSERT_TRUE(mesh.Save(u"Copy.mesh", ArchiveType::Text));
+        EXPECT_EQ(ReadWholeFile("Copy.mesh"), ReadWholeFile(FilePath(file.path).ToNative())) << ToUtf8(file.path);
+    }
+}
+
+/// Every definition that names a mesh finds it, and each weapon point of the mesh has a weapon of that index.
+TEST_F(WorldTest, EveryMeshThatADefinitionNamesHoldsItsWeaponPoints)
+{
+    std::vector<std::string> broken;
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+    {
+        const std::string path = FilePath(entry.path).ToNative();
+        int weaponCount = 0;
+        std::vector<std::string> meshNames;
+        ForEachTopLevelValue(ReadWholeFile(path), [&](std::string_view label, std::string_view value) {
+            if (label == "NumWeapons")
+                weaponCount = std::stoi(std::string(value));
+            if ((label == "MeshName" || label == "meshName") && value != "\"\"")
+                meshNames.emplace_back(value.substr(1, value.size() - 2));
+        });
+        for (const std::string& meshName : meshNames)
+        {
+            MeshData mesh;
+            if (!mesh.Load(Format("Mesh/%s.mesh", ToUtf16(meshName))))
+            {
+                broken.push_back(path + ": no mesh " + meshName);
+                continue;
+            }
+            for (const MeshPoint& point : mesh.points)
+            {
+                const std::string name = ToUtf8(point.dataString);
+                if (name.starts_with("Weapon-") && std::stoi(name.substr(7)) >= weaponCount)
+                    broken.push_back(path + ": " + meshName + " has " + name);
+            }
+        }
+    }
+    EXPECT_THAT(broken, testing::IsEmpty());
 }
 
 TEST_F(WorldTest, EveryTextThatADefinitionShowsIsInTheStringTable)
