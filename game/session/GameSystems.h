@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "game/effects/ExhaustTrailDef.h"
+#include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/net/transport/lobby/UPnP.h"
@@ -37,6 +39,8 @@ private:
     GalaxyScenarioDef galaxyScenarioDef{entitySystem};
     GameplayConstantsSystem gameplayConstants;
     ParticleSystem particleSystem;
+    ExplosionEffectDefs explosionEffectDefs;
+    ExhaustTrailDef exhaustTrailDef;
 };
 
 } // namespace Velk

@@ -4,6 +4,8 @@
 #include "engine/media/meshes/MeshData.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/effects/ExhaustTrailDef.h"
+#include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/EntityDefFile.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
@@ -163,6 +165,8 @@ protected:
         PlayerPicturesDef::Get().Load();
         EntitySystem::Get().LoadAllDefinitions();
         EXPECT_TRUE(GalaxyScenarioDef::Get().Load());
+        ExplosionEffectDefs::Get().Load();
+        ExhaustTrailDef::Get().Load();
     }
 };
 
@@ -222,6 +226,27 @@ TEST_F(WorldTest, EveryMeshIsWrittenAsTheEngineWritesIt)
         ASSERT_TRUE(mesh.Save(u"Copy.mesh", ArchiveType::Text));
         EXPECT_EQ(ReadWholeFile("Copy.mesh"), ReadWholeFile(FilePath(file.path).ToNative())) << ToUtf8(file.path);
     }
+}
+
+TEST_F(WorldTest, EveryExplosionThatADefinitionNamesExists)
+{
+    EXPECT_EQ(ExhaustTrailDef::Get().segmentMaxLength, 60.0f);
+    ASSERT_TRUE(SaveRecord(u"Copy", ArchiveType::Text, ExhaustTrailDef::Get()));
+    EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile("GameInfo/ExhaustTrailDef.exhaustTrailDef"));
+
+    const ArchiveResult result = LoadRecord(u"GameInfo/Explosions.ExplosionData", ExplosionEffectDefs::Get());
+    EXPECT_TRUE(result && !result.hasUnreadInput);
+    std::vector<std::string> missing;
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+    {
+        const std::string path = FilePath(entry.path).ToNative();
+        ForEachTopLevelValue(ReadWholeFile(path), [&](std::string_view label, std::string_view value) {
+            const std::string_view name = value.substr(1, value.size() - 2);
+            if (label == "ExplosionName" && !name.empty() && !ExplosionEffectDefs::Get().FindGroup(ToUtf16(name)))
+                missing.push_back(path + ": " + std::string(name));
+        });
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 /// Every definition that names a mesh finds it, and each weapon point of the mesh has a weapon of that index.
