@@ -6,6 +6,7 @@
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/core/debug/Profiler.h"
 #include "engine/core/debug/ProfilerCard.h"
+#include "engine/foundation/containers/ListNodePools.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/time/Clock.h"
@@ -49,6 +50,7 @@ public:
     {}
 
 private:
+    ListNodePools listNodePools; ///< First, since any system may hold lists.
     Devices devices;
     Clock clock;
     GameTime gameTime;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/effects/ExhaustTrailDef.h"
 #include "game/effects/ExplosionEffectDefs.h"
+#include "game/entity/EntityPool.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/net/transport/lobby/UPnP.h"
@@ -12,6 +13,7 @@
 #include "game/planets/pipclouds/PipCloudBrushes.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/events/GameEventData.h"
@@ -35,6 +37,8 @@ private:
     PipCloudBrushes pipCloudBrushes;
     NameSystem names;
     EntitySystem entitySystem;
+    EntityPool entityPool;
+    GameClock gameClock;
     GameEventData gameEventData;
     GalaxyScenarioDef galaxyScenarioDef{entitySystem};
     GameplayConstantsSystem gameplayConstants;

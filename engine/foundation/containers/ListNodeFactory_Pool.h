@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/ListNode.h"
+#include "engine/foundation/containers/ListNodePools.h"
 #include "engine/foundation/containers/Pool.h"
 
 #include <utility>
@@ -13,12 +14,11 @@ template<class T, int Capacity, class Tag = T>
 class ListNodeFactory_Pool
 {
 public:
-    /// Has room for Capacity elements and the sentinel of one list.
+    /// Has room for Capacity elements and the sentinel of one list. It belongs to the engine's ListNodePools.
     static Pool& GetPool()
     {
-        // Never destroyed, so a list may live as long as it likes and belong to no engine.
-        static Pool& pool = *new Pool(sizeof(ListNode<T>), Capacity + 1);
-        return pool;
+        static const int kind = ListNodePools::NewKind();
+        return ListNodePools::Get().GetPool(kind, sizeof(ListNode<T>), Capacity + 1);
     }
 
     /// Node is ListNode<T> for an element and ListLink for a sentinel.

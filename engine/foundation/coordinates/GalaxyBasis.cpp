@@ -8,6 +8,9 @@ namespace Velk
 
 void GalaxyBasis::Describe(Fields& fields)
 {
+    if (fields.IsSumming())
+        return fields.SumOnly(CalculateCheckSumOfGalaxyBasis(*this));
+
     fields("Pos", position);
     fields("Rot", rotation);
 }

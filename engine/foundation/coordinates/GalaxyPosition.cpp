@@ -42,6 +42,9 @@ GalaxyPosition GalaxyPosition::Interpolate(const GalaxyPosition& from, const Gal
 
 void GalaxyPosition::Describe(Fields& fields)
 {
+    if (fields.IsSumming())
+        return fields.SumOnly(CalculateCheckSumOfGalaxyPosition(*this));
+
     fields("SectorIndexX", sectorIndexX);
     fields("SectorIndexY", sectorIndexY);
     fields("SectorIndexZ", sectorIndexZ);

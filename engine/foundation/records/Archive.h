@@ -67,6 +67,9 @@ public:
     void WriteSingleLineArchivable(Label label, const SingleLineArchivable& value) { value.Write(label, *this); }
     virtual void WriteArchivable(Label label, const Archivable& record) = 0;
 
+    /// Only an archive that sums what is written to it has one.
+    virtual std::uint32_t* GetSumTarget() { return nullptr; }
+
     /// How much input is unread, in units of which a value takes at least one: bytes of a file, bits of a message.
     virtual std::int64_t GetRemainingInput() const = 0;
 

@@ -93,6 +93,9 @@ void Fields::Bits(Label label, std::uint32_t& value, int bitCount)
 
 void Fields::Degrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian)
 {
+    if (sum)
+        return SumOnly(radians);
+
     float degrees = read.GetDegrees(radians, writtenDegreesPerRadian);
     (*this)(label, degrees);
     if (!isReading)

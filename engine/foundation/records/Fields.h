@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Archive.h"
+#include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/DegreesRead.h"
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/records/ListReader.h"
@@ -23,30 +25,49 @@ concept PlainRecord = !std::derived_from<T, Archivable> && requires(T & record, 
     record.Describe(fields);
 };
 
-/// An archive with a direction. A record lists its fields to it once, and that list both reads and writes them.
+/// An archive with a direction. A record lists its fields to it once, and that list reads them, writes them and, for
+/// the state of the simulation, sums them for the checksums that peers compare.
 class Fields
 {
 public:
     static Fields Reading(Archive& archive) { return Fields(archive, true); }
+
+    /// Into a CheckSumArchive, this is summing.
     static Fields Writing(Archive& archive) { return Fields(archive, false); }
 
+    /// Adds each value to the archive's sum by the rule of its type; labels and the counts of lists count for nothing.
+    static Fields Summing(CheckSumArchive& archive) { return Fields(archive, false); }
+
     bool IsReading() const { return isReading; }
+
+    /// Also while summing, which is writing to a sum.
     bool IsWriting() const { return !isReading; }
+
+    bool IsSumming() const { return sum != nullptr; }
     Archive& GetArchive() const { return archive; }
 
     // One value under a label.
 
     void operator()(Label label, bool& value)
     {
-        isReading ? archive.ReadBool(label, value) : archive.WriteBool(label, value);
+        if (sum)
+            *sum += value ? 1 : 0;
+        else
+            isReading ? archive.ReadBool(label, value) : archive.WriteBool(label, value);
     }
     void operator()(Label label, int& value)
     {
-        isReading ? archive.ReadInt(label, value) : archive.WriteInt(label, value);
+        if (sum)
+            *sum += std::uint32_t(value);
+        else
+            isReading ? archive.ReadInt(label, value) : archive.WriteInt(label, value);
     }
     void operator()(Label label, float& value)
     {
-        isReading ? archive.ReadFloat(label, value) : archive.WriteFloat(label, value);
+        if (sum)
+            *sum += CalculateCheckSumOfFloat(value);
+        else
+            isReading ? archive.ReadFloat(label, value) : archive.WriteFloat(label, value);
     }
     void operator()(Label label, Vector3& value)
     {
@@ -63,6 +84,7 @@ public:
     void operator()(Label label, Matrix44& value);
     void operator()(Label label, StringBuffer text);
     void operator()(Label label, SingleLineArchivable& value);
+    void operator()(Label label, SingleLineArchivable&& value) { (*this)(label, value); }
     void operator()(Label label, Archivable& record);
 
     template<PlainRecord T>
@@ -71,14 +93,33 @@ public:
         Nested(label, [&] { record.Describe(*this); });
     }
 
-    /// By name. Reading always overwrites the value: a missing or unknown name is reported and gives Invalid.
+    /// By name. Reading always overwrites the value: a missing or unknown name is reported and gives Invalid. It sums
+    /// as its number.
     template<NamedEnum Enum>
     void operator()(Label label, Enum& value)
     {
-        if (isReading)
+        if (sum)
+            *sum += std::uint32_t(value);
+        else if (isReading)
             value = Enum(ReadName(label, nameTable<Enum>));
         else
             WriteName(label, EnumName(value));
+    }
+
+    // Where the sum and the saved values part: each is marked at its field.
+
+    /// Saved, but left out of the sum.
+    void Unsummed(Label label, auto& value)
+    {
+        if (!sum)
+            (*this)(label, value);
+    }
+
+    /// Summed, but not saved: a value derived from others, or counted in another way than it is stored.
+    void SumOnly(auto... values)
+    {
+        if (sum)
+            *sum += CalculateCheckSumOfValues(values...);
     }
 
     /// An enumeration by number. Whatever number is read is kept, so check it with IsValid where it is used.
@@ -184,7 +225,9 @@ private:
         Describe& describe;
     };
 
-    Fields(Archive& archive, bool isReading) : archive(archive), isReading(isReading) {}
+    Fields(Archive& archive, bool isReading)
+        : archive(archive), isReading(isReading), sum(isReading ? nullptr : archive.GetSumTarget())
+    {}
 
     int ReadName(Label label, NameTable names);
     void WriteName(Label label, std::string_view name);
@@ -228,13 +271,15 @@ private:
 
     void WriteList(Label countLabel, auto& items, auto& describeItem)
     {
-        archive.WriteInt(countLabel, int(std::distance(items.begin(), items.end())));
+        if (!sum)
+            archive.WriteInt(countLabel, int(std::distance(items.begin(), items.end())));
         for (auto& item : items)
             describeItem(item);
     }
 
     Archive& archive;
     bool isReading;
+    std::uint32_t* sum = nullptr; ///< The archive's sum while summing, and null otherwise.
 };
 
 } // namespace Velk

@@ -19,6 +19,12 @@ using Numbers = PooledList<int, 100>;
 
 static_assert(std::bidirectional_iterator<Numbers::Iterator>);
 
+/// Lists take their nodes from the pools of an engine; these tests need no more of one.
+class ListTest : public testing::Test
+{
+    ListNodePools pools;
+};
+
 /// Checks the count and the links in both directions.
 void ExpectElements(const Numbers& list, const std::vector<int>& expected)
 {
@@ -28,7 +34,7 @@ void ExpectElements(const Numbers& list, const std::vector<int>& expected)
     EXPECT_EQ(list.GetCount(), std::ssize(expected));
 }
 
-TEST(List, TakesNodesFromItsOwnPoolAndThenFromTheHeap)
+TEST_F(ListTest, TakesNodesFromItsOwnPoolAndThenFromTheHeap)
 {
     struct Tag;
     const Pool& pool = ListNodeFactory_Pool<int, 3, Tag>::GetPool();
@@ -49,7 +55,7 @@ TEST(List, TakesNodesFromItsOwnPoolAndThenFromTheHeap)
     EXPECT_EQ(pool.GetUsedCount(), 0);
 }
 
-TEST(List, InsertsAtAnyPosition)
+TEST_F(ListTest, InsertsAtAnyPosition)
 {
     Numbers list = {3};
     EXPECT_EQ(*list.Insert(list.begin(), 2), 2);
@@ -63,7 +69,7 @@ TEST(List, InsertsAtAnyPosition)
     ExpectElements(list, {1, 1, 2, 2, 3, 1, 1, 2, 2, 3});
 }
 
-TEST(List, ErasesWhatItIsToldAndNothingElse)
+TEST_F(ListTest, ErasesWhatItIsToldAndNothingElse)
 {
     Numbers list = {1, 2, 1, 3, 4, 5, 6, 8};
     EXPECT_EQ(list.Erase(list.end()), list.end());
@@ -78,7 +84,7 @@ TEST(List, ErasesWhatItIsToldAndNothingElse)
     ExpectElements(list, {5});
 }
 
-TEST(List, DestroysItsElements)
+TEST_F(ListTest, DestroysItsElements)
 {
     const auto shared = std::make_shared<int>();
     {
@@ -89,7 +95,7 @@ TEST(List, DestroysItsElements)
     EXPECT_EQ(shared.use_count(), 1);
 }
 
-TEST(List, CopiesValuesAndMovesNodes)
+TEST_F(ListTest, CopiesValuesAndMovesNodes)
 {
     Numbers source = {1, 2};
     Numbers copy = {9};
@@ -105,7 +111,7 @@ TEST(List, CopiesValuesAndMovesNodes)
     ExpectElements(source, {});
 }
 
-TEST(List, AnIndexWithoutAnElementGivesTheFront)
+TEST_F(ListTest, AnIndexWithoutAnElementGivesTheFront)
 {
     Numbers list = {1, 2, 3};
     EXPECT_EQ(*list.GetIteratorAtIndex(2), 3);
@@ -115,7 +121,7 @@ TEST(List, AnIndexWithoutAnElementGivesTheFront)
     EXPECT_EQ(list.GetIteratorAtIndex(0), list.end());
 }
 
-TEST(List, Reverses)
+TEST_F(ListTest, Reverses)
 {
     Numbers list;
     list.Reverse();
@@ -126,7 +132,7 @@ TEST(List, Reverses)
     ExpectElements(list, {3, 2, 1});
 }
 
-TEST(List, SplicesBetweenListsAndWithinOne)
+TEST_F(ListTest, SplicesBetweenListsAndWithinOne)
 {
     Numbers list = {1, 5};
     Numbers source = {2, 3, 4};
@@ -143,7 +149,7 @@ TEST(List, SplicesBetweenListsAndWithinOne)
     ExpectElements(list, {3, 5, 1, 2});
 }
 
-TEST(List, IsReadAndWrittenAsACountedList)
+TEST_F(ListTest, IsReadAndWrittenAsACountedList)
 {
     Numbers list = {9};
     const auto describe = [&](Fields& fields) { fields.List("count", "item", list); };
@@ -154,7 +160,7 @@ TEST(List, IsReadAndWrittenAsACountedList)
     EXPECT_EQ(WriteToText(describe), text);
 }
 
-TEST(List, SortsStablyAtEveryLength)
+TEST_F(ListTest, SortsStablyAtEveryLength)
 {
     const auto byLastDigit = [](int a, int b) { return a % 10 < b % 10; };
 

@@ -1,11 +1,16 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
 #include <array>
+#include <bit>
+#include <limits>
 #include <string>
 
 namespace Velk
@@ -273,6 +278,74 @@ TEST_F(FieldsTest, IndexesAndKeysBecomeLabels)
     EXPECT_EQ(vents[1].heat, 2);
     EXPECT_EQ(stocks[Coolant::Sodium], 4);
     EXPECT_EQ(WriteToText(describe), body);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk
+{
+namespace
+{
+
+/// Every kind of value, a nested record, a list, and the marks where the sum and the saved values part.
+struct Reactor
+{
+    void Describe(Fields& fields)
+    {
+        fields("coolant", coolant);
+        fields("temperature", temperature);
+        fields("rods", rods);
+        fields("isCritical", isCritical);
+        fields("direction", direction);
+        fields.Degrees("tilt", tilt, tiltRead);
+        fields("vent", vent);
+        fields.List("numVents", "vent", vents);
+        fields.Unsummed("label", label);
+        fields.SumOnly(rods, rods);
+    }
+
+    Coolant coolant = Coolant::Sodium;
+    float temperature = -2.0f;
+    int rods = 7;
+    bool isCritical = true;
+    Vector3 direction = {1.0f, 0.0f, 0.5f};
+    float tilt = 1.0f;
+    DegreesRead tiltRead;
+    Vent vent{40};
+    DynamicVector<Vent> vents = {Vent{2}, Vent{3}};
+    FixedString<8> label{u"core"};
+};
+
+TEST_F(FieldsTest, SumsEachValueByItsRuleAndNoLabelOrCount)
+{
+    Reactor reactor;
+    CheckSumArchive sums;
+    Fields fields = Fields::Summing(sums);
+    reactor.Describe(fields);
+
+    const std::uint32_t expected = 1u                               // the enumeration by its number
+                                   + 2u * 0xC0000000u               // a negative float counts twice
+                                   + 7u + 1u                        // the int and the bool
+                                   + 0x3F800000u + 3u * 0x3F000000u // x + 2y + 3z
+                                   + 0x3F800000u                    // the angle in radians, as held
+                                   + 40u + 2u + 3u                  // the nested record and the items
+                                   + 14u;                           // summed and not saved
+    EXPECT_EQ(sums.GetSum(), expected);
+    EXPECT_TRUE(fields.IsSumming());
+    EXPECT_TRUE(fields.IsWriting());
+
+    EXPECT_EQ(WriteToText(reactor).find("numVents 2\n") != std::string::npos, true) << "the count is still saved";
+    EXPECT_NE(WriteToText(reactor).find("label \"core\""), std::string::npos) << "unsummed, but saved";
+}
+
+TEST_F(FieldsTest, NegativeZeroAndNotANumberCountOnce)
+{
+    EXPECT_EQ(CalculateCheckSumOfFloat(-0.0f), 0x80000000u);
+    EXPECT_EQ(CalculateCheckSumOfFloat(-std::numeric_limits<float>::quiet_NaN()),
+              std::bit_cast<std::uint32_t>(-std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_EQ(CalculateCheckSumOfVector3({-1.0f, 0.0f, 0.0f}), 2130706432u);
+    EXPECT_EQ(CalculateCheckSumOfString(u"abc"), 294u);
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#include "game/entity/ArchivableEntityPtr.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/ListReader.h"
+#include "game/entity/Entity.h"
+#include "game/entity/UIDMap.h"
+
+namespace Velk
+{
+namespace
+{
+
+int GetIDOrNone(const Entity* entity)
+{
+    return entity ? entity->GetID() : -1;
+}
+
+/// The reference stays as it is outside a load, where no identifier means anything.
+void QueueFixup(Entity*& reference, int id)
+{
+    if (UIDMap* map = UIDMap::Find())
+        map->AddFixup(reference, id);
+}
+
+} // namespace
+
+void ArchivableEntityPtr::Describe(Label label, Fields& fields)
+{
+    if (fields.IsSumming())
+        return fields.SumOnly(entity ? entity->GetID() : 0);
+
+    int id = fields.IsReading() ? -1 : GetIDOrNone(entity);
+    fields(label, id);
+    if (fields.IsReading())
+        QueueFixup(entity, id);
+}
+
+void ArchivableEntityPtrList::Describe(Label countLabel, Fields& fields)
+{
+    if (fields.IsSumming())
+        return fields.SumOnly(CalculateCheckSumOfEntityList(entities));
+
+    if (fields.IsWriting())
+    {
+        int count = entities.GetCount();
+        fields(countLabel, count);
+        for (Entity* entity : entities)
+        {
+            int id = GetIDOrNone(entity);
+            fields("id", id);
+        }
+        return;
+    }
+
+    ListReader list(fields.GetArchive(), countLabel, ListReader::unlimited, sizeof(int));
+    while (list.Next())
+    {
+        int id = -1;
+        fields("id", id);
+        QueueFixup(entities.PushBack(nullptr), id);
+    }
+}
+
+} // namespace Velk

@@ -1,0 +1,28 @@
+#include "game/entity/EntityList.h"
+
+#include "game/entity/Entity.h"
+
+namespace Velk
+{
+
+int GetIndexOf(const EntityList& list, EntityList::ConstIterator position)
+{
+    int index = -1;
+    for (auto walk = list.begin(); walk != list.end(); ++walk)
+    {
+        ++index;
+        if (walk == position)
+            return index;
+    }
+    return index;
+}
+
+std::uint32_t CalculateCheckSumOfEntityList(const EntityList& list)
+{
+    std::uint32_t sum = 0;
+    for (const Entity* entity : list)
+        sum += entity ? std::uint32_t(entity->GetID()) : 0;
+    return sum;
+}
+
+} // namespace Velk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/entity/EntityInterface.h"
+
+namespace Velk
+{
+
+/// What an entity lets go of when it leaves the galaxy, before it is destroyed: entities it owns, links to others.
+class IRelease
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IRelease;
+
+    virtual ~IRelease() = default;
+
+    virtual void Release() = 0;
+};
+
+} // namespace Velk

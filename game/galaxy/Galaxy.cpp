@@ -1,0 +1,305 @@
+#include "game/galaxy/Galaxy.h"
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/ListReader.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/entity/EntityPool.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
+#include "game/entity/IRelease.h"
+#include "game/entity/ISpatial.h"
+#include "game/entity/UIDMap.h"
+#include "game/rules/GameClock.h"
+
+#include <utility>
+
+namespace Velk
+{
+namespace
+{
+
+/// The types whose entities the galaxy removes itself when a game ends, in this order. The others leave with their
+/// owners or with the players.
+constexpr EntityType destroyedTypes[] = {
+    EntityType::CannonShell, EntityType::Debris,  EntityType::CapitalShip,      EntityType::Frigate,
+    EntityType::Squad,       EntityType::Fighter, EntityType::PlanetConnection, EntityType::ResourceAsteroid,
+    EntityType::Planet,      EntityType::Star,
+};
+
+/// A saved entity takes far more than this, so a count that the input cannot hold is found before anything is made.
+constexpr std::size_t leastBytesPerSavedEntity = 8;
+
+} // namespace
+
+Galaxy::Galaxy() = default;
+
+Galaxy::~Galaxy()
+{
+    Clear();
+}
+
+void Galaxy::StartRunning()
+{
+    running = true;
+}
+
+void Galaxy::Clear()
+{
+    running = false;
+    FlushAddedEntities();
+    FlushRemovedEntities();
+    nextEntityID = 0;
+    DestroyAllEntities();
+}
+
+void Galaxy::Update()
+{
+    if (std::exchange(hideLoadScreenPending, false))
+        listener->HideLoadScreen();
+    if (!running)
+        return;
+
+    RunTickSteps(GameClock::Get().GetTick());
+    FlushAddedEntities();
+    FlushRemovedEntities();
+}
+
+void Galaxy::RunTickSteps(int tick)
+{
+    const auto& schedule = GetGalaxyTickSchedule();
+    for (GalaxyTickStep step : EnumValues<GalaxyTickStep>())
+        if (passes[step] && tick % schedule[step].period == 0)
+            passes[step]->RunPass(step, tick, schedule[step].dt);
+}
+
+Entity* Galaxy::CreateEntity(const EntityDefName& definitionName)
+{
+    const EntityDef* definition = EntitySystem::Get().FindDefinition(definitionName);
+    return definition ? CreateEntity(*definition) : nullptr;
+}
+
+Entity* Galaxy::CreateEntity(const EntityDef& definition)
+{
+    Entity* entity = EntityPool::Get().CreateEntity(definition);
+    if (!entity)
+        return nullptr;
+
+    definition.CountCreatedEntity();
+    pendingAdditions.PushBack(entity);
+    if (!loading)
+        entity->SetGalaxyAndID(this, nextEntityID++);
+    return entity;
+}
+
+void Galaxy::RemoveEntity(Entity& entity)
+{
+    pendingRemovals.PushBackUnique(&entity);
+}
+
+void Galaxy::FlushAddedEntities()
+{
+    // Entities that join may create others, which are appended and join in this walk.
+    for (Entity* entity : pendingAdditions)
+        AddEntityToSystems(*entity);
+    pendingAdditions.Clear();
+}
+
+void Galaxy::FlushRemovedEntities()
+{
+    while (!pendingRemovals.IsEmpty())
+    {
+        // Entities queued while others leave are appended and leave in this walk.
+        for (Entity* entity : pendingRemovals)
+            DestroyEntity(*entity);
+
+        EntityList released;
+        released.Splice(released.end(), pendingRemovals);
+        for (Entity* entity : released)
+        {
+            EntityPool::Get().ReleaseEntity(entity);
+            // A destructor may have queued it again; it must not be released twice.
+            pendingRemovals.Remove(entity);
+        }
+    }
+}
+
+void Galaxy::DestroyEntity(Entity& entity)
+{
+    entityLists[entity.GetEntityType()].Remove(&entity);
+    RemoveEntityFromSystems(entity, true);
+    if (IRelease* release = entity.GetIRelease())
+        release->Release();
+}
+
+void Galaxy::RemoveAllEntitiesOfType(EntityType type)
+{
+    for (Entity* entity : entityLists[type])
+        RemoveEntity(*entity);
+    FlushRemovedEntities();
+}
+
+void Galaxy::DestroyAllEntities()
+{
+    for (EntityType type : destroyedTypes)
+        RemoveAllEntitiesOfType(type);
+}
+
+Entity* Galaxy::FindEntityById(int id) const
+{
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+            if (entity->GetID() == id)
+                return IsEntityPendingRemoval(*entity) ? nullptr : entity;
+    return nullptr;
+}
+
+void Galaxy::AddEntityToSystems(Entity& entity)
+{
+    entityLists[entity.GetEntityType()].PushBack(&entity);
+    if (entity.GetISpatial())
+        spatialEntities.PushBack(&entity);
+}
+
+void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
+{
+    listener->ForgetEntity(entity, full);
+    if (full)
+        spatialEntities.Remove(&entity);
+}
+
+std::uint32_t Galaxy::GetCheckSum(bool full) const
+{
+    std::uint32_t sum = 0;
+    if (full)
+        sum += CalculateCheckSumOfFloat(spatialRadius);
+
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+        {
+            if (!full)
+            {
+                if (const ISpatial* spatial = entity->GetISpatial())
+                    sum += CalculateCheckSumOfGalaxyBasis(spatial->GetBasis());
+            }
+            else if (ICheckSum* checkSum = entity->GetICheckSum())
+                sum += checkSum->GetCheckSum();
+        }
+    return sum;
+}
+
+void Galaxy::GetCheckSumBreakdown(GalaxyCheckSumBreakdown& sums) const
+{
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+        {
+            if (ICheckSum* checkSum = entity->GetICheckSum())
+                sums.total += checkSum->GetCheckSum();
+            if (const ISpatial* spatial = entity->GetISpatial())
+                sums.spatial += CalculateCheckSumOfGalaxyBasis(spatial->GetBasis());
+        }
+}
+
+void Galaxy::WriteSyncDump(File& file) const
+{
+    file.Printf("Galaxy:%d\n", int(GetCheckSum(true)));
+    file.Printf("SpatialRadius:%d\n", int(CalculateCheckSumOfFloat(spatialRadius)));
+    for (const char* line : {"PlayerSystem:%d\n", "m_planetModuleSystem:%d\n", "m_PlanetSystem:%d\n",
+                             "m_CapitalShipSystem:%d\n", "m_FrigateSystem:%d\n"})
+        file.Printf(line, 0);
+
+    std::uint32_t combined = 0;
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+            if (ICheckSum* checkSum = entity->GetICheckSum())
+            {
+                const std::uint32_t sum = checkSum->GetCheckSum();
+                combined += sum;
+                file.Printf("[%d]%s: %d\n", entity->GetID(), entity->GetDefinition().GetName().GetName(), int(sum));
+                checkSum->WriteSyncDump(file);
+            }
+    file.Printf("CombinedEntities:%d\n", int(combined));
+}
+
+void Galaxy::Describe(Fields& fields)
+{
+    if (fields.IsReading())
+        loading = true;
+
+    fields.Nested("CapitalShipSystem", [] {});
+    fields.Nested("FrigateSystem", [] {});
+    fields("spatialRadius", spatialRadius);
+    fields("Center", center);
+    DescribeEntities(fields);
+    fields("nextEntityID", nextEntityID);
+
+    if (fields.IsReading())
+    {
+        loading = false;
+        running = true;
+    }
+}
+
+void Galaxy::DescribeEntities(Fields& fields)
+{
+    fields.IsReading() ? ReadEntities(fields) : WriteEntities(fields);
+}
+
+void Galaxy::WriteEntities(Fields& fields)
+{
+    EntityList saved;
+    for (const EntityList& list : entityLists)
+        saved.Append(list);
+    saved.Sort([](const Entity* a, const Entity* b) { return a->GetID() < b->GetID(); });
+
+    int count = saved.GetCount();
+    fields("entityCount", count);
+    for (Entity* entity : saved)
+    {
+        EntityDefName name = entity->GetDefinition().GetName();
+        int id = entity->GetID();
+        fields("entityDefName", name);
+        fields("entityID", id);
+        if (IArchive* state = entity->GetIArchive())
+            state->DescribeState(fields);
+    }
+}
+
+void Galaxy::ReadEntities(Fields& fields)
+{
+    Archive& archive = fields.GetArchive();
+    ListReader list(archive, "entityCount", ListReader::unlimited, leastBytesPerSavedEntity);
+    while (list.Next())
+    {
+        EntityDefName name;
+        fields("entityDefName", name);
+        Entity* entity = CreateEntity(name);
+        IArchive* state = entity ? entity->GetIArchive() : nullptr;
+        if (!state)
+        {
+            ReportError("A saved entity of definition '%s' cannot be made and read again.\n", name.GetName());
+            archive.Fail("the saved entity '%s' cannot be made", name.GetName());
+            if (entity)
+            {
+                pendingAdditions.Remove(entity);
+                EntityPool::Get().ReleaseEntity(entity);
+            }
+            break;
+        }
+
+        int id = -1;
+        fields("entityID", id);
+        entity->SetGalaxyAndID(this, id);
+        if (UIDMap* map = UIDMap::Find())
+            map->Register(*entity, id);
+        state->DescribeState(fields);
+    }
+    FlushAddedEntities();
+}
+
+} // namespace Velk

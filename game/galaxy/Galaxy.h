@@ -1,0 +1,152 @@
+#pragma once
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "engine/foundation/records/Record.h"
+#include "game/entity/EntityList.h"
+#include "game/entity/records/EntityType.h"
+#include "game/galaxy/GalaxyTick.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class EntityDef;
+class EntityDefName;
+class Fields;
+class File;
+
+/// What the galaxy tells those who show it. Nothing behind it may change the simulation.
+class GalaxyListener
+{
+public:
+    virtual ~GalaxyListener() = default;
+
+    /// The first tick of the game has come, and the loading screen may close.
+    virtual void HideLoadScreen() {}
+
+    /// The entity is leaving the galaxy (full), or it has died and detaches from the systems: keep nothing of it.
+    virtual void ForgetEntity(Entity& /*entity*/, bool /*full*/) {}
+};
+
+/// The four partial sums of the synchronisation log: every entity's checksum, spatial state, damage and orders.
+struct GalaxyCheckSumBreakdown
+{
+    std::uint32_t total = 0;
+    std::uint32_t spatial = 0;
+    std::uint32_t damage = 0;
+    std::uint32_t orders = 0;
+};
+
+/// The running game world. It owns every live entity, one list per entity type, numbers them, and runs its systems
+/// tick by tick. No pass adds or removes an entity while others walk the lists: creation and removal are queued, and
+/// take effect when the queues are flushed at the end of the tick.
+class Galaxy final : public Record
+{
+public:
+    Galaxy();
+    ~Galaxy() override;
+
+    /// A stopped galaxy does nothing in its tick but close a pending loading screen.
+    bool IsRunning() const { return running; }
+    void StartRunning();
+
+    /// Ends the game: every entity leaves, numbering starts again at 0 and the galaxy stops.
+    void Clear();
+
+    /// One tick of 0.01 s of game time, numbered by the game clock.
+    void Update();
+
+    /// The next Update closes the loading screen.
+    void SetHideLoadScreenPending() { hideLoadScreenPending = true; }
+
+    /// Borrowed; null for none.
+    void SetListener(GalaxyListener* newListener) { listener = newListener ? newListener : &inertListener; }
+
+    /// A system runs its step from then on. Each step has at most one pass.
+    void BindPass(GalaxyTickStep step, GalaxyPass& pass) { passes[step] = &pass; }
+
+    // Entities.
+
+    /// The entity has its identifier at once, but joins the lists and the systems only at the next flush. Null, and
+    /// no identifier used, for a name that no definition has or a type that has no class.
+    Entity* CreateEntity(const EntityDefName& definitionName);
+    Entity* CreateEntity(const EntityDef& definition);
+
+    /// Queues the entity for removal, once.
+    void RemoveEntity(Entity& entity);
+    bool IsEntityPendingRemoval(const Entity& entity) const { return pendingRemovals.Contains(&entity); }
+
+    /// Entities created by the flush itself join in the same flush.
+    void FlushAddedEntities();
+
+    /// Entities queued while the flush destroys and releases others are removed in the same flush.
+    void FlushRemovedEntities();
+
+    /// Queues every entity of the type and flushes the removals.
+    void RemoveAllEntitiesOfType(EntityType type);
+    void DestroyAllEntities();
+
+    /// Null for an identifier that no entity in the lists has, and for one queued for removal.
+    Entity* FindEntityById(int id) const;
+
+    /// In the order in which they joined.
+    const EntityList& GetEntities(EntityType type) const { return entityLists[type]; }
+    int GetNextEntityID() const { return nextEntityID; }
+
+    const GalaxyPosition& GetCenter() const { return center; }
+    float GetSpatialRadius() const { return spatialRadius; }
+
+    // The membership lists of the systems, filled as entities join and emptied as they leave.
+
+    const EntityList& GetSpatialEntities() const { return spatialEntities; }
+
+    // Checksums.
+
+    /// The full sum covers the galaxy's own state, its systems and every entity's checksum; the light one only the
+    /// spatial state and the meshes of the entities.
+    std::uint32_t GetCheckSum(bool full) const;
+
+    /// Adds to the caller's sums, which it does not reset.
+    void GetCheckSumBreakdown(GalaxyCheckSumBreakdown& sums) const;
+
+    /// The galaxy's lines of a synchronisation dump, with one line per entity that has a checksum.
+    void WriteSyncDump(File& file) const;
+
+    // Saved state. Read expects a cleared galaxy and leaves it running; the load's UIDMap must exist.
+
+    void Describe(Fields& fields) override;
+
+private:
+    void DescribeEntities(Fields& fields);
+    void ReadEntities(Fields& fields);
+    void WriteEntities(Fields& fields);
+    Entity* QueueNewEntity(Entity* entity);
+
+    void AddEntityToSystems(Entity& entity);
+    void RemoveEntityFromSystems(Entity& entity, bool full);
+    void DestroyEntity(Entity& entity);
+    void RunTickSteps(int tick);
+
+    bool running = false;
+    bool loading = false; ///< While Read creates entities, which take their saved identifiers.
+    bool hideLoadScreenPending = false;
+    int nextEntityID = 0;
+    float spatialRadius = 0.0f;
+    GalaxyPosition center;
+
+    EnumArray<EntityType, EntityList> entityLists;
+    EntityList pendingAdditions;
+    EntityList pendingRemovals;
+
+    EntityList spatialEntities;
+
+    EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
+
+    GalaxyListener inertListener;
+    GalaxyListener* listener = &inertListener;
+};
+
+} // namespace Velk

@@ -1,0 +1,131 @@
+#include "tests/support/GalaxyTest.h"
+
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/Utf.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDefName.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/UIDMap.h"
+#include "game/rules/GameClock.h"
+
+namespace Velk
+{
+
+GalaxyTest::GalaxyTest(const std::function<void()>& beforeLoading)
+{
+    CopyData("tests/data/world");
+    if (beforeLoading)
+        beforeLoading();
+    EntitySystem::Get().LoadAllDefinitions();
+    galaxy = std::make_unique<Galaxy>();
+    galaxy->StartRunning();
+}
+
+GalaxyTest::~GalaxyTest()
+{
+    galaxy.reset();
+}
+
+Entity& GalaxyTest::Create(std::string_view definitionName)
+{
+    FixedString<80> name;
+    name.GetBuffer().AssignUtf8(definitionName);
+    Entity* entity = galaxy->CreateEntity(EntityDefName(name));
+    if (!entity)
+        ADD_FAILURE() << "no entity of " << definitionName;
+    galaxy->FlushAddedEntities();
+    return *entity;
+}
+
+void GalaxyTest::RunTicks(int count)
+{
+    for (int tick = 0; tick < count; ++tick)
+    {
+        galaxy->Update();
+        GameClock::Get().AdvanceTick();
+    }
+}
+
+bool GalaxyTest::RunUntil(const std::function<bool()>& condition, int maxTicks)
+{
+    for (int tick = 0; tick < maxTicks; ++tick)
+    {
+        RunTicks(1);
+        if (condition())
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::uint32_t> GalaxyTest::RunAndSum(int count)
+{
+    std::vector<std::uint32_t> sums;
+    for (int tick = 0; tick < count; ++tick)
+    {
+        RunTicks(1);
+        sums.push_back(galaxy->GetCheckSum(true));
+    }
+    return sums;
+}
+
+void GalaxyTest::DescribeSavedGame(Fields& fields)
+{
+    GameClock& clock = GameClock::Get();
+    int tick = clock.GetTick();
+    double gameTime = clock.GetGameTime();
+    fields("gameTick", tick);
+    fields("gameTime", gameTime);
+    fields("randomStream", RandomStreams::Get().simulation);
+    fields("galaxy", *galaxy);
+    if (fields.IsReading())
+        clock.Reset(tick, gameTime);
+}
+
+std::string GalaxyTest::Save(ArchiveType type)
+{
+    const std::string path = "Saved" + std::to_string(++savedGames) + ".save";
+    const FloatForm form = type == ArchiveType::Text ? FloatForm::Exact : FloatForm::Plain;
+    const ArchiveResult result = SaveFields(
+        FilePath::Native(path), type, [this](Fields& fields) { DescribeSavedGame(fields); }, form);
+    EXPECT_TRUE(result) << path;
+    return path;
+}
+
+void GalaxyTest::Load(const std::string& path)
+{
+    const ArchiveResult result = TryLoad(path);
+    EXPECT_TRUE(result) << path << ": " << ToUtf8(result.failure);
+}
+
+ArchiveResult GalaxyTest::TryLoad(const std::string& path)
+{
+    galaxy->Clear();
+    UIDMap identifiers;
+    const ArchiveResult result = LoadFields(
+        FilePath::Native(path), [this](Fields& fields) { DescribeSavedGame(fields); }, FloatForm::Exact);
+    identifiers.ResolveFixups();
+    return result;
+}
+
+void GalaxyTest::ExpectSaveRuleHolds(ArchiveType type, int ticks, bool unbroken)
+{
+    const std::uint32_t savedSum = galaxy->GetCheckSum(true);
+    const std::string path = Save(type);
+    const std::vector<std::uint32_t> unbrokenSums = unbroken ? RunAndSum(ticks) : std::vector<std::uint32_t>();
+
+    std::vector<std::uint32_t> loadSums[2];
+    for (std::vector<std::uint32_t>& sums : loadSums)
+    {
+        Load(path);
+        EXPECT_EQ(galaxy->GetCheckSum(true), savedSum) << "right after the load";
+        sums = RunAndSum(ticks);
+    }
+    EXPECT_EQ(loadSums[0], loadSums[1]) << "two loads of one file";
+    if (unbroken)
+    {
+        EXPECT_EQ(loadSums[0], unbrokenSums) << "a load and the run that was never saved";
+    }
+}
+
+} // namespace Velk
