@@ -1,3 +1,4 @@
+#include "engine/foundation/containers/ListNodePools.h"
 #include "engine/foundation/math/RandomStream.h"
 #include "game/particles/running/ParticlePool.h"
 
@@ -38,7 +39,13 @@ void KillSome(Holder& holder, RandomStream& random)
     holder.block->RemoveDead();
 }
 
-TEST(ParticlePoolTest, KeepsEveryBlockWholeAndInOrderThroughChurn)
+/// The pool keeps its blocks in lists, which take their nodes from an engine's pools.
+class ParticlePoolTest : public testing::Test
+{
+    ListNodePools listNodePools;
+};
+
+TEST_F(ParticlePoolTest, KeepsEveryBlockWholeAndInOrderThroughChurn)
 {
     constexpr int capacity = 40;
     ParticlePool pool;
