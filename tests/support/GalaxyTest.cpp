@@ -14,7 +14,7 @@ namespace Velk
 
 GalaxyTest::GalaxyTest(const std::function<void()>& beforeLoading)
 {
-    CopyData("tests/data/world");
+    CopyData("data");
     if (beforeLoading)
         beforeLoading();
     EntitySystem::Get().LoadAllDefinitions();
