@@ -9,6 +9,8 @@
 #include "platform/os/Folders.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace Velk
 {
@@ -29,11 +31,26 @@ void ReportLosses(StringView source, const ArchiveResult& loaded)
 {
     if (loaded.misreadCount > 0)
     {
-        ReportWarning("'%s' has values that are malformed or too long, %d in all. The first is %s\n", source,
+        ReportWarning("'%s' has values that cannot be kept as they are written, %d in all. The first is %s\n", source,
                       loaded.misreadCount, loaded.firstMisread);
     }
     if (loaded.hasUnreadInput)
         ReportWarning("'%s' goes on after its last field. The rest is left out.\n", source);
+}
+
+/// Why the source, written over, would lose what it holds. Text after the last field may be nearly all of the file:
+/// the last count is too low, or a binary file is of another kind.
+std::optional<DynamicString> FindLoss(StringView source, const ArchiveResult& loaded)
+{
+    if (loaded.hasUnreadInput)
+        return Format("cannot replace '%s': it goes on after its last field, and the rest would be lost", source);
+    if (loaded.misreadCount > 0)
+    {
+        return Format("cannot replace '%s': it has values that cannot be kept as they are written, %d in all, and they "
+                      "would be lost. The first is %s",
+                      source, loaded.misreadCount, loaded.firstMisread);
+    }
+    return std::nullopt;
 }
 
 /// What could be read of a damaged source is never saved: it would take the place of a good file.
@@ -43,9 +60,11 @@ ConversionResult SaveIfLoaded(const Conversion& conversion, const ArchiveResult&
     if (!loaded)
         return {Format("cannot read '%s': %s", source, loaded.failure)};
 
-    // The rest may be nearly all of the file: the last count is too low, or a binary file is of another kind.
-    if (loaded.hasUnreadInput && IsInPlace(conversion))
-        return {Format("cannot replace '%s': it goes on after its last field, and the rest would be lost", source)};
+    if (IsInPlace(conversion))
+    {
+        if (std::optional<DynamicString> loss = FindLoss(source, loaded))
+            return {std::move(*loss)};
+    }
     ReportLosses(source, loaded);
 
     const ArchiveResult saved = save(conversion.destination, conversion.format);

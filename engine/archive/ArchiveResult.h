@@ -22,8 +22,8 @@ struct ArchiveResult
     /// A load left more than blank lines behind what it read.
     bool hasUnreadInput = false;
 
-    /// The values that a load did not take as they were meant, being malformed or too long, and where the first is.
-    /// The archive does not report them.
+    /// The values that a load did not take as they were written, being malformed, too long, beyond their type or
+    /// unknown names, and where the first is. The archive does not report them.
     int misreadCount = 0;
     DynamicString firstMisread;
 

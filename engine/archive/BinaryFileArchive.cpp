@@ -43,7 +43,7 @@ void BinaryFileArchive::ReadString(Label label, StringBuffer value)
     if (ReadRaw(length))
         ReadUnits(value, length);
     if (value.View().size() < length)
-        NoteMisread(Format("the string of '%s'", label));
+        NoteMisread(DescribeValue(label));
     AddToCheckSum(CalculateCheckSumOfString(value));
 }
 
@@ -117,6 +117,12 @@ void BinaryFileArchive::WriteUnsignedInt(Label, std::uint32_t value)
 void BinaryFileArchive::WriteInt(Label, int value)
 {
     WriteRaw(value);
+}
+
+/// Its values are strings and numbers, and only a string or a name can be misread.
+DynamicString BinaryFileArchive::DescribeValue(Label label) const
+{
+    return Format("the string of '%s'", label);
 }
 
 void BinaryFileArchive::FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes)

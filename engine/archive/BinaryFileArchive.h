@@ -32,6 +32,7 @@ public:
     std::int64_t GetRemainingInput() const override { return file.GetRemainingBytes(); }
 
 private:
+    DynamicString DescribeValue(Label label) const override;
     bool FinishReading() override { return GetRemainingInput() > 0; }
 
     bool ReadRaw(auto& value);

@@ -24,11 +24,16 @@ public:
     /// For adding lines of one's own to a text archive.
     File& GetFile() { return file; }
 
+    void NoteUnkeptValue(Label label) override { NoteMisread(DescribeValue(label)); }
+
 protected:
     void AddToCheckSum(auto... values) { checkSum += CalculateCheckSumOfValues(values...); }
 
     /// Counts a value that was malformed or too long. The place is for someone who will mend the file.
     void NoteMisread(StringView place);
+
+    /// Where the value of the latest read stands, for someone who will mend the file: "line 4: Radius 12abc".
+    virtual DynamicString DescribeValue(Label label) const = 0;
 
     /// Judges where reading stopped, and returns whether any input was left. A writer has none.
     virtual bool FinishReading() = 0;

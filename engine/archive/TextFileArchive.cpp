@@ -154,6 +154,11 @@ bool TextFileArchive::FinishReading()
     return true;
 }
 
+DynamicString TextFileArchive::DescribeValue(Label) const
+{
+    return QuoteLine();
+}
+
 /// For someone about to open the file in an editor, which counts the header too.
 DynamicString TextFileArchive::QuoteLine() const
 {
@@ -291,7 +296,7 @@ void TextFileArchive::ReadString(Label label, StringBuffer value)
                       file.GetName(), lineNumber, line);
     }
 
-    const bool isWhole = value.AssignUtf8(utf8) && utf8.find('\0') == std::string_view::npos;
+    const bool isWhole = value.AssignUtf8(utf8) && utf8.find('\0') == std::string_view::npos && IsWellFormed(utf8);
     const bool hasOneClosingQuote = rest.rfind('"') == utf8.size();
     if (!isWhole || !hasOneClosingQuote)
         NoteMisread(QuoteLine());
@@ -325,9 +330,8 @@ void TextFileArchive::ReadFloat(Label label, float& value)
 
 void TextFileArchive::ReadUnsignedInt(Label label, std::uint32_t& value)
 {
-    int asSigned = int(value);
-    ReadInt(label, asSigned);
-    value = std::uint32_t(asSigned);
+    if (ReadValue(label, value))
+        AddToCheckSum(value);
 }
 
 void TextFileArchive::ReadInt(Label label, int& value)

@@ -57,6 +57,7 @@ public:
     std::int64_t GetRemainingInput() const override;
 
 private:
+    DynamicString DescribeValue(Label label) const override;
     bool FinishReading() override;
 
     std::optional<std::string_view> ReadLabel(Label label);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 
 namespace Velk
@@ -299,12 +300,22 @@ TEST_F(Converter, ReportsWhatItGetsPastAndGoesOn)
     for (const auto& [kind, source, report, written] : cases)
     {
         Write("file", source);
-        const Outcome outcome = Run("kelvort " + kind + " file file txt");
+        const Outcome outcome = Run("kelvort " + kind + " file copy txt");
 
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.output, "");
         EXPECT_THAT(outcome.errors, HasSubstr(report));
-        EXPECT_THAT(Read("file"), AllOf(HasSubstr(written), Not(HasSubstr("Surplus"))));
+        EXPECT_THAT(Read("copy"), AllOf(HasSubstr(written), Not(HasSubstr("Surplus"))));
+    }
+
+    // Only a missing label loses nothing: the field is written with its default.
+    Write("file", cases[0].source);
+    EXPECT_EQ(Run("kelvort entity file file txt").status, 0);
+    EXPECT_THAT(Read("file"), HasSubstr(cases[0].written));
+    for (const auto& [kind, source, report, written] : std::span(cases).subspan(1))
+    {
+        Write("file", source);
+        ExpectFailure("kelvort " + kind + " file file txt", "cannot replace 'file'", "they would be lost");
     }
 }
 
@@ -327,7 +338,7 @@ TEST_F(Converter, NeverDropsTheRestOfTheOnlyCopy)
     }
 }
 
-TEST_F(Converter, NamesAValueThatIsNotReadAsItWasMeant)
+TEST_F(Converter, NamesAValueThatIsNotReadAsItWasWrittenAndNeverReplacesItsSource)
 {
     const std::string mesh = Example("SolarSail.mesh");
     const struct
@@ -338,14 +349,19 @@ TEST_F(Converter, NamesAValueThatIsNotReadAsItWasMeant)
     } cases[] = {
         {"hasValidTangents TRUE", "hasValidTangents true", 3},
         {"BoundingRadius 50", "BoundingRadius fifty", 4},
+        {"BoundingRadius 50", "BoundingRadius 12abc", 4},
         {"MaxBoundingExtents [ 30 0 50 ]", "MaxBoundingExtents [ 30, 0, 50 ]", 5},
+        {"MaxBoundingExtents [ 30 0 50 ]", "MaxBoundingExtents [ 30 0 50", 5},
         {"Ambient ff404040", "Ambient ff4o4040", 15},
         {"DataString \"Exhaust\"", "DataString \"Exhaust", 21},
         {"DataString \"Exhaust\"", "DataString \"The \"big\" one\"", 21},
         {"DataString \"Exhaust\"", "DataString \"" + std::string(256, 'x') + "\"", 21},
         {"[ 1 0 0 ]", "1 0 0", 24},
         {"U0 0.5", "U0 0,5", 33},
+        {"U0 0.5", "U0 0.5f", 33},
         {"iVertex2 2", "iVertex2 2.5", 59},
+        {"iVertex2 2", "iVertex2 99999999999999999999", 59},
+        {"iVertex2 2", "iVertex2 -2147483649", 59},
     };
 
     for (const auto& [good, bad, line] : cases)
@@ -353,13 +369,14 @@ TEST_F(Converter, NamesAValueThatIsNotReadAsItWasMeant)
         Write("file", Replace(mesh, good, bad));
         const Outcome outcome = Run("kelvort mesh file out");
 
-        EXPECT_EQ(outcome.status, 0);
-        EXPECT_THAT(outcome.errors,
-                    EndsWith("1 in all. The first is line " + std::to_string(line) + ": " + bad + "\n"));
+        const std::string first = "1 in all. The first is line " + std::to_string(line) + ": " + bad;
+        EXPECT_EQ(outcome.status, 0) << bad;
+        EXPECT_THAT(outcome.errors, EndsWith(first + "\n"));
+        ExpectFailure("kelvort mesh file file", "cannot replace 'file'", "they would be lost. The first is line");
     }
 
-    Write("file", Replace(Replace(mesh, "iVertex2 2", "iVertex2 2.000000"), "U0 0.5", "U0 0.5f"));
-    ExpectSilentSuccess("kelvort mesh file out");
+    Write("file", Replace(Replace(mesh, "iVertex2 2", "iVertex2 2.000000"), "U0 0.5", "U0 0.5 \t"));
+    ExpectSilentSuccess("kelvort mesh file file");
 }
 
 TEST_F(Converter, NamesABinaryStringThatIsCut)
@@ -384,7 +401,7 @@ TEST_F(Converter, NoticesAStringThatEndsEarlyAtANull)
           Replace(Example("Buttons.brushes"), "Panel", "Pa" + null + "nel")})
     {
         Write("file", source);
-        EXPECT_THAT(Run("kelvort brushes file out").errors, HasSubstr("malformed or too long, 1 in all"));
+        EXPECT_THAT(Run("kelvort brushes file out").errors, HasSubstr("as they are written, 1 in all"));
     }
 }
 

@@ -40,6 +40,20 @@ int TakeDigits(std::string_view& text, std::uint64_t& number)
     return int(count);
 }
 
+/// As TakeDigits, but a number too large for 64 bits becomes the largest that they hold.
+int TakeSaturatedDigits(std::string_view& text, std::uint64_t& number)
+{
+    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    std::size_t count = 0;
+    for (; count < text.size() && IsDigit(text[count]); ++count)
+    {
+        const unsigned digit = text[count] - '0';
+        number = number > (largest - digit) / 10 ? largest : number * 10 + digit;
+    }
+    text.remove_prefix(count);
+    return int(count);
+}
+
 bool IsHalfwayBetweenFloats(double value)
 {
     constexpr int surplusBits = std::numeric_limits<double>::digits - std::numeric_limits<float>::digits;
@@ -131,15 +145,21 @@ bool ParseReal(std::string_view& text, Real& value)
 }
 
 template<class Integer>
-bool ParseInteger(std::string_view& text, Integer& value)
+bool ParseInteger(std::string_view& text, Integer& value, bool& isClamped)
 {
     std::string_view rest = text;
     const bool isNegative = TakeSign(rest);
     std::uint64_t magnitude = 0;
-    if (TakeDigits(rest, magnitude) == 0)
+    if (TakeSaturatedDigits(rest, magnitude) == 0)
         return false;
 
-    value = Integer(isNegative ? 0 - magnitude : magnitude);
+    // The lowest value's magnitude is one more than the highest value.
+    constexpr std::uint64_t highest = std::numeric_limits<Integer>::max();
+    isClamped = magnitude > highest + (isNegative ? 1 : 0);
+    if (isNegative)
+        value = magnitude > highest ? std::numeric_limits<Integer>::min() : Integer(0 - Integer(magnitude));
+    else
+        value = Integer(std::min(magnitude, highest));
     text = rest;
     return true;
 }
@@ -148,12 +168,19 @@ bool ParseInteger(std::string_view& text, Integer& value)
 
 bool ParseNumber(std::string_view& text, int& value)
 {
-    return ParseInteger(text, value);
+    bool isClamped = false;
+    return ParseInteger(text, value, isClamped);
 }
 
 bool ParseNumber(std::string_view& text, std::int64_t& value)
 {
-    return ParseInteger(text, value);
+    bool isClamped = false;
+    return ParseInteger(text, value, isClamped);
+}
+
+bool ParseNumber(std::string_view& text, std::int64_t& value, bool& isClamped)
+{
+    return ParseInteger(text, value, isClamped);
 }
 
 bool ParseNumber(std::string_view& text, float& value)

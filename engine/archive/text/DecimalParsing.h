@@ -9,9 +9,13 @@
 namespace Velk
 {
 
-/// "%d". Of a number that is too large the low bits are kept, so 4294967295 reads as -1.
+/// "%d". A number that the type cannot hold is taken whole and gives the nearest one that it can: 4294967295 reads as
+/// 2147483647, never as the -1 of its low bits.
 bool ParseNumber(std::string_view& text, int& value);
 bool ParseNumber(std::string_view& text, std::int64_t& value);
+
+/// As above, and tells whether the number lay beyond the type.
+bool ParseNumber(std::string_view& text, std::int64_t& value, bool& isClamped);
 
 /// "%f": "1", "1.", ".5", "2e-3", "inf", "nan". Correctly rounded; too large is infinite and too small is zero.
 bool ParseNumber(std::string_view& text, float& value);

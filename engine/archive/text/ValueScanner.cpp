@@ -6,9 +6,18 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 namespace Velk
 {
+namespace
+{
+
+/// Unsigned values are written in signed decimal, and people write them in unsigned decimal.
+constexpr std::int64_t lowestUnsigned = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t highestUnsigned = std::numeric_limits<std::uint32_t>::max();
+
+} // namespace
 
 std::string_view SkipWhiteSpace(std::string_view text)
 {
@@ -33,14 +42,28 @@ bool ValueScanner::TakeNumber(auto& value)
     return !hasMismatch;
 }
 
+/// One beyond the range gives its nearest end.
+bool ValueScanner::TakeInteger(std::int64_t& value, std::int64_t lowest, std::int64_t highest)
+{
+    text = SkipWhiteSpace(text);
+    bool isClamped = false;
+    hasMismatch = !ParseNumber(text, value, isClamped);
+    if (hasMismatch)
+        return false;
+
+    isOutOfRange = isOutOfRange || isClamped || value < lowest || value > highest;
+    value = std::clamp(value, lowest, highest);
+    return true;
+}
+
 /// Takes an integer and stores its bits.
 template<class Pattern, class Value>
 bool ValueScanner::TakePattern(Value& value)
 {
-    Pattern pattern = 0;
-    if (!TakeNumber(pattern))
+    std::int64_t pattern = 0;
+    if (!TakeInteger(pattern, std::numeric_limits<Pattern>::min(), std::numeric_limits<Pattern>::max()))
         return false;
-    value = std::bit_cast<Value>(pattern);
+    value = std::bit_cast<Value>(Pattern(pattern));
     return true;
 }
 
@@ -54,20 +77,36 @@ void ValueScanner::ScanReal(Real& value)
         TakePattern<Pattern>(value);
 }
 
-/// Ints, or the patterns of floats.
+/// Ints, or the patterns of floats, and the closing bracket.
 template<class Value>
 void ValueScanner::ScanCommaSeparated(std::span<Value> values)
 {
     for (Value& value : values)
     {
-        if (!TakePattern<int>(value) || &value == &values.back() || !Take(","))
+        if (!TakePattern<std::int32_t>(value))
+            return;
+        if (&value != &values.back() && !Take(","))
             return;
     }
+    Take("]");
 }
 
 void ValueScanner::Scan(int& value)
 {
-    TakeNumber(value);
+    if (!TakePattern<std::int32_t>(value))
+        return;
+
+    // As "%f" writes a whole number: the value is whole all the same.
+    const std::size_t zerosEnd = text.find_first_not_of('0', 1);
+    if (text.starts_with('.') && (zerosEnd == std::string_view::npos || !IsDigit(text[zerosEnd])))
+        text.remove_prefix(std::min(zerosEnd, text.size()));
+}
+
+void ValueScanner::Scan(std::uint32_t& value)
+{
+    std::int64_t number = 0;
+    if (TakeInteger(number, lowestUnsigned, highestUnsigned))
+        value = std::uint32_t(number);
 }
 
 void ValueScanner::Scan(float& value)
@@ -98,13 +137,13 @@ void ValueScanner::Scan(std::span<float> values)
         if (!TakeNumber(isExact ? rounded : value))
             return;
     }
-    if (isExact && Take("]") && Take("Bits=["))
+    if (Take("]") && isExact && Take("Bits=["))
         ScanCommaSeparated(values);
 }
 
 bool ValueScanner::HasMisread() const
 {
-    return hasMismatch || std::ranges::any_of(text, [](char next) { return IsDigit(next) && next != '0'; });
+    return hasMismatch || isOutOfRange || !SkipWhiteSpace(text).empty();
 }
 
 } // namespace Velk

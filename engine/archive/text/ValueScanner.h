@@ -2,6 +2,7 @@
 
 #include "engine/archive/ArchiveType.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -12,14 +13,18 @@ namespace Velk
 std::string_view SkipWhiteSpace(std::string_view text);
 
 /// Reads the numbers of one line of a text archive as scanf would: white space may stand before each piece, and at the
-/// first piece that does not match it stops, leaving the remaining targets as they were.
+/// first piece that does not match it stops, leaving the remaining targets as they were. An integer beyond its type
+/// gives the nearest end of the type.
 class ValueScanner
 {
 public:
     ValueScanner(std::string_view text, FloatForm floatForm) : text(text), floatForm(floatForm) {}
 
-    /// "7"
+    /// "7", or "7.000000"
     void Scan(int& value);
+
+    /// "4294967295", or "-1" as the same value is written
+    void Scan(std::uint32_t& value);
 
     /// "0.500000", or "0.50 Bits=1056964608"
     void Scan(float& value);
@@ -31,12 +36,14 @@ public:
     /// "[ 0.000000 0.500000 ]", or "[ 0.00 0.50 ] Bits=[ 0 , 1056964608 ]"
     void Scan(std::span<float> values);
 
-    /// Whether a piece did not match, or a digit that counts was left behind, as by "0,5" or by "2.5" for an int.
+    /// Whether the text did not give the values whole: a piece did not match, an integer lay beyond its type, or
+    /// anything but white space was left behind, as by "0,5", "12abc" or "2.5" for an int.
     bool HasMisread() const;
 
 private:
     bool Take(std::string_view literal);
     bool TakeNumber(auto& value);
+    bool TakeInteger(std::int64_t& value, std::int64_t lowest, std::int64_t highest);
     template<class Pattern, class Value>
     bool TakePattern(Value& value);
     template<class Pattern, class Real>
@@ -47,6 +54,7 @@ private:
     std::string_view text;
     FloatForm floatForm = FloatForm::Plain;
     bool hasMismatch = false;
+    bool isOutOfRange = false;
 };
 
 } // namespace Velk

@@ -15,6 +15,8 @@ void Archive::WriteBits(Label label, std::uint32_t value, int)
     WriteInt(label, int(value));
 }
 
+void Archive::NoteUnkeptValue(Label) {}
+
 void Archive::ClearStatus()
 {
     failure.Clear();

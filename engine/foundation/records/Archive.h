@@ -70,6 +70,10 @@ public:
     /// Only an archive that sums what is written to it has one.
     virtual std::uint32_t* GetSumTarget() { return nullptr; }
 
+    /// Counts a value that was read but would not be written back as it stands, such as an unknown name. A file
+    /// archive tells its loader of them; it reports nothing.
+    virtual void NoteUnkeptValue(Label label);
+
     /// How much input is unread, in units of which a value takes at least one: bytes of a file, bits of a message.
     virtual std::int64_t GetRemainingInput() const = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/text/FixedString.h"
+#include "engine/foundation/text/StringUtilities.h"
 
 #include <string>
 
@@ -113,7 +114,12 @@ int Fields::ReadName(Label label, NameTable names)
 {
     NameText text;
     archive.ReadString(label, text);
-    return ConvertName(names, text);
+    const int value = ConvertName(names, text);
+
+    // It would be written back as Invalid. An empty name has nothing to lose, and is what a missing label gives.
+    if (value < 0 && !text.IsEmpty() && !StringEquals(text, invalidEnumName))
+        archive.NoteUnkeptValue(label);
+    return value;
 }
 
 void Fields::WriteName(Label label, std::string_view name)

@@ -46,6 +46,7 @@ ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::si
     else if (count > capacity)
     {
         ReportSurplus(countLabel, count, capacity);
+        archive.NoteUnkeptValue(countLabel);
     }
 }
 

@@ -131,20 +131,32 @@ TEST(DecimalTest, FloatsAreAsTolerantAsScanf)
     }
 }
 
-TEST(DecimalTest, IntegersWrap)
+TEST(DecimalTest, IntegersAreTakenWholeAndNeverWrap)
 {
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
     const std::pair<std::string_view, int> cases[] = {
-        {"-2147483648", std::numeric_limits<int>::min()},
-        {"4294967295", -1},
-        {"18446744073709551621", 5},
+        {"-2147483648", lowest},
+        {"2147483647", highest},
+        {"-2147483649", lowest},
+        {"4294967295", highest},
+        {"18446744073709551621", highest},
+        {"-99999999999999999999999", lowest},
         {"+010", 10},
     };
     for (auto [text, expected] : cases)
     {
         int value = 0;
-        EXPECT_TRUE(ParseNumber(text, value));
-        EXPECT_EQ(value, expected);
+        EXPECT_TRUE(ParseNumber(text, value)) << text;
+        EXPECT_EQ(value, expected) << text;
+        EXPECT_EQ(text, "");
     }
+
+    std::string_view wide = "-9223372036854775809 ";
+    std::int64_t value = 0;
+    EXPECT_TRUE(ParseNumber(wide, value));
+    EXPECT_EQ(value, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(wide, " ");
 }
 
 } // namespace
