@@ -132,6 +132,26 @@ void ForEachTopLevelValue(const std::string& text,
     }
 }
 
+/// The value of the first line with the label that stands in no block, without its quotes; empty when there is none.
+std::string GetTopLevelValue(const std::string& text, std::string_view wanted)
+{
+    std::string found;
+    ForEachTopLevelValue(text, [&](std::string_view label, std::string_view value) {
+        if (label == wanted && found.empty())
+            found = value.starts_with('"') ? value.substr(1, value.size() - 2) : value;
+    });
+    return found;
+}
+
+/// The text of the file of a loaded definition.
+std::string ReadDefinitionFile(std::string_view name)
+{
+    const EntitySystem& entities = EntitySystem::Get();
+    const int index = entities.FindManifestIndex(ToUtf16(name));
+    return index == EntityDefLookup::notFound ? ""
+                                              : ReadWholeFile(FilePath(entities.GetManifest()[index].path).ToNative());
+}
+
 /// Names that resolve to nothing, or to a definition of a kind that the label does not take.
 std::vector<std::string> FindBrokenReferences(const std::string& fileName, const std::string& text)
 {
@@ -279,6 +299,53 @@ TEST_F(WorldTest, EveryMeshThatADefinitionNamesHoldsItsWeaponPoints)
                     broken.push_back(path + ": " + meshName + " has " + name);
             }
         }
+    }
+    EXPECT_THAT(broken, testing::IsEmpty());
+}
+
+/// What the entity system warns of once everything is loaded: a prerequisite above the subject's last level, an active
+/// ability on a star or planet, a planet bonus that needs more artifact levels than the planet has.
+TEST_F(WorldTest, EveryPrerequisiteAbilityAndBonusFitsWhereItIsNamed)
+{
+    std::vector<std::string> broken;
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+    {
+        const std::string path = FilePath(entry.path).ToNative();
+        const std::string text = ReadWholeFile(path);
+        std::string subject;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+        {
+            const std::string_view content = std::string_view(line).substr(line.find_first_not_of('\t'));
+            if (content.starts_with("Subject \""))
+                subject = content.substr(9, content.size() - 10);
+            else if (content.starts_with("Level ") && !subject.empty())
+            {
+                const std::string levels = GetTopLevelValue(ReadDefinitionFile(subject), "MaxNumResearchLevels");
+                if (levels.empty() || std::stoi(std::string(content.substr(6))) > std::stoi(levels))
+                    broken.push_back(path + ": " + subject + " " + std::string(content));
+                subject.clear();
+            }
+        }
+
+        const EntityType type = entry.definition->GetEntityType();
+        if (type != Star && type != Planet)
+            continue;
+        ForEachTopLevelValue(text, [&](std::string_view label, std::string_view value) {
+            const std::string ability(value.substr(1, value.size() - 2));
+            if (label.starts_with("ability:") && !ability.empty() &&
+                GetTopLevelValue(ReadDefinitionFile(ability), "useCostType") != "Passive")
+                broken.push_back(path + ": " + ability + " is not passive");
+        });
+        const std::size_t artifactPath = text.find("path:ArtifactLevel\n");
+        const int maxArtifactLevel = artifactPath == std::string::npos
+                                         ? -1
+                                         : std::stoi(text.substr(text.find("stageCount", artifactPath) + 11)) - 1;
+        ForEachQuotedValue(text, [&](std::string_view label, std::string_view value, auto) {
+            const std::string needed = GetTopLevelValue(ReadDefinitionFile(value), "maxUpgradeLevelNeeded");
+            if (label == "bonus" && !needed.empty() && std::stoi(needed) > maxArtifactLevel)
+                broken.push_back(path + ": " + std::string(value) + " needs more artifact levels");
+        });
     }
     EXPECT_THAT(broken, testing::IsEmpty());
 }
