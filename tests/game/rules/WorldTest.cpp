@@ -3,6 +3,7 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/meshes/MeshData.h"
 #include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSet.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/effects/ExhaustTrailDef.h"
 #include "game/effects/ExplosionEffectDefs.h"
@@ -232,6 +233,30 @@ TEST_F(WorldTest, EveryNameThatAFileGivesADefinitionFindsOneOfTheRightKind)
                                                "\t\tentityDefName \"FrigateTechLight\"\nSubject \"Nowhere\"\n"),
                 testing::ElementsAre("Sample: ability:2 BuffTechRepair", "Sample: entityDefName FrigateTechLight",
                                      "Sample: Subject Nowhere"));
+}
+
+/// The files that the game writes as well as reads, besides the definitions and the meshes.
+TEST_F(WorldTest, TheStringsEventsThemesAndBrushesAreWrittenAsTheEngineWritesThem)
+{
+    const auto expectWrittenBack = [](const char* path, Archivable& record) {
+        ASSERT_TRUE(LoadRecord(FilePath::Native(path), record)) << path;
+        ASSERT_TRUE(SaveRecord(u"Copy", ArchiveType::Text, record));
+        EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile(path)) << path;
+    };
+    expectWrittenBack("GameInfo/GameEventData.gameeventdata", GameEventData::Get());
+    expectWrittenBack("Window/PlayerThemesDef.playerThemesDef", PlayerThemesDef::Get());
+    expectWrittenBack("Window/PlayerPicturesDef.playerPicturesDef", PlayerPicturesDef::Get());
+
+    DynamicVector<StringSystem::StringInfo> strings;
+    const DescribeFile describeStrings = [&](Fields& fields) { fields.List("NumStrings", "StringInfo", strings); };
+    ASSERT_TRUE(LoadFields(u"String/English.str", describeStrings));
+    ASSERT_TRUE(SaveFields(u"Copy", ArchiveType::Text, describeStrings));
+    EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile("String/English.str"));
+
+    BrushSet brushes(u"Window/GameEvents.brushes");
+    ASSERT_TRUE(brushes.Load());
+    ASSERT_TRUE(brushes.Save(u"Copy", ArchiveType::Text));
+    EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile("Window/GameEvents.brushes"));
 }
 
 TEST_F(WorldTest, EveryMeshIsWrittenAsTheEngineWritesIt)
