@@ -375,6 +375,26 @@ TEST_F(WorldTest, EveryPrerequisiteAbilityAndBonusFitsWhereItIsNamed)
     EXPECT_THAT(broken, testing::IsEmpty());
 }
 
+/// Every race may research every artifact, which the entity system adds to each race's list: one that a race listed
+/// itself would stand there twice.
+TEST_F(WorldTest, NoRaceListsAnArtifact)
+{
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+    {
+        if (entry.definition->GetEntityType() != Player)
+            continue;
+        ForEachQuotedValue(ReadWholeFile(FilePath(entry.path).ToNative()),
+                           [&](std::string_view label, std::string_view value, std::span<const std::string> blocks) {
+                               if (label == "entityDefName" &&
+                                   std::ranges::find(blocks, "researchInfo") != blocks.end())
+                               {
+                                   EXPECT_NE(GetTopLevelValue(ReadDefinitionFile(value), "ResearchField"), "Artifact")
+                                       << ToUtf8(entry.path) << ": " << value;
+                               }
+                           });
+    }
+}
+
 TEST_F(WorldTest, EveryTextThatADefinitionShowsIsInTheStringTable)
 {
     std::vector<std::string> missing;
