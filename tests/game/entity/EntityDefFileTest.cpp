@@ -57,7 +57,7 @@ TEST_F(EntityDefFileTest, ADefinitionIsNamedAfterItsFile)
 
 TEST_F(EntityDefFileTest, ANameOfEightyCharactersYieldsNothing)
 {
-    EXPECT_EQ(Load(std::string(79, 'n') + ".entity", fleetFile).definition->GetName().GetName().size(), 79u);
+    EXPECT_EQ(Load(std::string(79, 'n').append(".entity"), fleetFile).definition->GetName().GetName().size(), 79u);
 
     const std::string name(80, 'n');
     const LoadedDefinition loaded = Load(name + ".entity", fleetFile);
