@@ -13,7 +13,11 @@
 #include "game/planets/pipclouds/PipCloudBrushes.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/GameMode.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/rules/LocalStateSwitch.h"
 #include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/events/GameEventData.h"
@@ -39,6 +43,10 @@ private:
     EntitySystem entitySystem;
     EntityPool entityPool;
     GameClock gameClock;
+    GameModeSystem gameMode;
+    LocalPlayer localPlayer;
+    LocalStateSwitch localStateSwitch;
+    DebugSwitches debugSwitches;
     GameEventData gameEventData;
     GalaxyScenarioDef galaxyScenarioDef{entitySystem};
     GameplayConstantsSystem gameplayConstants;

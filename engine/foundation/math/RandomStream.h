@@ -25,6 +25,9 @@ public:
     /// A multiple of 2^31 - 1, such as 0, makes a stream of zeros.
     void SetSeed(int value);
 
+    /// The generator's state, which changes with every draw: peers whose streams agree on it have drawn alike.
+    int GetState() const { return seed; }
+
     /// Between 0 and 1, and never 1. One draw.
     float GetFloat();
 
