@@ -12,10 +12,15 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IArchive.h"
 #include "game/entity/ICheckSum.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRelease.h"
+#include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/entity/UIDMap.h"
 #include "game/rules/GameClock.h"
+#include "game/units/combat/IDamage.h"
 
 #include <utility>
 
@@ -37,11 +42,19 @@ constexpr std::size_t leastBytesPerSavedEntity = 8;
 
 } // namespace
 
-Galaxy::Galaxy() = default;
+Galaxy::Galaxy()
+{
+    BindPass(GalaxyTickStep::Spatial, spatialSystem);
+    if (SoundSystem* sounds = SoundSystem::Find())
+        sounds->SetMovingSoundSource(this);
+}
 
 Galaxy::~Galaxy()
 {
     Clear();
+    SoundSystem* sounds = SoundSystem::Find();
+    if (sounds && sounds->GetMovingSoundSource() == this)
+        sounds->SetMovingSoundSource(nullptr);
 }
 
 void Galaxy::StartRunning()
@@ -162,15 +175,46 @@ Entity* Galaxy::FindEntityById(int id) const
 void Galaxy::AddEntityToSystems(Entity& entity)
 {
     entityLists[entity.GetEntityType()].PushBack(&entity);
-    if (entity.GetISpatial())
-        spatialEntities.PushBack(&entity);
+    if (IRender* render = entity.GetIRender())
+        render->SnapToSpatialBasis();
+    const bool isDead = IsEntityDead(entity);
+    spatialSystem.AddEntity(entity);
+    if (entity.GetIMovingSound() && !isDead)
+        movingSounds.PushBack(&entity);
 }
 
 void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
     listener->ForgetEntity(entity, full);
     if (full)
-        spatialEntities.Remove(&entity);
+        spatialSystem.RemoveEntity(entity);
+    if (IMovingSound* sound = entity.GetIMovingSound())
+    {
+        sound->ReleaseSounds();
+        movingSounds.Remove(&entity);
+    }
+    if (IChild* child = entity.GetIChild())
+        child->UpdateParentLists(full ? ParentListUpdate::Leave : ParentListUpdate::Refile);
+}
+
+void Galaxy::UpdateMovingSounds()
+{
+    for (Entity* entity : movingSounds)
+        entity->GetIMovingSound()->Update(*soundPlayer);
+}
+
+void Galaxy::OnEntityOwnerChanged(Entity& /*entity*/, int /*previousOwnerIndex*/)
+{
+    // The attackers, the players' registries and the orbit bodies' per-player information re-file the entity here,
+    // in that order, once they exist.
+}
+
+void Galaxy::ApplyPlayerColors()
+{
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+            if (IPlayerOwned* owned = entity->GetIPlayerOwned())
+                owned->UpdateOwnerColor();
 }
 
 std::uint32_t Galaxy::GetCheckSum(bool full) const
@@ -186,6 +230,8 @@ std::uint32_t Galaxy::GetCheckSum(bool full) const
             {
                 if (const ISpatial* spatial = entity->GetISpatial())
                     sum += CalculateCheckSumOfGalaxyBasis(spatial->GetBasis());
+                if (const IMesh* mesh = entity->GetIMesh())
+                    sum += mesh->GetMeshCheckSum();
             }
             else if (ICheckSum* checkSum = entity->GetICheckSum())
                 sum += checkSum->GetCheckSum();
@@ -298,6 +344,8 @@ void Galaxy::ReadEntities(Fields& fields)
         if (UIDMap* map = UIDMap::Find())
             map->Register(*entity, id);
         state->DescribeState(fields);
+        if (IMesh* mesh = entity->GetIMesh())
+            mesh->SetupMesh();
     }
     FlushAddedEntities();
 }

@@ -3,9 +3,12 @@
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/records/Record.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "game/entity/EntityList.h"
+#include "game/entity/IMovingSound.h"
 #include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyTick.h"
+#include "game/galaxy/systems/SpatialSystem.h"
 
 #include <cstdint>
 
@@ -29,6 +32,17 @@ public:
 
     /// The entity is leaving the galaxy (full), or it has died and detaches from the systems: keep nothing of it.
     virtual void ForgetEntity(Entity& /*entity*/, bool /*full*/) {}
+
+    /// The owner of an entity has changed: a selection that holds it offers other orders, and an entity that the local
+    /// player gained other actions.
+    virtual void OnOwnerChanged(Entity& /*entity*/) {}
+
+    /// Someone pinged the entity (`pinger`, a player entity, or null): tell the local player, in words that reveal no
+    /// more than that player knows, unless the local player pinged.
+    virtual void TellOfPing(Entity& /*entity*/, Entity* /*pinger*/) {}
+
+    /// The ping effect on the entity, for a local player who sees it.
+    virtual void ShowPingEffect(Entity& /*entity*/) {}
 };
 
 /// The four partial sums of the synchronisation log: every entity's checksum, spatial state, damage and orders.
@@ -43,7 +57,7 @@ struct GalaxyCheckSumBreakdown
 /// The running game world. It owns every live entity, one list per entity type, numbers them, and runs its systems
 /// tick by tick. No pass adds or removes an entity while others walk the lists: creation and removal are queued, and
 /// take effect when the queues are flushed at the end of the tick.
-class Galaxy final : public Record
+class Galaxy final : public Record, private MovingSoundSource
 {
 public:
     Galaxy();
@@ -64,6 +78,10 @@ public:
 
     /// Borrowed; null for none.
     void SetListener(GalaxyListener* newListener) { listener = newListener ? newListener : &inertListener; }
+    GalaxyListener& GetListener() const { return *listener; }
+
+    /// Borrowed; null for none. It plays the entities' moving sounds.
+    void SetSoundPlayer(EntitySoundPlayer* player) { soundPlayer = player ? player : &inertSoundPlayer; }
 
     /// A system runs its step from then on. Each step has at most one pass.
     void BindPass(GalaxyTickStep step, GalaxyPass& pass) { passes[step] = &pass; }
@@ -101,7 +119,16 @@ public:
 
     // The membership lists of the systems, filled as entities join and emptied as they leave.
 
-    const EntityList& GetSpatialEntities() const { return spatialEntities; }
+    const EntityList& GetSpatialEntities() const { return spatialSystem.GetEntities(); }
+    const EntityList& GetMovingSounds() const { return movingSounds; }
+
+    // Owners.
+
+    /// For IPlayerOwned, once an entity of this galaxy has a new owner: whatever files entities by owner files it anew.
+    void OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex);
+
+    /// Every owned entity recolours itself: after a load, and when a player's colour changes.
+    void ApplyPlayerColors();
 
     // Checksums.
 
@@ -129,6 +156,7 @@ private:
     void RemoveEntityFromSystems(Entity& entity, bool full);
     void DestroyEntity(Entity& entity);
     void RunTickSteps(int tick);
+    void UpdateMovingSounds() override;
 
     bool running = false;
     bool loading = false; ///< While Read creates entities, which take their saved identifiers.
@@ -141,12 +169,15 @@ private:
     EntityList pendingAdditions;
     EntityList pendingRemovals;
 
-    EntityList spatialEntities;
+    SpatialSystem spatialSystem;
+    EntityList movingSounds;
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 
     GalaxyListener inertListener;
     GalaxyListener* listener = &inertListener;
+    EntitySoundPlayer inertSoundPlayer;
+    EntitySoundPlayer* soundPlayer = &inertSoundPlayer;
 };
 
 } // namespace Velk

@@ -101,6 +101,7 @@ public:
 
     /// The source is borrowed; null for none.
     void SetMovingSoundSource(MovingSoundSource* source) { movingSounds = source; }
+    MovingSoundSource* GetMovingSoundSource() const { return movingSounds; }
 
     /// While it is muted, nothing starts.
     void SetMuted(bool isMuted) { muted = isMuted; }

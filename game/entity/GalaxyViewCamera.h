@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/Point.h"
+#include "engine/foundation/math/Rectangle.h"
+
+namespace Velk
+{
+
+class Entity;
+
+/// What the render and icon parts of the entities need of a camera of the galaxy view, which implements it. Each
+/// camera counts the frames that it has drawn, and the parts stamp what they cache with that count.
+class GalaxyViewCamera
+{
+public:
+    virtual ~GalaxyViewCamera() = default;
+
+    virtual int GetIndex() const = 0;
+    virtual int GetFrame() const = 0;
+    virtual bool IsActive() const = 0;
+    virtual const GalaxyPosition& GetPosition() const = 0;
+
+    /// Rows: right, up, forward.
+    virtual const Matrix33& GetRotation() const = 0;
+
+    /// The point in pixels and the depth of a vector from the camera; false when it lies outside the view.
+    virtual bool ProjectToScreen(const Vector3& fromCamera, Point& screen, float& depth) const = 0;
+
+    /// The side in pixels of a sphere of the radius at the end of the vector.
+    virtual int GetProjectedSize(const Vector3& fromCamera, float radius) const = 0;
+
+    /// Whether a front-end screen is open or waiting to open over the view.
+    virtual bool IsAnyScreenOpen() const { return false; }
+
+    /// The orbit body's mesh is too far or too small to draw in this view.
+    virtual bool IsMeshHiddenInView(Entity& /*orbitBody*/) const { return false; }
+
+    /// The star's mesh lies outside what this view draws.
+    virtual bool IsStarMeshCulled(Entity& /*star*/) const { return false; }
+
+    /// Hands an icon to the view's overlay, which draws it later through IMainViewIcon::DrawIcon.
+    virtual void AddOverlayItem(Entity& /*entity*/, const Rectangle& /*iconRect*/, float /*value*/, float /*rotation*/,
+                                float /*fade*/, int /*flag*/)
+    {}
+};
+
+} // namespace Velk

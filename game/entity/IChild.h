@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/foundation/records/Enum.h"
+#include "game/entity/EntityInterface.h"
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+
+/// The bodies that an entity can sit inside, as the ancestor search tells them apart.
+enum class AncestorKind
+{
+    Invalid = -1,
+    Star,
+    Planet,
+    OrbitBody,
+    Count
+};
+
+constexpr EnumNames<AncestorKind> NamesOf(AncestorKind)
+{
+    return {"Star", "Planet", "OrbitBody"};
+}
+
+/// How a leaving or dying child is filed again in its parent's lists.
+enum class ParentListUpdate
+{
+    Refile, ///< Out of the lists and in again: a dead child moves among the dead children.
+    Leave,  ///< Out of the parent altogether.
+};
+
+/// The upward link of an entity that can sit inside another one: a ship at a planet, a planet at its star, a squad in
+/// its carrier. It answers where the entity is, which the whole simulation asks all the time. Only IParent::AddChild,
+/// IParent::RemoveChild and a load change the link.
+class IChild
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IChild;
+
+    explicit IChild(Entity& owner) : owner(owner) {}
+    virtual ~IChild() = default;
+
+    Entity& GetEntity() const { return owner; }
+
+    /// Null at the top of the tree and in a new entity.
+    Entity* GetParent() const { return parent; }
+
+    /// The star the entity is at: the nearest star up the tree, or, for one in flight with no star above it, the star
+    /// at both ends of its front move segment. Null in a jump between two stars.
+    Entity* GetStar() const;
+
+    /// The entity itself if it is a planet, else the nearest ancestor that is one.
+    Entity* GetPlanet() const { return FindAncestorOfKind(AncestorKind::Planet, true); }
+
+    /// The entity itself if it is an orbit body, else the nearest ancestor that is one.
+    Entity* GetOrbitBody() const { return FindAncestorOfKind(AncestorKind::OrbitBody, true); }
+
+    /// The first entity up the parent chain, from the entity itself when `includeSelf`, that is of the kind.
+    Entity* FindAncestorOfKind(AncestorKind kind, bool includeSelf) const;
+
+    static bool IsOfKind(Entity& entity, AncestorKind kind);
+
+    /// Out of the parent's lists, and with Refile back in again. Nothing without a parent.
+    void UpdateParentLists(ParentListUpdate update);
+
+    /// A nested "parent" record with the parent's identifier, which sums nothing: the parent's lists sum the link.
+    void DescribeState(Fields& fields);
+
+private:
+    friend class IParent;
+
+    Entity& owner;
+    Entity* parent = nullptr;
+};
+
+/// Null for a null entity and one that is no child.
+Entity* GetEntityStar(Entity* entity);
+
+} // namespace Velk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
+
+namespace Velk
+{
+
+/// An entity of the empire window that stands for a group in its tree.
+class IEmpireWindowNode
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IEmpireWindowNode;
+
+    virtual ~IEmpireWindowNode() = default;
+
+    EntityList& GetGroupedEntities() { return groupedEntities; }
+
+private:
+    EntityList groupedEntities;
+};
+
+} // namespace Velk

@@ -1,0 +1,23 @@
+#include "game/entity/IGameEvent.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/rules/SyncSnapshotScope.h"
+
+namespace Velk
+{
+
+void IGameEvent::DescribeState(Fields& fields)
+{
+    if (fields.IsSumming())
+        return;
+
+    if (fields.IsWriting() && SyncSnapshotScope::IsWritingSnapshot())
+    {
+        // The times follow the local player's news, which peers need not share.
+        EnumArray<GameEventType, float> zeros = {};
+        return fields.Array("lastGameEventTimeCount", "lastGameEventTime", zeros);
+    }
+    fields.Array("lastGameEventTimeCount", "lastGameEventTime", lastGameEventTime);
+}
+
+} // namespace Velk

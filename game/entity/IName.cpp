@@ -1,0 +1,19 @@
+#include "game/entity/IName.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void IName::SetName(StringView newName)
+{
+    name.Assign(newName.substr(0, nameCapacity - 1));
+    OnNameChanged();
+}
+
+void IName::DescribeState(Fields& fields)
+{
+    fields("Name", name);
+}
+
+} // namespace Velk

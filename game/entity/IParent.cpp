@@ -1,0 +1,143 @@
+#include "game/entity/IParent.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/units/combat/IDamage.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// A frigate that runs cargo: its definition gives it a kind of cargo.
+bool CarriesCargo(Entity& frigate)
+{
+    if (!frigate.Answers(EntityInterface::ICargoShip) || frigate.GetEntityType() != EntityType::Frigate)
+        return false;
+    return static_cast<const FrigateDef&>(frigate.GetDefinition()).cargoShip.IsCargoShip();
+}
+
+} // namespace
+
+IParent::~IParent()
+{
+    RemoveAllChildren();
+    // A dead child would otherwise keep a link to this freed holder and reach it when it leaves the galaxy.
+    while (!deadChildren.IsEmpty())
+        RemoveChild(*deadChildren.Front());
+}
+
+void IParent::AddChild(Entity& child)
+{
+    if (IsEntityDead(child))
+        deadChildren.PushBack(&child);
+    else
+    {
+        children.PushBack(&child);
+        AddToKindLists(child);
+    }
+    child.GetIChild()->parent = &owner;
+}
+
+IChild* IParent::RemoveChild(Entity& child)
+{
+    if (children.Remove(&child))
+        RemoveFromKindLists(child);
+    deadChildren.Remove(&child);
+
+    IChild* link = child.GetIChild();
+    if (link)
+        link->parent = nullptr;
+    return link;
+}
+
+void IParent::RemoveAllChildren()
+{
+    while (!children.IsEmpty())
+        RemoveChild(*children.Front());
+}
+
+void IParent::AddToKindLists(Entity& child)
+{
+    if (child.GetIPlanet())
+        planets.PushBack(&child);
+    if (child.GetICapitalShip())
+    {
+        capitalShips.PushBack(&child);
+        capitalShipsAndFrigates.PushBack(&child);
+    }
+    if (child.GetIFrigate())
+        capitalShipsAndFrigates.PushBack(&child);
+    if (IsSensorShip(child))
+        sensorShips.PushBack(&child);
+    if (child.GetIResourceAsteroid())
+        resourceAsteroids.PushBack(&child);
+}
+
+void IParent::RemoveFromKindLists(Entity& child)
+{
+    if (child.GetIPlanet())
+        planets.Remove(&child);
+    if (child.GetICapitalShip())
+    {
+        capitalShips.Remove(&child);
+        capitalShipsAndFrigates.Remove(&child);
+    }
+    if (child.GetIFrigate())
+        capitalShipsAndFrigates.Remove(&child);
+    if (IsSensorShip(child))
+        sensorShips.Remove(&child);
+    if (child.GetIResourceAsteroid())
+        resourceAsteroids.Remove(&child);
+}
+
+void IParent::CollectDescendants(EntityList& out, const IParent& parent, bool includeDead)
+{
+    for (Entity* child : parent.children)
+    {
+        if (child->GetIOrbitBody())
+            continue;
+        out.PushBack(child);
+        if (const IParent* held = child->GetIParent())
+            held->CollectAllDescendants(out, includeDead);
+    }
+    if (includeDead)
+        out.Append(parent.deadChildren);
+}
+
+void IParent::CollectAllDescendants(EntityList& out, bool includeDead) const
+{
+    for (Entity* child : children)
+    {
+        out.PushBack(child);
+        if (const IParent* held = child->GetIParent())
+            held->CollectAllDescendants(out, includeDead);
+    }
+    if (includeDead)
+        out.Append(deadChildren);
+}
+
+void IParent::DescribeState(Fields& fields)
+{
+    fields("numChildren", ArchivableEntityPtrList(children));
+    fields("numPlanets", ArchivableEntityPtrList(planets));
+    fields("numCapitalShips", ArchivableEntityPtrList(capitalShips));
+    fields("numCapitalShipsAndFrigates", ArchivableEntityPtrList(capitalShipsAndFrigates));
+    fields("sensorShips", ArchivableEntityPtrList(sensorShips));
+    fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids));
+    fields("numDeadChildren", ArchivableEntityPtrList(deadChildren));
+}
+
+bool IsSensorShip(Entity& entity)
+{
+    if (entity.GetICapitalShip() || entity.GetISquad())
+        return true;
+    if (!entity.GetIFrigate())
+        return false;
+    return !CarriesCargo(entity);
+}
+
+} // namespace Velk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/entity/EntityList.h"
+#include "game/galaxy/GalaxyTick.h"
+
+namespace Velk
+{
+
+class Entity;
+
+/// Every entity that has a place in space, in order of arrival. On every tick, first of all passes, each records its
+/// render snapshot for the tick. A dead entity stays, and is still drawn, until the galaxy destroys it. Not saved: a
+/// load adds the entities again.
+class SpatialSystem final : public GalaxyPass
+{
+public:
+    /// An entity without ISpatial is not taken.
+    void AddEntity(Entity& entity);
+
+    /// Nothing for an entity that is not in the list.
+    void RemoveEntity(Entity& entity);
+
+    void Update(int tick);
+
+    void RunPass(GalaxyTickStep, int tick, float) override { Update(tick); }
+
+    const EntityList& GetEntities() const { return entities; }
+
+private:
+    EntityList entities;
+};
+
+} // namespace Velk
