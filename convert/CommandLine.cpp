@@ -1,12 +1,11 @@
 #include "convert/CommandLine.h"
 
 #include "convert/Conversion.h"
+#include "convert/ReportPrinter.h"
 #include "engine/core/Engine.h"
-#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/text/Utf.h"
 #include "platform/os/Console.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Velk
@@ -28,29 +27,6 @@ enum Position
     destinationPosition,
     formatPosition
 };
-
-/// Sends reports to standard error, giving a line end to those that lack one, so that no two run together.
-class ReportPrinter final : private ErrorHandler
-{
-public:
-    ReportPrinter() { GetErrorHooks().handler = this; }
-    ~ReportPrinter() override { GetErrorHooks().handler = nullptr; }
-
-private:
-    void HandleError(StringView message) override
-    {
-        Os::WriteDebuggerOutput(ToUtf8(message) + (message.ends_with(u'\n') ? "" : "\n"));
-    }
-};
-
-/// Always one line, though the name of a file and a line quoted from it may hold any character.
-void PrintFailure(StringView failure)
-{
-    std::string line = ToUtf8(failure);
-    const auto isControl = [](unsigned char byte) { return byte < ' ' && byte != '\t'; };
-    std::ranges::replace_if(line, isControl, '?');
-    Os::WriteDebuggerOutput("kelvort: " + line + "\n");
-}
 
 } // namespace
 
@@ -78,8 +54,12 @@ int RunCommandLine(std::span<const std::string_view> commandLine)
     ReportPrinter printer;
     Engine engine;
     const ConversionResult result = Convert(conversion);
+    printer.Finish();
     if (!result)
-        PrintFailure(result.failure);
+    {
+        const std::string line = ReportPrinter::ToOneLine(ToUtf8(result.failure));
+        Os::WriteDebuggerOutput("kelvort: " + line + printer.DescribeCause(result.stalledLine) + "\n");
+    }
     return result ? exitSuccess : exitFailure;
 }
 

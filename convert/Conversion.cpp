@@ -58,7 +58,7 @@ ConversionResult SaveIfLoaded(const Conversion& conversion, const ArchiveResult&
 {
     const StringView source = conversion.source.GetDisplayName();
     if (!loaded)
-        return {Format("cannot read '%s': %s", source, loaded.failure)};
+        return {Format("cannot read '%s': %s", source, loaded.failure), loaded.stalledLine};
 
     if (IsInPlace(conversion))
     {

@@ -38,6 +38,9 @@ struct ConversionResult
 
     /// Names the file at fault and says why.
     DynamicString failure;
+
+    /// The line of a text source on which reading stalled, as an editor counts; otherwise 0.
+    int stalledLine = 0;
 };
 
 /// Reads the whole source before it writes anything, and leaves the destination as it was unless all of that succeeds.

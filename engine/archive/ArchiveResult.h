@@ -27,6 +27,9 @@ struct ArchiveResult
     int misreadCount = 0;
     DynamicString firstMisread;
 
+    /// Of a text file in which a line that no read took stopped the loading, as an editor counts; otherwise 0.
+    int stalledLine = 0;
+
     /// The sum of what a load read.
     std::uint32_t checkSum = 0;
 };

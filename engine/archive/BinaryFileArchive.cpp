@@ -43,7 +43,7 @@ void BinaryFileArchive::ReadString(Label label, StringBuffer value)
     if (ReadRaw(length))
         ReadUnits(value, length);
     if (value.View().size() < length)
-        NoteMisread(DescribeValue(label));
+        NoteUnkeptValue(label);
     AddToCheckSum(CalculateCheckSumOfString(value));
 }
 
@@ -119,10 +119,16 @@ void BinaryFileArchive::WriteInt(Label, int value)
     WriteRaw(value);
 }
 
-/// Its values are strings and numbers, and only a string or a name can be misread.
-DynamicString BinaryFileArchive::DescribeValue(Label label) const
+/// Only a string, or a name, cannot be kept: a count is kept, even where its surplus is dropped.
+void BinaryFileArchive::NoteUnkeptValue(Label label)
 {
-    return Format("the string of '%s'", label);
+    NoteMisread(Format("the string of '%s'", label));
+}
+
+void BinaryFileArchive::DescribePlace(ReportDetails& details) const
+{
+    details.file = file.GetName();
+    details.offset = binaryHeaderSize + bytesAfterHeader - file.GetRemainingBytes();
 }
 
 void BinaryFileArchive::FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes)

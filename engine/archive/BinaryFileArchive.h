@@ -8,6 +8,9 @@
 namespace Velk
 {
 
+/// "BIN\n"
+constexpr int binaryHeaderSize = 4;
+
 /// The compact encoding of archive files: raw little-endian values with no labels, lengths or padding, so a reader must
 /// ask for exactly what was written. A read that meets the end of the file is reported and fails the archive.
 class BinaryFileArchive final : public UnlabelledArchive<FileArchive>
@@ -30,9 +33,10 @@ public:
     void WriteInt(Label label, int value) override;
 
     std::int64_t GetRemainingInput() const override { return file.GetRemainingBytes(); }
+    void NoteUnkeptValue(Label label) override;
 
 private:
-    DynamicString DescribeValue(Label label) const override;
+    void DescribePlace(ReportDetails& details) const override;
     bool FinishReading() override { return GetRemainingInput() > 0; }
 
     bool ReadRaw(auto& value);
@@ -40,6 +44,8 @@ private:
     void ReadUnits(StringBuffer text, std::int64_t length);
     void WriteRaw(auto value);
     void FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes);
+
+    std::int64_t bytesAfterHeader = file.GetRemainingBytes();
 };
 
 void ReportShortRead(const File& file, std::int64_t desiredBytes, std::int64_t actualBytes);

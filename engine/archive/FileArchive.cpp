@@ -23,6 +23,7 @@ ArchiveResult FileArchive::Close()
             .hasUnreadInput = hasUnreadInput,
             .misreadCount = misreadCount,
             .firstMisread = firstMisread,
+            .stalledLine = stalledLine,
             .checkSum = checkSum};
 }
 

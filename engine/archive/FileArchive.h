@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/archive/ArchiveResult.h"
+#include "engine/foundation/errors/ReportScope.h"
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/Archive.h"
@@ -24,30 +25,42 @@ public:
     /// For adding lines of one's own to a text archive.
     File& GetFile() { return file; }
 
-    void NoteUnkeptValue(Label label) override { NoteMisread(DescribeValue(label)); }
-
 protected:
     void AddToCheckSum(auto... values) { checkSum += CalculateCheckSumOfValues(values...); }
 
     /// Counts a value that was malformed or too long. The place is for someone who will mend the file.
     void NoteMisread(StringView place);
 
-    /// Where the value of the latest read stands, for someone who will mend the file: "line 4: Radius 12abc".
-    virtual DynamicString DescribeValue(Label label) const = 0;
+    /// Where reading stands, for a report made there.
+    virtual void DescribePlace(ReportDetails& details) const = 0;
 
     /// Judges where reading stopped, and returns whether any input was left. A writer has none.
     virtual bool FinishReading() = 0;
 
     File file;
+    int stalledLine = 0; ///< Of a text file in which a line stopped the reading, as an editor counts.
 
 private:
     friend class FileArchiveSystem;
+    friend class ReadingPlace;
 
     ArchiveResult Close();
 
     std::uint32_t checkSum = 0;
     int misreadCount = 0;
     DynamicString firstMisread;
+};
+
+/// Gives every report made while it lives the place where its archive is reading.
+class ReadingPlace final : public ReportScope
+{
+public:
+    explicit ReadingPlace(const FileArchive& archive) : archive(archive) {}
+
+private:
+    void AddDetails(ReportDetails& details) const override { archive.DescribePlace(details); }
+
+    const FileArchive& archive;
 };
 
 } // namespace Velk

@@ -5,6 +5,7 @@
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -15,7 +16,6 @@ namespace
 
 constexpr std::string_view binaryMark = "BIN";
 constexpr std::string_view textMark = "TXT";
-constexpr int binaryHeaderSize = 4;
 constexpr int maxTextHeaderLength = 255;
 
 /// An archive, or why there is none.
@@ -84,7 +84,11 @@ ArchiveResult DescribeAndClose(Opening opening, Fields (*makeFields)(Archive&), 
         return {.failure = std::move(opening.failure)};
 
     Fields fields = makeFields(*opening.archive);
+    std::optional<ReadingPlace> place;
+    if (fields.IsReading())
+        place.emplace(*opening.archive);
     describe(fields);
+    place.reset();
     return FileArchiveSystem::CloseArchive(std::move(opening.archive));
 }
 

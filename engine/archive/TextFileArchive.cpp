@@ -80,6 +80,7 @@ TextFileArchive::TextFileArchive(File file, FloatForm floatForm) : FileArchive(s
 
 std::optional<std::string_view> TextFileArchive::ReadLabel(Label label)
 {
+    readLabel = label;
     if (!isPushedBack)
         ReadLine();
 
@@ -95,11 +96,28 @@ std::optional<std::string_view> TextFileArchive::ReadLabel(Label label)
 void TextFileArchive::ReadLine()
 {
     ++lineNumber;
-    const std::string_view next = file.ReadLine(maxLineLength);
+    const std::string_view next = file.ReadLineOrPiece(maxLineLength);
     if (next.empty())
         return SetInputEnded();
     line = next;
     isLineTaken = false;
+    if (!line.ends_with('\n') && file.GetRemainingBytes() > 0)
+        PassOverLongLine();
+}
+
+/// Its start stands for the whole line, so that the next line is read as the next.
+void TextFileArchive::PassOverLongLine()
+{
+    ReportError("Text FileArchive line is too long: only its first %d characters are read.\n\nFile: %s\n"
+                "Line Number:%d\n",
+                maxLineLength, file.GetName(), lineNumber);
+    NoteMisread(Format("line %d, which is too long", GetEditorLineNumber()));
+    misreadLineNumber = lineNumber;
+
+    longLine = line;
+    line = longLine;
+    for (std::string_view piece = line; !piece.empty() && !piece.ends_with('\n');)
+        piece = file.ReadLineOrPiece(maxLineLength);
 }
 
 void TextFileArchive::KeepUnmatchedLine(Label label)
@@ -151,18 +169,33 @@ bool TextFileArchive::FinishReading()
         ClearStatus();
 
     Fail("reading stalled on %s", QuoteLine());
+    stalledLine = GetEditorLineNumber();
     return true;
 }
 
-DynamicString TextFileArchive::DescribeValue(Label) const
+/// A line holds one value, or one row of a matrix, so one mistake counts once.
+void TextFileArchive::NoteUnkeptValue(Label)
 {
-    return QuoteLine();
+    if (std::exchange(misreadLineNumber, lineNumber) != lineNumber)
+        NoteMisread(QuoteLine());
+}
+
+void TextFileArchive::DescribePlace(ReportDetails& details) const
+{
+    details.file = file.GetName();
+    details.line = GetEditorLineNumber();
+    details.label = readLabel;
 }
 
 /// For someone about to open the file in an editor, which counts the header too.
+int TextFileArchive::GetEditorLineNumber() const
+{
+    return lineNumber + 1;
+}
+
 DynamicString TextFileArchive::QuoteLine() const
 {
-    const int editorLineNumber = lineNumber + 1;
+    const int editorLineNumber = GetEditorLineNumber();
     const std::string_view text = SkipWhiteSpace(line);
     if (text.empty())
         return Format("line %d, which is blank", editorLineNumber);
@@ -176,7 +209,7 @@ void TextFileArchive::Scan(std::string_view text, auto& value)
     ValueScanner scanner(text, floatForm);
     scanner.Scan(value);
     if (scanner.HasMisread())
-        NoteMisread(QuoteLine());
+        NoteUnkeptValue({});
 }
 
 /// A number, or an array of numbers. Returns whether the label was found.
@@ -207,7 +240,7 @@ void TextFileArchive::ReadColor(Label label, Color& value)
     const std::optional<Color> color = Color::FromHexText(*text);
     value = color.value_or(value);
     if (!color || !IsHexWord(*text))
-        NoteMisread(QuoteLine());
+        NoteUnkeptValue({});
 }
 
 void TextFileArchive::ReadRectangle(Label label, Rectangle& value)
@@ -299,7 +332,7 @@ void TextFileArchive::ReadString(Label label, StringBuffer value)
     const bool isWhole = value.AssignUtf8(utf8) && utf8.find('\0') == std::string_view::npos && IsWellFormed(utf8);
     const bool hasOneClosingQuote = rest.rfind('"') == utf8.size();
     if (!isWhole || !hasOneClosingQuote)
-        NoteMisread(QuoteLine());
+        NoteUnkeptValue({});
 }
 
 void TextFileArchive::ReadBool(Label label, bool& value)
@@ -312,7 +345,7 @@ void TextFileArchive::ReadBool(Label label, bool& value)
     else if (Contains(*text, "FALSE"))
         value = false;
     else
-        NoteMisread(QuoteLine());
+        NoteUnkeptValue({});
     AddToCheckSum(value);
 }
 

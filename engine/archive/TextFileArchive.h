@@ -55,15 +55,18 @@ public:
 
     /// A line that no read has taken yet counts as unread.
     std::int64_t GetRemainingInput() const override;
+    void NoteUnkeptValue(Label label) override;
 
 private:
-    DynamicString DescribeValue(Label label) const override;
+    void DescribePlace(ReportDetails& details) const override;
     bool FinishReading() override;
 
     std::optional<std::string_view> ReadLabel(Label label);
     void ReadLine();
+    void PassOverLongLine();
     void KeepUnmatchedLine(Label label);
     bool SkipBlankInput();
+    int GetEditorLineNumber() const;
     DynamicString QuoteLine() const;
     void Scan(std::string_view text, auto& value);
     bool ReadValue(Label label, auto& value);
@@ -80,11 +83,14 @@ private:
 
     std::string_view line;      ///< The latest one read, with its line end. It stays at the end of the file.
     std::string blankLine;      ///< What `line` views once the file has been searched beyond it.
+    std::string longLine;       ///< What `line` views of a line that is too long, once the rest is passed over.
+    std::string readLabel;      ///< Of the latest read, for reports.
     int lineNumber = 0;         ///< Attempts to read a line; the header does not count.
     bool isPushedBack = false;  ///< The next read examines `line` again.
     bool isLineTaken = true;    ///< Some read has used `line`.
     bool hasFoundLabel = false; ///< Some read has used any line.
     int stallBeforeFailure = 0; ///< The number of the latest line that was pushed back while nothing had failed.
+    int misreadLineNumber = 0;  ///< The latest line that held a value not kept as it was written.
 };
 
 } // namespace Velk

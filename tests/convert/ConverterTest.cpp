@@ -379,6 +379,79 @@ TEST_F(Converter, NamesAValueThatIsNotReadAsItWasWrittenAndNeverReplacesItsSourc
     ExpectSilentSuccess("kelvort mesh file file");
 }
 
+TEST_F(Converter, SaysWhereEachReportWasMadeAndWhatMostLikelyStalledTheReading)
+{
+    const std::string research = Example("PlasmaFocusing.entity");
+    const std::string fleet = "TXT\nentityType \"Fleet\"\ndefaultCohesionRange \"far\"\n";
+    const std::string farReport = "In 'file', at line 3 (2 below the header), label 'defaultCohesionRange':\n"
+                                  "Failed to convert 'far' to an enum value.\n"
+                                  "'defaultCohesionRange' takes one of: None, Near, Far.\n";
+    const std::string binaryParticle = Sample("bin/particle.particle");
+    const struct
+    {
+        std::string source;
+        std::string command;
+        std::string errors;
+    } cases[] = {
+        {fleet, "kelvort entity file out",
+         farReport + "'file' has values that cannot be kept as they are written, 1 in all. The first is line 3: "
+                     "defaultCohesionRange \"far\"\n"},
+        {fleet, "kelvort entity file file",
+         farReport + "kelvort: cannot replace 'file': it has values that cannot be kept as they are written, 1 in all, "
+                     "and they would be lost. The first is line 3: defaultCohesionRange \"far\"\n"},
+        {Replace(research, "researchBoolModifiers 0\n",
+                 "researchBoolModifiers 1\nresearchModifier\n\tmodifierType \"PlanetIsColonisable\"\n"
+                 "\tlinkedPlanetType \"Ice\"\n"),
+         "kelvort entity file out",
+         "In 'file', at line 34 (33 below the header), label 'modifierType':\n"
+         "Failed to convert 'PlanetIsColonisable' to an enum value.\n"
+         "'modifierType' takes one of: AllowGalaxyTravel, AllowWormHoleTravel, CultureSpreadIsAlwaysVisible, "
+         "HyperspaceDetectionOneJump, HyperspaceDetectionTwoJumps, HyperspaceDetectionAnyJumps, PlanetIsColonizable, "
+         "PlanetsDetectedByCulture.\n"
+         "In 'file', at line 35 (34 below the header), label 'researchFloatModifiers':\n"
+         "Text FileArchive missing Label.\n\nFile: file\nLabel: researchFloatModifiers\nLine Number:34\n"
+         "Line Contents:\tlinkedPlanetType \"Ice\"\n\n"
+         "Reported again at line 35 for 1 more label: artifactPicture.\n"
+         "kelvort: cannot read 'file': reading stalled on line 35: linkedPlanetType \"Ice\", most likely because of "
+         "the first report, at line 34, label 'modifierType': Failed to convert 'PlanetIsColonisable' to an enum "
+         "value.\n"},
+        {Replace(research, "Tier 1", "Teir 1"), "kelvort entity file out",
+         "In 'file', at line 28 (27 below the header), label 'Tier':\n"
+         "Text FileArchive missing Label.\n\nFile: file\nLabel: Tier\nLine Number:27\nLine Contents:Teir 1\n\n"
+         "Reported again at line 28 for 6 more labels: onlyWorksIfTierLabsExist, MaxNumResearchLevels, priority, "
+         "researchBoolModifiers, researchFloatModifiers, artifactPicture.\n"
+         "kelvort: cannot read 'file': reading stalled on line 28: Teir 1\n"},
+        {Replace(research, "Tier 1\n", ""), "kelvort entity file file",
+         "In 'file', at line 28 (27 below the header), label 'Tier':\n"
+         "Text FileArchive missing Label.\n\nFile: file\nLabel: Tier\nLine Number:27\n"
+         "Line Contents:onlyWorksIfTierLabsExist FALSE\n\n"},
+        {Replace(Example("SolarSail.mesh"), "\"Exhaust\"", "\"" + std::string(1100, 'x') + "\""),
+         "kelvort mesh file out",
+         "In 'file', at line 21 (20 below the header), label 'DataString':\n"
+         "Text FileArchive line is too long: only its first 1023 characters are read.\n\nFile: file\n"
+         "Line Number:20\n"
+         "'file' has values that cannot be kept as they are written, 1 in all. The first is line 21, which is too "
+         "long\n"},
+        {Replace(Example("SolarSail.mesh"), "BoundingRadius 50", "BoundingRadius 12abc"), "kelvort mesh file file",
+         "kelvort: cannot replace 'file': it has values that cannot be kept as they are written, 1 in all, and they "
+         "would be lost. The first is line 4: BoundingRadius 12abc\n"},
+        {binaryParticle.substr(0, binaryParticle.size() - 1), "kelvort particle file out",
+         "In 'file', at byte " + std::to_string(binaryParticle.size() - 1) +
+             ":\nFailed to Read File 'file'. desired read bytes = 4, actual read bytes = 3.\n"
+             "kelvort: cannot read 'file': the file ends early\n"},
+    };
+
+    for (const auto& [source, command, errors] : cases)
+    {
+        Write("file", source);
+        const Outcome outcome = Run(command);
+
+        EXPECT_EQ(outcome.status, errors.find("kelvort: ") == std::string::npos ? 0 : failureStatus) << errors;
+        EXPECT_EQ(outcome.output, "");
+        EXPECT_EQ(outcome.errors, errors);
+    }
+}
+
 TEST_F(Converter, NamesABinaryStringThatIsCut)
 {
     const std::string start("BIN\n\0\1\0\0\0", 9);

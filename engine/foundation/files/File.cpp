@@ -198,17 +198,28 @@ void File::SkipByteOrderMark()
 
 std::string_view File::ReadLine(int maxLength)
 {
+    return ReadLine(maxLength, true);
+}
+
+std::string_view File::ReadLineOrPiece(int maxLength)
+{
+    return ReadLine(maxLength, false);
+}
+
+std::string_view File::ReadLine(int maxLength, bool warnsOfPiece)
+{
     // A line has no more units than bytes, so one that ends this early needs no counting.
     const std::size_t lineEnd = GetBuffered().substr(0, maxLength).find('\n');
-    return lineEnd != std::string_view::npos ? TakeLine(int(lineEnd) + 1) : ReadUnusualLine(maxLength);
+    return lineEnd != std::string_view::npos ? TakeLine(int(lineEnd) + 1) : ReadUnusualLine(maxLength, warnsOfPiece);
 }
 
 /// A line that is long, crosses the end of the buffer or is the last.
-std::string_view File::ReadUnusualLine(int maxLength)
+std::string_view File::ReadUnusualLine(int maxLength, bool warnsOfPiece)
 {
     const std::string_view text = Peek(std::min((maxLength + 1) * maxBytesPerUnit, blockSize));
     const std::string_view line = TakeLine(MeasureLine(text, maxLength));
-    if (!line.empty() && !line.ends_with('\n'))
+    const bool isPiece = GetRemainingBytes() > 0;
+    if (!line.empty() && !line.ends_with('\n') && (warnsOfPiece || !isPiece))
         ReportWarning(missingLineEndWarning, name);
     return line;
 }

@@ -88,6 +88,10 @@ public:
     /// A line of more than `maxLength` UTF-16 units comes in pieces. A result without a line end draws a warning.
     std::string_view ReadLine(int maxLength);
 
+    /// As ReadLine, for a reader that reports a long line itself: its first piece draws no warning, and can be told
+    /// by its missing line end while the file goes on.
+    std::string_view ReadLineOrPiece(int maxLength);
+
     /// ReadLine into a string, as much as that holds. At the end of the file: false, and the string stays as it was.
     bool GetString(StringBuffer line);
 
@@ -127,7 +131,8 @@ private:
     bool FillBuffer();
     int ReadAcrossBlocks(char* bytes, int size);
     std::string_view TakeLine(int size);
-    std::string_view ReadUnusualLine(int maxLength);
+    std::string_view ReadLine(int maxLength, bool warnsOfPiece);
+    std::string_view ReadUnusualLine(int maxLength, bool warnsOfPiece);
 
     void WriteText(StringView text);
     void WriteAcrossBlocks(const char* bytes, int size);

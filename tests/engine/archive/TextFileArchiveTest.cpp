@@ -210,17 +210,30 @@ TEST_F(TextFileArchiveTest, AMistypedLineInALongListIsBlamedRatherThanTheCount)
     TakeErrors();
 }
 
-TEST_F(TextFileArchiveTest, ALineWithoutAnEndIsUsedWithAWarning)
+TEST_F(TextFileArchiveTest, ALastLineWithoutAnEndIsUsedWithAWarning)
 {
     EXPECT_EQ(ReadX("X 5", 0), 5);
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Missing \\n in ")));
+}
 
+TEST_F(TextFileArchiveTest, ALineTooLongIsReportedAndItsStartStandsForIt)
+{
     ThreeInts record;
     std::string overlongLine = "A 1";
     overlongLine.resize(1023, ' ');
-    EXPECT_TRUE(ReadFromText(overlongLine + "B 2\nC 3\n", record));
+    const ArchiveResult result = ReadFromText(overlongLine + "B 2\nC 3\n", record);
+
+    EXPECT_TRUE(result);
+    EXPECT_EQ(result.misreadCount, 1);
+    EXPECT_EQ(result.firstMisread, u"line 2, which is too long");
+    EXPECT_EQ(record, (ThreeInts{1, -1, 3}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Text FileArchive line is too long: only its first 1023 "
+                                                     "characters are read.\n\nFile: "),
+                                          HasSubstr("Label: B\nLine Number:2\nLine Contents:C 3\n")));
+
+    overlongLine.resize(1022);
+    EXPECT_TRUE(ReadFromText(overlongLine + "\nB 2\nC 3\n", record));
     EXPECT_EQ(record, (ThreeInts{1, 2, 3}));
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Missing \\n in ")));
 }
 
 TEST_F(TextFileArchiveTest, TheLongestLineIsCountedInUnitsAndReadsBack)
