@@ -57,7 +57,7 @@ void TestWorldPass::RunPass(GalaxyTickStep, int, float)
     {
         auto& unit = static_cast<TestUnit&>(*entity);
         const float step = random.GetFloatInRange(-1.0f, 1.0f);
-        unit.basis.position = unit.basis.position.Add(Vector3(step, 0.5f, float(double(step) * -0.25)));
+        unit.basis.position = unit.basis.position.Add(Vector3{step, 0.5f, float(double(step) * -0.25)});
 
         if (!unit.target && random.GetFloat() < 0.1f)
         {
