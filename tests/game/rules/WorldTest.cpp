@@ -22,8 +22,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velk
@@ -38,7 +41,8 @@ constexpr std::initializer_list<EntityType> modules = {PlanetModuleHangarDefense
                                                        PlanetModuleStandard,      PlanetModuleTradePort,
                                                        PlanetModuleRefinery,      PlanetModuleWeaponDefense};
 
-/// A label under which a file names a definition, and the kinds that it may name.
+/// A label under which a file names a definition, and the kinds that it may name. Whoever gives a definition a new
+/// reference to another adds its label here.
 struct Reference
 {
     std::string_view label; ///< Matched whole, or as a prefix when it ends in ':'.
