@@ -3,7 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IHUD.h"
-#include "game/rules/SyncSnapshotScope.h"
+#include "game/rules/LocalStateSwitch.h"
 
 namespace Velk
 {
@@ -27,7 +27,7 @@ const Brush* IEmpireWindow::GetNodeIcon() const
 void IEmpireWindow::DescribeState(Fields& fields)
 {
     // A fold of the local interface, which peers need not share.
-    if (fields.IsSumming() || (fields.IsWriting() && SyncSnapshotScope::IsWritingSnapshot()))
+    if (fields.IsSumming() || !LocalStateSwitch::Describes(fields))
         return;
     fields("areChildrenVisible", records[0].areChildrenVisible);
 }

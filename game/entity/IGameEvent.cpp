@@ -1,7 +1,7 @@
 #include "game/entity/IGameEvent.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "game/rules/SyncSnapshotScope.h"
+#include "game/rules/LocalStateSwitch.h"
 
 namespace Velk
 {
@@ -11,7 +11,7 @@ void IGameEvent::DescribeState(Fields& fields)
     if (fields.IsSumming())
         return;
 
-    if (fields.IsWriting() && SyncSnapshotScope::IsWritingSnapshot())
+    if (!LocalStateSwitch::Describes(fields))
     {
         // The times follow the local player's news, which peers need not share.
         EnumArray<GameEventType, float> zeros = {};

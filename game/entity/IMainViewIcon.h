@@ -117,7 +117,7 @@ public:
     float GetHighlightTime() const { return highlightTime; }
     void SetHighlightTime(float seconds) { highlightTime = seconds; }
 
-    Visibility& GetVisibility(int cameraIndex) { return visibility[cameraIndex]; }
+    Visibility& GetIconVisibility(int cameraIndex) { return visibility[cameraIndex]; }
 
 private:
     float highlightTime = -100.0f;

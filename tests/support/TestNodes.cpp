@@ -1,0 +1,77 @@
+#include "tests/support/TestNodes.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/EntityPool.h"
+#include "game/entity/GalaxyViewCamera.h"
+
+namespace Velk
+{
+
+TestNode::TestNode(const CannonShellDef& definition)
+    : Entity(definition), IChild(static_cast<Entity&>(*this)), IParent(static_cast<Entity&>(*this)),
+      IPlayerOwned(static_cast<Entity&>(*this)),
+      IRender(static_cast<Entity&>(*this), definition.render, IRender::fastPeriodTicks),
+      IName(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)), IHUD(definition.hud),
+      IPing(static_cast<Entity&>(*this)), IMovingSound(static_cast<Entity&>(*this))
+{}
+
+void TestNode::DescribeState(Fields& fields)
+{
+    fields("Basis", basis);
+    fields("IsDead", isDead);
+    IChild::DescribeState(fields);
+    IParent::DescribeState(fields);
+    IPlayerOwned::DescribeState(fields);
+    IName::DescribeState(fields);
+    IGameEvent::DescribeState(fields);
+    IEmpireWindow::DescribeState(fields);
+}
+
+void TestNode::OnPlayerIndexChanged(int oldIndex, int cause)
+{
+    lastOldOwner = oldIndex;
+    lastCause = cause;
+}
+
+bool TestNode::ShouldShowIcon(const GalaxyViewCamera& camera)
+{
+    return IsIconVisible(camera, *this, mayShowIcon, false);
+}
+
+void TestNode::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)
+{
+    UpdateIcon(camera, *this, screenPoint, value, {32, 32}, true);
+}
+
+bool TestNode::ShouldRenderMesh(const GalaxyViewCamera& camera) const
+{
+    return GetVisibility(camera.GetIndex()).distanceToCamera < meshDrawDistance;
+}
+
+void* TestNode::FindInterface(EntityInterface feature)
+{
+    if (feature != EntityInterface::Invalid && feature != EntityInterface::Count && kinds[feature])
+        return this;
+    return Answers::Find(*this, feature);
+}
+
+void* TestFrigate::FindInterface(EntityInterface feature)
+{
+    switch (feature)
+    {
+    case EntityInterface::IFrigate:
+    case EntityInterface::ICargoShip:
+        return this;
+    default:
+        return Answers::Find(*this, feature);
+    }
+}
+
+void AddTestNodeClasses()
+{
+    EntityPool& pool = EntityPool::Get();
+    pool.Register(EntityType::CannonShell, EntityClass::Of<TestNode>(EntityPoolGroup::CannonShell));
+    pool.Register(EntityType::Frigate, EntityClass::Of<TestFrigate>(EntityPoolGroup::Frigate));
+}
+
+} // namespace Velk

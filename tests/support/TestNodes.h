@@ -1,0 +1,142 @@
+#pragma once
+
+// Entity classes for the tests of the features that every kind of entity shares: the galaxy's tree, owners, drawing,
+// icons, names, event times, meshes and sounds. They stand in for the game's classes of two types.
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/media/meshes/MeshRef.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/entity/IGameEvent.h"
+#include "game/entity/IHUD.h"
+#include "game/entity/IMainViewIcon.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IMovingSound.h"
+#include "game/entity/IName.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPing.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/combat/CannonShellDef.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/units/combat/IDamage.h"
+
+#include <string_view>
+
+namespace Velk
+{
+
+class SoundID;
+
+/// Anything of the galaxy's tree: it holds others and sits in them, belongs to a player, is drawn, shows an icon, has a
+/// mesh, a name, event times, an empire-window row and a moving sound, and can die. What else it is (a star, a planet,
+/// an orbit body, a capital ship, a frigate, a squad, a resource asteroid) is chosen per entity with `MakeKind`: those
+/// queries answer with the body itself, which nothing reaches through them.
+class TestNode final : public Entity,
+                       public IArchive,
+                       public ICheckSum,
+                       public ISpatial,
+                       public ISpatialModification,
+                       public IChild,
+                       public IParent,
+                       public IPlayerOwned,
+                       public IRender,
+                       public IMainViewIcon,
+                       public IMesh,
+                       public IName,
+                       public IGameEvent,
+                       public IEmpireWindow,
+                       public IHUD,
+                       public IPing,
+                       public IMovingSound,
+                       public IDamage
+{
+public:
+    using Definition = CannonShellDef;
+    using Answers =
+        EntityAnswers<IArchive, ICheckSum, IChild, IDamage, IEmpireWindow, IGameEvent, IHUD, IMainViewIcon, IMesh,
+                      IMovingSound, IName, IParent, IPing, IPlayerOwned, IRender, ISpatial, ISpatialModification>;
+
+    /// One of the game's shell definitions, whose type the tests give this class.
+    static constexpr std::u16string_view definitionName = u"CannonShellTech";
+
+    explicit TestNode(const CannonShellDef& definition);
+
+    /// The body also answers the query of the kind.
+    void MakeKind(EntityInterface kind) { kinds[kind] = true; }
+    void Kill() { isDead = true; }
+
+    void DescribeState(Fields& fields) override;
+    std::uint32_t GetCheckSum() override { return SumState(); }
+
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return radius; }
+    GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    float GetRenderRadius() const override { return radius; }
+
+    void OnPlayerIndexChanged(int oldIndex, int cause) override;
+    void UpdateOwnerColor() override { ++ownerColorUpdates; }
+
+    bool ShouldShowIcon(const GalaxyViewCamera& camera) override;
+    void PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value) override;
+    void AddIconPaintItems(MainViewIconPainter&, const Rectangle&, float, float, float, int) override
+    {
+        ++paintedIcons;
+    }
+
+    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
+    Mesh* GetMesh() const override { return mesh.get(); }
+    Mesh* GetMeshForRender() override { return mesh.get(); }
+    bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
+    void SetupMesh() override { ++meshSetups; }
+
+    void OnNameChanged() override { ++nameChanges; }
+
+    const SoundID* GetMovingSound() const override { return movingSound; }
+
+    GalaxyBasis basis;
+    float radius = 10.0f;
+    float meshDrawDistance = 1000.0f; ///< Beyond this distance from the camera the mesh is not drawn.
+    bool mayShowIcon = true;
+    MeshRef mesh;
+    const SoundID* movingSound = nullptr;
+
+    // What the hooks saw; none of it is saved.
+    int lastOldOwner = -2;
+    int lastCause = -2;
+    int ownerColorUpdates = 0;
+    int meshSetups = 0;
+    int nameChanges = 0;
+    int paintedIcons = 0;
+
+protected:
+    void* FindInterface(EntityInterface feature) override;
+
+private:
+    EnumArray<EntityInterface, bool> kinds = {};
+};
+
+/// A frigate that may run cargo, as its definition says: the one thing of a frigate that the tree asks.
+class TestFrigate final : public Entity, public IChild
+{
+public:
+    using Definition = FrigateDef;
+    using Answers = EntityAnswers<IChild>;
+
+    explicit TestFrigate(const FrigateDef& definition) : Entity(definition), IChild(static_cast<Entity&>(*this)) {}
+
+protected:
+    void* FindInterface(EntityInterface feature) override;
+};
+
+/// Registers the classes for the cannon-shell and frigate types. Call it before anything of those types is made.
+void AddTestNodeClasses();
+
+} // namespace Velk
