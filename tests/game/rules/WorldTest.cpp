@@ -27,6 +27,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Velk
@@ -397,6 +398,49 @@ TEST_F(WorldTest, NoRaceListsAnArtifact)
                                }
                            });
     }
+}
+
+/// The entity system looks these up by name: its fixed names, the colonize abilities of the computer players, and a
+/// pip cloud for each kind.
+TEST_F(WorldTest, TheDefinitionsThatTheEngineNamesExist)
+{
+    const std::initializer_list<std::pair<std::string_view, EntityType>> named = {
+        {"Weapon", Weapon},
+        {"Debris", Debris},
+        {"MissionAttackPlanet", MissionAttackPlanet},
+        {"MissionColonize", MissionColonize},
+        {"MissionExplore", MissionExplore},
+        {"MissionRaid", MissionRaid},
+        {"EmpireWindowNode", EmpireWindowNode},
+        {"ResourceAsteroidMetal", ResourceAsteroid},
+        {"ResourceAsteroidCrystal", ResourceAsteroid},
+        {"PLANETMODULE_TECHORBITALMETALEXTRACTOR", PlanetModuleStandard},
+        {"PLANETMODULE_TECHORBITALCRYSTALEXTRACTOR", PlanetModuleStandard},
+        {"BuffNeutralCapturableEntity", Buff},
+        {"Fleet", Fleet},
+        {"Formation", Formation},
+        {"PlanetBonusSpacePony", PlanetBonus},
+        {"AbilityTechCapitalShipColonize", Ability},
+        {"AbilityTechFrigateColonize", Ability},
+        {"AbilityPsiCapitalShipColonize", Ability},
+        {"AbilityPsiFrigateColonize", Ability},
+        {"AbilityPhaseCapitalShipColonize", Ability},
+        {"AbilityPhaseFrigateColonize", Ability},
+    };
+    for (const auto& [name, type] : named)
+    {
+        const EntityDef* definition = EntitySystem::Get().FindDefinition(EntityDefName(ToUtf16(name)));
+        ASSERT_NE(definition, nullptr) << name;
+        EXPECT_EQ(definition->GetEntityType(), type) << name;
+    }
+
+    std::vector<std::string> pipClouds;
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+    {
+        if (entry.definition->GetEntityType() == PipCloud)
+            pipClouds.push_back(GetTopLevelValue(ReadWholeFile(FilePath(entry.path).ToNative()), "pipCloudType"));
+    }
+    EXPECT_THAT(pipClouds, testing::UnorderedElementsAre("Planets", "Modules", "FriendlyShips", "EnemyShips"));
 }
 
 TEST_F(WorldTest, EveryTextThatADefinitionShowsIsInTheStringTable)
