@@ -12,6 +12,7 @@
 #include "engine/foundation/text/StringUtilities.h"
 #include "engine/foundation/text/Utf.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -38,11 +39,16 @@ bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-/// Whether the first word has only hexadecimal digits, and perhaps their prefix.
+/// Nothing but white space, which the line end is too.
+bool IsBlank(std::string_view text)
+{
+    return SkipWhiteSpace(text).empty();
+}
+
+/// Whether the text is one word of hexadecimal digits, perhaps with their prefix.
 bool IsHexWord(std::string_view text)
 {
-    const std::size_t end = text.find_first_not_of("0123456789abcdefABCDEFxX");
-    return end == std::string_view::npos || IsWhiteSpace(text[end]);
+    return IsBlank(text.substr(std::min(text.find_first_not_of("0123456789abcdefABCDEFxX"), text.size())));
 }
 
 /// What follows the label, when the line begins with it as a whole word. The end of the file ends a word too.
@@ -209,7 +215,7 @@ void TextFileArchive::Scan(std::string_view text, auto& value)
     ValueScanner scanner(text, floatForm);
     scanner.Scan(value);
     if (scanner.HasMisread())
-        NoteUnkeptValue({});
+        NoteUnkeptValue(readLabel);
 }
 
 /// A number, or an array of numbers. Returns whether the label was found.
@@ -240,7 +246,7 @@ void TextFileArchive::ReadColor(Label label, Color& value)
     const std::optional<Color> color = Color::FromHexText(*text);
     value = color.value_or(value);
     if (!color || !IsHexWord(*text))
-        NoteUnkeptValue({});
+        NoteUnkeptValue(label);
 }
 
 void TextFileArchive::ReadRectangle(Label label, Rectangle& value)
@@ -317,6 +323,7 @@ void TextFileArchive::ReadString(Label label, StringBuffer value)
     {
         ReportWarning("\" not found wrapping data string: %s\nFileName: %s\nLine #: %d\nLine Content: %s", *text,
                       file.GetName(), lineNumber, line);
+        NoteUnkeptValue(label);
         return value.Clear();
     }
 
@@ -330,9 +337,9 @@ void TextFileArchive::ReadString(Label label, StringBuffer value)
     }
 
     const bool isWhole = value.AssignUtf8(utf8) && utf8.find('\0') == std::string_view::npos && IsWellFormed(utf8);
-    const bool hasOneClosingQuote = rest.rfind('"') == utf8.size();
-    if (!isWhole || !hasOneClosingQuote)
-        NoteUnkeptValue({});
+    const bool isQuotedAlone = openingQuote == 0 && utf8.size() < rest.size() && IsBlank(rest.substr(utf8.size() + 1));
+    if (!isWhole || !isQuotedAlone)
+        NoteUnkeptValue(label);
 }
 
 void TextFileArchive::ReadBool(Label label, bool& value)
@@ -344,8 +351,10 @@ void TextFileArchive::ReadBool(Label label, bool& value)
         value = true;
     else if (Contains(*text, "FALSE"))
         value = false;
-    else
-        NoteUnkeptValue({});
+
+    const std::string_view word = text->substr(0, text->find_first_of(" \t\r\n"));
+    if ((word != "TRUE" && word != "FALSE") || !IsBlank(text->substr(word.size())))
+        NoteUnkeptValue(label);
     AddToCheckSum(value);
 }
 

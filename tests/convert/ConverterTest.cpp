@@ -348,12 +348,16 @@ TEST_F(Converter, NamesAValueThatIsNotReadAsItWasWrittenAndNeverReplacesItsSourc
         int line;
     } cases[] = {
         {"hasValidTangents TRUE", "hasValidTangents true", 3},
+        {"hasValidTangents TRUE", "hasValidTangents TRUEly", 3},
         {"BoundingRadius 50", "BoundingRadius fifty", 4},
         {"BoundingRadius 50", "BoundingRadius 12abc", 4},
         {"MaxBoundingExtents [ 30 0 50 ]", "MaxBoundingExtents [ 30, 0, 50 ]", 5},
         {"MaxBoundingExtents [ 30 0 50 ]", "MaxBoundingExtents [ 30 0 50", 5},
         {"Ambient ff404040", "Ambient ff4o4040", 15},
+        {"Ambient ff404040", "Ambient ff404040 \"grey", 15},
         {"DataString \"Exhaust\"", "DataString \"Exhaust", 21},
+        {"DataString \"Exhaust\"", "DataString Exhaust", 21},
+        {"DataString \"Exhaust\"", "DataString \"Exhaust\",5", 21},
         {"DataString \"Exhaust\"", "DataString \"The \"big\" one\"", 21},
         {"DataString \"Exhaust\"", "DataString \"" + std::string(256, 'x') + "\"", 21},
         {"[ 1 0 0 ]", "1 0 0", 24},
