@@ -48,6 +48,16 @@ private:
     mutable int index = unresolved; ///< A cache, which the names inside shared definitions fill too.
 };
 
+/// The first name of the range that equals the name, or `last`.
+template<class Iterator>
+Iterator FindEntityDefName(Iterator first, Iterator last, const EntityDefName& name)
+{
+    for (; first != last; ++first)
+        if (*first == name)
+            return first;
+    return last;
+}
+
 /// A list of definition names.
 class EntityDefNameDynamicVector : public DynamicVector<EntityDefName>, public Record
 {

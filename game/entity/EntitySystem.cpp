@@ -1,26 +1,59 @@
 #include "game/entity/EntitySystem.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/text/StringUtilities.h"
 #include "engine/services/Directories.h"
+#include "game/abilities/IAbilityContainerDefinition.h"
 #include "game/entity/EntityDefFile.h"
+#include "game/entity/EntityPool.h"
+#include "game/entitytypes/abilities/AbilityDef.h"
+#include "game/entitytypes/bodies/PlanetBonusDef.h"
+#include "game/entitytypes/bodies/PlanetDef.h"
+#include "game/entitytypes/player/ResearchSubjectDef.h"
 
 #include <utility>
 
 namespace Velk
 {
+namespace
+{
+
+/// The definition, when it is of the type; null otherwise.
+template<class Definition>
+const Definition* FindDefinitionOfType(const EntityDef* definition, EntityType type)
+{
+    return definition && definition->GetEntityType() == type ? &static_cast<const Definition&>(*definition) : nullptr;
+}
+
+} // namespace
+
+EntitySystem::~EntitySystem() = default;
 
 void EntitySystem::LoadAllDefinitions()
 {
     Clear();
 
     const DynamicString folder = FileSystem::Get().GetDataPath(Directories::Get().GetDirectory(Directory::GameInfo));
-    for (const FileSystem::FileInfo& file : FileSystem::FindFiles(folder, u".entity"))
+    const auto files = FileSystem::FindFiles(folder, u".entity");
+    manifest.Reserve(files.GetCount());
+    for (const FileSystem::FileInfo& file : files)
     {
         LoadedDefinition loaded = LoadDefinition(file.path);
         checkSum += loaded.result.checkSum;
-        manifest.PushBack({std::move(loaded.definition), file.path});
+        manifest.PushBack({std::move(loaded.definition), nullptr, file.path});
     }
+
+    for (EntityManifest& entry : manifest)
+        entry.prototype = CreatePrototypeEntity(entry.definition.get());
+
+    constDefNames.ResolveNames(*this);
+    allDefNames.Build(*this);
+    colonizeAbilities.Build();
+    pipCloudNames.Build(*this);
+    empireWindowNodes.Build(*this);
+    ResearchEntitySystemHelper::Build(*this);
+    ValidateReferences();
 }
 
 void EntitySystem::ReloadDefinition(int index)
@@ -31,6 +64,18 @@ void EntitySystem::ReloadDefinition(int index)
 
 void EntitySystem::Clear()
 {
+    constDefNames.Clear();
+    allDefNames.Clear();
+    colonizeAbilities.Clear();
+    pipCloudNames.Clear();
+    empireWindowNodes.Clear();
+
+    // Each prototype goes before the definition that it was made from.
+    for (EntityManifest& entry : manifest)
+    {
+        entry.prototype.reset();
+        entry.definition.reset();
+    }
     manifest.Clear();
     checkSum = 0;
 }
@@ -54,6 +99,136 @@ const EntityDef* EntitySystem::FindDefinition(const EntityDefName& name) const
 {
     const int index = name.ResolveIndex(*this);
     return manifest.IsValidIndex(index) ? manifest[index].definition.get() : nullptr;
+}
+
+const EntityDef* EntitySystem::ResolveDefinition(const EntityDefName& name) const
+{
+    const int index = name.ResolveIndex(*this);
+    if (index == notFound)
+    {
+        if (name.IsSet())
+            ReportError("Entity Ref not found: %s\n", name.GetName());
+        return nullptr;
+    }
+    return manifest[index].definition.get();
+}
+
+Entity* EntitySystem::ResolveDefName(const EntityDefName& name) const
+{
+    return ResolveDefinition(name) ? GetPrototype(name.ResolveIndex(*this)) : nullptr;
+}
+
+Entity* EntitySystem::ResolveDefName(ConstDefName slot) const
+{
+    return ResolveDefName(constDefNames.Get(slot));
+}
+
+std::unique_ptr<Entity> EntitySystem::CreatePrototypeEntity(const EntityDef* definition)
+{
+    return definition ? EntityPool::Get().CreatePrototype(*definition) : nullptr;
+}
+
+Entity* EntitySystem::GetPrototype(int index) const
+{
+    return manifest.IsValidIndex(index) ? manifest[index].prototype.get() : nullptr;
+}
+
+void EntitySystem::ResetEntityCreateCounts()
+{
+    for (const EntityManifest& entry : manifest)
+        if (entry.definition)
+            entry.definition->ResetCreateCount();
+}
+
+void EntitySystem::ValidateReferences() const
+{
+    for (const DynamicVector<EntityDefName>* ships : {&allDefNames.capitalShips, &allDefNames.frigates})
+        for (const EntityDefName& ship : *ships)
+            ValidateAbilityReferences(ship, false);
+
+    for (const EntityDefName& star : allDefNames.stars)
+        ValidateAbilityReferences(star, true);
+
+    for (const EntityDefName& name : allDefNames.planets)
+    {
+        if (const auto* planet = FindDefinitionOfType<PlanetDef>(FindDefinition(name), EntityType::Planet))
+        {
+            const IPlanetDefinition& definition = planet->planet;
+            const int maxArtifactLevel =
+                definition.planetUpgradeDef.paths[PlanetUpgradePathType::ArtifactLevel].stages.GetCount() - 1;
+            ValidateBonusReferences(name, maxArtifactLevel, definition.requiredPlanetBonuses);
+            ValidateBonusReferences(name, maxArtifactLevel, definition.possibleRandomPlanetBonuses);
+        }
+        ValidateAbilityReferences(name, true);
+    }
+
+    for (const EntityManifest& entry : manifest)
+        if (entry.prototype)
+            ValidatePrerequisiteReferences(*entry.prototype);
+}
+
+void EntitySystem::ValidateAbilityReferences(const EntityDefName& name, bool isPassiveRequired) const
+{
+    const EntityDef* owner = FindDefinition(name);
+    const IAbilityContainerDefinition* container = owner ? FindAbilityContainerDefinition(*owner) : nullptr;
+    if (!container)
+        return;
+
+    for (int slot = 0; slot < IAbilityContainerDefinition::slotCount; ++slot)
+    {
+        const EntityDefName& abilityName = container->abilities[slot];
+        const auto* ability = FindDefinitionOfType<AbilityDef>(ResolveDefinition(abilityName), EntityType::Ability);
+        if (!ability)
+        {
+            if (abilityName.IsSet())
+                ReportWarning("Entity '%s' references a non-existant ability: %s\n", name.GetName(),
+                              abilityName.GetName());
+        }
+        else if (isPassiveRequired && ability->ability.useCostType != UseCostType::Passive)
+            ReportWarning("Entity '%s' can only support passive abilities and ability:%d '%s' is not passive\n",
+                          name.GetName(), slot, abilityName.GetName());
+    }
+}
+
+void EntitySystem::ValidateBonusReferences(const EntityDefName& planet, int maxLevel,
+                                           std::span<const EntityDefName> bonuses) const
+{
+    for (const EntityDefName& name : bonuses)
+    {
+        const auto* bonus = FindDefinitionOfType<PlanetBonusDef>(ResolveDefinition(name), EntityType::PlanetBonus);
+        if (!bonus)
+            ReportWarning("Planet '%s' references a non-existant bonus: %s\n", planet.GetName(), name.GetName());
+        else if (bonus->planetBonus.maxUpgradeLevelNeeded > maxLevel)
+            ReportWarning("Planet '%s' has a bonus that exceeds the maximum artifact upgrade level: %s\n",
+                          planet.GetName(), name.GetName());
+    }
+}
+
+void EntitySystem::ValidatePrerequisiteReferences(Entity& prototype) const
+{
+    const ResearchPrerequisites* prerequisites = FindResearchPrerequisites(prototype);
+    if (!prerequisites)
+        return;
+
+    const StringView name = prototype.GetDefinition().GetName().GetName();
+    for (const ResearchPrerequisite& prerequisite : *prerequisites)
+    {
+        const auto* subject = FindDefinitionOfType<ResearchSubjectDef>(ResolveDefinition(prerequisite.subject),
+                                                                       EntityType::ResearchSubject);
+        if (!subject)
+            ReportWarning("Entity '%s' references a non-existant prerequisite research subject: %s\n", name,
+                          prerequisite.subject.GetName());
+        else if (subject->researchSubject.maxNumResearchLevels < prerequisite.level)
+            ReportWarning("Entity '%s' has a prereq that needs %d levels of research subject '%s' which has a max "
+                          "level of %d\n",
+                          name, prerequisite.level, prerequisite.subject.GetName(),
+                          subject->researchSubject.maxNumResearchLevels);
+    }
+}
+
+void ResetEntityCreateCountsDebugMenuItem::Activate(bool /*isForward*/)
+{
+    EntitySystem::Get().ResetEntityCreateCounts();
 }
 
 } // namespace Velk

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/debug/DebugMenuItem2.h"
 #include "engine/foundation/GlobalSystem.h"
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/StringView.h"
+#include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/EntitySystemHelpers.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,17 +21,26 @@ namespace Velk
 struct EntityManifest
 {
     std::unique_ptr<EntityDef> definition; ///< Null when the file gave none.
+    std::unique_ptr<Entity> prototype;     ///< Null without a definition, or when its type has no class. Goes first.
     DynamicString path;
 };
 
-/// Owns every entity definition of the game, and finds them by name.
+/// Owns every entity definition of the game and a prototype of each, finds them by name, and knows them by kind.
+///
+/// A prototype is an entity that is never added to a galaxy: it answers what an entity of its definition would be
+/// (prices, build times, abilities, icons), for a player that the lookup names.
 class EntitySystem final : public GlobalSystem<EntitySystem>, public EntityDefLookup
 {
 public:
-    /// Replaces the manifest with the ".entity" files of the game-info folder. A bad file never stops the loading.
+    EntitySystem() = default;
+    ~EntitySystem() override;
+
+    /// Replaces the manifest with the ".entity" files of the game-info folder, makes the prototypes, derives the
+    /// lists by kind and checks the references between the definitions. A bad file or reference never stops it.
     void LoadAllDefinitions();
 
-    /// Reads the file of a manifest entry over its definition, which stays where it is. The checksum does not change.
+    /// Reads the file of a manifest entry over its definition, which stays where it is. The checksum, the prototype
+    /// and the derived lists do not change.
     void ReloadDefinition(int index);
 
     /// A name that was resolved before this must not be used after it.
@@ -45,9 +57,58 @@ public:
     /// Resolves the name. Null, without a report, when no definition has it.
     const EntityDef* FindDefinition(const EntityDefName& name) const;
 
+    /// The prototype of the named definition; null for a type that has no class. A name that is set but names no
+    /// definition is reported, at every lookup; the empty name is no definition.
+    Entity* ResolveDefName(const EntityDefName& name) const;
+
+    /// The same for a definition that the game makes by its fixed name.
+    Entity* ResolveDefName(ConstDefName slot) const;
+
+    /// Null for a definition of a type that has no class. Never from the pools, and never in a galaxy.
+    static std::unique_ptr<Entity> CreatePrototypeEntity(const EntityDef* definition);
+
+    const ConstDefNameEntitySystemHelper& GetConstDefNames() const { return constDefNames; }
+    const AllDefNameEntitySystemHelper& GetAllDefNames() const { return allDefNames; }
+    EmpireWindowNodeEntitySystemHelper& GetEmpireWindowNodes() { return empireWindowNodes; }
+    const ColonizeEntitySystemHelper& GetColonizeAbilities() const { return colonizeAbilities; }
+    const PipCloudEntitySystemHelper& GetPipCloudNames() const { return pipCloudNames; }
+
+    /// The creation counts of every definition start again from 0.
+    void ResetEntityCreateCounts();
+
 private:
+    friend class ResearchEntitySystemHelper;
+
+    /// The definition of the name, reported like ResolveDefName when a name that is set names none.
+    const EntityDef* ResolveDefinition(const EntityDefName& name) const;
+
+    /// Warns of what the definitions name but the game lacks, and changes nothing.
+    void ValidateReferences() const;
+    void ValidateAbilityReferences(const EntityDefName& name, bool isPassiveRequired) const;
+    void ValidateBonusReferences(const EntityDefName& planet, int maxLevel,
+                                 std::span<const EntityDefName> bonuses) const;
+    void ValidatePrerequisiteReferences(Entity& prototype) const;
+
+    /// The prototype at a resolved index; null for any other.
+    Entity* GetPrototype(int index) const;
+
     DynamicVector<EntityManifest> manifest;
     std::uint32_t checkSum = 0;
+
+    ConstDefNameEntitySystemHelper constDefNames;
+    AllDefNameEntitySystemHelper allDefNames;
+    EmpireWindowNodeEntitySystemHelper empireWindowNodes;
+    ColonizeEntitySystemHelper colonizeAbilities;
+    PipCloudEntitySystemHelper pipCloudNames;
+};
+
+/// The developer's menu item that sets the creation count of every definition back to 0.
+class ResetEntityCreateCountsDebugMenuItem final : public DebugMenuItem2
+{
+public:
+    ResetEntityCreateCountsDebugMenuItem() : DebugMenuItem2(u"Reset Entity Create Counts") {}
+
+    void Activate(bool isForward) override;
 };
 
 } // namespace Velk

@@ -5,6 +5,7 @@
 #include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/net/transport/lobby/UPnP.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"
@@ -29,7 +30,7 @@ namespace Velk
 class GameSystems
 {
 public:
-    explicit GameSystems(const EngineOptions& options = {}) : engine(options) {}
+    explicit GameSystems(const EngineOptions& options = {}) : engine(options) { RegisterEntityClasses(entityPool); }
 
 private:
     Engine engine;

@@ -15,6 +15,8 @@
 namespace Velk
 {
 
+class Entity;
+
 /// One technology that a player raises level by level: what it needs, what it costs and what it changes.
 struct IResearchSubjectDefinition : Record
 {
@@ -49,6 +51,9 @@ struct IResearchSubjectDefinition : Record
     DynamicVector<ResearchBoolModifierTable> boolModifiers;
     DynamicVector<ResearchFloatModifierTable> floatModifiers;
     BrushRef artifactPicture;
+
+    /// Not stored: the prototype of what the subject unlocks, which the entity system finds once all is loaded.
+    Entity* unlockedEntity = nullptr;
 };
 
 } // namespace Velk
