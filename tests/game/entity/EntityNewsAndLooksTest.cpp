@@ -1,0 +1,309 @@
+#include "engine/media/meshes/Mesh.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/sound/SoundData.h"
+#include "engine/media/sound/SoundID.h"
+#include "engine/media/sound/SoundSystem.h"
+#include "game/entity/EmpireWindowInfo.h"
+#include "game/entity/IName.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/LocalStateSwitch.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/GalaxyTest.h"
+#include "tests/support/HeadlessDevices.h"
+#include "tests/support/SoundFiles.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestNodes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Pings final : public GalaxyListener
+{
+public:
+    void TellOfPing(Entity& entity, Entity* pinger) override
+    {
+        ++told;
+        lastEntity = &entity;
+        lastPinger = pinger;
+    }
+    void ShowPingEffect(Entity&) override { ++effects; }
+
+    int told = 0;
+    int effects = 0;
+    Entity* lastEntity = nullptr;
+    Entity* lastPinger = reinterpret_cast<Entity*>(1);
+};
+
+/// Starts what it is asked to play, as the presentation does for an entity that the local player hears.
+class StartingPlayer final : public EntitySoundPlayer
+{
+public:
+    void PlayFadingSoundAtEntity(Entity&, const SoundID& sound, Sound3D& instance) override
+    {
+        ++calls;
+        if (instance.IsPlaying())
+            return;
+        instance.SetData(sound.FindSoundData());
+        SoundSystem::Get().StartInstance(instance, instance.GetData()->fadeInTime, Sound::maxVolume);
+    }
+
+    int calls = 0;
+};
+
+class EntityNewsAndLooksTest : public GalaxyTest
+{
+protected:
+    EntityNewsAndLooksTest() : GalaxyTest(AddTestNodeClasses) { GetGalaxy().SetListener(&pings); }
+    ~EntityNewsAndLooksTest() override
+    {
+        GetGalaxy().SetListener(nullptr);
+        GetGalaxy().SetSoundPlayer(nullptr);
+    }
+
+    TestNode& Make() { return static_cast<TestNode&>(Create("CannonShellTech")); }
+
+    TestNode& Find(int id) { return static_cast<TestNode&>(*GetGalaxy().FindEntityById(id)); }
+
+    /// The whole state of the galaxy as a text save holds it.
+    std::string SaveText() { return ReadWholeFile(Save(ArchiveType::Text)); }
+
+    void LoadSounds()
+    {
+        WriteSoundFiles({.effects = {{.name = "EngineHum", .is3D = true, .isLooping = true, .fadeOutTime = 0.5f},
+                                     {.name = "JumpCharge", .is3D = true, .isLooping = true, .fadeOutTime = 0.5f}}});
+        SoundSystem::Get().LoadSoundData();
+        for (int frame = 0; frame < 150; ++frame)
+            SoundSystem::Get().Update();
+    }
+
+    int CountFadingOut() const
+    {
+        int count = 0;
+        for (const Sound* sound : SoundSystem::Get().GetPlayingSounds())
+            count += sound->GetFadeTarget() == 0.0f;
+        return count;
+    }
+
+    Pings pings;
+    HeadlessDevices devices;
+};
+
+TEST_F(EntityNewsAndLooksTest, APingStaysActiveForThePingTime)
+{
+    LoadGameplayConstants();
+    TestNode& planet = Make();
+    EXPECT_FALSE(planet.IsPingActive());
+
+    AdvanceTime(2.0);
+    planet.Ping(nullptr, true);
+    EXPECT_TRUE(planet.IsPingActive());
+    AdvanceTime(5.999);
+    EXPECT_TRUE(planet.IsPingActive());
+    AdvanceTime(0.001);
+    EXPECT_FALSE(planet.IsPingActive()) << "the data's pingTime is 6 seconds";
+}
+
+TEST_F(EntityNewsAndLooksTest, APingTellsOfItselfOnlyWhenAskedAndShowsItsEffectOnAnEntityThatStays)
+{
+    TestNode& pinger = Make();
+    TestNode& planet = Make();
+    planet.Ping(&pinger, true);
+    EXPECT_EQ(pings.told, 1);
+    EXPECT_EQ(pings.lastEntity, &planet);
+    EXPECT_EQ(pings.lastPinger, &pinger);
+    EXPECT_EQ(pings.effects, 1);
+
+    planet.Ping(nullptr, false);
+    EXPECT_EQ(pings.told, 1);
+    EXPECT_EQ(pings.effects, 2);
+
+    GetGalaxy().RemoveEntity(planet);
+    planet.Ping(nullptr, true);
+    EXPECT_EQ(pings.told, 2);
+    EXPECT_EQ(pings.effects, 2) << "no effect on an entity that is leaving";
+}
+
+TEST_F(EntityNewsAndLooksTest, ResettingARowClearsItOncePerRefreshButKeepsItsFold)
+{
+    TestNode& ship = Make();
+    EmpireWindowInfo& row = ship.GetRecord(0);
+    auto fill = [&] {
+        row.childRows.PushBack(&ship);
+        row.stackedEntities.PushBack(&ship);
+        row.isTopLevelRow = true;
+        row.isStacked = true;
+        row.rects[0] = {1, 2, 3, 4};
+        row.rowIndex = 5;
+        row.column = 2;
+        row.areChildrenVisible = false;
+    };
+
+    fill();
+    row.Reset(8);
+    EXPECT_EQ(row.refreshKey, 8);
+    EXPECT_TRUE(row.childRows.IsEmpty() && row.stackedEntities.IsEmpty());
+    EXPECT_FALSE(row.isTopLevelRow || row.isStacked);
+    EXPECT_EQ(row.rects[0], Rectangle());
+    EXPECT_EQ(row.rowIndex, -1);
+    EXPECT_EQ(row.column, -1);
+    EXPECT_FALSE(row.areChildrenVisible);
+
+    fill();
+    row.Reset(8);
+    EXPECT_EQ(row.childRows.GetCount(), 1) << "the same refresh again";
+    EXPECT_EQ(row.rowIndex, 5);
+}
+
+TEST_F(EntityNewsAndLooksTest, OnlyTheFoldOfTheFirstRowIsSavedAndNeitherItNorTheIconsAreShared)
+{
+    TestNode& ship = Make();
+    EXPECT_EQ(ship.GetSmallHUDIcon(), nullptr) << "the definition leaves it unset";
+    EXPECT_EQ(ship.GetNodeIcon(), nullptr);
+    EXPECT_EQ(ship.GetNodeColor(Color(1.0f, 0.5f, 0.0f, 0.5f), 0.5f), Color(1.0f, 0.5f, 0.0f, 0.25f));
+
+    ship.GetRecord(0).areChildrenVisible = false;
+    ship.GetRecord(1).areChildrenVisible = false;
+    const std::uint32_t sum = ship.SumState();
+    ship.GetRecord(0).areChildrenVisible = true;
+    EXPECT_EQ(ship.SumState(), sum) << "not summed";
+    ship.GetRecord(0).areChildrenVisible = false;
+    const int id = ship.GetID();
+
+    ExpectSaveRuleHolds(ArchiveType::Text, 5);
+    EXPECT_FALSE(Find(id).GetRecord(0).areChildrenVisible);
+    EXPECT_TRUE(Find(id).GetRecord(1).areChildrenVisible) << "the row under a fleet is not kept";
+
+    EXPECT_THAT(SaveText(), HasSubstr("areChildrenVisible"));
+    LocalStateLeftOut snapshot;
+    EXPECT_THAT(SaveText(), Not(HasSubstr("areChildrenVisible")));
+}
+
+TEST_F(EntityNewsAndLooksTest, EventTimesAreSavedUnsummedAndZeroInASnapshot)
+{
+    TestNode& planet = Make();
+    const std::uint32_t sum = planet.SumState();
+    planet.SetLastGameEventTime(GameEventType::Ping, 12.5f);
+    planet.SetLastGameEventTime(GameEventType::AllianceCeaseFireBroken, 3.0f);
+    EXPECT_EQ(planet.SumState(), sum);
+    const int id = planet.GetID();
+
+    const std::string saved = SaveText();
+    EXPECT_THAT(saved, HasSubstr("lastGameEventTimeCount 144"));
+    EXPECT_THAT(saved, HasSubstr("lastGameEventTime 12.5"));
+    {
+        LocalStateLeftOut snapshot;
+        const std::string snapshotText = SaveText();
+        EXPECT_THAT(snapshotText, HasSubstr("lastGameEventTimeCount 144"));
+        EXPECT_THAT(snapshotText, Not(HasSubstr("lastGameEventTime 12.5")));
+        EXPECT_THAT(snapshotText, Not(HasSubstr("lastGameEventTime 3")));
+    }
+
+    ExpectSaveRuleHolds(ArchiveType::Binary, 5);
+    EXPECT_EQ(Find(id).GetLastGameEventTime(GameEventType::Ping), 12.5f);
+    EXPECT_EQ(Find(id).GetLastGameEventTime(GameEventType::AllianceCeaseFireBroken), 3.0f);
+    EXPECT_EQ(Find(id).GetLastGameEventTime(GameEventType::AttackTargetInvalidWithNoReason), 0.0f);
+}
+
+TEST_F(EntityNewsAndLooksTest, ANameIsCutToItsRoomAndSummedAsItsCharacters)
+{
+    TestNode& ship = Make();
+    TestNode& other = Make();
+    ship.SetName(u"Abcdefghijklmnopqrstuvwxyz0123");
+    EXPECT_EQ(ship.GetName(), StringView(u"Abcdefghijklmnopqrstuvwx"));
+    EXPECT_EQ(ship.nameChanges, 1);
+    EXPECT_EQ(ship.GetMaxNameLength(), 24);
+
+    ship.SetName(u"Vega");
+    other.SetName(u"agVe");
+    EXPECT_EQ(ship.SumState(), other.SumState());
+    other.SetName(u"agVf");
+    EXPECT_EQ(other.SumState() - ship.SumState(), 1u);
+
+    const int id = ship.GetID();
+    ExpectSaveRuleHolds(ArchiveType::Text, 5);
+    EXPECT_EQ(Find(id).GetName(), StringView(u"Vega"));
+}
+
+TEST_F(EntityNewsAndLooksTest, TheLightChecksumCountsTheMeshFileAndALoadSetsTheMeshUp)
+{
+    TestNode& ship = Make();
+    const std::uint32_t bare = GetGalaxy().GetCheckSum(false);
+    ship.mesh = MeshSystem::Get().FindOrLoadMesh(u"CannonShell");
+    ASSERT_TRUE(ship.mesh);
+    ASSERT_NE(ship.mesh->GetCheckSum(), 0u);
+    EXPECT_EQ(GetGalaxy().GetCheckSum(false) - bare, ship.mesh->GetCheckSum());
+    EXPECT_EQ(ship.GetMeshRadius(), ship.mesh->GetBoundingRadius());
+
+    ship.mesh = MeshSystem::Get().FindOrLoadMesh(u"Frigate");
+    EXPECT_EQ(GetGalaxy().GetCheckSum(false) - bare, ship.mesh->GetCheckSum());
+    EXPECT_EQ(ship.meshSetups, 0);
+
+    const int id = ship.GetID();
+    Load(Save(ArchiveType::Binary));
+    EXPECT_EQ(Find(id).meshSetups, 1);
+}
+
+TEST_F(EntityNewsAndLooksTest, AChangeOfMovingSoundFadesTheOldOneOutAndTheNewOneIn)
+{
+    LoadSounds();
+    const SoundID engine(u"EngineHum");
+    const SoundID charge(u"JumpCharge");
+    StartingPlayer player;
+    TestNode& ship = Make();
+
+    ship.movingSound = &engine;
+    ship.Update(player);
+    ASSERT_EQ(ship.GetCurrentSound(), &engine);
+    ASSERT_EQ(SoundSystem::Get().GetPlayingSounds().size(), 1u);
+    ship.Update(player);
+    EXPECT_EQ(SoundSystem::Get().GetPlayingSounds().size(), 1u) << "the same sound plays on";
+
+    ship.movingSound = &charge;
+    ship.Update(player);
+    EXPECT_EQ(ship.GetCurrentSound(), &charge);
+    EXPECT_EQ(SoundSystem::Get().GetPlayingSounds().size(), 2u);
+    EXPECT_EQ(CountFadingOut(), 1);
+
+    ship.movingSound = nullptr;
+    ship.Update(player);
+    EXPECT_EQ(ship.GetCurrentSound(), nullptr);
+    EXPECT_EQ(CountFadingOut(), 2);
+    EXPECT_EQ(player.calls, 3);
+}
+
+TEST_F(EntityNewsAndLooksTest, TheSoundSystemRefreshesTheMovingSoundsOfTheLivingEveryFiftiethFrame)
+{
+    LoadSounds();
+    const SoundID engine(u"EngineHum");
+    StartingPlayer player;
+    GetGalaxy().SetSoundPlayer(&player);
+    TestNode& ship = Make();
+    ship.movingSound = &engine;
+    auto* wreck = static_cast<TestNode*>(GetGalaxy().CreateEntity(EntityDefName(TestNode::definitionName)));
+    wreck->Kill();
+    GetGalaxy().FlushAddedEntities();
+    EXPECT_EQ(GetGalaxy().GetMovingSounds().GetCount(), 1) << "the dead do not join";
+
+    for (int frame = 0; frame < 50; ++frame)
+        SoundSystem::Get().Update();
+    EXPECT_EQ(player.calls, 1);
+    EXPECT_EQ(SoundSystem::Get().GetPlayingSounds().size(), 1u);
+
+    GetGalaxy().RemoveEntity(ship);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_TRUE(GetGalaxy().GetMovingSounds().IsEmpty());
+    EXPECT_EQ(CountFadingOut(), 1) << "its sound fades out as it leaves";
+}
+
+} // namespace
+} // namespace Velk

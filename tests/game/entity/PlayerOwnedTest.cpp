@@ -1,0 +1,106 @@
+#include "game/entity/EntityPool.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
+#include "tests/support/GalaxyTest.h"
+#include "tests/support/TestNodes.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk
+{
+namespace
+{
+
+class OwnerChanges final : public GalaxyListener
+{
+public:
+    void OnOwnerChanged(Entity& entity) override
+    {
+        ++count;
+        lastEntity = &entity;
+    }
+
+    int count = 0;
+    Entity* lastEntity = nullptr;
+};
+
+class PlayerOwnedTest : public GalaxyTest
+{
+protected:
+    PlayerOwnedTest() : GalaxyTest(AddTestNodeClasses) { GetGalaxy().SetListener(&listener); }
+    ~PlayerOwnedTest() override { GetGalaxy().SetListener(nullptr); }
+
+    TestNode& Make() { return static_cast<TestNode&>(Create("CannonShellTech")); }
+
+    OwnerChanges listener;
+};
+
+TEST_F(PlayerOwnedTest, AChangeOfOwnerInAGalaxyRunsTheEntitysReactionsAndTellsTheInterface)
+{
+    TestNode& ship = Make();
+    EXPECT_EQ(ship.GetPlayerIndex(), -1);
+
+    ship.SetPlayerIndex(3, 7);
+    EXPECT_EQ(ship.GetPlayerIndex(), 3);
+    EXPECT_EQ(ship.lastOldOwner, -1);
+    EXPECT_EQ(ship.lastCause, 7);
+    EXPECT_EQ(ship.ownerColorUpdates, 1);
+    EXPECT_EQ(listener.count, 1);
+    EXPECT_EQ(listener.lastEntity, &ship);
+
+    // The same owner again runs every step again.
+    ship.SetPlayerIndex(3);
+    EXPECT_EQ(ship.lastOldOwner, 3);
+    EXPECT_EQ(ship.lastCause, 0);
+    EXPECT_EQ(ship.ownerColorUpdates, 2);
+    EXPECT_EQ(listener.count, 2);
+}
+
+TEST_F(PlayerOwnedTest, OutsideAGalaxyOnlyTheIndexChanges)
+{
+    const EntityDef* definition = EntitySystem::Get().FindDefinition(EntityDefName(TestNode::definitionName));
+    ASSERT_TRUE(definition);
+    auto* loose = static_cast<TestNode*>(EntityPool::Get().CreateEntity(*definition));
+    ASSERT_TRUE(loose);
+
+    loose->SetPlayerIndex(2);
+    EXPECT_EQ(loose->GetPlayerIndex(), 2);
+    EXPECT_EQ(loose->lastOldOwner, -2);
+    EXPECT_EQ(loose->ownerColorUpdates, 0);
+    EXPECT_EQ(listener.count, 0);
+    EntityPool::Get().ReleaseEntity(loose);
+}
+
+TEST_F(PlayerOwnedTest, ALoadRestoresTheOwnerWithoutItsEffectsAndThenRecoloursEveryOwnedEntityOnce)
+{
+    TestNode& first = Make();
+    TestNode& second = Make();
+    first.SetPlayerIndex(4);
+    const int firstID = first.GetID();
+    const int secondID = second.GetID();
+    listener.count = 0;
+
+    ExpectSaveRuleHolds(ArchiveType::Binary, 10);
+
+    auto* loadedFirst = static_cast<TestNode*>(GetGalaxy().FindEntityById(firstID));
+    auto* loadedSecond = static_cast<TestNode*>(GetGalaxy().FindEntityById(secondID));
+    ASSERT_TRUE(loadedFirst && loadedSecond);
+    EXPECT_EQ(loadedFirst->GetPlayerIndex(), 4);
+    EXPECT_EQ(loadedSecond->GetPlayerIndex(), -1);
+    EXPECT_EQ(loadedFirst->lastOldOwner, -2);
+    EXPECT_EQ(listener.count, 0);
+    EXPECT_EQ(loadedFirst->ownerColorUpdates, 1);
+    EXPECT_EQ(loadedSecond->ownerColorUpdates, 1);
+}
+
+TEST_F(PlayerOwnedTest, TheOwnerIsPartOfTheEntitysSum)
+{
+    TestNode& ship = Make();
+    const std::uint32_t unowned = ship.SumState();
+    ship.SetPlayerIndex(5);
+    EXPECT_EQ(ship.SumState() - unowned, 6u);
+}
+
+} // namespace
+} // namespace Velk
