@@ -11,6 +11,11 @@ void IName::SetName(StringView newName)
     OnNameChanged();
 }
 
+std::uint32_t IName::GetNameCheckSum() const
+{
+    return CalculateCheckSumOfString(name.View());
+}
+
 void IName::DescribeState(Fields& fields)
 {
     fields("Name", name);

@@ -3,6 +3,8 @@
 #include "engine/foundation/text/FixedString.h"
 #include "game/entity/EntityInterface.h"
 
+#include <cstdint>
+
 namespace Velk
 {
 
@@ -33,6 +35,9 @@ public:
 
     /// "Name", summed as its code units.
     void DescribeState(Fields& fields);
+
+    /// The sum of the code units; 0 for no name.
+    std::uint32_t GetNameCheckSum() const;
 
 private:
     Entity& owner;

@@ -131,6 +131,14 @@ void IParent::DescribeState(Fields& fields)
     fields("numDeadChildren", ArchivableEntityPtrList(deadChildren));
 }
 
+std::uint32_t IParent::GetChildrenCheckSum()
+{
+    CheckSumArchive sums;
+    Fields fields = Fields::Summing(sums);
+    DescribeState(fields);
+    return sums.GetSum();
+}
+
 bool IsSensorShip(Entity& entity)
 {
     if (entity.GetICapitalShip() || entity.GetISquad())

@@ -3,6 +3,8 @@
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
 
+#include <cstdint>
+
 namespace Velk
 {
 
@@ -53,6 +55,9 @@ public:
 
     /// The seven lists under their keys, each summed as its identifiers.
     void DescribeState(Fields& fields);
+
+    /// The sum of the lists as DescribeState gives it, for a class whose checksum is not the sum of its state.
+    std::uint32_t GetChildrenCheckSum();
 
 private:
     void AddToKindLists(Entity& child);

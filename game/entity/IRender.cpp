@@ -53,7 +53,17 @@ float IRender::GetInterpolationFraction(int tick, float secondsIntoTick) const
 
 void IRender::Interpolate(GalaxyBasis& out, const GalaxyBasis& from, const GalaxyBasis& to, float t)
 {
+    InterpolatePosition(out, from, to, t);
+    InterpolateOrientation(out, from, to, t);
+}
+
+void IRender::InterpolatePosition(GalaxyBasis& out, const GalaxyBasis& from, const GalaxyBasis& to, float t)
+{
     out.position = GalaxyPosition::Interpolate(from.position, to.position, 0.0f, 1.0f, t);
+}
+
+void IRender::InterpolateOrientation(GalaxyBasis& out, const GalaxyBasis& from, const GalaxyBasis& to, float t)
+{
     const Quaternion rotation =
         Quaternion::Slerp(Quaternion::FromMatrix33(from.rotation), Quaternion::FromMatrix33(to.rotation), t);
     out.rotation = rotation.ToMatrix33();

@@ -57,6 +57,8 @@ public:
 
     /// The blend of two bases at t: positions in a straight line, rotations along the sphere.
     static void Interpolate(GalaxyBasis& out, const GalaxyBasis& from, const GalaxyBasis& to, float t);
+    static void InterpolatePosition(GalaxyBasis& out, const GalaxyBasis& from, const GalaxyBasis& to, float t);
+    static void InterpolateOrientation(GalaxyBasis& out, const GalaxyBasis& from, const GalaxyBasis& to, float t);
 
     /// What the view does each frame: stamps the camera's record and blends the snapshots into it.
     void BlendForFrame(const GalaxyViewCamera& camera, int tick, float secondsIntoTick);

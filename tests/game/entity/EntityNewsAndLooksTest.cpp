@@ -223,9 +223,11 @@ TEST_F(EntityNewsAndLooksTest, ANameIsCutToItsRoomAndSummedAsItsCharacters)
     EXPECT_EQ(ship.nameChanges, 1);
     EXPECT_EQ(ship.GetMaxNameLength(), 24);
 
+    EXPECT_EQ(other.GetNameCheckSum(), 0u);
     ship.SetName(u"Vega");
     other.SetName(u"agVe");
     EXPECT_EQ(ship.SumState(), other.SumState());
+    EXPECT_EQ(ship.GetNameCheckSum(), std::uint32_t(u'V' + u'e' + u'g' + u'a'));
     other.SetName(u"agVf");
     EXPECT_EQ(other.SumState() - ship.SumState(), 1u);
 

@@ -157,6 +157,7 @@ TEST_F(EntityTreeTest, ACapitalShipCountsFourTimesInItsParentsSum)
     const std::uint32_t empty = planet.SumState();
     planet.AddChild(ship);
     EXPECT_EQ(planet.SumState() - empty, 4 * std::uint32_t(ship.GetID()));
+    EXPECT_EQ(planet.GetChildrenCheckSum(), 4 * std::uint32_t(ship.GetID()));
 }
 
 TEST_F(EntityTreeTest, AFrigateIsASensorShipUnlessItRunsCargo)
