@@ -1,17 +1,28 @@
 #pragma once
 
+#include "game/player/research/records/ResearchFloatModifierType.h"
+
 namespace Velk
 {
 
-/// Whom a player counts as a friend where culture is weighed. The players' alliances answer it; with none, a player
-/// is at peace with itself alone.
+/// What the planets ask of the players, by the player indexes that they store. The player system answers it; on its
+/// own it knows no player: an index names none, a player is at peace with itself alone and has researched nothing.
 class PlayerRelations
 {
 public:
     virtual ~PlayerRelations() = default;
 
+    /// Whether a player object exists for the index.
+    virtual bool HasPlayer(int /*playerIndex*/) const { return false; }
+
     /// Itself, a mutual cease-fire or peace treaty, or the grace period after one has ended.
     virtual bool IsAtPeaceWith(int playerIndex, int otherPlayerIndex) const { return playerIndex == otherPlayerIndex; }
+
+    /// The player's research float modifier of that kind; 0 for an index that names no player.
+    virtual float GetResearchFloatModifier(int /*playerIndex*/, ResearchFloatModifierType /*type*/) const
+    {
+        return 0.0f;
+    }
 };
 
 } // namespace Velk

@@ -76,8 +76,9 @@ void GalaxyTest::DescribeSavedGame(Fields& fields)
     double gameTime = clock.GetGameTime();
     fields("gameTick", tick);
     fields("gameTime", gameTime);
-    fields("randomStream", RandomStreams::Get().simulation);
+    // After the galaxy, as in the game's saved games: what entities draw as they are made again does not count.
     fields("galaxy", *galaxy);
+    fields("randomStream", RandomStreams::Get().simulation);
     if (fields.IsReading())
         clock.Reset(tick, gameTime);
 }

@@ -37,7 +37,7 @@ protected:
     /// The full checksums after each of `count` ticks.
     std::vector<std::uint32_t> RunAndSum(int count);
 
-    /// What a saved game holds of the simulation: the clock, the simulation's random stream and the galaxy.
+    /// What a saved game holds of the simulation: the clock, the galaxy and then the simulation's random stream.
     std::string Save(ArchiveType type);
 
     /// Clears the galaxy and loads the saved file into it, as the game's load does. Fails the test on any failure.

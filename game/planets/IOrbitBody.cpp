@@ -1,0 +1,88 @@
+#include "game/planets/IOrbitBody.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/planets/IOrbitBodyDefinition.h"
+#include "game/planets/connections/IPlanetConnection.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+
+void IOrbitBody::AddConnection(Entity& connection)
+{
+    allConnections.PushBack(&connection);
+    if (connection.GetIPlanetConnection()->GetType() == PlanetConnectionType::PhaseLane)
+        phaseLaneConnections.PushBack(&connection);
+}
+
+Entity* IOrbitBody::GetConnectionTo(const Entity& body) const
+{
+    for (Entity* connection : allConnections)
+        if (connection->GetIPlanetConnection()->GetOtherEndPoint(owner) == &body)
+            return connection;
+    return nullptr;
+}
+
+Entity* IOrbitBody::FindWormholeConnection() const
+{
+    for (Entity* connection : allConnections)
+        if (connection->GetIPlanetConnection()->IsWormhole())
+            return connection;
+    return nullptr;
+}
+
+Entity* IOrbitBody::GetWormholeDestination() const
+{
+    if (!definition.isWormhole)
+        return nullptr;
+    const Entity* wormhole = FindWormholeConnection();
+    return wormhole ? const_cast<Entity*>(wormhole)->GetIPlanetConnection()->GetOtherEndPoint(owner) : nullptr;
+}
+
+float IOrbitBody::GetAverageCulturePerc(int playerIndex, const PlayerRelations& relations) const
+{
+    if (playerIndex >= normalPlayerCount || phaseLaneConnections.IsEmpty())
+        return 0.0f;
+    double sum = 0.0;
+    for (Entity* lane : phaseLaneConnections)
+        sum += lane->GetIPlanetConnection()->GetCulturePercFor(playerIndex, relations);
+    return std::clamp(float(sum / phaseLaneConnections.GetCount()), -1.0f, 1.0f);
+}
+
+void IOrbitBody::ClearEntityReference(Entity& entity)
+{
+    allConnections.Remove(&entity);
+    phaseLaneConnections.Remove(&entity);
+    incomingHyperspacers.Remove(&entity);
+}
+
+void IOrbitBody::DescribeState(Fields& fields)
+{
+    fields("initialRot", initialRot);
+    fields("allConnections", ArchivableEntityPtrList(allConnections));
+    fields("phaseLaneConnections", ArchivableEntityPtrList(phaseLaneConnections));
+    fields("incomingHyperspacers", ArchivableEntityPtrList(incomingHyperspacers));
+    fields("isAvailableHyperspaceNode", isAvailableHyperspaceNode);
+}
+
+void CollectEntitiesAtOrbitBody(const EntityList& entities, EntityList& out, const Entity& body)
+{
+    for (Entity* entity : entities)
+        if (const IChild* child = entity->GetIChild(); child && child->GetOrbitBody() == &body)
+            out.PushBack(entity);
+}
+
+void CollectOrbitBodiesOfEntities(const EntityList& entities, EntityList& out)
+{
+    for (Entity* entity : entities)
+        if (const IChild* child = entity->GetIChild())
+            if (Entity* body = child->GetOrbitBody())
+                out.PushBackUnique(body);
+}
+
+} // namespace Velk

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/foundation/math/Matrix33.h"
+#include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+class PlayerRelations;
+struct IOrbitBodyDefinition;
+
+/// A planet or star as a place of the galaxy: what ships orbit, what phase lanes and wormholes join, where hyperspace
+/// jumps end.
+class IOrbitBody
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IOrbitBody;
+
+    IOrbitBody(Entity& owner, const IOrbitBodyDefinition& definition) : owner(owner), definition(definition) {}
+    virtual ~IOrbitBody() = default;
+
+    Entity& GetEntity() const { return owner; }
+    const IOrbitBodyDefinition& GetDefinition() const { return definition; }
+
+    /// The render radius times the visibility constant of the body's kind, supplied by the entity class.
+    virtual float GetMainViewIconChildrenRadius() const = 0;
+    virtual float GetVisibilityRadius() const = 0;
+
+    const Matrix33& GetInitialRotation() const { return initialRot; }
+    void SetInitialRotation(const Matrix33& rotation) { initialRot = rotation; }
+
+    // Connections, added as the galaxy's lanes and wormholes are made.
+
+    /// The connection entity must have IPlanetConnection; a phase lane also joins the phase lanes.
+    void AddConnection(Entity& connection);
+    const EntityList& GetAllConnections() const { return allConnections; }
+    const EntityList& GetPhaseLaneConnections() const { return phaseLaneConnections; }
+
+    /// The first connection whose other end is `body`, or null.
+    Entity* GetConnectionTo(const Entity& body) const;
+
+    /// The first wormhole connection, or null.
+    Entity* FindWormholeConnection() const;
+
+    /// Where a wormhole body leads: the other end of its first wormhole; null for a body that is no wormhole.
+    Entity* GetWormholeDestination() const;
+
+    /// The mean culture value of the phase lanes for a normal player, clamped to -1..1; 0 without lanes.
+    float GetAverageCulturePerc(int playerIndex, const PlayerRelations& relations) const;
+
+    // Ships on their way here through hyperspace.
+
+    void AddIncomingHyperspacer(Entity& ship) { incomingHyperspacers.PushBack(&ship); }
+    void RemoveIncomingHyperspacer(Entity& ship) { incomingHyperspacers.Remove(&ship); }
+    const EntityList& GetIncomingHyperspacers() const { return incomingHyperspacers; }
+
+    bool IsAvailableHyperspaceNode() const { return isAvailableHyperspaceNode; }
+    void SetAvailableHyperspaceNode(bool available) { isAvailableHyperspaceNode = available; }
+
+    /// An entity that leaves the game leaves the lists.
+    void ClearEntityReference(Entity& entity);
+
+    /// "initialRot", "allConnections", "phaseLaneConnections", "incomingHyperspacers", "isAvailableHyperspaceNode".
+    void DescribeState(Fields& fields);
+
+private:
+    Entity& owner;
+    const IOrbitBodyDefinition& definition;
+    Matrix33 initialRot = {Vector3(), Vector3(), Vector3()};
+    EntityList allConnections;
+    EntityList phaseLaneConnections;
+    EntityList incomingHyperspacers;
+    bool isAvailableHyperspaceNode = true;
+};
+
+/// Appends every entity of the list whose orbit body is `body`.
+void CollectEntitiesAtOrbitBody(const EntityList& entities, EntityList& out, const Entity& body);
+
+/// Appends the orbit body of each entity of the list that has one, once each, in first-seen order.
+void CollectOrbitBodiesOfEntities(const EntityList& entities, EntityList& out);
+
+} // namespace Velk

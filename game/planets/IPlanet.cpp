@@ -1,0 +1,232 @@
+#include "game/planets/IPlanet.h"
+
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/math/RandomStream.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanetDefinition.h"
+#include "game/planets/PlanetNotices.h"
+#include "game/planets/PlayerRelations.h"
+#include "game/planets/connections/IPlanetConnection.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Velk
+{
+namespace
+{
+
+/// Why an owner loses a planet, as IPlayerOwned hears it.
+constexpr int lostToDestruction = 0;
+constexpr int lostToCulture = 1;
+
+} // namespace
+
+IPlanet::IPlanet(Entity& owner, const IPlanetDefinition& definition)
+    : owner(owner), definition(definition), ruin(owner), resources(owner), bonuses(owner), artifacts(owner)
+{
+    hasBeenBombedTimer.Start();
+    beingColonizedTimer.Start();
+}
+
+int IPlanet::GetOwnerIndex() const
+{
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    return owned ? owned->GetPlayerIndex() : -1;
+}
+
+void IPlanet::Update(float dt, const PlayerRelations& players, PlanetNotices& notices)
+{
+    if (GetOwnerIndex() == -1)
+        return;
+
+    UpdateAllegiance(dt, players);
+    UpdateCultureLoss(dt, notices);
+
+    if (GetOwnerIndex() == -1)
+        return;
+    if (health > 0.0f)
+        ruin.Update(dt);
+    else
+        owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToDestruction);
+}
+
+void IPlanet::InitRings(RandomStream& random)
+{
+    hasRings = definition.ringsChance > random.GetFloat();
+}
+
+float IPlanet::GetBaseAllegiance(int homePlanetDistance)
+{
+    const auto& table = GameplayConstantsSystem::Get().planetData.planetBaseAllegianceAtDistance;
+    const int last = int(table.size()) - 1;
+    const int entry = homePlanetDistance < 0 || homePlanetDistance > last ? last : homePlanetDistance;
+    return table[entry];
+}
+
+void IPlanet::UpdateAllegiance(float dt, const PlayerRelations& players)
+{
+    const PlanetData& rules = GameplayConstantsSystem::Get().planetData;
+    const int ownerIndex = GetOwnerIndex();
+
+    const float base = GetBaseAllegiance(homePlanetDistance);
+    float maximum = float(double(base) + rules.allegianceGainFromCultureMax);
+    if (players.HasPlayer(ownerIndex))
+        maximum = float(
+            double(base) + rules.allegianceGainFromCultureMax +
+            players.GetResearchFloatModifier(ownerIndex, ResearchFloatModifierType::AllegianceFromCultureMaxPerc));
+
+    const IOrbitBody* body = owner.GetIOrbitBody();
+    const float culture = body ? body->GetAverageCulturePerc(ownerIndex, players) : 0.0f;
+    float cultureRate = 0.0f;
+    if (culture > 0.0f)
+        cultureRate = rules.allegianceFriendlyMaxGainRate * culture;
+    else if (culture < 0.0f)
+        cultureRate = -culture * rules.allegianceEnemyMaxLossRate;
+
+    const float current = allegiance;
+    float rate = 0.0f;
+    std::optional<float> cap;
+    std::optional<float> floor;
+    if (cultureRate < 0.0f)
+        rate = current > maximum ? float(double(cultureRate) + rules.allegiancePassiveLossRate) : cultureRate;
+    else if (current < base)
+        rate = float(double(cultureRate) + rules.allegiancePassiveGainRate);
+    else if (cultureRate > 0.0f)
+    {
+        if (current > maximum)
+            rate = rules.allegiancePassiveLossRate;
+        else
+        {
+            rate = cultureRate;
+            cap = maximum;
+        }
+    }
+    else
+    {
+        floor = base;
+        if (current > base)
+            rate = rules.allegiancePassiveLossRate;
+        else
+            cap = maximum;
+    }
+
+    allegianceRate = rate;
+    allegiance = float(double(current) + double(rate) * dt);
+    if (cap)
+        allegiance = std::min(allegiance, *cap);
+    if (floor)
+        allegiance = std::max(allegiance, *floor);
+}
+
+void IPlanet::UpdateCultureLoss(float dt, PlanetNotices& notices)
+{
+    const float warning = GameplayConstantsSystem::Get().planetData.planetCultureTakeOverPercWarning;
+    StringSystem& strings = StringSystem::Get();
+    FixedString<512> text;
+    if (allegiance <= warning && warning < float(double(allegiance) - double(allegianceRate) * dt) && IsLocalPlayers())
+    {
+        text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERPLANETSOONLOSTTOCULTURE"),
+                                GetEntityName(owner));
+        notices.RaiseGameEvent(GameEventType::PlayerPlanetSoonLostToCulture, text.View(), &owner);
+    }
+
+    if (allegiance > 0.0f)
+        return;
+    owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToCulture);
+
+    const int local = LocalPlayer::Get().GetIndex();
+    const IOrbitBody* body = owner.GetIOrbitBody();
+    if (!body || local == LocalPlayer::none)
+        return;
+    for (Entity* lane : body->GetPhaseLaneConnections())
+    {
+        const IPlanetConnection& connection = *lane->GetIPlanetConnection();
+        if (connection.GetLeaderCultureInfoFromA().playerIndex == local ||
+            connection.GetLeaderCultureInfoFromB().playerIndex == local)
+        {
+            text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCULTUREFLIPPEDENEMYPLANET"),
+                                    GetEntityName(owner));
+            notices.RaiseGameEvent(GameEventType::PlayerCultureFlippedEnemyPlanet, text.View(), nullptr);
+            return;
+        }
+    }
+}
+
+bool IPlanet::IsLocalPlayers() const
+{
+    return LocalPlayer::Get().HasPlayer() && GetOwnerIndex() == LocalPlayer::Get().GetIndex();
+}
+
+bool IPlanet::WasRecentlyBombed(bool forHealthRegen) const
+{
+    const PlanetData& rules = GameplayConstantsSystem::Get().planetData;
+    const float period =
+        forHealthRegen ? rules.considerBeingBombedTimeForHealthRegen : rules.considerBeingBombedTimeForPopulationGrowth;
+    return hasBeenBombed && hasBeenBombedTimer.GetElapsedTime() < period;
+}
+
+void IPlanet::RemoveIncomingEntryVehicle(Entity& vehicle)
+{
+    incomingEntryVehicles.Remove(&vehicle);
+    Galaxy* galaxy = vehicle.GetGalaxy();
+    if (galaxy && !galaxy->IsEntityPendingRemoval(vehicle))
+        galaxy->RemoveEntity(vehicle);
+}
+
+void IPlanet::RemoveAllIncomingEntryVehicles()
+{
+    while (!incomingEntryVehicles.IsEmpty())
+        RemoveIncomingEntryVehicle(*incomingEntryVehicles.Front());
+}
+
+void IPlanet::ClearEntityReference(Entity& entity)
+{
+    if (rallyTarget == &entity)
+    {
+        rallyTarget = nullptr;
+        useRallyOffset = false;
+        rallyOffset = Vector3();
+    }
+    incomingEntryVehicles.Remove(&entity);
+    resources.ClearEntityReference(entity);
+}
+
+void IPlanet::DescribeState(Fields& fields)
+{
+    fields.Nested("incomingEntryVehicles",
+                  [&] { fields("numEntities", ArchivableEntityPtrList(incomingEntryVehicles)); });
+    fields("hasBeenBombed", hasBeenBombed);
+    fields.Unsummed("hasBeenBombedTimer", hasBeenBombedTimer);
+    fields.SumOnly(hasBeenBombedTimer.GetElapsedTime());
+    fields("lastBomberPlayerIndex", lastBomberPlayerIndex);
+    fields.Nested("planetAI", [] {});
+    fields.Unsummed("beingColonizedTimer", beingColonizedTimer);
+    fields.SumOnly(beingColonizedTimer.GetElapsedTime());
+    fields("timeUntilColonized", timeUntilColonized);
+    fields("colonizingPlayerIndex", colonizingPlayerIndex);
+    fields("ruin", ruin);
+    fields("resources", resources);
+    fields("bonuses", bonuses);
+    fields("artifacts", artifacts);
+    fields("lastTimePlayerOwnerChanged", lastTimePlayerOwnerChanged);
+    fields("useRallyOffset", useRallyOffset);
+    fields.Nested("rallyTarget", [&] { fields("entityID", ArchivableEntityPtr(rallyTarget)); });
+    fields("rallyOffset", rallyOffset);
+    fields("health", health);
+    fields("allegiance", allegiance);
+    fields("allegianceRate", allegianceRate);
+    fields("hasRings", hasRings);
+    fields("homePlanetDistance", homePlanetDistance);
+}
+
+} // namespace Velk

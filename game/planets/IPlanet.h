@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/text/StringView.h"
+#include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
+#include "game/planets/PlanetArtifacts.h"
+#include "game/planets/PlanetRuin.h"
+#include "game/planets/bonuses/PlanetBonuses.h"
+#include "game/planets/resources/PlanetResources.h"
+#include "game/rules/GameTimer.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+class PlanetNotices;
+class PlayerRelations;
+class RandomStream;
+struct Color;
+struct IPlanetDefinition;
+
+/// What makes an entity a planet at run time: its population and resource asteroids, bonuses, artifact and ruin; its
+/// health, the allegiance of its population and its bombing record; a colonisation under way and its rally point.
+class IPlanet
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IPlanet;
+
+    IPlanet(Entity& owner, const IPlanetDefinition& definition);
+    virtual ~IPlanet() = default;
+
+    // Supplied by the planet entity class, from the look that the planet drew.
+
+    /// The look of a planet ruined by the process of that index.
+    virtual void MakeRuined(int ruinType) = 0;
+    virtual StringView GetTypeNameStringID() const = 0;
+    virtual StringView GetAsteroidTemplateName() const = 0;
+    virtual StringView GetDustCloudTemplateName() const = 0;
+    virtual void GetCloudColor(Color& color) const = 0;
+
+    Entity& GetEntity() const { return owner; }
+    const IPlanetDefinition& GetDefinition() const { return definition; }
+
+    /// The owner's index, -1 for none.
+    int GetOwnerIndex() const;
+
+    /// The planet pass: allegiance, the loss of the planet to culture, and while it is owned its ruin, or its loss when
+    /// its health is gone.
+    void Update(float dt, const PlayerRelations& players, PlanetNotices& notices);
+
+    /// When a new galaxy is made: whether the planet is drawn with rings, by a draw of the stream.
+    void InitRings(RandomStream& random);
+
+    // Health and allegiance.
+
+    float GetHealth() const { return health; }
+    void SetHealth(float newHealth) { health = newHealth; }
+    float GetAllegiance() const { return allegiance; }
+    void SetAllegiance(float newAllegiance) { allegiance = newAllegiance; }
+    float GetAllegianceRate() const { return allegianceRate; }
+
+    /// Phase-lane jumps from the owner's home planet; -1 for none.
+    int GetHomePlanetDistance() const { return homePlanetDistance; }
+    void SetHomePlanetDistance(int distance) { homePlanetDistance = distance; }
+
+    /// The allegiance that a planet at that distance from its owner's home planet holds by itself: the table's last
+    /// entry for 10 jumps or more, and for -1.
+    static float GetBaseAllegiance(int homePlanetDistance);
+
+    /// Whether the planet was bombed within the time that counts for health regeneration, or else for population
+    /// growth.
+    bool WasRecentlyBombed(bool forHealthRegen) const;
+    bool HasBeenBombed() const { return hasBeenBombed; }
+    int GetLastBomberPlayerIndex() const { return lastBomberPlayerIndex; }
+
+    // Entry vehicles on their way down.
+
+    void AddIncomingEntryVehicle(Entity& vehicle) { incomingEntryVehicles.PushBack(&vehicle); }
+    const EntityList& GetIncomingEntryVehicles() const { return incomingEntryVehicles; }
+
+    /// Out of the list, and out of the galaxy unless it is already leaving.
+    void RemoveIncomingEntryVehicle(Entity& vehicle);
+    void RemoveAllIncomingEntryVehicles();
+
+    // Colonisation and rally point, kept for the owner's orders.
+
+    int GetColonizingPlayerIndex() const { return colonizingPlayerIndex; }
+    Entity* GetRallyTarget() const { return rallyTarget; }
+
+    /// Forgets an entity that leaves the game.
+    void ClearEntityReference(Entity& entity);
+
+    float GetLastTimePlayerOwnerChanged() const { return lastTimePlayerOwnerChanged; }
+    bool HasRings() const { return hasRings; }
+
+    PlanetRuin& GetRuin() { return ruin; }
+    PlanetResources& GetResources() { return resources; }
+    PlanetBonuses& GetBonuses() { return bonuses; }
+    PlanetArtifacts& GetArtifacts() { return artifacts; }
+
+    /// The saved state by field name; the bombing and colonisation timers sum as the game time since their start.
+    void DescribeState(Fields& fields);
+
+private:
+    void UpdateAllegiance(float dt, const PlayerRelations& players);
+    void UpdateCultureLoss(float dt, PlanetNotices& notices);
+    bool IsLocalPlayers() const;
+
+    Entity& owner;
+    const IPlanetDefinition& definition;
+    EntityList incomingEntryVehicles;
+    bool hasBeenBombed = false;
+    GameTimer hasBeenBombedTimer; ///< Started at the last bombing.
+    int lastBomberPlayerIndex = -1;
+    PlanetRuin ruin;
+    GameTimer beingColonizedTimer;
+    float timeUntilColonized = -1.0f; ///< Seconds of the colonisation under way.
+    int colonizingPlayerIndex = -1;
+    bool useRallyOffset = false;
+    Entity* rallyTarget = nullptr;
+    Vector3 rallyOffset;
+    float health = 0.0f;
+    float allegiance = 0.0f;     ///< The population's loyalty to the owner; the planet is lost at 0.
+    float allegianceRate = 0.0f; ///< Per second, in the last pass.
+    int homePlanetDistance = -1;
+    PlanetResources resources;
+    PlanetBonuses bonuses;
+    PlanetArtifacts artifacts;
+    float lastTimePlayerOwnerChanged = -1.0f; ///< Game seconds.
+    bool hasRings = false;
+};
+
+} // namespace Velk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/foundation/text/StringView.h"
+#include "game/rules/records/GameEventType.h"
+
+namespace Velk
+{
+
+class Entity;
+
+/// The game events that planets raise for the local player, each with its text and the entity that it focuses on.
+/// The game's event log shows them; nothing that peers compare depends on them.
+class PlanetNotices
+{
+public:
+    virtual ~PlanetNotices() = default;
+
+    virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
+};
+
+/// The name that the entity was given, or nothing.
+StringView GetEntityName(Entity& entity);
+
+} // namespace Velk

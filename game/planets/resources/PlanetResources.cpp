@@ -1,0 +1,73 @@
+#include "game/planets/resources/PlanetResources.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/planets/resources/IResourceAsteroidDef.h"
+
+namespace Velk
+{
+namespace
+{
+
+bool IsFreeAsteroidOf(Entity& entity, ResourceType resource)
+{
+    const IResourceAsteroid* asteroid = entity.GetIResourceAsteroid();
+    return asteroid && asteroid->IsFree() && asteroid->GetDefinition().resource == resource;
+}
+
+} // namespace
+
+int PlanetResources::CountFreeResourceAsteroids(ResourceType resource) const
+{
+    int count = 0;
+    for (Entity* asteroid : resourceAsteroids)
+        count += IsFreeAsteroidOf(*asteroid, resource) ? 1 : 0;
+    return count;
+}
+
+Entity* PlanetResources::FindFreeResourceAsteroid(ResourceType resource) const
+{
+    for (Entity* asteroid : resourceAsteroids)
+        if (IsFreeAsteroidOf(*asteroid, resource))
+            return asteroid;
+    return nullptr;
+}
+
+void PlanetResources::ReducePopulation(float amount)
+{
+    population -= amount;
+    if (population <= 0.0f)
+        population = 0.0f;
+}
+
+void PlanetResources::OnOwnerChanged()
+{
+    const IPlayerOwned* owned = planet.GetIPlayerOwned();
+    const int owner = owned ? owned->GetPlayerIndex() : -1;
+    for (Entity* asteroid : resourceAsteroids)
+        if (IPlayerOwned* follower = asteroid->GetIPlayerOwned())
+            follower->SetPlayerIndex(owner, 0);
+}
+
+void PlanetResources::ClearEntityReference(Entity& entity)
+{
+    if (entity.GetIResourceAsteroid())
+        resourceAsteroids.Remove(&entity);
+    for (Entity* asteroid : resourceAsteroids)
+    {
+        IResourceAsteroid& resource = *asteroid->GetIResourceAsteroid();
+        if (resource.GetExtractor() == &entity)
+            resource.ClearExtractor();
+    }
+}
+
+void PlanetResources::Describe(Fields& fields)
+{
+    fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids));
+    fields("population", population);
+}
+
+} // namespace Velk
