@@ -425,6 +425,13 @@ TEST_F(Converter, SaysWhereEachReportWasMadeAndWhatMostLikelyStalledTheReading)
          "Reported again at line 28 for 6 more labels: onlyWorksIfTierLabsExist, MaxNumResearchLevels, priority, "
          "researchBoolModifiers, researchFloatModifiers, artifactPicture.\n"
          "kelvort: cannot read 'file': reading stalled on line 28: Teir 1\n"},
+        {"TXT\nentityType \"Fleet\"\n", "kelvort entity file file",
+         "In 'file', at line 3 (2 below the header), label 'defaultCohesionRange':\n"
+         "Text FileArchive missing Label.\n\nFile: file\nLabel: defaultCohesionRange\nLine Number:2\n"
+         "Line Contents:entityType \"Fleet\"\n\n"
+         "In 'file', at line 3 (2 below the header), label 'defaultCohesionRange':\n"
+         "Failed to convert '' to an enum value.\n"
+         "'defaultCohesionRange' takes one of: None, Near, Far.\n"},
         {Replace(research, "Tier 1\n", ""), "kelvort entity file file",
          "In 'file', at line 28 (27 below the header), label 'Tier':\n"
          "Text FileArchive missing Label.\n\nFile: file\nLabel: Tier\nLine Number:27\n"
