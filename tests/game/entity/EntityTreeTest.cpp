@@ -239,9 +239,10 @@ TEST_F(EntityTreeTest, ADestroyedParentLetsGoOfItsDeadChildrenToo)
     EXPECT_EQ(wreck.GetParent(), nullptr);
 
     // Leaving the galaxy afterwards reaches no freed parent.
+    const int wreckID = wreck.GetID();
     GetGalaxy().RemoveEntity(wreck);
     GetGalaxy().FlushRemovedEntities();
-    EXPECT_EQ(GetGalaxy().FindEntityById(wreck.GetID()), nullptr);
+    EXPECT_EQ(GetGalaxy().FindEntityById(wreckID), nullptr);
 }
 
 TEST_F(EntityTreeTest, TheTreeIsSavedAndLoadedWithTheGalaxy)
