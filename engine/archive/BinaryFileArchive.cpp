@@ -16,9 +16,10 @@ constexpr int bytesPerUnit = sizeof(char16_t);
 
 } // namespace
 
-/// The bytes that the file lacks keep their old contents.
+/// The bytes that the file lacks keep their old contents. Every read of a value begins here.
 bool BinaryFileArchive::ReadRaw(auto& value)
 {
+    remainingAtValue = file.GetRemainingBytes();
     const int actualBytes = file.Read(&value, sizeof(value));
     if (actualBytes == sizeof(value))
         return true;
@@ -128,7 +129,7 @@ void BinaryFileArchive::NoteUnkeptValue(Label label)
 void BinaryFileArchive::DescribePlace(ReportDetails& details) const
 {
     details.file = file.GetName();
-    details.offset = binaryHeaderSize + bytesAfterHeader - file.GetRemainingBytes();
+    details.offset = binaryHeaderSize + bytesAfterHeader - remainingAtValue;
 }
 
 void BinaryFileArchive::FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes)

@@ -46,6 +46,7 @@ private:
     void FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes);
 
     std::int64_t bytesAfterHeader = file.GetRemainingBytes();
+    std::int64_t remainingAtValue = bytesAfterHeader; ///< Where the latest value began, for reports.
 };
 
 void ReportShortRead(const File& file, std::int64_t desiredBytes, std::int64_t actualBytes);

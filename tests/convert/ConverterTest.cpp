@@ -447,7 +447,7 @@ TEST_F(Converter, SaysWhereEachReportWasMadeAndWhatMostLikelyStalledTheReading)
          "kelvort: cannot replace 'file': it has values that cannot be kept as they are written, 1 in all, and they "
          "would be lost. The first is line 4: BoundingRadius 12abc\n"},
         {binaryParticle.substr(0, binaryParticle.size() - 1), "kelvort particle file out",
-         "In 'file', at byte " + std::to_string(binaryParticle.size() - 1) +
+         "In 'file', at byte " + std::to_string(binaryParticle.size() - 4) +
              ":\nFailed to Read File 'file'. desired read bytes = 4, actual read bytes = 3.\n"
              "kelvort: cannot read 'file': the file ends early\n"},
     };
