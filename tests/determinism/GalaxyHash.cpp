@@ -52,7 +52,7 @@ unsigned long long HashGalaxies()
 
         Galaxy galaxy;
         TestWorldPass pass(galaxy);
-        galaxy.BindPass(GalaxyTickStep::Spatial, pass);
+        galaxy.BindPass(GalaxyTickStep::AI, pass);
         galaxy.StartRunning();
         PlaceUnits(galaxy, random);
 
