@@ -83,9 +83,10 @@ TEST_F(EntityTest, ReferencesAreIdentifiersOnDiskAndPointersOnceTheLoadIsDone)
     none = &first;
     {
         UIDMap identifiers;
-        identifiers.Register(first, 0);
         identifiers.Register(second, 1);
-        ReadFromText("none -1\nnumEntities 3\nid 1\nid -1\nid 0\n", [&](Fields& fields) {
+        identifiers.Register(first, 0);
+        identifiers.Register(second, 0); // the first registration of an identifier wins
+        ReadFromText("none -1\nnumEntities 4\nid 1\nid -1\nid 0\nid 7\n", [&](Fields& fields) {
             fields("none", ArchivableEntityPtr(none));
             fields("numEntities", ArchivableEntityPtrList(read));
         });
@@ -93,7 +94,7 @@ TEST_F(EntityTest, ReferencesAreIdentifiersOnDiskAndPointersOnceTheLoadIsDone)
         identifiers.ResolveFixups();
     }
     EXPECT_EQ(none, nullptr);
-    EXPECT_THAT(read, testing::ElementsAre(&first, &first, &second, nullptr, &first));
+    EXPECT_THAT(read, testing::ElementsAre(&first, &first, &second, nullptr, &first, nullptr));
 }
 
 } // namespace
