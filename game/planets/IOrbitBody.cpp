@@ -5,8 +5,10 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/planets/IOrbitBodyDefinition.h"
+#include "game/planets/PlanetFilters.h"
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/player/records/PerNormalPlayerArray.h"
+#include "game/rules/LocalPlayer.h"
 
 #include <algorithm>
 
@@ -54,6 +56,40 @@ float IOrbitBody::GetAverageCulturePerc(int playerIndex, const PlayerRelations& 
     return std::clamp(float(sum / phaseLaneConnections.GetCount()), -1.0f, 1.0f);
 }
 
+const PlayerOrbitBodyInfo* IOrbitBody::GetLocalPlayerInfo() const
+{
+    return LocalPlayer::Get().HasPlayer() ? GetPlayerInfo(LocalPlayer::Get().GetIndex()) : nullptr;
+}
+
+bool IOrbitBody::IsExploredBy(int playerIndex) const
+{
+    const PlayerOrbitBodyInfo* info = GetPlayerInfo(playerIndex);
+    return info && info->isExplored;
+}
+
+bool IOrbitBody::IsExploredByLocalPlayer() const
+{
+    if (!owner.GetGalaxy() || !LocalPlayer::Get().HasPlayer())
+        return true;
+    return IsExploredBy(LocalPlayer::Get().GetIndex());
+}
+
+void IOrbitBody::GetNeighbourPlanets(EntityList& out, EntityList* seen, const IsPlanetValid& filter) const
+{
+    if (filter.GetPlayerIndex() == -1 || !IsExploredBy(filter.GetPlayerIndex()))
+        return;
+    for (Entity* connection : allConnections)
+    {
+        Entity* neighbour = connection->GetIPlanetConnection()->GetOtherEndPoint(owner);
+        if (!neighbour)
+            continue;
+        if (seen)
+            seen->PushBackUnique(neighbour);
+        if (!out.Contains(neighbour) && filter.Test(*neighbour))
+            out.PushBack(neighbour);
+    }
+}
+
 void IOrbitBody::ClearEntityReference(Entity& entity)
 {
     allConnections.Remove(&entity);
@@ -67,6 +103,8 @@ void IOrbitBody::DescribeState(Fields& fields)
     fields("allConnections", ArchivableEntityPtrList(allConnections));
     fields("phaseLaneConnections", ArchivableEntityPtrList(phaseLaneConnections));
     fields("incomingHyperspacers", ArchivableEntityPtrList(incomingHyperspacers));
+    fields("playerOrbitBodyInfo", playerOrbitBodyInfo);
+    fields.Unsummed("pipCloudContainer", pipCloudContainer);
     fields("isAvailableHyperspaceNode", isAvailableHyperspaceNode);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/foundation/math/Matrix33.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
+#include "game/planets/pipclouds/PipCloudContainer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 
 #include <cstdint>
 
@@ -11,6 +13,7 @@ namespace Velk
 
 class Entity;
 class Fields;
+class IsPlanetValid;
 class PlayerRelations;
 struct IOrbitBodyDefinition;
 
@@ -21,7 +24,9 @@ class IOrbitBody
 public:
     static constexpr EntityInterface entityInterface = EntityInterface::IOrbitBody;
 
-    IOrbitBody(Entity& owner, const IOrbitBodyDefinition& definition) : owner(owner), definition(definition) {}
+    IOrbitBody(Entity& owner, const IOrbitBodyDefinition& definition)
+        : owner(owner), definition(definition), playerOrbitBodyInfo(owner)
+    {}
     virtual ~IOrbitBody() = default;
 
     Entity& GetEntity() const { return owner; }
@@ -53,6 +58,29 @@ public:
     /// The mean culture value of the phase lanes for a normal player, clamped to -1..1; 0 without lanes.
     float GetAverageCulturePerc(int playerIndex, const PlayerRelations& relations) const;
 
+    // What the players know of the body.
+
+    AllPlayerOrbitBodyInfo& GetAllPlayerInfo() { return playerOrbitBodyInfo; }
+
+    /// Null for an index that names no player of the galaxy.
+    PlayerOrbitBodyInfo* GetPlayerInfo(int playerIndex) { return playerOrbitBodyInfo.Find(playerIndex); }
+    const PlayerOrbitBodyInfo* GetPlayerInfo(int playerIndex) const { return playerOrbitBodyInfo.Find(playerIndex); }
+
+    /// The local player's, for what is shown; null without a local player.
+    const PlayerOrbitBodyInfo* GetLocalPlayerInfo() const;
+
+    /// Whether the player knows the body.
+    bool IsExploredBy(int playerIndex) const;
+
+    /// For what is shown: true outside a galaxy and without a local player, else whether the local player knows it.
+    bool IsExploredByLocalPlayer() const;
+
+    /// When the filter's player knows this body: each other end of its connections, in order, joins `seen` (when
+    /// given) unless it is there, and `out` unless it is there or fails the filter.
+    void GetNeighbourPlanets(EntityList& out, EntityList* seen, const IsPlanetValid& filter) const;
+
+    PipCloudContainer& GetPipCloudContainer() { return pipCloudContainer; }
+
     // Ships on their way here through hyperspace.
 
     void AddIncomingHyperspacer(Entity& ship) { incomingHyperspacers.PushBack(&ship); }
@@ -65,7 +93,8 @@ public:
     /// An entity that leaves the game leaves the lists.
     void ClearEntityReference(Entity& entity);
 
-    /// "initialRot", "allConnections", "phaseLaneConnections", "incomingHyperspacers", "isAvailableHyperspaceNode".
+    /// "initialRot", "allConnections", "phaseLaneConnections", "incomingHyperspacers", "playerOrbitBodyInfo",
+    /// "pipCloudContainer" (not summed) and "isAvailableHyperspaceNode".
     void DescribeState(Fields& fields);
 
 private:
@@ -75,6 +104,8 @@ private:
     EntityList allConnections;
     EntityList phaseLaneConnections;
     EntityList incomingHyperspacers;
+    AllPlayerOrbitBodyInfo playerOrbitBodyInfo;
+    PipCloudContainer pipCloudContainer;
     bool isAvailableHyperspaceNode = true;
 };
 

@@ -38,6 +38,7 @@ void AddPlanetTestEntityClasses()
     pool.Register(EntityType::PlanetConnection, EntityClass::Of<TestLane>(EntityPoolGroup::PlanetConnection));
     pool.Register(EntityType::Planet, EntityClass::Of<TestPlanet>());
     pool.Register(EntityType::PlanetBonus, EntityClass::Of<TestBonus>(EntityPoolGroup::PlanetBonus));
+    pool.Register(EntityType::PipCloud, EntityClass::Of<TestPipCloud>(EntityPoolGroup::PipCloud));
     pool.Register(EntityType::ResourceAsteroid, EntityClass::Of<TestAsteroid>(EntityPoolGroup::ResourceAsteroid));
 }
 

@@ -14,10 +14,12 @@
 #include "game/entitytypes/bodies/PlanetConnectionDef.h"
 #include "game/entitytypes/bodies/PlanetDef.h"
 #include "game/entitytypes/bodies/ResourceAsteroidDef.h"
+#include "game/entitytypes/interface/PipCloudDef.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/bonuses/IPlanetBonus.h"
 #include "game/planets/connections/IPlanetConnection.h"
+#include "game/planets/pipclouds/IPipCloud.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 
 namespace Velk
@@ -106,6 +108,24 @@ public:
     explicit TestAsteroid(const ResourceAsteroidDef& definition);
 
     void DescribeState(Fields& fields) override;
+    std::uint32_t GetCheckSum() override { return SumState(); }
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
+/// A pip cloud of the data's four.
+class TestPipCloud final : public Entity, public IArchive, public ICheckSum, public IPipCloud
+{
+public:
+    using Definition = PipCloudDef;
+    using Answers = EntityAnswers<IArchive, ICheckSum, IPipCloud>;
+
+    explicit TestPipCloud(const PipCloudDef& definition)
+        : Entity(definition), IPipCloud(static_cast<Entity&>(*this), definition.pipCloud)
+    {}
+
+    void DescribeState(Fields& fields) override { IPipCloud::DescribeState(fields); }
     std::uint32_t GetCheckSum() override { return SumState(); }
 
 protected:

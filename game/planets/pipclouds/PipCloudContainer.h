@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/math/Point.h"
+#include "game/planets/records/PipCloudType.h"
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+class Galaxy;
+struct PipCloudEmpireWindowRenderDef;
+
+/// The four pip clouds of a holder, one per type. A slot stays empty when the game has no cloud of its type.
+class PipCloudContainer
+{
+public:
+    PipCloudContainer() = default;
+
+    /// The clouds leave the galaxy with their holder.
+    ~PipCloudContainer() { DestroyPipClouds(); }
+    PipCloudContainer(const PipCloudContainer&) = delete;
+    PipCloudContainer& operator=(const PipCloudContainer&) = delete;
+
+    /// When a holder is made in a new game: one cloud of each type that the entity system names, queued on the
+    /// galaxy, with the holder as its own.
+    void CreatePipClouds(Galaxy& galaxy, Entity* holder);
+
+    /// Queues every cloud for removal and empties the slots.
+    void DestroyPipClouds();
+
+    /// Empties every cloud.
+    void ClearPipClouds();
+
+    /// Takes the entity out of every cloud.
+    void RemoveEntity(Entity& entity);
+
+    /// Null for an empty slot.
+    Entity* GetPipCloud(PipCloudType type) const { return IsValid(type) ? pipClouds[type] : nullptr; }
+
+    /// The empire window's layout pass: the clouds side by side from `origin` moved by "pipRootOffset", in type
+    /// order.
+    void LayoutEmpireWindow(const PipCloudEmpireWindowRenderDef& renderDef, Point origin);
+
+    /// Four "pipCloud" references in type order.
+    void Describe(Fields& fields);
+
+private:
+    EnumArray<PipCloudType, Entity*> pipClouds = {};
+};
+
+} // namespace Velk
