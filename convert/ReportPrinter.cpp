@@ -5,6 +5,8 @@
 #include "platform/os/Console.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace Velk
 {
