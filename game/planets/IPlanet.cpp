@@ -1,13 +1,16 @@
 #include "game/planets/IPlanet.h"
 
+#include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/RandomStream.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanetDefinition.h"
@@ -173,6 +176,19 @@ bool IPlanet::WasRecentlyBombed(bool forHealthRegen) const
     const float period =
         forHealthRegen ? rules.considerBeingBombedTimeForHealthRegen : rules.considerBeingBombedTimeForPopulationGrowth;
     return hasBeenBombed && hasBeenBombedTimer.GetElapsedTime() < period;
+}
+
+int IPlanet::GetPopulationLightCount() const
+{
+    constexpr double lightsPerPopulation = 20.0 / 350.0;
+    return GetOwnerIndex() == -1 ? 0 : ToInt(resources.GetPopulation() * lightsPerPopulation);
+}
+
+Vector3 IPlanet::GetRandomModuleHeightOffset(RandomStream& random) const
+{
+    const float height = float(2000.0 * random.GetFloat() - 666.6666);
+    const ISpatial* spatial = owner.GetISpatial();
+    return spatial ? spatial->GetBasis().rotation.up * height : Vector3();
 }
 
 void IPlanet::RemoveIncomingEntryVehicle(Entity& vehicle)

@@ -94,6 +94,12 @@ public:
     /// Forgets an entity that leaves the game.
     void ClearEntityReference(Entity& entity);
 
+    /// The city lights that the population gives an owned planet.
+    int GetPopulationLightCount() const;
+
+    /// A height along the planet's up axis at which a module is placed, by a draw of the stream.
+    Vector3 GetRandomModuleHeightOffset(RandomStream& random) const;
+
     float GetLastTimePlayerOwnerChanged() const { return lastTimePlayerOwnerChanged; }
     bool HasRings() const { return hasRings; }
 

@@ -16,6 +16,7 @@ TestPlanet::TestPlanet(const PlanetDef& definition)
 void TestPlanet::DescribeState(Fields& fields)
 {
     IName::DescribeState(fields);
+    fields("basis", basis);
     IPlayerOwned::DescribeState(fields);
     IOrbitBody::DescribeState(fields);
     IPlanet::DescribeState(fields);

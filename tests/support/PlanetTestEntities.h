@@ -3,6 +3,7 @@
 // Small entity classes for the tests of the planets' features, each made of those features alone, registered in place
 // of the game's classes of their types.
 
+#include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/Color.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
@@ -10,6 +11,7 @@
 #include "game/entity/ICheckSum.h"
 #include "game/entity/IName.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/entitytypes/bodies/PlanetBonusDef.h"
 #include "game/entitytypes/bodies/PlanetConnectionDef.h"
 #include "game/entitytypes/bodies/PlanetDef.h"
@@ -50,11 +52,12 @@ class TestPlanet final : public Entity,
                          public IName,
                          public IOrbitBody,
                          public IPlanet,
-                         public IPlayerOwned
+                         public IPlayerOwned,
+                         public ISpatial
 {
 public:
     using Definition = PlanetDef;
-    using Answers = EntityAnswers<IArchive, ICheckSum, IName, IOrbitBody, IPlanet, IPlayerOwned>;
+    using Answers = EntityAnswers<IArchive, ICheckSum, IName, IOrbitBody, IPlanet, IPlayerOwned, ISpatial>;
 
     explicit TestPlanet(const PlanetDef& definition);
 
@@ -70,6 +73,10 @@ public:
     StringView GetDustCloudTemplateName() const override { return {}; }
     void GetCloudColor(Color& color) const override { color = Color(); }
 
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return 5200.0f; }
+
+    GalaxyBasis basis;      ///< Saved.
     std::vector<int> ruins; ///< Not saved.
 
 protected:

@@ -345,6 +345,36 @@ TEST_F(PlanetTest, ThePlanetsSumCountsTheTimeSinceItsTimersStarted)
     EXPECT_EQ(planet.GetCheckSum(), later + 3);
 }
 
+TEST_F(PlanetTest, AnOwnedPlanetLightsACityPerSeventeenAndAHalfPeople)
+{
+    TestPlanet& planet = CreatePlanet();
+    planet.GetResources().SetPopulation(100.0f);
+    EXPECT_EQ(planet.GetPopulationLightCount(), 0); // no owner
+    planet.SetPlayerIndex(0);
+    EXPECT_EQ(planet.GetPopulationLightCount(), 5); // 100 x 20 / 350 = 5.7
+    planet.GetResources().SetPopulation(17.5f);
+    EXPECT_EQ(planet.GetPopulationLightCount(), 1);
+}
+
+TEST_F(PlanetTest, AModuleStandsUpToAThirdAsFarBelowThePlanetAsAbove)
+{
+    TestPlanet& planet = CreatePlanet();
+    planet.basis.rotation = {Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, -1.0f, 0.0f)};
+    RandomStream random(3);
+    RandomStream copy(3);
+    const float r = copy.GetFloat();
+    const Vector3 offset = planet.GetRandomModuleHeightOffset(random);
+    EXPECT_EQ(offset.x, 0.0f);
+    EXPECT_EQ(offset.y, 0.0f);
+    EXPECT_FLOAT_EQ(offset.z, float(2000.0 * r - 666.6666)); // along the planet's up axis
+    for (int draw = 0; draw < 1000; ++draw)
+    {
+        const float height = planet.GetRandomModuleHeightOffset(random).z;
+        EXPECT_GE(height, -666.6666f);
+        EXPECT_LE(height, 1333.3334f);
+    }
+}
+
 TEST_F(PlanetTest, ResourceAsteroidsAreFreeUntilAnExtractorStandsOnThem)
 {
     TestPlanet& planet = CreatePlanet(2);
