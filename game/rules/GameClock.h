@@ -1,17 +1,22 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/time/GameTime.h"
 
 namespace Velk
 {
 
 /// The simulation's time: the number of the tick being simulated and the game time. Both move only at the end of a
-/// tick, and only the game's tick moves them.
-class GameClock : public GlobalSystem<GameClock>
+/// tick, and only the game's tick moves them. The clock is the engine's game time while it exists, so that timers on
+/// game time read the simulation's.
+class GameClock : public GlobalSystem<GameClock>, private GameTime::Source
 {
 public:
     /// 0.01 s in single precision, held as a double: the game time accumulates exactly this.
     static constexpr double secondsPerTick = 0.009999999776482582;
+
+    GameClock();
+    ~GameClock() override;
 
     int GetTick() const { return tick; }
     double GetGameTime() const { return gameTime; }
@@ -32,9 +37,16 @@ public:
         gameTime = newGameTime;
     }
 
+    /// While the game is paused, what keeps pace with game time pauses too.
+    void SetPaused(bool isPaused) { paused = isPaused; }
+
 private:
+    float GetSimulatedSeconds() const override { return float(gameTime); }
+    bool IsPaused() const override { return paused; }
+
     int tick = 0;
     double gameTime = 0.0;
+    bool paused = false;
 };
 
 } // namespace Velk
