@@ -52,6 +52,13 @@ Galaxy::Galaxy()
 Galaxy::~Galaxy()
 {
     Clear();
+
+    // The galaxy owns every entity in its lists, also those that no owner took with it.
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+            RemoveEntity(*entity);
+    FlushRemovedEntities();
+
     SoundSystem* sounds = SoundSystem::Find();
     if (sounds && sounds->GetMovingSoundSource() == this)
         sounds->SetMovingSoundSource(nullptr);
@@ -134,11 +141,11 @@ void Galaxy::FlushRemovedEntities()
         EntityList released;
         released.Splice(released.end(), pendingRemovals);
         for (Entity* entity : released)
-        {
             EntityPool::Get().ReleaseEntity(entity);
-            // A destructor may have queued it again; it must not be released twice.
+
+        // A destructor may have queued one of them again, even one released before it; none is released twice.
+        for (Entity* entity : released)
             pendingRemovals.Remove(entity);
-        }
     }
 }
 
