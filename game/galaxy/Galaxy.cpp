@@ -19,8 +19,10 @@
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/entity/UIDMap.h"
+#include "game/galaxy/systems/OrderHolders.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/orders/IOrder.h"
 
 #include <utility>
 
@@ -185,6 +187,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     if (IRender* render = entity.GetIRender())
         render->SnapToSpatialBasis();
     const bool isDead = IsEntityDead(entity);
+    AddOrderHolder(orderHolders, entity);
     spatialSystem.AddEntity(entity);
     if (entity.GetIMovingSound() && !isDead)
         movingSounds.PushBack(&entity);
@@ -193,6 +196,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
 void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
     listener->ForgetEntity(entity, full);
+    RemoveOrderHolder(orderHolders, entity);
     if (full)
         spatialSystem.RemoveEntity(entity);
     if (IMovingSound* sound = entity.GetIMovingSound())
@@ -255,6 +259,8 @@ void Galaxy::GetCheckSumBreakdown(GalaxyCheckSumBreakdown& sums) const
                 sums.total += checkSum->GetCheckSum();
             if (const ISpatial* spatial = entity->GetISpatial())
                 sums.spatial += CalculateCheckSumOfGalaxyBasis(spatial->GetBasis());
+            if (IOrder* order = entity->GetIOrder())
+                sums.orders += order->GetCheckSum();
         }
 }
 

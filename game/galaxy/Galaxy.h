@@ -119,6 +119,7 @@ public:
 
     // The membership lists of the systems, filled as entities join and emptied as they leave.
 
+    const EntityList& GetOrderHolders() const { return orderHolders; }
     const EntityList& GetSpatialEntities() const { return spatialSystem.GetEntities(); }
     const EntityList& GetMovingSounds() const { return movingSounds; }
 
@@ -169,6 +170,7 @@ private:
     EntityList pendingAdditions;
     EntityList pendingRemovals;
 
+    EntityList orderHolders;
     SpatialSystem spatialSystem;
     EntityList movingSounds;
 

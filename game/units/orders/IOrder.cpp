@@ -1,0 +1,581 @@
+#include "game/units/orders/IOrder.h"
+
+#include "engine/core/debug/DebugMenu.h"
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/ISpatial.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/SyncLog.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/movement/IHyperspace.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// Below this squared length a remembered formation direction is no direction.
+constexpr float minFormationDirectionLengthSquared = 0.1f;
+
+Vector3 GetForwardDirection(Entity& entity)
+{
+    const ISpatial* spatial = entity.GetISpatial();
+    return spatial ? spatial->GetBasis().rotation.forward : Vector3();
+}
+
+/// From a's position to b's.
+Vector3 GetVectorBetweenEntities(Entity& a, Entity& b)
+{
+    const ISpatial* from = a.GetISpatial();
+    const ISpatial* to = b.GetISpatial();
+    if (!from || !to)
+        return {};
+    return GalaxyPosition::GetVectorTo(from->GetBasis().position, to->GetBasis().position);
+}
+
+Entity* GetOrbitBody(Entity& entity)
+{
+    const IChild* child = entity.GetIChild();
+    return child ? child->GetOrbitBody() : nullptr;
+}
+
+const GalaxyPosition* FindPosition(Entity& entity)
+{
+    const ISpatial* spatial = entity.GetISpatial();
+    return spatial ? &spatial->GetBasis().position : nullptr;
+}
+
+bool IsMoveArbitrary(OrderType order)
+{
+    return order == OrderType::MoveArbitrary || order == OrderType::MoveArbitraryAuto;
+}
+
+} // namespace
+
+// The segment.
+
+void IOrder::OrderSegment::Describe(Fields& fields)
+{
+    fields.Nested("m_owner", [&] { fields("entityID", ArchivableEntityPtr(owner)); });
+    fields.NumberOrInvalid("m_order", order);
+    fields.Nested("m_target", [&] { fields("entityID", ArchivableEntityPtr(target)); });
+    fields.Nested("m_exitGravityWellTarget", [&] { fields("entityID", ArchivableEntityPtr(exitGravityWellTarget)); });
+    fields("m_reachTolerance", reachTolerance);
+    fields("m_willAcceptCloser", willAcceptCloser);
+    fields("m_offset", offset);
+    fields("abilityIndex", abilityIndex);
+    fields("destinationPos", destinationPos);
+    fields("formationDirection", formationDirection);
+}
+
+IMove::MoveSegment IOrder::OrderSegment::MakeMoveSegment(Entity* segmentTarget) const
+{
+    IMove::MoveSegment segment;
+    segment.owner = owner;
+    segment.goToPosition = true;
+    segment.target = segmentTarget;
+    segment.offset = offset;
+    segment.useTolerance = !IsMoveArbitrary(order);
+    segment.tolerance = reachTolerance;
+    return segment;
+}
+
+// The queue.
+
+IOrder::IOrder(Entity& owner) : owner(owner), orderAI(owner) {}
+
+IOrder::~IOrder() = default;
+
+IOrder::OrderSegment IOrder::MakeSegment(OrderType order, Entity* target) const
+{
+    OrderSegment segment;
+    segment.owner = &owner;
+    segment.order = order;
+    segment.target = target;
+    return segment;
+}
+
+void IOrder::PushAttackOrder(Entity* target, int mode)
+{
+    PushNewOrder(MakeSegment(OrderType::Attack, target), true, mode);
+}
+
+void IOrder::PushAutoAttackOrder(Entity* target, int mode, bool append)
+{
+    PushNewOrder(MakeSegment(OrderType::AttackAuto, target), append, mode);
+}
+
+void IOrder::TryPushAutoAttackOrder(Entity* target)
+{
+    TryPushAutoAttackOrder(target, replaceAndLeaveFormation, true);
+}
+
+void IOrder::TryPushAutoAttackOrder(Entity* target, int mode, bool append)
+{
+    if (IsAutoAttackAllowed(owner))
+        PushAutoAttackOrder(target, mode, append);
+}
+
+void IOrder::PushBombOrder(Entity* planet, int mode)
+{
+    PushNewOrder(MakeSegment(OrderType::Bomb, planet), true, mode);
+}
+
+void IOrder::PushAutoBombOrder(Entity* planet, int mode, bool append)
+{
+    PushNewOrder(MakeSegment(OrderType::BombAuto, planet), append, mode);
+}
+
+void IOrder::TryPushAutoBombOrder(Entity* planet, int mode, bool append)
+{
+    if (IsAutoAttackAllowed(owner))
+        PushAutoBombOrder(planet, mode, append);
+}
+
+void IOrder::PushExploreOrder()
+{
+    PushNewOrder(MakeSegment(OrderType::Explore), true, replaceAndLeaveFormation);
+}
+
+void IOrder::PushRetreatOrder(Entity* planet)
+{
+    PushNewOrder(MakeSegment(OrderType::Retreat, planet), true, replaceAndLeaveFormation);
+}
+
+void IOrder::PushMoveToleranceOrder(Entity* target, float tolerance, int mode)
+{
+    OrderSegment segment = MakeSegment(OrderType::MoveTolerance, target);
+    segment.reachTolerance = tolerance;
+    segment.willAcceptCloser = true;
+    PushNewOrder(segment, true, mode);
+}
+
+void IOrder::PushMoveArbitraryOrder(Entity* target, const Vector3& offset, int mode)
+{
+    OrderSegment segment = MakeSegment(OrderType::MoveArbitrary, target);
+    segment.offset = offset;
+    PushNewOrder(segment, true, mode);
+}
+
+void IOrder::PushAutoMoveArbitraryOrder(Entity* target, const Vector3& offset, int mode)
+{
+    OrderSegment segment = MakeSegment(OrderType::MoveArbitraryAuto, target);
+    segment.offset = offset;
+    PushNewOrder(segment, true, mode);
+}
+
+// The ability's slot is looked up in the owner's ability container; an owner without one has none, and the order keeps
+// abilityIndex -1.
+
+void IOrder::PushUseTargetAbilityOrder(const EntityDefName& /*abilityName*/, Entity* target, bool append, int mode)
+{
+    PushNewOrder(MakeSegment(OrderType::UseTargetAbility, target), append, mode);
+}
+
+void IOrder::PushAutoUseTargetAbilityOrder(const EntityDefName& /*abilityName*/, Entity* target, int mode)
+{
+    PushNewOrder(MakeSegment(OrderType::UseTargetAbilityAuto, target), false, mode);
+}
+
+void IOrder::PushDockOrder(int mode)
+{
+    PushNewOrder(MakeSegment(OrderType::Dock), true, mode);
+}
+
+void IOrder::PushAutoDockOrder()
+{
+    PushNewOrder(MakeSegment(OrderType::AutoDock), true, replaceAndLeaveFormation);
+}
+
+void IOrder::PushLaunchOrder(int mode)
+{
+    PushNewOrder(MakeSegment(OrderType::Launch), true, mode);
+}
+
+void IOrder::PushForceHyperspaceOrder(Entity* orbitBody)
+{
+    OrderSegment segment = MakeSegment(OrderType::ForceHyperspace, orbitBody);
+    IMove* move = owner.GetIMove();
+    segment.reachTolerance = move && orbitBody ? move->GetArrivalRadius(orbitBody) : 0.0f;
+    PushNewOrder(segment, true, replace);
+}
+
+void IOrder::PushExitGravityWellOrder(Entity* orbitBody, Entity* jumpTarget)
+{
+    OrderSegment segment = MakeSegment(OrderType::ExitGravityWell, orbitBody);
+    segment.exitGravityWellTarget = jumpTarget;
+    PushNewOrder(segment, true, replace);
+}
+
+void IOrder::PushNewOrder(const OrderSegment& segment, bool append, int mode)
+{
+    // Before any test, so that refused orders are logged too.
+    SyncLog::Printf("PushNewOrder on %s: %s\n", owner.GetDebugName(), EnumName(segment.order));
+
+    if (!CanAcceptOrders())
+        return;
+    if (mode != keepQueue)
+        PrepareQueueForNewOrder(mode, !IsAutoOrderType(segment.order));
+
+    if (append)
+    {
+        orderSegments.PushBack(segment);
+        if (orderSegments.GetCount() == 1)
+            StartFrontOrder();
+        return;
+    }
+    orderSegments.PushFront(segment);
+    StartFrontOrder();
+}
+
+void IOrder::PrepareQueueForNewOrder(int mode, bool replacingWithUserOrder)
+{
+    if (mode == replaceAndLeaveFormation || mode == replace)
+        ClearOrders(replacingWithUserOrder);
+}
+
+bool IOrder::CanAcceptOrders() const
+{
+    return !IsEntityDead(owner);
+}
+
+void IOrder::ClearOrders(bool replacingWithUserOrder)
+{
+    const KeptOrder kept = StopCurrentOrder(ShouldRememberPreAutoActionPosition(replacingWithUserOrder));
+    orderSegments.Clear();
+    if (kept.has)
+        orderSegments.PushFront(kept.segment);
+}
+
+void IOrder::ClearOrdersAndLeaveFormation()
+{
+    ClearOrders(true);
+}
+
+bool IOrder::ShouldRememberPreAutoActionPosition(bool replacingWithUserOrder) const
+{
+    if (replacingWithUserOrder)
+        return true;
+    const OrderType front = GetCurrentOrderType();
+    return front != OrderType::None && !IsAutoOrderType(front);
+}
+
+IOrder::KeptOrder IOrder::StopCurrentOrder(bool remember)
+{
+    KeptOrder kept;
+    if (!orderSegments.IsEmpty() && IsEntityInHyperspace(&owner))
+    {
+        // The order survives as a copy aimed at the jump's destination; without a jump leg there is none to aim at.
+        const IMove* move = owner.GetIMove();
+        if (const IMove::MoveSegment* jump = move ? move->GetHyperspaceSegment() : nullptr)
+        {
+            kept.has = true;
+            kept.segment = orderSegments.Front();
+            kept.segment.target = jump->target;
+        }
+    }
+
+    if (remember)
+        RememberPreAutoActionPosition();
+    orderAI.EndAllRoutines();
+    ResetCurrentActions();
+    return kept;
+}
+
+IOrder::OrderSegmentList::Iterator IOrder::PopFrontOrder()
+{
+    PopFrontOrderDropping(nullptr);
+    return orderSegments.begin();
+}
+
+void IOrder::PopFrontOrderDropping(const Entity* dropped)
+{
+    if (orderSegments.IsEmpty())
+        return;
+
+    const KeptOrder kept = StopCurrentOrder(ShouldRememberPreAutoActionPosition(false));
+    orderSegments.PopFront();
+    if (kept.has && (!dropped || kept.segment.target != dropped))
+        orderSegments.PushFront(kept.segment);
+}
+
+void IOrder::RemoveOrdersTargeting(Entity& entity)
+{
+    for (auto position = orderSegments.begin(); position != orderSegments.end();)
+    {
+        if (position->target != &entity)
+        {
+            ++position;
+            continue;
+        }
+        if (position != orderSegments.begin())
+        {
+            position = orderSegments.Erase(position);
+            continue;
+        }
+
+        // A copy that the jump would keep aimed at the entity goes too, so the walk ends.
+        PopFrontOrderDropping(&entity);
+        if (!IsEntityInHyperspace(&owner))
+            StartFrontOrder();
+        position = orderSegments.begin();
+    }
+
+    if (preAutoActionTarget == &entity)
+        preAutoActionTarget = nullptr;
+}
+
+// Carrying out the front order.
+
+void IOrder::StartFrontOrder()
+{
+    if (orderSegments.IsEmpty())
+        return;
+    ResetCurrentActions();
+    ExecuteFrontOrder(orderSegments.Front());
+    orderAI.BeginFrontOrderRoutine();
+}
+
+void IOrder::CompleteFrontOrder()
+{
+    PopFrontOrder();
+    StartFrontOrder();
+}
+
+void IOrder::UpdateFast(float dt)
+{
+    orderAI.UpdateFast(dt);
+    if (const OrderSegment* first = GetFirstTargetedOrder())
+        lastKnownFormationDirection = first->formationDirection;
+}
+
+void IOrder::ExecuteFrontOrder(const OrderSegment& segment)
+{
+    switch (segment.order)
+    {
+    case OrderType::MoveTolerance:
+        return ExecuteMoveToleranceOrder(segment);
+    case OrderType::MoveArbitrary:
+    case OrderType::MoveArbitraryAuto:
+        return ExecuteMoveArbitraryOrder(segment);
+    case OrderType::ForceHyperspace:
+        return ExecuteForceHyperspaceOrder(segment);
+    case OrderType::ExitGravityWell:
+        return ExecuteExitGravityWellOrder(segment);
+    case OrderType::Retreat:
+        return ExecuteRetreatOrder(segment);
+    default:
+        // Exploring is the routine's work alone; an owner without an attacker, a bombing feature or abilities does
+        // nothing for the orders that need them.
+        return;
+    }
+}
+
+void IOrder::ExecuteMoveToleranceOrder(const OrderSegment& segment)
+{
+    IMove* move = owner.GetIMove();
+    if (!move || !segment.target || move->RequestPath(segment.target, false, true) != 0)
+        return;
+
+    const bool follow = segment.target->GetIMove() != nullptr;
+    move->AddGoToTargetSegment(segment.target, segment.willAcceptCloser, segment.reachTolerance, follow, true, true);
+    if (follow)
+    {
+        const Vector3 away = GetVectorBetweenEntities(*segment.target, owner).GetNormalized();
+        SetPreAutoAction(segment.target, GalaxyPositionOffset(CoordinateSpace::Galaxy, away * segment.reachTolerance));
+    }
+    move->Update();
+}
+
+void IOrder::ExecuteMoveArbitraryOrder(const OrderSegment& segment)
+{
+    IMove* move = owner.GetIMove();
+    if (!move || !segment.target || move->RequestPath(segment.target, false, true) != 0)
+        return;
+
+    move->AddGoToPositionSegment(segment.target, segment.offset);
+    move->Update();
+}
+
+void IOrder::ExecuteForceHyperspaceOrder(const OrderSegment& segment)
+{
+    IMove* move = owner.GetIMove();
+    if (!move || !segment.target)
+        return;
+
+    move->AddHyperspaceSegment(nullptr, segment.target, false, true);
+    move->Update();
+}
+
+void IOrder::ExecuteExitGravityWellOrder(const OrderSegment& segment)
+{
+    IMove* move = owner.GetIMove();
+    if (!move || !segment.target)
+        return;
+
+    move->AddExitGravityWellSegment(segment.target, segment.exitGravityWellTarget);
+    move->Update();
+}
+
+void IOrder::ExecuteRetreatOrder(const OrderSegment& segment)
+{
+    IMove* move = owner.GetIMove();
+    if (!move || !segment.target || segment.target == GetOrbitBody(owner))
+        return;
+
+    const float radius = move->GetArrivalRadius(segment.target);
+    if (move->RequestPath(segment.target, false, true) != 0)
+        return;
+    move->AddGoToTargetSegment(segment.target, true, radius, false, true, true);
+    move->Update();
+}
+
+void IOrder::ResetCurrentActions()
+{
+    ResetEntityCurrentActions(owner);
+}
+
+// Queries.
+
+OrderType IOrder::GetCurrentOrderType() const
+{
+    return orderSegments.IsEmpty() ? OrderType::None : orderSegments.Front().order;
+}
+
+const IOrder::OrderSegment* IOrder::GetFrontOrder() const
+{
+    return orderSegments.IsEmpty() ? nullptr : &orderSegments.Front();
+}
+
+bool IOrder::IsFrontOrderAutomatic() const
+{
+    return !orderSegments.IsEmpty() && IsAutoOrderType(orderSegments.Front().order);
+}
+
+const IOrder::OrderSegment* IOrder::GetFirstTargetedOrder() const
+{
+    for (const OrderSegment& segment : orderSegments)
+        if (segment.target)
+            return &segment;
+    return nullptr;
+}
+
+const IOrder::OrderSegment* IOrder::GetLastTargetedOrder() const
+{
+    const OrderSegment* last = nullptr;
+    for (const OrderSegment& segment : orderSegments)
+        if (segment.target)
+            last = &segment;
+    return last;
+}
+
+Entity* IOrder::GetLastOrderTarget() const
+{
+    const OrderSegment* last = GetLastTargetedOrder();
+    return last ? last->target : nullptr;
+}
+
+Vector3 IOrder::GetFormationDirection() const
+{
+    if (lastKnownFormationDirection.GetLengthSquared() > minFormationDirectionLengthSquared)
+        return lastKnownFormationDirection;
+    return GetForwardDirection(owner);
+}
+
+// The pre-auto-action place.
+
+void IOrder::RememberPreAutoActionPosition()
+{
+    Entity* body = GetOrbitBody(owner);
+    const GalaxyPosition* bodyPosition = body ? FindPosition(*body) : nullptr;
+    const GalaxyPosition* position = FindPosition(owner);
+    if (!bodyPosition || !position)
+    {
+        // Out of the gravity well of any orbit body, the unit is anchored to nothing.
+        SetPreAutoAction(nullptr, GalaxyPositionOffset(CoordinateSpace::Local, Vector3()));
+        return;
+    }
+    const Vector3 fromBody = GalaxyPosition::GetVectorToAbsolute(*bodyPosition, *position);
+    SetPreAutoAction(body, GalaxyPositionOffset(CoordinateSpace::Galaxy, fromBody));
+}
+
+void IOrder::SetPreAutoAction(Entity* target, const GalaxyPositionOffset& offset)
+{
+    preAutoActionTarget = target;
+    preAutoActionOffset = offset;
+}
+
+Vector3 IOrder::GetPreAutoActionOffset() const
+{
+    if (!preAutoActionTarget)
+        return preAutoActionOffset.offset;
+
+    // A local offset turns with the anchor, as it will stand when its movement is over.
+    const ISpatial* anchor = preAutoActionTarget->GetISpatial();
+    Matrix33 rotation = anchor ? anchor->GetBasis().rotation : Matrix33();
+    if (const IMove* move = preAutoActionTarget->GetIMove())
+        rotation = move->GetFinalOrientation();
+    return preAutoActionOffset.GetGalaxyVector(rotation);
+}
+
+GalaxyPosition IOrder::GetPreAutoActionPosition() const
+{
+    const GalaxyPosition* anchor = preAutoActionTarget ? FindPosition(*preAutoActionTarget) : nullptr;
+    if (!anchor)
+    {
+        const GalaxyPosition* position = FindPosition(owner);
+        return position ? *position : GalaxyPosition();
+    }
+    return anchor->Add(GetPreAutoActionOffset());
+}
+
+// Saved state.
+
+void IOrder::DescribeState(Fields& fields)
+{
+    orderAI.DescribeState(fields);
+    fields.List("orderSegmentCount", "orderSegment", orderSegments);
+    fields("preAutoActionTarget", ArchivableEntityPtr(preAutoActionTarget));
+    fields("preAutoActionOffset", preAutoActionOffset);
+    fields("lastKnownFormationDirection", lastKnownFormationDirection);
+}
+
+std::uint32_t IOrder::GetCheckSum()
+{
+    CheckSumArchive sums;
+    Fields fields = Fields::Summing(sums);
+    DescribeState(fields);
+    return sums.GetSum();
+}
+
+// Entities.
+
+int GetEntityCurrentOrderType(Entity* entity)
+{
+    const IOrder* order = entity ? entity->GetIOrder() : nullptr;
+    return order ? int(order->GetCurrentOrderType()) : -1;
+}
+
+bool IsEntityExploring(Entity* entity)
+{
+    return GetEntityCurrentOrderType(entity) == int(OrderType::Explore);
+}
+
+void ResetEntityCurrentActions(Entity& entity)
+{
+    if (IMove* move = entity.GetIMove())
+        move->Stop();
+}
+
+bool IsAutoAttackAllowed(Entity& entity)
+{
+    const DebugMenu* menu = DebugMenu::Find();
+    const bool enabled = !menu || menu->GetBool(DeveloperOption::EnableAutoAttack);
+    return enabled && !DebugSwitches::Get().autoAttackDisabled && entity.GetIAttacker() != nullptr;
+}
+
+} // namespace Velk

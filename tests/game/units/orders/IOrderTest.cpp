@@ -1,0 +1,431 @@
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/files/FilePath.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/SyncLog.h"
+#include "game/units/orders/IOrder.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/GalaxyTest.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestNodes.h"
+#include "tests/support/TestShips.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+class OrderTest : public GalaxyTest
+{
+protected:
+    OrderTest()
+        : GalaxyTest([] {
+              AddTestNodeClasses();
+              AddTestShipClasses();
+          })
+    {}
+
+    TestShip& MakeShip() { return static_cast<TestShip&>(Create(TestShip::definitionName)); }
+
+    TestNode& MakePlanet()
+    {
+        auto& planet = static_cast<TestNode&>(Create("CannonShellTech"));
+        planet.MakeKind(EntityInterface::IPlanet);
+        planet.MakeKind(EntityInterface::IOrbitBody);
+        return planet;
+    }
+
+    static std::vector<OrderType> Orders(const IOrder& order)
+    {
+        std::vector<OrderType> types;
+        for (const IOrder::OrderSegment& segment : order.GetOrderSegments())
+            types.push_back(segment.order);
+        return types;
+    }
+
+    static std::vector<Entity*> Targets(const IOrder& order)
+    {
+        std::vector<Entity*> targets;
+        for (const IOrder::OrderSegment& segment : order.GetOrderSegments())
+            targets.push_back(segment.target);
+        return targets;
+    }
+
+    static std::uint32_t Sum(IOrder::OrderSegment& segment)
+    {
+        CheckSumArchive sums;
+        Fields fields = Fields::Summing(sums);
+        segment.Describe(fields);
+        return sums.GetSum();
+    }
+};
+
+TEST_F(OrderTest, TheCurrentOrderTypeIsNoneForAnEmptyQueueAndMinusOneWithoutOne)
+{
+    TestShip& ship = MakeShip();
+    TestNode& planet = MakePlanet();
+
+    EXPECT_EQ(GetEntityCurrentOrderType(&planet), -1);
+    EXPECT_EQ(GetEntityCurrentOrderType(nullptr), -1);
+    EXPECT_EQ(GetEntityCurrentOrderType(&ship), 0);
+    EXPECT_EQ(ship.GetFrontOrder(), nullptr);
+    EXPECT_FALSE(IsEntityExploring(&ship));
+
+    ship.PushExploreOrder();
+    EXPECT_EQ(GetEntityCurrentOrderType(&ship), int(OrderType::Explore));
+    EXPECT_TRUE(IsEntityExploring(&ship));
+    EXPECT_FALSE(ship.IsFrontOrderAutomatic());
+}
+
+TEST_F(OrderTest, AnAppendedOrderWaitsItsTurnAndOneInFrontStartsAtOnce)
+{
+    TestShip& ship = MakeShip();
+    TestNode& near = MakePlanet();
+    TestNode& far = MakePlanet();
+
+    ship.PushMoveArbitraryOrder(&near, Vector3(1.0f, 2.0f, 3.0f), IOrder::replace);
+    ASSERT_NE(ship.GetFrontSegment(), nullptr);
+    EXPECT_EQ(ship.GetFrontSegment()->target, &near);
+    EXPECT_EQ(ship.GetFrontSegment()->offset, Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(ship.moveUpdates, 1) << "the new order moves the ship once at once";
+
+    ship.PushMoveToleranceOrder(&far, 50.0f, IOrder::keepQueue);
+    EXPECT_THAT(Orders(ship), ElementsAre(OrderType::MoveArbitrary, OrderType::MoveTolerance));
+    EXPECT_EQ(ship.GetFrontSegment()->target, &near) << "the current order goes on";
+
+    ship.PushAutoUseTargetAbilityOrder(EntityDefName(u"AbilityTechCapitalShipColonize"), &far, IOrder::keepQueue);
+    EXPECT_THAT(Orders(ship),
+                ElementsAre(OrderType::UseTargetAbilityAuto, OrderType::MoveArbitrary, OrderType::MoveTolerance));
+    EXPECT_EQ(ship.GetFrontSegment(), nullptr) << "the ability order stopped the ship";
+    EXPECT_FALSE(ship.GetOrderAI().GetRoutineForOrderType(OrderType::UseTargetAbilityAuto)->IsDone());
+    EXPECT_EQ(ship.GetFrontOrder()->abilityIndex, -1) << "the ship has no abilities";
+    EXPECT_EQ(ship.GetLastOrderTarget(), &far);
+    EXPECT_EQ(ship.GetFirstTargetedOrder()->order, OrderType::UseTargetAbilityAuto);
+    EXPECT_EQ(ship.GetLastTargetedOrder()->order, OrderType::MoveTolerance);
+}
+
+TEST_F(OrderTest, TheModeChoosesWhetherTheQueueIsCleared)
+{
+    struct Case
+    {
+        int mode;
+        std::vector<OrderType> queue;
+    };
+    const Case cases[] = {
+        {IOrder::replaceAndLeaveFormation, {OrderType::Dock}},
+        {IOrder::replace, {OrderType::Dock}},
+        {IOrder::keepQueue, {OrderType::MoveArbitrary, OrderType::Attack, OrderType::Dock}},
+        {7, {OrderType::MoveArbitrary, OrderType::Attack, OrderType::Dock}},
+    };
+    TestNode& planet = MakePlanet();
+    for (const Case& test : cases)
+    {
+        TestShip& ship = MakeShip();
+        ship.PushMoveArbitraryOrder(&planet, Vector3(), IOrder::replace);
+        ship.PushAttackOrder(&planet, IOrder::keepQueue);
+        ship.PushDockOrder(test.mode);
+        EXPECT_EQ(Orders(ship), test.queue) << "mode " << test.mode;
+    }
+}
+
+TEST_F(OrderTest, ADeadShipRefusesOrdersAndTheLogShowsThemAll)
+{
+    SyncLog log;
+    File file = File::Open(FilePath::Native("sync.txt"), FileMode::Log, FileType::Text);
+    log.SetFile(&file);
+
+    TestShip& ship = MakeShip();
+    ship.PushExploreOrder();
+    ship.Kill();
+    ship.PushAttackOrder(&ship, IOrder::keepQueue);
+    EXPECT_THAT(Orders(ship), ElementsAre(OrderType::Explore));
+
+    log.SetFile(nullptr);
+    ship.PushExploreOrder();
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(ReadWholeFile("sync.txt"), "\xEF\xBB\xBFPushNewOrder on CapitalShipTechBattleship:0: EXPLORE\n"
+                                         "PushNewOrder on CapitalShipTechBattleship:0: ATTACK\n");
+}
+
+TEST_F(OrderTest, ClearingAJumpingShipKeepsItsOrderAimedAtTheJumpDestination)
+{
+    TestShip& ship = MakeShip();
+    TestNode& planet = MakePlanet();
+    TestNode& star = MakePlanet();
+    ship.PushMoveArbitraryOrder(&planet, Vector3(0.0f, 0.0f, 9.0f), IOrder::replace);
+    ship.PushAttackOrder(&planet, IOrder::keepQueue);
+    ship.AddHyperspaceSegment(nullptr, &star, false, true);
+    ship.SetState(HyperspaceState::Hyperspace);
+
+    ship.ClearOrders(true);
+    EXPECT_THAT(Orders(ship), ElementsAre(OrderType::MoveArbitrary));
+    EXPECT_THAT(Targets(ship), ElementsAre(&star));
+    EXPECT_EQ(ship.GetFrontOrder()->offset, Vector3(0.0f, 0.0f, 9.0f));
+    EXPECT_TRUE(ship.GetOrderAI().GetRoutineForOrderType(OrderType::MoveArbitrary)->IsDone()) << "not started";
+    EXPECT_NE(ship.GetHyperspaceSegment(), nullptr) << "a jump under way is not stopped";
+
+    // A drive that charges before any jump leg is queued has no destination to keep an order for.
+    ship.SetState(HyperspaceState::None);
+    ship.Stop();
+    ship.SetState(HyperspaceState::Charging);
+    ship.ClearOrders(true);
+    EXPECT_TRUE(Orders(ship).empty());
+}
+
+TEST_F(OrderTest, RemovingATargetDropsItsOrdersAndStartsTheNextOne)
+{
+    TestShip& ship = MakeShip();
+    TestNode& gone = MakePlanet();
+    TestNode& second = MakePlanet();
+    TestNode& third = MakePlanet();
+    ship.PushMoveArbitraryOrder(&gone, Vector3(), IOrder::replace);
+    ship.PushMoveToleranceOrder(&second, 40.0f, IOrder::keepQueue);
+    ship.PushMoveArbitraryOrder(&gone, Vector3(), IOrder::keepQueue);
+    ship.PushMoveArbitraryOrder(&third, Vector3(), IOrder::keepQueue);
+
+    ship.RemoveOrdersTargeting(gone);
+    EXPECT_THAT(Targets(ship), ElementsAre(&second, &third));
+    ASSERT_NE(ship.GetFrontSegment(), nullptr);
+    EXPECT_EQ(ship.GetFrontSegment()->target, &second);
+    EXPECT_EQ(ship.GetFrontSegment()->tolerance, 40.0f);
+
+    ship.SetPreAutoAction(&gone, GalaxyPositionOffset(CoordinateSpace::Galaxy, Vector3(1.0f, 0.0f, 0.0f)));
+    ship.RemoveOrdersTargeting(gone);
+    EXPECT_THAT(Targets(ship), ElementsAre(&second, &third));
+    EXPECT_EQ(ship.GetPreAutoActionTarget(), nullptr);
+}
+
+TEST_F(OrderTest, AShipInHyperspaceKeepsItsCutOrderUnlessItsJumpDestinationLeaves)
+{
+    TestShip& ship = MakeShip();
+    TestNode& gone = MakePlanet();
+    TestNode& star = MakePlanet();
+    TestNode& later = MakePlanet();
+    ship.PushMoveArbitraryOrder(&gone, Vector3(), IOrder::replace);
+    ship.PushMoveArbitraryOrder(&later, Vector3(), IOrder::keepQueue);
+    ship.AddHyperspaceSegment(nullptr, &star, false, true);
+    ship.SetState(HyperspaceState::Hyperspace);
+
+    ship.RemoveOrdersTargeting(gone);
+    EXPECT_THAT(Targets(ship), ElementsAre(&star, &later));
+    EXPECT_TRUE(ship.GetOrderAI().GetRoutineForOrderType(OrderType::MoveArbitrary)->IsDone()) << "not started";
+
+    ship.RemoveOrdersTargeting(star);
+    EXPECT_THAT(Targets(ship), ElementsAre(&later));
+}
+
+TEST_F(OrderTest, TheGalaxyHoldsTheLiveOrderTakersAndTellsThemWhoLeaves)
+{
+    TestShip& ship = MakeShip();
+    TestShip& escorted = MakeShip();
+    TestNode& planet = MakePlanet();
+    auto& dead = static_cast<TestShip&>(*GetGalaxy().CreateEntity(EntityDefName(u"CapitalShipTechBattleship")));
+    dead.Kill();
+    GetGalaxy().FlushAddedEntities();
+    EXPECT_THAT(GetGalaxy().GetOrderHolders(), ElementsAre(&ship, &escorted));
+
+    ship.PushMoveToleranceOrder(&escorted, 10.0f, IOrder::replace);
+    ship.PushMoveArbitraryOrder(&planet, Vector3(), IOrder::keepQueue);
+    escorted.PushMoveArbitraryOrder(&planet, Vector3(), IOrder::replace);
+    GetGalaxy().RemoveEntity(escorted);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_THAT(GetGalaxy().GetOrderHolders(), ElementsAre(&ship));
+    EXPECT_THAT(Targets(ship), ElementsAre(&planet));
+    EXPECT_EQ(ship.GetFrontSegment()->target, &planet);
+
+    GetGalaxy().RemoveEntity(planet);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_TRUE(Orders(ship).empty());
+}
+
+TEST_F(OrderTest, FollowingAMovingTargetAnchorsTheShipBesideIt)
+{
+    TestShip& ship = MakeShip();
+    TestShip& leader = MakeShip();
+    TestNode& planet = MakePlanet();
+    leader.basis.position.sectorPosition = Vector3(0.0f, 0.0f, 512.0f);
+
+    ship.PushMoveToleranceOrder(&planet, 50.0f, IOrder::replace);
+    EXPECT_FALSE(ship.GetFrontSegment()->follow);
+    EXPECT_EQ(ship.GetPreAutoActionTarget(), nullptr) << "a planet does not move";
+
+    ship.PushMoveToleranceOrder(&leader, 50.0f, IOrder::replace);
+    const IMove::MoveSegment& leg = *ship.GetFrontSegment();
+    EXPECT_TRUE(leg.follow);
+    EXPECT_TRUE(leg.useTolerance);
+    EXPECT_EQ(leg.tolerance, 50.0f);
+    EXPECT_EQ(ship.GetPreAutoActionTarget(), &leader);
+    EXPECT_EQ(ship.GetPreAutoActionOffset(), Vector3(0.0f, 0.0f, -50.0f));
+    EXPECT_EQ(ship.GetPreAutoActionPosition().sectorPosition, Vector3(0.0f, 0.0f, 462.0f));
+}
+
+TEST_F(OrderTest, MovesThatCannotBeMadeAndRetreatsToWhereTheShipIsDoNothing)
+{
+    TestShip& ship = MakeShip();
+    TestNode& home = MakePlanet();
+    TestNode& refuge = MakePlanet();
+    home.AddChild(ship);
+
+    ship.unreachable = &refuge;
+    ship.PushMoveArbitraryOrder(&refuge, Vector3(), IOrder::replace);
+    EXPECT_EQ(ship.GetFrontSegment(), nullptr);
+
+    ship.PushRetreatOrder(&home);
+    EXPECT_THAT(Orders(ship), ElementsAre(OrderType::Retreat));
+    EXPECT_EQ(ship.GetFrontSegment(), nullptr);
+
+    ship.unreachable = nullptr;
+    ship.PushRetreatOrder(&refuge);
+    const IMove::MoveSegment& leg = *ship.GetFrontSegment();
+    EXPECT_EQ(leg.target, &refuge);
+    EXPECT_EQ(leg.tolerance, 500.0f) << "the arrival radius";
+    EXPECT_TRUE(leg.acceptCloser);
+    EXPECT_FALSE(leg.follow);
+}
+
+TEST_F(OrderTest, JumpOrdersQueueTheirLegs)
+{
+    TestShip& ship = MakeShip();
+    TestNode& home = MakePlanet();
+    TestNode& star = MakePlanet();
+
+    ship.PushExitGravityWellOrder(&home, &star);
+    EXPECT_EQ(ship.GetFrontOrder()->exitGravityWellTarget, &star);
+    const IMove::MoveSegment& exit = *ship.GetFrontSegment();
+    EXPECT_TRUE(exit.exitGravityWell);
+    EXPECT_EQ(exit.hyperspaceSource, &home);
+    EXPECT_EQ(exit.hyperspaceTarget, &star);
+
+    ship.PushForceHyperspaceOrder(&star);
+    EXPECT_EQ(ship.GetFrontOrder()->reachTolerance, 500.0f) << "the arrival radius";
+    EXPECT_EQ(ship.GetHyperspaceSegment()->target, &star);
+
+    ship.PushForceHyperspaceOrder(nullptr);
+    EXPECT_EQ(ship.GetFrontOrder()->reachTolerance, 0.0f);
+    EXPECT_EQ(ship.GetFrontSegment(), nullptr);
+}
+
+TEST_F(OrderTest, AnOrderEndsWhenItsMovementIsOverAndTheNextOneStarts)
+{
+    TestOrderPass orders(GetGalaxy());
+    GetGalaxy().BindPass(GalaxyTickStep::AI, orders);
+    TestShip& ship = MakeShip();
+    TestNode& first = MakePlanet();
+    TestNode& second = MakePlanet();
+    ship.PushMoveArbitraryOrder(&first, Vector3(), IOrder::replace);
+    ship.PushMoveArbitraryOrder(&second, Vector3(), IOrder::keepQueue);
+
+    // The push works the leg once; two more ticks end it, and the third completes the order.
+    RunTicks(2);
+    EXPECT_THAT(Targets(ship), ElementsAre(&first, &second));
+    RunTicks(1);
+    EXPECT_THAT(Targets(ship), ElementsAre(&second));
+    EXPECT_EQ(ship.GetFrontSegment()->target, &second);
+
+    RunTicks(2);
+    EXPECT_THAT(Targets(ship), ElementsAre(&second));
+    RunTicks(1);
+    EXPECT_TRUE(Orders(ship).empty());
+}
+
+TEST_F(OrderTest, ASegmentSumsEveryFieldByTheRuleOfItsType)
+{
+    TestShip& owner = MakeShip();
+    MakePlanet();
+    TestNode& target = MakePlanet();
+    TestNode& jumpTarget = MakePlanet();
+
+    IOrder::OrderSegment segment;
+    segment.owner = &owner;
+    segment.order = OrderType::Attack;
+    segment.target = &target;
+    segment.exitGravityWellTarget = &jumpTarget;
+    segment.reachTolerance = 2.0f;
+    segment.abilityIndex = 4;
+    segment.offset = Vector3(1.0f, 0.0f, 0.0f);
+    segment.formationDirection = Vector3(0.0f, 1.0f, 0.0f);
+    // 1 + identifiers 0, 2 and 3 + 2.0f + true + 4 + 1.0f + 2 x 1.0f.
+    EXPECT_EQ(Sum(segment), 0xfe80000bu);
+
+    segment.destinationPos.sectorIndexY = 5;
+    EXPECT_EQ(Sum(segment), 0xfe800010u);
+    segment.reachTolerance = -2.0f;
+    EXPECT_EQ(Sum(segment), 0x3e800010u) << "a negative float counts twice";
+}
+
+TEST_F(OrderTest, ASegmentIsSavedUnderItsLabelsInOrder)
+{
+    IOrder::OrderSegment segment;
+    std::istringstream lines(WriteToText(segment));
+    std::vector<std::string> labels;
+    for (std::string line; std::getline(lines, line);)
+    {
+        const std::size_t start = line.find_first_not_of('\t');
+        labels.push_back(line.substr(start, line.find(' ', start) - start));
+    }
+    std::vector<std::string> own;
+    for (const std::string& label : labels)
+        if (label.starts_with("m_") || label == "abilityIndex" || label == "destinationPos" ||
+            label == "formationDirection")
+            own.push_back(label);
+    EXPECT_THAT(own,
+                ElementsAre("m_owner", "m_order", "m_target", "m_exitGravityWellTarget", "m_reachTolerance",
+                            "m_willAcceptCloser", "m_offset", "abilityIndex", "destinationPos", "formationDirection"));
+
+    // A saved game without the order type: the segment reads as no order at all, with its other fields.
+    IOrder::OrderSegment written;
+    written.reachTolerance = 3.5f;
+    std::string text = WriteToText(written);
+    const std::size_t order = text.find("m_order");
+    text.erase(order, text.find('\n', order) + 1 - order);
+    IOrder::OrderSegment read;
+    read.order = OrderType::Attack;
+    ReadFromText(text, read);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("m_order")));
+    EXPECT_EQ(read.order, OrderType::Invalid);
+    EXPECT_EQ(read.reachTolerance, 3.5f);
+}
+
+class OrderSaveTest : public OrderTest, public testing::WithParamInterface<ArchiveType>
+{
+};
+
+TEST_P(OrderSaveTest, TwoLoadsOfShipsWithQueuedOrdersAgreeWithTheSavedGame)
+{
+    TestOrderPass orders(GetGalaxy());
+    GetGalaxy().BindPass(GalaxyTickStep::AI, orders);
+    std::vector<TestNode*> planets;
+    for (int planet = 0; planet < 3; ++planet)
+        planets.push_back(&MakePlanet());
+    std::vector<TestShip*> ships;
+    for (int ship = 0; ship < 4; ++ship)
+        ships.push_back(&MakeShip());
+    for (int index = 0; index < 4; ++index)
+    {
+        TestShip& ship = *ships[index];
+        ship.basis.position.sectorPosition = Vector3(float(100 * index), 0.0f, 0.0f);
+        if (index % 2 == 0)
+            ship.PushExitGravityWellOrder(planets[index % 3], planets[(index + 2) % 3]);
+        ship.PushMoveArbitraryOrder(planets[(index + 1) % 3], Vector3(0.0f, 5.0f, 0.0f), IOrder::keepQueue);
+        ship.PushMoveToleranceOrder(ships[(index + 1) % 4], 30.0f, IOrder::keepQueue);
+        ship.PushAttackOrder(planets[(index + 2) % 3], IOrder::keepQueue);
+    }
+    ships[3]->AddHyperspaceSegment(nullptr, planets[1], false, true);
+    ships[3]->SetState(HyperspaceState::Charging);
+    RunTicks(4);
+
+    ExpectSaveRuleHolds(GetParam(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEncodings, OrderSaveTest, testing::ValuesIn(bothArchiveTypes));
+
+} // namespace
+} // namespace Velk
