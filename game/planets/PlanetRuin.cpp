@@ -33,10 +33,7 @@ void PlanetRuin::Update(float dt)
 
 std::uint32_t PlanetRuin::GetCheckSum()
 {
-    CheckSumArchive sum;
-    Fields fields = Fields::Summing(sum);
-    Describe(fields);
-    return sum.GetSum();
+    return CalculateCheckSumOfRecord(*this);
 }
 
 void PlanetRuin::Describe(Fields& fields)

@@ -1,6 +1,5 @@
 #include "game/player/FleetInfo.h"
 
-#include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 
 namespace Velk
@@ -16,10 +15,7 @@ void FleetInfo::Describe(Fields& fields)
 
 std::uint32_t FleetInfo::GetCheckSum() const
 {
-    CheckSumArchive sum;
-    Fields fields = Fields::Summing(sum);
-    const_cast<FleetInfo&>(*this).Describe(fields);
-    return sum.GetSum();
+    return CalculateCheckSumOfRecord(const_cast<FleetInfo&>(*this));
 }
 
 } // namespace Velk

@@ -129,4 +129,12 @@ void Fields::WriteName(Label label, std::string_view name)
     archive.WriteString(label, text);
 }
 
+std::uint32_t CalculateCheckSumOfRecord(Record& record)
+{
+    CheckSumArchive sum;
+    Fields fields = Fields::Summing(sum);
+    record.Describe(fields);
+    return sum.GetSum();
+}
+
 } // namespace Velk

@@ -282,4 +282,7 @@ private:
     std::uint32_t* sum = nullptr; ///< The archive's sum while summing, and null otherwise.
 };
 
+/// A record's fields, each summed by the rule of its type, as `Fields::Summing` sums them.
+std::uint32_t CalculateCheckSumOfRecord(Record& record);
+
 } // namespace Velk

@@ -111,10 +111,7 @@ float IPlanetConnection::PlayerCultureInfoWithLeader::GetCulturePercFor(int play
 
 std::uint32_t IPlanetConnection::PlayerCultureInfoWithLeader::GetCheckSum()
 {
-    CheckSumArchive sum;
-    Fields fields = Fields::Summing(sum);
-    Describe(fields);
-    return sum.GetSum();
+    return CalculateCheckSumOfRecord(*this);
 }
 
 IPlanetConnection::PlayerCultureInfo IPlanetConnection::PlayerCultureInfoWithLeader::GetLeaderCultureInfo() const

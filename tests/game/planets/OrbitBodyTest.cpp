@@ -187,6 +187,7 @@ TEST_F(OrbitBodyTest, APlayersKnowledgeSumsItsListsAndSightingsButNotItsStrength
     info.lastDetectedEntityGroup.items.EmplaceBack().count = 2;
     planet.SetAvailableHyperspaceNode(false);
     EXPECT_EQ(planet.GetCheckSum(), seenSum - 1);
+    EXPECT_EQ(info.lastDetectedFleetInfoOfEnemyEntities.GetCheckSum(), CalculateCheckSumOfFloat(30.0f));
 
     const std::string text = WriteToText([&](Fields& fields) { planet.IOrbitBody::DescribeState(fields); });
     EXPECT_THAT(text, testing::HasSubstr("\n\t\t\tANTILIGHT-dps 30.000000\n"));
