@@ -8,6 +8,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/HeadlessDevices.h"
 #include "tests/support/SoundFiles.h"
@@ -212,6 +213,29 @@ TEST_F(EntityNewsAndLooksTest, EventTimesAreSavedUnsummedAndZeroInASnapshot)
     EXPECT_EQ(Find(id).GetLastGameEventTime(GameEventType::Ping), 12.5f);
     EXPECT_EQ(Find(id).GetLastGameEventTime(GameEventType::AllianceCeaseFireBroken), 3.0f);
     EXPECT_EQ(Find(id).GetLastGameEventTime(GameEventType::AttackTargetInvalidWithNoReason), 0.0f);
+}
+
+TEST_F(EntityNewsAndLooksTest, EventTimesBeyondTheTypesAreReadInStepAndDropped)
+{
+    TestNode& planet = Make();
+    planet.SetLastGameEventTime(GameEventType::AllianceCeaseFireBroken, 3.0f);
+    planet.GetRecord(0).areChildrenVisible = false;
+    planet.SetName(u"Vega");
+    const int id = planet.GetID();
+
+    const std::string path = Save(ArchiveType::Text);
+    WriteWholeFile(path, Replace(ReadWholeFile(path), "lastGameEventTimeCount 144\n",
+                                 "lastGameEventTimeCount 146\nlastGameEventTime 1.00 Bits=1065353216\n"
+                                 "lastGameEventTime 2.00 Bits=1073741824\n"));
+    Load(path);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("146 requested but only 144 allowed")));
+
+    const TestNode& loaded = Find(id);
+    EXPECT_EQ(loaded.GetLastGameEventTime(GameEventType(0)), 1.0f);
+    EXPECT_EQ(loaded.GetLastGameEventTime(GameEventType(1)), 2.0f);
+    EXPECT_EQ(loaded.GetLastGameEventTime(GameEventType(2)), 3.0f);
+    EXPECT_FALSE(loaded.GetRecord(0).areChildrenVisible) << "what follows is read in step";
+    EXPECT_EQ(loaded.GetName(), StringView(u"Vega"));
 }
 
 TEST_F(EntityNewsAndLooksTest, ANameIsCutToItsRoomAndSummedAsItsCharacters)
