@@ -375,6 +375,51 @@ TEST_F(PlanetTest, AModuleStandsUpToAThirdAsFarBelowThePlanetAsAbove)
     }
 }
 
+TEST_F(PlanetTest, EverySavedValueOfAPlanetCountsInItsSumButItsTimersStarts)
+{
+    TestPlanet& planet = CreatePlanet();
+    const auto describe = [&](Fields& fields) { planet.IPlanet::DescribeState(fields); };
+    const std::string saved = WriteToText(describe);
+    const std::uint32_t sum = planet.GetCheckSum();
+    struct Case
+    {
+        const char* find;
+        const char* replacement;
+        bool summed;
+    };
+    const Case cases[] = {
+        {"hasBeenBombed FALSE", "hasBeenBombed TRUE", true},
+        {"\tIsValid TRUE", "\tIsValid FALSE", false},
+        {"lastBomberPlayerIndex -1", "lastBomberPlayerIndex 2", true},
+        {"timeUntilColonized -1.000000", "timeUntilColonized 3.000000", true},
+        {"colonizingPlayerIndex -1", "colonizingPlayerIndex 4", true},
+        {"currRuinType 0", "currRuinType 2", true},
+        {"population 0.000000", "population 7.000000", true},
+        {"artifactDefName \"\"", "artifactDefName \"ArtifactA\"", true},
+        {"artifactLevel -1", "artifactLevel 3", true},
+        {"hasArtifactBeenDiscoveredByAnyPlayer FALSE", "hasArtifactBeenDiscoveredByAnyPlayer TRUE", true},
+        {"lastTimePlayerOwnerChanged -1.000000", "lastTimePlayerOwnerChanged 5.000000", true},
+        {"useRallyOffset FALSE", "useRallyOffset TRUE", true},
+        {"rallyOffset [ 0.000000 0.000000 0.000000 ]", "rallyOffset [ 0.000000 1.000000 0.000000 ]", true},
+        {"health 0.000000", "health 1.000000", true},
+        {"allegiance 0.000000", "allegiance 1.000000", true},
+        {"allegianceRate 0.000000", "allegianceRate 1.000000", true},
+        {"hasRings FALSE", "hasRings TRUE", true},
+        {"homePlanetDistance -1", "homePlanetDistance 1", true},
+    };
+    for (const Case& test : cases)
+    {
+        EXPECT_TRUE(ReadFromText(Replace(saved, test.find, test.replacement), describe)) << test.find;
+        EXPECT_EQ(planet.GetCheckSum() != sum, test.summed) << test.find;
+        EXPECT_TRUE(ReadFromText(saved, describe));
+        EXPECT_EQ(planet.GetCheckSum(), sum);
+    }
+
+    // A timer's start counts through the time since then.
+    EXPECT_TRUE(ReadFromText(Replace(saved, "StartTime 0.000000", "StartTime -2.000000"), describe));
+    EXPECT_NE(planet.GetCheckSum(), sum);
+}
+
 TEST_F(PlanetTest, ResourceAsteroidsAreFreeUntilAnExtractorStandsOnThem)
 {
     TestPlanet& planet = CreatePlanet(2);
