@@ -43,6 +43,9 @@ public:
 
     /// The ping effect on the entity, for a local player who sees it.
     virtual void ShowPingEffect(Entity& /*entity*/) {}
+
+    /// A unit has begun to dock or launch its strike craft: the commands offered for a selection may have changed.
+    virtual void RefreshCommandSlots(Entity& /*unit*/) {}
 };
 
 /// The four partial sums of the synchronisation log: every entity's checksum, spatial state, damage and orders.

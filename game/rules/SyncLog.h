@@ -11,8 +11,16 @@ namespace Velk
 class SyncLog : public GlobalSystem<SyncLog>
 {
 public:
-    /// Borrowed; null while no log is open.
-    void SetFile(File* openFile) { file = openFile; }
+    /// Borrowed; null for none. A closed file writes nothing.
+    void SetFile(File* logFile) { file = logFile; }
+
+    /// For the owner of the file, before it goes.
+    void Forget(const File& logFile)
+    {
+        if (file == &logFile)
+            file = nullptr;
+    }
+
     bool IsOpen() const { return file && *file; }
 
     /// Writes nothing while no log is open, or where the system is not built.

@@ -20,6 +20,7 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/NameSystem.h"
+#include "game/rules/SyncLog.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/events/GameEventData.h"
 
@@ -48,6 +49,7 @@ private:
     LocalPlayer localPlayer;
     LocalStateSwitch localStateSwitch;
     DebugSwitches debugSwitches;
+    SyncLog syncLog;
     GameEventData gameEventData;
     GalaxyScenarioDef galaxyScenarioDef{entitySystem};
     GameplayConstantsSystem gameplayConstants;

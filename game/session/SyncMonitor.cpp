@@ -11,6 +11,7 @@
 #include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"
+#include "game/rules/SyncLog.h"
 
 namespace Velk
 {
@@ -66,6 +67,12 @@ SyncMonitor::SyncMonitor(SyncMonitorOwner* owner) : owner(owner ? owner : &inert
     reportedCheckSums.Reserve(reportedCheckSumsRoom);
 }
 
+SyncMonitor::~SyncMonitor()
+{
+    if (SyncLog* log = SyncLog::Find())
+        log->Forget(logFile);
+}
+
 void SyncMonitor::Reset()
 {
     checkSum = 0;
@@ -83,6 +90,8 @@ void SyncMonitor::OpenLog()
 
     const DynamicString name = Format("SyncLog-Player%d%s", LocalPlayer::Get().GetIndex(), GetPlaybackSuffix());
     logFile = File::Open(FilePath(GetChecksumFilePath(name)), FileMode::Log, FileType::Text);
+    if (SyncLog* log = SyncLog::Find())
+        log->SetFile(&logFile);
 }
 
 void SyncMonitor::UpdateCheckSum(const Galaxy& galaxy)

@@ -52,11 +52,16 @@ public:
 
     /// Borrowed; null for none.
     explicit SyncMonitor(SyncMonitorOwner* owner = nullptr);
+    ~SyncMonitor();
+
+    SyncMonitor(const SyncMonitor&) = delete;
+    SyncMonitor& operator=(const SyncMonitor&) = delete;
 
     /// As at construction, with the log closed: at the end of each game.
     void Reset();
 
-    /// At the start of a game in which the user has a player: the log of that game, when logging is on.
+    /// At the start of a game in which the user has a player: the log of that game, when logging is on. The
+    /// simulation writes its own lines into it too.
     void OpenLog();
 
     /// The checksum of the tick being simulated, after the galaxy's tick, when the tick is a checksum tick.

@@ -8,6 +8,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/SyncLog.h"
 #include "game/units/combat/IDamage.h"
@@ -368,6 +369,12 @@ void IOrder::ExecuteFrontOrder(const OrderSegment& segment)
         return ExecuteExitGravityWellOrder(segment);
     case OrderType::Retreat:
         return ExecuteRetreatOrder(segment);
+    case OrderType::Dock:
+    case OrderType::AutoDock:
+    case OrderType::Launch:
+        if (const Galaxy* galaxy = owner.GetGalaxy())
+            galaxy->GetListener().RefreshCommandSlots(owner);
+        return;
     default:
         // Exploring is the routine's work alone; an owner without an attacker, a bombing feature or abilities does
         // nothing for the orders that need them.

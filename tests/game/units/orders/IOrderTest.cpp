@@ -136,9 +136,28 @@ TEST_F(OrderTest, TheModeChoosesWhetherTheQueueIsCleared)
     }
 }
 
+TEST_F(OrderTest, DockingAndLaunchingOnlyRefreshTheCommandsOffered)
+{
+    struct Refreshes final : GalaxyListener
+    {
+        void RefreshCommandSlots(Entity& unit) override { units.push_back(&unit); }
+        std::vector<Entity*> units;
+    } refreshes;
+    GetGalaxy().SetListener(&refreshes);
+    TestShip& ship = MakeShip();
+
+    ship.PushDockOrder(IOrder::replace);
+    ship.PushLaunchOrder(IOrder::keepQueue);
+    ship.PushAutoDockOrder();
+    EXPECT_THAT(refreshes.units, ElementsAre(&ship, &ship)) << "the launch waits behind the dock order";
+    EXPECT_EQ(ship.GetFrontSegment(), nullptr);
+    EXPECT_EQ(ship.moveUpdates, 0);
+    GetGalaxy().SetListener(nullptr);
+}
+
 TEST_F(OrderTest, ADeadShipRefusesOrdersAndTheLogShowsThemAll)
 {
-    SyncLog log;
+    SyncLog& log = SyncLog::Get();
     File file = File::Open(FilePath::Native("sync.txt"), FileMode::Log, FileType::Text);
     log.SetFile(&file);
 
