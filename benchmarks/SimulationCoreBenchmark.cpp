@@ -1,6 +1,6 @@
-// The entity core under the load of a large game: 20,000 live entities of six types, made, summed, saved, loaded
-// and ticked. The full checksum should take under 1 ms, a binary save and a binary load under 100 ms each, and a
-// steady tick should allocate nothing while the pools have room.
+// The entity core under the load of a large game: 20,000 live entities of six types, made, summed, saved, loaded,
+// ticked and cleared. The full checksum should take under 1 ms, a binary save and a binary load under 100 ms each, and
+// a steady tick should allocate nothing while the pools have room.
 
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
@@ -288,6 +288,21 @@ void LoadBinary(benchmark::State& state)
         state.SkipWithError("The load differs from the save.");
 }
 
+/// The end of a game: every entity leaves the galaxy and its systems.
+void ClearGalaxy(benchmark::State& state)
+{
+    CoreGame game;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        game.Fill();
+        state.ResumeTiming();
+        game.Empty();
+    }
+    if (game.CountEntities() != 0)
+        state.SkipWithError("Entities are left.");
+}
+
 /// Every step of the tick with nothing to do, over the 20,000.
 void IdleTick(benchmark::State& state)
 {
@@ -333,6 +348,7 @@ BENCHMARK(CreateAndFlush)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullCheckSum)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClearGalaxy)->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SteadyTickAllocations)->Unit(benchmark::kMicrosecond);
 

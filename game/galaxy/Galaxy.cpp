@@ -161,8 +161,12 @@ void Galaxy::DestroyEntity(Entity& entity)
 
 void Galaxy::RemoveAllEntitiesOfType(EntityType type)
 {
-    for (Entity* entity : entityLists[type])
-        RemoveEntity(*entity);
+    // A list holds each entity once, so with nothing queued before it there is no repeat to look for.
+    if (pendingRemovals.IsEmpty())
+        pendingRemovals.Append(entityLists[type]);
+    else
+        for (Entity* entity : entityLists[type])
+            RemoveEntity(*entity);
     FlushRemovedEntities();
 }
 

@@ -7,6 +7,7 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/session/SyncMonitor.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestEntities.h"
 
@@ -216,6 +217,18 @@ TEST_F(SyncMonitorTest, AnErrorWritesOneStateFileAndSaysWhere)
                             StartsWith("m_PlanetSystem:"), StartsWith("m_CapitalShipSystem:"),
                             StartsWith("m_FrigateSystem:"), "[0]TestUnit: " + fullSum, "TestUnit:" + fullSum,
                             "CombinedEntities:" + fullSum));
+}
+
+TEST_F(SyncMonitorTest, AFindingTravelsAsItsFourFields)
+{
+    EXPECT_EQ(WriteToText(SyncErrorInfo()), "isDetected FALSE\nplayerIndexA -1\nplayerIndexB -1\ntick -1\n");
+
+    SyncErrorInfo info;
+    ReadFromText("isDetected TRUE\nplayerIndexA 3\nplayerIndexB 1\ntick 4200\n", info);
+    EXPECT_TRUE(info.isDetected);
+    EXPECT_EQ(info.playerIndexA, 3);
+    EXPECT_EQ(info.playerIndexB, 1);
+    EXPECT_EQ(info.tick, 4200);
 }
 
 TEST_F(SyncMonitorTest, StateFilesAreNamedForTheirOccasion)
