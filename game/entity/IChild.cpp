@@ -4,13 +4,48 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
+#include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/orders/IOrder.h"
 
 namespace Velk
 {
 
-Entity* IChild::GetStar() const
+Entity* IChild::FindStar(int movesLeft) const
 {
-    return FindAncestorOfKind(AncestorKind::Star, true);
+    if (Entity* star = FindAncestorOfKind(AncestorKind::Star, true))
+        return star;
+
+    // In flight with no star above it: the star at both ends of the front move, if they share one.
+    const IMove* move = owner.GetIMove();
+    const IMove::MoveSegment* front = move && owner.GetIOrder() ? move->GetFrontSegment() : nullptr;
+    if (!front || !front->target || movesLeft == 0)
+        return nullptr;
+    Entity* targetStar = FindStarOf(*front->target, movesLeft - 1);
+    if (!front->hyperspaceSource)
+        return targetStar;
+    return targetStar == FindStarOf(*front->hyperspaceSource, movesLeft - 1) ? targetStar : nullptr;
+}
+
+Entity* IChild::GetEffectiveOrbitBody() const
+{
+    Entity* body = nullptr;
+    const IHyperspace* hyperspace = owner.GetIHyperspace();
+    const IOrder* orders = owner.GetIOrder();
+    const IOrder::OrderSegment* frontOrder = orders ? orders->GetFrontOrder() : nullptr;
+    if (hyperspace && hyperspace->GetState() != HyperspaceState::None &&
+        hyperspace->GetState() != HyperspaceState::Charging)
+        body = GetJumpDestination();
+    else if (frontOrder && frontOrder->order == OrderType::ForceHyperspace)
+        body = frontOrder->target;
+    return body ? body : GetOrbitBody();
+}
+
+Entity* IChild::GetJumpDestination() const
+{
+    const IMove* move = owner.GetIMove();
+    const IMove::MoveSegment* jump = move ? move->GetHyperspaceSegment() : nullptr;
+    return jump ? jump->target : GetOrbitBody();
 }
 
 Entity* IChild::FindAncestorOfKind(AncestorKind kind, bool includeSelf) const
@@ -62,6 +97,12 @@ void IChild::DescribeState(Fields& fields)
 {
     if (!fields.IsSumming())
         fields.Nested("parent", [&] { fields("entityID", ArchivableEntityPtr(parent)); });
+}
+
+Entity* IChild::FindStarOf(Entity& entity, int movesLeft)
+{
+    const IChild* child = entity.GetIChild();
+    return child ? child->FindStar(movesLeft) : nullptr;
 }
 
 Entity* GetEntityStar(Entity* entity)

@@ -49,13 +49,17 @@ public:
 
     /// The star the entity is at: the nearest star up the tree, or, for one in flight with no star above it, the star
     /// at both ends of its front move segment. Null in a jump between two stars.
-    Entity* GetStar() const;
+    Entity* GetStar() const { return FindStar(maxMoveHops); }
 
     /// The entity itself if it is a planet, else the nearest ancestor that is one.
     Entity* GetPlanet() const { return FindAncestorOfKind(AncestorKind::Planet, true); }
 
     /// The entity itself if it is an orbit body, else the nearest ancestor that is one.
     Entity* GetOrbitBody() const { return FindAncestorOfKind(AncestorKind::OrbitBody, true); }
+
+    /// The orbit body that the entity counts as belonging to for orders and for its owner's view: where its jump ends,
+    /// or where a forced jump is ordered to, else its orbit body.
+    Entity* GetEffectiveOrbitBody() const;
 
     /// The first entity up the parent chain, from the entity itself when `includeSelf`, that is of the kind.
     Entity* FindAncestorOfKind(AncestorKind kind, bool includeSelf) const;
@@ -70,6 +74,15 @@ public:
 
 private:
     friend class IParent;
+
+    /// Ships in flight may follow each other's moves in a circle; the search gives up after this many.
+    static constexpr int maxMoveHops = 16;
+
+    Entity* FindStar(int movesLeft) const;
+
+    /// An end without a place in the tree has no star.
+    static Entity* FindStarOf(Entity& entity, int movesLeft);
+    Entity* GetJumpDestination() const;
 
     Entity& owner;
     Entity* parent = nullptr;
