@@ -1,5 +1,6 @@
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/text/Utf.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"
@@ -211,7 +212,11 @@ TEST_F(OrbitBodyTest, AHolderMakesOneCloudOfEachKindAndTakesThemAway)
         ASSERT_NE(cloud, nullptr);
         EXPECT_EQ(cloud->GetIPipCloud()->GetOrbitBody(), &planet);
         EXPECT_EQ(cloud->GetIPipCloud()->GetDefinition().pipCloudType, type);
+        EXPECT_EQ(ToUtf8(cloud->GetDefinition().GetName().GetName()),
+                  "PipCloud" + std::string(GetPipCloudTypeName(type)));
     }
+    EXPECT_EQ(GetPipCloudTypeName(PipCloudType::Invalid), "Invalid");
+    EXPECT_EQ(GetPipCloudTypeName(PipCloudType(4)), "");
 
     Entity& member = Create("ResourceAsteroidMetal");
     clouds.GetPipCloud(PipCloudType::Modules)->GetIPipCloud()->AddEntity(member);

@@ -1,9 +1,15 @@
+#include "engine/foundation/text/Utf.h"
+#include "engine/services/Settings.h"
+#include "engine/services/WatchedFiles.h"
 #include "game/planets/pipclouds/PipCloudBrushes.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
+#include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -86,6 +92,31 @@ TEST_F(PipCloudBrushesTest, AMissingFileOrAnImpossibleCountIsReportedAndGivesNoS
     EXPECT_FALSE(ReadFromText(text, info));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'segmentCount' is 2000000000")));
     EXPECT_EQ(info.GetSegmentCount(), 0);
+}
+
+TEST_F(PipCloudBrushesTest, AWatchedLayoutIsCutAnewAndAnnouncedWhenItChanges)
+{
+    Load(1, 2, 4);
+    Settings::Get().SetBool(SettingKey::IsWatchedFilesOn, true);
+    WatchedFiles::Get().Start();
+    std::vector<std::string> announcements;
+    brushes.WatchFile([&](StringView message) { announcements.push_back(ToUtf8(message)); });
+
+    // Replaced in one step, as an editor does, so that the watcher sees one change.
+    const std::filesystem::path path = "Window/PipCloudBrush.brushlayout";
+    WriteWholeFile("draft", "TXT\n" + CloudText("Modules", 3) + CloudText("FriendlyShips", 1) +
+                                CloudText("EnemyShips", 5) + CloudText("Planets", 2));
+    std::filesystem::last_write_time("draft", std::filesystem::last_write_time(path) + std::chrono::hours(1));
+    std::filesystem::rename("draft", path);
+    WatchedFiles::Get().CheckFiles();
+    WatchedFiles::Get().ProcessChangedFiles();
+
+    EXPECT_THAT(announcements,
+                ElementsAre(testing::MatchesRegex("PipCloudBrushes Reloaded: .*PipCloudBrush.brushlayout")));
+    EXPECT_EQ(brushes.FindInfo(PipCloudType::Modules)->GetSegmentCount(), 3);
+    EXPECT_EQ(enemies.GetSegmentCount(), 5);
+    EXPECT_EQ(brushes.FindInfo(PipCloudType::Planets)->GetSegmentCount(), 0);
+    WatchedFiles::Get().Stop();
 }
 
 } // namespace
