@@ -4,6 +4,7 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -491,6 +492,13 @@ Vector3 IOrder::GetFormationDirection() const
     if (lastKnownFormationDirection.GetLengthSquared() > minFormationDirectionLengthSquared)
         return lastKnownFormationDirection;
     return GetForwardDirection(owner);
+}
+
+void IOrder::GetDebugText(DebugTextRender& text) const
+{
+    // White on a shadow of black that is fully transparent.
+    for (const OrderSegment& segment : orderSegments)
+        text.PrintColored(Color::FromNamedColorAlpha(NamedColor::White, 1.0f), "Order: %s", EnumName(segment.order));
 }
 
 // The pre-auto-action place.

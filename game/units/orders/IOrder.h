@@ -16,6 +16,7 @@
 namespace Velk
 {
 
+class DebugTextRender;
 class Entity;
 class Fields;
 
@@ -150,6 +151,9 @@ public:
     /// The stored offset along the galaxy's axes, for a move order back there.
     Vector3 GetPreAutoActionOffset() const;
     GalaxyPosition GetPreAutoActionPosition() const;
+
+    /// The developer's lines above the unit: one for each queued order, front first.
+    void GetDebugText(DebugTextRender& text) const;
 
     // Saved state: the order AI's routines, the queue, and the pre-auto-action place.
 

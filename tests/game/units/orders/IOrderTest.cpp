@@ -1,6 +1,8 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/rules/SyncLog.h"
 #include "game/units/orders/IOrder.h"
@@ -355,6 +357,25 @@ TEST_F(OrderTest, AnOrderEndsWhenItsMovementIsOverAndTheNextOneStarts)
     EXPECT_TRUE(Orders(ship).empty());
 }
 
+TEST_F(OrderTest, TheDebugTextNamesEveryQueuedOrder)
+{
+    TestShip& ship = MakeShip();
+    TestNode& planet = MakePlanet();
+    ship.PushRetreatOrder(&planet);
+    ship.PushMoveArbitraryOrder(&planet, Vector3(), IOrder::keepQueue);
+    DebugTextRender text;
+    ship.GetDebugText(text);
+
+    std::vector<std::string> lines;
+    for (const DebugTextRender::StringInfo& line : text.GetLines())
+    {
+        lines.push_back(ToUtf8(line.text));
+        EXPECT_EQ(line.textColor, Color(1.0f, 1.0f, 1.0f, 1.0f));
+        EXPECT_EQ(line.shadowColor, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    EXPECT_THAT(lines, ElementsAre("Order: Retreat", "Order: MOVEARBITRARY"));
+}
+
 TEST_F(OrderTest, ASegmentSumsEveryFieldByTheRuleOfItsType)
 {
     TestShip& owner = MakeShip();
@@ -378,6 +399,22 @@ TEST_F(OrderTest, ASegmentSumsEveryFieldByTheRuleOfItsType)
     EXPECT_EQ(Sum(segment), 0xfe800010u);
     segment.reachTolerance = -2.0f;
     EXPECT_EQ(Sum(segment), 0x3e800010u) << "a negative float counts twice";
+}
+
+TEST_F(OrderTest, TheQueueSumsItsRoutinesSegmentsAndAnchor)
+{
+    TestShip& ship = MakeShip();
+    TestNode& planet = MakePlanet();
+    // Four routines done, and the bombing routine done and idle at -1.
+    EXPECT_EQ(ship.IOrder::GetCheckSum(), 4u);
+
+    // The anchor's identifier 1, its space 1 and 3 x 1.0f for the offset.
+    ship.SetPreAutoAction(&planet, GalaxyPositionOffset(CoordinateSpace::Galaxy, Vector3(0.0f, 0.0f, 1.0f)));
+    EXPECT_EQ(ship.IOrder::GetCheckSum(), 0xbe800006u);
+
+    // A dock order: 11, and the owner's identifier 0; no routine watches it.
+    ship.PushDockOrder(IOrder::keepQueue);
+    EXPECT_EQ(ship.IOrder::GetCheckSum(), 0xbe800006u + 11u);
 }
 
 TEST_F(OrderTest, ASegmentIsSavedUnderItsLabelsInOrder)
