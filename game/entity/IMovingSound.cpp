@@ -5,7 +5,7 @@
 namespace Velk
 {
 
-void IMovingSound::Update(EntitySoundPlayer& player)
+void IMovingSound::UpdateMovingSound(EntitySoundPlayer& player)
 {
     const SoundID* wanted = GetMovingSound();
     if (wanted != current)

@@ -38,7 +38,7 @@ public:
     virtual const SoundID* GetMovingSound() const = 0;
 
     /// Follows GetMovingSound: a sound that was replaced fades out at once, and the current one plays on.
-    void Update(EntitySoundPlayer& player);
+    void UpdateMovingSound(EntitySoundPlayer& player);
 
     /// Lets both sounds fade out; for an entity that leaves the moving sounds.
     void ReleaseSounds();

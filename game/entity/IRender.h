@@ -16,6 +16,7 @@ struct IRenderDefinition;
 /// The entity's side of drawing. The simulation moves in whole ticks while the view draws every frame, so the part
 /// keeps two snapshots of the entity's basis a fixed number of ticks apart and blends them: an entity is drawn one
 /// period behind the simulation, and smoothly. Nothing of it is saved or summed; the view rebuilds it every frame.
+/// An entity with this part answers ISpatial.
 class IRender
 {
 public:

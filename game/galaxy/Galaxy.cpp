@@ -215,7 +215,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 void Galaxy::UpdateMovingSounds()
 {
     for (Entity* entity : movingSounds)
-        entity->GetIMovingSound()->Update(*soundPlayer);
+        entity->GetIMovingSound()->UpdateMovingSound(*soundPlayer);
 }
 
 void Galaxy::OnEntityOwnerChanged(Entity& /*entity*/, int /*previousOwnerIndex*/)

@@ -1,18 +1,45 @@
 #include "tests/support/TestNodes.h"
 
+#include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/planets/IOrbitBodyDefinition.h"
+#include "game/planets/IPlanetDefinition.h"
+#include "game/planets/resources/IResourceAsteroidDef.h"
 
 namespace Velk
 {
+namespace
+{
+
+const IOrbitBodyDefinition emptyOrbitBody;
+const IPlanetDefinition emptyPlanet;
+const IResourceAsteroidDef emptyAsteroid;
+
+/// The asteroid part draws its mesh from this, so that the game's streams stay as they are.
+RandomStream& GetAsteroidStream()
+{
+    static RandomStream stream;
+    return stream;
+}
+
+bool IsBuiltPart(EntityInterface feature)
+{
+    return feature == EntityInterface::IOrbitBody || feature == EntityInterface::IPlanet ||
+           feature == EntityInterface::IResourceAsteroid;
+}
+
+} // namespace
 
 TestNode::TestNode(const CannonShellDef& definition)
     : Entity(definition), IChild(static_cast<Entity&>(*this)), IParent(static_cast<Entity&>(*this)),
       IPlayerOwned(static_cast<Entity&>(*this)),
       IRender(static_cast<Entity&>(*this), definition.render, IRender::fastPeriodTicks),
       IName(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)), IHUD(definition.hud),
-      IPing(static_cast<Entity&>(*this)), IMovingSound(static_cast<Entity&>(*this))
+      IPing(static_cast<Entity&>(*this)), IMovingSound(static_cast<Entity&>(*this)),
+      IOrbitBody(static_cast<Entity&>(*this), emptyOrbitBody), IPlanet(static_cast<Entity&>(*this), emptyPlanet),
+      IResourceAsteroid(static_cast<Entity&>(*this), emptyAsteroid, GetAsteroidStream())
 {}
 
 void TestNode::DescribeState(Fields& fields)
@@ -50,9 +77,11 @@ bool TestNode::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 
 void* TestNode::FindInterface(EntityInterface feature)
 {
-    if (feature != EntityInterface::Invalid && feature != EntityInterface::Count && kinds[feature])
-        return this;
-    return Answers::Find(*this, feature);
+    if (feature == EntityInterface::Invalid || feature == EntityInterface::Count || !kinds[feature])
+        return Answers::Find(*this, feature);
+    if (IsBuiltPart(feature))
+        return EntityAnswers<IOrbitBody, IPlanet, IResourceAsteroid>::Find(*this, feature);
+    return this;
 }
 
 void* TestFrigate::FindInterface(EntityInterface feature)

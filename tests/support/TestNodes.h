@@ -25,6 +25,9 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/combat/CannonShellDef.h"
 #include "game/entitytypes/ships/FrigateDef.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/resources/IResourceAsteroid.h"
 #include "game/units/combat/IDamage.h"
 
 #include <string_view>
@@ -36,8 +39,9 @@ class SoundID;
 
 /// Anything of the galaxy's tree: it holds others and sits in them, belongs to a player, is drawn, shows an icon, has a
 /// mesh, a name, event times, an empire-window row and a moving sound, and can die. What else it is (a star, a planet,
-/// an orbit body, a capital ship, a frigate, a squad, a resource asteroid) is chosen per entity with `MakeKind`: those
-/// queries answer with the body itself, which nothing reaches through them.
+/// an orbit body, a capital ship, a frigate, a squad, a resource asteroid) is chosen per entity with `MakeKind`.
+/// Planets, orbit bodies and resource asteroids answer with their parts, of empty definitions; the kinds whose features
+/// are not built yet answer with the node itself, which nothing reaches through them.
 class TestNode final : public Entity,
                        public IArchive,
                        public ICheckSum,
@@ -55,7 +59,10 @@ class TestNode final : public Entity,
                        public IHUD,
                        public IPing,
                        public IMovingSound,
-                       public IDamage
+                       public IDamage,
+                       public IOrbitBody,
+                       public IPlanet,
+                       public IResourceAsteroid
 {
 public:
     using Definition = CannonShellDef;
@@ -100,6 +107,14 @@ public:
     void OnNameChanged() override { ++nameChanges; }
 
     const SoundID* GetMovingSound() const override { return movingSound; }
+
+    float GetMainViewIconChildrenRadius() const override { return radius; }
+    float GetVisibilityRadius() const override { return radius; }
+    void MakeRuined(int) override {}
+    StringView GetTypeNameStringID() const override { return {}; }
+    StringView GetAsteroidTemplateName() const override { return {}; }
+    StringView GetDustCloudTemplateName() const override { return {}; }
+    void GetCloudColor(Color& color) const override { color = Color(); }
 
     GalaxyBasis basis;
     float radius = 10.0f;

@@ -288,20 +288,20 @@ TEST_F(EntityNewsAndLooksTest, AChangeOfMovingSoundFadesTheOldOneOutAndTheNewOne
     TestNode& ship = Make();
 
     ship.movingSound = &engine;
-    ship.Update(player);
+    ship.UpdateMovingSound(player);
     ASSERT_EQ(ship.GetCurrentSound(), &engine);
     ASSERT_EQ(SoundSystem::Get().GetPlayingSounds().size(), 1u);
-    ship.Update(player);
+    ship.UpdateMovingSound(player);
     EXPECT_EQ(SoundSystem::Get().GetPlayingSounds().size(), 1u) << "the same sound plays on";
 
     ship.movingSound = &charge;
-    ship.Update(player);
+    ship.UpdateMovingSound(player);
     EXPECT_EQ(ship.GetCurrentSound(), &charge);
     EXPECT_EQ(SoundSystem::Get().GetPlayingSounds().size(), 2u);
     EXPECT_EQ(CountFadingOut(), 1);
 
     ship.movingSound = nullptr;
-    ship.Update(player);
+    ship.UpdateMovingSound(player);
     EXPECT_EQ(ship.GetCurrentSound(), nullptr);
     EXPECT_EQ(CountFadingOut(), 2);
     EXPECT_EQ(player.calls, 3);
