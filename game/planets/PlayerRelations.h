@@ -5,6 +5,8 @@
 namespace Velk
 {
 
+class Entity;
+
 /// What the planets ask of the players, by the player indexes that they store. The player system answers it; on its
 /// own it knows no player: an index names none, a player is at peace with itself alone and has researched nothing.
 class PlayerRelations
@@ -17,6 +19,12 @@ public:
 
     /// Itself, a mutual cease-fire or peace treaty, or the grace period after one has ended.
     virtual bool IsAtPeaceWith(int playerIndex, int otherPlayerIndex) const { return playerIndex == otherPlayerIndex; }
+
+    /// Whether the player's alliance counts the entity as an enemy's.
+    virtual bool IsEnemyEntity(int /*playerIndex*/, Entity& /*entity*/) const { return false; }
+
+    /// Whether the player's computer player raids as a pirate.
+    virtual bool IsPirateRaider(int /*playerIndex*/) const { return false; }
 
     /// The player's research float modifier of that kind; 0 for an index that names no player.
     virtual float GetResearchFloatModifier(int /*playerIndex*/, ResearchFloatModifierType /*type*/) const

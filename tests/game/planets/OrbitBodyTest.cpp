@@ -111,14 +111,21 @@ TEST_F(OrbitBodyTest, TheAverageCultureIsTheMeanOfThePhaseLanesClamped)
     EXPECT_EQ(body.GetAverageCulturePerc(0, players), 1.0f);
 }
 
-/// Players 0 and 1 are allies.
+/// Players 0 to 3 exist; 0 and 1 are allies; 3 raids as a pirate.
 class Allies final : public PlayerRelations
 {
 public:
+    bool HasPlayer(int player) const override { return player >= 0 && player <= 3; }
     bool IsAtPeaceWith(int player, int other) const override { return player == other || player + other == 1; }
+    bool IsEnemyEntity(int player, Entity& entity) const override
+    {
+        const int owner = entity.GetIPlayerOwned()->GetPlayerIndex();
+        return owner != -1 && !IsAtPeaceWith(player, owner);
+    }
+    bool IsPirateRaider(int player) const override { return player == 3; }
 };
 
-TEST_F(OrbitBodyTest, FiltersSeeWhatThePlayerLastSaw)
+TEST_F(OrbitBodyTest, FiltersWeighWhatThePlayerLastSawAndWhoOwnsThePlanet)
 {
     TestPlanet& planet = CreatePlanet();
     const Allies allies;
@@ -127,12 +134,16 @@ TEST_F(OrbitBodyTest, FiltersSeeWhatThePlayerLastSaw)
         bool explored;
         int lastOwner;
         bool enemiesThere;
-        bool unexplored, clearable, neutral, friendly;
+        int owner;
+        bool unexplored, clearable, neutral, friendly, attackable, notPirates, pirates, attackableOrNeutral, threat;
     };
     const Case cases[] = {
-        {false, -1, true, true, false, false, false}, {true, -1, false, false, false, true, false},
-        {true, 1, true, false, true, false, true},    {true, 2, false, false, false, false, false},
-        {true, 0, false, false, false, false, true},
+        {false, -1, true, 2, true, false, false, false, false, false, false, false, false},
+        {true, -1, false, -1, false, false, true, false, false, false, false, true, true},
+        {true, 1, true, 1, false, true, false, true, false, false, false, false, false},
+        {true, 2, false, 2, false, false, false, false, true, true, false, true, true},
+        {true, 0, false, 3, false, false, false, true, true, false, true, true, true},
+        {true, 0, false, 0, false, false, false, true, false, false, false, false, false},
     };
     Entity& enemy = Create("ResourceAsteroidMetal");
     for (const Case& test : cases)
@@ -143,14 +154,24 @@ TEST_F(OrbitBodyTest, FiltersSeeWhatThePlayerLastSaw)
         info.attackableEnemyChildren.Clear();
         if (test.enemiesThere)
             info.attackableEnemyChildren.PushBack(&enemy);
+        planet.SetPlayerIndex(test.owner);
 
+        const int line = int(&test - cases);
         EXPECT_TRUE(IsPlanetAny(0).Test(planet));
-        EXPECT_EQ(IsPlanetUnexplored(0).Test(planet), test.unexplored) << test.lastOwner;
-        EXPECT_EQ(IsPlanetClearable(0).Test(planet), test.clearable) << test.lastOwner;
-        EXPECT_EQ(IsPlanetNeutral(0).Test(planet), test.neutral) << test.lastOwner;
-        EXPECT_EQ(IsPlanetFriendly(0, allies).Test(planet), test.friendly) << test.lastOwner;
+        EXPECT_EQ(IsPlanetUnexplored(0).Test(planet), test.unexplored) << line;
+        EXPECT_EQ(IsPlanetClearable(0).Test(planet), test.clearable) << line;
+        EXPECT_EQ(IsPlanetNeutral(0).Test(planet), test.neutral) << line;
+        EXPECT_EQ(IsPlanetFriendly(0, allies).Test(planet), test.friendly) << line;
+        EXPECT_EQ(IsPlanetAttackable(0, allies).Test(planet), test.attackable) << line;
+        EXPECT_EQ(IsPlanetAttackableExcludePirates(0, allies).Test(planet), test.notPirates) << line;
+        EXPECT_EQ(IsPlanetAttackableOnlyPirates(0, allies).Test(planet), test.pirates) << line;
+        EXPECT_EQ(IsPlanetAttackableOrNeutral(0, allies).Test(planet), test.attackableOrNeutral) << line;
+        EXPECT_EQ(IsPlanetAThreat(0, allies).Test(planet), test.threat) << line;
     }
     EXPECT_TRUE(IsPlanetUnexplored(7).Test(planet)); // no record for player 7
+    planet.SetPlayerIndex(2);
+    EXPECT_TRUE(IsPlanetAttackable(0, allies).Test(planet));
+    EXPECT_FALSE(IsPlanetAttackable(0).Test(planet)); // with no players, nothing is an enemy's
 }
 
 TEST_F(OrbitBodyTest, TheLocalPlayersViewIsOnlyForWhatIsShown)
