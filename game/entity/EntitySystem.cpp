@@ -7,6 +7,7 @@
 #include "game/abilities/IAbilityContainerDefinition.h"
 #include "game/entity/EntityDefFile.h"
 #include "game/entity/EntityPool.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/abilities/AbilityDef.h"
 #include "game/entitytypes/bodies/PlanetBonusDef.h"
 #include "game/entitytypes/bodies/PlanetDef.h"
@@ -113,14 +114,18 @@ const EntityDef* EntitySystem::ResolveDefinition(const EntityDefName& name) cons
     return manifest[index].definition.get();
 }
 
-Entity* EntitySystem::ResolveDefName(const EntityDefName& name) const
+Entity* EntitySystem::ResolveDefName(const EntityDefName& name, int playerIndex) const
 {
-    return ResolveDefinition(name) ? GetPrototype(name.ResolveIndex(*this)) : nullptr;
+    Entity* prototype = ResolveDefinition(name) ? GetPrototype(name.ResolveIndex(*this)) : nullptr;
+    if (prototype)
+        if (IPlayerOwned* owned = prototype->GetIPlayerOwned())
+            owned->SetPlayerIndex(playerIndex);
+    return prototype;
 }
 
-Entity* EntitySystem::ResolveDefName(ConstDefName slot) const
+Entity* EntitySystem::ResolveDefName(ConstDefName slot, int playerIndex) const
 {
-    return ResolveDefName(constDefNames.Get(slot));
+    return ResolveDefName(constDefNames.Get(slot), playerIndex);
 }
 
 std::unique_ptr<Entity> EntitySystem::CreatePrototypeEntity(const EntityDef* definition)

@@ -59,10 +59,14 @@ public:
 
     /// The prototype of the named definition; null for a type that has no class. A name that is set but names no
     /// definition is reported, at every lookup; the empty name is no definition.
-    Entity* ResolveDefName(const EntityDefName& name) const;
+    ///
+    /// A prototype that can be owned belongs to the player (-1 for none) until the next lookup, so that what depends
+    /// on its owner (prices after research, tests of ownership) is answered for that player. Hold no such answer
+    /// across another lookup.
+    Entity* ResolveDefName(const EntityDefName& name, int playerIndex = -1) const;
 
     /// The same for a definition that the game makes by its fixed name.
-    Entity* ResolveDefName(ConstDefName slot) const;
+    Entity* ResolveDefName(ConstDefName slot, int playerIndex = -1) const;
 
     /// Null for a definition of a type that has no class. Never from the pools, and never in a galaxy.
     static std::unique_ptr<Entity> CreatePrototypeEntity(const EntityDef* definition);

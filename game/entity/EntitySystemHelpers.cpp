@@ -5,6 +5,7 @@
 #include "game/abilities/IAbilityDefinition.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IEmpireWindowNode.h"
 #include "game/entitytypes/abilities/AbilityDef.h"
 #include "game/entitytypes/bodies/PlanetDef.h"
 #include "game/entitytypes/bodies/StarDef.h"
@@ -273,6 +274,8 @@ Entity* EmpireWindowNodeEntitySystemHelper::AcquireNode(Galaxy* galaxy)
     nodesInUse.PushBack(std::move(freeNodes.Front()));
     freeNodes.RemoveAt(0);
     node->SetGalaxyAndID(galaxy, -1);
+    if (IEmpireWindowNode* part = node->GetIEmpireWindowNode())
+        part->GetGroupedEntities().Clear();
     return node;
 }
 

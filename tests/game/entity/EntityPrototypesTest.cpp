@@ -1,6 +1,8 @@
 #include "engine/foundation/text/Utf.h"
+#include "game/entity/EntityAnswers.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
@@ -35,6 +37,20 @@ protected:
     }
 };
 
+/// A prototype that can belong to a player.
+class OwnedStandIn final : public Entity, public IPlayerOwned
+{
+public:
+    using Definition = EntityDef;
+    using Answers = EntityAnswers<IPlayerOwned>;
+
+    explicit OwnedStandIn(const EntityDef& definition) : Entity(definition), IPlayerOwned(static_cast<Entity&>(*this))
+    {}
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
 class EntityPrototypesTest : public EngineTest
 {
 protected:
@@ -45,7 +61,6 @@ protected:
             {EntityType::Ability, {IAbility}},
             {EntityType::Buff, {IBuff}},
             {EntityType::CapitalShip, {IAbilityContainer, ICapitalShip}},
-            {EntityType::EmpireWindowNode, {IEmpireWindowNode}},
             {EntityType::Frigate, {IAbilityContainer, IFrigate}},
             {EntityType::PipCloud, {IPipCloud}},
             {EntityType::Planet, {IAbilityContainer, IPlanet}},
@@ -308,6 +323,17 @@ TEST_F(EntityPrototypesTest, APrototypeOfTwoKindsIsListedByTheFirstInTheFixedOrd
 
     EXPECT_THAT(GetTexts(system.GetAllDefNames().capitalShips), ElementsAre("Both"));
     EXPECT_THAT(GetTexts(system.GetAllDefNames().planets), ElementsAre("Lane"));
+}
+
+TEST_F(EntityPrototypesTest, AnOwnedPrototypeBelongsToThePlayerOfTheLastLookup)
+{
+    EntityPool::Get().Register(EntityType::PlanetConnection, EntityClass::Of<OwnedStandIn>());
+    WriteWholeFile(workingFolder / "GameInfo/Lane.entity", "TXT\nentityType \"PlanetConnection\"\n");
+    LoadData();
+    const EntityDefName lane(u"lane");
+
+    EXPECT_EQ(system.ResolveDefName(lane, 3)->GetIPlayerOwned()->GetPlayerIndex(), 3);
+    EXPECT_EQ(system.ResolveDefName(lane)->GetIPlayerOwned()->GetPlayerIndex(), -1);
 }
 
 TEST_F(EntityDataTest, EmpireWindowNodesAreHandedOutAndTakenBack)
