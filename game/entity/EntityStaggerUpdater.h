@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/entity/EntityList.h"
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+
+/// What an owner of an EntityStaggerUpdater does for each entity that one of its passes hands it.
+class EntityStaggerUpdateCallback
+{
+public:
+    virtual ~EntityStaggerUpdateCallback() = default;
+
+    virtual void Update(Entity& entity) = 0;
+};
+
+/// Spreads work that is too costly for every entity in every tick over time. It keeps a list of entities and has two
+/// passes over it, each with a cursor of its own: the fast pass visits every entity once in each period of ticks, a
+/// share in each tick; the slow pass visits a fixed number of them on every so many ticks. An entity may be handed to
+/// both in one tick.
+///
+/// A saved game holds the cursors' positions and the fast pass's carry, not the list: the owner adds its entities
+/// again while the galaxy loads, and calls RestoreCursors when the load is done.
+class EntityStaggerUpdater
+{
+public:
+    /// Both are borrowed, and must outlive the updater.
+    EntityStaggerUpdater(EntityStaggerUpdateCallback& fastCallback, EntityStaggerUpdateCallback& slowCallback)
+        : fastCallback(fastCallback), slowCallback(slowCallback)
+    {}
+
+    EntityStaggerUpdater(const EntityStaggerUpdater&) = delete;
+    EntityStaggerUpdater& operator=(const EntityStaggerUpdater&) = delete;
+
+    /// The period and the interval are in ticks, and at least 1.
+    void SetUp(int newFastPeriod, int newSlowInterval, int newSlowCount);
+
+    /// At the end of the list. Each cursor stays at the entity that it was at; one that was at no entity goes to the
+    /// first.
+    void AddEntity(Entity& entity);
+
+    /// Each cursor keeps its position from the front, or goes to the first entity when the list is too short for it.
+    /// So a cursor at the removed entity goes on to the next, and one behind it skips an entity. An entity that is not
+    /// in the list changes nothing.
+    void RemoveEntity(Entity& entity);
+
+    /// Once a tick: the entities that the fast pass owes, the fraction carried to the next tick.
+    void UpdateFast();
+
+    /// Once a tick: the slow pass's entities, on ticks that are a multiple of its interval.
+    void UpdateSlow(int tick);
+
+    /// "slowIndex", "fastIndex" and "fastUpdateEntityCount". A read keeps the positions for RestoreCursors.
+    void DescribeState(Fields& fields);
+
+    /// Puts each cursor at the entity of its saved position, or at the first when there is none.
+    void RestoreCursors();
+
+    const EntityList& GetEntities() const { return entities; }
+
+    /// Positions from the front; -1 at no entity.
+    int GetSlowIndex() const { return GetCursorIndex(slowCursor); }
+    int GetFastIndex() const { return GetCursorIndex(fastCursor); }
+
+    float GetFastCarry() const { return fastCarry; }
+
+private:
+    int GetCursorIndex(EntityList::Iterator cursor) const;
+    void Visit(EntityList::Iterator& cursor, EntityStaggerUpdateCallback& callback);
+
+    EntityStaggerUpdateCallback& fastCallback;
+    EntityStaggerUpdateCallback& slowCallback;
+    int fastPeriod = 1;
+    int slowInterval = 1;
+    int slowCount = 0;
+
+    EntityList entities;
+    EntityList::Iterator slowCursor = entities.end();
+    EntityList::Iterator fastCursor = entities.end();
+    float fastCarry = 0.0f; ///< The visits that the fast pass owes, less those it made.
+    int savedSlowIndex = -1;
+    int savedFastIndex = -1;
+};
+
+} // namespace Velk
