@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/UIDMap.h"
 
 namespace Velk
@@ -58,6 +59,46 @@ void ArchivableEntityPtrList::Describe(Label countLabel, Fields& fields)
         int id = -1;
         fields("id", id);
         QueueFixup(entities.PushBack(nullptr), id);
+    }
+}
+
+void ArchivableDummyEntityPtrList::Describe(Label countLabel, Fields& fields)
+{
+    if (fields.IsSumming())
+        return;
+
+    if (fields.IsWriting())
+    {
+        int count = prototypes.GetCount();
+        fields(countLabel, count);
+        for (const Entity* prototype : prototypes)
+        {
+            EntityDefName name = prototype ? prototype->GetDefinition().GetName() : EntityDefName();
+            fields("defName", name);
+        }
+        return;
+    }
+
+    ListReader list(fields.GetArchive(), countLabel, ListReader::unlimited, sizeof(char16_t));
+    while (list.Next())
+    {
+        EntityDefName name;
+        fields("defName", name);
+        prototypes.PushBack(EntitySystem::Get().ResolveDefName(name));
+    }
+}
+
+void DescribeEntityID(Fields& fields, Entity** entity)
+{
+    if (fields.IsSumming())
+        return fields.SumOnly(*entity ? (*entity)->GetID() : 0);
+
+    int id = fields.IsReading() ? -1 : GetIDOrNone(*entity);
+    fields("EntityID", id);
+    if (fields.IsReading() && entity)
+    {
+        *entity = nullptr;
+        QueueFixup(*entity, id);
     }
 }
 

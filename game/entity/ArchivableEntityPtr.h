@@ -5,9 +5,21 @@
 //
 //     fields.Nested("target", [&] { fields("entityID", ArchivableEntityPtr(target)); });
 //     fields("numMembers", ArchivableEntityPtrList(members));
+//     ArchivableEntityPtrArray bankTargetIDs(bankTargets);
+//     fields("BankTargets", bankTargetIDs);
+//     ArchivableEntityPtrFixedVector(weapons).Describe(fields);
+//
+// Kinds of entities, rather than entities, are stored by the names of their definitions and read as prototypes:
+//
+//     fields("numBuildTypes", ArchivableDummyEntityPtrList(buildTypes));
 
+#include "engine/foundation/containers/FixedArray.h"
+#include "engine/foundation/containers/FixedVector.h"
+#include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
+
+#include <cstddef>
 
 namespace Velk
 {
@@ -36,6 +48,68 @@ public:
 
 private:
     EntityList& entities;
+};
+
+/// A count under its label, then the definition name of each prototype under "defName". A name that no definition has
+/// is reported and reads as an empty entry, which is written as the empty name. It adds nothing to a sum: it holds
+/// kinds of entities, which every peer has.
+class ArchivableDummyEntityPtrList final : public SingleLineRecord
+{
+public:
+    explicit ArchivableDummyEntityPtrList(EntityList& prototypes) : prototypes(prototypes) {}
+
+    void Describe(Label countLabel, Fields& fields) override;
+
+private:
+    EntityList& prototypes;
+};
+
+/// Reads the identifier under "EntityID" into a fix-up of the reference, or, with no reference, only reads it.
+void DescribeEntityID(Fields& fields, Entity** entity);
+
+/// Every slot under "EntityID", with no count.
+template<std::size_t Size>
+class ArchivableEntityPtrArray final
+{
+public:
+    explicit ArchivableEntityPtrArray(FixedArray<Entity*, Size>& entities) : entities(entities) {}
+
+    void Describe(Fields& fields)
+    {
+        for (Entity*& entity : entities)
+            DescribeEntityID(fields, &entity);
+    }
+
+private:
+    FixedArray<Entity*, Size>& entities;
+};
+
+/// "NumEntites", then each identifier under "EntityID". Reading appends; identifiers beyond the room are warned
+/// of, read and dropped.
+template<int Capacity>
+class ArchivableEntityPtrFixedVector final
+{
+public:
+    explicit ArchivableEntityPtrFixedVector(FixedVector<Entity*, Capacity>& entities) : entities(entities) {}
+
+    void Describe(Fields& fields)
+    {
+        if (fields.IsWriting())
+        {
+            int count = entities.GetCount();
+            fields.Unsummed("NumEntites", count);
+            for (Entity*& entity : entities)
+                DescribeEntityID(fields, &entity);
+            return;
+        }
+
+        ListReader list(fields.GetArchive(), "NumEntites", Capacity - entities.GetCount(), sizeof(int));
+        while (list.Next())
+            DescribeEntityID(fields, list.IsSurplus() ? nullptr : &entities.EmplaceBack(nullptr));
+    }
+
+private:
+    FixedVector<Entity*, Capacity>& entities;
 };
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #include "game/entity/EntityList.h"
 
 #include "game/entity/Entity.h"
+#include "game/units/movement/SpatialHelpers.h"
 
 namespace Velk
 {
@@ -15,6 +16,21 @@ int GetIndexOf(const EntityList& list, EntityList::ConstIterator position)
             return index;
     }
     return index;
+}
+
+ClosestEntityFinder FindClosestEntityInRange(EntityList::ConstIterator first, EntityList::ConstIterator last,
+                                             ClosestEntityFinder finder)
+{
+    for (; first != last; ++first)
+    {
+        const float distance = GetDistanceBetweenEntities(finder.isLessRadii, *finder.from, **first);
+        if (distance < finder.bestDistance)
+        {
+            finder.bestDistance = distance;
+            finder.closest = *first;
+        }
+    }
+    return finder;
 }
 
 std::uint32_t CalculateCheckSumOfEntityList(const EntityList& list)

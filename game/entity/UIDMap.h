@@ -37,6 +37,9 @@ public:
     /// Each reference becomes the entity that had its identifier, or null (-1 included). Nothing is reported.
     void ResolveFixups();
 
+    /// The references queued since the last resolution.
+    int GetFixupCount() const { return fixups.GetCount(); }
+
     /// For a loader that abandons a load: the references would point at entities that are gone.
     void DropFixups() { fixups.Clear(); }
 

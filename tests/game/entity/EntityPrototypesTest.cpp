@@ -1,6 +1,7 @@
 #include "engine/foundation/text/Utf.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/EntityPool.h"
+#include "game/entity/EntityPredicates.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/player/ResearchSubjectDef.h"
@@ -376,6 +377,16 @@ TEST_F(EntityDataTest, AShipsColonizeAbilityIsFoundInItsDefinition)
     EXPECT_FALSE(
         colonize.FindColonizeAbilityName(*system.ResolveDefName(EntityDefName(u"FrigatePhaseSupport"))).IsSet());
     EXPECT_FALSE(colonize.FindColonizeAbilityName(*system.ResolveDefName(EntityDefName(u"PlayerTech"))).IsSet());
+}
+
+TEST_F(EntityDataTest, AFrigateIsOfTheRoleThatItsDefinitionGives)
+{
+    LoadData();
+    const IsFrigateOfRole isColony(FrigateRoleType::Colony);
+
+    EXPECT_TRUE(isColony(system.ResolveDefName(EntityDefName(u"FrigateTechColony"))));
+    EXPECT_FALSE(isColony(system.ResolveDefName(EntityDefName(u"FrigatePhaseSupport"))));
+    EXPECT_FALSE(isColony(system.ResolveDefName(EntityDefName(u"PlayerTech"))));
 }
 
 TEST_F(EntityDataTest, TheDebugMenuItemResetsEveryCreateCount)

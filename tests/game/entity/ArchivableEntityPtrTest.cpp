@@ -1,0 +1,93 @@
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/UIDMap.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/GalaxyTest.h"
+#include "tests/support/TestEntities.h"
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ArchivableEntityPtrTest : public GalaxyTest
+{
+protected:
+    ArchivableEntityPtrTest() : GalaxyTest(AddTestEntityClasses) {}
+
+    Entity& first = Create(TestUnit::definitionName);
+    Entity& second = Create(TestUnit::definitionName);
+};
+
+TEST_F(ArchivableEntityPtrTest, AFixedArrayHoldsEverySlotAndAFixedVectorItsCount)
+{
+    FixedArray<Entity*, 4> targets = {nullptr, &second, nullptr, &first};
+    FixedVector<Entity*, 3> weapons = {&first, nullptr};
+    const auto describe = [](FixedArray<Entity*, 4>& array, FixedVector<Entity*, 3>& vector) {
+        return [&](Fields& fields) {
+            ArchivableEntityPtrArray arrayIDs(array);
+            fields("BankTargets", arrayIDs);
+            ArchivableEntityPtrFixedVector(vector).Describe(fields);
+        };
+    };
+    const std::string text = "BankTargets\n\tEntityID -1\n\tEntityID 1\n\tEntityID -1\n\tEntityID 0\n"
+                             "NumEntites 2\nEntityID 0\nEntityID -1\n";
+    EXPECT_EQ(WriteToText(describe(targets, weapons)), text);
+
+    FixedArray<Entity*, 4> readTargets = {&first, &first, &first, &first};
+    FixedVector<Entity*, 3> readWeapons = {&second};
+    {
+        UIDMap identifiers;
+        identifiers.Register(first, 0);
+        identifiers.Register(second, 1);
+        ReadFromText(text, describe(readTargets, readWeapons));
+        identifiers.ResolveFixups();
+    }
+    EXPECT_EQ(readTargets, targets);
+    EXPECT_THAT(readWeapons, ElementsAre(&second, &first, nullptr));
+}
+
+TEST_F(ArchivableEntityPtrTest, IdentifiersBeyondTheRoomOfAFixedVectorAreWarnedOfAndDropped)
+{
+    FixedVector<Entity*, 3> weapons;
+    int after = 0;
+    {
+        UIDMap identifiers;
+        identifiers.Register(first, 0);
+        identifiers.Register(second, 1);
+        ReadFromText("NumEntites 5\nEntityID 1\nEntityID 0\nEntityID 1\nEntityID 0\nEntityID 1\nafter 7\n",
+                     [&](Fields& fields) {
+                         ArchivableEntityPtrFixedVector(weapons).Describe(fields);
+                         fields("after", after);
+                     });
+        EXPECT_EQ(identifiers.GetFixupCount(), 3);
+        identifiers.ResolveFixups();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NumEntites exceeds the maximum allowed. 5 requested but only 3")));
+    EXPECT_THAT(weapons, ElementsAre(&second, &first, &second));
+    EXPECT_EQ(after, 7);
+}
+
+TEST_F(ArchivableEntityPtrTest, KindsOfEntitiesAreStoredByName)
+{
+    Entity* unit = EntitySystem::Get().ResolveDefName(EntityDefName(u"TestUnit"));
+    Entity* token = EntitySystem::Get().ResolveDefName(EntityDefName(u"TestToken"));
+    EntityList kinds = {unit, token};
+    EXPECT_EQ(WriteToText([&](Fields& fields) { fields("numKinds", ArchivableDummyEntityPtrList(kinds)); }),
+              "numKinds 2\ndefName \"TestUnit\"\ndefName \"TestToken\"\n");
+
+    // A name that the game lacks reads as an empty entry, which is written back as the empty name.
+    EntityList read = {token};
+    ReadFromText("numKinds 3\ndefName \"testtoken\"\ndefName \"TestCruiser\"\ndefName \"TestUnit\"\n",
+                 [&](Fields& fields) { fields("numKinds", ArchivableDummyEntityPtrList(read)); });
+    EXPECT_THAT(TakeErrors(), ElementsAre("Entity Ref not found: TestCruiser\n"));
+    EXPECT_THAT(read, ElementsAre(token, token, nullptr, unit));
+    EXPECT_EQ(WriteToText([&](Fields& fields) { fields("numKinds", ArchivableDummyEntityPtrList(read)); }),
+              "numKinds 4\ndefName \"TestToken\"\ndefName \"TestToken\"\ndefName \"\"\ndefName \"TestUnit\"\n");
+}
+
+} // namespace
+} // namespace Velk
