@@ -334,6 +334,26 @@ TEST_F(OrderTest, JumpOrdersQueueTheirLegs)
     EXPECT_EQ(ship.GetFrontSegment(), nullptr);
 }
 
+TEST_F(OrderTest, AnOrderLeadsToALegTowardItsTarget)
+{
+    TestShip& ship = MakeShip();
+    TestNode& planet = MakePlanet();
+    ship.PushMoveToleranceOrder(&planet, 75.0f, IOrder::replace);
+    ship.PushMoveArbitraryOrder(&planet, Vector3(4.0f, 0.0f, 0.0f), IOrder::keepQueue);
+
+    const IMove::MoveSegment approach = ship.GetOrderSegments().Front().MakeMoveSegment(&planet);
+    EXPECT_EQ(approach.owner, &ship);
+    EXPECT_TRUE(approach.goToPosition);
+    EXPECT_EQ(approach.target, &planet);
+    EXPECT_TRUE(approach.useTolerance);
+    EXPECT_EQ(approach.tolerance, 75.0f);
+
+    const IMove::MoveSegment arbitrary = ship.GetOrderSegments().Back().MakeMoveSegment(nullptr);
+    EXPECT_EQ(arbitrary.target, nullptr);
+    EXPECT_FALSE(arbitrary.useTolerance) << "an arbitrary move goes to its offset";
+    EXPECT_EQ(arbitrary.offset, Vector3(4.0f, 0.0f, 0.0f));
+}
+
 TEST_F(OrderTest, AnOrderEndsWhenItsMovementIsOverAndTheNextOneStarts)
 {
     TestOrderPass orders(GetGalaxy());
