@@ -1,13 +1,14 @@
 #include "game/entitytypes/EntityClasses.h"
 
 #include "game/entity/EntityPool.h"
+#include "game/entitytypes/player/Player.h"
 
 namespace Velk
 {
 
 void RegisterEntityClasses(EntityPool& pool)
 {
-    static_cast<void>(pool);
+    pool.Register(EntityType::Player, EntityClass::Of<Player>());
 }
 
 } // namespace Velk

@@ -78,6 +78,7 @@ void Galaxy::Clear()
     FlushRemovedEntities();
     nextEntityID = 0;
     DestroyAllEntities();
+    playerSystem.Reset();
 }
 
 void Galaxy::Update()
@@ -199,6 +200,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
 
 void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
+    playerSystem.RemoveEntity(entity, full);
     listener->ForgetEntity(entity, full);
     RemoveOrderHolder(orderHolders, entity);
     if (full)
@@ -218,10 +220,11 @@ void Galaxy::UpdateMovingSounds()
         entity->GetIMovingSound()->UpdateMovingSound(*soundPlayer);
 }
 
-void Galaxy::OnEntityOwnerChanged(Entity& /*entity*/, int /*previousOwnerIndex*/)
+void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
 {
-    // The attackers, the players' registries and the orbit bodies' per-player information re-file the entity here,
-    // in that order, once they exist.
+    // The attackers forget the entity before the players re-file it, and the orbit bodies' per-player information
+    // after them, once those exist.
+    playerSystem.OnEntityOwnerChanged(entity, previousOwnerIndex);
 }
 
 void Galaxy::ApplyPlayerColors()
@@ -271,6 +274,7 @@ void Galaxy::GetCheckSumBreakdown(GalaxyCheckSumBreakdown& sums) const
 void Galaxy::WriteSyncDump(File& file) const
 {
     file.Printf("Galaxy:%d\n", int(GetCheckSum(true)));
+    playerSystem.WriteSyncDump(file);
     file.Printf("SpatialRadius:%d\n", int(CalculateCheckSumOfFloat(spatialRadius)));
     for (const char* line : {"PlayerSystem:%d\n", "m_planetModuleSystem:%d\n", "m_PlanetSystem:%d\n",
                              "m_CapitalShipSystem:%d\n", "m_FrigateSystem:%d\n"})
@@ -294,6 +298,7 @@ void Galaxy::Describe(Fields& fields)
     if (fields.IsReading())
         loading = true;
 
+    fields("playerSystem", playerSystem);
     fields.Nested("CapitalShipSystem", [] {});
     fields.Nested("FrigateSystem", [] {});
     fields("spatialRadius", spatialRadius);

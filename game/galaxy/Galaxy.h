@@ -8,6 +8,7 @@
 #include "game/entity/IMovingSound.h"
 #include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyTick.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SpatialSystem.h"
 
 #include <cstdint>
@@ -126,6 +127,9 @@ public:
     const EntityList& GetSpatialEntities() const { return spatialSystem.GetEntities(); }
     const EntityList& GetMovingSounds() const { return movingSounds; }
 
+    PlayerSystem& GetPlayerSystem() { return playerSystem; }
+    const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
+
     // Owners.
 
     /// For IPlayerOwned, once an entity of this galaxy has a new owner: whatever files entities by owner files it anew.
@@ -178,6 +182,8 @@ private:
     EntityList movingSounds;
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
+
+    PlayerSystem playerSystem{*this};
 
     GalaxyListener inertListener;
     GalaxyListener* listener = &inertListener;

@@ -240,7 +240,8 @@ TEST_F(GalaxyCoreTest, ADeliberateChangeShowsInItsEntitysLinesAlone)
 
     const std::vector<std::string> before = DumpLines();
     ASSERT_GE(before.size(), 10u);
-    EXPECT_EQ(before[1], "SpatialRadius:0");
+    EXPECT_EQ(before[1], "PlayerSystem:0");
+    EXPECT_EQ(before[2], "SpatialRadius:0");
     EXPECT_EQ(before.back().rfind("CombinedEntities:", 0), 0u);
 
     auto& changed =

@@ -1,0 +1,166 @@
+#include "game/galaxy/systems/PlayerSystem.h"
+
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/ListReader.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// A saved reference takes far more than this, so a count that the input cannot hold is found before the room is
+/// made.
+constexpr std::size_t leastBytesPerSavedPlayer = 4;
+
+/// The galaxy's Player list holds players alone.
+IPlayer& GetPlayer(Entity& entity)
+{
+    return *entity.GetIPlayer();
+}
+
+} // namespace
+
+void PlayerSystem::SetActivePlayerFromSetup(const PlayerSetup& setup,
+                                            std::optional<std::uint32_t> connectedNetworkPlayerID)
+{
+    currentSetup = setup;
+    startingSetup = setup;
+    for (int k = 0; k < normalPlayerCount; ++k)
+    {
+        const PlayerSetupSlot& slot = setup.slots[k];
+        const bool isLocalUsers = connectedNetworkPlayerID ? slot.networkPlayerID == *connectedNetworkPlayerID
+                                                           : slot.status == PlayerSetupSlotStatus::Human;
+        if (!isLocalUsers)
+            continue;
+        activePlayerIndex = k;
+        listener->OnActivePlayerChanged();
+    }
+}
+
+void PlayerSystem::SetNormalPlayer(int index, Entity* player)
+{
+    if (unsigned(index) < unsigned(normalPlayerCount))
+        normalPlayers[index] = player;
+}
+
+void PlayerSystem::AddNpcPlayer(Entity& player)
+{
+    npcPlayers.PushBack(&player);
+}
+
+void PlayerSystem::BuildAllPlayersList()
+{
+    galaxy.FlushAddedEntities();
+    const EntityList& players = galaxy.GetEntities(EntityType::Player);
+    allPlayers.Clear();
+    allPlayers.Reserve(players.GetCount());
+    for (Entity* player : players)
+        allPlayers.PushBack(player);
+}
+
+void PlayerSystem::Reset()
+{
+    activePlayerIndex = -1;
+    listener->OnPlayersReset();
+    normalPlayers.fill(nullptr);
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        galaxy.RemoveEntity(*player);
+    galaxy.FlushRemovedEntities();
+    allPlayers.Clear();
+    npcPlayers.Clear();
+}
+
+Entity* PlayerSystem::GetActivePlayer() const
+{
+    return GetNormalPlayer(activePlayerIndex);
+}
+
+Entity* PlayerSystem::FindPlayer(int index) const
+{
+    return allPlayers.IsValidIndex(index) ? allPlayers[index] : nullptr;
+}
+
+Entity* PlayerSystem::GetNormalPlayer(int index) const
+{
+    return unsigned(index) < unsigned(normalPlayerCount) ? normalPlayers[index] : nullptr;
+}
+
+int PlayerSystem::CountPlayersStillPlaying() const
+{
+    int count = 0;
+    for (int k = 0; k < normalPlayerCount; ++k)
+    {
+        // A saved reference may name an entity that is no player.
+        const IPlayer* player = normalPlayers[k] ? normalPlayers[k]->GetIPlayer() : nullptr;
+        if (player && currentSetup.IsSlotOccupied(k) && !player->HasLost())
+            ++count;
+    }
+    return count;
+}
+
+void PlayerSystem::RemoveEntity(Entity& entity, bool full)
+{
+    if (!full)
+        return;
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        GetPlayer(*player).OnEntityDestroyed(entity);
+    if (entity.GetIPlayer())
+        ForgetPlayer(entity);
+}
+
+void PlayerSystem::ForgetPlayer(Entity& player)
+{
+    // A player that leaves before the end of the game leaves its index empty rather than move the others'.
+    for (Entity*& normalPlayer : normalPlayers)
+        if (normalPlayer == &player)
+            normalPlayer = nullptr;
+    for (Entity*& entry : allPlayers)
+        if (entry == &player)
+            entry = nullptr;
+    npcPlayers.Remove(&player);
+}
+
+void PlayerSystem::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        GetPlayer(*player).OnOwnerChanged(entity, previousOwnerIndex);
+}
+
+void PlayerSystem::WriteSyncDump(File& file) const
+{
+    file.Printf("PlayerSystem:%d\n", 0);
+}
+
+void PlayerSystem::Describe(Fields& fields)
+{
+    for (int k = 0; k < normalPlayerCount; ++k)
+        fields(FormattedLabel("NormalPlayer%d", k), ArchivableEntityPtr(normalPlayers[k]));
+    if (fields.IsReading())
+        npcPlayers.Clear();
+    fields("npcPlayers", ArchivableEntityPtrList(npcPlayers));
+    fields.IsReading() ? ReadAllPlayers(fields) : WriteAllPlayers(fields);
+}
+
+void PlayerSystem::ReadAllPlayers(Fields& fields)
+{
+    ListReader list(fields.GetArchive(), "allPlayersCount", ListReader::unlimited, leastBytesPerSavedPlayer);
+    allPlayers.Clear();
+    allPlayers.Resize(list.GetCount(), nullptr);
+    while (list.Next())
+        fields(FormattedLabel("Player%d", list.GetIndex()), ArchivableEntityPtr(allPlayers[list.GetIndex()]));
+}
+
+void PlayerSystem::WriteAllPlayers(Fields& fields)
+{
+    int count = allPlayers.GetCount();
+    fields("allPlayersCount", count);
+    for (int i = 0; i < count; ++i)
+        fields(FormattedLabel("Player%d", i), ArchivableEntityPtr(allPlayers[i]));
+}
+
+} // namespace Velk

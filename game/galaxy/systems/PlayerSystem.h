@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/FixedArray.h"
+#include "engine/foundation/records/Record.h"
+#include "game/entity/EntityList.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "game/player/setup/PlayerSetup.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace Velk
+{
+
+class Entity;
+class File;
+class Galaxy;
+
+/// What the player system tells those who show the game to the local user. Nothing behind it may change the
+/// simulation.
+class PlayerSystemListener
+{
+public:
+    virtual ~PlayerSystemListener() = default;
+
+    /// The local user plays another player: the action grid, the open management mode, the selection, the empire
+    /// window, the research screen and the player tabs follow.
+    virtual void OnActivePlayerChanged() {}
+
+    /// The game has ended and every player is gone: the HUD, the research screen and the player tabs show none.
+    virtual void OnPlayersReset() {}
+
+    /// The local user's player has won: the achievements of a won game count.
+    virtual void OnActivePlayerWon() {}
+
+    /// The local user's player has lost: its action grid is rebuilt.
+    virtual void OnActivePlayerDefeated() {}
+
+    /// The local user's player has a new home planet: a game event with `homePlanetChangedStringID` names it.
+    virtual void OnHomePlanetChanged(Entity& /*planet*/) {}
+};
+
+/// The register of a galaxy's players by index, the lobby setup the game runs with and the local user's player. It
+/// hands the galaxy's entity events to every player's components. It points to the players and owns none: they are
+/// entities of the galaxy's Player list, which holds the lobby's ten players in slot order and then the non-player
+/// factions, so that entry i of every list is player i.
+class PlayerSystem final : public Record
+{
+public:
+    explicit PlayerSystem(Galaxy& galaxy) : galaxy(galaxy) {}
+
+    /// Borrowed; null for none.
+    void SetListener(PlayerSystemListener* newListener) { listener = newListener ? newListener : &inertListener; }
+    PlayerSystemListener& GetListener() const { return *listener; }
+
+    /// Takes over the lobby setup when a game starts and makes the local user's slot the active player: the slot with
+    /// this machine's network player id while connected to a game (`connectedNetworkPlayerID`), otherwise a Human
+    /// slot; the last that matches. With none the active player stays as it was.
+    void SetActivePlayerFromSetup(const PlayerSetup& setup,
+                                  std::optional<std::uint32_t> connectedNetworkPlayerID = std::nullopt);
+
+    /// For the galaxy's generator, which creates the players: the lobby's player of slot `index` (0 to 9), and the
+    /// non-player factions in the order of their indexes from 10.
+    void SetNormalPlayer(int index, Entity* player);
+    void AddNpcPlayer(Entity& player);
+
+    /// The galaxy's queued entities join it, and the list of all players is then made afresh from its Player list.
+    void BuildAllPlayersList();
+
+    /// At the end of a game: there is no active player, and every player leaves the galaxy. The setups stay.
+    void Reset();
+
+    /// Null while the active index is no lobby player.
+    Entity* GetActivePlayer() const;
+    int GetActivePlayerIndex() const { return activePlayerIndex; }
+
+    /// Player `index` of the list of all players; null for an index that it does not hold.
+    Entity* FindPlayer(int index) const;
+
+    /// Null for an index that is no lobby slot, and before the generator has made the player.
+    Entity* GetNormalPlayer(int index) const;
+
+    const EntityList& GetNpcPlayers() const { return npcPlayers; }
+    std::span<Entity* const> GetAllPlayers() const { return {allPlayers.begin(), allPlayers.end()}; }
+
+    /// The players of occupied slots that have not lost.
+    int CountPlayersStillPlaying() const;
+
+    const PlayerSetup& GetCurrentSetup() const { return currentSetup; }
+    const PlayerSetup& GetStartingSetup() const { return startingSetup; }
+
+    /// The entity leaves the galaxy (`full`) or, dead, the galaxy's systems: the players' lists forget it when it
+    /// leaves for good.
+    void RemoveEntity(Entity& entity, bool full);
+
+    /// The entity's owner has changed from `previousOwnerIndex`: it moves between the players' lists.
+    void OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex);
+
+    /// The player system's lines of a synchronisation dump.
+    void WriteSyncDump(File& file) const;
+
+    /// The players by reference. The setups and the active player come from the start of the loaded game.
+    void Describe(Fields& fields) override;
+
+private:
+    void ReadAllPlayers(Fields& fields);
+    void WriteAllPlayers(Fields& fields);
+    void ForgetPlayer(Entity& player);
+
+    Galaxy& galaxy;
+    PlayerSetup currentSetup;  ///< Its slots decide who is playing.
+    PlayerSetup startingSetup; ///< As the game started, for the saved game's header and the achievements.
+    FixedArray<Entity*, normalPlayerCount> normalPlayers = {};
+    EntityList npcPlayers;
+    DynamicVector<Entity*> allPlayers;
+    int activePlayerIndex = -1;
+
+    PlayerSystemListener inertListener;
+    PlayerSystemListener* listener = &inertListener;
+};
+
+} // namespace Velk

@@ -1,0 +1,100 @@
+#include "game/player/IPlayer.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/race/IPlayerDef.h"
+
+namespace Velk
+{
+
+void IPlayer::SetUpFromRace(StringView newName, StringView newScenarioName, int themeIndex, int pictureIndex)
+{
+    name = newName;
+    scenarioName = newScenarioName;
+    themeRef.Set(themeIndex, race->playerThemeGroupName);
+    pictureRef.Set(pictureIndex, race->playerPictureGroupName);
+    isThemeSelfColored = false;
+}
+
+void IPlayer::SetUpWithTheme(StringView newName, StringView newScenarioName, StringView themeGroupName, int themeIndex,
+                             StringView pictureGroupName, int pictureIndex)
+{
+    name = newName;
+    scenarioName = newScenarioName;
+    themeRef.Set(themeIndex, themeGroupName);
+    pictureRef.Set(pictureIndex, pictureGroupName);
+    isThemeSelfColored = true;
+}
+
+bool IPlayer::IsPlaying() const
+{
+    if (unsigned(index) >= unsigned(normalPlayerCount))
+        return true;
+    const Galaxy* galaxy = owner.GetGalaxy();
+    return galaxy && galaxy->GetPlayerSystem().GetCurrentSetup().IsSlotOccupied(index);
+}
+
+void IPlayer::SetWon()
+{
+    victoryStatus = PlayerVictoryStatus::Won;
+    if (Galaxy* galaxy = owner.GetGalaxy(); galaxy && galaxy->GetPlayerSystem().GetActivePlayer() == &owner)
+        galaxy->GetPlayerSystem().GetListener().OnActivePlayerWon();
+}
+
+void IPlayer::SetDefeated()
+{
+    victoryStatus = PlayerVictoryStatus::Lost;
+    if (Galaxy* galaxy = owner.GetGalaxy(); galaxy && galaxy->GetPlayerSystem().GetActivePlayer() == &owner)
+        galaxy->GetPlayerSystem().GetListener().OnActivePlayerDefeated();
+}
+
+void IPlayer::DescribeState(Fields& fields)
+{
+    fields("index", index);
+    fields("name", name);
+    fields("scenarioName", scenarioName);
+    fields.Number("victoryStatus", victoryStatus);
+    fields.Inline(static_cast<PlayerEntities&>(*this));
+    fields("isThemeSelfColored", isThemeSelfColored);
+    fields("themeRef", themeRef);
+    fields("pictureRef", pictureRef);
+    fields("nextFleetIconIndex", nextFleetIconIndex);
+}
+
+int GetOwnerPlayerIndex(Entity* entity)
+{
+    IPlayerOwned* owned = entity ? entity->GetIPlayerOwned() : nullptr;
+    return owned ? owned->GetPlayerIndex() : IPlayer::noIndex;
+}
+
+Entity* GetOwnerPlayer(Entity* entity)
+{
+    const int index = GetOwnerPlayerIndex(entity);
+    if (index == IPlayer::noIndex || !entity->GetGalaxy())
+        return nullptr;
+    return entity->GetGalaxy()->GetPlayerSystem().FindPlayer(index);
+}
+
+bool IsOwnedByActivePlayer(Entity* entity)
+{
+    if (!entity || !entity->GetGalaxy())
+        return false;
+    const int activeIndex = entity->GetGalaxy()->GetPlayerSystem().GetActivePlayerIndex();
+    return activeIndex != IPlayer::noIndex && GetOwnerPlayerIndex(entity) == activeIndex;
+}
+
+FixedString<256> GetPlayerDebugLabel(const Galaxy& galaxy, int index)
+{
+    FixedString<256> label;
+    Entity* player = galaxy.GetPlayerSystem().FindPlayer(index);
+    if (player)
+        label.Format("%d-%-20s", index, player->GetIPlayer()->GetName());
+    else
+        label.Format("%d-%-20s", index, u"???");
+    return label;
+}
+
+} // namespace Velk

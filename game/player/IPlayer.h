@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/foundation/records/Enum.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/foundation/text/StringView.h"
+#include "game/entity/EntityInterface.h"
+#include "game/player/appearance/PlayerPictureRef.h"
+#include "game/player/appearance/PlayerThemeRef.h"
+#include "game/player/entities/PlayerEntities.h"
+#include "game/player/simulation/PlayerSimulation.h"
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+class Galaxy;
+struct IPlayerDef;
+
+/// Whether a player has won or lost. Only a load sets it back to Playing.
+enum class PlayerVictoryStatus
+{
+    Invalid = -1,
+    Playing,
+    Won,
+    Lost,
+    Count
+};
+
+constexpr EnumNames<PlayerVictoryStatus> NamesOf(PlayerVictoryStatus)
+{
+    return {"Playing", "Won", "Lost"};
+}
+
+/// A player of a running game: its identity (index, names, race, theme and picture), whether it has won or lost, and
+/// the components that hold everything else, as its bases.
+class IPlayer : public PlayerSimulation, public PlayerEntities
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IPlayer;
+
+    /// No index: 0 to 9 are the lobby's players, one per slot; 10 and up the non-player factions.
+    static constexpr int noIndex = -1;
+
+    /// A name holds at most this many characters.
+    static constexpr int nameCapacity = 256;
+    using Name = FixedString<nameCapacity>;
+
+    IPlayer(Entity& owner, const IPlayerDef& race) : PlayerEntities(owner), owner(owner), race(&race) {}
+
+    Entity& GetEntity() const { return owner; }
+    const IPlayerDef& GetRace() const { return *race; }
+
+    int GetIndex() const { return index; }
+    void SetIndex(int newIndex) { index = newIndex; }
+
+    StringView GetName() const { return name; }
+    StringView GetScenarioName() const { return scenarioName; }
+
+    PlayerVictoryStatus GetVictoryStatus() const { return victoryStatus; }
+    bool HasLost() const { return victoryStatus == PlayerVictoryStatus::Lost; }
+
+    bool IsThemeSelfColored() const { return isThemeSelfColored; }
+    const PlayerThemeRef& GetThemeRef() const { return themeRef; }
+    const PlayerPictureRef& GetPictureRef() const { return pictureRef; }
+
+    int GetNextFleetIconIndex() const { return nextFleetIconIndex; }
+    void SetNextFleetIconIndex(int iconIndex) { nextFleetIconIndex = iconIndex; }
+
+    /// The theme and picture of the race's own groups. Both references look their groups up again at next use.
+    void SetUpFromRace(StringView newName, StringView newScenarioName, int themeIndex, int pictureIndex);
+
+    /// The theme and picture of groups chosen for this player.
+    void SetUpWithTheme(StringView newName, StringView newScenarioName, StringView themeGroupName, int themeIndex,
+                        StringView pictureGroupName, int pictureIndex);
+
+    /// A non-player faction (or a player with no index yet) always plays; a lobby player while its slot is held by a
+    /// human or a computer.
+    bool IsPlaying() const;
+
+    /// The local user hears of a win or a loss of its own player.
+    void SetWon();
+    void SetDefeated();
+
+    /// The saved state, components included; their labels stand among the player's own.
+    void DescribeState(Fields& fields);
+
+private:
+    Entity& owner;
+    const IPlayerDef* race;
+    int index = noIndex;
+    Name name;
+    Name scenarioName; ///< The scenario player that this one was made from.
+    PlayerVictoryStatus victoryStatus = PlayerVictoryStatus::Playing;
+    bool isThemeSelfColored = false; ///< The groups were chosen for this player rather than taken from the race.
+    PlayerThemeRef themeRef;
+    PlayerPictureRef pictureRef;
+    int nextFleetIconIndex = -1;
+};
+
+/// -1 for null and for an entity that no player can own.
+int GetOwnerPlayerIndex(Entity* entity);
+
+/// The player entity of the entity's owner in the entity's galaxy; null without an owner, outside a galaxy, and for
+/// an owner index that the galaxy has no player for.
+Entity* GetOwnerPlayer(Entity* entity);
+
+/// Whether the entity's owner is the player of the local user of its galaxy; false when there is none.
+bool IsOwnedByActivePlayer(Entity* entity);
+
+/// "index-name", the name padded to 20 characters; "???" for index -1.
+FixedString<256> GetPlayerDebugLabel(const Galaxy& galaxy, int index);
+
+} // namespace Velk

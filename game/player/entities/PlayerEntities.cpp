@@ -1,0 +1,251 @@
+#include "game/player/entities/PlayerEntities.h"
+
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/modules/PlanetModuleOrbitDef.h"
+#include "game/entitytypes/player/PlayerDef.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/NameSystem.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+namespace
+{
+
+bool IsPlanetModule(const Entity& entity)
+{
+    switch (entity.GetEntityType())
+    {
+    case EntityType::PlanetModuleHangarDefense:
+    case EntityType::PlanetModuleShipFactory:
+    case EntityType::PlanetModuleStandard:
+    case EntityType::PlanetModuleTradePort:
+    case EntityType::PlanetModuleRefinery:
+    case EntityType::PlanetModuleWeaponDefense:
+        return true;
+    default:
+        return false;
+    }
+}
+
+PlanetModuleRoleType GetModuleRole(const Entity& module)
+{
+    return static_cast<const PlanetModuleOrbitDef&>(module.GetDefinition()).planetModule.roleType;
+}
+
+/// The body that the module stands in orbit of; null for one that is on no planet.
+Entity* GetModulePlanet(Entity& module)
+{
+    IChild* child = module.GetIChild();
+    return child ? child->GetParent() : nullptr;
+}
+
+} // namespace
+
+PlayerEntities::~PlayerEntities()
+{
+    for (EntityList* list :
+         {&phaseGateEndPoints, &detectedShips, &detectedOrbitBodies, &travelledWormHoleConnections, &ownedRefineries,
+          &ownedTradePorts, &ownedResourceExtractors, &ownedPlanetModules, &ownedCapitalShips, &ownedFrigates,
+          &ownedRefineryPlanets, &ownedTradePortPlanets, &ownedResourceExtractorPlanets, &ownedPlanets, &ownedFleets})
+        list->Clear();
+}
+
+void PlayerEntities::Describe(Fields& fields)
+{
+    fields("homePlanet", ArchivableEntityPtr(homePlanet));
+    fields("ownedFleets", ArchivableEntityPtrList(ownedFleets));
+    fields("ownedPlanets", ArchivableEntityPtrList(ownedPlanets));
+    fields("ownedResourceExtractorPlanets", ArchivableEntityPtrList(ownedResourceExtractorPlanets));
+    fields("ownedTradePortPlanets", ArchivableEntityPtrList(ownedTradePortPlanets));
+    fields("ownedRefineryPlanets", ArchivableEntityPtrList(ownedRefineryPlanets));
+    fields("ownedFrigates", ArchivableEntityPtrList(ownedFrigates));
+    fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips));
+    fields("ownedPlanetModules", ArchivableEntityPtrList(ownedPlanetModules));
+    fields("ownedResourceExtractors", ArchivableEntityPtrList(ownedResourceExtractors));
+    fields("ownedTradePorts", ArchivableEntityPtrList(ownedTradePorts));
+    fields("ownedRefineries", ArchivableEntityPtrList(ownedRefineries));
+    fields("travelledWormHoleConnections", ArchivableEntityPtrList(travelledWormHoleConnections));
+    fields("detectedOrbitBodies", ArchivableEntityPtrList(detectedOrbitBodies));
+    fields("detectedShips", ArchivableEntityPtrList(detectedShips));
+    fields("phaseGateEndPoints", ArchivableEntityPtrList(phaseGateEndPoints));
+    fields("capitalShipNameIndex", capitalShipNameIndex);
+    fields("maxOwnedPlanetsCount", maxOwnedPlanetsCount);
+    fields("hasTravelledStarLane", hasTravelledStarLane);
+}
+
+std::uint32_t PlayerEntities::GetCheckSum()
+{
+    CheckSumArchive sums;
+    Fields fields = Fields::Summing(sums);
+    Describe(fields);
+    return sums.GetSum();
+}
+
+bool PlayerEntities::IsOwnedByThisPlayer(Entity& entity) const
+{
+    IPlayerOwned* owned = entity.GetIPlayerOwned();
+    return owned && owned->GetPlayerIndex() == owner.GetIPlayer()->GetIndex();
+}
+
+void PlayerEntities::OnOwnerChanged(Entity& entity, int previousOwnerIndex)
+{
+    if (previousOwnerIndex == owner.GetIPlayer()->GetIndex())
+        RemoveOwned(entity);
+    if (IsOwnedByThisPlayer(entity))
+        AddOwned(entity);
+}
+
+void PlayerEntities::OnEntityDestroyed(Entity& entity)
+{
+    if (entity.GetIOrbitBody())
+        detectedOrbitBodies.Remove(&entity);
+    if (entity.GetIHyperspace())
+        detectedShips.Remove(&entity);
+    if (entity.GetIPlanetConnection())
+        travelledWormHoleConnections.Remove(&entity);
+    if (homePlanet == &entity)
+        homePlanet = nullptr;
+    if (entity.GetEntityType() == EntityType::Planet)
+    {
+        // Its modules may leave after it, when they no longer know where they stood.
+        for (EntityList* planets : {&ownedResourceExtractorPlanets, &ownedTradePortPlanets, &ownedRefineryPlanets})
+            planets->Remove(&entity);
+    }
+
+    if (IsOwnedByThisPlayer(entity))
+        RemoveOwned(entity);
+}
+
+void PlayerEntities::RemoveOwned(Entity& entity)
+{
+    switch (entity.GetEntityType())
+    {
+    case EntityType::CapitalShip:
+        ownedCapitalShips.Remove(&entity);
+        return;
+    case EntityType::Frigate:
+        ownedFrigates.Remove(&entity);
+        return;
+    case EntityType::Planet:
+        ownedPlanets.Remove(&entity);
+        return;
+    case EntityType::Fleet:
+        ownedFleets.Remove(&entity);
+        return;
+    default:
+        if (IsPlanetModule(entity))
+            RemoveModule(entity);
+        return;
+    }
+}
+
+void PlayerEntities::AddOwned(Entity& entity)
+{
+    switch (entity.GetEntityType())
+    {
+    case EntityType::CapitalShip:
+        ownedCapitalShips.PushBack(&entity);
+        return;
+    case EntityType::Frigate:
+        ownedFrigates.PushBack(&entity);
+        return;
+    case EntityType::Planet:
+        ownedPlanets.PushBack(&entity);
+        maxOwnedPlanetsCount = std::max(maxOwnedPlanetsCount, ownedPlanets.GetCount());
+        return;
+    case EntityType::Fleet:
+        ownedFleets.PushBack(&entity);
+        return;
+    default:
+        if (IsPlanetModule(entity))
+            AddModule(entity);
+        return;
+    }
+}
+
+PlayerEntities::ModuleKindLists PlayerEntities::FindModuleKindLists(Entity& module)
+{
+    switch (GetModuleRole(module))
+    {
+    case PlanetModuleRoleType::MetalExtractor:
+    case PlanetModuleRoleType::CrystalExtractor:
+        return {&ownedResourceExtractors, &ownedResourceExtractorPlanets};
+    case PlanetModuleRoleType::TradePort:
+        return {&ownedTradePorts, &ownedTradePortPlanets};
+    case PlanetModuleRoleType::Refinery:
+        return {&ownedRefineries, &ownedRefineryPlanets};
+    default:
+        return {};
+    }
+}
+
+void PlayerEntities::RemoveModule(Entity& module)
+{
+    ownedPlanetModules.Remove(&module);
+    const ModuleKindLists kind = FindModuleKindLists(module);
+    if (!kind.modules)
+        return;
+
+    kind.modules->Remove(&module);
+    Entity* planet = GetModulePlanet(module);
+    const bool planetKeepsOne = std::any_of(kind.modules->begin(), kind.modules->end(),
+                                            [&](Entity* other) { return GetModulePlanet(*other) == planet; });
+    if (!planetKeepsOne)
+        kind.planets->Remove(planet);
+}
+
+void PlayerEntities::AddModule(Entity& module)
+{
+    ownedPlanetModules.PushBack(&module);
+    const ModuleKindLists kind = FindModuleKindLists(module);
+    if (!kind.modules)
+        return;
+
+    kind.modules->PushBack(&module);
+    if (Entity* planet = GetModulePlanet(module))
+        kind.planets->PushBackUnique(planet);
+}
+
+void PlayerEntities::SetHomePlanet(Entity* planet)
+{
+    homePlanet = planet;
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (planet && galaxy && galaxy->GetPlayerSystem().GetActivePlayer() == &owner)
+        galaxy->GetPlayerSystem().GetListener().OnHomePlanetChanged(*planet);
+}
+
+bool PlayerEntities::HasTravelledWormHoleConnection(Entity* connection) const
+{
+    return connection && connection->GetIPlanetConnection() && travelledWormHoleConnections.Contains(connection);
+}
+
+int PlayerEntities::GetNextCapitalShipNameId()
+{
+    const IPlayerDef& race = owner.GetIPlayer()->GetRace();
+    const NameSystem::NameStringIndices names = NameSystem::Get().GetNames(race.capitalShipNameType);
+    if (names.IsEmpty() || capitalShipNameIndex < 0)
+        return -1;
+
+    const int name = names[capitalShipNameIndex % names.GetCount()];
+    ++capitalShipNameIndex;
+    return name;
+}
+
+void PlayerEntities::CollectOwnedFrigatesOfType(EntityList& out, FrigateRoleType role) const
+{
+    for (Entity* frigate : ownedFrigates)
+        if (static_cast<const FrigateDef&>(frigate->GetDefinition()).frigate.roleType == role)
+            out.PushBack(frigate);
+}
+
+} // namespace Velk

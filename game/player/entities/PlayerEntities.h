@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/foundation/records/Record.h"
+#include "game/entity/EntityList.h"
+#include "game/units/ships/records/FrigateRoleType.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+
+/// The string of the game event that tells the local player of a new home planet.
+inline constexpr const char* homePlanetChangedStringID = "IDS_GAMEMESSAGE_HOMEPLANETCHANGED";
+
+/// A player's own view of the galaxy as lists of entities: what it owns, what its sensors see now, which wormholes
+/// its ships have jumped through, its phase-gate end points and its home planet. The galaxy keeps the owned lists
+/// current as owners change and entities are destroyed. Saved with the player and part of its checksum.
+class PlayerEntities : public Record
+{
+public:
+    /// `owner` is the player entity, which holds this part.
+    explicit PlayerEntities(Entity& owner) : owner(owner) {}
+    ~PlayerEntities() override;
+
+    void Describe(Fields& fields) override;
+    std::uint32_t GetCheckSum();
+
+    /// The entity's owner has changed from `previousOwnerIndex`: it leaves this player's lists when it was this
+    /// player's and joins them at the end when it is now.
+    void OnOwnerChanged(Entity& entity, int previousOwnerIndex);
+
+    /// The galaxy destroys the entity: no list keeps it. A dead entity stays in the lists until then.
+    void OnEntityDestroyed(Entity& entity);
+
+    /// Null for none. A planet of the local player's is announced to the local player.
+    void SetHomePlanet(Entity* planet);
+    Entity* GetHomePlanet() const { return homePlanet; }
+
+    /// False for null and for an entity that is no planet connection.
+    bool HasTravelledWormHoleConnection(Entity* connection) const;
+
+    /// The string index of the next name from the race's pool of capital-ship names, -1 when the pool is empty or
+    /// a saved counter is negative. The names go round the pool from where the counter stands.
+    int GetNextCapitalShipNameId();
+
+    /// Appends, in list order, each owned frigate whose definition has the role.
+    void CollectOwnedFrigatesOfType(EntityList& out, FrigateRoleType role) const;
+
+    const EntityList& GetOwnedFleets() const { return ownedFleets; }
+    const EntityList& GetOwnedPlanets() const { return ownedPlanets; }
+    const EntityList& GetOwnedResourceExtractorPlanets() const { return ownedResourceExtractorPlanets; }
+    const EntityList& GetOwnedTradePortPlanets() const { return ownedTradePortPlanets; }
+    const EntityList& GetOwnedRefineryPlanets() const { return ownedRefineryPlanets; }
+    const EntityList& GetOwnedFrigates() const { return ownedFrigates; }
+    const EntityList& GetOwnedCapitalShips() const { return ownedCapitalShips; }
+    const EntityList& GetOwnedPlanetModules() const { return ownedPlanetModules; }
+    const EntityList& GetOwnedResourceExtractors() const { return ownedResourceExtractors; }
+    const EntityList& GetOwnedTradePorts() const { return ownedTradePorts; }
+    const EntityList& GetOwnedRefineries() const { return ownedRefineries; }
+
+    // Filled by the systems that find them: the jumps, the sensors and the phase gates.
+    EntityList travelledWormHoleConnections;
+    EntityList detectedOrbitBodies;
+    EntityList detectedShips; ///< Ships of others.
+    EntityList phaseGateEndPoints;
+
+    /// Where the next capital-ship name comes from; a new game starts it at random.
+    int capitalShipNameIndex = 0;
+    bool hasTravelledStarLane = false; ///< A ship of the player has jumped from one star to another.
+
+    /// The most planets the player has owned at once.
+    int GetMaxOwnedPlanetsCount() const { return maxOwnedPlanetsCount; }
+
+private:
+    /// The lists of one kind of module that the player keeps apart: the modules and the planets they stand on.
+    struct ModuleKindLists
+    {
+        EntityList* modules = nullptr;
+        EntityList* planets = nullptr;
+    };
+
+    bool IsOwnedByThisPlayer(Entity& entity) const;
+    ModuleKindLists FindModuleKindLists(Entity& module);
+    void RemoveOwned(Entity& entity);
+    void AddOwned(Entity& entity);
+    void RemoveModule(Entity& module);
+    void AddModule(Entity& module);
+
+    Entity& owner;
+    Entity* homePlanet = nullptr;
+    EntityList ownedFleets;
+    EntityList ownedPlanets;
+    EntityList ownedResourceExtractorPlanets;
+    EntityList ownedTradePortPlanets;
+    EntityList ownedRefineryPlanets;
+    EntityList ownedFrigates;
+    EntityList ownedCapitalShips;
+    EntityList ownedPlanetModules;
+    EntityList ownedResourceExtractors;
+    EntityList ownedTradePorts;
+    EntityList ownedRefineries;
+    int maxOwnedPlanetsCount = 0;
+};
+
+} // namespace Velk

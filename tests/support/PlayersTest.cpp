@@ -1,0 +1,69 @@
+#include "tests/support/PlayersTest.h"
+
+#include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
+#include "tests/support/PlanetTestEntities.h"
+#include "tests/support/PlayerTestEntities.h"
+
+namespace Velk
+{
+
+PlayersTest::PlayersTest()
+    : GalaxyTest([] {
+          AddPlanetTestEntityClasses();
+          AddPlayerTestEntityClasses();
+      })
+{}
+
+PlayersTest::~PlayersTest()
+{
+    // The galaxy leaves modules and fleets to their owners, which these tests do not have.
+    for (EntityType type : {EntityType::PlanetModuleStandard, EntityType::PlanetModuleTradePort,
+                            EntityType::PlanetModuleRefinery, EntityType::Fleet})
+        GetGalaxy().RemoveAllEntitiesOfType(type);
+}
+
+void PlayersTest::AddPlayers(int npcCount, std::string_view race)
+{
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    for (int index = 0; index < normalPlayerCount + npcCount; ++index)
+    {
+        Entity& player = Create(index < normalPlayerCount ? race : "PlayerPirate");
+        player.GetIPlayer()->SetIndex(index);
+        if (index < normalPlayerCount)
+            players.SetNormalPlayer(index, &player);
+        else
+            players.AddNpcPlayer(player);
+    }
+    players.BuildAllPlayersList();
+}
+
+IPlayer& PlayersTest::GetPlayer(int index)
+{
+    return *GetGalaxy().GetPlayerSystem().FindPlayer(index)->GetIPlayer();
+}
+
+Entity& PlayersTest::CreateOwned(std::string_view definitionName, int ownerIndex)
+{
+    Entity& entity = Create(definitionName);
+    SetOwner(entity, ownerIndex);
+    return entity;
+}
+
+Entity& PlayersTest::CreateModule(std::string_view definitionName, Entity& planet, int ownerIndex)
+{
+    Entity& module = Create(definitionName);
+    planet.GetIParent()->AddChild(module);
+    SetOwner(module, ownerIndex);
+    return module;
+}
+
+void PlayersTest::SetOwner(Entity& entity, int ownerIndex)
+{
+    entity.GetIPlayerOwned()->SetPlayerIndex(ownerIndex);
+}
+
+} // namespace Velk

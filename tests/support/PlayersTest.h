@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tests/support/GalaxyTest.h"
+
+#include <string_view>
+
+namespace Velk
+{
+
+class Entity;
+class IPlayer;
+
+/// A galaxy of players, and owned test entities of every kind that a player keeps lists of.
+class PlayersTest : public GalaxyTest
+{
+protected:
+    PlayersTest();
+    ~PlayersTest() override;
+
+    /// The lobby's ten players of the race, then `npcCount` pirate factions from index 10, listed as the galaxy's
+    /// generator lists them.
+    void AddPlayers(int npcCount = 1, std::string_view race = "PlayerTech");
+
+    IPlayer& GetPlayer(int index);
+
+    /// Made, added and given to the owner (-1 for none).
+    Entity& CreateOwned(std::string_view definitionName, int ownerIndex);
+
+    /// A module of the owner in orbit of the planet.
+    Entity& CreateModule(std::string_view definitionName, Entity& planet, int ownerIndex);
+
+    static void SetOwner(Entity& entity, int ownerIndex);
+};
+
+} // namespace Velk
