@@ -19,6 +19,7 @@
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
 
 #include <algorithm>
 #include <optional>
@@ -168,6 +169,18 @@ void IPlanet::UpdateCultureLoss(float dt, PlanetNotices& notices)
 bool IPlanet::IsLocalPlayers() const
 {
     return LocalPlayer::Get().HasPlayer() && GetOwnerIndex() == LocalPlayer::Get().GetIndex();
+}
+
+float IPlanet::GetHealthRegenRate(const PlayerRelations& players) const
+{
+    const double bombed =
+        WasRecentlyBombed(true) ? GameplayConstantsSystem::Get().planetData.healthRegenRatePercWhenBombed : 1.0;
+    const int ownerIndex = GetOwnerIndex();
+    const double research = ownerIndex == -1
+                                ? 1.0
+                                : PercentModifierFactor(players.GetResearchFloatModifier(
+                                      ownerIndex, ResearchFloatModifierType::PlanetHealthRegenRateAdjustment));
+    return float(definition.healthRegenRate * bombed * research);
 }
 
 bool IPlanet::WasRecentlyBombed(bool forHealthRegen) const

@@ -71,6 +71,10 @@ public:
     /// entry for 10 jumps or more, and for -1.
     static float GetBaseAllegiance(int homePlanetDistance);
 
+    /// Health per second: the kind's rate, cut while the planet was recently bombed, and scaled by the owner's
+    /// research.
+    float GetHealthRegenRate(const PlayerRelations& players) const;
+
     /// Whether the planet was bombed within the time that counts for health regeneration, or else for population
     /// growth.
     bool WasRecentlyBombed(bool forHealthRegen) const;

@@ -330,6 +330,34 @@ TEST_F(PlanetTest, BombingCountsAsRecentForAWhileOfGameTime)
     EXPECT_TRUE(planet.WasRecentlyBombed(false));
 }
 
+/// Player 0's research speeds health up by half.
+class RepairingPlayers final : public PlayerRelations
+{
+public:
+    bool HasPlayer(int player) const override { return player == 0; }
+    float GetResearchFloatModifier(int player, ResearchFloatModifierType type) const override
+    {
+        return player == 0 && type == ResearchFloatModifierType::PlanetHealthRegenRateAdjustment ? 0.5f : 0.0f;
+    }
+};
+
+TEST_F(PlanetTest, HealthRegeneratesSlowerForAWhileAfterABombing)
+{
+    TestPlanet& planet = CreatePlanet(0);
+    const RepairingPlayers repairing;
+    EXPECT_FLOAT_EQ(planet.GetHealthRegenRate(players), 2.0f); // the data's terran rate
+    EXPECT_FLOAT_EQ(planet.GetHealthRegenRate(repairing), 3.0f);
+
+    RunTicks(1500);
+    const auto describe = [&](Fields& fields) { planet.IPlanet::DescribeState(fields); };
+    std::string text = Replace(WriteToText(describe), "hasBeenBombed FALSE", "hasBeenBombed TRUE");
+    EXPECT_TRUE(ReadFromText(Replace(text, "StartTime 0.000000", "StartTime 10.000000"), describe));
+    EXPECT_FLOAT_EQ(planet.GetHealthRegenRate(repairing), 0.3f); // bombed 5 s ago: a tenth
+
+    planet.SetPlayerIndex(-1);
+    EXPECT_FLOAT_EQ(planet.GetHealthRegenRate(repairing), 0.2f);
+}
+
 TEST_F(PlanetTest, ThePlanetsSumCountsTheTimeSinceItsTimersStarted)
 {
     TestPlanet& planet = CreatePlanet();
