@@ -169,4 +169,24 @@ void AddTestShipClasses()
     EntityPool::Get().Register(EntityType::CapitalShip, EntityClass::Of<TestShip>(EntityPoolGroup::CapitalShip));
 }
 
+ShipTest::ShipTest()
+    : GalaxyTest([] {
+          AddTestNodeClasses();
+          AddTestShipClasses();
+      })
+{}
+
+TestShip& ShipTest::MakeShip()
+{
+    return static_cast<TestShip&>(Create(TestShip::definitionName));
+}
+
+TestNode& ShipTest::MakePlanet()
+{
+    auto& planet = static_cast<TestNode&>(Create("CannonShellTech"));
+    planet.MakeKind(EntityInterface::IPlanet);
+    planet.MakeKind(EntityInterface::IOrbitBody);
+    return planet;
+}
+
 } // namespace Velk

@@ -16,6 +16,8 @@
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
+#include "tests/support/GalaxyTest.h"
+#include "tests/support/TestNodes.h"
 
 #include <string_view>
 
@@ -105,5 +107,17 @@ private:
 
 /// Registers TestShip for the capital-ship type. Call it before anything of that type is made.
 void AddTestShipClasses();
+
+/// A galaxy of test ships and of test nodes that stand for planets.
+class ShipTest : public GalaxyTest
+{
+protected:
+    ShipTest();
+
+    TestShip& MakeShip();
+
+    /// A planet and an orbit body, as far as the tree and the orders can tell.
+    TestNode& MakePlanet();
+};
 
 } // namespace Velk

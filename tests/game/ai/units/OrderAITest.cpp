@@ -41,26 +41,7 @@ protected:
     void OnEnd() override { ++ends; }
 };
 
-class OrderAITest : public GalaxyTest
-{
-protected:
-    OrderAITest()
-        : GalaxyTest([] {
-              AddTestNodeClasses();
-              AddTestShipClasses();
-          })
-    {}
-
-    TestShip& MakeShip() { return static_cast<TestShip&>(Create(TestShip::definitionName)); }
-
-    TestNode& MakePlanet()
-    {
-        auto& planet = static_cast<TestNode&>(Create("CannonShellTech"));
-        planet.MakeKind(EntityInterface::IPlanet);
-        planet.MakeKind(EntityInterface::IOrbitBody);
-        return planet;
-    }
-};
+using OrderAITest = ShipTest;
 
 TEST_F(OrderAITest, ARoutineRunsItsHooksOncePerRun)
 {

@@ -25,26 +25,9 @@ namespace
 
 using testing::ElementsAre;
 
-class OrderTest : public GalaxyTest
+class OrderTest : public ShipTest
 {
 protected:
-    OrderTest()
-        : GalaxyTest([] {
-              AddTestNodeClasses();
-              AddTestShipClasses();
-          })
-    {}
-
-    TestShip& MakeShip() { return static_cast<TestShip&>(Create(TestShip::definitionName)); }
-
-    TestNode& MakePlanet()
-    {
-        auto& planet = static_cast<TestNode&>(Create("CannonShellTech"));
-        planet.MakeKind(EntityInterface::IPlanet);
-        planet.MakeKind(EntityInterface::IOrbitBody);
-        return planet;
-    }
-
     static std::vector<OrderType> Orders(const IOrder& order)
     {
         std::vector<OrderType> types;
