@@ -83,17 +83,27 @@ Entity* EntityPool::CreateEntity(const EntityDef& definition)
     if (!entityClass.IsSet())
         return nullptr;
 
-    void* block = IsValid(entityClass.group) ? GetPool(entityClass.group).Allocate() : ::operator new(entityClass.size);
-    return entityClass.construct(block, definition);
+    return IsValid(entityClass.group) ? NewEntity(GetPool(entityClass.group), entityClass, definition)
+                                      : entityClass.construct(::operator new(entityClass.size), definition);
+}
+
+Entity* EntityPool::NewEntity(Pool& pool, const EntityClass& entityClass, const EntityDef& definition)
+{
+    return entityClass.construct(pool.Allocate(), definition);
 }
 
 void EntityPool::ReleaseEntity(Entity* entity)
 {
     const EntityClass& entityClass = GetClass(entity->GetEntityType());
     if (IsValid(entityClass.group))
-        GetPool(entityClass.group).Delete(entity);
+        DeleteEntity(GetPool(entityClass.group), entity);
     else
         delete entity;
+}
+
+void EntityPool::DeleteEntity(Pool& pool, Entity* entity)
+{
+    pool.Delete(entity);
 }
 
 std::unique_ptr<Entity> EntityPool::CreatePrototype(const EntityDef& definition) const

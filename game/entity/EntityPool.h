@@ -109,6 +109,12 @@ public:
     static int GetCapacity(EntityPoolGroup group);
 
 private:
+    /// From the pool's storage while it has room, else from the heap.
+    static Entity* NewEntity(Pool& pool, const EntityClass& entityClass, const EntityDef& definition);
+
+    /// Back to the storage, or to the heap that the block came from.
+    static void DeleteEntity(Pool& pool, Entity* entity);
+
     Pool& GetPool(EntityPoolGroup group);
 
     EnumArray<EntityType, EntityClass> classes;

@@ -53,6 +53,7 @@ void EntitySystem::LoadAllDefinitions()
     colonizeAbilities.Build();
     pipCloudNames.Build(*this);
     empireWindowNodes.Build(*this);
+    PlayerEntitySystemHelper::Build(*this);
     ResearchEntitySystemHelper::Build(*this);
     ValidateReferences();
 }

@@ -68,6 +68,9 @@ public:
     /// The same for a definition that the game makes by its fixed name.
     Entity* ResolveDefName(ConstDefName slot, int playerIndex = -1) const;
 
+    /// The definition of the name, also of a type that has no class. Reported like ResolveDefName.
+    const EntityDef* ResolveDefinition(const EntityDefName& name) const;
+
     /// Null for a definition of a type that has no class. Never from the pools, and never in a galaxy.
     static std::unique_ptr<Entity> CreatePrototypeEntity(const EntityDef* definition);
 
@@ -81,10 +84,8 @@ public:
     void ResetEntityCreateCounts();
 
 private:
+    friend class PlayerEntitySystemHelper;
     friend class ResearchEntitySystemHelper;
-
-    /// The definition of the name, reported like ResolveDefName when a name that is set names none.
-    const EntityDef* ResolveDefinition(const EntityDefName& name) const;
 
     /// Warns of what the definitions name but the game lacks, and changes nothing.
     void ValidateReferences() const;

@@ -329,6 +329,25 @@ void PipCloudEntitySystemHelper::Clear()
     names = {};
 }
 
+void PlayerEntitySystemHelper::Build(EntitySystem& system)
+{
+    for (const EntityDefName& name : system.allDefNames.players)
+    {
+        const int index = name.ResolveIndex(system);
+        EntityDef* definition = system.manifest.IsValidIndex(index) ? system.manifest[index].definition.get() : nullptr;
+        if (!definition || definition->GetEntityType() != EntityType::Player)
+            continue;
+
+        PlayerDefEntities& entities = static_cast<PlayerDef&>(*definition).race.entities;
+        entities.ClearDerivedLists();
+        entities.BuildCapitalShipRoleGroup(system);
+        entities.BuildFrigateLists(system);
+        entities.BuildPlanetModuleLists(system);
+        entities.CollectFighterTypes(system);
+        entities.BuildResearchLists(system);
+    }
+}
+
 void ResearchEntitySystemHelper::Build(EntitySystem& system)
 {
     for (const EntityManifest& entry : system.manifest)

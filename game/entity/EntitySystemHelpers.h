@@ -2,7 +2,7 @@
 
 // What the entity system derives from its definitions once they are loaded: the definitions that the game makes by a
 // fixed name, the names of definitions by kind, the spare empire-window nodes, the colonize abilities, the pip-cloud
-// kinds and the research links. Each helper is built in the order of this file.
+// kinds, the races' build lists and the research links. Each helper is built in the order of this file.
 
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/EnumArray.h"
@@ -175,6 +175,13 @@ public:
 
 private:
     EnumArray<PipCloudType, EntityDefName> names;
+};
+
+/// Lets each race's build pages derive their lists from the loaded definitions.
+class PlayerEntitySystemHelper
+{
+public:
+    static void Build(EntitySystem& system);
 };
 
 /// Tells each research subject what it unlocks.

@@ -4,6 +4,7 @@
 #include "game/entity/EntityPredicates.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/player/PlayerDef.h"
 #include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
@@ -89,7 +90,7 @@ protected:
         WriteWholeFile(path, Replace(ReadWholeFile(path), find, replacement));
     }
 
-    static std::vector<std::string> GetTexts(const DynamicVector<EntityDefName>& names)
+    static std::vector<std::string> GetTexts(const auto& names)
     {
         std::vector<std::string> texts;
         for (const EntityDefName& name : names)
@@ -377,6 +378,36 @@ TEST_F(EntityDataTest, AShipsColonizeAbilityIsFoundInItsDefinition)
     EXPECT_FALSE(
         colonize.FindColonizeAbilityName(*system.ResolveDefName(EntityDefName(u"FrigatePhaseSupport"))).IsSet());
     EXPECT_FALSE(colonize.FindColonizeAbilityName(*system.ResolveDefName(EntityDefName(u"PlayerTech"))).IsSet());
+}
+
+TEST_F(EntityDataTest, EachRaceDerivesItsListsFromItsBuildPages)
+{
+    LoadData();
+    const PlayerDefEntities& tech =
+        static_cast<const PlayerDef&>(*system.FindDefinition(EntityDefName(u"PlayerTech"))).race.entities;
+
+    EXPECT_THAT(GetTexts(tech.capitalShipInfo.capitalShipsByRole[CapitalShipRoleType::Colony]),
+                ElementsAre("CapitalShipTechBattleship"));
+    EXPECT_THAT(GetTexts(tech.fighterTypes), ElementsAre("FighterTechCombat", "FighterTechBomber"));
+
+    const PlayerDefEntities::FrigateInfo& frigates = tech.frigateInfo;
+    EXPECT_EQ(frigates.frigatesOnPages.GetCount(), 11);
+    EXPECT_THAT(std::vector(frigates.allFrigates.begin() + 9, frigates.allFrigates.end()),
+                ElementsAre(EntityDefName(u"FrigateTechCarrier"), EntityDefName(u"FrigateTechRaider"),
+                            EntityDefName(u"FrigateTechTradeShip"), EntityDefName(u"FrigateTechRefineryShip")));
+    EXPECT_THAT(GetTexts(frigates.frigatesByRole[FrigateRoleType::Cargo]),
+                ElementsAre("FrigateTechTradeShip", "FrigateTechRefineryShip"));
+    EXPECT_THAT(GetTexts(frigates.frigatesByRole[FrigateRoleType::Colony]), ElementsAre("FrigateTechColony"));
+
+    EXPECT_EQ(tech.planetModuleInfo.allModules.GetCount(), 18);
+    EXPECT_THAT(GetTexts(tech.planetModuleInfo.modulesByRole[PlanetModuleRoleType::Refinery]),
+                ElementsAre("PlanetModuleTechRefinery"));
+
+    const auto& byField = tech.researchInfo.subjectsByField;
+    EXPECT_THAT(GetTexts(byField[ResearchField::Artifact]),
+                ElementsAre("ResearchArtifactBeacon", "ResearchArtifactCore"));
+    EXPECT_EQ(byField[ResearchField::Fleet].GetCount(), 5);
+    EXPECT_EQ(tech.researchInfo.subjects.GetCount(), 13);
 }
 
 TEST_F(EntityDataTest, AFrigateIsOfTheRoleThatItsDefinitionGives)
