@@ -6,6 +6,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/units/orders/IOrder.h"
 
 namespace Velk
 {
@@ -47,8 +48,17 @@ void IPlayer::SetWon()
 void IPlayer::SetDefeated()
 {
     victoryStatus = PlayerVictoryStatus::Lost;
+    StopShipsOfList(GetOwnedCapitalShips());
+    StopShipsOfList(GetOwnedFrigates());
     if (Galaxy* galaxy = owner.GetGalaxy(); galaxy && galaxy->GetPlayerSystem().GetActivePlayer() == &owner)
         galaxy->GetPlayerSystem().GetListener().OnActivePlayerDefeated();
+}
+
+void IPlayer::StopShipsOfList(const EntityList& ships)
+{
+    for (Entity* ship : ships)
+        if (IOrder* order = ship->GetIOrder())
+            order->ClearOrders(true);
 }
 
 void IPlayer::DescribeState(Fields& fields)

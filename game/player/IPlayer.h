@@ -78,9 +78,12 @@ public:
     /// human or a computer.
     bool IsPlaying() const;
 
-    /// The local user hears of a win or a loss of its own player.
+    /// The local user hears of a win or a loss of its own player. A defeated player's ships stop.
     void SetWon();
     void SetDefeated();
+
+    /// Every ship of the list drops its orders, as if the user gave it a new one.
+    static void StopShipsOfList(const EntityList& ships);
 
     /// The saved state, components included; their labels stand among the player's own.
     void DescribeState(Fields& fields);

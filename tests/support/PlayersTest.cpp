@@ -11,10 +11,12 @@
 namespace Velk
 {
 
-PlayersTest::PlayersTest()
-    : GalaxyTest([] {
+PlayersTest::PlayersTest(const std::function<void()>& alsoBeforeLoading)
+    : GalaxyTest([&] {
           AddPlanetTestEntityClasses();
           AddPlayerTestEntityClasses();
+          if (alsoBeforeLoading)
+              alsoBeforeLoading();
       })
 {}
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/GalaxyTest.h"
 
+#include <functional>
 #include <string_view>
 
 namespace Velk
@@ -14,7 +15,8 @@ class IPlayer;
 class PlayersTest : public GalaxyTest
 {
 protected:
-    PlayersTest();
+    /// `alsoBeforeLoading` may register classes in place of the test entities.
+    explicit PlayersTest(const std::function<void()>& alsoBeforeLoading = {});
     ~PlayersTest() override;
 
     /// The lobby's ten players of the race, then `npcCount` pirate factions from index 10, listed as the galaxy's

@@ -4,6 +4,7 @@
 #include "engine/foundation/containers/FixedArray.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
+#include "game/planets/PlayerRelations.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/setup/PlayerSetup.h"
 
@@ -46,7 +47,7 @@ public:
 /// hands the galaxy's entity events to every player's components. It points to the players and owns none: they are
 /// entities of the galaxy's Player list, which holds the lobby's ten players in slot order and then the non-player
 /// factions, so that entry i of every list is player i.
-class PlayerSystem final : public Record
+class PlayerSystem final : public Record, public PlayerRelations
 {
 public:
     explicit PlayerSystem(Galaxy& galaxy) : galaxy(galaxy) {}
@@ -78,6 +79,7 @@ public:
 
     /// Player `index` of the list of all players; null for an index that it does not hold.
     Entity* FindPlayer(int index) const;
+    bool HasPlayer(int index) const override { return FindPlayer(index) != nullptr; }
 
     /// Null for an index that is no lobby slot, and before the generator has made the player.
     Entity* GetNormalPlayer(int index) const;

@@ -83,6 +83,10 @@ TEST_F(PlayerSystemTest, PlayersAreListedByIndexAndFoundFromWhatTheyOwn)
         EXPECT_EQ(GetPlayers().GetAllPlayers()[index]->GetIPlayer()->GetIndex(), index);
     EXPECT_EQ(GetPlayers().GetNormalPlayer(4), GetPlayers().FindPlayer(4));
     EXPECT_EQ(GetPlayers().GetNormalPlayer(10), nullptr);
+    const PlayerRelations& relations = GetPlayers();
+    EXPECT_TRUE(relations.HasPlayer(11));
+    EXPECT_FALSE(relations.HasPlayer(12));
+    EXPECT_FALSE(relations.HasPlayer(-1));
     EXPECT_THAT(std::vector<Entity*>(GetPlayers().GetNpcPlayers().begin(), GetPlayers().GetNpcPlayers().end()),
                 ElementsAre(GetPlayers().FindPlayer(10), GetPlayers().FindPlayer(11)));
 

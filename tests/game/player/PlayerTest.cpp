@@ -7,9 +7,11 @@
 #include "game/player/IPlayer.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/player/simulation/PlayerSimulation.h"
+#include "game/units/orders/IOrder.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestShips.h"
 
 #include <gmock/gmock.h>
 
@@ -174,6 +176,31 @@ TEST_P(PlayerSaveTest, LoadsOfAGameWhoseOwnersKeepChangingAgreeWithItToTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothArchives, PlayerSaveTest, testing::ValuesIn(bothArchiveTypes));
+
+class PlayerShipsTest : public PlayersTest
+{
+protected:
+    PlayerShipsTest() : PlayersTest(AddTestShipClasses) { AddPlayers(); }
+};
+
+TEST_F(PlayerShipsTest, StoppedShipsDropEveryOrder)
+{
+    Entity& first = Create(TestShip::definitionName);
+    Entity& second = Create(TestShip::definitionName);
+    Entity& frigate = CreateOwned("FrigateTechLight", 1);
+    for (Entity* ship : {&first, &second})
+    {
+        ship->GetIOrder()->PushExploreOrder();
+        ship->GetIOrder()->PushExploreOrder();
+    }
+    EntityList ships;
+    for (Entity* ship : {&first, &frigate, &second})
+        ships.PushBack(ship);
+
+    IPlayer::StopShipsOfList(ships);
+    EXPECT_TRUE(first.GetIOrder()->GetOrderSegments().IsEmpty());
+    EXPECT_TRUE(second.GetIOrder()->GetOrderSegments().IsEmpty()) << "past one that takes no orders";
+}
 
 TEST(PlayerConnectionRecordsTest, ClientInfoAndSetupKeepTheirSavedForm)
 {
