@@ -53,13 +53,12 @@ Entity* IChild::FindAncestorOfKind(AncestorKind kind, bool includeSelf) const
     if (includeSelf && IsOfKind(owner, kind))
         return &owner;
 
-    for (const IChild* link = this; link->parent;)
+    for (Entity* ancestor = parent; ancestor;)
     {
-        if (IsOfKind(*link->parent, kind))
-            return link->parent;
-        link = link->parent->GetIChild();
-        if (!link)
-            return nullptr;
+        if (IsOfKind(*ancestor, kind))
+            return ancestor;
+        const IChild* link = ancestor->GetIChild();
+        ancestor = link ? link->parent : nullptr;
     }
     return nullptr;
 }
