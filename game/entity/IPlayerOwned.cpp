@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 
 namespace Velk
 {
@@ -19,6 +20,12 @@ void IPlayerOwned::SetPlayerIndex(int newIndex, int cause)
     OnPlayerIndexChanged(oldIndex, cause);
     UpdateOwnerColor();
     galaxy->GetListener().OnOwnerChanged(owner);
+}
+
+Entity* IPlayerOwned::GetPlayer() const
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    return galaxy ? galaxy->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
 }
 
 void IPlayerOwned::DescribeState(Fields& fields)

@@ -21,6 +21,10 @@ public:
 
     int GetPlayerIndex() const { return playerIndex; }
 
+    /// The owner's player entity in the player table of the entity's galaxy; null for no owner, for an index that the
+    /// table does not hold (a saved game may name any), and outside a galaxy.
+    Entity* GetPlayer() const;
+
     /// Outside a galaxy (a prototype, an entity being set up) only the index changes. Inside one the galaxy re-files
     /// the entity, and then it reacts and recolours itself, even when the index stays as it was.
     void SetPlayerIndex(int newIndex, int cause = 0);

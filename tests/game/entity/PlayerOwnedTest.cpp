@@ -2,6 +2,10 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestNodes.h"
 
@@ -92,6 +96,32 @@ TEST_F(PlayerOwnedTest, ALoadRestoresTheOwnerWithoutItsEffectsAndThenRecoloursEv
     EXPECT_EQ(listener.count, 0);
     EXPECT_EQ(loadedFirst->ownerColorUpdates, 1);
     EXPECT_EQ(loadedSecond->ownerColorUpdates, 1);
+}
+
+TEST_F(PlayerOwnedTest, TheOwnersPlayerComesFromTheGalaxysPlayerTableAndAnIndexBeyondItGivesNone)
+{
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        Entity& player = Create("PlayerTech");
+        player.GetIPlayer()->SetIndex(index);
+        players.SetNormalPlayer(index, &player);
+    }
+    players.BuildAllPlayersList();
+
+    TestNode& ship = Make();
+    EXPECT_EQ(ship.GetPlayer(), nullptr);
+    ship.SetPlayerIndex(4);
+    EXPECT_EQ(ship.GetPlayer(), players.GetNormalPlayer(4));
+    ASSERT_NE(ship.GetPlayer(), nullptr);
+
+    const std::string path = Save(ArchiveType::Text);
+    WriteWholeFile(path, Replace(ReadWholeFile(path), "playerIndex 4\n", "playerIndex 57\n"));
+    const int id = ship.GetID();
+    Load(path);
+    const IPlayerOwned* loaded = GetGalaxy().FindEntityById(id)->GetIPlayerOwned();
+    EXPECT_EQ(loaded->GetPlayerIndex(), 57);
+    EXPECT_EQ(loaded->GetPlayer(), nullptr);
 }
 
 TEST_F(PlayerOwnedTest, TheOwnerIsPartOfTheEntitysSum)
