@@ -49,22 +49,6 @@ constexpr std::array<std::u16string_view, 6> colonizeAbilityNames = {
     u"AbilityPsiFrigateColonize",      u"AbilityPhaseCapitalShipColonize", u"AbilityPhaseFrigateColonize",
 };
 
-bool IsPlanetModuleType(EntityType type)
-{
-    switch (type)
-    {
-    case EntityType::PlanetModuleHangarDefense:
-    case EntityType::PlanetModuleShipFactory:
-    case EntityType::PlanetModuleStandard:
-    case EntityType::PlanetModuleTradePort:
-    case EntityType::PlanetModuleRefinery:
-    case EntityType::PlanetModuleWeaponDefense:
-        return true;
-    default:
-        return false;
-    }
-}
-
 /// The definition of the prototype when it has the feature and its type the definition class; null otherwise.
 template<class Definition>
 const Definition* FindDefinitionOf(Entity* prototype, EntityInterface feature, EntityType type)

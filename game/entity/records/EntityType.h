@@ -82,4 +82,11 @@ constexpr EnumNames<EntityType> NamesOf(EntityType)
             "Star"};
 }
 
+/// The six types of structure in a planet's orbit that have a class.
+constexpr bool IsPlanetModuleType(EntityType type)
+{
+    return type >= EntityType::PlanetModuleHangarDefense && type <= EntityType::PlanetModuleWeaponDefense &&
+           type != EntityType::PlanetModuleUserAbilityModule;
+}
+
 } // namespace Velk

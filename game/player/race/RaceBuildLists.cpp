@@ -21,12 +21,6 @@ const Definition* ResolveDefinitionOf(const EntitySystem& system, const EntityDe
     return definition && isOfType(definition->GetEntityType()) ? &static_cast<const Definition&>(*definition) : nullptr;
 }
 
-bool IsPlanetModuleType(EntityType type)
-{
-    return type >= EntityType::PlanetModuleHangarDefense && type <= EntityType::PlanetModuleWeaponDefense &&
-           type != EntityType::PlanetModuleUserAbilityModule;
-}
-
 auto IsType(EntityType wanted)
 {
     return [wanted](EntityType type) { return type == wanted; };
