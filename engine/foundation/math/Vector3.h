@@ -17,6 +17,9 @@ struct Vector3
     /// A vector no longer than this has no direction, and normalises to zero.
     static constexpr float minNormalizableLength = 0.01f;
 
+    constexpr Vector3() = default;
+    constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
+
     static constexpr Vector3 UnitX() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 UnitY() { return {0.0f, 1.0f, 0.0f}; }
     static constexpr Vector3 UnitZ() { return {0.0f, 0.0f, 1.0f}; }
