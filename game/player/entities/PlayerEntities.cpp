@@ -1,6 +1,5 @@
 #include "game/player/entities/PlayerEntities.h"
 
-#include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
@@ -20,22 +19,6 @@ namespace Velk
 {
 namespace
 {
-
-bool IsPlanetModule(const Entity& entity)
-{
-    switch (entity.GetEntityType())
-    {
-    case EntityType::PlanetModuleHangarDefense:
-    case EntityType::PlanetModuleShipFactory:
-    case EntityType::PlanetModuleStandard:
-    case EntityType::PlanetModuleTradePort:
-    case EntityType::PlanetModuleRefinery:
-    case EntityType::PlanetModuleWeaponDefense:
-        return true;
-    default:
-        return false;
-    }
-}
 
 PlanetModuleRoleType GetModuleRole(const Entity& module)
 {
@@ -85,10 +68,7 @@ void PlayerEntities::Describe(Fields& fields)
 
 std::uint32_t PlayerEntities::GetCheckSum()
 {
-    CheckSumArchive sums;
-    Fields fields = Fields::Summing(sums);
-    Describe(fields);
-    return sums.GetSum();
+    return CalculateCheckSumOfRecord(*this);
 }
 
 bool PlayerEntities::IsOwnedByThisPlayer(Entity& entity) const
@@ -143,7 +123,7 @@ void PlayerEntities::RemoveOwned(Entity& entity)
         ownedFleets.Remove(&entity);
         return;
     default:
-        if (IsPlanetModule(entity))
+        if (IsPlanetModuleType(entity.GetEntityType()))
             RemoveModule(entity);
         return;
     }
@@ -167,7 +147,7 @@ void PlayerEntities::AddOwned(Entity& entity)
         ownedFleets.PushBack(&entity);
         return;
     default:
-        if (IsPlanetModule(entity))
+        if (IsPlanetModuleType(entity.GetEntityType()))
             AddModule(entity);
         return;
     }
