@@ -42,8 +42,8 @@ Entity* IOrbitBody::GetWormholeDestination() const
 {
     if (!definition.isWormhole)
         return nullptr;
-    const Entity* wormhole = FindWormholeConnection();
-    return wormhole ? const_cast<Entity*>(wormhole)->GetIPlanetConnection()->GetOtherEndPoint(owner) : nullptr;
+    Entity* wormhole = FindWormholeConnection();
+    return wormhole ? wormhole->GetIPlanetConnection()->GetOtherEndPoint(owner) : nullptr;
 }
 
 float IOrbitBody::GetAverageCulturePerc(int playerIndex, const PlayerRelations& relations) const
