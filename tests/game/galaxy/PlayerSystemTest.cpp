@@ -99,6 +99,9 @@ TEST_F(PlayerSystemTest, PlayersAreListedByIndexAndFoundFromWhatTheyOwn)
     EXPECT_EQ(GetOwnerPlayer(&beyond), nullptr) << "an index with no player";
     EXPECT_EQ(GetOwnerPlayer(nullptr), nullptr);
     EXPECT_EQ(GetOwnerPlayerIndex(&GetPlayer(0).GetEntity()), -1) << "a player has no owner";
+    GetPlayer(3).SetUpFromRace(u"Ada", u"", 0, 0);
+    EXPECT_EQ(GetPlayerDebugLabel(GetGalaxy(), 3), u"3-Ada                 ");
+    EXPECT_EQ(GetPlayerDebugLabel(GetGalaxy(), -1), u"-1-???                 ");
 
     EXPECT_FALSE(IsOwnedByActivePlayer(&unowned)) << "no active player";
     GetPlayers().SetActivePlayerFromSetup(MakeSetup({AI, AI, AI, AI, AI, AI, AI, AI, AI, AI}));
