@@ -1,0 +1,109 @@
+#include "game/units/movement/IRigidBody.h"
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/units/movement/IRigidBodyDefinition.h"
+
+namespace Velk
+{
+
+namespace
+{
+
+// A body without mass carries no momentum and gains no velocity, rather than dividing by zero.
+float InverseOf(float mass)
+{
+    return mass != 0.0f ? 1.0f / mass : 0.0f;
+}
+
+} // namespace
+
+IRigidBody::IRigidBody(Entity& owner, const IRigidBodyDefinition& definition) : owner(owner), definition(definition)
+{
+    // A new entity belongs to no galaxy and so to no player: its mass is the definition's. The owner's features are
+    // not to be asked yet, as the owner is still being built.
+    const float inverseMass = InverseOf(definition.mass);
+    inertiaTensorInverse = Matrix33{{inverseMass, 0.0f, 0.0f}, {0.0f, inverseMass, 0.0f}, {0.0f, 0.0f, inverseMass}};
+}
+
+float IRigidBody::GetMass() const
+{
+    const float mass = definition.mass;
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!owned || !galaxy || !owned->GetPlayer())
+        return mass;
+    const float reduction = galaxy->GetPlayerSystem().GetResearchFloatModifier(
+        owned->GetPlayerIndex(), ResearchFloatModifierType::MassReduction);
+    const float factor = Clamp(float(1.0 - double(reduction)), 0.01f, 1.0f);
+    return float(double(mass) * factor);
+}
+
+void IRigidBody::SetLinearVelocity(const Vector3& velocity)
+{
+    linearMomentum = velocity * GetMass();
+}
+
+void IRigidBody::SetAngularVelocity(const Vector3& velocity)
+{
+    angularMomentum = velocity * GetMass();
+}
+
+void IRigidBody::AddLinearVelocity(const Vector3& impulse)
+{
+    const float mass = GetMass();
+    linearMomentum = (linearVelocity + impulse * InverseOf(mass)) * mass;
+}
+
+void IRigidBody::Integrate(float dt)
+{
+    linearMomentum += force * dt;
+    linearVelocity = linearMomentum * InverseOf(GetMass());
+
+    ISpatialModification* spatial = owner.GetISpatialModification();
+    GalaxyBasis* basis = spatial ? &spatial->GetModifiableBasis() : nullptr;
+    if (basis)
+    {
+        basis->position.sectorPosition += linearVelocity * dt;
+        basis->position.Normalize();
+    }
+
+    const Matrix33 orientation = basis ? basis->rotation : Matrix33{};
+    Matrix33 worldInverse = orientation;
+    worldInverse.MultiplyInPlace(inertiaTensorInverse);
+    worldInverse.MultiplyInPlace(orientation.GetTranspose());
+
+    angularMomentum += torque * dt;
+    angularVelocity = {Vector3::DotProduct(worldInverse[0], angularMomentum),
+                       Vector3::DotProduct(worldInverse[1], angularMomentum),
+                       Vector3::DotProduct(worldInverse[2], angularMomentum)};
+
+    const Vector3 turn = angularVelocity * dt;
+    const float angle = turn.GetLength();
+    if (basis && angle > 0.0f)
+    {
+        basis->rotation.MultiplyInPlace(Matrix33::FromAxisAngle(turn / angle, angle));
+        basis->rotation.Orthonormalize();
+    }
+
+    force = {};
+    torque = {};
+}
+
+void IRigidBody::DescribeState(Fields& fields)
+{
+    fields("linearVelocity", linearVelocity);
+    fields("angularVelocity", angularVelocity);
+    fields("force", force);
+    fields("torque", torque);
+    fields("linearMomentum", linearMomentum);
+    fields("angularMomentum", angularMomentum);
+    fields("inertiaTensorInverse", inertiaTensorInverse);
+}
+
+} // namespace Velk

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/Vector3.h"
+#include "game/entity/EntityInterface.h"
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+struct IRigidBodyDefinition;
+
+/// The linear and angular motion of an entity that moves under its own power. The ship physics sets forces and
+/// torques between integrations; buffs and spawning set or add velocities. Integration carries the momenta: a velocity
+/// that is set or added changes the momentum at once and the velocity fields only at the next integration.
+class IRigidBody
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IRigidBody;
+
+    /// The inverse inertia is fixed here from the mass of this moment; later changes of the mass leave it.
+    IRigidBody(Entity& owner, const IRigidBodyDefinition& definition);
+    virtual ~IRigidBody() = default;
+
+    /// The definition's mass, reduced by the owner player's research.
+    float GetMass() const;
+
+    const Vector3& GetLinearVelocity() const { return linearVelocity; }
+    const Vector3& GetAngularVelocity() const { return angularVelocity; }
+    const Vector3& GetLinearMomentum() const { return linearMomentum; }
+    const Vector3& GetAngularMomentum() const { return angularMomentum; }
+    const Matrix33& GetInertiaTensorInverse() const { return inertiaTensorInverse; }
+
+    void SetLinearVelocity(const Vector3& velocity);
+    void SetAngularVelocity(const Vector3& velocity);
+    void AddLinearVelocity(const Vector3& impulse);
+
+    void AddForce(const Vector3& amount) { force += amount; }
+    void AddTorque(const Vector3& amount) { torque += amount; }
+    void SetForce(const Vector3& amount) { force = amount; }
+    void SetTorque(const Vector3& amount) { torque = amount; }
+
+    /// Turns the forces and torques of this step into momentum, velocity, a new position and a new orientation of
+    /// the owner, and clears them.
+    void Integrate(float dt);
+
+    /// "linearVelocity", "angularVelocity", "force", "torque", "linearMomentum", "angularMomentum",
+    /// "inertiaTensorInverse"; all summed.
+    void DescribeState(Fields& fields);
+
+private:
+    Entity& owner;
+    const IRigidBodyDefinition& definition;
+    Vector3 linearVelocity;
+    Vector3 angularVelocity; ///< Radians per second about its own direction.
+    Vector3 force;
+    Vector3 torque;
+    Vector3 linearMomentum;
+    Vector3 angularMomentum;
+    Matrix33 inertiaTensorInverse; ///< In body axes.
+};
+
+} // namespace Velk

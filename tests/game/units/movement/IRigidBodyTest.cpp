@@ -1,0 +1,197 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/CapitalShipDef.h"
+#include "game/units/movement/IOrbiter.h"
+#include "game/units/movement/IRigidBody.h"
+#include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Velk
+{
+namespace
+{
+
+// A body outside any galaxy, so that its mass is the definition's: it moves, turns, orbits and can hold others.
+class Body final : public Entity,
+                   public IChild,
+                   public IOrbiter,
+                   public IParent,
+                   public IRigidBody,
+                   public ISpatial,
+                   public ISpatialModification
+{
+public:
+    using Answers = EntityAnswers<IChild, IOrbiter, IParent, IRigidBody, ISpatial, ISpatialModification>;
+
+    explicit Body(const CapitalShipDef& definition)
+        : Entity(definition), IChild(static_cast<Entity&>(*this)), IParent(static_cast<Entity&>(*this)),
+          IRigidBody(*this, definition.rigidBody)
+    {}
+
+    bool IsOrbiting() const override { return true; }
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return 10.0f; }
+    GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    GalaxyBasis basis;
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
+CapitalShipDef DefinitionOfMass(float mass)
+{
+    CapitalShipDef definition;
+    definition.rigidBody.mass = mass;
+    return definition;
+}
+
+GalaxyPosition At(int sectorX, const Vector3& inSector)
+{
+    GalaxyPosition position;
+    position.sectorIndexX = sectorX;
+    position.sectorPosition = inSector;
+    return position;
+}
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+using IRigidBodyTest = EngineTest;
+
+TEST_F(IRigidBodyTest, AnAddedVelocityIsMomentumUntilTheNextIntegration)
+{
+    const CapitalShipDef definition = DefinitionOfMass(50.0f);
+    Body body(definition);
+    body.basis.position = At(0, {500.0f, 500.0f, 500.0f});
+
+    body.AddLinearVelocity({100.0f, 0.0f, 0.0f});
+    EXPECT_EQ(body.GetLinearMomentum(), Vector3(100.0f, 0.0f, 0.0f));
+    EXPECT_EQ(body.GetLinearVelocity(), Vector3());
+
+    // Momentum 100 + force 10 for half a second = 105 over a mass of 50: 2.1 units a second, 1.05 units moved.
+    body.AddForce({10.0f, 0.0f, 0.0f});
+    body.Integrate(0.5f);
+    EXPECT_FLOAT_EQ(body.GetLinearVelocity().x, 2.1f);
+    EXPECT_FLOAT_EQ(body.basis.position.sectorPosition.x, 501.05f);
+
+    // The force was spent: the next step only coasts.
+    body.Integrate(1.0f);
+    EXPECT_FLOAT_EQ(body.GetLinearMomentum().x, 105.0f);
+    EXPECT_FLOAT_EQ(body.basis.position.sectorPosition.x, 503.15f);
+}
+
+TEST_F(IRigidBodyTest, AMoveAcrossASectorBorderIsNormalised)
+{
+    const CapitalShipDef definition = DefinitionOfMass(1.0f);
+    Body body(definition);
+    body.basis.position = At(0, {99999.0f, 10.0f, 10.0f});
+    body.SetLinearVelocity({4.0f, 0.0f, 0.0f});
+    body.Integrate(1.0f);
+    EXPECT_EQ(body.basis.position.sectorIndexX, 1);
+    EXPECT_FLOAT_EQ(body.basis.position.sectorPosition.x, 3.0f);
+}
+
+TEST_F(IRigidBodyTest, TorqueTurnsTheBodyThroughItsInverseInertia)
+{
+    // Mass 2: the inverse inertia is 0.5 on the diagonal. Torque 4 about up for half a second gives momentum 2,
+    // an angular velocity of 1 and half a radian turned.
+    const CapitalShipDef definition = DefinitionOfMass(2.0f);
+    Body body(definition);
+    EXPECT_EQ(body.GetInertiaTensorInverse(), (Matrix33{{0.5f, 0.0f, 0.0f}, {0.0f, 0.5f, 0.0f}, {0.0f, 0.0f, 0.5f}}));
+
+    body.AddTorque({0.0f, 4.0f, 0.0f});
+    body.Integrate(0.5f);
+    ExpectNear(body.GetAngularVelocity(), {0.0f, 1.0f, 0.0f}, 1e-6f);
+    ExpectNear(body.basis.rotation.forward, {std::sin(0.5f), 0.0f, std::cos(0.5f)}, 1e-6f);
+    ExpectNear(body.basis.rotation.up, Vector3::UnitY(), 1e-6f);
+}
+
+TEST_F(IRigidBodyTest, ABodyAtRestStaysExactlyWhereItIs)
+{
+    const CapitalShipDef definition = DefinitionOfMass(30.0f);
+    Body body(definition);
+    body.basis.position = At(2, {1.5f, 2.5f, 3.5f});
+    body.basis.rotation = Matrix33::FromAxisAngle({1.0f, 2.0f, 3.0f}, 0.7f);
+    const GalaxyBasis before = body.basis;
+
+    body.Integrate(0.1f);
+    EXPECT_EQ(body.basis, before);
+}
+
+TEST_F(IRigidBodyTest, AMasslessBodyNeitherMovesNorBreaks)
+{
+    const CapitalShipDef definition = DefinitionOfMass(0.0f);
+    Body body(definition);
+    body.SetLinearVelocity({5.0f, 0.0f, 0.0f});
+    body.AddLinearVelocity({5.0f, 0.0f, 0.0f});
+    body.AddForce({1.0f, 1.0f, 1.0f});
+    body.AddTorque({1.0f, 1.0f, 1.0f});
+    body.Integrate(1.0f);
+
+    EXPECT_EQ(body.GetLinearVelocity(), Vector3());
+    EXPECT_EQ(body.GetAngularVelocity(), Vector3());
+    EXPECT_EQ(body.basis.position, GalaxyPosition());
+    EXPECT_EQ(body.basis.rotation, Matrix33());
+}
+
+using IOrbiterTest = EngineTest;
+
+TEST_F(IOrbiterTest, AnOrbiterCirclesItsParentByADegreeASecond)
+{
+    const CapitalShipDef definition = DefinitionOfMass(1.0f);
+    Body ship(definition);
+    Body star(definition); // Lets its children go before they end.
+    star.basis.position = At(0, {50000.0f, 50000.0f, 50000.0f});
+    ship.basis.position = At(0, {51000.0f, 50000.0f, 50000.0f});
+    star.AddChild(ship);
+
+    // The unit offset (1, 0, 0) turned about up by a degree is (cos, 0, -sin) of it.
+    IOrbiter::Update(ship, ship, 1.0f);
+    ExpectNear(ship.basis.position.sectorPosition, {50999.8477f, 50000.0f, 49982.5475f}, 0.01f);
+    EXPECT_NEAR(ship.GetOrbitVelocity().GetLength(), 17.4533f, 0.001f);
+    EXPECT_NEAR(GalaxyPosition::GetVectorTo(star.basis.position, ship.basis.position).GetLength(), 1000.0f, 0.01f);
+    ExpectNear(ship.basis.rotation.forward, {Sin(IOrbiter::orbitSpeed), 0.0f, Cos(IOrbiter::orbitSpeed)}, 1e-6f);
+}
+
+TEST_F(IOrbiterTest, AnOrbiterBesideASectorBorderTakesItsParentsSector)
+{
+    const CapitalShipDef definition = DefinitionOfMass(1.0f);
+    Body ship(definition);
+    Body star(definition); // Lets its children go before they end.
+    star.basis.position = At(1, {10.0f, 500.0f, 500.0f});
+    ship.basis.position = At(0, {99010.0f, 500.0f, 500.0f});
+    star.AddChild(ship);
+
+    IOrbiter::Update(ship, ship, 1.0f);
+    EXPECT_EQ(ship.basis.position.sectorIndexX, 1);
+    ExpectNear(ship.basis.position.sectorPosition, {-989.8477f, 500.0f, 517.4524f}, 0.01f);
+    EXPECT_NEAR(ship.GetOrbitVelocity().GetLength(), 17.4533f, 0.001f);
+}
+
+TEST_F(IOrbiterTest, AnOrbiterWithoutAParentStays)
+{
+    const CapitalShipDef definition = DefinitionOfMass(1.0f);
+    Body ship(definition);
+    ship.basis.position = At(0, {51000.0f, 50000.0f, 50000.0f});
+    const GalaxyBasis before = ship.basis;
+
+    IOrbiter::Update(ship, ship, 1.0f);
+    EXPECT_EQ(ship.basis, before);
+    EXPECT_EQ(ship.GetOrbitVelocity(), Vector3());
+}
+
+} // namespace
+} // namespace Velk
