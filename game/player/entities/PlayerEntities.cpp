@@ -71,15 +71,21 @@ std::uint32_t PlayerEntities::GetCheckSum()
     return CalculateCheckSumOfRecord(*this);
 }
 
+bool PlayerEntities::IsThisPlayer(int playerIndex) const
+{
+    // A player that has no index yet owns nothing, not what nobody owns.
+    return playerIndex != IPlayer::noIndex && playerIndex == owner.GetIPlayer()->GetIndex();
+}
+
 bool PlayerEntities::IsOwnedByThisPlayer(Entity& entity) const
 {
     IPlayerOwned* owned = entity.GetIPlayerOwned();
-    return owned && owned->GetPlayerIndex() == owner.GetIPlayer()->GetIndex();
+    return owned && IsThisPlayer(owned->GetPlayerIndex());
 }
 
 void PlayerEntities::OnOwnerChanged(Entity& entity, int previousOwnerIndex)
 {
-    if (previousOwnerIndex == owner.GetIPlayer()->GetIndex())
+    if (IsThisPlayer(previousOwnerIndex))
         RemoveOwned(entity);
     if (IsOwnedByThisPlayer(entity))
         AddOwned(entity);

@@ -81,6 +81,7 @@ private:
         EntityList* planets = nullptr;
     };
 
+    bool IsThisPlayer(int playerIndex) const;
     bool IsOwnedByThisPlayer(Entity& entity) const;
     ModuleKindLists FindModuleKindLists(Entity& module);
     void RemoveOwned(Entity& entity);

@@ -59,6 +59,16 @@ TEST_F(PlayerEntitiesTest, AnEntityThatChangesOwnerMovesToTheEndOfTheNewOwnersLi
     EXPECT_THAT(Entries(GetPlayer(3).GetOwnedPlanetModules()), IsEmpty()) << "no module among them";
 }
 
+TEST_F(PlayerEntitiesTest, APlayerWithoutAnIndexOwnsNothing)
+{
+    IPlayer& unnumbered = *Create("PlayerTech").GetIPlayer();
+    Entity& ship = CreateOwned("FrigateTechLight", -1);
+    SetOwner(ship, 4);
+    SetOwner(ship, -1);
+    EXPECT_THAT(Entries(unnumbered.GetOwnedFrigates()), IsEmpty());
+    EXPECT_THAT(Entries(GetPlayer(4).GetOwnedFrigates()), IsEmpty());
+}
+
 TEST_F(PlayerEntitiesTest, APlanetStaysInAModuleKindsPlanetsWhileOneModuleOfThatKindStandsAtIt)
 {
     Entity& planet = CreateOwned("PlanetDesert", 1);
