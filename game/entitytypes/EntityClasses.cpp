@@ -1,6 +1,10 @@
 #include "game/entitytypes/EntityClasses.h"
 
 #include "game/entity/EntityPool.h"
+#include "game/entitytypes/bodies/PlanetBonus.h"
+#include "game/entitytypes/bodies/PlanetConnection.h"
+#include "game/entitytypes/interface/EmpireWindowNode.h"
+#include "game/entitytypes/interface/PipCloud.h"
 #include "game/entitytypes/player/Player.h"
 
 namespace Velk
@@ -8,6 +12,10 @@ namespace Velk
 
 void RegisterEntityClasses(EntityPool& pool)
 {
+    pool.Register(EntityType::EmpireWindowNode, EntityClass::Of<EmpireWindowNode>(EntityPoolGroup::EmpireWindowNode));
+    pool.Register(EntityType::PipCloud, EntityClass::Of<PipCloud>(EntityPoolGroup::PipCloud));
+    pool.Register(EntityType::PlanetBonus, EntityClass::Of<PlanetBonus>(EntityPoolGroup::PlanetBonus));
+    pool.Register(EntityType::PlanetConnection, EntityClass::Of<PlanetConnection>(EntityPoolGroup::PlanetConnection));
     pool.Register(EntityType::Player, EntityClass::Of<Player>());
 }
 

@@ -33,7 +33,7 @@ public:
 private:
     Entity& owner;
     const IPlanetBonusDefinition& definition;
-    int upgradeLevelNeeded = 0;
+    int upgradeLevelNeeded = -1; ///< Until a level is picked.
 };
 
 } // namespace Velk

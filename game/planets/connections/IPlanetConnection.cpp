@@ -230,7 +230,7 @@ void IPlanetConnection::DescribeState(Fields& fields)
     fields.Unsummed("length", length);
     fields("playerCultureInfoFromA", playerCultureInfoFromA);
     fields("playerCultureInfoFromB", playerCultureInfoFromB);
-    fields("type", type);
+    fields.Unsummed("type", type);
 }
 
 void IPlanetConnection::WriteDebugText(StringBuffer& text) const

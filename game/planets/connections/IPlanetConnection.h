@@ -113,7 +113,7 @@ public:
     /// Keeps the two ends' leaders within 100 points together, taking the excess in proportion to the other's rate.
     void BalanceCulturePoints();
 
-    /// "endPointA", "endPointB", "length" (not summed), the two ends, and "type" last.
+    /// "endPointA", "endPointB", "length", the two ends, and "type" last; the length and the type are not summed.
     void DescribeState(Fields& fields);
 
     /// The developer overlay's lines for the lane: its type and each end's leader.
