@@ -204,7 +204,7 @@ TEST_F(PlanetConnectionTest, CultureCountsForTheLeadersFriendsAndAgainstEveryone
     EXPECT_EQ(CreateLane().GetCulturePercFor(1, alone), 0.0f);
 }
 
-TEST_F(PlanetConnectionTest, TheLengthIsSavedButNotSummed)
+TEST_F(PlanetConnectionTest, TheLengthAndTypeAreSavedButNotSummed)
 {
     TestLane& lane = CreateLane();
     const std::uint32_t sum = lane.GetCheckSum();
@@ -212,12 +212,12 @@ TEST_F(PlanetConnectionTest, TheLengthIsSavedButNotSummed)
     EXPECT_EQ(lane.GetCheckSum(), sum);
 
     lane.Setup(lane, lane, 1000.0f, PlanetConnectionType::Wormhole);
-    EXPECT_EQ(lane.GetCheckSum(), sum + 1);
+    EXPECT_EQ(lane.GetCheckSum(), sum);
 
     const std::uint32_t endSum = lane.GetCultureInfoFromA().GetCheckSum();
     lane.GetCultureInfoFromA()[3].cultureRate = 2.0f;
     EXPECT_EQ(lane.GetCultureInfoFromA().GetCheckSum(), endSum + CalculateCheckSumOfFloat(2.0f));
-    EXPECT_EQ(lane.GetCheckSum(), sum + 1 + CalculateCheckSumOfFloat(2.0f));
+    EXPECT_EQ(lane.GetCheckSum(), sum + CalculateCheckSumOfFloat(2.0f));
     EXPECT_EQ(endSum, 45u - 1u); // player indexes 0 to 9 and no leader
 }
 
