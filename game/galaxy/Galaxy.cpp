@@ -21,6 +21,7 @@
 #include "game/entity/UIDMap.h"
 #include "game/galaxy/systems/OrderHolders.h"
 #include "game/rules/GameClock.h"
+#include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
 
@@ -47,6 +48,8 @@ constexpr std::size_t leastBytesPerSavedEntity = 8;
 Galaxy::Galaxy()
 {
     BindPass(GalaxyTickStep::Spatial, spatialSystem);
+    BindPass(GalaxyTickStep::Damage, damageSystem);
+    BindPass(GalaxyTickStep::RemoveDead, damageSystem);
     if (SoundSystem* sounds = SoundSystem::Find())
         sounds->SetMovingSoundSource(this);
 }
@@ -79,6 +82,7 @@ void Galaxy::Clear()
     nextEntityID = 0;
     DestroyAllEntities();
     playerSystem.Reset();
+    damageSystem.Clear();
 }
 
 void Galaxy::Update()
@@ -192,6 +196,9 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     if (IRender* render = entity.GetIRender())
         render->SnapToSpatialBasis();
     const bool isDead = IsEntityDead(entity);
+    if (entity.GetIAttacker() && !isDead)
+        attackers.PushBack(&entity);
+    damageSystem.AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
     spatialSystem.AddEntity(entity);
     if (entity.GetIMovingSound() && !isDead)
@@ -202,6 +209,8 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
     playerSystem.RemoveEntity(entity, full);
     listener->ForgetEntity(entity, full);
+    RemoveAttacker(entity);
+    damageSystem.RemoveEntity(entity, full);
     RemoveOrderHolder(orderHolders, entity);
     if (full)
         spatialSystem.RemoveEntity(entity);
@@ -212,6 +221,26 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     }
     if (IChild* child = entity.GetIChild())
         child->UpdateParentLists(full ? ParentListUpdate::Leave : ParentListUpdate::Refile);
+}
+
+void Galaxy::RemoveAttacker(Entity& entity)
+{
+    if (entity.GetIDamage() || entity.GetISquad())
+        ForgetEntityInAttackers(attackers, entity);
+    if (entity.GetIAttacker())
+        attackers.Remove(&entity);
+}
+
+void Galaxy::ForgetEntityInAttackers(const EntityList& list, Entity& entity)
+{
+    for (Entity* attacker : list)
+        attacker->GetIAttacker()->RemoveTargetReferences(entity);
+}
+
+void Galaxy::DropNonEnemyTargets(const EntityList& list)
+{
+    for (Entity* attacker : list)
+        attacker->GetIAttacker()->DropNonEnemyTargets();
 }
 
 void Galaxy::UpdateMovingSounds()
@@ -239,7 +268,10 @@ std::uint32_t Galaxy::GetCheckSum(bool full) const
 {
     std::uint32_t sum = 0;
     if (full)
+    {
         sum += CalculateCheckSumOfFloat(spatialRadius);
+        sum += damageSystem.GetCheckSum();
+    }
 
     for (const EntityList& list : entityLists)
         for (Entity* entity : list)
@@ -266,6 +298,8 @@ void Galaxy::GetCheckSumBreakdown(GalaxyCheckSumBreakdown& sums) const
                 sums.total += checkSum->GetCheckSum();
             if (const ISpatial* spatial = entity->GetISpatial())
                 sums.spatial += CalculateCheckSumOfGalaxyBasis(spatial->GetBasis());
+            if (IDamage* damage = entity->GetIDamage())
+                sums.damage += damage->GetCheckSum();
             if (IOrder* order = entity->GetIOrder())
                 sums.orders += order->GetCheckSum();
         }
@@ -305,9 +339,11 @@ void Galaxy::Describe(Fields& fields)
     fields("Center", center);
     DescribeEntities(fields);
     fields("nextEntityID", nextEntityID);
+    fields("damageSystem", damageSystem);
 
     if (fields.IsReading())
     {
+        damageSystem.RestoreCursors();
         loading = false;
         running = true;
     }

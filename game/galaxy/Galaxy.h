@@ -8,8 +8,10 @@
 #include "game/entity/IMovingSound.h"
 #include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyTick.h"
+#include "game/galaxy/systems/DamageSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SpatialSystem.h"
+#include "game/units/combat/CombatPlayers.h"
 
 #include <cstdint>
 
@@ -84,6 +86,10 @@ public:
     void SetListener(GalaxyListener* newListener) { listener = newListener ? newListener : &inertListener; }
     GalaxyListener& GetListener() const { return *listener; }
 
+    /// Borrowed; null for none. The player system answers it.
+    void SetCombatPlayers(CombatPlayers* players) { combatPlayers = players ? players : &inertCombatPlayers; }
+    CombatPlayers& GetCombatPlayers() const { return *combatPlayers; }
+
     /// Borrowed; null for none. It plays the entities' moving sounds.
     void SetSoundPlayer(EntitySoundPlayer* player) { soundPlayer = player ? player : &inertSoundPlayer; }
 
@@ -126,6 +132,23 @@ public:
     const EntityList& GetOrderHolders() const { return orderHolders; }
     const EntityList& GetSpatialEntities() const { return spatialSystem.GetEntities(); }
     const EntityList& GetMovingSounds() const { return movingSounds; }
+    const EntityList& GetAttackers() const { return attackers; }
+    const DamageSystem& GetDamageSystem() const { return damageSystem; }
+
+    /// Every attacker of the list forgets the entity as a target.
+    static void ForgetEntityInAttackers(const EntityList& list, Entity& entity);
+
+    /// Every attacker of the list forgets the targets that its player no longer counts as enemies.
+    static void DropNonEnemyTargets(const EntityList& list);
+
+    // The dead.
+
+    /// For IDamage, when the entity dies: it stays while its death sequence plays.
+    void AddDeadEntity(Entity& entity) { damageSystem.AddDeadEntity(entity); }
+
+    /// For the damage system, at the end of the tick in which the entity died: it leaves most systems, and stays in
+    /// those that serve its death sequence until it is destroyed.
+    void DetachDeadEntity(Entity& entity) { RemoveEntityFromSystems(entity, false); }
 
     PlayerSystem& GetPlayerSystem() { return playerSystem; }
     const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
@@ -162,6 +185,7 @@ private:
 
     void AddEntityToSystems(Entity& entity);
     void RemoveEntityFromSystems(Entity& entity, bool full);
+    void RemoveAttacker(Entity& entity);
     void DestroyEntity(Entity& entity);
     void RunTickSteps(int tick);
     void UpdateMovingSounds() override;
@@ -177,14 +201,18 @@ private:
     EntityList pendingAdditions;
     EntityList pendingRemovals;
 
+    EntityList attackers;
     EntityList orderHolders;
     SpatialSystem spatialSystem;
     EntityList movingSounds;
+    DamageSystem damageSystem{*this};
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 
     PlayerSystem playerSystem{*this};
 
+    CombatPlayers inertCombatPlayers;
+    CombatPlayers* combatPlayers = &inertCombatPlayers;
     GalaxyListener inertListener;
     GalaxyListener* listener = &inertListener;
     EntitySoundPlayer inertSoundPlayer;

@@ -7,6 +7,7 @@
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"
+#include "game/units/combat/DamageDefinition.h"
 
 namespace Velk
 {
@@ -30,6 +31,9 @@ bool IsBuiltPart(EntityInterface feature)
            feature == EntityInterface::IResourceAsteroid;
 }
 
+/// The body has no armor and leaves no wreckage.
+const DamageDefinition bareHull;
+
 } // namespace
 
 TestNode::TestNode(const CannonShellDef& definition)
@@ -38,14 +42,15 @@ TestNode::TestNode(const CannonShellDef& definition)
       IRender(static_cast<Entity&>(*this), definition.render, IRender::fastPeriodTicks),
       IName(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)), IHUD(definition.hud),
       IPing(static_cast<Entity&>(*this)), IMovingSound(static_cast<Entity&>(*this)),
-      IOrbitBody(static_cast<Entity&>(*this), emptyOrbitBody), IPlanet(static_cast<Entity&>(*this), emptyPlanet),
+      IDamage(static_cast<Entity&>(*this), bareHull), IOrbitBody(static_cast<Entity&>(*this), emptyOrbitBody),
+      IPlanet(static_cast<Entity&>(*this), emptyPlanet),
       IResourceAsteroid(static_cast<Entity&>(*this), emptyAsteroid, GetAsteroidStream())
 {}
 
 void TestNode::DescribeState(Fields& fields)
 {
     fields("Basis", basis);
-    fields("IsDead", isDead);
+    IDamage::DescribeState(fields);
     IChild::DescribeState(fields);
     IParent::DescribeState(fields);
     IPlayerOwned::DescribeState(fields);

@@ -77,7 +77,6 @@ public:
 
     /// The body also answers the query of the kind.
     void MakeKind(EntityInterface kind) { kinds[kind] = true; }
-    void Kill() { isDead = true; }
 
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }
@@ -87,6 +86,18 @@ public:
     GalaxyBasis& GetModifiableBasis() override { return basis; }
 
     float GetRenderRadius() const override { return radius; }
+
+    bool CanRegenerate() override { return false; }
+    float GetBaseMaxHullPoints() const override { return 0.0f; }
+    float GetBaseMaxShieldPoints() const override { return 0.0f; }
+    float GetBaseHullPointRestoreRate() const override { return 0.0f; }
+    float GetBaseShieldPointRestoreRate() const override { return 0.0f; }
+    float GetBaseArmorPoints() const override { return 0.0f; }
+    float GetMaxMitigation() const override { return 0.0f; }
+    float GetExperiencePointsForDestroying() const override { return 0.0f; }
+    void OnDeath(Entity*) override {}
+    void UpdateDying(float) override {}
+    bool UsesPersistentDamageEffects() const override { return false; }
 
     void OnPlayerIndexChanged(int oldIndex, int cause) override;
     void UpdateOwnerColor() override { ++ownerColorUpdates; }

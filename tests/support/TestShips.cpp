@@ -33,14 +33,14 @@ void DescribeLeg(Fields& fields, IMove::MoveSegment& leg)
 } // namespace
 
 TestShip::TestShip(const CapitalShipDef& definition)
-    : Entity(definition), IChild(static_cast<Entity&>(*this)), IHyperspace(static_cast<Entity&>(*this)),
-      IOrder(static_cast<Entity&>(*this))
+    : Entity(definition), IChild(static_cast<Entity&>(*this)), IDamage(static_cast<Entity&>(*this), definition.damage),
+      IHyperspace(static_cast<Entity&>(*this)), IOrder(static_cast<Entity&>(*this))
 {}
 
 void TestShip::DescribeState(Fields& fields)
 {
     fields("Basis", basis);
-    fields("IsDead", isDead);
+    IDamage::DescribeState(fields);
     IChild::DescribeState(fields);
     HyperspaceState state = GetState();
     fields.Number("state", state);

@@ -51,14 +51,24 @@ public:
 
     explicit TestShip(const CapitalShipDef& definition);
 
-    void Kill() { isDead = true; }
-
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }
 
     const GalaxyBasis& GetBasis() const override { return basis; }
     float GetRadius() const override { return radius; }
     GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    bool CanRegenerate() override { return false; }
+    float GetBaseMaxHullPoints() const override { return 0.0f; }
+    float GetBaseMaxShieldPoints() const override { return 0.0f; }
+    float GetBaseHullPointRestoreRate() const override { return 0.0f; }
+    float GetBaseShieldPointRestoreRate() const override { return 0.0f; }
+    float GetBaseArmorPoints() const override { return 0.0f; }
+    float GetMaxMitigation() const override { return 0.0f; }
+    float GetExperiencePointsForDestroying() const override { return 0.0f; }
+    void OnDeath(Entity*) override {}
+    void UpdateDying(float) override {}
+    bool UsesPersistentDamageEffects() const override { return false; }
 
     void Update() override;
     void Stop() override;

@@ -1,14 +1,671 @@
 #include "game/units/combat/IDamage.h"
 
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/CombatPlayers.h"
+#include "game/units/combat/DamageDefinition.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/ships/IExperience.h"
 
 namespace Velk
 {
+namespace
+{
+
+/// The anger of a victim's player at a killer, by what was destroyed. None for other kinds.
+constexpr int capitalShipDestroyedAnger = 6;
+constexpr int frigateDestroyedAnger = 5;
+constexpr int planetModuleDestroyedAnger = 4;
+
+/// The anger of a victim's player at an attacker, for every hit that lands.
+constexpr int capitalShipAttackedAnger = 2;
+constexpr int frigateAttackedAnger = 1;
+constexpr int planetModuleAttackedAnger = 0;
+
+constexpr int noAnger = -1;
+
+/// Damage is shown on shields only while more than this share of them is up.
+constexpr float shownShieldPercent = 0.05f;
+
+/// The share of the effective hit points that damage on its way must exceed to doom an entity, inverted.
+constexpr double doomedPendingShare = 0.75;
+
+const DamageData& GetDamageData()
+{
+    return GameplayConstantsSystem::Get().damageData;
+}
+
+float GetGameTime()
+{
+    return float(GameClock::Get().GetGameTime());
+}
+
+/// Attack and armor types outside the tables give 0.
+float GetDamagePercentBonus(AttackType attack, ArmorType armor)
+{
+    if (!IsValid(attack) || !IsValid(armor))
+        return 0.0f;
+    return GetDamageData().damagePercentBonus[attack][armor];
+}
+
+float GetChanceToHitTable(AttackType attack, ChanceToHitTargetType target)
+{
+    if (!IsValid(attack) || !IsValid(target))
+        return 0.0f;
+    return GetDamageData().chanceToHit[attack][target];
+}
+
+int GetPlayerIndexOf(Entity& entity)
+{
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    return owned ? owned->GetPlayerIndex() : -1;
+}
+
+bool IsScoutFrigate(Entity& entity)
+{
+    return entity.GetEntityType() == EntityType::Frigate &&
+           static_cast<const FrigateDef&>(entity.GetDefinition()).frigate.roleType == FrigateRoleType::Scout;
+}
+
+int GetDestroyedAnger(Entity& victim)
+{
+    if (victim.GetICapitalShip())
+        return capitalShipDestroyedAnger;
+    if (victim.GetIFrigate())
+        return IsScoutFrigate(victim) ? noAnger : frigateDestroyedAnger;
+    if (victim.GetIPlanetModule())
+        return planetModuleDestroyedAnger;
+    return noAnger;
+}
+
+int GetAttackedAnger(Entity& victim)
+{
+    if (victim.GetICapitalShip())
+        return capitalShipAttackedAnger;
+    if (victim.GetIFrigate())
+        return frigateAttackedAnger;
+    if (victim.GetIPlanetModule())
+        return planetModuleAttackedAnger;
+    return noAnger;
+}
+
+} // namespace
+
+// The appliers.
+
+IDamage::DamageApplier::DamageApplier()
+{
+    damageInfo.amount = -1.0f;
+    timeToDamageTimer.Start();
+    damageDurationTimer.Start();
+}
+
+IDamage::DamageApplier::DamageApplier(const DamageHit& hit, float amount, bool ignoresShields) : DamageApplier()
+{
+    damageDealer = hit.dealer;
+    damageDealt = amount;
+    this->ignoresShields = ignoresShields;
+    damageInfo = hit.info;
+    timeToDamage = hit.timeToDamage;
+    damageDuration = hit.damageDuration;
+    canDamagePropagate = hit.canDamagePropagate;
+}
+
+bool IDamage::DamageApplier::Update(IDamage& target, float dt)
+{
+    if (timeToDamageTimer.GetElapsedTime() <= timeToDamage)
+    {
+        damageDurationTimer.Start();
+        return false;
+    }
+
+    float amount = damageDealt;
+    bool finished = true;
+    switch (damageInfo.enums.applyType)
+    {
+    case DamageApplyType::BackLoaded:
+        break;
+    case DamageApplyType::OverTime:
+        if (dt <= damageDuration)
+        {
+            const double rate = double(damageDealt) / damageDuration;
+            const float spread = damageDurationTimer.GetElapsedTime();
+            finished = spread > damageDuration;
+            amount =
+                finished ? float(rate * Max(0.0, double(dt) - (double(spread) - damageDuration))) : float(rate * dt);
+        }
+        break;
+    default:
+        return false;
+    }
+    target.ApplyDamageNow(damageDealer, amount, ignoresShields, damageInfo);
+    return finished;
+}
+
+void IDamage::DamageApplier::ForgetDealer(const Entity& entity)
+{
+    if (damageDealer == &entity)
+        damageDealer = nullptr;
+}
+
+void IDamage::DamageApplier::Describe(Fields& fields)
+{
+    fields.Nested("DamageDealer", [&] { fields("entityID", ArchivableEntityPtr(damageDealer)); });
+    fields("damageDealt", damageDealt);
+    fields("ignoresShields", ignoresShields);
+    fields("DamageInfo", damageInfo);
+    fields("TimeToDamage", timeToDamage);
+    fields.Unsummed("TimeToDamageTimer", timeToDamageTimer);
+    fields.SumOnly(timeToDamageTimer.GetElapsedTime());
+    fields("DamageDuration", damageDuration);
+    fields.Unsummed("DamageDurationTimer", damageDurationTimer);
+    fields.SumOnly(damageDurationTimer.GetElapsedTime());
+    fields("canDamagePropagate", canDamagePropagate);
+}
+
+// The part.
+
+IDamage::IDamage(Entity& owner, const DamageDefinition& definition)
+    : owner(owner), definition(definition), lastFastUpdateTime(GetGameTime()), lastSlowUpdateTime(GetGameTime())
+{
+    expiryTimer.Start();
+}
+
+int IDamage::GetOwnerPlayerIndex() const
+{
+    return GetPlayerIndexOf(owner);
+}
+
+CombatPlayers* IDamage::GetPlayers() const
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    return galaxy ? &galaxy->GetCombatPlayers() : nullptr;
+}
+
+float IDamage::GetResearchValue(ResearchFloatModifierType type) const
+{
+    const int player = GetOwnerPlayerIndex();
+    CombatPlayers* players = GetPlayers();
+    return player != -1 && players ? players->GetResearchFloatModifier(player, type) : 0.0f;
+}
+
+float IDamage::GetResearchFactor(ResearchFloatModifierType type) const
+{
+    return GetOwnerPlayerIndex() == -1 ? 1.0f : PercentModifierFactor(GetResearchValue(type));
+}
+
+float IDamage::GetMaxHullPoints() const
+{
+    const float base = GetBaseMaxHullPoints();
+    if (base <= 0.0f || !owner.GetGalaxy())
+        return base;
+    return float(double(base) * GetResearchFactor(ResearchFloatModifierType::HullPointsMaxAdjustment));
+}
+
+float IDamage::GetMaxShieldPoints() const
+{
+    const float base = GetBaseMaxShieldPoints();
+    if (base <= 0.0f || !owner.GetGalaxy())
+        return base;
+    return float(double(base) * GetResearchFactor(ResearchFloatModifierType::ShieldPointsMaxAdjustment));
+}
+
+float IDamage::GetHullPointRestoreRate() const
+{
+    double rate =
+        double(GetBaseHullPointRestoreRate()) * GetResearchFactor(ResearchFloatModifierType::HullPointsRegenAdjustment);
+    const IAttacker* attacker = owner.GetIAttacker();
+    if (attacker && attacker->IsInCombat())
+        rate *= GetDamageData().inCombatHullRegenerationPenalty;
+    return float(rate);
+}
+
+float IDamage::GetShieldPointRestoreRate() const
+{
+    return float(double(GetBaseShieldPointRestoreRate()) *
+                 GetResearchFactor(ResearchFloatModifierType::ShieldPointsRegenAdjustment));
+}
+
+float IDamage::GetArmorPoints() const
+{
+    return float(double(GetBaseArmorPoints()) + GetResearchValue(ResearchFloatModifierType::ArmorBaseAdjustment));
+}
+
+float IDamage::GetShieldMitigation() const
+{
+    return float(double(shieldBonus) + GetResearchValue(ResearchFloatModifierType::ShieldMaxMitigationAdjustment));
+}
+
+float IDamage::GetHullPercent() const
+{
+    const float maximum = GetMaxHullPoints();
+    return maximum > 0.0f ? Clamp(float(double(currentHullPoints) / maximum), 0.0f, 1.0f) : 0.0f;
+}
+
+float IDamage::GetShieldPercent() const
+{
+    const float maximum = GetMaxShieldPoints();
+    return maximum > 0.0f ? Clamp(float(double(currentShieldPoints) / maximum), 0.0f, 1.0f) : 0.0f;
+}
+
+float IDamage::GetEffectiveHitPointsOf(float hullPoints, float shieldPoints) const
+{
+    const double mitigation = GetShieldMitigation();
+    if (mitigation >= 1.0)
+        return maxFloat;
+    const double armor = double(GetDamageData().hullPointPercentageIncreasePerArmorPoint) * GetArmorPoints();
+    return float((double(hullPoints) * (1.0 + armor) + shieldPoints) / (1.0 - mitigation));
+}
+
+float IDamage::GetEffectiveHitPoints() const
+{
+    return GetEffectiveHitPointsOf(currentHullPoints, currentShieldPoints);
+}
+
+float IDamage::GetMaxEffectiveHitPoints() const
+{
+    return GetEffectiveHitPointsOf(GetMaxHullPoints(), GetMaxShieldPoints());
+}
+
+bool IDamage::IsDoomed() const
+{
+    return GetEffectiveHitPoints() < float(doomedPendingShare * totalPendingDamage);
+}
+
+bool IDamage::WasRecentlyDamaged() const
+{
+    return lastTimeDamaged > 0.0f &&
+           float(double(GetGameTime()) - lastTimeDamaged) < GetDamageData().considerBeingDamagedTime;
+}
+
+ArmorType IDamage::GetArmorType() const
+{
+    return definition.armorType;
+}
+
+void IDamage::SetHullAndShieldPoints(float hullPoints, float shieldPoints)
+{
+    currentHullPoints = hullPoints;
+    currentShieldPoints = shieldPoints;
+}
+
+void IDamage::SetExpiry(float seconds)
+{
+    expiryTimer.Start();
+    expiryTime = seconds;
+}
+
+// Hits.
+
+HitFlags IDamage::ApplyDamage(const DamageHit& hit)
+{
+    HitFlags flags;
+    if (!hit.skipChanceToHit)
+    {
+        const float draw = RandomStreams::Get().simulation.GetFloat();
+        if (GetChanceToHit(hit) < draw)
+            return flags;
+    }
+    QueueDamage(hit, flags);
+    return flags;
+}
+
+float IDamage::GetChanceToHit(const DamageHit& hit) const
+{
+    return Clamp(GetChanceToHitTable(hit.info.enums.attackType, GetTargetType()), 0.0f, 1.0f);
+}
+
+void IDamage::QueueDamage(const DamageHit& hit, HitFlags& flags)
+{
+    bool ignoresShields = false;
+    const float amount = ComputeDamage(hit, ignoresShields);
+    totalPendingDamage = float(double(totalPendingDamage) + amount);
+
+    const ShieldSplit preview = ShieldAbsorb(hit.info, amount);
+    flags.hull = ignoresShields || preview.rest > 0.0f;
+    flags.shield = !ignoresShields && preview.shieldDamage > 0.0f && GetShieldPercent() > shownShieldPercent;
+
+    // Damage that the appliers' own damage raises while they run is dropped.
+    if (DebugSwitches::Get().damageDisabled || updatingAppliers)
+        return;
+    if (hit.info.enums.applyType != DamageApplyType::BackLoaded &&
+        hit.info.enums.applyType != DamageApplyType::OverTime)
+        return;
+    damageAppliers.EmplaceBack(hit, amount, ignoresShields);
+}
+
+float IDamage::ComputeDamage(const DamageHit& hit, bool& ignoresShields) const
+{
+    const DamageInfoEnums& kind = hit.info.enums;
+    double amount = double(GetDamagePercentBonus(kind.attackType, definition.armorType)) * hit.info.amount;
+
+    double ignoreChance = 0.0;
+    const int dealerPlayer = hit.dealer ? GetPlayerIndexOf(*hit.dealer) : -1;
+    CombatPlayers* players = GetPlayers();
+    if (dealerPlayer != -1 && players)
+    {
+        using enum ResearchFloatModifierType;
+        const double damageModifier =
+            double(players->GetResearchFloatModifier(dealerPlayer, WeaponDamageAdjustment)) +
+            players->GetWeaponClassResearchModifier(dealerPlayer, WeaponDamageAdjustment, kind.weaponClass);
+        amount *= PercentModifierFactor(float(damageModifier));
+        ignoreChance =
+            double(players->GetResearchFloatModifier(dealerPlayer, WeaponIgnoresShieldsAdjustment)) +
+            players->GetWeaponClassResearchModifier(dealerPlayer, WeaponIgnoresShieldsAdjustment, kind.weaponClass);
+    }
+
+    // Drawn even when the chance is 0: peers must stay in step.
+    const float draw = RandomStreams::Get().simulation.GetFloat();
+    ignoresShields = draw < float(ignoreChance);
+    return float(amount);
+}
+
+IDamage::ShieldSplit IDamage::ShieldAbsorb(const DamageInfo& info, float amount) const
+{
+    if (info.enums.affectType == DamageAffectType::OnlyHull)
+        return {0.0f, amount};
+
+    // The mitigated part is negated whether or not any shield points remain.
+    const double mitigation = GetShieldMitigation();
+    if (mitigation >= 1.0)
+        return {0.0f, 0.0f};
+    const float passing = float((1.0 - mitigation) * amount);
+    if (currentShieldPoints >= passing)
+        return {passing, 0.0f};
+    return {currentShieldPoints, float(double(passing) - currentShieldPoints)};
+}
+
+float IDamage::ArmorReduce(float rest) const
+{
+    const double armor = double(GetDamageData().hullPointPercentageIncreasePerArmorPoint) * GetArmorPoints();
+    return float(double(rest) / (1.0 + armor));
+}
+
+void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, const DamageInfo& info)
+{
+    if (isDead)
+        return;
+
+    lastTimeDamaged = GetGameTime();
+    totalPendingDamage = float(double(totalPendingDamage) - amount);
+
+    ShieldSplit split{0.0f, amount};
+    if (!ignoresShields)
+        split = ShieldAbsorb(info, amount);
+    float hullDamage = info.enums.affectType == DamageAffectType::OnlyShields ? 0.0f : ArmorReduce(split.rest);
+
+    currentShieldPoints = float(double(currentShieldPoints) - split.shieldDamage);
+    GrowShieldBonus(amount);
+    const float mitigation = GetShieldMitigation();
+    if (mitigation > highestMitigation)
+    {
+        highestMitigation = mitigation;
+        shieldsAtHighestMitigation = currentShieldPoints;
+    }
+
+    hullDamage = Min(hullDamage, currentHullPoints);
+    currentHullPoints = float(double(currentHullPoints) - hullDamage);
+    if (CombatPlayers* players = GetPlayers())
+        players->RecordDamage(owner, dealer, split.shieldDamage, hullDamage);
+
+    if (currentHullPoints <= 0.0f)
+    {
+        KillBy(dealer);
+        if (dealer)
+            OnDestroyedBy(*dealer);
+    }
+    NotifyUnderAttack(dealer);
+}
+
+void IDamage::GrowShieldBonus(float amount)
+{
+    const int player = GetOwnerPlayerIndex();
+    CombatPlayers* players = GetPlayers();
+    if (player == -1 || !players || GetMaxShieldPoints() <= 0.0f)
+        return;
+    const double growth = double(players->GetShieldData(player).shieldAbsorbGrowthPerDamage) * amount;
+    shieldBonus = Min(float(double(shieldBonus) + growth), GetMaxMitigation());
+}
+
+void IDamage::AddHullPoints(float amount)
+{
+    currentHullPoints = Min(float(double(currentHullPoints) + amount), GetMaxHullPoints());
+}
+
+void IDamage::AddShieldPoints(float amount)
+{
+    currentShieldPoints = Min(float(double(currentShieldPoints) + amount), GetMaxShieldPoints());
+}
+
+// Updates.
+
+void IDamage::FastUpdate()
+{
+    const float now = GetGameTime();
+    const float dt = float(double(now) - lastFastUpdateTime);
+    lastFastUpdateTime = now;
+
+    if (expiryTime >= 0.0f && expiryTimer.GetElapsedTime() >= expiryTime)
+        Kill();
+    if (isDead)
+        return;
+
+    UpdateAppliers(dt);
+    if (isDead)
+        return;
+
+    const int player = GetOwnerPlayerIndex();
+    CombatPlayers* players = GetPlayers();
+    if (player != -1 && players)
+    {
+        const PlayerShieldData& shields = players->GetShieldData(player);
+        shieldBonus =
+            Max(float(double(shieldBonus) - double(shields.shieldAbsorbDecayRate) * dt), shields.shieldAbsorbBaseMin);
+    }
+}
+
+void IDamage::UpdateAppliers(float dt)
+{
+    if (updatingAppliers)
+        return;
+    updatingAppliers = true;
+    for (int index = 0; index < damageAppliers.GetCount();)
+    {
+        if (damageAppliers[index].Update(*this, dt))
+            damageAppliers.RemoveAt(index);
+        else
+            ++index;
+    }
+    if (damageAppliers.IsEmpty())
+        totalPendingDamage = 0.0f;
+    updatingAppliers = false;
+}
+
+void IDamage::SlowUpdate()
+{
+    const float now = GetGameTime();
+    const float dt = float(double(now) - lastSlowUpdateTime);
+    lastSlowUpdateTime = now;
+    if (!CanRegenerate())
+        return;
+    if (currentHullPoints < GetMaxHullPoints())
+        AddHullPoints(float(double(GetHullPointRestoreRate()) * dt));
+    if (currentShieldPoints < GetMaxShieldPoints())
+        AddShieldPoints(float(double(GetShieldPointRestoreRate()) * dt));
+}
+
+// Death.
+
+void IDamage::KillBy(Entity* killer)
+{
+    if (isDead)
+        return;
+    isDead = true;
+
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (galaxy)
+        galaxy->AddDeadEntity(owner);
+    OnDeath(killer);
+
+    CombatPlayers* players = GetPlayers();
+    if (players && expiryTime < 0.0f)
+        players->RecordEntityDestroyed(owner, killer);
+
+    // A kill by nothing, or by what no player owns, pays nothing.
+    const int killerPlayer = killer ? GetPlayerIndexOf(*killer) : -1;
+    if (players && killerPlayer != -1)
+    {
+        players->CollectBounty(killerPlayer, owner);
+        ShareExperienceForKill(killerPlayer);
+    }
+    galaxyDetachFromDeadEntity = true;
+}
+
+void IDamage::ShareExperienceForKill(int killerPlayerIndex)
+{
+    const float experience = GetExperiencePointsForDestroying();
+    if (experience <= 0.0f)
+        return;
+    const IChild* child = owner.GetIChild();
+    Entity* orbitBody = child ? child->GetOrbitBody() : nullptr;
+    const IParent* scene = orbitBody ? orbitBody->GetIParent() : nullptr;
+    if (!scene)
+        return;
+
+    const CombatPlayers& players = *GetPlayers();
+    EntityList recipients;
+    for (Entity* entity : scene->GetChildren())
+    {
+        const int player = GetPlayerIndexOf(*entity);
+        if (entity->GetIExperience() && !IsEntityDead(*entity) && player != -1 &&
+            players.IsAtPeaceWith(player, killerPlayerIndex))
+            recipients.PushBack(entity);
+    }
+    for (Entity* entity : recipients)
+    {
+        const float factor = PercentModifierFactor(players.GetResearchFloatModifier(
+            GetPlayerIndexOf(*entity), ResearchFloatModifierType::ExperienceAwardedAdjustment));
+        entity->GetIExperience()->AddExperience(float(double(experience) / recipients.GetCount() * factor));
+    }
+}
+
+void IDamage::OnDestroyedBy(Entity& dealer)
+{
+    const int dealerPlayer = GetPlayerIndexOf(dealer);
+    CombatPlayers* players = GetPlayers();
+    if (dealerPlayer == -1 || !players)
+        return;
+
+    const int victimPlayer = GetOwnerPlayerIndex();
+    const int anger = GetDestroyedAnger(owner);
+    if (anger != noAnger && victimPlayer != -1 && victimPlayer != dealerPlayer)
+        players->ApplyHappinessPenalty(victimPlayer, dealerPlayer, anger);
+    players->NotifyEntityDestroyed(owner, dealerPlayer);
+}
+
+void IDamage::NotifyUnderAttack(Entity* dealer)
+{
+    const int victimPlayer = GetOwnerPlayerIndex();
+    const int dealerPlayer = dealer ? GetPlayerIndexOf(*dealer) : -1;
+    CombatPlayers* players = GetPlayers();
+    if (!players || dealerPlayer == -1 || victimPlayer == -1 || dealerPlayer == victimPlayer)
+        return;
+    const int anger = GetAttackedAnger(owner);
+    if (anger != noAnger)
+        players->ApplyHappinessPenalty(victimPlayer, dealerPlayer, anger);
+}
+
+void IDamage::ForgetDealer(const Entity& entity)
+{
+    for (DamageApplier& applier : damageAppliers)
+        applier.ForgetDealer(entity);
+}
+
+// State.
+
+void IDamage::DescribeState(Fields& fields)
+{
+    fields("CurrentHullPoints", currentHullPoints);
+    fields("CurrentShieldPoints", currentShieldPoints);
+    fields.List("NumDamageAppliers", "DamageApplier", damageAppliers);
+    fields("IsDead", isDead);
+    fields("GalaxyDetachFromDeadEntity", galaxyDetachFromDeadEntity);
+    fields("shieldBonus", shieldBonus);
+    fields.Unsummed("ExpiryTimer", expiryTimer);
+    fields.SumOnly(expiryTimer.GetElapsedTime());
+    fields("ExpiryTime", expiryTime);
+    fields("lastTimeDamaged", lastTimeDamaged);
+    fields("totalPendingDamage", totalPendingDamage);
+    fields("lastFastUpdateTime", lastFastUpdateTime);
+    fields("lastSlowUpdateTime", lastSlowUpdateTime);
+}
+
+std::uint32_t IDamage::GetCheckSum()
+{
+    CheckSumArchive sums;
+    Fields fields = Fields::Summing(sums);
+    DescribeState(fields);
+    return sums.GetSum();
+}
+
+void IDamage::WriteSyncText(File& file)
+{
+    file.Printf("CurrentHullPoints:%d\n", int(CalculateCheckSumOfFloat(currentHullPoints)));
+    for (DamageApplier& applier : damageAppliers)
+    {
+        CheckSumArchive sums;
+        Fields fields = Fields::Summing(sums);
+        applier.Describe(fields);
+        file.Printf("DamageApply:%d\n", int(sums.GetSum()));
+    }
+}
+
+FixedString<256> IDamage::GetDamageDebugText() const
+{
+    FixedString<256> text;
+    const float maxShields = GetMaxShieldPoints();
+    const float shieldsShare =
+        maxShields > 0.0f ? float(double(shieldsAtHighestMitigation) / maxShields * 100.0) : 0.0f;
+    FixedString<16> percent;
+    percent.GetBuffer().Format("%.0f%%", double(shieldsShare));
+    text.GetBuffer().Format("HP:%.2f ShP:%.2f ShBonus:%.4f PendingDmg:%.1f", double(currentHullPoints),
+                            double(currentShieldPoints), double(GetShieldMitigation()), double(totalPendingDamage));
+    text.GetBuffer().AppendFormat("MaxShBonus:%.2f ShP@Max:%.2f(%s%%)", double(highestMitigation),
+                                  double(shieldsAtHighestMitigation), percent.GetBuffer().View());
+    return text;
+}
 
 bool IsEntityDead(Entity& entity)
 {
     const IDamage* damage = entity.GetIDamage();
     return damage && damage->IsDead();
+}
+
+bool IsEntityDoomed(Entity& entity)
+{
+    const IDamage* damage = entity.GetIDamage();
+    return damage && damage->IsDoomed();
+}
+
+ArmorType GetEntityArmorType(Entity& entity)
+{
+    const IDamage* damage = entity.GetIDamage();
+    return damage ? damage->GetArmorType() : ArmorType::Invalid;
 }
 
 } // namespace Velk

@@ -28,9 +28,10 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 /// A unit at the origin, unturned, with 100 hit points: its spatial sum is 6 times the bits of 1.0, and its full
-/// sum adds the bits of 100.0.
+/// sum adds the bits of 100.0. The galaxy's adds the two cursors, at -1, of the damage system's empty updater.
 constexpr std::uint32_t unitSpatialSum = 2097152000;
 constexpr std::uint32_t unitFullSum = unitSpatialSum + 0x42c80000;
+constexpr std::uint32_t galaxyFullSum = unitFullSum + 0xFFFFFFFEu;
 
 /// Keeps what the monitor asks of its game.
 class RecordingOwner final : public SyncMonitorOwner
@@ -106,7 +107,7 @@ TEST_F(SyncMonitorTest, EachDetailLevelSumsItsShareOfTheState)
     EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::None, galaxy), 0u);
     EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::RandomStream, galaxy), stream);
     EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Spatial, galaxy), stream + unitSpatialSum);
-    EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy), stream + unitFullSum);
+    EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy), stream + galaxyFullSum);
 
     struct Case
     {
@@ -114,7 +115,7 @@ TEST_F(SyncMonitorTest, EachDetailLevelSumsItsShareOfTheState)
         std::uint32_t expected;
     };
     for (const auto [detail, expected] : {Case{0, 0}, Case{1, stream}, Case{2, stream + unitSpatialSum},
-                                          Case{3, stream + unitFullSum}, Case{4, stream}, Case{-1, stream}})
+                                          Case{3, stream + galaxyFullSum}, Case{4, stream}, Case{-1, stream}})
     {
         Set(SettingKey::CalculateCheckSumDetail, detail);
         monitor.SetCheckSum(12345);
@@ -208,15 +209,16 @@ TEST_F(SyncMonitorTest, AnErrorWritesOneStateFileAndSaysWhere)
     EXPECT_THAT(owner.localStateDuringBody, ElementsAre(false)) << "a snapshot leaves local state out";
     EXPECT_TRUE(LocalStateSwitch::Get().writeLocalState) << "and takes it in again";
 
-    const std::string fullSum = std::to_string(int(unitFullSum));
-    const std::string checkSum = std::to_string(int(std::uint32_t(std::stoll(RandomStreamState())) + unitFullSum));
+    const std::string unitSum = std::to_string(int(unitFullSum));
+    const std::string fullSum = std::to_string(int(galaxyFullSum));
+    const std::string checkSum = std::to_string(int(std::uint32_t(std::stoll(RandomStreamState())) + galaxyFullSum));
     EXPECT_THAT(ReadLines("SyncError-Tick400-Player2.txt"),
                 ElementsAre("TXT", "bodyMarker 42", "Tick:400", "CheckSum:" + checkSum,
                             "DRandomStream:" + RandomStreamState(), "Galaxy:" + fullSum, "Galaxy:" + fullSum,
                             "PlayerSystem:0", StartsWith("SpatialRadius:"), StartsWith("PlayerSystem:"),
                             StartsWith("m_planetModule"), StartsWith("m_PlanetSystem:"),
                             StartsWith("m_CapitalShipSystem:"), StartsWith("m_FrigateSystem:"),
-                            "[0]TestUnit: " + fullSum, "TestUnit:" + fullSum, "CombinedEntities:" + fullSum));
+                            "[0]TestUnit: " + unitSum, "TestUnit:" + unitSum, "CombinedEntities:" + unitSum));
 }
 
 TEST_F(SyncMonitorTest, AFindingTravelsAsItsFourFields)

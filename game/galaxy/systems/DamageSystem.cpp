@@ -1,0 +1,105 @@
+#include "game/galaxy/systems/DamageSystem.h"
+
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/GameClock.h"
+#include "game/units/combat/IDamage.h"
+
+namespace Velk
+{
+namespace
+{
+
+constexpr int slowInterval = 1; ///< Ticks.
+constexpr int slowCount = 1;    ///< Entities.
+
+} // namespace
+
+void DamageSystem::FastDamageUpdateCallback::Update(Entity& entity)
+{
+    entity.GetIDamage()->FastUpdate();
+}
+
+void DamageSystem::SlowDamageUpdateCallback::Update(Entity& entity)
+{
+    entity.GetIDamage()->SlowUpdate();
+}
+
+DamageSystem::DamageSystem(Galaxy& galaxy) : galaxy(galaxy), damageUpdater(fastCallback, slowCallback)
+{
+    damageUpdater.SetUp(fastPeriod, slowInterval, slowCount);
+}
+
+void DamageSystem::AddEntity(Entity& entity)
+{
+    if (entity.GetIDamage())
+        damageUpdater.AddEntity(entity);
+}
+
+void DamageSystem::RemoveEntity(Entity& entity, bool full)
+{
+    if (!full)
+        return;
+    // Only what carries buffs deals damage that is still on its way when it has gone.
+    if (entity.GetIBuffContainer())
+        for (Entity* damageable : damageUpdater.GetEntities())
+            damageable->GetIDamage()->ForgetDealer(entity);
+    if (const IDamage* damage = entity.GetIDamage())
+    {
+        damageUpdater.RemoveEntity(entity);
+        if (damage->IsDead())
+            deadEntities.Remove(&entity);
+    }
+}
+
+void DamageSystem::RunPass(GalaxyTickStep step, int newTick, float)
+{
+    tick = newTick;
+    if (step == GalaxyTickStep::Damage)
+        Update();
+    else if (step == GalaxyTickStep::RemoveDead)
+        RemoveDeadEntities();
+}
+
+void DamageSystem::Update()
+{
+    damageUpdater.UpdateFast();
+    damageUpdater.UpdateSlow(tick);
+
+    const float now = float(GameClock::Get().GetGameTime());
+    const float dt = float(double(now) - lastUpdateTime);
+    lastUpdateTime = now;
+    for (Entity* entity : deadEntities)
+        entity->GetIDamage()->UpdateDying(dt);
+}
+
+void DamageSystem::RemoveDeadEntities()
+{
+    for (Entity* entity : deadEntities)
+    {
+        IDamage& damage = *entity->GetIDamage();
+        if (!damage.IsDetachPending())
+            continue;
+        galaxy.DetachDeadEntity(*entity);
+        damage.ClearDetachPending();
+    }
+}
+
+std::uint32_t DamageSystem::GetCheckSum() const
+{
+    return CalculateCheckSumOfEntityList(deadEntities) + CalculateCheckSumOfFloat(lastUpdateTime) +
+           std::uint32_t(damageUpdater.GetFastIndex()) + std::uint32_t(damageUpdater.GetSlowIndex()) +
+           CalculateCheckSumOfFloat(damageUpdater.GetFastCarry());
+}
+
+void DamageSystem::Describe(Fields& fields)
+{
+    fields("deadEntities", ArchivableEntityPtrList(deadEntities));
+    fields("lastUpdateTime", lastUpdateTime);
+    fields.Nested("damageUpdater", [&] { damageUpdater.DescribeState(fields); });
+}
+
+} // namespace Velk

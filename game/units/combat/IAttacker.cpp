@@ -1,0 +1,458 @@
+#include "game/units/combat/IAttacker.h"
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/CombatPlayers.h"
+#include "game/units/combat/IAttackerDefinition.h"
+#include "game/units/combat/IDamage.h"
+
+namespace Velk
+{
+namespace
+{
+
+constexpr float localAreaAutoAttackDistance = 7500.0f;
+
+/// Seconds between reconsiderations of a held target.
+constexpr float antiFighterReevaluationInterval = 1.0f;
+constexpr float reevaluationInterval = 5.0f;
+
+/// The upper bounds of the distance bands, nearest first.
+constexpr float distanceBands[] = {5000.0f, 10000.0f, 20000.0f, 30000.0f, maxFloat};
+
+int GetPlayerIndexOf(const Entity& entity)
+{
+    const IPlayerOwned* owned = const_cast<Entity&>(entity).GetIPlayerOwned();
+    return owned ? owned->GetPlayerIndex() : -1;
+}
+
+Entity* GetOrbitBodyOf(Entity& entity)
+{
+    const IChild* child = entity.GetIChild();
+    return child ? child->GetOrbitBody() : nullptr;
+}
+
+const GalaxyPosition* GetPositionOf(Entity& entity)
+{
+    const ISpatial* spatial = entity.GetISpatial();
+    return spatial ? &spatial->GetBasis().position : nullptr;
+}
+
+float GetRadiusOf(Entity& entity)
+{
+    const ISpatial* spatial = entity.GetISpatial();
+    return spatial ? spatial->GetRadius() : 0.0f;
+}
+
+CombatPlayers* GetPlayersOf(Entity& entity)
+{
+    Galaxy* galaxy = entity.GetGalaxy();
+    return galaxy ? &galaxy->GetCombatPlayers() : nullptr;
+}
+
+bool IsStrikeCraft(Entity& entity)
+{
+    return entity.GetISquad() || entity.GetIFighter();
+}
+
+} // namespace
+
+IAttacker::IAttacker(Entity& owner, const IAttackerDefinition& definition, bool canMoveToAttack)
+    : owner(owner), definition(definition), canMoveToAttack(canMoveToAttack),
+      autoAttackRange(canMoveToAttack ? definition.defaultAutoAttackRange : AutoAttackRange::None),
+      autoAttackEnabled(definition.defaultAutoAttackOn)
+{
+    evalTargetsTimer.Start();
+}
+
+int IAttacker::GetOwnerPlayerIndex() const
+{
+    return GetPlayerIndexOf(owner);
+}
+
+// Queries.
+
+Entity* IAttacker::GetCurrentTarget() const
+{
+    if (tauntTarget)
+        return tauntTarget;
+    return userTarget ? userTarget : aiTarget;
+}
+
+bool IAttacker::IsTargetValid(Entity* target) const
+{
+    if (!target || (!target->GetIDamage() && !target->GetISquad()))
+        return false;
+    return !IsEntityDead(owner);
+}
+
+CanAttackTargetStatus IAttacker::CanAttackTarget(Entity* target) const
+{
+    using enum CanAttackTargetStatus;
+    if (!target || (!target->GetIDamage() && !target->GetISquad()))
+        return NotDamageable;
+    if (IsEntityDead(*target))
+        return TargetIsDead;
+
+    // An attacker that no player can own has no side to fight for.
+    const IPlayerOwned* attackerOwned = owner.GetIPlayerOwned();
+    CombatPlayers* players = GetPlayersOf(owner);
+    if (!attackerOwned || !players)
+        return NotDamageable;
+    const int player = attackerOwned->GetPlayerIndex();
+    if (target->GetIPlayerOwned() && !players->IsEnemyEntity(player, *target))
+        return NotEnemy;
+    if (!players->IsEntityDetected(player, *target))
+        return NotDetected;
+
+    if (target->GetISquad() && !CanEntityAttackFighters(owner))
+        return CannotFireAtFighters;
+    return Allowed;
+}
+
+float IAttacker::GetWeaponRange() const
+{
+    return 0.0f;
+}
+
+float IAttacker::GetAutoAttackDistance() const
+{
+    switch (autoAttackRange)
+    {
+    case AutoAttackRange::None:
+        return 0.0f;
+    case AutoAttackRange::LocalArea:
+        return localAreaAutoAttackDistance;
+    case AutoAttackRange::GravityWell:
+        return maxFloat;
+    default:
+        return -1.0f;
+    }
+}
+
+bool IAttacker::IsTargetWithinRange(float range, Entity& target) const
+{
+    const GalaxyPosition* origin = GetPositionOf(owner);
+    const GalaxyPosition* position = GetPositionOf(target);
+    if (!origin || !position)
+        return false;
+    const float distance =
+        float(double(GalaxyPosition::GetVectorTo(*origin, *position).GetLength()) - GetRadiusOf(target));
+    return float(double(range) + GetAutoAttackDistance()) >= distance;
+}
+
+bool IAttacker::IsInCombat() const
+{
+    const IDamage* damage = owner.GetIDamage();
+    return damage && damage->WasRecentlyDamaged();
+}
+
+// Commands.
+
+void IAttacker::SetUserTarget(Entity* target)
+{
+    if (target && !IsTargetValid(target))
+        return;
+    userTarget = target;
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (galaxy && galaxy->IsRunning() && !IsEntityDead(owner))
+        UpdateTargets();
+}
+
+void IAttacker::SetTauntTarget(Entity* target)
+{
+    if (target && !IsTargetValid(target))
+        return;
+    tauntTarget = target;
+}
+
+void IAttacker::ClearUserTarget()
+{
+    userTarget = nullptr;
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (galaxy && galaxy->IsRunning() && !IsEntityDead(owner))
+        UpdateTargets();
+}
+
+void IAttacker::DropInvalidTauntTarget()
+{
+    if (!tauntTarget)
+        return;
+    // A taunt holds only while a buff of the owner keeps it, and while both stay at one orbit body.
+    if (!owner.GetIBuffContainer() || GetOrbitBodyOf(*tauntTarget) != GetOrbitBodyOf(owner))
+        tauntTarget = nullptr;
+}
+
+void IAttacker::UpdateTargets()
+{
+    DropInvalidTauntTarget();
+    if (!CanEntityAttack(owner))
+        return;
+    EntityList candidates;
+    UpdateAITarget(&candidates);
+}
+
+void IAttacker::RemoveTargetReferences(Entity& entity)
+{
+    const bool self = &entity == &owner;
+    if (self || userTarget == &entity)
+        ClearUserTarget();
+    for (Entity*& bankTarget : bankTargets)
+        if (self || bankTarget == &entity)
+            bankTarget = nullptr;
+    if (self || aiTarget == &entity)
+        aiTarget = nullptr;
+    if (self || tauntTarget == &entity)
+        tauntTarget = nullptr;
+}
+
+void IAttacker::DropNonEnemyTargets()
+{
+    CombatPlayers* players = GetPlayersOf(owner);
+    if (!players)
+        return;
+    const int player = GetOwnerPlayerIndex();
+    for (Entity* target : {userTarget, aiTarget, tauntTarget})
+        if (target && !players->IsEnemyEntity(player, *target))
+            RemoveTargetReferences(*target);
+}
+
+// The automatic choice.
+
+bool IAttacker::IsAutomaticModeOn() const
+{
+    return autoAttackEnabled && !DebugSwitches::Get().autoAttackDisabled;
+}
+
+float IAttacker::GetReevaluationInterval() const
+{
+    return CanEntityAttackFighters(owner) ? antiFighterReevaluationInterval : reevaluationInterval;
+}
+
+void IAttacker::ChooseAITarget(EntityList* candidates)
+{
+    if (userTarget && CanAttackTarget(userTarget) != CanAttackTargetStatus::Allowed)
+        ClearUserTarget();
+
+    const bool automatic = IsAutomaticModeOn();
+    Entity* current = GetCurrentTarget();
+    if (!userTarget && automatic)
+    {
+        if (current && IsEntityDoomed(*current))
+            current = nullptr;
+        bool retarget = false;
+        if (evalTargetsTimer.GetElapsedTime() > GetReevaluationInterval())
+        {
+            retarget = !IsOptimalTarget(current, &owner);
+            evalTargetsTimer.Start();
+        }
+        if (!current || retarget)
+        {
+            Entity* best = FindBestTargetAtOrbitBody(candidates);
+            if (best && (!current || IsOptimalTarget(best, &owner)))
+                current = best;
+        }
+    }
+
+    const bool attackable = automatic && CanAttackTarget(current) == CanAttackTargetStatus::Allowed &&
+                            GetOrbitBodyOf(*current) == GetOrbitBodyOf(owner) && IsTargetInWeaponRange(*current);
+    if (!attackable)
+        aiTarget = nullptr;
+    else if (IsTargetValid(current))
+        aiTarget = current;
+
+    if ((automatic || userTarget) && candidates && candidates->IsEmpty() && CanUseSecondaryTargets() &&
+        GetReevaluationInterval() < evalTargetsTimer.GetElapsedTime())
+    {
+        FindBestTargetAtOrbitBody(candidates);
+        evalTargetsTimer.Start();
+    }
+}
+
+Entity* IAttacker::FindBestTargetAtOrbitBody(EntityList* inRangeOut)
+{
+    Entity* orbitBody = GetOrbitBodyOf(owner);
+    const int player = GetOwnerPlayerIndex();
+    CombatPlayers* players = GetPlayersOf(owner);
+    if (!orbitBody || player == -1 || !players)
+        return nullptr;
+    const EntityList* enemies = players->GetEnemyTargetsAt(player, *orbitBody);
+    if (!enemies || enemies->IsEmpty() || !(owner.GetIWeaponOwner() || owner.GetISquad()))
+        return nullptr;
+    return ChooseBestTarget(*enemies, inRangeOut, false);
+}
+
+Entity* IAttacker::ChooseBestTarget(const EntityList& candidates, EntityList* inRangeOut, bool ignoreRange)
+{
+    CandidateGroup strikeCraft;
+    CandidateGroup combatRelevant;
+    CandidateGroup other;
+    const bool antiFighter = CanEntityAttackFighters(owner);
+    const float weaponRange = GetWeaponRange();
+
+    for (Entity* candidate : candidates)
+    {
+        if (CanAttackTarget(candidate) != CanAttackTargetStatus::Allowed)
+            continue;
+        if (!ignoreRange && (!IsTargetWithinRange(weaponRange, *candidate) || IsEntityDoomed(*candidate)))
+            continue;
+
+        const float distance = GetDistanceBetweenEntities(owner, *candidate);
+        if (inRangeOut && owner.GetIWeaponOwner() && distance <= weaponRange)
+            inRangeOut->PushBack(candidate);
+
+        CandidateGroup& group = antiFighter && IsStrikeCraft(*candidate) ? strikeCraft
+                                : IsEntityCombatRelevant(*candidate)     ? combatRelevant
+                                                                         : other;
+        const ArmorType armor = GetEntityArmorType(*candidate);
+        if (!IsValid(armor))
+            continue;
+        for (int band = 0; band < int(std::size(distanceBands)); ++band)
+            if (distanceBands[band] >= distance)
+            {
+                group[band][armor].PushBack(candidate);
+                break;
+            }
+    }
+
+    const bool strikeCraftFirst = IsAntiFighterAttacker(owner);
+    if (strikeCraftFirst)
+        if (Entity* pick = PickFromGroup(strikeCraft, false))
+            return pick;
+    if (Entity* pick = PickFromGroup(combatRelevant, definition.prefersToFocusFire))
+        return pick;
+    if (Entity* pick = PickFromGroup(other, definition.prefersToFocusFire))
+        return pick;
+    return strikeCraftFirst ? nullptr : PickFromGroup(strikeCraft, false);
+}
+
+Entity* IAttacker::PickFromGroup(CandidateGroup& group, bool focusFire)
+{
+    for (TargetsByArmorType& band : group)
+        if (Entity* pick = ChooseFromBand(band, focusFire))
+            return pick;
+    return nullptr;
+}
+
+Entity* IAttacker::ChooseFromBand(TargetsByArmorType& band, bool focusFire)
+{
+    const AttackType attack = GetPrimaryAttackType();
+    if (!IsValid(attack))
+        return nullptr;
+
+    const auto& sorted = GameplayConstantsSystem::Get().damageData.sortedArmorTypes[attack];
+    Entity* pick = nullptr;
+    for (ArmorType armor : sorted)
+        if (!band[armor].IsEmpty())
+        {
+            pick = PickTargetFromList(band[armor], focusFire);
+            break;
+        }
+    if (!pick)
+        for (ArmorType armor : EnumValues<ArmorType>())
+            if (!band[armor].IsEmpty())
+            {
+                pick = PickTargetFromList(band[armor], focusFire);
+                break;
+            }
+    return pick;
+}
+
+Entity* IAttacker::PickTargetFromList(const EntityList& list, bool focusFire)
+{
+    // Without buffs no candidate asks not to be chosen, so the first one looked at is taken.
+    if (focusFire)
+        return list.Front();
+    RandomStream& random = RandomStreams::Get().simulation;
+    return *list.GetIteratorAtIndex(GetRandomIndex(list.GetCount(), random));
+}
+
+// State.
+
+void IAttacker::DescribeState(Fields& fields)
+{
+    fields.Nested("BankTargets", [&] {
+        if (!fields.IsSumming())
+            for (Entity*& target : bankTargets)
+                fields("EntityID", ArchivableEntityPtr(target));
+    });
+    fields.Nested("m_UserTarget", [&] { fields("entityID", ArchivableEntityPtr(userTarget)); });
+    fields.Unsummed("EvalTargetsTimer", evalTargetsTimer);
+    fields.SumOnly(evalTargetsTimer.GetElapsedTime());
+    fields.Nested("m_aiTarget", [&] { fields("entityID", ArchivableEntityPtr(aiTarget)); });
+    fields("tauntTarget", ArchivableEntityPtr(tauntTarget));
+    fields("autoAttackEnabled", autoAttackEnabled);
+    fields("m_autoAttackRange", autoAttackRange);
+    fields("m_canMoveToAttack", canMoveToAttack);
+}
+
+std::uint32_t IAttacker::GetCheckSum()
+{
+    CheckSumArchive sums;
+    Fields fields = Fields::Summing(sums);
+    DescribeState(fields);
+    return sums.GetSum();
+}
+
+// Predicates.
+
+bool CanEntityAttack(Entity& entity)
+{
+    const IAttacker* attacker = entity.GetIAttacker();
+    return attacker && IsValid(attacker->GetPrimaryAttackType());
+}
+
+bool CanEntityAttackFighters(Entity&)
+{
+    return false;
+}
+
+bool IsEntityCombatRelevant(Entity& entity)
+{
+    return entity.GetISquad() != nullptr;
+}
+
+float GetDistanceBetweenEntities(Entity& a, Entity& b)
+{
+    const GalaxyPosition* from = GetPositionOf(a);
+    const GalaxyPosition* to = GetPositionOf(b);
+    if (!from || !to)
+        return maxFloat;
+    const double gap = double(GalaxyPosition::GetVectorTo(*from, *to).GetLength()) - GetRadiusOf(a) - GetRadiusOf(b);
+    return float(gap);
+}
+
+bool IsOptimalTarget(Entity* target, Entity* attacker)
+{
+    if (!target || !attacker)
+        return false;
+    const IAttacker* attacking = attacker->GetIAttacker();
+    const AttackType attack = attacking ? attacking->GetPrimaryAttackType() : AttackType::Invalid;
+    if (!IsValid(attack))
+        return false;
+    const ArmorType best = GameplayConstantsSystem::Get().damageData.sortedArmorTypes[attack][0];
+    if (GetEntityArmorType(*target) != best || !IsEntityCombatRelevant(*target))
+        return false;
+    return !IsAntiFighterAttacker(*attacker) || IsStrikeCraft(*target);
+}
+
+bool IsAntiFighterAttacker(Entity& entity)
+{
+    if (!CanEntityAttack(entity) || !CanEntityAttackFighters(entity))
+        return false;
+    const AttackType attack = entity.GetIAttacker()->GetPrimaryAttackType();
+    return attack == AttackType::AntiVeryLight || attack == AttackType::AntiLight;
+}
+
+} // namespace Velk

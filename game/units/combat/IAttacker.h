@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/containers/FixedArray.h"
+#include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
+#include "game/rules/GameTimer.h"
+#include "game/units/combat/CanAttackTargetStatus.h"
+#include "game/units/combat/records/ArmorType.h"
+#include "game/units/combat/records/AttackType.h"
+#include "game/units/combat/records/AutoAttackRange.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+struct IAttackerDefinition;
+
+/// The targets of an entity that fights: the one that orders set, the one it chooses itself and the one that a taunt
+/// forces on it, of which the taunt counts first and the choice last; one target per weapon bank; and how far it goes
+/// of its own accord to attack.
+class IAttacker
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IAttacker;
+    static constexpr int bankCount = 4;
+
+    /// Candidates of one distance band, by armor type.
+    using TargetsByArmorType = EnumArray<ArmorType, EntityList>;
+
+    /// A target that cannot move to attack starts with no automatic attack range.
+    IAttacker(Entity& owner, const IAttackerDefinition& definition, bool canMoveToAttack);
+    virtual ~IAttacker() = default;
+
+    // What each entity kind answers.
+
+    /// Chooses the target of its own: the general choice among the candidates, or what a kind does instead.
+    virtual void UpdateAITarget(EntityList* candidates) = 0;
+
+    /// The attack type of the greatest damage per second; Invalid when the weapons deal none.
+    virtual AttackType GetPrimaryAttackType() const = 0;
+
+    /// Banks that cannot reach the current target take others.
+    virtual bool CanUseSecondaryTargets() const = 0;
+
+    // Queries.
+
+    /// The taunt target, else the user target, else the chosen one; null for none.
+    Entity* GetCurrentTarget() const;
+    Entity* GetUserTarget() const { return userTarget; }
+    Entity* GetAITarget() const { return aiTarget; }
+    Entity* GetTauntTarget() const { return tauntTarget; }
+    Entity* GetBankTarget(int bank) const { return bankTargets[bank]; }
+
+    bool IsAutoAttackEnabled() const { return autoAttackEnabled; }
+    AutoAttackRange GetAutoAttackRange() const { return autoAttackRange; }
+    bool CanMoveToAttack() const { return canMoveToAttack; }
+
+    /// Something that can be hit, while the owner lives.
+    bool IsTargetValid(Entity* target) const;
+
+    CanAttackTargetStatus CanAttackTarget(Entity* target) const;
+
+    float GetWeaponRange() const;
+
+    /// How far beyond its range the owner goes of its own accord; -1 for a range that names none.
+    float GetAutoAttackDistance() const;
+
+    /// The target's near side lies within the range and the automatic attack distance.
+    bool IsTargetWithinRange(float range, Entity& target) const;
+    bool IsTargetInWeaponRange(Entity& target) const { return IsTargetWithinRange(GetWeaponRange(), target); }
+
+    bool IsInCombat() const;
+
+    // Commands: the only writers of the targets.
+
+    /// Null clears the target; a target that is not valid leaves it as it was.
+    void SetUserTarget(Entity* target);
+
+    /// Buffs that taunt set it; a target that is not valid leaves it as it was.
+    void SetTauntTarget(Entity* target);
+
+    void SetAutoAttackRange(AutoAttackRange range) { autoAttackRange = range; }
+    void SetAutoAttackEnabled(bool enabled) { autoAttackEnabled = enabled; }
+
+    /// Drops a taunt that no longer holds, then chooses anew.
+    void UpdateTargets();
+
+    /// The owner itself forgets all its targets; any other entity, the targets that are it.
+    void RemoveTargetReferences(Entity& entity);
+
+    /// Forgets the targets that its player no longer counts as enemies.
+    void DropNonEnemyTargets();
+
+    // The automatic choice.
+
+    /// The choice of capital ships, frigates and defences: keeps or replaces the chosen target, and fills `candidates`
+    /// when given with what the spare banks could take.
+    void ChooseAITarget(EntityList* candidates);
+
+    /// The best of the candidates: the nearest band first, then the armor that the primary attack type does most
+    /// damage to. `inRangeOut`, when given, receives every candidate within weapon range.
+    Entity* ChooseBestTarget(const EntityList& candidates, EntityList* inRangeOut, bool ignoreRange);
+
+    Entity* FindBestTargetAtOrbitBody(EntityList* inRangeOut);
+
+    /// Saved in this order; the bank targets are not summed, and the timer is summed as the time since it started.
+    void DescribeState(Fields& fields);
+    std::uint32_t GetCheckSum();
+
+private:
+    using CandidateGroup = FixedArray<TargetsByArmorType, 5>;
+
+    int GetOwnerPlayerIndex() const;
+    bool IsAutomaticModeOn() const;
+    float GetReevaluationInterval() const;
+    void ClearUserTarget();
+    void DropInvalidTauntTarget();
+    Entity* PickFromGroup(CandidateGroup& group, bool focusFire);
+    Entity* ChooseFromBand(TargetsByArmorType& band, bool focusFire);
+    Entity* PickTargetFromList(const EntityList& list, bool focusFire);
+
+    Entity& owner;
+    const IAttackerDefinition& definition;
+    Entity* userTarget = nullptr;
+    GameTimer evalTargetsTimer;
+    Entity* aiTarget = nullptr;
+    FixedArray<Entity*, bankCount> bankTargets = {};
+    Entity* tauntTarget = nullptr;
+    bool canMoveToAttack = true;
+    AutoAttackRange autoAttackRange = AutoAttackRange::GravityWell;
+    bool autoAttackEnabled = true;
+};
+
+/// It has an attacker whose weapons deal damage.
+bool CanEntityAttack(Entity& entity);
+
+/// Some of its weapons can fire at strike craft.
+bool CanEntityAttackFighters(Entity& entity);
+
+/// It fights, or makes or mends what fights.
+bool IsEntityCombatRelevant(Entity& entity);
+
+/// The gap between the two entities' spheres.
+float GetDistanceBetweenEntities(Entity& a, Entity& b);
+
+/// The target is hit hardest by the attacker's primary attack type and fights.
+bool IsOptimalTarget(Entity* target, Entity* attacker);
+
+/// An attacker made for strike craft.
+bool IsAntiFighterAttacker(Entity& entity);
+
+} // namespace Velk

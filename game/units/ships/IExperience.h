@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/entity/EntityInterface.h"
+
+namespace Velk
+{
+
+/// What gains experience: kills hand their share to it.
+class IExperience
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IExperience;
+
+    virtual ~IExperience() = default;
+
+    virtual void AddExperience(float amount) = 0;
+};
+
+} // namespace Velk

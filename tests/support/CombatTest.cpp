@@ -1,0 +1,58 @@
+#include "tests/support/CombatTest.h"
+
+#include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+
+namespace Velk
+{
+
+CombatTest::CombatTest()
+    : GalaxyTest([] {
+          AddTestNodeClasses();
+          AddTestCombatantClass();
+      })
+{
+    LoadGameplayConstants();
+    GetGalaxy().SetCombatPlayers(&players);
+    orbitBody = &static_cast<TestNode&>(Create("CannonShellTech"));
+    orbitBody->MakeKind(EntityInterface::IPlanet);
+    orbitBody->MakeKind(EntityInterface::IOrbitBody);
+}
+
+CombatTest::~CombatTest()
+{
+    GetGalaxy().Clear();
+    GetGalaxy().SetCombatPlayers(nullptr);
+}
+
+TestCombatant& CombatTest::Ship(std::string_view definitionName, int player, float x)
+{
+    auto& ship = static_cast<TestCombatant&>(Create(definitionName));
+    ship.SetPlayerIndex(player);
+    ship.PlaceAt(x);
+    ship.SetHullAndShieldPoints(ship.maxHullPoints, ship.maxShieldPoints);
+    orbitBody->AddChild(ship);
+    return ship;
+}
+
+HitFlags CombatTest::Hit(IDamage& victim, Entity* dealer, AttackType attack, DamageAffectType affect, float amount,
+                         float timeToDamage)
+{
+    DamageHit hit;
+    hit.dealer = dealer;
+    hit.info.enums.attackType = attack;
+    hit.info.enums.affectType = affect;
+    hit.info.enums.applyType = DamageApplyType::BackLoaded;
+    hit.info.enums.damageType = DamageType::Energy;
+    hit.info.amount = amount;
+    hit.timeToDamage = timeToDamage;
+    return victim.ApplyDamage(hit);
+}
+
+void CombatTest::Land(IDamage& victim)
+{
+    GameClock::Get().AdvanceTick();
+    victim.FastUpdate();
+}
+
+} // namespace Velk
