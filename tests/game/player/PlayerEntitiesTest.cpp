@@ -123,9 +123,7 @@ TEST_F(PlayerEntitiesTest, ADestroyedEntityLeavesEveryListAndADeadOneStaysUntilT
     Entity& ship = CreateOwned("CapitalShipTechBattleship", 2);
     Entity& module = CreateModule("PlanetModuleTechTradePort", planet, 2);
     IPlayer& owner = GetPlayer(2);
-    IPlayer& watcher = GetPlayer(5);
     owner.SetHomePlanet(&planet);
-    watcher.detectedOrbitBodies.PushBack(&planet);
 
     GetGalaxy().GetPlayerSystem().RemoveEntity(ship, false);
     EXPECT_THAT(Entries(owner.GetOwnedCapitalShips()), ElementsAre(&ship)) << "dead, not yet destroyed";

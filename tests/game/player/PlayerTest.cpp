@@ -202,6 +202,20 @@ TEST_F(PlayerShipsTest, StoppedShipsDropEveryOrder)
     EXPECT_TRUE(second.GetIOrder()->GetOrderSegments().IsEmpty()) << "past one that takes no orders";
 }
 
+TEST_F(PlayerShipsTest, ADestroyedShipIsNoLongerDetected)
+{
+    Entity& seen = Create(TestShip::definitionName);
+    Entity& other = Create(TestShip::definitionName);
+    IPlayer& watcher = GetPlayer(5);
+    watcher.detectedShips.PushBack(&seen);
+    watcher.detectedShips.PushBack(&other);
+
+    GetGalaxy().RemoveEntity(seen);
+    GetGalaxy().FlushRemovedEntities();
+    ASSERT_EQ(watcher.detectedShips.GetCount(), 1);
+    EXPECT_EQ(watcher.detectedShips.Front(), &other);
+}
+
 TEST(PlayerConnectionRecordsTest, ClientInfoAndSetupKeepTheirSavedForm)
 {
     PlayerClientInfo info;
