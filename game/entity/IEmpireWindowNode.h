@@ -15,6 +15,7 @@ public:
     virtual ~IEmpireWindowNode() = default;
 
     EntityList& GetGroupedEntities() { return groupedEntities; }
+    const EntityList& GetGroupedEntities() const { return groupedEntities; }
 
 private:
     EntityList groupedEntities;

@@ -8,9 +8,30 @@
 #include "game/entitytypes/interface/EmpireWindowNodeDef.h"
 #include "game/planets/pipclouds/IPipCloudContainer.h"
 #include "game/planets/pipclouds/PipCloudContainer.h"
+#include "game/player/appearance/records/PlayerThemeType.h"
 
 namespace Velk
 {
+
+/// The player-theme icons of entities, which the interface knows from what the local player sees; the HUD provides
+/// them. Without a provider no entity has one.
+class EntityThemeIcons
+{
+public:
+    struct ThemeIcon
+    {
+        const Brush* brush = nullptr; ///< Null where the entity has none.
+        Color color = NamedColor::White;
+    };
+
+    virtual ~EntityThemeIcons() = default;
+
+    /// The icon of that kind of the entity's theme, in its display colour faded by `alpha`.
+    virtual ThemeIcon GetEntityPlayerThemeIcon(Entity& /*entity*/, PlayerThemeType /*kind*/, float /*alpha*/) const
+    {
+        return {};
+    }
+};
 
 /// A row of the empire window that groups entities under one icon: the ships between planets, under the
 /// definition's hyperspace icon, or a group under the icon of its first entity. The entity system keeps a stock of
@@ -35,11 +56,16 @@ public:
     /// "isHyperspaceNode" and "pipCloudContainer".
     void DescribeState(Fields& fields) override;
 
-    /// A hyperspace node's icon is white, faded by `alpha`; a node without an icon answers (0, 0, 0, 0).
+    /// A hyperspace node's icon is white, faded by `alpha`; a group's is in the colour of its first entity's theme
+    /// icon; a node without an icon answers (0, 0, 0, 0).
     Color GetNodeColor(const Color& windowColor, float alpha) const override;
 
-    /// A hyperspace node shows the definition's icon; other nodes none.
+    /// A hyperspace node shows the definition's icon, a group the planet icon of its first entity's theme; an empty
+    /// group none.
     const Brush* GetNodeIcon() const override;
+
+    /// Null restores the provider of no icons.
+    static void SetThemeIcons(const EntityThemeIcons* provider);
 
     PipCloudContainer& GetPipCloudContainer() override { return pipClouds; }
 
@@ -51,6 +77,9 @@ private:
     {
         return static_cast<const EmpireWindowNodeDef&>(GetDefinition());
     }
+
+    /// The icon and its colour for `alpha`, or no brush and (0, 0, 0, 0).
+    EntityThemeIcons::ThemeIcon GetIcon(float alpha) const;
 
     bool isHyperspaceNode = false;
     PipCloudContainer pipClouds;

@@ -1,4 +1,5 @@
 #include "engine/foundation/math/RandomStream.h"
+#include "engine/ui/brushes/Brush.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/IArchive.h"
 #include "game/entity/ICheckSum.h"
@@ -106,6 +107,39 @@ TEST_F(WorldEntitiesTest, NodeShowsTheHyperspaceIconInWhiteAndNothingOtherwise)
     EXPECT_EQ(white.alpha, 0.5f);
     EXPECT_EQ(node.GetNodeIcon(), nullptr); // the data's icon is empty
     EXPECT_EQ(node.GetICheckSum(), nullptr);
+}
+
+/// Gives every entity its identifier as a red value, and remembers what it was asked.
+class FakeThemeIcons final : public EntityThemeIcons
+{
+public:
+    ThemeIcon GetEntityPlayerThemeIcon(Entity& entity, PlayerThemeType kind, float alpha) const override
+    {
+        askedKind = kind;
+        return {&brush, Color(float(entity.GetID()), 0.0f, 0.0f, alpha)};
+    }
+
+    Brush brush;
+    mutable PlayerThemeType askedKind = PlayerThemeType::Icon;
+};
+
+TEST_F(WorldEntitiesTest, GroupNodeShowsThePlanetIconOfItsFirstEntity)
+{
+    FakeThemeIcons icons;
+    EmpireWindowNode::SetThemeIcons(&icons);
+    EmpireWindowNode& node = CreateNode();
+    Entity& first = CreateBonus();
+    node.GetGroupedEntities().PushBack(&first);
+    node.GetGroupedEntities().PushBack(&CreateBonus());
+
+    EXPECT_EQ(node.GetNodeIcon(), &icons.brush);
+    EXPECT_EQ(icons.askedKind, PlayerThemeType::PlanetIcon);
+    const Color color = node.GetNodeColor(Color(0.5f, 0.5f, 0.5f), 0.25f);
+    EXPECT_EQ(color.red, float(first.GetID()));
+    EXPECT_EQ(color.alpha, 0.25f);
+
+    EmpireWindowNode::SetThemeIcons(nullptr);
+    EXPECT_EQ(node.GetNodeIcon(), nullptr);
 }
 
 TEST_F(WorldEntitiesTest, NodeSavesItsFlagAndClouds)
