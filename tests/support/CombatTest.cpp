@@ -2,6 +2,7 @@
 
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/TestShips.h"
 
 namespace Velk
 {
@@ -9,6 +10,7 @@ namespace Velk
 CombatTest::CombatTest()
     : GalaxyTest([] {
           AddTestNodeClasses();
+          AddTestShipClasses();
           AddTestCombatantClass();
       })
 {

@@ -16,6 +16,7 @@
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttackerDefinition.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/orders/IOrder.h"
 
 namespace Velk
 {
@@ -141,9 +142,19 @@ float IAttacker::GetAutoAttackDistance() const
     }
 }
 
+std::optional<GalaxyPosition> IAttacker::GetRangeOrigin() const
+{
+    // What moves to attack measures from where its automatic action began.
+    const IOrder* order = owner.GetIOrder();
+    if (canMoveToAttack && order)
+        return order->GetPreAutoActionPosition();
+    const GalaxyPosition* position = GetPositionOf(owner);
+    return position ? std::optional<GalaxyPosition>(*position) : std::nullopt;
+}
+
 bool IAttacker::IsTargetWithinRange(float range, Entity& target) const
 {
-    const GalaxyPosition* origin = GetPositionOf(owner);
+    const std::optional<GalaxyPosition> origin = GetRangeOrigin();
     const GalaxyPosition* position = GetPositionOf(target);
     if (!origin || !position)
         return false;
@@ -159,6 +170,13 @@ bool IAttacker::IsInCombat() const
 }
 
 // Commands.
+
+void IAttacker::SetAutoAttackRange(AutoAttackRange range)
+{
+    autoAttackRange = range;
+    if (IOrder* order = owner.GetIOrder())
+        order->RememberPreAutoActionPosition();
+}
 
 void IAttacker::SetUserTarget(Entity* target)
 {

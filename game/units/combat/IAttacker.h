@@ -2,6 +2,7 @@
 
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/containers/FixedArray.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
 #include "game/rules/GameTimer.h"
@@ -11,6 +12,7 @@
 #include "game/units/combat/records/AutoAttackRange.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Velk
 {
@@ -83,7 +85,8 @@ public:
     /// Buffs that taunt set it; a target that is not valid leaves it as it was.
     void SetTauntTarget(Entity* target);
 
-    void SetAutoAttackRange(AutoAttackRange range) { autoAttackRange = range; }
+    /// The range counts from where the owner stands now.
+    void SetAutoAttackRange(AutoAttackRange range);
     void SetAutoAttackEnabled(bool enabled) { autoAttackEnabled = enabled; }
 
     /// Drops a taunt that no longer holds, then chooses anew.
@@ -115,6 +118,7 @@ private:
     using CandidateGroup = FixedArray<TargetsByArmorType, 5>;
 
     int GetOwnerPlayerIndex() const;
+    std::optional<GalaxyPosition> GetRangeOrigin() const;
     bool IsAutomaticModeOn() const;
     float GetReevaluationInterval() const;
     void ClearUserTarget();

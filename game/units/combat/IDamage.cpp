@@ -20,6 +20,7 @@
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/movement/IHyperspace.h"
 #include "game/units/ships/IExperience.h"
 
 namespace Velk
@@ -396,9 +397,19 @@ float IDamage::ArmorReduce(float rest) const
     return float(double(rest) / (1.0 + armor));
 }
 
-void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, const DamageInfo& info)
+bool IDamage::CanTakeDamageNow() const
 {
     if (isDead)
+        return false;
+    // A ship that charges its drive is still in normal space.
+    const IHyperspace* hyperspace = owner.GetIHyperspace();
+    const HyperspaceState state = hyperspace ? hyperspace->GetState() : HyperspaceState::None;
+    return state == HyperspaceState::None || state == HyperspaceState::Charging;
+}
+
+void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, const DamageInfo& info)
+{
+    if (!CanTakeDamageNow())
         return;
 
     lastTimeDamaged = GetGameTime();

@@ -182,6 +182,7 @@ private:
         float rest = 0.0f;
     };
 
+    bool CanTakeDamageNow() const;
     int GetOwnerPlayerIndex() const;
     CombatPlayers* GetPlayers() const;
     float GetResearchFactor(ResearchFloatModifierType type) const;

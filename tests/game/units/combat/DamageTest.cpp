@@ -1,6 +1,7 @@
 #include "engine/foundation/math/Scalar.h"
 #include "game/rules/GameClock.h"
 #include "tests/support/CombatTest.h"
+#include "tests/support/TestShips.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,26 @@ TEST_F(DamageTest, DamageOverTimeIsSpreadOverItsDurationAndAllDealtWhenAStepOutl
     Land(victim);
     EXPECT_EQ(victim.GetDamageApplierCount(), 0) << "both finish once a step outlasts their duration";
     EXPECT_FLOAT_EQ(victim.GetCurrentHullPoints(), 750.0f) << "each deals its whole amount then";
+}
+
+TEST_F(DamageTest, AShipInHyperspaceTakesNoDamageButOneChargingItsDriveDoes)
+{
+    auto& ship = static_cast<TestShip&>(Create(TestShip::definitionName));
+    ship.SetHullAndShieldPoints(500.0f, 0.0f);
+    struct Case
+    {
+        HyperspaceState state;
+        float hullAfter;
+    };
+    // 100 of the CAPITALSHIP attack type against capital ship armor, which takes 0.9 of it.
+    for (const Case& stateCase : {Case{HyperspaceState::Hyperspace, 500.0f}, Case{HyperspaceState::Wormhole, 500.0f},
+                                  Case{HyperspaceState::Charging, 410.0f}, Case{HyperspaceState::None, 320.0f}})
+    {
+        ship.SetState(stateCase.state);
+        Hit(ship, nullptr, CapitalShip, OnlyHull, 100.0f);
+        Land(ship);
+        EXPECT_FLOAT_EQ(ship.GetCurrentHullPoints(), stateCase.hullAfter) << int(stateCase.state);
+    }
 }
 
 TEST_F(DamageTest, RegenerationRestoresUpToTheMaximaAndWaitsWhileItCannot)
