@@ -29,7 +29,7 @@ public:
     /// The cloud's own identifier, its orbit body's (0 for none) and its members'.
     std::uint32_t GetCheckSum() override;
 
-    // The overlay never shows the cloud as an icon of its own: its holder draws it.
+    // The overlay never shows the cloud as an icon of its own, and the cloud adds no paint items of its own.
     bool ShouldShowIcon(const GalaxyViewCamera&) override { return false; }
     void PlaceIcon(GalaxyViewCamera&, Point, float) override {}
     void AddIconPaintItems(MainViewIconPainter&, const Rectangle&, float, float, float, int) override {}
