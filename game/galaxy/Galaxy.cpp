@@ -48,6 +48,7 @@ constexpr std::size_t leastBytesPerSavedEntity = 8;
 Galaxy::Galaxy()
 {
     BindPass(GalaxyTickStep::Spatial, spatialSystem);
+    BindPass(GalaxyTickStep::Orbits, orbitSystem);
     BindPass(GalaxyTickStep::Damage, damageSystem);
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
     if (SoundSystem* sounds = SoundSystem::Find())
@@ -199,6 +200,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     if (entity.GetIAttacker() && !isDead)
         attackers.PushBack(&entity);
     damageSystem.AddEntity(entity);
+    orbitSystem.AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
     spatialSystem.AddEntity(entity);
     if (entity.GetIMovingSound() && !isDead)
@@ -211,6 +213,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     listener->ForgetEntity(entity, full);
     RemoveAttacker(entity);
     damageSystem.RemoveEntity(entity, full);
+    orbitSystem.RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);
     if (full)
         spatialSystem.RemoveEntity(entity);
@@ -270,6 +273,7 @@ std::uint32_t Galaxy::GetCheckSum(bool full) const
     if (full)
     {
         sum += CalculateCheckSumOfFloat(spatialRadius);
+        sum += orbitSystem.GetCheckSum();
         sum += damageSystem.GetCheckSum();
     }
 
@@ -308,8 +312,10 @@ void Galaxy::GetCheckSumBreakdown(GalaxyCheckSumBreakdown& sums) const
 void Galaxy::WriteSyncDump(File& file) const
 {
     file.Printf("Galaxy:%d\n", int(GetCheckSum(true)));
+    file.Printf("OrbitSystem Checksum: %d\n", int(orbitSystem.GetCheckSum()));
     playerSystem.WriteSyncDump(file);
     file.Printf("SpatialRadius:%d\n", int(CalculateCheckSumOfFloat(spatialRadius)));
+    file.Printf("OrbitSystem:%d\n", int(orbitSystem.GetCheckSum()));
     for (const char* line : {"PlayerSystem:%d\n", "m_planetModuleSystem:%d\n", "m_PlanetSystem:%d\n",
                              "m_CapitalShipSystem:%d\n", "m_FrigateSystem:%d\n"})
         file.Printf(line, 0);
@@ -339,6 +345,7 @@ void Galaxy::Describe(Fields& fields)
     fields("Center", center);
     DescribeEntities(fields);
     fields("nextEntityID", nextEntityID);
+    fields("orbitSystem", orbitSystem);
     fields("damageSystem", damageSystem);
 
     if (fields.IsReading())

@@ -9,6 +9,7 @@
 #include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyTick.h"
 #include "game/galaxy/systems/DamageSystem.h"
+#include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SpatialSystem.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -150,6 +151,9 @@ public:
     /// those that serve its death sequence until it is destroyed.
     void DetachDeadEntity(Entity& entity) { RemoveEntityFromSystems(entity, false); }
 
+    OrbitSystem& GetOrbitSystem() { return orbitSystem; }
+    const OrbitSystem& GetOrbitSystem() const { return orbitSystem; }
+
     PlayerSystem& GetPlayerSystem() { return playerSystem; }
     const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
 
@@ -204,6 +208,7 @@ private:
     EntityList attackers;
     EntityList orderHolders;
     SpatialSystem spatialSystem;
+    OrbitSystem orbitSystem{*this};
     EntityList movingSounds;
     DamageSystem damageSystem{*this};
 

@@ -53,11 +53,13 @@ class TestPlanet final : public Entity,
                          public IOrbitBody,
                          public IPlanet,
                          public IPlayerOwned,
-                         public ISpatial
+                         public ISpatial,
+                         public ISpatialModification
 {
 public:
     using Definition = PlanetDef;
-    using Answers = EntityAnswers<IArchive, ICheckSum, IName, IOrbitBody, IPlanet, IPlayerOwned, ISpatial>;
+    using Answers =
+        EntityAnswers<IArchive, ICheckSum, IName, IOrbitBody, IPlanet, IPlayerOwned, ISpatial, ISpatialModification>;
 
     explicit TestPlanet(const PlanetDef& definition);
 
@@ -75,6 +77,7 @@ public:
 
     const GalaxyBasis& GetBasis() const override { return basis; }
     float GetRadius() const override { return 5200.0f; }
+    GalaxyBasis& GetModifiableBasis() override { return basis; }
 
     GalaxyBasis basis;      ///< Saved.
     std::vector<int> ruins; ///< Not saved.

@@ -240,8 +240,10 @@ TEST_F(GalaxyCoreTest, ADeliberateChangeShowsInItsEntitysLinesAlone)
 
     const std::vector<std::string> before = DumpLines();
     ASSERT_GE(before.size(), 10u);
-    EXPECT_EQ(before[1], "PlayerSystem:0");
-    EXPECT_EQ(before[2], "SpatialRadius:0");
+    EXPECT_EQ(before[1], "OrbitSystem Checksum: 0");
+    EXPECT_EQ(before[2], "PlayerSystem:0");
+    EXPECT_EQ(before[3], "SpatialRadius:0");
+    EXPECT_EQ(before[4], "OrbitSystem:0");
     EXPECT_EQ(before.back().rfind("CombinedEntities:", 0), 0u);
 
     auto& changed =

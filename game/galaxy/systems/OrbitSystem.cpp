@@ -1,0 +1,73 @@
+#include "game/galaxy/systems/OrbitSystem.h"
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+
+#include <numbers>
+
+namespace Velk
+{
+
+void OrbitSystem::AddEntity(Entity& entity)
+{
+    if (entity.GetIOrbitBody())
+        orbitBodies.PushBack(&entity);
+}
+
+void OrbitSystem::RemoveEntity(Entity& entity)
+{
+    if (entity.GetIOrbitBody())
+        orbitBodies.Remove(&entity);
+
+    if (!entity.GetIHyperspace() || !shipsInHyperspace.Remove(&entity))
+        return;
+    for (Entity* body : orbitBodies)
+        body->GetIOrbitBody()->RemoveIncomingHyperspacer(entity);
+}
+
+void OrbitSystem::EnterHyperspace(Entity& ship, Entity& destination)
+{
+    shipsInHyperspace.PushBack(&ship);
+    if (IChild* child = ship.GetIChild())
+        if (Entity* parent = child->GetParent())
+            parent->GetIParent()->RemoveChild(ship);
+    destination.GetIOrbitBody()->AddIncomingHyperspacer(ship);
+}
+
+void OrbitSystem::ExitHyperspace(Entity& ship, Entity& arrival)
+{
+    shipsInHyperspace.Remove(&ship);
+    Entity* parent = ship.GetIChild()->GetParent();
+    if (parent != &arrival)
+    {
+        if (parent)
+            parent->GetIParent()->RemoveChild(ship);
+        arrival.GetIParent()->AddChild(ship);
+    }
+    arrival.GetIOrbitBody()->RemoveIncomingHyperspacer(ship);
+}
+
+void OrbitSystem::Update(float dt)
+{
+    const float angle = float(double(dt) * std::numbers::pi / 180.0);
+    for (Entity* planet : galaxy.GetEntities(EntityType::Planet))
+    {
+        GalaxyBasis& basis = planet->GetISpatialModification()->GetModifiableBasis();
+        const Matrix33 spin = Matrix33::FromAxisAngle(basis.rotation.up, angle);
+        basis.SetRotation(basis.rotation * spin);
+    }
+}
+
+void OrbitSystem::Describe(Fields& fields)
+{
+    fields("numShipsInHyperspace", ArchivableEntityPtrList(shipsInHyperspace));
+}
+
+} // namespace Velk
