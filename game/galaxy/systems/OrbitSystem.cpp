@@ -58,11 +58,11 @@ void OrbitSystem::Update(float dt)
 {
     const float angle = float(double(dt) * std::numbers::pi / 180.0);
     for (Entity* planet : galaxy.GetEntities(EntityType::Planet))
-    {
-        GalaxyBasis& basis = planet->GetISpatialModification()->GetModifiableBasis();
-        const Matrix33 spin = Matrix33::FromAxisAngle(basis.rotation.up, angle);
-        basis.SetRotation(basis.rotation * spin);
-    }
+        if (ISpatialModification* spatial = planet->GetISpatialModification())
+        {
+            GalaxyBasis& basis = spatial->GetModifiableBasis();
+            basis.SetRotation(basis.rotation * Matrix33::FromAxisAngle(basis.rotation.up, angle));
+        }
 }
 
 void OrbitSystem::Describe(Fields& fields)

@@ -32,7 +32,7 @@ public:
     /// When the jump ends at `arrival`, which becomes the ship's parent unless it already is.
     void ExitHyperspace(Entity& ship, Entity& arrival);
 
-    /// Every planet turns about its own up axis by one degree per second of `dt`.
+    /// Every planet that can be moved turns about its own up axis by one degree per second of `dt`.
     void Update(float dt);
 
     void RunPass(GalaxyTickStep, int, float dt) override { Update(dt); }

@@ -106,6 +106,7 @@ TEST_F(PlayerTest, ThePlayersSyncDumpLinesFollowTheGalaxysLine)
     std::string line;
     std::getline(lines, line);
     std::getline(lines, line);
+    std::getline(lines, line);
     EXPECT_EQ(line, "PlayerSystem:0");
     const Entity& player = GetPlayer(0).GetEntity();
     EXPECT_THAT(dump, HasSubstr("[" + std::to_string(player.GetID()) +

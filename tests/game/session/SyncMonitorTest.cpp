@@ -215,8 +215,8 @@ TEST_F(SyncMonitorTest, AnErrorWritesOneStateFileAndSaysWhere)
     EXPECT_THAT(ReadLines("SyncError-Tick400-Player2.txt"),
                 ElementsAre("TXT", "bodyMarker 42", "Tick:400", "CheckSum:" + checkSum,
                             "DRandomStream:" + RandomStreamState(), "Galaxy:" + fullSum, "Galaxy:" + fullSum,
-                            "PlayerSystem:0", StartsWith("SpatialRadius:"), StartsWith("PlayerSystem:"),
-                            StartsWith("m_planetModule"), StartsWith("m_PlanetSystem:"),
+                            "OrbitSystem Checksum: 0", "PlayerSystem:0", StartsWith("SpatialRadius:"), "OrbitSystem:0",
+                            StartsWith("PlayerSystem:"), StartsWith("m_planetModule"), StartsWith("m_PlanetSystem:"),
                             StartsWith("m_CapitalShipSystem:"), StartsWith("m_FrigateSystem:"),
                             "[0]TestUnit: " + unitSum, "TestUnit:" + unitSum, "CombinedEntities:" + unitSum));
 }
