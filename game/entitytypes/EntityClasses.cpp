@@ -1,6 +1,7 @@
 #include "game/entitytypes/EntityClasses.h"
 
 #include "game/entity/EntityPool.h"
+#include "game/entitytypes/abilities/Buff.h"
 #include "game/entitytypes/bodies/PlanetBonus.h"
 #include "game/entitytypes/bodies/PlanetConnection.h"
 #include "game/entitytypes/interface/EmpireWindowNode.h"
@@ -12,6 +13,7 @@ namespace Velk
 
 void RegisterEntityClasses(EntityPool& pool)
 {
+    pool.Register(EntityType::Buff, EntityClass::Of<Buff>(EntityPoolGroup::Buff));
     pool.Register(EntityType::EmpireWindowNode, EntityClass::Of<EmpireWindowNode>(EntityPoolGroup::EmpireWindowNode));
     pool.Register(EntityType::PipCloud, EntityClass::Of<PipCloud>(EntityPoolGroup::PipCloud));
     pool.Register(EntityType::PlanetBonus, EntityClass::Of<PlanetBonus>(EntityPoolGroup::PlanetBonus));

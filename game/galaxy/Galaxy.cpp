@@ -51,6 +51,8 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
     BindPass(GalaxyTickStep::Damage, damageSystem);
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
+    BindPass(GalaxyTickStep::BuffContainers, buffContainers);
+    BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
     if (SoundSystem* sounds = SoundSystem::Find())
         sounds->SetMovingSoundSource(this);
 }
@@ -199,6 +201,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     const bool isDead = IsEntityDead(entity);
     if (entity.GetIAttacker() && !isDead)
         attackers.PushBack(&entity);
+    buffContainers.AddEntity(entity);
     damageSystem.AddEntity(entity);
     orbitSystem.AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
@@ -212,6 +215,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     playerSystem.RemoveEntity(entity, full);
     listener->ForgetEntity(entity, full);
     RemoveAttacker(entity);
+    buffContainers.RemoveBuffReferences(entity, full);
     damageSystem.RemoveEntity(entity, full);
     orbitSystem.RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);

@@ -8,6 +8,7 @@
 #include "game/entity/IMovingSound.h"
 #include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyTick.h"
+#include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/DamageSystem.h"
 #include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -151,6 +152,9 @@ public:
     /// those that serve its death sequence until it is destroyed.
     void DetachDeadEntity(Entity& entity) { RemoveEntityFromSystems(entity, false); }
 
+    BuffContainers& GetBuffContainerSystem() { return buffContainers; }
+    const BuffContainers& GetBuffContainerSystem() const { return buffContainers; }
+
     OrbitSystem& GetOrbitSystem() { return orbitSystem; }
     const OrbitSystem& GetOrbitSystem() const { return orbitSystem; }
 
@@ -206,6 +210,7 @@ private:
     EntityList pendingRemovals;
 
     EntityList attackers;
+    BuffContainers buffContainers;
     EntityList orderHolders;
     SpatialSystem spatialSystem;
     OrbitSystem orbitSystem{*this};

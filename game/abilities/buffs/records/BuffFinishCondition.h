@@ -10,10 +10,15 @@
 namespace Velk
 {
 
+class Entity;
+
 /// One condition that ends a buff. The type decides which members are stored and used.
 struct BuffFinishCondition : Record
 {
     void Describe(Fields& fields) override;
+
+    /// Whether the condition ends the buff of that Buff entity. Part of the buff runtime, not of the definitions.
+    bool IsMet(Entity& buffEntity) const;
 
     FinishConditionType finishConditionType = FinishConditionType::Invalid;
     BuffLevelFloatTable time; ///< Seconds.

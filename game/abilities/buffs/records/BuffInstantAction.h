@@ -48,6 +48,10 @@ struct BuffInstantAction : Record
     /// 0 when an action of this type has no such figure.
     float GetValueOfKind(int level, ValueKind kind) const;
 
+    /// Whether a firing lets the action run: a chance drawn from the simulation stream, a delay since the buff's
+    /// start, or a weapon class. Part of the buff runtime, not of the definitions.
+    bool IsTriggerSatisfied(WeaponClassType weaponClass, int level, float elapsed) const;
+
     BuffInstantActionType type = BuffInstantActionType::Invalid;
 
     // When it runs.

@@ -10,6 +10,8 @@
 namespace Velk
 {
 
+struct OverTimeActionContext;
+
 /// Something that a buff does on every pass while it lasts. The type decides which members are stored and used.
 /// Rates are per second.
 struct BuffOverTimeAction : Record
@@ -34,6 +36,9 @@ struct BuffOverTimeAction : Record
 
     /// 0 when an action of this type has no such figure.
     float GetValueOfKind(int level, ValueKind kind) const;
+
+    /// One pass of the action. Part of the buff runtime, not of the definitions.
+    void Perform(const OverTimeActionContext& context) const;
 
     BuffOverTimeActionType type = BuffOverTimeActionType::Invalid;
 

@@ -1,0 +1,148 @@
+#include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/abilities/buffs/records/BuffFinishCondition.h"
+#include "game/entity/Entity.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
+#include "game/units/movement/SpatialHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velk
+{
+namespace
+{
+
+bool AreAllOnDelayActionsDone(const IBuff& buff)
+{
+    const auto& actions = buff.GetDefinition().instantActions;
+    for (int i = 0; i < std::min(actions.GetCount(), IBuffDef::maxInstantActions); ++i)
+        if (actions[i].triggerType == InstantActionTriggerType::OnDelay && !buff.didInstantAction[i])
+            return false;
+    return true;
+}
+
+bool AreAllPeriodicActionsDone(const IBuff& buff)
+{
+    const auto& actions = buff.GetDefinition().periodicActions;
+    for (int i = 0; i < std::min(actions.GetCount(), IBuffDef::maxPeriodicActions); ++i)
+        if (buff.periodicActionCount[i] < int(actions[i].actionCount.GetValue(buff.level)))
+            return false;
+    return true;
+}
+
+float GetDamageTaken(const IBuff& buff, DamageAffectType type, bool& counts)
+{
+    counts = true;
+    switch (type)
+    {
+    case DamageAffectType::OnlyHull:
+        return buff.hullDamageTaken;
+    case DamageAffectType::OnlyShields:
+        return buff.shieldDamageTaken;
+    case DamageAffectType::ShieldsAndHull:
+        return buff.hullDamageTaken + buff.shieldDamageTaken;
+    default:
+        counts = false;
+        return 0.0f;
+    }
+}
+
+/// Out of range when either end is gone or has no place.
+bool IsOutOfRange(const IBuff& buff)
+{
+    if (!buff.lastSpawner || !buff.owner)
+        return true;
+    if (!buff.lastSpawner->GetISpatial() || !buff.owner->GetISpatial())
+        return false;
+    return GetDistanceBetweenEntities(true, *buff.lastSpawner, *buff.owner) >= buff.range;
+}
+
+/// A spawner without a buff container carries no buff, so its buff counts as gone.
+bool HasLostBuff(Entity* spawner, const EntityDefName& buffType)
+{
+    IBuffContainer* container = spawner ? spawner->GetIBuffContainer() : nullptr;
+    return !container || !container->FindBuffOfType(buffType);
+}
+
+/// Whether the target is the carrier's player's own, or of a player at peace with it.
+bool IsTargetAtPeaceWithCarrier(const IBuff& buff)
+{
+    const int carrierIndex = GetOwnerPlayerIndex(buff.owner);
+    const int targetIndex = GetOwnerPlayerIndex(buff.target);
+    if (carrierIndex == targetIndex)
+        return true;
+    const Galaxy* galaxy = buff.owner->GetGalaxy();
+    return galaxy && targetIndex >= 0 && galaxy->GetPlayerSystem().IsAtPeaceWith(carrierIndex, targetIndex);
+}
+
+bool HasPlayerOwnership(Entity* entity)
+{
+    return entity && entity->Answers(EntityInterface::IPlayerOwned);
+}
+
+} // namespace
+
+bool BuffFinishCondition::IsMet(Entity& buffEntity) const
+{
+    const IBuff& buff = *buffEntity.GetIBuff();
+    const int level = buff.level;
+    using enum FinishConditionType;
+    switch (finishConditionType)
+    {
+    case AbilityUsed:
+        return buff.hasUsedAbility;
+    case AllOnDelayInstantActionsDone:
+        return AreAllOnDelayActionsDone(buff);
+    case AllPeriodicActionsDone:
+        return AreAllPeriodicActionsDone(buff);
+    case TimeElapsed:
+        return buff.GetElapsedTime() >= time.GetValue(level);
+    case DamageTaken:
+    {
+        bool counts = false;
+        const float taken = GetDamageTaken(buff, typeOfDamageNeeded, counts);
+        return counts && taken > damageNeeded.GetValue(level);
+    }
+    case EnterHyperspace:
+        return buff.hasEnteredHyperspace;
+    case ExitHyperspace:
+        return buff.hasExitedHyperspace;
+    case OutOfRange:
+        return IsOutOfRange(buff);
+    case NoTarget:
+        return !buff.target;
+    case FightersKilled:
+        return float(buff.fightersKilled) >= std::floor(fightersKilled.GetValue(level));
+    case FirstSpawnerNoLongerHasBuff:
+        return HasLostBuff(buff.firstSpawner, buffTypeToQuery);
+    case LastSpawnerNoLongerHasBuff:
+        return HasLostBuff(buff.lastSpawner, buffTypeToQuery);
+    case OwnerChanged:
+        return HasPlayerOwnership(buff.owner) && GetOwnerPlayer(buff.owner) != buff.playerOwnerOnSpawn;
+    case TargetIsConstructed:
+    case TargetNoLongerActivelyBeingConstructed:
+    {
+        if (!buff.target || !buff.target->Answers(EntityInterface::IPlanetModule))
+            return true;
+        const IBuffContainer* container = buff.target->GetIBuffContainer();
+        return finishConditionType == TargetNoLongerActivelyBeingConstructed &&
+               (!container || !container->GetBoolModifier(BuffEntityBoolModifierType::ActivelyBeingConstructed));
+    }
+    case TargetOwnerIsNeutral:
+        return GetOwnerPlayerIndex(buff.target) < 0;
+    case TargetOwnerIsFriendly:
+        return HasPlayerOwnership(buff.owner) && buff.target && IsTargetAtPeaceWithCarrier(buff);
+    case TargetOwnerIsHostile:
+        return HasPlayerOwnership(buff.owner) && (!buff.target || !IsTargetAtPeaceWithCarrier(buff));
+    default:
+        // The carrier's antimatter, its shields, the research of the first spawner's player and the progress of a
+        // module's construction are read by the features that hold them; without them nothing is met.
+        return false;
+    }
+}
+
+} // namespace Velk

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/foundation/containers/FixedArray.h"
+#include "game/abilities/buffs/BuffReferenceToEffect.h"
+#include "game/abilities/buffs/IBuffDef.h"
+#include "game/abilities/buffs/records/BuffEntityBoolModifierType.h"
+#include "game/abilities/buffs/records/BuffEntityModifierType.h"
+#include "game/abilities/buffs/records/BuffOverTimeAction.h"
+#include "game/abilities/buffs/records/InstantActionTriggerType.h"
+#include "game/entity/EntityInterface.h"
+#include "game/units/combat/records/DamageInfo.h"
+#include "game/units/weapons/records/WeaponClassType.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+struct InstantActionContext;
+
+/// The running state of one application of a buff: who applied it to whom, at which level and from when, what its
+/// actions have done so far, and the persistent effects that they started. The carrier's buff container starts it,
+/// updates it on every buff pass, fires its triggers, asks whether it has finished and ends it.
+class IBuff
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IBuff;
+
+    IBuff(Entity& buffEntity, const IBuffDef& definition) : buffEntity(buffEntity), definition(&definition) {}
+    virtual ~IBuff() { effectReference.StopEffects(); }
+
+    /// Starts the buff on its carrier, `delay` seconds from now. Every counter and flag starts again.
+    void Init(Entity* newOwner, Entity* newFirstSpawner, Entity* newFirstSpawnerPlayerOwner, Entity* newLastSpawner,
+              Entity* newTarget, int newLevel, float newRange, float delay);
+
+    /// One buff pass of `dt` seconds. `started` is set on the pass on which the buff starts.
+    void Update(bool& started, float dt);
+
+    /// Whether any finish condition of the definition is met. A buff without any never ends on its own.
+    bool IsFinished();
+
+    /// Runs the instant actions of the trigger: with the buff's target and no weapon or damage data, with a target,
+    /// weapon class and value, or with everything that a damage event carries.
+    void FireTrigger(InstantActionTriggerType trigger);
+    void FireTriggerWithTarget(InstantActionTriggerType trigger, Entity* firingTarget, WeaponClassType weaponClass,
+                               float value);
+    void FireTriggerWithDamage(InstantActionTriggerType trigger, Entity* firingTarget, WeaponClassType weaponClass,
+                               float value, Entity* damageSource, float hullDamage, float shieldDamage,
+                               float incomingDamage, bool damageFlag, const DamageInfo& damageInfo);
+
+    /// Whether the action counts as done: it ran, or it needs a target and there is none. An action that is running
+    /// is not entered again and does not count.
+    bool TryPerformInstantAction(const BuffInstantAction& action, Entity* firingTarget, WeaponClassType weaponClass,
+                                 float value, Entity* damageSource, float hullDamage, float shieldDamage,
+                                 float incomingDamage, bool damageFlag, const DamageInfo& damageInfo);
+
+    /// Performs one instant action of a buff or an ability, by its type.
+    static void PerformInstantAction(const BuffInstantAction& action,
+                                     BuffInstantActionState::BuffReferenceToEffect& reference,
+                                     const InstantActionContext& context);
+
+    // What the buff contributes once it has started; nothing before.
+
+    bool HasStarted() const;
+    bool HasBoolModifier(BuffEntityBoolModifierType type) const;
+    float GetEntityModifierValue(BuffEntityModifierType type) const;
+    float GetOverTimeValueOfKind(BuffOverTimeAction::ValueKind kind) const;
+
+    /// Game seconds since the start; negative before it.
+    float GetElapsedTime() const;
+
+    void DescribeState(Fields& fields);
+    std::uint32_t GetCheckSum();
+
+    Entity& GetBuffEntity() const { return buffEntity; }
+    const IBuffDef& GetDefinition() const { return *definition; }
+    BuffInstantActionState::BuffReferenceToEffect& GetEffectReference() { return effectReference; }
+
+    int fightersKilled = 0; ///< By the buff's magnetizing.
+    float damageRecorded = 0.0f;
+    Entity* firstSpawner = nullptr; ///< Who started the chain of buffs.
+    Entity* firstSpawnerPlayerOwner = nullptr;
+    Entity* lastSpawner = nullptr; ///< Whose action applied this buff.
+    Entity* owner = nullptr;       ///< The carrier.
+    Entity* playerOwnerOnSpawn = nullptr;
+    Entity* target = nullptr;
+    int level = -1;
+    float range = 0.0f;
+    float startTime = 0.0f; ///< Game seconds.
+    bool startedThisFrame = false;
+    int lastUpdateTick = -1;
+    bool hasEnteredHyperspace = false;
+    bool hasExitedHyperspace = false;
+    bool hasUsedAbility = false;
+    float hullDamageTaken = 0.0f;
+    float shieldDamageTaken = 0.0f;
+    FixedArray<bool, IBuffDef::maxInstantActions> didInstantAction = {};
+    FixedArray<int, IBuffDef::maxPeriodicActions> periodicActionCount = {};
+
+private:
+    /// The definition's instant actions, then its periodic ones, as far as the state has room for them.
+    static constexpr int actionSlotCount = IBuffDef::maxInstantActions + IBuffDef::maxPeriodicActions;
+
+    int GetActionSlot(const BuffInstantAction& action) const;
+    bool UpdatePeriodicAction(const BuffPeriodicAction& action, int count);
+    void PerformOverTimeActions(float dt);
+
+    Entity& buffEntity;
+    const IBuffDef* definition;
+    BuffInstantActionState::BuffReferenceToEffect effectReference;
+    std::uint8_t runningActions = 0; ///< One bit per action slot, while it is being performed.
+};
+
+/// The factor of a percentage modifier m: 1 + m when m is not negative, 1 / (1 - m) when it is.
+float GetModifierFactor(float m);
+
+} // namespace Velk

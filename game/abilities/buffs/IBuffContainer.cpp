@@ -1,0 +1,563 @@
+#include "game/abilities/buffs/IBuffContainer.h"
+
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/media/meshes/Mesh.h"
+#include "game/abilities/buffs/IBuff.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/entity/EntitySystem.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/units/combat/IDamage.h"
+
+namespace Velk
+{
+namespace
+{
+
+IBuff& BuffOf(Entity& buffEntity)
+{
+    return *buffEntity.GetIBuff();
+}
+
+FixedString<32> GetAttachGroupName(int group)
+{
+    static constexpr const char16_t* fixedNames[] = {u"Above", u"Aura", u"Center"};
+    FixedString<32> name;
+    if (group < 3)
+        name = StringView(fixedNames[group]);
+    else
+        name.Format("Ability-%d", group - 3);
+    return name;
+}
+
+int GetAttachGroupIndex(const BuffEffectAttachInfo& attachInfo)
+{
+    return attachInfo.attachType == BuffEffectAttachType::Ability ? 3 + attachInfo.abilityIndex
+                                                                  : int(attachInfo.attachType);
+}
+
+} // namespace
+
+bool DoesBuffMatch(const IBuff& buff, const EntityDefName& buffDefName)
+{
+    return buff.GetBuffEntity().GetDefinition().GetName() == buffDefName;
+}
+
+IBuffContainer::IBuffContainer(Entity& owner) : owner(owner)
+{
+    RecalcModifiers();
+}
+
+IBuffContainer::~IBuffContainer()
+{
+    RemoveAllBuffs(true);
+    buffs.Clear();
+    newBuffs.Clear();
+    weaponPassiveBuffs.Clear();
+    proxySensorPlayers.Clear();
+    proxyHyperspaceDetectorPlayers.Clear();
+}
+
+void IBuffContainer::SetupAttachPoints(const Mesh& mesh)
+{
+    const auto points = mesh.GetPoints();
+    for (int group = 0; group < attachGroupCount; ++group)
+    {
+        const FixedString<32> name = GetAttachGroupName(group);
+        MeshPointsVector& vector = attachPoints[group];
+        for (int index = 0; index < int(points.size()); ++index)
+        {
+            if (points[index].dataString != name)
+                continue;
+            if (vector.count == maxAttachPointsPerGroup)
+                ReportError("Too many buff attach points (%s) found on Mesh (%s).\n", name, mesh.GetPath());
+            else
+                vector.pointIndexes[vector.count++] = index;
+        }
+    }
+}
+
+int IBuffContainer::GetAttachPoint(const BuffEffectAttachInfo& attachInfo) const
+{
+    return GetAttachPointAt(attachInfo, 0);
+}
+
+int IBuffContainer::GetAttachPointAt(const BuffEffectAttachInfo& attachInfo, int n) const
+{
+    const int group = GetAttachGroupIndex(attachInfo);
+    if (group < 0 || group >= attachGroupCount || n < 0 || n >= attachPoints[group].count)
+        return -1;
+    return attachPoints[group].pointIndexes[n];
+}
+
+void IBuffContainer::QueueRemoval(Entity& buff)
+{
+    if (Galaxy* galaxy = buff.GetGalaxy())
+        galaxy->RemoveEntity(buff);
+}
+
+void IBuffContainer::EndBuff(Entity& buff)
+{
+    IBuff& state = BuffOf(buff);
+    state.FireTrigger(InstantActionTriggerType::OnBuffFinish);
+    state.GetEffectReference().StopEffects();
+    QueueRemoval(buff);
+}
+
+void IBuffContainer::ApplyBuff(const EntityDefName& buffDefName, Entity* firstSpawner, Entity* firstSpawnerPlayerOwner,
+                               Entity* lastSpawner, Entity* target, int level, float range, float startDelay)
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy || IsEntityDead(owner))
+        return;
+
+    Entity* prototype = EntitySystem::Get().ResolveDefName(buffDefName, GetOwnerPlayerIndex(&owner));
+    IBuff* prototypeBuff = prototype ? prototype->GetIBuff() : nullptr;
+    if (!prototypeBuff)
+        return;
+
+    const OnReapplyDuplicateType rule = prototypeBuff->GetDefinition().onReapplyDuplicateType;
+    Entity* existing = nullptr;
+    if (rule == OnReapplyDuplicateType::ReplaceWithNewBuffIfSamePlayer)
+        existing = FindBuffOfTypeFromPlayer(buffDefName, firstSpawnerPlayerOwner);
+    else if (rule != OnReapplyDuplicateType::StackNewBuff)
+        existing = FindBuffOfType(buffDefName);
+
+    if (existing)
+    {
+        if (level <= BuffOf(*existing).level && rule == OnReapplyDuplicateType::KeepOldBuff)
+            return;
+        EndBuff(*existing);
+        RemoveBuffFromLists(*existing);
+    }
+
+    Entity* buffEntity = galaxy->CreateEntity(prototype->GetDefinition());
+    IBuff* buff = buffEntity ? buffEntity->GetIBuff() : nullptr;
+    if (!buff)
+        return;
+    buff->Init(&owner, firstSpawner, firstSpawnerPlayerOwner, lastSpawner, target, level, range, startDelay);
+
+    newBuffs.PushBack(buffEntity);
+    galaxy->GetBuffContainerSystem().AddContainerWithNewBuffs(owner);
+
+    // A buff that puts its carrier out of phase makes it no one's target: the attackers, movers and computer players
+    // that drop it are told through the galaxy once those systems hold such lists.
+    RecalcModifiers();
+}
+
+void IBuffContainer::ActivateNewBuffs()
+{
+    buffs.Splice(buffs.end(), newBuffs);
+}
+
+void IBuffContainer::RemoveBuff(Entity& buff, EntityList& list)
+{
+    const auto position = list.Find(&buff);
+    if (position == list.end())
+        return;
+    list.Erase(position);
+    IBuff& state = BuffOf(buff);
+    state.owner = nullptr;
+    RecalcModifiers();
+    OnBuffEnded(state);
+}
+
+void IBuffContainer::RemoveBuffFromLists(Entity& buff)
+{
+    RemoveBuff(buff, buffs);
+    RemoveBuff(buff, newBuffs);
+}
+
+bool IBuffContainer::IsStillCarried(Entity& buff) const
+{
+    return BuffOf(buff).owner == &owner && buffs.Contains(&buff);
+}
+
+void IBuffContainer::RemoveBuffOfType(const EntityDefName& buffDefName)
+{
+    if (Entity* buff = FindBuffOfType(buffDefName))
+        EndBuff(*buff);
+}
+
+void IBuffContainer::RemoveAllBuffs(bool detach)
+{
+    for (Entity* buff : SnapshotBuffs(buffs))
+    {
+        if (!detach && !IsStillCarried(*buff))
+            continue;
+        IBuff& state = BuffOf(*buff);
+        if (detach)
+            state.owner = nullptr;
+        else
+            state.FireTrigger(InstantActionTriggerType::OnBuffFinish);
+        state.GetEffectReference().StopEffects();
+        OnBuffEnded(state);
+        QueueRemoval(*buff);
+    }
+}
+
+bool IBuffContainer::IsImmune() const
+{
+    return GetBoolModifier(BuffEntityBoolModifierType::ImmuneToNonUltimateDisable);
+}
+
+void IBuffContainer::InterruptBuffs(bool isUltimate)
+{
+    if (!isUltimate && IsImmune())
+        return;
+    for (Entity* buff : SnapshotBuffs(buffs))
+    {
+        const IBuff& state = BuffOf(*buff);
+        if (IsStillCarried(*buff) && state.HasStarted() && state.GetDefinition().isInterruptable)
+            EndBuff(*buff);
+    }
+}
+
+void IBuffContainer::EndChannellingBuffs()
+{
+    for (Entity* buff : SnapshotBuffs(buffs))
+    {
+        const IBuff& state = BuffOf(*buff);
+        if (IsStillCarried(*buff) && state.HasStarted() && state.GetDefinition().isChannelling)
+            EndBuff(*buff);
+    }
+}
+
+void IBuffContainer::UpdateBuffs(float elapsedSeconds)
+{
+    if (IsEntityDead(owner))
+        return;
+
+    bool changed = false;
+    for (Entity* buff : SnapshotBuffs(buffs))
+    {
+        if (!IsStillCarried(*buff))
+            continue;
+        IBuff& state = BuffOf(*buff);
+        bool started = false;
+        state.Update(started, elapsedSeconds);
+        if (started)
+        {
+            OnBuffStarted(state);
+            changed = true;
+        }
+        if (IsStillCarried(*buff) && state.IsFinished())
+        {
+            Galaxy* galaxy = buff->GetGalaxy();
+            if (!galaxy || !galaxy->IsEntityPendingRemoval(*buff))
+                EndBuff(*buff);
+        }
+    }
+    if (changed)
+        RecalcModifiers();
+}
+
+void IBuffContainer::RecalcModifiers()
+{
+    floatModifiers = {};
+    boolModifiers = {};
+    weaponPassiveBuffs.Clear();
+    proxySensorPlayers.Clear();
+
+    for (Entity* buff : buffs)
+    {
+        const IBuff& state = BuffOf(*buff);
+        if (!state.HasStarted())
+            continue;
+        const IBuffDef& definition = state.GetDefinition();
+        for (const BuffEntityModifier& modifier : definition.entityModifiers)
+        {
+            if (!IsValid(modifier.buffEntityModifierType))
+                continue;
+            const float value = modifier.value.GetValue(state.level);
+            floatModifiers[modifier.buffEntityModifierType][value >= 0.0f ? 0 : 1] += value;
+        }
+        for (BuffEntityBoolModifierType type : definition.entityBoolModifiers)
+            if (IsValid(type))
+                boolModifiers[type] = true;
+        for (const BuffInstantAction& action : definition.instantActions)
+            if (action.triggerType == InstantActionTriggerType::OnWeaponFired)
+            {
+                weaponPassiveBuffs.PushBack(buff);
+                break;
+            }
+        // The orbit bodies' per-player information follows once the sensors keep it.
+        if (definition.entityBoolModifiers.Contains(BuffEntityBoolModifierType::ProxySensor) &&
+            state.firstSpawnerPlayerOwner)
+            proxySensorPlayers.PushBackUnique(state.firstSpawnerPlayerOwner);
+    }
+}
+
+void IBuffContainer::OnBuffStarted(IBuff& buff)
+{
+    UpdateCachedPlayerOrbitBodyInfoState(buff);
+}
+
+void IBuffContainer::OnBuffEnded(IBuff& buff)
+{
+    if (buff.HasStarted())
+        UpdateCachedPlayerOrbitBodyInfoState(buff);
+}
+
+void IBuffContainer::UpdateCachedPlayerOrbitBodyInfoState(IBuff& buff)
+{
+    // The players' views of orbit bodies reclassify the entity once they keep child lists.
+    cachedPlayerOrbitBodyInfoState = buff.HasBoolModifier(BuffEntityBoolModifierType::CanBeCaptured) &&
+                                     buff.HasBoolModifier(BuffEntityBoolModifierType::CannotBeDamaged);
+}
+
+void IBuffContainer::ClearEntityReferences(Entity& entity)
+{
+    for (Entity* buff : buffs)
+    {
+        IBuff& state = BuffOf(*buff);
+        for (Entity** reference : {&state.firstSpawner, &state.lastSpawner, &state.target})
+            if (*reference == &entity)
+                *reference = nullptr;
+    }
+}
+
+Entity* IBuffContainer::FindBuffOfType(const EntityDefName& buffDefName) const
+{
+    for (Entity* buff : buffs)
+        if (DoesBuffMatch(BuffOf(*buff), buffDefName))
+            return buff;
+    return nullptr;
+}
+
+Entity* IBuffContainer::FindBuffOfTypeFromPlayer(const EntityDefName& buffDefName, Entity* player) const
+{
+    for (Entity* buff : buffs)
+        if (BuffOf(*buff).firstSpawnerPlayerOwner == player && DoesBuffMatch(BuffOf(*buff), buffDefName))
+            return buff;
+    return nullptr;
+}
+
+Entity* IBuffContainer::FindBuffWithEntityModifier(BuffEntityModifierType modifierType) const
+{
+    for (Entity* buff : buffs)
+        for (const BuffEntityModifier& modifier : BuffOf(*buff).GetDefinition().entityModifiers)
+            if (modifier.buffEntityModifierType == modifierType)
+                return buff;
+    return nullptr;
+}
+
+Entity* IBuffContainer::FindModuleConstructionBuff() const
+{
+    for (Entity* buff : buffs)
+        for (const BuffOverTimeAction& action : BuffOf(*buff).GetDefinition().overTimeActions)
+            if (action.type == BuffOverTimeActionType::DoModuleConstruction)
+                return buff;
+    return nullptr;
+}
+
+bool IBuffContainer::HasChannellingBuff() const
+{
+    for (Entity* buff : buffs)
+        if (BuffOf(*buff).HasStarted() && BuffOf(*buff).GetDefinition().isChannelling)
+            return true;
+    return false;
+}
+
+bool IBuffContainer::HasInterruptableBuff() const
+{
+    for (Entity* buff : buffs)
+        if (BuffOf(*buff).HasStarted() && BuffOf(*buff).GetDefinition().isInterruptable)
+            return true;
+    return false;
+}
+
+bool IBuffContainer::IsPhaseGateEndPointForPlayer(Entity* player) const
+{
+    for (Entity* buff : buffs)
+        if (BuffOf(*buff).firstSpawnerPlayerOwner == player &&
+            BuffOf(*buff).HasBoolModifier(BuffEntityBoolModifierType::IsPhaseGateEndPoint))
+            return true;
+    return false;
+}
+
+float IBuffContainer::GetEntityModifierSumFromPlayer(BuffEntityModifierType modifierType, Entity* player,
+                                                     bool capAtOne) const
+{
+    float sum = 0.0f;
+    for (Entity* buff : buffs)
+        if (BuffOf(*buff).firstSpawnerPlayerOwner == player)
+            sum += BuffOf(*buff).GetEntityModifierValue(modifierType);
+    return capAtOne && sum > 1.0f ? 1.0f : sum;
+}
+
+float IBuffContainer::GetOverTimeValueOfKind(BuffOverTimeAction::ValueKind kind) const
+{
+    float sum = 0.0f;
+    for (Entity* buff : buffs)
+        sum += BuffOf(*buff).GetOverTimeValueOfKind(kind);
+    return sum;
+}
+
+const IBuffContainer::BuffFloatPerConstraint&
+IBuffContainer::GetFloatModifier(BuffEntityModifierType modifierType) const
+{
+    return floatModifiers[modifierType];
+}
+
+float IBuffContainer::GetModifierScalar(BuffEntityModifierType modifierType) const
+{
+    if (!IsValid(modifierType))
+        return 1.0f;
+    const BuffFloatPerConstraint& sums = floatModifiers[modifierType];
+    return GetModifierFactor(sums[0] + sums[1]);
+}
+
+bool IBuffContainer::GetBoolModifier(BuffEntityBoolModifierType boolModifierType) const
+{
+    return IsValid(boolModifierType) && boolModifiers[boolModifierType];
+}
+
+bool IBuffContainer::AreAbilitiesDisabled()
+{
+    using enum BuffEntityBoolModifierType;
+    return owner.Answers(EntityInterface::IAbilityContainer) &&
+           (GetBoolModifier(DisableAbilitiesUltimate) || (GetBoolModifier(DisableAbilities) && !IsImmune()));
+}
+
+bool IBuffContainer::AreWeaponsDisabled()
+{
+    // Weapons are owned through the weapon owner; planet bombing counts once the bombing part tells whether it can
+    // bomb.
+    using enum BuffEntityBoolModifierType;
+    const bool hasWeapons = owner.Answers(EntityInterface::IWeaponOwner) || owner.Answers(EntityInterface::IBombPlanet);
+    return hasWeapons && (GetBoolModifier(DisableWeaponsUltimate) || GetBoolModifier(PhaseOut) ||
+                          (GetBoolModifier(DisableWeapons) && !IsImmune()));
+}
+
+bool IBuffContainer::IsConstructionDisabled()
+{
+    using enum BuffEntityBoolModifierType;
+    const bool canConstruct =
+        owner.Answers(EntityInterface::IPlanetModule) || owner.Answers(EntityInterface::ISquadOwner);
+    return canConstruct && (GetBoolModifier(PhaseOut) || (GetBoolModifier(DisableConstruction) && !IsImmune()));
+}
+
+bool IBuffContainer::IsModuleFunctionalityDisabled()
+{
+    using enum BuffEntityBoolModifierType;
+    return owner.Answers(EntityInterface::IPlanetModule) &&
+           (GetBoolModifier(PhaseOut) || (GetBoolModifier(DisableModuleFunctionality) && !IsImmune()));
+}
+
+bool IBuffContainer::IsPhaseJumpDisabled()
+{
+    using enum BuffEntityBoolModifierType;
+    return owner.Answers(EntityInterface::IHyperspace) &&
+           (GetBoolModifier(PhaseOut) ||
+            (GetBoolModifier(DisablePhaseJump) && !GetBoolModifier(JumpBlockerImmune) && !IsImmune()));
+}
+
+bool IBuffContainer::AreLinearEnginesDisabled()
+{
+    using enum BuffEntityBoolModifierType;
+    return owner.Answers(EntityInterface::IShipPhysics) &&
+           (GetBoolModifier(PhaseOut) || (GetBoolModifier(DisableLinearEngines) && !IsImmune()));
+}
+
+bool IBuffContainer::AreAngularEnginesDisabled()
+{
+    using enum BuffEntityBoolModifierType;
+    return owner.Answers(EntityInterface::IShipPhysics) &&
+           (GetBoolModifier(PhaseOut) || (GetBoolModifier(DisableAngularEngines) && !IsImmune()));
+}
+
+bool IBuffContainer::IsRegenerationDisabled()
+{
+    using enum BuffEntityBoolModifierType;
+    const bool regenerates = owner.Answers(EntityInterface::IDamage) || owner.Answers(EntityInterface::IAntiMatterPool);
+    return regenerates && (GetBoolModifier(PhaseOut) || (GetBoolModifier(DisableRegeneration) && !IsImmune()));
+}
+
+void IBuffContainer::OnAbilityUsed()
+{
+    for (Entity* buff : SnapshotBuffs(buffs))
+        if (IsStillCarried(*buff))
+        {
+            BuffOf(*buff).FireTrigger(InstantActionTriggerType::OnAbilityUsed);
+            BuffOf(*buff).hasUsedAbility = true;
+        }
+}
+
+void IBuffContainer::OnDamageTaken(Entity* damageSource, float hullDamage, float shieldDamage, float incomingDamage,
+                                   bool flag, const DamageInfo& damageInfo)
+{
+    for (Entity* buff : SnapshotBuffs(buffs))
+        if (IsStillCarried(*buff))
+        {
+            IBuff& state = BuffOf(*buff);
+            state.hullDamageTaken += hullDamage;
+            state.shieldDamageTaken += shieldDamage;
+            state.FireTriggerWithDamage(InstantActionTriggerType::OnDamageTaken, state.target, WeaponClassType::Invalid,
+                                        -1.0f, damageSource, hullDamage, shieldDamage, incomingDamage, flag,
+                                        damageInfo);
+        }
+}
+
+void IBuffContainer::OnWeaponFired(WeaponClassType weaponClass, float timeToImpact, Entity* target)
+{
+    for (Entity* buff : SnapshotBuffs(weaponPassiveBuffs))
+        if (IsStillCarried(*buff))
+            BuffOf(*buff).FireTriggerWithTarget(InstantActionTriggerType::OnWeaponFired, target, weaponClass,
+                                                timeToImpact);
+}
+
+void IBuffContainer::OnOwnerDeath(Entity* killer)
+{
+    for (Entity* buff : SnapshotBuffs(buffs))
+        if (IsStillCarried(*buff))
+            BuffOf(*buff).FireTriggerWithTarget(InstantActionTriggerType::OnOwnerDeath, killer,
+                                                WeaponClassType::Invalid, 0.0f);
+    RemoveAllBuffs(false);
+}
+
+void IBuffContainer::OnEnteredHyperspace()
+{
+    for (Entity* buff : buffs)
+        BuffOf(*buff).hasEnteredHyperspace = true;
+}
+
+void IBuffContainer::OnExitedHyperspace()
+{
+    for (Entity* buff : buffs)
+        BuffOf(*buff).hasExitedHyperspace = true;
+}
+
+void IBuffContainer::StopBuffEffects()
+{
+    for (Entity* buff : buffs)
+        BuffOf(*buff).GetEffectReference().StopEffects();
+}
+
+void IBuffContainer::DescribeState(Fields& fields)
+{
+    fields("buffs", ArchivableEntityPtrList(buffs));
+    fields("proxySensorPlayers", ArchivableEntityPtrList(proxySensorPlayers));
+    fields("proxyHyperspaceDetectorPlayers", ArchivableEntityPtrList(proxyHyperspaceDetectorPlayers));
+    fields("weaponPassiveBuffs", ArchivableEntityPtrList(weaponPassiveBuffs));
+    fields("cachedPlayerOrbitBodyInfoState", cachedPlayerOrbitBodyInfoState);
+    for (const BuffFloatPerConstraint& sums : floatModifiers)
+        fields.SumOnly(sums[0], sums[1]);
+    for (bool flag : boolModifiers)
+        fields.SumOnly(flag);
+}
+
+std::uint32_t IBuffContainer::GetCheckSum()
+{
+    CheckSumArchive sums;
+    Fields fields = Fields::Summing(sums);
+    DescribeState(fields);
+    return sums.GetSum();
+}
+
+} // namespace Velk

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/containers/FixedArray.h"
+#include "game/abilities/buffs/records/BuffEffectAttachInfo.h"
+#include "game/abilities/buffs/records/BuffEntityBoolModifierType.h"
+#include "game/abilities/buffs/records/BuffEntityModifierType.h"
+#include "game/abilities/buffs/records/BuffOverTimeAction.h"
+#include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
+#include "game/units/combat/records/DamageInfo.h"
+#include "game/units/weapons/records/WeaponClassType.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class EntityDefName;
+class Fields;
+class IBuff;
+class Mesh;
+
+/// The buffs that an entity carries: it applies them by their reapply rule, passes the entity's events to them, sums
+/// the modifiers of those that have started and answers whether they disable one of the entity's functions. Every
+/// quantity that a buff changes is read through it.
+class IBuffContainer
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IBuffContainer;
+
+    /// Groups of mesh points where buff effects attach: "Above", "Aura", "Center", then "Ability-0" to "Ability-9".
+    static constexpr int attachGroupCount = 13;
+    static constexpr int maxAttachPointsPerGroup = 25;
+
+    struct MeshPointsVector
+    {
+        int count = 0;
+        FixedArray<int, maxAttachPointsPerGroup> pointIndexes = {};
+    };
+
+    /// Entry 0 sums the contributions that are not negative, entry 1 the negative ones.
+    struct BuffFloatPerConstraint : FixedArray<float, 2>
+    {
+    };
+
+    explicit IBuffContainer(Entity& owner);
+    IBuffContainer(const IBuffContainer&) = delete;
+    IBuffContainer& operator=(const IBuffContainer&) = delete;
+    virtual ~IBuffContainer();
+
+    Entity& GetOwner() const { return owner; }
+
+    void SetupAttachPoints(const Mesh& mesh);
+
+    // Buffs.
+
+    /// Creates a Buff entity of the definition on this entity, unless the reapply rule keeps an older one.
+    void ApplyBuff(const EntityDefName& buffDefName, Entity* firstSpawner, Entity* firstSpawnerPlayerOwner,
+                   Entity* lastSpawner, Entity* target, int level, float range, float startDelay);
+
+    /// Takes the buff out of the list, once; `RemoveBuffFromLists` out of the carried and then the new buffs.
+    void RemoveBuff(Entity& buff, EntityList& list);
+    void RemoveBuffFromLists(Entity& buff);
+
+    void RemoveBuffOfType(const EntityDefName& buffDefName);
+    void RemoveAllBuffs(bool detach);
+    void InterruptBuffs(bool isUltimate);
+    void EndChannellingBuffs();
+
+    /// The buff pass.
+    void UpdateBuffs(float elapsedSeconds);
+
+    /// The galaxy's end of the tick: the buffs applied during it join the carried ones.
+    void ActivateNewBuffs();
+
+    void RecalcModifiers();
+
+    /// The entity leaves the game: no buff keeps it as a spawner or target.
+    void ClearEntityReferences(Entity& entity);
+
+    // Queries.
+
+    Entity* FindBuffOfType(const EntityDefName& buffDefName) const;
+    Entity* FindBuffOfTypeFromPlayer(const EntityDefName& buffDefName, Entity* player) const;
+    Entity* FindBuffWithEntityModifier(BuffEntityModifierType modifierType) const;
+    Entity* FindModuleConstructionBuff() const;
+    bool HasChannellingBuff() const;
+    bool HasInterruptableBuff() const;
+    bool IsPhaseGateEndPointForPlayer(Entity* player) const;
+    float GetEntityModifierSumFromPlayer(BuffEntityModifierType modifierType, Entity* player, bool capAtOne) const;
+    float GetOverTimeValueOfKind(BuffOverTimeAction::ValueKind kind) const;
+
+    /// The factor of the summed modifier s: 1 + s, or 1 / (1 - s) when s is negative.
+    float GetModifierScalar(BuffEntityModifierType modifierType) const;
+    bool GetBoolModifier(BuffEntityBoolModifierType boolModifierType) const;
+    const BuffFloatPerConstraint& GetFloatModifier(BuffEntityModifierType modifierType) const;
+
+    bool AreAbilitiesDisabled();
+    bool AreWeaponsDisabled();
+    bool IsConstructionDisabled();
+    bool IsModuleFunctionalityDisabled();
+    bool IsPhaseJumpDisabled();
+    bool AreLinearEnginesDisabled();
+    bool AreAngularEnginesDisabled();
+    bool IsRegenerationDisabled();
+
+    /// The mesh point index of the selected group's first point, or its n-th; -1 for none.
+    int GetAttachPoint(const BuffEffectAttachInfo& attachInfo) const;
+    int GetAttachPointAt(const BuffEffectAttachInfo& attachInfo, int n) const;
+    const MeshPointsVector& GetAttachGroup(int group) const { return attachPoints[group]; }
+
+    const EntityList& GetBuffs() const { return buffs; }
+    const EntityList& GetNewBuffs() const { return newBuffs; }
+    const EntityList& GetWeaponPassiveBuffs() const { return weaponPassiveBuffs; }
+    const EntityList& GetProxySensorPlayers() const { return proxySensorPlayers; }
+    EntityList& GetProxyHyperspaceDetectorPlayers() { return proxyHyperspaceDetectorPlayers; }
+    bool GetCachedPlayerOrbitBodyInfoState() const { return cachedPlayerOrbitBodyInfoState; }
+
+    // Events, passed to the buffs in list order.
+
+    void OnAbilityUsed();
+    void OnDamageTaken(Entity* damageSource, float hullDamage, float shieldDamage, float incomingDamage, bool flag,
+                       const DamageInfo& damageInfo);
+    void OnWeaponFired(WeaponClassType weaponClass, float timeToImpact, Entity* target);
+    void OnOwnerDeath(Entity* killer);
+    void OnEnteredHyperspace();
+    void OnExitedHyperspace();
+
+    // Presentation.
+
+    void StopBuffEffects();
+
+    /// "buffs", the three player and buff lists, then "cachedPlayerOrbitBodyInfoState". The sums are not saved; they
+    /// sum as their bit patterns.
+    void DescribeState(Fields& fields);
+    std::uint32_t GetCheckSum();
+
+private:
+    /// Ends a buff by an action or a rule: its finish actions run, its effects stop and it leaves at the flush.
+    void EndBuff(Entity& buff);
+    void QueueRemoval(Entity& buff);
+    void OnBuffStarted(IBuff& buff);
+    void OnBuffEnded(IBuff& buff);
+    void UpdateCachedPlayerOrbitBodyInfoState(IBuff& buff);
+    bool IsImmune() const;
+
+    /// A copy of the carried buffs for a walk, which an action may change under it.
+    EntityList SnapshotBuffs(const EntityList& list) const { return list; }
+    bool IsStillCarried(Entity& buff) const;
+
+    Entity& owner;
+    FixedArray<MeshPointsVector, attachGroupCount> attachPoints = {};
+    EntityList buffs;
+    EntityList newBuffs;
+    EntityList weaponPassiveBuffs;
+    EntityList proxySensorPlayers;
+    EntityList proxyHyperspaceDetectorPlayers;
+    EnumArray<BuffEntityModifierType, BuffFloatPerConstraint> floatModifiers = {};
+    EnumArray<BuffEntityBoolModifierType, bool> boolModifiers = {};
+    bool cachedPlayerOrbitBodyInfoState = false;
+};
+
+/// Whether the entity matches the definition name: by definition index when both are known, else by name.
+bool DoesBuffMatch(const IBuff& buff, const EntityDefName& buffDefName);
+
+} // namespace Velk

@@ -1,0 +1,395 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/EntityDefName.h"
+#include "game/entity/EntityPool.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/bodies/PlanetConnectionDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/GameClock.h"
+#include "game/units/combat/DamageDefinition.h"
+#include "game/units/combat/IDamage.h"
+#include "tests/support/GalaxyTest.h"
+#include "tests/support/TestFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+/// Something that carries buffs, has a place and can die.
+class TestCarrier final : public Entity,
+                          public IArchive,
+                          public IBuffContainer,
+                          public ICheckSum,
+                          public IDamage,
+                          public ISpatial
+{
+public:
+    using Definition = PlanetConnectionDef;
+    using Answers = EntityAnswers<IArchive, IBuffContainer, ICheckSum, IDamage, ISpatial>;
+
+    explicit TestCarrier(const PlanetConnectionDef& definition)
+        : Entity(definition), IBuffContainer(static_cast<Entity&>(*this)),
+          IDamage(static_cast<Entity&>(*this), damageDefinition)
+    {}
+
+    bool CanRegenerate() override { return false; }
+    float GetBaseMaxHullPoints() const override { return 0.0f; }
+    float GetBaseMaxShieldPoints() const override { return 0.0f; }
+    float GetBaseHullPointRestoreRate() const override { return 0.0f; }
+    float GetBaseShieldPointRestoreRate() const override { return 0.0f; }
+    float GetBaseArmorPoints() const override { return 0.0f; }
+    float GetMaxMitigation() const override { return 0.0f; }
+    float GetExperiencePointsForDestroying() const override { return 0.0f; }
+    void OnDeath(Entity*) override {}
+    void UpdateDying(float) override {}
+    bool UsesPersistentDamageEffects() const override { return false; }
+
+    void DescribeState(Fields& fields) override
+    {
+        fields("Basis", basis);
+        IBuffContainer::DescribeState(fields);
+    }
+    std::uint32_t GetCheckSum() override { return SumState(); }
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return 10.0f; }
+
+    GalaxyBasis basis;
+
+private:
+    static inline const DamageDefinition damageDefinition;
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
+/// The body begins with its reapply rule, which the common flags follow.
+std::string BuffFile(const std::string& body)
+{
+    const std::size_t ruleEnd = body.find('\n') + 1;
+    return "TXT\nentityType \"Buff\"\n" + body.substr(0, ruleEnd) +
+           "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n" +
+           body.substr(ruleEnd);
+}
+
+/// A speed-up of 0.5 at every level, ending 2.2 s after its start.
+const char* const speedBuff = "onReapplyDuplicateType \"StackNewBuff\"\n"
+                              "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\n"
+                              "numEntityModifiers 1\nentityModifier\n\tbuffEntityModifierType \"LinearMaxSpeed\"\n"
+                              "\tvalue\n\t\tLevel:0 0.5\n\t\tLevel:1 0.5\n\t\tLevel:2 0.5\n"
+                              "numEntityBoolModifiers 0\nnumFinishConditions 1\nfinishCondition\n"
+                              "\tfinishConditionType \"TimeElapsed\"\n\ttime\n\t\tLevel:0 2.2\n\t\tLevel:1 2.2\n"
+                              "\t\tLevel:2 2.2\n";
+
+/// A modifier of the level's value, with the given reapply rule, that never ends on its own.
+std::string LevelledBuff(const std::string& rule, const std::string& modifier, const std::string& values)
+{
+    return "onReapplyDuplicateType \"" + rule +
+           "\"\nnumInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\n"
+           "numEntityModifiers 1\nentityModifier\n\tbuffEntityModifierType \"" +
+           modifier + "\"\n\tvalue\n" + values + "numEntityBoolModifiers 0\nnumFinishConditions 0\n";
+}
+
+/// Three instant actions (on a delay of 1.2 s, on damage, on a beam's firing at a chance of 1) and two periodic
+/// ones (three times every 0.6 s, and for ever every 0.4 s).
+const char* const busyBuff =
+    "onReapplyDuplicateType \"ReplaceWithNewBuff\"\n"
+    "numInstantActions 3\n"
+    "instantAction\n\tbuffInstantActionType \"RecordDamage\"\n\tinstantActionTriggerType \"OnDelay\"\n"
+    "\tdelayTime 1.2\n"
+    "instantAction\n\tbuffInstantActionType \"RecordDamage\"\n\tinstantActionTriggerType \"OnDamageTaken\"\n"
+    "instantAction\n\tbuffInstantActionType \"RecordDamage\"\n\tinstantActionTriggerType \"OnWeaponFired\"\n"
+    "\tnumWeaponClasses 1\n\tweaponClassForWeaponPassive \"BEAM\"\n"
+    "\tpassiveWeaponEffectChance\n\t\tLevel:0 1.0\n\t\tLevel:1 1.0\n\t\tLevel:2 1.0\n"
+    "numPeriodicActions 2\n"
+    "periodicAction\n\tactionCountType \"Finite\"\n\tactionCount\n\t\tLevel:0 3.0\n\t\tLevel:1 3.0\n"
+    "\t\tLevel:2 3.0\n\tactionIntervalTime\n\t\tLevel:0 0.6\n\t\tLevel:1 0.6\n\t\tLevel:2 0.6\n"
+    "\tbuffInstantActionType \"RecordDamage\"\n\tinstantActionTriggerType \"AlwaysPerform\"\n"
+    "periodicAction\n\tactionCountType \"Infinite\"\n"
+    "\tactionIntervalTime\n\t\tLevel:0 0.4\n\t\tLevel:1 0.4\n\t\tLevel:2 0.4\n"
+    "\tbuffInstantActionType \"RecordDamage\"\n\tinstantActionTriggerType \"OnChance\"\n"
+    "\tbuffApplyChance\n\t\tLevel:0 0.5\n\t\tLevel:1 0.5\n\t\tLevel:2 0.5\n"
+    "numOverTimeActions 0\nnumEntityModifiers 0\n"
+    "numEntityBoolModifiers 1\nentityBoolModifier \"DisableRegeneration\"\nnumFinishConditions 0\n";
+
+void WriteBuffFiles()
+{
+    const std::filesystem::path folder = "GameInfo";
+    std::filesystem::create_directories(folder);
+    WriteWholeFile(folder / "TestCarrier.entity", "TXT\nentityType \"PlanetConnection\"\n");
+    WriteWholeFile(folder / "TestBuffSpeed.entity", BuffFile(speedBuff));
+    WriteWholeFile(folder / "TestBuffBusy.entity", BuffFile(busyBuff));
+    const std::string levels = "\t\tLevel:0 0.1\n\t\tLevel:1 0.2\n\t\tLevel:2 0.4\n";
+    for (const char* rule : {"KeepOldBuff", "ReplaceWithNewBuff", "ReplaceWithNewBuffIfSamePlayer", "StackNewBuff"})
+        WriteWholeFile(folder / ("TestBuff" + std::string(rule) + ".entity"),
+                       BuffFile(LevelledBuff(rule, "DamageAsDamageTarget", levels)));
+    WriteWholeFile(folder / "TestBuffPlus.entity",
+                   BuffFile(LevelledBuff("StackNewBuff", "HyperspaceSpeed",
+                                         "\t\tLevel:0 0.3\n\t\tLevel:1 1.0\n\t\tLevel:2 0.7\n")));
+    WriteWholeFile(folder / "TestBuffMinus.entity",
+                   BuffFile(LevelledBuff("StackNewBuff", "HyperspaceSpeed",
+                                         "\t\tLevel:0 -0.3\n\t\tLevel:1 -1.0\n\t\tLevel:2 0.6\n")));
+    EntityPool::Get().Register(EntityType::PlanetConnection,
+                               EntityClass::Of<TestCarrier>(EntityPoolGroup::PlanetConnection));
+}
+
+EntityDefName Name(const char16_t* name)
+{
+    return EntityDefName(StringView(name));
+}
+
+class BuffContainerTest : public GalaxyTest
+{
+protected:
+    BuffContainerTest() : GalaxyTest(WriteBuffFiles) {}
+
+    TestCarrier& CreateCarrier() { return static_cast<TestCarrier&>(Create("TestCarrier")); }
+
+    static IBuff& BuffAt(const IBuffContainer& container, int index)
+    {
+        return *container.GetBuffs().GetIteratorAtIndex(index).operator*()->GetIBuff();
+    }
+
+    static void Apply(TestCarrier& carrier, const char16_t* name, int level, Entity* player = nullptr,
+                      float delay = 0.0f)
+    {
+        carrier.ApplyBuff(Name(name), &carrier, player, &carrier, nullptr, level, 0.0f, delay);
+    }
+};
+
+TEST_F(BuffContainerTest, ABuffJoinsAtTheEndOfItsTickStartsOnTheNextPassAndIsUndoneWhenItEnds)
+{
+    TestCarrier& carrier = CreateCarrier();
+    Apply(carrier, u"TestBuffSpeed", 0);
+    EXPECT_EQ(carrier.GetNewBuffs().GetCount(), 1);
+    EXPECT_TRUE(carrier.GetBuffs().IsEmpty());
+
+    RunTicks(1); // tick 0: its pass found nothing, and the end of the tick moved the buff in
+    EXPECT_TRUE(carrier.GetNewBuffs().IsEmpty());
+    ASSERT_EQ(carrier.GetBuffs().GetCount(), 1);
+    EXPECT_EQ(carrier.GetModifierScalar(BuffEntityModifierType::LinearMaxSpeed), 1.0f);
+
+    RunTicks(49); // to tick 49: no pass
+    EXPECT_FALSE(BuffAt(carrier, 0).startedThisFrame);
+    RunTicks(1); // tick 50 starts it
+    EXPECT_TRUE(BuffAt(carrier, 0).startedThisFrame);
+    EXPECT_EQ(BuffAt(carrier, 0).lastUpdateTick, 50);
+    EXPECT_EQ(carrier.GetModifierScalar(BuffEntityModifierType::LinearMaxSpeed), 1.5f);
+
+    RunTicks(199); // to tick 249: 2.0 s of its 2.2 have passed at tick 200
+    EXPECT_EQ(carrier.GetBuffs().GetCount(), 1);
+    EXPECT_EQ(carrier.GetModifierScalar(BuffEntityModifierType::LinearMaxSpeed), 1.5f);
+    RunTicks(1); // tick 250, 2.5 s: finished and removed at the flush
+    EXPECT_TRUE(carrier.GetBuffs().IsEmpty());
+    EXPECT_EQ(carrier.GetModifierScalar(BuffEntityModifierType::LinearMaxSpeed), 1.0f);
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Buff).IsEmpty());
+}
+
+TEST_F(BuffContainerTest, TheReapplyRuleKeepsReplacesOrAddsBuffs)
+{
+    Entity& psi = Create("PlayerPsi");
+    Entity& phase = Create("PlayerPhase");
+    struct Case
+    {
+        const char16_t* name;
+        int firstLevel;
+        int secondLevel;
+        Entity* secondPlayer;
+        int expectedCount;
+        bool isFirstKept;
+        float expectedSum; ///< Of DamageAsDamageTarget.
+    };
+    const Case cases[] = {
+        {u"TestBuffKeepOldBuff", 1, 1, &psi, 1, true, 0.2f},
+        {u"TestBuffKeepOldBuff", 1, 0, &psi, 1, true, 0.2f},
+        {u"TestBuffKeepOldBuff", 1, 2, &psi, 1, false, 0.4f},
+        {u"TestBuffReplaceWithNewBuff", 2, 0, &phase, 1, false, 0.1f},
+        {u"TestBuffReplaceWithNewBuffIfSamePlayer", 1, 0, &psi, 1, false, 0.1f},
+        {u"TestBuffReplaceWithNewBuffIfSamePlayer", 1, 0, &phase, 2, true, 0.3f},
+        {u"TestBuffStackNewBuff", 1, 2, &psi, 2, true, 0.6f},
+    };
+    for (const Case& c : cases)
+    {
+        TestCarrier& carrier = CreateCarrier();
+        Apply(carrier, c.name, c.firstLevel, &psi);
+        RunTicks(1);
+        Entity* first = carrier.GetBuffs().Front();
+        Apply(carrier, c.name, c.secondLevel, c.secondPlayer);
+        RunTicks(50); // both, if both are carried, have started by the next pass
+        EXPECT_EQ(carrier.GetBuffs().GetCount(), c.expectedCount) << ToUtf8(c.name) << " " << c.secondLevel;
+        EXPECT_EQ(carrier.GetBuffs().Contains(first), c.isFirstKept) << ToUtf8(c.name) << " " << c.secondLevel;
+        const auto& sums = carrier.GetFloatModifier(BuffEntityModifierType::DamageAsDamageTarget);
+        EXPECT_FLOAT_EQ(sums[0], c.expectedSum) << ToUtf8(c.name) << " " << c.secondLevel;
+        GetGalaxy().RemoveEntity(carrier);
+        GetGalaxy().FlushRemovedEntities();
+    }
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Buff).IsEmpty());
+}
+
+TEST_F(BuffContainerTest, TwoApplicationsInOneTickBothLandWhateverTheRule)
+{
+    TestCarrier& carrier = CreateCarrier();
+    Apply(carrier, u"TestBuffKeepOldBuff", 1);
+    Apply(carrier, u"TestBuffKeepOldBuff", 0);
+    EXPECT_EQ(carrier.GetNewBuffs().GetCount(), 2);
+    EXPECT_EQ(GetGalaxy().GetBuffContainerSystem().GetContainersWithNewBuffs().GetCount(), 2);
+    RunTicks(1);
+    EXPECT_EQ(carrier.GetBuffs().GetCount(), 2);
+    EXPECT_TRUE(GetGalaxy().GetBuffContainerSystem().GetContainersWithNewBuffs().IsEmpty());
+}
+
+TEST_F(BuffContainerTest, ModifiersSplitBySignAndGiveTheirFactor)
+{
+    TestCarrier& carrier = CreateCarrier();
+    EXPECT_EQ(carrier.GetCheckSum(), CalculateCheckSumOfGalaxyBasis(carrier.basis)) << "an empty container sums 0";
+    struct Case
+    {
+        int plusLevel;  ///< -1 for none.
+        int minusLevel; ///< -1 for none.
+        float factor;
+    };
+    const Case cases[] = {{0, 0, 1.0f}, {-1, 1, 0.5f}, {1, -1, 2.0f}, {2, 2, 2.3f}};
+    for (const Case& c : cases)
+    {
+        TestCarrier& subject = CreateCarrier();
+        if (c.plusLevel >= 0)
+            Apply(subject, u"TestBuffPlus", c.plusLevel);
+        if (c.minusLevel >= 0)
+            Apply(subject, u"TestBuffMinus", c.minusLevel);
+        RunTicks(51);
+        EXPECT_FLOAT_EQ(subject.GetModifierScalar(BuffEntityModifierType::HyperspaceSpeed), c.factor)
+            << c.plusLevel << " " << c.minusLevel;
+        GetGalaxy().RemoveEntity(subject);
+        GetGalaxy().FlushRemovedEntities();
+    }
+
+    Entity& psi = Create("PlayerPsi");
+    Apply(carrier, u"TestBuffPlus", 2, &psi);
+    Apply(carrier, u"TestBuffMinus", 2, &psi);
+    Apply(carrier, u"TestBuffPlus", 1);
+    RunTicks(51);
+    EXPECT_FLOAT_EQ(carrier.GetEntityModifierSumFromPlayer(BuffEntityModifierType::HyperspaceSpeed, &psi, false), 1.3f);
+    EXPECT_EQ(carrier.GetEntityModifierSumFromPlayer(BuffEntityModifierType::HyperspaceSpeed, &psi, true), 1.0f);
+    EXPECT_FLOAT_EQ(carrier.GetEntityModifierSumFromPlayer(BuffEntityModifierType::HyperspaceSpeed, nullptr, true),
+                    1.0f);
+}
+
+TEST_F(BuffContainerTest, TriggersAndPeriodicActionsRunOnTheirSchedule)
+{
+    TestCarrier& carrier = CreateCarrier();
+    Apply(carrier, u"TestBuffBusy", 0);
+    RunTicks(1);
+    IBuff& buff = BuffAt(carrier, 0);
+    EXPECT_TRUE(carrier.GetWeaponPassiveBuffs().IsEmpty()) << "not started";
+
+    struct Pass
+    {
+        bool delayDone; ///< At 1.2 s.
+        int finiteCount;
+        int infiniteCount;
+    };
+    // Passes at 0.5, 1.0, 1.5 and 2.0 s: the finite action is due at 0, 0.6 and 1.2 s, the other every 0.4 s.
+    const Pass passes[] = {{false, 1, 1}, {false, 2, 2}, {true, 3, 3}, {true, 3, 4}};
+    for (const Pass& pass : passes)
+    {
+        const int drawsBefore = RandomStreams::Get().simulation.GetState();
+        RunTicks(50);
+        EXPECT_NE(RandomStreams::Get().simulation.GetState(), drawsBefore) << "the chance action draws each time";
+        EXPECT_EQ(buff.didInstantAction[0], pass.delayDone) << buff.lastUpdateTick;
+        EXPECT_EQ(buff.periodicActionCount[0], pass.finiteCount) << buff.lastUpdateTick;
+        EXPECT_EQ(buff.periodicActionCount[1], pass.infiniteCount) << buff.lastUpdateTick;
+    }
+
+    EXPECT_EQ(carrier.GetWeaponPassiveBuffs().GetCount(), 1);
+    carrier.OnWeaponFired(WeaponClassType::Gauss, 0.5f, nullptr);
+    EXPECT_FALSE(buff.didInstantAction[2]) << "another weapon class";
+    carrier.OnWeaponFired(WeaponClassType::Beam, 0.5f, nullptr);
+    EXPECT_TRUE(buff.didInstantAction[2]);
+    EXPECT_FALSE(buff.didInstantAction[1]);
+
+    carrier.OnDamageTaken(nullptr, 30.0f, 12.0f, 50.0f, false, DamageInfo());
+    carrier.OnDamageTaken(nullptr, 5.0f, 0.0f, 5.0f, false, DamageInfo());
+    EXPECT_TRUE(buff.didInstantAction[1]);
+    EXPECT_EQ(buff.hullDamageTaken, 35.0f);
+    EXPECT_EQ(buff.shieldDamageTaken, 12.0f);
+    buff.FireTrigger(InstantActionTriggerType::OnDelay);
+    EXPECT_FALSE(buff.didInstantAction[1]) << "another trigger clears a repeating action";
+    EXPECT_TRUE(buff.didInstantAction[0]) << "an action that ran once stays done";
+
+    carrier.OnEnteredHyperspace();
+    carrier.OnAbilityUsed();
+    EXPECT_TRUE(buff.hasEnteredHyperspace);
+    EXPECT_FALSE(buff.hasExitedHyperspace);
+    EXPECT_TRUE(buff.hasUsedAbility);
+}
+
+TEST_F(BuffContainerTest, DisabledTestsFollowTheFlagsAndTheFeaturesOfTheCarrier)
+{
+    TestCarrier& carrier = CreateCarrier();
+    Apply(carrier, u"TestBuffBusy", 0);
+    EXPECT_FALSE(carrier.IsRegenerationDisabled());
+    RunTicks(51);
+    EXPECT_TRUE(carrier.GetBoolModifier(BuffEntityBoolModifierType::DisableRegeneration));
+    EXPECT_TRUE(carrier.IsRegenerationDisabled());
+    EXPECT_FALSE(carrier.AreLinearEnginesDisabled()) << "no engines";
+    EXPECT_FALSE(carrier.AreAbilitiesDisabled()) << "no abilities";
+
+    carrier.InterruptBuffs(false);
+    EXPECT_TRUE(GetGalaxy().IsEntityPendingRemoval(*carrier.GetBuffs().Front()));
+    RunTicks(1);
+    EXPECT_TRUE(carrier.GetBuffs().IsEmpty());
+    EXPECT_FALSE(carrier.IsRegenerationDisabled());
+}
+
+TEST_F(BuffContainerTest, ADeadCarrierIsSkippedAndALeavingOneTakesItsBuffsAlong)
+{
+    TestCarrier& carrier = CreateCarrier();
+    TestCarrier& spawner = CreateCarrier();
+    carrier.ApplyBuff(Name(u"TestBuffBusy"), &spawner, nullptr, &spawner, &spawner, 0, 0.0f, 0.0f);
+    RunTicks(1);
+    IBuff& buff = BuffAt(carrier, 0);
+
+    carrier.Kill();
+    RunTicks(50);
+    EXPECT_EQ(buff.lastUpdateTick, -1) << "the pass skips the dead";
+    Apply(carrier, u"TestBuffSpeed", 0);
+    EXPECT_TRUE(carrier.GetNewBuffs().IsEmpty()) << "nothing lands on the dead";
+
+    GetGalaxy().RemoveEntity(spawner);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_EQ(buff.firstSpawner, nullptr);
+    EXPECT_EQ(buff.lastSpawner, nullptr);
+    EXPECT_EQ(buff.target, nullptr);
+
+    GetGalaxy().RemoveEntity(carrier);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Buff).IsEmpty());
+    EXPECT_TRUE(GetGalaxy().GetBuffContainerSystem().GetBuffContainers().IsEmpty());
+}
+
+TEST_F(BuffContainerTest, TheSaveRuleHoldsWhileBuffsAct)
+{
+    TestCarrier& carrier = CreateCarrier();
+    Entity& psi = Create("PlayerPsi");
+    Apply(carrier, u"TestBuffBusy", 1, &psi);
+    Apply(carrier, u"TestBuffSpeed", 0, nullptr, 0.7f);
+    Apply(carrier, u"TestBuffPlus", 2, &psi);
+    RunTicks(120);
+    ExpectSaveRuleHolds(ArchiveType::Text, 200);
+    ExpectSaveRuleHolds(ArchiveType::Binary, 150);
+}
+
+} // namespace
+} // namespace Velk
