@@ -6,6 +6,7 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/planets/PlayerRelations.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ constexpr float maxCulturePoints = 100.0f;
 /// Points that two ends of one player need together for the lane to be that player's.
 constexpr float sharedDominanceThreshold = 0.99f;
 
+/// The ticks from one culture pass to the next.
+constexpr int culturePassPeriod = 50;
+
 /// A saved player index outside -1..9 cannot name an entry; it is read as -1.
 void CheckPlayerIndex(Fields& fields, Label label, int& playerIndex)
 {
@@ -33,6 +37,15 @@ void CheckPlayerIndex(Fields& fields, Label label, int& playerIndex)
 }
 
 } // namespace
+
+float IPlanetConnection::PlayerCultureInfo::GetDisplayedCulturePerc() const
+{
+    // The tick after a pass shows the previous value; the first tick of the game, before any pass, shows it too.
+    const int ticksSincePass = std::max(GameClock::Get().GetTick() - 1, 0) % culturePassPeriod;
+    const double progress = double(ticksSincePass) / culturePassPeriod;
+    const double previous = double(prevCulturePoints) / maxCulturePoints;
+    return float(previous + (double(culturePoints) / maxCulturePoints - previous) * progress);
+}
 
 void IPlanetConnection::PlayerCultureInfo::Describe(Fields& fields)
 {

@@ -29,6 +29,10 @@ public:
     {
         void Describe(Fields& fields) override;
 
+        /// The culture points as a share of 100 for the galaxy view, moving from the previous pass's value to the
+        /// current one over the ticks between two culture passes.
+        float GetDisplayedCulturePerc() const;
+
         int playerIndex = -1;
         float cultureRate = 0.0f; ///< Pushed into the lane in the current pass; rebuilt every pass.
         float culturePoints = 0.0f;

@@ -2,6 +2,7 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "game/entity/EntityDefName.h"
 #include "game/planets/PlayerRelations.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ErrorCapture.h"
@@ -202,6 +203,28 @@ TEST_F(PlanetConnectionTest, CultureCountsForTheLeadersFriendsAndAgainstEveryone
     EXPECT_FLOAT_EQ(lane.GetCulturePercFor(2, Allies()), 0.25f);
     EXPECT_FLOAT_EQ(lane.GetCulturePercFor(9, alone), -0.75f);
     EXPECT_EQ(CreateLane().GetCulturePercFor(1, alone), 0.0f);
+}
+
+TEST_F(PlanetConnectionTest, TheDisplayedCultureMovesFromThePreviousPassToTheLatestBetweenTwoPasses)
+{
+    IPlanetConnection::PlayerCultureInfo culture;
+    culture.prevCulturePoints = 20.0f;
+    culture.culturePoints = 70.0f;
+
+    GameClock& clock = GameClock::Get();
+    const int tick = clock.GetTick();
+    const double gameTime = clock.GetGameTime();
+    const struct
+    {
+        int tick;
+        float shown;
+    } cases[] = {{0, 0.2f}, {1, 0.2f}, {51, 0.2f}, {76, 0.45f}, {100, 0.69f}, {101, 0.2f}, {150, 0.69f}};
+    for (const auto& sample : cases)
+    {
+        clock.Reset(sample.tick);
+        EXPECT_FLOAT_EQ(culture.GetDisplayedCulturePerc(), sample.shown) << "tick " << sample.tick;
+    }
+    clock.Reset(tick, gameTime);
 }
 
 TEST_F(PlanetConnectionTest, TheLengthAndTypeAreSavedButNotSummed)
