@@ -53,6 +53,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
+    BindPass(GalaxyTickStep::Collisions, dynamicsSystem);
     if (SoundSystem* sounds = SoundSystem::Find())
         sounds->SetMovingSoundSource(this);
 }

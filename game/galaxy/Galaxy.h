@@ -10,6 +10,7 @@
 #include "game/galaxy/GalaxyTick.h"
 #include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/DamageSystem.h"
+#include "game/galaxy/systems/DynamicsSystem.h"
 #include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SpatialSystem.h"
@@ -220,6 +221,7 @@ private:
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 
     PlayerSystem playerSystem{*this};
+    DynamicsSystem dynamicsSystem{*this};
 
     CombatPlayers inertCombatPlayers;
     CombatPlayers* combatPlayers = &inertCombatPlayers;

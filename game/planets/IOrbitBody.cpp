@@ -1,9 +1,13 @@
 #include "game/planets/IOrbitBody.h"
 
+#include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IParent.h"
+#include "game/entity/ISpatial.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/planets/connections/IPlanetConnection.h"
@@ -36,6 +40,69 @@ Entity* IOrbitBody::FindWormholeConnection() const
         if (connection->GetIPlanetConnection()->IsWormhole())
             return connection;
     return nullptr;
+}
+
+void IOrbitBody::CollectCollisionBubbles(DynamicVector<CollisionBubble>& out)
+{
+    DynamicVector<Entity*> members;
+    const auto take = [&](Entity* entity) {
+        if (entity->GetICollidable() && entity->GetISpatial())
+            members.PushBack(entity);
+    };
+    if (const IParent* parent = owner.GetIParent())
+    {
+        for (Entity* ship : parent->GetCapitalShipsAndFrigates())
+            take(ship);
+        if (owner.GetIPlanet())
+            for (Entity* child : parent->GetChildren())
+                if (child->GetIPlanetModule())
+                    take(child);
+        for (Entity* asteroid : parent->GetResourceAsteroids())
+            take(asteroid);
+    }
+    const IMesh* mesh = owner.GetIMesh();
+    if ((mesh && mesh->GetMesh()) || definition.isWormhole)
+        take(&owner);
+
+    // Each member joins the group of every earlier member that it touches; a group is named by its first member.
+    const int count = members.GetCount();
+    DynamicVector<int> group;
+    for (int index = 0; index < count; ++index)
+        group.PushBack(index);
+    const auto find = [&](int index) {
+        while (group[index] != index)
+            index = group[index] = group[group[index]];
+        return index;
+    };
+    for (int first = 0; first < count; ++first)
+    {
+        const ISpatial& a = *members[first]->GetISpatial();
+        for (int second = first + 1; second < count; ++second)
+        {
+            const ISpatial& b = *members[second]->GetISpatial();
+            const float reach = float(double(a.GetRadius()) + b.GetRadius());
+            const Vector3 between = GalaxyPosition::GetVectorToAbsolute(a.GetBasis().position, b.GetBasis().position);
+            if (between.GetLengthSquared() > float(double(reach) * reach))
+                continue;
+            const int rootA = find(first);
+            const int rootB = find(second);
+            if (rootA != rootB)
+                group[std::max(rootA, rootB)] = std::min(rootA, rootB);
+        }
+    }
+
+    for (int root = 0; root < count; ++root)
+    {
+        if (find(root) != root)
+            continue;
+        CollisionBubble bubble;
+        for (const bool movers : {true, false})
+            for (int index = root; index < count; ++index)
+                if (find(index) == root && (members[index]->GetIMove() != nullptr) == movers)
+                    bubble.entities.PushBack(members[index]);
+        if (bubble.entities.GetCount() > 1)
+            out.PushBack(std::move(bubble));
+    }
 }
 
 Entity* IOrbitBody::GetWormholeDestination() const

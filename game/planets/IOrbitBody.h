@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/math/Matrix33.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
@@ -23,6 +24,13 @@ class IOrbitBody
 {
 public:
     static constexpr EntityInterface entityInterface = EntityInterface::IOrbitBody;
+
+    /// Entities of the body's gravity well that lie close enough together to touch: the only ones that the collision
+    /// pass tests against each other. The movers come first.
+    struct CollisionBubble
+    {
+        EntityList entities;
+    };
 
     IOrbitBody(Entity& owner, const IOrbitBodyDefinition& definition)
         : owner(owner), definition(definition), playerOrbitBodyInfo(owner)
@@ -86,6 +94,11 @@ public:
     void AddIncomingHyperspacer(Entity& ship) { incomingHyperspacers.PushBack(&ship); }
     void RemoveIncomingHyperspacer(Entity& ship) { incomingHyperspacers.Remove(&ship); }
     const EntityList& GetIncomingHyperspacers() const { return incomingHyperspacers; }
+
+    /// Fresh bubbles of the capital ships and frigates, a planet's modules, the resource asteroids and the body itself
+    /// when it has a mesh or is a wormhole: those with a collision part whose spheres touch, each through a chain of
+    /// others, share a bubble, in the order of their first member. An entity that touches none is in no bubble.
+    void CollectCollisionBubbles(DynamicVector<CollisionBubble>& out);
 
     bool IsAvailableHyperspaceNode() const { return isAvailableHyperspaceNode; }
     void SetAvailableHyperspaceNode(bool available) { isAvailableHyperspaceNode = available; }

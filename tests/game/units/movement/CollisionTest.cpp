@@ -1,0 +1,280 @@
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/media/meshes/Mesh.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IParent.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/CapitalShipDef.h"
+#include "game/galaxy/systems/DynamicsSystem.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IOrbitBodyDefinition.h"
+#include "game/units/movement/ICollidable.h"
+#include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IMove.h"
+#include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk
+{
+namespace
+{
+
+/// What a hull stands for: the collision rules tell these apart.
+enum class Kind
+{
+    Ship,        ///< Can move.
+    CapitalShip, ///< Can move, and frigates do not push it.
+    Frigate,     ///< Can move.
+    Asteroid,    ///< Cannot move.
+    Planet,      ///< Cannot move; spheres alone decide its collisions.
+};
+
+/// A collidable entity outside any galaxy, with a cube for a mesh. A mover counts as moving while `queued` is set.
+class Hull final : public Entity,
+                   public IChild,
+                   public ICollidable,
+                   public IHyperspace,
+                   public IMesh,
+                   public IMove,
+                   public ISpatial,
+                   public ISpatialModification
+{
+public:
+    using Answers = EntityAnswers<IChild, ICollidable, IHyperspace, IMesh, IMove, ISpatial, ISpatialModification>;
+
+    Hull(const CapitalShipDef& definition, Kind kind, float x, float radius, float halfSize)
+        : Entity(definition), IChild(static_cast<Entity&>(*this)), ICollidable(static_cast<Entity&>(*this)),
+          IHyperspace(static_cast<Entity&>(*this)), kind(kind), radius(radius),
+          mesh(StringView(u"hull"), CubeOf(halfSize))
+    {
+        basis.position.sectorPosition = {50000.0f + x, 50000.0f, 50000.0f};
+    }
+
+    float X() const { return basis.position.sectorPosition.x - 50000.0f; }
+
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return radius; }
+    GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
+    Mesh* GetMesh() const override { return halfSize() > 0.0f ? &mesh : nullptr; }
+    Mesh* GetMeshForRender() override { return GetMesh(); }
+    bool ShouldRenderMesh(const GalaxyViewCamera&) const override { return false; }
+
+    void Update() override {}
+    void Stop() override { queued = false; }
+    const MoveSegment* GetFrontSegment() const override { return queued ? &leg : nullptr; }
+    Matrix33 GetFinalOrientation() const override { return {}; }
+    const MoveSegment* GetHyperspaceSegment() const override { return nullptr; }
+    int RequestPath(Entity*, bool, bool) override { return 0; }
+    float GetArrivalRadius(Entity*) override { return 0.0f; }
+    void AddGoToTargetSegment(Entity*, bool, float, bool, bool, bool) override {}
+    void AddGoToPositionSegment(Entity*, const Vector3&) override {}
+    void AddExitGravityWellSegment(Entity*, Entity*) override {}
+    void AddHyperspaceSegment(Entity*, Entity*, bool, bool) override {}
+    void AddFaceDirectionSegment(const Vector3&) override {}
+    void ConvertFrontToGoThru() override {}
+
+    Kind kind;
+    float radius;
+    GalaxyBasis basis;
+    bool queued = false;
+    MoveSegment leg;
+    mutable Mesh mesh;
+
+protected:
+    void* FindInterface(EntityInterface feature) override
+    {
+        // Only whether these are answered counts here.
+        if ((feature == EntityInterface::ICapitalShip && kind == Kind::CapitalShip) ||
+            (feature == EntityInterface::IFrigate && kind == Kind::Frigate) ||
+            (feature == EntityInterface::IPlanet && kind == Kind::Planet))
+            return this;
+        if (feature == EntityInterface::IMove && (kind == Kind::Asteroid || kind == Kind::Planet))
+            return nullptr;
+        return Answers::Find(*this, feature);
+    }
+
+private:
+    float halfSize() const { return mesh.GetData().boxHalfSize.x; }
+
+    static MeshData CubeOf(float halfSize)
+    {
+        MeshData data;
+        data.boxHalfSize = {halfSize, halfSize, halfSize};
+        return data;
+    }
+};
+
+/// A star that holds the hulls of its gravity well.
+class Well final : public Entity, public IOrbitBody, public IParent, public ISpatial
+{
+public:
+    using Answers = EntityAnswers<IOrbitBody, IParent, ISpatial>;
+
+    Well(const CapitalShipDef& definition, const IOrbitBodyDefinition& bodyDefinition)
+        : Entity(definition), IOrbitBody(*this, bodyDefinition), IParent(static_cast<Entity&>(*this))
+    {}
+
+    float GetMainViewIconChildrenRadius() const override { return 0.0f; }
+    float GetVisibilityRadius() const override { return 0.0f; }
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return 0.0f; }
+
+    GalaxyBasis basis;
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
+class CollisionTest : public EngineTest
+{
+protected:
+    Hull& Make(Kind kind, float x, float radius = 10.0f, float halfSize = 10.0f)
+    {
+        hulls.EmplaceBack(std::make_unique<Hull>(definition, kind, x, radius, halfSize));
+        Hull& hull = *hulls[hulls.GetCount() - 1];
+        hull.UpdateBounds();
+        return hull;
+    }
+
+    CapitalShipDef definition;
+    DynamicVector<std::unique_ptr<Hull>> hulls;
+};
+
+TEST_F(CollisionTest, AMoverAndWhatItRunsIntoShareThePushUnlessTheOtherHoldsStill)
+{
+    // Radii of 10 and cubes of 20 whose centres lie 10 apart overlap by 10, along x.
+    struct Case
+    {
+        const char* name;
+        Kind moverKind;
+        Kind otherKind;
+        bool otherJumping;
+        float moverX;
+        float otherX;
+    };
+    const Case cases[] = {
+        {"two ships", Kind::Ship, Kind::Ship, false, -5.0f, 15.0f},
+        {"a frigate against a capital ship", Kind::Frigate, Kind::CapitalShip, false, -10.0f, 10.0f},
+        // The frigate does not hold still against the capital ship, which so takes half; the capital ship does
+        // against the frigate, which so takes the whole.
+        {"a capital ship against a frigate", Kind::CapitalShip, Kind::Frigate, false, -5.0f, 20.0f},
+        {"a ship against one in a jump", Kind::Ship, Kind::Ship, true, -10.0f, 10.0f},
+        {"a ship against an asteroid", Kind::Ship, Kind::Asteroid, false, -10.0f, 10.0f},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Hull& mover = Make(test.moverKind, 0.0f);
+        Hull& other = Make(test.otherKind, 10.0f);
+        if (test.otherJumping)
+            other.SetState(HyperspaceState::Hyperspace);
+
+        DynamicsSystem::CollidePair(mover, other);
+        EXPECT_FLOAT_EQ(mover.X(), test.moverX);
+        EXPECT_FLOAT_EQ(other.X(), test.otherX);
+    }
+}
+
+TEST_F(CollisionTest, APlanetPushesOutAlongTheLineOfCentresWithoutItsBox)
+{
+    // A radius of 10 at 100 from a planet of radius 100 overlaps it by 10; the planet has no box at all.
+    Hull& ship = Make(Kind::Ship, 0.0f);
+    Hull& planet = Make(Kind::Planet, 100.0f, 100.0f, 0.0f);
+
+    Vector3 normal;
+    Vector3 push;
+    ASSERT_TRUE(ICollidable::TestCollision(ship, planet, normal, push));
+    EXPECT_EQ(normal, Vector3(-1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(push, Vector3(10.0f, 0.0f, 0.0f));
+
+    DynamicsSystem::CollidePair(ship, planet);
+    EXPECT_FLOAT_EQ(ship.X(), -10.0f);
+    EXPECT_FLOAT_EQ(planet.X(), 100.0f);
+}
+
+TEST_F(CollisionTest, OverlappingSpheresCollideOnlyWhereTheBoxesOverlapToo)
+{
+    // Radii of 20 overlap at 30 apart, but cubes of half size 5 lie 20 apart.
+    Hull& thin = Make(Kind::Ship, 0.0f, 20.0f, 5.0f);
+    Hull& other = Make(Kind::Ship, 30.0f, 20.0f, 5.0f);
+    Vector3 normal;
+    Vector3 push;
+    EXPECT_FALSE(ICollidable::TestCollision(thin, other, normal, push));
+
+    // Spheres that are apart never collide, whatever the boxes say.
+    Hull& wide = Make(Kind::Ship, 100.0f, 5.0f, 30.0f);
+    Hull& near = Make(Kind::Ship, 120.0f, 5.0f, 30.0f);
+    EXPECT_FALSE(ICollidable::TestCollision(wide, near, normal, push));
+}
+
+TEST_F(CollisionTest, CoincidentCentresPartAlongTheOthersForwardAxis)
+{
+    Hull& ship = Make(Kind::Ship, 0.0f);
+    Hull& planet = Make(Kind::Planet, 0.0f, 50.0f, 0.0f);
+    Vector3 normal;
+    Vector3 push;
+    ASSERT_TRUE(ICollidable::TestCollision(ship, planet, normal, push));
+    EXPECT_EQ(normal, Vector3(0.0f, 0.0f, -1.0f));
+    EXPECT_EQ(push, Vector3(0.0f, 0.0f, 60.0f));
+}
+
+TEST_F(CollisionTest, OnlyPairsWithAMoverOfOneBubbleArePushedApart)
+{
+    IOrbitBodyDefinition bodyDefinition;
+    Well well(definition, bodyDefinition);
+
+    Hull& mover = Make(Kind::CapitalShip, 0.0f);
+    Hull& rammed = Make(Kind::CapitalShip, 10.0f);
+    Hull& restingA = Make(Kind::CapitalShip, 1000.0f);
+    Hull& restingB = Make(Kind::CapitalShip, 1010.0f);
+    Hull& loner = Make(Kind::CapitalShip, 5000.0f);
+    mover.queued = true;
+    for (Hull* hull : {&restingA, &rammed, &loner, &restingB, &mover})
+        well.AddChild(*hull);
+
+    DynamicVector<IOrbitBody::CollisionBubble> bubbles;
+    well.CollectCollisionBubbles(bubbles);
+    ASSERT_EQ(bubbles.GetCount(), 2);
+    EXPECT_EQ(bubbles[0].entities.GetCount(), 2);
+    EXPECT_EQ(bubbles[0].entities.Front(), &restingA);
+    EXPECT_EQ(bubbles[1].entities.GetCount(), 2);
+    EXPECT_EQ(bubbles[1].entities.Front(), &rammed);
+
+    DynamicsSystem::ResolveBubbleCollisions(bubbles);
+    EXPECT_FLOAT_EQ(mover.X(), -5.0f);
+    EXPECT_FLOAT_EQ(rammed.X(), 15.0f);
+    EXPECT_FLOAT_EQ(restingA.X(), 1000.0f);
+    EXPECT_FLOAT_EQ(restingB.X(), 1010.0f);
+    well.RemoveAllChildren();
+}
+
+TEST_F(CollisionTest, TheWalkOfABubbleEndsAtItsFirstEntityThatCannotMove)
+{
+    // The asteroid overlaps both frigates by 15, its cube theirs by 10; the frigates, 20 apart, only touch.
+    Hull& right = Make(Kind::Frigate, 10.0f);
+    Hull& asteroid = Make(Kind::Asteroid, 0.0f, 15.0f, 10.0f);
+    Hull& left = Make(Kind::Frigate, -10.0f);
+    right.queued = true;
+    left.queued = true;
+    IOrbitBody::CollisionBubble bubble;
+    for (Hull* hull : {&right, &asteroid, &left})
+        bubble.entities.PushBack(hull);
+    DynamicVector<IOrbitBody::CollisionBubble> bubbles;
+    bubbles.PushBack(std::move(bubble));
+
+    // The first frigate takes the whole push of the asteroid, which holds still; the walk ends at the asteroid, so
+    // the frigate behind it is not tested.
+    DynamicsSystem::ResolveBubbleCollisions(bubbles);
+    EXPECT_FLOAT_EQ(right.X(), 20.0f);
+    EXPECT_FLOAT_EQ(asteroid.X(), 0.0f);
+    EXPECT_FLOAT_EQ(left.X(), -10.0f);
+}
+
+} // namespace
+} // namespace Velk
