@@ -67,6 +67,7 @@ void IPlayer::DescribeState(Fields& fields)
     fields("name", name);
     fields("scenarioName", scenarioName);
     fields.Number("victoryStatus", victoryStatus);
+    economy.DescribeState(fields);
     fields.Inline(static_cast<PlayerEntities&>(*this));
     fields("isThemeSelfColored", isThemeSelfColored);
     fields("themeRef", themeRef);

@@ -6,6 +6,7 @@
 #include "game/entity/EntityInterface.h"
 #include "game/player/appearance/PlayerPictureRef.h"
 #include "game/player/appearance/PlayerThemeRef.h"
+#include "game/player/economy/PlayerEconomy.h"
 #include "game/player/entities/PlayerEntities.h"
 #include "game/player/simulation/PlayerSimulation.h"
 
@@ -46,7 +47,7 @@ public:
     static constexpr int nameCapacity = 256;
     using Name = FixedString<nameCapacity>;
 
-    IPlayer(Entity& owner, const IPlayerDef& race) : PlayerEntities(owner), owner(owner), race(&race) {}
+    IPlayer(Entity& owner, const IPlayerDef& race) : PlayerEntities(owner), owner(owner), race(&race), economy(owner) {}
 
     Entity& GetEntity() const { return owner; }
     const IPlayerDef& GetRace() const { return *race; }
@@ -63,6 +64,9 @@ public:
     bool IsThemeSelfColored() const { return isThemeSelfColored; }
     const PlayerThemeRef& GetThemeRef() const { return themeRef; }
     const PlayerPictureRef& GetPictureRef() const { return pictureRef; }
+
+    PlayerEconomy& GetEconomy() { return economy; }
+    const PlayerEconomy& GetEconomy() const { return economy; }
 
     int GetNextFleetIconIndex() const { return nextFleetIconIndex; }
     void SetNextFleetIconIndex(int iconIndex) { nextFleetIconIndex = iconIndex; }
@@ -99,6 +103,7 @@ private:
     PlayerThemeRef themeRef;
     PlayerPictureRef pictureRef;
     int nextFleetIconIndex = -1;
+    PlayerEconomy economy;
 };
 
 /// -1 for null and for an entity that no player can own.

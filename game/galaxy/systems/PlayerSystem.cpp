@@ -134,6 +134,8 @@ void PlayerSystem::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
 void PlayerSystem::WriteSyncDump(File& file) const
 {
     file.Printf("PlayerSystem:%d\n", 0);
+    for (Entity* player : allPlayers)
+        player->GetIPlayer()->GetEconomy().WriteSyncDump(file);
 }
 
 void PlayerSystem::Describe(Fields& fields)

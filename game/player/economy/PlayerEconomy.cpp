@@ -1,0 +1,211 @@
+#include "game/player/economy/PlayerEconomy.h"
+
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/services/StringSystem.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IDamage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velk
+{
+namespace
+{
+
+bool IsNormalPlayerIndex(int index)
+{
+    return index >= 0 && index < normalPlayerCount;
+}
+
+} // namespace
+
+void PlayerEconomy::DescribeState(Fields& fields)
+{
+    fields("credits", credits.value);
+    fields("metal", metal.value);
+    fields("crystal", crystal.value);
+    fields("shipSlots", shipSlots);
+    fields("bounty", bounty);
+    fields("highestPurchasePrice", highestPurchasePrice);
+    fields("highestFrigatePrice", highestFrigatePrice);
+    fields("highestCapitalShipSlotCost", highestCapitalShipSlotCost);
+    fields("highestFrigateSlotCost", highestFrigateSlotCost);
+    // "type" is the count of the array, as it has always been stored.
+    fields.Array("type", "HighestModuleSlotCostArray", highestModuleSlotCosts);
+    fields("population", population);
+    fields("hasBuiltFirstCapitalShip", hasBuiltFirstCapitalShip);
+}
+
+std::uint32_t PlayerEconomy::GetCheckSum()
+{
+    CheckSumArchive archive;
+    Fields fields = Fields::Summing(archive);
+    DescribeState(fields);
+    return archive.GetSum();
+}
+
+void PlayerEconomy::WriteSyncDump(File& file)
+{
+    // "Po" holds the module slot costs: each by the rule of a float, those two integers added as floats, and the sum
+    // by the rule of a float again, as the line has always been written.
+    const float modules = float(double(float(CalculateCheckSumOfFloat(highestModuleSlotCosts[0]))) +
+                                double(float(CalculateCheckSumOfFloat(highestModuleSlotCosts[1]))));
+    file.Printf("PlayerEconomy%d Cr%d Me%d Cr%d Ss%d Bo%d Hp%d Hfp%d LS%d LM%d Po%d\n", int(GetCheckSum()),
+                int(CalculateCheckSumOfFloat(credits.value)), int(CalculateCheckSumOfFloat(metal.value)),
+                int(CalculateCheckSumOfFloat(crystal.value)), int(shipSlots.GetCheckSum()),
+                int(bounty.amountOnPlayers.GetCheckSum()), int(highestPurchasePrice.GetCheckSum()),
+                int(highestFrigatePrice.GetCheckSum()), int(CalculateCheckSumOfFloat(highestCapitalShipSlotCost)),
+                int(CalculateCheckSumOfFloat(highestFrigateSlotCost)), int(CalculateCheckSumOfFloat(modules)));
+}
+
+UISimulationValue<float>* PlayerEconomy::FindStock(ResourceType resource)
+{
+    switch (resource)
+    {
+    case ResourceType::Credits:
+        return &credits;
+    case ResourceType::Metal:
+        return &metal;
+    case ResourceType::Crystal:
+        return &crystal;
+    default:
+        return nullptr;
+    }
+}
+
+const UISimulationValue<float>* PlayerEconomy::FindStock(ResourceType resource) const
+{
+    return const_cast<PlayerEconomy&>(*this).FindStock(resource);
+}
+
+float PlayerEconomy::GetResource(ResourceType resource) const
+{
+    const UISimulationValue<float>* stock = FindStock(resource);
+    return stock ? stock->value : -1.0f;
+}
+
+float PlayerEconomy::GetDisplayResource(ResourceType resource, bool includePending) const
+{
+    const UISimulationValue<float>* stock = FindStock(resource);
+    return stock ? stock->Get(includePending) : -1.0f;
+}
+
+float PlayerEconomy::GetHighestModuleSlotCost(int slotType) const
+{
+    return slotType >= 0 && slotType < int(highestModuleSlotCosts.size()) ? highestModuleSlotCosts[slotType] : 0.0f;
+}
+
+bool PlayerEconomy::CanAfford(const Price& price, bool includePending, EconomyNotices* notices) const
+{
+    struct Shortfall
+    {
+        ResourceType resource;
+        GameEventType event;
+        StringView textId;
+    };
+    static constexpr Shortfall shortfalls[] = {
+        {ResourceType::Credits, GameEventType::BuyNoCredits, u"IDS_GAMEMESSAGE_NOCREDITS"},
+        {ResourceType::Metal, GameEventType::BuyNoMetal, u"IDS_GAMEMESSAGE_NOMETAL"},
+        {ResourceType::Crystal, GameEventType::BuyNoCrystal, u"IDS_GAMEMESSAGE_NOCRYSTAL"},
+    };
+    for (const Shortfall& shortfall : shortfalls)
+    {
+        const float cost = price.GetAmount(shortfall.resource);
+        if (!(cost > 0.0f) || GetDisplayResource(shortfall.resource, includePending) >= cost)
+            continue;
+        if (notices)
+            notices->RaiseGameEvent(shortfall.event, StringSystem::Get().GetString(shortfall.textId));
+        return false;
+    }
+    return true;
+}
+
+void PlayerEconomy::Pay(const Price& price)
+{
+    for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
+        AddResource(resource, -price.GetAmount(resource));
+}
+
+void PlayerEconomy::AddResource(ResourceType resource, float amount)
+{
+    UISimulationValue<float>* stock = FindStock(resource);
+    if (stock && std::isfinite(amount))
+        stock->value += amount;
+}
+
+void PlayerEconomy::TradeResource(int receiverIndex, ResourceType resource, float amount)
+{
+    const UISimulationValue<float>* stock = FindStock(resource);
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!stock || !std::isfinite(amount) || !IsNormalPlayerIndex(receiverIndex) || !galaxy)
+        return;
+    Entity* receiver = galaxy->GetPlayerSystem().GetNormalPlayer(receiverIndex);
+    if (!receiver)
+        return;
+
+    // Neither a negative amount nor a stock below 0 may take from the receiver.
+    const float given = std::max(0.0f, std::min(amount, stock->value));
+    AddResource(resource, -given);
+    receiver->GetIPlayer()->GetEconomy().AddResource(resource, given);
+}
+
+Price PlayerEconomy::GetRefund(const Price& price, float builtFraction, Entity* entity) const
+{
+    if (!std::isfinite(builtFraction))
+        return Price();
+    const float built = Clamp(builtFraction, 0.0f, 1.0f);
+
+    float health = 1.0f;
+    if (IDamage* damage = entity && built == 1.0f ? entity->GetIDamage() : nullptr)
+    {
+        const float maxHull = damage->GetMaxHullPoints() * built;
+        if (maxHull > 0.0f)
+            health = std::max(0.0f, damage->GetCurrentHullPoints()) / maxHull;
+    }
+    const float salvage = GameplayConstantsSystem::Get().economyData.defaultSalvageRefundPercent;
+
+    const auto refund = [&](float amount) {
+        return float((1.0 - double(built)) * amount + double(built) * health * salvage * amount);
+    };
+    return Price(refund(price.credits), refund(price.metal), refund(price.crystal));
+}
+
+void PlayerEconomy::Refund(const Price& price, float builtFraction, Entity* entity)
+{
+    const Price refund = GetRefund(price, builtFraction, entity);
+    for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
+        AddResource(resource, refund.GetAmount(resource));
+}
+
+void PlayerEconomy::AddBountyOnPlayer(int playerIndex, float amount, bool payFromCredits)
+{
+    if (!IsNormalPlayerIndex(playerIndex) || !std::isfinite(amount))
+        return;
+    // A bounty is never bought with less than nothing, nor with credits that the player does not hold.
+    amount = std::max(0.0f, amount);
+    if (payFromCredits)
+    {
+        amount = std::min(amount, std::max(0.0f, credits.value));
+        credits.value -= amount;
+    }
+    bounty.amountOnPlayers[playerIndex] += amount;
+}
+
+void PlayerEconomy::RemoveBountyOnPlayer(int playerIndex, float amount)
+{
+    if (!IsNormalPlayerIndex(playerIndex) || !std::isfinite(amount))
+        return;
+    float& placed = bounty.amountOnPlayers[playerIndex];
+    placed = std::max(0.0f, placed - std::max(0.0f, amount));
+}
+
+} // namespace Velk

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/foundation/containers/FixedArray.h"
+#include "engine/foundation/records/Record.h"
+#include "engine/foundation/text/StringView.h"
+#include "game/player/economy/Bounty.h"
+#include "game/player/economy/PlayerEconomyShipSlots.h"
+#include "game/player/economy/UISimulationValue.h"
+#include "game/player/records/Price.h"
+#include "game/player/records/ResourceType.h"
+#include "game/rules/records/GameEventType.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class File;
+
+/// The game events that an economy raises for the local player. The game's event log shows them; nothing that peers
+/// compare depends on them.
+class EconomyNotices
+{
+public:
+    virtual ~EconomyNotices() = default;
+
+    virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/) {}
+};
+
+/// A player's stock of credits, metal and crystal and everything that spends, refunds or gives it away; the bounty
+/// that the player has placed on others, the ship slot counters, the population and the highest prices of the race.
+/// Every change of the committed stock is part of the simulation; the interface may also show the changes that the
+/// local player's commands have asked for (the pending changes).
+class PlayerEconomy
+{
+public:
+    /// `owner` is the player entity, which holds the economy.
+    explicit PlayerEconomy(Entity& owner) : owner(owner) {}
+
+    /// The saved state, whose every field is summed.
+    void DescribeState(Fields& fields);
+    std::uint32_t GetCheckSum();
+    void WriteSyncDump(File& file);
+
+    /// The committed amount; -1 for a value that is no resource.
+    float GetResource(ResourceType resource) const;
+    float GetDisplayResource(ResourceType resource, bool includePending) const;
+
+    /// Checks credits, then metal, then crystal; a cost not above 0 always passes. With notices, the first resource
+    /// that falls short is announced, and only that one.
+    bool CanAfford(const Price& price, bool includePending, EconomyNotices* notices = nullptr) const;
+
+    /// Spends the price without a check: the caller has checked it, and the stock may go below 0. The other players
+    /// receive their share of the credits.
+    void Pay(const Price& price);
+
+    /// A signed change of one resource. Amounts that are not finite and values that are no resource change nothing.
+    void AddResource(ResourceType resource, float amount);
+
+    /// Gives at most the committed stock, and never less than nothing, to another normal player.
+    void TradeResource(int receiverIndex, ResourceType resource, float amount);
+
+    /// What a cancelled or scuttled purchase gives back: the unbuilt share whole, the built share as salvage of
+    /// what is left of the entity's hull. Without an entity, a finished one counts as undamaged.
+    Price GetRefund(const Price& price, float builtFraction, Entity* entity) const;
+    void Refund(const Price& price, float builtFraction, Entity* entity);
+
+    /// Raises the bounty that this player places on a normal player; when paid from the credits, by at most the
+    /// credits held.
+    void AddBountyOnPlayer(int playerIndex, float amount, bool payFromCredits);
+    void RemoveBountyOnPlayer(int playerIndex, float amount);
+
+    /// The bounty that this player has placed on each normal player.
+    const Bounty& GetBounty() const { return bounty; }
+
+    PlayerEconomyShipSlots& GetShipSlots() { return shipSlots; }
+    const PlayerEconomyShipSlots& GetShipSlots() const { return shipSlots; }
+
+    /// The committed value and pending changes of a resource; null for a value that is no resource.
+    UISimulationValue<float>* FindStock(ResourceType resource);
+    const UISimulationValue<float>* FindStock(ResourceType resource) const;
+
+    float GetPopulation() const { return population; }
+    const Price& GetHighestPurchasePrice() const { return highestPurchasePrice; }
+    const Price& GetHighestFrigatePrice() const { return highestFrigatePrice; }
+    float GetHighestCapitalShipSlotCost() const { return highestCapitalShipSlotCost; }
+    float GetHighestFrigateSlotCost() const { return highestFrigateSlotCost; }
+    float GetHighestModuleSlotCost(int slotType) const;
+
+    bool HasBuiltFirstCapitalShip() const { return hasBuiltFirstCapitalShip; }
+    void SetHasBuiltFirstCapitalShip(bool built) { hasBuiltFirstCapitalShip = built; }
+
+private:
+    Entity& owner;
+    UISimulationValue<float> credits;
+    UISimulationValue<float> metal;
+    UISimulationValue<float> crystal;
+    Bounty bounty;
+    Price highestPurchasePrice;
+    Price highestFrigatePrice;
+    float highestCapitalShipSlotCost = 0.0f;
+    float highestFrigateSlotCost = 0.0f;
+    FixedArray<float, 2> highestModuleSlotCosts = {}; ///< By the module's upgrade slot type.
+    float population = 0.0f;
+    PlayerEconomyShipSlots shipSlots;
+    bool hasBuiltFirstCapitalShip = false;
+};
+
+} // namespace Velk
