@@ -19,6 +19,7 @@
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/entity/UIDMap.h"
+#include "game/galaxy/systems/Movers.h"
 #include "game/galaxy/systems/OrderHolders.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IAttacker.h"
@@ -204,6 +205,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
         attackers.PushBack(&entity);
     buffContainers.AddEntity(entity);
     damageSystem.AddEntity(entity);
+    AddMover(movers, entity);
     orbitSystem.AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
     spatialSystem.AddEntity(entity);
@@ -218,6 +220,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     RemoveAttacker(entity);
     buffContainers.RemoveBuffReferences(entity, full);
     damageSystem.RemoveEntity(entity, full);
+    RemoveMover(movers, entity);
     orbitSystem.RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);
     if (full)

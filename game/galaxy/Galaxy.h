@@ -132,6 +132,7 @@ public:
 
     // The membership lists of the systems, filled as entities join and emptied as they leave.
 
+    const EntityList& GetMovers() const { return movers; }
     const EntityList& GetOrderHolders() const { return orderHolders; }
     const EntityList& GetSpatialEntities() const { return spatialSystem.GetEntities(); }
     const EntityList& GetMovingSounds() const { return movingSounds; }
@@ -212,6 +213,7 @@ private:
 
     EntityList attackers;
     BuffContainers buffContainers;
+    EntityList movers;
     EntityList orderHolders;
     SpatialSystem spatialSystem;
     OrbitSystem orbitSystem{*this};

@@ -145,6 +145,21 @@ void TestShip::ConvertFrontToGoThru()
     legs.Front().goThruPosition = true;
 }
 
+void TestShip::ClearAndLeaveHyperspace()
+{
+    legs.Clear();
+    legUpdates = 0;
+    SetState(HyperspaceState::None);
+}
+
+void TestShip::DropSegmentsInvolving(Entity& entity)
+{
+    const bool frontGoes = !legs.IsEmpty() && InvolvesEntity(legs.Front(), entity);
+    legs.RemoveIf([&](const MoveSegment& leg) { return InvolvesEntity(leg, entity); });
+    if (frontGoes)
+        legUpdates = 0;
+}
+
 void TestShip::AddLeg(const MoveSegment& leg, bool clearFirst)
 {
     MoveSegment owned = leg;

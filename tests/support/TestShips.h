@@ -84,6 +84,8 @@ public:
     void AddHyperspaceSegment(Entity* source, Entity* target, bool travelThroughWormhole, bool startNow) override;
     void AddFaceDirectionSegment(const Vector3& direction) override;
     void ConvertFrontToGoThru() override;
+    void ClearAndLeaveHyperspace() override;
+    void DropSegmentsInvolving(Entity& entity) override;
 
     GalaxyBasis basis;
     float radius = 10.0f;

@@ -77,6 +77,16 @@ public:
 
     /// A front leg that goes to a position without a tolerance passes through it instead.
     virtual void ConvertFrontToGoThru() = 0;
+
+    /// Empties the queue, also in hyperspace, and ends any jump: the drive's effects stop and its state is none.
+    virtual void ClearAndLeaveHyperspace() = 0;
+
+    /// Drops every leg that goes to, jumps from or to, or swerves around the entity; the current movement stops when
+    /// its leg goes.
+    virtual void DropSegmentsInvolving(Entity& entity) = 0;
 };
+
+/// Whether the leg goes to, jumps from or to, or swerves around the entity.
+bool InvolvesEntity(const IMove::MoveSegment& segment, const Entity& entity);
 
 } // namespace Velk

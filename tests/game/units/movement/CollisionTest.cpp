@@ -78,6 +78,8 @@ public:
     void AddHyperspaceSegment(Entity*, Entity*, bool, bool) override {}
     void AddFaceDirectionSegment(const Vector3&) override {}
     void ConvertFrontToGoThru() override {}
+    void ClearAndLeaveHyperspace() override { queued = false; }
+    void DropSegmentsInvolving(Entity&) override {}
 
     Kind kind;
     float radius;

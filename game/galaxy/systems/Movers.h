@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/entity/EntityList.h"
+
+namespace Velk
+{
+
+class Entity;
+
+/// The entities with a movement queue that were alive when they joined the galaxy: those whose moves the galaxy's
+/// movement passes carry out, and who must forget an entity that leaves.
+void AddMover(EntityList& movers, Entity& entity);
+
+/// The entity leaves the list with its queue emptied and out of any jump, and every mover drops its legs that involve
+/// the entity.
+void RemoveMover(EntityList& movers, Entity& entity);
+
+} // namespace Velk

@@ -1,0 +1,45 @@
+#include "game/galaxy/Galaxy.h"
+#include "game/units/movement/IHyperspace.h"
+#include "tests/support/TestShips.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using MoversTest = ShipTest;
+
+TEST_F(MoversTest, AMoverThatLeavesEndsItsJumpAndTheOthersDropTheirLegsThatInvolveIt)
+{
+    TestShip& ship = MakeShip();
+    TestShip& jumper = MakeShip();
+    TestNode& planet = MakePlanet();
+    auto& dead = static_cast<TestShip&>(*GetGalaxy().CreateEntity(EntityDefName(u"CapitalShipTechBattleship")));
+    dead.Kill();
+    GetGalaxy().FlushAddedEntities();
+    EXPECT_THAT(GetGalaxy().GetMovers(), ElementsAre(&ship, &jumper));
+
+    ship.AddGoToTargetSegment(&jumper, true, 10.0f, true, true, true);
+    ship.AddHyperspaceSegment(&planet, &jumper, false, false);
+    ship.AddGoToTargetSegment(&planet, true, 10.0f, false, false, false);
+    jumper.AddHyperspaceSegment(&planet, &planet, false, true);
+    jumper.SetState(HyperspaceState::Hyperspace);
+
+    GetGalaxy().RemoveEntity(jumper);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_THAT(GetGalaxy().GetMovers(), ElementsAre(&ship));
+    ASSERT_EQ(ship.legs.GetCount(), 1);
+    EXPECT_EQ(ship.GetFrontSegment()->target, &planet);
+
+    // The leg to a body that leaves goes too, and the ship stops.
+    GetGalaxy().RemoveEntity(planet);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_EQ(ship.GetFrontSegment(), nullptr);
+}
+
+} // namespace
+} // namespace Velk
