@@ -24,6 +24,14 @@ IBuff& BuffOf(Entity& buffEntity)
     return *buffEntity.GetIBuff();
 }
 
+/// The first spawner's player of a buff that makes its carrier a phase gate's end.
+IPlayer* GetPhaseGatePlayer(const IBuff& buff)
+{
+    Entity* player = buff.firstSpawnerPlayerOwner;
+    return player && buff.HasBoolModifier(BuffEntityBoolModifierType::IsPhaseGateEndPoint) ? player->GetIPlayer()
+                                                                                           : nullptr;
+}
+
 FixedString<32> GetAttachGroupName(int group)
 {
     static constexpr const char16_t* fixedNames[] = {u"Above", u"Aura", u"Center"};
@@ -145,8 +153,9 @@ void IBuffContainer::ApplyBuff(const EntityDefName& buffDefName, Entity* firstSp
     newBuffs.PushBack(buffEntity);
     galaxy->GetBuffContainerSystem().AddContainerWithNewBuffs(owner);
 
-    // A buff that puts its carrier out of phase makes it no one's target: the attackers, movers and computer players
-    // that drop it are told through the galaxy once those systems hold such lists.
+    // A buff that puts its carrier out of phase at once makes it no one's target.
+    if (buff->HasBoolModifier(BuffEntityBoolModifierType::PhaseOut))
+        Galaxy::ForgetEntityInAttackers(galaxy->GetAttackers(), owner);
     RecalcModifiers();
 }
 
@@ -295,13 +304,18 @@ void IBuffContainer::RecalcModifiers()
 
 void IBuffContainer::OnBuffStarted(IBuff& buff)
 {
+    if (IPlayer* player = GetPhaseGatePlayer(buff))
+        player->phaseGateEndPoints.PushBack(&owner);
     UpdateCachedPlayerOrbitBodyInfoState(buff);
 }
 
 void IBuffContainer::OnBuffEnded(IBuff& buff)
 {
-    if (buff.HasStarted())
-        UpdateCachedPlayerOrbitBodyInfoState(buff);
+    if (!buff.HasStarted())
+        return;
+    if (IPlayer* player = GetPhaseGatePlayer(buff))
+        player->phaseGateEndPoints.Remove(&owner);
+    UpdateCachedPlayerOrbitBodyInfoState(buff);
 }
 
 void IBuffContainer::UpdateCachedPlayerOrbitBodyInfoState(IBuff& buff)

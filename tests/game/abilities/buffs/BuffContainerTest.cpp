@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/abilities/buffs/records/BuffFinishCondition.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/EntityDefName.h"
@@ -12,6 +13,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/bodies/PlanetConnectionDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IDamage.h"
@@ -21,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Velk
@@ -143,6 +146,13 @@ void WriteBuffFiles()
                                          "\t\tLevel:0 -0.3\n\t\tLevel:1 -1.0\n\t\tLevel:2 0.6\n")));
     EntityPool::Get().Register(EntityType::PlanetConnection,
                                EntityClass::Of<TestCarrier>(EntityPoolGroup::PlanetConnection));
+}
+
+GalaxyPosition At(float x)
+{
+    GalaxyPosition position;
+    position.sectorPosition = Vector3(x, 0.0f, 0.0f);
+    return position;
 }
 
 EntityDefName Name(const char16_t* name)
@@ -377,6 +387,117 @@ TEST_F(BuffContainerTest, ADeadCarrierIsSkippedAndALeavingOneTakesItsBuffsAlong)
     GetGalaxy().FlushRemovedEntities();
     EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Buff).IsEmpty());
     EXPECT_TRUE(GetGalaxy().GetBuffContainerSystem().GetBuffContainers().IsEmpty());
+}
+
+TEST_F(BuffContainerTest, EachFinishConditionReadsItsStateAndItsEntities)
+{
+    TestCarrier& carrier = CreateCarrier();
+    TestCarrier& spawner = CreateCarrier();
+    Entity& psi = Create("PlayerPsi");
+    carrier.ApplyBuff(Name(u"TestBuffStackNewBuff"), &spawner, &psi, &spawner, &spawner, 1, 0.0f, 0.0f);
+    RunTicks(1);
+    Entity& buffEntity = *carrier.GetBuffs().Front();
+    IBuff& buff = *buffEntity.GetIBuff();
+
+    const auto table = [](float value) {
+        BuffLevelFloatTable levels;
+        levels.values = {value, value, value};
+        return levels;
+    };
+    struct Case
+    {
+        const char* what;
+        FinishConditionType type;
+        std::function<void(BuffFinishCondition&, IBuff&)> set;
+        bool isMet;
+    };
+    using enum FinishConditionType;
+    const Case cases[] = {
+        {"time short", TimeElapsed, [&](auto& c, auto& b) { c.time = table(10.0f), b.startTime = -9.98f; }, false},
+        {"time", TimeElapsed, [&](auto& c, auto& b) { c.time = table(10.0f), b.startTime = -10.0f; }, true},
+        {"damage at", DamageTaken,
+         [&](auto& c, auto& b) {
+             c.damageNeeded = table(100.0f), c.typeOfDamageNeeded = DamageAffectType::ShieldsAndHull;
+             b.hullDamageTaken = 60.0f, b.shieldDamageTaken = 40.0f;
+         },
+         false},
+        {"damage over", DamageTaken,
+         [&](auto& c, auto& b) {
+             c.damageNeeded = table(100.0f), c.typeOfDamageNeeded = DamageAffectType::ShieldsAndHull;
+             b.hullDamageTaken = 61.0f, b.shieldDamageTaken = 40.0f;
+         },
+         true},
+        {"hull only", DamageTaken,
+         [&](auto& c, auto& b) {
+             c.damageNeeded = table(100.0f), c.typeOfDamageNeeded = DamageAffectType::OnlyHull;
+             b.hullDamageTaken = 90.0f, b.shieldDamageTaken = 40.0f;
+         },
+         false},
+        {"no damage type", DamageTaken, [&](auto&, auto& b) { b.hullDamageTaken = 1000.0f; }, false},
+        {"fighters short", FightersKilled,
+         [&](auto& c, auto& b) { c.fightersKilled = table(2.7f), b.fightersKilled = 1; }, false},
+        {"fighters", FightersKilled, [&](auto& c, auto& b) { c.fightersKilled = table(2.7f), b.fightersKilled = 2; },
+         true},
+        {"no delay actions", AllOnDelayInstantActionsDone, [](auto&, auto&) {}, true},
+        {"no periodic actions", AllPeriodicActionsDone, [](auto&, auto&) {}, true},
+        {"ability", AbilityUsed, [](auto&, auto& b) { b.hasUsedAbility = true; }, true},
+        {"no ability", AbilityUsed, [](auto&, auto&) {}, false},
+        {"entered", EnterHyperspace, [](auto&, auto& b) { b.hasEnteredHyperspace = true; }, true},
+        {"exited", ExitHyperspace, [](auto&, auto& b) { b.hasEnteredHyperspace = true; }, false},
+        {"target", NoTarget, [](auto&, auto&) {}, false},
+        {"no target", NoTarget, [](auto&, auto& b) { b.target = nullptr; }, true},
+        {"apart", OutOfRange, [&](auto&, auto&) { spawner.basis.position = At(30.0f); }, true},
+        {"touching", OutOfRange, [&](auto&, auto&) { spawner.basis.position = At(15.0f); }, false},
+        {"far within range", OutOfRange, [&](auto&, auto& b) { spawner.basis.position = At(30.0f), b.range = 10.5f; },
+         false},
+        {"no spawner", OutOfRange, [](auto&, auto& b) { b.lastSpawner = nullptr; }, true},
+        {"spawner lacks it", FirstSpawnerNoLongerHasBuff,
+         [](auto& c, auto&) { c.buffTypeToQuery = Name(u"TestBuffStackNewBuff"); }, true},
+        {"spawner has it", LastSpawnerNoLongerHasBuff,
+         [&](auto& c, auto&) {
+             c.buffTypeToQuery = Name(u"TestBuffStackNewBuff");
+             carrier.ApplyBuff(c.buffTypeToQuery, nullptr, nullptr, nullptr, nullptr, 0, 0.0f, 0.0f);
+             carrier.ActivateNewBuffs();
+             buff.lastSpawner = &carrier;
+         },
+         false},
+        {"unowned target", TargetOwnerIsNeutral, [](auto&, auto&) {}, true},
+        {"not a module", TargetIsConstructed, [](auto&, auto&) {}, true},
+        {"not a module either", TargetNoLongerActivelyBeingConstructed, [](auto&, auto&) {}, true},
+        {"no module to update", TargetConstructionCannotBeUpdated, [](auto&, auto&) {}, false},
+        {"unowned carrier", OwnerChanged, [](auto&, auto&) {}, false},
+        {"unowned friend", TargetOwnerIsFriendly, [](auto&, auto&) {}, false},
+        {"invalid", Invalid, [](auto&, auto& b) { b.hasUsedAbility = true; }, false},
+    };
+    for (const Case& c : cases)
+    {
+        buff.Init(&carrier, &spawner, &psi, &spawner, &spawner, 1, 0.0f, 0.0f); // at 0.01 s
+        spawner.basis.position = GalaxyPosition();
+        BuffFinishCondition condition;
+        condition.finishConditionType = c.type;
+        c.set(condition, buff);
+        EXPECT_EQ(condition.IsMet(buffEntity), c.isMet) << c.what;
+    }
+}
+
+TEST_F(BuffContainerTest, APhaseGateEndIsListedWithItsPlayerWhileItsBuffHasStarted)
+{
+    TestCarrier& carrier = CreateCarrier();
+    Entity& psi = Create("PlayerPsi");
+    Entity& phase = Create("PlayerPhase");
+    EntityList& ends = psi.GetIPlayer()->phaseGateEndPoints;
+    carrier.ApplyBuff(Name(u"BuffPsiPhaseGateEnd"), &carrier, &psi, &carrier, nullptr, 0, 0.0f, 0.0f);
+    RunTicks(1);
+    EXPECT_TRUE(ends.IsEmpty()) << "listed by the pass that starts it";
+    RunTicks(50);
+    EXPECT_THAT(ends, testing::ElementsAre(&carrier));
+    EXPECT_TRUE(carrier.IsPhaseGateEndPointForPlayer(&psi));
+    EXPECT_FALSE(carrier.IsPhaseGateEndPointForPlayer(&phase));
+
+    carrier.RemoveBuffOfType(Name(u"BuffPsiPhaseGateEnd"));
+    RunTicks(1);
+    EXPECT_TRUE(carrier.GetBuffs().IsEmpty());
+    EXPECT_TRUE(ends.IsEmpty());
 }
 
 TEST_F(BuffContainerTest, TheSaveRuleHoldsWhileBuffsAct)
