@@ -7,9 +7,14 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entitytypes/modules/PlanetModuleOrbitDef.h"
+#include "game/entitytypes/ships/CapitalShipDef.h"
+#include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
 
@@ -24,6 +29,24 @@ namespace
 bool IsNormalPlayerIndex(int index)
 {
     return index >= 0 && index < normalPlayerCount;
+}
+
+/// Calls `visit` with each definition of the race's list that is of the wanted kind.
+template<class Definition>
+void ForEachDefinitionOf(const auto& names, auto isOfType, auto visit)
+{
+    const EntitySystem& system = EntitySystem::Get();
+    for (const EntityDefName& name : names)
+    {
+        const EntityDef* definition = system.ResolveDefinition(name);
+        if (definition && isOfType(definition->GetEntityType()))
+            visit(static_cast<const Definition&>(*definition));
+    }
+}
+
+auto IsType(EntityType wanted)
+{
+    return [wanted](EntityType type) { return type == wanted; };
 }
 
 } // namespace
@@ -184,6 +207,50 @@ void PlayerEconomy::Refund(const Price& price, float builtFraction, Entity* enti
     const Price refund = GetRefund(price, builtFraction, entity);
     for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
         AddResource(resource, refund.GetAmount(resource));
+}
+
+void PlayerEconomy::RecalculateHighestPrices()
+{
+    const PlayerDefEntities& race = owner.GetIPlayer()->GetRace().entities;
+    highestPurchasePrice = Price();
+    highestFrigatePrice = Price();
+    ForEachDefinitionOf<CapitalShipDef>(
+        race.capitalShipInfo.pages[0], IsType(EntityType::CapitalShip),
+        [&](const CapitalShipDef& ship) { highestPurchasePrice.SetToMax(ship.capitalShip.basePrice); });
+    ForEachDefinitionOf<FrigateDef>(race.frigateInfo.allFrigates, IsType(EntityType::Frigate),
+                                    [&](const FrigateDef& frigate) {
+                                        highestPurchasePrice.SetToMax(frigate.frigate.basePrice);
+                                        highestFrigatePrice.SetToMax(frigate.frigate.basePrice);
+                                    });
+    ForEachDefinitionOf<PlanetModuleOrbitDef>(
+        race.planetModuleInfo.allModules, IsPlanetModuleType,
+        [&](const PlanetModuleOrbitDef& module) { highestPurchasePrice.SetToMax(module.planetModule.basePrice); });
+}
+
+void PlayerEconomy::RecalculateHighestSlotCosts()
+{
+    const PlayerDefEntities& race = owner.GetIPlayer()->GetRace().entities;
+    highestCapitalShipSlotCost = 0.0f;
+    highestFrigateSlotCost = 0.0f;
+    highestModuleSlotCosts = {};
+    ForEachDefinitionOf<CapitalShipDef>(
+        race.capitalShipInfo.pages[0], IsType(EntityType::CapitalShip), [&](const CapitalShipDef& ship) {
+            highestCapitalShipSlotCost = Max(highestCapitalShipSlotCost, ship.capitalShip.slotCount);
+        });
+    ForEachDefinitionOf<FrigateDef>(race.frigateInfo.allFrigates, IsType(EntityType::Frigate),
+                                    [&](const FrigateDef& frigate) {
+                                        highestFrigateSlotCost = Max(highestFrigateSlotCost, frigate.frigate.slotCount);
+                                    });
+    static_assert(std::tuple_size_v<decltype(highestModuleSlotCosts)> == std::size_t(PlanetUpgradeSlotType::Count));
+    ForEachDefinitionOf<PlanetModuleOrbitDef>(race.planetModuleInfo.allModules, IsPlanetModuleType,
+                                              [&](const PlanetModuleOrbitDef& module) {
+                                                  const PlanetUpgradeSlotType slotType = module.planetModule.slotType;
+                                                  if (IsValid(slotType))
+                                                  {
+                                                      float& highest = highestModuleSlotCosts[std::size_t(slotType)];
+                                                      highest = Max(highest, module.planetModule.slotCount);
+                                                  }
+                                              });
 }
 
 void PlayerEconomy::AddBountyOnPlayer(int playerIndex, float amount, bool payFromCredits)

@@ -71,6 +71,12 @@ public:
     void AddBountyOnPlayer(int playerIndex, float amount, bool payFromCredits);
     void RemoveBountyOnPlayer(int playerIndex, float amount);
 
+    /// The component-wise highest prices and the highest slot costs of what the owner's race builds: its capital
+    /// ships, its frigates (both also the frigate price) and its planet modules, whose slot costs count by their slot
+    /// type. Names that resolve to nothing or to the wrong kind, and modules of no slot type, count for nothing.
+    void RecalculateHighestPrices();
+    void RecalculateHighestSlotCosts();
+
     /// The bounty that this player has placed on each normal player.
     const Bounty& GetBounty() const { return bounty; }
 

@@ -188,6 +188,29 @@ TEST_F(PlayerEconomyTest, BountyIsPaidFromTheCreditsHeldAndRemovedDownToZero)
     EXPECT_EQ(economy.GetBounty().GetAmountOnPlayer(3, false), 0.0f);
 }
 
+TEST_F(PlayerEconomyTest, TheHighestPricesAndSlotCostsAreThoseOfWhatTheRaceBuilds)
+{
+    PlayerEconomy& economy = EconomyOf(0);
+    economy.RecalculateHighestPrices();
+    economy.RecalculateHighestSlotCosts();
+    // The Tech race's siege frigate is its dearest frigate in every resource; its cannon, dearer than both capital
+    // ships, is its dearest purchase.
+    EXPECT_EQ(economy.GetHighestFrigatePrice(), Price(600.0f, 120.0f, 70.0f));
+    EXPECT_EQ(economy.GetHighestPurchasePrice(), Price(3000.0f, 500.0f, 600.0f));
+    EXPECT_EQ(economy.GetHighestCapitalShipSlotCost(), 25.0f);
+    EXPECT_EQ(economy.GetHighestFrigateSlotCost(), 10.0f) << "the heavy and the siege frigate";
+    // The capital ship factory among the civilian modules, the cannon among the tactical ones; the extractors, of no
+    // slot type, count for neither.
+    EXPECT_EQ(economy.GetHighestModuleSlotCost(0), 6.0f);
+    EXPECT_EQ(economy.GetHighestModuleSlotCost(1), 8.0f);
+    EXPECT_EQ(economy.GetHighestModuleSlotCost(-1), 0.0f);
+
+    const std::uint32_t sum = economy.GetCheckSum();
+    economy.RecalculateHighestPrices();
+    economy.RecalculateHighestSlotCosts();
+    EXPECT_EQ(economy.GetCheckSum(), sum) << "recalculating starts afresh";
+}
+
 TEST_F(PlayerEconomyTest, TheDumpLineGivesEachTermByTheRuleOfItsType)
 {
     // 1.0 and 2.0 as floats are the bit patterns 0x3F800000 and 0x40000000.
@@ -227,6 +250,8 @@ TEST_P(PlayerEconomySaveTest, ASavedEconomyLoadsWhole)
     Stocked(0, 1250.5f, 300.0f, -40.0f);
     Stocked(7, 10.0f, 0.0f, 0.0f).AddBountyOnPlayer(0, 120.0f, false);
     EconomyOf(7).SetHasBuiltFirstCapitalShip(true);
+    EconomyOf(7).RecalculateHighestPrices();
+    EconomyOf(7).RecalculateHighestSlotCosts();
     EconomyOf(7).GetShipSlots().maxCapitalShipSlots = 4;
     EconomyOf(7).GetShipSlots().supplySlotsUsedByFrigates.value = 12.5f;
     EconomyOf(0).TradeResource(7, ResourceType::Metal, 100.0f);
@@ -237,6 +262,8 @@ TEST_P(PlayerEconomySaveTest, ASavedEconomyLoadsWhole)
     EXPECT_EQ(StockOf(EconomyOf(7)), Price(10.0f, 100.0f, 0.0f));
     EXPECT_EQ(EconomyOf(7).GetBounty().GetAmountOnPlayer(0, false), 120.0f);
     EXPECT_TRUE(EconomyOf(7).HasBuiltFirstCapitalShip());
+    EXPECT_EQ(EconomyOf(7).GetHighestPurchasePrice(), Price(3000.0f, 500.0f, 600.0f));
+    EXPECT_EQ(EconomyOf(7).GetHighestModuleSlotCost(1), 8.0f);
     EXPECT_EQ(EconomyOf(7).GetShipSlots().maxCapitalShipSlots, 4);
     EXPECT_EQ(EconomyOf(7).GetShipSlots().GetUsedSupplySlots(false), 12.5f);
 }
