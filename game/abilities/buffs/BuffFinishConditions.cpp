@@ -6,6 +6,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/movement/SpatialHelpers.h"
 
 #include <algorithm>
@@ -132,6 +133,11 @@ bool BuffFinishCondition::IsMet(Entity& buffEntity) const
         return finishConditionType == TargetNoLongerActivelyBeingConstructed &&
                (!container || !container->GetBoolModifier(BuffEntityBoolModifierType::ActivelyBeingConstructed));
     }
+    case ShieldFailure:
+    {
+        const IDamage* damage = buff.owner ? buff.owner->GetIDamage() : nullptr;
+        return damage && damage->GetShieldPercent() < 0.05f;
+    }
     case TargetOwnerIsNeutral:
         return GetOwnerPlayerIndex(buff.target) < 0;
     case TargetOwnerIsFriendly:
@@ -139,7 +145,7 @@ bool BuffFinishCondition::IsMet(Entity& buffEntity) const
     case TargetOwnerIsHostile:
         return HasPlayerOwnership(buff.owner) && (!buff.target || !IsTargetAtPeaceWithCarrier(buff));
     default:
-        // The carrier's antimatter, its shields, the research of the first spawner's player and the progress of a
+        // The carrier's antimatter, the research of the first spawner's player and the progress of a
         // module's construction are read by the features that hold them; without them nothing is met.
         return false;
     }

@@ -49,7 +49,7 @@ public:
     {}
 
     bool CanRegenerate() override { return false; }
-    float GetBaseMaxHullPoints() const override { return 0.0f; }
+    float GetBaseMaxHullPoints() const override { return 100.0f; }
     float GetBaseMaxShieldPoints() const override { return 0.0f; }
     float GetBaseHullPointRestoreRate() const override { return 0.0f; }
     float GetBaseShieldPointRestoreRate() const override { return 0.0f; }
@@ -127,6 +127,13 @@ const char* const busyBuff =
     "numOverTimeActions 0\nnumEntityModifiers 0\n"
     "numEntityBoolModifiers 1\nentityBoolModifier \"DisableRegeneration\"\nnumFinishConditions 0\n";
 
+/// Repairs 10 hull points a second, for ever.
+const char* const repairBuff = "onReapplyDuplicateType \"StackNewBuff\"\n"
+                               "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 1\n"
+                               "overTimeAction\n\tbuffOverTimeActionType \"RestoreHull\"\n"
+                               "\thullRestoreRate\n\t\tLevel:0 10.0\n\t\tLevel:1 10.0\n\t\tLevel:2 10.0\n"
+                               "numEntityModifiers 0\nnumEntityBoolModifiers 0\nnumFinishConditions 0\n";
+
 void WriteBuffFiles()
 {
     const std::filesystem::path folder = "GameInfo";
@@ -134,6 +141,7 @@ void WriteBuffFiles()
     WriteWholeFile(folder / "TestCarrier.entity", "TXT\nentityType \"PlanetConnection\"\n");
     WriteWholeFile(folder / "TestBuffSpeed.entity", BuffFile(speedBuff));
     WriteWholeFile(folder / "TestBuffBusy.entity", BuffFile(busyBuff));
+    WriteWholeFile(folder / "TestBuffRepair.entity", BuffFile(repairBuff));
     const std::string levels = "\t\tLevel:0 0.1\n\t\tLevel:1 0.2\n\t\tLevel:2 0.4\n";
     for (const char* rule : {"KeepOldBuff", "ReplaceWithNewBuff", "ReplaceWithNewBuffIfSamePlayer", "StackNewBuff"})
         WriteWholeFile(folder / ("TestBuff" + std::string(rule) + ".entity"),
@@ -467,6 +475,7 @@ TEST_F(BuffContainerTest, EachFinishConditionReadsItsStateAndItsEntities)
         {"no module to update", TargetConstructionCannotBeUpdated, [](auto&, auto&) {}, false},
         {"unowned carrier", OwnerChanged, [](auto&, auto&) {}, false},
         {"unowned friend", TargetOwnerIsFriendly, [](auto&, auto&) {}, false},
+        {"no shields", ShieldFailure, [](auto&, auto&) {}, true},
         {"invalid", Invalid, [](auto&, auto& b) { b.hasUsedAbility = true; }, false},
     };
     for (const Case& c : cases)
@@ -498,6 +507,21 @@ TEST_F(BuffContainerTest, APhaseGateEndIsListedWithItsPlayerWhileItsBuffHasStart
     RunTicks(1);
     EXPECT_TRUE(carrier.GetBuffs().IsEmpty());
     EXPECT_TRUE(ends.IsEmpty());
+}
+
+TEST_F(BuffContainerTest, AnOverTimeActionWorksByTheSecondAndNotOnThePassThatStartsIt)
+{
+    TestCarrier& carrier = CreateCarrier();
+    carrier.SetHullAndShieldPoints(50.0f, 0.0f);
+    Apply(carrier, u"TestBuffRepair", 0);
+    RunTicks(51); // tick 50 starts it
+    EXPECT_EQ(carrier.GetCurrentHullPoints(), 50.0f);
+    RunTicks(50);
+    EXPECT_EQ(carrier.GetCurrentHullPoints(), 55.0f);
+    RunTicks(50);
+    EXPECT_EQ(carrier.GetCurrentHullPoints(), 60.0f);
+    RunTicks(500);
+    EXPECT_EQ(carrier.GetCurrentHullPoints(), 100.0f) << "at most the maximum";
 }
 
 TEST_F(BuffContainerTest, TheSaveRuleHoldsWhileBuffsAct)
