@@ -58,7 +58,7 @@ int RunCommandLine(std::span<const std::string_view> commandLine)
     if (!result)
     {
         const std::string line = ReportPrinter::ToOneLine(ToUtf8(result.failure));
-        Os::WriteDebuggerOutput("kelvort: " + line + printer.DescribeCause(result.stalledLine) + "\n");
+        Os::WriteDebuggerOutput("kelvort: " + line + printer.DescribeCause(result) + "\n");
     }
     return result ? exitSuccess : exitFailure;
 }

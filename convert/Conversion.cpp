@@ -35,7 +35,8 @@ void ReportLosses(StringView source, const ArchiveResult& loaded)
                       loaded.misreadCount, loaded.firstMisread);
     }
     if (loaded.hasUnreadInput)
-        ReportWarning("'%s' goes on after its last field. The rest is left out.\n", source);
+        ReportWarning("'%s' goes on after its last field, from %s. The rest is left out.\n", source,
+                      loaded.firstUnread);
 }
 
 /// Why the source, written over, would lose what it holds. Text after the last field may be nearly all of the file:
@@ -43,7 +44,10 @@ void ReportLosses(StringView source, const ArchiveResult& loaded)
 std::optional<DynamicString> FindLoss(StringView source, const ArchiveResult& loaded)
 {
     if (loaded.hasUnreadInput)
-        return Format("cannot replace '%s': it goes on after its last field, and the rest would be lost", source);
+    {
+        return Format("cannot replace '%s': it goes on after its last field, from %s, and the rest would be lost",
+                      source, loaded.firstUnread);
+    }
     if (loaded.misreadCount > 0)
     {
         return Format("cannot replace '%s': it has values that cannot be kept as they are written, %d in all, and they "
@@ -58,7 +62,8 @@ ConversionResult SaveIfLoaded(const Conversion& conversion, const ArchiveResult&
 {
     const StringView source = conversion.source.GetDisplayName();
     if (!loaded)
-        return {Format("cannot read '%s': %s", source, loaded.failure), loaded.stalledLine};
+        return {Format("cannot read '%s': %s", source, loaded.failure), loaded.stalledLine, loaded.firstMisread,
+                loaded.firstMisreadLine};
 
     if (IsInPlace(conversion))
     {

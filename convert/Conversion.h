@@ -41,6 +41,11 @@ struct ConversionResult
 
     /// The line of a text source on which reading stalled, as an editor counts; otherwise 0.
     int stalledLine = 0;
+
+    /// Of a source that could not be read: the first value that it could not keep as written, which reports nothing
+    /// itself, and its line, as an editor counts; otherwise empty and 0.
+    DynamicString firstMisread;
+    int firstMisreadLine = 0;
 };
 
 /// Reads the whole source before it writes anything, and leaves the destination as it was unless all of that succeeds.

@@ -45,9 +45,16 @@ void ReportPrinter::Finish()
     latest.reset();
 }
 
-std::string ReportPrinter::DescribeCause(int stalledLine) const
+std::string ReportPrinter::DescribeCause(const ConversionResult& result) const
 {
-    if (!first || first->line == 0 || first->line >= stalledLine)
+    const auto isEarlier = [&](int line) { return line > 0 && line < result.stalledLine; };
+    const bool hasEarlierReport = first && isEarlier(first->line);
+    if (isEarlier(result.firstMisreadLine) && (!hasEarlierReport || result.firstMisreadLine < first->line))
+    {
+        return ToOneLine(", most likely because of a value that cannot be kept as it is written, at " +
+                         ToUtf8(result.firstMisread));
+    }
+    if (!hasEarlierReport)
         return {};
     return ToOneLine(", most likely because of the first report, at " + first->Describe(false) + ": " +
                      first->firstLine);

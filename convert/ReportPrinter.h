@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/Conversion.h"
 #include "engine/foundation/errors/Errors.h"
 
 #include <cstdint>
@@ -24,8 +25,9 @@ public:
     void Finish();
 
     /// ", most likely because of the first report, at line 35, label 'type': Failed to convert ...", for a reading
-    /// that stalled on a later line; otherwise empty.
-    std::string DescribeCause(int stalledLine) const;
+    /// that stalled on a later line; otherwise empty. A value that was not kept as it was written, which makes no
+    /// report, is named instead when it came first.
+    std::string DescribeCause(const ConversionResult& result) const;
 
     /// Always one line, though the name of a file and a line quoted from it may hold any character.
     static std::string ToOneLine(std::string text);

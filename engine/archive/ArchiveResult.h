@@ -19,13 +19,15 @@ struct ArchiveResult
     /// False when there was no archive at all, so that a load has not touched its record.
     bool wasOpened = false;
 
-    /// A load left more than blank lines behind what it read.
+    /// A load left more than blank lines behind what it read, and where they begin: "line 40: extra 1", "byte 2252".
     bool hasUnreadInput = false;
+    DynamicString firstUnread;
 
     /// The values that a load did not take as they were written, being malformed, too long, beyond their type or
     /// unknown names, and where the first is. The archive does not report them.
     int misreadCount = 0;
     DynamicString firstMisread;
+    int firstMisreadLine = 0; ///< Of a text file, as an editor counts; otherwise 0.
 
     /// Of a text file in which a line that no read took stopped the loading, as an editor counts; otherwise 0.
     int stalledLine = 0;

@@ -123,13 +123,26 @@ void BinaryFileArchive::WriteInt(Label, int value)
 /// Only a string, or a name, cannot be kept: a count is kept, even where its surplus is dropped.
 void BinaryFileArchive::NoteUnkeptValue(Label label)
 {
-    NoteMisread(Format("the string of '%s'", label));
+    NoteMisread(Format("the string of '%s', at byte %d", label, GetOffset(remainingAtValue)));
 }
 
 void BinaryFileArchive::DescribePlace(ReportDetails& details) const
 {
     details.file = file.GetName();
-    details.offset = binaryHeaderSize + bytesAfterHeader - remainingAtValue;
+    details.offset = GetOffset(remainingAtValue);
+}
+
+DynamicString BinaryFileArchive::FinishReading()
+{
+    if (GetRemainingInput() == 0)
+        return {};
+    return Format("byte %d", GetOffset(GetRemainingInput()));
+}
+
+/// From the start of the file, for someone who will look at it byte by byte.
+std::int64_t BinaryFileArchive::GetOffset(std::int64_t remainingBytes) const
+{
+    return binaryHeaderSize + bytesAfterHeader - remainingBytes;
 }
 
 void BinaryFileArchive::FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes)

@@ -37,7 +37,8 @@ public:
 
 private:
     void DescribePlace(ReportDetails& details) const override;
-    bool FinishReading() override { return GetRemainingInput() > 0; }
+    DynamicString FinishReading() override;
+    std::int64_t GetOffset(std::int64_t remainingBytes) const;
 
     bool ReadRaw(auto& value);
     void ReadNumber(auto& value);

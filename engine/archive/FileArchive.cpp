@@ -3,15 +3,17 @@
 namespace Velk
 {
 
-void FileArchive::NoteMisread(StringView place)
+void FileArchive::NoteMisread(StringView place, int line)
 {
-    if (misreadCount++ == 0)
-        firstMisread = place;
+    if (misreadCount++ > 0)
+        return;
+    firstMisread = place;
+    firstMisreadLine = line;
 }
 
 ArchiveResult FileArchive::Close()
 {
-    const bool hasUnreadInput = FinishReading();
+    DynamicString firstUnread = FinishReading();
     if (HasFailed())
         file.Abandon();
     else
@@ -20,9 +22,11 @@ ArchiveResult FileArchive::Close()
     // A read error makes the input seem to end early, so the file's reason is the truer one.
     return {.failure = file.HasFailed() ? file.GetFailure() : DynamicString(GetFailure()),
             .wasOpened = true,
-            .hasUnreadInput = hasUnreadInput,
+            .hasUnreadInput = !firstUnread.IsEmpty(),
+            .firstUnread = std::move(firstUnread),
             .misreadCount = misreadCount,
             .firstMisread = firstMisread,
+            .firstMisreadLine = firstMisreadLine,
             .stalledLine = stalledLine,
             .checkSum = checkSum};
 }

@@ -28,14 +28,16 @@ public:
 protected:
     void AddToCheckSum(auto... values) { checkSum += CalculateCheckSumOfValues(values...); }
 
-    /// Counts a value that was malformed or too long. The place is for someone who will mend the file.
-    void NoteMisread(StringView place);
+    /// Counts a value that was malformed or too long. The place is for someone who will mend the file, and the line
+    /// is as an editor counts, or 0 in a file without lines.
+    void NoteMisread(StringView place, int line = 0);
 
     /// Where reading stands, for a report made there.
     virtual void DescribePlace(ReportDetails& details) const = 0;
 
-    /// Judges where reading stopped, and returns whether any input was left. A writer has none.
-    virtual bool FinishReading() = 0;
+    /// Judges where reading stopped, and returns where the input that was left begins; empty when none was. A writer
+    /// has none.
+    virtual DynamicString FinishReading() = 0;
 
     File file;
     int stalledLine = 0; ///< Of a text file in which a line stopped the reading, as an editor counts.
@@ -49,6 +51,7 @@ private:
     std::uint32_t checkSum = 0;
     int misreadCount = 0;
     DynamicString firstMisread;
+    int firstMisreadLine = 0;
 };
 
 /// Gives every report made while it lives the place where its archive is reading.

@@ -117,7 +117,7 @@ void TextFileArchive::PassOverLongLine()
     ReportError("Text FileArchive line is too long: only its first %d characters are read.\n\nFile: %s\n"
                 "Line Number:%d\n",
                 maxLineLength, file.GetName(), lineNumber);
-    NoteMisread(Format("line %d, which is too long", GetEditorLineNumber()));
+    NoteMisread(Format("line %d, which is too long", GetEditorLineNumber()), GetEditorLineNumber());
     misreadLineNumber = lineNumber;
 
     longLine = line;
@@ -145,17 +145,19 @@ void TextFileArchive::KeepUnmatchedLine(Label label)
     }
 }
 
-/// Returns whether anything follows.
-bool TextFileArchive::SkipBlankInput()
+/// Returns how many line ends it passed over before what follows, or nothing when nothing does.
+std::optional<int> TextFileArchive::SkipBlankInput()
 {
+    int lineEnds = 0;
     while (file.GetRemainingBytes() > 0)
     {
         const std::string_view next = file.Peek(1);
         if (!SkipWhiteSpace(next).empty())
-            return true;
+            return lineEnds;
+        lineEnds += next == "\n" ? 1 : 0;
         file.Skip(std::ssize(next));
     }
-    return false;
+    return std::nullopt;
 }
 
 std::int64_t TextFileArchive::GetRemainingInput() const
@@ -163,27 +165,35 @@ std::int64_t TextFileArchive::GetRemainingInput() const
     return file.GetRemainingBytes() + (isLineTaken ? 0 : std::ssize(line));
 }
 
-bool TextFileArchive::FinishReading()
+DynamicString TextFileArchive::FinishReading()
 {
     if (HasInputEnded() && !hasFoundLabel)
         Fail("the file yields no object, as it holds nothing but its header");
     if (isLineTaken)
-        return SkipBlankInput();
+    {
+        const std::optional<int> blankLines = SkipBlankInput();
+        if (!blankLines)
+            return {};
+        const std::string_view rest = file.Peek(maxLineLength);
+        return Format("line %d: %s", GetEditorLineNumber() + 1 + *blankLines,
+                      rest.substr(0, rest.find_first_of("\r\n")));
+    }
 
     // A list that finds no more items blames its count, when the cause is the line that stopped it.
     if (stallBeforeFailure == lineNumber)
         ClearStatus();
 
-    Fail("reading stalled on %s", QuoteLine());
+    DynamicString stalledOn = QuoteLine();
+    Fail("reading stalled on %s", stalledOn);
     stalledLine = GetEditorLineNumber();
-    return true;
+    return stalledOn;
 }
 
 /// A line holds one value, or one row of a matrix, so one mistake counts once.
 void TextFileArchive::NoteUnkeptValue(Label)
 {
     if (std::exchange(misreadLineNumber, lineNumber) != lineNumber)
-        NoteMisread(QuoteLine());
+        NoteMisread(QuoteLine(), GetEditorLineNumber());
 }
 
 void TextFileArchive::DescribePlace(ReportDetails& details) const

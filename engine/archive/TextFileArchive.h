@@ -59,13 +59,13 @@ public:
 
 private:
     void DescribePlace(ReportDetails& details) const override;
-    bool FinishReading() override;
+    DynamicString FinishReading() override;
 
     std::optional<std::string_view> ReadLabel(Label label);
     void ReadLine();
     void PassOverLongLine();
     void KeepUnmatchedLine(Label label);
-    bool SkipBlankInput();
+    std::optional<int> SkipBlankInput();
     int GetEditorLineNumber() const;
     DynamicString QuoteLine() const;
     void Scan(std::string_view text, auto& value);

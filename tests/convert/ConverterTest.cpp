@@ -326,15 +326,21 @@ TEST_F(Converter, NeverDropsTheRestOfTheOnlyCopy)
     ASSERT_EQ(Run("kelvort particle particle particle && ln -s file link").status, 0);
 
     // As a brush set, this binary particle file seems to be empty.
-    for (const std::string& source : {countTooLow, Read("particle")})
+    const struct
+    {
+        std::string source;
+        std::string rest;
+    } cases[] = {{countTooLow, "line 24: brush"}, {Read("particle"), "byte 9"}};
+    for (const auto& [source, rest] : cases)
     {
         Write("file", source);
-        ExpectFailure("kelvort brushes file file", "cannot replace 'file'", "goes on after its last field");
-        ExpectFailure("kelvort brushes file ./link", "cannot replace 'file'", "goes on after its last field");
+        const std::string reason = "goes on after its last field, from " + rest + ", and the rest would be lost";
+        ExpectFailure("kelvort brushes file file", "cannot replace 'file'", reason);
+        ExpectFailure("kelvort brushes file ./link", "cannot replace 'file'", reason);
 
         const Outcome copy = Run("kelvort brushes file copy");
         EXPECT_EQ(copy.status, 0);
-        EXPECT_EQ(copy.errors, "'file' goes on after its last field. The rest is left out.\n");
+        EXPECT_EQ(copy.errors, "'file' goes on after its last field, from " + rest + ". The rest is left out.\n");
     }
 }
 
@@ -351,6 +357,8 @@ TEST_F(Converter, NamesAValueThatIsNotReadAsItWasWrittenAndNeverReplacesItsSourc
         {"hasValidTangents TRUE", "hasValidTangents TRUEly", 3},
         {"BoundingRadius 50", "BoundingRadius fifty", 4},
         {"BoundingRadius 50", "BoundingRadius 12abc", 4},
+        {"BoundingRadius 50", "BoundingRadius 1e39", 4},
+        {"BoundingRadius 50", "BoundingRadius -1e-46", 4},
         {"MaxBoundingExtents [ 30 0 50 ]", "MaxBoundingExtents [ 30, 0, 50 ]", 5},
         {"MaxBoundingExtents [ 30 0 50 ]", "MaxBoundingExtents [ 30 0 50", 5},
         {"Ambient ff404040", "Ambient ff4o4040", 15},
@@ -387,6 +395,7 @@ TEST_F(Converter, SaysWhereEachReportWasMadeAndWhatMostLikelyStalledTheReading)
 {
     const std::string research = Example("PlasmaFocusing.entity");
     const std::string fleet = "TXT\nentityType \"Fleet\"\ndefaultCohesionRange \"far\"\n";
+    const std::string surplus = Replace(fleet, "\"far\"", "\"Far\"") + "\n\t\nextra 1\n";
     const std::string farReport = "In 'file', at line 3 (2 below the header), label 'defaultCohesionRange':\n"
                                   "Failed to convert 'far' to an enum value.\n"
                                   "'defaultCohesionRange' takes one of: None, Near, Far.\n";
@@ -403,6 +412,11 @@ TEST_F(Converter, SaysWhereEachReportWasMadeAndWhatMostLikelyStalledTheReading)
         {fleet, "kelvort entity file file",
          farReport + "kelvort: cannot replace 'file': it has values that cannot be kept as they are written, 1 in all, "
                      "and they would be lost. The first is line 3: defaultCohesionRange \"far\"\n"},
+        {surplus, "kelvort entity file out",
+         "'file' goes on after its last field, from line 6: extra 1. The rest is left out.\n"},
+        {surplus, "kelvort entity file file",
+         "kelvort: cannot replace 'file': it goes on after its last field, from line 6: extra 1, and the rest would be "
+         "lost\n"},
         {Replace(research, "researchBoolModifiers 0\n",
                  "researchBoolModifiers 1\nresearchModifier\n\tmodifierType \"PlanetIsColonisable\"\n"
                  "\tlinkedPlanetType \"Ice\"\n"),
@@ -419,6 +433,16 @@ TEST_F(Converter, SaysWhereEachReportWasMadeAndWhatMostLikelyStalledTheReading)
          "kelvort: cannot read 'file': reading stalled on line 35: linkedPlanetType \"Ice\", most likely because of "
          "the first report, at line 34, label 'modifierType': Failed to convert 'PlanetIsColonisable' to an enum "
          "value.\n"},
+        {Replace(research, "NumResearchPrerequisites 1", "NumResearchPrerequisites one"), "kelvort entity file out",
+         "In 'file', at line 14 (13 below the header), label 'MinimumArtifactLevel':\n"
+         "Text FileArchive missing Label.\n\nFile: file\nLabel: MinimumArtifactLevel\nLine Number:13\n"
+         "Line Contents:\tResearchPrerequisite\n\n"
+         "Reported again at line 14 for 11 more labels: BaseUpgradeTime, PerLevelUpgradeTime, BaseCost, "
+         "PerLevelCostIncrease, Tier, onlyWorksIfTierLabsExist, MaxNumResearchLevels, priority, researchBoolModifiers, "
+         "researchFloatModifiers, artifactPicture.\n"
+         "kelvort: cannot read 'file': reading stalled on line 14: ResearchPrerequisite, most likely because of a "
+         "value "
+         "that cannot be kept as it is written, at line 13: NumResearchPrerequisites one\n"},
         {Replace(research, "Tier 1", "Teir 1"), "kelvort entity file out",
          "In 'file', at line 28 (27 below the header), label 'Tier':\n"
          "Text FileArchive missing Label.\n\nFile: file\nLabel: Tier\nLine Number:27\nLine Contents:Teir 1\n\n"
@@ -473,7 +497,7 @@ TEST_F(Converter, NamesABinaryStringThatIsCut)
 
     const Outcome outcome = Run("kelvort brushes file out");
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.errors, EndsWith("The first is the string of 'name'\n"));
+    EXPECT_THAT(outcome.errors, EndsWith("The first is the string of 'name', at byte 9\n"));
 }
 
 TEST_F(Converter, NoticesAStringThatEndsEarlyAtANull)

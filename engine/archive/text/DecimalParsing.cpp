@@ -106,37 +106,38 @@ bool IsHuge(std::string_view number)
 }
 
 template<class Real>
-bool ParseAnyDecimal(std::string_view& text, Real& magnitude)
+bool ParseAnyDecimal(std::string_view& text, Real& magnitude, bool& isClamped)
 {
     if (text.starts_with('-'))
         return false;
 
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     const std::string_view number(text.data(), end);
-    if (error == std::errc::result_out_of_range)
+    isClamped = error == std::errc::result_out_of_range;
+    if (isClamped)
         magnitude = IsHuge(number) ? std::numeric_limits<Real>::infinity() : 0;
 
     text.remove_prefix(number.size());
     return !number.empty();
 }
 
-bool ParseMagnitude(std::string_view& text, float& magnitude)
+bool ParseMagnitude(std::string_view& text, float& magnitude, bool& isClamped)
 {
-    return ParseShortDecimal(text, magnitude) || ParseAnyDecimal(text, magnitude);
+    return ParseShortDecimal(text, magnitude) || ParseAnyDecimal(text, magnitude, isClamped);
 }
 
-bool ParseMagnitude(std::string_view& text, double& magnitude)
+bool ParseMagnitude(std::string_view& text, double& magnitude, bool& isClamped)
 {
-    return ParseAnyDecimal(text, magnitude);
+    return ParseAnyDecimal(text, magnitude, isClamped);
 }
 
 template<class Real>
-bool ParseReal(std::string_view& text, Real& value)
+bool ParseReal(std::string_view& text, Real& value, bool& isClamped)
 {
     std::string_view rest = text;
     const bool isNegative = TakeSign(rest);
     Real magnitude = 0;
-    if (!ParseMagnitude(rest, magnitude))
+    if (!ParseMagnitude(rest, magnitude, isClamped))
         return false;
 
     value = std::copysign(magnitude, Real(-int(isNegative))); // No branch: signs are as good as random.
@@ -185,12 +186,24 @@ bool ParseNumber(std::string_view& text, std::int64_t& value, bool& isClamped)
 
 bool ParseNumber(std::string_view& text, float& value)
 {
-    return ParseReal(text, value);
+    bool isClamped = false;
+    return ParseReal(text, value, isClamped);
 }
 
 bool ParseNumber(std::string_view& text, double& value)
 {
-    return ParseReal(text, value);
+    bool isClamped = false;
+    return ParseReal(text, value, isClamped);
+}
+
+bool ParseNumber(std::string_view& text, float& value, bool& isClamped)
+{
+    return ParseReal(text, value, isClamped);
+}
+
+bool ParseNumber(std::string_view& text, double& value, bool& isClamped)
+{
+    return ParseReal(text, value, isClamped);
 }
 
 } // namespace Velk

@@ -21,4 +21,9 @@ bool ParseNumber(std::string_view& text, std::int64_t& value, bool& isClamped);
 bool ParseNumber(std::string_view& text, float& value);
 bool ParseNumber(std::string_view& text, double& value);
 
+/// As above, and tells whether the number lay beyond the type, too large or too small for anything but infinity or
+/// zero.
+bool ParseNumber(std::string_view& text, float& value, bool& isClamped);
+bool ParseNumber(std::string_view& text, double& value, bool& isClamped);
+
 } // namespace Velk

@@ -35,10 +35,13 @@ bool ValueScanner::Take(std::string_view literal)
     return !hasMismatch;
 }
 
+/// A real number. One beyond the range gives infinity or zero, as it does in the game.
 bool ValueScanner::TakeNumber(auto& value)
 {
     text = SkipWhiteSpace(text);
-    hasMismatch = !ParseNumber(text, value);
+    bool isClamped = false;
+    hasMismatch = !ParseNumber(text, value, isClamped);
+    isOutOfRange = isOutOfRange || isClamped;
     return !hasMismatch;
 }
 

@@ -36,7 +36,7 @@ public:
     /// "[ 0.000000 0.500000 ]", or "[ 0.00 0.50 ] Bits=[ 0 , 1056964608 ]"
     void Scan(std::span<float> values);
 
-    /// Whether the text did not give the values whole: a piece did not match, an integer lay beyond its type, or
+    /// Whether the text did not give the values whole: a piece did not match, a number lay beyond its type, or
     /// anything but white space was left behind, as by "0,5", "12abc" or "2.5" for an int.
     bool HasMisread() const;
 
