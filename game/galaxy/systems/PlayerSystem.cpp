@@ -131,6 +131,17 @@ void PlayerSystem::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
         GetPlayer(*player).OnOwnerChanged(entity, previousOwnerIndex);
 }
 
+float PlayerSystem::GetTotalBountyOnPlayer(int playerIndex, bool includePending) const
+{
+    float total = 0.0f;
+    if (playerIndex < 0 || playerIndex >= normalPlayerCount)
+        return total;
+    for (Entity* player : normalPlayers)
+        if (player)
+            total += player->GetIPlayer()->GetEconomy().GetBounty().GetAmountOnPlayer(playerIndex, includePending);
+    return total;
+}
+
 void PlayerSystem::WriteSyncDump(File& file) const
 {
     file.Printf("PlayerSystem:%d\n", 0);

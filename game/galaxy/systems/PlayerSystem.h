@@ -90,6 +90,9 @@ public:
     /// The players of occupied slots that have not lost.
     int CountPlayersStillPlaying() const;
 
+    /// The bounty that the normal players have placed on the player, together; 0 for an index outside 0 to 9.
+    float GetTotalBountyOnPlayer(int playerIndex, bool includePending) const;
+
     const PlayerSetup& GetCurrentSetup() const { return currentSetup; }
     const PlayerSetup& GetStartingSetup() const { return startingSetup; }
 

@@ -267,6 +267,24 @@ void PlayerEconomy::AddBountyOnPlayer(int playerIndex, float amount, bool payFro
     bounty.amountOnPlayers[playerIndex] += amount;
 }
 
+float PlayerEconomy::GetEntityBountyValue(Entity& entity) const
+{
+    const GameplayConstantsSystem& constants = GameplayConstantsSystem::Get();
+    float experience = 0.0f;
+    if (const IDamage* damage = entity.GetIDamage())
+        experience = damage->GetExperiencePointsForDestroying();
+    else if (entity.GetEntityType() == EntityType::Planet)
+        experience = constants.planetData.experienceGainedForDestroying;
+
+    const Galaxy* galaxy = owner.GetGalaxy();
+    const float total =
+        galaxy ? galaxy->GetPlayerSystem().GetTotalBountyOnPlayer(GetOwnerPlayerIndex(&entity), false) : 0.0f;
+    const EconomyData& economy = constants.economyData;
+    const float perPoint = MapRangeClamped(economy.bountyPerExperiencePointMin, economy.bountyThresholdMin,
+                                           economy.bountyPerExperiencePointMax, economy.bountyThresholdMax, total);
+    return perPoint * experience;
+}
+
 void PlayerEconomy::RemoveBountyOnPlayer(int playerIndex, float amount)
 {
     if (!IsNormalPlayerIndex(playerIndex) || !std::isfinite(amount))

@@ -77,6 +77,10 @@ public:
     void RecalculateHighestPrices();
     void RecalculateHighestSlotCosts();
 
+    /// The bounty paid for destroying the entity before the collector's own adjustment: its experience for destroying
+    /// it at a rate per point that grows with the whole bounty on its owner.
+    float GetEntityBountyValue(Entity& entity) const;
+
     /// The bounty that this player has placed on each normal player.
     const Bounty& GetBounty() const { return bounty; }
 

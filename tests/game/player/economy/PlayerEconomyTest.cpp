@@ -3,6 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/ICheckSum.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -186,6 +187,36 @@ TEST_F(PlayerEconomyTest, BountyIsPaidFromTheCreditsHeldAndRemovedDownToZero)
     EXPECT_EQ(economy.GetBounty().GetAmountOnPlayer(3, false), 500.0f);
     economy.RemoveBountyOnPlayer(3, 800.0f);
     EXPECT_EQ(economy.GetBounty().GetAmountOnPlayer(3, false), 0.0f);
+}
+
+TEST_F(PlayerEconomyTest, AnEntityIsWorthItsExperienceAtARateThatGrowsWithTheBountyOnItsOwner)
+{
+    // A planet is worth 120 points; from a bounty of 400 to one of 8000 a point is worth 1.5 to 6.
+    Entity& planet = CreateOwned("PlanetDesert", 0);
+    Entity& unowned = CreateOwned("PlanetDesert", -1);
+    struct Case
+    {
+        float placedBy1;
+        float placedBy2;
+        float value;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 180.0f},       // below the range: 1.5 a point
+        {2000.0f, 2200.0f, 450.0f}, // half way: 3.75 a point
+        {6000.0f, 6000.0f, 720.0f}, // above it: 6 a point
+    };
+    for (const Case& test : cases)
+    {
+        EconomyOf(1).RemoveBountyOnPlayer(0, 1.0e9f);
+        EconomyOf(2).RemoveBountyOnPlayer(0, 1.0e9f);
+        EconomyOf(1).AddBountyOnPlayer(0, test.placedBy1, false);
+        EconomyOf(2).AddBountyOnPlayer(0, test.placedBy2, false);
+        EXPECT_EQ(GetGalaxy().GetPlayerSystem().GetTotalBountyOnPlayer(0, false), test.placedBy1 + test.placedBy2);
+        EXPECT_EQ(EconomyOf(3).GetEntityBountyValue(planet), test.value) << test.placedBy1 + test.placedBy2;
+    }
+    EXPECT_EQ(EconomyOf(3).GetEntityBountyValue(unowned), 180.0f) << "no owner, no bounty on it";
+    EXPECT_EQ(GetGalaxy().GetPlayerSystem().GetTotalBountyOnPlayer(10, false), 0.0f);
+    EXPECT_EQ(GetGalaxy().GetPlayerSystem().GetTotalBountyOnPlayer(-1, false), 0.0f);
 }
 
 TEST_F(PlayerEconomyTest, TheHighestPricesAndSlotCostsAreThoseOfWhatTheRaceBuilds)
