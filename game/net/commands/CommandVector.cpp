@@ -1,0 +1,34 @@
+#include "game/net/commands/CommandVector.h"
+
+#include "engine/foundation/records/Fields.h"
+
+namespace Velk
+{
+
+void CommandVector::Describe(Fields& fields)
+{
+    bool isReadable = true;
+    fields.List("commandCount", commands, [&](std::unique_ptr<Command>& command) {
+        int id = command ? int(command->GetId()) : int(CommandId::Invalid);
+        int sender = command ? command->GetSenderPlayerIndex() : -1;
+        fields("commandId", id);
+        fields("senderPlayerIndex", sender);
+        if (fields.IsReading())
+        {
+            if (!isReadable)
+                return;
+            command = CreateCommand(CommandId(id));
+            if (!command)
+            {
+                isReadable = false;
+                return;
+            }
+            command->SetSenderPlayerIndex(sender);
+        }
+        fields("command", *command);
+    });
+    if (fields.IsReading())
+        commands.RemoveIf([](const std::unique_ptr<Command>& command) { return !command; });
+}
+
+} // namespace Velk

@@ -1,0 +1,216 @@
+#include "game/session/Game.h"
+
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushAnimationSystem.h"
+#include "game/effects/ExhaustTrailDef.h"
+#include "game/effects/ExplosionEffectDefs.h"
+#include "game/entity/EntitySystem.h"
+#include "game/galaxy/scenarios/GalaxyScenarioDef.h"
+#include "game/particles/ParticleSystem.h"
+#include "game/planets/pipclouds/PipCloudBrushes.h"
+#include "game/player/appearance/PlayerPicturesDef.h"
+#include "game/player/appearance/PlayerThemesDef.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/GameMode.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/rules/NameSystem.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/events/GameEventData.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Velk
+{
+namespace
+{
+
+/// Room for the clumps of a long game before the list grows.
+constexpr int reservedClumps = 10000;
+
+/// Particles advance in steps of this many ticks.
+constexpr int particleTicks = 5;
+constexpr float particleStepSeconds = 0.05f;
+
+} // namespace
+
+Game::Game(GameFrontEnd* frontEnd, GameMessages* messages, SavedGameView* view)
+    : frontEnd(frontEnd ? frontEnd : &inertFrontEnd), messages(messages ? messages : &inertMessages),
+      view(view ? view : &inertView)
+{
+    tickTimer.Start();
+}
+
+Game::~Game()
+{
+    if (isSessionActive)
+        EndGame(false);
+}
+
+bool Game::Initialize()
+{
+    BrushAnimationSystem::Get().Load();
+    PlayerThemesDef::Get().Load();
+    PlayerPicturesDef::Get().Load();
+    PipCloudBrushes::Get().LoadBrushLayout();
+    ExhaustTrailDef::Get().Load();
+
+    commands.ReserveClumps(reservedClumps);
+    LoadGameplayConstants();
+
+    NameSystem::Get().Build();
+    ExplosionEffectDefs::Get().Load();
+
+    EntitySystem::Get().LoadAllDefinitions();
+    GameEventData::Get().Load();
+    GalaxyScenarioDef::Get().Load();
+    return true;
+}
+
+void Game::Shutdown()
+{
+    if (isSessionActive)
+        EndGame(false);
+    commands.Reset();
+}
+
+void Game::Update()
+{
+    if (frontEnd->IsShowingScreen())
+    {
+        frontEnd->Update();
+        return;
+    }
+    for (int step = 0; step < simulationSpeed; ++step)
+        UpdateSimulation();
+}
+
+bool Game::StartGame(const GameStart& start)
+{
+    GameClock::Get().Reset();
+    simulationSpeed = 1;
+    isSessionActive = true;
+    commands.SetGalaxy(&galaxy);
+
+    const bool isNewGame = start.savedGameKind == SavedGameKind::Invalid;
+    if (isNewGame)
+        RandomStreams::Get().simulation.SetSeed(start.seed);
+    galaxy.StartRunning();
+    if (!isNewGame && !LoadGame(start.savedGameKind, start.savedGameName))
+    {
+        EndGame(false);
+        galaxy.Clear();
+        return false;
+    }
+    firstAutoSaveTick = GameClock::Get().GetTick();
+
+    if (!IsRecordingKind(start.savedGameKind))
+        StartRecording();
+    isGameRunning = true;
+    if (LocalPlayer::Get().HasPlayer())
+        syncMonitor.OpenLog();
+    galaxy.SetHideLoadScreenPending();
+    return true;
+}
+
+void Game::EndGame(bool saveStatistics)
+{
+    isSessionActive = false;
+    localPauseCount = 0;
+    singleStepsQueued = 0;
+    GameClock::Get().SetPaused(false);
+    if (isGameRunning)
+        TearDownGame(saveStatistics);
+    commands.Reset();
+}
+
+void Game::TearDownGame(bool /*saveStatistics*/)
+{
+    StopRecordingAndPlayback();
+    galaxy.Clear();
+    syncMonitor.Reset();
+    isGameRunning = false;
+    ResetLockstepState();
+}
+
+void Game::ResetLockstepState()
+{
+    grantedTicks = 0;
+    totalGrantedTicks = 0;
+}
+
+void Game::ChangeSimulationSpeed(bool faster)
+{
+    const int* found = std::find(std::begin(speeds), std::end(speeds), simulationSpeed);
+    if (found == std::end(speeds))
+        return;
+
+    const int index = int(found - std::begin(speeds)) + (faster ? 1 : -1);
+    const int newSpeed = speeds[std::clamp(index, 0, int(std::size(speeds)) - 1)];
+    if (newSpeed == simulationSpeed)
+        return;
+    simulationSpeed = newSpeed;
+    ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_CHANGEGAMESPEED"), simulationSpeed));
+}
+
+void Game::SetLocalPause(bool pause, bool announce)
+{
+    localPauseCount = std::max(0, localPauseCount + (pause ? 1 : -1));
+    GameClock::Get().SetPaused(IsPaused());
+    if (announce)
+        ShowStringMessage(IsPaused() ? u"IDSPaused" : u"IDSUnpaused");
+}
+
+void Game::UpdateSimulation()
+{
+    if (!isGameRunning)
+        return;
+    if (GameModeSystem::Get().IsPlayback() && playbackTicksRemaining <= 0)
+        return;
+
+    if (IsPaused())
+    {
+        if (singleStepsQueued <= 0)
+            return;
+        --singleStepsQueued;
+    }
+
+    SimulateTick();
+    if (grantedTicks > 0)
+        --grantedTicks;
+    commands.ClumpPendingCommands(grantedTicks);
+}
+
+void Game::SimulateTick()
+{
+    GameClock& clock = GameClock::Get();
+    tickTimer.Start();
+    UpdateRecordingTick();
+    commands.ExecuteSimulationCommandClump();
+    galaxy.Update();
+
+    syncMonitor.UpdateCheckSum(galaxy);
+    syncMonitor.SaveSnapShotIfDue(galaxy);
+    syncMonitor.WriteLogLine(galaxy);
+    AutoSaveIfDue();
+
+    if (clock.IsDue(particleTicks))
+        ParticleSystem::Get().AddPendingTime(particleStepSeconds);
+
+    clock.AdvanceTick();
+    simulatedTimeSinceRender += float(GameClock::secondsPerTick);
+}
+
+void Game::ShowSystemMessage(StringView text)
+{
+    messages->ShowSystemMessage(text);
+}
+
+void Game::ShowStringMessage(StringView id)
+{
+    ShowSystemMessage(StringSystem::Get().GetString(id));
+}
+
+} // namespace Velk

@@ -1,0 +1,126 @@
+#include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/ListReader.h"
+#include "engine/foundation/time/Clock.h"
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/GameMode.h"
+#include "game/session/Game.h"
+
+namespace Velk
+{
+namespace
+{
+
+ArchiveType GetRecordingFormat()
+{
+    return Settings::Get().GetInt(SettingKey::RecordedGameFileFormat) == 0 ? ArchiveType::Text : ArchiveType::Binary;
+}
+
+} // namespace
+
+void Game::StartRecording()
+{
+    const LocalTime now = Clock::Get().GetLocalSystemTime();
+    recordingBaseName = Format("%s%s%02d%02d%02d%02d%s", u"", u"", now.month, now.day, now.hour, now.minute, u"");
+    autoRecordPath =
+        GetSavedGamePath(SavedGameKind::AutoRecordSinglePlayer, Format("AutoRecord-%s%s", recordingBaseName, u""));
+
+    initialState = std::make_unique<CacheArchive>();
+    Fields fields = Fields::Writing(*initialState);
+    WriteSavedGameBody(fields);
+
+    GameModeSystem::Get().SetMode(GameMode::Recording);
+    recordingStartTick = GameClock::Get().GetTick();
+}
+
+void Game::UpdateRecordingTick()
+{
+    switch (GameModeSystem::Get().GetMode())
+    {
+    case GameMode::Playback:
+        if (playbackTicksRemaining > 0 && --playbackTicksRemaining == 0)
+            ShowSystemMessage(StringSystem::Get().GetString(u"IDS_NOTIFY_RECORDED_GAME_PLAYBACK_FINISHED"));
+        break;
+    case GameMode::Recording:
+        tickCheckSums.PushBack(syncMonitor.GetCheckSum());
+        break;
+    case GameMode::None:
+        break;
+    }
+}
+
+bool Game::WriteRecording(StringView path)
+{
+    if (!initialState)
+        return false;
+
+    const ArchiveType type = GetRecordingFormat();
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenWriteArchive(
+        FilePath(path), type, type == ArchiveType::Text ? FloatForm::Exact : FloatForm::Plain);
+    if (!archive)
+        return false;
+
+    initialState->Replay(*archive);
+    archive->WriteInt("CheckSumTickCount", tickCheckSums.GetCount());
+    for (int index = 0; index < tickCheckSums.GetCount(); ++index)
+        archive->WriteInt(FormattedLabel("Tick:%d", index), int(tickCheckSums[index]));
+    Fields fields = Fields::Writing(*archive);
+    commands.DescribeClumpList(fields);
+    return bool(FileArchiveSystem::CloseArchive(std::move(archive)));
+}
+
+bool Game::StartPlayback(StringView path)
+{
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
+    if (!archive)
+        return false;
+
+    Fields fields = Fields::Reading(*archive);
+    if (!ReadSavedGameBody(fields))
+        return false;
+
+    tickCheckSums.Clear();
+    ListReader checkSums(*archive, "CheckSumTickCount", ListReader::unlimited, sizeof(int));
+    tickCheckSums.Reserve(checkSums.GetCount());
+    while (checkSums.Next())
+    {
+        int checkSum = -1;
+        archive->ReadInt(FormattedLabel("Tick:%d", checkSums.GetIndex()), checkSum);
+        tickCheckSums.PushBack(std::uint32_t(checkSum));
+    }
+    commands.DescribeClumpList(fields);
+
+    const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
+    if (!result)
+    {
+        ReportError("The recorded game %s could not be read: %s", path, result.failure);
+        return false;
+    }
+
+    GameModeSystem::Get().SetMode(GameMode::Playback);
+    recordingStartTick = GameClock::Get().GetTick();
+    playbackTicksRemaining = tickCheckSums.GetCount();
+    ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_RECORDED_GAME_PLAYBACK_STARTED"),
+                             double(playbackTicksRemaining) * 0.01));
+    return true;
+}
+
+void Game::StopRecordingAndPlayback()
+{
+    GameModeSystem& mode = GameModeSystem::Get();
+    if (mode.IsRecording() && Settings::Get().GetBool(SettingKey::IsAutoRecordOn) && !autoRecordPath.IsEmpty())
+        WriteRecording(autoRecordPath);
+
+    initialState.reset();
+    tickCheckSums.Clear();
+    mode.SetMode(GameMode::None);
+    recordingStartTick = -1;
+    recordingBaseName.Clear();
+    autoRecordPath.Clear();
+    playbackTicksRemaining = 0;
+}
+
+} // namespace Velk

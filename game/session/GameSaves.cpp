@@ -1,0 +1,252 @@
+#include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "game/entity/UIDMap.h"
+#include "game/rules/GameClock.h"
+#include "game/session/Game.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+namespace
+{
+
+/// What the game writes as its own version, and reads past.
+constexpr StringView programVersion = u"v1.1";
+constexpr int writtenVersionCapacity = 4;
+constexpr int readVersionCapacity = 256;
+
+/// Game time passes by whole seconds in the setting, a hundred ticks each.
+constexpr std::int64_t ticksPerAutoSaveUnit = 100;
+
+ArchiveType GetFileFormat(SettingKey key)
+{
+    return Settings::Get().GetInt(key) == 0 ? ArchiveType::Text : ArchiveType::Binary;
+}
+
+/// Text keeps every float exactly, so that two loads of a text file agree with the saved game.
+FloatForm GetFloatForm(ArchiveType type)
+{
+    return type == ArchiveType::Text ? FloatForm::Exact : FloatForm::Plain;
+}
+
+CheckSumDetail GetSaveCheckSumDetail()
+{
+    return CheckSumDetail(Settings::Get().GetInt(SettingKey::CalculateCheckSumDetail));
+}
+
+/// Opening for writing replaces nothing until the file is closed, so this neither creates nor empties the file.
+bool CanCreateFile(StringView path)
+{
+    return bool(File::Open(FilePath(path), FileMode::Write, FileType::Text));
+}
+
+} // namespace
+
+bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
+{
+    StringSystem& strings = StringSystem::Get();
+    const DynamicString path = GetSavedGamePath(kind, name);
+    if (path.IsEmpty() || !CanCreateFile(path))
+    {
+        messages->ShowMessageWindow(
+            strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+            Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path.IsEmpty() ? name : path.View()));
+        return false;
+    }
+
+    bool isSaved = false;
+    if (IsRecordingKind(kind))
+        isSaved = WriteRecording(path);
+    else
+    {
+        const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
+        std::unique_ptr<FileArchive> archive =
+            FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetFloatForm(type));
+        if (archive)
+        {
+            Fields fields = Fields::Writing(*archive);
+            WriteSavedGameBody(fields);
+            syncMonitor.SaveSnapShotForFile(name, u"Save", galaxy);
+            isSaved = bool(FileArchiveSystem::CloseArchive(std::move(archive)));
+        }
+        // The statistics of this game are in the body, so an older companion of the name must not override them.
+        const FilePath statsPath(GetStatsFilePath(path));
+        if (isSaved && !Settings::Get().GetBool(SettingKey::SaveStats) && FileSystem::FileExists(statsPath))
+            FileSystem::RemoveFile(statsPath);
+    }
+
+    if (!isSaved)
+        messages->ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+                                    Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
+    else if (announce)
+        ShowSystemMessage(Format(strings.GetString(u"IDS_NOTIFY_SAVED_GAME"), name));
+    return isSaved;
+}
+
+void Game::SaveGame(StringView name)
+{
+    SaveGame(SavedGameKind::SaveSinglePlayer, name, true);
+}
+
+bool Game::LoadGame(SavedGameKind kind, StringView name)
+{
+    const DynamicString path = GetSavedGamePath(kind, name);
+    if (path.IsEmpty())
+    {
+        ReportError("There is no saved game of the name \"%s\".", name);
+        return false;
+    }
+    if (!FileSystem::FileExists(FilePath(path)))
+    {
+        ReportError("The saved game %s does not exist.", path);
+        return false;
+    }
+    if (IsRecordingKind(kind))
+        return StartPlayback(path);
+    return LoadSavedGame(path);
+}
+
+bool Game::LoadSavedGame(StringView path)
+{
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
+    if (!archive)
+        return false;
+
+    Fields fields = Fields::Reading(*archive);
+    const bool isRead = ReadSavedGameBody(fields);
+    if (isRead)
+        syncMonitor.SaveSnapShotForFile(GetFileNameWithoutExtension(path), u"Load", galaxy);
+    const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
+    if (isRead && !result)
+        ReportError("The saved game %s could not be read: %s", path, result.failure);
+    return isRead && result;
+}
+
+void Game::DescribeSavedGameBody(Fields& fields)
+{
+    if (fields.IsReading())
+        ReadSavedGameBody(fields);
+    else
+        WriteSavedGameBody(fields);
+}
+
+void Game::WriteSavedGameBody(Fields& fields)
+{
+    GameSaveInfo info = BuildGameSaveInfo();
+    fields("gameSaveInfo", info);
+    DynamicString version(programVersion);
+    fields.String("vrexVersion", version, writtenVersionCapacity);
+
+    const GameClock& clock = GameClock::Get();
+    int tick = clock.GetTick();
+    double seconds = clock.GetGameTime();
+    fields("gameTick", tick);
+    fields("gameSeconds", seconds);
+
+    DescribeViewPart("cameraSystem", SavedGameView::Part::CameraSystem, fields);
+    DescribeViewPart("selection", SavedGameView::Part::Selection, fields);
+    DescribeViewPart("userInterface", SavedGameView::Part::UserInterface, fields);
+    DescribeViewPart("hud", SavedGameView::Part::HUD, fields);
+    fields("galaxy", galaxy);
+    fields("randomStream", RandomStreams::Get().simulation);
+
+    const std::uint32_t checkSum = CalculateSaveCheckSum();
+    syncMonitor.SetCheckSum(checkSum);
+    int storedCheckSum = int(checkSum);
+    fields("checkSum", storedCheckSum);
+    bool hasMostRecentGameStats = false;
+    fields("hasMostRecentGameStats", hasMostRecentGameStats);
+}
+
+bool Game::ReadSavedGameBody(Fields& fields)
+{
+    GameSaveInfo info;
+    fields("gameSaveInfo", info);
+    if (!info.isVersionValid)
+    {
+        ReportError("The saved game is of another version than %d.", GameSaveInfo::versionNumber);
+        return false;
+    }
+    DynamicString version;
+    fields.String("vrexVersion", version, readVersionCapacity);
+
+    int tick = -1;
+    double seconds = -1.0;
+    fields("gameTick", tick);
+    fields("gameSeconds", seconds);
+    GameClock::Get().Reset(tick, seconds);
+
+    {
+        UIDMap identifiers;
+        DescribeViewPart("cameraSystem", SavedGameView::Part::CameraSystem, fields);
+        DescribeViewPart("selection", SavedGameView::Part::Selection, fields);
+        DescribeViewPart("userInterface", SavedGameView::Part::UserInterface, fields);
+        DescribeViewPart("hud", SavedGameView::Part::HUD, fields);
+        fields("galaxy", galaxy);
+        identifiers.ResolveFixups();
+    }
+    galaxy.ApplyPlayerColors();
+    fields("randomStream", RandomStreams::Get().simulation);
+
+    int storedCheckSum = -1;
+    fields("checkSum", storedCheckSum);
+    const std::uint32_t checkSum = CalculateSaveCheckSum();
+    syncMonitor.SetCheckSum(checkSum);
+    if (std::uint32_t(storedCheckSum) != checkSum)
+        ReportError("Error - the state of the game loaded in isn't the same as the state of the game saved out.\n");
+    bool hasMostRecentGameStats = false;
+    fields("hasMostRecentGameStats", hasMostRecentGameStats);
+    return true;
+}
+
+void Game::DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields)
+{
+    fields.Nested(label, [&] { view->DescribePart(part, fields); });
+}
+
+GameSaveInfo Game::BuildGameSaveInfo() const
+{
+    GameSaveInfo info;
+    info.gameTime = float(GameClock::Get().GetGameTime());
+    return info;
+}
+
+std::uint32_t Game::CalculateSaveCheckSum() const
+{
+    switch (GetSaveCheckSumDetail())
+    {
+    case CheckSumDetail::None:
+        return 0;
+    case CheckSumDetail::Spatial:
+    case CheckSumDetail::Full:
+        return SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy);
+    case CheckSumDetail::RandomStream:
+        break;
+    }
+    return SyncMonitor::CalculateCheckSum(CheckSumDetail::RandomStream, galaxy);
+}
+
+void Game::AutoSaveIfDue()
+{
+    if (!Settings::Get().GetBool(SettingKey::IsAutoSaveOn))
+        return;
+    const std::int64_t period = Settings::Get().GetInt(SettingKey::AutoSaveTickFrequency) * ticksPerAutoSaveUnit;
+    const int tick = GameClock::Get().GetTick();
+    if (period < 1 || tick % period != 0)
+        return;
+    // A game loaded from an autosave runs its tick again, and so would save it again.
+    if (tick == firstAutoSaveTick)
+        return;
+
+    const DynamicString name = Format("AutoSave-%d", int(tick / period));
+    ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_AUTOSAVING"), name));
+    SaveGame(SavedGameKind::AutoSaveSinglePlayer, name, false);
+}
+
+} // namespace Velk

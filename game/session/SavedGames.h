@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/files/FileSystem.h"
+#include "engine/foundation/records/Enum.h"
+#include "engine/foundation/records/Record.h"
+#include "engine/foundation/text/DynamicString.h"
+#include "engine/foundation/text/FixedString.h"
+#include "game/rules/records/GameOptions.h"
+
+namespace Velk
+{
+
+/// What a saved or recorded game is, which decides its user folder and its extension.
+enum class SavedGameKind
+{
+    Invalid = -1,
+    SaveSinglePlayer,
+    SaveMultiPlayer,
+    AutoSaveSinglePlayer,
+    AutoSaveMultiPlayer,
+    RecordSinglePlayer,
+    RecordMultiPlayer,
+    AutoRecordSinglePlayer,
+    AutoRecordMultiPlayer,
+    Count
+};
+
+constexpr bool IsRecordingKind(SavedGameKind kind)
+{
+    return kind >= SavedGameKind::RecordSinglePlayer && kind <= SavedGameKind::AutoRecordMultiPlayer;
+}
+
+/// The header of ".save" and ".record" files: what the save and load screens show without reading the body.
+struct GameSaveInfo final : Record
+{
+    static constexpr int versionNumber = 9;
+
+    /// "versionNumber", and only when it is this version "browsePictureName", "playerCount", "gameTime" and
+    /// "gameOptions".
+    void Describe(Fields& fields) override;
+
+    bool isVersionValid = false; ///< Set by reading.
+    FixedString<256> browsePictureName;
+    int playerCount = 0;
+    float gameTime = 0.0f;
+    GameOptions gameOptions;
+};
+
+/// The kind's user folder; empty for no kind.
+DynamicString GetSavedGameFolder(SavedGameKind kind);
+
+/// The folder, the name and the kind's extension. Empty for no kind, and for a name that would lead out of the
+/// folder or is too long.
+DynamicString GetSavedGamePath(SavedGameKind kind, StringView name);
+
+/// The same path with the extension ".stats".
+DynamicString GetStatsFilePath(StringView path);
+
+bool DoesSavedGameFileExist(SavedGameKind kind, StringView name);
+
+/// The kind's files, in its folder and below, newest first.
+DynamicVector<FileSystem::FileInfo> ListSavedGames(SavedGameKind kind);
+
+/// Reads only the header; an unreadable file leaves `info` as it was. False when nothing was read.
+bool ReadSavedGameInfo(SavedGameKind kind, StringView name, GameSaveInfo& info);
+
+/// Deletes the file, and then its statistics. False when the file could not be deleted.
+bool EraseSavedGame(SavedGameKind kind, StringView name);
+
+} // namespace Velk

@@ -1,0 +1,328 @@
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "game/entity/EntityDefName.h"
+#include "game/net/commands/SaveGameCommand.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/GameMode.h"
+#include "game/session/Game.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TestEntities.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int unitCount = 12;
+
+/// Keeps what the game tells its user.
+class KeptMessages final : public GameMessages
+{
+public:
+    void ShowSystemMessage(StringView text) override { lines.push_back(ToUtf8(text)); }
+    void ShowMessageWindow(StringView title, StringView text) override
+    {
+        windows.push_back(ToUtf8(title) + ": " + ToUtf8(text));
+    }
+
+    std::vector<std::string> lines;
+    std::vector<std::string> windows;
+};
+
+/// A game over the game's data, whose galaxy the test world keeps busy, with every checksum taken in full.
+class GameTest : public EngineTest
+{
+protected:
+    GameTest()
+    {
+        CopyData("data");
+        AddTestEntityClasses();
+        StringSystem::Get().Load();
+        BrushSystem::Get().LoadBrushSets();
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
+        game = std::make_unique<Game>(nullptr, &messages);
+        EXPECT_TRUE(game->Initialize());
+        worldPass = std::make_unique<TestWorldPass>(game->GetGalaxy());
+        game->GetGalaxy().BindPass(GalaxyTickStep::AI, *worldPass);
+    }
+
+    ~GameTest() override
+    {
+        game->Shutdown();
+        game.reset();
+    }
+
+    /// A game of units placed by the seed. It is loaded from a save, since a new game's galaxy would be empty.
+    void StartNewGame(int seed = 7)
+    {
+        ASSERT_TRUE(game->StartGame({.seed = seed}));
+        Galaxy& galaxy = game->GetGalaxy();
+        RandomStream& random = RandomStreams::Get().simulation;
+        for (int i = 0; i < unitCount; ++i)
+        {
+            auto* unit = static_cast<TestUnit*>(galaxy.CreateEntity(EntityDefName(u"TestUnit")));
+            const Vector3 offset = {random.GetFloatInRange(-2000.0f, 2000.0f), 0.0f,
+                                    random.GetFloatInRange(-2000.0f, 2000.0f)};
+            unit->basis.SetFromPositionAndDirection(GalaxyPosition().Add(offset), Vector3::UnitZ(), Vector3::UnitY());
+        }
+        galaxy.FlushAddedEntities();
+        ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Start", false));
+        ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Start"));
+    }
+
+    bool Load(SavedGameKind kind, const std::string& name)
+    {
+        game->EndGame(false);
+        return game->StartGame({.savedGameKind = kind, .savedGameName = DynamicString(ToUtf16(name))});
+    }
+
+    void RunFrames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+            game->Update();
+    }
+
+    /// The checksum after each of the frames.
+    std::vector<std::uint32_t> RunAndSum(int frames)
+    {
+        std::vector<std::uint32_t> sums;
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            game->Update();
+            sums.push_back(game->GetSyncMonitor().GetCheckSum());
+        }
+        return sums;
+    }
+
+    int GetTick() const { return GameClock::Get().GetTick(); }
+
+    void SendSave(std::string_view name)
+    {
+        SaveGameCommand command;
+        command.SetFileName(ToUtf16(name));
+        game->GetCommands().SendCommand(command);
+    }
+
+    KeptMessages messages;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<TestWorldPass> worldPass;
+};
+
+TEST_F(GameTest, RunsTicksBySpeedPauseAndSingleSteps)
+{
+    struct Case
+    {
+        const char* name;
+        int speed;
+        bool paused;
+        int singleSteps;
+        int expectedTick;
+    };
+    const Case cases[] = {
+        {"speed 1", 1, false, 0, 100},
+        {"speed 8", 8, false, 0, 800},
+        {"paused", 8, true, 0, 0},
+        {"paused with one queued step", 8, true, 1, 1},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        StartNewGame();
+        while (game->GetSimulationSpeed() < test.speed)
+            game->ChangeSimulationSpeed(true);
+        if (test.paused)
+            game->SetLocalPause(true, false);
+        for (int step = 0; step < test.singleSteps; ++step)
+            game->QueueSingleStep();
+        RunFrames(100);
+        EXPECT_EQ(GetTick(), test.expectedTick);
+        game->EndGame(false);
+    }
+}
+
+TEST_F(GameTest, StepsTheSpeedThroughItsTableAndNestsPauses)
+{
+    StartNewGame();
+    std::vector<int> speeds;
+    for (int change = 0; change < 5; ++change)
+    {
+        game->ChangeSimulationSpeed(true);
+        speeds.push_back(game->GetSimulationSpeed());
+    }
+    EXPECT_THAT(speeds, ElementsAre(2, 4, 6, 8, 8));
+    EXPECT_THAT(messages.lines, ElementsAre("Game speed: 2", "Game speed: 4", "Game speed: 6", "Game speed: 8"));
+
+    messages.lines.clear();
+    game->SetLocalPause(false, false);
+    game->SetLocalPause(true, true);
+    game->SetLocalPause(true, false);
+    game->SetLocalPause(false, true);
+    EXPECT_TRUE(game->IsPaused());
+    game->SetLocalPause(false, true);
+    EXPECT_FALSE(game->IsPaused());
+    EXPECT_THAT(messages.lines, ElementsAre("Game paused", "Game paused", "Game resumed"));
+}
+
+TEST_F(GameTest, RunsACommandAtTheStartOfTheTickAfterNext)
+{
+    StartNewGame();
+    RunFrames(10);
+    SendSave("Issued at 10");
+    std::vector<int> ticksWithoutTheFile;
+    while (!DoesSavedGameFileExist(SavedGameKind::SaveSinglePlayer, u"Issued at 10") && GetTick() < 20)
+    {
+        ticksWithoutTheFile.push_back(GetTick());
+        game->Update();
+    }
+    // Tick 12 saved the state that tick 11 left.
+    EXPECT_THAT(ticksWithoutTheFile, ElementsAre(10, 11, 12));
+    EXPECT_THAT(messages.lines, ElementsAre("Game saved: Issued at 10"));
+
+    game->SetLocalPause(true, false);
+    SendSave("Issued while paused");
+    RunFrames(5);
+    EXPECT_EQ(game->GetCommands().GetClumpCount(), 1) << "nothing is clumped while no tick runs";
+}
+
+TEST_F(GameTest, SavesInTextAndBinaryAndEveryLoadAgrees)
+{
+    for (const int format : {0, 1})
+    {
+        SCOPED_TRACE(format == 0 ? "text" : "binary");
+        Settings::Get().SetInt(SettingKey::SavedGameFileFormat, format);
+        StartNewGame();
+        RunFrames(37);
+        ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
+        const std::uint32_t savedSum = game->GetSyncMonitor().GetCheckSum();
+        const std::vector<std::uint32_t> unbroken = RunAndSum(60);
+
+        std::vector<std::uint32_t> loads[2];
+        for (std::vector<std::uint32_t>& sums : loads)
+        {
+            ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Kept"));
+            EXPECT_EQ(GetTick(), 37);
+            EXPECT_EQ(game->GetSyncMonitor().GetCheckSum(), savedSum);
+            sums = RunAndSum(60);
+        }
+        EXPECT_EQ(loads[0], loads[1]) << "two loads of one file";
+        EXPECT_EQ(loads[0], unbroken) << "a load and the run that was never saved";
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        game->EndGame(false);
+    }
+}
+
+TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)
+{
+    struct Case
+    {
+        const char* name;
+        SavedGameKind kind;
+        std::string fileName;
+        std::string contents;
+        const char* report;
+    };
+    const std::string folder = (GetUserFolder() / "Save-SinglePlayer").string();
+    const Case cases[] = {
+        {"missing", SavedGameKind::SaveSinglePlayer, "Nowhere", "", "does not exist"},
+        {"out of its folder", SavedGameKind::SaveSinglePlayer, "../Setting/Secret", "", "no saved game"},
+        {"another version", SavedGameKind::SaveSinglePlayer, "Old", "TXT\ngameSaveInfo\n\tversionNumber 8\n",
+         "another version"},
+        {"a missing recording", SavedGameKind::RecordSinglePlayer, "Nothing", "", "does not exist"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        if (!test.contents.empty())
+            WriteWholeFile(folder + "/" + test.fileName + ".save", test.contents);
+        EXPECT_FALSE(Load(test.kind, test.fileName));
+        EXPECT_FALSE(game->IsGameRunning());
+        EXPECT_FALSE(GameModeSystem::Get().IsPlayback());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(test.report)));
+    }
+
+    StartNewGame();
+    EXPECT_FALSE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"../Escaped", true));
+    EXPECT_THAT(messages.windows, ElementsAre("File Error: The game could not be saved to ../Escaped."));
+    EXPECT_THAT(messages.lines, IsEmpty());
+}
+
+TEST_F(GameTest, AutoSavesFollowTheirPeriodAfterALoad)
+{
+    Settings::Get().SetInt(SettingKey::AutoSaveTickFrequency, 1);
+    StartNewGame();
+    RunFrames(250);
+    EXPECT_THAT(messages.lines, ElementsAre("Autosaving: AutoSave-1", "Autosaving: AutoSave-2"));
+    EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::AutoSaveSinglePlayer, u"AutoSave-0"));
+
+    ASSERT_TRUE(Load(SavedGameKind::AutoSaveSinglePlayer, "AutoSave-2"));
+    EXPECT_EQ(GetTick(), 200);
+    messages.lines.clear();
+    RunFrames(150);
+    EXPECT_THAT(messages.lines, ElementsAre("Autosaving: AutoSave-3"));
+}
+
+TEST_F(GameTest, PlaysARecordingBackTickForTick)
+{
+    constexpr int recordedTicks = 120;
+    StartNewGame();
+    RunFrames(30);
+    SendSave("During the recording");
+    RunFrames(recordedTicks - 30);
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::RecordSinglePlayer, u"Replay", false));
+    const std::vector<std::uint32_t> recorded(game->GetTickCheckSums().begin(), game->GetTickCheckSums().end());
+    ASSERT_EQ(recorded.size(), std::size_t(recordedTicks));
+    ASSERT_TRUE(EraseSavedGame(SavedGameKind::SaveSinglePlayer, u"During the recording"));
+
+    ASSERT_TRUE(Load(SavedGameKind::RecordSinglePlayer, "Replay"));
+    EXPECT_TRUE(GameModeSystem::Get().IsPlayback());
+    EXPECT_EQ(game->GetPlaybackTicksRemaining(), recordedTicks);
+    std::vector<std::uint32_t> replayed;
+    for (int frame = 0; frame < recordedTicks + 50; ++frame)
+    {
+        if (game->GetPlaybackTicksRemaining() > 0)
+            replayed.push_back(game->GetSyncMonitor().GetCheckSum());
+        game->Update();
+    }
+    EXPECT_EQ(GetTick(), recordedTicks);
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_THAT(messages.lines,
+                ElementsAre("Game saved: During the recording", "Playing back a recorded game of 1 seconds.",
+                            "The recorded game has ended."));
+    EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::SaveSinglePlayer, u"During the recording"))
+        << "a playback saves nothing";
+
+    game->EndGame(false);
+    EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::AutoRecordSinglePlayer, u"Replay"))
+        << "a playback is not recorded again";
+}
+
+TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
+{
+    StartNewGame();
+    RunFrames(5);
+    const std::string path = ToUtf8(game->GetAutoRecordPath());
+    game->EndGame(false);
+    EXPECT_THAT(path, HasSubstr("AutoRecord-SinglePlayer"));
+    EXPECT_TRUE(std::filesystem::exists(FilePath(DynamicString(ToUtf16(path))).ToNative()));
+
+    EXPECT_FALSE(game->WriteRecording(u"Nothing.record")) << "without a recording";
+    EXPECT_FALSE(std::filesystem::exists("Nothing.record"));
+}
+
+} // namespace
+} // namespace Velk
