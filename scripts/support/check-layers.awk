@@ -19,10 +19,12 @@ BEGIN {
     addLayer("session",      "game/session")
     addLayer("presentation", "game/view game/hud game/infocards game/screens game/session/devtools")
     addLayer("converter",    "convert")
+    addLayer("program",      "play")
 
-    # These two see no further down the table than this.
+    # These see no further down the table than this.
     lastVisible["transport"] = "definitions"
     lastVisible["converter"] = "definitions"
+    lastVisible["program"] = "session"
 
     # CMakeLists.txt divides the simulation's sources by the same pattern.
     definitionFile = "/records/|Def(inition)?s?([A-Z][A-Za-z]*)?\\.(h|cpp)$"

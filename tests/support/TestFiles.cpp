@@ -17,6 +17,11 @@ std::filesystem::path GetConverterPath()
     return std::filesystem::path(VELK_PROGRAM_FOLDER) / "kelvort";
 }
 
+std::filesystem::path GetGameProgramPath()
+{
+    return std::filesystem::path(VELK_PROGRAM_FOLDER) / "kelvort-game";
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
     std::ostringstream bytes;

@@ -13,6 +13,9 @@ std::filesystem::path GetSourcePath(std::string_view relativePath);
 /// The converter of the same build as the running program.
 std::filesystem::path GetConverterPath();
 
+/// The game program of the same build.
+std::filesystem::path GetGameProgramPath();
+
 /// The bytes of a file; empty when it is missing.
 std::string ReadWholeFile(const std::filesystem::path& path);
 

@@ -1,0 +1,176 @@
+#include "play/GameOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace Velk
+{
+namespace
+{
+
+std::optional<int> ParseNumber(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+/// "3=computer:hard:aggressive" or "0=human".
+std::optional<SlotPlayer> ParseSlotPlayer(std::string_view text)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> slot = ParseNumber(text.substr(0, equals));
+    constexpr int slotCount = 10;
+    if (!slot || *slot < 0 || *slot >= slotCount)
+        return std::nullopt;
+
+    SlotPlayer player{.slot = *slot};
+    std::string_view kind = text.substr(equals + 1);
+    if (kind == "human")
+    {
+        player.isHuman = true;
+        return player;
+    }
+    if (!kind.starts_with("computer"))
+        return std::nullopt;
+    kind.remove_prefix(std::string_view("computer").size());
+    if (kind.empty())
+        return player;
+    if (kind.front() != ':')
+        return std::nullopt;
+    kind.remove_prefix(1);
+    const std::size_t colon = kind.find(':');
+    player.difficulty = kind.substr(0, colon);
+    if (colon != std::string_view::npos)
+        player.style = kind.substr(colon + 1);
+    return player;
+}
+
+/// "1200=Halfway".
+std::optional<PlannedSave> ParsePlannedSave(std::string_view text)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals + 1 == text.size())
+        return std::nullopt;
+    const std::optional<int> tick = ParseNumber(text.substr(0, equals));
+    if (!tick || *tick < 0)
+        return std::nullopt;
+    return PlannedSave{*tick, std::string(text.substr(equals + 1))};
+}
+
+using TakeValue = std::function<bool(GameProgramOptions&, std::string_view)>;
+
+bool TakeCount(std::optional<int>& target, std::string_view text, int lowest, int highest)
+{
+    const std::optional<int> value = ParseNumber(text);
+    if (!value || *value < lowest || *value > highest)
+        return false;
+    target = value;
+    return true;
+}
+
+const std::map<std::string_view, TakeValue>& GetValueOptions()
+{
+    static const std::map<std::string_view, TakeValue> options = {
+        {"--random", [](GameProgramOptions& o, std::string_view v) { return !(o.randomScenarioSize = v).empty(); }},
+        {"--galaxy", [](GameProgramOptions& o, std::string_view v) { return (o.galaxyFile = v).ends_with(".galaxy"); }},
+        {"--seed",
+         [](GameProgramOptions& o, std::string_view v) {
+             const std::optional<int> seed = ParseNumber(v);
+             o.seed = seed.value_or(0);
+             return seed.has_value();
+         }},
+        {"--player",
+         [](GameProgramOptions& o, std::string_view v) {
+             const std::optional<SlotPlayer> player = ParseSlotPlayer(v);
+             if (player)
+                 o.players.push_back(*player);
+             return player.has_value();
+         }},
+        {"--load", [](GameProgramOptions& o, std::string_view v) { return !(o.loadName = v).empty(); }},
+        {"--playback", [](GameProgramOptions& o, std::string_view v) { return !(o.playbackName = v).empty(); }},
+        {"--until-tick",
+         [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.untilTick, v, 0, 1 << 30); }},
+        {"--save-at",
+         [](GameProgramOptions& o, std::string_view v) {
+             const std::optional<PlannedSave> save = ParsePlannedSave(v);
+             if (save)
+                 o.saves.push_back(*save);
+             return save.has_value();
+         }},
+        {"--record", [](GameProgramOptions& o, std::string_view v) { return !(o.recordName = v).empty(); }},
+        {"--checksum-detail",
+         [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.checkSumDetail, v, 0, 3); }},
+        {"--data", [](GameProgramOptions& o, std::string_view v) { return !(o.dataFolder = v).empty(); }},
+        {"--user-folder", [](GameProgramOptions& o, std::string_view v) { return !(o.userFolder = v).empty(); }},
+        {"--host", [](GameProgramOptions& o, std::string_view v) { return !(o.hostPort = v).empty(); }},
+        {"--join", [](GameProgramOptions& o, std::string_view v) { return !(o.joinAddress = v).empty(); }},
+    };
+    return options;
+}
+
+/// What the options ask for together, or why they cannot.
+std::string CheckCombination(const GameProgramOptions& options)
+{
+    const int starts = int(!options.randomScenarioSize.empty()) + int(!options.galaxyFile.empty()) +
+                       int(!options.loadName.empty()) + int(!options.playbackName.empty());
+    if (starts != 1)
+        return "give one of --random, --galaxy, --load and --playback";
+    if (!options.playbackName.empty() && (!options.saves.empty() || !options.recordName.empty()))
+        return "a playback is not saved or recorded again";
+    return {};
+}
+
+} // namespace
+
+ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
+{
+    ParsedOptions parsed;
+    GameProgramOptions& options = parsed.options;
+    for (std::size_t index = 0; index < arguments.size(); ++index)
+    {
+        const std::string_view name = arguments[index];
+        if (name == "--help" || name == "-h")
+        {
+            options.isHelpAsked = true;
+            return parsed;
+        }
+        if (name == "--until-victory")
+        {
+            options.untilVictory = true;
+            continue;
+        }
+        if (name == "--fast")
+        {
+            options.isPaced = false;
+            continue;
+        }
+
+        const auto found = GetValueOptions().find(name);
+        if (found == GetValueOptions().end())
+        {
+            parsed.error = std::string(name) + " is no option of the game";
+            return parsed;
+        }
+        if (index + 1 == arguments.size())
+        {
+            parsed.error = std::string(name) + " needs a value";
+            return parsed;
+        }
+        const std::string_view value = arguments[++index];
+        if (!found->second(options, value))
+        {
+            parsed.error = std::string(value) + " is no value for " + std::string(name);
+            return parsed;
+        }
+    }
+    parsed.error = CheckCombination(options);
+    return parsed;
+}
+
+} // namespace Velk

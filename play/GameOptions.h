@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velk
+{
+
+/// Who plays a slot of a new game.
+struct SlotPlayer
+{
+    int slot = 0;
+    bool isHuman = false;
+    std::string difficulty; ///< Of a computer player; empty for the usual.
+    std::string style;
+};
+
+/// A save to make when the game reaches a tick.
+struct PlannedSave
+{
+    int tick = 0;
+    std::string name;
+};
+
+/// What the game program is asked to do.
+struct GameProgramOptions
+{
+    // A new game: a random scenario of a size, or a galaxy file.
+    std::string randomScenarioSize;
+    std::string galaxyFile;
+    int seed = 1;
+    std::vector<SlotPlayer> players;
+
+    // Or a saved game, or the playback of a recorded one.
+    std::string loadName;
+    std::string playbackName;
+
+    std::optional<int> untilTick;
+    bool untilVictory = false;
+    std::string recordName;
+    std::vector<PlannedSave> saves;
+    std::optional<int> checkSumDetail;
+    bool isPaced = true;
+
+    std::string dataFolder = "data/";
+    std::string userFolder;
+
+    // The network game.
+    std::string hostPort;
+    std::string joinAddress;
+
+    bool isHelpAsked = false;
+};
+
+/// The options without the program's name. An error is a line that says what is wrong.
+struct ParsedOptions
+{
+    GameProgramOptions options;
+    std::string error;
+};
+
+ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments);
+
+inline constexpr std::string_view gameProgramUsage =
+    "Usage: kelvort-game [options]\n"
+    "A new game:\n"
+    "\t--random SIZE          on a random scenario of the size: Random-SIZE\n"
+    "\t--galaxy FILE.galaxy   on a galaxy file\n"
+    "\t--seed N               the new game's seed, 1 unless given\n"
+    "\t--player SLOT=KIND     KIND is human, or computer[:difficulty[:style]]\n"
+    "Or a game kept in the user folder:\n"
+    "\t--load NAME            the saved game NAME of Save-SinglePlayer\n"
+    "\t--playback NAME        the recorded game NAME of Record-SinglePlayer, to its end\n"
+    "How long, and what to keep:\n"
+    "\t--until-tick N         stop before tick N runs\n"
+    "\t--until-victory        stop when one side has won\n"
+    "\t--save-at N=NAME       save the game as NAME when it reaches tick N\n"
+    "\t--record NAME          write the game's recording as NAME at the end\n"
+    "\t--checksum-detail N    0 none, 1 random stream, 2 positions, 3 everything\n"
+    "\t--fast                 as fast as it can, rather than 100 ticks a second\n"
+    "Where:\n"
+    "\t--data FOLDER          the data root, data/ unless given\n"
+    "\t--user-folder FOLDER   where the user's folders are made\n"
+    "A network game:\n"
+    "\t--host PORT, --join ADDRESS\n";
+
+} // namespace Velk

@@ -1,0 +1,133 @@
+// The real game program, run by a shell on a saved game made here.
+
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "game/session/Game.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TestFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// What a shell makes of the exit code -1.
+constexpr int failureStatus = 255;
+
+struct Outcome
+{
+    int status = 0;
+    std::string output;
+    std::string errors;
+};
+
+class GameProgram : public EngineTest
+{
+protected:
+    GameProgram() { CopyData("data"); }
+
+    /// Runs the program on the working folder's data and the test's user folder, as fast as it can.
+    Outcome Run(const std::string& arguments) const
+    {
+        const TemporaryFolder streams;
+        const std::string script = "cd '" + workingFolder.GetPath().string() + "'; '" + GetGameProgramPath().string() +
+                                   "' --data . --user-folder '" + userDataFolder.GetPath().string() + "' --fast " +
+                                   arguments + " >'" + (streams / "output").string() + "' 2>'" +
+                                   (streams / "errors").string() + "'; echo $? >'" + (streams / "status").string() +
+                                   "'";
+        EXPECT_EQ(std::system(script.c_str()), 0);
+        return {std::stoi(ReadWholeFile(streams / "status")), ReadWholeFile(streams / "output"),
+                ReadWholeFile(streams / "errors")};
+    }
+
+    /// A new game, saved under the name at its first tick.
+    void MakeSavedGame(const std::u16string& name)
+    {
+        StringSystem::Get().Load();
+        BrushSystem::Get().LoadBrushSets();
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
+        Game game;
+        ASSERT_TRUE(game.Initialize());
+        ASSERT_TRUE(game.StartGame({.seed = 3}));
+        ASSERT_TRUE(game.SaveGame(SavedGameKind::SaveSinglePlayer, name, false));
+        game.EndGame(false);
+        game.Shutdown();
+    }
+
+    std::filesystem::path GetSavedFile(const std::string& folder, const std::string& name) const
+    {
+        return GetUserFolder() / folder / name;
+    }
+};
+
+TEST_F(GameProgram, PlaysASavedGameRecordsItAndPlaysTheRecordingBack)
+{
+    MakeSavedGame(u"Start");
+    const Outcome played = Run("--load Start --until-tick 300 --checksum-detail 3 --save-at 100=Middle --record Run");
+    EXPECT_EQ(played.status, 0) << played.errors;
+    EXPECT_EQ(played.errors, "");
+    EXPECT_THAT(played.output, StartsWith("tick 0, 0.00 s of game time, checksum "));
+    EXPECT_THAT(played.output, HasSubstr("\nGame saved: Middle\n"));
+    EXPECT_THAT(played.output, HasSubstr("\ntick 300, 3.00 s of game time, checksum "));
+    EXPECT_THAT(played.output, ContainsRegex("\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\nGame saved: Run\n$"));
+    EXPECT_TRUE(std::filesystem::exists(GetSavedFile("Save-SinglePlayer", "Middle.save")));
+    EXPECT_TRUE(std::filesystem::exists(GetSavedFile("Record-SinglePlayer", "Run.record")));
+
+    const Outcome replayed = Run("--playback Run --checksum-detail 3");
+    EXPECT_EQ(replayed.status, 0) << replayed.errors;
+    EXPECT_EQ(replayed.errors, "");
+    EXPECT_THAT(replayed.output, StartsWith("Playing back a recorded game of 3 seconds.\ntick 0, "));
+    EXPECT_THAT(replayed.output, AllOf(HasSubstr("\nThe recorded game has ended.\n"),
+                                       ContainsRegex("\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\n$")));
+}
+
+TEST_F(GameProgram, RefusesWhatItCannotDo)
+{
+    struct Case
+    {
+        const char* arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--bogus", "--bogus is no option of the game (see --help)"},
+        {"--until-tick", "--until-tick needs a value (see --help)"},
+        {"--load Start --until-tick soon", "soon is no value for --until-tick (see --help)"},
+        {"--checksum-detail 4 --load Start", "4 is no value for --checksum-detail (see --help)"},
+        {"--load A --playback B", "give one of --random, --galaxy, --load and --playback (see --help)"},
+        {"--random Small --seed 4 --player 0=human --player 1=computer:hard", "a new galaxy cannot be made yet"},
+        {"--galaxy Crossing.galaxy", "a new galaxy cannot be made yet"},
+        {"--load Start --host 6112 --until-tick 10", "hosting and joining a network game are not available yet"},
+        {"--load Start", "a loaded game needs --until-tick"},
+        {"--load Start --until-victory", "no side can win a game yet"},
+        {"--load Missing --until-tick 10", "does not exist"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.arguments);
+        const Outcome outcome = Run(test.arguments);
+        EXPECT_EQ(outcome.status, failureStatus);
+        EXPECT_EQ(outcome.output, "");
+        EXPECT_THAT(outcome.errors, AllOf(StartsWith("kelvort-game: "), HasSubstr(test.error), EndsWith("\n")));
+    }
+
+    const Outcome help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, StartsWith("Usage: kelvort-game [options]\n"));
+}
+
+} // namespace
+} // namespace Velk
