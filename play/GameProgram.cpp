@@ -46,7 +46,7 @@ void PrintError(std::string_view text)
 }
 
 /// Reports go to the error stream and what the game tells its player to the output, each as it happens.
-class Console final : public ErrorHandler, public GameMessages
+class Console final : public ErrorHandler, public GameNotices
 {
 public:
     Console() : previous(std::exchange(GetErrorHooks().handler, this)) {}

@@ -1,6 +1,7 @@
 #include "game/session/Game.h"
 
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/time/Clock.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
@@ -36,9 +37,9 @@ constexpr float particleStepSeconds = 0.05f;
 
 } // namespace
 
-Game::Game(GameFrontEnd* frontEnd, GameMessages* messages, SavedGameView* view)
-    : frontEnd(frontEnd ? frontEnd : &inertFrontEnd), messages(messages ? messages : &inertMessages),
-      view(view ? view : &inertView)
+Game::Game(GameFrontEnd* frontEnd, GameNotices* notices, SavedGameView* view, GameNetwork* network)
+    : frontEnd(frontEnd ? frontEnd : &inertFrontEnd), notices(notices ? notices : &inertNotices),
+      view(view ? view : &inertView), network(network ? network : &inertNetwork)
 {
     tickTimer.Start();
 }
@@ -78,12 +79,15 @@ void Game::Shutdown()
 
 void Game::Update()
 {
+    network->Update();
     if (frontEnd->IsShowingScreen())
     {
         frontEnd->Update();
         return;
     }
-    for (int step = 0; step < simulationSpeed; ++step)
+    // A connected game runs at the pace of the host's grants.
+    const int steps = IsConnected() ? 1 : simulationSpeed;
+    for (int step = 0; step < steps; ++step)
         UpdateSimulation();
 }
 
@@ -129,6 +133,7 @@ void Game::EndGame(bool saveStatistics)
 void Game::TearDownGame(bool /*saveStatistics*/)
 {
     StopRecordingAndPlayback();
+    CloseWaitingMenu();
     galaxy.Clear();
     syncMonitor.Reset();
     isGameRunning = false;
@@ -139,6 +144,12 @@ void Game::ResetLockstepState()
 {
     grantedTicks = 0;
     totalGrantedTicks = 0;
+    frameKinds.Clear();
+    idleFrameCount = 0;
+    isWaitingShown = false;
+    hasRunTick = false;
+    tickStartTime = 0.0f;
+    tickDurations.Clear();
 }
 
 void Game::ChangeSimulationSpeed(bool faster)
@@ -167,6 +178,50 @@ void Game::UpdateSimulation()
 {
     if (!isGameRunning)
         return;
+    if (IsConnected())
+        UpdateClient();
+    else
+        UpdateLocal();
+}
+
+int Game::GetClientTicksToRun()
+{
+    const int ticks = grantedTicks > catchUpGrantedTicks ? 2 : grantedTicks > 0 ? 1 : 0;
+    if (ticks > 0)
+    {
+        CloseWaitingMenu();
+        hasRunTick = true;
+        idleFrameCount = 0;
+        frameKinds.Push(int(ticks == 2 ? FrameKind::TwoTicks : FrameKind::OneTick));
+        grantedTicks -= ticks;
+        return ticks;
+    }
+
+    ++idleFrameCount;
+    if (!isWaitingShown && idleFrameCount > idleFramesBeforeWaiting)
+    {
+        frontEnd->ShowWaitingForPlayers(true);
+        isWaitingMenuOpen = true;
+        isWaitingShown = true;
+    }
+    frameKinds.Push(int(FrameKind::NoTick));
+    return 0;
+}
+
+void Game::UpdateClient()
+{
+    const Clock& realTime = Clock::Get();
+    const int ticks = GetClientTicksToRun();
+    for (int tick = 0; tick < ticks; ++tick)
+    {
+        tickStartTime = realTime.GetProgramTime();
+        SimulateTick();
+        tickDurations.Push(realTime.GetProgramTime() - tickStartTime);
+    }
+}
+
+void Game::UpdateLocal()
+{
     if (GameModeSystem::Get().IsPlayback() && playbackTicksRemaining <= 0)
         return;
 
@@ -177,10 +232,25 @@ void Game::UpdateSimulation()
         --singleStepsQueued;
     }
 
+    CloseWaitingMenu();
     SimulateTick();
     if (grantedTicks > 0)
         --grantedTicks;
     commands.ClumpPendingCommands(grantedTicks);
+}
+
+void Game::CloseWaitingMenu()
+{
+    if (!isWaitingMenuOpen)
+        return;
+    isWaitingMenuOpen = false;
+    frontEnd->ShowWaitingForPlayers(false);
+}
+
+void Game::GrantTicks(int ticks)
+{
+    grantedTicks += ticks;
+    totalGrantedTicks += ticks;
 }
 
 void Game::SimulateTick()
@@ -205,7 +275,7 @@ void Game::SimulateTick()
 
 void Game::ShowSystemMessage(StringView text)
 {
-    messages->ShowSystemMessage(text);
+    notices->ShowSystemMessage(text);
 }
 
 void Game::ShowStringMessage(StringView id)

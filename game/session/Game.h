@@ -3,10 +3,12 @@
 #include "engine/archive/CacheArchive.h"
 #include "engine/core/Core.h"
 #include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/FixedLoopVector.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/time/Timer.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/net/commands/CommandSystem.h"
+#include "game/net/transport/sockets/Client.h"
 #include "game/session/SavedGames.h"
 #include "game/session/SyncMonitor.h"
 
@@ -26,13 +28,29 @@ public:
     /// While a screen is open, frames update the front end and run no tick.
     virtual bool IsShowingScreen() const { return false; }
     virtual void Update() {}
+
+    /// The escape menu's tab that tells the player that the game waits for the others.
+    virtual void ShowWaitingForPlayers(bool /*isShown*/) {}
+};
+
+/// The game's connection to the host, as the frames see it.
+class GameNetwork
+{
+public:
+    virtual ~GameNetwork() = default;
+
+    /// First in every frame: the connections take in what has arrived.
+    virtual void Update() {}
+
+    /// While connected, the ticks that run are those the host grants.
+    virtual ClientConnectionState GetConnectionState() const { return ClientConnectionState::Disconnected; }
 };
 
 /// Where the game tells its user what happens: the chat window's game-system lines and the message window.
-class GameMessages
+class GameNotices
 {
 public:
-    virtual ~GameMessages() = default;
+    virtual ~GameNotices() = default;
 
     virtual void ShowSystemMessage(StringView /*text*/) {}
     virtual void ShowMessageWindow(StringView /*title*/, StringView /*text*/) {}
@@ -71,8 +89,23 @@ class Game final : public Core::Functor, private SyncMonitorOwner, private Comma
 public:
     static constexpr int speeds[] = {1, 2, 4, 6, 8};
 
+    /// The ticks that a connected peer runs in a frame: two while more than this many are granted.
+    static constexpr int catchUpGrantedTicks = 100;
+
+    /// A connected peer shows that it waits for the others after more frames than this without a tick.
+    static constexpr int idleFramesBeforeWaiting = 100;
+
+    /// What a connected peer's frame did, as the developer overlay shows it.
+    enum class FrameKind
+    {
+        NoTick = 1,
+        TwoTicks = 2,
+        OneTick = 3
+    };
+
     /// Each borrowed; null for none.
-    explicit Game(GameFrontEnd* frontEnd = nullptr, GameMessages* messages = nullptr, SavedGameView* view = nullptr);
+    explicit Game(GameFrontEnd* frontEnd = nullptr, GameNotices* notices = nullptr, SavedGameView* view = nullptr,
+                  GameNetwork* network = nullptr);
     ~Game() override;
 
     // The frame.
@@ -113,8 +146,19 @@ public:
 
     // The tick loop.
 
-    /// One step of a game without a network: one tick, unless paused or a playback has run out.
+    /// One step: the ticks that the host granted, while connected; otherwise one tick, unless paused or a playback
+    /// has run out.
     void UpdateSimulation();
+
+    /// Takes off the granted ticks the number to run in this frame: 2, 1 or 0.
+    int GetClientTicksToRun();
+    int GetGrantedTicks() const override { return grantedTicks; }
+    int GetTotalGrantedTicks() const { return totalGrantedTicks; }
+    int GetIdleFrameCount() const { return idleFrameCount; }
+    const FixedLoopVector<int, 1000>& GetFrameKinds() const { return frameKinds; }
+
+    /// Real seconds of each of the latest ticks.
+    const FixedLoopVector<float, 100>& GetTickDurations() const { return tickDurations; }
 
     /// Advances the whole game by one tick. Only the tick loop calls it.
     void SimulateTick();
@@ -162,6 +206,10 @@ public:
     SyncMonitor& GetSyncMonitor() { return syncMonitor; }
 
 private:
+    bool IsConnected() const { return network->GetConnectionState() == ClientConnectionState::Connected; }
+    void UpdateClient();
+    void UpdateLocal();
+    void CloseWaitingMenu();
     void TearDownGame(bool saveStatistics);
     void ResetLockstepState();
     bool LoadSavedGame(StringView path);
@@ -175,13 +223,16 @@ private:
     // SyncMonitorOwner and CommandSession.
     void DescribeSavedGame(Fields& fields) override { DescribeSavedGameBody(fields); }
     void SaveGame(StringView name) override;
+    void GrantTicks(int ticks) override;
 
     GameFrontEnd inertFrontEnd;
     GameFrontEnd* frontEnd = &inertFrontEnd;
-    GameMessages inertMessages;
-    GameMessages* messages = &inertMessages;
+    GameNotices inertNotices;
+    GameNotices* notices = &inertNotices;
     SavedGameView inertView;
     SavedGameView* view = &inertView;
+    GameNetwork inertNetwork;
+    GameNetwork* network = &inertNetwork;
 
     SyncMonitor syncMonitor{this};
     CommandSystem commands{this};
@@ -198,6 +249,13 @@ private:
     // The lockstep state.
     int grantedTicks = 0;
     int totalGrantedTicks = 0;
+    FixedLoopVector<int, 1000> frameKinds;
+    int idleFrameCount = 0;
+    bool isWaitingShown = false; ///< The waiting menu has been opened in this game, and is not opened again.
+    bool isWaitingMenuOpen = false;
+    bool hasRunTick = false;
+    float tickStartTime = 0.0f;
+    FixedLoopVector<float, 100> tickDurations;
     Timer tickTimer;
     float simulatedTimeSinceRender = 0.0f;
 

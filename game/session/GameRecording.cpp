@@ -25,8 +25,9 @@ void Game::StartRecording()
 {
     const LocalTime now = Clock::Get().GetLocalSystemTime();
     recordingBaseName = Format("%s%s%02d%02d%02d%02d%s", u"", u"", now.month, now.day, now.hour, now.minute, u"");
-    autoRecordPath =
-        GetSavedGamePath(SavedGameKind::AutoRecordSinglePlayer, Format("AutoRecord-%s%s", recordingBaseName, u""));
+    const SavedGameKind kind =
+        IsConnected() ? SavedGameKind::AutoRecordMultiPlayer : SavedGameKind::AutoRecordSinglePlayer;
+    autoRecordPath = GetSavedGamePath(kind, Format("AutoRecord-%s%s", recordingBaseName, u""));
 
     initialState = std::make_unique<CacheArchive>();
     Fields fields = Fields::Writing(*initialState);

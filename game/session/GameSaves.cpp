@@ -54,7 +54,7 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
     const DynamicString path = GetSavedGamePath(kind, name);
     if (path.IsEmpty() || !CanCreateFile(path))
     {
-        messages->ShowMessageWindow(
+        notices->ShowMessageWindow(
             strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
             Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path.IsEmpty() ? name : path.View()));
         return false;
@@ -82,8 +82,8 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
     }
 
     if (!isSaved)
-        messages->ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
-                                    Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
+        notices->ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+                                   Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
     else if (announce)
         ShowSystemMessage(Format(strings.GetString(u"IDS_NOTIFY_SAVED_GAME"), name));
     return isSaved;
@@ -91,7 +91,7 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
 
 void Game::SaveGame(StringView name)
 {
-    SaveGame(SavedGameKind::SaveSinglePlayer, name, true);
+    SaveGame(IsConnected() ? SavedGameKind::SaveMultiPlayer : SavedGameKind::SaveSinglePlayer, name, true);
 }
 
 bool Game::LoadGame(SavedGameKind kind, StringView name)
@@ -246,7 +246,7 @@ void Game::AutoSaveIfDue()
 
     const DynamicString name = Format("AutoSave-%d", int(tick / period));
     ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_AUTOSAVING"), name));
-    SaveGame(SavedGameKind::AutoSaveSinglePlayer, name, false);
+    SaveGame(IsConnected() ? SavedGameKind::AutoSaveMultiPlayer : SavedGameKind::AutoSaveSinglePlayer, name, false);
 }
 
 } // namespace Velk

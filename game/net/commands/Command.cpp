@@ -1,6 +1,7 @@
 #include "game/net/commands/Command.h"
 
 #include "game/net/commands/SaveGameCommand.h"
+#include "game/net/commands/UpdateSimulationCommand.h"
 
 namespace Velk
 {
@@ -9,6 +10,8 @@ std::unique_ptr<Command> CreateCommand(CommandId id)
 {
     switch (id)
     {
+    case CommandId::UpdateSimulation:
+        return std::make_unique<UpdateSimulationCommand>();
     case CommandId::SaveGame:
         return std::make_unique<SaveGameCommand>();
     default:

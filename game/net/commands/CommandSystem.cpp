@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/net/commands/UpdateSimulationCommand.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
@@ -119,6 +120,13 @@ CommandId CommandSystem::ReceiveCommand(BitStreamArchive& stream)
         break;
     }
     return id;
+}
+
+void CommandSystem::SendUpdateSimulationCommand()
+{
+    UpdateSimulationCommand grant;
+    std::swap(grant.GetCommands(), pendingCommands);
+    SendCommand(grant);
 }
 
 void CommandSystem::AddSimulationCommandClump(CommandVector& commands, int grantedTicks)

@@ -22,6 +22,10 @@ public:
 
     /// A saved game under the name, written by every peer at the same tick.
     virtual void SaveGame(StringView /*name*/) {}
+
+    /// The ticks that this peer may still run.
+    virtual int GetGrantedTicks() const { return 0; }
+    virtual void GrantTicks(int /*ticks*/) {}
 };
 
 /// Sends, receives and schedules commands. The commands that change the simulation are never carried out when they
@@ -54,6 +58,9 @@ public:
 
     /// Bytes of a message from a transport.
     void ReceiveCommandData(std::span<const std::uint8_t> message);
+
+    /// The host's grant of five ticks to every peer, with the simulation commands gathered since the last one.
+    void SendUpdateSimulationCommand();
 
     /// Schedules the commands, which the clump takes, after the ticks already granted. An empty list makes no clump.
     void AddSimulationCommandClump(CommandVector& commands, int grantedTicks);

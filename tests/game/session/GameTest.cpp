@@ -30,7 +30,7 @@ using testing::IsEmpty;
 constexpr int unitCount = 12;
 
 /// Keeps what the game tells its user.
-class KeptMessages final : public GameMessages
+class KeptMessages final : public GameNotices
 {
 public:
     void ShowSystemMessage(StringView text) override { lines.push_back(ToUtf8(text)); }
@@ -41,6 +41,24 @@ public:
 
     std::vector<std::string> lines;
     std::vector<std::string> windows;
+};
+
+/// A connection that the test opens.
+class TestNetwork final : public GameNetwork
+{
+public:
+    ClientConnectionState GetConnectionState() const override { return state; }
+
+    ClientConnectionState state = ClientConnectionState::Disconnected;
+};
+
+/// Keeps when the waiting menu opens and closes.
+class TestFrontEnd final : public GameFrontEnd
+{
+public:
+    void ShowWaitingForPlayers(bool isShown) override { waiting.push_back(isShown ? "open" : "closed"); }
+
+    std::vector<std::string> waiting;
 };
 
 /// A game over the game's data, whose galaxy the test world keeps busy, with every checksum taken in full.
@@ -55,7 +73,7 @@ protected:
         BrushSystem::Get().LoadBrushSets();
         Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
         Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
-        game = std::make_unique<Game>(nullptr, &messages);
+        game = std::make_unique<Game>(&frontEnd, &messages, nullptr, &network);
         EXPECT_TRUE(game->Initialize());
         worldPass = std::make_unique<TestWorldPass>(game->GetGalaxy());
         game->GetGalaxy().BindPass(GalaxyTickStep::AI, *worldPass);
@@ -118,7 +136,16 @@ protected:
         game->GetCommands().SendCommand(command);
     }
 
+    /// As the host's grant would arrive, each of five ticks.
+    void ReceiveGrants(int count)
+    {
+        for (int grant = 0; grant < count; ++grant)
+            game->GetCommands().SendUpdateSimulationCommand();
+    }
+
     KeptMessages messages;
+    TestFrontEnd frontEnd;
+    TestNetwork network;
     std::unique_ptr<Game> game;
     std::unique_ptr<TestWorldPass> worldPass;
 };
@@ -153,6 +180,46 @@ TEST_F(GameTest, RunsTicksBySpeedPauseAndSingleSteps)
         EXPECT_EQ(GetTick(), test.expectedTick);
         game->EndGame(false);
     }
+}
+
+TEST_F(GameTest, ConnectedRunsOnlyTheTicksTheHostGrants)
+{
+    StartNewGame();
+    network.state = ClientConnectionState::Connected;
+    while (game->GetSimulationSpeed() < 8)
+        game->ChangeSimulationSpeed(true);
+
+    RunFrames(150);
+    EXPECT_EQ(GetTick(), 0);
+    EXPECT_EQ(game->GetIdleFrameCount(), 150);
+    EXPECT_THAT(frontEnd.waiting, ElementsAre("open")) << "on the 101st frame without a tick, once";
+
+    // 105 granted: two ticks a frame while more than 100 remain, then one.
+    ReceiveGrants(21);
+    std::vector<int> kinds;
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        game->Update();
+        const auto& frameKinds = game->GetFrameKinds();
+        kinds.push_back(frameKinds[frameKinds.GetCount() - 1]);
+    }
+    EXPECT_THAT(kinds, ElementsAre(2, 2, 2, 3));
+    EXPECT_EQ(GetTick(), 7);
+    EXPECT_EQ(game->GetGrantedTicks(), 98);
+    EXPECT_EQ(game->GetTotalGrantedTicks(), 105);
+    EXPECT_EQ(game->GetTickDurations().GetCount(), 7);
+    EXPECT_THAT(frontEnd.waiting, ElementsAre("open", "closed"));
+
+    // A command goes to the next grant, and runs after the ticks granted before it.
+    SendSave("Granted");
+    EXPECT_EQ(game->GetCommands().GetClumpCount(), 0);
+    ReceiveGrants(1);
+    ASSERT_EQ(game->GetCommands().GetClumpCount(), 1);
+    RunFrames(97);
+    EXPECT_EQ(GetTick(), 106);
+    EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::SaveMultiPlayer, u"Granted"));
+    game->Update();
+    EXPECT_TRUE(DoesSavedGameFileExist(SavedGameKind::SaveMultiPlayer, u"Granted")) << "at the start of tick 106";
 }
 
 TEST_F(GameTest, StepsTheSpeedThroughItsTableAndNestsPauses)
