@@ -8,9 +8,12 @@ namespace Velk
 void CommandVector::Describe(Fields& fields)
 {
     bool isReadable = true;
+    // Declared once, not per item, so that g++ 12 at -O2 sees that they outlive each read of the archive.
+    int id = int(CommandId::Invalid);
+    int sender = -1;
     fields.List("commandCount", commands, [&](std::unique_ptr<Command>& command) {
-        int id = command ? int(command->GetId()) : int(CommandId::Invalid);
-        int sender = command ? command->GetSenderPlayerIndex() : -1;
+        id = command ? int(command->GetId()) : int(CommandId::Invalid);
+        sender = command ? command->GetSenderPlayerIndex() : -1;
         fields("commandId", id);
         fields("senderPlayerIndex", sender);
         if (fields.IsReading())
