@@ -1,5 +1,7 @@
 #include "game/abilities/buffs/BuffReferenceToEffect.h"
 
+#include <initializer_list>
+
 namespace Velk::BuffInstantActionState
 {
 
