@@ -10,7 +10,8 @@
 namespace Velk
 {
 
-/// A growable array. It converts to a span, and removing keeps the order of the rest.
+/// A growable array. It converts to a span, and removing keeps the order of the rest. Its room grows to 2n + 1
+/// when full (1, 3, 7, 15...), and a copy has the room of its original.
 template<class T>
 class DynamicVector
 {
@@ -22,6 +23,16 @@ public:
 
     DynamicVector() = default;
     DynamicVector(std::initializer_list<T> values) : items(values) {}
+    DynamicVector(const DynamicVector& other) { CopyFrom(other); }
+    DynamicVector(DynamicVector&&) noexcept = default;
+    DynamicVector& operator=(DynamicVector&&) noexcept = default;
+
+    DynamicVector& operator=(const DynamicVector& other)
+    {
+        if (this != &other)
+            CopyFrom(other);
+        return *this;
+    }
 
     int GetCount() const { return int(items.size()); }
     int GetCapacity() const { return int(items.capacity()); }
@@ -52,12 +63,22 @@ public:
     template<class... Arguments>
     T& EmplaceBack(Arguments&&... arguments)
     {
-        return items.emplace_back(std::forward<Arguments>(arguments)...);
+        if (items.size() < items.capacity())
+            return items.emplace_back(std::forward<Arguments>(arguments)...);
+        // The arguments may refer to an element, so the new one is made before the storage moves.
+        T made(std::forward<Arguments>(arguments)...);
+        MakeRoomForOne();
+        return items.emplace_back(std::move(made));
     }
 
-    void PushBack(const T& value) { items.push_back(value); }
-    void PushBack(T&& value) { items.push_back(std::move(value)); }
-    void Insert(int index, T value) { items.insert(items.begin() + index, std::move(value)); }
+    void PushBack(const T& value) { EmplaceBack(value); }
+    void PushBack(T&& value) { EmplaceBack(std::move(value)); }
+
+    void Insert(int index, T value)
+    {
+        MakeRoomForOne();
+        items.insert(items.begin() + index, std::move(value));
+    }
 
     void PopBack() { items.pop_back(); }
 
@@ -102,6 +123,20 @@ public:
     bool operator==(const DynamicVector& other) const { return items == other.items; }
 
 private:
+    void MakeRoomForOne()
+    {
+        if (items.size() == items.capacity())
+            items.reserve(2 * items.capacity() + 1);
+    }
+
+    void CopyFrom(const DynamicVector& other)
+    {
+        std::vector<T> copy;
+        copy.reserve(other.items.capacity());
+        copy.insert(copy.end(), other.items.begin(), other.items.end());
+        items = std::move(copy);
+    }
+
     std::vector<T> items;
 };
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <vector>
 
 namespace Velk
 {
@@ -19,6 +20,25 @@ TEST(DynamicVector, SetCapacityKeepsOnlyWhatFits)
     EXPECT_THAT(numbers, ElementsAre(1, 2));
     numbers.SetCapacity(-1);
     EXPECT_TRUE(numbers.IsEmpty());
+}
+
+TEST(DynamicVector, GrowsToTwiceItsRoomPlusOneAndCopiesKeepTheRoom)
+{
+    DynamicVector<int> numbers;
+    std::vector<int> rooms;
+    for (int i = 0; i < 8; ++i)
+    {
+        numbers.PushBack(numbers.IsEmpty() ? 1 : numbers.Front());
+        rooms.push_back(numbers.GetCapacity());
+    }
+    EXPECT_THAT(rooms, ElementsAre(1, 3, 3, 7, 7, 7, 7, 15));
+    EXPECT_THAT(numbers, testing::Each(1));
+
+    DynamicVector<int> pair = {4, 5};
+    pair.Reserve(7);
+    const DynamicVector<int> copy = pair;
+    EXPECT_EQ(copy.GetCount(), 2);
+    EXPECT_EQ(copy.GetCapacity(), 7);
 }
 
 TEST(FixedVector, KeepsOrderAndRefusesWhenFull)
