@@ -87,7 +87,9 @@ void Galaxy::Clear()
     nextEntityID = 0;
     DestroyAllEntities();
     playerSystem.Reset();
+    setup = GalaxySetup();
     damageSystem.Clear();
+    skyboxOverride->Clear();
 }
 
 void Galaxy::Update()
@@ -346,6 +348,7 @@ void Galaxy::Describe(Fields& fields)
     if (fields.IsReading())
         loading = true;
 
+    fields("galaxySetup", setup);
     fields("playerSystem", playerSystem);
     fields.Nested("CapitalShipSystem", [] {});
     fields.Nested("FrigateSystem", [] {});
@@ -355,6 +358,7 @@ void Galaxy::Describe(Fields& fields)
     fields("nextEntityID", nextEntityID);
     fields("orbitSystem", orbitSystem);
     fields("damageSystem", damageSystem);
+    fields("skyboxRenderer", *skyboxOverride);
 
     if (fields.IsReading())
     {

@@ -8,6 +8,8 @@
 #include "game/entity/IMovingSound.h"
 #include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyTick.h"
+#include "game/galaxy/SkyboxOverride.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/DamageSystem.h"
 #include "game/galaxy/systems/DynamicsSystem.h"
@@ -95,6 +97,13 @@ public:
 
     /// Borrowed; null for none. It plays the entities' moving sounds.
     void SetSoundPlayer(EntitySoundPlayer* player) { soundPlayer = player ? player : &inertSoundPlayer; }
+
+    /// Borrowed; null for none. The galaxy view's sky renderer, which a saved galaxy tells its override sky.
+    void SetSkyboxOverride(SkyboxOverride* override) { skyboxOverride = override ? override : &ownSkyboxOverride; }
+    SkyboxOverride& GetSkyboxOverride() const { return *skyboxOverride; }
+
+    /// How this game was started; a default one between games.
+    const GalaxySetup& GetSetup() const { return setup; }
 
     /// A system runs its step from then on. Each step has at most one pass.
     void BindPass(GalaxyTickStep step, GalaxyPass& pass) { passes[step] = &pass; }
@@ -200,6 +209,7 @@ private:
     void RunTickSteps(int tick);
     void UpdateMovingSounds() override;
 
+    GalaxySetup setup;
     bool running = false;
     bool loading = false; ///< While Read creates entities, which take their saved identifiers.
     bool hideLoadScreenPending = false;
@@ -231,6 +241,8 @@ private:
     GalaxyListener* listener = &inertListener;
     EntitySoundPlayer inertSoundPlayer;
     EntitySoundPlayer* soundPlayer = &inertSoundPlayer;
+    SkyboxOverride ownSkyboxOverride;
+    SkyboxOverride* skyboxOverride = &ownSkyboxOverride;
 };
 
 } // namespace Velk

@@ -10,6 +10,10 @@
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/particles/ParticleSystem.h"
+#include "game/planets/asteroids/AsteroidBelt.h"
+#include "game/planets/asteroids/AsteroidDefs.h"
+#include "game/planets/dust/DustCloudDefs.h"
+#include "game/planets/dust/DustClouds.h"
 #include "game/planets/pipclouds/PipCloudBrushes.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
@@ -63,6 +67,13 @@ bool Game::Initialize()
 
     NameSystem::Get().Build();
     ExplosionEffectDefs::Get().Load();
+
+    // The pools take the local room before the definitions that fill them.
+    const Settings& settings = Settings::Get();
+    AsteroidPool::Get().Init(settings.GetInt(SettingKey::MaxAsteroidCount));
+    DustParticlePool::Get().Init(settings.GetInt(SettingKey::MaxDustCloudParticleCount));
+    AsteroidDefs::Get().Load();
+    DustCloudDefs::Get().Load();
 
     EntitySystem::Get().LoadAllDefinitions();
     GameEventData::Get().Load();

@@ -11,6 +11,10 @@
 #include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/net/transport/sockets/SocketSystem.h"
 #include "game/particles/ParticleSystem.h"
+#include "game/planets/asteroids/AsteroidBelt.h"
+#include "game/planets/asteroids/AsteroidDefs.h"
+#include "game/planets/dust/DustCloudDefs.h"
+#include "game/planets/dust/DustClouds.h"
 #include "game/planets/pipclouds/PipCloudBrushes.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
@@ -56,6 +60,10 @@ private:
     ParticleSystem particleSystem;
     ExplosionEffectDefs explosionEffectDefs;
     ExhaustTrailDef exhaustTrailDef;
+    AsteroidPool asteroidPool;
+    AsteroidDefs asteroidDefs;
+    DustParticlePool dustParticlePool;
+    DustCloudDefs dustCloudDefs;
 };
 
 } // namespace Velk

@@ -7,6 +7,8 @@
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/UIDMap.h"
+#include "game/planets/asteroids/AsteroidDefs.h"
+#include "game/planets/dust/DustCloudDefs.h"
 #include "game/rules/GameClock.h"
 
 namespace Velk
@@ -18,6 +20,8 @@ GalaxyTest::GalaxyTest(const std::function<void()>& beforeLoading)
     if (beforeLoading)
         beforeLoading();
     EntitySystem::Get().LoadAllDefinitions();
+    AsteroidDefs::Get().Load();
+    DustCloudDefs::Get().Load();
     galaxy = std::make_unique<Galaxy>();
     galaxy->StartRunning();
 }

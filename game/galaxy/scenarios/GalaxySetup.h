@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/foundation/records/Record.h"
+#include "engine/foundation/text/FixedString.h"
+#include "game/galaxy/scenarios/GalaxyScenario.h"
+#include "game/galaxy/scenarios/records/GalaxyScenarioFileLocation.h"
+#include "game/rules/records/GameOptions.h"
+
+namespace Velk
+{
+
+/// How a game starts: from a scenario file or a random scenario, from a saved game or as a tutorial, with the
+/// session's options and the rules for players who have lost. The galaxy keeps the setup of its game, and the start
+/// command carries it to every peer.
+struct GalaxySetup : Record
+{
+    /// The three numbers that a file lacks read as -1; every other value that it lacks stays.
+    void Describe(Fields& fields) override;
+
+    bool isPreview = false; ///< The galaxy only shows a map, and nobody wins it.
+    bool useRandomScenario = false;
+    GalaxyScenario randomScenario; ///< The parameters of a random map.
+    FixedString<256> scenarioFileName;
+    GalaxyScenarioFileLocation scenarioFileLocation = GalaxyScenarioFileLocation::Invalid;
+    FixedString<256> savedGameFileName; ///< A saved game to load instead of a new galaxy.
+    int savedGameType = -1;             ///< The kind of that saved game; -1 for a new game.
+    int tutorialType = -1;              ///< -1 for a game that is no tutorial.
+    GameOptions gameOptions;
+    bool arePlayerIndicesRandomized = true;
+    bool isFullVisibilityEnabledWhenLost = true;
+    bool isChatEnabledWhenLost = false;
+
+    // Copied with the setup, and not stored.
+    bool isOrbitBodyPlacementOffset = true;
+    bool isComputerModulePlacement = false;
+};
+
+} // namespace Velk
