@@ -110,4 +110,13 @@ Entity* GetEntityStar(Entity* entity)
     return child ? child->GetStar() : nullptr;
 }
 
+Entity* GetEntityOrbitBody(Entity* entity)
+{
+    if (!entity)
+        return nullptr;
+    if (const IChild* child = entity->GetIChild())
+        return child->GetOrbitBody();
+    return entity->Answers(EntityInterface::IOrbitBody) ? entity : nullptr;
+}
+
 } // namespace Velk

@@ -91,4 +91,7 @@ private:
 /// Null for a null entity and one that is no child.
 Entity* GetEntityStar(Entity* entity);
 
+/// The orbit body that the entity is at: itself when it is one, else its nearest orbit-body ancestor; null for none.
+Entity* GetEntityOrbitBody(Entity* entity);
+
 } // namespace Velk

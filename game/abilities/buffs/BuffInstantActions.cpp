@@ -1,15 +1,138 @@
 #include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/orders/IOrder.h"
 
 namespace Velk
 {
-
-void IBuff::PerformInstantAction(const BuffInstantAction& /*action*/,
-                                 BuffInstantActionState::BuffReferenceToEffect& /*reference*/,
-                                 const InstantActionContext& /*context*/)
+namespace
 {
-    // Performs no type yet: every action changes a feature of another part of the simulation (spreading buffs,
-    // damage, antimatter, effects, creation), and each is dispatched from here as its feature answers.
+
+IBuffContainer* GetBuffContainerOf(Entity* entity)
+{
+    return entity ? entity->GetIBuffContainer() : nullptr;
+}
+
+IDamage* GetDamageOf(Entity* entity)
+{
+    return entity ? entity->GetIDamage() : nullptr;
+}
+
+/// The damage of the carrier's hit that the buff adds up, for an action that spreads it later.
+void AddRecordedDamage(const InstantActionContext& context)
+{
+    IBuff* buff = context.buffEntity ? context.buffEntity->GetIBuff() : nullptr;
+    if (!buff)
+        return;
+    buff->damageRecorded = float(double(buff->damageRecorded) + context.hullDamage + context.shieldDamage);
+}
+
+} // namespace
+
+void IBuff::PerformInstantAction(const BuffInstantAction& action,
+                                 BuffInstantActionState::BuffReferenceToEffect& /*reference*/,
+                                 const InstantActionContext& context)
+{
+    using enum BuffInstantActionType;
+    Entity* owner = context.owner;
+    switch (action.type)
+    {
+    case ApplyBuffToSelf:
+    case ApplyTargettedBuffToSelf:
+    case ApplyTargettedBuffToSelfNoRange:
+    case ApplyTargettedBuffToSelfNoFilterNoRange:
+        PerformApplyBuffToSelf(action, context);
+        break;
+    case ApplyOrRemoveBuffToSelf:
+        PerformApplyOrRemoveBuffToSelf(action, context);
+        break;
+    case ApplyBuffToTargetWithTravel:
+    case ApplyBuffToTargetWithTravelNoFilterNoRange:
+        PerformApplyBuffWithTravel(action, context, context.target, false);
+        break;
+    case ApplyBuffToTargetNoFilterNoRange:
+        if (context.target)
+            PerformApplyBuffToTargetNoFilterNoRange(action, context, context.target, owner, 0.0f);
+        break;
+    case ApplyBuffToLastSpawnerWithTravelNoFilterNoRange:
+        PerformApplyBuffWithTravel(action, context, context.lastSpawner, false);
+        break;
+    case ApplyImpulseFromSpawner:
+        PerformApplyImpulseFromSpawner(action, context);
+        break;
+    case ApplyForceFromSpawner:
+        PerformApplyForceFromSpawner(action, context);
+        break;
+    case ChangePlayerIndexToFirstSpawner:
+        if (owner && owner->GetIPlayerOwned())
+            PerformChangePlayerIndexToFirstSpawner(context);
+        break;
+    case DoDamage:
+        if (GetDamageOf(owner))
+            PerformDoDamage(action, context);
+        break;
+    case DoInterrupt:
+    case DoInterruptUltimate:
+        if (IBuffContainer* container = GetBuffContainerOf(owner))
+            container->InterruptBuffs(action.type == DoInterruptUltimate);
+        break;
+    case ForceAttackFirstSpawner:
+        PerformForceAttackFirstSpawner(context);
+        break;
+    case ForceAttackersToRepickAttackTarget:
+        PerformForceAttackersToRepickAttackTarget(context);
+        break;
+    case MakeDead:
+        if (IDamage* damage = GetDamageOf(owner))
+            damage->Kill();
+        break;
+    case RecordDamage:
+        if (context.damageFlag)
+            AddRecordedDamage(context);
+        break;
+    case RemoveBuffOfType:
+        if (GetBuffContainerOf(owner))
+            PerformRemoveBuffOfType(action, context);
+        break;
+    case MatchTargetVelocity:
+        if (owner && owner->GetIRigidBody())
+            PerformMatchTargetVelocity(context);
+        break;
+    case RestoreHullPoints:
+        PerformRestoreHullPoints(action, context);
+        break;
+    case RestoreShieldPoints:
+        PerformRestoreShieldPoints(action, context);
+        break;
+    case RetaliateBounty:
+        PerformRetaliateBounty(action, context);
+        break;
+    case RetaliateDamage:
+        PerformRetaliateDamage(action, context);
+        break;
+    case SetTauntTargetToLastSpawner:
+        if (owner)
+            PerformSetTauntTargetToLastSpawner(context);
+        break;
+    case StealResources:
+        if (context.firstSpawnerPlayerOwner)
+            PerformStealResources(action, context);
+        break;
+    case Explore:
+        if (IOrder* orders = owner ? owner->GetIOrder() : nullptr)
+            orders->PushExploreOrder();
+        break;
+    case TeleportTowardsTarget:
+        if (context.target)
+            PerformTeleportTowardsTarget(action, context);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace Velk

@@ -1,27 +1,73 @@
+#include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/OverTimeActionContext.h"
 #include "game/abilities/buffs/records/BuffOverTimeAction.h"
 #include "game/entity/Entity.h"
+#include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IDamage.h"
 
 namespace Velk
 {
+namespace
+{
+
+/// A rate per second over the pass.
+float OverPass(const BuffLevelFloatTable& rate, const OverTimeActionContext& context)
+{
+    return float(double(rate.GetValue(context.level)) * context.dt);
+}
+
+/// Damage of the action's kind from the first spawner, dealt at once and never missing.
+void DealDamage(Entity* victim, const OverTimeActionContext& context, DamageAffectType affect, DamageType type,
+                float amount)
+{
+    IDamage* damage = victim ? victim->GetIDamage() : nullptr;
+    if (!damage)
+        return;
+    DamageHit hit;
+    hit.dealer = context.firstSpawner;
+    hit.info = MakeAbilityDamageInfo(affect, type, amount);
+    hit.skipChanceToHit = true;
+    damage->ApplyDamage(hit);
+}
+
+/// The stock of the carrier's owning player.
+void Earn(const OverTimeActionContext& context, ResourceType resource, float amount)
+{
+    Entity* player = GetOwnerPlayer(context.owner);
+    if (IPlayer* part = player ? player->GetIPlayer() : nullptr)
+        part->GetEconomy().AddResource(resource, amount);
+}
+
+} // namespace
 
 void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
 {
     IDamage* carrierDamage = context.owner ? context.owner->GetIDamage() : nullptr;
     switch (type)
     {
+    case BuffOverTimeActionType::DoDamage:
+        DealDamage(context.owner, context, damageAffectType, damageType, OverPass(damageRate, context));
+        break;
+    case BuffOverTimeActionType::DoDamageToTarget:
+        DealDamage(context.target, context, damageAffectType, damageType, OverPass(damageRate, context));
+        break;
+    case BuffOverTimeActionType::EarnCredits:
+        Earn(context, ResourceType::Credits, OverPass(earnRate, context));
+        break;
+    case BuffOverTimeActionType::EarnResources:
+        Earn(context, ResourceType::Metal, OverPass(earnRate, context));
+        Earn(context, ResourceType::Crystal, OverPass(earnRate, context));
+        break;
     case BuffOverTimeActionType::RestoreShields:
         if (carrierDamage)
-            carrierDamage->AddShieldPoints(float(double(shieldRestoreRate.GetValue(context.level)) * context.dt));
+            carrierDamage->AddShieldPoints(OverPass(shieldRestoreRate, context));
         break;
     case BuffOverTimeActionType::RestoreHull:
         if (carrierDamage)
-            carrierDamage->AddHullPoints(float(double(hullRestoreRate.GetValue(context.level)) * context.dt));
+            carrierDamage->AddHullPoints(OverPass(hullRestoreRate, context));
         break;
     default:
-        // The other actions work through features of their victim or carrier that do not answer yet: damage dealt
-        // through the damage appliers, antimatter, the owning player's stock, planets, modules and rigid bodies.
         break;
     }
 }

@@ -36,6 +36,18 @@ DamageInfo MakeEmptyDamageInfo()
     return info;
 }
 
+DamageInfo MakeAbilityDamageInfo(DamageAffectType affect, DamageType type, float amount)
+{
+    DamageInfo info;
+    info.enums.attackType = AttackType::CapitalAbility;
+    info.enums.affectType = affect;
+    info.enums.applyType = DamageApplyType::BackLoaded;
+    info.enums.damageType = type;
+    info.enums.weaponClass = WeaponClassType::CapitalAbility;
+    info.amount = amount;
+    return info;
+}
+
 void IBuff::Init(Entity* newOwner, Entity* newFirstSpawner, Entity* newFirstSpawnerPlayerOwner, Entity* newLastSpawner,
                  Entity* newTarget, int newLevel, float newRange, float delay)
 {

@@ -100,6 +100,41 @@ public:
     FixedArray<int, IBuffDef::maxPeriodicActions> periodicActionCount = {};
 
 private:
+    // The instant actions, each called only by `PerformInstantAction`, which has made the check of its type.
+
+    /// Applies the action's buff to the entity, from the context's first spawner and at its level; nothing for an
+    /// entity that carries no buffs.
+    static void ApplyBuffOfAction(const BuffInstantAction& action, const InstantActionContext& context, Entity& entity,
+                                  Entity* spawner, Entity* buffTarget, float buffRange, float delay);
+
+    // Spreading buffs and steering attacks.
+    static void PerformApplyBuffToSelf(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformApplyOrRemoveBuffToSelf(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformApplyBuffToTargetNoFilterNoRange(const BuffInstantAction& action,
+                                                        const InstantActionContext& context, Entity* buffTarget,
+                                                        Entity* spawner, float delay);
+    static void PerformApplyBuffWithTravel(const BuffInstantAction& action, const InstantActionContext& context,
+                                           Entity* buffTarget, bool staggered);
+    static void PerformForceAttackFirstSpawner(const InstantActionContext& context);
+    static void PerformForceAttackersToRepickAttackTarget(const InstantActionContext& context);
+    static void PerformSetTauntTargetToLastSpawner(const InstantActionContext& context);
+
+    // Moving, damaging and repairing.
+    static void PerformApplyImpulseFromSpawner(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformApplyForceFromSpawner(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformMatchTargetVelocity(const InstantActionContext& context);
+    static void PerformTeleportTowardsTarget(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformDoDamage(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformRetaliateDamage(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformRestoreHullPoints(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformRestoreShieldPoints(const BuffInstantAction& action, const InstantActionContext& context);
+
+    // Players, owners and buffs.
+    static void PerformStealResources(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformRetaliateBounty(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformChangePlayerIndexToFirstSpawner(const InstantActionContext& context);
+    static void PerformRemoveBuffOfType(const BuffInstantAction& action, const InstantActionContext& context);
+
     /// The definition's instant actions, then its periodic ones, as far as the state has room for them.
     static constexpr int actionSlotCount = IBuffDef::maxInstantActions + IBuffDef::maxPeriodicActions;
 

@@ -29,4 +29,7 @@ struct InstantActionContext
 /// A damage record that carries nothing: every enumeration Invalid and the amount -1.
 DamageInfo MakeEmptyDamageInfo();
 
+/// The damage that a buff or an ability deals of itself: a capital ability's, dealt whole when it lands.
+DamageInfo MakeAbilityDamageInfo(DamageAffectType affect, DamageType type, float amount);
+
 } // namespace Velk

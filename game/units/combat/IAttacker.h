@@ -85,6 +85,9 @@ public:
     /// Buffs that taunt set it; a target that is not valid leaves it as it was.
     void SetTauntTarget(Entity* target);
 
+    /// The automatic choice starts again on its next update.
+    void ClearAITarget() { aiTarget = nullptr; }
+
     /// The range counts from where the owner stands now.
     void SetAutoAttackRange(AutoAttackRange range);
     void SetAutoAttackEnabled(bool enabled) { autoAttackEnabled = enabled; }

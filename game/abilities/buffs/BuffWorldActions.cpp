@@ -1,0 +1,201 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/abilities/buffs/InstantActionContext.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/SpatialHelpers.h"
+#include "game/units/orders/IOrder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velk
+{
+namespace
+{
+
+/// A capital ship is pushed this many times harder by a force from its spawner.
+constexpr float capitalShipForceScale = 5.0f;
+
+/// The highest player index of a player who can place a bounty or have one placed on him.
+constexpr int lastNormalPlayerIndex = 9;
+
+const GalaxyPosition* GetPositionOf(Entity* entity)
+{
+    const ISpatial* spatial = entity ? entity->GetISpatial() : nullptr;
+    return spatial ? &spatial->GetBasis().position : nullptr;
+}
+
+/// The unit vector from one entity to another; zero when either has no place or they share one.
+Vector3 GetDirectionBetween(Entity* from, Entity* to)
+{
+    const GalaxyPosition* start = GetPositionOf(from);
+    const GalaxyPosition* end = GetPositionOf(to);
+    if (!start || !end)
+        return {};
+    return GalaxyPosition::GetVectorTo(*start, *end).GetNormalized();
+}
+
+/// A ship that charges its drive is still in normal space; an entity without a drive always is.
+bool IsInNormalSpace(Entity& entity)
+{
+    const IHyperspace* hyperspace = entity.GetIHyperspace();
+    if (!hyperspace)
+        return true;
+    const HyperspaceState state = hyperspace->GetState();
+    return state == HyperspaceState::None || state == HyperspaceState::Charging;
+}
+
+/// An ability's damage, dealt at once and never missing.
+DamageHit MakeAbilityHit(Entity* dealer, DamageAffectType affect, DamageType type, float amount)
+{
+    DamageHit hit;
+    hit.dealer = dealer;
+    hit.info = MakeAbilityDamageInfo(affect, type, amount);
+    hit.skipChanceToHit = true;
+    hit.canDamagePropagate = false;
+    return hit;
+}
+
+PlayerEconomy* GetEconomyOf(Entity* player)
+{
+    IPlayer* part = player ? player->GetIPlayer() : nullptr;
+    return part ? &part->GetEconomy() : nullptr;
+}
+
+} // namespace
+
+// Movement.
+
+void IBuff::PerformApplyImpulseFromSpawner(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    IRigidBody* body = context.owner ? context.owner->GetIRigidBody() : nullptr;
+    if (std::fabs(action.impulse) <= 0.0f || !body || !context.lastSpawner)
+        return;
+    body->AddLinearVelocity(GetDirectionBetween(context.lastSpawner, context.owner) * action.impulse);
+}
+
+void IBuff::PerformApplyForceFromSpawner(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    IRigidBody* body = context.owner ? context.owner->GetIRigidBody() : nullptr;
+    if (std::fabs(action.force) <= 0.0f || !body || !context.lastSpawner)
+        return;
+    const float scale = context.owner->GetICapitalShip() ? capitalShipForceScale : 1.0f;
+    const float magnitude = float(double(scale) * action.force);
+    body->AddForce(GetDirectionBetween(context.lastSpawner, context.owner) * magnitude);
+}
+
+void IBuff::PerformMatchTargetVelocity(const InstantActionContext& context)
+{
+    const IRigidBody* targetBody = context.target ? context.target->GetIRigidBody() : nullptr;
+    if (!targetBody)
+        return;
+    IRigidBody& body = *context.owner->GetIRigidBody();
+    // Copies: the target may be the carrier itself.
+    const Vector3 linear = targetBody->GetLinearVelocity();
+    const Vector3 angular = targetBody->GetAngularVelocity();
+    body.SetLinearVelocity(linear);
+    body.SetAngularVelocity(angular);
+}
+
+void IBuff::PerformTeleportTowardsTarget(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    Entity* owner = context.owner;
+    Entity& target = *context.target;
+    ISpatialModification* place = owner ? owner->GetISpatialModification() : nullptr;
+    if (!place || !target.GetISpatial() || GetEntityOrbitBody(owner) != GetEntityOrbitBody(&target) ||
+        !IsInNormalSpace(target))
+        return;
+    // Negative when the carrier is nearer than the offset: it then moves back out to it.
+    const float distance =
+        float(double(GetDistanceBetweenEntities(true, *owner, target)) - double(action.teleportDistance));
+    GalaxyBasis& basis = place->GetModifiableBasis();
+    basis.position = basis.position.Add(GetDirectionBetween(owner, &target) * distance);
+}
+
+// Damage and repair.
+
+void IBuff::PerformDoDamage(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    context.owner->GetIDamage()->ApplyDamage(MakeAbilityHit(context.firstSpawner, action.damageAffectType,
+                                                            action.damageType, action.damage.GetValue(context.level)));
+}
+
+void IBuff::PerformRetaliateDamage(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    const float share = action.damageRetaliationPerc.GetValue(context.level);
+    IDamage* victim = context.damageSource ? context.damageSource->GetIDamage() : nullptr;
+    if (!victim || share <= 0.0f)
+        return;
+    const float amount = float(double(share) * context.incomingDamage);
+    victim->ApplyDamage(MakeAbilityHit(context.owner, DamageAffectType::ShieldsAndHull, DamageType::Energy, amount));
+}
+
+void IBuff::PerformRestoreHullPoints(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    if (IDamage* damage = context.owner ? context.owner->GetIDamage() : nullptr)
+        damage->AddHullPoints(action.hull.GetValue(context.level));
+}
+
+void IBuff::PerformRestoreShieldPoints(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    IDamage* damage = context.owner ? context.owner->GetIDamage() : nullptr;
+    if (damage && damage->GetMaxShieldPoints() > 0.0f)
+        damage->AddShieldPoints(action.shields.GetValue(context.level));
+}
+
+// Players, owners and buffs.
+
+void IBuff::PerformStealResources(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    if (GetOwnerPlayerIndex(context.owner) == -1)
+        return;
+    PlayerEconomy* victim = GetEconomyOf(GetOwnerPlayer(context.owner));
+    PlayerEconomy* thief = GetEconomyOf(context.firstSpawnerPlayerOwner);
+    if (!victim || !thief)
+        return;
+    const ResourceType resource = action.resourceToSteal;
+    // Never more than the victim holds, so that no stock goes below 0.
+    const float amount =
+        std::min(action.resourceAmount.GetValue(context.level), std::max(0.0f, victim->GetResource(resource)));
+    thief->AddResource(resource, amount);
+    victim->AddResource(resource, -amount);
+}
+
+void IBuff::PerformRetaliateBounty(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    const int victimIndex = GetOwnerPlayerIndex(context.target);
+    const int hunterIndex = GetOwnerPlayerIndex(context.owner);
+    PlayerEconomy* hunter = GetEconomyOf(GetOwnerPlayer(context.owner));
+    if (!hunter || !GetOwnerPlayer(context.target) || victimIndex > lastNormalPlayerIndex ||
+        hunterIndex > lastNormalPlayerIndex || victimIndex == hunterIndex)
+        return;
+    hunter->AddBountyOnPlayer(victimIndex, action.resourceAmount.GetValue(context.level), false);
+}
+
+void IBuff::PerformChangePlayerIndexToFirstSpawner(const InstantActionContext& context)
+{
+    const IPlayer* player = context.firstSpawnerPlayerOwner ? context.firstSpawnerPlayerOwner->GetIPlayer() : nullptr;
+    if (!player)
+        return;
+    context.owner->GetIPlayerOwned()->SetPlayerIndex(player->GetIndex());
+    if (IOrder* orders = context.owner->GetIOrder())
+        orders->ClearOrdersAndLeaveFormation();
+}
+
+void IBuff::PerformRemoveBuffOfType(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    IBuffContainer& container = *context.owner->GetIBuffContainer();
+    if (container.FindBuffOfType(action.buffType))
+        container.RemoveBuffOfType(action.buffType);
+}
+
+} // namespace Velk
