@@ -50,8 +50,8 @@ void IBuff::PerformApplyBuffWithTravel(const BuffInstantAction& action, const In
 {
     if (!context.owner || !buffTarget || action.travelSpeed <= 0.0f)
         return;
-    const float travelTime = float(double(GetDistanceBetweenEntities(true, *context.owner, *buffTarget)) /
-                                   double(action.travelSpeed));
+    const float travelTime =
+        float(double(GetDistanceBetweenEntities(true, *context.owner, *buffTarget)) / double(action.travelSpeed));
     ApplyBuffOfAction(action, context, *buffTarget, context.owner, nullptr, 0.0f, travelTime);
 }
 

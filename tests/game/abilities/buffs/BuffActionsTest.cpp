@@ -1,0 +1,292 @@
+#include "engine/foundation/records/Fields.h"
+#include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/EntityDefName.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/orders/IOrder.h"
+#include "tests/support/MathMatchers.h"
+#include "tests/support/PlayersTest.h"
+#include "tests/support/TestBuffUnits.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestNodes.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+std::string Table(float value)
+{
+    const std::string text = std::to_string(value);
+    return "\n\t\tLevel:0 " + text + "\n\t\tLevel:1 " + text + "\n\t\tLevel:2 " + text + "\n";
+}
+
+const char* const noEffect = "\teffectInfo\n\t\teffectAttachInfo\n\t\t\tattachType \"Invalid\"\n"
+                             "\t\tsmallEffectName \"\"\n\t\tlargeEffectName \"\"\n\t\tsoundID \"\"\n";
+
+/// A buff of one instant action, of the trigger's lines, and of the given lists after it.
+std::string BuffOfAction(const std::string& type, const std::string& trigger, const std::string& body,
+                         const std::string& rest = "numPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 0\n"
+                                                   "numEntityBoolModifiers 0\nnumFinishConditions 0\n",
+                         const std::string& rule = "StackNewBuff")
+{
+    return "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"" + rule +
+           "\"\nbuffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+           "numInstantActions 1\ninstantAction\n\tbuffInstantActionType \"" +
+           type + "\"\n" + trigger + body + rest;
+}
+
+const char* const onStart = "\tinstantActionTriggerType \"OnDelay\"\n\tdelayTime 0.0\n";
+
+/// A buff that does nothing but slow its carrier, which shows where it went.
+const char* const markBuff = "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
+                             "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+                             "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\n"
+                             "numEntityModifiers 1\nentityModifier\n\tbuffEntityModifierType \"LinearMaxSpeed\"\n"
+                             "\tvalue\n\t\tLevel:0 -0.5\n\t\tLevel:1 -0.5\n\t\tLevel:2 -0.5\n"
+                             "numEntityBoolModifiers 0\nnumFinishConditions 0\n";
+
+/// The carrier at 0 of player 1, the first and last spawner at -1020 of player 0, the target at 1020 of player 0; all
+/// 10 in radius, so that the surfaces of the carrier and each of the others are 1000 apart.
+struct Scene
+{
+    TestBuffUnit& carrier;
+    TestBuffUnit& spawner;
+    TestBuffUnit& target;
+    IPlayer& thief;  ///< Player 0, the spawner's.
+    IPlayer& victim; ///< Player 1, the carrier's.
+};
+
+struct ActionCase
+{
+    const char* type;
+    std::string body;
+    std::function<void(Scene&)> check;
+    std::function<void(Scene&)> setUp = [](Scene&) {};
+};
+
+EntityDefName Name(const char16_t* name)
+{
+    return EntityDefName(StringView(name));
+}
+
+IBuff* FindMark(TestBuffUnit& unit)
+{
+    Entity* buff = unit.FindBuffOfType(Name(u"TestMark"));
+    return buff ? buff->GetIBuff() : nullptr;
+}
+
+/// What each instant action does, performed once at the start of a buff on the carrier, when the buff pass of tick 50
+/// starts it; the check comes after tick 51, by which damage has landed and new buffs have joined.
+std::vector<ActionCase> MakeActionCases()
+{
+    const std::string mark = "\tbuffType \"TestMark\"\n";
+    const std::string noWeaponEffects = "\thasWeaponEffects FALSE\n";
+    const auto carriesMarkFrom = [](TestBuffUnit& unit, Entity* lastSpawner, Entity* target) {
+        IBuff* buff = FindMark(unit);
+        ASSERT_TRUE(buff);
+        EXPECT_EQ(buff->lastSpawner, lastSpawner);
+        EXPECT_EQ(buff->target, target);
+        EXPECT_EQ(buff->startTime, 0.5f);
+    };
+    const auto selfCheck = [=](Scene& s) { carriesMarkFrom(s.carrier, &s.carrier, &s.target); };
+    return {
+        {"ApplyBuffToSelf", mark + noEffect, selfCheck},
+        {"ApplyTargettedBuffToSelf",
+         mark +
+             "\ttargetFilter\n\t\tnumOwnerships 0\n\t\tnumObjects 0\n"
+             "\t\tnumConstraints 0\n\trange" +
+             Table(100.0f) + noEffect,
+         selfCheck},
+        {"ApplyTargettedBuffToSelfNoRange",
+         mark +
+             "\ttargetFilter\n\t\tnumOwnerships 0\n\t\tnumObjects 0\n"
+             "\t\tnumConstraints 0\n" +
+             noEffect,
+         selfCheck},
+        {"ApplyTargettedBuffToSelfNoFilterNoRange", mark + noEffect, selfCheck},
+        {"ApplyBuffToTargetNoFilterNoRange", mark,
+         [=](Scene& s) {
+             carriesMarkFrom(s.target, &s.carrier, nullptr);
+             EXPECT_FALSE(FindMark(s.carrier));
+         }},
+        {"ApplyBuffToTargetWithTravel",
+         mark + "\ttargetFilter\n\t\tnumOwnerships 0\n\t\tnumObjects 0\n\t\tnumConstraints 0\n\trange" +
+             Table(5000.0f) + "\ttravelSpeed 250.0\n" + noWeaponEffects,
+         [](Scene& s) {
+             // 1000 apart at 250 a second, from game time 0.5.
+             ASSERT_TRUE(FindMark(s.target));
+             EXPECT_EQ(FindMark(s.target)->startTime, 4.5f);
+             EXPECT_EQ(FindMark(s.target)->lastSpawner, &s.carrier);
+         }},
+        {"ApplyBuffToTargetWithTravelNoFilterNoRange", mark + "\ttravelSpeed 2000.0\n" + noWeaponEffects,
+         [](Scene& s) {
+             ASSERT_TRUE(FindMark(s.target));
+             EXPECT_EQ(FindMark(s.target)->startTime, 1.0f);
+         }},
+        {"ApplyBuffToLastSpawnerWithTravelNoFilterNoRange", mark + "\ttravelSpeed 1000.0\n" + noWeaponEffects,
+         [](Scene& s) {
+             ASSERT_TRUE(FindMark(s.spawner));
+             EXPECT_EQ(FindMark(s.spawner)->startTime, 1.5f);
+             EXPECT_FALSE(FindMark(s.target));
+         }},
+        {"ApplyImpulseFromSpawner", "\timpulse 300.0\n",
+         [](Scene& s) {
+             // Away from the spawner, which lies along -x.
+             EXPECT_THAT(s.carrier.GetLinearMomentum(), IsNearVector(Vector3(300.0f, 0.0f, 0.0f), 0.001f));
+         }},
+        {"ApplyForceFromSpawner", "\tforce -40.0\n",
+         [](Scene& s) {
+             // Toward the spawner, and only once the body is integrated.
+             EXPECT_EQ(s.carrier.GetLinearMomentum(), Vector3());
+             s.carrier.Integrate(0.5f);
+             EXPECT_THAT(s.carrier.GetLinearMomentum(), IsNearVector(Vector3(-20.0f, 0.0f, 0.0f), 0.001f));
+         }},
+        {"MatchTargetVelocity", "",
+         [](Scene& s) {
+             // 30 a second at the frigate's mass of 1860.
+             EXPECT_EQ(s.carrier.GetLinearMomentum(), Vector3(0.0f, 0.0f, 55800.0f));
+         },
+         [](Scene& s) {
+             s.target.SetLinearVelocity(Vector3(0.0f, 0.0f, 30.0f));
+             s.target.Integrate(0.0f);
+         }},
+        {"TeleportTowardsTarget", "\tteleportStopOffset 100.0\n",
+         [](Scene& s) { EXPECT_EQ(s.carrier.basis.position.sectorPosition, Vector3(900.0f, 0.0f, 0.0f)); }},
+        {"DoDamage",
+         "\tdamage" + Table(50.0f) +
+             "\tdamageAffectType \"AFFECTS_ONLY_HULL\"\n\tdamageType \"PHYSICAL\"\n"
+             "\tisDamageShared FALSE\n",
+         [](Scene& s) {
+             s.carrier.FastUpdate();
+             EXPECT_EQ(s.carrier.GetCurrentHullPoints(), 950.0f);
+             EXPECT_EQ(s.carrier.GetCurrentShieldPoints(), 200.0f);
+         }},
+        {"RestoreHullPoints", "\thull" + Table(40.0f),
+         [](Scene& s) { EXPECT_EQ(s.carrier.GetCurrentHullPoints(), 940.0f); },
+         [](Scene& s) { s.carrier.SetHullAndShieldPoints(900.0f, 100.0f); }},
+        {"RestoreShieldPoints", "\tshields" + Table(30.0f),
+         [](Scene& s) { EXPECT_EQ(s.carrier.GetCurrentShieldPoints(), 130.0f); },
+         [](Scene& s) { s.carrier.SetHullAndShieldPoints(900.0f, 100.0f); }},
+        {"StealResources", "\tresourceToSteal \"Metal\"\n\tresourceAmount" + Table(300.0f),
+         [](Scene& s) {
+             // Only what the victim holds.
+             EXPECT_EQ(s.thief.GetEconomy().GetResource(ResourceType::Metal), 1120.0f);
+             EXPECT_EQ(s.victim.GetEconomy().GetResource(ResourceType::Metal), 0.0f);
+         },
+         [](Scene& s) {
+             PlayerEconomy& thief = s.thief.GetEconomy();
+             PlayerEconomy& victim = s.victim.GetEconomy();
+             thief.AddResource(ResourceType::Metal, 1000.0f - thief.GetResource(ResourceType::Metal));
+             victim.AddResource(ResourceType::Metal, 120.0f - victim.GetResource(ResourceType::Metal));
+         }},
+        {"RetaliateBounty", "\tbountyAmount" + Table(250.0f),
+         [](Scene& s) {
+             EXPECT_EQ(s.victim.GetEconomy().GetBounty().GetAmountOnPlayer(0, false), 250.0f);
+             EXPECT_EQ(s.thief.GetEconomy().GetBounty().GetAmountOnPlayer(1, false), 0.0f);
+         }},
+        {"ChangePlayerIndexToFirstSpawner", "",
+         [](Scene& s) {
+             EXPECT_EQ(s.carrier.GetPlayerIndex(), 0);
+             EXPECT_TRUE(s.carrier.GetOrderSegments().IsEmpty());
+         },
+         [](Scene& s) { s.carrier.PushExploreOrder(); }},
+        {"RemoveBuffOfType", "\tbuffTypeToRemove \"TestMark\"\n", [](Scene& s) { EXPECT_FALSE(FindMark(s.carrier)); },
+         [](Scene& s) { s.carrier.ApplyBuff(Name(u"TestMark"), nullptr, nullptr, nullptr, nullptr, 0, 0.0f, 0.0f); }},
+        {"DoInterrupt", "", [](Scene& s) { EXPECT_FALSE(FindMark(s.carrier)); },
+         [](Scene& s) { s.carrier.ApplyBuff(Name(u"TestMark"), nullptr, nullptr, nullptr, nullptr, 0, 0.0f, 0.0f); }},
+        {"DoInterruptUltimate", "", [](Scene& s) { EXPECT_FALSE(FindMark(s.carrier)); },
+         [](Scene& s) { s.carrier.ApplyBuff(Name(u"TestMark"), nullptr, nullptr, nullptr, nullptr, 0, 0.0f, 0.0f); }},
+        {"SetTauntTargetToLastSpawner", "", [](Scene& s) { EXPECT_EQ(s.carrier.GetTauntTarget(), &s.spawner); }},
+        {"MakeDead", "", [](Scene& s) { EXPECT_TRUE(s.carrier.IsDead()); }},
+        {"Explore", "", [](Scene& s) { EXPECT_EQ(s.carrier.GetCurrentOrderType(), OrderType::Explore); }},
+    };
+}
+
+const std::vector<ActionCase>& GetActionCases()
+{
+    static const std::vector<ActionCase> cases = MakeActionCases();
+    return cases;
+}
+
+std::string ActionBuffName(int index)
+{
+    return "TestAction" + std::to_string(index);
+}
+
+void WriteActionBuffs()
+{
+    const std::filesystem::path folder = "GameInfo";
+    WriteWholeFile(folder / "TestMark.entity", markBuff);
+    const std::vector<ActionCase>& cases = GetActionCases();
+    for (int i = 0; i < int(cases.size()); ++i)
+        WriteWholeFile(folder / (ActionBuffName(i) + ".entity"), BuffOfAction(cases[i].type, onStart, cases[i].body));
+    AddTestNodeClasses();
+    AddTestBuffUnitClass();
+}
+
+class BuffActionTest : public PlayersTest
+{
+protected:
+    BuffActionTest() : PlayersTest(WriteActionBuffs)
+    {
+        LoadGameplayConstants();
+        AddPlayers();
+        orbitBody = &static_cast<TestNode&>(Create("CannonShellTech"));
+        orbitBody->MakeKind(EntityInterface::IOrbitBody);
+    }
+
+    ~BuffActionTest() override { GetGalaxy().Clear(); }
+
+    TestBuffUnit& Unit(int player, float x)
+    {
+        auto& unit = static_cast<TestBuffUnit&>(Create("FrigateTechLight"));
+        unit.SetPlayerIndex(player);
+        unit.PlaceAt(x);
+        orbitBody->AddChild(unit);
+        return unit;
+    }
+
+    Scene MakeScene() { return {Unit(1, 0.0f), Unit(0, -1020.0f), Unit(0, 1020.0f), GetPlayer(0), GetPlayer(1)}; }
+
+    /// The buff of the first spawner and its player on the carrier, aimed at the target.
+    void ApplyFromSpawner(Scene& scene, const std::string& buffName)
+    {
+        FixedString<80> name;
+        name.GetBuffer().AssignUtf8(buffName);
+        scene.carrier.ApplyBuff(EntityDefName(name), &scene.spawner, scene.spawner.GetPlayer(), &scene.spawner,
+                                &scene.target, 0, 0.0f, 0.0f);
+    }
+
+    TestNode* orbitBody = nullptr;
+};
+
+class InstantActionTest : public BuffActionTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(InstantActionTest, DoesWhatItsTypeSays)
+{
+    const ActionCase& action = GetActionCases()[GetParam()];
+    Scene scene = MakeScene();
+    action.setUp(scene);
+    ApplyFromSpawner(scene, ActionBuffName(GetParam()));
+    RunTicks(52);
+    action.check(scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, InstantActionTest, testing::Range(0, int(GetActionCases().size())),
+                         [](const testing::TestParamInfo<int>& info) { return GetActionCases()[info.param].type; });
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,40 @@
+#include "tests/support/TestBuffUnits.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/EntityPool.h"
+
+namespace Velk
+{
+
+TestBuffUnit::TestBuffUnit(const FrigateDef& definition)
+    : Entity(definition), IAttacker(static_cast<Entity&>(*this), definition.attacker, true),
+      IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
+      IDamage(static_cast<Entity&>(*this), definition.damage), IOrder(static_cast<Entity&>(*this)),
+      IPlayerOwned(static_cast<Entity&>(*this)), IRigidBody(static_cast<Entity&>(*this), definition.rigidBody)
+{
+    SetHullAndShieldPoints(maxHullPoints, maxShieldPoints);
+}
+
+void TestBuffUnit::DescribeState(Fields& fields)
+{
+    fields("Basis", basis);
+    IChild::DescribeState(fields);
+    IPlayerOwned::DescribeState(fields);
+    IDamage::DescribeState(fields);
+    IAttacker::DescribeState(fields);
+    IRigidBody::DescribeState(fields);
+    IOrder::DescribeState(fields);
+    IBuffContainer::DescribeState(fields);
+}
+
+void TestBuffUnit::PlaceAt(float x)
+{
+    basis.position = GalaxyPosition().Add(Vector3{x, 0.0f, 0.0f});
+}
+
+void AddTestBuffUnitClass()
+{
+    EntityPool::Get().Register(EntityType::Frigate, EntityClass::Of<TestBuffUnit>(EntityPoolGroup::Frigate));
+}
+
+} // namespace Velk

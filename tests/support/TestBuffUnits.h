@@ -1,0 +1,85 @@
+#pragma once
+
+// A unit of the tests of buffs, made of the features that buff actions change, registered for the frigate type so that
+// it reads the game's frigate definitions.
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/orders/IOrder.h"
+
+namespace Velk
+{
+
+/// It carries buffs, has a hull of 1000 points, shields of 200, no armor and a mass of the definition's, a place and an
+/// owner, attacks and takes orders.
+class TestBuffUnit final : public Entity,
+                           public IArchive,
+                           public ICheckSum,
+                           public IAttacker,
+                           public IBuffContainer,
+                           public IChild,
+                           public IDamage,
+                           public IOrder,
+                           public IPlayerOwned,
+                           public IRigidBody,
+                           public ISpatial,
+                           public ISpatialModification
+{
+public:
+    using Definition = FrigateDef;
+    using Answers = EntityAnswers<IArchive, ICheckSum, IAttacker, IBuffContainer, IChild, IDamage, IOrder, IPlayerOwned,
+                                  IRigidBody, ISpatial, ISpatialModification>;
+
+    static constexpr float maxHullPoints = 1000.0f;
+    static constexpr float maxShieldPoints = 200.0f;
+
+    explicit TestBuffUnit(const FrigateDef& definition);
+
+    void DescribeState(Fields& fields) override;
+    std::uint32_t GetCheckSum() override { return SumState(); }
+
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return radius; }
+    GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    bool CanRegenerate() override { return false; }
+    float GetBaseMaxHullPoints() const override { return maxHullPoints; }
+    float GetBaseMaxShieldPoints() const override { return maxShieldPoints; }
+    float GetBaseHullPointRestoreRate() const override { return 0.0f; }
+    float GetBaseShieldPointRestoreRate() const override { return 0.0f; }
+    float GetBaseArmorPoints() const override { return 0.0f; }
+    float GetMaxMitigation() const override { return 0.0f; }
+    float GetExperiencePointsForDestroying() const override { return 0.0f; }
+    void OnDeath(Entity*) override {}
+    void UpdateDying(float) override {}
+    bool UsesPersistentDamageEffects() const override { return false; }
+
+    void UpdateAITarget(EntityList* candidates) override { ChooseAITarget(candidates); }
+    AttackType GetPrimaryAttackType() const override { return AttackType::AntiMedium; }
+    bool CanUseSecondaryTargets() const override { return true; }
+
+    /// At `x` along the x axis.
+    void PlaceAt(float x);
+
+    GalaxyBasis basis;
+    float radius = 10.0f;
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
+/// Registers the unit for the frigate type. Call it before the definitions are loaded.
+void AddTestBuffUnitClass();
+
+} // namespace Velk
