@@ -1,6 +1,7 @@
 #include "game/entitytypes/EntityClasses.h"
 
 #include "game/entity/EntityPool.h"
+#include "game/entitytypes/abilities/Ability.h"
 #include "game/entitytypes/abilities/Buff.h"
 #include "game/entitytypes/bodies/PlanetBonus.h"
 #include "game/entitytypes/bodies/PlanetConnection.h"
@@ -13,6 +14,7 @@ namespace Velk
 
 void RegisterEntityClasses(EntityPool& pool)
 {
+    pool.Register(EntityType::Ability, EntityClass::Of<Ability>(EntityPoolGroup::Ability));
     pool.Register(EntityType::Buff, EntityClass::Of<Buff>(EntityPoolGroup::Buff));
     pool.Register(EntityType::EmpireWindowNode, EntityClass::Of<EmpireWindowNode>(EntityPoolGroup::EmpireWindowNode));
     pool.Register(EntityType::PipCloud, EntityClass::Of<PipCloud>(EntityPoolGroup::PipCloud));

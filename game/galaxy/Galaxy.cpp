@@ -55,6 +55,8 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
     BindPass(GalaxyTickStep::Collisions, dynamicsSystem);
+    BindPass(GalaxyTickStep::AntiMatterPools, abilitySystem);
+    BindPass(GalaxyTickStep::Abilities, abilitySystem);
     if (SoundSystem* sounds = SoundSystem::Find())
         sounds->SetMovingSoundSource(this);
 }
@@ -207,6 +209,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
         attackers.PushBack(&entity);
     buffContainers.AddEntity(entity);
     damageSystem.AddEntity(entity);
+    abilitySystem.AddAntiMatterPool(entity);
     AddMover(movers, entity);
     orbitSystem.AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
@@ -219,9 +222,11 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
     playerSystem.RemoveEntity(entity, full);
     listener->ForgetEntity(entity, full);
+    abilitySystem.ClearAbilityReferences(entity);
     RemoveAttacker(entity);
     buffContainers.RemoveBuffReferences(entity, full);
     damageSystem.RemoveEntity(entity, full);
+    abilitySystem.RemoveAntiMatterPool(entity);
     RemoveMover(movers, entity);
     orbitSystem.RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);

@@ -10,6 +10,7 @@
 #include "game/galaxy/GalaxyTick.h"
 #include "game/galaxy/SkyboxOverride.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/AbilitySystem.h"
 #include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/DamageSystem.h"
 #include "game/galaxy/systems/DynamicsSystem.h"
@@ -163,6 +164,9 @@ public:
     /// those that serve its death sequence until it is destroyed.
     void DetachDeadEntity(Entity& entity) { RemoveEntityFromSystems(entity, false); }
 
+    AbilitySystem& GetAbilitySystem() { return abilitySystem; }
+    const AbilitySystem& GetAbilitySystem() const { return abilitySystem; }
+
     BuffContainers& GetBuffContainerSystem() { return buffContainers; }
     const BuffContainers& GetBuffContainerSystem() const { return buffContainers; }
 
@@ -221,6 +225,7 @@ private:
     EntityList pendingAdditions;
     EntityList pendingRemovals;
 
+    AbilitySystem abilitySystem{*this};
     EntityList attackers;
     BuffContainers buffContainers;
     EntityList movers;

@@ -1,0 +1,67 @@
+#include "game/abilities/IAbilityContainer.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityDefinition.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/galaxy/Galaxy.h"
+
+namespace Velk
+{
+
+IAbilityContainer::~IAbilityContainer()
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    for (Entity*& ability : abilities)
+    {
+        if (ability && galaxy)
+            galaxy->RemoveEntity(*ability);
+        ability = nullptr;
+    }
+}
+
+void IAbilityContainer::CreateAbilities(bool raiseIntrinsic)
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+
+    for (int slot = 0; slot < slotCount; ++slot)
+    {
+        const EntityDefName& name = definition.abilities[slot];
+        if (!name.IsSet())
+            continue;
+        Entity* entity = galaxy->CreateEntity(name);
+        if (!entity)
+            continue;
+        IAbility* ability = entity->GetIAbility();
+        if (!ability)
+        {
+            galaxy->RemoveEntity(*entity);
+            continue;
+        }
+
+        ability->SetOwner(&owner);
+        if (raiseIntrinsic && ability->GetDefinition().levelSourceType == LevelSourceType::Intrinsic)
+            ability->RaiseLevel();
+        abilities[slot] = entity;
+    }
+}
+
+int IAbilityContainer::FindAbilityIndex(const EntityDefName& abilityDefName) const
+{
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (abilities[slot] && abilities[slot]->GetDefinition().GetName() == abilityDefName)
+            return slot;
+    return -1;
+}
+
+void IAbilityContainer::DescribeState(Fields& fields)
+{
+    ArchivableEntityPtrArray abilityIDs(abilities);
+    fields("abilities", abilityIDs);
+}
+
+} // namespace Velk

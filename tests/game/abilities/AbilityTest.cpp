@@ -1,0 +1,171 @@
+#include "game/abilities/CanUseAbilityStatus.h"
+#include "game/abilities/IAbility.h"
+#include "game/entity/EntityDefName.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/DebugSwitches.h"
+#include "tests/game/abilities/AbilityFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk
+{
+namespace
+{
+
+class AbilityTest : public AbilityFixture
+{
+protected:
+    /// A caster whose ability of slot 0 costs 30, 40 and 50 antimatter and cools down 10 s, not at all and 20 s; its
+    /// abilities have joined the galaxy and tick 0 has run.
+    TestCaster& CreateChargedCaster()
+    {
+        TestCaster& caster = CreateCaster({u"TestAbilityCharge", u"", u"TestAbilityFixed"});
+        caster.CreateAbilities(true);
+        RunTicks(1);
+        return caster;
+    }
+};
+
+TEST_F(AbilityTest, APoolRestoresByItsRateUpToItsMaximumAndSpendsDownToNothing)
+{
+    TestCaster& caster = CreateCaster({});
+    EXPECT_TRUE(GetGalaxy().GetAbilitySystem().GetAntiMatterPools().Contains(&caster));
+
+    RunTicks(1); // the pass of tick 0: 4 a second for 0.5 s
+    EXPECT_EQ(caster.GetAntiMatter(), 2.0f);
+    RunTicks(50);
+    EXPECT_EQ(caster.GetAntiMatter(), 4.0f);
+    EXPECT_EQ(caster.GetAntiMatterPerc(), 0.04f);
+
+    caster.AddAntiMatter(95.0f); // 99: one unit below the maximum gains that unit only
+    RunTicks(50);
+    EXPECT_EQ(caster.GetAntiMatter(), 100.0f);
+    caster.AddAntiMatter(1.0f);
+    EXPECT_EQ(caster.GetAntiMatter(), 100.0f);
+
+    caster.SpendAntiMatter(150.0f);
+    EXPECT_EQ(caster.GetAntiMatter(), 0.0f);
+
+    caster.canRestore = false;
+    RunTicks(50);
+    EXPECT_EQ(caster.GetAntiMatter(), 0.0f);
+
+    caster.canRestore = true;
+    DebugSwitches::Get().infiniteAntiMatter = true;
+    RunTicks(50);
+    EXPECT_EQ(caster.GetAntiMatter(), 100.0f);
+    DebugSwitches::Get().infiniteAntiMatter = false;
+
+    caster.maxAntiMatter = 0.0f;
+    EXPECT_FALSE(HasAntiMatterPool(caster));
+    EXPECT_EQ(caster.GetAntiMatterPerc(), 0.0f);
+    GetGalaxy().RemoveEntity(caster);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_TRUE(GetGalaxy().GetAbilitySystem().GetAntiMatterPools().IsEmpty());
+}
+
+TEST_F(AbilityTest, AContainerMakesTheAbilitiesOfItsSlotsAndTakesThemAwayWithIt)
+{
+    TestCaster& raised = CreateCaster({u"TestAbilityCharge", u"", u"TestAbilityFixed"});
+    TestCaster& unraised = CreateCaster({u"TestAbilityCharge"});
+    raised.CreateAbilities(true);
+    unraised.CreateAbilities(false);
+    RunTicks(1);
+    ASSERT_EQ(GetGalaxy().GetEntities(EntityType::Ability).GetCount(), 3);
+
+    EXPECT_EQ(raised.AbilityAt(0).GetOwner(), &raised);
+    EXPECT_EQ(raised.AbilityAt(0).GetLevel(false), 0);
+    EXPECT_EQ(raised.GetAbility(1), nullptr);
+    EXPECT_EQ(raised.AbilityAt(2).GetLevel(false), 0); // a fixed level needs no raise
+    EXPECT_EQ(unraised.AbilityAt(0).GetLevel(false), -1);
+    EXPECT_EQ(unraised.AbilityAt(0).GetCanUseStatus(false, nullptr, false), CanUseAbilityStatus::InvalidLevel);
+
+    EXPECT_EQ(raised.FindAbilityIndex(EntityDefName(u"TestAbilityFixed")), 2);
+    EXPECT_EQ(raised.FindAbilityIndex(EntityDefName(u"testabilityfixed")), -1);
+    EXPECT_EQ(raised.FindAbilityIndex(EntityDefName(u"")), -1);
+
+    GetGalaxy().RemoveEntity(raised);
+    GetGalaxy().FlushRemovedEntities();
+    ASSERT_EQ(GetGalaxy().GetEntities(EntityType::Ability).GetCount(), 1);
+    EXPECT_EQ(GetGalaxy().GetEntities(EntityType::Ability).Front(), unraised.GetAbility(0));
+}
+
+TEST_F(AbilityTest, AntiMatterEqualToTheCostSufficesAndAUseSpendsItAndStartsTheCooldown)
+{
+    TestCaster& caster = CreateChargedCaster();
+    IAbility& ability = caster.AbilityAt(0);
+    caster.AddAntiMatter(27.5f); // 29.5 of the 30
+    EXPECT_EQ(ability.GetCanUseStatus(false, nullptr, false), CanUseAbilityStatus::NotEnoughAntiMatter);
+    EXPECT_EQ(ability.GetCanUseStatus(true, nullptr, false), CanUseAbilityStatus::CanUse);
+    caster.AddAntiMatter(0.5f);
+    ASSERT_EQ(ability.GetCanUseStatus(false, nullptr, false), CanUseAbilityStatus::CanUse);
+
+    ability.Use(); // at tick 1; the last pass, of tick 0, stamped tick 0
+    EXPECT_EQ(caster.GetAntiMatter(), 0.0f);
+    EXPECT_EQ(ability.GetCooldownRecoveryPerc(), 0.0f);
+    EXPECT_EQ(ability.GetCanUseStatus(false, nullptr, false), CanUseAbilityStatus::CooldownNotExpired);
+    EXPECT_FLOAT_EQ(ability.GetCooldownRemainingPerc(), 0.999f); // a tenth a second, for 0.01 s
+
+    RunTicks(50); // the pass of tick 50 regains 0.05
+    EXPECT_FLOAT_EQ(ability.GetCooldownRecoveryPerc(), 0.05f);
+    EXPECT_FLOAT_EQ(ability.GetCooldownRemainingPerc(), 0.949f);
+    RunTicks(50);
+    EXPECT_FLOAT_EQ(ability.GetCooldownRecoveryPerc(), 0.1f);
+
+    DebugSwitches::Get().instantAbilityCooldowns = true;
+    RunTicks(50);
+    DebugSwitches::Get().instantAbilityCooldowns = false;
+    EXPECT_EQ(ability.GetCooldownRecoveryPerc(), 1.0f);
+    EXPECT_EQ(ability.GetCooldownRemainingPerc(), 0.0f);
+}
+
+TEST_F(AbilityTest, ACooldownOfNothingLeavesNothingToWaitForAndLevelsBeyondTheTableReadItsLast)
+{
+    TestCaster& caster = CreateChargedCaster();
+    IAbility& ability = caster.AbilityAt(0);
+    ability.RaiseLevel(); // level 1: 40 antimatter, no cooldown
+    caster.AddAntiMatter(98.0f);
+    EXPECT_EQ(ability.GetAntiMatterCost(false), 40.0f);
+
+    ability.Use();
+    EXPECT_EQ(ability.GetCooldownRemainingPerc(), 0.0f);
+    RunTicks(50);
+    EXPECT_EQ(ability.GetCooldownRecoveryPerc(), 1.0f);
+    EXPECT_EQ(ability.GetCanUseStatus(false, nullptr, false), CanUseAbilityStatus::CanUse);
+
+    for (int i = 0; i < 4; ++i)
+        ability.RaiseLevel(); // level 5
+    EXPECT_EQ(ability.GetAntiMatterCost(false), 50.0f);
+    EXPECT_EQ(ability.GetCooldownRecoveryRate(false), 0.05f);
+
+    ability.GetPendingLevelChanges().PushBack(1);
+    EXPECT_EQ(ability.GetLevel(true), 6);
+    EXPECT_EQ(ability.GetLevel(false), 5);
+    DebugSwitches::Get().forceShowSimulationValues = true;
+    EXPECT_EQ(ability.GetLevel(true), 5);
+    DebugSwitches::Get().forceShowSimulationValues = false;
+}
+
+TEST_F(AbilityTest, APassiveAbilityIsRefusedAsPassiveOnlyToThoseWhoAskAboutCosts)
+{
+    TestCaster& caster = CreateChargedCaster();
+    IAbility& passive = caster.AbilityAt(2);
+    EXPECT_EQ(passive.GetCanUseStatus(false, nullptr, false), CanUseAbilityStatus::IsPassive);
+    EXPECT_EQ(passive.GetCanUseStatus(true, nullptr, false), CanUseAbilityStatus::CanUse);
+    EXPECT_EQ(GetCanUseAbilityStatusStringId(CanUseAbilityStatus::IsPassive), u"IDS_CANUSEABILITYSTATUS_ISPASSIVE");
+    EXPECT_EQ(GetCanUseAbilityStatusStringId(CanUseAbilityStatus::Invalid), u"");
+}
+
+TEST_F(AbilityTest, TheSaveRuleHoldsWhileAbilitiesCoolDownAndAntiMatterRestores)
+{
+    TestCaster& caster = CreateChargedCaster();
+    caster.AddAntiMatter(40.0f);
+    caster.AbilityAt(0).SetTarget(&caster);
+    caster.AbilityAt(0).Use();
+    RunTicks(75);
+    ExpectSaveRuleHolds(ArchiveType::Text, 160);
+    ExpectSaveRuleHolds(ArchiveType::Binary, 60);
+}
+
+} // namespace
+} // namespace Velk
