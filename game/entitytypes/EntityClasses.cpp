@@ -8,6 +8,10 @@
 #include "game/entitytypes/interface/EmpireWindowNode.h"
 #include "game/entitytypes/interface/PipCloud.h"
 #include "game/entitytypes/player/Player.h"
+#include "game/entitytypes/ships/CapitalShip.h"
+#include "game/entitytypes/ships/Fleet.h"
+#include "game/entitytypes/ships/Formation.h"
+#include "game/entitytypes/ships/Frigate.h"
 
 namespace Velk
 {
@@ -16,7 +20,11 @@ void RegisterEntityClasses(EntityPool& pool)
 {
     pool.Register(EntityType::Ability, EntityClass::Of<Ability>(EntityPoolGroup::Ability));
     pool.Register(EntityType::Buff, EntityClass::Of<Buff>(EntityPoolGroup::Buff));
+    pool.Register(EntityType::CapitalShip, EntityClass::Of<CapitalShip>(EntityPoolGroup::CapitalShip));
     pool.Register(EntityType::EmpireWindowNode, EntityClass::Of<EmpireWindowNode>(EntityPoolGroup::EmpireWindowNode));
+    pool.Register(EntityType::Fleet, EntityClass::Of<Fleet>(EntityPoolGroup::Fleet));
+    pool.Register(EntityType::Formation, EntityClass::Of<Formation>(EntityPoolGroup::Formation));
+    pool.Register(EntityType::Frigate, EntityClass::Of<Frigate>(EntityPoolGroup::Frigate));
     pool.Register(EntityType::PipCloud, EntityClass::Of<PipCloud>(EntityPoolGroup::PipCloud));
     pool.Register(EntityType::PlanetBonus, EntityClass::Of<PlanetBonus>(EntityPoolGroup::PlanetBonus));
     pool.Register(EntityType::PlanetConnection, EntityClass::Of<PlanetConnection>(EntityPoolGroup::PlanetConnection));

@@ -49,7 +49,9 @@ constexpr std::size_t leastBytesPerSavedEntity = 8;
 Galaxy::Galaxy()
 {
     BindPass(GalaxyTickStep::Spatial, spatialSystem);
+    BindPass(GalaxyTickStep::CapitalShips, capitalShipSystem);
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
+    BindPass(GalaxyTickStep::Frigates, frigateSystem);
     BindPass(GalaxyTickStep::Damage, damageSystem);
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
@@ -355,8 +357,8 @@ void Galaxy::Describe(Fields& fields)
 
     fields("galaxySetup", setup);
     fields("playerSystem", playerSystem);
-    fields.Nested("CapitalShipSystem", [] {});
-    fields.Nested("FrigateSystem", [] {});
+    fields("CapitalShipSystem", capitalShipSystem);
+    fields("FrigateSystem", frigateSystem);
     fields("spatialRadius", spatialRadius);
     fields("Center", center);
     DescribeEntities(fields);

@@ -16,8 +16,10 @@
 #include "game/galaxy/systems/DynamicsSystem.h"
 #include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/ShipSystems.h"
 #include "game/galaxy/systems/SpatialSystem.h"
 #include "game/units/combat/CombatPlayers.h"
+#include "game/units/ships/ShipNotices.h"
 
 #include <cstdint>
 
@@ -95,6 +97,10 @@ public:
     /// Borrowed; null for none. The player system answers it.
     void SetCombatPlayers(CombatPlayers* players) { combatPlayers = players ? players : &inertCombatPlayers; }
     CombatPlayers& GetCombatPlayers() const { return *combatPlayers; }
+
+    /// Borrowed; null for none. Ships tell the local player through it.
+    void SetShipNotices(ShipNotices* notices) { shipNotices = notices ? notices : &inertShipNotices; }
+    ShipNotices& GetShipNotices() const { return *shipNotices; }
 
     /// Borrowed; null for none. It plays the entities' moving sounds.
     void SetSoundPlayer(EntitySoundPlayer* player) { soundPlayer = player ? player : &inertSoundPlayer; }
@@ -238,10 +244,14 @@ private:
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 
     PlayerSystem playerSystem{*this};
+    CapitalShipSystem capitalShipSystem{*this};
+    FrigateSystem frigateSystem{*this};
     DynamicsSystem dynamicsSystem{*this};
 
     CombatPlayers inertCombatPlayers;
     CombatPlayers* combatPlayers = &inertCombatPlayers;
+    ShipNotices inertShipNotices;
+    ShipNotices* shipNotices = &inertShipNotices;
     GalaxyListener inertListener;
     GalaxyListener* listener = &inertListener;
     EntitySoundPlayer inertSoundPlayer;

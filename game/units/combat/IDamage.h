@@ -141,6 +141,9 @@ public:
     /// A temporary entity dies once it has lived `seconds` from now.
     void SetExpiry(float seconds);
 
+    /// Seconds of life of a temporary entity; below 0 for one that lasts.
+    float GetExpiryTime() const { return expiryTime; }
+
     /// The entry of every hit: it may miss, and otherwise queues its damage, which lands when it falls due.
     HitFlags ApplyDamage(const DamageHit& hit);
 

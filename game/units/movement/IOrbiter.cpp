@@ -2,6 +2,7 @@
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
@@ -36,6 +37,11 @@ void IOrbiter::Update(Entity& entity, IOrbiter& orbiter, float dt)
 
     if (dt > 0.0f)
         orbiter.orbitVelocity = GalaxyPosition::GetVectorToAbsolute(old, moved) / dt;
+}
+
+void IOrbiter::DescribeState(Fields& fields)
+{
+    fields("OrbitVelocity", orbitVelocity);
 }
 
 } // namespace Velk

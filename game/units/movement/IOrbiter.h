@@ -7,6 +7,7 @@ namespace Velk
 {
 
 class Entity;
+class Fields;
 
 /// The feature of what circles the body it belongs to. The orbit system moves each orbiter a step around its parent
 /// on its period, turning it with the same rotation, and the step's velocity is kept here.
@@ -28,6 +29,9 @@ public:
     static void Update(Entity& entity, IOrbiter& orbiter, float dt);
 
     const Vector3& GetOrbitVelocity() const { return orbitVelocity; }
+
+    /// "OrbitVelocity".
+    void DescribeState(Fields& fields);
 
 private:
     Vector3 orbitVelocity; ///< Of the last step, galaxy units per second.

@@ -32,6 +32,32 @@ struct QueryRow
     std::vector<EntityInterface> ownAnswers;
 };
 
+/// The features of a row whose parts the game does not have yet: a registered class leaves exactly these unanswered,
+/// and each leaves this list as its part joins the class.
+struct UnbuiltParts
+{
+    EntityType type;
+    std::vector<EntityInterface> features;
+};
+
+const std::vector<UnbuiltParts> unbuiltParts = {
+    {EntityType::CapitalShip,
+     {IAbilityContainer, IAntiMatterPool, IBombPlanet, IExperience, ILinearVelocity, IMainViewIcon,
+      IMissionRosterMember, IMove, IShield, IShipPhysics, IStats, ISquadOwner, IUnitSound, IUserInterface,
+      IWeaponOwner}},
+    {EntityType::Frigate,
+     {IAbilityContainer, IAntiMatterPool, IBombPlanet, ICargoShip, IFrigate, ILinearVelocity, IMainViewIcon,
+      IMissionRosterMember, IModuleConstructor, IMove, IShield, IShipPhysics, IStats, ISquadOwner, IUnitSound,
+      IUserInterface, IWeaponOwner}},
+    {EntityType::Fleet, {IMainViewIcon}},
+};
+
+std::vector<EntityInterface> GetUnbuiltParts(EntityType type)
+{
+    const auto entry = std::ranges::find(unbuiltParts, type, &UnbuiltParts::type);
+    return entry != unbuiltParts.end() ? entry->features : std::vector<EntityInterface>();
+}
+
 /// Answered by both kinds of ship.
 const std::vector<EntityInterface> shipSet = {IAbilityContainer,
                                               IAntiMatterPool,
@@ -275,8 +301,11 @@ TEST_F(EntityQueryTableTest, EveryRegisteredClassAnswersExactlyItsRow)
 
         const QueryRow& row = *FindRow(type);
         const std::vector<EntityInterface> answers = row.GetAnswers();
+        const std::vector<EntityInterface> unbuilt = GetUnbuiltParts(type);
+        for (EntityInterface feature : unbuilt)
+            EXPECT_TRUE(Contains(answers, feature)) << row.className << " and " << EnumName(feature);
         for (EntityInterface feature : EnumValues<EntityInterface>())
-            EXPECT_EQ(entry->prototype->Answers(feature), Contains(answers, feature))
+            EXPECT_EQ(entry->prototype->Answers(feature), Contains(answers, feature) && !Contains(unbuilt, feature))
                 << row.className << " and " << EnumName(feature);
     }
 }

@@ -1,0 +1,151 @@
+#include "game/entitytypes/ships/CapitalShip.h"
+
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/PlanetNotices.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+
+namespace Velk
+{
+namespace
+{
+
+constexpr int lossTextCapacity = 256;
+constexpr int allyCapitalShipLostTaunt = 22;
+
+} // namespace
+
+CapitalShip::CapitalShip(const CapitalShipDef& definition)
+    : Ship(definition), ICapitalShip(AsEntity(), definition.capitalShip), IName(AsEntity()), definition(definition)
+{}
+
+void CapitalShip::DescribeState(Fields& fields)
+{
+    fields("Basis", basis);
+    IAttacker::DescribeState(fields);
+    IBuffContainer::DescribeState(fields);
+    ICapitalShip::DescribeState(fields);
+    IChild::DescribeState(fields);
+    SumParent(fields);
+    IDamage::DescribeState(fields);
+    DescribeFold(fields);
+    IFleetMember::DescribeState(fields);
+    IFormationMember::DescribeState(fields);
+    IHyperspace::DescribeState(fields);
+    IName::DescribeState(fields);
+    IOrbiter::DescribeState(fields);
+    IOrder::DescribeState(fields);
+    IParent::DescribeState(fields);
+    IPlayerOwned::DescribeState(fields);
+    IRigidBody::DescribeState(fields);
+    IScuttle::DescribeState(fields);
+    explosion.Describe(fields);
+}
+
+void CapitalShip::WriteSyncDump(File& file)
+{
+    file.Printf(
+        "Ba=%d , AT=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , NA=%d , OR=%d , OD=%d , PL=%d , IR=%d , "
+        "SPa=%d, SC=%d\n",
+        int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()), int(IBuffContainer::GetCheckSum()),
+        int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
+        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), int(GetNameCheckSum()),
+        int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
+        int(SumPart<IRigidBody>(*this)), int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IScuttle>(*this)));
+    ICapitalShip::WriteSyncText(file);
+}
+
+float CapitalShip::GetBaseMaxHullPoints() const
+{
+    return definition.capitalShip.maxHullPoints.GetValue(GetExperienceLevel());
+}
+
+float CapitalShip::GetBaseMaxShieldPoints() const
+{
+    return definition.capitalShip.maxShieldPoints.GetValue(GetExperienceLevel());
+}
+
+float CapitalShip::GetBaseHullPointRestoreRate() const
+{
+    return definition.capitalShip.hullPointRestoreRate.GetValue(GetExperienceLevel());
+}
+
+float CapitalShip::GetBaseShieldPointRestoreRate() const
+{
+    return definition.capitalShip.shieldPointRestoreRate.GetValue(GetExperienceLevel());
+}
+
+float CapitalShip::GetBaseArmorPoints() const
+{
+    return definition.capitalShip.armorPoints.GetValue(GetExperienceLevel());
+}
+
+float CapitalShip::GetMaxMitigation() const
+{
+    return definition.capitalShip.maxMitigation.GetValue(GetExperienceLevel());
+}
+
+float CapitalShip::GetExperiencePointsForDestroying() const
+{
+    const auto& levels = GameplayConstantsSystem::Get().capitalShipData.experienceLevelData;
+    return levels[std::size_t(Clamp(GetExperienceLevel(), 0, maxExperienceLevel))].experienceGainedForDestroying;
+}
+
+void CapitalShip::OnDeath(Entity* killer)
+{
+    TellOfLoss();
+    BeginDeath(killer);
+}
+
+void CapitalShip::TellOfLoss()
+{
+    const LocalPlayer& local = LocalPlayer::Get();
+    Galaxy* galaxy = GetGalaxy();
+    if (!galaxy || !local.HasPlayer() || IsHyperspaceIllusion())
+        return;
+
+    StringSystem& strings = StringSystem::Get();
+    Entity* orbitBody = GetOrbitBody();
+    const StringView orbitBodyName = orbitBody ? GetEntityName(*orbitBody) : StringView();
+    const StringView className = strings.GetString(definition.capitalShip.nameStringId.View());
+    const int level = GetExperienceLevel() + 1;
+    ShipNotices& notices = galaxy->GetShipNotices();
+    FixedString<lossTextCapacity> text;
+
+    if (GetPlayerIndex() == local.GetIndex())
+    {
+        text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPLOST"), GetName());
+        notices.RaiseGameEvent(GameEventType::PlayerCapitalShipLost, text.View(), orbitBody);
+        text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPLOSTDETAILS"), level, className,
+                                orbitBodyName);
+        notices.RaiseGameEvent(GameEventType::PlayerCapitalShipLost, text.View(), orbitBody);
+        return;
+    }
+
+    const CombatPlayers& players = galaxy->GetCombatPlayers();
+    if (!players.IsAtPeaceWith(GetPlayerIndex(), local.GetIndex()) ||
+        !players.IsEntityDetected(local.GetIndex(), *this))
+        return;
+    text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ALLYCAPITALSHIPLOST"), GetName(), level, className);
+    notices.RaiseGameEvent(GameEventType::AllyCapitalShipLost, text.View(), orbitBody);
+    notices.SendTaunt(GetPlayerIndex(), allyCapitalShipLostTaunt, GetName());
+}
+
+float CapitalShip::GetScuttleTime() const
+{
+    const double share = GameplayConstantsSystem::Get().economyData.percOfBuildTimeForScuttleTime;
+    return float(double(definition.capitalShip.buildTime) * share);
+}
+
+float CapitalShip::GetMeshRadiusMultiplier() const
+{
+    return GameplayConstantsSystem::Get().visibilityDistanceData.capitalShipRadiusMultiplier;
+}
+
+} // namespace Velk

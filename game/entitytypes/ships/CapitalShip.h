@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/entity/IName.h"
+#include "game/entitytypes/ships/CapitalShipDef.h"
+#include "game/entitytypes/ships/Ship.h"
+#include "game/units/ships/ICapitalShip.h"
+
+namespace Velk
+{
+
+/// A levelled flagship: a ship that its player names, whose hull, shields and armor grow with its experience level,
+/// and whose loss the player hears of.
+class CapitalShip final : public Ship, public ICapitalShip, public IName
+{
+public:
+    using Definition = CapitalShipDef;
+    using Answers = Ship::Answers::With<ICapitalShip, IName>;
+
+    /// The longest name that a player may give a capital ship.
+    static constexpr int maxNameLength = 13;
+
+    explicit CapitalShip(const CapitalShipDef& definition);
+
+    const CapitalShipDef& GetCapitalShipDef() const { return definition; }
+
+    void DescribeState(Fields& fields) override;
+    std::uint32_t GetCheckSum() override { return SumState(); }
+    void WriteSyncDump(File& file) override;
+
+    float GetBaseMaxHullPoints() const override;
+    float GetBaseMaxShieldPoints() const override;
+    float GetBaseHullPointRestoreRate() const override;
+    float GetBaseShieldPointRestoreRate() const override;
+    float GetBaseArmorPoints() const override;
+    float GetMaxMitigation() const override;
+    float GetExperiencePointsForDestroying() const override;
+    void OnDeath(Entity* killer) override;
+    AttackType GetPrimaryAttackType() const override { return definition.weaponOwner.GetMainAttackType(); }
+    int GetMaxNameLength() const override { return maxNameLength; }
+    StringView GetScuttleName() const override { return GetName(); }
+    float GetScuttleTime() const override;
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+    float GetMeshRadiusMultiplier() const override;
+
+private:
+    void TellOfLoss();
+
+    const CapitalShipDef& definition;
+};
+
+} // namespace Velk

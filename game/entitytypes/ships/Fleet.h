@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/ships/FleetDef.h"
+#include "game/planets/pipclouds/IPipCloudContainer.h"
+#include "game/units/fleets/IFleet.h"
+
+namespace Velk
+{
+
+/// A player's named group of ships, shown in the empire window with the ships beneath it. It has no checksum: its
+/// ships sum their fleet.
+class Fleet final : public Entity,
+                    public IArchive,
+                    public IEmpireWindow,
+                    public IFleet,
+                    public IPipCloudContainer,
+                    public IPlayerOwned
+{
+public:
+    using Definition = FleetDef;
+    using Answers = EntityAnswers<IArchive, IEmpireWindow, IFleet, IPipCloudContainer, IPlayerOwned>;
+
+    explicit Fleet(const FleetDef& definition)
+        : Entity(definition), IEmpireWindow(AsEntity()), IFleet(AsEntity(), definition.fleet), IPlayerOwned(AsEntity())
+    {}
+
+    /// The empire window's fold, which a synchronisation snapshot leaves out; then the fleet; then the owner.
+    void DescribeState(Fields& fields) override
+    {
+        IEmpireWindow::DescribeState(fields);
+        IFleet::DescribeState(fields);
+        IPlayerOwned::DescribeState(fields);
+    }
+
+    /// The ships beneath a fleet use their second record.
+    int GetChildRecordIndex() const override { return 1; }
+
+    PipCloudContainer& GetPipCloudContainer() override { return GetPipClouds(); }
+
+private:
+    Entity& AsEntity() { return *this; }
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
+} // namespace Velk

@@ -1,0 +1,122 @@
+#include "game/entitytypes/ships/Frigate.h"
+
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/services/StringSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+
+namespace Velk
+{
+
+Frigate::Frigate(const FrigateDef& definition) : Ship(definition), definition(definition) {}
+
+void Frigate::DescribeState(Fields& fields)
+{
+    fields("Basis", basis);
+    fields("level", weaponLevel);
+    IAttacker::DescribeState(fields);
+    IBuffContainer::DescribeState(fields);
+    IChild::DescribeState(fields);
+    SumParent(fields);
+    IDamage::DescribeState(fields);
+    DescribeFold(fields);
+    IFleetMember::DescribeState(fields);
+    IFormationMember::DescribeState(fields);
+    IHyperspace::DescribeState(fields);
+    IOrbiter::DescribeState(fields);
+    IOrder::DescribeState(fields);
+    IParent::DescribeState(fields);
+    IPlayerOwned::DescribeState(fields);
+    IRigidBody::DescribeState(fields);
+    IScuttle::DescribeState(fields);
+    explosion.Describe(fields);
+}
+
+void Frigate::WriteSyncDump(File& file)
+{
+    file.Printf("Ba=%d , AT=%d , BU=%d , DA=%d , IF=%d , FO=%d , HY=%d , OR=%d , OD=%d , PL=%d , IR=%d , SC=%d, "
+                "SPa=%d\n",
+                int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()),
+                int(IBuffContainer::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
+                int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()),
+                int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
+                int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)),
+                int(CalculateCheckSumOfGalaxyBasis(basis)));
+}
+
+float Frigate::GetLevelValue(const BuffLevelFloatTable& table) const
+{
+    return weaponLevel < 0 ? 0.0f : table.GetValue(weaponLevel);
+}
+
+float Frigate::GetBaseMaxHullPoints() const
+{
+    return GetLevelValue(definition.frigate.maxHullPoints);
+}
+
+float Frigate::GetBaseMaxShieldPoints() const
+{
+    return GetLevelValue(definition.frigate.maxShieldPoints);
+}
+
+float Frigate::GetBaseHullPointRestoreRate() const
+{
+    return GetLevelValue(definition.frigate.hullPointRestoreRate);
+}
+
+float Frigate::GetBaseShieldPointRestoreRate() const
+{
+    return GetLevelValue(definition.frigate.shieldPointRestoreRate);
+}
+
+float Frigate::GetBaseArmorPoints() const
+{
+    return GetLevelValue(definition.frigate.armorPoints);
+}
+
+float Frigate::GetMaxMitigation() const
+{
+    return GetLevelValue(definition.frigate.maxMitigation);
+}
+
+float Frigate::GetExperiencePointsForDestroying() const
+{
+    return GetLevelValue(definition.frigate.experiencePointsForDestroying);
+}
+
+AttackType Frigate::GetPrimaryAttackType() const
+{
+    return definition.GetWeaponOwner(weaponLevel).GetMainAttackType();
+}
+
+bool Frigate::IsGroupedWith(Entity& other) const
+{
+    return other.GetEntityType() == EntityType::Frigate &&
+           other.GetDefinition().GetName() == GetDefinition().GetName() &&
+           Velk::GetOwnerPlayerIndex(&other) == GetPlayerIndex();
+}
+
+bool Frigate::IsListedAsChild() const
+{
+    return !IsDead() && !definition.cargoShip.IsCargoShip();
+}
+
+StringView Frigate::GetScuttleName() const
+{
+    return StringSystem::Get().GetString(definition.frigate.nameStringId.View());
+}
+
+float Frigate::GetScuttleTime() const
+{
+    const double share = GameplayConstantsSystem::Get().economyData.percOfBuildTimeForScuttleTime;
+    return float(double(definition.frigate.buildTime) * share);
+}
+
+float Frigate::GetMeshRadiusMultiplier() const
+{
+    return GameplayConstantsSystem::Get().visibilityDistanceData.frigateRadiusMultiplier;
+}
+
+} // namespace Velk

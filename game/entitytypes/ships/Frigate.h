@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/entitytypes/ships/Ship.h"
+
+namespace Velk
+{
+
+/// A ship that a player builds in numbers: a warship, scout, colony ship, cargo ship or constructor, as its definition
+/// says. Its hull, shields and weapons are those of its weapon level.
+class Frigate final : public Ship
+{
+public:
+    using Definition = FrigateDef;
+    using Answers = Ship::Answers;
+
+    explicit Frigate(const FrigateDef& definition);
+
+    const FrigateDef& GetFrigateDef() const { return definition; }
+    int GetWeaponLevel() const { return weaponLevel; }
+
+    void DescribeState(Fields& fields) override;
+    std::uint32_t GetCheckSum() override { return SumState(); }
+    void WriteSyncDump(File& file) override;
+
+    float GetBaseMaxHullPoints() const override;
+    float GetBaseMaxShieldPoints() const override;
+    float GetBaseHullPointRestoreRate() const override;
+    float GetBaseShieldPointRestoreRate() const override;
+    float GetBaseArmorPoints() const override;
+    float GetMaxMitigation() const override;
+    float GetExperiencePointsForDestroying() const override;
+    void OnDeath(Entity* killer) override { BeginDeath(killer); }
+    AttackType GetPrimaryAttackType() const override;
+    bool IsGroupedWith(Entity& other) const override;
+    bool IsListedAsChild() const override;
+    StringView GetScuttleName() const override;
+    float GetScuttleTime() const override;
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+    float GetMeshRadiusMultiplier() const override;
+
+private:
+    /// 0.0 at a negative weapon level.
+    float GetLevelValue(const BuffLevelFloatTable& table) const;
+
+    const FrigateDef& definition;
+    int weaponLevel = 0;
+};
+
+} // namespace Velk

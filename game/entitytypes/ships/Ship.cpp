@@ -1,0 +1,113 @@
+#include "game/entitytypes/ships/Ship.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/media/meshes/Mesh.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "game/entity/GalaxyViewCamera.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/fleets/IFormation.h"
+
+namespace Velk
+{
+namespace
+{
+
+MeshRef FindMesh(StringView name)
+{
+    MeshSystem* meshes = MeshSystem::Find();
+    return meshes && !name.empty() ? meshes->FindOrLoadMesh(name) : nullptr;
+}
+
+} // namespace
+
+Ship::Ship(const ShipEntityDef& definition)
+    : Entity(definition), IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()),
+      IChild(AsEntity()), ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage), IEmpireWindow(AsEntity()),
+      IFleetMember(AsEntity(), definition.fleetMember), IFormationMember(AsEntity(), definition.formationMember),
+      IHUD(definition.hud), IHyperspace(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()), IParent(AsEntity()),
+      IPing(AsEntity()), IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
+      IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()), mesh(FindMesh(definition.meshName.View())),
+      definition(definition)
+{
+    explosion.Pick(definition.explosions);
+    if (mesh)
+        SetupAttachPoints(*mesh);
+}
+
+Ship::~Ship() = default;
+
+bool Ship::CanRegenerate()
+{
+    if (GetBoolModifier(BuffEntityBoolModifierType::PhaseOut))
+        return false;
+    if (GetBoolModifier(BuffEntityBoolModifierType::DisableRegeneration) &&
+        !GetBoolModifier(BuffEntityBoolModifierType::ImmuneToNonUltimateDisable))
+        return false;
+    return IsEntityInNormalSpace(this);
+}
+
+void Ship::BeginDeath(Entity* killer)
+{
+    explosion.Start();
+    OnOwnerDeath(killer);
+    LeaveGroups();
+}
+
+void Ship::UpdateDying(float dt)
+{
+    const ShipExplosion::Moments moments = explosion.Update(dt);
+    Galaxy* galaxy = GetGalaxy();
+    if (!galaxy || galaxy->IsEntityPendingRemoval(*this))
+        return;
+    // A ship whose definition names no explosion leaves as soon as it has died.
+    if (moments.finished || explosion.GetTotalPlayTime() <= 0.0f)
+        galaxy->RemoveEntity(*this);
+}
+
+bool Ship::ShouldRenderMesh(const GalaxyViewCamera& camera) const
+{
+    double limit = double(GetRadius()) * GetMeshRadiusMultiplier();
+    return GetVisibility(camera.GetIndex()).distanceToCamera < limit;
+}
+
+const SoundID* Ship::GetMovingSound() const
+{
+    const SoundID* sound = &definition.engineSound;
+    if (GetState() == HyperspaceState::Charging)
+        sound = &definition.hyperspaceChargingSound;
+    else if (GetState() == HyperspaceState::Hyperspace)
+        sound = &definition.hyperspaceTravelSound;
+    return sound->IsSet() ? sound : nullptr;
+}
+
+void Ship::Release()
+{
+    LeaveGroups();
+}
+
+void Ship::LeaveGroups()
+{
+    if (Entity* formation = GetFormation())
+        formation->GetIFormation()->RemoveShip(*this, true);
+    if (Entity* fleet = GetFleet())
+        fleet->GetIFleet()->RemoveShip(*this, true);
+}
+
+float Ship::GetRadius() const
+{
+    return mesh ? mesh->GetBoundingRadius() : 0.0f;
+}
+
+void Ship::DescribeFold(Fields& fields)
+{
+    fields.Unsummed("areChildrenVisible", GetRecord(0).areChildrenVisible);
+}
+
+void Ship::SumParent(Fields& fields)
+{
+    Entity* parent = GetParent();
+    fields.SumOnly(parent ? parent->GetID() : 0);
+}
+
+} // namespace Velk

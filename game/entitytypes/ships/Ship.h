@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/media/meshes/MeshRef.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/entity/IHUD.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IMovingSound.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPing.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRelease.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/ShipEntityDef.h"
+#include "game/entitytypes/ships/ShipExplosion.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/combat/IScuttle.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/fleets/IFormationMember.h"
+#include "game/units/movement/ICollidable.h"
+#include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IOrbiter.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/orders/IOrder.h"
+
+namespace Velk
+{
+
+/// What capital ships and frigates are built of alike: the parts of the ship set, the basis, the mesh and the
+/// explosion, and the behaviour that both kinds share. Each kind adds its own parts, answers its level values and
+/// lists its saved state in its own order.
+class Ship : public Entity,
+             public IArchive,
+             public IAttacker,
+             public IBuffContainer,
+             public ICheckSum,
+             public IChild,
+             public ICollidable,
+             public IDamage,
+             public IEmpireWindow,
+             public IFleetMember,
+             public IFormationMember,
+             public IHUD,
+             public IHyperspace,
+             public IMesh,
+             public IMovingSound,
+             public IOrbiter,
+             public IOrder,
+             public IParent,
+             public IPing,
+             public IPlayerOwned,
+             public IRelease,
+             public IRender,
+             public IRigidBody,
+             public IScuttle,
+             public ISpatial,
+             public ISpatialModification
+{
+public:
+    /// The ship set, in the order of the query table.
+    using Answers =
+        EntityAnswers<IArchive, IAttacker, IBuffContainer, ICheckSum, IChild, ICollidable, IDamage, IEmpireWindow,
+                      IFleetMember, IFormationMember, IHUD, IHyperspace, IMesh, IMovingSound, IOrbiter, IOrder, IParent,
+                      IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, ISpatial, ISpatialModification>;
+
+    explicit Ship(const ShipEntityDef& definition);
+    ~Ship() override;
+
+    const ShipEntityDef& GetShipDefinition() const { return definition; }
+    const ShipExplosion& GetExplosion() const { return explosion; }
+
+    // IAttacker.
+
+    void UpdateAITarget(EntityList* candidates) override { ChooseAITarget(candidates); }
+    bool CanUseSecondaryTargets() const override { return true; }
+
+    // IChild, IPlayerOwned and the others that both kinds answer alike.
+
+    Vector3 GetVelocity() const override { return GetLinearVelocity(); }
+    bool CanRegenerate() override;
+    void UpdateDying(float dt) override;
+    bool UsesPersistentDamageEffects() const override { return true; }
+    bool IsListedAsChild() const override { return !IsDead(); }
+    int GetSortGroup() const override { return 0; }
+    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
+    Mesh* GetMesh() const override { return mesh.get(); }
+    Mesh* GetMeshForRender() override { return explosion.ShowsMesh() ? mesh.get() : nullptr; }
+    bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
+    const SoundID* GetMovingSound() const override;
+    bool IsOrbiting() const override { return true; }
+    void Release() override;
+    float GetRenderRadius() const override { return GetRadius(); }
+    Entity* GetLightingStar() const override { return GetStar(); }
+    float GetOpacity(int) const override { return 1.0f; }
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override;
+    GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+
+    /// The visibility multiplier of the kind's meshes, from the gameplay constants.
+    virtual float GetMeshRadiusMultiplier() const = 0;
+
+    /// The shared parts of the death: the explosion starts, the buffs hear of it, the ship leaves its formation and
+    /// its fleet.
+    void BeginDeath(Entity* killer);
+
+    /// The entity that the parts are built with, before they exist.
+    Entity& AsEntity() { return *this; }
+
+    /// A part's term of the sum, for the synchronisation dump.
+    template<class Part>
+    static std::uint32_t SumPart(Part& part)
+    {
+        CheckSumArchive sums;
+        Fields fields = Fields::Summing(sums);
+        part.DescribeState(fields);
+        return sums.GetSum();
+    }
+
+    /// Both kinds save the empire window's fold in every case, and sum the parent.
+    void DescribeFold(Fields& fields);
+    void SumParent(Fields& fields);
+
+    GalaxyBasis basis;
+    MeshRef mesh;
+    ShipExplosion explosion;
+
+private:
+    void LeaveGroups();
+
+    const ShipEntityDef& definition;
+};
+
+} // namespace Velk

@@ -1,0 +1,80 @@
+#include "game/entitytypes/ships/ShipExplosion.h"
+
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/effects/ExplosionEffectDefGroupRef.h"
+#include "game/effects/ExplosionEffectDefs.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+namespace
+{
+
+const ExplosionEffectDefGroup* FindGroup(const ExplosionEffectDefGroupRef* group)
+{
+    const ExplosionEffectDefs* explosions = ExplosionEffectDefs::Find();
+    return group && explosions ? explosions->FindGroup(group->GetName()) : nullptr;
+}
+
+} // namespace
+
+void ShipExplosion::Pick(const ExplosionEffectDefGroupRef& newGroup)
+{
+    group = &newGroup;
+    const ExplosionEffectDefGroup* found = FindGroup(group);
+    const int count = found ? found->defs.GetCount() : 0;
+    if (count == 0)
+        return;
+    const float draw = RandomStreams::Get().simulation.GetFloat();
+    defIndex = std::min(int(draw * float(count)), count - 1);
+}
+
+void ShipExplosion::Start()
+{
+    totalTimeElapsed = 0.0f;
+    isStarted = true;
+}
+
+ShipExplosion::Moments ShipExplosion::Update(float dt)
+{
+    Moments moments;
+    const ExplosionEffectDef* explosion = Find();
+    if (!isStarted || !explosion)
+        return moments;
+    const float before = totalTimeElapsed;
+    totalTimeElapsed = float(double(totalTimeElapsed) + dt);
+    moments.meshHidden =
+        before < explosion->makeMeshInvisibleTime && explosion->makeMeshInvisibleTime <= totalTimeElapsed;
+    moments.finished = explosion->totalPlayTime <= totalTimeElapsed;
+    return moments;
+}
+
+bool ShipExplosion::ShowsMesh() const
+{
+    const ExplosionEffectDef* explosion = Find();
+    return !isStarted || !explosion || totalTimeElapsed < explosion->makeMeshInvisibleTime;
+}
+
+float ShipExplosion::GetTotalPlayTime() const
+{
+    const ExplosionEffectDef* explosion = Find();
+    return explosion ? explosion->totalPlayTime : 0.0f;
+}
+
+const ExplosionEffectDef* ShipExplosion::Find() const
+{
+    const ExplosionEffectDefGroup* found = defIndex >= 0 ? FindGroup(group) : nullptr;
+    return found && defIndex < found->defs.GetCount() ? &found->defs[defIndex] : nullptr;
+}
+
+void ShipExplosion::Describe(Fields& fields)
+{
+    fields.Unsummed("defIndex", defIndex);
+    fields.Unsummed("isStarted", isStarted);
+    fields.Unsummed("totalTimeElapsed", totalTimeElapsed);
+    fields.SumOnly(GetTotalPlayTime());
+}
+
+} // namespace Velk

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace Velk
+{
+
+class ExplosionEffectDefGroupRef;
+class Fields;
+struct ExplosionEffectDef;
+
+/// The timeline of a ship's explosion as the simulation keeps it: which explosion of its definition's group the ship
+/// drew, whether it has begun, and how long it has played. Its moments decide when the wreck spawns debris and when
+/// the ship leaves the galaxy.
+class ShipExplosion
+{
+public:
+    /// What an update passed.
+    struct Moments
+    {
+        bool meshHidden = false; ///< The mesh disappears in this update.
+        bool finished = false;
+    };
+
+    /// Draws one explosion of the group from the simulation stream; a group that is missing or empty draws nothing
+    /// and leaves the ship without one.
+    void Pick(const ExplosionEffectDefGroupRef& group);
+
+    void Start();
+    Moments Update(float dt);
+
+    bool IsStarted() const { return isStarted; }
+
+    /// Until the mesh disappears, also before the explosion starts.
+    bool ShowsMesh() const;
+
+    /// Seconds; 0 without an explosion.
+    float GetTotalPlayTime() const;
+
+    /// "defIndex", "isStarted", then "totalTimeElapsed", summed as the total play time.
+    void Describe(Fields& fields);
+
+private:
+    const ExplosionEffectDef* Find() const;
+
+    const ExplosionEffectDefGroupRef* group = nullptr;
+    int defIndex = -1;
+    bool isStarted = false;
+    float totalTimeElapsed = 0.0f; ///< Seconds.
+};
+
+} // namespace Velk

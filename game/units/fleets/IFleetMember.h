@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/entity/EntityInterface.h"
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+struct IFleetMemberDefinition;
+
+/// A ship's side of the fleets: the fleet it belongs to, and whether it joins one of its player's fleets by itself
+/// where it arrives.
+class IFleetMember
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IFleetMember;
+
+    IFleetMember(Entity& owner, const IFleetMemberDefinition& definition);
+    virtual ~IFleetMember() = default;
+
+    Entity& GetEntity() const { return owner; }
+
+    /// The fleet entity; null for none.
+    Entity* GetFleet() const { return fleet; }
+    Entity* GetFleetLeader() const;
+    bool IsFleetLeader() const;
+
+    /// Only a ship of war that has no fleet, and whose player wants it, joins one by itself.
+    bool CanAutoJoinFleet() const;
+
+    /// Joins the fleet of its player at its orbit body in which the most ships of its kind are; false when it joins
+    /// none.
+    bool AutoJoinFleetAtOrbitBody();
+
+    bool IsAutoJoinFleetEnabled() const { return isAutoJoinFleetEnabled; }
+    void SetAutoJoinFleetEnabled(bool enabled) { isAutoJoinFleetEnabled = enabled; }
+
+    /// "fleet", then "isAutoJoinFleetEnabled".
+    void DescribeState(Fields& fields);
+
+private:
+    friend class IFleet;
+
+    Entity& owner;
+    Entity* fleet = nullptr;
+    bool isAutoJoinFleetEnabled = true;
+};
+
+/// False for null and for an entity that is in no fleet.
+bool IsEntityFleetLeader(Entity* entity);
+
+} // namespace Velk

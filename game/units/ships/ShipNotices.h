@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/foundation/text/StringView.h"
+#include "game/rules/records/GameEventType.h"
+
+namespace Velk
+{
+
+class Entity;
+
+/// What ships and the things that a player can scuttle tell the local player and the interface: game events with
+/// their text, the taunts of computer players, the refresh of a selection whose actions changed and the jump sound.
+/// The game implements it; nothing behind it changes the simulation, so peers may answer it differently.
+class ShipNotices
+{
+public:
+    virtual ~ShipNotices() = default;
+
+    virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
+
+    /// A computer player's taunt of that kind, naming a place or a ship.
+    virtual void SendTaunt(int /*playerIndex*/, int /*tauntKind*/, StringView /*name*/) {}
+
+    /// The entity's state has changed in a way that the selection shows: when it is selected, refresh what the
+    /// interface offers for it.
+    virtual void RefreshSelection(Entity& /*entity*/) {}
+
+    /// A ship has joined a fleet of its own accord: a control group of the local player that holds exactly the fleet
+    /// takes it too.
+    virtual void OnShipJoinedFleet(Entity& /*ship*/, Entity& /*fleet*/) {}
+
+    /// A ship of the local player starts charging its drive.
+    virtual void PlayJumpSound(Entity& /*ship*/) {}
+};
+
+} // namespace Velk

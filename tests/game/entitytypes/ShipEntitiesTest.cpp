@@ -1,0 +1,134 @@
+#include "engine/foundation/math/RandomStreams.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/combat/IScuttle.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/movement/IHyperspace.h"
+#include "tests/support/ShipsTest.h"
+
+namespace Velk
+{
+namespace
+{
+
+class ShipEntitiesTest : public ShipsTest
+{
+protected:
+    /// The frigate's definition: 25 s to build, 320 credits and 50 metal, a hull of 620.
+    Entity& CreateWholeFrigate(int ownerIndex)
+    {
+        Entity& frigate = CreateShip(frigateName, ownerIndex, {});
+        frigate.GetIDamage()->SetHullAndShieldPoints(620.0f, 340.0f);
+        return frigate;
+    }
+
+    Price GetStock(int playerIndex)
+    {
+        const PlayerEconomy& economy = GetPlayer(playerIndex).GetEconomy();
+        return Price(economy.GetResource(ResourceType::Credits), economy.GetResource(ResourceType::Metal),
+                     economy.GetResource(ResourceType::Crystal));
+    }
+};
+
+TEST_F(ShipEntitiesTest, EachShipDrawsItsExplosionOnceFromTheSimulationStream)
+{
+    for (std::string_view name : {capitalShipName, frigateName})
+    {
+        RandomStream expected = RandomStreams::Get().simulation;
+        expected.GetFloat();
+        Create(name);
+        EXPECT_EQ(RandomStreams::Get().simulation, expected) << name;
+    }
+}
+
+TEST_F(ShipEntitiesTest, AScuttleEndsAtThePassAfterItsTimeAndRefundsTheSalvageShare)
+{
+    AddPlayers();
+    Entity& frigate = CreateWholeFrigate(0);
+    Entity& cancelled = CreateWholeFrigate(0);
+    const Price before = GetStock(0);
+
+    // 25 s of build time x 0.4 for the scuttle: 10 s, which the frigate pass of tick 1000 sees run out.
+    frigate.GetIScuttle()->SetScuttleActive();
+    cancelled.GetIScuttle()->SetScuttleActive();
+    cancelled.GetIScuttle()->SetScuttleActive();
+    EXPECT_FLOAT_EQ(frigate.GetIScuttle()->GetScuttleTimeInfo().totalTime, 10.0f);
+
+    RunTicks(500);
+    EXPECT_FLOAT_EQ(frigate.GetIScuttle()->GetScuttleProgress(), 0.5f);
+    RunTicks(500);
+    EXPECT_FALSE(frigate.GetIDamage()->IsDead());
+    EXPECT_EQ(GetStock(0), before);
+
+    RunTicks(1);
+    EXPECT_TRUE(frigate.GetIDamage()->IsDead());
+    EXPECT_FALSE(frigate.GetIScuttle()->IsScuttleActive());
+    EXPECT_FALSE(cancelled.GetIDamage()->IsDead());
+
+    // The whole hull: 320 x 0.3 credits and 50 x 0.3 metal.
+    const Price after = GetStock(0);
+    EXPECT_FLOAT_EQ(after.credits - before.credits, 96.0f);
+    EXPECT_FLOAT_EQ(after.metal - before.metal, 15.0f);
+}
+
+TEST_F(ShipEntitiesTest, AScuttleOfNoTimeIsCompleteAndEndsAtTheNextPass)
+{
+    Entity& ship = CreateShip(capitalShipName, -1, {});
+    DebugSwitches::Get().instantBuildTimes = true;
+    ship.GetIScuttle()->SetScuttleActive();
+    EXPECT_EQ(ship.GetIScuttle()->GetScuttleProgress(), 1.0f);
+    EXPECT_EQ(ship.GetIScuttle()->GetScuttleTimeRemaining(), 0.0f);
+
+    RunTicks(1);
+    EXPECT_TRUE(ship.GetIDamage()->IsDead());
+}
+
+TEST_F(ShipEntitiesTest, ScuttlingWithoutAnOwnerPaysNothingAndResearchDoesNotApply)
+{
+    Entity& frigate = CreateWholeFrigate(-1);
+    EXPECT_FLOAT_EQ(frigate.GetIScuttle()->GetScuttleTimeInfo().rateFactor, 1.0f);
+    EXPECT_EQ(frigate.GetIScuttle()->GetScuttleRefundPreview(), Price());
+}
+
+TEST_F(ShipEntitiesTest, ADeadShipLeavesItsFleetAndTheGalaxyOnceItsExplosionEnds)
+{
+    Entity& first = CreateShip(frigateName, -1, {});
+    Entity& second = CreateShip(frigateName, -1, {500.0f, 0.0f, 0.0f});
+    EntityList ships;
+    ships.PushBack(&first);
+    ships.PushBack(&second);
+    Entity* fleet = CreateFleet(ships);
+    ASSERT_TRUE(fleet);
+    GetGalaxy().FlushAddedEntities();
+
+    first.GetIDamage()->Kill();
+    EXPECT_EQ(first.GetIFleetMember()->GetFleet(), nullptr);
+    EXPECT_EQ(fleet->GetIFleet()->GetShips().GetCount(), 1);
+    EXPECT_EQ(fleet->GetIFleet()->GetLeader(), &second);
+
+    const int id = first.GetID();
+    EXPECT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(id); }, 2000));
+}
+
+TEST_F(ShipEntitiesTest, SaveRuleHoldsOverShipsInFleetsWithAScuttleUnderWay)
+{
+    AddPlayers();
+    EntityList ships;
+    ships.PushBack(&CreateShip(capitalShipName, 1, {}));
+    ships.PushBack(&CreateShip(frigateName, 1, {800.0f, 0.0f, 0.0f}));
+    ships.PushBack(&CreateShip(frigateName, 1, {-800.0f, 0.0f, 300.0f}));
+    ASSERT_TRUE(CreateFleet(ships));
+    ships.Back()->GetIScuttle()->SetScuttleActive();
+    RunTicks(150);
+
+    ExpectSaveRuleHolds(ArchiveType::Text, 1200);
+    ExpectSaveRuleHolds(ArchiveType::Binary, 50);
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,161 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/fleets/IFormation.h"
+#include "game/units/fleets/IFormationMember.h"
+#include "tests/support/MathMatchers.h"
+#include "tests/support/ShipsTest.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+class FleetsTest : public ShipsTest
+{
+protected:
+    /// In the front row, with the capital ships; the light frigates stand in the row behind, the scouts in the third.
+    static constexpr std::string_view heavyFrigateName = "FrigateTechHeavy";
+    static constexpr std::string_view scoutName = "FrigateTechScout";
+
+    /// Ships along the x axis, which is the right axis of a formation led by a ship of the default facing.
+    EntityList MakeLine(std::string_view name, const std::vector<float>& xs, int ownerIndex = -1)
+    {
+        EntityList ships;
+        for (float x : xs)
+            ships.PushBack(&CreateShip(name, ownerIndex, {x, 0.0f, 0.0f}));
+        return ships;
+    }
+
+    static std::vector<float> GetRights(const EntityList& ships)
+    {
+        std::vector<float> rights;
+        for (Entity* ship : ships)
+            rights.push_back(ship->GetIFormationMember()->GetOffset().x);
+        return rights;
+    }
+};
+
+TEST_F(FleetsTest, FrigatesAloneStandInOneLineTwoHundredAndFiftyApart)
+{
+    // perColumn = floor(sqrt(5 / 2)) = 1 and five columns, centred on the middle one: -500 to 500, then moved so that
+    // the leader, the leftmost, is at the origin.
+    const EntityList ships = MakeLine(frigateName, {0.0f, 40.0f, 90.0f, 130.0f, 170.0f});
+    Entity* formation = CreateFormation(ships, ships.Front());
+    ASSERT_TRUE(formation);
+    EXPECT_THAT(GetRights(ships), testing::ElementsAre(0.0f, 250.0f, 500.0f, 750.0f, 1000.0f));
+    for (Entity* ship : ships)
+        EXPECT_EQ(ship->GetIFormationMember()->GetFormation(), formation);
+}
+
+TEST_F(FleetsTest, ACapitalShipStandsBetweenTheColumnsOfFrigates)
+{
+    // k = ceil(4 / 2) = 2: the frigates at 0, 250, 1500 and 1750, the capital ship at 1000, all centred by 875, and
+    // then moved by the capital ship's 125, since it leads.
+    EntityList ships = MakeLine(heavyFrigateName, {-300.0f, -100.0f, 100.0f, 300.0f});
+    Entity& capital = CreateShip(capitalShipName, -1, {0.0f, 0.0f, 0.0f});
+    ships.PushBack(&capital);
+    ASSERT_TRUE(CreateFormation(ships, &capital));
+    EXPECT_THAT(GetRights(ships), testing::ElementsAre(-1000.0f, -750.0f, 500.0f, 750.0f, 0.0f));
+    EXPECT_EQ(capital.GetIFormationMember()->GetOffset(), Vector3());
+}
+
+TEST_F(FleetsTest, ARankTwoMemberStandsThreeThousandBehindTheFrontRow)
+{
+    EntityList ships = MakeLine(heavyFrigateName, {0.0f});
+    ships.Append(MakeLine(scoutName, {0.0f}));
+    ASSERT_TRUE(CreateFormation(ships, ships.Front()));
+    EXPECT_EQ(ships.Back()->GetIFormationMember()->GetOffset(), Vector3(0.0f, 0.0f, -3000.0f));
+}
+
+TEST_F(FleetsTest, AFormationOfOneShipIsNone)
+{
+    const EntityList pair = MakeLine(frigateName, {0.0f, 100.0f});
+    ASSERT_TRUE(CreateFormation(pair, pair.Front()));
+    EntityList one;
+    one.PushBack(pair.Front());
+    EXPECT_EQ(CreateFormation(one, pair.Front()), nullptr);
+    EXPECT_EQ(pair.Front()->GetIFormationMember()->GetFormation(), nullptr);
+    EXPECT_EQ(CreateFormation(EntityList(), nullptr), nullptr);
+}
+
+TEST_F(FleetsTest, AFleetIsLedByItsCapitalShipAndKeepsItsShipsInOneFormation)
+{
+    AddPlayers();
+    EntityList ships = MakeLine(frigateName, {-500.0f, 500.0f}, 2);
+    Entity& capital = CreateShip(capitalShipName, 2, {});
+    ships.PushBack(&capital);
+
+    Entity* fleet = CreateFleet(ships);
+    ASSERT_TRUE(fleet);
+    IFleet& group = *fleet->GetIFleet();
+    EXPECT_EQ(group.GetLeader(), &capital);
+    EXPECT_EQ(fleet->GetIPlayerOwned()->GetPlayerIndex(), 2);
+    EXPECT_EQ(group.GetIconIndex(), 0) << "the first fleet of its player";
+    Entity* formation = capital.GetIFormationMember()->GetFormation();
+    ASSERT_TRUE(formation);
+    EXPECT_EQ(formation->GetIFormation()->GetLeader(), &capital);
+    for (Entity* ship : ships)
+    {
+        EXPECT_EQ(ship->GetIFleetMember()->GetFleet(), fleet);
+        EXPECT_EQ(ship->GetIFormationMember()->GetFormation(), formation);
+    }
+    EXPECT_TRUE(AreShipsOfOneFleet(ships));
+    EXPECT_TRUE(AreAllFleetLeadersInList(ships));
+}
+
+TEST_F(FleetsTest, FleetsAndFormationsLeaveTheGalaxyWithTheirLastShip)
+{
+    const EntityList ships = MakeLine(frigateName, {0.0f, 300.0f});
+    Entity* fleet = CreateFleet(ships);
+    ASSERT_TRUE(fleet);
+    Entity* formation = ships.Front()->GetIFormationMember()->GetFormation();
+    ASSERT_TRUE(formation);
+    GetGalaxy().FlushAddedEntities();
+    const int fleetID = fleet->GetID();
+    const int formationID = formation->GetID();
+
+    GetGalaxy().RemoveEntity(*ships.Front());
+    GetGalaxy().FlushRemovedEntities();
+    ASSERT_EQ(GetGalaxy().FindEntityById(fleetID), fleet);
+    EXPECT_EQ(fleet->GetIFleet()->GetLeader(), ships.Back());
+    EXPECT_EQ(fleet->GetIFleet()->GetShips().GetCount(), 1);
+
+    GetGalaxy().RemoveEntity(*ships.Back());
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_EQ(GetGalaxy().FindEntityById(fleetID), nullptr);
+    EXPECT_EQ(GetGalaxy().FindEntityById(formationID), nullptr);
+}
+
+TEST_F(FleetsTest, AFleetOfNoShipsIsNone)
+{
+    EXPECT_EQ(CreateFleet(EntityList()), nullptr);
+    EXPECT_EQ(ChooseFleetLeader(EntityList()), nullptr);
+}
+
+TEST_F(FleetsTest, AShipGivenToAnotherFleetLeavesItsOldOneWhichGoesWhenEmpty)
+{
+    const EntityList first = MakeLine(frigateName, {0.0f, 300.0f});
+    Entity* oldFleet = CreateFleet(first);
+    ASSERT_TRUE(oldFleet);
+    GetGalaxy().FlushAddedEntities();
+
+    EntityList second = MakeLine(frigateName, {600.0f});
+    second.Append(first);
+    Entity* newFleet = CreateFleet(second);
+    ASSERT_TRUE(newFleet);
+    EXPECT_EQ(newFleet->GetIFleet()->GetShips().GetCount(), 3);
+    EXPECT_TRUE(GetGalaxy().IsEntityPendingRemoval(*oldFleet));
+    for (Entity* ship : second)
+        EXPECT_EQ(ship->GetIFleetMember()->GetFleet(), newFleet);
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tests/support/PlayersTest.h"
+
+#include <string_view>
+
+namespace Velk
+{
+
+class Entity;
+struct Vector3;
+
+/// A galaxy of players whose capital ships, frigates, fleets and formations are the game's own classes.
+class ShipsTest : public PlayersTest
+{
+protected:
+    ShipsTest();
+
+    static constexpr std::string_view capitalShipName = "CapitalShipTechBattleship";
+    static constexpr std::string_view frigateName = "FrigateTechLight";
+
+    /// Made, added, given to the owner (-1 for none) and placed.
+    Entity& CreateShip(std::string_view definitionName, int ownerIndex, const Vector3& position);
+};
+
+} // namespace Velk
