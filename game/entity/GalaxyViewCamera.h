@@ -4,11 +4,20 @@
 #include "engine/foundation/math/Matrix33.h"
 #include "engine/foundation/math/Point.h"
 #include "engine/foundation/math/Rectangle.h"
+#include "engine/foundation/math/Size.h"
 
 namespace Velk
 {
 
 class Entity;
+
+/// The kinds of entity whose main-view icons have a size of the view's own.
+enum class MainViewIconKind
+{
+    Star,
+    Planet,
+    ResourceAsteroid,
+};
 
 /// What the render and icon parts of the entities need of a camera of the galaxy view, which implements it. Each
 /// camera counts the frames that it has drawn, and the parts stamp what they cache with that count.
@@ -39,6 +48,9 @@ public:
 
     /// The star's mesh lies outside what this view draws.
     virtual bool IsStarMeshCulled(Entity& /*star*/) const { return false; }
+
+    /// In pixels.
+    virtual Size GetMainViewIconSize(MainViewIconKind /*kind*/) const { return {}; }
 
     /// Hands an icon to the view's overlay, which draws it later through IMainViewIcon::DrawIcon.
     virtual void AddOverlayItem(Entity& /*entity*/, const Rectangle& /*iconRect*/, float /*value*/, float /*rotation*/,

@@ -7,17 +7,17 @@ namespace Velk
 
 const Brush* IHUD::GetHUDIcon() const
 {
-    return definition.hudIcon.GetBrush();
+    return definition ? definition->hudIcon.GetBrush() : nullptr;
 }
 
 const Brush* IHUD::GetSmallHUDIcon() const
 {
-    return definition.smallHudIcon.GetBrush();
+    return definition ? definition->smallHudIcon.GetBrush() : nullptr;
 }
 
 const Brush* IHUD::GetInfoCardIcon() const
 {
-    return definition.infoCardIcon.GetBrush();
+    return definition ? definition->infoCardIcon.GetBrush() : nullptr;
 }
 
 } // namespace Velk

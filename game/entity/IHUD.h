@@ -15,10 +15,14 @@ class IHUD
 public:
     static constexpr EntityInterface entityInterface = EntityInterface::IHUD;
 
-    explicit IHUD(const IHUDDefinition& definition) : definition(definition) {}
+    explicit IHUD(const IHUDDefinition& definition) : definition(&definition) {}
+
+    /// For a class without a HUD block, which answers every icon itself.
+    IHUD() = default;
     virtual ~IHUD() = default;
 
-    const IHUDDefinition& GetHUDDefinition() const { return definition; }
+    /// Null without a HUD block.
+    const IHUDDefinition* GetHUDDefinition() const { return definition; }
 
     /// Null where the definition leaves the icon unset.
     virtual const Brush* GetHUDIcon() const;
@@ -26,7 +30,7 @@ public:
     virtual const Brush* GetInfoCardIcon() const;
 
 private:
-    const IHUDDefinition& definition;
+    const IHUDDefinition* definition = nullptr;
 };
 
 } // namespace Velk

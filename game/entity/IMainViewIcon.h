@@ -11,8 +11,10 @@
 namespace Velk
 {
 
+class Brush;
 class Entity;
 class GalaxyViewCamera;
+struct Color;
 struct GalaxyBasis;
 
 /// What the drawing of the main view's icons needs of the interface: the icon record that paint items are added to,
@@ -45,6 +47,11 @@ public:
     virtual void LayerIcon() = 0;
 
     virtual void AddBorder(const Rectangle& iconRect, int thickness) = 0;
+
+    /// A brush over the rectangle in the colour, added to the light beneath it when `additive`.
+    virtual void AddBrushItem(const Brush* /*brush*/, const Rectangle& /*rect*/, const Color& /*color*/,
+                              bool /*additive*/)
+    {}
 };
 
 /// The entity's side of the icons that the galaxy view draws over the scene: whether its icon shows in a view, where it

@@ -2,6 +2,8 @@
 
 #include "game/entity/EntityInterface.h"
 
+#include <cstdint>
+
 namespace Velk
 {
 
@@ -19,6 +21,9 @@ public:
 
     /// The radius within which the entity occupies space.
     virtual float GetRadius() const = 0;
+
+    /// The basis and the radius, and the position and the radius once more, as the sums of peers count them.
+    std::uint32_t GetSpatialCheckSum() const;
 };
 
 /// The same basis as ISpatial's, for those who move the entity.

@@ -3,8 +3,11 @@
 #include "game/entity/EntityPool.h"
 #include "game/entitytypes/abilities/Ability.h"
 #include "game/entitytypes/abilities/Buff.h"
+#include "game/entitytypes/bodies/Planet.h"
 #include "game/entitytypes/bodies/PlanetBonus.h"
 #include "game/entitytypes/bodies/PlanetConnection.h"
+#include "game/entitytypes/bodies/ResourceAsteroid.h"
+#include "game/entitytypes/bodies/Star.h"
 #include "game/entitytypes/interface/EmpireWindowNode.h"
 #include "game/entitytypes/interface/PipCloud.h"
 #include "game/entitytypes/player/Player.h"
@@ -26,9 +29,12 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::Formation, EntityClass::Of<Formation>(EntityPoolGroup::Formation));
     pool.Register(EntityType::Frigate, EntityClass::Of<Frigate>(EntityPoolGroup::Frigate));
     pool.Register(EntityType::PipCloud, EntityClass::Of<PipCloud>(EntityPoolGroup::PipCloud));
+    pool.Register(EntityType::Planet, EntityClass::Of<Planet>());
     pool.Register(EntityType::PlanetBonus, EntityClass::Of<PlanetBonus>(EntityPoolGroup::PlanetBonus));
     pool.Register(EntityType::PlanetConnection, EntityClass::Of<PlanetConnection>(EntityPoolGroup::PlanetConnection));
     pool.Register(EntityType::Player, EntityClass::Of<Player>());
+    pool.Register(EntityType::ResourceAsteroid, EntityClass::Of<ResourceAsteroid>(EntityPoolGroup::ResourceAsteroid));
+    pool.Register(EntityType::Star, EntityClass::Of<Star>());
 }
 
 } // namespace Velk

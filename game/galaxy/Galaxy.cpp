@@ -25,6 +25,7 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/stars/IStar.h"
 
 #include <utility>
 
@@ -81,6 +82,19 @@ Galaxy::~Galaxy()
 void Galaxy::StartRunning()
 {
     running = true;
+}
+
+void Galaxy::ReloadSkyboxes(bool chooseAgain)
+{
+    for (Entity* entity : entityLists[EntityType::Star])
+    {
+        IStar* star = entity->GetIStar();
+        if (!star)
+            continue;
+        if (chooseAgain)
+            star->ChooseSkybox(false);
+        star->LoadSkyboxMesh(skyboxCatalog);
+    }
 }
 
 void Galaxy::Clear()

@@ -20,6 +20,7 @@
 #include "game/galaxy/systems/SpatialSystem.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/ships/ShipNotices.h"
+#include "game/units/stars/SkyboxCatalog.h"
 
 #include <cstdint>
 
@@ -111,6 +112,14 @@ public:
 
     /// How this game was started; a default one between games.
     const GalaxySetup& GetSetup() const { return setup; }
+
+    /// Borrowed; null for none. The sky renderer's table, in which the stars look up their skies.
+    void SetSkyboxCatalog(const SkyboxCatalog* catalog) { skyboxCatalog = catalog ? catalog : &inertSkyboxCatalog; }
+    const SkyboxCatalog& GetSkyboxCatalog() const { return *skyboxCatalog; }
+
+    /// After the user changed which kinds of sky are shown, or the sky renderer reloaded its table: every star chooses
+    /// again from the presentation stream and loads its sky.
+    void ReloadSkyboxes(bool chooseAgain);
 
     /// A system runs its step from then on. Each step has at most one pass.
     void BindPass(GalaxyTickStep step, GalaxyPass& pass) { passes[step] = &pass; }
@@ -258,6 +267,8 @@ private:
     EntitySoundPlayer* soundPlayer = &inertSoundPlayer;
     SkyboxOverride ownSkyboxOverride;
     SkyboxOverride* skyboxOverride = &ownSkyboxOverride;
+    SkyboxCatalog inertSkyboxCatalog;
+    const SkyboxCatalog* skyboxCatalog = &inertSkyboxCatalog;
 };
 
 } // namespace Velk

@@ -33,6 +33,10 @@ namespace
 constexpr int lostToDestruction = 0;
 constexpr int lostToCulture = 1;
 
+// The display count is this many at this population.
+constexpr float populationDisplayCountAtFullScale = 20.0f;
+constexpr float populationAtFullDisplayScale = 350.0f;
+
 } // namespace
 
 IPlanet::IPlanet(Entity& owner, const IPlanetDefinition& definition)
@@ -195,6 +199,14 @@ int IPlanet::GetPopulationLightCount() const
 {
     constexpr double lightsPerPopulation = 20.0 / 350.0;
     return GetOwnerIndex() == -1 ? 0 : ToInt(resources.GetPopulation() * lightsPerPopulation);
+}
+
+int IPlanet::GetPopulationDisplayCount() const
+{
+    if (GetOwnerIndex() == -1)
+        return 0;
+    return ToInt(MapRange(0.0f, 0.0f, populationDisplayCountAtFullScale, populationAtFullDisplayScale,
+                          resources.GetPopulation()));
 }
 
 Vector3 IPlanet::GetRandomModuleHeightOffset(RandomStream& random) const

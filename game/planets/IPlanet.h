@@ -101,6 +101,10 @@ public:
     /// The city lights that the population gives an owned planet.
     int GetPopulationLightCount() const;
 
+    /// The population as the interface counts it: 0 without an owner, else 20 at a population of 350, in a straight
+    /// line through 0, truncated.
+    int GetPopulationDisplayCount() const;
+
     /// A height along the planet's up axis at which a module is placed, by a draw of the stream.
     Vector3 GetRandomModuleHeightOffset(RandomStream& random) const;
 

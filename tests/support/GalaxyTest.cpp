@@ -22,6 +22,8 @@ GalaxyTest::GalaxyTest(const std::function<void()>& beforeLoading)
     EntitySystem::Get().LoadAllDefinitions();
     AsteroidDefs::Get().Load();
     DustCloudDefs::Get().Load();
+    // As a game that starts: whatever the prototypes drew, every test begins from the same stream.
+    RandomStreams::Get().simulation.SetSeed(RandomStreams::initialSeed);
     galaxy = std::make_unique<Galaxy>();
     galaxy->StartRunning();
 }

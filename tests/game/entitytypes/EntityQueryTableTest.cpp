@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 // Every entity class that the game registers answers exactly the queries of its row of this table, and no other.
@@ -50,6 +51,8 @@ const std::vector<UnbuiltParts> unbuiltParts = {
       IMissionRosterMember, IModuleConstructor, IMove, IShield, IShipPhysics, IStats, ISquadOwner, IUnitSound,
       IUserInterface, IWeaponOwner}},
     {EntityType::Fleet, {IMainViewIcon}},
+    {EntityType::Planet, {IAbilityContainer, IScuttle, IShield}},
+    {EntityType::Star, {IAbilityContainer}},
 };
 
 std::vector<EntityInterface> GetUnbuiltParts(EntityType type)

@@ -1,0 +1,286 @@
+#include "game/entitytypes/bodies/Planet.h"
+
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/math/Color.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "game/entity/GalaxyViewCamera.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+namespace
+{
+
+const VisibilityDistanceData& GetVisibilityDistances()
+{
+    return GameplayConstantsSystem::Get().visibilityDistanceData;
+}
+
+int GetIDOrZero(const Entity* entity)
+{
+    return entity ? entity->GetID() : 0;
+}
+
+/// The sum of what a part describes, for the lines of the sync dump.
+template<class Describe>
+std::uint32_t SumOf(Describe describe)
+{
+    CheckSumArchive sums;
+    Fields fields = Fields::Summing(sums);
+    describe(fields);
+    return sums.GetSum();
+}
+
+} // namespace
+
+Planet::Planet(const PlanetDef& definition)
+    : Entity(definition), IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
+      ICollidable(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)),
+      IMovingSound(static_cast<Entity&>(*this)), IName(static_cast<Entity&>(*this)),
+      IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody), IParent(static_cast<Entity&>(*this)),
+      IPing(static_cast<Entity&>(*this)), IPlanet(static_cast<Entity&>(*this), definition.planet),
+      IPlayerOwned(static_cast<Entity&>(*this)),
+      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks),
+      IUserInterface(static_cast<Entity&>(*this))
+{
+    // Drawn even from a single look: peers must stay in step.
+    const int lookCount = definition.planet.meshInfos.GetCount();
+    const float draw = RandomStreams::Get().simulation.GetFloat();
+    meshInfoIndex = std::min(lookCount - 1, ToInt(float(draw * float(lookCount))));
+}
+
+const IPlanetDefinition::MeshInfo* Planet::GetMeshInfo() const
+{
+    const auto& looks = GetPlanetDef().planet.meshInfos;
+    return meshInfoIndex >= 0 && meshInfoIndex < looks.GetCount() ? &looks[meshInfoIndex] : nullptr;
+}
+
+void Planet::DescribeState(Fields& fields)
+{
+    fields("Basis", basis);
+    fields.Unsummed("MeshNameIndex", meshInfoIndex);
+    if (fields.IsReading() && (meshInfoIndex < -1 || meshInfoIndex >= GetPlanetDef().planet.meshInfos.GetCount()))
+    {
+        ReportWarning("A saved MeshNameIndex of %d names no look of the planet, which is left without a mesh.\n",
+                      meshInfoIndex);
+        fields.GetArchive().NoteUnkeptValue("MeshNameIndex");
+        meshInfoIndex = -1;
+    }
+    IBuffContainer::DescribeState(fields);
+    IChild::DescribeState(fields);
+    fields.SumOnly(GetIDOrZero(GetParent()));
+    IEmpireWindow::DescribeState(fields);
+    IGameEvent::DescribeState(fields);
+    IName::DescribeState(fields);
+    IOrbitBody::DescribeState(fields);
+    IParent::DescribeState(fields);
+    IPlayerOwned::DescribeState(fields);
+    IPlanet::DescribeState(fields);
+    fields.SumOnly(GetSpatialCheckSum());
+}
+
+void Planet::WriteSyncDump(File& file)
+{
+    file.Printf("Planet ID-%d, C-%d, B-%d, AC-%d, BC-%d, Ch-%d, Na-%d, Ob=%d, Pa-%d, Pl=%d, Po=%d, Sp=%d\n", GetID(),
+                int(GetCheckSum()), int(CalculateCheckSumOfGalaxyBasis(basis)), 0, int(IBuffContainer::GetCheckSum()),
+                GetIDOrZero(GetParent()), int(GetNameCheckSum()),
+                int(SumOf([this](Fields& fields) { IOrbitBody::DescribeState(fields); })), int(GetChildrenCheckSum()),
+                int(SumOf([this](Fields& fields) { IPlanet::DescribeState(fields); })), GetPlayerIndex(),
+                int(GetSpatialCheckSum()));
+}
+
+bool Planet::IsUnexploredByLocalPlayer() const
+{
+    return !IsExploredByLocalPlayer();
+}
+
+const Brush* Planet::GetLookBrush(BrushRef IPlanetDefinition::MeshInfo::*brush) const
+{
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    if (!look || IsUnexploredByLocalPlayer())
+        return nullptr;
+    return (look->*brush).GetBrush();
+}
+
+const Brush* Planet::GetHUDIcon() const
+{
+    return GetLookBrush(&IPlanetDefinition::MeshInfo::hudIcon);
+}
+
+const Brush* Planet::GetSmallHUDIcon() const
+{
+    return GetLookBrush(&IPlanetDefinition::MeshInfo::smallHudIcon);
+}
+
+const Brush* Planet::GetInfoCardIcon() const
+{
+    return GetLookBrush(&IPlanetDefinition::MeshInfo::infoCardIcon);
+}
+
+const Brush* Planet::GetPictureBrush() const
+{
+    return GetLookBrush(&IPlanetDefinition::MeshInfo::picture);
+}
+
+bool Planet::ShouldShowIcon(const GalaxyViewCamera& camera)
+{
+    const RenderVisibility& record = GetVisibility(camera.GetIndex());
+    return record.basisFrame != camera.GetFrame() && !ShouldRenderMesh(camera);
+}
+
+void Planet::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)
+{
+    const Rectangle iconRect = GetCenteredRect(camera.GetMainViewIconSize(MainViewIconKind::Planet), screenPoint);
+    camera.AddOverlayItem(*this, iconRect, value, 0.0f, GetIconVisibility(camera.GetIndex()).fader.GetValue(), 0);
+}
+
+void Planet::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float /*value*/,
+                               float /*rotation*/, float fade, int pass)
+{
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    if (pass != framePass || !look || IsUnexploredByLocalPlayer())
+        return;
+    const IOrbitBody& body = *this;
+    const PlayerOrbitBodyInfo* seen = body.GetLocalPlayerInfo();
+    const bool isCurrent = !seen || seen->sensorSystemLastDetectedFrame >= 0;
+    const BrushRef& icon = isCurrent ? look->mainViewIcon : look->undetectedMainViewIcon;
+    Color color(NamedColor::White);
+    color.alpha = float(double(color.alpha) * fade);
+    painter.AddBrushItem(icon.GetBrush(), iconRect, color, false);
+}
+
+MeshRenderGroup Planet::GetRenderGroup() const
+{
+    return GetPlanetDef().planet.isAsteroid ? MeshRenderGroup::Bodies : MeshRenderGroup::UnlitBodies;
+}
+
+bool Planet::ShouldRenderMesh(const GalaxyViewCamera& camera) const
+{
+    const RenderVisibility& record = GetVisibility(camera.GetIndex());
+    if (record.distanceFrame != camera.GetFrame())
+        return false;
+    const bool visible =
+        meshVisibility.UpdateIsVisible(camera.GetIndex(), record.distanceToCamera, GetVisibilityRadius());
+    return visible && IsExploredByLocalPlayer();
+}
+
+void Planet::LoadMesh(StringView name)
+{
+    mesh = MeshSystem::Get().FindOrLoadMesh(name);
+    if (mesh)
+        SetupAttachPoints(*mesh);
+}
+
+void Planet::SetupMesh()
+{
+    mesh.reset();
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    if (look && !look->meshName.View().empty())
+        LoadMesh(look->meshName);
+}
+
+float Planet::GetMeshRadius() const
+{
+    if (mesh)
+        return IMesh::GetMeshRadius();
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    return look ? look->nullMeshRadius : 0.0f;
+}
+
+const SoundID* Planet::GetMovingSound() const
+{
+    const PlanetDef& definition = GetPlanetDef();
+    if (!definition.planet.ambienceSoundID.IsSet() || !IsExploredByLocalPlayer())
+        return nullptr;
+    if (definition.planet.isColonizable && GetPopulationDisplayCount() <= 1)
+        return nullptr;
+    return &definition.planet.ambienceSoundID;
+}
+
+float Planet::GetMainViewIconChildrenRadius() const
+{
+    const VisibilityDistanceData& distances = GetVisibilityDistances();
+    const float multiplier = GetPlanetDef().planet.isAsteroid ? distances.mainViewIconChildrenAsteroidRadiusMultiplier
+                                                              : distances.mainViewIconChildrenPlanetRadiusMultiplier;
+    return float(double(GetRenderRadius()) * multiplier);
+}
+
+float Planet::GetVisibilityRadius() const
+{
+    const VisibilityDistanceData& distances = GetVisibilityDistances();
+    const float multiplier =
+        GetPlanetDef().planet.isAsteroid ? distances.asteroidRadiusMultiplier : distances.planetRadiusMultiplier;
+    return float(double(GetRenderRadius()) * multiplier);
+}
+
+void Planet::MakeRuined(int /*ruinType*/)
+{
+    mesh.reset();
+    LoadMesh(ruinedMeshName);
+}
+
+StringView Planet::GetTypeNameStringID() const
+{
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    return look ? look->typeNameStringID.View() : StringView();
+}
+
+StringView Planet::GetAsteroidTemplateName() const
+{
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    return look ? look->asteroidTemplate.View() : StringView();
+}
+
+StringView Planet::GetDustCloudTemplateName() const
+{
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    return look ? look->dustCloudTemplate.View() : StringView();
+}
+
+void Planet::GetCloudColor(Color& color) const
+{
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    color = look ? look->cloudColor : IPlanetDefinition::unsetColor;
+}
+
+int Planet::GetPlayerIndexSeenBy(int viewerIndex) const
+{
+    if (viewerIndex == -1)
+        return -1;
+    const PlayerOrbitBodyInfo* seen = GetPlayerInfo(viewerIndex);
+    return seen ? seen->lastDetectedPlayerOwnerIndex : -1;
+}
+
+void Planet::Release()
+{
+    Galaxy* galaxy = GetGalaxy();
+    if (!galaxy)
+        return;
+    const auto queue = [galaxy](const EntityList& entities) {
+        for (Entity* entity : entities)
+            galaxy->RemoveEntity(*entity);
+    };
+    EntityList modules;
+    for (Entity* child : GetChildren())
+        if (child->Answers(EntityInterface::IPlanetModule))
+            modules.PushBack(child);
+    queue(modules);
+    queue(GetResources().GetResourceAsteroids());
+    queue(GetBonuses().GetBonuses());
+}
+
+float Planet::GetMinZoomDistance() const
+{
+    return float(double(GetRadius()) * GetPlanetDef().planet.minZoomDistanceMult);
+}
+
+} // namespace Velk

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/media/meshes/MeshRef.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/entity/IGameEvent.h"
+#include "game/entity/IHUD.h"
+#include "game/entity/IMainViewIcon.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IMovingSound.h"
+#include "game/entity/IName.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPing.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRelease.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/entity/MeshVisibilityHelper.h"
+#include "game/entitytypes/bodies/PlanetDef.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/pipclouds/IPipCloudContainer.h"
+#include "game/units/interface/IUserInterface.h"
+#include "game/units/movement/ICollidable.h"
+
+namespace Velk
+{
+
+/// An orbit body that players colonise, build around and fight over. Asteroids, gas giants and the other kinds are
+/// planets too, told apart by their definitions; each planet draws its look among its definition's mesh infos.
+class Planet final : public Entity,
+                     public IArchive,
+                     public IBuffContainer,
+                     public IChild,
+                     public ICheckSum,
+                     public ICollidable,
+                     public IEmpireWindow,
+                     public IGameEvent,
+                     public IHUD,
+                     public IMainViewIcon,
+                     public IMesh,
+                     public IMovingSound,
+                     public IName,
+                     public IOrbitBody,
+                     public IParent,
+                     public IPing,
+                     public IPipCloudContainer,
+                     public IPlanet,
+                     public IPlayerOwned,
+                     public IRelease,
+                     public IRender,
+                     public ISpatial,
+                     public ISpatialModification,
+                     public IUserInterface
+{
+public:
+    using Definition = PlanetDef;
+    using Answers =
+        EntityAnswers<IArchive, IBuffContainer, IChild, ICheckSum, ICollidable, IEmpireWindow, IGameEvent, IHUD,
+                      IMainViewIcon, IMesh, IMovingSound, IName, IOrbitBody, IParent, IPing, IPipCloudContainer,
+                      IPlanet, IPlayerOwned, IRelease, IRender, ISpatial, ISpatialModification, IUserInterface>;
+
+    /// The mesh a ruin leaves for the rest of the game.
+    static constexpr std::u16string_view ruinedMeshName = u"RuinedPlanetAfterNuke";
+
+    /// Draws its look from the simulation stream, once whatever the number of looks. The mesh waits for SetupMesh.
+    explicit Planet(const PlanetDef& definition);
+
+    const PlanetDef& GetPlanetDef() const { return static_cast<const PlanetDef&>(Entity::GetDefinition()); }
+
+    /// The look the planet drew; -1 for a definition without looks.
+    int GetMeshInfoIndex() const { return meshInfoIndex; }
+
+    /// Null for a definition without looks.
+    const IPlanetDefinition::MeshInfo* GetMeshInfo() const;
+
+    /// "Basis", "MeshNameIndex", the buffs, the parent link, "areChildrenVisible", the game-event times, "Name", the
+    /// orbit body, the child lists, "playerIndex" and the planet's state. The sum adds the parent's identifier and
+    /// the spatial state, and leaves out the mesh index. A saved look index out of range means no look.
+    void DescribeState(Fields& fields) override;
+    std::uint32_t GetCheckSum() override { return SumState(); }
+    void WriteSyncDump(File& file) override;
+
+    // IHUD: the look's icons, none while the local player has not explored the planet.
+    const Brush* GetHUDIcon() const override;
+    const Brush* GetSmallHUDIcon() const override;
+    const Brush* GetInfoCardIcon() const override;
+
+    // IMainViewIcon
+    bool ShouldShowIcon(const GalaxyViewCamera& camera) override;
+    void PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value) override;
+    void AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float value, float rotation,
+                           float fade, int pass) override;
+
+    // IMesh
+    MeshRenderGroup GetRenderGroup() const override;
+    Mesh* GetMesh() const override { return mesh.get(); }
+    Mesh* GetMeshForRender() override { return mesh.get(); }
+    bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
+
+    /// The look's mesh, which also sets up the buff attach points; a look without a mesh name keeps none.
+    void SetupMesh() override;
+
+    /// The mesh's radius, or the look's radius without a mesh.
+    float GetMeshRadius() const override;
+
+    // IMovingSound
+    const SoundID* GetMovingSound() const override;
+
+    // IOrbitBody
+    float GetMainViewIconChildrenRadius() const override;
+    float GetVisibilityRadius() const override;
+
+    // IPipCloudContainer
+    PipCloudContainer& GetPipCloudContainer() override { return IOrbitBody::GetPipCloudContainer(); }
+
+    // IPlanet: the ruined mesh replaces the look's for the rest of the game.
+    void MakeRuined(int ruinType) override;
+    StringView GetTypeNameStringID() const override;
+    StringView GetAsteroidTemplateName() const override;
+    StringView GetDustCloudTemplateName() const override;
+    void GetCloudColor(Color& color) const override;
+
+    // IPlayerOwned: the owner that the viewer last saw.
+    int GetPlayerIndexSeenBy(int viewerIndex) const override;
+
+    // IRelease: the planet's modules, then its resource asteroids and bonuses, leave the galaxy with it.
+    void Release() override;
+
+    // IRender
+    float GetRenderRadius() const override { return GetMeshRadius(); }
+    Entity* GetLightingStar() const override { return GetStar(); }
+    float GetOpacity(int /*cameraIndex*/) const override { return 1.0f; }
+
+    // ISpatial, ISpatialModification
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return GetMeshRadius(); }
+    GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    // IUserInterface
+    float GetMinZoomDistance() const override;
+    const Brush* GetPictureBrush() const override;
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+
+private:
+    void LoadMesh(StringView name);
+    bool IsUnexploredByLocalPlayer() const;
+    const Brush* GetLookBrush(BrushRef IPlanetDefinition::MeshInfo::*brush) const;
+
+    GalaxyBasis basis;
+    MeshRef mesh;
+    mutable MeshVisibilityHelper meshVisibility;
+    int meshInfoIndex = -1;
+};
+
+} // namespace Velk

@@ -1,0 +1,114 @@
+#include "game/entitytypes/bodies/Star.h"
+
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/Color.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "game/entity/GalaxyViewCamera.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// A star fills space half as far again as its mesh.
+constexpr double spatialRadiusPerMeshRadius = 1.5;
+
+const VisibilityDistanceData& GetVisibilityDistances()
+{
+    return GameplayConstantsSystem::Get().visibilityDistanceData;
+}
+
+} // namespace
+
+Star::Star(const StarDef& definition)
+    : Entity(definition), IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
+      ICollidable(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)), IHUD(definition.hud),
+      IName(static_cast<Entity&>(*this)), IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody),
+      IParent(static_cast<Entity&>(*this)), IPing(static_cast<Entity&>(*this)),
+      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks),
+      IStar(static_cast<Entity&>(*this), definition.star), IUserInterface(static_cast<Entity&>(*this))
+{
+    if (definition.meshName.View().empty())
+        return;
+    mesh = MeshSystem::Get().FindOrLoadMesh(definition.meshName);
+    if (mesh)
+        SetupAttachPoints(*mesh);
+}
+
+void Star::DescribeState(Fields& fields)
+{
+    fields("Basis", basis);
+    IBuffContainer::DescribeState(fields);
+    IChild::DescribeState(fields);
+    IEmpireWindow::DescribeState(fields);
+    IGameEvent::DescribeState(fields);
+    IName::DescribeState(fields);
+    IOrbitBody::DescribeState(fields);
+    IParent::DescribeState(fields);
+    IStar::DescribeState(fields);
+}
+
+void Star::WriteSyncDump(File& file)
+{
+    file.Printf("Star:%d\n", int(GetCheckSum()));
+}
+
+bool Star::ShouldShowIcon(const GalaxyViewCamera& camera)
+{
+    if (IsMeshCulled(camera))
+        return true;
+    const RenderVisibility& record = GetVisibility(camera.GetIndex());
+    return record.basisFrame != camera.GetFrame() && !ShouldRenderMesh(camera);
+}
+
+void Star::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)
+{
+    // A culled star is drawn by the view's far-star points, placed by GetIconPosition and faded by GetIconAlpha.
+    if (IsMeshCulled(camera))
+        return;
+    const Rectangle iconRect = GetCenteredRect(camera.GetMainViewIconSize(MainViewIconKind::Star), screenPoint);
+    camera.AddOverlayItem(*this, iconRect, value, 0.0f, GetIconVisibility(camera.GetIndex()).fader.GetValue(), 0);
+}
+
+void Star::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float /*value*/,
+                             float /*rotation*/, float fade, int pass)
+{
+    if (pass != framePass)
+        return;
+    Color color(NamedColor::White);
+    color.alpha = float(double(color.alpha) * fade);
+    painter.AddBrushItem(GetStarDef().mainViewIcon.GetBrush(), iconRect, color, true);
+}
+
+bool Star::ShouldRenderMesh(const GalaxyViewCamera& camera) const
+{
+    const RenderVisibility& record = GetVisibility(camera.GetIndex());
+    if (record.distanceFrame != camera.GetFrame())
+        return false;
+    const float limit = float(double(GetRenderRadius()) * GetVisibilityDistances().starRadiusMultiplier);
+    return meshVisibility.UpdateIsVisible(camera.GetIndex(), record.distanceToCamera, limit);
+}
+
+float Star::GetMainViewIconChildrenRadius() const
+{
+    return float(double(GetRenderRadius()) * GetVisibilityDistances().mainViewIconChildrenStarRadiusMultiplier);
+}
+
+float Star::GetVisibilityRadius() const
+{
+    return float(double(GetRenderRadius()) * GetVisibilityDistances().starRadiusMultiplier);
+}
+
+float Star::GetRadius() const
+{
+    return float(double(GetMeshRadius()) * spatialRadiusPerMeshRadius);
+}
+
+float Star::GetMinZoomDistance() const
+{
+    return float(double(GetRadius()) * GetStarDef().userInterface.minZoomDistanceMult);
+}
+
+} // namespace Velk

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/media/meshes/MeshRef.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/entity/IGameEvent.h"
+#include "game/entity/IHUD.h"
+#include "game/entity/IMainViewIcon.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IName.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPing.h"
+#include "game/entity/IRelease.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/entity/MeshVisibilityHelper.h"
+#include "game/entitytypes/bodies/StarDef.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/pipclouds/IPipCloudContainer.h"
+#include "game/units/interface/IUserInterface.h"
+#include "game/units/movement/ICollidable.h"
+#include "game/units/stars/IStar.h"
+
+namespace Velk
+{
+
+/// The centre of a star system: an orbit body that planets, asteroids and ships belong to, with its corona, its sky and
+/// its icon. A star has no owner and cannot be damaged. It carries a release part that its queries do not answer.
+class Star final : public Entity,
+                   public IArchive,
+                   public IBuffContainer,
+                   public ICheckSum,
+                   public IChild,
+                   public ICollidable,
+                   public IEmpireWindow,
+                   public IGameEvent,
+                   public IHUD,
+                   public IMainViewIcon,
+                   public IMesh,
+                   public IName,
+                   public IOrbitBody,
+                   public IParent,
+                   public IPing,
+                   public IPipCloudContainer,
+                   public IRelease,
+                   public IRender,
+                   public ISpatial,
+                   public ISpatialModification,
+                   public IStar,
+                   public IUserInterface
+{
+public:
+    using Definition = StarDef;
+    using Answers = EntityAnswers<IArchive, IBuffContainer, IChild, ICheckSum, ICollidable, IEmpireWindow, IGameEvent,
+                                  IHUD, IMainViewIcon, IMesh, IName, IOrbitBody, IParent, IPing, IPipCloudContainer,
+                                  IRender, ISpatial, ISpatialModification, IStar, IUserInterface>;
+
+    /// Loads the definition's mesh and finds the buff attach points on it.
+    explicit Star(const StarDef& definition);
+
+    const StarDef& GetStarDef() const { return static_cast<const StarDef&>(Entity::GetDefinition()); }
+
+    /// "Basis", the buffs, the parent link, "areChildrenVisible", the game-event times, "Name", the orbit body, the
+    /// child lists and the sky. The link, the times and the sky are not summed.
+    void DescribeState(Fields& fields) override;
+    std::uint32_t GetCheckSum() override { return SumState(); }
+    void WriteSyncDump(File& file) override;
+
+    // IMainViewIcon
+    bool ShouldShowIcon(const GalaxyViewCamera& camera) override;
+    void PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value) override;
+    bool DrawsInPass(int pass) const override { return pass != 1; }
+    void AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float value, float rotation,
+                           float fade, int pass) override;
+
+    // IMesh
+    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Stars; }
+    Mesh* GetMesh() const override { return mesh.get(); }
+    Mesh* GetMeshForRender() override { return mesh.get(); }
+    bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
+
+    // IOrbitBody
+    float GetMainViewIconChildrenRadius() const override;
+    float GetVisibilityRadius() const override;
+
+    // IPipCloudContainer
+    PipCloudContainer& GetPipCloudContainer() override { return IOrbitBody::GetPipCloudContainer(); }
+
+    // IRelease: a star is never released.
+    void Release() override {}
+
+    // IRender
+    float GetRenderRadius() const override { return GetMeshRadius(); }
+    Entity* GetLightingStar() const override { return const_cast<Star*>(this); }
+    float GetOpacity(int /*cameraIndex*/) const override { return 1.0f; }
+
+    // ISpatial, ISpatialModification
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override;
+    GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    // IUserInterface
+    float GetMinZoomDistance() const override;
+    const Brush* GetPictureBrush() const override { return GetStarDef().picture.GetBrush(); }
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+
+private:
+    GalaxyBasis basis;
+    MeshRef mesh;
+    mutable MeshVisibilityHelper meshVisibility;
+};
+
+} // namespace Velk

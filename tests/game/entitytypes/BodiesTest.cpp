@@ -1,0 +1,196 @@
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/services/Settings.h"
+#include "game/entity/IParent.h"
+#include "game/entitytypes/bodies/Planet.h"
+#include "game/entitytypes/bodies/ResourceAsteroid.h"
+#include "game/entitytypes/bodies/Star.h"
+#include "game/rules/LocalStateSwitch.h"
+#include "game/rules/records/GameEventType.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/GalaxyTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The world's bodies of the game's data: stars, planets and resource asteroids.
+
+namespace Velk
+{
+namespace
+{
+
+class BodiesTest : public GalaxyTest
+{
+protected:
+    Star& CreateStar() { return static_cast<Star&>(Create("StarYellow")); }
+    Planet& CreatePlanet() { return static_cast<Planet&>(Create("PlanetTerran")); }
+    ResourceAsteroid& CreateAsteroid() { return static_cast<ResourceAsteroid&>(Create("ResourceAsteroidMetal")); }
+
+    static std::string StateText(IArchive& entity)
+    {
+        return WriteToText([&entity](Fields& fields) { entity.DescribeState(fields); });
+    }
+
+    std::string DumpOf(ICheckSum& entity)
+    {
+        {
+            File file = File::Open(FilePath::Native("Dump.txt"), FileMode::Write, FileType::Text);
+            entity.WriteSyncDump(file);
+            EXPECT_TRUE(file.Close());
+        }
+        std::string bytes = ReadWholeFile("Dump.txt");
+        return bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+    }
+};
+
+TEST_F(BodiesTest, StarSumsItsNameAndChildrenButNotItsLinkTimesOrSky)
+{
+    Star& star = CreateStar();
+    Star& other = CreateStar();
+    const std::uint32_t fresh = star.GetCheckSum();
+
+    other.AddChild(star); // the link of the child does not count; the parent's lists do
+    star.SetLastGameEventTime(GameEventType(0), 12.0f);
+    star.SetPlanetExtentsRadius(800000.0f);
+    star.ChooseSkybox(true);
+    EXPECT_EQ(star.GetCheckSum(), fresh);
+
+    star.SetName(u"Sol");
+    EXPECT_EQ(star.GetCheckSum() - fresh, std::uint32_t(u'S' + u'o' + u'l'));
+    EXPECT_EQ(DumpOf(star), "Star:" + std::to_string(int(star.GetCheckSum())) + "\n");
+    EXPECT_EQ(star.GetIRelease(), nullptr);
+    EXPECT_EQ(star.GetIStar(), static_cast<IStar*>(&star));
+}
+
+TEST_F(BodiesTest, SkyboxChoiceDrawsOnceWhenSyncedWhateverTheSettings)
+{
+    Star& star = CreateStar(); // the data's stars offer no skies
+    RandomStream& random = RandomStreams::Get().simulation;
+    const RandomStream before = random;
+    star.ChooseSkybox(true);
+    RandomStream once = before;
+    once.GetFloat();
+    EXPECT_EQ(random, once);
+    EXPECT_TRUE(star.GetSkyboxMeshName().empty());
+    EXPECT_TRUE(star.GetSkyboxMeshNameForProperties().empty());
+
+    star.ChooseSkybox(false);
+    EXPECT_EQ(random, once) << "an unsynced choice draws from the presentation stream";
+
+    FixedString<256> text;
+    StringBuffer buffer = text.GetBuffer();
+    star.WriteSkyboxDebugText(buffer);
+    EXPECT_EQ(text.View(), StringView(u"No Skybox Properties Found."));
+}
+
+TEST_F(BodiesTest, PlanetDrawsItsLookOnceAndTakesTheLooksRadiusWithoutAMesh)
+{
+    RandomStream& random = RandomStreams::Get().simulation;
+    RandomStream once = random;
+    once.GetFloat();
+    Planet& planet = CreatePlanet();
+    EXPECT_EQ(random, once);
+    EXPECT_EQ(planet.GetMeshInfoIndex(), 0);
+
+    planet.SetupMesh();
+    EXPECT_EQ(planet.GetMesh(), nullptr);
+    EXPECT_EQ(planet.GetRadius(), 5200.0f);
+    EXPECT_EQ(planet.GetMinZoomDistance(), 7800.0f); // 5200 x 1.5
+    EXPECT_EQ(planet.GetTypeNameStringID(), StringView(u"IDS_PLANETTYPE_TERRAN"));
+}
+
+TEST_F(BodiesTest, PlanetCountsItsPopulationForTheInterfaceInSinglePrecision)
+{
+    Planet& planet = CreatePlanet();
+    planet.GetResources().SetPopulation(52.5f);
+    EXPECT_EQ(planet.GetPopulationDisplayCount(), 0) << "without an owner";
+
+    planet.SetPlayerIndex(0);
+    const struct
+    {
+        float population;
+        int count;
+    } cases[] = {{0.0f, 0}, {35.0f, 1}, {35.000004f, 2}, {52.5f, 3}, {350.0f, 20}};
+    for (const auto& [population, count] : cases)
+    {
+        planet.GetResources().SetPopulation(population);
+        EXPECT_EQ(planet.GetPopulationDisplayCount(), count) << population;
+    }
+}
+
+TEST_F(BodiesTest, PlanetSumsItsOwnerAndParentButNotItsTimesOrLook)
+{
+    Planet& planet = CreatePlanet();
+    Star& star = CreateStar();
+    const std::uint32_t fresh = planet.GetCheckSum();
+    planet.SetLastGameEventTime(GameEventType(3), 40.0f);
+    EXPECT_EQ(planet.GetCheckSum(), fresh);
+
+    planet.SetPlayerIndex(2);
+    EXPECT_EQ(planet.GetCheckSum() - fresh, 3u) << "from -1 to 2";
+    star.AddChild(planet);
+    EXPECT_EQ(planet.GetCheckSum() - fresh, 3u + std::uint32_t(star.GetID()));
+}
+
+TEST_F(BodiesTest, SnapshotsLeaveOutTheFoldOfTheEmpireWindow)
+{
+    Planet& planet = CreatePlanet();
+    Star& star = CreateStar();
+    ResourceAsteroid& asteroid = CreateAsteroid();
+    for (IArchive* entity :
+         {static_cast<IArchive*>(&planet), static_cast<IArchive*>(&star), static_cast<IArchive*>(&asteroid)})
+    {
+        EXPECT_NE(StateText(*entity).find("areChildrenVisible"), std::string::npos);
+        LocalStateLeftOut snapshot;
+        EXPECT_EQ(StateText(*entity).find("areChildrenVisible"), std::string::npos);
+    }
+    EXPECT_TRUE(StateText(planet).starts_with("Basis\n")) << StateText(planet);
+    EXPECT_NE(StateText(planet).find("MeshNameIndex 0\n"), std::string::npos);
+}
+
+TEST_F(BodiesTest, ALoadedLookIndexOutOfRangeMeansNoLook)
+{
+    Planet& planet = CreatePlanet();
+    std::string text = StateText(planet);
+    text.replace(text.find("MeshNameIndex 0"), 15, "MeshNameIndex 4");
+    Planet& copy = CreatePlanet();
+    ReadFromText(text, [&copy](Fields& fields) { copy.DescribeState(fields); });
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("MeshNameIndex of 4")));
+    EXPECT_EQ(copy.GetMeshInfoIndex(), -1);
+    EXPECT_EQ(copy.GetMeshInfo(), nullptr);
+    copy.SetupMesh();
+    EXPECT_EQ(copy.GetRadius(), 0.0f);
+}
+
+TEST_F(BodiesTest, AsteroidTakesItsMeshOnSetupAndWritesNoDump)
+{
+    ResourceAsteroid& asteroid = CreateAsteroid();
+    EXPECT_EQ(asteroid.GetMeshNameIndex(), 0);
+    EXPECT_EQ(asteroid.GetMesh(), nullptr);
+    asteroid.SetupMesh();
+    ASSERT_NE(asteroid.GetMesh(), nullptr);
+    EXPECT_GT(asteroid.GetRadius(), 0.0f);
+    EXPECT_NE(asteroid.FindExtractorMeshPoint(), nullptr);
+    EXPECT_EQ(DumpOf(asteroid), "");
+}
+
+TEST_F(BodiesTest, HighlightFadesFromTheLastSelectionOrOrder)
+{
+    Planet& planet = CreatePlanet();
+    planet.MarkInSelection(10.0f);
+    planet.EndSelectionFrame(10.0f);
+    EXPECT_TRUE(planet.IsSelected());
+    planet.MarkOrderIssued(11.5f);
+    EXPECT_EQ(planet.GetHighlight(11.5f), 1.0f);
+    EXPECT_EQ(planet.GetHighlight(13.0f), 0.5f);
+
+    planet.EndSelectionFrame(13.0f); // not in the selection of this frame
+    EXPECT_FALSE(planet.IsSelected());
+    EXPECT_EQ(planet.GetHighlight(16.0f), 0.0f);
+}
+
+} // namespace
+} // namespace Velk
