@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <set>
-#include <utility>
 #include <vector>
 
 // Every entity class that the game registers answers exactly the queries of its row of this table, and no other.
