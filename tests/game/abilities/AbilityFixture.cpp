@@ -1,7 +1,11 @@
 #include "tests/game/abilities/AbilityFixture.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/services/StringSystem.h"
 #include "game/entity/EntityPool.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +17,37 @@ namespace Velk
 
 TestCaster::TestCaster(const PlanetConnectionDef& definition)
     : Entity(definition), IAbilityContainer(static_cast<Entity&>(*this), ownSlots),
-      IAntiMatterPool(static_cast<Entity&>(*this)), IBuffContainer(static_cast<Entity&>(*this)),
+      IAntiMatterPool(static_cast<Entity&>(*this)), IAttacker(static_cast<Entity&>(*this), attackerDefinition, true),
+      IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
+      IDamage(static_cast<Entity&>(*this), damageDefinition), IOrder(static_cast<Entity&>(*this)),
       IPlayerOwned(static_cast<Entity&>(*this)), ownSlots(slots)
-{}
+{
+    SetHullAndShieldPoints(maxHullPoints, maxShieldPoints);
+}
+
+void* TestCaster::FindInterface(EntityInterface feature)
+{
+    if (feature != EntityInterface::Invalid && feature != EntityInterface::Count && kinds[feature])
+        return this;
+    return Answers::Find(*this, feature);
+}
 
 void TestCaster::DescribeState(Fields& fields)
 {
     fields("Basis", basis);
     IAbilityContainer::DescribeState(fields);
     IAntiMatterPool::DescribeState(fields);
+    IAttacker::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
+    IChild::DescribeState(fields);
+    IDamage::DescribeState(fields);
+    IOrder::DescribeState(fields);
     IPlayerOwned::DescribeState(fields);
+}
+
+void TestCaster::PlaceAt(float x)
+{
+    basis.position = GalaxyPosition().Add(Vector3{x, 0.0f, 0.0f});
 }
 
 IAbility& TestCaster::AbilityAt(int slot)
@@ -33,7 +57,7 @@ IAbility& TestCaster::AbilityAt(int slot)
     return *ability->GetIAbility();
 }
 
-std::string Levels(const std::string& label, float level0, float level1, float level2)
+std::string AbilityLevelTable(const std::string& label, float level0, float level1, float level2)
 {
     return label + "\n\tLevel:0 " + std::to_string(level0) + "\n\tLevel:1 " + std::to_string(level1) + "\n\tLevel:2 " +
            std::to_string(level2) + "\n";
@@ -61,8 +85,19 @@ const std::string selfBuff = "buffInstantActionType \"ApplyBuffToSelf\"\ninstant
                              "buffType \"BuffPhaseRepair\"\neffectInfo\n\teffectAttachInfo\n\t\tattachType \"Center\"\n"
                              "\tsmallEffectName \"\"\n\tlargeEffectName \"\"\n\tsoundID \"\"\n";
 
+/// A buff that never ends and carries the flag.
+std::string FlagBuffFile(const std::string& flag)
+{
+    return "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"KeepOldBuff\"\n"
+           "buffExclusivityForAIType \"ExclusiveForAllPlayers\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+           "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 0\n"
+           "numEntityBoolModifiers 1\nentityBoolModifier \"" +
+           flag + "\"\nnumFinishConditions 0\n";
+}
+
 void WriteAbilityFiles()
 {
+    AddTestNodeClasses();
     const std::filesystem::path folder = "GameInfo";
     std::filesystem::create_directories(folder);
     WriteWholeFile(folder / "TestCaster.entity", "TXT\nentityType \"PlanetConnection\"\n");
@@ -70,28 +105,61 @@ void WriteAbilityFiles()
     // Costs 30, 40 and 50 antimatter; cools down for 10 s, none at all, and 20 s.
     WriteWholeFile(folder / "TestAbilityCharge.entity",
                    AbilityFile(selfBuff, "levelSourceType \"Intrinsic\"\n" +
-                                             Levels("minExperienceLevelRequired", 0.0f, 0.0f, 0.0f) + autoCastOff +
-                                             "useCostType \"AntiMatter\"\n" +
-                                             Levels("antiMatterCost", 30.0f, 40.0f, 50.0f) +
-                                             Levels("cooldownTime", 10.0f, 0.0f, 20.0f)));
+                                             AbilityLevelTable("minExperienceLevelRequired", 0.0f, 0.0f, 0.0f) +
+                                             autoCastOff + "useCostType \"AntiMatter\"\n" +
+                                             AbilityLevelTable("antiMatterCost", 30.0f, 40.0f, 50.0f) +
+                                             AbilityLevelTable("cooldownTime", 10.0f, 0.0f, 20.0f)));
     WriteWholeFile(
         folder / "TestAbilityFixed.entity",
         AbilityFile(selfBuff, "levelSourceType \"FixedLevel0\"\n" + autoCastOff + "useCostType \"Passive\"\n"));
+    for (const char* flag : {"PhaseOut", "ActivelyBeingConstructed", "CanBeCaptured"})
+        WriteWholeFile(folder / ("TestBuff" + std::string(flag) + ".entity"), FlagBuffFile(flag));
     EntityPool::Get().Register(EntityType::PlanetConnection,
                                EntityClass::Of<TestCaster>(EntityPoolGroup::PlanetConnection));
 }
 
 } // namespace
 
-AbilityFixture::AbilityFixture() : GalaxyTest(WriteAbilityFiles) {}
+AbilityFixture::AbilityFixture() : GalaxyTest(WriteAbilityFiles)
+{
+    LoadGameplayConstants();
+    StringSystem::Get().Load();
+    GetGalaxy().SetCombatPlayers(&players);
+    orbitBody = &static_cast<TestNode&>(Create("CannonShellTech"));
+    orbitBody->MakeKind(EntityInterface::IPlanet);
+    orbitBody->MakeKind(EntityInterface::IOrbitBody);
+}
 
-TestCaster& AbilityFixture::CreateCaster(std::initializer_list<const char16_t*> abilities)
+AbilityFixture::~AbilityFixture()
+{
+    GetGalaxy().Clear();
+    GetGalaxy().SetCombatPlayers(nullptr);
+}
+
+TestCaster& AbilityFixture::CreateCaster(std::initializer_list<const char16_t*> abilities, int player, float x)
 {
     TestCaster::slots = IAbilityContainerDefinition();
     int slot = 0;
     for (const char16_t* name : abilities)
         TestCaster::slots.abilities[slot++] = EntityDefName(StringView(name));
-    return static_cast<TestCaster&>(Create("TestCaster"));
+    auto& caster = static_cast<TestCaster&>(Create("TestCaster"));
+    caster.SetPlayerIndex(player);
+    caster.PlaceAt(x);
+    orbitBody->AddChild(caster);
+    return caster;
+}
+
+void AbilityFixture::GiveFlag(TestCaster& carrier, const char* flag)
+{
+    const std::string name = "TestBuff" + std::string(flag);
+    carrier.ApplyBuff(EntityDefName(StringView(ToUtf16(name))), &carrier, nullptr, &carrier, nullptr, 0, 0.0f, 0.0f);
+}
+
+Entity& AbilityFixture::CreatePlayer(int index)
+{
+    Entity& player = Create("PlayerPsi");
+    player.GetIPlayer()->SetIndex(index);
+    return player;
 }
 
 } // namespace Velk

@@ -10,7 +10,25 @@
 namespace Velk
 {
 
-/// Which entities an action may act on.
+class AbilityNotices;
+class Entity;
+
+/// How a target's distance is judged.
+enum class TargetRangeMode
+{
+    None,     ///< Not at all.
+    Distance, ///< The gap between the spheres is below the range; a range of -1 accepts any distance.
+    Path,     ///< The origin can move to the target.
+};
+
+struct TargetRangeInfo
+{
+    float range = 0.0f;
+    TargetRangeMode mode = TargetRangeMode::None;
+};
+
+/// Which entities an action may act on. The record belongs to the definitions; its tests are the simulation's, and
+/// live in the targeting folder with the collections that use them.
 struct TargetFilter : Record
 {
     /// A list with room for each value of its enumeration.
@@ -18,6 +36,21 @@ struct TargetFilter : Record
     using ListOf = FixedVector<Enum, enumCount<Enum>>;
 
     void Describe(Fields& fields) override;
+
+    // The one test of every targeting decision: phase, ownership, object type, constraints and range, in that order.
+    // `user` is who acts, `player` the acting player entity (null accepts every ownership), `rangeOrigin` what the
+    // range counts from. With notices, the first refusal is told.
+
+    bool IsValidTarget(Entity* target, Entity* user, Entity* player, Entity* rangeOrigin, bool useVisibleState,
+                       AbilityNotices* notices, const TargetRangeInfo& rangeInfo) const;
+
+    static bool TestPhase(Entity& target, AbilityNotices* notices);
+    bool TestOwnership(Entity& player, Entity& target, AbilityNotices* notices) const;
+    bool TestObjectType(Entity& target, AbilityNotices* notices) const;
+    bool TestConstraints(Entity* user, Entity* player, Entity& target, bool useVisibleState,
+                         AbilityNotices* notices) const;
+    static bool TestRange(Entity* rangeOrigin, Entity& target, const TargetRangeInfo& rangeInfo,
+                          AbilityNotices* notices);
 
     bool isRead = false;                      ///< Whether the definition gave its action a filter at all.
     ListOf<TargetOwnershipType> ownerships;   ///< One must hold.
