@@ -8,6 +8,7 @@
 #include "game/entitytypes/bodies/PlanetConnection.h"
 #include "game/entitytypes/bodies/ResourceAsteroid.h"
 #include "game/entitytypes/bodies/Star.h"
+#include "game/entitytypes/combat/Weapon.h"
 #include "game/entitytypes/interface/EmpireWindowNode.h"
 #include "game/entitytypes/interface/PipCloud.h"
 #include "game/entitytypes/player/Player.h"
@@ -35,6 +36,7 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::Player, EntityClass::Of<Player>());
     pool.Register(EntityType::ResourceAsteroid, EntityClass::Of<ResourceAsteroid>(EntityPoolGroup::ResourceAsteroid));
     pool.Register(EntityType::Star, EntityClass::Of<Star>());
+    pool.Register(EntityType::Weapon, EntityClass::Of<Weapon>(EntityPoolGroup::Weapon));
 }
 
 } // namespace Velk

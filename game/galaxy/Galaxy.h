@@ -21,6 +21,7 @@
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/ships/ShipNotices.h"
 #include "game/units/stars/SkyboxCatalog.h"
+#include "game/units/weapons/WeaponEffectLaunch.h"
 
 #include <cstdint>
 
@@ -120,6 +121,10 @@ public:
     /// After the user changed which kinds of sky are shown, or the sky renderer reloaded its table: every star chooses
     /// again from the presentation stream and loads its sky.
     void ReloadSkyboxes(bool chooseAgain);
+
+    /// Borrowed; null for none. It shows the shots that weapons fire.
+    void SetWeaponEffectPlayer(WeaponEffectPlayer* player) { weaponEffects = player ? player : &inertWeaponEffects; }
+    WeaponEffectPlayer& GetWeaponEffectPlayer() const { return *weaponEffects; }
 
     /// A system runs its step from then on. Each step has at most one pass.
     void BindPass(GalaxyTickStep step, GalaxyPass& pass) { passes[step] = &pass; }
@@ -269,6 +274,8 @@ private:
     SkyboxOverride* skyboxOverride = &ownSkyboxOverride;
     SkyboxCatalog inertSkyboxCatalog;
     const SkyboxCatalog* skyboxCatalog = &inertSkyboxCatalog;
+    WeaponEffectPlayer inertWeaponEffects;
+    WeaponEffectPlayer* weaponEffects = &inertWeaponEffects;
 };
 
 } // namespace Velk

@@ -27,7 +27,7 @@ CombatTest::~CombatTest()
     GetGalaxy().SetCombatPlayers(nullptr);
 }
 
-TestCombatant& CombatTest::Ship(std::string_view definitionName, int player, float x)
+TestCombatant& CombatTest::PlaceShip(std::string_view definitionName, int player, float x)
 {
     auto& ship = static_cast<TestCombatant&>(Create(definitionName));
     ship.SetPlayerIndex(player);
@@ -35,6 +35,35 @@ TestCombatant& CombatTest::Ship(std::string_view definitionName, int player, flo
     ship.SetHullAndShieldPoints(ship.maxHullPoints, ship.maxShieldPoints);
     orbitBody->AddChild(ship);
     return ship;
+}
+
+TestCombatant& CombatTest::Ship(std::string_view definitionName, int player, float x)
+{
+    TestCombatant& ship = PlaceShip(definitionName, player, x);
+    ship.SetupWeapons(true);
+    GetGalaxy().FlushAddedEntities();
+    return ship;
+}
+
+TestCombatant& CombatTest::Gunship(const IWeaponOwnerDefinition& weapons, int player, float x)
+{
+    TestCombatant& ship = PlaceShip("FrigatePhaseHeavy", player, x);
+    ship.RelinkWeaponDefinitions(weapons);
+    ship.primaryAttackType = weapons.mainAttackType;
+    ship.SetupWeapons(true);
+    GetGalaxy().FlushAddedEntities();
+    return ship;
+}
+
+void CombatTest::StartBattle()
+{
+    GetGalaxy().BindPass(GalaxyTickStep::AI, battlePass);
+}
+
+void CombatTest::BattlePass::RunPass(GalaxyTickStep, int, float)
+{
+    for (Entity* attacker : galaxy.GetAttackers())
+        attacker->GetIAttacker()->UpdateTargets();
 }
 
 HitFlags CombatTest::Hit(IDamage& victim, Entity* dealer, AttackType attack, DamageAffectType affect, float amount,

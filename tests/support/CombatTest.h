@@ -17,8 +17,12 @@ protected:
     CombatTest();
     ~CombatTest() override;
 
-    /// Of the frigate definition, owned by `player` (-1 for none), at the orbit body, at `x` along the x axis.
+    /// Of the frigate definition, owned by `player` (-1 for none), at the orbit body, at `x` along the x axis, with
+    /// its weapons.
     TestCombatant& Ship(std::string_view definitionName, int player = -1, float x = 0.0f);
+
+    /// A heavy frigate with these weapons in place of its definition's, which must outlive it.
+    TestCombatant& Gunship(const IWeaponOwnerDefinition& weapons, int player = -1, float x = 0.0f);
 
     /// A hit that lands at once, dealt by `dealer`.
     static HitFlags Hit(IDamage& victim, Entity* dealer, AttackType attack, DamageAffectType affect, float amount,
@@ -26,6 +30,25 @@ protected:
 
     /// The clock moves on by one tick and the victim's damage on its way falls due.
     static void Land(IDamage& victim);
+
+private:
+    class BattlePass final : public GalaxyPass
+    {
+    public:
+        explicit BattlePass(Galaxy& galaxy) : galaxy(galaxy) {}
+        void RunPass(GalaxyTickStep step, int tick, float dt) override;
+
+    private:
+        Galaxy& galaxy;
+    };
+
+    TestCombatant& PlaceShip(std::string_view definitionName, int player, float x);
+
+    BattlePass battlePass{GetGalaxy()};
+
+protected:
+    /// Lets the attackers fire: every tick each of them chooses its targets, and its banks fire.
+    void StartBattle();
 
     TestPlayers players;
     TestNode* orbitBody = nullptr;

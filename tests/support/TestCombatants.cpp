@@ -11,6 +11,7 @@ TestCombatant::TestCombatant(const FrigateDef& definition)
     : Entity(definition), IChild(static_cast<Entity&>(*this)), IPlayerOwned(static_cast<Entity&>(*this)),
       IDamage(static_cast<Entity&>(*this), definition.damage),
       IAttacker(static_cast<Entity&>(*this), definition.attacker, true),
+      IWeaponOwner(static_cast<Entity&>(*this), definition.GetWeaponOwner(0)),
       primaryAttackType(definition.GetWeaponOwner(0).mainAttackType)
 {}
 
@@ -24,6 +25,8 @@ void TestCombatant::DescribeState(Fields& fields)
     IPlayerOwned::DescribeState(fields);
     IDamage::DescribeState(fields);
     IAttacker::DescribeState(fields);
+    IStats::DescribeState(fields);
+    IWeaponOwner::DescribeState(fields);
 }
 
 void TestCombatant::UpdateDying(float)
@@ -32,9 +35,9 @@ void TestCombatant::UpdateDying(float)
         GetGalaxy()->RemoveEntity(*this);
 }
 
-void TestCombatant::PlaceAt(float x)
+void TestCombatant::PlaceAt(float x, float z)
 {
-    basis.position = GalaxyPosition().Add(Vector3{x, 0.0f, 0.0f});
+    basis.position = GalaxyPosition().Add(Vector3{x, 0.0f, z});
 }
 
 bool TestPlayers::IsEnemyEntity(int playerIndex, Entity& entity) const

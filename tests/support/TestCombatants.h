@@ -11,12 +11,15 @@
 #include "game/entity/ICheckSum.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRelease.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/combat/IStats.h"
 #include "game/units/ships/IExperience.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 #include <map>
 #include <set>
@@ -35,12 +38,15 @@ class TestCombatant final : public Entity,
                             public IPlayerOwned,
                             public IDamage,
                             public IAttacker,
-                            public IExperience
+                            public IExperience,
+                            public IStats,
+                            public IWeaponOwner,
+                            public IRelease
 {
 public:
     using Definition = FrigateDef;
-    using Answers = EntityAnswers<IArchive, ICheckSum, IAttacker, IChild, IDamage, IExperience, IPlayerOwned, ISpatial,
-                                  ISpatialModification>;
+    using Answers = EntityAnswers<IArchive, ICheckSum, IAttacker, IChild, IDamage, IExperience, IPlayerOwned, IRelease,
+                                  ISpatial, ISpatialModification, IStats, IWeaponOwner>;
 
     explicit TestCombatant(const FrigateDef& definition);
 
@@ -69,8 +75,14 @@ public:
 
     void AddExperience(float amount) override { experience = float(double(experience) + amount); }
 
-    /// At `x` along the x axis.
-    void PlaceAt(float x);
+    float GetCooldownMultiplier() const override { return cooldownMultiplier; }
+    float GetDamageMultiplier() const override { return damageMultiplier; }
+
+    /// Its weapons leave with it.
+    void Release() override { DestroyWeapons(); }
+
+    /// At `x` along the x axis, and `z` along the z axis, facing along +z.
+    void PlaceAt(float x, float z = 0.0f);
 
     GalaxyBasis basis;
     float radius = 0.0f;
@@ -83,6 +95,8 @@ public:
     float experienceForDestroying = 30.0f;
     bool mayRegenerate = true;
     AttackType primaryAttackType = AttackType::Invalid;
+    float cooldownMultiplier = 1.0f;
+    float damageMultiplier = 1.0f;
 
     float experience = 0.0f;
     int dyingUpdates = 0;

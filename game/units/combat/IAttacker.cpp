@@ -17,6 +17,9 @@
 #include "game/units/combat/IAttackerDefinition.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/weapons/IWeaponOwner.h"
+#include "game/units/weapons/IWeaponOwnerDefinition.h"
+#include "game/units/weapons/records/WeaponBank.h"
 
 namespace Velk
 {
@@ -124,7 +127,8 @@ CanAttackTargetStatus IAttacker::CanAttackTarget(Entity* target) const
 
 float IAttacker::GetWeaponRange() const
 {
-    return 0.0f;
+    const IWeaponOwner* weapons = owner.GetIWeaponOwner();
+    return weapons ? weapons->GetRange() : 0.0f;
 }
 
 float IAttacker::GetAutoAttackDistance() const
@@ -166,7 +170,17 @@ bool IAttacker::IsTargetWithinRange(float range, Entity& target) const
 bool IAttacker::IsInCombat() const
 {
     const IDamage* damage = owner.GetIDamage();
-    return damage && damage->WasRecentlyDamaged();
+    if (damage && damage->WasRecentlyDamaged())
+        return true;
+    const IWeaponOwner* weapons = owner.GetIWeaponOwner();
+    return weapons && weapons->HasFiredRecently();
+}
+
+bool IAttacker::CanHitCurrentTarget() const
+{
+    Entity* target = GetCurrentTarget();
+    const IWeaponOwner* weapons = owner.GetIWeaponOwner();
+    return target && weapons && weapons->CanAnyWeaponHitTarget(target);
 }
 
 // Commands.
@@ -219,6 +233,71 @@ void IAttacker::UpdateTargets()
         return;
     EntityList candidates;
     UpdateAITarget(&candidates);
+    AssignBankTargets(candidates);
+}
+
+void IAttacker::AssignBankTargets(const EntityList& candidates)
+{
+    if (DebugSwitches::Get().weaponsDisabled || !owner.GetIWeaponOwner() || IsEntityDead(owner))
+        return;
+    bankTargets = {};
+    Entity* current = GetCurrentTarget();
+    if (!current || !AssignCurrentTargetToBanks(*current))
+        return;
+    if (CanUseSecondaryTargets())
+        FillEmptyBanks(candidates);
+    ApplyBankTargetsToWeapons();
+}
+
+bool IAttacker::CanBankAim(int bank, Entity& target) const
+{
+    const ISpatial* from = owner.GetISpatial();
+    const GalaxyPosition* to = GetPositionOf(target);
+    if (!from || !to)
+        return false;
+    const Vector3 direction = GalaxyPosition::GetVectorTo(from->GetBasis().position, *to).GetNormalized();
+    const Vector3 axis = GetWeaponBankDirection(from->GetBasis().rotation, WeaponBank(bank));
+    return ACos(Vector3::DotClamped(axis, direction)) <= bankArcHalfAngle;
+}
+
+bool IAttacker::AssignCurrentTargetToBanks(Entity& target)
+{
+    if (CanAttackTarget(&target) != CanAttackTargetStatus::Allowed)
+        return false;
+    const IWeaponOwner& weapons = *owner.GetIWeaponOwner();
+    bool taken = false;
+    for (int bank = 0; bank < bankCount; ++bank)
+        if (weapons.IsBankUsed(WeaponBank(bank)) && CanBankAim(bank, target))
+        {
+            bankTargets[bank] = &target;
+            taken = true;
+        }
+    return taken;
+}
+
+void IAttacker::FillEmptyBanks(const EntityList& candidates)
+{
+    if (!GetOrbitBodyOf(owner) || GetOwnerPlayerIndex() == -1)
+        return;
+    const IWeaponOwner& weapons = *owner.GetIWeaponOwner();
+    for (int bank = 0; bank < bankCount; ++bank)
+    {
+        if (bankTargets[bank] || !weapons.IsBankUsed(WeaponBank(bank)))
+            continue;
+        for (Entity* candidate : candidates)
+            if (CanBankAim(bank, *candidate))
+            {
+                bankTargets[bank] = candidate;
+                break;
+            }
+    }
+}
+
+void IAttacker::ApplyBankTargetsToWeapons()
+{
+    IWeaponOwner* weapons = owner.GetIWeaponOwner();
+    if (weapons && GetCurrentTarget())
+        weapons->Update(bankTargets);
 }
 
 void IAttacker::RemoveTargetReferences(Entity& entity)
@@ -428,17 +507,21 @@ std::uint32_t IAttacker::GetCheckSum()
 bool CanEntityAttack(Entity& entity)
 {
     const IAttacker* attacker = entity.GetIAttacker();
-    return attacker && IsValid(attacker->GetPrimaryAttackType());
+    if (!attacker || !IsValid(attacker->GetPrimaryAttackType()))
+        return false;
+    return !entity.GetIWeaponOwner() || IWeaponOwner::GetWeaponCount(entity) > 0;
 }
 
-bool CanEntityAttackFighters(Entity&)
+bool CanEntityAttackFighters(Entity& entity)
 {
-    return false;
+    const IWeaponOwner* weapons = entity.GetIWeaponOwner();
+    return weapons && weapons->GetWeaponOwnerDefinition().canAnyWeaponFireAtFighters;
 }
 
 bool IsEntityCombatRelevant(Entity& entity)
 {
-    return entity.GetISquad() != nullptr;
+    const IWeaponOwner* weapons = entity.GetIWeaponOwner();
+    return (weapons && weapons->GetTotalDamagePerSecond() > 0.0f) || entity.GetISquad() != nullptr;
 }
 
 float GetDistanceBetweenEntities(Entity& a, Entity& b)

@@ -30,6 +30,9 @@ public:
     static constexpr EntityInterface entityInterface = EntityInterface::IAttacker;
     static constexpr int bankCount = 4;
 
+    /// A bank aims at what lies within this angle of its axis: 67.5 degrees.
+    static constexpr float bankArcHalfAngle = 1.1780972f;
+
     /// Candidates of one distance band, by armor type.
     using TargetsByArmorType = EnumArray<ArmorType, EntityList>;
 
@@ -75,7 +78,11 @@ public:
     bool IsTargetWithinRange(float range, Entity& target) const;
     bool IsTargetInWeaponRange(Entity& target) const { return IsTargetWithinRange(GetWeaponRange(), target); }
 
+    /// Recently hit, or recently fired.
     bool IsInCombat() const;
+
+    /// Some weapon can hit the current target now.
+    bool CanHitCurrentTarget() const;
 
     // Commands: the only writers of the targets.
 
@@ -92,8 +99,12 @@ public:
     void SetAutoAttackRange(AutoAttackRange range);
     void SetAutoAttackEnabled(bool enabled) { autoAttackEnabled = enabled; }
 
-    /// Drops a taunt that no longer holds, then chooses anew.
+    /// Drops a taunt that no longer holds, chooses anew and hands the banks their targets, at which the weapons fire.
     void UpdateTargets();
+
+    /// Each bank that can aim at the current target takes it; with secondary targets, the others take the first of
+    /// the candidates that they can aim at. Then the weapons fire. Nothing while no bank can take the current target.
+    void AssignBankTargets(const EntityList& candidates);
 
     /// The owner itself forgets all its targets; any other entity, the targets that are it.
     void RemoveTargetReferences(Entity& entity);
@@ -125,6 +136,10 @@ private:
     bool IsAutomaticModeOn() const;
     float GetReevaluationInterval() const;
     void ClearUserTarget();
+    bool AssignCurrentTargetToBanks(Entity& target);
+    void FillEmptyBanks(const EntityList& candidates);
+    bool CanBankAim(int bank, Entity& target) const;
+    void ApplyBankTargetsToWeapons();
     void DropInvalidTauntTarget();
     Entity* PickFromGroup(CandidateGroup& group, bool focusFire);
     Entity* ChooseFromBand(TargetsByArmorType& band, bool focusFire);

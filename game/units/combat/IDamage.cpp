@@ -20,6 +20,7 @@
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IStats.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/ships/IExperience.h"
 
@@ -421,6 +422,8 @@ void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, 
     float hullDamage = info.enums.affectType == DamageAffectType::OnlyShields ? 0.0f : ArmorReduce(split.rest);
 
     currentShieldPoints = float(double(currentShieldPoints) - split.shieldDamage);
+    RecordDamage(&owner, dealer, split.shieldDamage, IStats::StatType::ShieldDamageTaken,
+                 IStats::StatType::ShieldDamageDone);
     GrowShieldBonus(amount);
     const float mitigation = GetShieldMitigation();
     if (mitigation > highestMitigation)
@@ -431,6 +434,7 @@ void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, 
 
     hullDamage = Min(hullDamage, currentHullPoints);
     currentHullPoints = float(double(currentHullPoints) - hullDamage);
+    RecordDamage(&owner, dealer, hullDamage, IStats::StatType::HullDamageTaken, IStats::StatType::HullDamageDone);
     if (CombatPlayers* players = GetPlayers())
         players->RecordDamage(owner, dealer, split.shieldDamage, hullDamage);
 

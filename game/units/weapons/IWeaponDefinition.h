@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/records/Record.h"
+#include "game/entity/records/PointInfo.h"
 #include "game/units/combat/records/DamageInfo.h"
 #include "game/units/weapons/WeaponEffectsDef.h"
 #include "game/units/weapons/records/WeaponBank.h"
@@ -13,6 +15,11 @@ namespace Velk
 /// One weapon of a unit: all its guns of one kind, on every side of the hull. Values are before research and buffs.
 struct IWeaponDefinition : Record
 {
+    static constexpr int maxPointsPerBank = 10;
+
+    /// The guns of one bank, in the owner mesh's frame.
+    using WeaponPoints = FixedVector<PointInfo, maxPointsPerBank>;
+
     void Describe(Fields& fields) override;
 
     WeaponType weaponType = WeaponType::Invalid;
@@ -26,6 +33,10 @@ struct IWeaponDefinition : Record
     float travelSpeed = 0.0f;              ///< Units per second.
     float duration = 0.0f;                 ///< Seconds that a beam lasts.
     WeaponEffectsDef effects;
+
+    /// The guns of each bank, nearest the owner's bow first. Every unit of a definition has the same mesh, so the first
+    /// of them whose mesh is loaded files them here for all; they are not stored.
+    mutable EnumArray<WeaponBank, WeaponPoints> weaponPoints;
 };
 
 } // namespace Velk

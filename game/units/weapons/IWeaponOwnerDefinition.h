@@ -32,6 +32,9 @@ struct IWeaponOwnerDefinition : Record
     bool mainBankIsNotFront = false;
     bool canAnyWeaponFireAtFighters = false;
     AttackType mainAttackType = AttackType::Invalid;
+
+    /// Set once the guns of the owner's mesh are filed in the weapons' banks; not stored.
+    mutable bool weaponPointsAssigned = false;
 };
 
 } // namespace Velk

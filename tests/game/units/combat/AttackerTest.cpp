@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr std::string_view heavy = "FrigatePhaseHeavy";
-constexpr std::string_view light = "FrigatePhaseColony";
+constexpr std::string_view light = "FrigatePhaseLongRange";
 constexpr std::string_view medium = "FrigatePhaseAntiFighter";
 
 class AttackerTest : public CombatTest
