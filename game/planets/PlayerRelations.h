@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/research/records/ResearchBoolModifierType.h"
 #include "game/player/research/records/ResearchFloatModifierType.h"
 
 namespace Velk
@@ -31,6 +32,12 @@ public:
     {
         return 0.0f;
     }
+
+    /// Both players hold a trade alliance with each other.
+    virtual bool HasMutualTradeAlliance(int /*playerIndex*/, int /*otherPlayerIndex*/) const { return false; }
+
+    /// Whether the player's research grants that right; false for an index that names no player.
+    virtual bool GetResearchBoolModifier(int /*playerIndex*/, ResearchBoolModifierType /*type*/) const { return false; }
 };
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #include "tests/support/ShipsTest.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/services/StringSystem.h"
 #include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/ISpatial.h"
@@ -9,12 +10,14 @@
 #include "game/entitytypes/ships/Formation.h"
 #include "game/entitytypes/ships/Frigate.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/PlanetTestEntities.h"
 
 namespace Velk
 {
 
 ShipsTest::ShipsTest()
     : PlayersTest([] {
+          StringSystem::Get().Load();
           LoadGameplayConstants();
           ExplosionEffectDefs::Get().Load();
           EntityPool& pool = EntityPool::Get();
@@ -22,6 +25,7 @@ ShipsTest::ShipsTest()
           pool.Register(EntityType::Frigate, EntityClass::Of<Frigate>(EntityPoolGroup::Frigate));
           pool.Register(EntityType::Fleet, EntityClass::Of<Fleet>(EntityPoolGroup::Fleet));
           pool.Register(EntityType::Formation, EntityClass::Of<Formation>(EntityPoolGroup::Formation));
+          pool.Register(EntityType::Planet, EntityClass::Of<TestPlanet>());
       })
 {}
 

@@ -10,7 +10,8 @@ namespace Velk
 class Entity;
 struct Vector3;
 
-/// A galaxy of players whose capital ships, frigates, fleets and formations are the game's own classes.
+/// A galaxy of players whose capital ships, frigates, fleets and formations are the game's own classes, and whose
+/// planets are orbit bodies that hold nothing.
 class ShipsTest : public PlayersTest
 {
 protected:

@@ -1,11 +1,403 @@
 #include "game/units/movement/IHyperspace.h"
 
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/media/fonts/DebugTextRender.h"
+#include "engine/services/StringSystem.h"
+#include "game/abilities/IAntiMatterPool.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IName.h"
+#include "game/entity/IParent.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IOrbitBodyDefinition.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/fleets/IFormationMember.h"
+#include "game/units/orders/IOrder.h"
+#include "game/units/ships/ICapitalShip.h"
+
+#include <numbers>
 
 namespace Velk
 {
+namespace
+{
+
+constexpr double halfTurn = std::numbers::pi;
+
+/// Below this tilt, in radians, an arrival keeps to the plane of its destination.
+constexpr float flatArrivalTilt = 0.1f;
+
+/// A direct arrival comes out this share of the exit radius from the destination's centre.
+constexpr double directArrivalShare = 0.4;
+
+const GalaxyPosition& PositionOf(Entity& entity)
+{
+    return entity.GetISpatial()->GetBasis().position;
+}
+
+const Vector3& UpOf(Entity& entity)
+{
+    return entity.GetISpatial()->GetBasis().rotation.up;
+}
+
+float RadiusOf(Entity& entity)
+{
+    const ISpatial* spatial = entity.GetISpatial();
+    return spatial ? spatial->GetRadius() : 0.0f;
+}
+
+Entity* OrbitBodyOf(Entity& entity)
+{
+    if (entity.GetIOrbitBody())
+        return &entity;
+    const IChild* child = entity.GetIChild();
+    return child ? child->GetOrbitBody() : nullptr;
+}
+
+/// The vector with its part along `up` taken away.
+Vector3 Flatten(const Vector3& vector, const Vector3& up)
+{
+    const double along = Vector3::DotUnrounded(vector, up) / up.GetLengthSquared();
+    return {float(vector.x - along * up.x), float(vector.y - along * up.y), float(vector.z - along * up.z)};
+}
+
+Vector3 Rotate(const Vector3& vector, const Vector3& axis, float angle)
+{
+    return vector * Matrix33::FromAxisAngle(axis, angle);
+}
+
+Vector3 DirectionBetween(Entity& from, Entity& to)
+{
+    return GalaxyPosition::GetVectorTo(PositionOf(from), PositionOf(to)).GetNormalized();
+}
+
+float Scale(float value, double factor)
+{
+    return float(double(value) * factor);
+}
+
+const PlayerHyperspaceData* FindRaceData(Entity& ship)
+{
+    Entity* player = GetOwnerPlayer(&ship);
+    const IPlayer* identity = player ? player->GetIPlayer() : nullptr;
+    return identity ? &identity->GetRace().data.hyperspaceData : nullptr;
+}
+
+float GetBuffScalar(Entity& entity, BuffEntityModifierType type)
+{
+    const IBuffContainer* buffs = entity.GetIBuffContainer();
+    return buffs ? buffs->GetModifierScalar(type) : 1.0f;
+}
+
+bool IsCargoShip(Entity& ship)
+{
+    return ship.GetEntityType() == EntityType::Frigate &&
+           static_cast<const FrigateDef&>(ship.GetDefinition()).cargoShip.IsCargoShip();
+}
+
+StringView GetNameOf(Entity& entity)
+{
+    const IName* name = entity.GetIName();
+    return name ? name->GetName() : StringView();
+}
+
+/// The local player, who sees the ship, and whose peaceful neighbour owns it.
+bool IsEntityOfPeacefulPlayerDetected(Entity& ship, int localIndex)
+{
+    const Galaxy* galaxy = ship.GetGalaxy();
+    const int ownerIndex = GetOwnerPlayerIndex(&ship);
+    if (!galaxy || ownerIndex == -1 || ownerIndex == localIndex)
+        return false;
+    const CombatPlayers& players = galaxy->GetCombatPlayers();
+    return players.IsAtPeaceWith(ownerIndex, localIndex) && players.IsEntityDetected(localIndex, ship);
+}
+
+void Post(Entity& ship, GameEventType type, StringView id, StringView name, Entity* focus)
+{
+    FixedString<256> text;
+    text.GetBuffer().Format(StringSystem::Get().GetString(id), name);
+    ship.GetGalaxy()->GetShipNotices().RaiseGameEvent(type, text.View(), focus);
+}
+
+const PlayerOrbitBodyInfo* FindKnowledge(Entity& orbitBody, int playerIndex)
+{
+    const IOrbitBody* body = orbitBody.GetIOrbitBody();
+    return body ? body->GetPlayerInfo(playerIndex) : nullptr;
+}
+
+int CountOf(const PlayerOrbitBodyInfo* knowledge, EntityList PlayerOrbitBodyInfo::*list)
+{
+    return knowledge ? (knowledge->*list).GetCount() : 0;
+}
+
+// The taunts of computer players at arrivals.
+constexpr int allyBackupArrivedTaunt = 20;
+constexpr int allyBackupEnRouteTaunt = 21;
+constexpr int hostileFleetArrivedTaunt = 27;
+
+} // namespace
+
+// The jump.
+
+void IHyperspace::BeginJump(JumpType type, Entity* target)
+{
+    if (type == JumpType::Wormhole)
+    {
+        state = HyperspaceState::WormholePending;
+        return;
+    }
+    if (type != JumpType::Hyperspace || IsBlocked())
+        return;
+    state = HyperspaceState::Charging;
+    randomJumpTimeOffset = float(2.0 * RandomStreams::Get().simulation.GetFloat() - 1.0);
+    BeginCharge(target);
+}
+
+void IHyperspace::BeginCharge(Entity* target)
+{
+    chargeUpTimeProgress = 0.0f;
+    if (Galaxy* galaxy = owner.GetGalaxy())
+    {
+        galaxy->GetShipNotices().RefreshSelection(owner);
+        if (LocalPlayer::Get().HasPlayer() && GetOwnerIndex() == LocalPlayer::Get().GetIndex())
+            galaxy->GetShipNotices().PlayJumpSound(owner);
+    }
+    PlaceChargeEffect(target);
+}
+
+void IHyperspace::PlaceChargeEffect(Entity*)
+{
+    if (OrbitBodyOf(owner))
+        chargeEffectRequested = true;
+}
+
+float IHyperspace::GetChargeUpTime() const
+{
+    const PlayerHyperspaceData* race = FindRaceData(owner);
+    const double base = race ? race->baseHyperspaceChargeUpTime : 0.0;
+    double rate = 1.0;
+    if (const Galaxy* galaxy = owner.GetGalaxy(); galaxy && GetOwnerIndex() != -1)
+        rate = PercentModifierFactor(galaxy->GetCombatPlayers().GetResearchFloatModifier(
+            GetOwnerIndex(), ResearchFloatModifierType::HyperspaceChargeUpRateAdjustment));
+    const double buff = GetBuffScalar(owner, BuffEntityModifierType::HyperspaceChargeUpRate);
+    const float time = float(base / (rate * buff) + randomJumpTimeOffset);
+    return Max(time, 0.0f);
+}
+
+bool IHyperspace::IsBlocked() const
+{
+    if (DebugSwitches::Get().hyperspaceDisabled)
+        return true;
+    const IBuffContainer* buffs = owner.GetIBuffContainer();
+    if (!buffs)
+        return false;
+    if (buffs->GetBoolModifier(BuffEntityBoolModifierType::PhaseOut))
+        return true;
+    return buffs->GetBoolModifier(BuffEntityBoolModifierType::DisablePhaseJump) &&
+           !buffs->GetBoolModifier(BuffEntityBoolModifierType::JumpBlockerImmune) &&
+           !buffs->GetBoolModifier(BuffEntityBoolModifierType::ImmuneToNonUltimateDisable);
+}
+
+void IHyperspace::CancelCharge()
+{
+    StopAllEffects();
+    chargeUpTimeProgress = 0.0f;
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        galaxy->GetShipNotices().RefreshSelection(owner);
+}
+
+void IHyperspace::StopAllEffects()
+{
+    chargeEffectRequested = false;
+    travelEffectRequested = false;
+}
+
+void IHyperspace::CompleteJump(Entity* destination, JumpType type)
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    DiscoverArrivingPlayer(destination);
+    hostileEnRouteNoticeSent = false;
+    if (galaxy)
+        galaxy->GetShipNotices().RefreshSelection(owner);
+    Entity* arrival = destination ? OrbitBodyOf(*destination) : nullptr;
+    if (type == JumpType::Hyperspace)
+        PostArrivalMessages(arrival);
+
+    if (galaxy && arrival && arrival->GetIParent() && owner.GetIOrbiter())
+        galaxy->GetOrbitSystem().ExitHyperspace(owner, *arrival);
+    if (IBuffContainer* buffs = owner.GetIBuffContainer())
+        buffs->OnExitedHyperspace();
+    if (type == JumpType::Hyperspace)
+        StopAllEffects();
+
+    const ICapitalShip* capitalShip = owner.GetICapitalShip();
+    if (capitalShip && capitalShip->IsHyperspaceIllusion())
+        if (IDamage* damage = owner.GetIDamage())
+            damage->Kill();
+    AutoJoinFleetOnArrival();
+}
+
+void IHyperspace::AutoJoinFleetOnArrival()
+{
+    IFleetMember* member = owner.GetIFleetMember();
+    if (!member)
+        return;
+    const IOrder* order = owner.GetIOrder();
+    const IOrder::OrderSegment* last = order ? order->GetLastTargetedOrder() : nullptr;
+    if (!last || (last->target ? OrbitBodyOf(*last->target) : nullptr) == OrbitBodyOf(owner))
+        member->AutoJoinFleetAtOrbitBody();
+}
+
+int IHyperspace::GetOwnerIndex() const
+{
+    return GetOwnerPlayerIndex(&owner);
+}
+
+// Geometry.
+
+bool IHyperspace::IsOutsideGravityWell(Entity& orbitBody) const
+{
+    return IsPositionOutsideGravityWell(orbitBody, owner, PositionOf(owner));
+}
+
+bool IHyperspace::IsWithinJumpAngle(Entity& target, Entity& orbitBody) const
+{
+    return GetAngleAtOrbitBody(orbitBody, target, PositionOf(owner)) < GameplayConstantsSystem::Get().jumpAngle;
+}
+
+bool IHyperspace::CanTravelThroughWormhole(Entity& orbitBody) const
+{
+    const IOrbitBody* wormhole = orbitBody.GetIOrbitBody();
+    if (!wormhole || OrbitBodyOf(owner) != &orbitBody || !wormhole->GetDefinition().isWormhole ||
+        !wormhole->GetWormholeDestination() || DebugSwitches::Get().hyperspaceDisabled)
+        return false;
+    const double distance = GalaxyPosition::GetVectorToAbsolute(PositionOf(orbitBody), PositionOf(owner)).GetLength();
+    if (!(distance < double(RadiusOf(orbitBody)) + 2.0 * RadiusOf(owner)))
+        return false;
+    const Galaxy* galaxy = owner.GetGalaxy();
+    return galaxy && GetOwnerPlayer(&owner) &&
+           galaxy->GetCombatPlayers().GetResearchBoolModifier(GetOwnerIndex(),
+                                                              ResearchBoolModifierType::AllowWormHoleTravel);
+}
+
+// Notices.
+
+void IHyperspace::PostAllyBackupEnRoute(Entity* destination)
+{
+    const LocalPlayer& local = LocalPlayer::Get();
+    if (!destination || !local.HasPlayer() || !IsEntityOfPeacefulPlayerDetected(owner, local.GetIndex()) ||
+        IsCargoShip(owner) || !IsEntityWorthArrivalNotice(*this))
+        return;
+    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, local.GetIndex());
+    if (CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren) <= 0 ||
+        CountOf(knowledge, &PlayerOrbitBodyInfo::ownedChildren) <= 0)
+        return;
+    const StringView name = GetNameOf(*destination);
+    Post(owner, GameEventType::AllyBackUpEnRoute, u"IDS_GAMEMESSAGE_ALLYBACKUPENROUTE", name, destination);
+    owner.GetGalaxy()->GetShipNotices().SendTaunt(GetOwnerIndex(), allyBackupEnRouteTaunt, name);
+}
+
+void IHyperspace::PostHostileFleetEnRoute(Entity* destination)
+{
+    const LocalPlayer& local = LocalPlayer::Get();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!destination || !galaxy || !local.HasPlayer() || hostileEnRouteNoticeSent || IsCargoShip(owner))
+        return;
+    const CombatPlayers& players = galaxy->GetCombatPlayers();
+    const int ownerIndex = GetOwnerIndex();
+    if (ownerIndex != -1 && players.IsAtPeaceWith(local.GetIndex(), ownerIndex))
+        return;
+    Entity* arrival = OrbitBodyOf(*destination);
+    if (!arrival || !players.IsEntityDetected(local.GetIndex(), owner) ||
+        GetOwnerPlayerIndex(arrival) != local.GetIndex())
+        return;
+    hostileEnRouteNoticeSent = true;
+    if (IsEntityWorthArrivalNotice(*this))
+        Post(owner, GameEventType::HostileFleetEnRoute, u"IDS_GAMEMESSAGE_HOSTILEFLEETENROUTE", GetNameOf(*destination),
+             &owner);
+}
+
+void IHyperspace::PostArrivalMessages(Entity* destination)
+{
+    const LocalPlayer& local = LocalPlayer::Get();
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!destination || !galaxy || IsCargoShip(owner))
+        return;
+    const int ownerIndex = GetOwnerIndex();
+    const int localIndex = local.GetIndex();
+    const bool worth = IsEntityWorthArrivalNotice(*this);
+    const StringView name = GetNameOf(*destination);
+    ShipNotices& notices = galaxy->GetShipNotices();
+    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, localIndex);
+    const int enemies = CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren);
+    const bool localOwnsDestination = local.HasPlayer() && GetOwnerPlayerIndex(destination) == localIndex;
+
+    if (!local.HasPlayer() || !worth)
+    {
+        // Nothing to tell, but the beacon's notice is spent all the same on every peer.
+    }
+    else if (ownerIndex == localIndex)
+    {
+        if (spawnType == HyperspaceSpawnType::FleetBeacon)
+            Post(owner, GameEventType::PlayerFleetArrivedToFleetBeacon,
+                 u"IDS_GAMEMESSAGE_PLAYERFLEETARRIVEDTOFLEETBEACON", name, destination);
+        else if (enemies > 0 && CountOf(knowledge, &PlayerOrbitBodyInfo::attackableFriendlyChildren) > 0)
+            Post(owner, GameEventType::PlayerBackUpArrived, u"IDS_GAMEMESSAGE_PLAYERBACKUPARRIVED", name, destination);
+        else
+            Post(owner, GameEventType::PlayerFleetArrived, u"IDS_GAMEMESSAGE_PLAYERFLEETARRIVED", name, destination);
+    }
+    else if (IsEntityOfPeacefulPlayerDetected(owner, localIndex))
+    {
+        if (CountOf(knowledge, &PlayerOrbitBodyInfo::ownedChildren) > 0 || localOwnsDestination)
+        {
+            if (enemies > 0)
+            {
+                Post(owner, GameEventType::AllyBackUpArrived, u"IDS_GAMEMESSAGE_ALLYBACKUPARRIVED", name, destination);
+                notices.SendTaunt(ownerIndex, allyBackupArrivedTaunt, name);
+            }
+            else
+                Post(owner, GameEventType::AllyFleetArrived, u"IDS_GAMEMESSAGE_ALLYFLEETARRIVED", name, destination);
+        }
+    }
+    else if (localOwnsDestination && GetOwnerPlayer(&owner) &&
+             galaxy->GetCombatPlayers().IsEntityDetected(localIndex, owner))
+    {
+        if (galaxy->GetCombatPlayers().IsPirateRaider(ownerIndex))
+            Post(owner, GameEventType::PirateFleetArrived, u"IDS_GAMEMESSAGE_PIRATEFLEETARRIVED", name, destination);
+        else
+            Post(owner, GameEventType::HostileFleetArrived, u"IDS_GAMEMESSAGE_HOSTILEFLEETARRIVED", name, destination);
+        notices.SendTaunt(ownerIndex, hostileFleetArrivedTaunt, name);
+    }
+
+    if (spawnType == HyperspaceSpawnType::FleetBeacon)
+        spawnType = HyperspaceSpawnType::Invalid;
+}
+
+void IHyperspace::DiscoverArrivingPlayer(Entity*)
+{
+    // The computer players' record of whom they have met is kept with their sensor information, which marks the
+    // arriving player once it exists; nothing of the simulation's own state changes here.
+}
+
+// State.
 
 void IHyperspace::DescribeState(Fields& fields)
 {
@@ -22,6 +414,16 @@ std::uint32_t IHyperspace::GetCheckSum()
     DescribeState(fields);
     return sums.GetSum();
 }
+
+void IHyperspace::GetHyperspaceDebugText(DebugTextRender& text) const
+{
+    text.Print("HyperState: %s", GetHyperspaceStateName(state));
+    text.Print("HyperChargeUpProg: %.2f", chargeUpTimeProgress);
+    text.Print("Charged: %d", IsCharged() ? 1 : 0);
+    text.Print("");
+}
+
+// Entities.
 
 const char* GetHyperspaceStateName(HyperspaceState state)
 {
@@ -61,6 +463,211 @@ const IMove::MoveSegment* GetEntityHyperspaceSegment(Entity& entity)
 {
     const IMove* move = entity.GetIMove();
     return move ? move->GetHyperspaceSegment() : nullptr;
+}
+
+bool CanEntityHyperspace(Entity* entity)
+{
+    if (!entity || !entity->GetIHyperspace() || entity->GetISquad() || !entity->GetIMove())
+        return false;
+    return !(entity->GetEntityType() == EntityType::Frigate &&
+             static_cast<const FrigateDef&>(entity->GetDefinition()).frigate.roleType ==
+                 FrigateRoleType::ModuleConstructor);
+}
+
+bool CanEntityTravelThroughWormhole(Entity& entity, Entity* orbitBody)
+{
+    const IHyperspace* hyperspace = entity.GetIHyperspace();
+    return hyperspace && orbitBody && hyperspace->CanTravelThroughWormhole(*orbitBody);
+}
+
+float GetPlayerHyperspaceExitRadius(Entity& orbitBody, int playerIndex)
+{
+    const float radius = orbitBody.GetIOrbitBody()->GetDefinition().hyperspaceExitRadius;
+    const Galaxy* galaxy = orbitBody.GetGalaxy();
+    if (playerIndex < 0 || !galaxy)
+        return radius;
+    const float adjustment = galaxy->GetCombatPlayers().GetResearchFloatModifier(
+        playerIndex, ResearchFloatModifierType::HyperspaceExitDistanceAdjustment);
+    return Scale(radius, PercentModifierFactor(adjustment));
+}
+
+float GetEntityHyperspaceExitRadius(Entity& entity, Entity& orbitBody)
+{
+    const int ownerIndex = GetOwnerPlayerIndex(&entity);
+    const float radius = ownerIndex != -1 && GetOwnerPlayer(&entity)
+                             ? GetPlayerHyperspaceExitRadius(orbitBody, ownerIndex)
+                             : orbitBody.GetIOrbitBody()->GetDefinition().hyperspaceExitRadius;
+    if (!entity.GetIBuffContainer())
+        return radius;
+    return Scale(radius, GetBuffScalar(entity, BuffEntityModifierType::GravityWellRangeForHyperspace));
+}
+
+bool IsPositionOutsideGravityWell(Entity& orbitBody, Entity& entity, const GalaxyPosition& position)
+{
+    const double distance = GalaxyPosition::GetVectorToAbsolute(PositionOf(orbitBody), position).GetLength();
+    const double exit = GetEntityHyperspaceExitRadius(entity, orbitBody);
+    return double(RadiusOf(entity)) >= exit - distance;
+}
+
+float GetAngleAtOrbitBody(Entity& orbitBody, Entity& entity, const GalaxyPosition& position)
+{
+    const Vector3 toPosition = GalaxyPosition::GetVectorTo(PositionOf(orbitBody), position).GetNormalized();
+    const Vector3 toEntity = DirectionBetween(orbitBody, entity);
+    return ACos(Vector3::DotClamped(toPosition, toEntity));
+}
+
+bool AreOrbitBodiesExploredByOwner(Entity* a, const IHyperspace& ship, Entity& b)
+{
+    const int ownerIndex = GetOwnerPlayerIndex(&ship.GetEntity());
+    if (!a || ownerIndex == -1)
+        return false;
+    const PlayerOrbitBodyInfo* first = FindKnowledge(*a, ownerIndex);
+    const PlayerOrbitBodyInfo* second = FindKnowledge(b, ownerIndex);
+    return first && second && first->isExplored && second->isExplored;
+}
+
+GalaxyPosition GetHyperspaceArrivalPosition(Entity* source, IHyperspace& ship, Entity& target, bool direct,
+                                            const Vector3& offset)
+{
+    Entity& owner = ship.GetEntity();
+    const float exitRadius = GetEntityHyperspaceExitRadius(owner, target);
+    const Vector3& targetUp = UpOf(target);
+    Vector3 direction;
+    float distance = exitRadius;
+    if (direct && source)
+    {
+        direction = DirectionBetween(owner, *source);
+        distance = Scale(exitRadius, directArrivalShare);
+    }
+    else if (source && AreOrbitBodiesExploredByOwner(source, ship, target) && offset.GetLength() > 0.0f)
+    {
+        const IOrbitBodyDefinition& from = source->GetIOrbitBody()->GetDefinition();
+        const IOrbitBodyDefinition& to = target.GetIOrbitBody()->GetDefinition();
+        const float jumpAngle = GameplayConstantsSystem::Get().jumpAngle;
+        const double length = offset.GetLength();
+        const float t = Clamp(
+            float((length - from.hyperspaceExitRadius) / (double(from.moveAreaRadius) - from.hyperspaceExitRadius)),
+            0.0f, 1.0f);
+        const Vector3& sourceUp = UpOf(*source);
+        const Vector3 flat = Flatten(offset, sourceUp);
+        const Vector3 height = offset - flat;
+        const Vector3 toTarget = GalaxyPosition::GetVectorTo(PositionOf(*source), PositionOf(target));
+        double around = GetAngleAroundAxis(toTarget, flat, sourceUp);
+        if (std::abs(around) > halfTurn)
+            around -= 2.0 * halfTurn;
+        const float share = Clamp(float(around / jumpAngle), -1.0f, 1.0f);
+        const float tilt = float(halfTurn / 2.0) - ACos(Clamp(float(height.GetLength() / length), 0.0f, 1.0f));
+        distance =
+            float(double(to.hyperspaceExitRadius) + double(t) * (double(to.moveAreaRadius) - to.hyperspaceExitRadius));
+        direction = Rotate(DirectionBetween(target, *source), targetUp, float(-double(share) * jumpAngle));
+        if (!IsNearlyEqual(tilt, 0.0f, flatArrivalTilt))
+            direction = Rotate(direction, Vector3::CrossProduct(offset, flat), tilt);
+    }
+    else
+        direction = source ? DirectionBetween(target, *source) : DirectionBetween(target, owner);
+
+    direction = Flatten(direction, targetUp).GetNormalized();
+    return PositionOf(target).Add(direction * distance);
+}
+
+GalaxyPosition GetHyperspaceDeparturePosition(Entity& ship, Entity& orbitBody, Entity& target,
+                                              const GalaxyPosition& position, bool direct)
+{
+    const Vector3& up = UpOf(orbitBody);
+    const Vector3 fromBody = GalaxyPosition::GetVectorTo(PositionOf(orbitBody), position);
+    const Vector3 outward = Flatten(fromBody.GetNormalized(), up).GetNormalized();
+    float radius = GetEntityHyperspaceExitRadius(ship, orbitBody);
+    bool margin = !direct;
+    Vector3 direction = outward;
+
+    const float jumpAngle = GameplayConstantsSystem::Get().jumpAngle;
+    if (GetAngleAtOrbitBody(orbitBody, target, position) >= jumpAngle)
+    {
+        const Vector3 toTarget = Flatten(DirectionBetween(orbitBody, target), up);
+        const Vector3 right = Matrix33::FromForwardAndUp(toTarget, up).right;
+        const float side = Vector3::DotProduct(outward, right);
+        direction = Rotate(toTarget, up, side >= 0.0f ? jumpAngle : -jumpAngle);
+    }
+    else if (IsPositionOutsideGravityWell(orbitBody, ship, position))
+    {
+        radius = Max(radius, fromBody.GetLength());
+        margin = false;
+    }
+    if (margin)
+        radius = float(double(radius) + 2.0 * RadiusOf(ship));
+
+    const double height = Vector3::DotUnrounded(fromBody, up) / up.GetLengthSquared();
+    const Vector3 step = {float(double(direction.x) * radius + height * up.x),
+                          float(double(direction.y) * radius + height * up.y),
+                          float(double(direction.z) * radius + height * up.z)};
+    return PositionOf(orbitBody).Add(step);
+}
+
+Entity* GetEntityOrbitBodySeenBy(Entity* entity, Entity& observer, bool ignoreVisibility)
+{
+    if (!entity)
+        return nullptr;
+    if (entity->GetIOrbitBody())
+        return entity;
+    const HyperspaceState state = GetEntityHyperspaceState(entity);
+    const IMove::MoveSegment* jump = GetEntityHyperspaceSegment(*entity);
+    const bool travelling = state == HyperspaceState::Hyperspace || state == HyperspaceState::WormholePending ||
+                            state == HyperspaceState::Wormhole;
+    if (!travelling || !jump)
+        return OrbitBodyOf(*entity);
+
+    Entity* target = jump->hyperspaceTarget;
+    const int entityIndex = GetOwnerPlayerIndex(entity);
+    const int observerIndex = GetOwnerPlayerIndex(&observer);
+    const Galaxy* galaxy = entity->GetGalaxy();
+    if (ignoreVisibility || entityIndex == -1 || observerIndex == -1 || entityIndex == observerIndex || !galaxy ||
+        galaxy->GetCombatPlayers().HasMutualTradeAlliance(entityIndex, observerIndex) ||
+        OrbitBodyOf(observer) == target)
+        return target;
+    return nullptr;
+}
+
+Entity* GetOrbitBodyOfOrderTarget(Entity* entity, Entity& observer)
+{
+    const IOrder* order = entity ? entity->GetIOrder() : nullptr;
+    const IOrder::OrderSegment* front = order ? order->GetFrontOrder() : nullptr;
+    return GetEntityOrbitBodySeenBy(front && front->target ? front->target : entity, observer, false);
+}
+
+bool IsTargetInAnotherGravityWell(Entity* target, const IHyperspace& mover)
+{
+    if (!target)
+        return false;
+    Entity& owner = mover.GetEntity();
+    Entity* body = GetEntityCurrentOrderType(&owner) == int(OrderType::MoveArbitraryAuto)
+                       ? GetOrbitBodyOfOrderTarget(target, owner)
+                       : GetEntityOrbitBodySeenBy(target, owner, false);
+    return body && body != OrbitBodyOf(owner);
+}
+
+bool IsEntityHeadingToOrbitBodyOf(Entity& a, Entity& b)
+{
+    Entity* body = OrbitBodyOf(a);
+    if (!body || body == OrbitBodyOf(b))
+        return false;
+    const IFormationMember* member = b.GetIFormationMember();
+    if (member && member->GetFormationLeader() == &a)
+        return false;
+    const IMove::MoveSegment* jump = b.GetIHyperspace() ? GetEntityHyperspaceSegment(b) : nullptr;
+    if (jump && jump->hyperspaceTarget == body)
+        return true;
+    const IOrder* order = b.GetIOrder();
+    const IOrder::OrderSegment* front = order ? order->GetFrontOrder() : nullptr;
+    return front && front->target && (front->target == body || OrbitBodyOf(*front->target) == body);
+}
+
+bool IsEntityWorthArrivalNotice(const IHyperspace& ship)
+{
+    Entity& owner = ship.GetEntity();
+    if (owner.GetEntityType() != EntityType::Frigate)
+        return true;
+    const FrigateRoleType role = static_cast<const FrigateDef&>(owner.GetDefinition()).frigate.roleType;
+    return role != FrigateRoleType::Scout && role != FrigateRoleType::Colony;
 }
 
 } // namespace Velk

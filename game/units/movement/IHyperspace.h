@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "engine/foundation/math/Vector3.h"
 #include "game/abilities/records/HyperspaceSpawnType.h"
 #include "game/entity/EntityInterface.h"
 #include "game/units/movement/IMove.h"
@@ -9,6 +11,7 @@
 namespace Velk
 {
 
+class DebugTextRender;
 class Entity;
 class Fields;
 
@@ -50,12 +53,60 @@ public:
     HyperspaceSpawnType GetSpawnType() const { return spawnType; }
     void SetSpawnType(HyperspaceSpawnType type) { spawnType = type; }
 
+    // The jump.
+
+    /// Movement asks for the jump when its front jump leg starts. A blocked hyperspace jump waits.
+    void BeginJump(JumpType type, Entity* target);
+
+    /// Seconds: the race's charge time, scaled by research and buffs, and this jump's random offset.
+    float GetChargeUpTime() const;
+    bool IsCharged() const { return chargeUpTimeProgress >= GetChargeUpTime(); }
+
+    /// By the developer's switch, or by the ship's buffs.
+    bool IsBlocked() const;
+
+    /// The charge starts again from nothing; the state stays.
+    void CancelCharge();
+
+    /// The charge and travel effects end.
+    void StopAllEffects();
+
+    /// The arrival at `destination`. The caller ends the state.
+    void CompleteJump(Entity* destination, JumpType type);
+
+    // Geometry.
+
+    bool IsOutsideGravityWell(Entity& orbitBody) const;
+    bool IsWithinJumpAngle(Entity& target, Entity& orbitBody) const;
+    bool CanTravelThroughWormhole(Entity& orbitBody) const;
+
+    // What the presentation shows.
+
+    /// Which effects the drive wants started: the charge before the jump, the travel while it lasts.
+    bool IsChargeEffectRequested() const { return chargeEffectRequested; }
+    bool IsTravelEffectRequested() const { return travelEffectRequested; }
+
+    /// "HyperState", "HyperChargeUpProg", "Charged", then an empty line.
+    void GetHyperspaceDebugText(DebugTextRender& text) const;
+
+    // Notices.
+
+    void PostAllyBackupEnRoute(Entity* destination);
+    void PostHostileFleetEnRoute(Entity* destination);
+    void PostArrivalMessages(Entity* destination);
+    void DiscoverArrivingPlayer(Entity* destination);
+
     /// "state", "chargeUpTimeProgress", "spawnType", then "randomJumpTimeOffset"; a missing state or spawn type reads
     /// as -1. The effects and the notice flag are not saved.
     void DescribeState(Fields& fields);
     std::uint32_t GetCheckSum();
 
 private:
+    void BeginCharge(Entity* target);
+    void PlaceChargeEffect(Entity* destination);
+    void AutoJoinFleetOnArrival();
+    int GetOwnerIndex() const;
+
     Entity& owner;
     HyperspaceState state = HyperspaceState::None;
     float chargeUpTimeProgress = 0.0f; ///< Seconds.
@@ -80,5 +131,52 @@ bool IsEntityInNormalSpace(Entity* entity);
 
 /// The entity's first leg that jumps, or null.
 const IMove::MoveSegment* GetEntityHyperspaceSegment(Entity& entity);
+
+/// False for null, without a drive, for a squad, a module constructor and what cannot move.
+bool CanEntityHyperspace(Entity* entity);
+
+bool CanEntityTravelThroughWormhole(Entity& entity, Entity* orbitBody);
+
+// Gravity wells.
+
+/// Where hyperspace lets out the entity at the orbit body: the body's exit radius, scaled by the owner's research
+/// and the entity's buffs.
+float GetEntityHyperspaceExitRadius(Entity& entity, Entity& orbitBody);
+float GetPlayerHyperspaceExitRadius(Entity& orbitBody, int playerIndex);
+
+/// The entity's edge, standing at the position, reaches the exit radius.
+bool IsPositionOutsideGravityWell(Entity& orbitBody, Entity& entity, const GalaxyPosition& position);
+
+/// Radians in [0, pi] at the orbit body between the directions to the position and to the entity.
+float GetAngleAtOrbitBody(Entity& orbitBody, Entity& entity, const GalaxyPosition& position);
+
+/// Both bodies are explored by the ship's owner.
+bool AreOrbitBodiesExploredByOwner(Entity* a, const IHyperspace& ship, Entity& b);
+
+/// Where the ship comes out at `target`: straight toward the source's side, or, between explored bodies and with the
+/// offset of its approach, as far out and as far round as it left.
+GalaxyPosition GetHyperspaceArrivalPosition(Entity* source, IHyperspace& ship, Entity& target, bool direct,
+                                            const Vector3& offset);
+
+/// Where the ship leaves the orbit body's gravity well from `position` toward `target`: inside the jump cone.
+GalaxyPosition GetHyperspaceDeparturePosition(Entity& ship, Entity& orbitBody, Entity& target,
+                                              const GalaxyPosition& position, bool direct);
+
+// What others may know of a jump.
+
+/// The orbit body the observer may believe the entity is at or jumps to; null where a foe may not know.
+Entity* GetEntityOrbitBodySeenBy(Entity* entity, Entity& observer, bool ignoreVisibility);
+
+/// Of the target of the entity's front order, or of the entity itself.
+Entity* GetOrbitBodyOfOrderTarget(Entity* entity, Entity& observer);
+
+/// The target is, as the mover sees it, at another orbit body than the mover.
+bool IsTargetInAnotherGravityWell(Entity* target, const IHyperspace& mover);
+
+/// `b` jumps to, or is ordered to, the orbit body where `a` is, and `a` does not lead its formation.
+bool IsEntityHeadingToOrbitBodyOf(Entity& a, Entity& b);
+
+/// Scouts, colony ships and cargo ships come and go unannounced.
+bool IsEntityWorthArrivalNotice(const IHyperspace& ship);
 
 } // namespace Velk

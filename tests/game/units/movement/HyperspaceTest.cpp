@@ -1,0 +1,216 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "game/abilities/IAntiMatterPool.h"
+#include "game/entity/Entity.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/units/movement/IHyperspace.h"
+#include "tests/support/MathMatchers.h"
+#include "tests/support/ShipsTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Velk
+{
+namespace
+{
+
+/// Research that the tests set, for the players of the galaxy.
+class TestResearch final : public CombatPlayers
+{
+public:
+    float GetResearchFloatModifier(int, ResearchFloatModifierType type) const override
+    {
+        return type == ResearchFloatModifierType::HyperspaceChargeUpRateAdjustment ? chargeUpRate : 0.0f;
+    }
+
+    float chargeUpRate = 0.0f;
+};
+
+/// The notices that the local player would see.
+class RecordingNotices final : public ShipNotices
+{
+public:
+    void RaiseGameEvent(GameEventType type, StringView, Entity*) override { events.push_back(type); }
+
+    std::vector<GameEventType> events;
+};
+
+class HyperspaceTest : public ShipsTest
+{
+protected:
+    /// Planets of the Terran kind: an exit radius of 32000 and a move area of 36000. Up is +y.
+    Entity& CreatePlanet(const Vector3& position)
+    {
+        Entity& planet = Create("PlanetTerran");
+        GalaxyBasis& basis = planet.GetISpatialModification()->GetModifiableBasis();
+        basis.position = GalaxyPosition().Add(position);
+        return planet;
+    }
+
+    static GalaxyPosition At(const Vector3& position) { return GalaxyPosition().Add(position); }
+
+    static Vector3 Place(const GalaxyPosition& position)
+    {
+        return GalaxyPosition::GetVectorToAbsolute(GalaxyPosition(), position);
+    }
+
+    /// The offset that the next jump will draw, in (-1, 1).
+    static float PeekJumpOffset()
+    {
+        RandomStream next = RandomStreams::Get().simulation;
+        return float(2.0 * next.GetFloat() - 1.0);
+    }
+};
+
+TEST_F(HyperspaceTest, TheChargeTakesTheRacesTimeScaledByResearchPlusTheJumpsOffset)
+{
+    AddPlayers();
+    TestResearch research;
+    GetGalaxy().SetCombatPlayers(&research);
+    IHyperspace& drive = *CreateShip(frigateName, 0, {}).GetIHyperspace();
+
+    // The race charges for 6 s; a rate modifier of 0.25 divides that by 1.25.
+    struct Case
+    {
+        float rateModifier;
+        float baseTime;
+    };
+    for (const Case& c : {Case{0.0f, 6.0f}, Case{0.25f, 4.8f}, Case{-1.0f, 12.0f}})
+    {
+        research.chargeUpRate = c.rateModifier;
+        const float offset = PeekJumpOffset();
+        drive.SetState(HyperspaceState::None);
+        drive.BeginJump(JumpType::Hyperspace, nullptr);
+        EXPECT_EQ(drive.GetState(), HyperspaceState::Charging);
+        EXPECT_FLOAT_EQ(drive.GetRandomJumpTimeOffset(), offset);
+        EXPECT_FLOAT_EQ(drive.GetChargeUpTime(), c.baseTime + offset) << c.rateModifier;
+        EXPECT_FALSE(drive.IsCharged());
+    }
+    GetGalaxy().SetCombatPlayers(nullptr);
+}
+
+TEST_F(HyperspaceTest, AShipWithoutAnOwnerChargesForNoMoreThanItsOffset)
+{
+    IHyperspace& drive = *CreateShip(frigateName, -1, {}).GetIHyperspace();
+    const float offset = PeekJumpOffset();
+    drive.BeginJump(JumpType::Hyperspace, nullptr);
+    EXPECT_FLOAT_EQ(drive.GetChargeUpTime(), std::max(offset, 0.0f));
+}
+
+TEST_F(HyperspaceTest, ABlockedJumpWaitsAndAWormholeJumpNeverCharges)
+{
+    IHyperspace& drive = *CreateShip(frigateName, -1, {}).GetIHyperspace();
+    const RandomStream before = RandomStreams::Get().simulation;
+
+    DebugSwitches::Get().hyperspaceDisabled = true;
+    EXPECT_TRUE(drive.IsBlocked());
+    drive.BeginJump(JumpType::Hyperspace, nullptr);
+    EXPECT_EQ(drive.GetState(), HyperspaceState::None);
+
+    drive.BeginJump(JumpType::Wormhole, nullptr);
+    EXPECT_EQ(drive.GetState(), HyperspaceState::WormholePending);
+    EXPECT_EQ(RandomStreams::Get().simulation, before) << "neither draws an offset";
+    DebugSwitches::Get().hyperspaceDisabled = false;
+}
+
+TEST_F(HyperspaceTest, DeparturesLeaveAtTheExitRadiusWithinTheJumpCone)
+{
+    Entity& planet = CreatePlanet({});
+    Entity& target = CreatePlanet({200000.0f, 0.0f, 0.0f});
+    Entity& ship = CreateShip(frigateName, -1, {});
+    const float margin = 2.0f * ship.GetISpatial()->GetRadius();
+
+    struct Case
+    {
+        Vector3 from;
+        bool direct;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        // In the cone, the height kept; a margin of twice the ship's radius unless the departure is direct.
+        {{1000.0f, 500.0f, 0.0f}, true, {32000.0f, 500.0f, 0.0f}},
+        {{1000.0f, 0.0f, 0.0f}, false, {32000.0f + margin, 0.0f, 0.0f}},
+        // Beside the cone: its edge on the ship's side, 30 degrees from the line to the target.
+        {{0.0f, 0.0f, 1000.0f}, true, {27712.812f, 0.0f, 16000.0f}},
+        {{0.0f, 0.0f, -1000.0f}, true, {27712.812f, 0.0f, -16000.0f}},
+        // Already outside the well: its own distance, and no margin.
+        {{40000.0f, 0.0f, 0.0f}, false, {40000.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases)
+        EXPECT_THAT(Place(GetHyperspaceDeparturePosition(ship, planet, target, At(c.from), c.direct)),
+                    IsNearVector(c.expected, 0.01f))
+            << c.from.x << " " << c.from.z;
+}
+
+TEST_F(HyperspaceTest, ArrivalsComeOutOnTheSidesThatTheShipLeftFrom)
+{
+    AddPlayers();
+    Entity& source = CreatePlanet({});
+    Entity& target = CreatePlanet({200000.0f, 0.0f, 0.0f});
+    Entity& ship = CreateShip(frigateName, 0, {1000.0f, 0.0f, 0.0f});
+    IHyperspace& drive = *ship.GetIHyperspace();
+    const Vector3 sideways = {0.0f, 0.0f, 34000.0f};
+
+    // Direct: 0.4 of the exit radius, toward the source.
+    EXPECT_THAT(Place(GetHyperspaceArrivalPosition(&source, drive, target, true, {})),
+                IsNearVector({187200.0f, 0.0f, 0.0f}, 0.01f));
+    // Where the owner has not explored both: at the exit radius, on the line from the source.
+    EXPECT_THAT(Place(GetHyperspaceArrivalPosition(&source, drive, target, false, sideways)),
+                IsNearVector({168000.0f, 0.0f, 0.0f}, 0.01f));
+
+    // Explored: halfway out of the source's move area gives halfway into the target's, 34000 out; a quarter turn
+    // to the side is more than the jump angle, so the arrival turns the whole 30 degrees that way.
+    for (Entity* body : {&source, &target})
+    {
+        body->GetIOrbitBody()->GetAllPlayerInfo().SetPlayerCount(1);
+        body->GetIOrbitBody()->GetPlayerInfo(0)->isExplored = true;
+    }
+    EXPECT_THAT(Place(GetHyperspaceArrivalPosition(&source, drive, target, false, sideways)),
+                IsNearVector({170555.14f, 0.0f, 17000.0f}, 0.05f));
+}
+
+TEST_F(HyperspaceTest, OnlyTheDestinationsPeopleAndTradePartnersKnowWhereAJumpGoes)
+{
+    AddPlayers();
+    Entity& ship = CreateShip(frigateName, 1, {});
+    Entity& observer = CreateShip(frigateName, 2, {});
+    EXPECT_EQ(GetEntityOrbitBodySeenBy(&ship, observer, false), nullptr) << "at no orbit body";
+    EXPECT_EQ(GetEntityOrbitBodySeenBy(nullptr, observer, false), nullptr);
+    Entity& planet = CreatePlanet({});
+    EXPECT_EQ(GetEntityOrbitBodySeenBy(&planet, observer, false), &planet);
+}
+
+TEST_F(HyperspaceTest, ArrivalsAreAnnouncedToTheLocalPlayerAndTheBeaconOnlyOnce)
+{
+    AddPlayers();
+    RecordingNotices notices;
+    GetGalaxy().SetShipNotices(&notices);
+    Entity& planet = CreatePlanet({});
+    IHyperspace& warship = *CreateShip(frigateName, 0, {}).GetIHyperspace();
+    IHyperspace& scout = *CreateShip("FrigateTechScout", 0, {}).GetIHyperspace();
+    IHyperspace& cargo = *CreateShip("FrigateTechTradeShip", 0, {}).GetIHyperspace();
+
+    warship.SetSpawnType(HyperspaceSpawnType::FleetBeacon);
+    warship.CompleteJump(&planet, JumpType::Hyperspace);
+    EXPECT_EQ(warship.GetSpawnType(), HyperspaceSpawnType::Invalid) << "spent on every peer";
+
+    LocalPlayer::Get().SetIndex(0);
+    warship.SetSpawnType(HyperspaceSpawnType::FleetBeacon);
+    warship.CompleteJump(&planet, JumpType::Hyperspace);
+    warship.CompleteJump(&planet, JumpType::Hyperspace);
+    warship.CompleteJump(&planet, JumpType::Wormhole);
+    scout.CompleteJump(&planet, JumpType::Hyperspace);
+    cargo.CompleteJump(&planet, JumpType::Hyperspace);
+    EXPECT_THAT(notices.events, testing::ElementsAre(GameEventType::PlayerFleetArrivedToFleetBeacon,
+                                                     GameEventType::PlayerFleetArrived));
+
+    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    GetGalaxy().SetShipNotices(nullptr);
+}
+
+} // namespace
+} // namespace Velk
