@@ -4,6 +4,7 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/entity/ArchivableEntityPtr.h"
@@ -551,6 +552,26 @@ void IBuffContainer::StopBuffEffects()
 {
     for (Entity* buff : buffs)
         BuffOf(*buff).GetEffectReference().StopEffects();
+}
+
+void IBuffContainer::GetDebugText(DebugTextRender& debugText) const
+{
+    constexpr int buffsPerLine = 3;
+    constexpr const char* indent = "    ";
+    debugText.Print("numBuffs:%d", buffs.GetCount());
+    FixedString<256> line;
+    int onLine = 0;
+    for (Entity* buff : buffs)
+    {
+        line.AppendFormat("%s(%d), ", buff->GetDefinition().GetName().GetName(), buff->GetIBuff()->level);
+        if (++onLine < buffsPerLine)
+            continue;
+        debugText.Print("%s%s", indent, line);
+        line.Clear();
+        onLine = 0;
+    }
+    if (!line.IsEmpty())
+        debugText.Print("%s%s", indent, line);
 }
 
 void IBuffContainer::DescribeState(Fields& fields)

@@ -16,6 +16,7 @@
 namespace Velk
 {
 
+class DebugTextRender;
 class Entity;
 class EntityDefName;
 class Fields;
@@ -131,6 +132,9 @@ public:
     // Presentation.
 
     void StopBuffEffects();
+
+    /// "numBuffs:%d", then the buffs by definition and level, three to a line.
+    void GetDebugText(DebugTextRender& debugText) const;
 
     /// "buffs", the three player and buff lists, then "cachedPlayerOrbitBodyInfoState". The sums are not saved; they
     /// sum as their bit patterns.

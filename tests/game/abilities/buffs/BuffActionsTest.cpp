@@ -1,6 +1,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
@@ -224,10 +225,51 @@ std::string ActionBuffName(int index)
     return "TestAction" + std::to_string(index);
 }
 
+const char* const repairOne = "\thull\n\t\tLevel:0 1.0\n\t\tLevel:1 1.0\n\t\tLevel:2 1.0\n";
+
+/// A repair of one hull point on each trigger, in a buff of its own; OnChance and AlwaysPerform, which no event
+/// fires, repeat every 0.5 s in a periodic action.
+struct TriggerCase
+{
+    const char* name;
+    std::string lines;
+};
+
+const TriggerCase triggerCases[] = {
+    {"OnAbilityUsed", "\tinstantActionTriggerType \"OnAbilityUsed\"\n"},
+    {"OnChance", "\tinstantActionTriggerType \"OnChance\"\n\tbuffApplyChance" + Table(1.0f)},
+    {"OnDamageTaken", "\tinstantActionTriggerType \"OnDamageTaken\"\n"},
+    {"OnDelay", "\tinstantActionTriggerType \"OnDelay\"\n\tdelayTime 1.0\n"},
+    {"OnOwnerDeath", "\tinstantActionTriggerType \"OnOwnerDeath\"\n"},
+    {"OnBuffFinish", "\tinstantActionTriggerType \"OnBuffFinish\"\n"},
+    {"OnWeaponFired", "\tinstantActionTriggerType \"OnWeaponFired\"\n\tnumWeaponClasses 1\n"
+                      "\tweaponClassForWeaponPassive \"BEAM\"\n\tpassiveWeaponEffectChance" +
+                          Table(1.0f)},
+    {"AlwaysPerform", "\tinstantActionTriggerType \"AlwaysPerform\"\n"},
+};
+
+std::string TriggerBuff(const TriggerCase& trigger)
+{
+    const std::string action = "buffInstantActionType \"RestoreHullPoints\"\n" + trigger.lines + repairOne;
+    const std::string lists = "numOverTimeActions 0\nnumEntityModifiers 0\nnumEntityBoolModifiers 0\n"
+                              "numFinishConditions 0\n";
+    const bool periodic = trigger.name == std::string("OnChance") || trigger.name == std::string("AlwaysPerform");
+    const std::string header = "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
+                               "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\n"
+                               "isChannelling FALSE\n";
+    if (!periodic)
+        return header + "numInstantActions 1\ninstantAction\n\t" + action + "numPeriodicActions 0\n" + lists;
+    return header + "numInstantActions 0\nnumPeriodicActions 1\nperiodicAction\n\tactionCountType \"Infinite\"\n"
+                    "\tactionIntervalTime" +
+           Table(0.5f) + "\t" + action + lists;
+}
+
 void WriteActionBuffs()
 {
     const std::filesystem::path folder = "GameInfo";
     WriteWholeFile(folder / "TestMark.entity", markBuff);
+    for (const TriggerCase& trigger : triggerCases)
+        WriteWholeFile(folder / ("TestTrigger" + std::string(trigger.name) + ".entity"), TriggerBuff(trigger));
     const std::vector<ActionCase>& cases = GetActionCases();
     for (int i = 0; i < int(cases.size()); ++i)
         WriteWholeFile(folder / (ActionBuffName(i) + ".entity"), BuffOfAction(cases[i].type, onStart, cases[i].body));
@@ -262,10 +304,15 @@ protected:
     /// The buff of the first spawner and its player on the carrier, aimed at the target.
     void ApplyFromSpawner(Scene& scene, const std::string& buffName)
     {
+        ApplyFromSpawner(scene.carrier, scene, buffName);
+    }
+
+    static void ApplyFromSpawner(TestBuffUnit& carrier, Scene& scene, const std::string& buffName)
+    {
         FixedString<80> name;
         name.GetBuffer().AssignUtf8(buffName);
-        scene.carrier.ApplyBuff(EntityDefName(name), &scene.spawner, scene.spawner.GetPlayer(), &scene.spawner,
-                                &scene.target, 0, 0.0f, 0.0f);
+        carrier.ApplyBuff(EntityDefName(name), &scene.spawner, scene.spawner.GetPlayer(), &scene.spawner,
+                          &scene.target, 0, 0.0f, 0.0f);
     }
 
     TestNode* orbitBody = nullptr;
@@ -287,6 +334,59 @@ TEST_P(InstantActionTest, DoesWhatItsTypeSays)
 
 INSTANTIATE_TEST_SUITE_P(EveryType, InstantActionTest, testing::Range(0, int(GetActionCases().size())),
                          [](const testing::TestParamInfo<int>& info) { return GetActionCases()[info.param].type; });
+
+TEST_F(BuffActionTest, EachTriggerRunsItsActionWhenItsEventComes)
+{
+    const auto fireTwice = [](auto fire) {
+        return [fire](TestBuffUnit& carrier, Scene& scene) {
+            fire(carrier, scene);
+            fire(carrier, scene);
+        };
+    };
+    const auto damage = [](TestBuffUnit& carrier, Scene& scene) {
+        carrier.OnDamageTaken(&scene.spawner, 10.0f, 5.0f, 15.0f, true, MakeEmptyDamageInfo());
+    };
+    const struct
+    {
+        const char* name;
+        int ticks; ///< Run after the application.
+        std::function<void(TestBuffUnit&, Scene&)> fire;
+        float hullPoints;
+    } cases[] = {
+        // Once until another trigger fires.
+        {"OnAbilityUsed", 51, fireTwice([](TestBuffUnit& carrier, Scene&) { carrier.OnAbilityUsed(); }), 901.0f},
+        // A periodic action on the passes of ticks 50, 100 and 150.
+        {"OnChance", 151, [](TestBuffUnit&, Scene&) {}, 903.0f},
+        // On every hit.
+        {"OnDamageTaken", 51, fireTwice(damage), 902.0f},
+        // At the pass of tick 150, a second after the start, and never again.
+        {"OnDelay", 251, [](TestBuffUnit&, Scene&) {}, 901.0f},
+        {"OnOwnerDeath", 51, [](TestBuffUnit& carrier, Scene& scene) { carrier.OnOwnerDeath(&scene.spawner); },
+         901.0f},
+        {"OnBuffFinish", 51,
+         [](TestBuffUnit& carrier, Scene&) { carrier.RemoveBuffOfType(Name(u"TestTriggerOnBuffFinish")); }, 901.0f},
+        // On every firing of a beam, and not of a gun.
+        {"OnWeaponFired", 51,
+         [](TestBuffUnit& carrier, Scene& scene) {
+             for (WeaponClassType weapon : {WeaponClassType::Beam, WeaponClassType::Autocannon, WeaponClassType::Beam})
+                 carrier.OnWeaponFired(weapon, 0.25f, &scene.target);
+         },
+         902.0f},
+        {"AlwaysPerform", 151, [](TestBuffUnit&, Scene&) {}, 903.0f},
+    };
+    Scene scene = MakeScene();
+    for (const auto& [name, ticks, fire, hullPoints] : cases)
+    {
+        SCOPED_TRACE(name);
+        TestBuffUnit& carrier = Unit(1, 0.0f);
+        carrier.SetHullAndShieldPoints(900.0f, 200.0f);
+        ApplyFromSpawner(carrier, scene, "TestTrigger" + std::string(name));
+        const int start = GameClock::Get().GetTick();
+        RunTicks(ticks - start % 50);
+        fire(carrier, scene);
+        EXPECT_EQ(carrier.GetCurrentHullPoints(), hullPoints);
+    }
+}
 
 } // namespace
 } // namespace Velk
