@@ -264,9 +264,37 @@ std::string TriggerBuff(const TriggerCase& trigger)
            Table(0.5f) + "\t" + action + lists;
 }
 
+/// Each over-time action at a rate of 10 a second, in a buff of its own.
+const struct
+{
+    const char* type;
+    std::string lines;
+} overTimeCases[] = {
+    {"DoDamage", "\tdamageRate" + Table(10.0f) +
+                     "\tdamageAffectType \"AFFECTS_ONLY_HULL\"\n\tdamageType \"ENERGY\"\n\tisDamageShared FALSE\n"},
+    {"DoDamageToTarget", "\tdamageRate" + Table(10.0f) + "\tdamageAffectType \"AFFECTS_ONLY_SHIELDS\"\n"
+                                                         "\tdamageType \"ENERGY\"\n\tisDamageShared FALSE\n"},
+    {"EarnCredits", "\tearnRate" + Table(10.0f)},
+    {"EarnResources", "\tearnRate" + Table(10.0f)},
+    {"RestoreShields", "\tshieldRestoreRate" + Table(10.0f)},
+    {"RestoreHull", "\thullRestoreRate" + Table(10.0f)},
+};
+
+std::string OverTimeBuff(const char* type, const std::string& lines)
+{
+    return std::string("TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
+                       "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+                       "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 1\noverTimeAction\n"
+                       "\tbuffOverTimeActionType \"") +
+           type + "\"\n" + lines +
+           "numEntityModifiers 0\nnumEntityBoolModifiers 0\nnumFinishConditions 0\n";
+}
+
 void WriteActionBuffs()
 {
     const std::filesystem::path folder = "GameInfo";
+    for (const auto& [type, lines] : overTimeCases)
+        WriteWholeFile(folder / ("TestOverTime" + std::string(type) + ".entity"), OverTimeBuff(type, lines));
     WriteWholeFile(folder / "TestMark.entity", markBuff);
     for (const TriggerCase& trigger : triggerCases)
         WriteWholeFile(folder / ("TestTrigger" + std::string(trigger.name) + ".entity"), TriggerBuff(trigger));
@@ -385,6 +413,46 @@ TEST_F(BuffActionTest, EachTriggerRunsItsActionWhenItsEventComes)
         RunTicks(ticks - start % 50);
         fire(carrier, scene);
         EXPECT_EQ(carrier.GetCurrentHullPoints(), hullPoints);
+    }
+}
+
+TEST_F(BuffActionTest, EachOverTimeActionWorksAtItsRateFromThePassAfterItsStart)
+{
+    const auto resource = [](IPlayer& player, ResourceType type) { return player.GetEconomy().GetResource(type); };
+    const struct
+    {
+        const char* type;
+        std::function<float(Scene&)> measure;
+        float before;
+        float after; ///< A second of passes after the start.
+    } cases[] = {
+        {"DoDamage", [](Scene& s) { return s.carrier.GetCurrentHullPoints(); }, 900.0f, 890.0f},
+        {"DoDamageToTarget", [](Scene& s) { return s.target.GetCurrentShieldPoints(); }, 200.0f, 190.0f},
+        {"EarnCredits", [&](Scene& s) { return resource(s.victim, ResourceType::Credits); }, 0.0f, 10.0f},
+        {"EarnResources",
+         [&](Scene& s) { return resource(s.victim, ResourceType::Metal) + resource(s.victim, ResourceType::Crystal); },
+         0.0f, 20.0f},
+        {"RestoreShields", [](Scene& s) { return s.carrier.GetCurrentShieldPoints(); }, 100.0f, 110.0f},
+        {"RestoreHull", [](Scene& s) { return s.carrier.GetCurrentHullPoints(); }, 900.0f, 910.0f},
+    };
+    for (const auto& [type, measure, before, after] : cases)
+    {
+        SCOPED_TRACE(type);
+        Scene scene = MakeScene();
+        scene.carrier.SetHullAndShieldPoints(900.0f, 100.0f);
+        for (ResourceType kind : EnumValues<ResourceType>())
+            scene.victim.GetEconomy().AddResource(kind, -resource(scene.victim, kind));
+        ApplyFromSpawner(scene, "TestOverTime" + std::string(type));
+
+        // Started by the next pass, which does nothing more; the two passes after it do half each.
+        RunTicks(52 - GameClock::Get().GetTick() % 50);
+        scene.carrier.FastUpdate();
+        scene.target.FastUpdate();
+        EXPECT_EQ(measure(scene), before);
+        RunTicks(100);
+        scene.carrier.FastUpdate();
+        scene.target.FastUpdate();
+        EXPECT_EQ(measure(scene), after);
     }
 }
 
