@@ -290,9 +290,37 @@ std::string OverTimeBuff(const char* type, const std::string& lines)
            "numEntityModifiers 0\nnumEntityBoolModifiers 0\nnumFinishConditions 0\n";
 }
 
+/// A buff of one float modifier of 0.25 or one flag.
+std::string ModifierBuff(const std::string& floatModifier, const std::string& flag)
+{
+    const std::string floats = floatModifier.empty() ? "numEntityModifiers 0\n"
+                                                     : "numEntityModifiers 1\nentityModifier\n\tbuffEntityModifierType \"" +
+                                                           floatModifier + "\"\n\tvalue" + Table(0.25f);
+    const std::string flags =
+        flag.empty() ? "numEntityBoolModifiers 0\n" : "numEntityBoolModifiers 1\nentityBoolModifier \"" + flag + "\"\n";
+    return "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
+           "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+           "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\n" +
+           floats + flags + "numFinishConditions 0\n";
+}
+
+std::string ModifierBuffName(BuffEntityModifierType type)
+{
+    return "TestModifier" + std::string(EnumName(type));
+}
+
+std::string FlagBuffName(BuffEntityBoolModifierType type)
+{
+    return "TestFlag" + std::string(EnumName(type));
+}
+
 void WriteActionBuffs()
 {
     const std::filesystem::path folder = "GameInfo";
+    for (BuffEntityModifierType type : EnumValues<BuffEntityModifierType>())
+        WriteWholeFile(folder / (ModifierBuffName(type) + ".entity"), ModifierBuff(std::string(EnumName(type)), ""));
+    for (BuffEntityBoolModifierType type : EnumValues<BuffEntityBoolModifierType>())
+        WriteWholeFile(folder / (FlagBuffName(type) + ".entity"), ModifierBuff("", std::string(EnumName(type))));
     for (const auto& [type, lines] : overTimeCases)
         WriteWholeFile(folder / ("TestOverTime" + std::string(type) + ".entity"), OverTimeBuff(type, lines));
     WriteWholeFile(folder / "TestMark.entity", markBuff);
@@ -453,6 +481,33 @@ TEST_F(BuffActionTest, EachOverTimeActionWorksAtItsRateFromThePassAfterItsStart)
         scene.carrier.FastUpdate();
         scene.target.FastUpdate();
         EXPECT_EQ(measure(scene), after);
+    }
+}
+
+TEST_F(BuffActionTest, EachModifierChangesOnlyItsOwnFactorOrFlagOnceItsBuffStarts)
+{
+    Scene scene = MakeScene();
+    for (BuffEntityModifierType type : EnumValues<BuffEntityModifierType>())
+    {
+        SCOPED_TRACE(EnumName(type));
+        TestBuffUnit& carrier = Unit(1, 0.0f);
+        ApplyFromSpawner(carrier, scene, ModifierBuffName(type));
+        RunTicks(50 - GameClock::Get().GetTick() % 50);
+        EXPECT_EQ(carrier.GetModifierScalar(type), 1.0f) << "before the start";
+        RunTicks(1);
+        for (BuffEntityModifierType other : EnumValues<BuffEntityModifierType>())
+            EXPECT_EQ(carrier.GetModifierScalar(other), other == type ? 1.25f : 1.0f) << EnumName(other);
+    }
+    for (BuffEntityBoolModifierType type : EnumValues<BuffEntityBoolModifierType>())
+    {
+        SCOPED_TRACE(EnumName(type));
+        TestBuffUnit& carrier = Unit(1, 0.0f);
+        ApplyFromSpawner(carrier, scene, FlagBuffName(type));
+        RunTicks(50 - GameClock::Get().GetTick() % 50);
+        EXPECT_FALSE(carrier.GetBoolModifier(type)) << "before the start";
+        RunTicks(1);
+        for (BuffEntityBoolModifierType other : EnumValues<BuffEntityBoolModifierType>())
+            EXPECT_EQ(carrier.GetBoolModifier(other), other == type) << EnumName(other);
     }
 }
 
