@@ -259,8 +259,9 @@ std::string TriggerBuff(const TriggerCase& trigger)
                                "isChannelling FALSE\n";
     if (!periodic)
         return header + "numInstantActions 1\ninstantAction\n\t" + action + "numPeriodicActions 0\n" + lists;
-    return header + "numInstantActions 0\nnumPeriodicActions 1\nperiodicAction\n\tactionCountType \"Infinite\"\n"
-                    "\tactionIntervalTime" +
+    return header +
+           "numInstantActions 0\nnumPeriodicActions 1\nperiodicAction\n\tactionCountType \"Infinite\"\n"
+           "\tactionIntervalTime" +
            Table(0.5f) + "\t" + action + lists;
 }
 
@@ -272,8 +273,9 @@ const struct
 } overTimeCases[] = {
     {"DoDamage", "\tdamageRate" + Table(10.0f) +
                      "\tdamageAffectType \"AFFECTS_ONLY_HULL\"\n\tdamageType \"ENERGY\"\n\tisDamageShared FALSE\n"},
-    {"DoDamageToTarget", "\tdamageRate" + Table(10.0f) + "\tdamageAffectType \"AFFECTS_ONLY_SHIELDS\"\n"
-                                                         "\tdamageType \"ENERGY\"\n\tisDamageShared FALSE\n"},
+    {"DoDamageToTarget", "\tdamageRate" + Table(10.0f) +
+                             "\tdamageAffectType \"AFFECTS_ONLY_SHIELDS\"\n"
+                             "\tdamageType \"ENERGY\"\n\tisDamageShared FALSE\n"},
     {"EarnCredits", "\tearnRate" + Table(10.0f)},
     {"EarnResources", "\tearnRate" + Table(10.0f)},
     {"RestoreShields", "\tshieldRestoreRate" + Table(10.0f)},
@@ -286,16 +288,16 @@ std::string OverTimeBuff(const char* type, const std::string& lines)
                        "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n"
                        "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 1\noverTimeAction\n"
                        "\tbuffOverTimeActionType \"") +
-           type + "\"\n" + lines +
-           "numEntityModifiers 0\nnumEntityBoolModifiers 0\nnumFinishConditions 0\n";
+           type + "\"\n" + lines + "numEntityModifiers 0\nnumEntityBoolModifiers 0\nnumFinishConditions 0\n";
 }
 
 /// A buff of one float modifier of 0.25 or one flag.
 std::string ModifierBuff(const std::string& floatModifier, const std::string& flag)
 {
-    const std::string floats = floatModifier.empty() ? "numEntityModifiers 0\n"
-                                                     : "numEntityModifiers 1\nentityModifier\n\tbuffEntityModifierType \"" +
-                                                           floatModifier + "\"\n\tvalue" + Table(0.25f);
+    const std::string floats = floatModifier.empty()
+                                   ? "numEntityModifiers 0\n"
+                                   : "numEntityModifiers 1\nentityModifier\n\tbuffEntityModifierType \"" +
+                                         floatModifier + "\"\n\tvalue" + Table(0.25f);
     const std::string flags =
         flag.empty() ? "numEntityBoolModifiers 0\n" : "numEntityBoolModifiers 1\nentityBoolModifier \"" + flag + "\"\n";
     return "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
@@ -314,9 +316,39 @@ std::string FlagBuffName(BuffEntityBoolModifierType type)
     return "TestFlag" + std::string(EnumName(type));
 }
 
+/// Buffs that act on themselves: on every firing of a beam the buff applies itself again, by each reapply rule; and
+/// at its finish, half a second after its start, it removes, interrupts or applies itself again.
+void WriteSelfActingBuffs(const std::filesystem::path& folder)
+{
+    const std::string onBeam = "\tinstantActionTriggerType \"OnWeaponFired\"\n\tnumWeaponClasses 1\n"
+                               "\tweaponClassForWeaponPassive \"BEAM\"\n\tpassiveWeaponEffectChance" +
+                               Table(1.0f);
+    for (const char* rule : {"ReplaceWithNewBuff", "StackNewBuff"})
+        WriteWholeFile(folder / ("TestRefire" + std::string(rule) + ".entity"),
+                       BuffOfAction("ApplyBuffToSelf", onBeam,
+                                    "\tbuffType \"TestRefire" + std::string(rule) + "\"\n" + noEffect,
+                                    "numPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 0\n"
+                                    "numEntityBoolModifiers 0\nnumFinishConditions 0\n",
+                                    rule));
+    const std::string onFinish = "\tinstantActionTriggerType \"OnBuffFinish\"\n";
+    const std::string halfASecond = "numPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 0\n"
+                                    "numEntityBoolModifiers 0\nnumFinishConditions 1\nfinishCondition\n"
+                                    "\tfinishConditionType \"TimeElapsed\"\n\ttime" +
+                                    Table(0.5f);
+    WriteWholeFile(
+        folder / "TestFinishRemove.entity",
+        BuffOfAction("RemoveBuffOfType", onFinish, "\tbuffTypeToRemove \"TestFinishRemove\"\n", halfASecond));
+    WriteWholeFile(folder / "TestFinishInterrupt.entity", BuffOfAction("DoInterrupt", onFinish, "", halfASecond));
+    WriteWholeFile(folder / "TestFinishReplace.entity",
+                   BuffOfAction("ApplyBuffToSelf", onFinish,
+                                "\tbuffType \"TestFinishReplace\"\n" + std::string(noEffect), halfASecond,
+                                "ReplaceWithNewBuff"));
+}
+
 void WriteActionBuffs()
 {
     const std::filesystem::path folder = "GameInfo";
+    WriteSelfActingBuffs(folder);
     for (BuffEntityModifierType type : EnumValues<BuffEntityModifierType>())
         WriteWholeFile(folder / (ModifierBuffName(type) + ".entity"), ModifierBuff(std::string(EnumName(type)), ""));
     for (BuffEntityBoolModifierType type : EnumValues<BuffEntityBoolModifierType>())
@@ -367,8 +399,8 @@ protected:
     {
         FixedString<80> name;
         name.GetBuffer().AssignUtf8(buffName);
-        carrier.ApplyBuff(EntityDefName(name), &scene.spawner, scene.spawner.GetPlayer(), &scene.spawner,
-                          &scene.target, 0, 0.0f, 0.0f);
+        carrier.ApplyBuff(EntityDefName(name), &scene.spawner, scene.spawner.GetPlayer(), &scene.spawner, &scene.target,
+                          0, 0.0f, 0.0f);
     }
 
     TestNode* orbitBody = nullptr;
@@ -417,8 +449,7 @@ TEST_F(BuffActionTest, EachTriggerRunsItsActionWhenItsEventComes)
         {"OnDamageTaken", 51, fireTwice(damage), 902.0f},
         // At the pass of tick 150, a second after the start, and never again.
         {"OnDelay", 251, [](TestBuffUnit&, Scene&) {}, 901.0f},
-        {"OnOwnerDeath", 51, [](TestBuffUnit& carrier, Scene& scene) { carrier.OnOwnerDeath(&scene.spawner); },
-         901.0f},
+        {"OnOwnerDeath", 51, [](TestBuffUnit& carrier, Scene& scene) { carrier.OnOwnerDeath(&scene.spawner); }, 901.0f},
         {"OnBuffFinish", 51,
          [](TestBuffUnit& carrier, Scene&) { carrier.RemoveBuffOfType(Name(u"TestTriggerOnBuffFinish")); }, 901.0f},
         // On every firing of a beam, and not of a gun.
@@ -509,6 +540,65 @@ TEST_F(BuffActionTest, EachModifierChangesOnlyItsOwnFactorOrFlagOnceItsBuffStart
         for (BuffEntityBoolModifierType other : EnumValues<BuffEntityBoolModifierType>())
             EXPECT_EQ(carrier.GetBoolModifier(other), other == type) << EnumName(other);
     }
+}
+
+TEST_F(BuffActionTest, ABuffThatBuffsItsCarrierWhenItFiresReplacesOrAddsToItselfOncePerFiring)
+{
+    Scene scene = MakeScene();
+    TestBuffUnit& replacing = Unit(1, 0.0f);
+    TestBuffUnit& stacking = Unit(1, 0.0f);
+    ApplyFromSpawner(replacing, scene, "TestRefireReplaceWithNewBuff");
+    ApplyFromSpawner(stacking, scene, "TestRefireStackNewBuff");
+    RunTicks(51);
+
+    // Each started buff fires once per shot; a new one fires only once a pass has started it.
+    const int expected[][2] = {{1, 2}, {1, 4}, {1, 8}, {1, 16}};
+    for (const auto& [replaced, stacked] : expected)
+    {
+        for (TestBuffUnit* carrier : {&replacing, &stacking})
+            carrier->OnWeaponFired(WeaponClassType::Beam, 0.0f, &scene.target);
+        RunTicks(1);
+        EXPECT_EQ(replacing.GetBuffs().GetCount(), replaced);
+        EXPECT_EQ(stacking.GetBuffs().GetCount(), stacked);
+        RunTicks(49);
+    }
+}
+
+TEST_F(BuffActionTest, AnActionAtItsBuffsFinishThatEndsOrReplacesItRunsOnce)
+{
+    Scene scene = MakeScene();
+    TestBuffUnit& removing = Unit(1, 0.0f);
+    TestBuffUnit& interrupting = Unit(1, 0.0f);
+    TestBuffUnit& replacing = Unit(1, 0.0f);
+    ApplyFromSpawner(removing, scene, "TestFinishRemove");
+    ApplyFromSpawner(interrupting, scene, "TestFinishInterrupt");
+    ApplyFromSpawner(replacing, scene, "TestFinishReplace");
+
+    // Started at tick 50, finished at tick 100.
+    RunTicks(101);
+    EXPECT_TRUE(removing.GetBuffs().IsEmpty());
+    EXPECT_TRUE(interrupting.GetBuffs().IsEmpty());
+    // Its replacement has joined.
+    ASSERT_EQ(replacing.GetBuffs().GetCount(), 1);
+    EXPECT_EQ(replacing.GetBuffs().Front()->GetIBuff()->startTime, 1.0f);
+    // It starts at tick 150, finishes there, since its time counts from its application, and so again at tick 200.
+    RunTicks(100);
+    ASSERT_EQ(replacing.GetBuffs().GetCount(), 1);
+    EXPECT_EQ(replacing.GetBuffs().Front()->GetIBuff()->startTime, 2.0f);
+}
+
+TEST_F(BuffActionTest, TheSaveRuleHoldsWhileBuffsActOverTime)
+{
+    Scene scene = MakeScene();
+    scene.carrier.SetHullAndShieldPoints(700.0f, 50.0f);
+    for (const char* name : {"TestOverTimeDoDamage", "TestOverTimeRestoreHull", "TestOverTimeEarnCredits",
+                             "TestTriggerAlwaysPerform", "TestTriggerOnDelay", "TestFinishReplace"})
+        ApplyFromSpawner(scene, name);
+    // On its way for four seconds.
+    ApplyFromSpawner(scene, ActionBuffName(5));
+    RunTicks(75);
+    ExpectSaveRuleHolds(ArchiveType::Text, 400);
+    ExpectSaveRuleHolds(ArchiveType::Binary, 400);
 }
 
 } // namespace
