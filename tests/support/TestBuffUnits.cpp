@@ -7,10 +7,11 @@ namespace Velk
 {
 
 TestBuffUnit::TestBuffUnit(const FrigateDef& definition)
-    : Entity(definition), IAttacker(static_cast<Entity&>(*this), definition.attacker, true),
-      IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
-      IDamage(static_cast<Entity&>(*this), definition.damage), IOrder(static_cast<Entity&>(*this)),
-      IPlayerOwned(static_cast<Entity&>(*this)), IRigidBody(static_cast<Entity&>(*this), definition.rigidBody)
+    : Entity(definition), IAntiMatterPool(static_cast<Entity&>(*this)),
+      IAttacker(static_cast<Entity&>(*this), definition.attacker, true), IBuffContainer(static_cast<Entity&>(*this)),
+      IChild(static_cast<Entity&>(*this)), IDamage(static_cast<Entity&>(*this), definition.damage),
+      IOrder(static_cast<Entity&>(*this)), IPlayerOwned(static_cast<Entity&>(*this)),
+      IRigidBody(static_cast<Entity&>(*this), definition.rigidBody)
 {
     SetHullAndShieldPoints(maxHullPoints, maxShieldPoints);
 }
@@ -18,6 +19,7 @@ TestBuffUnit::TestBuffUnit(const FrigateDef& definition)
 void TestBuffUnit::DescribeState(Fields& fields)
 {
     fields("Basis", basis);
+    IAntiMatterPool::DescribeState(fields);
     IChild::DescribeState(fields);
     IPlayerOwned::DescribeState(fields);
     IDamage::DescribeState(fields);

@@ -4,6 +4,7 @@
 // it reads the game's frigate definitions.
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
@@ -21,11 +22,12 @@
 namespace Velk
 {
 
-/// It carries buffs, has a hull of 1000 points, shields of 200, no armor and a mass of the definition's, a place and an
-/// owner, attacks and takes orders.
+/// It carries buffs, has a hull of 1000 points, shields of 200, no armor, antimatter of 500 that does not restore of
+/// itself, a mass of the definition's, a place and an owner, attacks and takes orders.
 class TestBuffUnit final : public Entity,
                            public IArchive,
                            public ICheckSum,
+                           public IAntiMatterPool,
                            public IAttacker,
                            public IBuffContainer,
                            public IChild,
@@ -38,11 +40,12 @@ class TestBuffUnit final : public Entity,
 {
 public:
     using Definition = FrigateDef;
-    using Answers = EntityAnswers<IArchive, ICheckSum, IAttacker, IBuffContainer, IChild, IDamage, IOrder, IPlayerOwned,
-                                  IRigidBody, ISpatial, ISpatialModification>;
+    using Answers = EntityAnswers<IArchive, ICheckSum, IAntiMatterPool, IAttacker, IBuffContainer, IChild, IDamage,
+                                  IOrder, IPlayerOwned, IRigidBody, ISpatial, ISpatialModification>;
 
     static constexpr float maxHullPoints = 1000.0f;
     static constexpr float maxShieldPoints = 200.0f;
+    static constexpr float maxAntiMatter = 500.0f;
 
     explicit TestBuffUnit(const FrigateDef& definition);
 
@@ -52,6 +55,10 @@ public:
     const GalaxyBasis& GetBasis() const override { return basis; }
     float GetRadius() const override { return radius; }
     GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    float GetBaseMaxAntiMatter() const override { return maxAntiMatter; }
+    float GetBaseAntiMatterRestoreRate() const override { return 0.0f; }
+    bool CanRestoreAntiMatter() override { return false; }
 
     bool CanRegenerate() override { return false; }
     float GetBaseMaxHullPoints() const override { return maxHullPoints; }

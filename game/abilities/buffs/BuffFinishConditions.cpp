@@ -1,5 +1,7 @@
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/records/BuffFinishCondition.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
@@ -16,6 +18,9 @@ namespace Velk
 {
 namespace
 {
+
+/// A pool holding no more than this counts as empty.
+constexpr float depletedAntiMatter = 5.0f;
 
 bool AreAllOnDelayActionsDone(const IBuff& buff)
 {
@@ -100,6 +105,11 @@ bool BuffFinishCondition::IsMet(Entity& buffEntity) const
         return AreAllOnDelayActionsDone(buff);
     case AllPeriodicActionsDone:
         return AreAllPeriodicActionsDone(buff);
+    case AntiMatterDepleted:
+    {
+        const IAntiMatterPool* pool = GetAntiMatterPoolOf(buff.owner);
+        return pool && pool->GetAntiMatter() <= depletedAntiMatter;
+    }
     case TimeElapsed:
         return buff.GetElapsedTime() >= time.GetValue(level);
     case DamageTaken:

@@ -1,3 +1,4 @@
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
@@ -71,6 +72,10 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         if (owner && owner->GetIPlayerOwned())
             PerformChangePlayerIndexToFirstSpawner(context);
         break;
+    case ConvertDamageToAntiMatter:
+        if (GetAntiMatterPoolOf(owner))
+            PerformConvertDamageToAntiMatter(action, context);
+        break;
     case DoDamage:
         if (GetDamageOf(owner))
             PerformDoDamage(action, context);
@@ -98,9 +103,17 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         if (GetBuffContainerOf(owner))
             PerformRemoveBuffOfType(action, context);
         break;
+    case RemoveAntiMatter:
+        if (GetAntiMatterPoolOf(owner))
+            PerformRemoveAntiMatter(action, context);
+        break;
     case MatchTargetVelocity:
         if (owner && owner->GetIRigidBody())
             PerformMatchTargetVelocity(context);
+        break;
+    case RestoreAntiMatter:
+        if (IAntiMatterPool* pool = GetAntiMatterPoolOf(owner))
+            pool->AddAntiMatter(action.antiMatter.GetValue(context.level));
         break;
     case RestoreHullPoints:
         PerformRestoreHullPoints(action, context);
@@ -117,6 +130,10 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
     case SetTauntTargetToLastSpawner:
         if (owner)
             PerformSetTauntTargetToLastSpawner(context);
+        break;
+    case StealAntiMatterForFirstSpawner:
+        if (context.firstSpawner)
+            PerformStealAntiMatterForFirstSpawner(action, context);
         break;
     case StealResources:
         if (context.firstSpawnerPlayerOwner)

@@ -1,3 +1,4 @@
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/OverTimeActionContext.h"
 #include "game/abilities/buffs/records/BuffOverTimeAction.h"
@@ -5,6 +6,8 @@
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IDamage.h"
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -39,6 +42,21 @@ void Earn(const OverTimeActionContext& context, ResourceType resource, float amo
         part->GetEconomy().AddResource(resource, amount);
 }
 
+/// A pool that runs dry weakens the damage in proportion.
+void DrainAntiMatter(const BuffOverTimeAction& action, const OverTimeActionContext& context, bool withDamage)
+{
+    IAntiMatterPool* pool = GetAntiMatterPoolOf(context.owner);
+    if (!pool)
+        return;
+    const float wanted = OverPass(action.drainAntiMatterRate, context);
+    const float drained = std::min(wanted, pool->GetAntiMatter());
+    pool->SpendAntiMatter(drained);
+    if (!withDamage || wanted <= 0.0f)
+        return;
+    const float amount = float(double(action.damageRate.GetValue(context.level)) * context.dt * drained / wanted);
+    DealDamage(context.owner, context, DamageAffectType::OnlyHull, DamageType::Energy, amount);
+}
+
 } // namespace
 
 void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
@@ -51,6 +69,16 @@ void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
         break;
     case BuffOverTimeActionType::DoDamageToTarget:
         DealDamage(context.target, context, damageAffectType, damageType, OverPass(damageRate, context));
+        break;
+    case BuffOverTimeActionType::DrainAntiMatter:
+        DrainAntiMatter(*this, context, false);
+        break;
+    case BuffOverTimeActionType::DrainAntiMatterAndDoDamage:
+        DrainAntiMatter(*this, context, true);
+        break;
+    case BuffOverTimeActionType::RestoreAntiMatter:
+        if (IAntiMatterPool* pool = GetAntiMatterPoolOf(context.owner))
+            pool->AddAntiMatter(OverPass(antiMatterRestoreRate, context));
         break;
     case BuffOverTimeActionType::EarnCredits:
         Earn(context, ResourceType::Credits, OverPass(earnRate, context));

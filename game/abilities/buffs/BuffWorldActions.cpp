@@ -1,4 +1,5 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
@@ -150,6 +151,33 @@ void IBuff::PerformRestoreShieldPoints(const BuffInstantAction& action, const In
     IDamage* damage = context.owner ? context.owner->GetIDamage() : nullptr;
     if (damage && damage->GetMaxShieldPoints() > 0.0f)
         damage->AddShieldPoints(action.shields.GetValue(context.level));
+}
+
+// Antimatter. The dispatcher has found a pool on the carrier.
+
+void IBuff::PerformConvertDamageToAntiMatter(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    if (context.damageInfo.enums.damageType != action.damageType)
+        return;
+    const double damage = double(context.shieldDamage) + context.hullDamage;
+    context.owner->GetIAntiMatterPool()->AddAntiMatter(
+        float(damage * action.antiMatterFromDamagePerc.GetValue(context.level)));
+}
+
+void IBuff::PerformRemoveAntiMatter(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    context.owner->GetIAntiMatterPool()->SpendAntiMatter(action.antiMatter.GetValue(context.level));
+}
+
+void IBuff::PerformStealAntiMatterForFirstSpawner(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    IAntiMatterPool* victim = GetAntiMatterPoolOf(context.owner);
+    IAntiMatterPool* thief = GetAntiMatterPoolOf(context.firstSpawner);
+    if (!victim || !thief)
+        return;
+    const float amount = std::min(action.antiMatter.GetValue(context.level), victim->GetAntiMatter());
+    victim->SpendAntiMatter(amount);
+    thief->AddAntiMatter(amount);
 }
 
 // Players, owners and buffs.

@@ -3,9 +3,11 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/Label.h"
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/OverTimeActionContext.h"
 #include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 
@@ -34,6 +36,11 @@ DamageInfo MakeEmptyDamageInfo()
     DamageInfo info;
     info.amount = -1.0f;
     return info;
+}
+
+IAntiMatterPool* GetAntiMatterPoolOf(Entity* entity)
+{
+    return entity && HasAntiMatterPool(*entity) ? entity->GetIAntiMatterPool() : nullptr;
 }
 
 DamageInfo MakeAbilityDamageInfo(DamageAffectType affect, DamageType type, float amount)

@@ -129,6 +129,12 @@ private:
     static void PerformRestoreHullPoints(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRestoreShieldPoints(const BuffInstantAction& action, const InstantActionContext& context);
 
+    // Antimatter.
+    static void PerformConvertDamageToAntiMatter(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformRemoveAntiMatter(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformStealAntiMatterForFirstSpawner(const BuffInstantAction& action,
+                                                      const InstantActionContext& context);
+
     // Players, owners and buffs.
     static void PerformStealResources(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRetaliateBounty(const BuffInstantAction& action, const InstantActionContext& context);

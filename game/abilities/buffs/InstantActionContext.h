@@ -6,6 +6,7 @@ namespace Velk
 {
 
 class Entity;
+class IAntiMatterPool;
 
 /// What one performance of an instant action is given: who performs it, on whom, and the data of the firing.
 struct InstantActionContext
@@ -28,6 +29,9 @@ struct InstantActionContext
 
 /// A damage record that carries nothing: every enumeration Invalid and the amount -1.
 DamageInfo MakeEmptyDamageInfo();
+
+/// The antimatter pool of an entity that has one worth the name (`HasAntiMatterPool`), else null.
+IAntiMatterPool* GetAntiMatterPoolOf(Entity* entity);
 
 /// The damage that a buff or an ability deals of itself: a capital ability's, dealt whole when it lands.
 DamageInfo MakeAbilityDamageInfo(DamageAffectType affect, DamageType type, float amount);

@@ -179,6 +179,22 @@ std::vector<ActionCase> MakeActionCases()
         {"RestoreShieldPoints", "\tshields" + Table(30.0f),
          [](Scene& s) { EXPECT_EQ(s.carrier.GetCurrentShieldPoints(), 130.0f); },
          [](Scene& s) { s.carrier.SetHullAndShieldPoints(900.0f, 100.0f); }},
+        {"RemoveAntiMatter", "\tantiMatter" + Table(30.0f),
+         [](Scene& s) { EXPECT_EQ(s.carrier.GetAntiMatter(), 70.0f); },
+         [](Scene& s) { s.carrier.AddAntiMatter(100.0f); }},
+        {"RestoreAntiMatter", "\tantiMatter" + Table(40.0f) + noEffect,
+         [](Scene& s) { EXPECT_EQ(s.carrier.GetAntiMatter(), 140.0f); },
+         [](Scene& s) { s.carrier.AddAntiMatter(100.0f); }},
+        {"StealAntiMatterForFirstSpawner", "\tantiMatter" + Table(50.0f),
+         [](Scene& s) {
+             // Only what the carrier holds.
+             EXPECT_EQ(s.carrier.GetAntiMatter(), 0.0f);
+             EXPECT_EQ(s.spawner.GetAntiMatter(), 130.0f);
+         },
+         [](Scene& s) {
+             s.carrier.AddAntiMatter(30.0f);
+             s.spawner.AddAntiMatter(100.0f);
+         }},
         {"StealResources", "\tresourceToSteal \"Metal\"\n\tresourceAmount" + Table(300.0f),
          [](Scene& s) {
              // Only what the victim holds.
@@ -276,6 +292,10 @@ const struct
     {"DoDamageToTarget", "\tdamageRate" + Table(10.0f) +
                              "\tdamageAffectType \"AFFECTS_ONLY_SHIELDS\"\n"
                              "\tdamageType \"ENERGY\"\n\tisDamageShared FALSE\n"},
+    {"DrainAntiMatter", "\tdrainAntiMatterRate" + Table(10.0f)},
+    {"DrainAntiMatterAndDoDamage",
+     "\tdrainAntiMatterRate" + Table(10.0f) + "\tdamageRate" + Table(10.0f) + "\tisDamageShared FALSE\n"},
+    {"RestoreAntiMatter", "\tantiMatterRestoreRate" + Table(10.0f)},
     {"EarnCredits", "\tearnRate" + Table(10.0f)},
     {"EarnResources", "\tearnRate" + Table(10.0f)},
     {"RestoreShields", "\tshieldRestoreRate" + Table(10.0f)},
@@ -348,6 +368,12 @@ void WriteSelfActingBuffs(const std::filesystem::path& folder)
 void WriteActionBuffs()
 {
     const std::filesystem::path folder = "GameInfo";
+    WriteWholeFile(folder / "TestConvertDamage.entity",
+                   BuffOfAction("ConvertDamageToAntiMatter", "\tinstantActionTriggerType \"OnDamageTaken\"\n",
+                                "\tdamageType \"ENERGY\"\n\tantiMatterFromDamagePerc" + Table(0.25f),
+                                "numPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 0\n"
+                                "numEntityBoolModifiers 0\nnumFinishConditions 1\nfinishCondition\n"
+                                "\tfinishConditionType \"AntiMatterDepleted\"\n"));
     WriteSelfActingBuffs(folder);
     for (BuffEntityModifierType type : EnumValues<BuffEntityModifierType>())
         WriteWholeFile(folder / (ModifierBuffName(type) + ".entity"), ModifierBuff(std::string(EnumName(type)), ""));
@@ -487,6 +513,10 @@ TEST_F(BuffActionTest, EachOverTimeActionWorksAtItsRateFromThePassAfterItsStart)
     } cases[] = {
         {"DoDamage", [](Scene& s) { return s.carrier.GetCurrentHullPoints(); }, 900.0f, 890.0f},
         {"DoDamageToTarget", [](Scene& s) { return s.target.GetCurrentShieldPoints(); }, 200.0f, 190.0f},
+        {"DrainAntiMatter", [](Scene& s) { return s.carrier.GetAntiMatter(); }, 100.0f, 90.0f},
+        {"DrainAntiMatterAndDoDamage",
+         [](Scene& s) { return s.carrier.GetAntiMatter() + s.carrier.GetCurrentHullPoints(); }, 1000.0f, 980.0f},
+        {"RestoreAntiMatter", [](Scene& s) { return s.carrier.GetAntiMatter(); }, 100.0f, 110.0f},
         {"EarnCredits", [&](Scene& s) { return resource(s.victim, ResourceType::Credits); }, 0.0f, 10.0f},
         {"EarnResources",
          [&](Scene& s) { return resource(s.victim, ResourceType::Metal) + resource(s.victim, ResourceType::Crystal); },
@@ -499,6 +529,7 @@ TEST_F(BuffActionTest, EachOverTimeActionWorksAtItsRateFromThePassAfterItsStart)
         SCOPED_TRACE(type);
         Scene scene = MakeScene();
         scene.carrier.SetHullAndShieldPoints(900.0f, 100.0f);
+        scene.carrier.AddAntiMatter(100.0f);
         for (ResourceType kind : EnumValues<ResourceType>())
             scene.victim.GetEconomy().AddResource(kind, -resource(scene.victim, kind));
         ApplyFromSpawner(scene, "TestOverTime" + std::string(type));
@@ -540,6 +571,40 @@ TEST_F(BuffActionTest, EachModifierChangesOnlyItsOwnFactorOrFlagOnceItsBuffStart
         for (BuffEntityBoolModifierType other : EnumValues<BuffEntityBoolModifierType>())
             EXPECT_EQ(carrier.GetBoolModifier(other), other == type) << EnumName(other);
     }
+}
+
+TEST_F(BuffActionTest, AnAntiMatterDrainThatRunsDryWeakensItsDamageInProportion)
+{
+    Scene scene = MakeScene();
+    scene.carrier.AddAntiMatter(1.0f);
+    ApplyFromSpawner(scene, "TestOverTimeDrainAntiMatterAndDoDamage");
+    // The pass of tick 100 wants 5 and drains 1, so it deals a fifth of its 5 points of damage.
+    RunTicks(101);
+    scene.carrier.FastUpdate();
+    EXPECT_EQ(scene.carrier.GetAntiMatter(), 0.0f);
+    EXPECT_EQ(scene.carrier.GetCurrentHullPoints(), 999.0f);
+}
+
+TEST_F(BuffActionTest, DamageOfItsTypeTurnsIntoAntiMatterAndTheBuffEndsWhenThePoolIsNearlyEmpty)
+{
+    Scene scene = MakeScene();
+    scene.carrier.AddAntiMatter(5.5f);
+    ApplyFromSpawner(scene, "TestConvertDamage");
+    RunTicks(51);
+    DamageInfo energy = MakeEmptyDamageInfo();
+    energy.enums.damageType = DamageType::Energy;
+    DamageInfo physical = energy;
+    physical.enums.damageType = DamageType::Physical;
+    scene.carrier.OnDamageTaken(&scene.spawner, 30.0f, 10.0f, 45.0f, true, physical);
+    EXPECT_EQ(scene.carrier.GetAntiMatter(), 5.5f);
+    // A quarter of the 40 points that shields and hull took.
+    scene.carrier.OnDamageTaken(&scene.spawner, 30.0f, 10.0f, 45.0f, true, energy);
+    EXPECT_EQ(scene.carrier.GetAntiMatter(), 15.5f);
+
+    // Spent down to 5, the next pass ends the buff.
+    scene.carrier.SpendAntiMatter(10.5f);
+    RunTicks(50);
+    EXPECT_TRUE(scene.carrier.GetBuffs().IsEmpty());
 }
 
 TEST_F(BuffActionTest, ABuffThatBuffsItsCarrierWhenItFiresReplacesOrAddsToItselfOncePerFiring)
