@@ -1,3 +1,4 @@
+#include "engine/foundation/math/Scalar.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
@@ -35,7 +36,7 @@ bool AreAllPeriodicActionsDone(const IBuff& buff)
 {
     const auto& actions = buff.GetDefinition().periodicActions;
     for (int i = 0; i < std::min(actions.GetCount(), IBuffDef::maxPeriodicActions); ++i)
-        if (buff.periodicActionCount[i] < int(actions[i].actionCount.GetValue(buff.level)))
+        if (buff.periodicActionCount[i] < ToInt(actions[i].actionCount.GetValue(buff.level)))
             return false;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "game/abilities/buffs/IBuff.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/Label.h"
@@ -119,7 +120,7 @@ void IBuff::Update(bool& started, float dt)
 
 bool IBuff::UpdatePeriodicAction(const BuffPeriodicAction& action, int count)
 {
-    if (action.actionCountType != ActionCountType::Infinite && count >= int(action.actionCount.GetValue(level)))
+    if (action.actionCountType != ActionCountType::Infinite && count >= ToInt(action.actionCount.GetValue(level)))
         return false;
 
     if (GetElapsedTime() < float(count) * action.actionIntervalTime.GetValue(level))
