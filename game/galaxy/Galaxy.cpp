@@ -4,6 +4,7 @@
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
 #include "game/entity/Entity.h"
@@ -19,8 +20,10 @@
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/entity/UIDMap.h"
+#include "game/galaxy/generation/GalaxyGenerator.h"
 #include "game/galaxy/systems/Movers.h"
 #include "game/galaxy/systems/OrderHolders.h"
+#include "game/planets/IPlanet.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
@@ -94,6 +97,40 @@ void Galaxy::ReloadSkyboxes(bool chooseAgain)
         if (chooseAgain)
             star->ChooseSkybox(false);
         star->LoadSkyboxMesh(skyboxCatalog);
+    }
+}
+
+void Galaxy::StartNewGame(const GalaxySetup& newSetup)
+{
+    setup = newSetup;
+    StartRunning();
+    GalaxyGenerator::Generate(newSetup, *this);
+}
+
+void Galaxy::ComputeCenterAndSpatialRadius()
+{
+    const EntityList& stars = entityLists[EntityType::Star];
+    if (stars.IsEmpty())
+    {
+        spatialRadius = 0.0f;
+        return;
+    }
+
+    const GalaxyPosition& first = stars.Front()->GetISpatial()->GetBasis().position;
+    Vector3 sum;
+    for (Entity* star : stars)
+        sum += GalaxyPosition::GetVectorTo(first, star->GetISpatial()->GetBasis().position);
+    const double count = stars.GetCount();
+    center = first.Add({float(sum.x / count), float(sum.y / count), float(sum.z / count)});
+
+    spatialRadius = -maxFloat;
+    for (Entity* star : stars)
+    {
+        const float distance =
+            GalaxyPosition::GetVectorTo(center, star->GetISpatial()->GetBasis().position).GetLength();
+        const IStar* sky = star->GetIStar();
+        const float extents = sky ? sky->GetPlanetExtentsRadius() : 0.0f;
+        spatialRadius = Max(spatialRadius, float(double(distance) + extents));
     }
 }
 
@@ -444,6 +481,12 @@ void Galaxy::ReadEntities(Fields& fields)
         state->DescribeState(fields);
         if (IMesh* mesh = entity->GetIMesh())
             mesh->SetupMesh();
+        if (IPlanet* planet = entity->GetIPlanet())
+        {
+            // The load's draws do not count: the saved stream is read after the galaxy.
+            planet->CreateDustClouds(RandomStreams::Get().simulation);
+            planet->BuildAsteroidBelt(RandomStreams::Get().simulation);
+        }
     }
     FlushAddedEntities();
 }

@@ -83,6 +83,10 @@ public:
     bool IsRunning() const { return running; }
     void StartRunning();
 
+    /// Keeps the setup, sets the galaxy running and generates it from the setup's scenario, with the players of the
+    /// player system's lobby setup. The galaxy must be clear.
+    void StartNewGame(const GalaxySetup& newSetup);
+
     /// Ends the game: every entity leaves, numbering starts again at 0 and the galaxy stops.
     void Clear();
 
@@ -157,6 +161,8 @@ public:
     const EntityList& GetEntities(EntityType type) const { return entityLists[type]; }
     int GetNextEntityID() const { return nextEntityID; }
 
+    /// The centre is the mean of the stars' positions, and the radius reaches the farthest star's planets.
+    void ComputeCenterAndSpatialRadius();
     const GalaxyPosition& GetCenter() const { return center; }
     float GetSpatialRadius() const { return spatialRadius; }
 

@@ -17,6 +17,8 @@
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/connections/IPlanetConnection.h"
+#include "game/planets/records/PlanetBonusType.h"
+#include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
@@ -66,6 +68,40 @@ void IPlanet::Update(float dt, const PlayerRelations& players, PlanetNotices& no
         ruin.Update(dt);
     else
         owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToDestruction);
+}
+
+void IPlanet::StartColonizing(int playerIndex, float seconds)
+{
+    beingColonizedTimer.Start();
+    timeUntilColonized = seconds;
+    colonizingPlayerIndex = playerIndex;
+}
+
+void IPlanet::OnColonized()
+{
+    if (IPlayerOwned* owned = owner.GetIPlayerOwned())
+        owned->SetPlayerIndex(colonizingPlayerIndex);
+    colonizingPlayerIndex = -1;
+    allegiance = GetBaseAllegiance(homePlanetDistance);
+}
+
+void IPlanet::RefreshHealthAndAllegiance()
+{
+    // Every planet stands at the first stage of its infrastructure until it is upgraded.
+    const auto& stages = definition.planetUpgradeDef.paths[PlanetUpgradePathType::Infrastructure].stages;
+    const float stageHealth = stages.IsEmpty() ? 0.0f : stages[0].maxHealth;
+    health = float(double(stageHealth) + bonuses.GetBonusValue(PlanetBonusType::AdditivePlanetHealth, 0));
+    allegiance = GetBaseAllegiance(homePlanetDistance);
+}
+
+void IPlanet::CreateDustClouds(RandomStream& random)
+{
+    BuildDustClouds(dustClouds, random, GetDustCloudTemplateName(), owner);
+}
+
+void IPlanet::BuildAsteroidBelt(RandomStream& random)
+{
+    Velk::BuildAsteroidBelt(GetAsteroidTemplateName(), asteroidBelt, random, owner);
 }
 
 void IPlanet::InitRings(RandomStream& random)

@@ -6,7 +6,9 @@
 #include "game/entity/EntityList.h"
 #include "game/planets/PlanetArtifacts.h"
 #include "game/planets/PlanetRuin.h"
+#include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/bonuses/PlanetBonuses.h"
+#include "game/planets/dust/DustClouds.h"
 #include "game/planets/resources/PlanetResources.h"
 #include "game/rules/GameTimer.h"
 
@@ -93,6 +95,15 @@ public:
     // Colonisation and rally point, kept for the owner's orders.
 
     int GetColonizingPlayerIndex() const { return colonizingPlayerIndex; }
+
+    /// The player begins to colonise the planet, which takes it after `seconds` of game time.
+    void StartColonizing(int playerIndex, float seconds);
+
+    /// The colonising player takes the planet, and its population holds the allegiance of its distance from home.
+    void OnColonized();
+
+    /// Health to the most that the planet holds, and allegiance to what its distance from home gives.
+    void RefreshHealthAndAllegiance();
     Entity* GetRallyTarget() const { return rallyTarget; }
 
     /// Forgets an entity that leaves the game.
@@ -110,6 +121,16 @@ public:
 
     float GetLastTimePlayerOwnerChanged() const { return lastTimePlayerOwnerChanged; }
     bool HasRings() const { return hasRings; }
+
+    // What is only seen: drawn from the stream that the caller passes, and neither saved nor summed.
+
+    /// The dust of the planet's look, made afresh.
+    void CreateDustClouds(RandomStream& random);
+    const DustCloudSet& GetDustClouds() const { return dustClouds; }
+
+    /// The asteroid belt of the planet's look, made afresh.
+    void BuildAsteroidBelt(RandomStream& random);
+    AsteroidBelt& GetAsteroidBelt() { return asteroidBelt; }
 
     PlanetRuin& GetRuin() { return ruin; }
     PlanetResources& GetResources() { return resources; }
@@ -146,6 +167,8 @@ private:
     PlanetArtifacts artifacts;
     float lastTimePlayerOwnerChanged = -1.0f; ///< Game seconds.
     bool hasRings = false;
+    AsteroidBelt asteroidBelt;
+    DustCloudSet dustClouds;
 };
 
 } // namespace Velk

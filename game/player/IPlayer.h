@@ -56,6 +56,9 @@ public:
     void SetIndex(int newIndex) { index = newIndex; }
 
     StringView GetName() const { return name; }
+
+    /// A computer player's name, from its race's list.
+    void SetName(StringView newName) { name = newName; }
     StringView GetScenarioName() const { return scenarioName; }
 
     PlayerVictoryStatus GetVictoryStatus() const { return victoryStatus; }

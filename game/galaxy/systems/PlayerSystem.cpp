@@ -48,6 +48,14 @@ void PlayerSystem::SetNormalPlayer(int index, Entity* player)
         normalPlayers[index] = player;
 }
 
+void PlayerSystem::SetSlotName(int index, StringView name)
+{
+    if (unsigned(index) >= unsigned(normalPlayerCount))
+        return;
+    currentSetup.slots[index].name = name;
+    startingSetup.slots[index].name = name;
+}
+
 void PlayerSystem::AddNpcPlayer(Entity& player)
 {
     npcPlayers.PushBack(&player);

@@ -94,6 +94,9 @@ public:
     float GetTotalBountyOnPlayer(int playerIndex, bool includePending) const;
 
     const PlayerSetup& GetCurrentSetup() const { return currentSetup; }
+
+    /// The name of slot `index` in both setups, as a computer player is named when a game starts.
+    void SetSlotName(int index, StringView name);
     const PlayerSetup& GetStartingSetup() const { return startingSetup; }
 
     /// The entity leaves the galaxy (`full`) or, dead, the galaxy's systems: the players' lists forget it when it

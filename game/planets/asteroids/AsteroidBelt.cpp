@@ -12,6 +12,7 @@
 #include "game/planets/asteroids/AsteroidDefs.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Velk
 {
@@ -56,9 +57,36 @@ struct ClusterBounds
     float maxAngle = 0.0f;
 };
 
+/// The meshes of a group, each looked up once for the whole cluster, when the first asteroid needs it.
+class GroupMeshes
+{
+public:
+    explicit GroupMeshes(const AsteroidMeshGroup& group) : group(group), meshes(group.meshNames.GetCount()) {}
+
+    const MeshRef& Get(int index)
+    {
+        if (!meshes[index].isLoaded)
+        {
+            meshes[index].mesh = MeshSystem::Get().FindOrLoadMesh(group.meshNames[index], asteroidMeshSettings);
+            meshes[index].isLoaded = true;
+        }
+        return meshes[index].mesh;
+    }
+
+private:
+    struct Entry
+    {
+        MeshRef mesh;
+        bool isLoaded = false;
+    };
+
+    const AsteroidMeshGroup& group;
+    std::vector<Entry> meshes;
+};
+
 /// The draws of one asteroid, in their order. The mesh is loaded only for an asteroid that is stored.
 void DrawAsteroid(BeltAsteroid& asteroid, const AsteroidTemplateCluster& cluster, const ClusterBounds& bounds,
-                  const AsteroidMeshGroup& group, RandomStream& stream, bool isStored)
+                  GroupMeshes& meshes, const AsteroidMeshGroup& group, RandomStream& stream, bool isStored)
 {
     const float distance = Lerp(bounds.minDistance, bounds.maxDistance, stream.GetFloat());
     const float angle = Lerp(bounds.minAngle, bounds.maxAngle, stream.GetFloat());
@@ -74,7 +102,7 @@ void DrawAsteroid(BeltAsteroid& asteroid, const AsteroidTemplateCluster& cluster
         return;
     const int meshIndex = GetRandomIndex(group.meshNames.GetCount(), stream);
     if (isStored)
-        asteroid.mesh = MeshSystem::Get().FindOrLoadMesh(group.meshNames[meshIndex], asteroidMeshSettings);
+        asteroid.mesh = meshes.Get(meshIndex);
 }
 
 } // namespace
@@ -107,6 +135,7 @@ void BuildAsteroidBelt(StringView templateName, AsteroidBelt& belt, RandomStream
         }
 
         const ClusterBounds bounds(cluster, planet);
+        GroupMeshes meshes(*group);
         for (int step = 0; step < cluster.asteroidCount; ++step)
         {
             if (belt.placedCount >= AsteroidBelt::capacity || pool.drawnCount >= AsteroidPool::drawnCapacity)
@@ -118,11 +147,11 @@ void BuildAsteroidBelt(StringView templateName, AsteroidBelt& belt, RandomStream
             {
                 // Not stored here, but drawn for as every peer draws.
                 BeltAsteroid unstored;
-                DrawAsteroid(unstored, cluster, bounds, *group, stream, false);
+                DrawAsteroid(unstored, cluster, bounds, meshes, *group, stream, false);
                 continue;
             }
             BeltAsteroid* asteroid = pool.pool.New<BeltAsteroid>();
-            DrawAsteroid(*asteroid, cluster, bounds, *group, stream, true);
+            DrawAsteroid(*asteroid, cluster, bounds, meshes, *group, stream, true);
             belt.asteroids.PushBack(asteroid);
         }
     }

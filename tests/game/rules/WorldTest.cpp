@@ -93,7 +93,7 @@ const std::vector<Reference>& GetReferences()
         {"type", "requiredShip", {Frigate, CapitalShip}},
         {"type", "randomShip", {Frigate, CapitalShip}},
         {"entityDefName", "orbitBodyType", {Star, Planet}},
-        {"entityDefName", "planetItemType", Join(modules, {Frigate, CapitalShip})},
+        {"entityDefName", "planetItemType", Join(modules, {Frigate, CapitalShip, PlanetBonus, ResearchSubject})},
         {"entityDefName", "playerType", {Player}},
     };
     return references;
