@@ -8,12 +8,15 @@
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
+#include "game/abilities/targeting/records/TargetFilter.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IChild.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/units/combat/IAttacker.h"
 
 #include <algorithm>
 #include <optional>
@@ -49,6 +52,12 @@ const IBuffDef* FindBuffDef(const EntityDefName& buffType, int playerIndex)
     Entity* prototype = EntitySystem::Get().ResolveDefName(buffType, playerIndex);
     const IBuff* buff = prototype ? prototype->GetIBuff() : nullptr;
     return buff ? &buff->GetDefinition() : nullptr;
+}
+
+Entity* GetOrbitBodyOf(Entity* entity)
+{
+    const IChild* child = entity ? entity->GetIChild() : nullptr;
+    return child ? child->GetOrbitBody() : nullptr;
 }
 
 /// The effective level of the player's research subject; none when the player has no such subject.
@@ -335,6 +344,38 @@ bool IAbility::IsRangedTargetAction() const
 const IBuffDef* IAbility::ResolveBuffDef(bool withOwnerPlayer) const
 {
     return FindBuffDef(GetAction().buffType, withOwnerPlayer ? GetOwnerPlayerIndex() : -1);
+}
+
+bool IAbility::IsValidTarget(Entity* candidate, bool useVisibleState, AbilityNotices* notices,
+                             bool checkCurrentPosition, bool skipIfBuffAlreadyOnTarget) const
+{
+    if (checkCurrentPosition)
+    {
+        Entity* orbitBody = GetOrbitBodyOf(candidate);
+        if (!orbitBody || orbitBody != GetOrbitBodyOf(owner))
+            return false;
+    }
+    if (skipIfBuffAlreadyOnTarget && IsBuffAlreadyOnTarget(candidate))
+        return false;
+
+    // An owner that can move may travel within range; one that cannot is held to the distance.
+    TargetRangeInfo rangeInfo;
+    if (IsRangedTargetAction() && owner)
+    {
+        rangeInfo.range = GetRange();
+        rangeInfo.mode = CanOwnerMove() ? TargetRangeMode::Path : TargetRangeMode::Distance;
+        const IAttacker* attacker = owner->GetIAttacker();
+        if (rangeInfo.mode == TargetRangeMode::Path && checkCurrentPosition && attacker && candidate &&
+            !attacker->IsTargetWithinRange(rangeInfo.range, *candidate))
+            return false;
+    }
+    return GetAction().targetFilter.IsValidTarget(candidate, owner, GetOwnerPlayer(), owner, useVisibleState, notices,
+                                                  rangeInfo);
+}
+
+bool IAbility::CanOwnerMove() const
+{
+    return owner && owner->GetIMove();
 }
 
 bool IAbility::IsBuffAlreadyOnTarget(Entity* candidate) const

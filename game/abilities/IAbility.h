@@ -5,6 +5,7 @@
 #include "game/abilities/buffs/BuffReferenceToEffect.h"
 #include "game/abilities/buffs/records/BuffEntityModifierType.h"
 #include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
 
 namespace Velk
 {
@@ -17,6 +18,38 @@ struct BuffInstantAction;
 struct BuffLevelFloatTable;
 struct IAbilityDefinition;
 struct InstantActionContext;
+struct TargetFilter;
+
+/// What auto-cast decided for an ability: a target found (1 to 5), or the reason why not.
+enum class AutoCastResult
+{
+    Nothing = 0,
+    Self = 1,
+    Ship = 3,
+    Planet = 4,
+    CannonOrArea = 5,
+    OrbitBodyFailsFilter = 6,
+    OutOfRangeOrNoCandidate = 7,
+    NothingInArea = 9,
+    OwnerNotDamagedEnough = 10,
+    TargetAlreadyBuffed = 11,
+    WouldDisturbOrder = 12,
+    NotWhileInCombat = 13,
+    OnlyInCombat = 14,
+    HasOrder = 15,
+    NotTakingDamage = 16,
+    NotBombing = 17,
+    NoFiringSolution = 18,
+    NotOrbitingEnemyPlanet = 19,
+    TooFewShieldDamagedTargets = 20,
+    TooFewHullDamagedTargets = 21,
+    TooFewIncomingHyperspacers = 22,
+    NotMovingFar = 23,
+    NoCandidateMeetsCondition = 24,
+};
+
+/// A result from 1 to 5: something to cast at.
+bool IsAutoCastTargetFound(AutoCastResult result);
 
 /// A switch of auto-cast that the local player has asked for.
 struct PendingAutoCastChange
@@ -85,6 +118,11 @@ public:
     float GetRange() const;
     bool IsRangedTargetAction() const;
 
+    /// Whether the candidate is one that the ability may be used on now; with `checkCurrentPosition`, from where the
+    /// owner stands. With notices, the first refusal is told.
+    bool IsValidTarget(Entity* candidate, bool useVisibleState, AbilityNotices* notices, bool checkCurrentPosition,
+                       bool skipIfBuffAlreadyOnTarget) const;
+
     /// Whether the candidate carries the ability's buff as the buff's exclusivity for computer players counts it.
     bool IsBuffAlreadyOnTarget(Entity* candidate) const;
 
@@ -95,6 +133,22 @@ public:
 
     bool IsAutoCastEnabled(bool includePendingChanges) const;
     void SetAutoCastEnabled(bool enabled) { isAutoCastEnabled = enabled; }
+
+    /// Whether to cast the ability now, and at what: `foundTarget` receives it (null for an area or nothing).
+    AutoCastResult FindAutoCastTarget(Entity*& foundTarget, bool allowBuffedTarget) const;
+
+    AutoCastResult FindAutoCastSingleTarget(Entity*& foundTarget) const;
+    Entity* FindAutoCastShipTarget(AutoCastResult& result) const;
+    Entity* FindAutoCastPlanetTarget(AutoCastResult& result) const;
+    Entity* FindAutoCastExploreTarget() const;
+    Entity* GetAutoCastPlanetToFireCannonAt() const;
+    AutoCastResult FindAutoCastAreaTarget() const;
+
+    /// The result unchanged, or the refusal of the definition's use time.
+    AutoCastResult CheckAutoCastUseTime(AutoCastResult result) const;
+
+    bool IsAutoCastCompatibleWithOrders(Entity* candidate) const;
+    bool CanCastWithoutMoving(Entity* candidate) const;
 
     // Requests of the local player that have been sent and not yet run; only the display reads them.
 
@@ -114,6 +168,16 @@ private:
     int GetResearchLevel() const;
     bool ArePrerequisitesMet() const;
     bool HasCooldown(int atLevel) const;
+    bool CanOwnerMove() const;
+    bool PassesFilter(Entity& candidate, bool useVisibleState) const;
+    bool MeetsTargetCondition(Entity& candidate) const;
+    bool IsNonCombatShip(Entity& candidate) const;
+    bool PassesManyDamagedTargets(bool shields) const;
+    bool PassesManyIncomingHyperspacers() const;
+    Entity* PickRandomCandidate(const EntityList& candidates) const;
+    bool IsOwnerBombing() const;
+    bool CanAnyWeaponHitAttackTarget() const;
+    bool IsOwnerMovingFar() const;
     Entity* GetOwnerPlayer() const;
     int GetOwnerPlayerIndex() const;
     bool ArePendingChangesShown() const;
@@ -133,6 +197,9 @@ private:
     int lastCooldownRecoveryTick = 0;
     BuffInstantActionState::BuffReferenceToEffect effectReference;
 };
+
+/// The first target filter that a file gave, in the action or in the buffs it applies.
+void FindActionTargetFilter(const BuffInstantAction& action, bool& found, TargetFilter& outFilter, int depth);
 
 /// The range table of the first ranged or area action reachable from the action through the buffs it applies.
 void FindActionTargetRange(const BuffInstantAction& action, bool& found, BuffLevelFloatTable& outRange, int depth);

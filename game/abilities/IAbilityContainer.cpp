@@ -58,6 +58,13 @@ int IAbilityContainer::FindAbilityIndex(const EntityDefName& abilityDefName) con
     return -1;
 }
 
+IAbility* IAbilityContainer::FindAbilityPart(int slot) const
+{
+    if (slot < 0 || slot >= slotCount || !abilities[slot])
+        return nullptr;
+    return abilities[slot]->GetIAbility();
+}
+
 void IAbilityContainer::DescribeState(Fields& fields)
 {
     ArchivableEntityPtrArray abilityIDs(abilities);

@@ -10,6 +10,7 @@ namespace Velk
 class Entity;
 class EntityDefName;
 class Fields;
+class IAbility;
 
 /// The abilities of a ship, planet, module or star: one Ability entity for each named slot of its definition, made
 /// when the owner is built or set up, and removed from the galaxy with the owner.
@@ -35,6 +36,9 @@ public:
 
     /// Null for an empty slot.
     Entity* GetAbility(int slot) const { return abilities[slot]; }
+
+    /// The ability part of the slot; null for an empty slot and for a number that is no slot, such as -1.
+    IAbility* FindAbilityPart(int slot) const;
     const FixedArray<Entity*, slotCount>& GetAbilities() const { return abilities; }
 
     /// "abilities": the identifier of every slot, -1 for an empty one.

@@ -1,12 +1,21 @@
 #include "game/ai/units/OrderAI.h"
 
+#include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/math/Scalar.h"
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -92,13 +101,73 @@ void OrderAI::UpdateSlow()
 {
     if (CanAct(true))
         UpdateAutonomous();
+    else if (CanAct(false) && GetFrontOrderType() != OrderType::AutoDock)
+    {
+        AutoCastAbility();
+        AutoToggleOffAbilities();
+    }
 }
 
 void OrderAI::UpdateAutonomous()
 {
     if (GetFrontOrderType() != OrderType::AutoDock)
+    {
+        AutoCastAbility();
+        AutoToggleOffAbilities();
         ReturnToPreAutoActionPosition();
+    }
     FaceIdleDirection();
+}
+
+void OrderAI::AutoCastAbility()
+{
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    if (!owner.GetIAbilityContainer() || !owned || owned->GetPlayerIndex() == -1 ||
+        GetOrder().GetCurrentAbilityDefName().IsSet())
+        return;
+
+    Entity* abilityEntity = PickRandomAutoCastAbility();
+    if (!abilityEntity)
+        return;
+    Entity* target = nullptr;
+    if (IsAutoCastTargetFound(abilityEntity->GetIAbility()->FindAutoCastTarget(target, false)))
+        GetOrder().PushAutoUseTargetAbilityOrder(abilityEntity->GetDefinition().GetName(), target, IOrder::keepQueue);
+}
+
+void OrderAI::AutoToggleOffAbilities()
+{
+    const IAbilityContainer* abilities = owner.GetIAbilityContainer();
+    if (!abilities)
+        return;
+    for (Entity* abilityEntity : abilities->GetAbilities())
+    {
+        const IAbility* ability = abilityEntity ? abilityEntity->GetIAbility() : nullptr;
+        if (!ability || !ability->IsAutoCastEnabled(false) || !ability->IsToggledOn())
+            continue;
+        Entity* target = nullptr;
+        if (!IsAutoCastTargetFound(ability->FindAutoCastTarget(target, true)))
+            GetOrder().PushAutoUseTargetAbilityOrder(abilityEntity->GetDefinition().GetName(), target, IOrder::replace);
+    }
+}
+
+Entity* OrderAI::PickRandomAutoCastAbility() const
+{
+    const IAbilityContainer* abilities = owner.GetIAbilityContainer();
+    if (!abilities)
+        return nullptr;
+    FixedVector<Entity*, IAbilityContainer::slotCount> candidates;
+    for (Entity* abilityEntity : abilities->GetAbilities())
+    {
+        const IAbility* ability = abilityEntity ? abilityEntity->GetIAbility() : nullptr;
+        if (ability && ability->IsAutoCastEnabled(false) &&
+            ability->GetCanUseStatus(false, nullptr, false) == CanUseAbilityStatus::CanUse)
+            candidates.PushBack(abilityEntity);
+    }
+    if (candidates.IsEmpty())
+        return nullptr;
+    const int count = candidates.GetCount();
+    const float draw = RandomStreams::Get().simulation.GetFloat();
+    return candidates[std::min(count - 1, ToInt(float(double(draw) * count)))];
 }
 
 void OrderAI::ReturnToPreAutoActionPosition()

@@ -38,6 +38,18 @@ public:
     /// Orders are being removed from the queue.
     void EndAllRoutines();
 
+    // Abilities without a player's orders.
+
+    /// Pushes at most one automatic use of an ability whose auto-cast is on, on the target that auto-cast finds.
+    void AutoCastAbility();
+
+    /// Pushes an automatic use of each toggled ability whose reason to be on has lapsed, which switches it off.
+    void AutoToggleOffAbilities();
+
+    /// One of the abilities whose auto-cast is on and that can be used now, drawn from the simulation stream; null,
+    /// without a draw, for none.
+    Entity* PickRandomAutoCastAbility() const;
+
     /// Null for an order that no routine watches.
     Routine* GetRoutineForOrderType(OrderType order);
 

@@ -5,8 +5,12 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/buffs/records/BuffInstantAction.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
@@ -173,14 +177,22 @@ void IOrder::PushAutoMoveArbitraryOrder(Entity* target, const Vector3& offset, i
 // The ability's slot is looked up in the owner's ability container; an owner without one has none, and the order keeps
 // abilityIndex -1.
 
-void IOrder::PushUseTargetAbilityOrder(const EntityDefName& /*abilityName*/, Entity* target, bool append, int mode)
+IOrder::OrderSegment IOrder::MakeAbilitySegment(OrderType order, const EntityDefName& abilityName, Entity* target) const
 {
-    PushNewOrder(MakeSegment(OrderType::UseTargetAbility, target), append, mode);
+    OrderSegment segment = MakeSegment(order, target);
+    if (const IAbilityContainer* abilities = owner.GetIAbilityContainer())
+        segment.abilityIndex = abilities->FindAbilityIndex(abilityName);
+    return segment;
 }
 
-void IOrder::PushAutoUseTargetAbilityOrder(const EntityDefName& /*abilityName*/, Entity* target, int mode)
+void IOrder::PushUseTargetAbilityOrder(const EntityDefName& abilityName, Entity* target, bool append, int mode)
 {
-    PushNewOrder(MakeSegment(OrderType::UseTargetAbilityAuto, target), false, mode);
+    PushNewOrder(MakeAbilitySegment(OrderType::UseTargetAbility, abilityName, target), append, mode);
+}
+
+void IOrder::PushAutoUseTargetAbilityOrder(const EntityDefName& abilityName, Entity* target, int mode)
+{
+    PushNewOrder(MakeAbilitySegment(OrderType::UseTargetAbilityAuto, abilityName, target), false, mode);
 }
 
 void IOrder::PushDockOrder(int mode)
@@ -370,6 +382,9 @@ void IOrder::ExecuteFrontOrder(const OrderSegment& segment)
         return ExecuteExitGravityWellOrder(segment);
     case OrderType::Retreat:
         return ExecuteRetreatOrder(segment);
+    case OrderType::UseTargetAbility:
+    case OrderType::UseTargetAbilityAuto:
+        return ExecuteUseTargetAbilityOrder(segment);
     case OrderType::Dock:
     case OrderType::AutoDock:
     case OrderType::Launch:
@@ -381,6 +396,21 @@ void IOrder::ExecuteFrontOrder(const OrderSegment& segment)
         // nothing for the orders that need them.
         return;
     }
+}
+
+void IOrder::ExecuteUseTargetAbilityOrder(const OrderSegment& segment)
+{
+    const IAbilityContainer* abilities = owner.GetIAbilityContainer();
+    IAbility* ability = abilities ? abilities->FindAbilityPart(segment.abilityIndex) : nullptr;
+    if (!ability ||
+        GetBuffInstantActionTargetType(ability->GetAction().type) != BuffInstantActionTargetType::SingleTarget)
+        return;
+
+    // Actions of other kinds start from the ability routine alone.
+    const bool isAutomatic = IsAutoOrderType(segment.order);
+    const bool isRangedAuto = isAutomatic && ability->IsRangedTargetAction();
+    if (ability->IsValidTarget(segment.target, true, nullptr, isRangedAuto, isAutomatic))
+        ability->SetTarget(segment.target);
 }
 
 void IOrder::ExecuteMoveToleranceOrder(const OrderSegment& segment)
@@ -452,6 +482,15 @@ void IOrder::ResetCurrentActions()
 OrderType IOrder::GetCurrentOrderType() const
 {
     return orderSegments.IsEmpty() ? OrderType::None : orderSegments.Front().order;
+}
+
+EntityDefName IOrder::GetCurrentAbilityDefName() const
+{
+    const IAbilityContainer* abilities = owner.GetIAbilityContainer();
+    const IAbility* ability = abilities && !orderSegments.IsEmpty()
+                                  ? abilities->FindAbilityPart(orderSegments.Front().abilityIndex)
+                                  : nullptr;
+    return ability ? ability->GetAbilityEntity().GetDefinition().GetName() : EntityDefName();
 }
 
 const IOrder::OrderSegment* IOrder::GetFrontOrder() const
@@ -584,6 +623,16 @@ void ResetEntityCurrentActions(Entity& entity)
 {
     if (IMove* move = entity.GetIMove())
         move->Stop();
+
+    // A single-target ability of the current order forgets its target.
+    const IAbilityContainer* abilities = entity.GetIAbilityContainer();
+    const IOrder* order = entity.GetIOrder();
+    if (!abilities || !order)
+        return;
+    IAbility* ability = abilities->FindAbilityPart(abilities->FindAbilityIndex(order->GetCurrentAbilityDefName()));
+    if (ability &&
+        GetBuffInstantActionTargetType(ability->GetAction().type) == BuffInstantActionTargetType::SingleTarget)
+        ability->SetTarget(nullptr);
 }
 
 bool IsAutoAttackAllowed(Entity& entity)

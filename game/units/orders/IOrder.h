@@ -132,6 +132,9 @@ public:
     // Queries.
 
     OrderType GetCurrentOrderType() const;
+
+    /// The ability that the front order uses; the empty name for none.
+    EntityDefName GetCurrentAbilityDefName() const;
     const OrderSegment* GetFrontOrder() const;
     bool IsFrontOrderAutomatic() const;
     const OrderSegment* GetFirstTargetedOrder() const;
@@ -174,6 +177,8 @@ private:
     void ExecuteForceHyperspaceOrder(const OrderSegment& segment);
     void ExecuteExitGravityWellOrder(const OrderSegment& segment);
     void ExecuteRetreatOrder(const OrderSegment& segment);
+    void ExecuteUseTargetAbilityOrder(const OrderSegment& segment);
+    OrderSegment MakeAbilitySegment(OrderType order, const EntityDefName& abilityName, Entity* target) const;
 
     Entity& owner;
     OrderAI orderAI;

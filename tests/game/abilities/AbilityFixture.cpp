@@ -4,6 +4,7 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/EntityPool.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/TestFiles.h"
@@ -95,6 +96,67 @@ std::string FlagBuffFile(const std::string& flag)
            flag + "\"\nnumFinishConditions 0\n";
 }
 
+std::string FilterLines(const std::string& ownership, const std::string& constraints)
+{
+    std::string text = "targetFilter\n\tnumOwnerships 1\n\townership \"" + ownership +
+                       "\"\n\tnumObjects 1\n\tobject \"CapitalShip\"\n";
+    const int count = constraints.empty() ? 0 : 1;
+    text += "\tnumConstraints " + std::to_string(count) + "\n";
+    if (count)
+        text += "\tconstraint \"" + constraints + "\"\n";
+    return text;
+}
+
+const std::string noEffect = "effectInfo\n\teffectAttachInfo\n\t\tattachType \"Center\"\n"
+                             "\tsmallEffectName \"\"\n\tlargeEffectName \"\"\n\tsoundID \"\"\n";
+
+/// Learnt by its owner, on auto-cast from the start, spending 10 antimatter and cooling down 5 s.
+std::string AutoCastTerms(const std::string& useTime, const std::string& condition, float damageTakenPerc)
+{
+    return "levelSourceType \"Intrinsic\"\n" + AbilityLevelTable("minExperienceLevelRequired", 0.0f, 0.0f, 0.0f) +
+           "aiUseTime \"" + useTime + "\"\naiUseTargetCondition \"" + condition + "\"\n" +
+           (condition == "HullDamageExceedsAmount"
+                ? AbilityLevelTable("onlyAutoCastWhenTargetHullDamageExceedsAmount", 100.0f, 100.0f, 100.0f)
+                : std::string()) +
+           "isAutoCastAvailable TRUE\nisAutoCastOnByDefault TRUE\npickRandomPlanetToExploreForAutoCastTarget FALSE\n"
+           "ignoreNonCombatShipsForAutoCastTarget TRUE\nonlyAutoCastWhenDamageTakenExceedsPerc " +
+           std::to_string(damageTakenPerc) + "\nuseCostType \"AntiMatter\"\n" +
+           AbilityLevelTable("antiMatterCost", 10.0f, 10.0f, 10.0f) +
+           AbilityLevelTable("cooldownTime", 5.0f, 5.0f, 5.0f);
+}
+
+void WriteAutoCastAbilityFiles(const std::filesystem::path& folder)
+{
+    // Mends a friendly ship that misses 100 hull points or more, within 1000.
+    WriteWholeFile(
+        folder / "TestAbilityMend.entity",
+        AbilityFile("buffInstantActionType \"ApplyBuffToTarget\"\ninstantActionTriggerType \"OnAbilityUsed\"\n"
+                    "buffType \"TestBuffMend\"\n" +
+                        FilterLines("Friendly", "HasHullDamage") +
+                        AbilityLevelTable("range", 1000.0f, 1000.0f, 1000.0f) + noEffect,
+                    AutoCastTerms("Anytime", "HullDamageExceedsAmount", 0.0f)));
+    // Hexes an enemy ship that misses 100 hull points or more, within 1000.
+    WriteWholeFile(
+        folder / "TestAbilityHex.entity",
+        AbilityFile("buffInstantActionType \"ApplyBuffToTarget\"\ninstantActionTriggerType \"OnAbilityUsed\"\n"
+                    "buffType \"TestBuffMend\"\n" +
+                        FilterLines("Enemy", "") + AbilityLevelTable("range", 1000.0f, 1000.0f, 1000.0f) + noEffect,
+                    AutoCastTerms("Anytime", "HullDamageExceedsAmount", 0.0f)));
+    // Strikes the enemies within 2000 once they miss 1050 shield points together.
+    WriteWholeFile(folder / "TestAbilityNova.entity",
+                   AbilityFile("buffInstantActionType \"ApplyBuffToTargetsInRadius\"\n"
+                               "instantActionTriggerType \"OnAbilityUsed\"\nbuffType \"BuffPhaseRepair\"\n" +
+                                   FilterLines("Enemy", "") + AbilityLevelTable("range", 2000.0f, 2000.0f, 2000.0f) +
+                                   AbilityLevelTable("maxTargetCount", 8.0f, 8.0f, 8.0f) + noEffect,
+                               AutoCastTerms("OnlyWhenManyTargetsHaveShieldDamage", "Any", 0.0f)));
+    // Shields its owner once it has lost a quarter of its hull and is being hit.
+    WriteWholeFile(folder / "TestAbilityBrace.entity",
+                   AbilityFile("buffInstantActionType \"ApplyBuffToSelf\"\ninstantActionTriggerType \"OnAbilityUsed\"\n"
+                               "buffType \"BuffPhaseRepair\"\n" +
+                                   noEffect,
+                               AutoCastTerms("OnlyWhenTakingDamage", "Any", 0.25f)));
+}
+
 void WriteAbilityFiles()
 {
     AddTestNodeClasses();
@@ -112,6 +174,8 @@ void WriteAbilityFiles()
     WriteWholeFile(
         folder / "TestAbilityFixed.entity",
         AbilityFile(selfBuff, "levelSourceType \"FixedLevel0\"\n" + autoCastOff + "useCostType \"Passive\"\n"));
+    WriteAutoCastAbilityFiles(folder);
+    WriteWholeFile(folder / "TestBuffMend.entity", FlagBuffFile("ImmuneToNonUltimateDisable"));
     for (const char* flag : {"PhaseOut", "ActivelyBeingConstructed", "CanBeCaptured"})
         WriteWholeFile(folder / ("TestBuff" + std::string(flag) + ".entity"), FlagBuffFile(flag));
     EntityPool::Get().Register(EntityType::PlanetConnection,
@@ -125,6 +189,14 @@ AbilityFixture::AbilityFixture() : GalaxyTest(WriteAbilityFiles)
     LoadGameplayConstants();
     StringSystem::Get().Load();
     GetGalaxy().SetCombatPlayers(&players);
+    PlayerSystem& playerSystem = GetGalaxy().GetPlayerSystem();
+    for (int index = 0; index < playerCount; ++index)
+    {
+        Entity& player = Create("PlayerPsi");
+        player.GetIPlayer()->SetIndex(index);
+        playerSystem.SetNormalPlayer(index, &player);
+    }
+    playerSystem.BuildAllPlayersList();
     orbitBody = &static_cast<TestNode&>(Create("CannonShellTech"));
     orbitBody->MakeKind(EntityInterface::IPlanet);
     orbitBody->MakeKind(EntityInterface::IOrbitBody);
@@ -155,11 +227,9 @@ void AbilityFixture::GiveFlag(TestCaster& carrier, const char* flag)
     carrier.ApplyBuff(EntityDefName(StringView(ToUtf16(name))), &carrier, nullptr, &carrier, nullptr, 0, 0.0f, 0.0f);
 }
 
-Entity& AbilityFixture::CreatePlayer(int index)
+Entity& AbilityFixture::GetPlayer(int index)
 {
-    Entity& player = Create("PlayerPsi");
-    player.GetIPlayer()->SetIndex(index);
-    return player;
+    return *GetGalaxy().GetPlayerSystem().FindPlayer(index);
 }
 
 } // namespace Velk

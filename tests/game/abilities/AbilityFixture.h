@@ -131,8 +131,9 @@ protected:
     /// the tick in which it was applied.
     static void GiveFlag(TestCaster& carrier, const char* flag);
 
-    /// The player entity of the index.
-    Entity& CreatePlayer(int index);
+    /// Players 0 to 2, whose relations `players` holds: enemies of one another unless made friends.
+    static constexpr int playerCount = 3;
+    Entity& GetPlayer(int index);
 
     TestPlayers players;
     TestNode* orbitBody = nullptr;

@@ -63,7 +63,7 @@ protected:
         return filter.IsValidTarget(&target, &user, &player, &user, false, notices, range);
     }
 
-    Entity& player = CreatePlayer(0);
+    Entity& player = GetPlayer(0);
     TestCaster& user = CreateCaster({}, 0, 0.0f);
 };
 
@@ -131,6 +131,7 @@ TEST_F(TargetChecksTest, EachConstraintHoldsAsItsTargetStands)
     scratched.ApplyDamageNow(nullptr, 201.0f, false, {});
     TestCaster& drained = Ship(0);
     drained.maxAntiMatter = 0.0f;
+    TestCaster& neutral = Ship(-1);
     TestCaster& building = Ship(0);
     GiveFlag(building, "ActivelyBeingConstructed");
     GiveFlag(building, "CanBeCaptured");
@@ -164,7 +165,8 @@ TEST_F(TargetChecksTest, EachConstraintHoldsAsItsTargetStands)
          GameEventType::UseAbilityUnmetConstraintModuleNotActivelyBeingConstructed},
         {NotActivelyBeingConstructed, &whole, true, GameEventType::Invalid},
         {WithinCurrentSolarSystem, &whole, true, GameEventType::Invalid},
-        {IsPsi, &whole, false, GameEventType::UseAbilityUnmetConstraintIsPsi},
+        {IsPsi, &whole, true, GameEventType::Invalid},
+        {IsPsi, &neutral, false, GameEventType::UseAbilityUnmetConstraintIsPsi},
         {IsExplored, &whole, false, GameEventType::Invalid},
         {HasWeapons, &whole, false, GameEventType::UseAbilityUnmetConstraintHasWeapons},
         {Invalid, &whole, true, GameEventType::Invalid},
@@ -172,8 +174,8 @@ TEST_F(TargetChecksTest, EachConstraintHoldsAsItsTargetStands)
     for (const Case& c : cases)
     {
         RecordedNotices notices;
-        const TargetFilter filter =
-            MakeFilter({TargetOwnershipType::Player}, {TargetFilterObjectType::CapitalShip}, {c.constraint});
+        const TargetFilter filter = MakeFilter({TargetOwnershipType::Player, TargetOwnershipType::NoOwner},
+                                               {TargetFilterObjectType::CapitalShip}, {c.constraint});
         EXPECT_EQ(IsValid(filter, *c.target, &notices), c.holds) << EnumName(c.constraint);
         const std::vector<GameEventType> expected =
             c.refusal == GameEventType::Invalid ? std::vector<GameEventType>() : std::vector{c.refusal};

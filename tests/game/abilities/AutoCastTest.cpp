@@ -1,0 +1,162 @@
+#include "engine/foundation/math/RandomStreams.h"
+#include "game/abilities/IAbility.h"
+#include "game/entity/EntityDef.h"
+#include "game/rules/GameClock.h"
+#include "game/units/orders/IOrder.h"
+#include "tests/game/abilities/AbilityFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk
+{
+namespace
+{
+
+class AutoCastTest : public AbilityFixture
+{
+protected:
+    /// A caster of player 0 at x = 0 whose slot 0 holds the ability, learnt, with antimatter to spend; its ability
+    /// has joined the galaxy. It goes nowhere of its own accord, so its ranges are what they say.
+    TestCaster& Caster(const char16_t* ability)
+    {
+        TestCaster& caster = CreateCaster({ability}, 0, 0.0f);
+        caster.SetAutoAttackRange(AutoAttackRange::None);
+        caster.CreateAbilities(true);
+        caster.AddAntiMatter(100.0f);
+        RunTicks(1);
+        return caster;
+    }
+
+    /// A capital ship of the player at `x` that has lost the hull points.
+    TestCaster& Ship(int player, float x, float hullLost = 0.0f, float shieldsLost = 0.0f)
+    {
+        TestCaster& ship = CreateCaster({}, player, x);
+        ship.MakeKind(EntityInterface::ICapitalShip);
+        ship.SetHullAndShieldPoints(float(double(TestCaster::maxHullPoints) - hullLost),
+                                    float(double(TestCaster::maxShieldPoints) - shieldsLost));
+        return ship;
+    }
+
+    static AutoCastResult Find(IAbility& ability, Entity*& target, bool allowBuffed = false)
+    {
+        return ability.FindAutoCastTarget(target, allowBuffed);
+    }
+
+    Entity& player = GetPlayer(0);
+};
+
+TEST_F(AutoCastTest, AShipAbilityPicksTheNearestCandidateThatMeetsItsConditionUnlessItsAttackTargetQualifies)
+{
+    TestCaster& caster = Caster(u"TestAbilityMend");
+    caster.MakeKind(EntityInterface::ICapitalShip);
+    IAbility& mend = caster.AbilityAt(0);
+    Entity* target = nullptr;
+    EXPECT_EQ(Find(mend, target), AutoCastResult::OutOfRangeOrNoCandidate); // the caster is whole
+    EXPECT_EQ(target, nullptr);
+
+    Ship(0, 300.0f, 50.0f); // has hull damage, but less than the 100 asked
+    EXPECT_EQ(Find(mend, target), AutoCastResult::NoCandidateMeetsCondition);
+
+    TestCaster& far = Ship(0, 800.0f, 150.0f);
+    TestCaster& near = Ship(0, 600.0f, 100.0f); // exactly the amount is enough
+    TestCaster& twin = Ship(0, 600.0f, 400.0f); // as near, collected later
+    Ship(0, 1500.0f, 500.0f);                   // out of range
+    Ship(1, 100.0f, 500.0f);                    // not friendly
+    EXPECT_EQ(Find(mend, target), AutoCastResult::Ship);
+    EXPECT_EQ(target, &near);
+
+    // Candidates that carry the buff are passed over; when all do, the result says so.
+    for (TestCaster* ship : {&near, &twin, &far})
+        ship->ApplyBuff(EntityDefName(u"TestBuffMend"), &caster, &player, &caster, nullptr, 0, 0.0f, 0.0f);
+    RunTicks(1);
+    EXPECT_EQ(Find(mend, target), AutoCastResult::TargetAlreadyBuffed);
+    EXPECT_EQ(Find(mend, target, true), AutoCastResult::TargetAlreadyBuffed);
+}
+
+TEST_F(AutoCastTest, AnAttackTargetInRangeIsChosenWhateverItsConditionAndDistance)
+{
+    TestCaster& caster = Caster(u"TestAbilityHex");
+    IAbility& hex = caster.AbilityAt(0);
+    TestCaster& whole = Ship(1, 900.0f);
+    TestCaster& hurt = Ship(1, 300.0f, 200.0f);
+    Entity* target = nullptr;
+    EXPECT_EQ(Find(hex, target), AutoCastResult::Ship);
+    EXPECT_EQ(target, &hurt);
+
+    caster.SetUserTarget(&whole);
+    ASSERT_EQ(caster.GetCurrentTarget(), &whole);
+    EXPECT_EQ(Find(hex, target), AutoCastResult::Ship);
+    EXPECT_EQ(target, &whole);
+
+    whole.PlaceAt(1500.0f); // out of range: the candidates decide again
+    EXPECT_EQ(Find(hex, target), AutoCastResult::Ship);
+    EXPECT_EQ(target, &hurt);
+}
+
+TEST_F(AutoCastTest, AnUntargetedAbilityCastsOnItsOwnerOnceItHasLostEnoughAndIsBeingHit)
+{
+    TestCaster& caster = Caster(u"TestAbilityBrace");
+    IAbility& brace = caster.AbilityAt(0);
+    Entity* target = nullptr;
+    EXPECT_EQ(Find(brace, target), AutoCastResult::OwnerNotDamagedEnough);
+
+    caster.SetHullAndShieldPoints(751.0f, 0.0f); // a loss of 0.249
+    EXPECT_EQ(Find(brace, target), AutoCastResult::OwnerNotDamagedEnough);
+    caster.SetHullAndShieldPoints(750.0f, 0.0f); // exactly a quarter, but not hit lately
+    EXPECT_EQ(Find(brace, target), AutoCastResult::NotTakingDamage);
+
+    caster.ApplyDamageNow(nullptr, 1.0f, false, {});
+    EXPECT_EQ(Find(brace, target), AutoCastResult::Self);
+    EXPECT_EQ(target, &caster);
+}
+
+TEST_F(AutoCastTest, AnAreaAbilityWaitsForEnoughShieldDamageAmongItsTargets)
+{
+    TestCaster& caster = Caster(u"TestAbilityNova");
+    IAbility& nova = caster.AbilityAt(0);
+    Entity* target = nullptr;
+    EXPECT_EQ(Find(nova, target), AutoCastResult::NothingInArea);
+
+    TestCaster& a = Ship(1, 500.0f, 0.0f, 349.0f);
+    TestCaster& b = Ship(1, 900.0f, 0.0f, 349.0f);
+    TestCaster& c = Ship(1, 5000.0f, 0.0f, 349.0f); // out of the radius, but at the orbit body: the rule counts it
+    EXPECT_EQ(Find(nova, target), AutoCastResult::TooFewShieldDamagedTargets);
+    EXPECT_EQ(target, nullptr);
+
+    a.SetHullAndShieldPoints(TestCaster::maxHullPoints, -150.0f); // 350 missing
+    b.SetHullAndShieldPoints(TestCaster::maxHullPoints, -150.0f);
+    EXPECT_EQ(Find(nova, target), AutoCastResult::TooFewShieldDamagedTargets); // 350 + 350 + 349
+    c.SetHullAndShieldPoints(TestCaster::maxHullPoints, -150.0f);
+    EXPECT_EQ(Find(nova, target), AutoCastResult::CannonOrArea);
+    EXPECT_EQ(target, nullptr);
+}
+
+TEST_F(AutoCastTest, TheOrderAIUsesAnAbilityOnItsAutoCastTargetThroughAnAutomaticOrder)
+{
+    TestCaster& caster = Caster(u"TestAbilityMend");
+    IAbility& mend = caster.AbilityAt(0);
+    TestCaster& hurt = Ship(0, 500.0f, 300.0f);
+    ASSERT_TRUE(mend.IsAutoCastEnabled(false));
+    const int stateBefore = RandomStreams::Get().simulation.GetState();
+
+    caster.GetOrderAI().AutoCastAbility();
+    EXPECT_NE(RandomStreams::Get().simulation.GetState(), stateBefore); // one ability to pick from: one draw
+    ASSERT_EQ(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+    EXPECT_EQ(caster.GetCurrentAbilityDefName(), EntityDefName(u"TestAbilityMend"));
+    EXPECT_EQ(mend.GetTarget(), &hurt);
+
+    // The caster cannot move, so the routine uses the ability where it stands.
+    caster.UpdateFast(0.5f);
+    EXPECT_EQ(caster.GetAntiMatter(), 90.0f); // the 100 given, less 10
+    EXPECT_EQ(mend.GetCooldownRecoveryPerc(), 0.0f);
+
+    // While it cools down nothing is picked, and no draw is made.
+    caster.UpdateFast(0.5f);
+    const int stateAfter = RandomStreams::Get().simulation.GetState();
+    caster.GetOrderAI().AutoCastAbility();
+    EXPECT_EQ(RandomStreams::Get().simulation.GetState(), stateAfter);
+    EXPECT_NE(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+}
+
+} // namespace
+} // namespace Velk
