@@ -99,6 +99,10 @@ public:
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity() = default;
 
+    /// The entity as its base, for the constructors of its parts: calling a member of the derived class before
+    /// that class is built would be undefined.
+    Entity& AsEntity() { return *this; }
+
     /// Owned by the entity system, which outlives every entity.
     const EntityDef& GetDefinition() const { return definition; }
     EntityType GetEntityType() const;

@@ -42,9 +42,6 @@ public:
 
     PipCloudContainer& GetPipCloudContainer() override { return GetPipClouds(); }
 
-private:
-    Entity& AsEntity() { return *this; }
-
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 };

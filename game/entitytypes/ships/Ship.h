@@ -116,9 +116,6 @@ protected:
     /// its fleet.
     void BeginDeath(Entity* killer);
 
-    /// The entity that the parts are built with, before they exist.
-    Entity& AsEntity() { return *this; }
-
     /// A part's term of the sum, for the synchronisation dump.
     template<class Part>
     static std::uint32_t SumPart(Part& part)

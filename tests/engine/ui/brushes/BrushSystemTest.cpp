@@ -160,10 +160,12 @@ TEST_F(BrushSystemTest, AWatchedSetIsReloadedWhenItsFileChanges)
     const BrushRef arrow(u"Arrow");
     EXPECT_EQ(GetWidth(arrow.GetBrush()), 2);
 
+    // The watcher's own thread checks files too, so the edit lands whole, with its time, in one rename.
     const auto editB = [&](int width, std::chrono::hours later) {
-        WriteSet("Window/B.brushes", {{"Arrow", width}});
-        std::filesystem::last_write_time(workingFolder / "Window/B.brushes",
+        WriteSet("Window/B.edit", {{"Arrow", width}});
+        std::filesystem::last_write_time(workingFolder / "Window/B.edit",
                                          std::filesystem::file_time_type::clock::now() + later);
+        std::filesystem::rename(workingFolder / "Window/B.edit", workingFolder / "Window/B.brushes");
         watchedFiles.CheckFiles();
         watchedFiles.CheckFiles();
         watchedFiles.ProcessChangedFiles();
