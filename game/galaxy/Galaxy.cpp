@@ -154,9 +154,16 @@ void Galaxy::Update()
     if (!running)
         return;
 
+    pathCache.SetCachingEnabled(true);
     RunTickSteps(GameClock::Get().GetTick());
+    pathCache.SetCachingEnabled(false);
     FlushAddedEntities();
     FlushRemovedEntities();
+}
+
+int Galaxy::GetTick() const
+{
+    return GameClock::Get().GetTick();
 }
 
 void Galaxy::RunTickSteps(int tick)

@@ -11,6 +11,7 @@
 #include "game/galaxy/SkyboxOverride.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/AbilitySystem.h"
+#include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/DamageSystem.h"
 #include "game/galaxy/systems/DynamicsSystem.h"
@@ -18,6 +19,8 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/ShipSystems.h"
 #include "game/galaxy/systems/SpatialSystem.h"
+#include "game/rules/records/GameEventType.h"
+#include "game/rules/records/GameSpeed.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/ships/ShipNotices.h"
 #include "game/units/stars/SkyboxCatalog.h"
@@ -59,6 +62,10 @@ public:
 
     /// A unit has begun to dock or launch its strike craft: the commands offered for a selection may have changed.
     virtual void RefreshCommandSlots(Entity& /*unit*/) {}
+
+    /// The local player asked something of the entity that it refuses: a game event of that type tells why, in the
+    /// string of `stringID`.
+    virtual void TellOfRefusal(Entity& /*entity*/, GameEventType /*type*/, const char* /*stringID*/) {}
 };
 
 /// The four partial sums of the synchronisation log: every entity's checksum, spatial state, damage and orders.
@@ -199,6 +206,18 @@ public:
     OrbitSystem& GetOrbitSystem() { return orbitSystem; }
     const OrbitSystem& GetOrbitSystem() const { return orbitSystem; }
 
+    DynamicsSystem& GetDynamicsSystem() { return dynamicsSystem; }
+
+    /// The search of paths between orbit bodies, whose answers last as long as the tick.
+    OrbitBodyFindPathCache& GetPathCache() { return pathCache; }
+
+    /// The game's option for the speed of ships, which the game sets as it starts; not saved with the galaxy.
+    ShipPhysicsSpeed GetShipPhysicsSpeed() const { return shipPhysicsSpeed; }
+    void SetShipPhysicsSpeed(ShipPhysicsSpeed speed) { shipPhysicsSpeed = speed; }
+
+    /// The number of the tick being simulated.
+    int GetTick() const;
+
     PlayerSystem& GetPlayerSystem() { return playerSystem; }
     const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
 
@@ -267,6 +286,8 @@ private:
     CapitalShipSystem capitalShipSystem{*this};
     FrigateSystem frigateSystem{*this};
     DynamicsSystem dynamicsSystem{*this};
+    OrbitBodyFindPathCache pathCache{*this};
+    ShipPhysicsSpeed shipPhysicsSpeed = ShipPhysicsSpeed::Normal;
 
     CombatPlayers inertCombatPlayers;
     CombatPlayers* combatPlayers = &inertCombatPlayers;

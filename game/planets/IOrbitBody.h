@@ -4,6 +4,7 @@
 #include "engine/foundation/math/Matrix33.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
+#include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/planets/pipclouds/PipCloudContainer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 
@@ -100,6 +101,9 @@ public:
     /// others, share a bubble, in the order of their first member. An entity that touches none is in no bubble.
     void CollectCollisionBubbles(DynamicVector<CollisionBubble>& out);
 
+    /// The body's node of the galaxy's path search; not saved.
+    PathSearchNode& GetPathSearchNode() { return pathSearchNode; }
+
     bool IsAvailableHyperspaceNode() const { return isAvailableHyperspaceNode; }
     void SetAvailableHyperspaceNode(bool available) { isAvailableHyperspaceNode = available; }
 
@@ -120,6 +124,7 @@ private:
     AllPlayerOrbitBodyInfo playerOrbitBodyInfo;
     PipCloudContainer pipCloudContainer;
     bool isAvailableHyperspaceNode = true;
+    PathSearchNode pathSearchNode;
 };
 
 /// Appends every entity of the list whose orbit body is `body`.

@@ -13,6 +13,14 @@ void FleetInfo::Describe(Fields& fields)
     fields.Keyed("%s-tt", unitCounts);
 }
 
+bool FleetInfo::HasAnyDps() const
+{
+    for (const float value : dps)
+        if (value > 0.0f)
+            return true;
+    return false;
+}
+
 std::uint32_t FleetInfo::GetCheckSum() const
 {
     return CalculateCheckSumOfRecord(const_cast<FleetInfo&>(*this));

@@ -46,6 +46,9 @@ struct FleetInfo : Record
     /// Every value by its bit pattern, doubled when negative, and the counts.
     std::uint32_t GetCheckSum() const;
 
+    /// Some attack type deals damage.
+    bool HasAnyDps() const;
+
     void Clear() { *this = FleetInfo(); }
 
     EnumArray<AttackType, float> dps = {};

@@ -3,6 +3,7 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
+#include "game/galaxy/OrbitBodyPathCacheItems.h"
 #include "game/player/EntityGroup.h"
 #include "game/player/FleetInfo.h"
 
@@ -38,6 +39,7 @@ struct PlayerOrbitBodyInfo : Record
     FleetInfo lastDetectedFleetInfoOfEnemyEntities;
     EntityGroup lastDetectedEntityGroup; ///< For the local player's interface.
     int starShipCount = 0;
+    OrbitBodyPathCache pathCache; ///< The player's path searches from this body in the current tick; not saved.
 };
 
 /// What every player knows of one orbit body, by player index.

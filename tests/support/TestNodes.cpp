@@ -57,6 +57,9 @@ void TestNode::DescribeState(Fields& fields)
     IName::DescribeState(fields);
     IGameEvent::DescribeState(fields);
     IEmpireWindow::DescribeState(fields);
+    // What a node stands for is kept, so that a loaded node answers the same queries; it sums nothing.
+    if (!fields.IsSumming())
+        fields.Keyed("kind:%s", kinds);
 }
 
 void TestNode::OnPlayerIndexChanged(int oldIndex, int cause)

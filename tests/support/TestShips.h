@@ -1,7 +1,7 @@
 #pragma once
 
-// A ship class for the tests of orders and the order AI, registered in place of the game's capital ships. Its movement
-// is a plain queue of legs that takes a fixed number of updates per leg, so that tests can tell when a move is over.
+// A ship class for the tests of orders and the order AI, registered in place of the game's capital ships. It moves by
+// the real movement feature, but nothing steers it: a test ends a leg by setting the ship physics' done flags.
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/entity/Entity.h"
@@ -15,6 +15,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestNodes.h"
@@ -36,18 +37,16 @@ class TestShip final : public Entity,
                        public IDamage,
                        public IHyperspace,
                        public IMove,
+                       public IShipPhysics,
                        public IOrder
 {
 public:
     using Definition = CapitalShipDef;
-    using Answers =
-        EntityAnswers<IArchive, ICheckSum, IChild, IDamage, IHyperspace, IMove, ISpatial, ISpatialModification, IOrder>;
+    using Answers = EntityAnswers<IArchive, ICheckSum, IChild, IDamage, IHyperspace, IMove, IShipPhysics, ISpatial,
+                                  ISpatialModification, IOrder>;
 
     /// One of the game's capital ships, whose type the tests give this class.
     static constexpr std::string_view definitionName = "CapitalShipTechBattleship";
-
-    /// A leg is over after this many updates of the movement.
-    static constexpr int updatesPerLeg = 3;
 
     explicit TestShip(const CapitalShipDef& definition);
 
@@ -70,39 +69,16 @@ public:
     void UpdateDying(float) override {}
     bool UsesPersistentDamageEffects() const override { return false; }
 
-    void Update() override;
-    void Stop() override;
-    const MoveSegment* GetFrontSegment() const override { return legs.IsEmpty() ? nullptr : &legs.Front(); }
-    const MoveSegment* GetHyperspaceSegment() const override;
-    Matrix33 GetFinalOrientation() const override { return finalOrientation; }
-    int RequestPath(Entity* target, bool reportRefusal, bool allowHostile) override;
-    float GetArrivalRadius(Entity* target) override;
-    void AddGoToTargetSegment(Entity* target, bool acceptCloser, float tolerance, bool follow, bool clearFirst,
-                              bool startNow) override;
-    void AddGoToPositionSegment(Entity* target, const Vector3& offset) override;
-    void AddExitGravityWellSegment(Entity* orbitBody, Entity* jumpTarget) override;
-    void AddHyperspaceSegment(Entity* source, Entity* target, bool travelThroughWormhole, bool startNow) override;
-    void AddFaceDirectionSegment(const Vector3& direction) override;
-    void ConvertFrontToGoThru() override;
-    void ClearAndLeaveHyperspace() override;
-    void DropSegmentsInvolving(Entity& entity) override;
+    float GetArrivalDistance() const override { return 0.25f * radius; }
+
+    /// Ends the current leg as the steering would on arrival.
+    void Arrive() { SetDone(true, true); }
 
     GalaxyBasis basis;
     float radius = 10.0f;
-    PooledList<MoveSegment, 1000> legs;
-    int legUpdates = 0; ///< How often the front leg has been worked.
-    Matrix33 finalOrientation;
-
-    // Saved neither; what the tests set up and what they watch.
-    Entity* unreachable = nullptr; ///< RequestPath refuses this target.
-    int moveUpdates = 0;
-    int stops = 0;
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
-
-private:
-    void AddLeg(const MoveSegment& leg, bool clearFirst);
 };
 
 /// Runs the fast order update of every order holder on every tick, where the game's AI schedule spreads them.
@@ -120,16 +96,23 @@ private:
 /// Registers TestShip for the capital-ship type. Call it before anything of that type is made.
 void AddTestShipClasses();
 
-/// A galaxy of test ships and of test nodes that stand for planets.
+/// A galaxy of test ships and of test nodes that stand for planets, all in the gravity well of one orbit body.
 class ShipTest : public GalaxyTest
 {
 protected:
     ShipTest();
 
+    /// At the orbit body.
     TestShip& MakeShip();
 
-    /// A planet and an orbit body, as far as the tree and the orders can tell.
+    /// A planet at the orbit body, as far as the tree and the orders can tell.
     TestNode& MakePlanet();
+
+    /// The orbit body of the ships and planets.
+    TestNode& GetWell();
+
+private:
+    TestNode* well = nullptr;
 };
 
 } // namespace Velk

@@ -4,6 +4,7 @@
 #include "game/entity/IParent.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/units/movement/ICollidable.h"
+#include "game/units/movement/IShipPhysics.h"
 
 namespace Velk
 {
@@ -34,6 +35,13 @@ void DynamicsSystem::ResolveBubbleCollisions(const DynamicVector<IOrbitBody::Col
                 DynamicsSystem::CollidePair(*entity, *other);
         }
     }
+}
+
+float DynamicsSystem::GetMaxRollStep(float dt)
+{
+    if (maxRollStep < 0.0f)
+        maxRollStep = float(double(IShipPhysics::rollStepPerSecond) * dt);
+    return maxRollStep;
 }
 
 void DynamicsSystem::RunPass(GalaxyTickStep step, int /*tick*/, float /*dt*/)

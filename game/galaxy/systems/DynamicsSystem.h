@@ -17,6 +17,9 @@ class DynamicsSystem final : public GalaxyPass
 public:
     explicit DynamicsSystem(Galaxy& galaxy) : galaxy(galaxy) {}
 
+    /// The largest change of a ship's roll in one pass, radians: fixed by the dt of the galaxy's first pass.
+    float GetMaxRollStep(float dt);
+
     /// For every planet, then every star: the bodies' bounds are refreshed and the overlaps of each bubble resolved.
     void UpdateCollisions();
 
@@ -36,6 +39,7 @@ private:
     void UpdateCollisionsAt(Entity& body);
 
     Galaxy& galaxy;
+    float maxRollStep = -1.0f; ///< Below 0 until the first pass of ship steering.
 };
 
 } // namespace Velk

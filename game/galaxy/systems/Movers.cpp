@@ -23,7 +23,7 @@ void RemoveMover(EntityList& movers, Entity& entity)
     if (!entity.GetISpatial())
         return;
     for (Entity* mover : movers)
-        mover->GetIMove()->DropSegmentsInvolving(entity);
+        mover->GetIMove()->RemoveSegmentsTargeting(entity);
 }
 
 } // namespace Velk

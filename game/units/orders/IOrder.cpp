@@ -416,7 +416,7 @@ void IOrder::ExecuteUseTargetAbilityOrder(const OrderSegment& segment)
 void IOrder::ExecuteMoveToleranceOrder(const OrderSegment& segment)
 {
     IMove* move = owner.GetIMove();
-    if (!move || !segment.target || move->RequestPath(segment.target, false, true) != 0)
+    if (!move || !segment.target || move->RequestPath(segment.target, false, true) != MoveRequestStatus::Allowed)
         return;
 
     const bool follow = segment.target->GetIMove() != nullptr;
@@ -432,7 +432,7 @@ void IOrder::ExecuteMoveToleranceOrder(const OrderSegment& segment)
 void IOrder::ExecuteMoveArbitraryOrder(const OrderSegment& segment)
 {
     IMove* move = owner.GetIMove();
-    if (!move || !segment.target || move->RequestPath(segment.target, false, true) != 0)
+    if (!move || !segment.target || move->RequestPath(segment.target, false, true) != MoveRequestStatus::Allowed)
         return;
 
     move->AddGoToPositionSegment(segment.target, segment.offset);
@@ -466,7 +466,7 @@ void IOrder::ExecuteRetreatOrder(const OrderSegment& segment)
         return;
 
     const float radius = move->GetArrivalRadius(segment.target);
-    if (move->RequestPath(segment.target, false, true) != 0)
+    if (move->RequestPath(segment.target, false, true) != MoveRequestStatus::Allowed)
         return;
     move->AddGoToTargetSegment(segment.target, true, radius, false, true, true);
     move->Update();

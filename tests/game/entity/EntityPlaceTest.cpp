@@ -38,14 +38,28 @@ protected:
 
     TestShip& MakeShip() { return static_cast<TestShip&>(Create(TestShip::definitionName)); }
 
+    /// The ship's one leg, whatever its jump.
     static void Head(TestShip& ship, Entity* target, Entity* source)
     {
-        ship.legs.Clear();
+        const HyperspaceState state = ship.GetState();
+        ship.SetState(HyperspaceState::None);
         IMove::MoveSegment leg;
+        leg.owner = &ship;
         leg.target = target;
         leg.hyperspaceSource = source;
         leg.hyperspaceToPosition = source != nullptr;
-        ship.legs.PushBack(leg);
+        leg.goToPosition = source == nullptr;
+        ship.AddSegment(leg, true, false);
+        ship.SetState(state);
+    }
+
+    /// No legs, whatever the jump.
+    static void ClearLegs(TestShip& ship)
+    {
+        const HyperspaceState state = ship.GetState();
+        ship.SetState(HyperspaceState::None);
+        ship.Stop();
+        ship.SetState(state);
     }
 
     TestNode& starA = Make({EntityInterface::IStar, EntityInterface::IOrbitBody});
@@ -76,7 +90,7 @@ TEST_F(EntityPlaceTest, AShipInFlightIsAtTheStarAtBothEndsOfItsMove)
         EXPECT_EQ(ship.GetStar(), test.star);
     }
 
-    ship.legs.Clear();
+    ClearLegs(ship);
     EXPECT_EQ(ship.GetStar(), nullptr);
     planetA.AddChild(ship);
     Head(ship, &planetB, nullptr);
@@ -114,7 +128,7 @@ TEST_F(EntityPlaceTest, AShipBelongsWhereItsJumpEndsOrIsOrderedToJump)
     Head(ship, &moonA, &planetA);
     EXPECT_EQ(ship.GetEffectiveOrbitBody(), &moonA) << "in the jump";
 
-    ship.legs.Clear();
+    ClearLegs(ship);
     EXPECT_EQ(ship.GetEffectiveOrbitBody(), &planetA) << "no jump to end";
 }
 

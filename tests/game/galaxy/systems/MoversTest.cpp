@@ -32,7 +32,7 @@ TEST_F(MoversTest, AMoverThatLeavesEndsItsJumpAndTheOthersDropTheirLegsThatInvol
     GetGalaxy().RemoveEntity(jumper);
     GetGalaxy().FlushRemovedEntities();
     EXPECT_THAT(GetGalaxy().GetMovers(), ElementsAre(&ship));
-    ASSERT_EQ(ship.legs.GetCount(), 1);
+    ASSERT_EQ(ship.GetSegments().GetCount(), 1);
     EXPECT_EQ(ship.GetFrontSegment()->target, &planet);
 
     // The leg to a body that leaves goes too, and the ship stops.

@@ -33,7 +33,7 @@ enum class Kind
     Planet,      ///< Cannot move; spheres alone decide its collisions.
 };
 
-/// A collidable entity outside any galaxy, with a cube for a mesh. A mover counts as moving while `queued` is set.
+/// A collidable entity outside any galaxy, with a cube for a mesh. A mover counts as moving once a leg is queued.
 class Hull final : public Entity,
                    public IChild,
                    public ICollidable,
@@ -48,7 +48,7 @@ public:
 
     Hull(const CapitalShipDef& definition, Kind kind, float x, float radius, float halfSize)
         : Entity(definition), IChild(static_cast<Entity&>(*this)), ICollidable(static_cast<Entity&>(*this)),
-          IHyperspace(static_cast<Entity&>(*this)), kind(kind), radius(radius),
+          IHyperspace(static_cast<Entity&>(*this)), IMove(static_cast<Entity&>(*this)), kind(kind), radius(radius),
           mesh(StringView(u"hull"), CubeOf(halfSize))
     {
         basis.position.sectorPosition = {50000.0f + x, 50000.0f, 50000.0f};
@@ -65,27 +65,12 @@ public:
     Mesh* GetMeshForRender() override { return GetMesh(); }
     bool ShouldRenderMesh(const GalaxyViewCamera&) const override { return false; }
 
-    void Update() override {}
-    void Stop() override { queued = false; }
-    const MoveSegment* GetFrontSegment() const override { return queued ? &leg : nullptr; }
-    Matrix33 GetFinalOrientation() const override { return {}; }
-    const MoveSegment* GetHyperspaceSegment() const override { return nullptr; }
-    int RequestPath(Entity*, bool, bool) override { return 0; }
-    float GetArrivalRadius(Entity*) override { return 0.0f; }
-    void AddGoToTargetSegment(Entity*, bool, float, bool, bool, bool) override {}
-    void AddGoToPositionSegment(Entity*, const Vector3&) override {}
-    void AddExitGravityWellSegment(Entity*, Entity*) override {}
-    void AddHyperspaceSegment(Entity*, Entity*, bool, bool) override {}
-    void AddFaceDirectionSegment(const Vector3&) override {}
-    void ConvertFrontToGoThru() override {}
-    void ClearAndLeaveHyperspace() override { queued = false; }
-    void DropSegmentsInvolving(Entity&) override {}
+    /// A turn on the spot is enough for a mover to count as moving.
+    void Queue() { AddSegment(MakeTurn(), false, false); }
 
     Kind kind;
     float radius;
     GalaxyBasis basis;
-    bool queued = false;
-    MoveSegment leg;
     mutable Mesh mesh;
 
 protected:
@@ -102,6 +87,14 @@ protected:
     }
 
 private:
+    MoveSegment MakeTurn()
+    {
+        MoveSegment turn;
+        turn.owner = this;
+        turn.faceDirection = true;
+        return turn;
+    }
+
     float halfSize() const { return mesh.GetData().boxHalfSize.x; }
 
     static MeshData CubeOf(float halfSize)
@@ -236,7 +229,7 @@ TEST_F(CollisionTest, OnlyPairsWithAMoverOfOneBubbleArePushedApart)
     Hull& restingA = Make(Kind::CapitalShip, 1000.0f);
     Hull& restingB = Make(Kind::CapitalShip, 1010.0f);
     Hull& loner = Make(Kind::CapitalShip, 5000.0f);
-    mover.queued = true;
+    mover.Queue();
     for (Hull* hull : {&restingA, &rammed, &loner, &restingB, &mover})
         well.AddChild(*hull);
 
@@ -262,8 +255,8 @@ TEST_F(CollisionTest, TheWalkOfABubbleEndsAtItsFirstEntityThatCannotMove)
     Hull& right = Make(Kind::Frigate, 10.0f);
     Hull& asteroid = Make(Kind::Asteroid, 0.0f, 15.0f, 10.0f);
     Hull& left = Make(Kind::Frigate, -10.0f);
-    right.queued = true;
-    left.queued = true;
+    right.Queue();
+    left.Queue();
     IOrbitBody::CollisionBubble bubble;
     for (Hull* hull : {&right, &asteroid, &left})
         bubble.entities.PushBack(hull);

@@ -80,7 +80,7 @@ TEST_F(OrderTest, AnAppendedOrderWaitsItsTurnAndOneInFrontStartsAtOnce)
     ASSERT_NE(ship.GetFrontSegment(), nullptr);
     EXPECT_EQ(ship.GetFrontSegment()->target, &near);
     EXPECT_EQ(ship.GetFrontSegment()->offset, Vector3(1.0f, 2.0f, 3.0f));
-    EXPECT_EQ(ship.moveUpdates, 1) << "the new order moves the ship once at once";
+    EXPECT_EQ(ship.GetDestination().goal, DestinationGoal::Stop) << "the new order steers the ship at once";
 
     ship.PushMoveToleranceOrder(&far, 50.0f, IOrder::keepQueue);
     EXPECT_THAT(Orders(ship), ElementsAre(OrderType::MoveArbitrary, OrderType::MoveTolerance));
@@ -136,7 +136,7 @@ TEST_F(OrderTest, DockingAndLaunchingOnlyRefreshTheCommandsOffered)
     ship.PushAutoDockOrder();
     EXPECT_THAT(refreshes.units, ElementsAre(&ship, &ship)) << "the launch waits behind the dock order";
     EXPECT_EQ(ship.GetFrontSegment(), nullptr);
-    EXPECT_EQ(ship.moveUpdates, 0);
+    EXPECT_TRUE(ship.IsMovementDone());
     GetGalaxy().SetListener(nullptr);
 }
 
@@ -190,6 +190,7 @@ TEST_F(OrderTest, RemovingATargetDropsItsOrdersAndStartsTheNextOne)
     TestNode& gone = MakePlanet();
     TestNode& second = MakePlanet();
     TestNode& third = MakePlanet();
+    second.basis.position.sectorPosition = Vector3(0.0f, 0.0f, 1000.0f);
     ship.PushMoveArbitraryOrder(&gone, Vector3(), IOrder::replace);
     ship.PushMoveToleranceOrder(&second, 40.0f, IOrder::keepQueue);
     ship.PushMoveArbitraryOrder(&gone, Vector3(), IOrder::keepQueue);
@@ -256,10 +257,12 @@ TEST_F(OrderTest, FollowingAMovingTargetAnchorsTheShipBesideIt)
     TestShip& leader = MakeShip();
     TestNode& planet = MakePlanet();
     leader.basis.position.sectorPosition = Vector3(0.0f, 0.0f, 512.0f);
+    planet.basis.position.sectorPosition = Vector3(0.0f, 0.0f, 1000.0f);
 
     ship.PushMoveToleranceOrder(&planet, 50.0f, IOrder::replace);
+    ASSERT_NE(ship.GetFrontSegment(), nullptr);
     EXPECT_FALSE(ship.GetFrontSegment()->follow);
-    EXPECT_EQ(ship.GetPreAutoActionTarget(), nullptr) << "a planet does not move";
+    EXPECT_EQ(ship.GetPreAutoActionTarget(), &GetWell()) << "a planet does not move: the ship keeps its own anchor";
 
     ship.PushMoveToleranceOrder(&leader, 50.0f, IOrder::replace);
     const IMove::MoveSegment& leg = *ship.GetFrontSegment();
@@ -274,23 +277,23 @@ TEST_F(OrderTest, FollowingAMovingTargetAnchorsTheShipBesideIt)
 TEST_F(OrderTest, MovesThatCannotBeMadeAndRetreatsToWhereTheShipIsDoNothing)
 {
     TestShip& ship = MakeShip();
-    TestNode& home = MakePlanet();
     TestNode& refuge = MakePlanet();
-    home.AddChild(ship);
+    refuge.basis.position.sectorPosition = Vector3(0.0f, 0.0f, 1000.0f);
+    auto& unreachable = static_cast<TestNode&>(Create("CannonShellTech"));
+    unreachable.MakeKind(EntityInterface::IOrbitBody);
 
-    ship.unreachable = &refuge;
-    ship.PushMoveArbitraryOrder(&refuge, Vector3(), IOrder::replace);
-    EXPECT_EQ(ship.GetFrontSegment(), nullptr);
+    ship.PushMoveArbitraryOrder(&unreachable, Vector3(), IOrder::replace);
+    EXPECT_EQ(ship.GetFrontSegment(), nullptr) << "no lane leads to another gravity well";
 
-    ship.PushRetreatOrder(&home);
+    ship.PushRetreatOrder(&GetWell());
     EXPECT_THAT(Orders(ship), ElementsAre(OrderType::Retreat));
     EXPECT_EQ(ship.GetFrontSegment(), nullptr);
 
-    ship.unreachable = nullptr;
     ship.PushRetreatOrder(&refuge);
+    ASSERT_NE(ship.GetFrontSegment(), nullptr);
     const IMove::MoveSegment& leg = *ship.GetFrontSegment();
     EXPECT_EQ(leg.target, &refuge);
-    EXPECT_EQ(leg.tolerance, 500.0f) << "the arrival radius";
+    EXPECT_EQ(leg.tolerance, 20.0f) << "the arrival radius: both radii";
     EXPECT_TRUE(leg.acceptCloser);
     EXPECT_FALSE(leg.follow);
 }
@@ -298,20 +301,26 @@ TEST_F(OrderTest, MovesThatCannotBeMadeAndRetreatsToWhereTheShipIsDoNothing)
 TEST_F(OrderTest, JumpOrdersQueueTheirLegs)
 {
     TestShip& ship = MakeShip();
-    TestNode& home = MakePlanet();
-    TestNode& star = MakePlanet();
+    TestNode& home = GetWell();
+    auto& star = static_cast<TestNode&>(Create("CannonShellTech"));
+    star.MakeKind(EntityInterface::IOrbitBody);
+    star.basis.position.sectorPosition = Vector3(0.0f, 0.0f, 50000.0f);
 
     ship.PushExitGravityWellOrder(&home, &star);
     EXPECT_EQ(ship.GetFrontOrder()->exitGravityWellTarget, &star);
+    ASSERT_NE(ship.GetFrontSegment(), nullptr);
     const IMove::MoveSegment& exit = *ship.GetFrontSegment();
     EXPECT_TRUE(exit.exitGravityWell);
     EXPECT_EQ(exit.hyperspaceSource, &home);
     EXPECT_EQ(exit.hyperspaceTarget, &star);
 
     ship.PushForceHyperspaceOrder(&star);
-    EXPECT_EQ(ship.GetFrontOrder()->reachTolerance, 500.0f) << "the arrival radius";
+    EXPECT_EQ(ship.GetFrontOrder()->reachTolerance, -1.0f) << "the move area radius of the star's empty definition";
+    ASSERT_NE(ship.GetHyperspaceSegment(), nullptr);
     EXPECT_EQ(ship.GetHyperspaceSegment()->target, &star);
 
+    // Out of the charge that the jump began, the queue no longer keeps the cut order.
+    ship.ClearAndLeaveHyperspace();
     ship.PushForceHyperspaceOrder(nullptr);
     EXPECT_EQ(ship.GetFrontOrder()->reachTolerance, 0.0f);
     EXPECT_EQ(ship.GetFrontSegment(), nullptr);
@@ -347,17 +356,19 @@ TEST_F(OrderTest, AnOrderEndsWhenItsMovementIsOverAndTheNextOneStarts)
     ship.PushMoveArbitraryOrder(&first, Vector3(), IOrder::replace);
     ship.PushMoveArbitraryOrder(&second, Vector3(), IOrder::keepQueue);
 
-    // The push works the leg once; two more ticks end it, and the third completes the order.
-    RunTicks(2);
+    // Nothing steers the ship here: each leg lasts until it arrives.
+    RunTicks(5);
     EXPECT_THAT(Targets(ship), ElementsAre(&first, &second));
-    RunTicks(1);
+    ship.Arrive();
+    EXPECT_TRUE(RunUntil([&] { return Targets(ship).size() == 1; }, 2));
     EXPECT_THAT(Targets(ship), ElementsAre(&second));
+    ASSERT_NE(ship.GetFrontSegment(), nullptr);
     EXPECT_EQ(ship.GetFrontSegment()->target, &second);
 
-    RunTicks(2);
+    RunTicks(5);
     EXPECT_THAT(Targets(ship), ElementsAre(&second));
-    RunTicks(1);
-    EXPECT_TRUE(Orders(ship).empty());
+    ship.Arrive();
+    EXPECT_TRUE(RunUntil([&] { return Orders(ship).empty(); }, 2));
 }
 
 TEST_F(OrderTest, TheDebugTextNamesEveryQueuedOrder)
@@ -367,7 +378,7 @@ TEST_F(OrderTest, TheDebugTextNamesEveryQueuedOrder)
     ship.PushRetreatOrder(&planet);
     ship.PushMoveArbitraryOrder(&planet, Vector3(), IOrder::keepQueue);
     DebugTextRender text;
-    ship.GetDebugText(text);
+    ship.IOrder::GetDebugText(text);
 
     std::vector<std::string> lines;
     for (const DebugTextRender::StringInfo& line : text.GetLines())
@@ -395,13 +406,13 @@ TEST_F(OrderTest, ASegmentSumsEveryFieldByTheRuleOfItsType)
     segment.abilityIndex = 4;
     segment.offset = Vector3(1.0f, 0.0f, 0.0f);
     segment.formationDirection = Vector3(0.0f, 1.0f, 0.0f);
-    // 1 + identifiers 0, 2 and 3 + 2.0f + true + 4 + 1.0f + 2 x 1.0f.
-    EXPECT_EQ(Sum(segment), 0xfe80000bu);
+    // 1 + identifiers 0, 3 and 4 (1 is the ships' orbit body) + 2.0f + true + 4 + 1.0f + 2 x 1.0f.
+    EXPECT_EQ(Sum(segment), 0xfe80000du);
 
     segment.destinationPos.sectorIndexY = 5;
-    EXPECT_EQ(Sum(segment), 0xfe800010u);
+    EXPECT_EQ(Sum(segment), 0xfe800012u);
     segment.reachTolerance = -2.0f;
-    EXPECT_EQ(Sum(segment), 0x3e800010u) << "a negative float counts twice";
+    EXPECT_EQ(Sum(segment), 0x3e800012u) << "a negative float counts twice";
 }
 
 TEST_F(OrderTest, TheQueueSumsItsRoutinesSegmentsAndAnchor)
@@ -411,13 +422,13 @@ TEST_F(OrderTest, TheQueueSumsItsRoutinesSegmentsAndAnchor)
     // Four routines done, and the bombing routine done and idle at -1.
     EXPECT_EQ(ship.IOrder::GetCheckSum(), 4u);
 
-    // The anchor's identifier 1, its space 1 and 3 x 1.0f for the offset.
+    // The anchor's identifier 2, its space 1 and 3 x 1.0f for the offset.
     ship.SetPreAutoAction(&planet, GalaxyPositionOffset(CoordinateSpace::Galaxy, Vector3(0.0f, 0.0f, 1.0f)));
-    EXPECT_EQ(ship.IOrder::GetCheckSum(), 0xbe800006u);
+    EXPECT_EQ(ship.IOrder::GetCheckSum(), 0xbe800007u);
 
     // A dock order: 11, and the owner's identifier 0; no routine watches it.
     ship.PushDockOrder(IOrder::keepQueue);
-    EXPECT_EQ(ship.IOrder::GetCheckSum(), 0xbe800006u + 11u);
+    EXPECT_EQ(ship.IOrder::GetCheckSum(), 0xbe800007u + 11u);
 }
 
 TEST_F(OrderTest, ASegmentIsSavedUnderItsLabelsInOrder)

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "game/entity/EntityList.h"
+#include "game/galaxy/OrbitBodyPathCacheItems.h"
+
+namespace Velk
+{
+
+class Entity;
+class Galaxy;
+
+/// How a path's steps are weighed.
+enum class PathCost
+{
+    Hops = 0,
+    Distance = 1,
+    TravelTime = 2,
+};
+
+/// What a path search is asked.
+struct PathQuery
+{
+    /// Whether bodies that the player has not explored may be passed: not for a pirate raider.
+    void SetRestrictedByPlayer(const Galaxy& galaxy);
+
+    /// The given player, else the ship's owner; null without either.
+    Entity* GetPlayer() const;
+
+    Entity* start = nullptr; ///< Null: the ship's effective orbit body, where its jump under way ends.
+    Entity* goal = nullptr;
+    Entity* ship = nullptr;
+    Entity* player = nullptr; ///< Null: the ship's owner.
+    PathCost cost = PathCost::TravelTime;
+    bool usePhaseGates = true;
+    bool useWormholes = true;
+    bool requireExplored = true;
+    bool requireGalaxyTravel = true;
+    bool avoidHostile = false;
+    bool tradePortPlanetsOnly = false;
+    bool retryWithoutAvoidance = false; ///< A search refused by hostile bodies is made again without avoiding them.
+};
+
+/// The search state that each orbit body carries, valid for the search whose number it holds.
+struct PathSearchNode
+{
+    Entity* body = nullptr;
+    int search = -1;
+    PathSearchNode* parent = nullptr;
+    float g = 0.0f; ///< The cost from the start.
+    float f = 0.0f; ///< The cost from the start plus the estimate to the goal.
+    bool open = false;
+    bool closed = false;
+};
+
+/// The cheapest sequence of orbit bodies from a start to a goal, by phase lanes, travelled wormholes and phase gates,
+/// for a ship or a player: an A* search whose nodes live in the orbit bodies. Answers given inside the galaxy's tick
+/// are remembered per start body, player and goal until the tick ends. Nothing of it is saved.
+class OrbitBodyFindPathCache
+{
+public:
+    explicit OrbitBodyFindPathCache(Galaxy& galaxy) : galaxy(galaxy) {}
+
+    /// Set by the galaxy for the span of its tick.
+    void SetCachingEnabled(bool enabled) { cachingEnabled = enabled; }
+
+    /// `path`, when given, receives the bodies after the start up to the goal.
+    PathResult FindPath(EntityList* path, const PathQuery& query);
+
+    /// The same without the cache.
+    PathResult Search(EntityList* path, const PathQuery& query);
+
+private:
+    /// The speeds by which a query's player weighs travel time.
+    struct CostFactors
+    {
+        float laneSpeed = 1.0f;
+        float gateSpeed = 1.0f;
+        float shipSpeed = 1.0f;
+    };
+
+    PathResult FindCachedPath(EntityList* path, const PathQuery& query, Entity& start, Entity& player);
+    PathResult RunSearch(EntityList* path, const PathQuery& query, Entity& start);
+    CostFactors GetCostFactors(const PathQuery& query, Entity* player) const;
+    float GetCost(const PathQuery& query, const CostFactors& factors, Entity& from, Entity& to, float step) const;
+    PathResult CheckLane(const PathQuery& query, Entity* player, Entity& from, Entity& to) const;
+    void CollectNeighbours(const PathQuery& query, Entity* player, Entity& body, EntityList& out) const;
+    PathSearchNode& Refresh(Entity& body);
+
+    // The open set: a binary min-heap on f.
+    void PushOpen(PathSearchNode& node);
+    PathSearchNode& PopOpen();
+    void SiftUp(int index);
+
+    Galaxy& galaxy;
+    int searchCounter = -1;
+    bool cachingEnabled = false;
+    DynamicVector<PathSearchNode*> openSet;
+};
+
+} // namespace Velk

@@ -1,0 +1,862 @@
+#include "game/units/movement/IShipPhysics.h"
+
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/IShipPhysicsDefinition.h"
+
+namespace Velk
+{
+namespace
+{
+
+// Steering.
+constexpr float rollDeadZone = 0.01f;             ///< Radians of roll that count as none.
+constexpr float minAngularSpeedForPeriod = 0.01f; ///< Radians per second.
+constexpr float minDirectionDistance = 0.1f;      ///< Galaxy units within which there is no direction.
+constexpr float pivotSpeedLimit = 0.1f;           ///< Units or radians per second below which a ship may pivot.
+constexpr float pivotSpeedFactor = 0.1f;          ///< Of the top speed, while pivoting.
+constexpr float pivotAngle = 1.0471976f;          ///< 60 degrees.
+constexpr float pivotDistanceInRadii = 1.3f;
+constexpr float turnRadiusLimit = 0.001f;
+constexpr float antiParallelLimit = 0.001f;
+constexpr float turnRadiusFactor = 2.5f;
+constexpr float arrivalFacingCosine = 0.9995f;
+constexpr float rollStartAngle = 0.17453294f;     ///< 10 degrees.
+constexpr float fullRollAngle = 1.5707964f;       ///< 90 degrees.
+constexpr float maxRoll = 0.6108652f;             ///< 35 degrees.
+constexpr float linearBrakeLimit = 1.0f;          ///< Units per second below which braking stops at once.
+constexpr float angularBrakeLimit = 0.017453292f; ///< Radians per second below which braking stops at once.
+
+// Strike craft.
+constexpr float launchSpeed = 1.0f; ///< Up to it a craft thrusts straight ahead.
+constexpr float straightFlightAngle = 0.17453294f;
+constexpr float fighterRotationTolerance = 0.017453292f;
+constexpr float maxCurveRadius = 500.0f;
+
+const GameplayConstantsSystem& Constants()
+{
+    return GameplayConstantsSystem::Get();
+}
+
+Entity* OrbitBodyOf(Entity& entity)
+{
+    const IChild* child = entity.GetIChild();
+    return child ? child->GetOrbitBody() : nullptr;
+}
+
+const Vector3* OrbitBodyUp(Entity& entity)
+{
+    Entity* body = OrbitBodyOf(entity);
+    const ISpatial* spatial = body ? body->GetISpatial() : nullptr;
+    return spatial ? &spatial->GetBasis().rotation.up : nullptr;
+}
+
+IPlayer* OwnerPlayerOf(Entity& entity)
+{
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    Entity* player = owned ? owned->GetPlayer() : nullptr;
+    return player ? player->GetIPlayer() : nullptr;
+}
+
+float ResearchModifierOf(Entity& entity, ResearchFloatModifierType type)
+{
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    const Galaxy* galaxy = entity.GetGalaxy();
+    if (!owned || !galaxy || owned->GetPlayerIndex() == -1)
+        return 0.0f;
+    return galaxy->GetPlayerSystem().GetResearchFloatModifier(owned->GetPlayerIndex(), type);
+}
+
+float BuffScalarOf(Entity& entity, BuffEntityModifierType type)
+{
+    const IBuffContainer* buffs = entity.GetIBuffContainer();
+    return buffs ? buffs->GetModifierScalar(type) : 1.0f;
+}
+
+const ShipPhysicsSpeedData& SpeedDataOf(Entity& entity)
+{
+    const Galaxy* galaxy = entity.GetGalaxy();
+    return Constants().shipPhysicsSpeedData[galaxy ? galaxy->GetShipPhysicsSpeed() : ShipPhysicsSpeed::Normal];
+}
+
+Vector3 ClampedLength(Vector3 vector, float maxLength)
+{
+    vector.ClampLength(maxLength);
+    return vector;
+}
+
+/// t speed + a t² / 2, with t = speed / a.
+float DistanceToChangeSpeed(float speed, float rate)
+{
+    const double t = double(speed) / rate;
+    return float(t * speed + 0.5 * rate * t * t);
+}
+
+float AngleBetween(const Vector3& a, const Vector3& b)
+{
+    return ACos(Vector3::DotClamped(a, b));
+}
+
+/// How far a ship banks into a turn of that angle: none up to 10 degrees, all of maxRoll from 90.
+float RollForAngle(float angle)
+{
+    const double share = (double(angle) - rollStartAngle) / (double(fullRollAngle) - rollStartAngle);
+    return Clamp(float(share * maxRoll), 0.0f, maxRoll);
+}
+
+/// Latched from the first pass of the owner's galaxy, so that every peer banks its ships alike.
+float MaxRollStepOf(Entity& entity, float dt)
+{
+    Galaxy* galaxy = entity.GetGalaxy();
+    return galaxy ? galaxy->GetDynamicsSystem().GetMaxRollStep(dt)
+                  : float(double(IShipPhysics::rollStepPerSecond) * dt);
+}
+
+} // namespace
+
+float ApplyPercent(float value, float scalar)
+{
+    return scalar >= 0.0f ? float(double(value) * (1.0 + scalar)) : float(double(value) / (1.0 - scalar));
+}
+
+bool CanEntityMove(Entity& entity)
+{
+    const IShipPhysics* physics = entity.GetIShipPhysics();
+    return !physics || physics->GetDefinition().CanMove();
+}
+
+// State.
+
+void IShipPhysics::DestinationState::Describe(Fields& fields)
+{
+    if (fields.IsReading())
+        goal = DestinationGoal::Invalid;
+    fields.Number("goal", goal);
+    fields("position", position);
+    fields("forward", forward);
+    fields("speed", speed);
+    fields("angleTolerance", angleTolerance);
+}
+
+IShipPhysics::IShipPhysics(Entity& owner, const IShipPhysicsDefinition& definition)
+    : owner(owner), definition(definition)
+{}
+
+void IShipPhysics::DescribeState(Fields& fields)
+{
+    fields("DestinationState", destination);
+    fields("DoneLinear", doneLinear);
+    fields("DoneAngular", doneAngular);
+    fields("RestrictMaxSpeedLinear", restrictMaxSpeedLinear);
+    fields("MaxSpeedLinearRestriction", maxSpeedLinearRestriction);
+    fields.Unsummed("Roll", roll);
+}
+
+void IShipPhysics::WriteSyncText(File& file)
+{
+    const std::uint32_t destinationSum = CalculateCheckSumOfRecord(destination);
+    file.Printf("SP: DS=%d DL=%d DA=%d RM=%d MS=%f\n", int(destinationSum), int(doneLinear), int(doneAngular),
+                int(restrictMaxSpeedLinear), double(maxSpeedLinearRestriction));
+    file.Printf("DS: G=%d P=%d F=%d S=%d\n", int(destination.goal),
+                int(CalculateCheckSumOfGalaxyPosition(destination.position)),
+                int(CalculateCheckSumOfVector3(destination.forward)), int(CalculateCheckSumOfFloat(destination.speed)));
+}
+
+// Destinations.
+
+void IShipPhysics::ClearDestination()
+{
+    doneLinear = true;
+    doneAngular = true;
+    restrictMaxSpeedLinear = false;
+    destination.goal = DestinationGoal::None;
+}
+
+void IShipPhysics::MoveToPosition(const GalaxyPosition& position)
+{
+    doneLinear = false;
+    doneAngular = false;
+    restrictMaxSpeedLinear = false;
+    destination.goal = DestinationGoal::Stop;
+    destination.position = position;
+}
+
+void IShipPhysics::MoveThroughPosition(const GalaxyPosition& position)
+{
+    MoveToPosition(position);
+    destination.goal = DestinationGoal::PassThrough;
+}
+
+void IShipPhysics::MoveToMovingPosition(const GalaxyPosition& position, float speed)
+{
+    MoveToPosition(position);
+    destination.goal = DestinationGoal::ArriveAtSpeed;
+    destination.speed = speed;
+}
+
+void IShipPhysics::FaceDirection(const Vector3& direction, float angleTolerance)
+{
+    doneLinear = true;
+    doneAngular = false;
+    destination.goal = DestinationGoal::Face;
+    destination.angleTolerance = angleTolerance;
+    if (direction.GetLength() > 0.0f)
+    {
+        destination.forward = direction;
+        return;
+    }
+    const Vector3& forward = owner.GetISpatial()->GetBasis().rotation.forward;
+    const Vector3* up = OrbitBodyUp(owner);
+    destination.forward = up ? forward - forward.ProjectOnto(*up) : forward;
+}
+
+void IShipPhysics::SetDone(bool linear, bool angular)
+{
+    doneLinear = linear;
+    doneAngular = angular;
+}
+
+void IShipPhysics::RestrictMaxSpeedLinear(float limit)
+{
+    maxSpeedLinearRestriction = limit;
+    restrictMaxSpeedLinear = true;
+}
+
+// Limits.
+
+float IShipPhysics::GetMaxSpeedLinear() const
+{
+    float speed =
+        float(double(definition.maxSpeedLinear) * BuffScalarOf(owner, BuffEntityModifierType::LinearMaxSpeed));
+    if (!owner.Answers(EntityInterface::IFighter))
+        speed = ApplyPercent(speed, SpeedDataOf(owner).shipLinearMaxSpeedGameSpeedScalar);
+    if (IsWithinSafeArea())
+        speed = ApplyPercent(speed, Constants().physicsData.shipLinearMaxSpeedWhileSafeScalar);
+    return speed;
+}
+
+float IShipPhysics::GetMaxAccelerationLinear() const
+{
+    float acceleration =
+        float(double(definition.maxAccelerationLinear) * BuffScalarOf(owner, BuffEntityModifierType::LinearThrust));
+    if (!owner.Answers(EntityInterface::IFighter))
+        acceleration = ApplyPercent(acceleration, SpeedDataOf(owner).shipLinearAccelerationGameSpeedScalar);
+    if (IsWithinSafeArea())
+        acceleration = ApplyPercent(acceleration, Constants().physicsData.shipLinearAccelerationWhileSafeScalar);
+    return acceleration;
+}
+
+float IShipPhysics::GetMaxDecelerationLinear() const
+{
+    float deceleration = definition.maxDecelerationLinear;
+    if (!owner.Answers(EntityInterface::IFighter))
+        deceleration = ApplyPercent(deceleration, SpeedDataOf(owner).shipLinearDecelerationGameSpeedScalar);
+    if (IsWithinSafeArea())
+        deceleration = ApplyPercent(deceleration, Constants().physicsData.shipLinearDecelerationWhileSafeScalar);
+    return deceleration;
+}
+
+float IShipPhysics::GetMaxAccelerationAngular() const
+{
+    float factor = 1.0f;
+    if (owner.Answers(EntityInterface::ICapitalShip))
+        factor = ApplyPercent(1.0f,
+                              ResearchModifierOf(owner, ResearchFloatModifierType::CapitalShipAngularThrustAdjustment));
+    factor = float(double(factor) * BuffScalarOf(owner, BuffEntityModifierType::AngularThrust));
+    return float(double(definition.maxAccelerationAngular) * factor);
+}
+
+bool IShipPhysics::IsWithinSafeArea() const
+{
+    Entity* body = OrbitBodyOf(owner);
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!body || !owned || !galaxy || !owned->GetPlayer() || owned->GetPlayerIndex() >= normalPlayerCount)
+        return false;
+    const int ownerIndex = owned->GetPlayerIndex();
+    const IOrbitBody* orbitBody = body->GetIOrbitBody();
+    const PlayerOrbitBodyInfo* info = orbitBody ? orbitBody->GetPlayerInfo(ownerIndex) : nullptr;
+    if (!info || info->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps())
+        return false;
+    const IPlayerOwned* bodyOwned = body->GetIPlayerOwned();
+    const int bodyOwner = bodyOwned ? bodyOwned->GetPlayerIndex() : -1;
+    return bodyOwner == -1 || galaxy->GetPlayerSystem().IsAtPeaceWith(ownerIndex, bodyOwner);
+}
+
+float IShipPhysics::GetHyperspaceSpeed() const
+{
+    const IPlayer* player = OwnerPlayerOf(owner);
+    if (!player)
+        return 0.0f;
+
+    bool phaseGate = false;
+    bool betweenStars = true;
+    bool toFriendly = false;
+    const IHyperspace* hyperspace = owner.GetIHyperspace();
+    const IMove* move = owner.GetIMove();
+    const IMove::MoveSegment* front = move ? move->GetFrontSegment() : nullptr;
+    if (hyperspace && hyperspace->GetState() == HyperspaceState::Hyperspace && front && front->hyperspaceSource &&
+        front->hyperspaceTarget)
+    {
+        const auto isGateEnd = [](Entity& body) {
+            IBuffContainer* buffs = body.GetIBuffContainer();
+            return buffs && buffs->GetBoolModifier(BuffEntityBoolModifierType::IsPhaseGateEndPoint);
+        };
+        phaseGate = isGateEnd(*front->hyperspaceSource) && isGateEnd(*front->hyperspaceTarget);
+        betweenStars = GetEntityStar(front->hyperspaceSource) != GetEntityStar(front->hyperspaceTarget);
+        Entity* targetBody = OrbitBodyOf(*front->hyperspaceTarget);
+        const IPlayerOwned* bodyOwned = targetBody ? targetBody->GetIPlayerOwned() : nullptr;
+        const int bodyOwner = bodyOwned ? bodyOwned->GetPlayerIndex() : -1;
+        toFriendly =
+            bodyOwner != -1 && owner.GetGalaxy()->GetPlayerSystem().IsAtPeaceWith(player->GetIndex(), bodyOwner);
+    }
+
+    double modifier =
+        ResearchModifierOf(owner, betweenStars ? ResearchFloatModifierType::HyperspaceBetweenSystemSpeedAdjustment
+                                               : ResearchFloatModifierType::HyperspaceInSystemSpeedAdjustment);
+    if (phaseGate)
+        modifier += ResearchModifierOf(owner, ResearchFloatModifierType::HyperspaceSpeedPhaseGateAdjustment);
+    const PlayerHyperspaceData& data = player->GetRace().data.hyperspaceData;
+    double speed = double(ApplyPercent(1.0f, float(modifier))) * data.baseHyperspaceSpeed;
+    if (betweenStars)
+        speed *= data.hyperspaceSpeedBetweenStarsMultiplier;
+    if (toFriendly)
+        speed *= data.hyperspaceSpeedToFriendlyOrbitBodiesMultiplier;
+    speed *= BuffScalarOf(owner, BuffEntityModifierType::HyperspaceSpeed);
+    return ApplyPercent(float(speed), SpeedDataOf(owner).shipLinearMaxSpeedGameSpeedScalar);
+}
+
+float IShipPhysics::GetDestinationSpeed() const
+{
+    switch (destination.goal)
+    {
+    case DestinationGoal::PassThrough:
+        return unlimitedSpeed;
+    case DestinationGoal::ArriveAtSpeed:
+        return destination.speed;
+    default:
+        return 0.0f;
+    }
+}
+
+float IShipPhysics::GetStoppingDistance(float speed) const
+{
+    return DistanceToChangeSpeed(speed, GetMaxAccelerationLinear());
+}
+
+bool IShipPhysics::ShouldStartBraking(float speed, float targetSpeed, float distance) const
+{
+    if (targetSpeed >= speed)
+        return false;
+    return distance <= DistanceToChangeSpeed(float(double(speed) - targetSpeed), GetMaxDecelerationLinear());
+}
+
+float IShipPhysics::GetTimeToTurn(float angle) const
+{
+    return Sqrt(float(2.0 * Abs(angle) / GetMaxAccelerationAngular()));
+}
+
+float IShipPhysics::GetTimeToReach(const GalaxyPosition& position) const
+{
+    const float distance =
+        GalaxyPosition::GetVectorToAbsolute(owner.GetISpatial()->GetBasis().position, position).GetLength();
+    if (GetArrivalDistance() >= distance)
+        return 0.0f;
+    const float speed = GetMaxSpeedLinear();
+    return speed > 0.0f ? distance / speed : unlimitedSpeed;
+}
+
+// Steering.
+
+Entity* IShipPhysics::GetSquadOwner() const
+{
+    // Strike craft ride with the carrier of their squad; no entity class answers for squads yet.
+    return nullptr;
+}
+
+void IShipPhysics::Update(float dt, GalaxyBasis& basis)
+{
+    Entity* carrier = GetSquadOwner();
+    IHyperspace* hyperspace = owner.GetIHyperspace();
+    if (hyperspace)
+        hyperspace->Update(dt);
+
+    const HyperspaceState own = hyperspace ? hyperspace->GetState() : HyperspaceState::None;
+    const IHyperspace* carrierHyperspace = carrier ? carrier->GetIHyperspace() : nullptr;
+    const HyperspaceState carrierState = carrierHyperspace ? carrierHyperspace->GetState() : HyperspaceState::None;
+    if (own == HyperspaceState::Hyperspace)
+    {
+        UpdateHyperspaceTravel(dt, basis);
+        return;
+    }
+    if (own == HyperspaceState::Wormhole)
+    {
+        basis.position = destination.position;
+        return;
+    }
+    if (carrierState == HyperspaceState::Hyperspace || carrierState == HyperspaceState::Wormhole)
+    {
+        basis.position = carrier->GetISpatial()->GetBasis().position;
+        return;
+    }
+
+    IRigidBody* body = owner.GetIRigidBody();
+    if (!IsEntityDead(owner))
+    {
+        IBuffContainer* buffs = owner.GetIBuffContainer();
+        const bool linearEnabled = !buffs || !buffs->AreLinearEnginesDisabled();
+        const bool angularEnabled = !buffs || !buffs->AreAngularEnginesDisabled();
+        if (linearEnabled || angularEnabled)
+        {
+            if (owner.Answers(EntityInterface::IFighter))
+                UpdateFighterSteering(dt, basis, linearEnabled, angularEnabled);
+            else
+                UpdateShipSteering(dt, basis, linearEnabled, angularEnabled);
+        }
+        if (!linearEnabled)
+            BrakeLinear(dt);
+        if (!angularEnabled)
+            BrakeAngular(dt);
+    }
+    else if (owner.Answers(EntityInterface::ICapitalShip))
+        UpdateDeathDrift();
+
+    if (body)
+        body->Integrate(dt);
+}
+
+void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, bool linearEnabled, bool angularEnabled)
+{
+    IRigidBody* body = owner.GetIRigidBody();
+    if (!body)
+        return;
+    const bool atRest = doneLinear && doneAngular && Abs(roll) < rollDeadZone;
+    if (!atRest)
+    {
+        const Vector3 right = basis.rotation.right;
+        const Vector3 forward = basis.rotation.forward;
+        const Vector3* bodyUp = OrbitBodyUp(owner);
+        const Vector3 upReference = bodyUp ? *bodyUp : basis.rotation.up;
+
+        timeInCycle = float(double(timeInCycle) + dt);
+        if (timeInCycle > rotationPeriod)
+            timeInCycle = float(double(timeInCycle) - rotationPeriod);
+
+        const Vector3 toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
+        const float distance = toTarget.GetLength();
+        const Vector3 directionToTarget = distance > minDirectionDistance ? toTarget / distance : Vector3();
+
+        const Vector3 velocity = body->GetLinearVelocity();
+        const float speed = velocity.GetLength();
+        forwardVelocity = forward * Vector3::DotProduct(velocity, forward);
+        lateralVelocity = right * Vector3::DotProduct(velocity, right);
+
+        const float maxSpeed = GetMaxSpeedLinear();
+        const Vector3 velocityDirection = velocity.GetNormalized();
+        const float acceleration = GetMaxAccelerationLinear();
+        stoppingDistance = DistanceToChangeSpeed(speed, acceleration);
+
+        const float arrival = GetArrivalDistance();
+        const float radius = owner.GetISpatial()->GetRadius();
+        const float angle = doneLinear ? 0.0f : AngleBetween(forward, directionToTarget);
+
+        const Vector3 angularVelocity = body->GetAngularVelocity();
+        const float angularSpeed = angularVelocity.GetLength();
+        rotationPeriod = angularSpeed > minAngularSpeedForPeriod ? float(double(twoPi) / angularSpeed) : 0.0f;
+
+        const float turnStep = float(double(angularSpeed) * dt);
+        const float sideways = float(double(speed) * Sin(turnStep) / dt);
+        const float speedSquared = float(double(speed) * speed);
+        turnRadius = sideways < speedSquared && speed > turnRadiusLimit && sideways > turnRadiusLimit
+                         ? float(turnRadiusFactor * double(speedSquared) / sideways)
+                         : 1.0f;
+        const float accelerationStep = float(double(acceleration) * dt);
+
+        const Vector3 desiredDirection =
+            doneLinear || distance < minDirectionDistance ? destination.forward : directionToTarget;
+        dotToDesiredDirection = Vector3::DotProduct(forward, desiredDirection);
+
+        bool pivots = false;
+        if (!doneLinear && distance < arrival)
+        {
+            doneLinear = true;
+            if (destination.goal != DestinationGoal::Face)
+                destination.forward = forward;
+            if (Vector3::DotProduct(forward, destination.forward) > arrivalFacingCosine)
+                doneAngular = true;
+        }
+        else if (!doneLinear)
+        {
+            switch (destination.goal)
+            {
+            case DestinationGoal::Stop:
+            case DestinationGoal::ArriveAtSpeed:
+                braking = stoppingDistance >= distance;
+                break;
+            case DestinationGoal::PassThrough:
+                braking = false;
+                if (double(speed) * dt > distance)
+                    doneLinear = true;
+                break;
+            case DestinationGoal::Face:
+                braking = true;
+                break;
+            default:
+                break;
+            }
+
+            float speedLimit = maxSpeed;
+            if (restrictMaxSpeedLinear)
+                speedLimit = maxSpeed < maxSpeedLinearRestriction ? maxSpeed : maxSpeedLinearRestriction;
+
+            const float alignment = Max(speed > 0.01f ? Vector3::DotClamped(velocityDirection, forward) : 1.0f, 0.0f);
+            const float forwardSpeed = float(double(alignment) * speed);
+
+            const Vector3 axis = Vector3::CrossProduct(velocity, directionToTarget).GetNormalized();
+            turnCircleOffset = (forward * turnRadius) * Matrix33::FromAxisAngle(axis, halfPi);
+            const float centreDistance =
+                GalaxyPosition::GetVectorToAbsolute(basis.position.Add(turnCircleOffset), destination.position)
+                    .GetLength();
+            requiredTurnRadius = float(double(distance) / 2.0 / Sin(Min(angle, halfPi)));
+            canReachTarget = turnRadius < centreDistance || arrival > double(distance) * Sin(angle);
+
+            desiredSpeed = !braking && canReachTarget ? float(double(forwardSpeed) + accelerationStep)
+                                                      : float(double(forwardSpeed) - accelerationStep);
+            desiredSpeed = Clamp(desiredSpeed, 0.0f, speedLimit);
+
+            Vector3 desiredVelocity = forward * desiredSpeed;
+            if (angle > pivotAngle && distance < double(pivotDistanceInRadii) * radius &&
+                (speed < pivotSpeedLimit || angularSpeed < pivotSpeedLimit))
+            {
+                pivots = true;
+                doneAngular = true;
+                desiredVelocity = directionToTarget * float(double(maxSpeed) * pivotSpeedFactor);
+            }
+
+            linearCommand = ClampedLength((desiredVelocity - velocity) / dt, acceleration) * body->GetMass();
+            if (linearEnabled)
+                body->AddForce(linearCommand);
+        }
+        else
+        {
+            if (destination.goal != DestinationGoal::Face)
+                destination.forward = forward;
+            if (Vector3::DotProduct(forward, destination.forward) > Cos(destination.angleTolerance))
+                doneAngular = true;
+        }
+
+        targetOrientation = Matrix33::FromForwardAndUp(desiredDirection, upReference);
+
+        if (!pivots)
+        {
+            float targetRoll = 0.0f;
+            if (distance > minDirectionDistance)
+                targetRoll = -Sign(Vector3::DotProduct(right, directionToTarget) + 0.0f) * RollForAngle(angle);
+            const float gap = float(double(targetRoll) - roll);
+            const float step = Sign(gap) * Min(Abs(gap), MaxRollStepOf(owner, dt));
+            if (step != 0.0f)
+            {
+                roll = float(double(roll) + step);
+                if (angularEnabled)
+                {
+                    basis.rotation =
+                        Matrix33::FromForwardAndUp(forward, upReference) * Matrix33::FromAxisAngle(forward, roll);
+                    basis.rotation.Orthonormalize();
+                }
+                targetOrientation = targetOrientation * Matrix33::FromAxisAngle(targetOrientation.forward, roll);
+            }
+        }
+
+        if (!doneAngular && !RotateToward(targetOrientation, float(double(destination.angleTolerance) / 2.0), dt, basis,
+                                          angularEnabled, true, upReference))
+            BrakeAngular(dt);
+    }
+
+    if (destination.goal == DestinationGoal::PassThrough)
+        return;
+    if (doneLinear)
+        BrakeLinear(dt);
+    if (doneAngular)
+        BrakeAngular(dt);
+}
+
+bool IShipPhysics::RotateToward(const Matrix33& target, float tolerance, float dt, const GalaxyBasis& basis,
+                                bool pushTorque, bool antiParallelRule, const Vector3& upReference)
+{
+    IRigidBody* body = owner.GetIRigidBody();
+    const Matrix33 relative = basis.rotation.GetTranspose() * target;
+    Vector3 rotation = relative.GetAxisAngle();
+    if (antiParallelRule && Abs(float(double(dotToDesiredDirection) + 1.0)) < antiParallelLimit)
+        rotation = upReference * pi;
+    rotationVector = rotation;
+    rotationAngle = rotation.GetLength();
+    if (rotationAngle <= tolerance)
+        return false;
+    const Vector3 rotationAxis = rotation / rotationAngle;
+
+    const Vector3 angularVelocity = body->GetAngularVelocity();
+    const float angularSpeed = angularVelocity.GetLength();
+    const Vector3 spinDirection = angularSpeed > tolerance ? angularVelocity / angularSpeed : Vector3();
+    const float deceleration = definition.maxDecelerationAngular;
+    const bool brakingTurn = rotationAngle <= DistanceToChangeSpeed(angularSpeed, deceleration);
+    const float alignment =
+        Max(angularSpeed > tolerance ? Vector3::DotClamped(spinDirection, rotationAxis) : 1.0f, 0.0f);
+
+    const Vector3 command =
+        brakingTurn
+            ? Vector3()
+            : ClampedLength(rotationAxis * float((double(rotationAngle) / dt - double(alignment) * angularSpeed) / dt),
+                            GetMaxAccelerationAngular());
+    const float dampingFactor = brakingTurn ? 1.0f : float(1.0 - alignment);
+    const Vector3 dampingDirection = brakingTurn ? spinDirection : (spinDirection - rotationAxis).GetNormalized();
+    const Vector3 damping =
+        ClampedLength(dampingDirection * float(-double(dampingFactor) * angularSpeed / dt), deceleration);
+    if (pushTorque)
+        body->AddTorque((damping + command) * body->GetMass());
+    return true;
+}
+
+void IShipPhysics::RotateTowardOrientation(const Matrix33& target, float dt, const GalaxyBasis& basis)
+{
+    if (!RotateToward(target, fighterRotationTolerance, dt, basis, true, false, basis.rotation.up))
+        doneAngular = true;
+}
+
+void IShipPhysics::AlignWithSquadOwner(const Vector3& direction, float dt, const GalaxyBasis& basis)
+{
+    Entity* carrier = GetSquadOwner();
+    if (carrier)
+        RotateTowardOrientation(Matrix33::FromForwardAndUp(direction, carrier->GetISpatial()->GetBasis().rotation.up),
+                                dt, basis);
+}
+
+void IShipPhysics::UpdateFighterSteering(float dt, GalaxyBasis& basis, bool linearEnabled, bool angularEnabled)
+{
+    IRigidBody* body = owner.GetIRigidBody();
+    if (!body)
+        return;
+    const float mass = body->GetMass();
+
+    if (doneLinear)
+    {
+        if (!doneAngular && angularEnabled)
+            AlignWithSquadOwner(destination.forward, dt, basis);
+        if (doneAngular)
+            BrakeAngular(dt);
+        const bool brakes = destination.goal == DestinationGoal::ArriveAtSpeed
+                                ? destination.speed <= 0.0f
+                                : destination.goal != DestinationGoal::PassThrough;
+        if (brakes)
+            BrakeLinear(dt);
+        return;
+    }
+
+    const float acceleration = GetMaxAccelerationLinear();
+    const Vector3 toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
+    const float distance = toTarget.GetLength();
+    const Vector3 velocity = body->GetLinearVelocity();
+    const float speed = velocity.GetLength();
+
+    const float arrival = destination.goal == DestinationGoal::PassThrough ? speed : GetArrivalDistance();
+    if (distance < arrival)
+    {
+        doneLinear = true;
+        doneAngular = true;
+        return;
+    }
+    const Vector3 directionToTarget = toTarget / distance;
+    const Vector3& forward = basis.rotation.forward;
+    const float dtSquared = float(double(dt) * dt);
+
+    if (speed <= launchSpeed)
+    {
+        if (linearEnabled)
+            body->AddForce(forward * float(double(mass) * Min(acceleration, float(double(distance) / dtSquared))));
+        return;
+    }
+
+    const Vector3 velocityDirection = velocity / speed;
+    const float angle = AngleBetween(directionToTarget, velocityDirection);
+    const float deceleration = GetMaxDecelerationLinear();
+    if (angle < straightFlightAngle)
+    {
+        const float targetSpeed = GetDestinationSpeed();
+        const float maxSpeed = GetMaxSpeedLinear();
+        float slowBy = -1.0f;
+        if (ShouldStartBraking(speed, targetSpeed, distance))
+            slowBy = float(double(speed) - targetSpeed);
+        else if (speed > maxSpeed)
+            slowBy = float(double(speed) - maxSpeed);
+
+        if (slowBy >= 0.0f)
+        {
+            if (linearEnabled)
+                body->AddForce(velocityDirection *
+                               float(-double(mass) * Min(deceleration, float(double(slowBy) / dt))));
+        }
+        else
+        {
+            Vector3 push = directionToTarget * Min(acceleration, float(Abs(float(double(speed) - maxSpeed)) / dt));
+            const Vector3 correction = (directionToTarget - velocityDirection).GetNormalized();
+            if (correction.GetLength() > 0.0f)
+                push += correction * velocity.ProjectOnto(correction).GetLength();
+            if (linearEnabled)
+                body->AddForce(push * mass);
+        }
+        if (doneAngular)
+            BrakeAngular(dt);
+        else if (angularEnabled)
+            AlignWithSquadOwner(directionToTarget, dt, basis);
+        return;
+    }
+
+    const Vector3 inward =
+        Vector3::CrossProduct(Vector3::CrossProduct(velocity, toTarget).GetNormalized(), velocity).GetNormalized();
+    float curveRadius = 0.0f;
+    if (inward.GetLength() > 0.0f)
+        curveRadius = float(double(distance) * 0.5 / Vector3::DotProduct(inward, directionToTarget));
+    if (curveRadius > maxCurveRadius)
+        curveRadius = maxCurveRadius;
+    const float turnSpeed = Sqrt(float(double(curveRadius) * acceleration));
+    if (linearEnabled)
+    {
+        if (turnSpeed > speed)
+            body->AddForce(forward * float(double(mass) * Min(acceleration, float((double(turnSpeed) - speed) / dt))));
+        else
+            body->AddForce(velocityDirection *
+                           float(-double(mass) * Min(deceleration, float((double(speed) - turnSpeed) / dt))));
+    }
+    turnCircleCentre = basis.position.Add(inward * float(double(speed) * speed / acceleration));
+    if (linearEnabled)
+        body->AddForce(inward * float(double(mass) * Min(acceleration, float(double(distance) / dtSquared))));
+    if (doneAngular)
+        BrakeAngular(dt);
+    else if (angularEnabled)
+        basis.SetRotation(Matrix33::FromForwardAndUp(velocity, basis.rotation.up));
+}
+
+void IShipPhysics::BrakeLinear(float dt)
+{
+    IRigidBody* body = owner.GetIRigidBody();
+    if (!body)
+        return;
+    const Vector3 velocity = body->GetLinearVelocity();
+    const float speed = velocity.GetLength();
+    if (speed >= linearBrakeLimit)
+    {
+        linearCommand = velocity * float(-double(Min(float(double(speed) / dt), GetMaxDecelerationLinear())) / speed);
+        body->AddForce(linearCommand * body->GetMass());
+        return;
+    }
+    body->AddForce(velocity * float(-double(body->GetMass()) / dt));
+}
+
+void IShipPhysics::BrakeAngular(float dt)
+{
+    IRigidBody* body = owner.GetIRigidBody();
+    if (!body)
+        return;
+    const Vector3 angularVelocity = body->GetAngularVelocity();
+    const float angularSpeed = angularVelocity.GetLength();
+    if (angularSpeed >= angularBrakeLimit)
+    {
+        rotationVector =
+            angularVelocity *
+            float(-double(Min(float(double(angularSpeed) / dt), definition.maxDecelerationAngular)) / angularSpeed);
+        body->AddTorque(rotationVector * body->GetMass());
+        return;
+    }
+    body->SetAngularVelocity({});
+}
+
+void IShipPhysics::UpdateHyperspaceTravel(float dt, GalaxyBasis& basis)
+{
+    const Vector3 toDestination = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
+    const float distance = toDestination.GetLength();
+    if (distance <= 0.0f)
+    {
+        doneLinear = true;
+        doneAngular = true;
+        return;
+    }
+    const Vector3 direction = toDestination / distance;
+    const Vector3 step = direction * float(double(GetHyperspaceSpeed()) * dt);
+    if (distance > step.GetLength())
+    {
+        doneLinear = false;
+        basis.position = basis.position.Add(step);
+    }
+    else
+    {
+        doneLinear = true;
+        basis.position = destination.position;
+    }
+    basis.rotation = Matrix33::FromForwardAndUp(direction, basis.rotation.up);
+    basis.rotation.Orthonormalize();
+    doneAngular = true;
+}
+
+void IShipPhysics::StartDeathTumble()
+{
+    IRigidBody* body = owner.GetIRigidBody();
+    if (!body)
+        return;
+    // Drawn whatever the top speed, so that every peer's stream moves alike; a ship that cannot move keeps its
+    // velocity rather than dividing by a top speed of 0.
+    RandomStream& random = RandomStreams::Get().simulation;
+    float draws[6];
+    for (float& draw : draws)
+        draw = random.GetFloat();
+    const float maxSpeed = GetMaxSpeedLinear();
+    if (maxSpeed <= 0.0f)
+        return;
+
+    const Vector3 velocity = body->GetLinearVelocity();
+    const Vector3 angularVelocity = body->GetAngularVelocity();
+    const auto scatter = [](float component, float draw) { return float(double(component) * (0.5 + 0.2 * draw)); };
+    const Vector3 newVelocity{scatter(velocity.x, draws[2]), scatter(velocity.y, draws[1]),
+                              scatter(velocity.z, draws[0])};
+    const double m = Max(velocity.GetLength(), float(double(maxSpeed) / 3.0));
+    const double k = m / (4.0 * maxSpeed);
+    const float spinZ = float(-k + double(draws[3]) * 2.0 * k);
+    const auto slow = [](float component, float draw) { return float(double(component) * (0.05 + 0.1 * draw)); };
+    body->SetLinearVelocity(newVelocity);
+    body->SetAngularVelocity({slow(angularVelocity.x, draws[5]), slow(angularVelocity.y, draws[4]), spinZ});
+}
+
+void IShipPhysics::UpdateDeathDrift()
+{
+    IRigidBody* body = owner.GetIRigidBody();
+    const Vector3* up = OrbitBodyUp(owner);
+    if (!body || !up)
+        return;
+    const double draw = RandomStreams::Get().simulation.GetFloat();
+    const float maxSpeed = GetMaxSpeedLinear();
+    if (maxSpeed <= 0.0f)
+        return;
+    const Vector3 velocity = body->GetLinearVelocity();
+    const double m = Max(velocity.GetLength(), float(double(maxSpeed) / 3.0));
+    body->SetLinearVelocity(velocity - *up * float(4.0 * draw * m / maxSpeed));
+}
+
+} // namespace Velk

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/records/Record.h"
+#include "game/entity/EntityInterface.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+class File;
+struct GalaxyBasis;
+struct IShipPhysicsDefinition;
+
+/// What a ship's steering aims for. Saved as its number.
+enum class DestinationGoal
+{
+    Invalid = -1,  ///< What a saved state without a goal reads; the steering treats it as None.
+    None,          ///< No destination.
+    Stop,          ///< Arrive at the position and stop there.
+    PassThrough,   ///< Fly through the position without slowing.
+    ArriveAtSpeed, ///< Arrive at the position at the given speed.
+    Face,          ///< Stay, and turn to the forward direction within the angle tolerance.
+};
+
+/// What lets a ship move under its own power: its destination, the limits that research, buffs, the game's speed and a
+/// safe gravity well set, and the steering that turns the destination into a force and a torque on its rigid body in
+/// each pass of the galaxy's dynamics. Only the destination, the done flags, the speed restriction and the roll are
+/// kept; every other field is worked out afresh in each pass.
+class IShipPhysics
+{
+public:
+    static constexpr EntityInterface entityInterface = EntityInterface::IShipPhysics;
+
+    /// The largest float: the arrival speed of a pass through a point.
+    static constexpr float unlimitedSpeed = 3.4028235e38f;
+
+    /// A ship banks by at most two degrees a pass, at the dt of its galaxy's first pass; radians per second.
+    static constexpr float rollStepPerSecond = 0.034906585f;
+
+    /// Where the ship is to go and how.
+    struct DestinationState : Record
+    {
+        /// "speed" is stored before "angleTolerance".
+        void Describe(Fields& fields) override;
+
+        DestinationGoal goal = DestinationGoal::None;
+        GalaxyPosition position;
+        Vector3 forward;
+        float angleTolerance = 0.017453292f; ///< Radians.
+        float speed = 0.0f;
+    };
+
+    IShipPhysics(Entity& owner, const IShipPhysicsDefinition& definition);
+    virtual ~IShipPhysics() = default;
+
+    /// Within this distance a destination counts as reached; each class answers from its radius.
+    virtual float GetArrivalDistance() const = 0;
+
+    Entity& GetEntity() const { return owner; }
+    const IShipPhysicsDefinition& GetDefinition() const { return definition; }
+
+    // Destinations, as the movement sets them.
+
+    /// Both done, no restriction, no goal.
+    void ClearDestination();
+    void MoveToPosition(const GalaxyPosition& position);
+    void MoveThroughPosition(const GalaxyPosition& position);
+    void MoveToMovingPosition(const GalaxyPosition& position, float speed);
+
+    /// Turns in place. A direction of no length keeps the current heading, flattened into the gravity well.
+    void FaceDirection(const Vector3& direction, float angleTolerance);
+
+    /// The linear move is done and needs no steering; set directly by what places a ship.
+    void SetDone(bool linear, bool angular);
+
+    /// Caps the top speed, as a formation does at its slowest member's.
+    void RestrictMaxSpeedLinear(float limit);
+
+    bool IsMovementDone() const { return doneLinear && doneAngular; }
+    bool IsDoneLinear() const { return doneLinear; }
+    bool IsDoneAngular() const { return doneAngular; }
+    const DestinationState& GetDestination() const { return destination; }
+    bool IsMaxSpeedLinearRestricted() const { return restrictMaxSpeedLinear; }
+    float GetMaxSpeedLinearRestriction() const { return maxSpeedLinearRestriction; }
+
+    // Limits.
+
+    float GetMaxSpeedLinear() const;
+    float GetMaxAccelerationLinear() const;
+    float GetMaxDecelerationLinear() const;
+    float GetMaxAccelerationAngular() const;
+
+    /// The owner's orbit body is at peace with it and holds no known enemy strength.
+    bool IsWithinSafeArea() const;
+
+    /// The speed in hyperspace of the jump under way; between stars when none is.
+    float GetHyperspaceSpeed() const;
+
+    /// The speed that the goal asks for on arrival.
+    float GetDestinationSpeed() const;
+
+    /// From the acceleration, not the deceleration: 1.5 speed² / a.
+    float GetStoppingDistance(float speed) const;
+
+    bool ShouldStartBraking(float speed, float targetSpeed, float distance) const;
+    float GetTimeToTurn(float angle) const;
+    float GetTimeToReach(const GalaxyPosition& position) const;
+
+    /// Steering worked out in the last pass, for the order feature and the debug text.
+    float GetTurnRadius() const { return turnRadius; }
+    float GetLastStoppingDistance() const { return stoppingDistance; }
+    float GetRoll() const { return roll; }
+    float GetDesiredSpeed() const { return desiredSpeed; }
+    const Matrix33& GetTargetOrientation() const { return targetOrientation; }
+    bool IsBraking() const { return braking; }
+
+    // Steering.
+
+    /// One pass of the galaxy's dynamics: hyperspace travel, riding with a carrier, the drift of a dead ship, or the
+    /// steering of a live one, which the rigid body then integrates.
+    void Update(float dt, GalaxyBasis& basis);
+
+    void UpdateShipSteering(float dt, GalaxyBasis& basis, bool linearEnabled, bool angularEnabled);
+    void UpdateFighterSteering(float dt, GalaxyBasis& basis, bool linearEnabled, bool angularEnabled);
+    void RotateTowardOrientation(const Matrix33& target, float dt, const GalaxyBasis& basis);
+    void AlignWithSquadOwner(const Vector3& direction, float dt, const GalaxyBasis& basis);
+    void BrakeLinear(float dt);
+    void BrakeAngular(float dt);
+    void UpdateHyperspaceTravel(float dt, GalaxyBasis& basis);
+
+    /// At the death of a capital ship or frigate: six draws of the simulation's stream scatter its motion.
+    void StartDeathTumble();
+
+    /// Each pass of a dead capital ship: it sinks below the plane of its gravity well.
+    void UpdateDeathDrift();
+
+    // State.
+
+    /// "DestinationState", "DoneLinear", "DoneAngular", "RestrictMaxSpeedLinear", "MaxSpeedLinearRestriction", and
+    /// "Roll", which is not summed.
+    void DescribeState(Fields& fields);
+    void WriteSyncText(File& file);
+
+private:
+    /// The shared law of turning toward an orientation. Returns false once within the tolerance, having done nothing.
+    bool RotateToward(const Matrix33& target, float tolerance, float dt, const GalaxyBasis& basis, bool pushTorque,
+                      bool antiParallelRule, const Vector3& upReference);
+
+    Entity* GetSquadOwner() const;
+
+    Entity& owner;
+    const IShipPhysicsDefinition& definition;
+    DestinationState destination;
+    Vector3 linearCommand;
+    Vector3 rotationVector;
+    float rotationAngle = 0.0f;
+    GalaxyPosition turnCircleCentre;
+    Vector3 turnCircleOffset;
+    float turnRadius = 0.0f; ///< 2.5 times the turning radius.
+    float requiredTurnRadius = 0.0f;
+    float desiredSpeed = 0.0f;
+    bool canReachTarget = false;
+    Matrix33 targetOrientation{Vector3(), Vector3(), Vector3()};
+    Vector3 forwardVelocity;
+    Vector3 lateralVelocity;
+    float rotationPeriod = 0.0f;
+    float timeInCycle = 0.0f;
+    float stoppingDistance = 0.0f;
+    bool braking = true;
+    float dotToDesiredDirection = 0.0f;
+    float roll = 0.0f; ///< Radians of bank about the forward axis.
+    bool doneLinear = true;
+    bool doneAngular = true;
+    bool restrictMaxSpeedLinear = false;
+    float maxSpeedLinearRestriction = 0.0f;
+};
+
+/// True without ship physics, or when its definition gives it forward or sideways thrust.
+bool CanEntityMove(Entity& entity);
+
+/// A percentage modifier as a factor: 1 + s for a gain, 1 / (1 - s) for a loss.
+float ApplyPercent(float value, float scalar);
+
+} // namespace Velk
