@@ -150,8 +150,9 @@ bool IsMovingToLocalOrbitBody(Entity& target, Entity* user)
     const IMove::MoveSegment* segment = move->GetFrontSegment();
     if (!segment)
         return false;
-    const bool isUsable = (!segment->target && (segment->rotateToCharge || segment->faceDirection)) ||
-                          (segment->target && move->RequestPath(segment->target, false, false) == 0);
+    const bool isUsable =
+        (!segment->target && (segment->rotateToCharge || segment->faceDirection)) ||
+        (segment->target && move->RequestPath(segment->target, false, false) == MoveRequestStatus::Allowed);
     return isUsable && segment->target == orbitBody && segment->goToPosition && segment->useTolerance;
 }
 
@@ -385,7 +386,7 @@ bool TargetFilter::TestRange(Entity* rangeOrigin, Entity& target, const TargetRa
 
     // The path request tells its own refusals.
     IMove* move = rangeOrigin->GetIMove();
-    return move && move->RequestPath(&target, notices != nullptr, false) == 0;
+    return move && move->RequestPath(&target, notices != nullptr, false) == MoveRequestStatus::Allowed;
 }
 
 bool HasPhaseMissiles(Entity& entity)

@@ -397,10 +397,7 @@ Entity* IShipPhysics::GetSquadOwner() const
 void IShipPhysics::Update(float dt, GalaxyBasis& basis)
 {
     Entity* carrier = GetSquadOwner();
-    IHyperspace* hyperspace = owner.GetIHyperspace();
-    if (hyperspace)
-        hyperspace->Update(dt);
-
+    const IHyperspace* hyperspace = owner.GetIHyperspace();
     const HyperspaceState own = hyperspace ? hyperspace->GetState() : HyperspaceState::None;
     const IHyperspace* carrierHyperspace = carrier ? carrier->GetIHyperspace() : nullptr;
     const HyperspaceState carrierState = carrierHyperspace ? carrierHyperspace->GetState() : HyperspaceState::None;
