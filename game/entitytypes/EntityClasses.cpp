@@ -8,6 +8,7 @@
 #include "game/entitytypes/bodies/PlanetConnection.h"
 #include "game/entitytypes/bodies/ResourceAsteroid.h"
 #include "game/entitytypes/bodies/Star.h"
+#include "game/entitytypes/combat/Debris.h"
 #include "game/entitytypes/combat/Weapon.h"
 #include "game/entitytypes/interface/EmpireWindowNode.h"
 #include "game/entitytypes/interface/PipCloud.h"
@@ -25,6 +26,7 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::Ability, EntityClass::Of<Ability>(EntityPoolGroup::Ability));
     pool.Register(EntityType::Buff, EntityClass::Of<Buff>(EntityPoolGroup::Buff));
     pool.Register(EntityType::CapitalShip, EntityClass::Of<CapitalShip>(EntityPoolGroup::CapitalShip));
+    pool.Register(EntityType::Debris, EntityClass::Of<Debris>(EntityPoolGroup::Debris));
     pool.Register(EntityType::EmpireWindowNode, EntityClass::Of<EmpireWindowNode>(EntityPoolGroup::EmpireWindowNode));
     pool.Register(EntityType::Fleet, EntityClass::Of<Fleet>(EntityPoolGroup::Fleet));
     pool.Register(EntityType::Formation, EntityClass::Of<Formation>(EntityPoolGroup::Formation));

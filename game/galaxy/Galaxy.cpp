@@ -58,6 +58,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::Frigates, frigateSystem);
     BindPass(GalaxyTickStep::Damage, damageSystem);
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
+    BindPass(GalaxyTickStep::DebrisStagger, debrisSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
     BindPass(GalaxyTickStep::Collisions, dynamicsSystem);
@@ -273,6 +274,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     AddMover(movers, entity);
     orbitSystem.AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
+    debrisSystem.AddEntity(entity);
     spatialSystem.AddEntity(entity);
     if (entity.GetIMovingSound() && !isDead)
         movingSounds.PushBack(&entity);
@@ -290,6 +292,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     RemoveMover(movers, entity);
     orbitSystem.RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);
+    debrisSystem.RemoveEntity(entity, full);
     if (full)
         spatialSystem.RemoveEntity(entity);
     if (IMovingSound* sound = entity.GetIMovingSound())
@@ -350,6 +353,7 @@ std::uint32_t Galaxy::GetCheckSum(bool full) const
         sum += CalculateCheckSumOfFloat(spatialRadius);
         sum += orbitSystem.GetCheckSum();
         sum += damageSystem.GetCheckSum();
+        sum += debrisSystem.GetCheckSum();
     }
 
     for (const EntityList& list : entityLists)
@@ -423,11 +427,13 @@ void Galaxy::Describe(Fields& fields)
     fields("nextEntityID", nextEntityID);
     fields("orbitSystem", orbitSystem);
     fields("damageSystem", damageSystem);
+    fields.Nested("debrisSystem", [&] { debrisSystem.Describe(fields); });
     fields("skyboxRenderer", *skyboxOverride);
 
     if (fields.IsReading())
     {
         damageSystem.RestoreCursors();
+        debrisSystem.RestoreCursors();
         loading = false;
         running = true;
     }

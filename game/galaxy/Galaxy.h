@@ -14,6 +14,7 @@
 #include "game/galaxy/systems/AbilitySystem.h"
 #include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/DamageSystem.h"
+#include "game/galaxy/systems/DebrisSystem.h"
 #include "game/galaxy/systems/DynamicsSystem.h"
 #include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -181,6 +182,7 @@ public:
     const EntityList& GetMovingSounds() const { return movingSounds; }
     const EntityList& GetAttackers() const { return attackers; }
     const DamageSystem& GetDamageSystem() const { return damageSystem; }
+    const DebrisSystem& GetDebrisSystem() const { return debrisSystem; }
 
     /// Every attacker of the list forgets the entity as a target.
     static void ForgetEntityInAttackers(const EntityList& list, Entity& entity);
@@ -279,6 +281,7 @@ private:
     OrbitSystem orbitSystem{*this};
     EntityList movingSounds;
     DamageSystem damageSystem{*this};
+    DebrisSystem debrisSystem{*this};
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 

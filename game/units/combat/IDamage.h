@@ -98,6 +98,8 @@ public:
     /// The column of the chance-to-hit table that the entity falls under.
     virtual ChanceToHitTargetType GetTargetType() const { return ChanceToHitTargetType::CapitalShip; }
 
+    const DamageDefinition& GetDamageDefinition() const { return definition; }
+
     // Derived values.
 
     float GetCurrentHullPoints() const { return currentHullPoints; }

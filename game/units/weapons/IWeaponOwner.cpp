@@ -301,6 +301,9 @@ void IWeaponOwner::GetDebugText(DebugTextRender& text) const
 
 void IWeaponOwner::DescribeState(Fields& fields)
 {
+    // Peers compare how many weapons the owner has; the weapons sum their own state.
+    if (fields.IsSumming())
+        return fields.SumOnly(weapons.GetCount());
     fields.Nested("Weapons", [&] {
         if (fields.IsReading())
             weapons.Clear();

@@ -94,7 +94,8 @@ public:
     /// bank targets.
     void GetDebugText(DebugTextRender& text) const;
 
-    /// "Weapons" and "IsSetup". The loaded weapons are bound to their definitions, and the guns filed, on first use.
+    /// "Weapons" and "IsSetup", summed as the number of weapons. The loaded weapons are bound to their definitions, and
+    /// the guns filed, on first use.
     void DescribeState(Fields& fields);
 
 private:

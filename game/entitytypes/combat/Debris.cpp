@@ -1,0 +1,56 @@
+#include "game/entitytypes/combat/Debris.h"
+
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/services/Settings.h"
+#include "game/entity/GalaxyViewCamera.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+
+namespace Velk
+{
+
+Debris::Debris(const DebrisDef& definition)
+    : Entity(definition), IChild(static_cast<Entity&>(*this)), IDebris(definition.debris),
+      IPlayerOwned(static_cast<Entity&>(*this)),
+      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks)
+{}
+
+void Debris::DescribeState(Fields& fields)
+{
+    IChild::DescribeState(fields);
+    IDebris::DescribeState(fields);
+    IOrbiter::DescribeState(fields);
+}
+
+std::uint32_t Debris::GetCheckSum()
+{
+    const Entity* parent = GetParent();
+    return std::uint32_t(parent ? parent->GetID() : 0) + GetDebrisCheckSum() +
+           CalculateCheckSumOfVector3(GetOrbitVelocity()) + CalculateCheckSumOfGalaxyBasis(GetBasis());
+}
+
+void Debris::WriteSyncDump(File& file)
+{
+    file.Printf("Debris:%d\n", int(GetCheckSum()));
+}
+
+MeshRenderGroup Debris::GetRenderGroup() const
+{
+    return Settings::Get().GetBool(SettingKey::ShowDebris) ? MeshRenderGroup::Units : MeshRenderGroup::None;
+}
+
+bool Debris::ShouldRenderMesh(const GalaxyViewCamera& camera) const
+{
+    const int cameraIndex = camera.GetIndex();
+    const double multiplier = GameplayConstantsSystem::Get().visibilityDistanceData.debrisRadiusMultiplier;
+    const float limit = float(double(GetRenderRadius()) * multiplier);
+    return meshVisibility.UpdateIsVisible(cameraIndex, GetVisibility(cameraIndex).distanceToCamera, limit);
+}
+
+float Debris::GetOpacity(int cameraIndex) const
+{
+    return float(1.0 - meshVisibility.GetInfo(cameraIndex).distanceRatio);
+}
+
+} // namespace Velk
