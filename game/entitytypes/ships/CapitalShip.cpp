@@ -10,6 +10,7 @@
 #include "game/planets/PlanetNotices.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
 
 namespace Velk
 {
@@ -22,7 +23,8 @@ constexpr int allyCapitalShipLostTaunt = 22;
 } // namespace
 
 CapitalShip::CapitalShip(const CapitalShipDef& definition)
-    : Ship(definition), ICapitalShip(AsEntity(), definition.capitalShip), IName(AsEntity()), definition(definition)
+    : Ship(definition, definition.weaponOwner), ICapitalShip(AsEntity(), definition.capitalShip), IName(AsEntity()),
+      definition(definition)
 {}
 
 void CapitalShip::DescribeState(Fields& fields)
@@ -45,6 +47,8 @@ void CapitalShip::DescribeState(Fields& fields)
     IPlayerOwned::DescribeState(fields);
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
+    IStats::DescribeState(fields);
+    IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);
 }
 
@@ -59,6 +63,17 @@ void CapitalShip::WriteSyncDump(File& file)
         int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
         int(SumPart<IRigidBody>(*this)), int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IScuttle>(*this)));
     ICapitalShip::WriteSyncText(file);
+}
+
+float CapitalShip::GetCooldownMultiplier() const
+{
+    // A faster cooldown is a decrease: the level table's value counts against it.
+    return PercentModifierFactor(-definition.weaponCooldownDecrease.GetValue(GetExperienceLevel()));
+}
+
+float CapitalShip::GetDamageMultiplier() const
+{
+    return PercentModifierFactor(definition.weaponDamageIncrease.GetValue(GetExperienceLevel()));
 }
 
 float CapitalShip::GetBaseMaxHullPoints() const
@@ -99,6 +114,8 @@ float CapitalShip::GetExperiencePointsForDestroying() const
 
 void CapitalShip::OnDeath(Entity* killer)
 {
+    if (killer)
+        IStats::RecordKill(*killer, IStats::StatType::NumCapitalShipsKilled);
     TellOfLoss();
     BeginDeath(killer);
 }

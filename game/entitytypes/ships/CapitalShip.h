@@ -35,6 +35,8 @@ public:
     float GetMaxMitigation() const override;
     float GetExperiencePointsForDestroying() const override;
     void OnDeath(Entity* killer) override;
+    float GetCooldownMultiplier() const override;
+    float GetDamageMultiplier() const override;
     AttackType GetPrimaryAttackType() const override { return definition.weaponOwner.GetMainAttackType(); }
     int GetMaxNameLength() const override { return maxNameLength; }
     StringView GetScuttleName() const override { return GetName(); }

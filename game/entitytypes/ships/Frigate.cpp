@@ -10,12 +10,15 @@
 namespace Velk
 {
 
-Frigate::Frigate(const FrigateDef& definition) : Ship(definition), definition(definition) {}
+Frigate::Frigate(const FrigateDef& definition) : Ship(definition, definition.GetWeaponOwner(0)), definition(definition)
+{}
 
 void Frigate::DescribeState(Fields& fields)
 {
     fields("Basis", basis);
     fields("level", weaponLevel);
+    if (fields.IsReading())
+        RelinkWeaponDefinitions(definition.GetWeaponOwner(weaponLevel));
     IAttacker::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
     IChild::DescribeState(fields);
@@ -31,6 +34,8 @@ void Frigate::DescribeState(Fields& fields)
     IPlayerOwned::DescribeState(fields);
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
+    IStats::DescribeState(fields);
+    IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);
 }
 
@@ -84,6 +89,13 @@ float Frigate::GetMaxMitigation() const
 float Frigate::GetExperiencePointsForDestroying() const
 {
     return GetLevelValue(definition.frigate.experiencePointsForDestroying);
+}
+
+void Frigate::OnDeath(Entity* killer)
+{
+    if (killer)
+        IStats::RecordKill(*killer, IStats::StatType::NumFrigatesKilled);
+    BeginDeath(killer);
 }
 
 AttackType Frigate::GetPrimaryAttackType() const

@@ -30,7 +30,7 @@ public:
     float GetBaseArmorPoints() const override;
     float GetMaxMitigation() const override;
     float GetExperiencePointsForDestroying() const override;
-    void OnDeath(Entity* killer) override { BeginDeath(killer); }
+    void OnDeath(Entity* killer) override;
     AttackType GetPrimaryAttackType() const override;
     bool IsGroupedWith(Entity& other) const override;
     bool IsListedAsChild() const override;

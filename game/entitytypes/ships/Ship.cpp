@@ -5,6 +5,7 @@
 #include "engine/media/meshes/MeshSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/DebrisSystem.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFormation.h"
 
@@ -21,13 +22,14 @@ MeshRef FindMesh(StringView name)
 
 } // namespace
 
-Ship::Ship(const ShipEntityDef& definition)
+Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapons)
     : Entity(definition), IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()),
       IChild(AsEntity()), ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage), IEmpireWindow(AsEntity()),
       IFleetMember(AsEntity(), definition.fleetMember), IFormationMember(AsEntity(), definition.formationMember),
       IHUD(definition.hud), IHyperspace(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()), IParent(AsEntity()),
       IPing(AsEntity()), IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
-      IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()), mesh(FindMesh(definition.meshName.View())),
+      IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()), IShield(definition.shield),
+      IUnitSound(definition.unitSound), IWeaponOwner(AsEntity(), weapons), mesh(FindMesh(definition.meshName.View())),
       definition(definition)
 {
     explosion.Pick(definition.explosions);
@@ -57,6 +59,8 @@ void Ship::BeginDeath(Entity* killer)
 void Ship::UpdateDying(float dt)
 {
     const ShipExplosion::Moments moments = explosion.Update(dt);
+    if (moments.meshHidden)
+        SpawnDebrisForDestroyedEntity(*this);
     Galaxy* galaxy = GetGalaxy();
     if (!galaxy || galaxy->IsEntityPendingRemoval(*this))
         return;
@@ -84,6 +88,7 @@ const SoundID* Ship::GetMovingSound() const
 void Ship::Release()
 {
     LeaveGroups();
+    DestroyWeapons();
 }
 
 void Ship::LeaveGroups()

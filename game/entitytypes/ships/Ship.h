@@ -25,13 +25,17 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
+#include "game/units/combat/IShield.h"
+#include "game/units/combat/IStats.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormationMember.h"
+#include "game/units/interface/IUnitSound.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IOrbiter.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 namespace Velk
 {
@@ -63,17 +67,22 @@ class Ship : public Entity,
              public IRender,
              public IRigidBody,
              public IScuttle,
+             public IShield,
              public ISpatial,
-             public ISpatialModification
+             public ISpatialModification,
+             public IStats,
+             public IUnitSound,
+             public IWeaponOwner
 {
 public:
     /// The ship set, in the order of the query table.
-    using Answers =
-        EntityAnswers<IArchive, IAttacker, IBuffContainer, ICheckSum, IChild, ICollidable, IDamage, IEmpireWindow,
-                      IFleetMember, IFormationMember, IHUD, IHyperspace, IMesh, IMovingSound, IOrbiter, IOrder, IParent,
-                      IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, ISpatial, ISpatialModification>;
+    using Answers = EntityAnswers<IArchive, IAttacker, IBuffContainer, ICheckSum, IChild, ICollidable, IDamage,
+                                  IEmpireWindow, IFleetMember, IFormationMember, IHUD, IHyperspace, IMesh, IMovingSound,
+                                  IOrbiter, IOrder, IParent, IPing, IPlayerOwned, IRelease, IRender, IRigidBody,
+                                  IScuttle, IShield, ISpatial, ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
 
-    explicit Ship(const ShipEntityDef& definition);
+    /// The weapons are those of the kind's definition: a frigate's of its weapon level.
+    Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapons);
     ~Ship() override;
 
     const ShipEntityDef& GetShipDefinition() const { return definition; }
