@@ -8,6 +8,8 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/entity/EntitySystem.h"
+#include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/session/Game.h"
@@ -15,9 +17,14 @@
 #include "platform/os/Console.h"
 #include "play/GameOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Velk
 {
@@ -77,20 +84,112 @@ std::string FindUnsupportedRequest(const GameProgramOptions& options)
 {
     if (!options.hostPort.empty() || !options.joinAddress.empty())
         return "hosting and joining a network game are not available yet";
-    if (!options.randomScenarioSize.empty() || !options.galaxyFile.empty())
-        return "a new galaxy cannot be made yet: --load a saved game or --playback a recording";
     if (options.untilVictory)
         return "no side can win a game yet: give --until-tick";
-    if (!options.loadName.empty() && !options.untilTick)
-        return "a loaded game needs --until-tick, since no side can win it yet";
+    if (options.playbackName.empty() && !options.untilTick)
+        return "a new or loaded game needs --until-tick, since no side can win it yet";
     return {};
 }
 
-GameStart MakeGameStart(const GameProgramOptions& options)
+/// Where a new game's scenario lies: the data's scenarios first, then the user's own. Nothing when neither holds it.
+std::optional<GalaxySetup> FindScenario(const GameProgramOptions& options)
+{
+    GalaxySetup setup;
+    const std::string name = options.randomScenarioSize.empty()
+                                 ? std::filesystem::path(options.galaxyFile).stem().string()
+                                 : "Random-" + options.randomScenarioSize;
+    setup.scenarioFileName = ToUtf16(name);
+    for (const GalaxyScenarioFileLocation location :
+         {GalaxyScenarioFileLocation::BuiltInSmall, GalaxyScenarioFileLocation::UserGenerated})
+    {
+        if (GalaxyScenarioFileExists(setup.scenarioFileName, location))
+        {
+            setup.scenarioFileLocation = location;
+            return setup;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The value of that name, in any letter case; the fallback for an empty text, nothing for an unknown one.
+template<class Enum>
+std::optional<Enum> FindChoice(std::string_view text, Enum fallback)
+{
+    if (text.empty())
+        return fallback;
+    for (const Enum value : EnumValues<Enum>())
+    {
+        const std::string_view name = EnumName(value);
+        if (std::ranges::equal(name, text, [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            return value;
+    }
+    return std::nullopt;
+}
+
+/// The slots that the options name, a human in slot 0 and a computer in slot 1 when they name none. The races of the
+/// lobby take turns, and every slot is a team of its own.
+PlayerSetup MakeLobby(const GameProgramOptions& options)
+{
+    std::vector<SlotPlayer> players = options.players;
+    if (players.empty())
+        players = {SlotPlayer{.slot = 0, .isHuman = true}, SlotPlayer{.slot = 1}};
+
+    PlayerSetup lobby;
+    const auto& races = EntitySystem::Get().GetAllDefNames().selectableRaces;
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        PlayerSetupSlot& slot = lobby.slots[index];
+        if (!races.IsEmpty())
+            slot.actualRace = races[index % races.GetCount()];
+        slot.teamIndex = index;
+        slot.themeIndex = index;
+        slot.colorIndex = index;
+    }
+    for (const SlotPlayer& player : players)
+    {
+        PlayerSetupSlot& slot = lobby.slots[player.slot];
+        slot.status = player.isHuman ? PlayerSetupSlotStatus::Human : PlayerSetupSlotStatus::AI;
+        slot.name = player.isHuman ? Settings::Get().GetString(SettingKey::PlayerName) : StringView();
+        slot.aiDifficulty = FindChoice(player.difficulty, slot.aiDifficulty).value_or(slot.aiDifficulty);
+        slot.aiStyle = FindChoice(player.style, slot.aiStyle).value_or(slot.aiStyle);
+    }
+    return lobby;
+}
+
+/// False, after a report, for a scenario that is nowhere to be found.
+bool MakeGameStart(const GameProgramOptions& options, GameStart& start)
 {
     if (!options.playbackName.empty())
-        return {.savedGameKind = SavedGameKind::RecordSinglePlayer, .savedGameName = ToUtf16(options.playbackName)};
-    return {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = ToUtf16(options.loadName)};
+    {
+        start = {.savedGameKind = SavedGameKind::RecordSinglePlayer, .savedGameName = ToUtf16(options.playbackName)};
+        return true;
+    }
+    if (!options.loadName.empty())
+    {
+        start = {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = ToUtf16(options.loadName)};
+        return true;
+    }
+
+    for (const SlotPlayer& player : options.players)
+    {
+        if (!FindChoice(player.difficulty, PlayerAIDifficulty::Medium) ||
+            !FindChoice(player.style, PlayerAIStyle::Random))
+        {
+            PrintError("the computer of slot " + std::to_string(player.slot) + " has no difficulty '" +
+                       player.difficulty + "' or no style '" + player.style + "'");
+            return false;
+        }
+    }
+    const std::optional<GalaxySetup> setup = FindScenario(options);
+    if (!setup)
+    {
+        PrintError(options.randomScenarioSize.empty()
+                       ? "there is no scenario " + options.galaxyFile + " among the data's or the user's"
+                       : "there is no random scenario of the size " + options.randomScenarioSize);
+        return false;
+    }
+    start = {.seed = options.seed, .galaxySetup = *setup, .playerSetup = MakeLobby(options)};
+    return true;
 }
 
 /// The folder as a data root, which ends with a separator.
@@ -189,7 +288,8 @@ int RunGame(const GameProgramOptions& options)
 
     Game game(nullptr, &console);
     game.Initialize();
-    bool isDone = game.StartGame(MakeGameStart(options));
+    GameStart start;
+    bool isDone = MakeGameStart(options, start) && game.StartGame(start);
     if (isDone)
     {
         RunFrames(options, game);

@@ -111,13 +111,22 @@ bool Game::StartGame(const GameStart& start)
 
     const bool isNewGame = start.savedGameKind == SavedGameKind::Invalid;
     if (isNewGame)
-        RandomStreams::Get().simulation.SetSeed(start.seed);
-    galaxy.StartRunning();
-    if (!isNewGame && !LoadGame(start.savedGameKind, start.savedGameName))
     {
-        EndGame(false);
-        galaxy.Clear();
-        return false;
+        RandomStreams::Get().simulation.SetSeed(start.seed);
+        PlayerSystem& players = galaxy.GetPlayerSystem();
+        players.SetActivePlayerFromSetup(start.playerSetup);
+        LocalPlayer::Get().SetIndex(players.GetActivePlayerIndex());
+        galaxy.StartNewGame(start.galaxySetup);
+    }
+    else
+    {
+        galaxy.StartRunning();
+        if (!LoadGame(start.savedGameKind, start.savedGameName))
+        {
+            EndGame(false);
+            galaxy.Clear();
+            return false;
+        }
     }
     firstAutoSaveTick = GameClock::Get().GetTick();
 
@@ -147,6 +156,7 @@ void Game::TearDownGame(bool /*saveStatistics*/)
     CloseWaitingMenu();
     galaxy.Clear();
     syncMonitor.Reset();
+    LocalPlayer::Get().SetIndex(LocalPlayer::none);
     isGameRunning = false;
     ResetLockstepState();
 }

@@ -7,8 +7,10 @@
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/time/Timer.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/transport/sockets/Client.h"
+#include "game/player/setup/PlayerSetup.h"
 #include "game/session/SavedGames.h"
 #include "game/session/SyncMonitor.h"
 
@@ -74,12 +76,14 @@ public:
     virtual void DescribePart(Part /*part*/, Fields& /*fields*/) {}
 };
 
-/// How a game starts: a new one from a seed, or a saved or recorded game.
+/// How a game starts: a new one from a seed, a galaxy setup and the lobby, or a saved or recorded game.
 struct GameStart
 {
     int seed = 0;
     SavedGameKind savedGameKind = SavedGameKind::Invalid; ///< Invalid for a new game.
     DynamicString savedGameName;
+    GalaxySetup galaxySetup; ///< Of a new game.
+    PlayerSetup playerSetup; ///< The lobby of a new game: who plays which slot.
 };
 
 /// The one object that runs a copy of the game: it owns the galaxy, the command system and the sync monitor, runs
@@ -123,8 +127,8 @@ public:
     /// The setting `AutoStartGame`: a single player against computer players, on the small random scenario.
     void AutoStart();
 
-    /// What the start command does on every peer. False, after a report, when a saved game cannot be read: the
-    /// game is then not running.
+    /// What the start command does on every peer: a new game generates its galaxy from the setup, for the lobby's
+    /// players. False, after a report, when a saved game cannot be read: the game is then not running.
     bool StartGame(const GameStart& start);
     void EndGame(bool saveStatistics);
 

@@ -3,6 +3,8 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/entity/EntityDefName.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/session/Game.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestFiles.h"
@@ -62,7 +64,14 @@ protected:
         Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
         Game game;
         ASSERT_TRUE(game.Initialize());
-        ASSERT_TRUE(game.StartGame({.seed = 3}));
+        GameStart start{.seed = 3};
+        start.galaxySetup.scenarioFileName = u"Crossing";
+        start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+        for (PlayerSetupSlot& slot : start.playerSetup.slots)
+            slot.actualRace = EntityDefName(u"PlayerTech");
+        start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+        start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
+        ASSERT_TRUE(game.StartGame(start));
         ASSERT_TRUE(game.SaveGame(SavedGameKind::SaveSinglePlayer, name, false));
         game.EndGame(false);
         game.Shutdown();
@@ -95,6 +104,28 @@ TEST_F(GameProgram, PlaysASavedGameRecordsItAndPlaysTheRecordingBack)
                                        ContainsRegex("\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\n$")));
 }
 
+TEST_F(GameProgram, PlaysANewGameOfARandomOrAFixedScenarioTheSameFromTheSameSeed)
+{
+    const std::string game = "--until-tick 1000 --checksum-detail 3 --player 0=human --player 3=computer:hard:economic";
+    const Outcome first = Run("--random Medium --seed 7 " + game);
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.errors, "");
+    EXPECT_THAT(first.output, AllOf(StartsWith("tick 0, 0.00 s of game time, checksum "),
+                                    HasSubstr("\ntick 1000, 10.00 s of game time, checksum "),
+                                    ContainsRegex("\n1000 ticks in [0-9.]+ s: [0-9]+ ticks per second\n$")));
+
+    const auto lastCheckSum = [](const std::string& output) {
+        const std::size_t at = output.rfind("checksum ");
+        return output.substr(at, output.find('\n', at) - at);
+    };
+    EXPECT_EQ(lastCheckSum(Run("--random Medium --seed 7 " + game).output), lastCheckSum(first.output));
+    EXPECT_NE(lastCheckSum(Run("--random Medium --seed 8 " + game).output), lastCheckSum(first.output));
+
+    const Outcome fixed = Run("--galaxy Crucible.galaxy --until-tick 200 --player 0=computer --player 1=human");
+    EXPECT_EQ(fixed.status, 0) << fixed.errors;
+    EXPECT_EQ(fixed.errors, "");
+}
+
 TEST_F(GameProgram, RefusesWhatItCannotDo)
 {
     struct Case
@@ -108,10 +139,12 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--load Start --until-tick soon", "soon is no value for --until-tick (see --help)"},
         {"--checksum-detail 4 --load Start", "4 is no value for --checksum-detail (see --help)"},
         {"--load A --playback B", "give one of --random, --galaxy, --load and --playback (see --help)"},
-        {"--random Small --seed 4 --player 0=human --player 1=computer:hard", "a new galaxy cannot be made yet"},
-        {"--galaxy Crossing.galaxy", "a new galaxy cannot be made yet"},
+        {"--random Huge --until-tick 10", "there is no random scenario of the size Huge"},
+        {"--galaxy Nowhere.galaxy --until-tick 10", "there is no scenario Nowhere.galaxy"},
+        {"--random Small --player 1=computer:brutal --until-tick 10", "slot 1 has no difficulty 'brutal'"},
+        {"--galaxy Crossing.galaxy", "a new or loaded game needs --until-tick"},
         {"--load Start --host 6112 --until-tick 10", "hosting and joining a network game are not available yet"},
-        {"--load Start", "a loaded game needs --until-tick"},
+        {"--load Start", "a new or loaded game needs --until-tick"},
         {"--load Start --until-victory", "no side can win a game yet"},
         {"--load Missing --until-tick 10", "does not exist"},
     };

@@ -85,10 +85,13 @@ protected:
         game.reset();
     }
 
-    /// A game of units placed by the seed. It is loaded from a save, since a new game's galaxy would be empty.
+    /// A game of units placed by the seed, on a map without stars. It is loaded from a save, which holds the units.
     void StartNewGame(int seed = 7)
     {
-        ASSERT_TRUE(game->StartGame({.seed = seed}));
+        GameStart start{.seed = seed};
+        for (PlayerSetupSlot& slot : start.playerSetup.slots)
+            slot.actualRace = EntityDefName(u"PlayerTech");
+        ASSERT_TRUE(game->StartGame(start));
         Galaxy& galaxy = game->GetGalaxy();
         RandomStream& random = RandomStreams::Get().simulation;
         for (int i = 0; i < unitCount; ++i)
