@@ -43,7 +43,8 @@ std::uint32_t SumOf(Describe describe)
 } // namespace
 
 Planet::Planet(const PlanetDef& definition)
-    : Entity(definition), IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
+    : Entity(definition), IAbilityContainer(static_cast<Entity&>(*this), definition.abilityContainer),
+      IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
       ICollidable(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)),
       IMovingSound(static_cast<Entity&>(*this)), IName(static_cast<Entity&>(*this)),
       IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody), IParent(static_cast<Entity&>(*this)),
@@ -75,6 +76,7 @@ void Planet::DescribeState(Fields& fields)
         fields.GetArchive().NoteUnkeptValue("MeshNameIndex");
         meshInfoIndex = -1;
     }
+    IAbilityContainer::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
     IChild::DescribeState(fields);
     fields.SumOnly(GetIDOrZero(GetParent()));
@@ -91,8 +93,9 @@ void Planet::DescribeState(Fields& fields)
 void Planet::WriteSyncDump(File& file)
 {
     file.Printf("Planet ID-%d, C-%d, B-%d, AC-%d, BC-%d, Ch-%d, Na-%d, Ob=%d, Pa-%d, Pl=%d, Po=%d, Sp=%d\n", GetID(),
-                int(GetCheckSum()), int(CalculateCheckSumOfGalaxyBasis(basis)), 0, int(IBuffContainer::GetCheckSum()),
-                GetIDOrZero(GetParent()), int(GetNameCheckSum()),
+                int(GetCheckSum()), int(CalculateCheckSumOfGalaxyBasis(basis)),
+                int(SumOf([this](Fields& fields) { IAbilityContainer::DescribeState(fields); })),
+                int(IBuffContainer::GetCheckSum()), GetIDOrZero(GetParent()), int(GetNameCheckSum()),
                 int(SumOf([this](Fields& fields) { IOrbitBody::DescribeState(fields); })), int(GetChildrenCheckSum()),
                 int(SumOf([this](Fields& fields) { IPlanet::DescribeState(fields); })), GetPlayerIndex(),
                 int(GetSpatialCheckSum()));

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/media/meshes/MeshRef.h"
+#include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
@@ -35,6 +36,7 @@ namespace Velk
 /// An orbit body that players colonise, build around and fight over. Asteroids, gas giants and the other kinds are
 /// planets too, told apart by their definitions; each planet draws its look among its definition's mesh infos.
 class Planet final : public Entity,
+                     public IAbilityContainer,
                      public IArchive,
                      public IBuffContainer,
                      public IChild,
@@ -61,10 +63,10 @@ class Planet final : public Entity,
 {
 public:
     using Definition = PlanetDef;
-    using Answers =
-        EntityAnswers<IArchive, IBuffContainer, IChild, ICheckSum, ICollidable, IEmpireWindow, IGameEvent, IHUD,
-                      IMainViewIcon, IMesh, IMovingSound, IName, IOrbitBody, IParent, IPing, IPipCloudContainer,
-                      IPlanet, IPlayerOwned, IRelease, IRender, ISpatial, ISpatialModification, IUserInterface>;
+    using Answers = EntityAnswers<IAbilityContainer, IArchive, IBuffContainer, IChild, ICheckSum, ICollidable,
+                                  IEmpireWindow, IGameEvent, IHUD, IMainViewIcon, IMesh, IMovingSound, IName,
+                                  IOrbitBody, IParent, IPing, IPipCloudContainer, IPlanet, IPlayerOwned, IRelease,
+                                  IRender, ISpatial, ISpatialModification, IUserInterface>;
 
     /// The mesh a ruin leaves for the rest of the game.
     static constexpr std::u16string_view ruinedMeshName = u"RuinedPlanetAfterNuke";

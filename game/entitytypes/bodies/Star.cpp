@@ -23,7 +23,8 @@ const VisibilityDistanceData& GetVisibilityDistances()
 } // namespace
 
 Star::Star(const StarDef& definition)
-    : Entity(definition), IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
+    : Entity(definition), IAbilityContainer(static_cast<Entity&>(*this), definition.abilityContainer),
+      IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
       ICollidable(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)), IHUD(definition.hud),
       IName(static_cast<Entity&>(*this)), IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody),
       IParent(static_cast<Entity&>(*this)), IPing(static_cast<Entity&>(*this)),
@@ -40,6 +41,7 @@ Star::Star(const StarDef& definition)
 void Star::DescribeState(Fields& fields)
 {
     fields("Basis", basis);
+    IAbilityContainer::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
     IChild::DescribeState(fields);
     IEmpireWindow::DescribeState(fields);

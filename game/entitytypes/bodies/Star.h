@@ -2,6 +2,7 @@
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/media/meshes/MeshRef.h"
+#include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
@@ -33,6 +34,7 @@ namespace Velk
 /// The centre of a star system: an orbit body that planets, asteroids and ships belong to, with its corona, its sky and
 /// its icon. A star has no owner and cannot be damaged. It carries a release part that its queries do not answer.
 class Star final : public Entity,
+                   public IAbilityContainer,
                    public IArchive,
                    public IBuffContainer,
                    public ICheckSum,
@@ -57,9 +59,10 @@ class Star final : public Entity,
 {
 public:
     using Definition = StarDef;
-    using Answers = EntityAnswers<IArchive, IBuffContainer, IChild, ICheckSum, ICollidable, IEmpireWindow, IGameEvent,
-                                  IHUD, IMainViewIcon, IMesh, IName, IOrbitBody, IParent, IPing, IPipCloudContainer,
-                                  IRender, ISpatial, ISpatialModification, IStar, IUserInterface>;
+    using Answers =
+        EntityAnswers<IAbilityContainer, IArchive, IBuffContainer, IChild, ICheckSum, ICollidable, IEmpireWindow,
+                      IGameEvent, IHUD, IMainViewIcon, IMesh, IName, IOrbitBody, IParent, IPing, IPipCloudContainer,
+                      IRender, ISpatial, ISpatialModification, IStar, IUserInterface>;
 
     /// Loads the definition's mesh and finds the buff attach points on it.
     explicit Star(const StarDef& definition);

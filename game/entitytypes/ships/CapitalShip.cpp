@@ -30,6 +30,8 @@ CapitalShip::CapitalShip(const CapitalShipDef& definition)
 void CapitalShip::DescribeState(Fields& fields)
 {
     fields("Basis", basis);
+    IAbilityContainer::DescribeState(fields);
+    IAntiMatterPool::DescribeState(fields);
     IAttacker::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
     ICapitalShip::DescribeState(fields);
@@ -54,14 +56,16 @@ void CapitalShip::DescribeState(Fields& fields)
 
 void CapitalShip::WriteSyncDump(File& file)
 {
-    file.Printf(
-        "Ba=%d , AT=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , NA=%d , OR=%d , OD=%d , PL=%d , IR=%d , "
-        "SPa=%d, SC=%d\n",
-        int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()), int(IBuffContainer::GetCheckSum()),
-        int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
-        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), int(GetNameCheckSum()),
-        int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
-        int(SumPart<IRigidBody>(*this)), int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IScuttle>(*this)));
+    file.Printf("Ba=%d , AC=%d, AM=%d , AT=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , NA=%d , OR=%d , OD=%d , "
+                "PL=%d , IR=%d , "
+                "SPa=%d, SC=%d\n",
+                int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IAbilityContainer>(*this)),
+                int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()), int(IBuffContainer::GetCheckSum()),
+                int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
+                int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), int(GetNameCheckSum()),
+                int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
+                int(SumPart<IRigidBody>(*this)), int(CalculateCheckSumOfGalaxyBasis(basis)),
+                int(SumPart<IScuttle>(*this)));
     ICapitalShip::WriteSyncText(file);
 }
 
@@ -74,6 +78,16 @@ float CapitalShip::GetCooldownMultiplier() const
 float CapitalShip::GetDamageMultiplier() const
 {
     return PercentModifierFactor(definition.weaponDamageIncrease.GetValue(GetExperienceLevel()));
+}
+
+float CapitalShip::GetBaseMaxAntiMatter() const
+{
+    return definition.capitalShip.maxAntiMatter.GetValue(GetExperienceLevel());
+}
+
+float CapitalShip::GetBaseAntiMatterRestoreRate() const
+{
+    return definition.capitalShip.antiMatterRestoreRate.GetValue(GetExperienceLevel());
 }
 
 float CapitalShip::GetBaseMaxHullPoints() const

@@ -20,6 +20,8 @@ void Frigate::DescribeState(Fields& fields)
     if (fields.IsReading())
         RelinkWeaponDefinitions(definition.GetWeaponOwner(weaponLevel));
     IAttacker::DescribeState(fields);
+    IAbilityContainer::DescribeState(fields);
+    IAntiMatterPool::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
     IChild::DescribeState(fields);
     SumParent(fields);
@@ -41,19 +43,30 @@ void Frigate::DescribeState(Fields& fields)
 
 void Frigate::WriteSyncDump(File& file)
 {
-    file.Printf("Ba=%d , AT=%d , BU=%d , DA=%d , IF=%d , FO=%d , HY=%d , OR=%d , OD=%d , PL=%d , IR=%d , SC=%d, "
-                "SPa=%d\n",
-                int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()),
-                int(IBuffContainer::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
-                int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()),
-                int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
-                int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)),
-                int(CalculateCheckSumOfGalaxyBasis(basis)));
+    file.Printf(
+        "Ba=%d , AT=%d , AC=%d , AM=%d, BU=%d , DA=%d , IF=%d , FO=%d , HY=%d , OR=%d , OD=%d , PL=%d , IR=%d , SC=%d, "
+        "SPa=%d\n",
+        int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()),
+        int(SumPart<IAbilityContainer>(*this)), int(SumPart<IAntiMatterPool>(*this)),
+        int(IBuffContainer::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
+        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()),
+        int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
+        int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)), int(CalculateCheckSumOfGalaxyBasis(basis)));
 }
 
 float Frigate::GetLevelValue(const BuffLevelFloatTable& table) const
 {
     return weaponLevel < 0 ? 0.0f : table.GetValue(weaponLevel);
+}
+
+float Frigate::GetBaseMaxAntiMatter() const
+{
+    return definition.maxAntiMatter;
+}
+
+float Frigate::GetBaseAntiMatterRestoreRate() const
+{
+    return definition.antiMatterRestoreRate;
 }
 
 float Frigate::GetBaseMaxHullPoints() const

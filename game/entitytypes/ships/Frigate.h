@@ -23,6 +23,8 @@ public:
     std::uint32_t GetCheckSum() override { return SumState(); }
     void WriteSyncDump(File& file) override;
 
+    float GetBaseMaxAntiMatter() const override;
+    float GetBaseAntiMatterRestoreRate() const override;
     float GetBaseMaxHullPoints() const override;
     float GetBaseMaxShieldPoints() const override;
     float GetBaseHullPointRestoreRate() const override;

@@ -23,8 +23,9 @@ MeshRef FindMesh(StringView name)
 } // namespace
 
 Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapons)
-    : Entity(definition), IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()),
-      IChild(AsEntity()), ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage), IEmpireWindow(AsEntity()),
+    : Entity(definition), IAbilityContainer(AsEntity(), definition.abilityContainer), IAntiMatterPool(AsEntity()),
+      IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()), IChild(AsEntity()),
+      ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage), IEmpireWindow(AsEntity()),
       IFleetMember(AsEntity(), definition.fleetMember), IFormationMember(AsEntity(), definition.formationMember),
       IHUD(definition.hud), IHyperspace(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()), IParent(AsEntity()),
       IPing(AsEntity()), IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),

@@ -4,6 +4,8 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/MeshRef.h"
+#include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
@@ -44,6 +46,8 @@ namespace Velk
 /// explosion, and the behaviour that both kinds share. Each kind adds its own parts, answers its level values and
 /// lists its saved state in its own order.
 class Ship : public Entity,
+             public IAbilityContainer,
+             public IAntiMatterPool,
              public IArchive,
              public IAttacker,
              public IBuffContainer,
@@ -76,10 +80,11 @@ class Ship : public Entity,
 {
 public:
     /// The ship set, in the order of the query table.
-    using Answers = EntityAnswers<IArchive, IAttacker, IBuffContainer, ICheckSum, IChild, ICollidable, IDamage,
-                                  IEmpireWindow, IFleetMember, IFormationMember, IHUD, IHyperspace, IMesh, IMovingSound,
-                                  IOrbiter, IOrder, IParent, IPing, IPlayerOwned, IRelease, IRender, IRigidBody,
-                                  IScuttle, IShield, ISpatial, ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
+    using Answers =
+        EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBuffContainer, ICheckSum, IChild,
+                      ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD, IHyperspace, IMesh,
+                      IMovingSound, IOrbiter, IOrder, IParent, IPing, IPlayerOwned, IRelease, IRender, IRigidBody,
+                      IScuttle, IShield, ISpatial, ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
 
     /// The weapons are those of the kind's definition: a frigate's of its weapon level.
     Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapons);
@@ -94,6 +99,9 @@ public:
     bool CanUseSecondaryTargets() const override { return true; }
 
     // IChild, IPlayerOwned and the others that both kinds answer alike.
+
+    /// One rule for hull, shields and antimatter.
+    bool CanRestoreAntiMatter() override { return CanRegenerate(); }
 
     Vector3 GetVelocity() const override { return GetLinearVelocity(); }
     bool CanRegenerate() override;

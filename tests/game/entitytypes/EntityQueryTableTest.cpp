@@ -42,14 +42,13 @@ struct UnbuiltParts
 
 const std::vector<UnbuiltParts> unbuiltParts = {
     {EntityType::CapitalShip,
-     {IAbilityContainer, IAntiMatterPool, IBombPlanet, IExperience, ILinearVelocity, IMainViewIcon,
-      IMissionRosterMember, IMove, IShipPhysics, ISquadOwner, IUserInterface}},
+     {IBombPlanet, IExperience, ILinearVelocity, IMainViewIcon, IMissionRosterMember, IMove, IShipPhysics, ISquadOwner,
+      IUserInterface}},
     {EntityType::Frigate,
-     {IAbilityContainer, IAntiMatterPool, IBombPlanet, ICargoShip, IFrigate, ILinearVelocity, IMainViewIcon,
-      IMissionRosterMember, IModuleConstructor, IMove, IShipPhysics, ISquadOwner, IUserInterface}},
+     {IBombPlanet, ICargoShip, IFrigate, ILinearVelocity, IMainViewIcon, IMissionRosterMember, IModuleConstructor,
+      IMove, IShipPhysics, ISquadOwner, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
-    {EntityType::Planet, {IAbilityContainer, IScuttle, IShield}},
-    {EntityType::Star, {IAbilityContainer}},
+    {EntityType::Planet, {IScuttle, IShield}},
 };
 
 std::vector<EntityInterface> GetUnbuiltParts(EntityType type)
