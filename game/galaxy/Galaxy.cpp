@@ -24,6 +24,7 @@
 #include "game/galaxy/systems/Movers.h"
 #include "game/galaxy/systems/OrderHolders.h"
 #include "game/planets/IPlanet.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
@@ -53,6 +54,7 @@ constexpr std::size_t leastBytesPerSavedEntity = 8;
 Galaxy::Galaxy()
 {
     BindPass(GalaxyTickStep::Spatial, spatialSystem);
+    BindPass(GalaxyTickStep::Research, playerSystem);
     BindPass(GalaxyTickStep::CapitalShips, capitalShipSystem);
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
     BindPass(GalaxyTickStep::Frigates, frigateSystem);
@@ -335,6 +337,17 @@ void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
     // The attackers forget the entity before the players re-file it, and the orbit bodies' per-player information
     // after them, once those exist.
     playerSystem.OnEntityOwnerChanged(entity, previousOwnerIndex);
+}
+
+void Galaxy::RecalculateModifiersAfterLoad()
+{
+    for (Entity* player : GetEntities(EntityType::Player))
+    {
+        PlayerResearch& research = player->GetIPlayer()->GetResearch();
+        research.RecalculateModifiers(true);
+        research.RecalculateModifiers(false);
+        research.BuildFleetLevelTables();
+    }
 }
 
 void Galaxy::ApplyPlayerColors()

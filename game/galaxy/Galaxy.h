@@ -108,8 +108,8 @@ public:
     void SetListener(GalaxyListener* newListener) { listener = newListener ? newListener : &inertListener; }
     GalaxyListener& GetListener() const { return *listener; }
 
-    /// Borrowed; null for none. The player system answers it.
-    void SetCombatPlayers(CombatPlayers* players) { combatPlayers = players ? players : &inertCombatPlayers; }
+    /// Borrowed; null for the galaxy's player system, which answers it unless another is set.
+    void SetCombatPlayers(CombatPlayers* players) { combatPlayers = players ? players : &playerSystem; }
     CombatPlayers& GetCombatPlayers() const { return *combatPlayers; }
 
     /// Borrowed; null for none. Ships tell the local player through it.
@@ -231,6 +231,10 @@ public:
     /// Every owned entity recolours itself: after a load, and when a player's colour changes.
     void ApplyPlayerColors();
 
+    /// After a load, once every reference is fixed up: each player sums its research again, which no saved game
+    /// holds.
+    void RecalculateModifiersAfterLoad();
+
     // Checksums.
 
     /// The full sum covers the galaxy's own state, its systems and every entity's checksum; the light one only the
@@ -292,8 +296,7 @@ private:
     OrbitBodyFindPathCache pathCache{*this};
     ShipPhysicsSpeed shipPhysicsSpeed = ShipPhysicsSpeed::Normal;
 
-    CombatPlayers inertCombatPlayers;
-    CombatPlayers* combatPlayers = &inertCombatPlayers;
+    CombatPlayers* combatPlayers = &playerSystem;
     ShipNotices inertShipNotices;
     ShipNotices* shipNotices = &inertShipNotices;
     GalaxyListener inertListener;

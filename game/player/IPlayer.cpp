@@ -68,6 +68,11 @@ void IPlayer::DescribeState(Fields& fields)
     fields("scenarioName", scenarioName);
     fields.Number("victoryStatus", victoryStatus);
     economy.DescribeState(fields);
+    economyRates.DescribeState(fields);
+    research.DescribeState(fields);
+    // The statistics are saved, and peers need not agree on them.
+    if (!fields.IsSumming())
+        stats.DescribeState(fields);
     fields.Inline(static_cast<PlayerEntities&>(*this));
     fields("isThemeSelfColored", isThemeSelfColored);
     fields("themeRef", themeRef);

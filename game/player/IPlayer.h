@@ -7,8 +7,11 @@
 #include "game/player/appearance/PlayerPictureRef.h"
 #include "game/player/appearance/PlayerThemeRef.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/player/economy/PlayerEconomyRates.h"
 #include "game/player/entities/PlayerEntities.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/player/simulation/PlayerSimulation.h"
+#include "game/player/stats/PlayerStats.h"
 
 namespace Velk
 {
@@ -47,7 +50,10 @@ public:
     static constexpr int nameCapacity = 256;
     using Name = FixedString<nameCapacity>;
 
-    IPlayer(Entity& owner, const IPlayerDef& race) : PlayerEntities(owner), owner(owner), race(&race), economy(owner) {}
+    IPlayer(Entity& owner, const IPlayerDef& race)
+        : PlayerEntities(owner), owner(owner), race(&race), economy(owner), economyRates(owner), research(owner),
+          stats(owner)
+    {}
 
     Entity& GetEntity() const { return owner; }
     const IPlayerDef& GetRace() const { return *race; }
@@ -70,6 +76,12 @@ public:
 
     PlayerEconomy& GetEconomy() { return economy; }
     const PlayerEconomy& GetEconomy() const { return economy; }
+    PlayerEconomyRates& GetEconomyRates() { return economyRates; }
+    const PlayerEconomyRates& GetEconomyRates() const { return economyRates; }
+    PlayerResearch& GetResearch() { return research; }
+    const PlayerResearch& GetResearch() const { return research; }
+    PlayerStats& GetStats() { return stats; }
+    const PlayerStats& GetStats() const { return stats; }
 
     int GetNextFleetIconIndex() const { return nextFleetIconIndex; }
     void SetNextFleetIconIndex(int iconIndex) { nextFleetIconIndex = iconIndex; }
@@ -107,6 +119,9 @@ private:
     PlayerPictureRef pictureRef;
     int nextFleetIconIndex = -1;
     PlayerEconomy economy;
+    PlayerEconomyRates economyRates;
+    PlayerResearch research;
+    PlayerStats stats;
 };
 
 /// -1 for null and for an entity that no player can own.

@@ -191,6 +191,7 @@ bool Game::ReadSavedGameBody(Fields& fields)
         fields("galaxy", galaxy);
         identifiers.ResolveFixups();
     }
+    galaxy.RecalculateModifiersAfterLoad();
     galaxy.ApplyPlayerColors();
     fields("randomStream", RandomStreams::Get().simulation);
 

@@ -112,6 +112,7 @@ ArchiveResult GalaxyTest::TryLoad(const std::string& path)
     const ArchiveResult result = LoadFields(
         FilePath::Native(path), [this](Fields& fields) { DescribeSavedGame(fields); }, FloatForm::Exact);
     identifiers.ResolveFixups();
+    galaxy->RecalculateModifiersAfterLoad();
     galaxy->GetBuffContainerSystem().RecalcModifiers();
     galaxy->ApplyPlayerColors();
     return result;

@@ -7,6 +7,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
 
 namespace Velk
 {
@@ -73,6 +74,8 @@ void PlayerSystem::BuildAllPlayersList()
 
 void PlayerSystem::Reset()
 {
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        GetPlayer(*player).GetResearch().RemoveSubjects();
     activePlayerIndex = -1;
     listener->OnPlayersReset();
     normalPlayers.fill(nullptr);
@@ -111,12 +114,67 @@ int PlayerSystem::CountPlayersStillPlaying() const
     return count;
 }
 
+float PlayerSystem::GetResearchFloatModifier(int playerIndex, ResearchFloatModifierType type) const
+{
+    const Entity* player = FindPlayer(playerIndex);
+    return player ? const_cast<Entity*>(player)->GetIPlayer()->GetResearch().GetFloatModifier(type) : 0.0f;
+}
+
+float PlayerSystem::GetWeaponClassResearchModifier(int playerIndex, ResearchFloatModifierType type,
+                                                   WeaponClassType weaponClass) const
+{
+    const Entity* player = FindPlayer(playerIndex);
+    if (!player || !IsValid(weaponClass))
+        return 0.0f;
+    const ResearchModifierSet& set = const_cast<Entity*>(player)->GetIPlayer()->GetResearch().GetModifiers();
+    switch (type)
+    {
+    case ResearchFloatModifierType::WeaponDamageAdjustment:
+        return set.weaponDamageByClass[weaponClass];
+    case ResearchFloatModifierType::WeaponIgnoresShieldsAdjustment:
+        return set.weaponIgnoresShieldsByClass[weaponClass];
+    case ResearchFloatModifierType::WeaponRangeAdjustment:
+        return set.weaponRangeByClass[weaponClass];
+    case ResearchFloatModifierType::WeaponRateOfFireAdjustment:
+        return set.weaponRateOfFireByClass[weaponClass];
+    default:
+        return 0.0f;
+    }
+}
+
+const PlayerShieldData& PlayerSystem::GetShieldData(int playerIndex) const
+{
+    const Entity* player = FindPlayer(playerIndex);
+    return player ? const_cast<Entity*>(player)->GetIPlayer()->GetRace().data.shieldData
+                  : CombatPlayers::GetShieldData(playerIndex);
+}
+
+void PlayerSystem::UpdateResearch(float seconds)
+{
+    for (int k = 0; k < normalPlayerCount; ++k)
+    {
+        IPlayer* player = normalPlayers[k] ? normalPlayers[k]->GetIPlayer() : nullptr;
+        if (!player || !currentSetup.IsSlotOccupied(k) || player->HasLost())
+            continue;
+        player->GetResearch().UpdateResearchProgress(seconds);
+    }
+}
+
+void PlayerSystem::RunPass(GalaxyTickStep step, int /*tick*/, float dt)
+{
+    if (step == GalaxyTickStep::Research)
+        UpdateResearch(dt);
+}
+
 void PlayerSystem::RemoveEntity(Entity& entity, bool full)
 {
     if (!full)
         return;
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
         GetPlayer(*player).OnEntityDestroyed(entity);
+        GetPlayer(*player).GetResearch().OnEntityDestroyed(entity);
+    }
     if (entity.GetIPlayer())
         ForgetPlayer(entity);
 }

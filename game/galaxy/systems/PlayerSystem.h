@@ -4,9 +4,12 @@
 #include "engine/foundation/containers/FixedArray.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
-#include "game/planets/PlayerRelations.h"
+#include "game/galaxy/GalaxyTick.h"
+#include "game/player/economy/PlayerEconomy.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/rules/records/GameOptions.h"
+#include "game/units/combat/CombatPlayers.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,11 +46,11 @@ public:
     virtual void OnHomePlanetChanged(Entity& /*planet*/) {}
 };
 
-/// The register of a galaxy's players by index, the lobby setup the game runs with and the local user's player. It
-/// hands the galaxy's entity events to every player's components. It points to the players and owns none: they are
-/// entities of the galaxy's Player list, which holds the lobby's ten players in slot order and then the non-player
-/// factions, so that entry i of every list is player i.
-class PlayerSystem final : public Record, public PlayerRelations
+/// The register of a galaxy's players by index, the lobby setup and options the game runs with and the local user's
+/// player. It hands the galaxy's entity events to every player's components and runs the players' research and
+/// economy passes. It points to the players and owns none: they are entities of the galaxy's Player list, which holds
+/// the lobby's ten players in slot order and then the non-player factions, so that entry i of every list is player i.
+class PlayerSystem final : public Record, public CombatPlayers, public GalaxyPass
 {
 public:
     explicit PlayerSystem(Galaxy& galaxy) : galaxy(galaxy) {}
@@ -55,6 +58,14 @@ public:
     /// Borrowed; null for none.
     void SetListener(PlayerSystemListener* newListener) { listener = newListener ? newListener : &inertListener; }
     PlayerSystemListener& GetListener() const { return *listener; }
+
+    /// Borrowed; null for none. The game events of the players' components reach the local user through it.
+    void SetNotices(EconomyNotices* newNotices) { notices = newNotices ? newNotices : &inertNotices; }
+    EconomyNotices& GetNotices() const { return *notices; }
+
+    /// The options of the game, which every peer shares: the paces of research and income, the fleet supply.
+    void SetGameOptions(const GameOptions& options) { gameOptions = options; }
+    const GameOptions& GetGameOptions() const { return gameOptions; }
 
     /// Takes over the lobby setup when a game starts and makes the local user's slot the active player: the slot with
     /// this machine's network player id while connected to a game (`connectedNetworkPlayerID`), otherwise a Human
@@ -89,6 +100,22 @@ public:
 
     /// The players of occupied slots that have not lost.
     int CountPlayersStillPlaying() const;
+
+    /// Whether the lobby slot of the normal player is held by a human or a computer.
+    bool IsSlotOccupied(int index) const { return currentSetup.IsSlotOccupied(index); }
+
+    // What the players' research gives the features of the units that they own.
+
+    /// The current research modifier of the player; 0 for an index that names no player.
+    float GetResearchFloatModifier(int playerIndex, ResearchFloatModifierType type) const override;
+    float GetWeaponClassResearchModifier(int playerIndex, ResearchFloatModifierType type,
+                                         WeaponClassType weaponClass) const override;
+    const PlayerShieldData& GetShieldData(int playerIndex) const override;
+
+    /// Every second of game time: the research of the players of occupied slots that have not lost.
+    void UpdateResearch(float seconds);
+
+    void RunPass(GalaxyTickStep step, int tick, float dt) override;
 
     /// The bounty that the normal players have placed on the player, together; 0 for an index outside 0 to 9.
     float GetTotalBountyOnPlayer(int playerIndex, bool includePending) const;
@@ -125,8 +152,12 @@ private:
     DynamicVector<Entity*> allPlayers;
     int activePlayerIndex = -1;
 
+    GameOptions gameOptions;
+
     PlayerSystemListener inertListener;
     PlayerSystemListener* listener = &inertListener;
+    EconomyNotices inertNotices;
+    EconomyNotices* notices = &inertNotices;
 };
 
 } // namespace Velk

@@ -152,17 +152,19 @@ bool PlayerEconomy::CanAfford(const Price& price, bool includePending, EconomyNo
     return true;
 }
 
-void PlayerEconomy::Pay(const Price& price)
+void PlayerEconomy::Pay(const Price& price, ResourceChangeContext context)
 {
     for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
-        AddResource(resource, -price.GetAmount(resource));
+        AddResource(resource, -price.GetAmount(resource), context);
 }
 
-void PlayerEconomy::AddResource(ResourceType resource, float amount)
+void PlayerEconomy::AddResource(ResourceType resource, float amount, ResourceChangeContext context)
 {
     UISimulationValue<float>* stock = FindStock(resource);
-    if (stock && std::isfinite(amount))
-        stock->value += amount;
+    if (!stock || !std::isfinite(amount))
+        return;
+    stock->value += amount;
+    owner.GetIPlayer()->GetStats().GetResourceChangeTotals().AddResourceChange(resource, context, amount);
 }
 
 void PlayerEconomy::TradeResource(int receiverIndex, ResourceType resource, float amount)
@@ -177,8 +179,11 @@ void PlayerEconomy::TradeResource(int receiverIndex, ResourceType resource, floa
 
     // Neither a negative amount nor a stock below 0 may take from the receiver.
     const float given = std::max(0.0f, std::min(amount, stock->value));
-    AddResource(resource, -given);
-    receiver->GetIPlayer()->GetEconomy().AddResource(resource, given);
+    AddResource(resource, -given, ResourceChangeContext::LostToPlayerTransfer);
+    IPlayer& receiverPart = *receiver->GetIPlayer();
+    const float lost = receiverPart.GetResearch().GetFloatModifier(ResearchFloatModifierType::IncomePercLost);
+    receiverPart.GetEconomy().AddResource(resource, float(double(given) - double(given) * lost),
+                                          ResourceChangeContext::GainedFromPlayerTransfer);
 }
 
 Price PlayerEconomy::GetRefund(const Price& price, float builtFraction, Entity* entity) const
@@ -206,7 +211,7 @@ void PlayerEconomy::Refund(const Price& price, float builtFraction, Entity* enti
 {
     const Price refund = GetRefund(price, builtFraction, entity);
     for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
-        AddResource(resource, refund.GetAmount(resource));
+        AddResource(resource, refund.GetAmount(resource), ResourceChangeContext::GainedFromRefund);
 }
 
 void PlayerEconomy::RecalculateHighestPrices()

@@ -7,6 +7,7 @@
 #include "game/player/economy/PlayerEconomyShipSlots.h"
 #include "game/player/economy/UISimulationValue.h"
 #include "game/player/records/Price.h"
+#include "game/player/records/ResourceChangeContext.h"
 #include "game/player/records/ResourceType.h"
 #include "game/rules/records/GameEventType.h"
 
@@ -18,8 +19,8 @@ namespace Velk
 class Entity;
 class File;
 
-/// The game events that an economy raises for the local player. The game's event log shows them; nothing that peers
-/// compare depends on them.
+/// The game events that a player's economy, research and quests raise for the local player. The game's event log
+/// shows them; nothing that peers compare depends on them.
 class EconomyNotices
 {
 public:
@@ -53,10 +54,12 @@ public:
 
     /// Spends the price without a check: the caller has checked it, and the stock may go below 0. The other players
     /// receive their share of the credits.
-    void Pay(const Price& price);
+    void Pay(const Price& price, ResourceChangeContext context);
 
-    /// A signed change of one resource. Amounts that are not finite and values that are no resource change nothing.
-    void AddResource(ResourceType resource, float amount);
+    /// A signed change of one resource, which the statistics record under the context (Invalid records nothing).
+    /// Amounts that are not finite and values that are no resource change nothing.
+    void AddResource(ResourceType resource, float amount,
+                     ResourceChangeContext context = ResourceChangeContext::Invalid);
 
     /// Gives at most the committed stock, and never less than nothing, to another normal player.
     void TradeResource(int receiverIndex, ResourceType resource, float amount);

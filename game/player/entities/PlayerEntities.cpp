@@ -10,8 +10,10 @@
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/NameSystem.h"
+#include "game/units/combat/IDamage.h"
 
 #include <algorithm>
 
@@ -175,9 +177,25 @@ PlayerEntities::ModuleKindLists PlayerEntities::FindModuleKindLists(Entity& modu
     }
 }
 
+int PlayerEntities::CountPlanetModulesOfType(PlanetModuleRoleType role, bool onlyWorking) const
+{
+    int count = 0;
+    for (Entity* module : ownedPlanetModules)
+    {
+        const IDamage* damage = module->GetIDamage();
+        if (GetModuleRole(*module) != role || (damage && damage->IsDead()))
+            continue;
+        const IPlanetModule* part = module->GetIPlanetModule();
+        if (!onlyWorking || (part && part->GetFunctionalState() == IPlanetModule::FunctionalState::Working))
+            ++count;
+    }
+    return count;
+}
+
 void PlayerEntities::RemoveModule(Entity& module)
 {
     ownedPlanetModules.Remove(&module);
+    owner.GetIPlayer()->GetResearch().RefreshFieldInfos();
     const ModuleKindLists kind = FindModuleKindLists(module);
     if (!kind.modules)
         return;
@@ -193,6 +211,7 @@ void PlayerEntities::RemoveModule(Entity& module)
 void PlayerEntities::AddModule(Entity& module)
 {
     ownedPlanetModules.PushBack(&module);
+    owner.GetIPlayer()->GetResearch().RefreshFieldInfos();
     const ModuleKindLists kind = FindModuleKindLists(module);
     if (!kind.modules)
         return;

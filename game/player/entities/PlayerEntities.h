@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
+#include "game/planets/records/PlanetModuleRoleType.h"
 #include "game/units/ships/records/FrigateRoleType.h"
 
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
     /// The string index of the next name from the race's pool of capital-ship names, -1 when the pool is empty or
     /// a saved counter is negative. The names go round the pool from where the counter stands.
     int GetNextCapitalShipNameId();
+
+    /// The owned planet modules of the role that are alive, and only those that work when `onlyWorking` is set.
+    int CountPlanetModulesOfType(PlanetModuleRoleType role, bool onlyWorking) const;
 
     /// Appends, in list order, each owned frigate whose definition has the role.
     void CollectOwnedFrigatesOfType(EntityList& out, FrigateRoleType role) const;

@@ -96,14 +96,14 @@ TEST_F(PlayerEconomyTest, PendingChangesCountOnlyWhereAsked)
 TEST_F(PlayerEconomyTest, PayingMayOverdrawAndAmountsThatAreNoNumberChangeNothing)
 {
     PlayerEconomy& economy = Stocked(0, 100.0f, 50.0f, 10.0f);
-    economy.Pay(Price(250.0f, 50.0f, 0.0f));
+    economy.Pay(Price(250.0f, 50.0f, 0.0f), ResourceChangeContext::LostToShipPurchase);
     EXPECT_EQ(StockOf(economy), Price(-150.0f, 0.0f, 10.0f));
 
     economy.AddResource(ResourceType::Metal, notANumber);
     economy.AddResource(ResourceType::Crystal, -infinity);
     economy.AddResource(ResourceType::Invalid, 5.0f);
     economy.AddResource(ResourceType(3), 5.0f);
-    economy.Pay(Price(infinity, notANumber, 0.0f));
+    economy.Pay(Price(infinity, notANumber, 0.0f), ResourceChangeContext::LostToShipPurchase);
     EXPECT_EQ(StockOf(economy), Price(-150.0f, 0.0f, 10.0f));
 }
 

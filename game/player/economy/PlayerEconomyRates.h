@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/player/records/ResourceType.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class Fields;
+
+/// A player's income per second by source, which the economy pass collects from what the player owns and pays into
+/// its stock every second of game time. The interface, the computer players and the rankings read it as the
+/// player's income.
+class PlayerEconomyRates
+{
+public:
+    /// `owner` is the player entity, which holds the rates.
+    explicit PlayerEconomyRates(Entity& owner) : owner(owner) {}
+
+    /// Every rate back to 0, before they are collected again.
+    void Reset();
+
+    // Income per second. With `applyIncomeLoss`, the share that the owner's research loses is taken off.
+
+    /// Tax less upkeep; the loss applies to the tax alone.
+    float GetNetPlanetIncomeRate(bool applyIncomeLoss) const;
+    float GetTradeIncomeRate(bool applyIncomeLoss) const;
+
+    /// Metal or crystal; 0 for any other resource.
+    float GetExtractionIncomeRate(ResourceType resource, bool applyIncomeLoss) const;
+    float GetRefineryIncomeRate(ResourceType resource, bool applyIncomeLoss) const;
+
+    /// Credits from planets and trade, metal and crystal from extraction and refineries; 0 for a value that is no
+    /// resource.
+    float GetIncomeRate(ResourceType resource, bool applyIncomeLoss) const;
+
+    float GetPlanetTaxIncomeRate() const { return planetTaxIncomeRate; }
+    float GetPlanetUpkeepRate() const { return planetUpkeepRate; }
+
+    /// "planetTaxIncomeRate" to "crystalRefineryIncomeRate", all summed.
+    void DescribeState(Fields& fields);
+
+protected:
+    Entity& owner;
+    float planetTaxIncomeRate = 0.0f; ///< The owned planets' positive tax incomes.
+    float planetUpkeepRate = 0.0f;    ///< Their negative ones, negated.
+    float tradeNetworkIncomeRate = 0.0f;
+    float metalExtractionRate = 0.0f;
+    float crystalExtractionRate = 0.0f;
+    float metalRefineryIncomeRate = 0.0f;
+    float crystalRefineryIncomeRate = 0.0f;
+
+private:
+    float GetIncomeLoss(bool applyIncomeLoss) const;
+};
+
+} // namespace Velk

@@ -1,0 +1,404 @@
+#include "game/player/research/PlayerResearch.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/IHUDDefinition.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/player/ResearchSubjectDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/IResearchSubjectDefinition.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velk
+{
+namespace
+{
+
+IResearchSubject& GetSubject(Entity& entity)
+{
+    return *entity.GetIResearchSubject();
+}
+
+const IResearchSubject& GetSubject(const Entity& entity)
+{
+    return *const_cast<Entity&>(entity).GetIResearchSubject();
+}
+
+int GetTierLabCount(int tier)
+{
+    return GameplayConstantsSystem::Get().researchData.tierLabCount[std::size_t(tier)];
+}
+
+int FloorToLevel(float value)
+{
+    return FloorToInt(value);
+}
+
+} // namespace
+
+PlayerResearch* GetResearchOfPlayer(Entity* player)
+{
+    IPlayer* part = player ? player->GetIPlayer() : nullptr;
+    return part ? &part->GetResearch() : nullptr;
+}
+
+void PlayerResearch::FieldInfo::Describe(Fields& fields)
+{
+    fields("builtModuleCount", builtModuleCount);
+    fields("builtAndQueuedModuleCount", builtAndQueuedModuleCount);
+    fields("currentTier", currentTier);
+    fields("futureTier", futureTier);
+}
+
+void PlayerResearch::FieldInfo::Refresh(const PlayerEntities& entities, ResearchField field)
+{
+    *this = FieldInfo();
+    for (PlanetModuleRoleType labType : GetLabTypesForResearchField(field))
+    {
+        builtModuleCount += entities.CountPlanetModulesOfType(labType, true);
+        builtAndQueuedModuleCount += entities.CountPlanetModulesOfType(labType, false);
+    }
+    for (int tier = 0; tier < int(ResearchData::tierCount); ++tier)
+    {
+        if (builtModuleCount >= GetTierLabCount(tier))
+            currentTier = tier;
+        if (builtAndQueuedModuleCount >= GetTierLabCount(tier))
+            futureTier = tier;
+    }
+}
+
+void PlayerResearch::CreateSubjects()
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+    const int ownerIndex = owner.GetIPlayer()->GetIndex();
+    const EntitySystem& system = EntitySystem::Get();
+    for (const EntityDefName& name : owner.GetIPlayer()->GetRace().entities.researchInfo.subjects)
+    {
+        // A name that names no research subject makes none.
+        const EntityDef* definition = system.ResolveDefinition(name);
+        if (!definition || definition->GetEntityType() != EntityType::ResearchSubject)
+            continue;
+        Entity* subject = galaxy->CreateEntity(*definition);
+        if (!subject || !subject->GetIResearchSubject())
+            continue;
+        subject->GetIPlayerOwned()->SetPlayerIndex(ownerIndex);
+        researchSubjects.PushBack(subject);
+    }
+    galaxy->FlushAddedEntities();
+    RecalculateModifiers(false);
+    RecalculateModifiers(true);
+    BuildFleetLevelTables();
+}
+
+void PlayerResearch::RemoveSubjects()
+{
+    if (Galaxy* galaxy = owner.GetGalaxy())
+    {
+        for (Entity* subject : researchSubjects)
+            galaxy->RemoveEntity(*subject);
+        researchSubjects.Clear();
+        for (EntityList& queue : researchQueues)
+            queue.Clear();
+        galaxy->FlushRemovedEntities();
+    }
+}
+
+void PlayerResearch::OnEntityDestroyed(Entity& entity)
+{
+    if (!entity.GetIResearchSubject())
+        return;
+    researchSubjects.Remove(&entity);
+    for (EntityList& queue : researchQueues)
+        queue.RemoveIf([&](const Entity* queued) { return queued == &entity; });
+}
+
+Entity* PlayerResearch::FindResearchSubject(const EntityDefName& name) const
+{
+    name.ResolveIndex(EntitySystem::Get());
+    for (Entity* subject : researchSubjects)
+        if (subject->GetDefinition().GetName() == name)
+            return subject;
+    return nullptr;
+}
+
+void PlayerResearch::RefreshFieldInfos()
+{
+    for (ResearchField field : EnumValues<ResearchField>())
+        fieldInfos[field].Refresh(*owner.GetIPlayer(), field);
+    // Labs decide the levels of the subjects that need their tier's labs, so neither set may keep the old sums.
+    RecalculateModifiers(true);
+    RecalculateModifiers(false);
+}
+
+Entity* PlayerResearch::FindUnmetPrerequisite(const ResearchPrerequisite& prerequisite, bool includeQueued) const
+{
+    Entity* subject = FindResearchSubject(prerequisite.subject);
+    if (!subject)
+        return nullptr;
+    const IResearchSubject& part = GetSubject(*subject);
+    const int level = part.GetEffectiveLevel() + (includeQueued ? part.GetQueuedLevels() : 0);
+    return prerequisite.level > level ? subject : nullptr;
+}
+
+bool PlayerResearch::IsPrerequisiteMet(const ResearchPrerequisite& prerequisite, bool includeQueued,
+                                       EconomyNotices* notices) const
+{
+    Entity* unmet = FindUnmetPrerequisite(prerequisite, includeQueued);
+    if (!unmet)
+        return true;
+    if (notices)
+    {
+        StringSystem& strings = StringSystem::Get();
+        const StringView format =
+            strings.GetString(prerequisite.level == 1 ? u"IDS_GAMEMESSAGE_RESEARCHNEEDPREREQUISITEONEPOINT"
+                                                      : u"IDS_GAMEMESSAGE_RESEARCHNEEDPREREQUISITEMANYPOINTS");
+        FixedString<512> text;
+        text.Format(format, prerequisite.level, strings.GetString(GetSubject(*unmet).GetDefinition().nameStringID));
+        notices->RaiseGameEvent(GameEventType::ResearchNeedPrerequisite, text.View());
+        GetSubject(*unmet).NotePrerequisiteNotice();
+    }
+    return false;
+}
+
+bool PlayerResearch::ArePrerequisitesMet(const ResearchPrerequisites& prerequisites, bool includeQueued,
+                                         EconomyNotices* notices) const
+{
+    for (const ResearchPrerequisite& prerequisite : prerequisites)
+        if (!IsPrerequisiteMet(prerequisite, includeQueued, notices))
+            return false;
+    return true;
+}
+
+Entity* PlayerResearch::FindFirstUnmetPrerequisite(const ResearchPrerequisites& prerequisites) const
+{
+    for (const ResearchPrerequisite& prerequisite : prerequisites)
+        if (Entity* unmet = FindUnmetPrerequisite(prerequisite, true))
+            return unmet;
+    return nullptr;
+}
+
+void PlayerResearch::AddQueuedEntry(Entity& subject)
+{
+    const ResearchField field = GetSubject(subject).GetDefinition().researchField;
+    if (IsValid(field))
+        researchQueues[field].PushBack(&subject);
+}
+
+void PlayerResearch::RemoveQueuedEntry(Entity& subject)
+{
+    const ResearchField field = GetSubject(subject).GetDefinition().researchField;
+    if (IsValid(field))
+    {
+        EntityList& queue = researchQueues[field];
+        auto last = queue.end();
+        for (auto entry = queue.begin(); entry != queue.end(); ++entry)
+            if (*entry == &subject)
+                last = entry;
+        if (last != queue.end())
+            queue.Erase(last);
+    }
+    RefreshResearchAvailability();
+    RecalculateModifiers(true);
+}
+
+Entity* PlayerResearch::FindFirstResearchableSubject(ResearchField field) const
+{
+    for (Entity* subject : researchQueues[field])
+        if (GetSubject(*subject).CanResearch(true, false) == ResearchStatus::Allowed)
+            return subject;
+    return nullptr;
+}
+
+bool PlayerResearch::CanBeBought(const Entity& subject) const
+{
+    const IResearchSubject& part = GetSubject(subject);
+    const IResearchSubjectDefinition& definition = part.GetDefinition();
+    if (part.IsArtifact() && part.GetArtifactOwnershipCount() <= 0)
+        return false;
+    const int level = part.IsArtifact() ? definition.maxNumResearchLevels : part.GetCurrentLevel();
+    if (level >= definition.maxNumResearchLevels || part.IsAtMaxLevelAfter(true))
+        return false;
+    if (!ArePrerequisitesMet(definition.prerequisites, true))
+        return false;
+    if (GetLabTypesForResearchField(definition.researchField).IsEmpty())
+        return true;
+    return fieldInfos[definition.researchField].builtAndQueuedModuleCount >= GetTierLabCount(part.GetTier());
+}
+
+void PlayerResearch::RefreshResearchAvailability()
+{
+    hasResearchAvailable = std::any_of(researchSubjects.begin(), researchSubjects.end(),
+                                       [&](const Entity* subject) { return CanBeBought(*subject); });
+}
+
+void PlayerResearch::UpdateResearchProgress(float dt)
+{
+    for (ResearchField field : EnumValues<ResearchField>())
+    {
+        Entity* subject = FindFirstResearchableSubject(field);
+        if (subject && GetSubject(*subject).AdvanceUpgradeProgress(dt))
+            researchQueues[field].Remove(subject);
+    }
+}
+
+void PlayerResearch::RecalculateModifiers(bool includeQueued)
+{
+    ResearchModifierSet& set = includeQueued ? queuedModifiers : currentModifiers;
+    set.Reset();
+    for (Entity* entity : researchSubjects)
+    {
+        const IResearchSubject& subject = GetSubject(*entity);
+        const int effectiveLevel = subject.GetEffectiveLevel();
+        const int level = effectiveLevel + (includeQueued ? subject.GetQueuedLevels() : 0);
+        for (const ResearchFloatModifierTable& entry : subject.GetDefinition().floatModifiers)
+            set.AddFloatModifier(entry, entry.GetValueAtLevel(level));
+        // Bought levels never switch anything on.
+        for (const ResearchBoolModifierTable& entry : subject.GetDefinition().boolModifiers)
+            set.ApplyBoolModifier(entry, effectiveLevel > 0);
+    }
+    RefreshResearchAvailability();
+}
+
+void PlayerResearch::BuildFleetLevelTable(FloatPerFleetSubjectLevel& table, ResearchFloatModifierType keyType,
+                                          ResearchFloatModifierType valueType) const
+{
+    table = {};
+    for (Entity* entity : researchSubjects)
+    {
+        const IResearchSubject& subject = GetSubject(*entity);
+        const auto& entries = subject.GetDefinition().floatModifiers;
+        if (std::none_of(entries.begin(), entries.end(),
+                         [&](const auto& entry) { return entry.modifierType == keyType; }))
+            continue;
+        const int level = FloorToLevel(subject.GetTotalMaxLevelModifierValue(keyType));
+        if (level < 0 || level >= fleetLevelCount)
+            continue;
+        table[std::size_t(level)] = subject.GetTotalMaxLevelModifierValue(valueType);
+        if (level == 1)
+            table[0] = subject.GetFloatModifierBaseValue(valueType);
+    }
+}
+
+void PlayerResearch::BuildFleetLevelBrushTable(BrushRefPerFleetSubjectLevel& table,
+                                               ResearchFloatModifierType keyType) const
+{
+    table = {};
+    for (Entity* entity : researchSubjects)
+    {
+        const IResearchSubject& subject = GetSubject(*entity);
+        const auto& entries = subject.GetDefinition().floatModifiers;
+        if (std::none_of(entries.begin(), entries.end(),
+                         [&](const auto& entry) { return entry.modifierType == keyType; }))
+            continue;
+        const int level = FloorToLevel(subject.GetTotalMaxLevelModifierValue(keyType));
+        if (level < 0 || level >= fleetLevelCount)
+            continue;
+        const BrushRef* icon = &static_cast<const ResearchSubjectDef&>(entity->GetDefinition()).hud.hudIcon;
+        table[std::size_t(level)] = icon;
+        if (level == 1)
+            table[0] = icon;
+    }
+}
+
+void PlayerResearch::BuildFleetLevelTables()
+{
+    using enum ResearchFloatModifierType;
+
+    BuildFleetLevelTable(capitalShipSlotsPerFleetLevel, CapitalShipMaxSlotLevel, CapitalShipMaxSlots);
+    BuildFleetLevelTable(shipSlotsPerFleetLevel, ShipMaxSlotLevel, ShipMaxSlots);
+    BuildFleetLevelTable(incomeLostPerFleetLevel, ShipMaxSlotLevel, IncomePercLost);
+    BuildFleetLevelBrushTable(capitalShipSlotBrushPerFleetLevel, CapitalShipMaxSlotLevel);
+    BuildFleetLevelBrushTable(shipSlotBrushPerFleetLevel, ShipMaxSlotLevel);
+}
+
+float PlayerResearch::GetPercentModifierFactor(ResearchFloatModifierType type) const
+{
+    return PercentModifierFactor(GetFloatModifier(type));
+}
+
+float PlayerResearch::GetPopulationCapFactor(PlanetType planetType) const
+{
+    const float linked = IsValid(planetType) ? currentModifiers.populationCapByPlanetType[planetType] : 0.0f;
+    return PercentModifierFactor(
+        float(double(GetFloatModifier(ResearchFloatModifierType::PlanetPopulationCapAdjustment)) + linked));
+}
+
+float PlayerResearch::GetPlanetUpgradeBuildRateFactor(PlanetUpgradePathType path) const
+{
+    const float linked = IsValid(path) ? currentModifiers.upgradeBuildRateByPath[path] : 0.0f;
+    return PercentModifierFactor(
+        float(double(GetFloatModifier(ResearchFloatModifierType::PlanetUpgradeBuildRateAdjustment)) + linked));
+}
+
+bool PlayerResearch::IsPlanetTypeColonizable(PlanetType planetType) const
+{
+    return IsValid(planetType) && currentModifiers.colonizableByPlanetType[planetType];
+}
+
+float PlayerResearch::GetHyperspaceSpeed(bool betweenSystems, bool throughPhaseGate) const
+{
+    using enum ResearchFloatModifierType;
+
+    double modifier =
+        GetFloatModifier(betweenSystems ? HyperspaceBetweenSystemSpeedAdjustment : HyperspaceInSystemSpeedAdjustment);
+    if (throughPhaseGate)
+        modifier += GetFloatModifier(HyperspaceSpeedPhaseGateAdjustment);
+    const float baseSpeed = owner.GetIPlayer()->GetRace().data.hyperspaceData.baseHyperspaceSpeed;
+    return float(double(baseSpeed) * PercentModifierFactor(float(modifier)));
+}
+
+int PlayerResearch::GetCapitalShipSlotsForFleetLevel(int level) const
+{
+    return level >= 0 && level < fleetLevelCount ? FloorToLevel(capitalShipSlotsPerFleetLevel[std::size_t(level)]) : 0;
+}
+
+int PlayerResearch::GetShipSlotsForFleetLevel(int level) const
+{
+    return level >= 0 && level < fleetLevelCount ? FloorToLevel(shipSlotsPerFleetLevel[std::size_t(level)]) : 0;
+}
+
+DynamicString PlayerResearch::GetDebugText() const
+{
+    DynamicString text;
+    for (ResearchField field : EnumValues<ResearchField>())
+        text.AppendFormat("%s Labs: C:%d C+Q:%d\n", EnumName(field), fieldInfos[field].builtModuleCount,
+                          fieldInfos[field].builtAndQueuedModuleCount);
+    for (const EntityList& queue : researchQueues)
+        for (const Entity* subject : queue)
+            text.AppendFormat("%s\n", subject->GetDefinition().GetName().GetName());
+    return text;
+}
+
+void PlayerResearch::DescribeState(Fields& fields)
+{
+    for (ResearchField field : EnumValues<ResearchField>())
+        fields(EnumName(field), fieldInfos[field]);
+    if (fields.IsReading())
+        researchSubjects.Clear();
+    fields("researchSubjectCount", ArchivableEntityPtrList(researchSubjects));
+    for (ResearchField field : EnumValues<ResearchField>())
+    {
+        if (fields.IsReading())
+            researchQueues[field].Clear();
+        fields(FormattedLabel("researchSubjectsQueuedForUpgrade:%s", EnumName(field)),
+               ArchivableEntityPtrList(researchQueues[field]));
+    }
+    fields.SumOnly(queuedModifiers.GetCheckSum(), currentModifiers.GetCheckSum());
+    fields("timeOfNextRebellion", timeOfNextRebellion);
+}
+
+} // namespace Velk

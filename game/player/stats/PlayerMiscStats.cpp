@@ -1,0 +1,34 @@
+#include "game/player/stats/PlayerMiscStats.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/rules/LocalStateSwitch.h"
+
+namespace Velk
+{
+
+void PlayerMiscStats::Describe(Fields& fields)
+{
+    // A synchronisation snapshot leaves out the user's actions, the one value in which peers differ.
+    float& userActions = values[PlayerMiscStat::UserActions];
+    const float kept = userActions;
+    const bool neutral = !LocalStateSwitch::Describes(fields);
+    if (neutral)
+        userActions = 0.0f;
+    fields.Array("miscStatCount", "miscStat", values);
+    if (neutral)
+        userActions = kept;
+}
+
+void PlayerMiscStats::Add(PlayerMiscStat stat, float amount)
+{
+    if (IsValid(stat))
+        values[stat] += amount;
+}
+
+void PlayerMiscStats::Set(PlayerMiscStat stat, float value)
+{
+    if (IsValid(stat))
+        values[stat] = value;
+}
+
+} // namespace Velk

@@ -1,0 +1,64 @@
+#pragma once
+
+// A planet module that can stand under construction, for the tests of research and the economy, which count labs.
+
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityAnswers.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/modules/PlanetModuleOrbit_StandardDef.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/player/economy/PlayerEconomy.h"
+#include "game/rules/records/GameEventType.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Velk
+{
+
+class TestModule final : public Entity,
+                         public IArchive,
+                         public ICheckSum,
+                         public IChild,
+                         public IPlanetModule,
+                         public IPlayerOwned
+{
+public:
+    using Definition = PlanetModuleOrbit_StandardDef;
+    using Answers = EntityAnswers<IArchive, IChild, ICheckSum, IPlanetModule, IPlayerOwned>;
+
+    explicit TestModule(const PlanetModuleOrbit_StandardDef& definition)
+        : Entity(definition), IChild(static_cast<Entity&>(*this)),
+          IPlanetModule(static_cast<Entity&>(*this), definition.planetModule), IPlayerOwned(static_cast<Entity&>(*this))
+    {}
+
+    void DescribeState(Fields& fields) override
+    {
+        IPlayerOwned::DescribeState(fields);
+        IChild::DescribeState(fields);
+        IPlanetModule::DescribeState(fields);
+    }
+    std::uint32_t GetCheckSum() override { return SumState(); }
+
+protected:
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
+/// The game events that reached the local player, with their texts.
+class RecordedEvents final : public EconomyNotices
+{
+public:
+    void RaiseGameEvent(GameEventType type, StringView text) override;
+
+    std::vector<std::pair<GameEventType, std::string>> events;
+};
+
+/// Registers the module for the standard module type. Call it before the definitions are loaded.
+void AddTestModuleClass();
+
+} // namespace Velk
