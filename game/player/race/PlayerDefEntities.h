@@ -59,22 +59,24 @@ struct PlayerDefEntities : Record
     {
         void Describe(Fields& fields) override;
 
-        DynamicVector<EntityDefName> subjects;
+        DynamicVector<EntityDefName> subjects; ///< As the file lists them.
 
-        // Derived.
+        // Derived: the subjects that name a research subject, then every artifact, which any race may research.
+        DynamicVector<EntityDefName> researchableSubjects;
         EnumArray<ResearchField, DynamicVector<EntityDefName>> subjectsByField;
     };
 
     void Describe(Fields& fields) override;
 
-    // What the entity system derives from the pages once every definition is loaded. A group that is full takes no
-    // more names.
+    // What the entity system derives from the pages once every definition is loaded. A name that names no definition
+    // of the list's kind is in no derived list, and a group that is full takes no more names.
     void BuildCapitalShipRoleGroup(const EntitySystem& system);
     void BuildFrigateLists(const EntitySystem& system);
     void BuildPlanetModuleLists(const EntitySystem& system);
     void CollectFighterTypes(const EntitySystem& system);
 
-    /// Every artifact subject joins the race's own subjects first, since every race can research every artifact.
+    /// Every artifact subject joins the race's own subjects, since every race can research every artifact. The list
+    /// that the file gives stays as it is, so that the race is written as it was read.
     void BuildResearchLists(const EntitySystem& system);
 
     /// The pages and the research subjects stay.

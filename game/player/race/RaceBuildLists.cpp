@@ -52,11 +52,13 @@ void PlayerDefEntities::BuildFrigateLists(const EntitySystem& system)
     auto addGroup = [&](const Page& group, bool isOnPage) {
         for (const EntityDefName& name : group)
         {
+            const auto* frigate = ResolveDefinitionOf<FrigateDef>(system, name, IsType(EntityType::Frigate));
+            if (!frigate)
+                continue;
             frigateInfo.allFrigates.PushBack(name);
             if (isOnPage)
                 frigateInfo.frigatesOnPages.PushBack(name);
-            if (const auto* frigate = ResolveDefinitionOf<FrigateDef>(system, name, IsType(EntityType::Frigate)))
-                AddToGroup(frigateInfo.frigatesByRole, frigate->frigate.roleType, name);
+            AddToGroup(frigateInfo.frigatesByRole, frigate->frigate.roleType, name);
         }
     };
     addGroup(frigateInfo.pages[0], true);
@@ -69,11 +71,11 @@ void PlayerDefEntities::BuildPlanetModuleLists(const EntitySystem& system)
     planetModuleInfo.allModules.Reserve(planetModuleInfo.pages[0].GetCount() + planetModuleInfo.pages[1].GetCount());
     for (const Page& page : planetModuleInfo.pages)
         for (const EntityDefName& name : page)
-        {
             if (const auto* module = ResolveDefinitionOf<PlanetModuleOrbitDef>(system, name, IsPlanetModuleType))
+            {
                 AddToGroup(planetModuleInfo.modulesByRole, module->planetModule.roleType, name);
-            planetModuleInfo.allModules.PushBack(name);
-        }
+                planetModuleInfo.allModules.PushBack(name);
+            }
 }
 
 void PlayerDefEntities::CollectFighterTypes(const EntitySystem& system)
@@ -92,16 +94,23 @@ void PlayerDefEntities::CollectFighterTypes(const EntitySystem& system)
 
 void PlayerDefEntities::BuildResearchLists(const EntitySystem& system)
 {
-    for (const EntityDefName& artifact : system.GetAllDefNames().artifactResearchSubjects)
-        researchInfo.subjects.PushBack(artifact);
+    DynamicVector<EntityDefName>& researchable = researchInfo.researchableSubjects;
+    const DynamicVector<EntityDefName>& artifacts = system.GetAllDefNames().artifactResearchSubjects;
+    researchable.Reserve(researchInfo.subjects.GetCount() + artifacts.GetCount());
+    for (const EntityDefName& name : researchInfo.subjects)
+        if (ResolveDefinitionOf<ResearchSubjectDef>(system, name, IsType(EntityType::ResearchSubject)))
+            researchable.PushBack(name);
+    for (const EntityDefName& artifact : artifacts)
+        if (FindEntityDefName(researchable.begin(), researchable.end(), artifact) == researchable.end())
+            researchable.PushBack(artifact);
 
     for (DynamicVector<EntityDefName>& list : researchInfo.subjectsByField)
-        list.Reserve(researchInfo.subjects.GetCount());
-    for (const EntityDefName& name : researchInfo.subjects)
+        list.Reserve(researchable.GetCount());
+    for (const EntityDefName& name : researchable)
     {
         const auto* subject =
             ResolveDefinitionOf<ResearchSubjectDef>(system, name, IsType(EntityType::ResearchSubject));
-        if (subject && IsValid(subject->researchSubject.researchField))
+        if (IsValid(subject->researchSubject.researchField))
             researchInfo.subjectsByField[subject->researchSubject.researchField].PushBack(name);
     }
 }
@@ -115,6 +124,7 @@ void PlayerDefEntities::ClearDerivedLists()
     frigateInfo.frigatesOnPages.Clear();
     frigateInfo.frigatesByRole = {};
     fighterTypes.Clear();
+    researchInfo.researchableSubjects.Clear();
     for (DynamicVector<EntityDefName>& list : researchInfo.subjectsByField)
         list.Clear();
 }

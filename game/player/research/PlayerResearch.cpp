@@ -86,9 +86,8 @@ void PlayerResearch::CreateSubjects()
         return;
     const int ownerIndex = owner.GetIPlayer()->GetIndex();
     const EntitySystem& system = EntitySystem::Get();
-    for (const EntityDefName& name : owner.GetIPlayer()->GetRace().entities.researchInfo.subjects)
+    for (const EntityDefName& name : owner.GetIPlayer()->GetRace().entities.researchInfo.researchableSubjects)
     {
-        // A name that names no research subject makes none.
         const EntityDef* definition = system.ResolveDefinition(name);
         if (!definition || definition->GetEntityType() != EntityType::ResearchSubject)
             continue;

@@ -18,6 +18,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A prototype of any type that answers the queries by which the entity system tells the kinds apart, as its type's
@@ -380,6 +381,30 @@ TEST_F(EntityDataTest, AShipsColonizeAbilityIsFoundInItsDefinition)
     EXPECT_FALSE(colonize.FindColonizeAbilityName(*system.ResolveDefName(EntityDefName(u"PlayerTech"))).IsSet());
 }
 
+TEST_F(EntityDataTest, ANameOfNoDefinitionOrOfTheWrongKindIsInNoDerivedList)
+{
+    LoadData();
+    PlayerDefEntities race;
+    for (StringView name : {u"FrigateTechLight", u"NoSuchFrigate", u"", u"CapitalShipTechCarrier"})
+        race.frigateInfo.pages[0].PushBack(EntityDefName(name));
+    for (StringView name : {u"FrigateTechScout", u"PlanetModuleTechCannon"})
+        race.planetModuleInfo.pages[1].PushBack(EntityDefName(name));
+    race.researchInfo.subjects = {EntityDefName(u"FrigateTechScout"), EntityDefName(u"ResearchTechCombatArmor"),
+                                  EntityDefName(u"ResearchArtifactCore")};
+    race.BuildFrigateLists(system);
+    race.BuildPlanetModuleLists(system);
+    race.BuildResearchLists(system);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchFrigate")));
+
+    EXPECT_THAT(GetTexts(race.frigateInfo.allFrigates), ElementsAre("FrigateTechLight"));
+    EXPECT_THAT(GetTexts(race.frigateInfo.frigatesOnPages), ElementsAre("FrigateTechLight"));
+    EXPECT_THAT(GetTexts(race.planetModuleInfo.allModules), ElementsAre("PlanetModuleTechCannon"));
+    EXPECT_THAT(GetTexts(race.researchInfo.researchableSubjects),
+                ElementsAre("ResearchTechCombatArmor", "ResearchArtifactCore", "ResearchArtifactBeacon"))
+        << "an artifact that the race lists comes once";
+    EXPECT_EQ(race.researchInfo.subjects.GetCount(), 3) << "the file's list stays as it was read";
+}
+
 TEST_F(EntityDataTest, EachRaceDerivesItsListsFromItsBuildPages)
 {
     LoadData();
@@ -407,7 +432,8 @@ TEST_F(EntityDataTest, EachRaceDerivesItsListsFromItsBuildPages)
     EXPECT_THAT(GetTexts(byField[ResearchField::Artifact]),
                 ElementsAre("ResearchArtifactBeacon", "ResearchArtifactCore"));
     EXPECT_EQ(byField[ResearchField::Fleet].GetCount(), 5);
-    EXPECT_EQ(tech.researchInfo.subjects.GetCount(), 13);
+    EXPECT_EQ(tech.researchInfo.subjects.GetCount(), 12) << "as the file lists them";
+    EXPECT_EQ(tech.researchInfo.researchableSubjects.GetCount(), 14) << "and the artifacts";
 }
 
 TEST_F(EntityDataTest, AFrigateIsOfTheRoleThatItsDefinitionGives)
