@@ -54,7 +54,7 @@ public:
 
     /// Spends the price without a check: the caller has checked it, and the stock may go below 0. The other players
     /// receive their share of the credits.
-    void Pay(const Price& price, ResourceChangeContext context);
+    void Pay(const Price& price, ResourceChangeContext context = ResourceChangeContext::Invalid);
 
     /// A signed change of one resource, which the statistics record under the context (Invalid records nothing).
     /// Amounts that are not finite and values that are no resource change nothing.
