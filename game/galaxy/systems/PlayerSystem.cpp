@@ -7,7 +7,6 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
-#include "game/player/race/IPlayerDef.h"
 
 namespace Velk
 {
@@ -140,13 +139,6 @@ float PlayerSystem::GetWeaponClassResearchModifier(int playerIndex, ResearchFloa
     default:
         return 0.0f;
     }
-}
-
-const PlayerShieldData& PlayerSystem::GetShieldData(int playerIndex) const
-{
-    const Entity* player = FindPlayer(playerIndex);
-    return player ? const_cast<Entity*>(player)->GetIPlayer()->GetRace().data.shieldData
-                  : CombatPlayers::GetShieldData(playerIndex);
 }
 
 void PlayerSystem::UpdateResearch(float seconds)

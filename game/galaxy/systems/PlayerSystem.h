@@ -110,7 +110,6 @@ public:
     float GetResearchFloatModifier(int playerIndex, ResearchFloatModifierType type) const override;
     float GetWeaponClassResearchModifier(int playerIndex, ResearchFloatModifierType type,
                                          WeaponClassType weaponClass) const override;
-    const PlayerShieldData& GetShieldData(int playerIndex) const override;
 
     /// Every second of game time: the research of the players of occupied slots that have not lost.
     void UpdateResearch(float seconds);
