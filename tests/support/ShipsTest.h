@@ -10,8 +10,7 @@ namespace Velk
 class Entity;
 struct Vector3;
 
-/// A galaxy of players whose capital ships, frigates, fleets and formations are the game's own classes, and whose
-/// planets are orbit bodies that hold nothing.
+/// A galaxy of players whose every entity is of the game's own classes.
 class ShipsTest : public PlayersTest
 {
 protected:

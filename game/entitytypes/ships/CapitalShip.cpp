@@ -42,6 +42,7 @@ void CapitalShip::DescribeState(Fields& fields)
     IFleetMember::DescribeState(fields);
     IFormationMember::DescribeState(fields);
     IHyperspace::DescribeState(fields);
+    IMove::DescribeState(fields);
     IName::DescribeState(fields);
     IOrbiter::DescribeState(fields);
     IOrder::DescribeState(fields);
@@ -49,6 +50,7 @@ void CapitalShip::DescribeState(Fields& fields)
     IPlayerOwned::DescribeState(fields);
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
+    IShipPhysics::DescribeState(fields);
     IStats::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);

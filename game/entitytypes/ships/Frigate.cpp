@@ -30,12 +30,14 @@ void Frigate::DescribeState(Fields& fields)
     IFleetMember::DescribeState(fields);
     IFormationMember::DescribeState(fields);
     IHyperspace::DescribeState(fields);
+    IMove::DescribeState(fields);
     IOrbiter::DescribeState(fields);
     IOrder::DescribeState(fields);
     IParent::DescribeState(fields);
     IPlayerOwned::DescribeState(fields);
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
+    IShipPhysics::DescribeState(fields);
     IStats::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);
@@ -119,7 +121,7 @@ AttackType Frigate::GetPrimaryAttackType() const
 bool Frigate::IsGroupedWith(Entity& other) const
 {
     return other.GetEntityType() == EntityType::Frigate &&
-           other.GetDefinition().GetName() == GetDefinition().GetName() &&
+           other.GetDefinition().GetName() == Entity::GetDefinition().GetName() &&
            Velk::GetOwnerPlayerIndex(&other) == GetPlayerIndex();
 }
 

@@ -27,9 +27,10 @@ Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapon
       IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()), IChild(AsEntity()),
       ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage), IEmpireWindow(AsEntity()),
       IFleetMember(AsEntity(), definition.fleetMember), IFormationMember(AsEntity(), definition.formationMember),
-      IHUD(definition.hud), IHyperspace(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()), IParent(AsEntity()),
-      IPing(AsEntity()), IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
-      IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()), IShield(definition.shield),
+      IHUD(definition.hud), IHyperspace(AsEntity()), IMove(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()),
+      IParent(AsEntity()), IPing(AsEntity()), IPlayerOwned(AsEntity()),
+      IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IRigidBody(AsEntity(), definition.rigidBody),
+      IScuttle(AsEntity()), IShipPhysics(AsEntity(), definition.shipPhysics), IShield(definition.shield),
       IUnitSound(definition.unitSound), IWeaponOwner(AsEntity(), weapons), mesh(FindMesh(definition.meshName.View())),
       definition(definition)
 {

@@ -34,8 +34,11 @@
 #include "game/units/interface/IUnitSound.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/ILinearVelocity.h"
+#include "game/units/movement/IMove.h"
 #include "game/units/movement/IOrbiter.h"
 #include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
@@ -60,7 +63,9 @@ class Ship : public Entity,
              public IFormationMember,
              public IHUD,
              public IHyperspace,
+             public ILinearVelocity,
              public IMesh,
+             public IMove,
              public IMovingSound,
              public IOrbiter,
              public IOrder,
@@ -71,6 +76,7 @@ class Ship : public Entity,
              public IRender,
              public IRigidBody,
              public IScuttle,
+             public IShipPhysics,
              public IShield,
              public ISpatial,
              public ISpatialModification,
@@ -80,11 +86,14 @@ class Ship : public Entity,
 {
 public:
     /// The ship set, in the order of the query table.
-    using Answers =
-        EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBuffContainer, ICheckSum, IChild,
-                      ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD, IHyperspace, IMesh,
-                      IMovingSound, IOrbiter, IOrder, IParent, IPing, IPlayerOwned, IRelease, IRender, IRigidBody,
-                      IScuttle, IShield, ISpatial, ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
+    using Answers = EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBuffContainer, ICheckSum,
+                                  IChild, ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD,
+                                  IHyperspace, ILinearVelocity, IMesh, IMove, IMovingSound, IOrbiter, IOrder, IParent,
+                                  IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield, IShipPhysics,
+                                  ISpatial, ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
+
+    /// The share of its radius within which a ship counts as arrived.
+    static constexpr double arrivalShareOfRadius = 0.25;
 
     /// The weapons are those of the kind's definition: a frigate's of its weapon level.
     Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapons);
@@ -104,6 +113,8 @@ public:
     bool CanRestoreAntiMatter() override { return CanRegenerate(); }
 
     Vector3 GetVelocity() const override { return GetLinearVelocity(); }
+    Vector3 GetCurrentLinearVelocity() const override { return GetLinearVelocity(); }
+    float GetArrivalDistance() const override { return float(double(GetRadius()) * arrivalShareOfRadius); }
     bool CanRegenerate() override;
     void UpdateDying(float dt) override;
     bool UsesPersistentDamageEffects() const override { return true; }

@@ -6,15 +6,21 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/CapitalShipDef.h"
+#include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/fleets/IFormationMemberDefinition.h"
+#include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Velk
 {
@@ -128,6 +134,20 @@ void LayoutRank(Row& row, int rank)
 const GalaxyBasis& BasisOf(Entity& entity)
 {
     return entity.GetISpatial()->GetBasis();
+}
+
+/// How much of its player's fleet supply the ship takes.
+float GetSlotCount(Entity& ship)
+{
+    switch (ship.GetEntityType())
+    {
+    case EntityType::CapitalShip:
+        return static_cast<const CapitalShipDef&>(ship.GetDefinition()).capitalShip.slotCount;
+    case EntityType::Frigate:
+        return static_cast<const FrigateDef&>(ship.GetDefinition()).frigate.slotCount;
+    default:
+        return 0.0f;
+    }
 }
 
 Vector3 GetFormationDirectionOf(Entity& ship)
@@ -250,6 +270,43 @@ void IFormation::LayoutSlots()
         IFormationMember& member = *ship->GetIFormationMember();
         member.offset = member.offset - leaderOffset;
     }
+}
+
+bool IFormation::IsReadyToJump(Entity& ship) const
+{
+    const IFormationMember* member = ship.GetIFormationMember();
+    if (!member || !member->GetMoveWithFormation())
+        return true;
+    const IChild* child = ship.GetIChild();
+    Entity* orbitBody = child ? child->GetOrbitBody() : nullptr;
+    if (!orbitBody)
+        return false;
+
+    double total = 0.0;
+    double ready = 0.0;
+    for (Entity* other : ships)
+    {
+        const IChild* otherChild = other->GetIChild();
+        const IMove* move = other->GetIMove();
+        if (!other->GetIHyperspace() || !otherChild || otherChild->GetOrbitBody() != orbitBody)
+            continue;
+        if (move && move->IsFollowing() && other != leader)
+            continue;
+        const float slots = GetSlotCount(*other);
+        total += slots;
+        if ((move && move->IsFacingChargeDirection()) || IsEntityInHyperspace(other))
+            ready += slots;
+    }
+    return total > 0.0 && float(ready / total) >= readyToJumpShare;
+}
+
+float IFormation::GetSlowestMaxSpeed() const
+{
+    float slowest = std::numeric_limits<float>::max();
+    for (Entity* ship : ships)
+        if (const IShipPhysics* physics = ship->GetIShipPhysics())
+            slowest = std::min(slowest, physics->GetMaxSpeedLinear());
+    return slowest;
 }
 
 void IFormation::DescribeState(Fields& fields)

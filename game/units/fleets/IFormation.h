@@ -24,6 +24,9 @@ public:
     static constexpr float largeSpacing = 1000.0f;
     static constexpr float rowSpacing = 1500.0f;
 
+    /// Of the slot counts at the jumping member's orbit body, this share must face the jump.
+    static constexpr float readyToJumpShare = 0.9f;
+
     IFormation(Entity& owner, const IFormationDefinition& definition);
     virtual ~IFormation();
 
@@ -50,6 +53,13 @@ public:
 
     /// Rows right, up and forward, facing `direction`, upright to the leader's orbit body.
     Matrix33 GetFormationBasis(const Vector3& direction) const;
+
+    /// Whether enough of the formation at the ship's orbit body faces the jump for the ship to go: by slot counts,
+    /// nine tenths of those that do not follow a target.
+    bool IsReadyToJump(Entity& ship) const;
+
+    /// Galaxy units per second; the largest float when no member has ship physics.
+    float GetSlowestMaxSpeed() const;
 
     /// "ships", then "leader".
     void DescribeState(Fields& fields);

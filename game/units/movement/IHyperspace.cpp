@@ -30,6 +30,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormationMember.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 
@@ -171,6 +172,85 @@ void IHyperspace::BeginJump(JumpType type, Entity* target)
     BeginCharge(target);
 }
 
+void IHyperspace::Update(float dt)
+{
+    if (state == HyperspaceState::None)
+        return;
+    const IMove* move = owner.GetIMove();
+    const IMove::MoveSegment* front = move ? move->GetFrontSegment() : nullptr;
+    if (!front)
+    {
+        state = HyperspaceState::None;
+        return;
+    }
+    Entity* target = front->hyperspaceTarget;
+    Entity* source = front->hyperspaceSource;
+    const GalaxyPosition destination = front->GetDestinationPosition();
+
+    switch (state)
+    {
+    case HyperspaceState::Charging:
+        UpdateCharge(dt, destination, target);
+        return;
+    case HyperspaceState::Hyperspace:
+    {
+        PostHostileFleetEnRoute(target);
+        const IShipPhysics* physics = owner.GetIShipPhysics();
+        if (physics && physics->IsDoneLinear() && physics->IsDoneAngular())
+        {
+            CompleteJump(target, JumpType::Hyperspace);
+            state = HyperspaceState::None;
+        }
+        return;
+    }
+    case HyperspaceState::WormholePending:
+        StartTravel(JumpType::Wormhole, destination, target);
+        state = HyperspaceState::Wormhole;
+        return;
+    case HyperspaceState::Wormhole:
+        RecordWormholeTravel(source);
+        CompleteJump(target, JumpType::Wormhole);
+        state = HyperspaceState::None;
+        return;
+    default:
+        return;
+    }
+}
+
+void IHyperspace::UpdateCharge(float dt, const GalaxyPosition& destination, Entity* target)
+{
+    if (IsBlocked())
+    {
+        CancelCharge();
+        state = HyperspaceState::None;
+        return;
+    }
+    if (IShipPhysics* physics = owner.GetIShipPhysics())
+    {
+        physics->ClearDestination();
+        const Vector3 toTarget =
+            target ? GalaxyPosition::GetVectorTo(PositionOf(owner), PositionOf(*target)).GetNormalized() : Vector3();
+        physics->FaceDirection(toTarget, chargeFacingTolerance);
+    }
+    chargeUpTimeProgress = float(double(chargeUpTimeProgress) + dt);
+    if (double(GetChargeUpTime()) <= double(chargeUpTimeProgress) + travelEffectLead)
+        travelEffectRequested = true;
+    if (IsCharged())
+    {
+        state = HyperspaceState::Hyperspace;
+        StartTravel(JumpType::Hyperspace, destination, target);
+    }
+}
+
+void IHyperspace::RecordWormholeTravel(Entity* source)
+{
+    Entity* player = GetOwnerPlayer(&owner);
+    IOrbitBody* wormhole = source ? source->GetIOrbitBody() : nullptr;
+    Entity* connection = wormhole ? wormhole->FindWormholeConnection() : nullptr;
+    if (player && connection)
+        player->GetIPlayer()->travelledWormHoleConnections.PushBackUnique(connection);
+}
+
 void IHyperspace::BeginCharge(Entity* target)
 {
     chargeUpTimeProgress = 0.0f;
@@ -233,7 +313,6 @@ void IHyperspace::StopAllEffects()
 void IHyperspace::CompleteJump(Entity* destination, JumpType type)
 {
     Galaxy* galaxy = owner.GetGalaxy();
-    DiscoverArrivingPlayer(destination);
     hostileEnRouteNoticeSent = false;
     if (galaxy)
         galaxy->GetShipNotices().RefreshSelection(owner);
@@ -264,6 +343,43 @@ void IHyperspace::AutoJoinFleetOnArrival()
     const IOrder::OrderSegment* last = order ? order->GetLastTargetedOrder() : nullptr;
     if (!last || (last->target ? OrbitBodyOf(*last->target) : nullptr) == OrbitBodyOf(owner))
         member->AutoJoinFleetAtOrbitBody();
+}
+
+void IHyperspace::StartTravel(JumpType type, const GalaxyPosition& destination, Entity* target)
+{
+    chargeUpTimeProgress = 0.0f;
+    Galaxy* galaxy = owner.GetGalaxy();
+    Entity* arrival = target ? OrbitBodyOf(*target) : nullptr;
+    if (galaxy && arrival && owner.GetIOrbiter())
+        galaxy->GetOrbitSystem().EnterHyperspace(owner, *arrival);
+
+    IAntiMatterPool* pool = owner.GetIAntiMatterPool();
+    const PlayerHyperspaceData* race = FindRaceData(owner);
+    if (pool && race && pool->GetMaxAntiMatter() > 0.0f)
+    {
+        const float adjustment = galaxy->GetCombatPlayers().GetResearchFloatModifier(
+            GetOwnerIndex(), ResearchFloatModifierType::HyperspaceAntimatterCostAdjustment);
+        pool->SpendAntiMatter(Scale(race->baseHyperspaceAntiMatterCost, Max(0.0, 1.0 + double(adjustment))));
+    }
+
+    if (IAttacker* attacker = owner.GetIAttacker())
+    {
+        attacker->ClearAITarget();
+        attacker->SetUserTarget(nullptr);
+    }
+    if (type == JumpType::Hyperspace)
+    {
+        chargeEffectRequested = false;
+        travelEffectRequested = true;
+    }
+    if (IShipPhysics* physics = owner.GetIShipPhysics())
+        physics->MoveToPosition(destination);
+    if (IBuffContainer* buffs = owner.GetIBuffContainer())
+        buffs->OnEnteredHyperspace();
+    if (type == JumpType::Hyperspace)
+        PostAllyBackupEnRoute(target);
+    if (galaxy)
+        galaxy->GetShipNotices().RefreshSelection(owner);
 }
 
 int IHyperspace::GetOwnerIndex() const
@@ -389,12 +505,6 @@ void IHyperspace::PostArrivalMessages(Entity* destination)
 
     if (spawnType == HyperspaceSpawnType::FleetBeacon)
         spawnType = HyperspaceSpawnType::Invalid;
-}
-
-void IHyperspace::DiscoverArrivingPlayer(Entity*)
-{
-    // The computer players' record of whom they have met is kept with their sensor information, which marks the
-    // arriving player once it exists; nothing of the simulation's own state changes here.
 }
 
 // State.

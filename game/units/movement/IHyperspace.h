@@ -53,7 +53,16 @@ public:
     HyperspaceSpawnType GetSpawnType() const { return spawnType; }
     void SetSpawnType(HyperspaceSpawnType type) { spawnType = type; }
 
+    /// Radians: 0.05 degrees, within which a charging ship faces its destination.
+    static constexpr float chargeFacingTolerance = 0.000872665f;
+
+    /// Seconds before the jump at which the travel effect starts.
+    static constexpr double travelEffectLead = 0.8;
+
     // The jump.
+
+    /// The state machine of the jump; the ship physics calls it first in each of its updates.
+    void Update(float dt);
 
     /// Movement asks for the jump when its front jump leg starts. A blocked hyperspace jump waits.
     void BeginJump(JumpType type, Entity* target);
@@ -94,7 +103,6 @@ public:
     void PostAllyBackupEnRoute(Entity* destination);
     void PostHostileFleetEnRoute(Entity* destination);
     void PostArrivalMessages(Entity* destination);
-    void DiscoverArrivingPlayer(Entity* destination);
 
     /// "state", "chargeUpTimeProgress", "spawnType", then "randomJumpTimeOffset"; a missing state or spawn type reads
     /// as -1. The effects and the notice flag are not saved.
@@ -103,6 +111,9 @@ public:
 
 private:
     void BeginCharge(Entity* target);
+    void UpdateCharge(float dt, const GalaxyPosition& destination, Entity* target);
+    void StartTravel(JumpType type, const GalaxyPosition& destination, Entity* target);
+    void RecordWormholeTravel(Entity* source);
     void PlaceChargeEffect(Entity* destination);
     void AutoJoinFleetOnArrival();
     int GetOwnerIndex() const;

@@ -397,7 +397,10 @@ Entity* IShipPhysics::GetSquadOwner() const
 void IShipPhysics::Update(float dt, GalaxyBasis& basis)
 {
     Entity* carrier = GetSquadOwner();
-    const IHyperspace* hyperspace = owner.GetIHyperspace();
+    IHyperspace* hyperspace = owner.GetIHyperspace();
+    if (hyperspace)
+        hyperspace->Update(dt);
+
     const HyperspaceState own = hyperspace ? hyperspace->GetState() : HyperspaceState::None;
     const IHyperspace* carrierHyperspace = carrier ? carrier->GetIHyperspace() : nullptr;
     const HyperspaceState carrierState = carrierHyperspace ? carrierHyperspace->GetState() : HyperspaceState::None;

@@ -42,11 +42,10 @@ struct UnbuiltParts
 
 const std::vector<UnbuiltParts> unbuiltParts = {
     {EntityType::CapitalShip,
-     {IBombPlanet, IExperience, ILinearVelocity, IMainViewIcon, IMissionRosterMember, IMove, IShipPhysics, ISquadOwner,
-      IUserInterface}},
+     {IBombPlanet, IExperience, IMainViewIcon, IMissionRosterMember, ISquadOwner, IUserInterface}},
     {EntityType::Frigate,
-     {IBombPlanet, ICargoShip, IFrigate, ILinearVelocity, IMainViewIcon, IMissionRosterMember, IModuleConstructor,
-      IMove, IShipPhysics, ISquadOwner, IUserInterface}},
+     {IBombPlanet, ICargoShip, IFrigate, IMainViewIcon, IMissionRosterMember, IModuleConstructor, ISquadOwner,
+      IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
     {EntityType::Planet, {IScuttle, IShield}},
 };

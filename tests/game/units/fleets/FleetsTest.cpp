@@ -1,11 +1,13 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
+#include "game/units/movement/IHyperspace.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/ShipsTest.h"
 
@@ -155,6 +157,45 @@ TEST_F(FleetsTest, AShipGivenToAnotherFleetLeavesItsOldOneWhichGoesWhenEmpty)
     EXPECT_TRUE(GetGalaxy().IsEntityPendingRemoval(*oldFleet));
     for (Entity* ship : second)
         EXPECT_EQ(ship->GetIFleetMember()->GetFleet(), newFleet);
+}
+
+TEST_F(FleetsTest, AFormationJumpsOnceNineTenthsOfItsSlotsAreReady)
+{
+    struct Member
+    {
+        std::string_view name;
+        bool ready; ///< Already charging its drive.
+    };
+    struct Case
+    {
+        std::vector<Member> members; ///< Slot counts: heavy 10, carrier 8, support 7, light 5, scout 2.
+        bool ready;
+    };
+    const Case cases[] = {
+        {{{"FrigateTechHeavy", true}, {"FrigateTechCarrier", true}, {scoutName, false}}, true}, // 18 / 20
+        {{{"FrigateTechHeavy", true}, {"FrigateTechSupport", true}, {"FrigateTechConstructor", false}}, false},
+        {{{frigateName, true}, {scoutName, false}}, false}, // 5 / 7
+        {{{frigateName, true}, {scoutName, true}}, true},
+    };
+    Entity& planet = Create("PlanetTerran");
+    for (const Case& c : cases)
+    {
+        EntityList ships;
+        for (const Member& member : c.members)
+        {
+            Entity& ship = CreateShip(member.name, -1, {float(100 * ships.GetCount()), 0.0f, 0.0f});
+            planet.GetIParent()->AddChild(ship);
+            if (member.ready)
+                ship.GetIHyperspace()->SetState(HyperspaceState::Charging);
+            ships.PushBack(&ship);
+        }
+        Entity* formation = CreateFormation(ships, ships.Front());
+        ASSERT_TRUE(formation);
+        Entity& asking = *ships.Back();
+        EXPECT_TRUE(formation->GetIFormation()->IsReadyToJump(asking)) << "it does not wait for the formation";
+        asking.GetIFormationMember()->SetMoveWithFormation(true);
+        EXPECT_EQ(formation->GetIFormation()->IsReadyToJump(asking), c.ready) << c.members.front().name;
+    }
 }
 
 } // namespace
