@@ -17,6 +17,7 @@
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
@@ -191,6 +192,8 @@ void IFleet::UpdateMembers()
         IFormationMember* slot = ship->GetIFormationMember();
         if (order && slot)
             order->SetPreAutoAction(leader, GalaxyPositionOffset(CoordinateSpace::Galaxy, slot->GetFormationOffset()));
+        if (IMove* move = ship->GetIMove())
+            move->StopFollowing();
     }
 }
 

@@ -23,6 +23,9 @@
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/fleets/IFormation.h"
+#include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/ILinearVelocity.h"
 #include "game/units/movement/IRigidBody.h"
@@ -107,11 +110,18 @@ bool HasResearchBool(Entity& entity, ResearchBoolModifierType type)
     return galaxy && index != -1 && galaxy->GetPlayerSystem().GetResearchBoolModifier(index, type);
 }
 
-// Formations and fleets. No entity class answers for them yet, so every ship travels on its own.
+// Formations and fleets.
 
-Entity* GetFormationLeaderOf(Entity& /*entity*/)
+Entity* GetFormationOf(Entity& entity)
 {
-    return nullptr;
+    const IFormationMember* member = entity.GetIFormationMember();
+    return member ? member->GetFormation() : nullptr;
+}
+
+Entity* GetFormationLeaderOf(Entity& entity)
+{
+    const IFormationMember* member = entity.GetIFormationMember();
+    return member ? member->GetFormationLeader() : nullptr;
 }
 
 bool IsFormationLeaderOf(Entity& entity, Entity& member)
@@ -121,27 +131,34 @@ bool IsFormationLeaderOf(Entity& entity, Entity& member)
 
 bool IsInFormation(Entity& entity)
 {
-    return GetFormationLeaderOf(entity) != nullptr;
+    return GetFormationOf(entity) != nullptr;
 }
 
-std::optional<Vector3> GetFormationOffsetOf(Entity& /*entity*/)
+std::optional<Vector3> GetFormationOffsetOf(Entity& entity)
 {
-    return std::nullopt;
+    if (!IsInFormation(entity))
+        return std::nullopt;
+    return entity.GetIFormationMember()->GetFormationOffset();
 }
 
-bool IsFormationReadyToJump(Entity& /*entity*/)
+bool IsFormationReadyToJump(Entity& entity)
 {
-    return true;
+    Entity* formation = GetFormationOf(entity);
+    return !formation || formation->GetIFormation()->IsReadyToJump(entity);
 }
 
-std::optional<float> GetFormationSlowestMaxSpeed(Entity& /*entity*/)
+std::optional<float> GetFormationSlowestMaxSpeed(Entity& entity)
 {
-    return std::nullopt;
+    Entity* formation = GetFormationOf(entity);
+    if (!formation)
+        return std::nullopt;
+    return formation->GetIFormation()->GetSlowestMaxSpeed();
 }
 
-Entity* GetFleetLeaderOf(Entity& /*entity*/)
+Entity* GetFleetLeaderOf(Entity& entity)
 {
-    return nullptr;
+    const IFleetMember* member = entity.GetIFleetMember();
+    return member ? member->GetFleetLeader() : nullptr;
 }
 
 /// The refusal that a failed path search shows the local player.

@@ -17,6 +17,8 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/SyncLog.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFormation.h"
+#include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
 
 namespace Velk
@@ -85,6 +87,9 @@ IMove::MoveSegment IOrder::OrderSegment::MakeMoveSegment(Entity* segmentTarget) 
     segment.goToPosition = true;
     segment.target = segmentTarget;
     segment.offset = offset;
+    const IFormationMember* member = owner ? owner->GetIFormationMember() : nullptr;
+    if (member && member->GetFormation())
+        segment.offset = offset + member->GetSlotOffsetForOrder(this);
     segment.useTolerance = !IsMoveArbitrary(order);
     segment.tolerance = reachTolerance;
     return segment;
@@ -235,14 +240,15 @@ void IOrder::PushNewOrder(const OrderSegment& segment, bool append, int mode)
     if (mode != keepQueue)
         PrepareQueueForNewOrder(mode, !IsAutoOrderType(segment.order));
 
+    const OrderSegment prepared = PrepareOrderSegment(segment, GetLastTargetedOrder());
     if (append)
     {
-        orderSegments.PushBack(segment);
+        orderSegments.PushBack(prepared);
         if (orderSegments.GetCount() == 1)
             StartFrontOrder();
         return;
     }
-    orderSegments.PushFront(segment);
+    orderSegments.PushFront(prepared);
     StartFrontOrder();
 }
 
@@ -250,6 +256,44 @@ void IOrder::PrepareQueueForNewOrder(int mode, bool replacingWithUserOrder)
 {
     if (mode == replaceAndLeaveFormation || mode == replace)
         ClearOrders(replacingWithUserOrder);
+    if (mode == replaceAndLeaveFormation)
+        LeaveFormation();
+}
+
+void IOrder::LeaveFormation()
+{
+    IFormationMember* member = owner.GetIFormationMember();
+    if (Entity* formation = member ? member->GetFormation() : nullptr)
+        formation->GetIFormation()->RemoveShip(owner, true);
+}
+
+IOrder::OrderSegment IOrder::PrepareOrderSegment(const OrderSegment& segment,
+                                                 const OrderSegment* previousTargeted) const
+{
+    OrderSegment prepared = segment;
+    const IFormationMember* member = owner.GetIFormationMember();
+    if (!prepared.target || !member)
+        return prepared;
+
+    const Vector3& forward = owner.GetISpatial()->GetBasis().rotation.forward;
+    Entity* leader = member->GetFormationLeader();
+    if (leader && leader != &owner)
+    {
+        const IOrder* leaderOrders = leader->GetIOrder();
+        const OrderSegment* leaderOrder = leaderOrders ? leaderOrders->GetLastTargetedOrder() : nullptr;
+        prepared.formationDirection =
+            leaderOrder ? leaderOrder->formationDirection : leader->GetISpatial()->GetBasis().rotation.forward;
+        return prepared;
+    }
+
+    const auto destinationOf = [](const OrderSegment& order) {
+        return order.MakeMoveSegment(order.target).GetDestinationPosition();
+    };
+    const GalaxyPosition from =
+        previousTargeted ? destinationOf(*previousTargeted) : owner.GetISpatial()->GetBasis().position;
+    const Vector3 way = GalaxyPosition::GetVectorToAbsolute(from, destinationOf(prepared)).GetNormalized();
+    prepared.formationDirection = way.GetLengthSquared() <= 0.01f ? forward : way;
+    return prepared;
 }
 
 bool IOrder::CanAcceptOrders() const
@@ -268,6 +312,7 @@ void IOrder::ClearOrders(bool replacingWithUserOrder)
 void IOrder::ClearOrdersAndLeaveFormation()
 {
     ClearOrders(true);
+    LeaveFormation();
 }
 
 bool IOrder::ShouldRememberPreAutoActionPosition(bool replacingWithUserOrder) const
@@ -288,8 +333,9 @@ IOrder::KeptOrder IOrder::StopCurrentOrder(bool remember)
         if (const IMove::MoveSegment* jump = move ? move->GetHyperspaceSegment() : nullptr)
         {
             kept.has = true;
-            kept.segment = orderSegments.Front();
-            kept.segment.target = jump->target;
+            OrderSegment copy = orderSegments.Front();
+            copy.target = jump->target;
+            kept.segment = PrepareOrderSegment(copy, nullptr);
         }
     }
 

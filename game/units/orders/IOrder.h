@@ -165,6 +165,11 @@ public:
 
 private:
     void PrepareQueueForNewOrder(int mode, bool replacingWithUserOrder);
+
+    /// A copy of the order facing the way that its formation will face: the leader's way for a member, else from
+    /// where the previous targeted order leads to where this one does.
+    OrderSegment PrepareOrderSegment(const OrderSegment& segment, const OrderSegment* previousTargeted) const;
+    void LeaveFormation();
     OrderSegment MakeSegment(OrderType order, Entity* target = nullptr) const;
     bool ShouldRememberPreAutoActionPosition(bool replacingWithUserOrder) const;
     KeptOrder StopCurrentOrder(bool remember);

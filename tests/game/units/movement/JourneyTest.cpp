@@ -8,6 +8,8 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/rules/GameClock.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IShipPhysics.h"
@@ -177,6 +179,62 @@ TEST_F(JourneyTest, AFrigateLeavesTurnsChargesJumpsAndArrivesAtAPlanetOfTheNextS
                                                                 frigate.GetISpatial()->GetBasis().position);
     const Vector3 mirrored = Vector3(-log.departure.x, 0.0f, log.departure.z).GetNormalized() * 32000.0f;
     EXPECT_THAT(arrival, IsNearVector(mirrored, 50.0f)) << log.departure.x << " " << log.departure.z;
+}
+
+TEST_F(JourneyTest, AFleetTravelsInFormationAndArrivesTogether)
+{
+    EntityList ships;
+    ships.PushBack(&CreateShipAt(capitalShipName, *from, {6000.0f, 0.0f, 0.0f}));
+    ships.PushBack(&CreateShipAt(frigateName, *from, {5000.0f, 0.0f, 1500.0f}));
+    ships.PushBack(&CreateShipAt(frigateName, *from, {5000.0f, 0.0f, -1500.0f}));
+    Entity* fleet = CreateFleet(ships);
+    ASSERT_TRUE(fleet);
+    Entity& leader = *fleet->GetIFleet()->GetLeader();
+    EXPECT_EQ(&leader, ships.Front());
+    for (Entity* ship : ships)
+    {
+        ship->GetIFormationMember()->SetMoveWithFormation(true);
+        ship->GetIOrder()->PushMoveToleranceOrder(to, 35000.0f, IOrder::replace);
+    }
+
+    std::vector<int> jumps(std::size_t(ships.GetCount()), -1);
+
+    std::vector<int> arrivals(std::size_t(ships.GetCount()), -1);
+    const bool arrived = RunUntil(
+        [&] {
+            std::size_t index = 0;
+            bool all = true;
+            for (Entity* ship : ships)
+            {
+                if (jumps[index] == -1 && ship->GetIHyperspace()->GetState() == HyperspaceState::Hyperspace)
+                    jumps[index] = GameClock::Get().GetTick();
+                if (arrivals[index] == -1 && ship->GetIChild()->GetParent() == to)
+                    arrivals[index] = GameClock::Get().GetTick();
+                all = all && arrivals[index] != -1 && ship->GetIOrder()->GetOrderSegments().IsEmpty();
+                ++index;
+            }
+            return all;
+        },
+        40000);
+    ASSERT_TRUE(arrived) << testing::PrintToString(arrivals);
+
+    // Each waits for nine tenths of the fleet to face the jump; the charges differ by their offsets of less than a
+    // second either way, so the jumps, and the arrivals, lie within 2 s of each other.
+    EXPECT_LE(*std::ranges::max_element(jumps) - *std::ranges::min_element(jumps), 200)
+        << testing::PrintToString(jumps);
+    EXPECT_LE(*std::ranges::max_element(arrivals) - *std::ranges::min_element(arrivals), 250)
+        << testing::PrintToString(arrivals);
+
+    // They come out of hyperspace at their slots about the leader.
+    EXPECT_EQ(fleet->GetIFleet()->GetShips().GetCount(), 3);
+    const GalaxyPosition& leaderPosition = leader.GetISpatial()->GetBasis().position;
+    for (Entity* ship : ships)
+    {
+        EXPECT_EQ(ship->GetIFormationMember()->GetFormationLeader(), &leader);
+        const Vector3 fromLeader =
+            GalaxyPosition::GetVectorToAbsolute(leaderPosition, ship->GetISpatial()->GetBasis().position);
+        EXPECT_THAT(fromLeader, IsNearVector(ship->GetIFormationMember()->GetFormationOffset(), 400.0f));
+    }
 }
 
 TEST_F(JourneyTest, AStopInMidJumpKeepsOneOrderAimedAtTheJumpsDestination)
