@@ -17,6 +17,7 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/movement/IShipPhysics.h"
 
 #include <algorithm>
 #include <optional>
@@ -375,7 +376,7 @@ bool IAbility::IsValidTarget(Entity* candidate, bool useVisibleState, AbilityNot
 
 bool IAbility::CanOwnerMove() const
 {
-    return owner && owner->GetIMove();
+    return owner && owner->GetIMove() && CanEntityMove(*owner);
 }
 
 bool IAbility::IsBuffAlreadyOnTarget(Entity* candidate) const

@@ -22,6 +22,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 #include <algorithm>
 
@@ -381,7 +382,8 @@ AutoCastResult IAbility::CheckAutoCastUseTime(AutoCastResult result) const
         return result;
     const IDamage* damage = owner->GetIDamage();
     const bool damagedRecently = damage && damage->WasRecentlyDamaged();
-    const bool firedRecently = false; // No kind here owns weapons.
+    const IWeaponOwner* weapons = owner->GetIWeaponOwner();
+    const bool firedRecently = weapons && weapons->HasFiredRecently();
 
     switch (definition->aiUseTime)
     {
@@ -468,8 +470,9 @@ bool IAbility::IsOwnerBombing() const
 
 bool IAbility::CanAnyWeaponHitAttackTarget() const
 {
-    // No kind here owns weapons.
-    return false;
+    const IAttacker* attacker = owner->GetIAttacker();
+    const IWeaponOwner* weapons = owner->GetIWeaponOwner();
+    return attacker && weapons && weapons->CanAnyWeaponHitTarget(attacker->GetCurrentTarget());
 }
 
 bool IAbility::IsOwnerMovingFar() const

@@ -17,6 +17,9 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IMove.h"
+#include "game/units/weapons/IWeapon.h"
+#include "game/units/weapons/IWeaponDefinition.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 #include <cmath>
 
@@ -178,11 +181,32 @@ bool IsShielded(Entity& target)
     return damage && damage->GetMaxShieldPoints() > 0.0f;
 }
 
-/// Strike craft, cargo ships, weapons and planet modules: a target that lacks what these ask about meets none of
-/// them, and no entity kind here has such parts.
+/// Strike craft, cargo ships and planet modules: a target that lacks what these ask about meets none of them, and no
+/// entity kind here has such parts.
 bool HoldsUnitConstraint(TargetConstraintType /*constraint*/, Entity* /*user*/, Entity& /*target*/)
 {
     return false;
+}
+
+/// Some weapon of the entity deals damage of the kind.
+bool HasWeaponThat(Entity& entity, bool (*matches)(const DamageInfoEnums& damage))
+{
+    const IWeaponOwner* owner = entity.GetIWeaponOwner();
+    if (!owner)
+        return false;
+    for (Entity* weaponEntity : owner->GetWeapons())
+    {
+        const IWeapon* weapon = weaponEntity ? weaponEntity->GetIWeapon() : nullptr;
+        if (weapon && weapon->GetDefinition() && matches(weapon->GetDefinition()->damageEnums))
+            return true;
+    }
+    return false;
+}
+
+bool HasWeapons(Entity& target)
+{
+    const IWeaponOwner* owner = target.GetIWeaponOwner();
+    return owner && !owner->GetWeapons().IsEmpty();
 }
 
 bool IsPlanetModuleOfKind(Entity& /*target*/, bool /*isPlaceHolder*/)
@@ -240,10 +264,11 @@ bool HoldsConstraint(TargetConstraintType constraint, Entity* user, Entity* play
         return CarriesFlag(target, BuffEntityBoolModifierType::ActivelyBeingConstructed);
     case NotActivelyBeingConstructed:
         return !CarriesFlag(target, BuffEntityBoolModifierType::ActivelyBeingConstructed);
+    case HasWeapons:
+        return Velk::HasWeapons(target);
     case LinkedSquad:
     case LinkedCargoShip:
     case CanHaveFighters:
-    case HasWeapons:
     case IsCargoShip:
     case IsColonizable:
     case IsResourceExtractor:
@@ -391,12 +416,13 @@ bool TargetFilter::TestRange(Entity* rangeOrigin, Entity& target, const TargetRa
 
 bool HasPhaseMissiles(Entity& entity)
 {
-    return HoldsUnitConstraint(TargetConstraintType::HasPhaseMissiles, nullptr, entity);
+    return HasWeaponThat(
+        entity, [](const DamageInfoEnums& damage) { return damage.weaponClass == WeaponClassType::PhaseMissile; });
 }
 
 bool HasEnergyWeapons(Entity& entity)
 {
-    return HoldsUnitConstraint(TargetConstraintType::HasEnergyWeapons, nullptr, entity);
+    return HasWeaponThat(entity, [](const DamageInfoEnums& damage) { return damage.damageType == DamageType::Energy; });
 }
 
 float GetHullDamage(Entity& entity)

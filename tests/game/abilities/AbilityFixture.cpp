@@ -142,6 +142,13 @@ void WriteAutoCastAbilityFiles(const std::filesystem::path& folder)
                     "buffType \"TestBuffMend\"\n" +
                         FilterLines("Enemy", "") + AbilityLevelTable("range", 1000.0f, 1000.0f, 1000.0f) + noEffect,
                     AutoCastTerms("Anytime", "HullDamageExceedsAmount", 0.0f)));
+    // Sends a hex at 100 a second to an enemy ship within 5000.
+    WriteWholeFile(folder / "TestAbilityBolt.entity",
+                   AbilityFile("buffInstantActionType \"ApplyBuffToTargetWithTravel\"\n"
+                               "instantActionTriggerType \"OnAbilityUsed\"\nbuffType \"TestBuffMend\"\n" +
+                                   FilterLines("Enemy", "") + AbilityLevelTable("range", 5000.0f, 5000.0f, 5000.0f) +
+                                   "travelSpeed 100.0\nhasWeaponEffects FALSE\n",
+                               AutoCastTerms("Anytime", "Any", 0.0f)));
     // Strikes the enemies within 2000 once they miss 1050 shield points together.
     WriteWholeFile(folder / "TestAbilityNova.entity",
                    AbilityFile("buffInstantActionType \"ApplyBuffToTargetsInRadius\"\n"

@@ -1,5 +1,6 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "game/abilities/IAbility.h"
+#include "game/abilities/buffs/IBuff.h"
 #include "game/entity/EntityDef.h"
 #include "game/rules/GameClock.h"
 #include "game/units/orders/IOrder.h"
@@ -156,6 +157,25 @@ TEST_F(AutoCastTest, TheOrderAIUsesAnAbilityOnItsAutoCastTargetThroughAnAutomati
     caster.GetOrderAI().AutoCastAbility();
     EXPECT_EQ(RandomStreams::Get().simulation.GetState(), stateAfter);
     EXPECT_NE(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+}
+
+TEST_F(AutoCastTest, AnAbilitysBuffArrivesAfterItsTravelTime)
+{
+    TestCaster& caster = Caster(u"TestAbilityBolt");
+    IAbility& bolt = caster.AbilityAt(0);
+    TestCaster& enemy = Ship(1, 520.0f); // 500 apart, less the radii: 5 s at 100 a second
+    ASSERT_TRUE(bolt.IsValidTarget(&enemy, false, nullptr, true, true));
+    bolt.SetTarget(&enemy);
+    bolt.Use(); // at 0.01 s: the buff starts at 5.01 s
+    EXPECT_EQ(caster.GetAntiMatter(), 90.0f);
+
+    RunTicks(500); // the pass of tick 500, at 5.00 s, finds it not yet arrived
+    ASSERT_EQ(enemy.GetBuffs().GetCount(), 1);
+    EXPECT_FALSE(enemy.GetBuffs().Front()->GetIBuff()->HasStarted());
+    EXPECT_FALSE(enemy.GetBoolModifier(BuffEntityBoolModifierType::ImmuneToNonUltimateDisable));
+    RunTicks(50);
+    EXPECT_TRUE(enemy.GetBuffs().Front()->GetIBuff()->HasStarted());
+    EXPECT_TRUE(enemy.GetBoolModifier(BuffEntityBoolModifierType::ImmuneToNonUltimateDisable));
 }
 
 } // namespace
