@@ -82,8 +82,15 @@ public:
     GalaxyBasis basis;
     float radius = 10.0f;
 
+    /// The kind of ship that it stands for, a frigate or a fighter, whose query it answers with itself; nothing reaches
+    /// that kind's features through it.
+    EntityInterface kind = EntityInterface::IFrigate;
+
 protected:
-    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+    void* FindInterface(EntityInterface feature) override
+    {
+        return feature == kind ? this : Answers::Find(*this, feature);
+    }
 };
 
 /// Registers the unit for the frigate type. Call it before the definitions are loaded.

@@ -3,6 +3,7 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IRigidBody.h"
@@ -51,6 +52,40 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
     case ApplyOrRemoveBuffToSelf:
         PerformApplyOrRemoveBuffToSelf(action, context);
         break;
+    case ApplyBuffToTarget:
+    case ApplyBuffToTargetWithEntryVehicles:
+    case ApplyBuffToTargetNoRange:
+        if (context.target)
+            PerformApplyBuffToTarget(action, context, context.target, 0.0f);
+        break;
+    case ApplyBuffToTargetOnWeaponFired:
+        PerformApplyBuffToTargetOnWeaponFired(action, context);
+        break;
+    case ApplyBuffToTargetsAtOrbitBody:
+        PerformApplyBuffToTargetsAtOrbitBody(action, context);
+        break;
+    case ApplyBuffToTargetsInColumn:
+        PerformApplyBuffToTargetsInColumn(action, context);
+        break;
+    case ApplyBuffToTargetsInRadius:
+        PerformApplyBuffToTargetsInRadius(action, context);
+        break;
+    case ApplyBuffToTargetsInRadiusWithTravel:
+        PerformApplyBuffToTargetsInRadiusWithTravel(action, context);
+        break;
+    case ApplyBuffToTargetsInRadiusWithChainTravel:
+        PerformApplyBuffToTargetsInRadiusWithChainTravel(action, context);
+        break;
+    case ApplyBuffToTargetsLinked:
+        PerformApplyBuffToTargetsLinked(action, context);
+        break;
+    case ApplyBuffToLocalOrbitBody:
+        if (Entity* orbitBody = GetEntityOrbitBody(owner))
+            PerformApplyBuffToTarget(action, context, orbitBody, 0.0f);
+        break;
+    case ApplyBuffToIncomingHyperspacers:
+        PerformApplyBuffToIncomingHyperspacers(action, context);
+        break;
     case ApplyBuffToTargetWithTravel:
     case ApplyBuffToTargetWithTravelNoFilterNoRange:
         PerformApplyBuffWithTravel(action, context, context.target, false);
@@ -94,6 +129,9 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
     case MakeDead:
         if (IDamage* damage = GetDamageOf(owner))
             damage->Kill();
+        break;
+    case PropagateWeaponDamageReceivedToTargetsInRadius:
+        PerformPropagateWeaponDamage(action, context);
         break;
     case RecordDamage:
         if (context.damageFlag)

@@ -1,11 +1,18 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
 #include "game/abilities/IAntiMatterPool.h"
+#include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/OverTimeActionContext.h"
 #include "game/abilities/buffs/records/BuffOverTimeAction.h"
+#include "game/abilities/targeting/TargetCollections.h"
 #include "game/entity/Entity.h"
+#include "game/entity/ISpatial.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/SpatialHelpers.h"
 
 #include <algorithm>
 
@@ -57,6 +64,57 @@ void DrainAntiMatter(const BuffOverTimeAction& action, const OverTimeActionConte
     DealDamage(context.owner, context, DamageAffectType::OnlyHull, DamageType::Energy, amount);
 }
 
+/// Nearer than this, a magnetized entity has no direction to be pulled in.
+constexpr float minPullDistance = 0.01f;
+
+/// A fighter that touches the magnetizing carrier dies there and counts against the buff's limit; whatever touches it
+/// strikes it.
+void StrikeMagnet(const BuffOverTimeAction& action, const OverTimeActionContext& context, Entity& struck)
+{
+    if (struck.Answers(EntityInterface::IFighter))
+    {
+        if (IDamage* damage = struck.GetIDamage())
+            damage->Kill();
+        if (IRigidBody* body = struck.GetIRigidBody())
+        {
+            body->SetLinearVelocity(Vector3());
+            body->SetAngularVelocity(Vector3());
+        }
+        if (IBuff* buff = context.buffEntity ? context.buffEntity->GetIBuff() : nullptr)
+            ++buff->fightersKilled;
+    }
+    DealDamage(context.owner, context, DamageAffectType::ShieldsAndHull, DamageType::Physical,
+               action.damagePerImpact.GetValue(context.level));
+}
+
+/// Pulls entities toward the carrier with a force of constant size, whatever the pass's length.
+void Magnetize(const BuffOverTimeAction& action, const OverTimeActionContext& context)
+{
+    Entity* owner = context.owner;
+    const ISpatial* place = owner ? owner->GetISpatial() : nullptr;
+    const IBuff* buff = context.buffEntity ? context.buffEntity->GetIBuff() : nullptr;
+    if (!place)
+        return;
+    const int killed = buff ? buff->fightersKilled : 0;
+    const int limit = std::max(0, ToInt(action.maxNumTargets.GetValue(context.level)) - killed);
+    EntityList pulled;
+    CollectTargetsInRadius(action.targetFilter, pulled, context.firstSpawner, context.firstSpawnerPlayerOwner, *owner,
+                           action.range.GetValue(context.level), limit);
+    for (Entity* entity : pulled)
+    {
+        const ISpatial* spatial = entity->GetISpatial();
+        if (!spatial)
+            continue;
+        const Vector3 toEntity = GalaxyPosition::GetVectorTo(place->GetBasis().position, spatial->GetBasis().position);
+        const float distance = toEntity.GetLength();
+        IRigidBody* body = entity->GetIRigidBody();
+        if (body && distance > minPullDistance)
+            body->AddForce(toEntity * float(-double(action.pullForceMagnitude) / distance));
+        if (GetDistanceBetweenEntities(true, *owner, *entity) < 0.0f)
+            StrikeMagnet(action, context, *entity);
+    }
+}
+
 } // namespace
 
 void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
@@ -79,6 +137,9 @@ void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
     case BuffOverTimeActionType::RestoreAntiMatter:
         if (IAntiMatterPool* pool = GetAntiMatterPoolOf(context.owner))
             pool->AddAntiMatter(OverPass(antiMatterRestoreRate, context));
+        break;
+    case BuffOverTimeActionType::Magnetize:
+        Magnetize(*this, context);
         break;
     case BuffOverTimeActionType::EarnCredits:
         Earn(context, ResourceType::Credits, OverPass(earnRate, context));

@@ -1,6 +1,9 @@
+#include "engine/foundation/math/Scalar.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
+#include "game/abilities/targeting/TargetCollections.h"
+#include "game/abilities/targeting/records/TargetFilter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/planets/IOrbitBody.h"
@@ -13,6 +16,32 @@
 
 namespace Velk
 {
+namespace
+{
+
+/// The action's filter, with the context's first spawner and player, as seen from the carrier, without a range test
+/// and without refusals.
+bool IsAccepted(const BuffInstantAction& action, const InstantActionContext& context, Entity* candidate,
+                bool useVisibleState)
+{
+    return action.targetFilter.IsValidTarget(candidate, context.firstSpawner, context.firstSpawnerPlayerOwner,
+                                             context.owner, useVisibleState, nullptr, TargetRangeInfo());
+}
+
+int GetMaxTargetCount(const BuffInstantAction& action, int level)
+{
+    return ToInt(action.maxTargetCount.GetValue(level));
+}
+
+/// What the action's filter collects within its range of the carrier.
+void CollectInRadius(const BuffInstantAction& action, const InstantActionContext& context, EntityList& out)
+{
+    CollectTargetsInRadius(action.targetFilter, out, context.firstSpawner, context.firstSpawnerPlayerOwner,
+                           *context.owner, action.range.GetValue(context.level),
+                           GetMaxTargetCount(action, context.level));
+}
+
+} // namespace
 
 void IBuff::ApplyBuffOfAction(const BuffInstantAction& action, const InstantActionContext& context, Entity& entity,
                               Entity* spawner, Entity* buffTarget, float buffRange, float delay)
@@ -38,6 +67,14 @@ void IBuff::PerformApplyOrRemoveBuffToSelf(const BuffInstantAction& action, cons
         PerformApplyBuffToSelf(action, context);
 }
 
+void IBuff::PerformApplyBuffToTarget(const BuffInstantAction& action, const InstantActionContext& context,
+                                     Entity* buffTarget, float delay)
+{
+    if (IsAccepted(action, context, buffTarget, true))
+        ApplyBuffOfAction(action, context, *buffTarget, context.owner, nullptr, action.range.GetValue(context.level),
+                          delay);
+}
+
 void IBuff::PerformApplyBuffToTargetNoFilterNoRange(const BuffInstantAction& action,
                                                     const InstantActionContext& context, Entity* buffTarget,
                                                     Entity* spawner, float delay)
@@ -53,6 +90,135 @@ void IBuff::PerformApplyBuffWithTravel(const BuffInstantAction& action, const In
     const float travelTime =
         float(double(GetDistanceBetweenEntities(true, *context.owner, *buffTarget)) / double(action.travelSpeed));
     ApplyBuffOfAction(action, context, *buffTarget, context.owner, nullptr, 0.0f, travelTime);
+}
+
+void IBuff::PerformApplyBuffToTargetOnWeaponFired(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    // The buff arrives when the shot strikes.
+    if (IsAccepted(action, context, context.target, false))
+        PerformApplyBuffToTargetNoFilterNoRange(action, context, context.target, context.owner, context.value);
+}
+
+void IBuff::ApplyToCollected(const BuffInstantAction& action, const InstantActionContext& context,
+                             const EntityList& targets)
+{
+    for (Entity* entity : targets)
+        if (entity)
+            ApplyBuffOfAction(action, context, *entity, context.owner, nullptr, action.range.GetValue(context.level),
+                              0.0f);
+}
+
+void IBuff::PerformApplyBuffToTargetsAtOrbitBody(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    if (!context.owner)
+        return;
+    EntityList targets;
+    CollectTargetsInRadius(action.targetFilter, targets, context.firstSpawner, context.firstSpawnerPlayerOwner,
+                           *context.owner, -1.0f, GetMaxTargetCount(action, context.level));
+    ApplyToCollected(action, context, targets);
+}
+
+void IBuff::PerformApplyBuffToTargetsInColumn(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    if (!context.owner || !context.target)
+        return;
+    EntityList targets;
+    CollectTargetsInColumn(action.targetFilter, targets, context.firstSpawner, context.firstSpawnerPlayerOwner,
+                           *context.owner, *context.target, action.range.GetValue(context.level),
+                           GetMaxTargetCount(action, context.level));
+    ApplyToCollected(action, context, targets);
+}
+
+void IBuff::PerformApplyBuffToTargetsInRadius(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    if (!context.owner)
+        return;
+    EntityList targets;
+    CollectInRadius(action, context, targets);
+    ApplyToCollected(action, context, targets);
+}
+
+void IBuff::PerformApplyBuffToTargetsInRadiusWithTravel(const BuffInstantAction& action,
+                                                        const InstantActionContext& context)
+{
+    if (!context.owner)
+        return;
+    EntityList targets;
+    CollectInRadius(action, context, targets);
+    for (Entity* entity : targets)
+        PerformApplyBuffWithTravel(action, context, entity, true);
+}
+
+void IBuff::PerformApplyBuffToTargetsInRadiusWithChainTravel(const BuffInstantAction& action,
+                                                             const InstantActionContext& context)
+{
+    if (!context.owner)
+        return;
+    EntityList chain;
+    chain.PushBack(context.owner);
+    CollectInRadius(action, context, chain);
+
+    // Each hop leaves a chain delay after the one before; an entry that repeats the one before it is no hop, but
+    // still counts.
+    const float buffRange = action.range.GetValue(context.level);
+    int hop = 0;
+    Entity* from = nullptr;
+    for (Entity* to : chain)
+    {
+        if (hop > 0 && to != from && to)
+            ApplyBuffOfAction(action, context, *to, from, nullptr, buffRange,
+                              float(double(hop - 1) * action.effectDelay));
+        from = to;
+        ++hop;
+    }
+}
+
+void IBuff::PerformApplyBuffToTargetsLinked(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    EntityList targets;
+    CollectLinkedTargets(targets, context.owner);
+    ApplyToCollected(action, context, targets);
+}
+
+void IBuff::PerformApplyBuffToIncomingHyperspacers(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    Entity* orbitBody = GetEntityOrbitBody(context.owner);
+    const IOrbitBody* body = orbitBody ? orbitBody->GetIOrbitBody() : nullptr;
+    if (!body)
+        return;
+    // A copy: a buff that puts its carrier out of phase ends the carrier's jump.
+    const EntityList arriving = body->GetIncomingHyperspacers();
+    for (Entity* entity : arriving)
+        PerformApplyBuffToTarget(action, context, entity, 0.0f);
+}
+
+void IBuff::PerformPropagateWeaponDamage(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    // Only a buff records damage; an ability has none to spread.
+    const IBuff* buff = context.buffEntity ? context.buffEntity->GetIBuff() : nullptr;
+    IBuffContainer* container = context.owner ? context.owner->GetIBuffContainer() : nullptr;
+    if (!buff || !container)
+        return;
+    const IBuffContainer::BuffFloatPerConstraint& share =
+        container->GetFloatModifier(BuffEntityModifierType::PropagateWeaponDamagePerc);
+    const double perc = double(share[0]) + share[1];
+    if (perc <= 0.0)
+        return;
+    const float amount = float(double(buff->damageRecorded) * perc);
+    if (amount <= 0.0f)
+        return;
+
+    EntityList victims;
+    CollectInRadius(action, context, victims);
+    DamageHit hit;
+    hit.dealer = context.firstSpawner;
+    hit.info = MakeAbilityDamageInfo(DamageAffectType::ShieldsAndHull, DamageType::Energy, amount);
+    hit.skipChanceToHit = true;
+    // Not recorded again by the buffs of those it reaches.
+    hit.canDamagePropagate = false;
+    for (Entity* victim : victims)
+        if (IDamage* damage = victim ? victim->GetIDamage() : nullptr)
+            damage->ApplyDamage(hit);
 }
 
 void IBuff::PerformForceAttackFirstSpawner(const InstantActionContext& context)

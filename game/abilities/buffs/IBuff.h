@@ -8,6 +8,7 @@
 #include "game/abilities/buffs/records/BuffOverTimeAction.h"
 #include "game/abilities/buffs/records/InstantActionTriggerType.h"
 #include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
 #include "game/units/combat/records/DamageInfo.h"
 #include "game/units/weapons/records/WeaponClassType.h"
 
@@ -107,14 +108,34 @@ private:
     static void ApplyBuffOfAction(const BuffInstantAction& action, const InstantActionContext& context, Entity& entity,
                                   Entity* spawner, Entity* buffTarget, float buffRange, float delay);
 
+    /// The action's buff on each collected entity, from the carrier, at once.
+    static void ApplyToCollected(const BuffInstantAction& action, const InstantActionContext& context,
+                                 const EntityList& targets);
+
     // Spreading buffs and steering attacks.
     static void PerformApplyBuffToSelf(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformApplyOrRemoveBuffToSelf(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformApplyBuffToTarget(const BuffInstantAction& action, const InstantActionContext& context,
+                                         Entity* buffTarget, float delay);
     static void PerformApplyBuffToTargetNoFilterNoRange(const BuffInstantAction& action,
                                                         const InstantActionContext& context, Entity* buffTarget,
                                                         Entity* spawner, float delay);
     static void PerformApplyBuffWithTravel(const BuffInstantAction& action, const InstantActionContext& context,
                                            Entity* buffTarget, bool staggered);
+    static void PerformApplyBuffToTargetOnWeaponFired(const BuffInstantAction& action,
+                                                      const InstantActionContext& context);
+    static void PerformApplyBuffToTargetsAtOrbitBody(const BuffInstantAction& action,
+                                                     const InstantActionContext& context);
+    static void PerformApplyBuffToTargetsInColumn(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformApplyBuffToTargetsInRadius(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformApplyBuffToTargetsInRadiusWithTravel(const BuffInstantAction& action,
+                                                            const InstantActionContext& context);
+    static void PerformApplyBuffToTargetsInRadiusWithChainTravel(const BuffInstantAction& action,
+                                                                 const InstantActionContext& context);
+    static void PerformApplyBuffToTargetsLinked(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformApplyBuffToIncomingHyperspacers(const BuffInstantAction& action,
+                                                       const InstantActionContext& context);
+    static void PerformPropagateWeaponDamage(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformForceAttackFirstSpawner(const InstantActionContext& context);
     static void PerformForceAttackersToRepickAttackTarget(const InstantActionContext& context);
     static void PerformSetTauntTargetToLastSpawner(const InstantActionContext& context);

@@ -276,8 +276,10 @@ void IBuffContainer::RecalcModifiers()
 
     for (Entity* buff : buffs)
     {
+        // From the pass that starts it, which its saved state records, rather than from its start time: a buff that
+        // has joined after its start time counts no sooner than that pass, in a loaded game as in the unbroken run.
         const IBuff& state = BuffOf(*buff);
-        if (!state.HasStarted())
+        if (!state.startedThisFrame)
             continue;
         const IBuffDef& definition = state.GetDefinition();
         for (const BuffEntityModifier& modifier : definition.entityModifiers)

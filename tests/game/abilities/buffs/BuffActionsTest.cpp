@@ -3,7 +3,9 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/IChild.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -16,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -93,6 +96,10 @@ std::vector<ActionCase> MakeActionCases()
 {
     const std::string mark = "\tbuffType \"TestMark\"\n";
     const std::string noWeaponEffects = "\thasWeaponEffects FALSE\n";
+    const std::string ownFrigates = "\ttargetFilter\n\t\tnumOwnerships 1\n\t\townership \"Player\"\n"
+                                    "\t\tnumObjects 1\n\t\tobject \"Frigate\"\n\t\tnumConstraints 0\n";
+    const std::string otherFrigates = "\ttargetFilter\n\t\tnumOwnerships 1\n\t\townership \"NoOwner\"\n"
+                                      "\t\tnumObjects 1\n\t\tobject \"Frigate\"\n\t\tnumConstraints 0\n";
     const auto carriesMarkFrom = [](TestBuffUnit& unit, Entity* lastSpawner, Entity* target) {
         IBuff* buff = FindMark(unit);
         ASSERT_TRUE(buff);
@@ -121,6 +128,53 @@ std::vector<ActionCase> MakeActionCases()
              carriesMarkFrom(s.target, &s.carrier, nullptr);
              EXPECT_FALSE(FindMark(s.carrier));
          }},
+        {"ApplyBuffToTarget", mark + ownFrigates + "\trange" + Table(100.0f) + noEffect,
+         [](Scene& s) {
+             ASSERT_TRUE(FindMark(s.target));
+             EXPECT_EQ(FindMark(s.target)->range, 100.0f);
+         }},
+        {"ApplyBuffToTargetNoRange", mark + otherFrigates + noEffect,
+         // The filter asks for another player's ships.
+         [](Scene& s) { EXPECT_FALSE(FindMark(s.target)); }},
+        {"ApplyBuffToTargetsAtOrbitBody", mark + ownFrigates + "\tmaxTargetCount" + Table(5.0f) + noEffect,
+         [](Scene& s) {
+             EXPECT_TRUE(FindMark(s.spawner));
+             EXPECT_TRUE(FindMark(s.target));
+             EXPECT_FALSE(FindMark(s.carrier));
+         }},
+        {"ApplyBuffToTargetsInRadius",
+         mark + ownFrigates + "\trange" + Table(1500.0f) + "\tmaxTargetCount" + Table(1.9f) + noEffect,
+         [](Scene& s) {
+             // The first of the two in range: a count of 1.9 collects one.
+             EXPECT_TRUE(FindMark(s.spawner));
+             EXPECT_FALSE(FindMark(s.target));
+         }},
+        {"ApplyBuffToTargetsInRadiusWithTravel",
+         mark + ownFrigates + "\trange" + Table(1500.0f) + "\tmaxTargetCount" + Table(5.0f) + noEffect +
+             "\ttravelSpeed 500.0\n\teffectStaggerDelay 0.3\n" + noWeaponEffects,
+         [](Scene& s) {
+             // 1000 apart at 500 a second.
+             ASSERT_TRUE(FindMark(s.spawner) && FindMark(s.target));
+             EXPECT_EQ(FindMark(s.spawner)->startTime, 2.5f);
+             EXPECT_EQ(FindMark(s.target)->startTime, 2.5f);
+         }},
+        {"ApplyBuffToTargetsInRadiusWithChainTravel",
+         mark + ownFrigates + "\trange" + Table(1500.0f) + "\tmaxTargetCount" + Table(5.0f) + "\tchainDelay 0.5\n" +
+             noWeaponEffects,
+         [](Scene& s) {
+             // The carrier to the spawner at once, the spawner to the target half a second later.
+             ASSERT_TRUE(FindMark(s.spawner) && FindMark(s.target));
+             EXPECT_EQ(FindMark(s.spawner)->startTime, 0.5f);
+             EXPECT_EQ(FindMark(s.spawner)->lastSpawner, &s.carrier);
+             EXPECT_EQ(FindMark(s.target)->startTime, 1.0f);
+             EXPECT_EQ(FindMark(s.target)->lastSpawner, &s.spawner);
+         }},
+        {"ApplyBuffToIncomingHyperspacers", mark + ownFrigates + noEffect,
+         [](Scene& s) {
+             EXPECT_TRUE(FindMark(s.target));
+             EXPECT_FALSE(FindMark(s.spawner));
+         },
+         [](Scene& s) { GetEntityOrbitBody(&s.carrier)->GetIOrbitBody()->AddIncomingHyperspacer(s.target); }},
         {"ApplyBuffToTargetWithTravel",
          mark + "\ttargetFilter\n\t\tnumOwnerships 0\n\t\tnumObjects 0\n\t\tnumConstraints 0\n\trange" +
              Table(5000.0f) + "\ttravelSpeed 250.0\n" + noWeaponEffects,
@@ -365,9 +419,51 @@ void WriteSelfActingBuffs(const std::filesystem::path& folder)
                                 "ReplaceWithNewBuff"));
 }
 
+/// Buffs that spread what their carrier suffers or fires: damage that it takes, spread at its finish to the frigates
+/// of the first spawner's player around it; a buff that shots carry to their frigate targets; and a magnet.
+void WriteSpreadingBuffs(const std::filesystem::path& folder)
+{
+    const std::string anyFrigate = "\ttargetFilter\n\t\tnumOwnerships 1\n\t\townership \"Player\"\n"
+                                   "\t\tnumObjects 2\n\t\tobject \"Frigate\"\n\t\tobject \"Fighter\"\n"
+                                   "\t\tnumConstraints 0\n";
+    const std::string header =
+        "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
+        "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable FALSE\nisChannelling FALSE\n";
+    const std::string noLists = "numOverTimeActions 0\nnumEntityModifiers 0\nnumEntityBoolModifiers 0\n"
+                                "numFinishConditions 0\n";
+    WriteWholeFile(folder / "TestSpreadDamage.entity",
+                   header +
+                       "numInstantActions 2\ninstantAction\n\tbuffInstantActionType \"RecordDamage\"\n"
+                       "\tinstantActionTriggerType \"OnDamageTaken\"\ninstantAction\n"
+                       "\tbuffInstantActionType \"PropagateWeaponDamageReceivedToTargetsInRadius\"\n"
+                       "\tinstantActionTriggerType \"OnBuffFinish\"\n" +
+                       anyFrigate + "\trange" + Table(1500.0f) + "\tmaxTargetCount" + Table(5.0f) +
+                       "numPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 1\nentityModifier\n"
+                       "\tbuffEntityModifierType \"PropagateWeaponDamagePerc\"\n\tvalue" +
+                       Table(0.25f) + "numEntityBoolModifiers 0\nnumFinishConditions 0\n");
+    WriteWholeFile(
+        folder / "TestShotsCarryMark.entity",
+        header +
+            "numInstantActions 1\ninstantAction\n\tbuffInstantActionType \"ApplyBuffToTargetOnWeaponFired\"\n"
+            "\tinstantActionTriggerType \"OnWeaponFired\"\n\tnumWeaponClasses 1\n"
+            "\tweaponClassForWeaponPassive \"BEAM\"\n\tpassiveWeaponEffectChance" +
+            Table(1.0f) + "\tbuffType \"TestMark\"\n" + anyFrigate + "numPeriodicActions 0\n" + noLists);
+    WriteWholeFile(folder / "TestMagnet.entity",
+                   header +
+                       "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 1\noverTimeAction\n"
+                       "\tbuffOverTimeActionType \"Magnetize\"\n" +
+                       anyFrigate + "\trange" + Table(2000.0f) + "\tmaxNumTargets" + Table(3.0f) + "\tdamagePerImpact" +
+                       Table(7.0f) +
+                       "\tpullForceMagnitude 30.0\nnumEntityModifiers 0\nnumEntityBoolModifiers 0\n"
+                       "numFinishConditions 1\nfinishCondition\n\tfinishConditionType \"FightersKilled\"\n"
+                       "\tfightersKilled" +
+                       Table(2.0f));
+}
+
 void WriteActionBuffs()
 {
     const std::filesystem::path folder = "GameInfo";
+    WriteSpreadingBuffs(folder);
     WriteWholeFile(folder / "TestConvertDamage.entity",
                    BuffOfAction("ConvertDamageToAntiMatter", "\tinstantActionTriggerType \"OnDamageTaken\"\n",
                                 "\tdamageType \"ENERGY\"\n\tantiMatterFromDamagePerc" + Table(0.25f),
@@ -607,6 +703,66 @@ TEST_F(BuffActionTest, DamageOfItsTypeTurnsIntoAntiMatterAndTheBuffEndsWhenThePo
     EXPECT_TRUE(scene.carrier.GetBuffs().IsEmpty());
 }
 
+TEST_F(BuffActionTest, DamageRecordedOnHitsIsSpreadAtTheFinishByTheShareOfTheModifier)
+{
+    Scene scene = MakeScene();
+    ApplyFromSpawner(scene, "TestSpreadDamage");
+    RunTicks(51);
+    DamageInfo hit = MakeEmptyDamageInfo();
+    scene.carrier.OnDamageTaken(&scene.target, 250.0f, 50.0f, 300.0f, true, hit);
+    // Not recorded: the hit spreads no further.
+    scene.carrier.OnDamageTaken(&scene.target, 500.0f, 0.0f, 500.0f, false, hit);
+    scene.carrier.OnDamageTaken(&scene.target, 100.0f, 0.0f, 100.0f, true, hit);
+
+    // A quarter of the 400 recorded, to each of the player's frigates in range, through their shields first.
+    scene.carrier.RemoveBuffOfType(Name(u"TestSpreadDamage"));
+    RunTicks(1);
+    for (TestBuffUnit* victim : {&scene.spawner, &scene.target})
+        victim->FastUpdate();
+    EXPECT_EQ(scene.spawner.GetCurrentShieldPoints(), 100.0f);
+    EXPECT_EQ(scene.target.GetCurrentShieldPoints(), 100.0f);
+    EXPECT_EQ(scene.carrier.GetCurrentShieldPoints(), 200.0f);
+}
+
+TEST_F(BuffActionTest, ShotsCarryABuffThatArrivesWhenTheyStrike)
+{
+    Scene scene = MakeScene();
+    ApplyFromSpawner(scene, "TestShotsCarryMark");
+    RunTicks(51);
+    scene.carrier.OnWeaponFired(WeaponClassType::Beam, 1.5f, &scene.target);
+    // The carrier's own player's ships are not the filter's.
+    scene.carrier.OnWeaponFired(WeaponClassType::Beam, 1.5f, &scene.carrier);
+    RunTicks(1);
+    ASSERT_TRUE(FindMark(scene.target));
+    EXPECT_EQ(FindMark(scene.target)->startTime, 2.01f);
+    EXPECT_EQ(FindMark(scene.target)->lastSpawner, &scene.carrier);
+    EXPECT_FALSE(FindMark(scene.carrier));
+}
+
+TEST_F(BuffActionTest, AMagnetPullsItsTargetsAndKillsTheFightersThatTouchItUpToItsLimit)
+{
+    // Found first, being the first at the orbit body: two fighters that touch the carrier and one that does not.
+    TestBuffUnit* fighters[] = {&Unit(0, 15.0f), &Unit(0, -15.0f), &Unit(0, 100.0f)};
+    for (TestBuffUnit* fighter : fighters)
+        fighter->kind = EntityInterface::IFighter;
+    Scene scene = MakeScene();
+    ApplyFromSpawner(scene, "TestMagnet");
+
+    // The pass that starts it pulls its three, kills the two that touch it, takes 7 points from each, and ends by
+    // the count of fighters killed.
+    RunTicks(51);
+    EXPECT_TRUE(fighters[0]->IsDead());
+    EXPECT_TRUE(fighters[1]->IsDead());
+    EXPECT_FALSE(fighters[2]->IsDead());
+    fighters[2]->Integrate(1.0f);
+    EXPECT_THAT(fighters[2]->GetLinearMomentum(), IsNearVector(Vector3(-30.0f, 0.0f, 0.0f), 0.001f));
+    scene.spawner.Integrate(1.0f);
+    EXPECT_EQ(scene.spawner.GetLinearMomentum(), Vector3());
+    scene.carrier.FastUpdate();
+    EXPECT_EQ(scene.carrier.GetCurrentShieldPoints(), 186.0f);
+    EXPECT_TRUE(scene.carrier.GetBuffs().IsEmpty());
+}
+
 TEST_F(BuffActionTest, ABuffThatBuffsItsCarrierWhenItFiresReplacesOrAddsToItselfOncePerFiring)
 {
     Scene scene = MakeScene();
@@ -659,8 +815,13 @@ TEST_F(BuffActionTest, TheSaveRuleHoldsWhileBuffsActOverTime)
     for (const char* name : {"TestOverTimeDoDamage", "TestOverTimeRestoreHull", "TestOverTimeEarnCredits",
                              "TestTriggerAlwaysPerform", "TestTriggerOnDelay", "TestFinishReplace"})
         ApplyFromSpawner(scene, name);
-    // On its way for four seconds.
-    ApplyFromSpawner(scene, ActionBuffName(5));
+    // On its way for four seconds, and one that joins its carrier after its start time and counts from the next pass.
+    const std::vector<ActionCase>& cases = GetActionCases();
+    for (std::string_view type : {"ApplyBuffToTargetWithTravel", "ApplyBuffToTarget"})
+    {
+        const auto found = std::ranges::find_if(cases, [&](const ActionCase& action) { return action.type == type; });
+        ApplyFromSpawner(scene, ActionBuffName(int(found - cases.begin())));
+    }
     RunTicks(75);
     ExpectSaveRuleHolds(ArchiveType::Text, 400);
     ExpectSaveRuleHolds(ArchiveType::Binary, 400);
