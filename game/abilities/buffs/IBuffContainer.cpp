@@ -211,6 +211,22 @@ void IBuffContainer::RemoveAllBuffs(bool detach)
     }
 }
 
+void IBuffContainer::DetachAllBuffs()
+{
+    RemoveAllBuffs(true);
+    for (Entity* buff : newBuffs)
+    {
+        IBuff& state = BuffOf(*buff);
+        state.owner = nullptr;
+        state.GetEffectReference().StopEffects();
+        QueueRemoval(*buff);
+    }
+    buffs.Clear();
+    newBuffs.Clear();
+    weaponPassiveBuffs.Clear();
+    proxySensorPlayers.Clear();
+}
+
 bool IBuffContainer::IsImmune() const
 {
     return GetBoolModifier(BuffEntityBoolModifierType::ImmuneToNonUltimateDisable);

@@ -67,6 +67,10 @@ public:
 
     void RemoveBuffOfType(const EntityDefName& buffDefName);
     void RemoveAllBuffs(bool detach);
+
+    /// The carrier leaves the game: its buffs, carried or new, go with it silently while it is still whole, and none
+    /// keeps it as its owner.
+    void DetachAllBuffs();
     void InterruptBuffs(bool isUltimate);
     void EndChannellingBuffs();
 

@@ -35,6 +35,7 @@ void BuffContainers::RemoveBuffReferences(Entity& entity, bool full)
 
     if (full && leaving)
     {
+        leaving->DetachAllBuffs();
         buffContainers.Remove(&entity);
         containersWithNewBuffs.RemoveIf([&](Entity* carrier) { return carrier == &entity; });
     }

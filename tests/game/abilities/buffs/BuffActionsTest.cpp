@@ -808,6 +808,20 @@ TEST_F(BuffActionTest, AnActionAtItsBuffsFinishThatEndsOrReplacesItRunsOnce)
     EXPECT_EQ(replacing.GetBuffs().Front()->GetIBuff()->startTime, 2.0f);
 }
 
+TEST_F(BuffActionTest, ACarrierThatLeavesTakesAlongItsBuffsAndThoseThatHaveNotJoinedItYet)
+{
+    Scene scene = MakeScene();
+    ApplyFromSpawner(scene, "TestMark");
+    RunTicks(51);
+    // Between ticks, as by a command: it joins the carrier at the end of the next tick, which never comes.
+    ApplyFromSpawner(scene, "TestMark");
+    ASSERT_EQ(scene.carrier.GetBuffs().GetCount(), 1);
+    ASSERT_EQ(scene.carrier.GetNewBuffs().GetCount(), 1);
+
+    GetGalaxy().Clear();
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Buff).IsEmpty());
+}
+
 TEST_F(BuffActionTest, TheSaveRuleHoldsWhileBuffsActOverTime)
 {
     Scene scene = MakeScene();
