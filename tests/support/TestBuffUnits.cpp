@@ -10,8 +10,8 @@ TestBuffUnit::TestBuffUnit(const FrigateDef& definition)
     : Entity(definition), IAntiMatterPool(static_cast<Entity&>(*this)),
       IAttacker(static_cast<Entity&>(*this), definition.attacker, true), IBuffContainer(static_cast<Entity&>(*this)),
       IChild(static_cast<Entity&>(*this)), IDamage(static_cast<Entity&>(*this), definition.damage),
-      IOrder(static_cast<Entity&>(*this)), IPlayerOwned(static_cast<Entity&>(*this)),
-      IRigidBody(static_cast<Entity&>(*this), definition.rigidBody)
+      IMove(static_cast<Entity&>(*this)), IOrder(static_cast<Entity&>(*this)),
+      IPlayerOwned(static_cast<Entity&>(*this)), IRigidBody(static_cast<Entity&>(*this), definition.rigidBody)
 {
     SetHullAndShieldPoints(maxHullPoints, maxShieldPoints);
 }
@@ -25,6 +25,7 @@ void TestBuffUnit::DescribeState(Fields& fields)
     IDamage::DescribeState(fields);
     IAttacker::DescribeState(fields);
     IRigidBody::DescribeState(fields);
+    IMove::DescribeState(fields);
     IOrder::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
 }

@@ -16,6 +16,7 @@
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
 
@@ -23,7 +24,8 @@ namespace Velk
 {
 
 /// It carries buffs, has a hull of 1000 points, shields of 200, no armor, antimatter of 500 that does not restore of
-/// itself, a mass of the definition's, a place and an owner, attacks and takes orders.
+/// itself, a mass of the definition's, a place and an owner, a queue of moves that it does not follow of itself,
+/// attacks and takes orders.
 class TestBuffUnit final : public Entity,
                            public IArchive,
                            public ICheckSum,
@@ -32,6 +34,7 @@ class TestBuffUnit final : public Entity,
                            public IBuffContainer,
                            public IChild,
                            public IDamage,
+                           public IMove,
                            public IOrder,
                            public IPlayerOwned,
                            public IRigidBody,
@@ -41,7 +44,7 @@ class TestBuffUnit final : public Entity,
 public:
     using Definition = FrigateDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IAntiMatterPool, IAttacker, IBuffContainer, IChild, IDamage,
-                                  IOrder, IPlayerOwned, IRigidBody, ISpatial, ISpatialModification>;
+                                  IMove, IOrder, IPlayerOwned, IRigidBody, ISpatial, ISpatialModification>;
 
     static constexpr float maxHullPoints = 1000.0f;
     static constexpr float maxShieldPoints = 200.0f;

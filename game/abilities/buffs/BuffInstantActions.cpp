@@ -181,6 +181,10 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         if (IOrder* orders = owner ? owner->GetIOrder() : nullptr)
             orders->PushExploreOrder();
         break;
+    case TeleportTowardsMoveTarget:
+        if (owner && owner->GetIMove())
+            PerformTeleportTowardsMoveTarget(action, context);
+        break;
     case TeleportTowardsTarget:
         if (context.target)
             PerformTeleportTowardsTarget(action, context);

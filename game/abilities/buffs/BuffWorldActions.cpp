@@ -11,6 +11,7 @@
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
@@ -105,6 +106,20 @@ void IBuff::PerformMatchTargetVelocity(const InstantActionContext& context)
     const Vector3 angular = targetBody->GetAngularVelocity();
     body.SetLinearVelocity(linear);
     body.SetAngularVelocity(angular);
+}
+
+void IBuff::PerformTeleportTowardsMoveTarget(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    const IMove::MoveSegment* segment = context.owner->GetIMove()->GetFrontSegment();
+    ISpatialModification* place = context.owner->GetISpatialModification();
+    if (!segment || !place)
+        return;
+    // A destination nearer than the distance is reached exactly; velocity, orientation and orders stay.
+    GalaxyBasis& basis = place->GetModifiableBasis();
+    Vector3 jump = GalaxyPosition::GetVectorTo(basis.position, segment->GetDestinationPosition());
+    if (jump.GetLength() > action.teleportDistance)
+        jump = jump.GetNormalized() * action.teleportDistance;
+    basis.position = basis.position.Add(jump);
 }
 
 void IBuff::PerformTeleportTowardsTarget(const BuffInstantAction& action, const InstantActionContext& context)

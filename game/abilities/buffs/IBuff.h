@@ -144,6 +144,7 @@ private:
     static void PerformApplyImpulseFromSpawner(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformApplyForceFromSpawner(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformMatchTargetVelocity(const InstantActionContext& context);
+    static void PerformTeleportTowardsMoveTarget(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformTeleportTowardsTarget(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformDoDamage(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRetaliateDamage(const BuffInstantAction& action, const InstantActionContext& context);

@@ -216,6 +216,10 @@ std::vector<ActionCase> MakeActionCases()
              s.target.SetLinearVelocity(Vector3(0.0f, 0.0f, 30.0f));
              s.target.Integrate(0.0f);
          }},
+        {"TeleportTowardsMoveTarget", "\tteleportDistance 500.0\n",
+         [](Scene& s) { EXPECT_EQ(s.carrier.basis.position.sectorPosition, Vector3(0.0f, 300.0f, 400.0f)); },
+         // 1300 away, toward the spawner and 1200 above it.
+         [](Scene& s) { s.carrier.AddGoToPositionSegment(&s.spawner, Vector3(1020.0f, 780.0f, 1040.0f)); }},
         {"TeleportTowardsTarget", "\tteleportStopOffset 100.0\n",
          [](Scene& s) { EXPECT_EQ(s.carrier.basis.position.sectorPosition, Vector3(900.0f, 0.0f, 0.0f)); }},
         {"DoDamage",
