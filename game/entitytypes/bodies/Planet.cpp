@@ -50,7 +50,7 @@ Planet::Planet(const PlanetDef& definition)
       IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody), IParent(static_cast<Entity&>(*this)),
       IPing(static_cast<Entity&>(*this)), IPlanet(static_cast<Entity&>(*this), definition.planet),
       IPlayerOwned(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks),
+      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks), IShield(definition.shield),
       IUserInterface(static_cast<Entity&>(*this))
 {
     // Drawn even from a single look: peers must stay in step.

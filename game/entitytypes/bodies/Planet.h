@@ -27,6 +27,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/pipclouds/IPipCloudContainer.h"
+#include "game/units/combat/IShield.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/units/movement/ICollidable.h"
 
@@ -57,6 +58,7 @@ class Planet final : public Entity,
                      public IPlayerOwned,
                      public IRelease,
                      public IRender,
+                     public IShield,
                      public ISpatial,
                      public ISpatialModification,
                      public IUserInterface
@@ -66,7 +68,7 @@ public:
     using Answers = EntityAnswers<IAbilityContainer, IArchive, IBuffContainer, IChild, ICheckSum, ICollidable,
                                   IEmpireWindow, IGameEvent, IHUD, IMainViewIcon, IMesh, IMovingSound, IName,
                                   IOrbitBody, IParent, IPing, IPipCloudContainer, IPlanet, IPlayerOwned, IRelease,
-                                  IRender, ISpatial, ISpatialModification, IUserInterface>;
+                                  IRender, IShield, ISpatial, ISpatialModification, IUserInterface>;
 
     /// The mesh a ruin leaves for the rest of the game.
     static constexpr std::u16string_view ruinedMeshName = u"RuinedPlanetAfterNuke";

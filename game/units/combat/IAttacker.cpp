@@ -5,6 +5,7 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -106,6 +107,9 @@ CanAttackTargetStatus IAttacker::CanAttackTarget(Entity* target) const
     using enum CanAttackTargetStatus;
     if (!target || (!target->GetIDamage() && !target->GetISquad()))
         return NotDamageable;
+    const IBuffContainer* targetBuffs = target->GetIBuffContainer();
+    if (targetBuffs && targetBuffs->GetBoolModifier(BuffEntityBoolModifierType::CannotBeDamaged))
+        return CannotBeDamagedDueToBuffs;
     if (IsEntityDead(*target))
         return TargetIsDead;
 

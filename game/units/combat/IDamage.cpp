@@ -677,6 +677,18 @@ bool IsEntityDoomed(Entity& entity)
     return damage && damage->IsDoomed();
 }
 
+ChanceToHitTargetType GetChanceToHitTargetType(Entity& entity)
+{
+    if (entity.GetIPlanetModule() || entity.GetICapitalShip() || entity.GetIFrigate())
+        return ChanceToHitTargetType::CapitalShip;
+    if (!entity.GetIFighter())
+        return ChanceToHitTargetType::Invalid;
+    // Craft that are made against the heaviest hulls are bombers.
+    const IAttacker* attacker = entity.GetIAttacker();
+    const bool isBomber = attacker && attacker->GetPrimaryAttackType() == AttackType::AntiVeryHeavy;
+    return isBomber ? ChanceToHitTargetType::Bomber : ChanceToHitTargetType::Interceptor;
+}
+
 ArmorType GetEntityArmorType(Entity& entity)
 {
     const IDamage* damage = entity.GetIDamage();

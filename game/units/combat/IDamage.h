@@ -230,6 +230,10 @@ bool IsEntityDead(Entity& entity);
 /// The entity can be hit, and the damage on its way will destroy it.
 bool IsEntityDoomed(Entity& entity);
 
+/// The column of the chance-to-hit table for a target: modules and ships are hit as capital ships, strike craft by
+/// their attack type; Invalid for anything else.
+ChanceToHitTargetType GetChanceToHitTargetType(Entity& entity);
+
 /// The armor of an entity that can be hit, or of the craft of a squad; Invalid for anything else.
 ArmorType GetEntityArmorType(Entity& entity);
 

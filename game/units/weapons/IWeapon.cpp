@@ -67,21 +67,6 @@ bool ComparePointInfoByDistance(const Vector3& reference, const PointInfo& a, co
     return (a.position - reference).GetLengthSquared() < (b.position - reference).GetLengthSquared();
 }
 
-bool IsShownEffect(WeaponType type, Entity& shooter, Entity& target, WeaponEffectPlayer& effects)
-{
-    if (!effects.AreEffectsOn())
-        return true;
-    switch (type)
-    {
-    case WeaponType::Beam:
-        return effects.IsEitherEntityVisible(shooter, target);
-    case WeaponType::Projectile:
-        return effects.IsEitherEntityVisibleToPlayer(shooter, target);
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 void IWeapon::BankInfo::Describe(Fields& fields)
@@ -221,7 +206,7 @@ void IWeapon::Fire(WeaponBank bank, Entity& target, float distance, const Damage
                                         definition->travelSpeed,
                                         GetBeamDuration(),
                                         muzzleSound};
-        if (IsShownEffect(definition->weaponType, *owner, target, effects))
+        if (IsWeaponEffectShown(definition->weaponType, *owner, target, effects))
             effects.LaunchWeaponEffect(launch);
 
         if (!struck)

@@ -8,6 +8,7 @@
 #include "game/entity/IMesh.h"
 #include "game/entity/ISpatial.h"
 #include "game/units/combat/IShield.h"
+#include "game/units/weapons/WeaponEffectsDef.h"
 
 namespace Velk
 {
@@ -97,6 +98,27 @@ void WeaponImpactChooser::SetImpactPoint(const Vector3& offset, const Matrix33& 
     impactOffset = offset;
     impactOrientation = orientation;
     pickNeeded = false;
+}
+
+bool IsWeaponEffectShown(WeaponType type, Entity& shooter, Entity& target, const WeaponEffectPlayer& effects)
+{
+    if (!effects.AreEffectsOn())
+        return true;
+    switch (type)
+    {
+    case WeaponType::Beam:
+        return effects.IsEitherEntityVisible(shooter, target);
+    case WeaponType::Projectile:
+        return effects.IsEitherEntityVisibleToPlayer(shooter, target);
+    default:
+        return true;
+    }
+}
+
+void LaunchBuffWeaponEffect(WeaponEffectPlayer& effects, const WeaponEffectLaunch& launch)
+{
+    if (IsWeaponEffectShown(launch.effects.weaponType, launch.shooter, launch.target, effects))
+        effects.LaunchWeaponEffect(launch);
 }
 
 } // namespace Velk

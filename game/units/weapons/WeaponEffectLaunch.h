@@ -3,6 +3,7 @@
 #include "engine/foundation/math/BasisDirection.h"
 #include "engine/foundation/math/Matrix33.h"
 #include "engine/foundation/math/Vector3.h"
+#include "game/units/weapons/records/WeaponType.h"
 
 namespace Velk
 {
@@ -77,5 +78,12 @@ public:
 
     virtual void LaunchWeaponEffect(const WeaponEffectLaunch& /*launch*/) {}
 };
+
+/// While effects are on, a beam is shown when either end is visible, a projectile when either is visible to the local
+/// player, and a missile always; while they are off, every launch goes to the effect system.
+bool IsWeaponEffectShown(WeaponType type, Entity& shooter, Entity& target, const WeaponEffectPlayer& effects);
+
+/// A buff action that looks like a shot, shown by the weapons' rule.
+void LaunchBuffWeaponEffect(WeaponEffectPlayer& effects, const WeaponEffectLaunch& launch);
 
 } // namespace Velk

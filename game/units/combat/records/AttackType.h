@@ -26,4 +26,11 @@ constexpr EnumNames<AttackType> NamesOf(AttackType)
             "ANTIVERYHEAVY", "COMPOSITE", "CAPITALSHIP", "CAPITALABILITY"};
 }
 
+/// The stored name of an attack type's number, "Invalid" for -1; null for a number of no attack type.
+constexpr const char* GetAttackTypeName(int value)
+{
+    const AttackType type = AttackType(value);
+    return value == -1 || IsValid(type) ? EnumName(type).data() : nullptr;
+}
+
 } // namespace Velk

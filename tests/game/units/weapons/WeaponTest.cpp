@@ -45,6 +45,26 @@ Vector3 AxisOf(WeaponBank bank)
     return GetWeaponBankDirection(Matrix33(), bank);
 }
 
+/// Keeps what it is asked to show, and sees what the test says.
+class RecordingEffects final : public WeaponEffectPlayer
+{
+public:
+    bool AreEffectsOn() const override { return effectsOn; }
+    bool IsEitherEntityVisible(Entity&, Entity&) const override { return visible; }
+    bool IsEitherEntityVisibleToPlayer(Entity&, Entity&) const override { return visibleToPlayer; }
+    void LaunchWeaponEffect(const WeaponEffectLaunch& launch) override
+    {
+        muzzleSounds.push_back(launch.playsMuzzleSound);
+        delays.push_back(launch.delay);
+    }
+
+    bool effectsOn = false;
+    bool visible = false;
+    bool visibleToPlayer = false;
+    std::vector<bool> muzzleSounds;
+    std::vector<float> delays;
+};
+
 class WeaponTest : public CombatTest
 {
 protected:
@@ -371,6 +391,57 @@ TEST_F(WeaponTest, TheMuzzleOfALaterGunIsHeardByItsSlotOfTheStagger)
     };
     for (const Case& gun : cases)
         EXPECT_EQ(IWeapon::ShouldPlayMuzzleSound(gun.point, gun.stagger), gun.heard) << gun.point << " " << gun.stagger;
+}
+
+TEST_F(WeaponTest, EachGunThatStrikesIsShownByItsWeaponTypesRule)
+{
+    RecordingEffects effects;
+    GetGalaxy().SetWeaponEffectPlayer(&effects);
+    struct Case
+    {
+        WeaponType type;
+        bool effectsOn;
+        bool visible;
+        bool visibleToPlayer;
+        int launches;
+    };
+    const std::vector<Case> cases = {
+        {WeaponType::Beam, false, false, false, 3},     {WeaponType::Beam, true, false, true, 0},
+        {WeaponType::Beam, true, true, false, 3},       {WeaponType::Projectile, true, true, false, 0},
+        {WeaponType::Projectile, true, false, true, 3}, {WeaponType::Missile, true, false, false, 3},
+    };
+    for (const Case& shot : cases)
+    {
+        IWeaponDefinition gun = MakeGun(30.0f, 5.0f, 5000.0f);
+        gun.weaponType = shot.type;
+        TestCombatant& shooter = Gunship(Arm({gun}, 3), 1);
+        TestCombatant& target = Ship("FrigatePhaseHeavy", 2);
+        target.PlaceAt(0.0f, 1000.0f);
+        effects = RecordingEffects();
+        effects.effectsOn = shot.effectsOn;
+        effects.visible = shot.visible;
+        effects.visibleToPlayer = shot.visibleToPlayer;
+        Wait(2.0);
+        shooter.SetUserTarget(&target);
+        EXPECT_EQ(target.GetDamageApplierCount(), 3) << "shown or not, every gun hits";
+        EXPECT_EQ(int(effects.muzzleSounds.size()), shot.launches) << int(shot.type) << " " << shot.visible;
+    }
+    EXPECT_EQ(effects.muzzleSounds, (std::vector<bool>{true, false, false}))
+        << "without stagger, only the first is heard";
+    GetGalaxy().SetWeaponEffectPlayer(nullptr);
+}
+
+TEST_F(WeaponTest, TheNamesOfAttackAndArmorTypesCoverInvalidAndNothingBeyond)
+{
+    EXPECT_STREQ(GetAttackTypeName(-1), "Invalid");
+    EXPECT_STREQ(GetAttackTypeName(3), "ANTIHEAVY");
+    EXPECT_STREQ(GetAttackTypeName(7), "CAPITALABILITY");
+    EXPECT_EQ(GetAttackTypeName(8), nullptr);
+    EXPECT_EQ(GetAttackTypeName(-2), nullptr);
+    EXPECT_STREQ(GetArmorTypeName(-1), "Invalid");
+    EXPECT_STREQ(GetArmorTypeName(0), "CapitalShip");
+    EXPECT_STREQ(GetArmorTypeName(5), "VeryHeavy");
+    EXPECT_EQ(GetArmorTypeName(6), nullptr);
 }
 
 TEST_F(WeaponTest, ATravellingShotOfNoSpeedArrivesAtOnceAndOnlyABeamLasts)
