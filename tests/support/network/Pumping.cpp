@@ -10,7 +10,8 @@ namespace Velk
 
 bool PumpUntil(const std::function<bool()>& condition)
 {
-    constexpr std::chrono::seconds patience(8);
+    // Generous: the sanitizers on a loaded machine make thousands of messages slow, and only a failure waits it out.
+    constexpr std::chrono::seconds patience(30);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition())
     {
