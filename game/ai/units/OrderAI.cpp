@@ -6,14 +6,21 @@
 #include "engine/foundation/math/Scalar.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFleetMember.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 #include <algorithm>
 
@@ -24,6 +31,29 @@ namespace
 
 /// An idle unit that stands farther than this many of its radii from its home goes back.
 constexpr float homeRadii = 4.0f;
+
+/// Galaxy units between the centres within which a unit joins the fight of the unit that it escorts.
+constexpr float escortAssistDistance = 7500.0f;
+
+bool IsAntiFighterFrigate(Entity& entity)
+{
+    return entity.GetEntityType() == EntityType::Frigate &&
+           static_cast<const FrigateDef&>(entity.GetDefinition()).frigate.roleType == FrigateRoleType::AntiFighter;
+}
+
+/// Cargo ships run their trade and nothing else; module constructors are no cargo ships.
+bool IsCargoShip(Entity& entity)
+{
+    return entity.GetEntityType() == EntityType::Frigate &&
+           static_cast<const FrigateDef&>(entity.GetDefinition()).cargoShip.IsCargoShip();
+}
+
+float GetDistanceBetweenCentres(Entity& a, Entity& b)
+{
+    return GalaxyPosition::GetVectorToAbsolute(a.GetISpatial()->GetBasis().position,
+                                               b.GetISpatial()->GetBasis().position)
+        .GetLength();
+}
 
 /// The vector less its part along the unit axis.
 Vector3 RemoveComponentAlong(const Vector3& vector, const Vector3& axis)
@@ -50,6 +80,9 @@ OrderType OrderAI::GetFrontOrderType() const
 
 bool OrderAI::CanAct(bool) const
 {
+    const IBuffContainer* buffs = owner.GetIBuffContainer();
+    if (buffs && buffs->HasChannellingBuff())
+        return false;
     return !IsEntityInHyperspace(&owner);
 }
 
@@ -84,6 +117,9 @@ void OrderAI::UpdateFast(float dt)
 {
     if (IMove* movement = owner.GetIMove())
         movement->Update();
+    // Anti-fighter frigates keep up with strike craft on every fast step; everything else chooses on its slow one.
+    if (IAttacker* attacker = owner.GetIAttacker(); attacker && IsAntiFighterFrigate(owner))
+        attacker->UpdateTargets();
     if (!CanAct(true))
         return;
 
@@ -110,13 +146,68 @@ void OrderAI::UpdateSlow()
 
 void OrderAI::UpdateAutonomous()
 {
-    if (GetFrontOrderType() != OrderType::AutoDock)
+    if (!IsCargoShip(owner) && GetFrontOrderType() != OrderType::AutoDock)
     {
+        if (IAttacker* attacker = owner.GetIAttacker(); attacker && !IsAntiFighterFrigate(owner))
+            attacker->UpdateTargets();
         AutoCastAbility();
         AutoToggleOffAbilities();
+        UpdateAutoAttack();
+        AssistEscortedEntity();
         ReturnToPreAutoActionPosition();
     }
     FaceIdleDirection();
+}
+
+void OrderAI::UpdateAutoAttack()
+{
+    const IAttacker* attacker = owner.GetIAttacker();
+    if (!attacker || !IsAutoAttackAllowed(owner))
+        return;
+
+    // User orders and automatic ability uses are not interrupted.
+    const OrderType front = GetFrontOrderType();
+    const bool interruptible =
+        front == OrderType::None || (IsAutoOrderType(front) && front != OrderType::UseTargetAbilityAuto);
+    Entity* target = attacker->GetCurrentTarget();
+    if (interruptible && front != OrderType::AttackAuto && target)
+        GetOrder().PushAutoAttackOrder(target, IOrder::replaceAndLeaveFormation, true);
+    RetargetAutoAttack();
+}
+
+void OrderAI::RetargetAutoAttack()
+{
+    const IOrder::OrderSegment* front = GetOrder().GetFrontOrder();
+    const IAttacker* attacker = owner.GetIAttacker();
+    if (!attacker || !front || front->order != OrderType::AttackAuto || !front->target)
+        return;
+    Entity* target = attacker->GetCurrentTarget();
+    if (target && target != front->target)
+        GetOrder().TryPushAutoAttackOrder(target);
+}
+
+void OrderAI::AssistEscortedEntity()
+{
+    const IMove* movement = owner.GetIMove();
+    const IMove::MoveSegment* leg = movement ? movement->GetFrontSegment() : nullptr;
+    if (IWeaponOwner::GetWeaponCount(owner) == 0 || !leg || !leg->target || !leg->follow ||
+        GetFrontOrderType() != OrderType::MoveTolerance)
+        return;
+
+    Entity& escorted = *leg->target;
+    if (!(GetDistanceBetweenCentres(owner, escorted) < escortAssistDistance))
+        return;
+    const IAttacker* escortedAttacker = escorted.GetIAttacker();
+    const IDamage* escortedDamage = escorted.GetIDamage();
+    const bool inCombat = (escortedAttacker && escortedAttacker->IsInCombat()) ||
+                          (escortedDamage && escortedDamage->WasRecentlyDamaged());
+    if (!inCombat)
+        return;
+
+    const IAttacker* own = owner.GetIAttacker();
+    Entity* target = escortedAttacker ? escortedAttacker->GetCurrentTarget() : own ? own->GetCurrentTarget() : nullptr;
+    if (target)
+        GetOrder().TryPushAutoAttackOrder(target, IOrder::keepQueue, false);
 }
 
 void OrderAI::AutoCastAbility()
@@ -172,19 +263,51 @@ Entity* OrderAI::PickRandomAutoCastAbility() const
 
 void OrderAI::ReturnToPreAutoActionPosition()
 {
-    const ISpatial* spatial = owner.GetISpatial();
-    if (!owner.GetIMove() || !spatial || GetFrontOrderType() != OrderType::None)
+    if (!owner.GetIMove() || !owner.GetISpatial())
         return;
 
-    const GalaxyPosition home = GetOrder().GetPreAutoActionPosition();
-    const float distance = GalaxyPosition::GetVectorToAbsolute(home, spatial->GetBasis().position).GetLength();
-    if (distance > float(double(homeRadii) * spatial->GetRadius()))
+    IOrder& order = GetOrder();
+    if (order.IsFrontOrderAutomatic() && order.GetOrderSegments().GetCount() == 1)
+    {
+        const IAttacker* attacker = owner.GetIAttacker();
+        if (attacker && attacker->CanMoveToAttack())
+        {
+            const IShipPhysics* physics = owner.GetIShipPhysics();
+            const float arrival = physics ? physics->GetArrivalDistance() : 0.0f;
+            if (IsAwayFromHome(std::max(attacker->GetAutoAttackDistance(), arrival)))
+                ReturnHome();
+            return;
+        }
+        const IFleetMember* member = owner.GetIFleetMember();
+        Entity* leader = member ? member->GetFleetLeader() : nullptr;
+        if (leader && leader != &owner)
+        {
+            const IChild* child = owner.GetIChild();
+            if ((child ? child->GetOrbitBody() : nullptr) != GetOrbitBodyOfOrderTarget(leader, owner))
+                ReturnHome();
+        }
+        return;
+    }
+
+    if (GetFrontOrderType() != OrderType::None)
+        return;
+    if (IsAwayFromHome(float(double(homeRadii) * owner.GetISpatial()->GetRadius())))
         ReturnHome();
+}
+
+bool OrderAI::IsAwayFromHome(float reach) const
+{
+    const GalaxyPosition home = GetOrder().GetPreAutoActionPosition();
+    const float distance =
+        GalaxyPosition::GetVectorToAbsolute(home, owner.GetISpatial()->GetBasis().position).GetLength();
+    return distance > reach;
 }
 
 void OrderAI::ReturnHome()
 {
     IOrder& order = GetOrder();
+    if (IAttacker* attacker = owner.GetIAttacker())
+        attacker->ClearAITarget();
     if (Entity* home = order.GetPreAutoActionTarget())
         order.PushAutoMoveArbitraryOrder(home, order.GetPreAutoActionOffset(), IOrder::replaceAndLeaveFormation);
 }
@@ -216,6 +339,8 @@ void OrderAI::EndAllRoutines()
          {static_cast<Routine*>(&attack), static_cast<Routine*>(&bomb), static_cast<Routine*>(&explore),
           static_cast<Routine*>(&move), static_cast<Routine*>(&ability)})
         routine->End();
+    if (IBuffContainer* buffs = owner.GetIBuffContainer())
+        buffs->EndChannellingBuffs();
 }
 
 void OrderAI::DescribeState(Fields& fields)

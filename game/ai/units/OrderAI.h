@@ -60,7 +60,11 @@ private:
     IOrder& GetOrder() const;
     OrderType GetFrontOrderType() const;
     void UpdateAutonomous();
+    void UpdateAutoAttack();
+    void RetargetAutoAttack();
+    void AssistEscortedEntity();
     void ReturnToPreAutoActionPosition();
+    bool IsAwayFromHome(float reach) const;
     void ReturnHome();
     void FaceIdleDirection();
 

@@ -58,16 +58,21 @@ void CapitalShip::DescribeState(Fields& fields)
 
 void CapitalShip::WriteSyncDump(File& file)
 {
-    file.Printf("Ba=%d , AC=%d, AM=%d , AT=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , NA=%d , OR=%d , OD=%d , "
-                "PL=%d , IR=%d , "
-                "SPa=%d, SC=%d\n",
+    // The bombing, mission and squad terms are those of parts that a capital ship does not carry yet: nothing.
+    constexpr int absent = 0;
+    file.Printf("Ba=%d , AC=%d, AM=%d , AT=%d , BO=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , MR=%d , MO=%d , "
+                "NA=%d , OR=%d , OD=%d , PL=%d , IR=%d , SPh=%d , SPa=%d, SC=%d , SU=%d , SO=%d , WO=%d\n",
                 int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IAbilityContainer>(*this)),
-                int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()), int(IBuffContainer::GetCheckSum()),
-                int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
-                int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), int(GetNameCheckSum()),
+                int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()), absent,
+                int(IBuffContainer::GetCheckSum()), int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()),
+                int(SumPart<IFleetMember>(*this)), int(SumPart<IFormationMember>(*this)),
+                int(IHyperspace::GetCheckSum()), absent, int(IMove::GetCheckSum()), int(GetNameCheckSum()),
                 int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
-                int(SumPart<IRigidBody>(*this)), int(CalculateCheckSumOfGalaxyBasis(basis)),
-                int(SumPart<IScuttle>(*this)));
+                int(SumPart<IRigidBody>(*this)), int(SumPart<IShipPhysics>(*this)),
+                int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IScuttle>(*this)), int(IStats::GetCheckSum()),
+                absent, IWeaponOwner::GetWeaponCount(*this));
+    IMove::WriteSyncText(file);
+    IShipPhysics::WriteSyncText(file);
     ICapitalShip::WriteSyncText(file);
 }
 

@@ -45,15 +45,20 @@ void Frigate::DescribeState(Fields& fields)
 
 void Frigate::WriteSyncDump(File& file)
 {
+    // The bombing, mission and squad terms are those of parts that a frigate does not carry yet: nothing.
+    constexpr int absent = 0;
     file.Printf(
-        "Ba=%d , AT=%d , AC=%d , AM=%d, BU=%d , DA=%d , IF=%d , FO=%d , HY=%d , OR=%d , OD=%d , PL=%d , IR=%d , SC=%d, "
-        "SPa=%d\n",
+        "Ba=%d , AT=%d , AC=%d , AM=%d, BO=%d , BU=%d , DA=%d , IF=%d , FO=%d , HY=%d , MR=%d , MO=%d , OR=%d , "
+        "OD=%d , PL=%d , IR=%d , SC=%d, SPh=%d , SPa=%d , SO=%d, WO=%d\n",
         int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()),
-        int(SumPart<IAbilityContainer>(*this)), int(SumPart<IAntiMatterPool>(*this)),
+        int(SumPart<IAbilityContainer>(*this)), int(SumPart<IAntiMatterPool>(*this)), absent,
         int(IBuffContainer::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
-        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()),
+        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), absent, int(IMove::GetCheckSum()),
         int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
-        int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)), int(CalculateCheckSumOfGalaxyBasis(basis)));
+        int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)), int(SumPart<IShipPhysics>(*this)),
+        int(CalculateCheckSumOfGalaxyBasis(basis)), absent, IWeaponOwner::GetWeaponCount(*this));
+    IMove::WriteSyncText(file);
+    IShipPhysics::WriteSyncText(file);
 }
 
 float Frigate::GetLevelValue(const BuffLevelFloatTable& table) const

@@ -111,6 +111,15 @@ float GetLastRight(const Imposters& imposters)
     return imposters.IsEmpty() ? 0.0f : SlotOf(imposters.Back()).GetOffset().x;
 }
 
+/// The row is centred on the leader's line: moved left by half its width.
+void ShiftImposters(const Row& row)
+{
+    const double halfWidth = double(std::max(GetLastRight(row.large), GetLastRight(row.small))) / 2.0;
+    for (const Imposters* imposters : {&row.large, &row.small})
+        for (const Imposter& imposter : *imposters)
+            MoveRight(SlotOf(imposter), -halfWidth);
+}
+
 void LayoutRank(Row& row, int rank)
 {
     const GridSize smallSize = GetFormationGridSize(row.small.GetCount(), smallAspect);
@@ -125,10 +134,7 @@ void LayoutRank(Row& row, int rank)
         ShiftCapitalShipColumns(row.large, largeSize, k);
     }
 
-    const double halfWidth = double(std::max(GetLastRight(row.large), GetLastRight(row.small))) / 2.0;
-    for (const Imposters* imposters : {&row.large, &row.small})
-        for (const Imposter& imposter : *imposters)
-            MoveRight(SlotOf(imposter), -halfWidth);
+    ShiftImposters(row);
 }
 
 const GalaxyBasis& BasisOf(Entity& entity)

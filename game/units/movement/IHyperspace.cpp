@@ -149,6 +149,14 @@ int CountOf(const PlayerOrbitBodyInfo* knowledge, EntityList PlayerOrbitBodyInfo
     return knowledge ? (knowledge->*list).GetCount() : 0;
 }
 
+double GetTotalDps(const FleetInfo& fleet)
+{
+    double total = 0.0;
+    for (const float dps : fleet.dps)
+        total += dps;
+    return total;
+}
+
 // The taunts of computer players at arrivals.
 constexpr int allyBackupArrivedTaunt = 20;
 constexpr int allyBackupEnRouteTaunt = 21;
@@ -496,11 +504,16 @@ void IHyperspace::PostArrivalMessages(Entity* destination)
     else if (localOwnsDestination && GetOwnerPlayer(&owner) &&
              galaxy->GetCombatPlayers().IsEntityDetected(localIndex, owner))
     {
-        if (galaxy->GetCombatPlayers().IsPirateRaider(ownerIndex))
+        const bool raider = galaxy->GetCombatPlayers().IsPirateRaider(ownerIndex);
+        if (raider)
             Post(owner, GameEventType::PirateFleetArrived, u"IDS_GAMEMESSAGE_PIRATEFLEETARRIVED", name, destination);
         else
             Post(owner, GameEventType::HostileFleetArrived, u"IDS_GAMEMESSAGE_HOSTILEFLEETARRIVED", name, destination);
-        notices.SendTaunt(ownerIndex, hostileFleetArrivedTaunt, name);
+        // A raider always gloats; another player only where it saw itself the stronger.
+        const PlayerOrbitBodyInfo* own = FindKnowledge(*destination, ownerIndex);
+        if (raider || (own && GetTotalDps(own->lastDetectedFleetInfoOfEnemyEntities) <=
+                                  GetTotalDps(own->lastDetectedFleetInfoOfAlliedEntities)))
+            notices.SendTaunt(ownerIndex, hostileFleetArrivedTaunt, name);
     }
 
     if (spawnType == HyperspaceSpawnType::FleetBeacon)

@@ -1,0 +1,101 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
+#include "game/player/IPlayer.h"
+#include "game/units/combat/CombatPlayers.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/combat/records/DamageInfo.h"
+#include "game/units/orders/IOrder.h"
+#include "game/units/weapons/IWeaponOwner.h"
+#include "tests/support/ShipsTest.h"
+
+namespace Velk
+{
+namespace
+{
+
+// What a unit's own decisions make of the units around it.
+
+/// Every player fights every other and sees all.
+class WarringPlayers final : public CombatPlayers
+{
+public:
+    bool HasPlayer(int playerIndex) const override { return playerIndex >= 0; }
+    bool IsEnemyEntity(int playerIndex, Entity& entity) const override
+    {
+        const int owner = GetOwnerPlayerIndex(&entity);
+        return owner != -1 && owner != playerIndex;
+    }
+    bool IsEntityDetected(int, Entity&) const override { return true; }
+};
+
+class EscortTest : public ShipsTest
+{
+protected:
+    EscortTest()
+    {
+        AddPlayers();
+        GetGalaxy().SetCombatPlayers(&players);
+        planet = &Create("PlanetTerran");
+    }
+
+    ~EscortTest() override { GetGalaxy().SetCombatPlayers(nullptr); }
+
+    Entity& CreateAtPlanet(int ownerIndex, float x)
+    {
+        Entity& ship = CreateShip(frigateName, ownerIndex, {x, 0.0f, 8000.0f});
+        planet->GetIParent()->AddChild(ship);
+        ship.GetIDamage()->SetHullAndShieldPoints(620.0f, 340.0f);
+        ship.GetIWeaponOwner()->SetupWeapons(true);
+        return ship;
+    }
+
+    WarringPlayers players;
+    Entity* planet = nullptr;
+};
+
+TEST_F(EscortTest, AnEscortJoinsTheFightOfItsShipWithinSevenThousandFiveHundred)
+{
+    for (const float distance : {7499.0f, 7500.0f})
+    {
+        Entity& escort = CreateAtPlanet(0, 0.0f);
+        Entity& escorted = CreateAtPlanet(0, distance);
+        Entity& enemy = CreateAtPlanet(1, distance + 1000.0f);
+        RunTicks(1);
+        escort.GetIOrder()->PushMoveToleranceOrder(&escorted, 3000.0f, IOrder::replace);
+        escorted.GetIAttacker()->SetUserTarget(&enemy);
+        escorted.GetIDamage()->ApplyDamageNow(nullptr, 1.0f, false, DamageInfo());
+
+        escort.GetIOrder()->GetOrderAI().UpdateSlow();
+        const IOrder::OrderSegment* front = escort.GetIOrder()->GetFrontOrder();
+        ASSERT_TRUE(front);
+        if (distance < 7500.0f)
+        {
+            EXPECT_EQ(front->order, OrderType::AttackAuto);
+            EXPECT_EQ(front->target, &enemy);
+            EXPECT_EQ(escort.GetIOrder()->GetOrderSegments().GetCount(), 2) << "the escort goes on afterwards";
+        }
+        else
+            EXPECT_EQ(front->order, OrderType::MoveTolerance) << "at exactly 7500 it stays out of the fight";
+    }
+}
+
+TEST_F(EscortTest, AUserOrderIsNeverInterruptedByAnAutomaticAttack)
+{
+    Entity& ship = CreateAtPlanet(0, 0.0f);
+    Entity& enemy = CreateAtPlanet(1, 1000.0f);
+    ship.GetIAttacker()->SetUserTarget(&enemy);
+    ship.GetIOrder()->PushMoveArbitraryOrder(planet, {0.0f, 0.0f, 9000.0f}, IOrder::replace);
+
+    ship.GetIOrder()->GetOrderAI().UpdateSlow();
+    EXPECT_EQ(ship.GetIOrder()->GetCurrentOrderType(), OrderType::MoveArbitrary);
+
+    ship.GetIOrder()->ClearOrders(true);
+    ship.GetIAttacker()->SetUserTarget(&enemy);
+    ship.GetIOrder()->GetOrderAI().UpdateSlow();
+    EXPECT_EQ(ship.GetIOrder()->GetCurrentOrderType(), OrderType::AttackAuto) << "an idle ship attacks its target";
+}
+
+} // namespace
+} // namespace Velk
