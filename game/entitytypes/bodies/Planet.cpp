@@ -50,8 +50,8 @@ Planet::Planet(const PlanetDef& definition)
       IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody), IParent(static_cast<Entity&>(*this)),
       IPing(static_cast<Entity&>(*this)), IPlanet(static_cast<Entity&>(*this), definition.planet),
       IPlayerOwned(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks), IShield(definition.shield),
-      IUserInterface(static_cast<Entity&>(*this))
+      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks),
+      IScuttle(static_cast<Entity&>(*this)), IShield(definition.shield), IUserInterface(static_cast<Entity&>(*this))
 {
     // Drawn even from a single look: peers must stay in step.
     const int lookCount = definition.planet.meshInfos.GetCount();
@@ -279,6 +279,11 @@ void Planet::Release()
     queue(modules);
     queue(GetResources().GetResourceAsteroids());
     queue(GetBonuses().GetBonuses());
+}
+
+float Planet::GetScuttleTime() const
+{
+    return GameplayConstantsSystem::Get().planetData.scuttleTime;
 }
 
 float Planet::GetMinZoomDistance() const

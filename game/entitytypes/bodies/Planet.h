@@ -27,6 +27,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/pipclouds/IPipCloudContainer.h"
+#include "game/units/combat/IScuttle.h"
 #include "game/units/combat/IShield.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/units/movement/ICollidable.h"
@@ -58,6 +59,7 @@ class Planet final : public Entity,
                      public IPlayerOwned,
                      public IRelease,
                      public IRender,
+                     public IScuttle,
                      public IShield,
                      public ISpatial,
                      public ISpatialModification,
@@ -68,7 +70,7 @@ public:
     using Answers = EntityAnswers<IAbilityContainer, IArchive, IBuffContainer, IChild, ICheckSum, ICollidable,
                                   IEmpireWindow, IGameEvent, IHUD, IMainViewIcon, IMesh, IMovingSound, IName,
                                   IOrbitBody, IParent, IPing, IPipCloudContainer, IPlanet, IPlayerOwned, IRelease,
-                                  IRender, IShield, ISpatial, ISpatialModification, IUserInterface>;
+                                  IRender, IScuttle, IShield, ISpatial, ISpatialModification, IUserInterface>;
 
     /// The mesh a ruin leaves for the rest of the game.
     static constexpr std::u16string_view ruinedMeshName = u"RuinedPlanetAfterNuke";
@@ -84,9 +86,10 @@ public:
     /// Null for a definition without looks.
     const IPlanetDefinition::MeshInfo* GetMeshInfo() const;
 
-    /// "Basis", "MeshNameIndex", the buffs, the parent link, "areChildrenVisible", the game-event times, "Name", the
-    /// orbit body, the child lists, "playerIndex" and the planet's state. The sum adds the parent's identifier and
-    /// the spatial state, and leaves out the mesh index. A saved look index out of range means no look.
+    /// "Basis", "MeshNameIndex", the abilities, the buffs, the parent link, "areChildrenVisible", the game-event times,
+    /// "Name", the orbit body, the child lists, "playerIndex" and the planet's state. The sum adds the parent's
+    /// identifier and the spatial state, and leaves out the mesh index. A saved look index out of range means no look.
+    /// A scuttle under way is not saved.
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }
     void WriteSyncDump(File& file) override;
@@ -141,6 +144,10 @@ public:
     float GetRenderRadius() const override { return GetMeshRadius(); }
     Entity* GetLightingStar() const override { return GetStar(); }
     float GetOpacity(int /*cameraIndex*/) const override { return 1.0f; }
+
+    // IScuttle
+    StringView GetScuttleName() const override { return GetName(); }
+    float GetScuttleTime() const override;
 
     // ISpatial, ISpatialModification
     const GalaxyBasis& GetBasis() const override { return basis; }

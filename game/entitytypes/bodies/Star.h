@@ -69,8 +69,8 @@ public:
 
     const StarDef& GetStarDef() const { return static_cast<const StarDef&>(Entity::GetDefinition()); }
 
-    /// "Basis", the buffs, the parent link, "areChildrenVisible", the game-event times, "Name", the orbit body, the
-    /// child lists and the sky. The link, the times and the sky are not summed.
+    /// "Basis", the abilities, the buffs, the parent link, "areChildrenVisible", the game-event times, "Name", the
+    /// orbit body, the child lists and the sky. The link, the times and the sky are not summed.
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }
     void WriteSyncDump(File& file) override;

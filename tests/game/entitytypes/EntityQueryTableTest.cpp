@@ -47,7 +47,6 @@ const std::vector<UnbuiltParts> unbuiltParts = {
      {IBombPlanet, ICargoShip, IFrigate, IMainViewIcon, IMissionRosterMember, IModuleConstructor, ISquadOwner,
       IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
-    {EntityType::Planet, {IScuttle}},
 };
 
 std::vector<EntityInterface> GetUnbuiltParts(EntityType type)
