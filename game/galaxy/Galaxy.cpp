@@ -57,6 +57,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::Research, playerSystem);
     BindPass(GalaxyTickStep::CapitalShips, capitalShipSystem);
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
+    BindPass(GalaxyTickStep::Planets, planetSystem);
     BindPass(GalaxyTickStep::Frigates, frigateSystem);
     BindPass(GalaxyTickStep::Damage, damageSystem);
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
@@ -293,6 +294,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     abilitySystem.RemoveAntiMatterPool(entity);
     RemoveMover(movers, entity);
     orbitSystem.RemoveEntity(entity);
+    planetSystem.OnEntityRemoved(entity);
     RemoveOrderHolder(orderHolders, entity);
     debrisSystem.RemoveEntity(entity, full);
     if (full)
@@ -439,6 +441,7 @@ void Galaxy::Describe(Fields& fields)
     DescribeEntities(fields);
     fields("nextEntityID", nextEntityID);
     fields("orbitSystem", orbitSystem);
+    fields("PlanetSystem", planetSystem);
     fields("damageSystem", damageSystem);
     fields.Nested("debrisSystem", [&] { debrisSystem.Describe(fields); });
     fields("skyboxRenderer", *skyboxOverride);

@@ -17,6 +17,7 @@
 #include "game/galaxy/systems/DebrisSystem.h"
 #include "game/galaxy/systems/DynamicsSystem.h"
 #include "game/galaxy/systems/OrbitSystem.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/ShipSystems.h"
 #include "game/galaxy/systems/SpatialSystem.h"
@@ -220,6 +221,8 @@ public:
     /// The number of the tick being simulated.
     int GetTick() const;
 
+    PlanetSystem& GetPlanetSystem() { return planetSystem; }
+
     PlayerSystem& GetPlayerSystem() { return playerSystem; }
     const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
 
@@ -283,6 +286,7 @@ private:
     EntityList orderHolders;
     SpatialSystem spatialSystem;
     OrbitSystem orbitSystem{*this};
+    PlanetSystem planetSystem{*this};
     EntityList movingSounds;
     DamageSystem damageSystem{*this};
     DebrisSystem debrisSystem{*this};

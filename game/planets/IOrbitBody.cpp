@@ -10,9 +10,12 @@
 #include "game/entity/ISpatial.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/PlanetFilters.h"
+#include "game/planets/PlayerRelations.h"
 #include "game/planets/connections/IPlanetConnection.h"
+#include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/ships/ICapitalShip.h"
 
 #include <algorithm>
 
@@ -111,6 +114,22 @@ Entity* IOrbitBody::GetWormholeDestination() const
         return nullptr;
     Entity* wormhole = FindWormholeConnection();
     return wormhole ? wormhole->GetIPlanetConnection()->GetOtherEndPoint(owner) : nullptr;
+}
+
+float IOrbitBody::GetCultureResistance(int playerIndex, float amount, const PlayerRelations& relations) const
+{
+    float resistance = 0.0f;
+    const int ownerIndex = GetOwnerPlayerIndex(&owner);
+    if (ownerIndex != -1 && ownerIndex != playerIndex)
+        resistance = float(
+            double(relations.GetResearchFloatModifier(ownerIndex, ResearchFloatModifierType::CultureResistPercent)) *
+            amount);
+    if (const IParent* parent = owner.GetIParent())
+        for (Entity* ship : parent->GetCapitalShips())
+            if (const ICapitalShip* capitalShip = ship->GetICapitalShip())
+                resistance =
+                    float(double(resistance) + capitalShip->GetCultureProtectRateAgainst(playerIndex, relations));
+    return resistance;
 }
 
 float IOrbitBody::GetAverageCulturePerc(int playerIndex, const PlayerRelations& relations) const

@@ -64,6 +64,11 @@ public:
     /// Where a wormhole body leads: the other end of its first wormhole; null for a body that is no wormhole.
     Entity* GetWormholeDestination() const;
 
+    /// How much of `amount` of the player's culture the body holds back: its owner's research share of it when the
+    /// owner is another player, and the push-back of each capital ship at the body whose owner is not at peace with
+    /// the player.
+    float GetCultureResistance(int playerIndex, float amount, const PlayerRelations& relations) const;
+
     /// The mean culture value of the phase lanes for a normal player, clamped to -1..1; 0 without lanes.
     float GetAverageCulturePerc(int playerIndex, const PlayerRelations& relations) const;
 

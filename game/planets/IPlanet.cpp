@@ -42,7 +42,8 @@ constexpr float populationAtFullDisplayScale = 350.0f;
 } // namespace
 
 IPlanet::IPlanet(Entity& owner, const IPlanetDefinition& definition)
-    : owner(owner), definition(definition), ruin(owner), resources(owner), bonuses(owner), artifacts(owner)
+    : owner(owner), definition(definition), ruin(owner), resources(owner), modules(owner), bonuses(owner),
+      artifacts(owner)
 {
     hasBeenBombedTimer.Start();
     beingColonizedTimer.Start();
@@ -293,6 +294,7 @@ void IPlanet::DescribeState(Fields& fields)
     fields("colonizingPlayerIndex", colonizingPlayerIndex);
     fields("ruin", ruin);
     fields("resources", resources);
+    fields("modules", modules);
     fields("bonuses", bonuses);
     fields("artifacts", artifacts);
     fields("lastTimePlayerOwnerChanged", lastTimePlayerOwnerChanged);

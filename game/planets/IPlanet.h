@@ -9,6 +9,7 @@
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/bonuses/PlanetBonuses.h"
 #include "game/planets/dust/DustClouds.h"
+#include "game/planets/modules/PlanetModules.h"
 #include "game/planets/resources/PlanetResources.h"
 #include "game/rules/GameTimer.h"
 
@@ -134,6 +135,8 @@ public:
 
     PlanetRuin& GetRuin() { return ruin; }
     PlanetResources& GetResources() { return resources; }
+    PlanetModules& GetModules() { return modules; }
+    const PlanetModules& GetModules() const { return modules; }
     PlanetBonuses& GetBonuses() { return bonuses; }
     PlanetArtifacts& GetArtifacts() { return artifacts; }
 
@@ -163,6 +166,7 @@ private:
     float allegianceRate = 0.0f; ///< Per second, in the last pass.
     int homePlanetDistance = -1;
     PlanetResources resources;
+    PlanetModules modules;
     PlanetBonuses bonuses;
     PlanetArtifacts artifacts;
     float lastTimePlayerOwnerChanged = -1.0f; ///< Game seconds.

@@ -104,21 +104,27 @@ protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 };
 
-/// A resource asteroid with an owner.
+/// A resource asteroid with an owner, at the origin.
 class TestAsteroid final : public Entity,
                            public IArchive,
                            public ICheckSum,
                            public IPlayerOwned,
-                           public IResourceAsteroid
+                           public IResourceAsteroid,
+                           public ISpatial
 {
 public:
     using Definition = ResourceAsteroidDef;
-    using Answers = EntityAnswers<IArchive, ICheckSum, IPlayerOwned, IResourceAsteroid>;
+    using Answers = EntityAnswers<IArchive, ICheckSum, IPlayerOwned, IResourceAsteroid, ISpatial>;
 
     explicit TestAsteroid(const ResourceAsteroidDef& definition);
 
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }
+
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return 0.0f; }
+
+    GalaxyBasis basis; ///< Not saved: it never moves.
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

@@ -4,6 +4,13 @@
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/planets/PlayerRelations.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
+#include "game/units/ships/ICapitalShipDefinition.h"
 
 namespace Velk
 {
@@ -11,6 +18,34 @@ namespace Velk
 ICapitalShip::ICapitalShip(Entity& owner, const ICapitalShipDefinition& definition)
     : owner(owner), definition(definition), purchaseTimer(ArchivableTimer::Started())
 {}
+
+float ICapitalShip::GetCultureProtectRate(const PlayerRelations& players) const
+{
+    const int ownerIndex = GetOwnerPlayerIndex(&owner);
+    if (ownerIndex == -1)
+        return 0.0f;
+    const float research = PercentModifierFactor(players.GetResearchFloatModifier(
+        ownerIndex, ResearchFloatModifierType::CapitalShipCultureProtectRateAdjustment));
+    const float rate = float(double(definition.cultureProtectRate.GetValue(experienceLevel)) * research);
+
+    const IChild* child = owner.GetIChild();
+    Entity* body = child ? child->GetOrbitBody() : nullptr;
+    if (!body)
+        return rate;
+    const CapitalShipData& constants = GameplayConstantsSystem::Get().capitalShipData;
+    if (GetOwnerPlayerIndex(body) == -1)
+        return float(double(rate) * constants.neutralPlanetCultureRepelRateMultiplier);
+    if (players.IsEnemyEntity(ownerIndex, *body))
+        return float(double(rate) * constants.enemyPlanetCultureRepelRateMultiplier);
+    return rate;
+}
+
+float ICapitalShip::GetCultureProtectRateAgainst(int playerIndex, const PlayerRelations& players) const
+{
+    if (players.IsAtPeaceWith(GetOwnerPlayerIndex(&owner), playerIndex))
+        return 0.0f;
+    return GetCultureProtectRate(players);
+}
 
 void ICapitalShip::DescribeState(Fields& fields)
 {

@@ -11,6 +11,7 @@ namespace Velk
 class Entity;
 class Fields;
 class File;
+class PlayerRelations;
 struct ICapitalShipDefinition;
 
 /// A capital ship's experience and levels, its ability points, the levels its player has bought for it and its
@@ -36,6 +37,13 @@ public:
     /// A ship that a jump ends, made to deceive.
     bool IsHyperspaceIllusion() const { return isHyperspaceIllusion; }
     void SetHyperspaceIllusion(bool illusion) { isHyperspaceIllusion = illusion; }
+
+    /// How fast the ship pushes back culture at its orbit body: its level's rate, scaled by the owner's research, and
+    /// by the body's kind of owner. 0 without an owner.
+    float GetCultureProtectRate(const PlayerRelations& players) const;
+
+    /// 0 against a player at peace with the ship's owner.
+    float GetCultureProtectRateAgainst(int playerIndex, const PlayerRelations& players) const;
 
     bool IsKing() const { return isKing; }
     void SetKing(bool king) { isKing = king; }

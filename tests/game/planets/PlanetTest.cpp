@@ -348,6 +348,9 @@ TEST_F(PlanetTest, HealthRegeneratesSlowerForAWhileAfterABombing)
     EXPECT_FLOAT_EQ(planet.GetHealthRegenRate(players), 2.0f); // the data's terran rate
     EXPECT_FLOAT_EQ(planet.GetHealthRegenRate(repairing), 3.0f);
 
+    // Kept by its owner through the planet passes.
+    planet.SetAllegiance(1.0f);
+    planet.SetHealth(100.0f);
     RunTicks(1500);
     const auto describe = [&](Fields& fields) { planet.IPlanet::DescribeState(fields); };
     std::string text = Replace(WriteToText(describe), "hasBeenBombed FALSE", "hasBeenBombed TRUE");
