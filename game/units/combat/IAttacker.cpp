@@ -17,6 +17,8 @@
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttackerDefinition.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/fleets/IFleetMember.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
@@ -28,6 +30,22 @@ namespace
 {
 
 constexpr float localAreaAutoAttackDistance = 7500.0f;
+
+/// How far a fleet's followers go of their own accord to attack, by the fleet's cohesion; -1 for a range of none.
+float GetCohesionAutoAttackDistance(CohesionRange cohesion)
+{
+    switch (cohesion)
+    {
+    case CohesionRange::None:
+        return 2500.0f;
+    case CohesionRange::Near:
+        return 5000.0f;
+    case CohesionRange::Far:
+        return 7500.0f;
+    default:
+        return -1.0f;
+    }
+}
 
 /// Seconds between reconsiderations of a held target.
 constexpr float antiFighterReevaluationInterval = 1.0f;
@@ -137,6 +155,13 @@ float IAttacker::GetWeaponRange() const
 
 float IAttacker::GetAutoAttackDistance() const
 {
+    // A ship that follows another's lead keeps to its fleet's cohesion, whatever its own setting.
+    const IFleetMember* member = owner.GetIFleetMember();
+    Entity* fleet = member ? member->GetFleet() : nullptr;
+    const IFleet* group = fleet ? fleet->GetIFleet() : nullptr;
+    if (group && group->GetLeader() && group->GetLeader() != &owner)
+        return GetCohesionAutoAttackDistance(group->GetCohesionRange());
+
     switch (autoAttackRange)
     {
     case AutoAttackRange::None:
