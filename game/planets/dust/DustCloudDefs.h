@@ -6,6 +6,8 @@
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 
+#include <functional>
+
 namespace Velk
 {
 
@@ -56,6 +58,12 @@ public:
     /// Replaces the lists by the file's. A missing file is reported and leaves them as they were; clouds that exist
     /// are not rebuilt.
     void Load();
+
+    using Announce = std::function<void(StringView message)>;
+
+    /// Has WatchedFiles load the file again whenever it changes, and announce it. Call it again after clearing
+    /// WatchedFiles.
+    void WatchFile(Announce announce);
 
     const DustCloudTemplate* FindTemplate(StringView name) const;
     const DustCloudTextureGroup* FindTextureGroup(StringView name) const;

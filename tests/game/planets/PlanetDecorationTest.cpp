@@ -1,5 +1,8 @@
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/services/Settings.h"
+#include "engine/services/WatchedFiles.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/asteroids/AsteroidDefs.h"
 #include "game/planets/dust/DustCloudDefs.h"
@@ -9,7 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 
 namespace Velk
 {
@@ -267,6 +272,45 @@ TEST_F(PlanetDecorationTest, TexturesAreSharedAmongClumpsAndAClumpTakesFourAtMos
     EXPECT_EQ(FindOrAddDustCloud(set, u"DustD"), 3);
     EXPECT_EQ(FindOrAddDustCloud(set, u"DustE"), -1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'DustD' is left out")));
+}
+
+TEST_F(PlanetDecorationTest, AChangedDefinitionsFileReplacesItsListsAndIsAnnounced)
+{
+    Settings::Get().SetBool(SettingKey::IsWatchedFilesOn, true);
+    WatchedFiles::Get().Start();
+    std::vector<std::string> announcements;
+    const auto announce = [&](StringView message) { announcements.push_back(ToUtf8(message)); };
+    AsteroidDefs::Get().WatchFile(announce);
+    DustCloudDefs::Get().WatchFile(announce);
+    ASSERT_EQ(AsteroidDefs::Get().templates.GetCount(), 2);
+
+    // Replaced in one step, as an editor does, so that the watcher sees one change.
+    const auto replace = [](const std::filesystem::path& path, const std::string& text) {
+        WriteWholeFile("draft", text);
+        std::filesystem::last_write_time("draft", std::filesystem::last_write_time(path) + std::chrono::hours(1));
+        std::filesystem::rename("draft", path);
+    };
+    replace("GameInfo/AsteroidDef.asteroidDef", "TXT\nmeshGroupCount 0\ntemplateCount 1\ntemplate\n\tname \"Lone\"\n"
+                                                "\tclusterCount 0\n");
+    replace("GameInfo/DustCloudsDef.renderingDef", "TXT\nfullVisibilityDistance 1.5\nfullAlphaDistance 3\n"
+                                                   "textureGroupCount 0\ntemplateCount 0\n");
+    // Each check looks at one more of the files that have not changed lately.
+    for (int check = 0; check < 4 && announcements.size() < 2; ++check)
+    {
+        WatchedFiles::Get().CheckFiles();
+        WatchedFiles::Get().ProcessChangedFiles();
+    }
+
+    EXPECT_THAT(announcements,
+                testing::UnorderedElementsAre(testing::MatchesRegex("AsteroidDef Reloaded: .*asteroidDef"),
+                                              testing::MatchesRegex("DustCloudDef Reloaded: .*renderingDef")));
+    EXPECT_TRUE(AsteroidDefs::Get().meshGroups.IsEmpty());
+    ASSERT_EQ(AsteroidDefs::Get().templates.GetCount(), 1);
+    EXPECT_NE(FindAsteroidTemplate(u"Lone"), nullptr);
+    EXPECT_EQ(FindAsteroidTemplate(u"AsteroidBeltDense"), nullptr);
+    EXPECT_EQ(DustCloudDefs::Get().fullVisibilityDistance, 1.5f);
+    EXPECT_TRUE(DustCloudDefs::Get().templates.IsEmpty());
+    WatchedFiles::Get().Stop();
 }
 
 } // namespace
