@@ -139,6 +139,7 @@ void GalaxyGenerator::PreparePlayers()
     for (Entity* entity : galaxy.GetEntities(EntityType::Player))
     {
         IPlayer& player = *entity->GetIPlayer();
+        player.GetResearch().CreateSubjects();
         player.GetEconomy().RecalculateHighestPrices();
         player.GetEconomy().RecalculateHighestSlotCosts();
         player.capitalShipNameIndex = GetRandomIndex(capitalShipNameStarts, stream);
