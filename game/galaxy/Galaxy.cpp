@@ -64,7 +64,9 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::DebrisStagger, debrisSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
+    BindPass(GalaxyTickStep::ShipPhysics, dynamicsSystem);
     BindPass(GalaxyTickStep::Collisions, dynamicsSystem);
+    BindPass(GalaxyTickStep::CraftPhysics, dynamicsSystem);
     BindPass(GalaxyTickStep::AntiMatterPools, abilitySystem);
     BindPass(GalaxyTickStep::Abilities, abilitySystem);
     if (SoundSystem* sounds = SoundSystem::Find())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/DynamicVector.h"
+#include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyTick.h"
 #include "game/planets/IOrbitBody.h"
 
@@ -10,8 +11,10 @@ namespace Velk
 class Entity;
 class Galaxy;
 
-/// Keeps the ships of every gravity well from passing through each other and through the bodies they orbit. Work is
-/// local: an entity is only tested against the others of its collision bubble. It holds no state of its own.
+/// Moves the ships and the strike craft by their ship physics, and keeps the ships of every gravity well from passing
+/// through each other and through the bodies they orbit; every hundredth tick it also steers movers away from the
+/// collisions ahead of them. Collision work is local: an entity is only tested against the others of its collision
+/// bubble. Of its own it holds only the roll step that its galaxy's first pass fixes.
 class DynamicsSystem final : public GalaxyPass
 {
 public:
@@ -20,8 +23,15 @@ public:
     /// The largest change of a ship's roll in one pass, radians: fixed by the dt of the galaxy's first pass.
     float GetMaxRollStep(float dt);
 
-    /// For every planet, then every star: the bodies' bounds are refreshed and the overlaps of each bubble resolved.
-    void UpdateCollisions();
+    /// Every capital ship, then every frigate, in list order.
+    void UpdateShipPhysics(float dt);
+
+    /// Every fighter, then every entry vehicle.
+    void UpdateCraftPhysics(float dt);
+
+    /// For every planet, then every star: the bodies' bounds are refreshed and the overlaps of each bubble resolved,
+    /// and with `avoid` the movers swerve from what lies on their way.
+    void UpdateCollisions(bool avoid);
 
     void RunPass(GalaxyTickStep step, int tick, float dt) override;
 
@@ -35,8 +45,17 @@ public:
     /// Tests the mover `entity` against `other`; on an overlap both are pushed apart, unless `other` holds still.
     static void CollidePair(Entity& entity, Entity& other);
 
+    /// Each mover of the bubbles faster than a unit a second swerves from the nearest entity on its way; a ship of the
+    /// body that faces none any more drops its swerve.
+    static void UpdateCollisionAvoidance(Entity& body, const DynamicVector<IOrbitBody::CollisionBubble>& bubbles);
+
+    /// The nearest entity of the list, surface to surface, on the mover's way, and its orbit body when that is an
+    /// obstacle: the mover swerves from it.
+    static void AvoidNearestCollision(Entity& mover, const EntityList& entities);
+
 private:
-    void UpdateCollisionsAt(Entity& body);
+    void UpdateCollisionsAt(Entity& body, bool avoid);
+    void UpdatePhysicsOf(EntityType type, float dt);
 
     Galaxy& galaxy;
     float maxRollStep = -1.0f; ///< Below 0 until the first pass of ship steering.

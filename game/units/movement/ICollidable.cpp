@@ -1,13 +1,20 @@
 #include "game/units/movement/ICollidable.h"
 
+#include "engine/foundation/containers/List.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/math/Sphere.h"
+#include "engine/foundation/math/SweptSphere.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/ISpatial.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/IShipPhysics.h"
 
 namespace Velk
 {
@@ -47,6 +54,34 @@ void ICollidable::UpdateBounds()
     box.center = mesh->GetData().boxCenter * orientation;
     box.halfExtents = mesh->GetData().boxHalfSize;
     box.axes = orientation;
+    if (owner.GetIMove())
+        UpdatePathVolumes();
+}
+
+void ICollidable::UpdatePathVolumes()
+{
+    const GalaxyBasis& basis = BasisOf(owner);
+    const float radius = RadiusOf(owner);
+    const Vector3 path = GalaxyPosition::GetVectorToAbsolute(basis.position, owner.GetIMove()->GetFinalDestination());
+    const float length = path.GetLength();
+    const Vector3 direction = length > 0.0f ? path / length : basis.rotation.forward;
+    const float halfLength = float(double(length) / 2.0);
+
+    pathSphere.radius = float(double(radius) + halfLength);
+    pathSphere.center = basis.position.Add(direction * halfLength);
+
+    const float sweepLength = length > 0.0f ? length : radius;
+    sweepStart = -direction * radius;
+    sweepEnd = sweepStart + direction * float(double(sweepLength) + radius);
+    sweepRadius = radius;
+
+    const Vector3 toDestination = path - box.center;
+    const Vector3 boxDirection = length > 0.0f && toDestination.GetLengthSquared() > 0.0f ? toDestination.GetDirection()
+                                                                                          : basis.rotation.forward;
+    sweptBox = box;
+    sweptBox.axes = Matrix33::FromForwardAndUp(boxDirection, basis.rotation.up);
+    sweptBox.halfExtents.z = float(double(sweptBox.halfExtents.z) + halfLength);
+    sweptBox.center = box.center * sweptBox.axes + boxDirection * halfLength;
 }
 
 bool ICollidable::IsMoving()
@@ -87,7 +122,7 @@ bool ICollidable::TestCollision(ICollidable& a, ICollidable& b, Vector3& normal,
     return true;
 }
 
-void ICollidable::SeparateAndResolve(ICollidable& a, ICollidable& b, const Vector3& push)
+void ICollidable::SeparateAndResolve(ICollidable& a, ICollidable& b, const Vector3& push, const Vector3& normal)
 {
     ISpatialModification* spatial = a.owner.GetISpatialModification();
     if (!spatial)
@@ -95,6 +130,105 @@ void ICollidable::SeparateAndResolve(ICollidable& a, ICollidable& b, const Vecto
     GalaxyBasis& basis = spatial->GetModifiableBasis();
     const Vector3 move = HoldsStillAgainst(b.owner, a.owner) ? -push : -push / 2.0f;
     basis.position = basis.position.Add(move);
+    ResolveCollision(a.owner, b.owner, normal);
+}
+
+bool ICollidable::TestPath(ICollidable& mover, ICollidable& other)
+{
+    if (!mover.CanCollideWith(other.owner))
+        return false;
+    const GalaxyBasis& moverBasis = BasisOf(mover.owner);
+    const GalaxyBasis& otherBasis = BasisOf(other.owner);
+    if (!DoGalaxySpheresOverlap(mover.pathSphere, {otherBasis.position, RadiusOf(other.owner)}))
+        return false;
+
+    const Vector3 toOther = GalaxyPosition::GetVectorTo(moverBasis.position, otherBasis.position);
+    if (IsPlanetOrStar(other.owner))
+        return SweptSphereIntersectsSphere({mover.sweepStart, mover.sweepEnd, mover.sweepRadius},
+                                           Sphere(toOther, RadiusOf(other.owner)));
+    const OrientedBox placed{toOther + other.box.center, other.box.halfExtents, other.box.axes};
+    return OrientedBoxesIntersect(placed, mover.sweptBox).has_value();
+}
+
+void ICollidable::ResolveCollisionBetween(Entity& mover, Entity& obstacle)
+{
+    const Vector3 normal =
+        GalaxyPosition::GetVectorTo(BasisOf(obstacle).position, BasisOf(mover).position).GetNormalized();
+    ResolveCollision(mover, obstacle, normal);
+}
+
+void ICollidable::ResolveCollision(Entity& mover, Entity& obstacle, const Vector3& normal)
+{
+    IMove* move = mover.GetIMove();
+    IShipPhysics* physics = mover.GetIShipPhysics();
+    if (!move || !physics || !move->GetFrontSegment())
+        return;
+    // A ship entering a wormhole is not turned away from it.
+    const IOrbitBody* obstacleBody = obstacle.GetIOrbitBody();
+    if (obstacleBody && obstacleBody->FindWormholeConnection() && move->GetFrontSegment()->target == &obstacle)
+        return;
+    if (ICollidable* collidable = mover.GetICollidable())
+        collidable->hasCollided = true;
+
+    const GalaxyPosition& moverPosition = BasisOf(mover).position;
+    const GalaxyPosition& obstaclePosition = BasisOf(obstacle).position;
+    const GalaxyPosition& destination = physics->GetDestination().position;
+    const float moverRadius = RadiusOf(mover);
+    const float obstacleRadius = RadiusOf(obstacle);
+    const float bothRadii = float(double(moverRadius) + obstacleRadius);
+
+    if (GalaxyPosition::GetVectorToAbsolute(moverPosition, destination).GetLengthSquared() <= Square(moverRadius))
+    {
+        physics->SetDone(true, physics->IsDoneAngular());
+        if (physics->GetDestination().goal != DestinationGoal::Face)
+            physics->SetGoal(DestinationGoal::None);
+        return;
+    }
+
+    const Vector3 obstacleToDestination = GalaxyPosition::GetVectorToAbsolute(obstaclePosition, destination);
+    GalaxyPosition aim;
+    if (obstacleToDestination.GetLengthSquared() <= Square(obstacleRadius))
+    {
+        aim = obstaclePosition.Add(obstacleToDestination.GetNormalized() * bothRadii);
+        if (GalaxyPosition::GetVectorToAbsolute(moverPosition, aim).GetLength() <= physics->GetArrivalDistance())
+        {
+            physics->ClearDestination();
+            return;
+        }
+    }
+    else
+    {
+        const IRigidBody* moverBody = mover.GetIRigidBody();
+        const IRigidBody* obstacleBody = obstacle.GetIRigidBody();
+        const Vector3 moverVelocity = moverBody ? moverBody->GetLinearVelocity() : Vector3();
+        const Vector3 obstacleVelocity = obstacleBody ? obstacleBody->GetLinearVelocity() : Vector3();
+        const bool sameWay = moverVelocity.GetLength() > 0.0f && obstacleVelocity.GetLength() > 0.0f &&
+                             Vector3::DotProduct(moverVelocity.GetDirection(), obstacleVelocity.GetDirection()) > 0.0f;
+        if (sameWay)
+            return;
+        const Vector3 toDestination = GalaxyPosition::GetVectorToAbsolute(moverPosition, destination);
+        const Vector3 toDestinationDirection = toDestination.GetNormalized();
+        const Vector3 towardObstacle = -normal;
+        if (Vector3::DotProduct(towardObstacle, BasisOf(mover).rotation.forward) <= 0.0f ||
+            Vector3::DotProduct(towardObstacle, toDestinationDirection) <= 0.0f)
+            return;
+
+        Vector3 axis = Vector3::CrossProduct(towardObstacle, toDestinationDirection).GetNormalized();
+        if (IsNearlyEqual(axis.GetLengthSquared(), 0.0f, 0.01f))
+            axis = BasisOf(mover).rotation.up;
+        Vector3 side = towardObstacle * Matrix33::FromAxisAngle(axis, 1.5707964f);
+        if (Vector3::DotProduct(side, toDestinationDirection) < 0.0f)
+            side = -side;
+        const float reach = Min(toDestination.GetLength(), float(double(bothRadii) + physics->GetArrivalDistance()));
+        aim = obstaclePosition.Add(normal * bothRadii + side * reach);
+    }
+
+    const IChild* child = obstacle.GetIChild();
+    Entity* orbitBody = obstacle.GetIOrbitBody() ? &obstacle : child ? child->GetOrbitBody() : nullptr;
+    if (!orbitBody || move->RequestPath(orbitBody, false, true) != MoveRequestStatus::Allowed)
+        return;
+    move->AddAvoidCollisionSegment(GalaxyPosition::GetVectorToAbsolute(BasisOf(*orbitBody).position, aim), orbitBody,
+                                   &obstacle);
 }
 
 bool ICollidable::TestBoxes(ICollidable& a, ICollidable& b, Vector3& push, float& depth)

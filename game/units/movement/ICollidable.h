@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/coordinates/GalaxySphere.h"
 #include "engine/foundation/math/OrientedBox.h"
 #include "engine/foundation/math/Vector3.h"
 #include "game/entity/EntityInterface.h"
@@ -10,7 +11,8 @@ namespace Velk
 class Entity;
 
 /// The collision feature of ships, planet modules, planets, stars and resource asteroids: what keeps overlapping
-/// entities apart. Its volumes are refreshed by the galaxy's collision pass; nothing of it is saved or summed.
+/// entities apart, and what looks ahead along a mover's path to swerve around the first obstacle. Its volumes are
+/// refreshed by the galaxy's collision pass; nothing of it is saved or summed.
 class ICollidable
 {
 public:
@@ -30,7 +32,9 @@ public:
     /// ship that a frigate runs into.
     static bool HoldsStillAgainst(Entity& entity, Entity& other);
 
-    /// The owner's oriented box from its mesh, turned to its orientation. Without a mesh the box stays as it was.
+    /// The owner's oriented box from its mesh, turned to its orientation; without a mesh the box stays as it was. A
+    /// mover's path volumes to its final destination follow: a sphere that bounds the path, a capsule along it and
+    /// the box stretched along it.
     void UpdateBounds();
 
     /// Moves are queued, or the rigid body moves or turns faster than a tenth of a unit or radian a second.
@@ -41,8 +45,23 @@ public:
     /// and the push is never deeper than the spheres' overlap.
     static bool TestCollision(ICollidable& a, ICollidable& b, Vector3& normal, Vector3& push);
 
-    /// Moves `a` out by the whole push when `b` holds still against it, else by half.
-    static void SeparateAndResolve(ICollidable& a, ICollidable& b, const Vector3& push);
+    /// Moves `a` out by the whole push when `b` holds still against it, else by half, and lets it steer around `b`.
+    static void SeparateAndResolve(ICollidable& a, ICollidable& b, const Vector3& push, const Vector3& normal);
+
+    /// Whether the mover's path runs into `other`: the path's sphere must meet it, then the capsule a planet or a
+    /// star, or the stretched box any other's box.
+    static bool TestPath(ICollidable& mover, ICollidable& other);
+
+    /// Steers the mover around `obstacle`, seen along the line between their centres.
+    static void ResolveCollisionBetween(Entity& mover, Entity& obstacle);
+
+    /// Queues a swerve of the mover around `obstacle`, whose surface the normal points away from toward the mover; a
+    /// destination inside either of them is given up at its surface. Only while the mover has legs queued.
+    static void ResolveCollision(Entity& mover, Entity& obstacle, const Vector3& normal);
+
+    /// A response was made for the owner since the flag was last cleared: it still faces a collision.
+    bool HasCollided() const { return hasCollided; }
+    void ClearCollided() { hasCollided = false; }
 
     /// Whether the two boxes overlap; `push` points from a toward b.
     static bool TestBoxes(ICollidable& a, ICollidable& b, Vector3& push, float& depth);
@@ -50,8 +69,18 @@ public:
     const OrientedBox& GetBox() const { return box; }
 
 private:
+    void UpdatePathVolumes();
+
     Entity& owner;
+    bool hasCollided = false;
     OrientedBox box{{}, {}, {Vector3(), Vector3(), Vector3()}}; ///< The centre is an offset from the owner's position.
+
+    // The path to the final destination; offsets from the owner's position.
+    Vector3 sweepStart;
+    Vector3 sweepEnd;
+    float sweepRadius = -1.0f;
+    OrientedBox sweptBox{{}, {}, {Vector3(), Vector3(), Vector3()}};
+    GalaxySphere pathSphere;
 };
 
 } // namespace Velk

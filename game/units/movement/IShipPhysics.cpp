@@ -142,7 +142,7 @@ float ApplyPercent(float value, float scalar)
 bool CanEntityMove(Entity& entity)
 {
     const IShipPhysics* physics = entity.GetIShipPhysics();
-    return !physics || physics->GetDefinition().CanMove();
+    return !physics || physics->GetShipPhysicsDefinition().CanMove();
 }
 
 // State.

@@ -63,7 +63,7 @@ public:
     virtual float GetArrivalDistance() const = 0;
 
     Entity& GetEntity() const { return owner; }
-    const IShipPhysicsDefinition& GetDefinition() const { return definition; }
+    const IShipPhysicsDefinition& GetShipPhysicsDefinition() const { return definition; }
 
     // Destinations, as the movement sets them.
 
@@ -78,6 +78,9 @@ public:
 
     /// The linear move is done and needs no steering; set directly by what places a ship.
     void SetDone(bool linear, bool angular);
+
+    /// What a collision leaves of a destination that it gives up.
+    void SetGoal(DestinationGoal goal) { destination.goal = goal; }
 
     /// Caps the top speed, as a formation does at its slowest member's.
     void RestrictMaxSpeedLinear(float limit);
