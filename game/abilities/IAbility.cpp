@@ -14,6 +14,8 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IAttacker.h"
@@ -62,9 +64,12 @@ Entity* GetOrbitBodyOf(Entity* entity)
 }
 
 /// The effective level of the player's research subject; none when the player has no such subject.
-std::optional<int> FindResearchLevel(Entity& /*player*/, const EntityDefName& /*subject*/)
+std::optional<int> FindResearchLevel(Entity& player, const EntityDefName& subject)
 {
-    return std::nullopt;
+    const IPlayer* playerPart = player.GetIPlayer();
+    Entity* subjectEntity = playerPart ? playerPart->GetResearch().FindResearchSubject(subject) : nullptr;
+    const IResearchSubject* research = subjectEntity ? subjectEntity->GetIResearchSubject() : nullptr;
+    return research ? std::optional<int>(research->GetEffectiveLevel()) : std::nullopt;
 }
 
 } // namespace
@@ -152,12 +157,8 @@ int IAbility::GetResearchLevel() const
 bool IAbility::ArePrerequisitesMet() const
 {
     Entity* player = GetOwnerPlayer();
-    if (!player)
-        return true;
-    for (const ResearchPrerequisite& prerequisite : definition->researchPrerequisites)
-        if (FindResearchLevel(*player, prerequisite.subject).value_or(0) < prerequisite.level)
-            return false;
-    return true;
+    const IPlayer* playerPart = player ? player->GetIPlayer() : nullptr;
+    return !playerPart || playerPart->GetResearch().ArePrerequisitesMet(definition->researchPrerequisites, false);
 }
 
 // Use.

@@ -149,6 +149,12 @@ void WriteAutoCastAbilityFiles(const std::filesystem::path& folder)
                                    FilterLines("Enemy", "") + AbilityLevelTable("range", 5000.0f, 5000.0f, 5000.0f) +
                                    "travelSpeed 100.0\nhasWeaponEffects FALSE\n",
                                AutoCastTerms("Anytime", "Any", 0.0f)));
+    // Switches a buff on its owner on while the owner is being hit, and off again.
+    WriteWholeFile(folder / "TestAbilityToggle.entity",
+                   AbilityFile("buffInstantActionType \"ApplyOrRemoveBuffToSelf\"\n"
+                               "instantActionTriggerType \"OnAbilityUsed\"\nbuffType \"TestBuffMend\"\n" +
+                                   noEffect + "toggleStateOnNameStringID \"\"\ntoggleStateOnDescStringID \"\"\n",
+                               AutoCastTerms("OnlyWhenTakingDamage", "Any", 0.0f)));
     // Strikes the enemies within 2000 once they miss 1050 shield points together.
     WriteWholeFile(folder / "TestAbilityNova.entity",
                    AbilityFile("buffInstantActionType \"ApplyBuffToTargetsInRadius\"\n"
@@ -182,6 +188,24 @@ void WriteAbilityFiles()
         folder / "TestAbilityFixed.entity",
         AbilityFile(selfBuff, "levelSourceType \"FixedLevel0\"\n" + autoCastOff + "useCostType \"Passive\"\n"));
     WriteAutoCastAbilityFiles(folder);
+
+    // Levels from the research of fleet logistics, which needs no labs; and an ability that needs its first level.
+    WriteWholeFile(folder / "TestAbilityLearnt.entity",
+                   AbilityFile(selfBuff, "levelSourceType \"ResearchWithoutBase\"\n"
+                                         "improveSourceResearchSubject \"ResearchPsiFleetLogistics\"\n" +
+                                             autoCastOff + "useCostType \"Passive\"\n"));
+    WriteWholeFile(folder / "TestAbilityUnlocked.entity",
+                   AbilityFile(selfBuff, "levelSourceType \"ResearchWithBase\"\n"
+                                         "baseSourceResearchSubject \"ResearchPsiFleetLogistics\"\n"
+                                         "improveSourceResearchSubject \"\"\n" +
+                                             autoCastOff + "useCostType \"Passive\"\n"));
+    std::string prerequisite =
+        AbilityFile(selfBuff, "levelSourceType \"FixedLevel0\"\n" + autoCastOff + "useCostType \"Passive\"\n");
+    const std::string noPrerequisites = "\tNumResearchPrerequisites 0\n";
+    prerequisite.replace(prerequisite.find(noPrerequisites), noPrerequisites.size(),
+                         "\tNumResearchPrerequisites 1\n\tResearchPrerequisite\n\t\tSubject "
+                         "\"ResearchPsiFleetLogistics\"\n\t\tLevel 1\n");
+    WriteWholeFile(folder / "TestAbilityTrained.entity", prerequisite);
     WriteWholeFile(folder / "TestBuffMend.entity", FlagBuffFile("ImmuneToNonUltimateDisable"));
     for (const char* flag : {"PhaseOut", "ActivelyBeingConstructed", "CanBeCaptured"})
         WriteWholeFile(folder / ("TestBuff" + std::string(flag) + ".entity"), FlagBuffFile(flag));

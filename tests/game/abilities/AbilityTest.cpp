@@ -2,6 +2,9 @@
 #include "game/abilities/IAbility.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/rules/DebugSwitches.h"
 #include "tests/game/abilities/AbilityFixture.h"
 
@@ -154,6 +157,41 @@ TEST_F(AbilityTest, APassiveAbilityIsRefusedAsPassiveOnlyToThoseWhoAskAboutCosts
     EXPECT_EQ(passive.GetCanUseStatus(true, nullptr, false), CanUseAbilityStatus::CanUse);
     EXPECT_EQ(GetCanUseAbilityStatusStringId(CanUseAbilityStatus::IsPassive), u"IDS_CANUSEABILITYSTATUS_ISPASSIVE");
     EXPECT_EQ(GetCanUseAbilityStatusStringId(CanUseAbilityStatus::Invalid), u"");
+}
+
+TEST_F(AbilityTest, ResearchGivesTheLevelsOfResearchedAbilitiesAndMeetsTheirPrerequisites)
+{
+    Entity& player = GetPlayer(0);
+    player.GetIPlayer()->GetResearch().CreateSubjects();
+    TestCaster& caster = CreateCaster({u"TestAbilityLearnt", u"TestAbilityUnlocked", u"TestAbilityTrained"}, 0);
+    TestCaster& unowned = CreateCaster({u"TestAbilityLearnt", u"TestAbilityUnlocked"});
+    caster.CreateAbilities(true);
+    unowned.CreateAbilities(true);
+    RunTicks(1);
+    IAbility& learnt = caster.AbilityAt(0);
+    IAbility& unlocked = caster.AbilityAt(1);
+    IAbility& trained = caster.AbilityAt(2);
+
+    EXPECT_EQ(unowned.AbilityAt(0).GetLevel(false), 0); // no player, no research to ask
+    EXPECT_EQ(unowned.AbilityAt(1).GetLevel(false), 0);
+    EXPECT_EQ(learnt.GetLevel(false), -1);
+    EXPECT_EQ(learnt.GetCanUseStatus(true, nullptr, false), CanUseAbilityStatus::InvalidLevel);
+    EXPECT_EQ(unlocked.GetLevel(false), -1);
+    EXPECT_EQ(trained.GetCanUseStatus(true, nullptr, false), CanUseAbilityStatus::ResearchPrerequisitesNotMet);
+
+    Entity* subjectEntity =
+        player.GetIPlayer()->GetResearch().FindResearchSubject(EntityDefName(u"ResearchPsiFleetLogistics"));
+    ASSERT_NE(subjectEntity, nullptr);
+    IResearchSubject& subject = *subjectEntity->GetIResearchSubject();
+    for (int level = 1; level <= 2; ++level)
+    {
+        subject.QueueLevelUpgrade();
+        subject.CompleteLevelUpgrade();
+        ASSERT_EQ(subject.GetEffectiveLevel(), level);
+        EXPECT_EQ(learnt.GetLevel(false), level - 1);
+        EXPECT_EQ(unlocked.GetLevel(false), 0); // without a subject of its own it stays at its first level
+        EXPECT_EQ(trained.GetCanUseStatus(true, nullptr, false), CanUseAbilityStatus::CanUse);
+    }
 }
 
 TEST_F(AbilityTest, TheSaveRuleHoldsWhileAbilitiesCoolDownAndAntiMatterRestores)

@@ -1,6 +1,7 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/buffs/IBuff.h"
+#include "game/ai/units/OrderAI.h"
 #include "game/entity/EntityDef.h"
 #include "game/rules/GameClock.h"
 #include "game/units/orders/IOrder.h"
@@ -157,6 +158,32 @@ TEST_F(AutoCastTest, TheOrderAIUsesAnAbilityOnItsAutoCastTargetThroughAnAutomati
     caster.GetOrderAI().AutoCastAbility();
     EXPECT_EQ(RandomStreams::Get().simulation.GetState(), stateAfter);
     EXPECT_NE(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+}
+
+TEST_F(AutoCastTest, AToggledAbilityIsSwitchedOnByAutoCastAndOffOnceItsMomentHasPassed)
+{
+    TestCaster& caster = Caster(u"TestAbilityToggle");
+    IAbility& toggle = caster.AbilityAt(0);
+    OrderAI& orderAI = caster.GetOrderAI();
+    orderAI.AutoCastAbility();
+    EXPECT_EQ(caster.GetCurrentOrderType(), OrderType::None); // not hit: not its moment
+
+    caster.ApplyDamageNow(nullptr, 10.0f, false, {});
+    orderAI.AutoCastAbility();
+    ASSERT_EQ(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+    caster.UpdateFast(0.5f);
+    RunTicks(1);
+    EXPECT_TRUE(toggle.IsToggledOn());
+
+    // While it is still being hit the toggle stays on; afterwards the next slow step switches it off.
+    orderAI.AutoToggleOffAbilities();
+    EXPECT_NE(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+    ASSERT_TRUE(RunUntil([&] { return !caster.WasRecentlyDamaged(); }, 6000));
+    orderAI.AutoToggleOffAbilities();
+    ASSERT_EQ(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+    caster.UpdateFast(0.5f);
+    RunTicks(1);
+    EXPECT_FALSE(toggle.IsToggledOn());
 }
 
 TEST_F(AutoCastTest, AnAbilitysBuffArrivesAfterItsTravelTime)
