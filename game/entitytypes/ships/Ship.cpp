@@ -55,7 +55,12 @@ void Ship::BeginDeath(Entity* killer)
 {
     explosion.Start();
     OnOwnerDeath(killer);
-    LeaveGroups();
+    if (Entity* formation = GetFormation())
+        formation->GetIFormation()->RemoveShip(*this, true);
+    StopAllEffects();
+    StartDeathTumble();
+    if (Entity* fleet = GetFleet())
+        fleet->GetIFleet()->RemoveShip(*this, true);
 }
 
 void Ship::UpdateDying(float dt)

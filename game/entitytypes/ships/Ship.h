@@ -140,8 +140,8 @@ protected:
     /// The visibility multiplier of the kind's meshes, from the gameplay constants.
     virtual float GetMeshRadiusMultiplier() const = 0;
 
-    /// The shared parts of the death: the explosion starts, the buffs hear of it, the ship leaves its formation and
-    /// its fleet.
+    /// What both kinds do when they die, once the killer has the kill: the explosion starts, the buffs hear of it,
+    /// and the wreck leaves its formation, ends its jump's effects, tumbles away and leaves its fleet.
     void BeginDeath(Entity* killer);
 
     /// A part's term of the sum, for the synchronisation dump.

@@ -8,6 +8,7 @@
 #include "game/units/combat/IScuttle.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
+#include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
 #include "tests/support/ShipsTest.h"
 
@@ -95,7 +96,7 @@ TEST_F(ShipEntitiesTest, ScuttlingWithoutAnOwnerPaysNothingAndResearchDoesNotApp
     EXPECT_EQ(frigate.GetIScuttle()->GetScuttleRefundPreview(), Price());
 }
 
-TEST_F(ShipEntitiesTest, ADeadShipLeavesItsFleetAndTheGalaxyOnceItsExplosionEnds)
+TEST_F(ShipEntitiesTest, ADeadShipLeavesItsFleetAndFormationAndTheGalaxyOnceItsExplosionEnds)
 {
     Entity& first = CreateShip(frigateName, -1, {});
     Entity& second = CreateShip(frigateName, -1, {500.0f, 0.0f, 0.0f});
@@ -106,8 +107,10 @@ TEST_F(ShipEntitiesTest, ADeadShipLeavesItsFleetAndTheGalaxyOnceItsExplosionEnds
     ASSERT_TRUE(fleet);
     GetGalaxy().FlushAddedEntities();
 
+    ASSERT_TRUE(first.GetIFormationMember()->GetFormation());
     first.GetIDamage()->Kill();
     EXPECT_EQ(first.GetIFleetMember()->GetFleet(), nullptr);
+    EXPECT_EQ(first.GetIFormationMember()->GetFormation(), nullptr);
     EXPECT_EQ(fleet->GetIFleet()->GetShips().GetCount(), 1);
     EXPECT_EQ(fleet->GetIFleet()->GetLeader(), &second);
 
