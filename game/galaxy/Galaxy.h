@@ -4,6 +4,7 @@
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/records/Record.h"
 #include "engine/media/sound/SoundSystem.h"
+#include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/IMovingSound.h"
 #include "game/entity/records/EntityType.h"
@@ -137,6 +138,8 @@ public:
 
     /// Borrowed; null for none. It shows the shots that weapons fire.
     void SetWeaponEffectPlayer(WeaponEffectPlayer* player) { weaponEffects = player ? player : &inertWeaponEffects; }
+    void SetBuffEffectPlayer(BuffEffectPlayer* player) { buffEffects = player ? player : &inertBuffEffects; }
+    BuffEffectPlayer& GetBuffEffectPlayer() const { return *buffEffects; }
     WeaponEffectPlayer& GetWeaponEffectPlayer() const { return *weaponEffects; }
 
     /// A system runs its step from then on. Each step has at most one pass.
@@ -312,6 +315,8 @@ private:
     SkyboxCatalog inertSkyboxCatalog;
     const SkyboxCatalog* skyboxCatalog = &inertSkyboxCatalog;
     WeaponEffectPlayer inertWeaponEffects;
+    BuffEffectPlayer inertBuffEffects;
+    BuffEffectPlayer* buffEffects = &inertBuffEffects;
     WeaponEffectPlayer* weaponEffects = &inertWeaponEffects;
 };
 

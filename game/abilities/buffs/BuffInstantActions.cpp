@@ -24,6 +24,37 @@ IDamage* GetDamageOf(Entity* entity)
     return entity ? entity->GetIDamage() : nullptr;
 }
 
+/// The types that show their effect on the carrier once they have acted, whatever they did.
+bool ShowsEffectOnCarrier(BuffInstantActionType type)
+{
+    using enum BuffInstantActionType;
+    switch (type)
+    {
+    case ApplyBuffToSelf:
+    case ApplyOrRemoveBuffToSelf:
+    case ApplyTargettedBuffToSelf:
+    case ApplyTargettedBuffToSelfNoRange:
+    case ApplyTargettedBuffToSelfNoFilterNoRange:
+    case ApplyBuffToTarget:
+    case ApplyBuffToTargetNoRange:
+    case ApplyBuffToTargetNoFilterNoRange:
+    case ApplyBuffToTargetsAtOrbitBody:
+    case ApplyBuffToTargetsInColumn:
+    case ApplyBuffToTargetsInRadius:
+    case ApplyBuffToTargetsInRadiusWithTravel:
+    case ApplyBuffToTargetsLinked:
+    case ApplyBuffToLocalOrbitBody:
+    case ApplyBuffToIncomingHyperspacers:
+    case CreateIllusionFighters:
+    case CreateCannonShell:
+    case RestoreAntiMatter:
+    case PlayAttachedEffect:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// The damage of the carrier's hit that the buff adds up, for an action that spreads it later.
 void AddRecordedDamage(const InstantActionContext& context)
 {
@@ -36,7 +67,7 @@ void AddRecordedDamage(const InstantActionContext& context)
 } // namespace
 
 void IBuff::PerformInstantAction(const BuffInstantAction& action,
-                                 BuffInstantActionState::BuffReferenceToEffect& /*reference*/,
+                                 BuffInstantActionState::BuffReferenceToEffect& reference,
                                  const InstantActionContext& context)
 {
     using enum BuffInstantActionType;
@@ -71,10 +102,10 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         PerformApplyBuffToTargetsInRadius(action, context);
         break;
     case ApplyBuffToTargetsInRadiusWithTravel:
-        PerformApplyBuffToTargetsInRadiusWithTravel(action, context);
+        PerformApplyBuffToTargetsInRadiusWithTravel(action, context, reference);
         break;
     case ApplyBuffToTargetsInRadiusWithChainTravel:
-        PerformApplyBuffToTargetsInRadiusWithChainTravel(action, context);
+        PerformApplyBuffToTargetsInRadiusWithChainTravel(action, context, reference);
         break;
     case ApplyBuffToTargetsLinked:
         PerformApplyBuffToTargetsLinked(action, context);
@@ -88,14 +119,14 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         break;
     case ApplyBuffToTargetWithTravel:
     case ApplyBuffToTargetWithTravelNoFilterNoRange:
-        PerformApplyBuffWithTravel(action, context, context.target, false);
+        PerformApplyBuffWithTravel(action, context, reference, context.target, false);
         break;
     case ApplyBuffToTargetNoFilterNoRange:
         if (context.target)
             PerformApplyBuffToTargetNoFilterNoRange(action, context, context.target, owner, 0.0f);
         break;
     case ApplyBuffToLastSpawnerWithTravelNoFilterNoRange:
-        PerformApplyBuffWithTravel(action, context, context.lastSpawner, false);
+        PerformApplyBuffWithTravel(action, context, reference, context.lastSpawner, false);
         break;
     case ApplyImpulseFromSpawner:
         PerformApplyImpulseFromSpawner(action, context);
@@ -181,6 +212,17 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         if (IOrder* orders = owner ? owner->GetIOrder() : nullptr)
             orders->PushExploreOrder();
         break;
+    case PlayPersistantAttachedEffect:
+        if (owner)
+            IBuff::PlayAttachedEffect(action.effectInfo, reference, context, *owner, true);
+        break;
+    case PlayPersistantBeamEffect:
+        IBuff::PlayPersistantBeamEffect(owner, reference, context, context.target, action, true, 0.0f);
+        break;
+    case PlayDetachedEffectsInRadius:
+        if (owner)
+            IBuff::PlayDetachedEffectsInRadius(context, action);
+        break;
     case TeleportTowardsMoveTarget:
         if (owner && owner->GetIMove())
             PerformTeleportTowardsMoveTarget(action, context);
@@ -192,6 +234,8 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
     default:
         break;
     }
+    if (ShowsEffectOnCarrier(action.type) && owner)
+        IBuff::PlayAttachedEffect(action.effectInfo, reference, context, *owner, false);
 }
 
 } // namespace Velk

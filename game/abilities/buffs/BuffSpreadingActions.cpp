@@ -1,3 +1,4 @@
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
@@ -83,13 +84,20 @@ void IBuff::PerformApplyBuffToTargetNoFilterNoRange(const BuffInstantAction& act
 }
 
 void IBuff::PerformApplyBuffWithTravel(const BuffInstantAction& action, const InstantActionContext& context,
-                                       Entity* buffTarget, bool /*staggered*/)
+                                       BuffInstantActionState::BuffReferenceToEffect& reference, Entity* buffTarget,
+                                       bool staggered)
 {
     if (!context.owner || !buffTarget || action.travelSpeed <= 0.0f)
         return;
     const float travelTime =
         float(double(GetDistanceBetweenEntities(true, *context.owner, *buffTarget)) / double(action.travelSpeed));
     ApplyBuffOfAction(action, context, *buffTarget, context.owner, nullptr, 0.0f, travelTime);
+
+    // Only seen: the stagger draws from the presentation stream.
+    const float stagger = staggered && action.hasWeaponEffects
+                              ? RandomStreams::Get().presentation.GetFloatInRange(0.0f, action.effectDelay)
+                              : 0.0f;
+    PlayPersistantBeamEffect(context.owner, reference, context, buffTarget, action, false, stagger);
 }
 
 void IBuff::PerformApplyBuffToTargetOnWeaponFired(const BuffInstantAction& action, const InstantActionContext& context)
@@ -139,18 +147,20 @@ void IBuff::PerformApplyBuffToTargetsInRadius(const BuffInstantAction& action, c
 }
 
 void IBuff::PerformApplyBuffToTargetsInRadiusWithTravel(const BuffInstantAction& action,
-                                                        const InstantActionContext& context)
+                                                        const InstantActionContext& context,
+                                                        BuffInstantActionState::BuffReferenceToEffect& reference)
 {
     if (!context.owner)
         return;
     EntityList targets;
     CollectInRadius(action, context, targets);
     for (Entity* entity : targets)
-        PerformApplyBuffWithTravel(action, context, entity, true);
+        PerformApplyBuffWithTravel(action, context, reference, entity, true);
 }
 
 void IBuff::PerformApplyBuffToTargetsInRadiusWithChainTravel(const BuffInstantAction& action,
-                                                             const InstantActionContext& context)
+                                                             const InstantActionContext& context,
+                                                             BuffInstantActionState::BuffReferenceToEffect& reference)
 {
     if (!context.owner)
         return;
@@ -165,9 +175,13 @@ void IBuff::PerformApplyBuffToTargetsInRadiusWithChainTravel(const BuffInstantAc
     Entity* from = nullptr;
     for (Entity* to : chain)
     {
-        if (hop > 0 && to != from && to)
-            ApplyBuffOfAction(action, context, *to, from, nullptr, buffRange,
-                              float(double(hop - 1) * action.effectDelay));
+        if (hop > 0 && to != from)
+        {
+            const float delay = float(double(hop - 1) * action.effectDelay);
+            if (to)
+                ApplyBuffOfAction(action, context, *to, from, nullptr, buffRange, delay);
+            PlayPersistantBeamEffect(from, reference, context, to, action, false, delay);
+        }
         from = to;
         ++hop;
     }

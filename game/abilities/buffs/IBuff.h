@@ -108,6 +108,18 @@ private:
     static void ApplyBuffOfAction(const BuffInstantAction& action, const InstantActionContext& context, Entity& entity,
                                   Entity* spawner, Entity* buffTarget, float buffRange, float delay);
 
+    // What the actions show.
+
+    /// The effect of the action on the entity, placed at the carrier's attach point; persistent, it lasts until the
+    /// reference stops it.
+    static void PlayAttachedEffect(const BuffEffectInfo& effectInfo,
+                                   BuffInstantActionState::BuffReferenceToEffect& reference,
+                                   const InstantActionContext& context, Entity& entity, bool persistent);
+    static void PlayDetachedEffectsInRadius(const InstantActionContext& context, const BuffInstantAction& action);
+    static void PlayPersistantBeamEffect(Entity* source, BuffInstantActionState::BuffReferenceToEffect& reference,
+                                         const InstantActionContext& context, Entity* target,
+                                         const BuffInstantAction& action, bool persistent, float startDelay);
+
     /// The action's buff on each collected entity, from the carrier, at once.
     static void ApplyToCollected(const BuffInstantAction& action, const InstantActionContext& context,
                                  const EntityList& targets);
@@ -121,7 +133,8 @@ private:
                                                         const InstantActionContext& context, Entity* buffTarget,
                                                         Entity* spawner, float delay);
     static void PerformApplyBuffWithTravel(const BuffInstantAction& action, const InstantActionContext& context,
-                                           Entity* buffTarget, bool staggered);
+                                           BuffInstantActionState::BuffReferenceToEffect& reference, Entity* buffTarget,
+                                           bool staggered);
     static void PerformApplyBuffToTargetOnWeaponFired(const BuffInstantAction& action,
                                                       const InstantActionContext& context);
     static void PerformApplyBuffToTargetsAtOrbitBody(const BuffInstantAction& action,
@@ -129,9 +142,12 @@ private:
     static void PerformApplyBuffToTargetsInColumn(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformApplyBuffToTargetsInRadius(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformApplyBuffToTargetsInRadiusWithTravel(const BuffInstantAction& action,
-                                                            const InstantActionContext& context);
-    static void PerformApplyBuffToTargetsInRadiusWithChainTravel(const BuffInstantAction& action,
-                                                                 const InstantActionContext& context);
+                                                            const InstantActionContext& context,
+                                                            BuffInstantActionState::BuffReferenceToEffect& reference);
+    static void
+    PerformApplyBuffToTargetsInRadiusWithChainTravel(const BuffInstantAction& action,
+                                                     const InstantActionContext& context,
+                                                     BuffInstantActionState::BuffReferenceToEffect& reference);
     static void PerformApplyBuffToTargetsLinked(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformApplyBuffToIncomingHyperspacers(const BuffInstantAction& action,
                                                        const InstantActionContext& context);

@@ -104,6 +104,12 @@ int IBuffContainer::GetAttachPointAt(const BuffEffectAttachInfo& attachInfo, int
     return attachPoints[group].pointIndexes[n];
 }
 
+int IBuffContainer::GetAttachPointCount(const BuffEffectAttachInfo& attachInfo) const
+{
+    const int group = GetAttachGroupIndex(attachInfo);
+    return group < 0 || group >= attachGroupCount ? 0 : attachPoints[group].count;
+}
+
 void IBuffContainer::QueueRemoval(Entity& buff)
 {
     if (Galaxy* galaxy = buff.GetGalaxy())

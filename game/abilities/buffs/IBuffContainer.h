@@ -114,6 +114,8 @@ public:
     /// The mesh point index of the selected group's first point, or its n-th; -1 for none.
     int GetAttachPoint(const BuffEffectAttachInfo& attachInfo) const;
     int GetAttachPointAt(const BuffEffectAttachInfo& attachInfo, int n) const;
+    /// 0 for a group outside the 13.
+    int GetAttachPointCount(const BuffEffectAttachInfo& attachInfo) const;
     const MeshPointsVector& GetAttachGroup(int group) const { return attachPoints[group]; }
 
     const EntityList& GetBuffs() const { return buffs; }

@@ -9,7 +9,13 @@ namespace Velk
 {
 
 class Entity;
+class PersistentEffect;
 struct WeaponEffectsDef;
+
+namespace BuffInstantActionState
+{
+class BuffReferenceToEffect;
+}
 
 /// Where the shots of one salvo strike: successive parts of the target's side that faces the shooter, on its shields
 /// or its hull, or one point for all when the weapon's targeting is synchronized. It is only seen, and draws from the
@@ -60,6 +66,10 @@ struct WeaponEffectLaunch
     float travelSpeed = 0.0f;
     float beamDuration = 0.0f; ///< Seconds.
     bool playsMuzzleSound = false;
+    /// For a beam that lasts until its owner ends it: the owner, which the beam tells when it ends of itself, and the
+    /// place that receives the beam made.
+    BuffInstantActionState::BuffReferenceToEffect* beamOwner = nullptr;
+    PersistentEffect** createdBeam = nullptr;
 };
 
 /// The effect system's side of the shots that weapons fire. Nothing behind it changes the simulation; the inert one
