@@ -58,6 +58,8 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::CapitalShips, capitalShipSystem);
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
     BindPass(GalaxyTickStep::Planets, planetSystem);
+    // The clouds follow what the local player sees, as the players' view of the orbit bodies stands at this step.
+    BindPass(GalaxyTickStep::Sensors, pipCloudContainerSystem);
     BindPass(GalaxyTickStep::Frigates, frigateSystem);
     BindPass(GalaxyTickStep::Damage, damageSystem);
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
@@ -297,6 +299,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     RemoveMover(movers, entity);
     orbitSystem.RemoveEntity(entity);
     planetSystem.OnEntityRemoved(entity);
+    pipCloudContainerSystem.RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);
     debrisSystem.RemoveEntity(entity, full);
     if (full)

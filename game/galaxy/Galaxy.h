@@ -18,6 +18,7 @@
 #include "game/galaxy/systems/DebrisSystem.h"
 #include "game/galaxy/systems/DynamicsSystem.h"
 #include "game/galaxy/systems/OrbitSystem.h"
+#include "game/galaxy/systems/PipCloudContainerSystem.h"
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/ShipSystems.h"
@@ -290,6 +291,7 @@ private:
     SpatialSystem spatialSystem;
     OrbitSystem orbitSystem{*this};
     PlanetSystem planetSystem{*this};
+    PipCloudContainerSystem pipCloudContainerSystem{*this};
     EntityList movingSounds;
     DamageSystem damageSystem{*this};
     DebrisSystem debrisSystem{*this};

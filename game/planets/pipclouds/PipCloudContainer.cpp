@@ -5,9 +5,16 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/EntitySystemHelpers.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/PlayerRelations.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/movement/IHyperspace.h"
 
 namespace Velk
 {
@@ -44,6 +51,62 @@ void PipCloudContainer::ClearPipClouds()
     for (Entity* cloud : pipClouds)
         if (cloud)
             cloud->GetIPipCloud()->Clear();
+}
+
+bool PipCloudContainer::AddEntity(Entity& entity, bool requireNormalSpace, const PlayerRelations& players)
+{
+    const PipCloudType type = ChoosePipCloudType(&entity, requireNormalSpace, players);
+    Entity* cloud = GetPipCloud(type);
+    if (!cloud)
+        return false;
+    cloud->GetIPipCloud()->AddEntity(entity);
+    return true;
+}
+
+namespace
+{
+
+/// Module constructors, and the squads of a planet module, count among the modules.
+bool IsModulePipEntity(Entity& entity)
+{
+    if (entity.Answers(EntityInterface::IModuleConstructor))
+        return true;
+    const IChild* child = entity.GetISquad() ? entity.GetIChild() : nullptr;
+    Entity* carrier = child ? child->GetParent() : nullptr;
+    return carrier && carrier->Answers(EntityInterface::IPlanetModule);
+}
+
+} // namespace
+
+PipCloudType ChoosePipCloudType(Entity* entity, bool requireNormalSpace, const PlayerRelations& players)
+{
+    if (!entity)
+        return PipCloudType::Invalid;
+    if (const IDamage* damage = entity->GetIDamage(); damage && damage->IsDead())
+        return PipCloudType::Invalid;
+    const IPlayerOwned* owned = entity->GetIPlayerOwned();
+    const int localIndex = LocalPlayer::Get().GetIndex();
+    const int seenOwner = owned ? owned->GetPlayerIndexSeenBy(localIndex) : -1;
+    if (seenOwner == -1)
+        return PipCloudType::Invalid;
+    const bool isOwn = seenOwner == localIndex;
+    const bool atPeace = localIndex >= 0 && localIndex < normalPlayerCount && players.HasPlayer(localIndex) &&
+                         players.IsAtPeaceWith(localIndex, seenOwner);
+
+    if (entity->GetICapitalShip() || entity->GetIFrigate() || entity->GetISquad())
+    {
+        const bool isCargoShip = entity->GetICargoShip() && !entity->Answers(EntityInterface::IModuleConstructor);
+        if (isCargoShip || (requireNormalSpace && !IsEntityInNormalSpace(entity)))
+            return PipCloudType::Invalid;
+        if (IsModulePipEntity(*entity))
+            return PipCloudType::Modules;
+        return isOwn || atPeace ? PipCloudType::FriendlyShips : PipCloudType::EnemyShips;
+    }
+    if (entity->Answers(EntityInterface::IPlanetModule))
+        return PipCloudType::Modules;
+    if (entity->GetIOrbitBody())
+        return PipCloudType::Planets;
+    return PipCloudType::Invalid;
 }
 
 void PipCloudContainer::RemoveEntity(Entity& entity)

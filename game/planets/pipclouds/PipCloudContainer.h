@@ -10,6 +10,7 @@ namespace Velk
 class Entity;
 class Fields;
 class Galaxy;
+class PlayerRelations;
 struct PipCloudEmpireWindowRenderDef;
 
 /// The four pip clouds of a holder, one per type. A slot stays empty when the game has no cloud of its type.
@@ -33,6 +34,9 @@ public:
     /// Empties every cloud.
     void ClearPipClouds();
 
+    /// Into the cloud of its type as the local player sees it; false, and nowhere, when it shows in none.
+    bool AddEntity(Entity& entity, bool requireNormalSpace, const PlayerRelations& players);
+
     /// Takes the entity out of every cloud.
     void RemoveEntity(Entity& entity);
 
@@ -49,5 +53,10 @@ public:
 private:
     EnumArray<PipCloudType, Entity*> pipClouds = {};
 };
+
+/// The cloud that shows the entity to the local player: ships and squads as the local player's and its friends', as
+/// enemies', or among the modules when they serve a module; modules; orbit bodies. Invalid for what is dead, owned by
+/// nobody the local player knows, a cargo ship, and, when `requireNormalSpace`, a ship in hyperspace.
+PipCloudType ChoosePipCloudType(Entity* entity, bool requireNormalSpace, const PlayerRelations& players);
 
 } // namespace Velk

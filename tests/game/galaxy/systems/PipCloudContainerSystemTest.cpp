@@ -1,0 +1,110 @@
+#include "game/entity/Entity.h"
+#include "game/entity/EntityPool.h"
+#include "game/entity/IParent.h"
+#include "game/entitytypes/EntityClasses.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/pipclouds/IPipCloud.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/LocalPlayer.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/PlayersTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// The pip clouds of the orbit bodies, refilled from what the local player sees, on the game's own bodies and ships.
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A star with a planet of player 0, at which a ship of player 0 and a ship of player 1 stand; both players have
+/// detected the planet.
+class PipCloudContainerSystemTest : public PlayersTest
+{
+protected:
+    PipCloudContainerSystemTest() : PlayersTest([] { RegisterEntityClasses(EntityPool::Get()); })
+    {
+        AddPlayers();
+        star.GetIParent()->AddChild(planet);
+        for (Entity* body : {&star, &planet})
+            body->GetIOrbitBody()->GetPipCloudContainer().CreatePipClouds(GetGalaxy(), body);
+        GetGalaxy().FlushAddedEntities();
+
+        IOrbitBody& body = *planet.GetIOrbitBody();
+        body.GetAllPlayerInfo().SetPlayerCount(normalPlayerCount + 1);
+        for (int viewer : {0, 1})
+        {
+            body.GetPlayerInfo(viewer)->lastDetectedPlayerOwnerIndex = 0;
+            GetPlayer(viewer).detectedOrbitBodies.PushBack(&planet);
+        }
+        planet.GetIParent()->AddChild(ownShip);
+        planet.GetIParent()->AddChild(otherShip);
+    }
+
+    ~PipCloudContainerSystemTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
+
+    std::vector<Entity*> CloudOf(Entity& body, PipCloudType type)
+    {
+        Entity* cloud = body.GetIOrbitBody()->GetPipCloudContainer().GetPipCloud(type);
+        std::vector<Entity*> members;
+        for (Entity* member : cloud->GetIPipCloud()->GetEntities())
+            members.push_back(member);
+        return members;
+    }
+
+    Entity& star = Create("StarYellow");
+    Entity& planet = CreateOwned("PlanetTerran", 0);
+    Entity& ownShip = CreateOwned("CapitalShipTechBattleship", 0);
+    Entity& otherShip = CreateOwned("CapitalShipTechBattleship", 1);
+};
+
+TEST_F(PipCloudContainerSystemTest, CloudsHoldWhatTheLocalPlayerSeesAsItsOwnOrItsEnemies)
+{
+    RunTicks(1);
+    EXPECT_THAT(CloudOf(star, PipCloudType::Planets), IsEmpty()) << "no local player, no clouds";
+
+    LocalPlayer::Get().SetIndex(0);
+    RunTicks(50);
+    EXPECT_THAT(CloudOf(star, PipCloudType::Planets), ElementsAre(&planet));
+    EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), ElementsAre(&ownShip));
+    EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), ElementsAre(&otherShip));
+
+    LocalPlayer::Get().SetIndex(1);
+    RunTicks(50);
+    EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), ElementsAre(&otherShip));
+    EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), ElementsAre(&ownShip));
+
+    GetPlayer(1).detectedOrbitBodies.Clear();
+    RunTicks(50);
+    EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), IsEmpty()) << "an undetected body shows no ships";
+    EXPECT_THAT(CloudOf(star, PipCloudType::Planets), ElementsAre(&planet)) << "the planets of a star always show";
+
+    GetGalaxy().RemoveEntity(otherShip);
+    LocalPlayer::Get().SetIndex(0);
+    RunTicks(50);
+    EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), IsEmpty());
+}
+
+TEST_F(PipCloudContainerSystemTest, TheLocalPlayerDoesNotChangeTheChecksum)
+{
+    LocalPlayer::Get().SetIndex(0);
+    RunTicks(10);
+    const std::string saved = Save(ArchiveType::Binary);
+    const std::vector<std::uint32_t> asPlayer0 = RunAndSum(200);
+    ASSERT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), ElementsAre(&ownShip));
+
+    Load(saved);
+    LocalPlayer::Get().SetIndex(1);
+    EXPECT_EQ(RunAndSum(200), asPlayer0);
+}
+
+} // namespace
+} // namespace Velk
