@@ -86,12 +86,11 @@ void IPlanet::OnColonized()
     allegiance = GetBaseAllegiance(homePlanetDistance);
 }
 
-void IPlanet::RefreshHealthAndAllegiance()
+void IPlanet::RefreshHealthAndAllegiance(int infrastructureStage, int artifactStage)
 {
-    // Every planet stands at the first stage of its infrastructure until it is upgraded.
     const auto& stages = definition.planetUpgradeDef.paths[PlanetUpgradePathType::Infrastructure].stages;
-    const float stageHealth = stages.IsEmpty() ? 0.0f : stages[0].maxHealth;
-    health = float(double(stageHealth) + bonuses.GetBonusValue(PlanetBonusType::AdditivePlanetHealth, 0));
+    const float stageHealth = stages.IsValidIndex(infrastructureStage) ? stages[infrastructureStage].maxHealth : 0.0f;
+    health = float(double(stageHealth) + bonuses.GetBonusValue(PlanetBonusType::AdditivePlanetHealth, artifactStage));
     allegiance = GetBaseAllegiance(homePlanetDistance);
 }
 

@@ -103,8 +103,9 @@ public:
     /// The colonising player takes the planet, and its population holds the allegiance of its distance from home.
     void OnColonized();
 
-    /// Health to the most that the planet holds, and allegiance to what its distance from home gives.
-    void RefreshHealthAndAllegiance();
+    /// Health to the most that the planet holds at those stages of its infrastructure and its artifact path, and
+    /// allegiance to what its distance from home gives.
+    void RefreshHealthAndAllegiance(int infrastructureStage, int artifactStage);
     Entity* GetRallyTarget() const { return rallyTarget; }
 
     /// Forgets an entity that leaves the game.

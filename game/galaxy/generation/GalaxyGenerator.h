@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/containers/FixedArray.h"
 #include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/coordinates/GalaxyPosition.h"
@@ -9,10 +10,10 @@
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxyScenarioNamePicker.h"
 #include "game/planets/records/PlanetConnectionType.h"
+#include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 
 #include <optional>
-#include <utility>
 
 namespace Velk
 {
@@ -136,8 +137,21 @@ private:
     /// While the stars are made.
     std::optional<GalaxyScenarioNamePicker> names;
 
-    /// The design names that the scenario gave the planets, in the order in which they were made.
-    DynamicVector<std::pair<Entity*, GalaxyScenarioNameInfo::Name>> planetDesignNames;
+    /// A planet made here, with its scenario's design name and the stage that each of its upgrade paths has reached.
+    struct GeneratedPlanet
+    {
+        Entity* planet = nullptr;
+        GalaxyScenarioNameInfo::Name designName;
+        EnumArray<PlanetUpgradePathType, int> stages = {};
+    };
+
+    /// Raises the path by up to `levels` stages, never past its last; a home path above its first stage makes the
+    /// planet its owner's home planet.
+    void AdvanceStages(GeneratedPlanet& planet, PlanetUpgradePathType path, int levels);
+    GeneratedPlanet* FindGeneratedPlanet(const Entity& planet);
+
+    /// In the order in which they were made, which is the galaxy's Planet list.
+    DynamicVector<GeneratedPlanet> generatedPlanets;
 
     /// The templates being expanded: one that reaches itself is not expanded again.
     DynamicVector<FixedString<256>> expandingTemplates;

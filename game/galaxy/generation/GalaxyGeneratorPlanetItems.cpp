@@ -89,10 +89,10 @@ void GalaxyGenerator::ApplyPlanetItemTemplatesOfStar(const GalaxyScenarioStar& s
 
 Entity* GalaxyGenerator::FindPlanetOfDesign(StringView designName) const
 {
-    for (const auto& [planet, planetDesignName] : planetDesignNames)
+    for (const GeneratedPlanet& generated : generatedPlanets)
     {
-        if (planetDesignName == designName)
-            return planet;
+        if (generated.designName == designName)
+            return generated.planet;
     }
     return nullptr;
 }
@@ -340,13 +340,11 @@ void GalaxyGenerator::AddRandomPlanetItems(float artifactDensity, float bonusDen
 {
     // Home planets stand above the first stage of their home path, and get nothing more.
     DynamicVector<Entity*> candidates;
-    for (Entity* planet : galaxy.GetEntities(EntityType::Planet))
+    for (const GeneratedPlanet& generated : generatedPlanets)
     {
-        const IPlanet& planetPart = *planet->GetIPlanet();
-        const Entity* owner = GetOwnerPlayer(planet);
-        const bool isHome = owner && const_cast<Entity*>(owner)->GetIPlayer()->GetHomePlanet() == planet;
-        if (planetPart.GetDefinition().isColonizable && !isHome)
-            candidates.PushBack(planet);
+        const bool isHome = generated.stages[PlanetUpgradePathType::Home] > 0;
+        if (generated.planet->GetIPlanet()->GetDefinition().isColonizable && !isHome)
+            candidates.PushBack(generated.planet);
     }
 
     for (Entity* planet : candidates)

@@ -27,6 +27,12 @@ namespace Velk
 namespace
 {
 
+/// The upgrade paths that a home planet is raised along, in this order.
+constexpr PlanetUpgradePathType homePlanetPaths[] = {
+    PlanetUpgradePathType::Population, PlanetUpgradePathType::CivilianModules, PlanetUpgradePathType::TacticalModules,
+    PlanetUpgradePathType::Home,       PlanetUpgradePathType::ArtifactLevel,   PlanetUpgradePathType::Infrastructure,
+};
+
 /// A colonisation of the generation completes at once; its time is what a colonising ship would take.
 constexpr float generationColonizeSeconds = 2.0f;
 
@@ -146,7 +152,7 @@ Entity* GalaxyGenerator::CreatePlanetOfScenario(const GalaxyScenarioPlanet& scen
 
     MoveEntityTree(*planet, scenario.ToGalaxyPosition(scenarioPlanet.pos));
     SetEntityName(*planet, names->PickPlanetName(scenarioPlanet.nameInfo));
-    planetDesignNames.PushBack({planet, scenarioPlanet.nameInfo.designName});
+    generatedPlanets.PushBack({.planet = planet, .designName = scenarioPlanet.nameInfo.designName});
     GiveStartingOwner(scenarioPlanet, *planet);
     return planet;
 }
@@ -165,8 +171,41 @@ void GalaxyGenerator::GiveStartingOwner(const GalaxyScenarioPlanet& scenarioPlan
         return;
 
     ColonizeForGeneration(planet, ownerIndex);
-    // The starting upgrade levels and those of a home planet wait for the planets' upgrade paths; every planet
-    // stands at the first stage of each until then.
+    GeneratedPlanet& generated = *FindGeneratedPlanet(planet);
+    AdvanceStages(generated, PlanetUpgradePathType::Population, scenarioPlanet.startingUpgradeLevelForPopulation);
+    AdvanceStages(generated, PlanetUpgradePathType::CivilianModules,
+                  scenarioPlanet.startingUpgradeLevelForCivilianModules);
+    AdvanceStages(generated, PlanetUpgradePathType::TacticalModules,
+                  scenarioPlanet.startingUpgradeLevelForTacticalModules);
+    AdvanceStages(generated, PlanetUpgradePathType::ArtifactLevel, scenarioPlanet.startingUpgradeLevelForArtifacts);
+    if (!scenarioPlanet.isHomePlanet)
+        return;
+    for (PlanetUpgradePathType path : homePlanetPaths)
+        AdvanceStages(generated, path, scenario.homePlanetUpgradeLevels[path]);
+}
+
+void GalaxyGenerator::AdvanceStages(GeneratedPlanet& generated, PlanetUpgradePathType path, int levels)
+{
+    const IPlanetDefinition& definition = generated.planet->GetIPlanet()->GetDefinition();
+    const int lastStage = Max(definition.planetUpgradeDef.paths[path].stages.GetCount() - 1, 0);
+    int& stage = generated.stages[path];
+    stage = Min(stage + Max(levels, 0), lastStage);
+    if (path != PlanetUpgradePathType::Home || stage == 0)
+        return;
+    Entity* owner = GetOwnerPlayer(generated.planet);
+    IPlayer* player = owner ? owner->GetIPlayer() : nullptr;
+    if (player && player->GetHomePlanet() != generated.planet)
+        player->SetHomePlanet(generated.planet);
+}
+
+GalaxyGenerator::GeneratedPlanet* GalaxyGenerator::FindGeneratedPlanet(const Entity& planet)
+{
+    for (GeneratedPlanet& generated : generatedPlanets)
+    {
+        if (generated.planet == &planet)
+            return &generated;
+    }
+    return nullptr;
 }
 
 void GalaxyGenerator::ColonizeForGeneration(Entity& planet, int playerIndex)
@@ -286,18 +325,17 @@ void GalaxyGenerator::JitterVerticalPositions()
 
 void GalaxyGenerator::RefreshPlanetsAfterStar()
 {
-    const EntityList& planets = galaxy.GetEntities(EntityType::Planet);
-    for (Entity* planet : planets)
-        planet->GetIPlanet()->SetHomePlanetDistance(FindHomePlanetDistance(*planet));
-    for (Entity* planet : planets)
-        planet->GetIPlanet()->RefreshHealthAndAllegiance();
+    for (const GeneratedPlanet& generated : generatedPlanets)
+        generated.planet->GetIPlanet()->SetHomePlanetDistance(FindHomePlanetDistance(*generated.planet));
+    for (const GeneratedPlanet& generated : generatedPlanets)
+        generated.planet->GetIPlanet()->RefreshHealthAndAllegiance(
+            generated.stages[PlanetUpgradePathType::Infrastructure],
+            generated.stages[PlanetUpgradePathType::ArtifactLevel]);
 
     PlanetNotices notices;
-    for (Entity* planet : planets)
-    {
-        // Every planet stands at the first stage of its artifact path until the upgrade paths exist.
-        planet->GetIPlanet()->GetBonuses().DiscoverBonuses(0, notices);
-    }
+    for (const GeneratedPlanet& generated : generatedPlanets)
+        generated.planet->GetIPlanet()->GetBonuses().DiscoverBonuses(
+            generated.stages[PlanetUpgradePathType::ArtifactLevel], notices);
 }
 
 int GalaxyGenerator::FindHomePlanetDistance(Entity& planet) const

@@ -15,6 +15,7 @@
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/IPlanetDefinition.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/bonuses/IPlanetBonus.h"
 #include "game/planets/connections/IPlanetConnection.h"
@@ -354,6 +355,24 @@ TEST_F(GalaxyGeneratorTest, TheHandMadeScenarioGivesItsPlayersTheirRacesResource
     for (Entity* planet : planets)
         ownerNames.push_back(GetScenarioNameOfOwner(*planet));
     EXPECT_THAT(ownerNames, ElementsAre("North", "", "Guards", "", "South", "Guards", "East", "", ""));
+
+    // The homes that the file names, raised by its home levels: infrastructure 2 of the three stages.
+    Entity& northHome = *planets.Front();
+    EXPECT_EQ(players.GetNormalPlayer(0)->GetIPlayer()->GetHomePlanet(), &northHome);
+    EXPECT_EQ(players.GetNormalPlayer(2)->GetIPlayer()->GetHomePlanet(), nullptr) << "Forge is no home";
+    const IPlanet& home = *northHome.GetIPlanet();
+    const auto& infrastructure = home.GetDefinition().planetUpgradeDef.paths[PlanetUpgradePathType::Infrastructure];
+    ASSERT_EQ(infrastructure.stages.GetCount(), 3);
+    EXPECT_EQ(home.GetHealth(), infrastructure.stages[2].maxHealth);
+    EXPECT_EQ(home.GetHomePlanetDistance(), 0);
+    EXPECT_EQ(home.GetAllegiance(), IPlanet::GetBaseAllegiance(0));
+    Entity& rubble = **std::next(planets.begin(), 2);
+    EXPECT_EQ(rubble.GetIPlanet()->GetHealth(), rubble.GetIPlanet()
+                                                    ->GetDefinition()
+                                                    .planetUpgradeDef.paths[PlanetUpgradePathType::Infrastructure]
+                                                    .stages[0]
+                                                    .maxHealth);
+    EXPECT_EQ(rubble.GetIPlanet()->GetAllegiance(), IPlanet::GetBaseAllegiance(-1));
 }
 
 TEST_F(GalaxyGeneratorTest, TheHandMadeScenarioPlacesItsBonusesArtifactsShipsAndModules)
@@ -681,6 +700,15 @@ TEST_F(GalaxyGeneratorTest, RandomScenariosOfEverySizeAndOptionGenerateWithNoRep
             EXPECT_EQ(player.GetScenarioName().empty(), slot >= playerCount) << slot;
         }
         EXPECT_GT(GetGalaxy().GetSpatialRadius(), 0.0f);
+
+        // Homes get no random bonus or artifact.
+        for (int slot = 0; slot < playerCount; ++slot)
+        {
+            Entity* home = players.GetNormalPlayer(slot)->GetIPlayer()->GetHomePlanet();
+            ASSERT_NE(home, nullptr) << slot;
+            EXPECT_TRUE(GetBonusNames(*home).empty()) << slot;
+            EXPECT_FALSE(home->GetIPlanet()->GetArtifacts().HasArtifact()) << slot;
+        }
     }
 }
 
