@@ -12,7 +12,6 @@
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
-#include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/ShipsTest.h"
@@ -30,31 +29,14 @@ namespace Velk
 namespace
 {
 
-/// Steers every ship of the galaxy's movers on the ship physics' step.
-class ShipPhysicsPass final : public GalaxyPass
-{
-public:
-    explicit ShipPhysicsPass(Galaxy& galaxy) : galaxy(galaxy) {}
-
-    void RunPass(GalaxyTickStep, int, float dt) override
-    {
-        for (Entity* mover : galaxy.GetMovers())
-            if (IShipPhysics* physics = mover->GetIShipPhysics())
-                physics->Update(dt, mover->GetISpatialModification()->GetModifiableBasis());
-    }
-
-private:
-    Galaxy& galaxy;
-};
-
-/// Two stars 600000 apart, each with a Terran planet, and a phase lane between the planets.
+/// Two stars 600000 apart, each with a Terran planet, and a phase lane between the planets. The galaxy steers the
+/// ships; the order AI runs on every tick.
 class JourneyTest : public ShipsTest
 {
 protected:
     JourneyTest()
     {
         GetGalaxy().BindPass(GalaxyTickStep::AI, orders);
-        GetGalaxy().BindPass(GalaxyTickStep::ShipPhysics, physics);
         AddPlayers();
         Entity& home = CreateBody("StarYellow", nullptr, {});
         Entity& next = CreateBody("StarYellow", nullptr, {600000.0f, 0.0f, 0.0f});
@@ -96,7 +78,6 @@ protected:
     }
 
     TestOrderPass orders{GetGalaxy()};
-    ShipPhysicsPass physics{GetGalaxy()};
     Entity* from = nullptr;
     Entity* to = nullptr;
 };
