@@ -13,6 +13,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
@@ -166,6 +167,9 @@ bool IAbility::ArePrerequisitesMet() const
 CanUseAbilityStatus IAbility::GetCanUseStatus(bool ignoreCostsAndCooldown, AbilityNotices* notices,
                                               bool includePendingChanges) const
 {
+    const IPlanetModule* ownerModule = owner ? owner->GetIPlanetModule() : nullptr;
+    if (ownerModule && !ownerModule->IsConstructionFinished())
+        return CanUseAbilityStatus::OwnerNotBuilt;
     if (!ignoreCostsAndCooldown && definition->useCostType == UseCostType::Passive)
         return CanUseAbilityStatus::IsPassive;
     if (GetLevel(includePendingChanges) < 0)

@@ -15,6 +15,8 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/SyncLog.h"
@@ -123,6 +125,22 @@ bool IsApproachedByOthers(Galaxy& galaxy, Entity& body, Entity* self, int player
     return false;
 }
 
+bool IsCannon(Entity* entity)
+{
+    const IPlanetModule* module = entity ? entity->GetIPlanetModule() : nullptr;
+    return module && module->GetDefinition().roleType == PlanetModuleRoleType::Cannon;
+}
+
+/// Roles differ between two frigates, types between two modules; any other pair always differs.
+bool IsOfDifferentRole(Entity& owner, Entity& candidate)
+{
+    const IPlanetModule* ownModule = owner.GetIPlanetModule();
+    const IPlanetModule* otherModule = candidate.GetIPlanetModule();
+    if (ownModule && otherModule)
+        return ownModule->GetDefinition().roleType != otherModule->GetDefinition().roleType;
+    return true;
+}
+
 } // namespace
 
 bool IsAutoCastTargetFound(AutoCastResult result)
@@ -181,7 +199,7 @@ AutoCastResult IAbility::FindAutoCastSingleTarget(Entity*& foundTarget) const
         foundTarget = FindAutoCastExploreTarget();
         return foundTarget ? AutoCastResult::Planet : AutoCastResult::Nothing;
     }
-    if (owner && owner->Answers(EntityInterface::IPlanetModule))
+    if (IsCannon(owner))
     {
         foundTarget = GetAutoCastPlanetToFireCannonAt();
         return foundTarget ? AutoCastResult::CannonOrArea : AutoCastResult::Nothing;
@@ -293,8 +311,9 @@ bool IAbility::MeetsTargetCondition(Entity& candidate) const
         IBuffContainer* buffs = candidate.GetIBuffContainer();
         return buffs && !buffs->AreWeaponsDisabled();
     }
+    case AIUseTargetCondition::IsDifferentRoleType:
+        return !owner || IsOfDifferentRole(*owner, candidate);
     default:
-        // Roles and module types differ between frigates and between modules alone, which no kind here tells.
         return true;
     }
 }

@@ -10,6 +10,8 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/planets/resources/PlanetResources.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
@@ -181,8 +183,8 @@ bool IsShielded(Entity& target)
     return damage && damage->GetMaxShieldPoints() > 0.0f;
 }
 
-/// Strike craft, cargo ships and planet modules: a target that lacks what these ask about meets none of them, and no
-/// entity kind here has such parts.
+/// Strike craft, cargo ships and the construction of planet modules: a target that lacks what these ask about meets
+/// none of them, and no entity kind here has such parts.
 bool HoldsUnitConstraint(TargetConstraintType /*constraint*/, Entity* /*user*/, Entity& /*target*/)
 {
     return false;
@@ -209,9 +211,16 @@ bool HasWeapons(Entity& target)
     return owner && !owner->GetWeapons().IsEmpty();
 }
 
-bool IsPlanetModuleOfKind(Entity& /*target*/, bool /*isPlaceHolder*/)
+bool IsPlanetModuleOfKind(Entity& target, bool isPlaceHolder)
 {
-    return false;
+    const IPlanetModule* module = target.GetIPlanetModule();
+    return module && module->IsPlaceHolder() == isPlaceHolder;
+}
+
+bool IsResourceExtractor(Entity& target)
+{
+    const IPlanetModule* module = target.GetIPlanetModule();
+    return module && module->GetDefinition().resourceExtractionType != ResourceType::Invalid;
 }
 
 /// The hull that a planet module has while it is built grows with its construction.
@@ -266,12 +275,13 @@ bool HoldsConstraint(TargetConstraintType constraint, Entity* user, Entity* play
         return !CarriesFlag(target, BuffEntityBoolModifierType::ActivelyBeingConstructed);
     case HasWeapons:
         return Velk::HasWeapons(target);
+    case IsResourceExtractor:
+        return Velk::IsResourceExtractor(target);
     case LinkedSquad:
     case LinkedCargoShip:
     case CanHaveFighters:
     case IsCargoShip:
     case IsColonizable:
-    case IsResourceExtractor:
     case ModuleUnderConstruction:
         return HoldsUnitConstraint(constraint, user, target);
     default:

@@ -5,6 +5,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/entity/EntityPool.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/TestFiles.h"
@@ -21,13 +22,26 @@ TestCaster::TestCaster(const PlanetConnectionDef& definition)
       IAntiMatterPool(static_cast<Entity&>(*this)), IAttacker(static_cast<Entity&>(*this), attackerDefinition, true),
       IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
       IDamage(static_cast<Entity&>(*this), damageDefinition), IOrder(static_cast<Entity&>(*this)),
-      IPlayerOwned(static_cast<Entity&>(*this)), ownSlots(slots)
+      IPlayerOwned(static_cast<Entity&>(*this)), ownSlots(slots),
+      modulePart(static_cast<Entity&>(*this), GetCannonDefinition())
 {
     SetHullAndShieldPoints(maxHullPoints, maxShieldPoints);
 }
 
+const IPlanetModuleDefinition& TestCaster::GetCannonDefinition()
+{
+    static const IPlanetModuleDefinition cannon = [] {
+        IPlanetModuleDefinition definition;
+        definition.roleType = PlanetModuleRoleType::Cannon;
+        return definition;
+    }();
+    return cannon;
+}
+
 void* TestCaster::FindInterface(EntityInterface feature)
 {
+    if (feature == EntityInterface::IPlanetModule && kinds[feature])
+        return &modulePart;
     if (feature != EntityInterface::Invalid && feature != EntityInterface::Count && kinds[feature])
         return this;
     return Answers::Find(*this, feature);

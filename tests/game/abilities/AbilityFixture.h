@@ -17,6 +17,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/bodies/PlanetConnectionDef.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IAttackerDefinition.h"
 #include "game/units/combat/IDamage.h"
@@ -33,7 +34,8 @@ namespace Velk
 
 /// Owns the abilities that `slots` names when it is made and a pool of 100 antimatter that restores 4 a second; has a
 /// hull of 1000 and shields of 200 that never restore, fights and takes orders. What else it is (a capital ship, a
-/// frigate, a star) is chosen with `MakeKind`, which only the query answers.
+/// frigate, a star) is chosen with `MakeKind`, which only the query answers; as a planet module it answers with a
+/// module part of its own, a cannon that is not yet built.
 class TestCaster final : public Entity,
                          public IAbilityContainer,
                          public IAntiMatterPool,
@@ -62,6 +64,7 @@ public:
     explicit TestCaster(const PlanetConnectionDef& definition);
 
     void MakeKind(EntityInterface kind) { kinds[kind] = true; }
+    IPlanetModule& GetModulePart() { return modulePart; }
 
     float GetBaseMaxAntiMatter() const override { return maxAntiMatter; }
     float GetBaseAntiMatterRestoreRate() const override { return 4.0f; }
@@ -106,9 +109,11 @@ protected:
 private:
     static inline const IAttackerDefinition attackerDefinition;
     static inline const DamageDefinition damageDefinition;
+    static const IPlanetModuleDefinition& GetCannonDefinition();
 
     IAbilityContainerDefinition ownSlots;
     EnumArray<EntityInterface, bool> kinds = {};
+    IPlanetModule modulePart;
 };
 
 /// The text of an ability file: the action's lines, then the ability's from "levelSourceType" on.

@@ -149,6 +149,19 @@ TEST_F(AbilityTest, ACooldownOfNothingLeavesNothingToWaitForAndLevelsBeyondTheTa
     DebugSwitches::Get().forceShowSimulationValues = false;
 }
 
+TEST_F(AbilityTest, AModuleUsesNoAbilityBeforeItIsBuilt)
+{
+    TestCaster& module = CreateCaster({u"TestAbilityCharge"});
+    module.MakeKind(EntityInterface::IPlanetModule);
+    module.CreateAbilities(true);
+    module.AddAntiMatter(100.0f);
+    RunTicks(1);
+    IAbility& ability = module.AbilityAt(0);
+    EXPECT_EQ(ability.GetCanUseStatus(true, nullptr, false), CanUseAbilityStatus::OwnerNotBuilt);
+    module.GetModulePart().CompleteConstruction(nullptr);
+    EXPECT_EQ(ability.GetCanUseStatus(false, nullptr, false), CanUseAbilityStatus::CanUse);
+}
+
 TEST_F(AbilityTest, APassiveAbilityIsRefusedAsPassiveOnlyToThoseWhoAskAboutCosts)
 {
     TestCaster& caster = CreateChargedCaster();

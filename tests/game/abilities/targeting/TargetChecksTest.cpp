@@ -183,6 +183,20 @@ TEST_F(TargetChecksTest, EachConstraintHoldsAsItsTargetStands)
     }
 }
 
+TEST_F(TargetChecksTest, AModuleIsAPlaceHolderUntilItsConstructionStarts)
+{
+    TestCaster& module = CreateCaster({}, 0, 100.0f);
+    module.MakeKind(EntityInterface::IPlanetModule);
+    const TargetFilter built = MakeFilter({TargetOwnershipType::Player}, {TargetFilterObjectType::PlanetModule});
+    const TargetFilter placed =
+        MakeFilter({TargetOwnershipType::Player}, {TargetFilterObjectType::PlaceHolderPlanetModule});
+    EXPECT_FALSE(IsValid(built, module));
+    EXPECT_TRUE(IsValid(placed, module));
+    module.GetModulePart().CompleteConstruction(nullptr);
+    EXPECT_TRUE(IsValid(built, module));
+    EXPECT_FALSE(IsValid(placed, module));
+}
+
 TEST_F(TargetChecksTest, ADistanceEqualToTheRangeIsOutOfItAndMinusOneSetsNoLimit)
 {
     TestCaster& ship = Ship(0, 520.0f); // 500 apart, less the two radii of 10
