@@ -55,6 +55,7 @@ Galaxy::Galaxy()
 {
     BindPass(GalaxyTickStep::Spatial, spatialSystem);
     BindPass(GalaxyTickStep::Research, playerSystem);
+    BindPass(GalaxyTickStep::Economies, playerSystem);
     BindPass(GalaxyTickStep::CapitalShips, capitalShipSystem);
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
     BindPass(GalaxyTickStep::Planets, planetSystem);
@@ -65,6 +66,8 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
     BindPass(GalaxyTickStep::DebrisStagger, debrisSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
+    BindPass(GalaxyTickStep::Market, market);
+    BindPass(GalaxyTickStep::MarketStats, marketStats);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
     BindPass(GalaxyTickStep::ShipPhysics, dynamicsSystem);
     BindPass(GalaxyTickStep::Collisions, dynamicsSystem);
@@ -93,6 +96,8 @@ Galaxy::~Galaxy()
 void Galaxy::StartRunning()
 {
     running = true;
+    market.Reset();
+    marketStats.Reset();
 }
 
 void Galaxy::ReloadSkyboxes(bool chooseAgain)
@@ -439,6 +444,8 @@ void Galaxy::Describe(Fields& fields)
 
     fields("galaxySetup", setup);
     fields("playerSystem", playerSystem);
+    fields("market", market);
+    fields("marketStats", marketStats);
     fields("CapitalShipSystem", capitalShipSystem);
     fields("FrigateSystem", frigateSystem);
     fields("spatialRadius", spatialRadius);

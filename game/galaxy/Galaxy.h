@@ -11,6 +11,8 @@
 #include "game/galaxy/GalaxyTick.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/SkyboxOverride.h"
+#include "game/galaxy/market/Market.h"
+#include "game/galaxy/market/MarketStats.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/AbilitySystem.h"
 #include "game/galaxy/systems/BuffContainers.h"
@@ -226,6 +228,9 @@ public:
     int GetTick() const;
 
     PlanetSystem& GetPlanetSystem() { return planetSystem; }
+    Market& GetMarket() { return market; }
+    const Market& GetMarket() const { return market; }
+    const MarketStats& GetMarketStats() const { return marketStats; }
 
     PlayerSystem& GetPlayerSystem() { return playerSystem; }
     const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
@@ -299,6 +304,8 @@ private:
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 
     PlayerSystem playerSystem{*this};
+    Market market{*this};
+    MarketStats marketStats{market};
     CapitalShipSystem capitalShipSystem{*this};
     FrigateSystem frigateSystem{*this};
     DynamicsSystem dynamicsSystem{*this};

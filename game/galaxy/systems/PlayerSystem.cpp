@@ -3,10 +3,14 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -152,10 +156,120 @@ void PlayerSystem::UpdateResearch(float seconds)
     }
 }
 
+void PlayerSystem::UpdateEconomies(float seconds)
+{
+    for (Entity* entity : galaxy.GetEntities(EntityType::Player))
+    {
+        IPlayer& player = GetPlayer(*entity);
+        PlayerEconomy& economy = player.GetEconomy();
+        PlayerEconomyRates& rates = player.GetEconomyRates();
+        economy.RecalculateUsedShipSlots();
+        economy.RecalculatePopulation();
+        rates.Reset();
+        rates.CollectPlanetTaxRates();
+        rates.ApplyCreditIncome(seconds);
+        rates.ApplyMetalIncome(seconds);
+        rates.ApplyCrystalIncome(seconds);
+    }
+}
+
 void PlayerSystem::RunPass(GalaxyTickStep step, int /*tick*/, float dt)
 {
     if (step == GalaxyTickStep::Research)
         UpdateResearch(dt);
+    else if (step == GalaxyTickStep::Economies)
+        UpdateEconomies(dt);
+}
+
+float PlayerSystem::GetCollectibleBounty(Entity* entity, int collectorIndex) const
+{
+    const int owner = GetOwnerPlayerIndex(entity);
+    if (owner < 0 || owner >= normalPlayerCount)
+        return 0.0f;
+    double held = 0.0;
+    for (int k = 0; k < normalPlayerCount; ++k)
+        if (k != collectorIndex && normalPlayers[k])
+            held += GetPlayer(*normalPlayers[k]).GetEconomy().GetBounty().GetAmountOnPlayer(owner, false);
+
+    float factor = 1.0f;
+    Entity* collector =
+        unsigned(collectorIndex) < unsigned(normalPlayerCount) ? normalPlayers[collectorIndex] : nullptr;
+    if (collector)
+        factor = GetPlayer(*collector)
+                     .GetResearch()
+                     .GetPercentModifierFactor(ResearchFloatModifierType::BountyCollectedAdjustment);
+    const Entity* valuer = collector ? collector : normalPlayers[owner];
+    const float value =
+        valuer
+            ? float(double(GetPlayer(*const_cast<Entity*>(valuer)).GetEconomy().GetEntityBountyValue(*entity)) * factor)
+            : 0.0f;
+    return std::min(value, float(held));
+}
+
+void PlayerSystem::CollectBounty(int killerIndex, Entity& victim)
+{
+    Entity* killer = FindPlayer(killerIndex);
+    if (killerIndex == -1 || !killer)
+        return;
+    const float amount = GetCollectibleBounty(&victim, killerIndex);
+    if (!(amount > 0.0f))
+        return;
+    GetPlayer(*killer).GetEconomy().AddResource(ResourceType::Credits, amount,
+                                                ResourceChangeContext::GainedFromBountyRewarded);
+
+    const int owner = GetOwnerPlayerIndex(&victim);
+    float remaining = amount;
+    for (int k = 0; k < normalPlayerCount && remaining > 0.0f; ++k)
+    {
+        if (!normalPlayers[k])
+            continue;
+        PlayerEconomy& economy = GetPlayer(*normalPlayers[k]).GetEconomy();
+        const float take = std::min(economy.GetBounty().GetAmountOnPlayer(owner, false), remaining);
+        economy.RemoveBountyOnPlayer(owner, take);
+        remaining = float(double(remaining) - take);
+    }
+    if (GetTotalBountyOnPlayer(owner, false) > 0.0f || !normalPlayers[owner])
+        return;
+    FixedString<512> text;
+    text.Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_BOUNTYALLDEPLETED"),
+                GetPlayer(*normalPlayers[owner]).GetName());
+    notices->RaiseGameEvent(GameEventType::BountyAllDepleted, text.View());
+}
+
+void PlayerSystem::PayDerivativeCredits(float amount, int payerIndex)
+{
+    for (int k = 0; k < normalPlayerCount; ++k)
+    {
+        if (k == payerIndex || !normalPlayers[k] || !currentSetup.IsSlotOccupied(k))
+            continue;
+        IPlayer& player = GetPlayer(*normalPlayers[k]);
+        const PlayerResearch& research = player.GetResearch();
+        const float share = research.GetFloatModifier(ResearchFloatModifierType::DerivativeCreditsFromPurchasesPercent);
+        if (share <= 0.0f)
+            continue;
+        const float lost = research.GetFloatModifier(ResearchFloatModifierType::IncomePercLost);
+        player.GetEconomy().AddResource(ResourceType::Credits, float(double(share) * amount * (1.0 - double(lost))),
+                                        ResourceChangeContext::GainedFromCreditTransferDerivatives);
+    }
+}
+
+float PlayerSystem::GetAlliedIncome(const Entity& player) const
+{
+    IPlayer& part = GetPlayer(const_cast<Entity&>(player));
+    double income = part.GetEconomyRates().GetTotalIncomeValue();
+    for (int k = 0; k < normalPlayerCount; ++k)
+        if (k != part.GetIndex() && normalPlayers[k] && IsAtPeaceWith(part.GetIndex(), k))
+            income += GetPlayer(*normalPlayers[k]).GetEconomyRates().GetTotalIncomeValue();
+    return float(income);
+}
+
+float PlayerSystem::GetHighestAlliedIncome() const
+{
+    float highest = 0.0f;
+    for (Entity* player : normalPlayers)
+        if (player)
+            highest = std::max(highest, GetAlliedIncome(*player));
+    return highest;
 }
 
 void PlayerSystem::RemoveEntity(Entity& entity, bool full)

@@ -114,6 +114,27 @@ public:
     /// Every second of game time: the research of the players of occupied slots that have not lost.
     void UpdateResearch(float seconds);
 
+    /// Every second of game time, for every player in turn: its ship slots, population and income.
+    void UpdateEconomies(float seconds);
+
+    // Bounty and purchases.
+
+    /// What the collector gets for destroying the entity: its worth under the collector's research, at most what the
+    /// other normal players have placed on the entity's owner.
+    float GetCollectibleBounty(Entity* entity, int collectorIndex) const;
+
+    /// The killer receives the bounty on the victim, which the normal players' bounties on its owner pay in index
+    /// order.
+    void CollectBounty(int killerIndex, Entity& victim) override;
+
+    /// The other occupied normal players receive what their research gives them of a purchase's credits; the payer
+    /// pays nothing more.
+    void PayDerivativeCredits(float amount, int payerIndex);
+
+    /// The player's income in credits and that of the normal players at peace with it; the largest of all.
+    float GetAlliedIncome(const Entity& player) const;
+    float GetHighestAlliedIncome() const;
+
     void RunPass(GalaxyTickStep step, int tick, float dt) override;
 
     /// The bounty that the normal players have placed on the player, together; 0 for an index outside 0 to 9.

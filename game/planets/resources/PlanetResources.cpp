@@ -1,11 +1,18 @@
 #include "game/planets/resources/PlanetResources.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/PlayerRelations.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -68,6 +75,33 @@ void PlanetResources::Describe(Fields& fields)
 {
     fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids));
     fields("population", population);
+}
+
+PlanetTaxIncomeInfo PlanetResources::GetTaxIncomeInfo(const PlayerRelations& players, GameSpeed incomeSpeed) const
+{
+    PlanetTaxIncomeInfo info;
+    info.planet = &planet;
+    const IPlayerOwned* owned = planet.GetIPlayerOwned();
+    const int owner = owned ? owned->GetPlayerIndex() : -1;
+    if (owner == -1)
+        return info;
+
+    const GameplayConstantsSystem& constants = GameplayConstantsSystem::Get();
+    info.populationTax = float(double(population) * constants.planetData.baseTaxRatePerPopulation);
+    info.taxRateFactor = PercentModifierFactor(
+        players.GetResearchFloatModifier(owner, ResearchFloatModifierType::PopulationTaxRateAdjustment));
+    if (IPlanet* part = planet.GetIPlanet())
+    {
+        info.additiveTaxIncome = part->GetBonuses().GetBonusValue(PlanetBonusType::AdditiveTaxIncome, 0);
+        info.allegiance = part->GetAllegiance();
+    }
+    if (const IBuffContainer* buffs = planet.GetIBuffContainer())
+    {
+        const auto& stolen = buffs->GetFloatModifier(BuffEntityModifierType::PlanetProductionStolen);
+        info.keptFraction = std::max(0.0f, float(1.0 - double(stolen[0]) - double(stolen[1])));
+    }
+    info.incomeSpeedFactor = PercentModifierFactor(constants.incomeSpeedData[incomeSpeed].incomeRateGameSpeedScalar);
+    return info;
 }
 
 } // namespace Velk

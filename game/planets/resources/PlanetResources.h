@@ -1,13 +1,16 @@
 #pragma once
 
 #include "game/entity/EntityList.h"
+#include "game/planets/resources/PlanetTaxIncomeInfo.h"
 #include "game/player/records/ResourceType.h"
+#include "game/rules/records/GameSpeed.h"
 
 namespace Velk
 {
 
 class Entity;
 class Fields;
+class PlayerRelations;
 
 /// A planet's population and the resource asteroids that circle it. The asteroids are entities of the galaxy and
 /// children of the planet; the list, in spawn order, only refers to them.
@@ -31,6 +34,10 @@ public:
 
     /// Never below 0.
     void ReducePopulation(float amount);
+
+    /// The terms of the tax income under the owner's research and the pace of income; all 0 for a planet of no
+    /// player. The upgrade paths add no term yet.
+    PlanetTaxIncomeInfo GetTaxIncomeInfo(const PlayerRelations& players, GameSpeed incomeSpeed) const;
 
     /// Every asteroid takes the planet's owner; the extractors keep theirs.
     void OnOwnerChanged();

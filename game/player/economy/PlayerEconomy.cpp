@@ -13,9 +13,11 @@
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IDamage.h"
 
 #include <algorithm>
@@ -65,6 +67,7 @@ void PlayerEconomy::DescribeState(Fields& fields)
     // "type" is the count of the array, as it has always been stored.
     fields.Array("type", "HighestModuleSlotCostArray", highestModuleSlotCosts);
     fields("population", population);
+    fields("marketBucket", marketBucket);
     fields("hasBuiltFirstCapitalShip", hasBuiltFirstCapitalShip);
 }
 
@@ -156,6 +159,8 @@ void PlayerEconomy::Pay(const Price& price, ResourceChangeContext context)
 {
     for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
         AddResource(resource, -price.GetAmount(resource), context);
+    if (Galaxy* galaxy = owner.GetGalaxy(); galaxy && std::isfinite(price.credits))
+        galaxy->GetPlayerSystem().PayDerivativeCredits(price.credits, owner.GetIPlayer()->GetIndex());
 }
 
 void PlayerEconomy::AddResource(ResourceType resource, float amount, ResourceChangeContext context)
@@ -199,7 +204,9 @@ Price PlayerEconomy::GetRefund(const Price& price, float builtFraction, Entity* 
         if (maxHull > 0.0f)
             health = std::max(0.0f, damage->GetCurrentHullPoints()) / maxHull;
     }
-    const float salvage = GameplayConstantsSystem::Get().economyData.defaultSalvageRefundPercent;
+    const float salvage =
+        float(double(GameplayConstantsSystem::Get().economyData.defaultSalvageRefundPercent) +
+              owner.GetIPlayer()->GetResearch().GetFloatModifier(ResearchFloatModifierType::ScuttleValueAdjustment));
 
     const auto refund = [&](float amount) {
         return float((1.0 - double(built)) * amount + double(built) * health * salvage * amount);
@@ -267,9 +274,11 @@ void PlayerEconomy::AddBountyOnPlayer(int playerIndex, float amount, bool payFro
     if (payFromCredits)
     {
         amount = std::min(amount, std::max(0.0f, credits.value));
-        credits.value -= amount;
+        AddResource(ResourceType::Credits, -amount, ResourceChangeContext::LostToBountyIncrease);
     }
-    bounty.amountOnPlayers[playerIndex] += amount;
+    const float scaled = float(double(amount) * owner.GetIPlayer()->GetResearch().GetPercentModifierFactor(
+                                                    ResearchFloatModifierType::BountyBoughtAdjustment));
+    bounty.amountOnPlayers[playerIndex] += scaled;
 }
 
 float PlayerEconomy::GetEntityBountyValue(Entity& entity) const
@@ -296,6 +305,142 @@ void PlayerEconomy::RemoveBountyOnPlayer(int playerIndex, float amount)
         return;
     float& placed = bounty.amountOnPlayers[playerIndex];
     placed = std::max(0.0f, placed - std::max(0.0f, amount));
+}
+
+bool PlayerEconomy::CanChangeBountyOn(int playerIndex) const
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    Entity* target = galaxy ? galaxy->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
+    if (!target || target->GetIPlayer()->HasLost())
+        return false;
+    return !owner.GetIPlayer()->HasLost() || galaxy->GetPlayerSystem().GetGameOptions().areTeamsLocked;
+}
+
+float PlayerEconomy::GetValueInCredits(const Price& price) const
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return price.credits;
+    const Market& market = galaxy->GetMarket();
+    const int index = owner.GetIPlayer()->GetIndex();
+    const float metalPrice = ApplyPercentModifier(market.FindState(ResourceType::Metal)->GetBuyPrice(*galaxy, index));
+    const float crystalPrice =
+        ApplyPercentModifier(market.FindState(ResourceType::Crystal)->GetBuyPrice(*galaxy, index));
+    return float(double(price.credits) + double(price.metal) * metalPrice + double(price.crystal) * crystalPrice);
+}
+
+float PlayerEconomy::GetTimeUntilAffordable(const Price& price) const
+{
+    const PlayerEconomyRates& rates = owner.GetIPlayer()->GetEconomyRates();
+    EnumArray<ResourceType, float> shortfall = {};
+    for (ResourceType resource : EnumValues<ResourceType>())
+        shortfall[resource] = std::max(0.0f, float(double(price.GetAmount(resource)) - GetResource(resource)));
+
+    float longest = 0.0f;
+    for (ResourceType resource : EnumValues<ResourceType>())
+    {
+        const float rate = rates.GetIncomeRate(resource, true);
+        float time = 0.0f;
+        if (rate > 0.0f)
+            time = shortfall[resource] / rate;
+        else if (shortfall[resource] > 0.0f)
+            time = CanMarketCover(resource, shortfall) ? 0.0f : maxFloat;
+        longest = std::max(longest, time);
+    }
+    return longest;
+}
+
+bool PlayerEconomy::CanMarketCover(ResourceType resource, const EnumArray<ResourceType, float>& shortfall) const
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return false;
+    const Market& market = galaxy->GetMarket();
+    const auto surplus = [&](ResourceType kind) {
+        return std::max(0.0f, float(double(GetResource(kind)) - shortfall[kind]));
+    };
+    if (resource == ResourceType::Credits)
+    {
+        for (ResourceType kind : {ResourceType::Metal, ResourceType::Crystal})
+            if (double(surplus(kind)) * market.FindState(kind)->GetSellPrice() >= shortfall[resource])
+                return true;
+        return false;
+    }
+    const float price =
+        ApplyPercentModifier(market.FindState(resource)->GetBuyPrice(*galaxy, owner.GetIPlayer()->GetIndex()));
+    return price > 0.0f && std::floor(double(surplus(ResourceType::Credits)) / price) >= shortfall[resource];
+}
+
+void PlayerEconomy::RecalculatePopulation()
+{
+    double sum = 0.0;
+    for (Entity* planet : owner.GetIPlayer()->GetOwnedPlanets())
+        if (IPlanet* part = planet->GetIPlanet())
+            sum += part->GetResources().GetPopulation();
+    population = float(sum);
+}
+
+void PlayerEconomy::RecalculateUsedShipSlots()
+{
+    using enum ResearchFloatModifierType;
+
+    const IPlayer& player = *owner.GetIPlayer();
+    const PlayerResearch& research = player.GetResearch();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    const FleetSupply supply =
+        galaxy ? galaxy->GetPlayerSystem().GetGameOptions().fleetSupplyScalar : FleetSupply::Normal;
+    const float scalar = GameplayConstantsSystem::Get().fleetSupplyData[supply].fleetSupplyScalar;
+    const auto maxSupply = [&](const ResearchModifierSet& set) {
+        return float(double(set.GetFloat(ShipMaxSlots)) *
+                     PercentModifierFactor(set.GetFloat(PlanetSlotsShipsAdjustment)) * scalar);
+    };
+
+    shipSlots.ResetCounters();
+    shipSlots.maxSupplySlots = maxSupply(research.GetModifiers());
+    shipSlots.maxQueuedSupplySlots = maxSupply(research.GetQueuedModifiers());
+    const auto counts = [](Entity& ship) {
+        const IDamage* damage = ship.GetIDamage();
+        return !damage || (!damage->IsDead() && damage->GetExpiryTime() < 0.0f);
+    };
+    for (Entity* ship : player.GetOwnedCapitalShips())
+        if (counts(*ship))
+        {
+            ++shipSlots.usedCapitalShipSlots.value;
+            shipSlots.supplySlotsUsedByCapitalShips.value +=
+                static_cast<const CapitalShipDef&>(ship->GetDefinition()).capitalShip.slotCount;
+        }
+    for (Entity* ship : player.GetOwnedFrigates())
+        if (counts(*ship))
+            shipSlots.supplySlotsUsedByFrigates.value +=
+                static_cast<const FrigateDef&>(ship->GetDefinition()).frigate.slotCount;
+    shipSlots.maxCapitalShipSlots = FloorToInt(research.GetModifiers().GetFloat(CapitalShipMaxSlots));
+    shipSlots.maxQueuedCapitalShipSlots = FloorToInt(research.GetQueuedModifiers().GetFloat(CapitalShipMaxSlots));
+}
+
+DynamicString PlayerEconomy::GetDebugText() const
+{
+    DynamicString text;
+    for (ResourceType resource : EnumValues<ResourceType>())
+        text.AppendFormat("%s: %.1f\n", EnumName(resource), double(GetResource(resource)));
+    const Galaxy* galaxy = owner.GetGalaxy();
+    text.AppendFormat("Value: %.1f Combined: %.1f\n",
+                      double(owner.GetIPlayer()->GetEconomyRates().GetTotalIncomeValue()),
+                      galaxy ? double(galaxy->GetPlayerSystem().GetAlliedIncome(owner)) : 0.0);
+    return text;
+}
+
+Price ApplyPlayerCostModifiers(const Price& price, Entity& entity)
+{
+    const Galaxy* galaxy = entity.GetGalaxy();
+    const int owner = GetOwnerPlayerIndex(&entity);
+    if (!galaxy || owner == -1)
+        return price;
+    const PlayerSystem& players = galaxy->GetPlayerSystem();
+    const float credits =
+        PercentModifierFactor(players.GetResearchFloatModifier(owner, ResearchFloatModifierType::CreditCostAdjustment));
+    const float resources = PercentModifierFactor(
+        players.GetResearchFloatModifier(owner, ResearchFloatModifierType::ResourceCostAdjustment));
+    return Price(price.credits / credits, price.metal / resources, price.crystal / resources);
 }
 
 } // namespace Velk

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/containers/FixedArray.h"
 #include "engine/foundation/records/Record.h"
+#include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/player/economy/Bounty.h"
 #include "game/player/economy/PlayerEconomyShipSlots.h"
+#include "game/player/economy/PlayerMarketBucket.h"
 #include "game/player/economy/UISimulationValue.h"
 #include "game/player/records/Price.h"
 #include "game/player/records/ResourceChangeContext.h"
@@ -37,7 +40,7 @@ class PlayerEconomy
 {
 public:
     /// `owner` is the player entity, which holds the economy.
-    explicit PlayerEconomy(Entity& owner) : owner(owner) {}
+    explicit PlayerEconomy(Entity& owner) : owner(owner), marketBucket(owner) {}
 
     /// The saved state, whose every field is summed.
     void DescribeState(Fields& fields);
@@ -84,6 +87,30 @@ public:
     /// it at a rate per point that grows with the whole bounty on its owner.
     float GetEntityBountyValue(Entity& entity) const;
 
+    /// Whether the bounty window may change the bounty on that player: not on a partner of a mutual peace treaty, not
+    /// on one who has lost, and not at all once this player has lost, unless teams are locked.
+    bool CanChangeBountyOn(int playerIndex) const;
+
+    /// Credits and the market's buy prices of metal and crystal for this player.
+    float GetValueInCredits(const Price& price) const;
+
+    /// Seconds until the income covers the price, 0 when the market could cover it now, the largest float when
+    /// nothing ever will.
+    float GetTimeUntilAffordable(const Price& price) const;
+
+    /// The populations of the owned planets.
+    void RecalculatePopulation();
+
+    /// Every ship slot counter anew from the owner's research, its ships and what its planets are building. Ships
+    /// made for a limited time count for nothing.
+    void RecalculateUsedShipSlots();
+
+    /// "Credits: %.1f" and the like, for the developer's overlay.
+    DynamicString GetDebugText() const;
+
+    PlayerMarketBucket& GetMarketBucket() { return marketBucket; }
+    const PlayerMarketBucket& GetMarketBucket() const { return marketBucket; }
+
     /// The bounty that this player has placed on each normal player.
     const Bounty& GetBounty() const { return bounty; }
 
@@ -105,6 +132,8 @@ public:
     void SetHasBuiltFirstCapitalShip(bool built) { hasBuiltFirstCapitalShip = built; }
 
 private:
+    bool CanMarketCover(ResourceType resource, const EnumArray<ResourceType, float>& shortfall) const;
+
     Entity& owner;
     UISimulationValue<float> credits;
     UISimulationValue<float> metal;
@@ -118,6 +147,11 @@ private:
     float population = 0.0f;
     PlayerEconomyShipSlots shipSlots;
     bool hasBuiltFirstCapitalShip = false;
+    PlayerMarketBucket marketBucket;
 };
+
+/// What the owner of the entity pays for the price: credits divided by the factor of its research's credit cost
+/// adjustment, metal and crystal by that of its resource cost adjustment. The price itself for an entity of no player.
+Price ApplyPlayerCostModifiers(const Price& price, Entity& entity);
 
 } // namespace Velk

@@ -2,7 +2,12 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -26,6 +31,93 @@ void PlayerEconomyRates::Reset()
     crystalExtractionRate = 0.0f;
     metalRefineryIncomeRate = 0.0f;
     crystalRefineryIncomeRate = 0.0f;
+}
+
+void PlayerEconomyRates::CollectPlanetTaxRates()
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+    const PlayerSystem& players = galaxy->GetPlayerSystem();
+    for (Entity* planet : owner.GetIPlayer()->GetOwnedPlanets())
+    {
+        IPlanet* part = planet->GetIPlanet();
+        if (!part)
+            continue;
+        const float income =
+            part->GetResources().GetTaxIncomeInfo(players, players.GetGameOptions().incomeSpeed).GetTaxIncome();
+        if (income < 0.0f)
+            planetUpkeepRate -= income;
+        else
+            planetTaxIncomeRate += income;
+    }
+}
+
+float PlayerEconomyRates::GetAIDifficultyEconomyFactor(PlayerAIDifficulty difficulty)
+{
+    switch (difficulty)
+    {
+    case PlayerAIDifficulty::Hard:
+        return 1.5f;
+    case PlayerAIDifficulty::Unfair:
+        return 2.0f;
+    default:
+        return 1.0f;
+    }
+}
+
+float PlayerEconomyRates::GetComputerPlayerFactor() const
+{
+    // The computer plays a normal player while the lobby gives its slot to one.
+    const Galaxy* galaxy = owner.GetGalaxy();
+    const int index = owner.GetIPlayer()->GetIndex();
+    if (!galaxy || index < 0 || index >= normalPlayerCount)
+        return 1.0f;
+    const PlayerSetupSlot& slot = galaxy->GetPlayerSystem().GetCurrentSetup().slots[std::size_t(index)];
+    return slot.status == PlayerSetupSlotStatus::AI ? GetAIDifficultyEconomyFactor(slot.aiDifficulty) : 1.0f;
+}
+
+void PlayerEconomyRates::ApplyCreditIncome(float seconds)
+{
+    PlayerEconomy& economy = owner.GetIPlayer()->GetEconomy();
+    float tax = float(double(AfterLoss(planetTaxIncomeRate, GetIncomeLoss(true))) * seconds);
+    if (tax > 0.0f)
+        tax = float(double(tax) * GetComputerPlayerFactor());
+    const float trade = float(double(AfterLoss(tradeNetworkIncomeRate, GetIncomeLoss(true))) * seconds);
+    economy.AddResource(ResourceType::Credits, tax, ResourceChangeContext::GainedFromPlanetIncome);
+    economy.AddResource(ResourceType::Credits, trade, ResourceChangeContext::GainedFromCargoShip);
+
+    const float upkeep =
+        std::min(float(double(planetUpkeepRate) * seconds), economy.GetResource(ResourceType::Credits));
+    economy.AddResource(ResourceType::Credits, -upkeep, ResourceChangeContext::LostToPlanetIncome);
+}
+
+void PlayerEconomyRates::ApplyResourceIncome(ResourceType resource, float refineryRate, float seconds)
+{
+    PlayerEconomy& economy = owner.GetIPlayer()->GetEconomy();
+    float extraction = float(double(GetExtractionIncomeRate(resource, true)) * seconds);
+    if (extraction > 0.0f)
+        extraction = float(double(extraction) * GetComputerPlayerFactor());
+    economy.AddResource(resource, extraction, ResourceChangeContext::GainedFromResourceAsteroid);
+    const float refinery = float(double(AfterLoss(refineryRate, GetIncomeLoss(true))) * seconds);
+    economy.AddResource(resource, refinery, ResourceChangeContext::GainedFromCargoShip);
+}
+
+void PlayerEconomyRates::ApplyMetalIncome(float seconds)
+{
+    ApplyResourceIncome(ResourceType::Metal, metalRefineryIncomeRate, seconds);
+}
+
+void PlayerEconomyRates::ApplyCrystalIncome(float seconds)
+{
+    ApplyResourceIncome(ResourceType::Crystal, crystalRefineryIncomeRate, seconds);
+}
+
+float PlayerEconomyRates::GetTotalIncomeValue() const
+{
+    const Price income(float(double(GetNetPlanetIncomeRate(true)) + GetTradeIncomeRate(true)),
+                       GetIncomeRate(ResourceType::Metal, true), GetIncomeRate(ResourceType::Crystal, true));
+    return owner.GetIPlayer()->GetEconomy().GetValueInCredits(income);
 }
 
 float PlayerEconomyRates::GetIncomeLoss(bool applyIncomeLoss) const

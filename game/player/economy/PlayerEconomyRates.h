@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/records/ResourceType.h"
+#include "game/player/setup/PlayerSetup.h"
 
 #include <cstdint>
 
@@ -22,6 +23,19 @@ public:
     /// Every rate back to 0, before they are collected again.
     void Reset();
 
+    /// The tax of every owned planet: a positive income to the tax, a negative one to the upkeep.
+    void CollectPlanetTaxRates();
+
+    /// A second's income (or `seconds`' worth) into the owner's stock, less the share that research loses. A computer
+    /// player's tax and extraction grow by the factor of its difficulty; upkeep takes at most the credits held, so a
+    /// stock below 0 comes back to 0.
+    void ApplyCreditIncome(float seconds);
+    void ApplyMetalIncome(float seconds);
+    void ApplyCrystalIncome(float seconds);
+
+    /// The whole income in credits, metal and crystal at the market's buy prices, the loss applied.
+    float GetTotalIncomeValue() const;
+
     // Income per second. With `applyIncomeLoss`, the share that the owner's research loses is taken off.
 
     /// Tax less upkeep; the loss applies to the tax alone.
@@ -39,6 +53,9 @@ public:
     float GetPlanetTaxIncomeRate() const { return planetTaxIncomeRate; }
     float GetPlanetUpkeepRate() const { return planetUpkeepRate; }
 
+    /// The income multiplier of a computer player of that difficulty.
+    static float GetAIDifficultyEconomyFactor(PlayerAIDifficulty difficulty);
+
     /// "planetTaxIncomeRate" to "crystalRefineryIncomeRate", all summed.
     void DescribeState(Fields& fields);
 
@@ -54,6 +71,8 @@ protected:
 
 private:
     float GetIncomeLoss(bool applyIncomeLoss) const;
+    float GetComputerPlayerFactor() const;
+    void ApplyResourceIncome(ResourceType resource, float refineryRate, float seconds);
 };
 
 } // namespace Velk

@@ -244,7 +244,8 @@ TEST_F(PlayerEconomyTest, TheHighestPricesAndSlotCostsAreThoseOfWhatTheRaceBuild
 
 TEST_F(PlayerEconomyTest, TheDumpLineGivesEachTermByTheRuleOfItsType)
 {
-    // 1.0 and 2.0 as floats are the bit patterns 0x3F800000 and 0x40000000.
+    // 1.0 and 2.0 as floats are the bit patterns 0x3F800000 and 0x40000000; the market bucket's two asking prices
+    // of 0.5 (0x3F000000 each) wrap the whole sum to -41943040.
     Stocked(2, 1.0f, 2.0f, 0.0f);
     {
         File file = File::Open(FilePath::Native("Dump.txt"), FileMode::Write, FileType::Text);
@@ -252,7 +253,7 @@ TEST_F(PlayerEconomyTest, TheDumpLineGivesEachTermByTheRuleOfItsType)
         EXPECT_TRUE(file.Close());
     }
     EXPECT_THAT(ReadWholeFile("Dump.txt"),
-                EndsWith("PlayerEconomy2139095040 Cr1065353216 Me1073741824 Cr0 Ss0 Bo0 Hp0 Hfp0 LS0 LM0 Po0\n"));
+                EndsWith("PlayerEconomy-41943040 Cr1065353216 Me1073741824 Cr0 Ss0 Bo0 Hp0 Hfp0 LS0 LM0 Po0\n"));
 }
 
 TEST_F(PlayerEconomyTest, TheStockAndTheBountyAreSummedWithThePlayer)
@@ -283,8 +284,7 @@ TEST_P(PlayerEconomySaveTest, ASavedEconomyLoadsWhole)
     EconomyOf(7).SetHasBuiltFirstCapitalShip(true);
     EconomyOf(7).RecalculateHighestPrices();
     EconomyOf(7).RecalculateHighestSlotCosts();
-    EconomyOf(7).GetShipSlots().maxCapitalShipSlots = 4;
-    EconomyOf(7).GetShipSlots().supplySlotsUsedByFrigates.value = 12.5f;
+    EconomyOf(7).GetMarketBucket().ChangePricePerc(ResourceType::Crystal, 0.25f);
     EconomyOf(0).TradeResource(7, ResourceType::Metal, 100.0f);
 
     ExpectSaveRuleHolds(GetParam(), 5);
@@ -295,8 +295,7 @@ TEST_P(PlayerEconomySaveTest, ASavedEconomyLoadsWhole)
     EXPECT_TRUE(EconomyOf(7).HasBuiltFirstCapitalShip());
     EXPECT_EQ(EconomyOf(7).GetHighestPurchasePrice(), Price(3000.0f, 500.0f, 600.0f));
     EXPECT_EQ(EconomyOf(7).GetHighestModuleSlotCost(1), 8.0f);
-    EXPECT_EQ(EconomyOf(7).GetShipSlots().maxCapitalShipSlots, 4);
-    EXPECT_EQ(EconomyOf(7).GetShipSlots().GetUsedSupplySlots(false), 12.5f);
+    EXPECT_EQ(EconomyOf(7).GetMarketBucket().FindBucket(ResourceType::Crystal)->pricePerc, 0.75f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothArchives, PlayerEconomySaveTest, testing::ValuesIn(bothArchiveTypes));
