@@ -270,7 +270,7 @@ TEST_P(GalaxySaveTest, TwoLoadsOfAGameSavedInMidGameAgreeWithItToTheEnd)
 {
     TestWorldPass world(GetGalaxy());
     GetGalaxy().BindPass(GalaxyTickStep::AI, world);
-    for (int unit = 0; unit < 20; ++unit)
+    for (int unit = 0; unit < 30; ++unit)
         CreateUnit();
     RunTicks(500);
     ASSERT_GT(GetGalaxy().GetEntities(EntityType::PlanetConnection).GetCount(), 5) << "a game still going";
