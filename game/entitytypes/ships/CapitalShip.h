@@ -4,17 +4,18 @@
 #include "game/entitytypes/ships/CapitalShipDef.h"
 #include "game/entitytypes/ships/Ship.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IExperience.h"
 
 namespace Velk
 {
 
 /// A levelled flagship: a ship that its player names, whose hull, shields and armor grow with its experience level,
 /// and whose loss the player hears of.
-class CapitalShip final : public Ship, public ICapitalShip, public IName
+class CapitalShip final : public Ship, public ICapitalShip, public IExperience, public IName
 {
 public:
     using Definition = CapitalShipDef;
-    using Answers = Ship::Answers::With<ICapitalShip, IName>;
+    using Answers = Ship::Answers::With<ICapitalShip, IExperience, IName>;
 
     /// The longest name that a player may give a capital ship.
     static constexpr int maxNameLength = 13;
@@ -36,6 +37,7 @@ public:
     float GetBaseArmorPoints() const override;
     float GetMaxMitigation() const override;
     float GetExperiencePointsForDestroying() const override;
+    void AddExperience(float amount) override { ICapitalShip::AddExperience(amount); }
     void OnDeath(Entity* killer) override;
     float GetCooldownMultiplier() const override;
     float GetDamageMultiplier() const override;

@@ -3,6 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/units/combat/IScuttle.h"
+#include "game/units/ships/ICapitalShip.h"
 
 namespace Velk
 {
@@ -20,7 +21,13 @@ void UpdateScuttles(const EntityList& ships)
 
 void CapitalShipSystem::Update()
 {
-    UpdateScuttles(galaxy.GetEntities(EntityType::CapitalShip));
+    for (Entity* ship : galaxy.GetEntities(EntityType::CapitalShip))
+    {
+        if (IScuttle* scuttle = ship->GetIScuttle())
+            scuttle->Update();
+        if (ICapitalShip* capitalShip = ship->GetICapitalShip())
+            capitalShip->CompletePurchasedLevel();
+    }
 }
 
 void FrigateSystem::Update()

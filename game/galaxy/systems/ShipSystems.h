@@ -8,8 +8,8 @@ namespace Velk
 
 class Galaxy;
 
-/// The capital ships' pass: each ship in list order carries out a scuttle whose time has run out. It keeps no state;
-/// saved games hold it as an empty record.
+/// The capital ships' pass: each ship in list order carries out a scuttle whose time has run out and is granted a
+/// bought level whose time has run out. It keeps no state; saved games hold it as an empty record.
 class CapitalShipSystem final : public Record, public GalaxyPass
 {
 public:

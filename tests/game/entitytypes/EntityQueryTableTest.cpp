@@ -41,8 +41,7 @@ struct UnbuiltParts
 };
 
 const std::vector<UnbuiltParts> unbuiltParts = {
-    {EntityType::CapitalShip,
-     {IBombPlanet, IExperience, IMainViewIcon, IMissionRosterMember, ISquadOwner, IUserInterface}},
+    {EntityType::CapitalShip, {IBombPlanet, IMainViewIcon, IMissionRosterMember, ISquadOwner, IUserInterface}},
     {EntityType::Frigate,
      {IBombPlanet, ICargoShip, IFrigate, IMainViewIcon, IMissionRosterMember, IModuleConstructor, ISquadOwner,
       IUserInterface}},

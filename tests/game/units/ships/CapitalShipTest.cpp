@@ -1,0 +1,170 @@
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAntiMatterPool.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IExperience.h"
+#include "game/units/ships/ShipNotices.h"
+#include "tests/support/ShipsTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// The level table of data/: 150 experience leave level 0 and 375 level 1; level 0 costs 800 credits to buy and level 1
+// 1200; a bought level takes 35 seconds. The test battleship has 4000 + 400 per level of hull, 1600 + 160 of shields
+// and 400 + 40 of antimatter; slot 0 is a colonizer of one fixed level, slots 1 to 3 are learnt abilities of three
+// levels, at ship levels 0, 2 and 4.
+
+namespace Velk
+{
+namespace
+{
+
+class RecordingNotices final : public ShipNotices
+{
+public:
+    void RaiseGameEvent(GameEventType type, StringView, Entity*) override { events.push_back(type); }
+
+    std::vector<GameEventType> events;
+};
+
+class CapitalShipTest : public ShipsTest
+{
+protected:
+    CapitalShipTest()
+    {
+        AddPlayers();
+        GetGalaxy().SetShipNotices(&notices);
+    }
+
+    ~CapitalShipTest() override
+    {
+        GetGalaxy().SetShipNotices(nullptr);
+        LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    }
+
+    Entity& CreateBuilt(int ownerIndex)
+    {
+        Entity& ship = Create(capitalShipName);
+        ship.GetICapitalShip()->OnBuilt(ownerIndex);
+        RunTicks(1); // Its abilities join the galaxy.
+        return ship;
+    }
+
+    RecordingNotices notices;
+};
+
+TEST_F(CapitalShipTest, ABuiltShipStartsWholeWithOnePointAndItsAbilities)
+{
+    Entity& ship = CreateBuilt(0);
+    const ICapitalShip& capitalShip = *ship.GetICapitalShip();
+    EXPECT_EQ(GetOwnerPlayerIndex(&ship), 0);
+    EXPECT_EQ(ship.GetIDamage()->GetCurrentHullPoints(), 4000.0f);
+    EXPECT_EQ(ship.GetIDamage()->GetCurrentShieldPoints(), 1600.0f);
+    EXPECT_EQ(ship.GetIAntiMatterPool()->GetAntiMatter(), 400.0f);
+    EXPECT_EQ(capitalShip.GetExperienceLevel(), 0);
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 1);
+    for (int slot = 0; slot < IAbilityContainer::slotCount; ++slot)
+        EXPECT_NE(ship.GetIAbilityContainer()->GetAbility(slot), nullptr) << slot;
+}
+
+TEST_F(CapitalShipTest, OneGainThatCrossesTwoThresholdsGivesTwoLevelsAndTwoPointsAtTheSameShares)
+{
+    LocalPlayer::Get().SetIndex(0);
+    Entity& ship = CreateBuilt(0);
+    ICapitalShip& capitalShip = *ship.GetICapitalShip();
+    IDamage& damage = *ship.GetIDamage();
+    damage.SetHullAndShieldPoints(2000.0f, 400.0f);
+    ship.GetIAntiMatterPool()->AddAntiMatter(-300.0f);
+
+    ship.GetIExperience()->AddExperience(400.0f);
+    EXPECT_EQ(capitalShip.GetExperiencePoints(), 400.0f);
+    EXPECT_EQ(capitalShip.GetExperienceLevel(), 2);
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 3);
+    EXPECT_THAT(notices.events,
+                testing::ElementsAre(GameEventType::CapitalShipLevelUp, GameEventType::CapitalShipLevelUp));
+    EXPECT_FLOAT_EQ(damage.GetCurrentHullPoints(), 2400.0f) << "half of 4800";
+    EXPECT_FLOAT_EQ(damage.GetCurrentShieldPoints(), 480.0f) << "a quarter of 1920";
+    EXPECT_FLOAT_EQ(ship.GetIAntiMatterPool()->GetAntiMatter(), 120.0f) << "a quarter of 480";
+    EXPECT_FLOAT_EQ(GetPlayer(0).GetStats().GetMiscStats().Get(PlayerMiscStat::CapitalShipExperience), 400.0f);
+
+    capitalShip.SetExperienceLevel(ICapitalShip::maxExperienceLevel, false);
+    ship.GetIExperience()->AddExperience(100.0f);
+    EXPECT_EQ(capitalShip.GetExperiencePoints(), 400.0f) << "nothing more at the highest level";
+    EXPECT_FLOAT_EQ(GetPlayer(0).GetStats().GetMiscStats().Get(PlayerMiscStat::CapitalShipExperience), 400.0f);
+}
+
+TEST_F(CapitalShipTest, AbilityPointsAreSpentOnlyWhereTheLevelAndTheAbilityAllow)
+{
+    using enum AbilityUpgradeStatus;
+    Entity& ship = CreateBuilt(0);
+    ICapitalShip& capitalShip = *ship.GetICapitalShip();
+
+    EXPECT_EQ(capitalShip.CanUpgradeAbility(1, false, false), Allowed);
+    EXPECT_EQ(capitalShip.SpendAbilityPoint(1), Allowed);
+    EXPECT_EQ(ship.GetIAbilityContainer()->FindAbilityPart(1)->GetLevel(false), 0);
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 0);
+
+    struct Case
+    {
+        int slot;
+        AbilityUpgradeStatus status;
+    };
+    for (const Case& refusal :
+         {Case{1, LevelTooLow}, Case{2, NoUnspentPoints}, Case{0, AtMaxLevel}, Case{-1, NoAbility}, Case{4, NoAbility}})
+        EXPECT_EQ(capitalShip.CanUpgradeAbility(refusal.slot, true, false), refusal.status) << refusal.slot;
+    EXPECT_EQ(notices.events.size(), 3u) << "the refusals of a slot with an ability are told";
+
+    for (int slot : {-1, 4, 0})
+        EXPECT_NE(capitalShip.SpendAbilityPoint(slot), Allowed) << slot;
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 0) << "a refusal spends nothing";
+
+    capitalShip.AddPendingAbilityPointChange(-1);
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(true), -1);
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 0);
+}
+
+TEST_F(CapitalShipTest, ABoughtLevelIsPaidAtOnceAndGrantedWhenItsTimeRunsOut)
+{
+    Entity& ship = CreateBuilt(0);
+    ICapitalShip& capitalShip = *ship.GetICapitalShip();
+    PlayerEconomy& economy = GetPlayer(0).GetEconomy();
+    economy.AddResource(ResourceType::Credits, 5000.0f - economy.GetResource(ResourceType::Credits));
+    ship.GetIExperience()->AddExperience(75.0f);
+    EXPECT_FLOAT_EQ(capitalShip.GetLevelPurchasePrice(0), 400.0f) << "half way to level 1";
+    EXPECT_FLOAT_EQ(capitalShip.GetLevelPurchasePrice(1), 1200.0f);
+
+    capitalShip.ChangeQueuedPurchasedLevel(true);
+    capitalShip.ChangeQueuedPurchasedLevel(true);
+    EXPECT_EQ(capitalShip.GetQueuedPurchasedLevels(false), 2);
+    EXPECT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 3400.0f);
+    capitalShip.ChangeQueuedPurchasedLevel(false);
+    EXPECT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 4600.0f) << "the second level wholly back";
+
+    ExpectSaveRuleHolds(ArchiveType::Text, 20);
+    EXPECT_TRUE(RunUntil([&] { return capitalShip.GetExperienceLevel() == 1; }, 3700));
+    EXPECT_EQ(capitalShip.GetExperiencePoints(), 150.0f) << "the start of level 1";
+    EXPECT_EQ(capitalShip.GetQueuedPurchasedLevels(false), 0);
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 2);
+    EXPECT_FLOAT_EQ(GetPlayer(0).GetStats().GetMiscStats().Get(PlayerMiscStat::CapitalShipLevelsPurchased), 1.0f);
+}
+
+TEST_F(CapitalShipTest, IsHighestLevelOnlyAboveEveryOtherShip)
+{
+    Entity& first = CreateBuilt(0);
+    Entity& second = CreateBuilt(0);
+    std::vector<Entity*> ships = {&first, &second};
+    EXPECT_FALSE(first.GetICapitalShip()->IsHighestLevelInList(ships)) << "an equal level";
+    first.GetICapitalShip()->SetExperienceLevel(1, false);
+    EXPECT_TRUE(first.GetICapitalShip()->IsHighestLevelInList(ships));
+    EXPECT_FALSE(second.GetICapitalShip()->IsHighestLevelInList(ships));
+}
+
+} // namespace
+} // namespace Velk
