@@ -12,6 +12,7 @@
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/Movers.h"
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IDamage.h"
 
@@ -160,9 +161,12 @@ void IBuffContainer::ApplyBuff(const EntityDefName& buffDefName, Entity* firstSp
     newBuffs.PushBack(buffEntity);
     galaxy->GetBuffContainerSystem().AddContainerWithNewBuffs(owner);
 
-    // A buff that puts its carrier out of phase at once makes it no one's target.
+    // A buff that puts its carrier out of phase at once makes it no one's target, and nowhere that anyone moves.
     if (buff->HasBoolModifier(BuffEntityBoolModifierType::PhaseOut))
+    {
         Galaxy::ForgetEntityInAttackers(galaxy->GetAttackers(), owner);
+        PhaseOutMover(galaxy->GetMovers(), owner);
+    }
     RecalcModifiers();
 }
 

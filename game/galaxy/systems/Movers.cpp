@@ -26,4 +26,15 @@ void RemoveMover(EntityList& movers, Entity& entity)
         mover->GetIMove()->RemoveSegmentsTargeting(entity);
 }
 
+void PhaseOutMover(const EntityList& movers, Entity& entity)
+{
+    for (Entity* mover : movers)
+    {
+        IMove* move = mover->GetIMove();
+        if (mover == &entity)
+            move->ClearAndLeaveHyperspace();
+        move->RemoveSegmentsTargeting(entity);
+    }
+}
+
 } // namespace Velk

@@ -15,4 +15,8 @@ void AddMover(EntityList& movers, Entity& entity);
 /// the entity.
 void RemoveMover(EntityList& movers, Entity& entity);
 
+/// The entity has gone out of phase: it stays in the list, but with its queue emptied and out of any jump, and every
+/// mover drops its legs that involve it.
+void PhaseOutMover(const EntityList& movers, Entity& entity);
+
 } // namespace Velk

@@ -1,6 +1,7 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/services/Settings.h"
+#include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IParent.h"
 #include "game/entitytypes/bodies/Planet.h"
 #include "game/entitytypes/bodies/ResourceAsteroid.h"
@@ -84,6 +85,52 @@ TEST_F(BodiesTest, SkyboxChoiceDrawsOnceWhenSyncedWhateverTheSettings)
     StringBuffer buffer = text.GetBuffer();
     star.WriteSkyboxDebugText(buffer);
     EXPECT_EQ(text.View(), StringView(u"No Skybox Properties Found."));
+}
+
+/// A camera whose frame the star's render record is stamped with.
+class StillCamera final : public GalaxyViewCamera
+{
+public:
+    int GetIndex() const override { return 0; }
+    int GetFrame() const override { return 3; }
+    bool IsActive() const override { return true; }
+    const GalaxyPosition& GetPosition() const override { return position; }
+    const Matrix33& GetRotation() const override { return rotation; }
+    bool ProjectToScreen(const Vector3&, Point&, float&) const override { return false; }
+    int GetProjectedSize(const Vector3&, float) const override { return 0; }
+
+    GalaxyPosition position;
+    Matrix33 rotation;
+};
+
+TEST_F(BodiesTest, StarFadesItsSkyByItsSystemsReachAndCullsItsMeshByTheLeastExtent)
+{
+    Star& star = CreateStar();
+    const StillCamera camera;
+    RenderVisibility& record = star.GetVisibility(0);
+    EXPECT_EQ(star.GetSkyboxFade(camera), 0.0f) << "no record of this frame";
+
+    record.distanceFrame = camera.GetFrame();
+    EXPECT_EQ(star.GetSkyboxFade(camera), 0.0f) << "a system not measured yet";
+    star.SetPlanetExtentsRadius(800000.0f);
+    const struct
+    {
+        float distance;
+        float fade;
+    } fades[] = {{0.0f, 1.0f}, {720000.0f, 1.0f}, {1160000.0f, 0.5f}, {1600000.0f, 0.0f}, {4000000.0f, 0.0f}};
+    for (const auto& [distance, fade] : fades)
+    {
+        record.distanceToCamera = distance;
+        EXPECT_FLOAT_EQ(star.GetSkyboxFade(camera), fade) << distance;
+    }
+
+    // Culled beyond ten times 1500000, the least extent, with 10 units to spare either way.
+    record.distanceToCamera = 14999000.0f;
+    EXPECT_FALSE(star.IsMeshCulled(camera));
+    record.distanceToCamera = 15000005.0f;
+    EXPECT_FALSE(star.IsMeshCulled(camera)) << "within the margin it stays as it was";
+    record.distanceToCamera = 15000020.0f;
+    EXPECT_TRUE(star.IsMeshCulled(camera));
 }
 
 TEST_F(BodiesTest, PlanetDrawsItsLookOnceAndTakesTheLooksRadiusWithoutAMesh)

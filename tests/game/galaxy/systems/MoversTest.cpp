@@ -1,4 +1,5 @@
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/Movers.h"
 #include "game/units/movement/IHyperspace.h"
 #include "tests/support/TestShips.h"
 
@@ -39,6 +40,24 @@ TEST_F(MoversTest, AMoverThatLeavesEndsItsJumpAndTheOthersDropTheirLegsThatInvol
     GetGalaxy().RemoveEntity(planet);
     GetGalaxy().FlushRemovedEntities();
     EXPECT_EQ(ship.GetFrontSegment(), nullptr);
+}
+
+TEST_F(MoversTest, AShipThatGoesOutOfPhaseLeavesItsJumpAndNoOneMovesTowardIt)
+{
+    TestShip& follower = MakeShip();
+    TestShip& jumper = MakeShip();
+    TestNode& planet = MakePlanet();
+    follower.AddGoToTargetSegment(&jumper, true, 10.0f, true, true, true);
+    follower.AddGoToTargetSegment(&planet, true, 10.0f, false, false, false);
+    jumper.AddHyperspaceSegment(&planet, &planet, false, true);
+    jumper.SetState(HyperspaceState::Hyperspace);
+
+    PhaseOutMover(GetGalaxy().GetMovers(), jumper);
+    EXPECT_THAT(GetGalaxy().GetMovers(), ElementsAre(&follower, &jumper)) << "it stays a mover";
+    EXPECT_EQ(jumper.GetSegments().GetCount(), 0);
+    EXPECT_EQ(jumper.GetState(), HyperspaceState::None);
+    ASSERT_EQ(follower.GetSegments().GetCount(), 1);
+    EXPECT_EQ(follower.GetFrontSegment()->target, &planet);
 }
 
 } // namespace
