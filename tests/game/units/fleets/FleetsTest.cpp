@@ -136,6 +136,30 @@ TEST_F(FleetsTest, FleetsAndFormationsLeaveTheGalaxyWithTheirLastShip)
     EXPECT_EQ(GetGalaxy().FindEntityById(formationID), nullptr);
 }
 
+TEST_F(FleetsTest, TheLeaderIsTheBestShipWhereMostOfTheShipsAre)
+{
+    // Three ships at each of two planets, listed by turns: the first planet with the highest count wins, and there
+    // the first of the frigates, which sort by damage, stands before a frigate of its own kind.
+    Entity& first = Create("PlanetTerran");
+    Entity& second = Create("PlanetTerran");
+    EntityList ships;
+    for (int index = 0; index < 6; ++index)
+    {
+        Entity& ship = CreateShip(frigateName, -1, {float(100 * index), 0.0f, 0.0f});
+        (index % 2 == 0 ? first : second).GetIParent()->AddChild(ship);
+        ships.PushBack(&ship);
+    }
+    EXPECT_EQ(ChooseFleetLeader(ships), ships.Front());
+
+    // A capital ship goes before frigates wherever it stands in the list.
+    Entity& capital = CreateShip(capitalShipName, -1, {});
+    second.GetIParent()->AddChild(capital);
+    ships.PushBack(&capital);
+    EXPECT_EQ(ChooseFleetLeader(ships), &capital) << "the second planet now has four";
+    EXPECT_TRUE(IsBetterFleetLeader(capital, *ships.Front()));
+    EXPECT_FALSE(IsBetterFleetLeader(*ships.Front(), capital));
+}
+
 TEST_F(FleetsTest, AFleetOfNoShipsIsNone)
 {
     EXPECT_EQ(CreateFleet(EntityList()), nullptr);
