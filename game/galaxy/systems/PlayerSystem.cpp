@@ -123,6 +123,12 @@ float PlayerSystem::GetResearchFloatModifier(int playerIndex, ResearchFloatModif
     return player ? const_cast<Entity*>(player)->GetIPlayer()->GetResearch().GetFloatModifier(type) : 0.0f;
 }
 
+bool PlayerSystem::GetResearchBoolModifier(int playerIndex, ResearchBoolModifierType type) const
+{
+    const Entity* player = FindPlayer(playerIndex);
+    return player && const_cast<Entity*>(player)->GetIPlayer()->GetResearch().GetBoolModifier(type);
+}
+
 float PlayerSystem::GetWeaponClassResearchModifier(int playerIndex, ResearchFloatModifierType type,
                                                    WeaponClassType weaponClass) const
 {

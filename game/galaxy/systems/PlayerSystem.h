@@ -108,6 +108,7 @@ public:
 
     /// The current research modifier of the player; 0 for an index that names no player.
     float GetResearchFloatModifier(int playerIndex, ResearchFloatModifierType type) const override;
+    bool GetResearchBoolModifier(int playerIndex, ResearchBoolModifierType type) const override;
     float GetWeaponClassResearchModifier(int playerIndex, ResearchFloatModifierType type,
                                          WeaponClassType weaponClass) const override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
@@ -12,14 +13,18 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/PlanetFilters.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/SyncLog.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IShipPhysics.h"
 
 namespace Velk
 {
@@ -408,9 +413,34 @@ void IOrder::CompleteFrontOrder()
 
 void IOrder::UpdateFast(float dt)
 {
+    if (CanChainMoveOrders(GetFrontOrder()))
+        if (IMove* move = owner.GetIMove())
+            move->ConvertFrontToGoThru();
     orderAI.UpdateFast(dt);
     if (const OrderSegment* first = GetFirstTargetedOrder())
         lastKnownFormationDirection = first->formationDirection;
+}
+
+bool IOrder::CanChainMoveOrders(const OrderSegment* front) const
+{
+    // Within this angle of the heading the next waypoint counts as ahead; radians.
+    constexpr float maxChainAngle = 0.785398f;
+    if (!front || front->order != OrderType::MoveArbitrary || orderSegments.GetCount() < 2)
+        return false;
+    const OrderSegment& second = *std::next(orderSegments.begin());
+    // A squad would steer by its first fighter; no squad moves by ship physics of its own.
+    const IShipPhysics* physics = owner.GetIShipPhysics();
+    const ISpatial* spatial = owner.GetISpatial();
+    if (second.order != OrderType::MoveArbitrary || !physics || !spatial)
+        return false;
+
+    const GalaxyPosition first = front->MakeMoveSegment(front->target).GetDestinationPosition();
+    const GalaxyPosition next = second.MakeMoveSegment(second.target).GetDestinationPosition();
+    const Vector3 between = GalaxyPosition::GetVectorToAbsolute(first, next);
+    const float length = between.GetLength();
+    if (length <= 0.0f || physics->GetTurnRadius() > length || physics->GetLastStoppingDistance() > length)
+        return false;
+    return ACos(Vector3::DotClamped(between / length, spatial->GetBasis().rotation.forward)) <= maxChainAngle;
 }
 
 void IOrder::ExecuteFrontOrder(const OrderSegment& segment)
@@ -620,6 +650,64 @@ Vector3 IOrder::GetPreAutoActionOffset() const
     if (const IMove* move = preAutoActionTarget->GetIMove())
         rotation = move->GetFinalOrientation();
     return preAutoActionOffset.GetGalaxyVector(rotation);
+}
+
+GalaxyPosition IOrder::GetPreAutoActionReturnPosition() const
+{
+    const GalaxyPosition position = GetPreAutoActionPosition();
+    Entity* ownBody = GetOrbitBody(owner);
+    Entity* anchorBody = preAutoActionTarget ? GetOrbitBody(*preAutoActionTarget) : nullptr;
+    const GalaxyPosition* ownPosition = FindPosition(owner);
+    if (!ownBody || !anchorBody || !ownPosition || !IsEntityHeadingToOrbitBodyOf(owner, *preAutoActionTarget))
+        return position;
+    return GetHyperspaceDeparturePosition(owner, *ownBody, *anchorBody, *ownPosition, false);
+}
+
+Entity* IOrder::FindRetreatTarget() const
+{
+    const IChild* child = owner.GetIChild();
+    Entity* body = child ? child->GetEffectiveOrbitBody() : nullptr;
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!body || !body->GetIOrbitBody() || !owned || owned->GetPlayerIndex() == -1 || !galaxy)
+        return nullptr;
+
+    const int player = owned->GetPlayerIndex();
+    const PlayerRelations& relations = galaxy->GetPlayerSystem();
+    const IsPlanetFriendly friendly(player, relations);
+    const IsPlanetNeutral neutral(player, relations);
+    const IsPlanetAny any(player, relations);
+    for (const IsPlanetValid* filter :
+         {static_cast<const IsPlanetValid*>(&friendly), static_cast<const IsPlanetValid*>(&neutral),
+          static_cast<const IsPlanetValid*>(&any)})
+    {
+        EntityList planets;
+        body->GetIOrbitBody()->GetNeighbourPlanets(planets, nullptr, *filter);
+        if (Entity* nearest = FindNearestRetreatPlanet(planets))
+            return nearest;
+    }
+    return nullptr;
+}
+
+Entity* IOrder::FindNearestRetreatPlanet(const EntityList& planets) const
+{
+    Entity* ownBody = GetOrbitBody(owner);
+    const GalaxyPosition* ownPosition = FindPosition(owner);
+    if (!ownBody || !ownPosition)
+        return nullptr;
+    Entity* best = nullptr;
+    float bestDistance = maxFloat;
+    for (Entity* planet : planets)
+    {
+        const GalaxyPosition departure = GetHyperspaceDeparturePosition(owner, *ownBody, *planet, *ownPosition, false);
+        const float distance = GalaxyPosition::GetVectorToAbsolute(*ownPosition, departure).GetLength();
+        if (bestDistance > distance)
+        {
+            best = planet;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 GalaxyPosition IOrder::GetPreAutoActionPosition() const

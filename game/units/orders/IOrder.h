@@ -8,6 +8,7 @@
 #include "game/ai/units/OrderAI.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/OrderType.h"
 
@@ -126,6 +127,10 @@ public:
     /// The fast order pass: chains arbitrary moves and runs the order AI.
     void UpdateFast(float dt);
 
+    /// Two arbitrary moves in a row whose second leg lies ahead, far enough for the mover to turn and stop: the ship
+    /// passes through the first waypoint instead of stopping there.
+    bool CanChainMoveOrders(const OrderSegment* front) const;
+
     void ExecuteFrontOrder(const OrderSegment& segment);
     void ResetCurrentActions();
 
@@ -155,6 +160,14 @@ public:
     Vector3 GetPreAutoActionOffset() const;
     GalaxyPosition GetPreAutoActionPosition() const;
 
+    /// Where the owner goes back to: the anchor's place, or, while the anchor heads for the owner's gravity well from
+    /// another, where the owner would leave its own toward the anchor's.
+    GalaxyPosition GetPreAutoActionReturnPosition() const;
+
+    /// Of the planets next to the owner's orbit body, the one whose departure point is nearest: a friendly one, else
+    /// a neutral one, else any. Null without an orbit body or an owner player.
+    Entity* FindRetreatTarget() const;
+
     /// The developer's lines above the unit: one for each queued order, front first.
     void GetDebugText(DebugTextRender& text) const;
 
@@ -172,6 +185,7 @@ private:
     void LeaveFormation();
     OrderSegment MakeSegment(OrderType order, Entity* target = nullptr) const;
     bool ShouldRememberPreAutoActionPosition(bool replacingWithUserOrder) const;
+    Entity* FindNearestRetreatPlanet(const EntityList& planets) const;
     KeptOrder StopCurrentOrder(bool remember);
 
     /// PopFrontOrder, but a kept copy aimed at `dropped` is not put back.

@@ -371,6 +371,35 @@ TEST_F(OrderTest, AnOrderEndsWhenItsMovementIsOverAndTheNextOneStarts)
     EXPECT_TRUE(RunUntil([&] { return Orders(ship).empty(); }, 2));
 }
 
+TEST_F(OrderTest, TwoArbitraryMovesInARowChainWhenTheSecondLiesAhead)
+{
+    struct Case
+    {
+        Vector3 second;
+        const char* method;
+    };
+    // The first waypoint is 1000 ahead of a ship at rest, which turns in no room and stops at once.
+    const Case cases[] = {{{0.0f, 0.0f, 2000.0f}, "m_goThruPosition"},
+                          {{500.0f, 0.0f, 1700.0f}, "m_goThruPosition"},
+                          {{1000.0f, 0.0f, 1000.0f}, "m_goToPosition"},
+                          {{0.0f, 0.0f, 1000.0f}, "m_goToPosition"}};
+    TestOrderPass orders(GetGalaxy());
+    GetGalaxy().BindPass(GalaxyTickStep::AI, orders);
+    for (const Case& test : cases)
+    {
+        TestShip& ship = MakeShip();
+        TestNode& first = MakePlanet();
+        TestNode& second = MakePlanet();
+        first.basis.position.sectorPosition = Vector3(0.0f, 0.0f, 1000.0f);
+        second.basis.position.sectorPosition = test.second;
+        ship.PushMoveArbitraryOrder(&first, Vector3(), IOrder::replace);
+        ship.PushMoveArbitraryOrder(&second, Vector3(), IOrder::keepQueue);
+        RunTicks(1);
+        ASSERT_NE(ship.GetFrontSegment(), nullptr);
+        EXPECT_STREQ(ship.GetFrontSegment()->GetMethodName(), test.method) << test.second.x << " " << test.second.z;
+    }
+}
+
 TEST_F(OrderTest, TheDebugTextNamesEveryQueuedOrder)
 {
     TestShip& ship = MakeShip();
