@@ -7,6 +7,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/services/StringSystem.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
@@ -19,6 +20,7 @@
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/planets/records/PlanetBonusType.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
@@ -250,6 +252,36 @@ Vector3 IPlanet::GetRandomModuleHeightOffset(RandomStream& random) const
     const float height = float(2000.0 * random.GetFloat() - 666.6666);
     const ISpatial* spatial = owner.GetISpatial();
     return spatial ? spatial->GetBasis().rotation.up * height : Vector3();
+}
+
+void IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationKilled)
+{
+    const int ownerIndex = GetOwnerIndex();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (ownerIndex == -1 || !GetOwnerPlayer(&owner) || !galaxy)
+        return;
+    const PlayerRelations& players = galaxy->GetCombatPlayers();
+    using enum ResearchFloatModifierType;
+
+    double absorbed = 0.0;
+    if (const IBuffContainer* buffs = owner.GetIBuffContainer())
+    {
+        const IBuffContainer::BuffFloatPerConstraint& absorption =
+            buffs->GetFloatModifier(BuffEntityModifierType::PlanetBombingDamageAbsorption);
+        absorbed = double(absorption[0]) + absorption[1];
+    }
+    const double populationAbsorbed = std::min(
+        1.0, absorbed + players.GetResearchFloatModifier(ownerIndex, BombingPopulationKilledPercAsDamageTarget));
+    resources.ReducePopulation(float(double(populationKilled) * (1.0 - populationAbsorbed)));
+
+    const float healthDamage = float(double(damage) * (1.0 - std::min(1.0, absorbed)));
+    const double scale =
+        std::max(0.0, 1.0 + players.GetResearchFloatModifier(ownerIndex, BombingDamageAsDamageTargetAdjustment));
+    health = std::max(0.0f, float(double(health) - scale * healthDamage));
+
+    hasBeenBombed = true;
+    hasBeenBombedTimer.Start();
+    lastBomberPlayerIndex = GetOwnerPlayerIndex(bomber);
 }
 
 void IPlanet::RemoveIncomingEntryVehicle(Entity& vehicle)

@@ -82,6 +82,10 @@ public:
     /// growth.
     bool WasRecentlyBombed(bool forHealthRegen) const;
     bool HasBeenBombed() const { return hasBeenBombed; }
+
+    /// A bombing hit of `damage` to the health and `populationKilled` to the population, both lessened by the planet's
+    /// buffs and its owner's research; an unowned planet takes none. The bomber may be none.
+    void ApplyBombingDamage(Entity* bomber, float damage, float populationKilled);
     int GetLastBomberPlayerIndex() const { return lastBomberPlayerIndex; }
 
     // Entry vehicles on their way down.

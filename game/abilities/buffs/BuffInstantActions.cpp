@@ -146,6 +146,10 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         if (GetDamageOf(owner))
             PerformDoDamage(action, context);
         break;
+    case DoDamageToPlanet:
+        if (owner && owner->GetIPlanet())
+            PerformDoDamageToPlanet(action, context);
+        break;
     case DoInterrupt:
     case DoInterruptUltimate:
         if (IBuffContainer* container = GetBuffContainerOf(owner))

@@ -8,6 +8,7 @@
 #include "game/abilities/targeting/TargetCollections.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IDamage.h"
@@ -127,6 +128,11 @@ void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
         break;
     case BuffOverTimeActionType::DoDamageToTarget:
         DealDamage(context.target, context, damageAffectType, damageType, OverPass(damageRate, context));
+        break;
+    case BuffOverTimeActionType::DoDamageToPlanet:
+        if (IPlanet* planet = context.target ? context.target->GetIPlanet() : nullptr)
+            planet->ApplyBombingDamage(context.owner, OverPass(damageRate, context),
+                                       OverPass(populationKillRate, context));
         break;
     case BuffOverTimeActionType::DrainAntiMatter:
         DrainAntiMatter(*this, context, false);

@@ -7,6 +7,7 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IDamage.h"
@@ -143,6 +144,12 @@ void IBuff::PerformDoDamage(const BuffInstantAction& action, const InstantAction
 {
     context.owner->GetIDamage()->ApplyDamage(MakeAbilityHit(context.firstSpawner, action.damageAffectType,
                                                             action.damageType, action.damage.GetValue(context.level)));
+}
+
+void IBuff::PerformDoDamageToPlanet(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    context.owner->GetIPlanet()->ApplyBombingDamage(context.firstSpawner, action.damage.GetValue(context.level),
+                                                    action.population.GetValue(context.level));
 }
 
 void IBuff::PerformRetaliateDamage(const BuffInstantAction& action, const InstantActionContext& context)

@@ -163,6 +163,7 @@ private:
     static void PerformTeleportTowardsMoveTarget(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformTeleportTowardsTarget(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformDoDamage(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformDoDamageToPlanet(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRetaliateDamage(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRestoreHullPoints(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRestoreShieldPoints(const BuffInstantAction& action, const InstantActionContext& context);

@@ -3,7 +3,9 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/EntityPool.h"
 #include "game/entity/IChild.h"
+#include "game/entitytypes/bodies/Planet.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
@@ -464,6 +466,21 @@ void WriteSpreadingBuffs(const std::filesystem::path& folder)
                        Table(2.0f));
 }
 
+/// Bombs the planet that carries it at its start; shields a planet from a quarter of all bombing; and bombs its
+/// target by the second.
+void WriteBombingBuffs(const std::filesystem::path& folder)
+{
+    const std::string noLists = "numPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 0\n"
+                                "numEntityBoolModifiers 0\nnumFinishConditions 0\n";
+    WriteWholeFile(folder / "TestBomb.entity",
+                   BuffOfAction("DoDamageToPlanet", onStart,
+                                "\tdamage" + Table(200.0f) + "\tpopulationKilled" + Table(3.0f), noLists));
+    WriteWholeFile(folder / "TestBombShield.entity", ModifierBuff("PlanetBombingDamageAbsorption", ""));
+    WriteWholeFile(
+        folder / "TestBombing.entity",
+        OverTimeBuff("DoDamageToPlanet", "\tdamageRate" + Table(10.0f) + "\tpopulationKillRate" + Table(1.0f)));
+}
+
 void WriteActionBuffs()
 {
     const std::filesystem::path folder = "GameInfo";
@@ -487,8 +504,10 @@ void WriteActionBuffs()
     const std::vector<ActionCase>& cases = GetActionCases();
     for (int i = 0; i < int(cases.size()); ++i)
         WriteWholeFile(folder / (ActionBuffName(i) + ".entity"), BuffOfAction(cases[i].type, onStart, cases[i].body));
+    WriteBombingBuffs(folder);
     AddTestNodeClasses();
     AddTestBuffUnitClass();
+    EntityPool::Get().Register(EntityType::Planet, EntityClass::Of<Planet>());
 }
 
 class BuffActionTest : public PlayersTest
@@ -765,6 +784,47 @@ TEST_F(BuffActionTest, AMagnetPullsItsTargetsAndKillsTheFightersThatTouchItUpToI
     scene.carrier.FastUpdate();
     EXPECT_EQ(scene.carrier.GetCurrentShieldPoints(), 186.0f);
     EXPECT_TRUE(scene.carrier.GetBuffs().IsEmpty());
+}
+
+TEST_F(BuffActionTest, BuffsBombAPlanetThroughItsShieldAndAnUnownedOneNotAtAll)
+{
+    Scene scene = MakeScene();
+    const auto makePlanet = [&](int ownerIndex) -> Entity& {
+        Entity& planet = Create("PlanetTerran");
+        planet.GetIPlayerOwned()->SetPlayerIndex(ownerIndex);
+        planet.GetIPlanet()->SetHealth(1000.0f);
+        planet.GetIPlanet()->GetResources().SetPopulation(10.0f);
+        return planet;
+    };
+    Entity& bare = makePlanet(1);
+    Entity& shielded = makePlanet(1);
+    Entity& unowned = makePlanet(-1);
+    const auto apply = [&](Entity& carrier, const char16_t* name, Entity* buffTarget) {
+        carrier.GetIBuffContainer()->ApplyBuff(Name(name), &scene.spawner, scene.spawner.GetPlayer(), &scene.spawner,
+                                               buffTarget, 0, 0.0f, 0.0f);
+    };
+    // The shield counts from the pass of tick 50.
+    apply(shielded, u"TestBombShield", nullptr);
+    RunTicks(51);
+    for (Entity* planet : {&bare, &shielded, &unowned})
+        apply(*planet, u"TestBomb", nullptr);
+    apply(scene.carrier, u"TestBombing", &bare);
+
+    // At the pass of tick 100 the bombs fall, a quarter of them absorbed by the shield.
+    RunTicks(50);
+    EXPECT_EQ(bare.GetIPlanet()->GetHealth(), 800.0f);
+    EXPECT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 7.0f);
+    EXPECT_EQ(bare.GetIPlanet()->GetLastBomberPlayerIndex(), 0);
+    EXPECT_EQ(shielded.GetIPlanet()->GetHealth(), 850.0f);
+    EXPECT_EQ(shielded.GetIPlanet()->GetResources().GetPopulation(), 7.75f);
+    EXPECT_EQ(unowned.GetIPlanet()->GetHealth(), 1000.0f);
+    EXPECT_FALSE(unowned.GetIPlanet()->HasBeenBombed());
+
+    // The carrier's bombing of its target: 10 health and 1 population a second, from the pass after its start.
+    RunTicks(100);
+    EXPECT_EQ(bare.GetIPlanet()->GetHealth(), 790.0f);
+    EXPECT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 6.0f);
+    EXPECT_EQ(bare.GetIPlanet()->GetLastBomberPlayerIndex(), 1);
 }
 
 TEST_F(BuffActionTest, ABuffThatBuffsItsCarrierWhenItFiresReplacesOrAddsToItselfOncePerFiring)
