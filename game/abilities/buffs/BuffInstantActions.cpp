@@ -3,6 +3,7 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/units/combat/IDamage.h"
@@ -141,6 +142,15 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
     case ConvertDamageToAntiMatter:
         if (GetAntiMatterPoolOf(owner))
             PerformConvertDamageToAntiMatter(action, context);
+        break;
+    case CreateClonedFrigate:
+        if (owner)
+            PerformCreateFrigate(action, context, owner->GetDefinition().GetName());
+        break;
+    case CreateFrigate:
+    case CreateFrigateAtTarget:
+        if (owner)
+            PerformCreateFrigate(action, context, action.createdEntityType);
         break;
     case DoDamage:
         if (GetDamageOf(owner))

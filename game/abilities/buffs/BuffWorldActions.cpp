@@ -1,12 +1,18 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
+#include "engine/media/meshes/Mesh.h"
 #include "game/abilities/IAntiMatterPool.h"
+#include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
@@ -173,6 +179,115 @@ void IBuff::PerformRestoreShieldPoints(const BuffInstantAction& action, const In
     IDamage* damage = context.owner ? context.owner->GetIDamage() : nullptr;
     if (damage && damage->GetMaxShieldPoints() > 0.0f)
         damage->AddShieldPoints(action.shields.GetValue(context.level));
+}
+
+// Creating units.
+
+namespace
+{
+
+/// Where the carrier's spawn point lies, in its own axes, and how it is turned; its centre and the galaxy's axes
+/// without one.
+struct SpawnPoint
+{
+    Vector3 offset;
+    Matrix33 rotation;
+    bool exists = false;
+};
+
+SpawnPoint FindSpawnPoint(Entity& carrier)
+{
+    SpawnPoint spawn;
+    const IBuffContainer* container = carrier.GetIBuffContainer();
+    const IMesh* meshPart = carrier.GetIMesh();
+    const Mesh* mesh = meshPart ? meshPart->GetMesh() : nullptr;
+    BuffEffectAttachInfo firstAbilityPoint;
+    firstAbilityPoint.attachType = BuffEffectAttachType::Ability;
+    firstAbilityPoint.abilityIndex = 0;
+    const int index = container ? container->GetAttachPoint(firstAbilityPoint) : -1;
+    if (!mesh || index < 0 || index >= int(mesh->GetPoints().size()))
+        return spawn;
+    spawn.offset = mesh->GetPoints()[index].position;
+    spawn.rotation = mesh->GetPoints()[index].orientation;
+    spawn.exists = true;
+    return spawn;
+}
+
+/// Full, or as damaged as the carrier; a frigate of a carrier without hull is dead at once.
+void SetUpDamage(const BuffInstantAction& action, const InstantActionContext& context, Entity& frigate)
+{
+    IDamage* damage = frigate.GetIDamage();
+    if (!damage)
+        return;
+    damage->SetHullAndShieldPoints(damage->GetMaxHullPoints(), damage->GetMaxShieldPoints());
+    damage->SetExpiry(action.expiryTime.GetValue(context.level));
+    const IDamage* carrierDamage = context.owner->GetIDamage();
+    if (!action.matchOwnerDamageState || !carrierDamage)
+        return;
+    const float hull = float(double(damage->GetMaxHullPoints()) * carrierDamage->GetHullPercent());
+    const float shields = float(double(damage->GetMaxShieldPoints()) * carrierDamage->GetShieldPercent());
+    damage->SetHullAndShieldPoints(hull, shields);
+    if (hull <= 0.0f)
+        damage->Kill();
+}
+
+/// At the spawn point, turned as the carrier, leaving with its velocity and the launch impulse along the point.
+void PlaceAndLaunch(const BuffInstantAction& action, Entity& carrier, Entity& frigate, const SpawnPoint& spawn)
+{
+    const ISpatial* carrierPlace = carrier.GetISpatial();
+    ISpatialModification* place = frigate.GetISpatialModification();
+    if (!carrierPlace || !place)
+        return;
+    const GalaxyBasis& carrierBasis = carrierPlace->GetBasis();
+    GalaxyBasis& basis = place->GetModifiableBasis();
+    basis.AssignOrthonormalized(carrierBasis);
+    basis.position = carrierBasis.position.ApplyOffset(GalaxyPositionOffset(CoordinateSpace::Local, spawn.offset),
+                                                       carrierBasis.rotation);
+
+    IRigidBody* body = frigate.GetIRigidBody();
+    if (!body)
+        return;
+    const Vector3 launch =
+        spawn.exists ? (spawn.rotation * carrierBasis.rotation).forward.GetNormalized() : Vector3::UnitZ();
+    const IRigidBody* carrierBody = carrier.GetIRigidBody();
+    const Vector3 velocity = carrierBody ? carrierBody->GetLinearVelocity() : Vector3();
+    const double inverseMass = body->GetMass() > 0.0f ? 1.0 / double(body->GetMass()) : 0.0;
+    body->SetLinearVelocity(velocity + launch * float(double(action.impulse) * inverseMass));
+    body->SetAngularVelocity(carrierBody ? carrierBody->GetAngularVelocity() : Vector3());
+}
+
+} // namespace
+
+void IBuff::PerformCreateFrigate(const BuffInstantAction& action, const InstantActionContext& context,
+                                 const EntityDefName& frigateType)
+{
+    Entity& carrier = *context.owner;
+    Galaxy* galaxy = carrier.GetGalaxy();
+    if (!galaxy)
+        return;
+    const SpawnPoint spawn = FindSpawnPoint(carrier);
+    Entity* orbitBody = GetEntityOrbitBody(&carrier);
+    const int count = ToInt(action.spawnCount.GetValue(context.level));
+    for (int i = 0; i < count; ++i)
+    {
+        Entity* frigate = galaxy->CreateEntity(frigateType);
+        if (!frigate)
+            return;
+        if (IPlayerOwned* owned = frigate->GetIPlayerOwned())
+            owned->SetPlayerIndex(GetOwnerPlayerIndex(&carrier));
+        if (IAntiMatterPool* pool = frigate->GetIAntiMatterPool())
+            pool->AddAntiMatter(pool->GetMaxAntiMatter());
+        SetUpDamage(action, context, *frigate);
+        if (IParent* parent = orbitBody ? orbitBody->GetIParent() : nullptr)
+            parent->AddChild(*frigate);
+        PlaceAndLaunch(action, carrier, *frigate, spawn);
+        if (BuffEffectPlayer& effects = galaxy->GetBuffEffectPlayer();
+            effects.AreEffectsOn() && action.spawnSoundID.IsSet())
+            effects.PlaySoundAtEntity(action.spawnSoundID, carrier,
+                                      GalaxyPositionOffset(CoordinateSpace::Local, spawn.offset));
+        if (action.buffType.IsSet())
+            ApplyBuffOfAction(action, context, *frigate, context.lastSpawner, nullptr, 0.0f, 0.0f);
+    }
 }
 
 // Antimatter. The dispatcher has found a pool on the carrier.

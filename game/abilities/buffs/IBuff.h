@@ -168,6 +168,10 @@ private:
     static void PerformRestoreHullPoints(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRestoreShieldPoints(const BuffInstantAction& action, const InstantActionContext& context);
 
+    // Creating units.
+    static void PerformCreateFrigate(const BuffInstantAction& action, const InstantActionContext& context,
+                                     const EntityDefName& frigateType);
+
     // Antimatter.
     static void PerformConvertDamageToAntiMatter(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRemoveAntiMatter(const BuffInstantAction& action, const InstantActionContext& context);

@@ -92,6 +92,16 @@ IBuff* FindMark(TestBuffUnit& unit)
     return buff ? buff->GetIBuff() : nullptr;
 }
 
+/// The units that the galaxy holds besides those of the scene.
+std::vector<TestBuffUnit*> FindMadeUnits(Scene& scene)
+{
+    std::vector<TestBuffUnit*> made;
+    for (Entity* entity : scene.carrier.GetGalaxy()->GetEntities(EntityType::Frigate))
+        if (entity != &scene.carrier && entity != &scene.spawner && entity != &scene.target)
+            made.push_back(static_cast<TestBuffUnit*>(entity));
+    return made;
+}
+
 /// What each instant action does, performed once at the start of a buff on the carrier, when the buff pass of tick 50
 /// starts it; the check comes after tick 51, by which damage has landed and new buffs have joined.
 std::vector<ActionCase> MakeActionCases()
@@ -224,6 +234,35 @@ std::vector<ActionCase> MakeActionCases()
          [](Scene& s) { s.carrier.AddGoToPositionSegment(&s.spawner, Vector3(1020.0f, 780.0f, 1040.0f)); }},
         {"TeleportTowardsTarget", "\tteleportStopOffset 100.0\n",
          [](Scene& s) { EXPECT_EQ(s.carrier.basis.position.sectorPosition, Vector3(900.0f, 0.0f, 0.0f)); }},
+        {"CreateFrigate",
+         "\tfrigateType \"FrigateTechLight\"\n\tnumFrigates" + Table(2.9f) +
+             "\tmatchOwnerDamageState TRUE\n\timpulse 93.0\n\texpiryTime" + Table(30.0f) +
+             "\tspawnFrigateSoundID \"\"\n\tpostSpawnBuff \"TestMark\"\n",
+         [](Scene& s) {
+             // Two, of the carrier's player, as damaged as it, carrying the buff after their spawn, pushed along z.
+             const std::vector<TestBuffUnit*> made = FindMadeUnits(s);
+             ASSERT_EQ(made.size(), 2u);
+             for (TestBuffUnit* frigate : made)
+             {
+                 EXPECT_EQ(frigate->GetPlayerIndex(), 1);
+                 EXPECT_EQ(frigate->GetCurrentHullPoints(), 300.0f);
+                 EXPECT_EQ(frigate->GetCurrentShieldPoints(), 100.0f);
+                 EXPECT_EQ(frigate->GetAntiMatter(), 500.0f);
+                 EXPECT_EQ(frigate->GetParent(), s.carrier.GetParent());
+                 EXPECT_TRUE(FindMark(*frigate));
+                 EXPECT_THAT(frigate->GetLinearMomentum(), IsNearVector(Vector3(0.0f, 0.0f, 93.0f), 0.01f));
+             }
+         },
+         [](Scene& s) { s.carrier.SetHullAndShieldPoints(300.0f, 100.0f); }},
+        {"CreateClonedFrigate",
+         "\tnumFrigates" + Table(1.0f) + "\timpulse 0.0\n\texpiryTime" + Table(0.0f) + "\tspawnFrigateSoundID \"\"\n",
+         [](Scene& s) {
+             const std::vector<TestBuffUnit*> made = FindMadeUnits(s);
+             ASSERT_EQ(made.size(), 1u);
+             EXPECT_EQ(&made[0]->GetDefinition(), &s.carrier.GetDefinition());
+             EXPECT_EQ(made[0]->GetCurrentHullPoints(), 1000.0f);
+             EXPECT_EQ(made[0]->basis.position, s.carrier.basis.position);
+         }},
         {"DoDamage",
          "\tdamage" + Table(50.0f) +
              "\tdamageAffectType \"AFFECTS_ONLY_HULL\"\n\tdamageType \"PHYSICAL\"\n"
