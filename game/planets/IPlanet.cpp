@@ -239,6 +239,42 @@ int IPlanet::GetPopulationLightCount() const
     return GetOwnerIndex() == -1 ? 0 : ToInt(resources.GetPopulation() * lightsPerPopulation);
 }
 
+bool IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationKilled, const PlayerRelations& players,
+                                 PlanetNotices& notices)
+{
+    const int ownerIndex = GetOwnerIndex();
+    if (ownerIndex == -1 || !players.HasPlayer(ownerIndex))
+        return false;
+
+    double absorption = 0.0;
+    if (const IBuffContainer* buffs = owner.GetIBuffContainer())
+    {
+        const auto& sums = buffs->GetFloatModifier(BuffEntityModifierType::PlanetBombingDamageAbsorption);
+        absorption = double(sums[0]) + sums[1];
+    }
+    const double populationResearch = players.GetResearchFloatModifier(
+        ownerIndex, ResearchFloatModifierType::BombingPopulationKilledPercAsDamageTarget);
+    resources.ReducePopulation(float(populationKilled * (1.0 - std::min(1.0, absorption + populationResearch))));
+
+    const double absorbed = damage * (1.0 - std::min(1.0, absorption));
+    const double healthResearch =
+        players.GetResearchFloatModifier(ownerIndex, ResearchFloatModifierType::BombingDamageAsDamageTargetAdjustment);
+    health = float(std::max(0.0, health - std::max(0.0, 1.0 + healthResearch) * float(absorbed)));
+
+    hasBeenBombed = true;
+    hasBeenBombedTimer.Start();
+    lastBomberPlayerIndex = GetOwnerPlayerIndex(bomber);
+
+    if (IsLocalPlayers())
+    {
+        FixedString<512> text;
+        text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_PLAYERPLANETUNDERATTACK"),
+                                GetEntityName(owner));
+        notices.RaiseGameEvent(GameEventType::PlayerPlanetUnderAttack, text.View(), &owner);
+    }
+    return false;
+}
+
 int IPlanet::GetPopulationDisplayCount() const
 {
     if (GetOwnerIndex() == -1)

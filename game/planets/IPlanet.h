@@ -78,6 +78,12 @@ public:
     /// research.
     float GetHealthRegenRate(const PlayerRelations& players) const;
 
+    /// A bombing hit by the bomber (null for none): the planet's buffs and its owner's research soften the loss of
+    /// health and population, and the local player hears of an attack on its own planet. An unowned planet, and one
+    /// whose owner has no player, take nothing. Always false.
+    bool ApplyBombingDamage(Entity* bomber, float damage, float populationKilled, const PlayerRelations& players,
+                            PlanetNotices& notices);
+
     /// Whether the planet was bombed within the time that counts for health regeneration, or else for population
     /// growth.
     bool WasRecentlyBombed(bool forHealthRegen) const;

@@ -341,6 +341,56 @@ public:
     }
 };
 
+/// Player 0 exists, and its research may soften bombing.
+class BombedPlayers final : public PlayerRelations
+{
+public:
+    bool HasPlayer(int player) const override { return player == 0; }
+    float GetResearchFloatModifier(int player, ResearchFloatModifierType type) const override
+    {
+        if (player != 0)
+            return 0.0f;
+        if (type == ResearchFloatModifierType::BombingDamageAsDamageTargetAdjustment)
+            return healthAdjustment;
+        return type == ResearchFloatModifierType::BombingPopulationKilledPercAsDamageTarget ? populationShare : 0.0f;
+    }
+
+    float healthAdjustment = 0.0f;
+    float populationShare = 0.0f;
+};
+
+TEST_F(PlanetTest, BombingTakesHealthAndPopulationAsTheOwnersResearchAllows)
+{
+    TestPlanet& planet = CreatePlanet(-1);
+    BombedPlayers players;
+    RecordedNotices notices;
+    planet.SetHealth(100.0f);
+    planet.GetResources().SetPopulation(20.0f);
+    EXPECT_FALSE(planet.ApplyBombingDamage(nullptr, 30.0f, 5.0f, players, notices));
+    EXPECT_EQ(planet.GetHealth(), 100.0f) << "an unowned planet takes nothing";
+    EXPECT_FALSE(planet.HasBeenBombed());
+
+    planet.SetPlayerIndex(0);
+    LocalPlayer::Get().SetIndex(0);
+    TestPlanet& bomberHome = CreatePlanet(3);
+    EXPECT_FALSE(planet.ApplyBombingDamage(&bomberHome, 30.0f, 5.0f, players, notices));
+    EXPECT_EQ(planet.GetHealth(), 70.0f);
+    EXPECT_EQ(planet.GetResources().GetPopulation(), 15.0f);
+    EXPECT_TRUE(planet.WasRecentlyBombed(true));
+    EXPECT_EQ(planet.GetLastBomberPlayerIndex(), 3);
+    ASSERT_EQ(notices.events.size(), 1u);
+    EXPECT_EQ(notices.events[0].type, GameEventType::PlayerPlanetUnderAttack);
+    EXPECT_EQ(notices.events[0].text, "Vesta is under attack.");
+
+    // Research of -1.5 turns the health damage to none; a share of 0.2 spares a fifth of the population.
+    players.healthAdjustment = -1.5f;
+    players.populationShare = 0.2f;
+    planet.ApplyBombingDamage(nullptr, 30.0f, 5.0f, players, notices);
+    EXPECT_EQ(planet.GetHealth(), 70.0f);
+    EXPECT_EQ(planet.GetResources().GetPopulation(), 11.0f);
+    EXPECT_EQ(planet.GetLastBomberPlayerIndex(), -1);
+}
+
 TEST_F(PlanetTest, HealthRegeneratesSlowerForAWhileAfterABombing)
 {
     TestPlanet& planet = CreatePlanet(0);
