@@ -514,11 +514,10 @@ bool IAbility::IsAutoCastCompatibleWithOrders(Entity* candidate) const
         const OrderType front = order->GetOrderSegments().IsEmpty() ? OrderType::None : GetFrontOrderOf(*owner);
         if (front == OrderType::None || front == OrderType::AttackAuto || front == OrderType::BombAuto)
             return true;
-        if (front == OrderType::Attack)
-        {
-            const IAttacker* attacker = owner->GetIAttacker();
-            return attacker && attacker->GetCurrentTarget() == candidate;
-        }
+        // Helping the ordered attack never disturbs it; anything else must not make the owner move.
+        const IAttacker* attacker = owner->GetIAttacker();
+        if (front == OrderType::Attack && attacker && attacker->GetCurrentTarget() == candidate)
+            return true;
     }
     return CanCastWithoutMoving(candidate);
 }

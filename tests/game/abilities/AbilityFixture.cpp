@@ -101,10 +101,12 @@ const std::string selfBuff = "buffInstantActionType \"ApplyBuffToSelf\"\ninstant
                              "\tsmallEffectName \"\"\n\tlargeEffectName \"\"\n\tsoundID \"\"\n";
 
 /// A buff that never ends and carries the flag.
-std::string FlagBuffFile(const std::string& flag)
+std::string FlagBuffFile(const std::string& flag, bool isChannelling = false)
 {
     return "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"KeepOldBuff\"\n"
-           "buffExclusivityForAIType \"ExclusiveForAllPlayers\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+           "buffExclusivityForAIType \"ExclusiveForAllPlayers\"\nisInterruptable TRUE\nisChannelling " +
+           std::string(isChannelling ? "TRUE" : "FALSE") +
+           "\n"
            "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 0\n"
            "numEntityBoolModifiers 1\nentityBoolModifier \"" +
            flag + "\"\nnumFinishConditions 0\n";
@@ -169,6 +171,13 @@ void WriteAutoCastAbilityFiles(const std::filesystem::path& folder)
                                "instantActionTriggerType \"OnAbilityUsed\"\nbuffType \"TestBuffMend\"\n" +
                                    noEffect + "toggleStateOnNameStringID \"\"\ntoggleStateOnDescStringID \"\"\n",
                                AutoCastTerms("OnlyWhenTakingDamage", "Any", 0.0f)));
+    // Channels a buff into an enemy ship within 1000.
+    WriteWholeFile(
+        folder / "TestAbilityChannel.entity",
+        AbilityFile("buffInstantActionType \"ApplyBuffToTarget\"\ninstantActionTriggerType \"OnAbilityUsed\"\n"
+                    "buffType \"TestBuffChannel\"\n" +
+                        FilterLines("Enemy", "") + AbilityLevelTable("range", 1000.0f, 1000.0f, 1000.0f) + noEffect,
+                    AutoCastTerms("Anytime", "Any", 0.0f)));
     // Strikes the enemies within 2000 once they miss 1050 shield points together.
     WriteWholeFile(folder / "TestAbilityNova.entity",
                    AbilityFile("buffInstantActionType \"ApplyBuffToTargetsInRadius\"\n"
@@ -221,6 +230,7 @@ void WriteAbilityFiles()
                          "\"ResearchPsiFleetLogistics\"\n\t\tLevel 1\n");
     WriteWholeFile(folder / "TestAbilityTrained.entity", prerequisite);
     WriteWholeFile(folder / "TestBuffMend.entity", FlagBuffFile("ImmuneToNonUltimateDisable"));
+    WriteWholeFile(folder / "TestBuffChannel.entity", FlagBuffFile("DisableRegeneration", true));
     for (const char* flag : {"PhaseOut", "ActivelyBeingConstructed", "CanBeCaptured"})
         WriteWholeFile(folder / ("TestBuff" + std::string(flag) + ".entity"), FlagBuffFile(flag));
     EntityPool::Get().Register(EntityType::PlanetConnection,

@@ -95,6 +95,26 @@ TEST_F(AutoCastTest, AnAttackTargetInRangeIsChosenWhateverItsConditionAndDistanc
     EXPECT_EQ(target, &hurt);
 }
 
+TEST_F(AutoCastTest, WhileAttackingAnotherTargetOnlyWhatNeedsNoMoveIsCast)
+{
+    TestCaster& caster = CreateCaster({u"TestAbilityHex", u"TestAbilityChannel"}, 0, 0.0f);
+    caster.SetAutoAttackRange(AutoAttackRange::None);
+    caster.CreateAbilities(true);
+    caster.AddAntiMatter(100.0f);
+    RunTicks(1);
+    TestCaster& attacked = Ship(1, 1500.0f);
+    TestCaster& near = Ship(1, 300.0f, 200.0f);
+    caster.PushAttackOrder(&attacked, IOrder::replace);
+    caster.SetUserTarget(&attacked);
+    ASSERT_EQ(caster.GetCurrentOrderType(), OrderType::Attack);
+    ASSERT_EQ(caster.GetCurrentTarget(), &attacked);
+
+    Entity* target = nullptr;
+    EXPECT_EQ(Find(caster.AbilityAt(0), target), AutoCastResult::Ship);
+    EXPECT_EQ(target, &near);
+    EXPECT_EQ(Find(caster.AbilityAt(1), target), AutoCastResult::WouldDisturbOrder); // channelling holds it still
+}
+
 TEST_F(AutoCastTest, AnUntargetedAbilityCastsOnItsOwnerOnceItHasLostEnoughAndIsBeingHit)
 {
     TestCaster& caster = Caster(u"TestAbilityBrace");
