@@ -13,7 +13,7 @@ namespace Velk
 class AbilityNotices;
 class Entity;
 class Fields;
-class IBuffDef;
+struct IBuffDef;
 struct BuffInstantAction;
 struct BuffLevelFloatTable;
 struct IAbilityDefinition;
