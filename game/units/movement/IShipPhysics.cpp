@@ -7,6 +7,7 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -180,6 +181,24 @@ void IShipPhysics::WriteSyncText(File& file)
     file.Printf("DS: G=%d P=%d F=%d S=%d\n", int(destination.goal),
                 int(CalculateCheckSumOfGalaxyPosition(destination.position)),
                 int(CalculateCheckSumOfVector3(destination.forward)), int(CalculateCheckSumOfFloat(destination.speed)));
+}
+
+void IShipPhysics::GetShipPhysicsDebugText(DebugTextRender& text) const
+{
+    const auto truth = [](bool value) { return value ? "True" : "False"; };
+    const IRigidBody* body = owner.GetIRigidBody();
+    const double speed = body ? body->GetLinearVelocity().GetLength() : 0.0;
+    const double angularSpeed = body ? body->GetAngularVelocity().GetLength() : 0.0;
+    const double distance =
+        GalaxyPosition::GetVectorToAbsolute(owner.GetISpatial()->GetBasis().position, destination.position).GetLength();
+    text.Print("Net = %.2f Dist = %.2f Stopping = %.2f Desired = %.2f Done:%s", speed, distance,
+               double(stoppingDistance), double(desiredSpeed), truth(doneLinear));
+    text.Print("AngVel = %.2f Dist = %.2f DotToDest = %.2f Roll = %.4f Done:%s", angularSpeed, double(rotationAngle),
+               double(dotToDesiredDirection), double(roll), truth(doneAngular));
+    text.Print("ID = %d RestrictedSpeed:%s %.2f CanReachTargetAtCurrentSpeed:%s TimeToStop:%s", owner.GetID(),
+               truth(restrictMaxSpeedLinear), double(maxSpeedLinearRestriction), truth(canReachTarget), truth(braking));
+    text.Print("TimeForRotation:%.1f TimeInCycle:%.1f TurnRadius:%.2f", double(rotationPeriod), double(timeInCycle),
+               double(turnRadius));
 }
 
 // Destinations.

@@ -11,6 +11,7 @@
 namespace Velk
 {
 
+class DebugTextRender;
 class Entity;
 class Fields;
 class File;
@@ -149,6 +150,9 @@ public:
     /// "Roll", which is not summed.
     void DescribeState(Fields& fields);
     void WriteSyncText(File& file);
+
+    /// Four lines of the developer's overlay: the linear move, the turn, the limits and the turning cycle.
+    void GetShipPhysicsDebugText(DebugTextRender& text) const;
 
 private:
     /// The shared law of turning toward an orientation. Returns false once within the tolerance, having done nothing.

@@ -1,6 +1,8 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/ISpatial.h"
@@ -181,6 +183,18 @@ TEST_F(ShipSteeringTest, AShipThatCannotMoveKeepsItsVelocityButDrawsItsTumble)
     ship.StartDeathTumble();
     EXPECT_EQ(RandomStreams::Get().simulation.GetFloat(), expected.GetFloat()) << "six draws, as at any speed";
     EXPECT_EQ(ship.GetLinearMomentum(), Vector3(60000.0f, 0.0f, 0.0f)) << "the mass times its velocity, as it was";
+}
+
+TEST_F(ShipSteeringTest, TheOverlayShowsTheMoveOfTheLastPass)
+{
+    Steered ship(definition);
+    ship.MoveToPosition(Ahead(100000.0f));
+    ship.Pass();
+    DebugTextRender text;
+    ship.GetShipPhysicsDebugText(text);
+    ASSERT_EQ(text.GetLines().size(), 4u);
+    EXPECT_EQ(ToUtf8(text.GetLines()[0].text), "Net = 9.00 Dist = 99999.10 Stopping = 0.00 Desired = 9.00 Done:False");
+    EXPECT_EQ(ToUtf8(text.GetLines()[3].text), "TimeForRotation:0.0 TimeInCycle:0.1 TurnRadius:1.00");
 }
 
 } // namespace
