@@ -141,10 +141,12 @@ TEST_F(PlanetSystemTest, AGalaxyOfBodiesWithCultureUnderWayKeepsTheSaveRule)
     star.SetName(u"Sol");
     star.SetPlanetExtentsRadius(90000.0f);
     RunPlanetPasses(20);
+    // The loads replace every entity, so the lane is read before them.
+    const float points = near.GetCultureInfoFromA()[culturePlayer].culturePoints;
+    EXPECT_TRUE(points > 0.0f && points < 100.0f) << "culture under way: " << points;
 
     for (ArchiveType type : bothArchiveTypes)
         ExpectSaveRuleHolds(type, 400);
-    EXPECT_GT(near.GetCultureInfoFromA()[culturePlayer].culturePoints, 80.0f) << "culture still under way";
 }
 
 } // namespace
