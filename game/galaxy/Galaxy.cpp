@@ -308,7 +308,10 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     RemoveOrderHolder(orderHolders, entity);
     debrisSystem.RemoveEntity(entity, full);
     if (full)
+    {
         spatialSystem.RemoveEntity(entity);
+        entityEffects->RemoveEffectsOfEntity(entity);
+    }
     if (IMovingSound* sound = entity.GetIMovingSound())
     {
         sound->ReleaseSounds();

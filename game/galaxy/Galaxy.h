@@ -5,6 +5,7 @@
 #include "engine/foundation/records/Record.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "game/abilities/buffs/BuffEffectPlayer.h"
+#include "game/effects/EntityEffects.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/IMovingSound.h"
 #include "game/entity/records/EntityType.h"
@@ -144,6 +145,8 @@ public:
     void SetBuffEffectPlayer(BuffEffectPlayer* player) { buffEffects = player ? player : &inertBuffEffects; }
     BuffEffectPlayer& GetBuffEffectPlayer() const { return *buffEffects; }
     WeaponEffectPlayer& GetWeaponEffectPlayer() const { return *weaponEffects; }
+    void SetEntityEffects(EntityEffects* effects) { entityEffects = effects ? effects : &inertEntityEffects; }
+    EntityEffects& GetEntityEffects() const { return *entityEffects; }
 
     /// A system runs its step from then on. Each step has at most one pass.
     void BindPass(GalaxyTickStep step, GalaxyPass& pass) { passes[step] = &pass; }
@@ -327,6 +330,8 @@ private:
     BuffEffectPlayer inertBuffEffects;
     BuffEffectPlayer* buffEffects = &inertBuffEffects;
     WeaponEffectPlayer* weaponEffects = &inertWeaponEffects;
+    EntityEffects inertEntityEffects;
+    EntityEffects* entityEffects = &inertEntityEffects;
 };
 
 } // namespace Velk

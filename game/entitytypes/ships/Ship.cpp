@@ -65,7 +65,7 @@ void Ship::BeginDeath(Entity* killer)
 
 void Ship::UpdateDying(float dt)
 {
-    const ShipExplosion::Moments moments = explosion.Update(dt);
+    const ShipExplosion::Moments moments = explosion.Update(*this, dt);
     if (moments.meshHidden)
         SpawnDebrisForDestroyedEntity(*this);
     Galaxy* galaxy = GetGalaxy();

@@ -4,6 +4,8 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/effects/ExplosionEffectDefGroupRef.h"
 #include "game/effects/ExplosionEffectDefs.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
 
 #include <algorithm>
 
@@ -37,16 +39,27 @@ void ShipExplosion::Start()
     isStarted = true;
 }
 
-ShipExplosion::Moments ShipExplosion::Update(float dt)
+ShipExplosion::Moments ShipExplosion::Update(Entity& entity, float dt)
 {
     Moments moments;
-    const ExplosionEffectDef* explosion = Find();
-    if (!isStarted || !explosion)
+    if (!isStarted)
         return moments;
     const float before = totalTimeElapsed;
     totalTimeElapsed = float(double(totalTimeElapsed) + dt);
-    moments.meshHidden =
-        before < explosion->makeMeshInvisibleTime && explosion->makeMeshInvisibleTime <= totalTimeElapsed;
+    const ExplosionEffectDef* explosion = Find();
+    if (!explosion)
+    {
+        moments.finished = true;
+        return moments;
+    }
+    // Each step and moment falls in exactly one update, however large the steps: the one whose span starts at or
+    // before it and ends after it.
+    const auto passes = [before, this](float time) { return before <= time && time < totalTimeElapsed; };
+    if (Galaxy* galaxy = entity.GetGalaxy())
+        for (const ExplosionEffectDef::SubExplosionDef& subExplosion : explosion->subExplosions)
+            if (passes(subExplosion.playTime))
+                galaxy->GetEntityEffects().FireSubExplosion(entity, subExplosion);
+    moments.meshHidden = passes(explosion->makeMeshInvisibleTime);
     moments.finished = explosion->totalPlayTime <= totalTimeElapsed;
     return moments;
 }

@@ -3,6 +3,7 @@
 namespace Velk
 {
 
+class Entity;
 class ExplosionEffectDefGroupRef;
 class Fields;
 struct ExplosionEffectDef;
@@ -17,7 +18,7 @@ public:
     struct Moments
     {
         bool meshHidden = false; ///< The mesh disappears in this update.
-        bool finished = false;
+        bool finished = false;   ///< Also at once for a ship whose group has no explosion, so that it leaves.
     };
 
     /// Draws one explosion of the group from the simulation stream; a group that is missing or empty draws nothing
@@ -25,7 +26,8 @@ public:
     void Pick(const ExplosionEffectDefGroupRef& group);
 
     void Start();
-    Moments Update(float dt);
+    /// Fires, through the galaxy's effects, each step whose time falls in this update, in the definition's order.
+    Moments Update(Entity& entity, float dt);
 
     bool IsStarted() const { return isStarted; }
 

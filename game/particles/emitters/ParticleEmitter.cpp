@@ -149,8 +149,13 @@ int ParticleEmitter::GetNextFrame(int frame, RandomStream& random) const
 {
     const int frameCount = textureAnimation.GetFrameCount();
     if (settings.textureAnimationSpawnType == TextureAnimationSpawnType::RandomFrames)
-        return random.GetInt(0, frameCount - 1);
+        return GetRandomFrame(random.GetFloat(), frameCount);
     return (frame + 1) % frameCount;
+}
+
+int ParticleEmitter::GetRandomFrame(float draw, int frameCount)
+{
+    return std::min(frameCount - 1, int(std::floor(double(draw) * frameCount)));
 }
 
 float ParticleEmitter::DrawStartSpeed(RandomStream& random) const

@@ -83,6 +83,9 @@ public:
     /// The frame of the animation to show after this one. The emitter must be animated.
     int GetNextFrame(int frame, RandomStream& random) const;
 
+    /// A frame of that many for a draw in [0, 1); the product is taken in double, so no draw rounds up a frame.
+    static int GetRandomFrame(float draw, int frameCount);
+
     ParticleEmitterSettings settings;
 
 protected:

@@ -214,6 +214,15 @@ TEST_F(ParticleEmitterTest, ChoosesSpawnFrames)
     EXPECT_THAT(std::set(frames.begin(), frames.end()), ElementsAre(0, 1, 2, 3));
 }
 
+TEST(ParticleEmitterFrameTest, PicksARandomFrameWithoutRoundingTheProductUp)
+{
+    // 0.833333313 * 6 is 4.99999988 in double, but 5 once rounded to float.
+    EXPECT_EQ(ParticleEmitter::GetRandomFrame(0.833333313f, 6), 4);
+    EXPECT_EQ(ParticleEmitter::GetRandomFrame(0.0f, 6), 0);
+    EXPECT_EQ(ParticleEmitter::GetRandomFrame(0.99999994f, 6), 5);
+    EXPECT_EQ(ParticleEmitter::GetRandomFrame(0.5f, 1), 0);
+}
+
 TEST_F(ParticleEmitterTest, PlaysTheAnimationFromItsFirstFrame)
 {
     WriteAnimation();

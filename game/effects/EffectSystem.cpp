@@ -1,0 +1,270 @@
+#include "game/effects/EffectSystem.h"
+
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/media/meshes/Mesh.h"
+#include "game/effects/EffectView.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IMesh.h"
+#include "game/galaxy/Galaxy.h"
+
+namespace Velk
+{
+namespace
+{
+
+constexpr int GetCapacity(EffectListKind list)
+{
+    switch (list)
+    {
+    case EffectListKind::AttachedWeaponFire:
+    case EffectListKind::AttachedWeaponHit:
+        return 2000;
+    case EffectListKind::AttachedWeaponCritical:
+    case EffectListKind::AttachedPersistentDamage:
+    case EffectListKind::AttachedExplosion:
+        return 200;
+    case EffectListKind::Trails:
+        return 250;
+    default:
+        return 1000;
+    }
+}
+
+/// Where a surface fragment sits on an entity without mesh vertices.
+constexpr Vector3 defaultSurfaceNormal{1.0f, 0.0f, 0.0f};
+
+} // namespace
+
+EffectSystem::EffectSystem(EffectView& view) : view(view), shields(GetCapacity(EffectListKind::Shields))
+{
+    for (int i = 0; i < int(EffectListKind::Count); ++i)
+        if (const EffectListKind list = EffectListKind(i); IsAttachedList(list))
+            attached[list] = std::make_unique<EffectList<AttachedEffect>>(GetCapacity(list));
+}
+
+EffectSystem::~EffectSystem()
+{
+    Attach(nullptr);
+    ClearAll();
+}
+
+void EffectSystem::Attach(Galaxy* newGalaxy)
+{
+    // Effects refer to entities, which only their own galaxy says are going.
+    if (newGalaxy != galaxy)
+        ClearAll();
+    if (galaxy)
+    {
+        galaxy->SetWeaponEffectPlayer(nullptr);
+        galaxy->SetBuffEffectPlayer(nullptr);
+        galaxy->SetEntityEffects(nullptr);
+    }
+    galaxy = newGalaxy;
+    if (galaxy)
+    {
+        galaxy->SetWeaponEffectPlayer(this);
+        galaxy->SetBuffEffectPlayer(this);
+        galaxy->SetEntityEffects(this);
+    }
+}
+
+bool EffectSystem::IsAttachedList(EffectListKind list)
+{
+    return list >= EffectListKind::AttachedWeaponFire && list <= EffectListKind::AttachedExplosion;
+}
+
+AttachedEffect* EffectSystem::AddAttachedEffect(EffectListKind list, EffectParent* parent, float startDelay,
+                                                const EffectPlacement& placement)
+{
+    if (!IsAttachedList(list) || !HasCamera() || !placement.entity)
+        return nullptr;
+    if (isVisibilityTestEnabled && !placement.ignoresVisibility && !IsNearAnyCamera(*placement.entity))
+        return nullptr;
+    AttachedEffect& effect = attached[list]->Add(view, placement, startDelay);
+    if (parent)
+        effect.AttachTo(*parent);
+    return &effect;
+}
+
+ShieldEffect* EffectSystem::AddShieldEffect(float startDelay, EffectParent* parent,
+                                            const ShieldEffect::Parameters& parameters)
+{
+    if (!HasCamera() || !parameters.entity)
+        return nullptr;
+    if (isVisibilityTestEnabled && !IsInAnyView(*parameters.entity))
+        return nullptr;
+    ShieldEffect& effect = shields.Add(view, parameters, startDelay);
+    if (parent)
+        effect.AttachTo(*parent);
+    return &effect;
+}
+
+void EffectSystem::UpdateAll(float frameTime)
+{
+    const auto countDown = [frameTime](EffectWithStartDelay& effect, const EffectChild& child) {
+        if (!child.parent)
+            effect.startDelay -= frameTime;
+    };
+    for (const auto& list : attached)
+        if (list)
+            for (AttachedEffect* effect : *list)
+                countDown(*effect, *effect);
+    for (ShieldEffect* effect : shields)
+        countDown(*effect, *effect);
+}
+
+template<class T>
+void EffectSystem::Render(EffectList<T>& list)
+{
+    list.DestroyIf([](T& effect) {
+        // A child waits for its parent, which starts it.
+        if (effect.parent)
+            return false;
+        if (!effect.isStarted && !effect.isStopped && effect.startDelay <= 0.0f)
+        {
+            effect.Start();
+            effect.isStarted = true;
+        }
+        // One stopped before its start would otherwise wait for ever.
+        if (!effect.isStarted)
+            return effect.isStopped;
+        if (effect.IsFinished())
+            return true;
+        if constexpr (requires { effect.Draw(); })
+            effect.Draw();
+        return false;
+    });
+}
+
+void EffectSystem::RenderAll()
+{
+    for (const auto& list : attached)
+        if (list)
+            Render(*list);
+    Render(shields);
+}
+
+void EffectSystem::ClearAll()
+{
+    for (const auto& list : attached)
+        if (list)
+            list->Clear();
+    shields.Clear();
+}
+
+bool EffectSystem::IsEitherEntityVisible(Entity& a, Entity& b) const
+{
+    return view.IsInView(a, 0) || view.IsInView(b, 0);
+}
+
+bool EffectSystem::IsEitherEntityVisibleToPlayer(Entity& a, Entity& b) const
+{
+    return IsEitherEntityVisible(a, b);
+}
+
+PersistentEffect* EffectSystem::AddAttachedEffect(const BuffEffectPlacement& placement)
+{
+    EffectPlacement attachedPlacement;
+    // The particle system only reads a definition, but holds it by a plain reference.
+    attachedPlacement.definition = const_cast<ParticleSimulationDefinition*>(&placement.definition);
+    attachedPlacement.entity = &placement.entity;
+    attachedPlacement.offset = placement.offset;
+    attachedPlacement.orientation = placement.orientation;
+    // A lasting effect carries its sound; the buff plays that of a passing one itself.
+    attachedPlacement.sound = placement.owner ? &placement.sound : nullptr;
+    AttachedEffect* effect =
+        AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, placement.startDelay, attachedPlacement);
+    if (effect)
+        effect->buffOwner = placement.owner;
+    return effect;
+}
+
+void EffectSystem::PlaySoundAtEntity(const SoundID& sound, Entity& entity, const GalaxyPositionOffset& offset)
+{
+    view.PlaySoundAtEntity(sound, entity, offset);
+}
+
+void EffectSystem::FireSubExplosion(Entity& entity, const ExplosionEffectDef::SubExplosionDef& subExplosion)
+{
+    switch (subExplosion.type)
+    {
+    case SubExplosionType::Effect:
+        PlaceSubExplosion(entity, subExplosion);
+        break;
+    case SubExplosionType::Sound:
+        break;
+    default:
+        return;
+    }
+    if (subExplosion.cameraShakeMaxSize > 0.0f && subExplosion.cameraShakeStrength != 0.0f)
+        view.AddCameraShake(entity, subExplosion.cameraShakeMaxSize, subExplosion.cameraShakeStrength,
+                            subExplosion.cameraShakeDuration);
+    view.PlaySoundAtEntity(subExplosion.explosionSounds.GetNextSoundID(), entity, {});
+}
+
+void EffectSystem::PlaceSubExplosion(Entity& entity, const ExplosionEffectDef::SubExplosionDef& subExplosion)
+{
+    EffectPlacement placement;
+    placement.definition = subExplosion.particleSystemName.GetDefinition();
+    placement.entity = &entity;
+    placement.offset = GalaxyPositionOffset(CoordinateSpace::Local, {});
+    placement.ignoresVisibility = true;
+    switch (subExplosion.location)
+    {
+    case SubExplosionLocation::Center:
+        placement.orientation.space = CoordinateSpace::Local;
+        break;
+    case SubExplosionLocation::Surface:
+    {
+        const IMesh* meshHolder = entity.GetIMesh();
+        const Mesh* mesh = meshHolder ? meshHolder->GetMesh() : nullptr;
+        const DynamicVector<MeshVertex>* vertices = mesh && mesh->IsLoaded() ? &mesh->GetData().vertices : nullptr;
+        Vector3 normal = defaultSurfaceNormal;
+        if (vertices && !vertices->IsEmpty())
+        {
+            const int index = GetRandomIndex(vertices->GetCount(), RandomStreams::Get().presentation);
+            const MeshVertex& vertex = (*vertices)[index];
+            placement.offset.offset = vertex.position;
+            normal = vertex.normal;
+        }
+        placement.orientation.SetFromDirection(CoordinateSpace::Local, normal);
+        break;
+    }
+    default:
+        break;
+    }
+    Galaxy* owner = entity.GetGalaxy();
+    if (owner && !owner->IsEntityPendingRemoval(entity))
+        AddAttachedEffect(EffectListKind::AttachedExplosion, nullptr, 0.0f, placement);
+}
+
+void EffectSystem::RemoveEffectsOfEntity(Entity& entity)
+{
+    for (const auto& list : attached)
+        if (list)
+            list->DestroyIf([&entity](const AttachedEffect& effect) { return effect.GetEntity() == &entity; });
+    shields.DestroyIf([&entity](const ShieldEffect& effect) { return effect.GetEntity() == &entity; });
+}
+
+bool EffectSystem::HasCamera() const
+{
+    return view.GetActiveCameraCount() > 0;
+}
+
+bool EffectSystem::IsNearAnyCamera(const Entity& entity) const
+{
+    for (int camera = 0; camera < view.GetActiveCameraCount(); ++camera)
+        if (view.IsNearby(entity, camera))
+            return true;
+    return false;
+}
+
+bool EffectSystem::IsInAnyView(const Entity& entity) const
+{
+    for (int camera = 0; camera < view.GetActiveCameraCount(); ++camera)
+        if (view.IsInView(entity, camera))
+            return true;
+    return false;
+}
+
+} // namespace Velk

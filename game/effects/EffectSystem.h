@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/records/Enum.h"
+#include "game/abilities/buffs/BuffEffectPlayer.h"
+#include "game/effects/AttachedEffect.h"
+#include "game/effects/EffectList.h"
+#include "game/effects/EntityEffects.h"
+#include "game/effects/ShieldEffect.h"
+#include "game/units/weapons/WeaponEffectLaunch.h"
+
+#include <memory>
+
+namespace Velk
+{
+
+class EffectView;
+class Galaxy;
+
+/// The lists of the effect system, in the order of every pass over them.
+enum class EffectListKind
+{
+    Invalid = -1,
+    LinearPaths,
+    Beams,
+    AttachedWeaponFire,
+    AttachedWeaponHit,
+    AttachedWeaponCritical,
+    AttachedPersistentDamage,
+    AttachedBuff,
+    AttachedExhaust,
+    AttachedExplosion,
+    Shields,
+    Missiles,
+    Trails,
+    Count
+};
+
+constexpr EnumNames<EffectListKind> NamesOf(EffectListKind)
+{
+    return {"LinearPaths",
+            "Beams",
+            "Attached_WeaponsFire",
+            "Attached_WeaponsHit",
+            "Attached_WeaponsCritical",
+            "Attached_PersistentDamage",
+            "Attached_Buff",
+            "Attached_Exhaust",
+            "Attached_Explosion",
+            "Shields",
+            "Missiles",
+            "Trails"};
+}
+
+/// The short-lived effects that a galaxy's view shows for its entities: it refuses those that no camera could see,
+/// makes room in a full list by destroying the oldest, starts each when its delay has run out, draws those that draw
+/// themselves, and reaps the finished ones and those of destroyed entities. It is only seen: nothing in it reaches the
+/// simulation, which talks to it through the interfaces that it implements.
+class EffectSystem final : public WeaponEffectPlayer, public BuffEffectPlayer, public EntityEffects
+{
+public:
+    explicit EffectSystem(EffectView& view);
+    ~EffectSystem() override;
+
+    /// Shows the effects of this galaxy, and of no other; null shows none.
+    void Attach(Galaxy* newGalaxy);
+
+    // Adding. Each gives the new effect, or null when no camera could see it.
+
+    AttachedEffect* AddAttachedEffect(EffectListKind list, EffectParent* parent, float startDelay,
+                                      const EffectPlacement& placement);
+    ShieldEffect* AddShieldEffect(float startDelay, EffectParent* parent, const ShieldEffect::Parameters& parameters);
+
+    // The frame.
+
+    /// Counts down the delays of the top-level effects.
+    void UpdateAll(float frameTime);
+
+    /// Starts the effects whose delay has run out, destroys the finished ones and draws the rest.
+    void RenderAll();
+
+    void ClearAll();
+
+    // What the simulation asks.
+
+    bool AreEffectsOn() const override { return true; }
+    bool IsEitherEntityVisible(Entity& a, Entity& b) const override;
+    bool IsEitherEntityVisibleToPlayer(Entity& a, Entity& b) const override;
+    PersistentEffect* AddAttachedEffect(const BuffEffectPlacement& placement) override;
+    void PlaySoundAtEntity(const SoundID& sound, Entity& entity, const GalaxyPositionOffset& offset) override;
+    void FireSubExplosion(Entity& entity, const ExplosionEffectDef::SubExplosionDef& subExplosion) override;
+    void RemoveEffectsOfEntity(Entity& entity) override;
+
+    const EffectList<AttachedEffect>& GetAttachedList(EffectListKind list) const { return *attached[list]; }
+    const EffectList<ShieldEffect>& GetShieldList() const { return shields; }
+
+    /// Nothing in the game clears it; it lets developers see every effect, seen or not.
+    bool isVisibilityTestEnabled = true;
+
+private:
+    static bool IsAttachedList(EffectListKind list);
+
+    bool HasCamera() const;
+    bool IsNearAnyCamera(const Entity& entity) const;
+    bool IsInAnyView(const Entity& entity) const;
+    void PlaceSubExplosion(Entity& entity, const ExplosionEffectDef::SubExplosionDef& subExplosion);
+
+    template<class T>
+    static void Render(EffectList<T>& list);
+
+    EffectView& view;
+    Galaxy* galaxy = nullptr;
+    EnumArray<EffectListKind, std::unique_ptr<EffectList<AttachedEffect>>> attached;
+    EffectList<ShieldEffect> shields;
+};
+
+} // namespace Velk

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace Velk
+{
+
+class Entity;
+class SoundID;
+struct GalaxyPositionOffset;
+struct Vector3;
+
+/// What the effect system asks of the cameras that show the galaxy: which of them are active, what each of them
+/// sees this frame, and whether a sound at an entity is heard. The inert one has no camera, so nothing is shown.
+class EffectView
+{
+public:
+    virtual ~EffectView() = default;
+
+    /// The active cameras are numbered from 0.
+    virtual int GetActiveCameraCount() const { return 0; }
+
+    /// Passed the camera's view test and was queued for drawing this frame.
+    virtual bool IsInView(const Entity& /*entity*/, int /*cameraIndex*/) const { return false; }
+
+    /// Among the camera's nearby entities this frame.
+    virtual bool IsNearby(const Entity& /*entity*/, int /*cameraIndex*/) const { return false; }
+
+    /// The entity's shield mesh lit by an impact at the offset, in the entity's own axes.
+    virtual void DrawShieldImpact(Entity& /*entity*/, const Vector3& /*impactOffset*/) {}
+
+    /// Shakes the first camera when it is near enough to the entity.
+    virtual void AddCameraShake(Entity& /*entity*/, float /*maxSize*/, float /*strength*/, float /*duration*/) {}
+
+    /// Once, when the entity is within the sound's hearing distance of the first camera.
+    virtual void PlaySoundAtEntity(const SoundID& /*sound*/, Entity& /*entity*/, const GalaxyPositionOffset& /*offset*/)
+    {}
+};
+
+} // namespace Velk

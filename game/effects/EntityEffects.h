@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/effects/ExplosionEffectDefs.h"
+
+namespace Velk
+{
+
+class Entity;
+
+/// The effect system's side of what happens to entities in the simulation. Nothing behind it changes the
+/// simulation; the inert one shows nothing.
+class EntityEffects
+{
+public:
+    virtual ~EntityEffects() = default;
+
+    /// One step of a dying entity's explosion, whose time has come.
+    virtual void FireSubExplosion(Entity& /*entity*/, const ExplosionEffectDef::SubExplosionDef& /*subExplosion*/) {}
+
+    /// The entity is being destroyed: every effect that refers to it goes at once.
+    virtual void RemoveEffectsOfEntity(Entity& /*entity*/) {}
+};
+
+} // namespace Velk

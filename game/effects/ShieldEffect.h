@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/foundation/math/Vector3.h"
+#include "game/effects/EffectBases.h"
+
+namespace Velk
+{
+
+class Entity;
+class EffectView;
+class SoundID;
+
+/// A shot that struck an entity's shield: the shield lights up where it was hit for a few seconds, and the hit is
+/// heard when the effect starts.
+class ShieldEffect final : public EffectWithStartDelay, public EffectChild, public EffectWithReference
+{
+public:
+    static constexpr float duration = 3.0f; ///< Seconds after the start.
+
+    struct Parameters
+    {
+        Entity* entity = nullptr;
+        Vector3 impactOffset; ///< In the entity's own axes.
+        const SoundID* sound = nullptr;
+    };
+
+    ShieldEffect(EffectView& view, const Parameters& parameters, float delay);
+
+    void Start() override;
+
+    bool IsFinished() const { return -startDelay > duration; }
+    void Draw();
+
+    Entity* GetEntity() const { return parameters.entity; }
+
+private:
+    EffectView& view;
+    Parameters parameters;
+};
+
+} // namespace Velk

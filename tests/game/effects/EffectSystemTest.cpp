@@ -1,0 +1,296 @@
+#include "engine/foundation/math/RandomStreams.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/EffectView.h"
+#include "game/entity/Entity.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/Ship.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/particles/ParticleSimulationDefinition.h"
+#include "game/particles/ParticleSystem.h"
+#include "game/particles/emitters/ParticleEmitter_Point.h"
+#include "game/rules/GameClock.h"
+#include "game/units/combat/IDamage.h"
+#include "tests/support/ShipsTest.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+/// Every active camera sees every entity, unless the test says otherwise; sounds are counted.
+struct TestView : EffectView
+{
+    int GetActiveCameraCount() const override { return cameraCount; }
+    bool IsInView(const Entity&, int) const override { return seesAll; }
+    bool IsNearby(const Entity&, int) const override { return seesAll; }
+    void PlaySoundAtEntity(const SoundID&, Entity&, const GalaxyPositionOffset&) override { ++soundCount; }
+
+    int cameraCount = 1;
+    bool seesAll = true;
+    int soundCount = 0;
+};
+
+/// The steps of explosions as the simulation fires them, with the tick of each.
+struct RecordingEffects : EntityEffects
+{
+    struct Fired
+    {
+        int tick = 0;
+        float playTime = 0.0f;
+    };
+
+    void FireSubExplosion(Entity&, const ExplosionEffectDef::SubExplosionDef& subExplosion) override
+    {
+        fired.push_back({GameClock::Get().GetTick(), subExplosion.playTime});
+    }
+
+    std::vector<Fired> fired;
+};
+
+struct TestReference : ReferenceToEffect
+{
+    void OnEffectDestroyed(EffectWithReference& effect) override { destroyed.push_back(&effect); }
+
+    std::vector<EffectWithReference*> destroyed;
+};
+
+class EffectSystemTest : public ShipsTest
+{
+protected:
+    EffectSystemTest()
+    {
+        ParticleSystem::Get().Initialize();
+        // Long enough to outlast every test.
+        auto& emitter =
+            static_cast<ParticleEmitter_Point&>(*definition.CreateEmitter(ParticleEmitter_Point(definition).GetKind()));
+        emitter.settings.hasInfiniteEmitCount = true;
+        definition.totalLifeTime = 1000.0f;
+    }
+
+    EffectPlacement PlaceOn(Entity& entity, int keepAlive = 0)
+    {
+        return EffectPlacement::Make(&definition, entity, GalaxyPositionOffset(CoordinateSpace::Local, {0, 0, 40}),
+                                     GalaxyOrientation(), nullptr, keepAlive);
+    }
+
+    TestView view;
+    TestReference reference; ///< Outlives the effects that tell it.
+    EffectSystem effects{view};
+    ParticleSimulationDefinition definition;
+};
+
+TEST_F(EffectSystemTest, AnExplosionFiresItsStepsOnTheirTimesAndTheShipLeavesWhenItEnds)
+{
+    RecordingEffects recording;
+    GetGalaxy().SetEntityEffects(&recording);
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    const float totalPlayTime = static_cast<Ship&>(frigate).GetExplosion().GetTotalPlayTime();
+    // The frigates' group: 3 s with steps at 0 and 0.5 s, or 3.5 s with steps at 0 and 0.6 s.
+    ASSERT_TRUE(totalPlayTime == 3.0f || totalPlayTime == 3.5f) << totalPlayTime;
+    const float secondStep = totalPlayTime == 3.0f ? 0.5f : 0.6f;
+
+    frigate.GetIDamage()->Kill();
+    const int deathTick = GameClock::Get().GetTick();
+    const int id = frigate.GetID();
+    ASSERT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(id); }, 1000));
+    const int leftAfter = GameClock::Get().GetTick() - deathTick;
+
+    ASSERT_EQ(recording.fired.size(), 2u);
+    EXPECT_EQ(recording.fired[0].playTime, 0.0f);
+    EXPECT_EQ(recording.fired[1].playTime, secondStep);
+    // A hundredth of a second a tick, summed in single precision, can land either side of a step's time.
+    const int firstTick = recording.fired[0].tick;
+    EXPECT_NEAR(recording.fired[1].tick - firstTick, secondStep * 100.0f, 1.0f);
+    EXPECT_NEAR(leftAfter, totalPlayTime * 100.0f, 2.0f);
+    GetGalaxy().SetEntityEffects(nullptr);
+}
+
+TEST_F(EffectSystemTest, AnExplosionStepAddsAFragmentUnlessTheEntityIsLeaving)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    effects.Attach(&GetGalaxy());
+    ExplosionEffectDef::SubExplosionDef step;
+    step.type = SubExplosionType::Effect;
+    step.location = SubExplosionLocation::Surface;
+    effects.FireSubExplosion(frigate, step);
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedExplosion).GetCount(), 1);
+    EXPECT_EQ(view.soundCount, 1);
+
+    GetGalaxy().RemoveEntity(frigate);
+    effects.FireSubExplosion(frigate, step);
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedExplosion).GetCount(), 1);
+
+    step.type = SubExplosionType::Invalid;
+    effects.FireSubExplosion(frigate, step);
+    EXPECT_EQ(view.soundCount, 2);
+}
+
+TEST_F(EffectSystemTest, AnAttachedEffectFollowsItsEntityAndGoesWhenTheEntityIsDestroyed)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    effects.Attach(&GetGalaxy());
+    AttachedEffect* effect =
+        effects.AddAttachedEffect(EffectListKind::AttachedWeaponHit, nullptr, 0.0f, PlaceOn(frigate));
+    ASSERT_TRUE(effect);
+    effect->reference = &reference;
+
+    effects.UpdateAll(0.01f);
+    effects.RenderAll();
+    ASSERT_TRUE(effect->isStarted);
+    ASSERT_TRUE(effect->GetSimulation().IsRunning());
+    const GalaxyPosition at = frigate.GetISpatial()->GetBasis().position;
+    std::optional<GalaxyBasis> basis = effect->GetSimulation().GetController().GetBasis();
+    ASSERT_TRUE(basis);
+    EXPECT_EQ(GalaxyPosition::GetVectorTo(at, basis->position).GetLength(), 40.0f);
+
+    frigate.GetISpatialModification()->GetModifiableBasis().position =
+        at.ApplyOffset(GalaxyPositionOffset(CoordinateSpace::Galaxy, {500, 0, 0}), Matrix33());
+    basis = effect->GetSimulation().GetController().GetBasis();
+    EXPECT_EQ(GalaxyPosition::GetVectorTo(at, basis->position).GetLength(), std::sqrt(500.0f * 500.0f + 40.0f * 40.0f));
+
+    GetGalaxy().RemoveEntity(frigate);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedWeaponHit).GetCount(), 0);
+    EXPECT_THAT(reference.destroyed, ElementsAre(effect));
+}
+
+TEST_F(EffectSystemTest, AddingNeedsACameraThatSeesTheEntityAndAFullListDropsItsOldest)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    view.cameraCount = 0;
+    EXPECT_FALSE(effects.AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, PlaceOn(frigate, 1)));
+    view.cameraCount = 1;
+    view.seesAll = false;
+    EXPECT_FALSE(effects.AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, PlaceOn(frigate)));
+    EXPECT_FALSE(effects.AddShieldEffect(0.0f, nullptr, {&frigate, {}, nullptr}));
+    // A kept-alive effect is always added.
+    EXPECT_TRUE(effects.AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, PlaceOn(frigate, 1)));
+    view.seesAll = true;
+
+    AttachedEffect* oldest = nullptr;
+    for (int i = 0; i < 200; ++i)
+        if (AttachedEffect* effect =
+                effects.AddAttachedEffect(EffectListKind::AttachedWeaponCritical, nullptr, 1.0f, PlaceOn(frigate)))
+        {
+            effect->reference = &reference;
+            oldest = oldest ? oldest : effect;
+        }
+    EXPECT_TRUE(effects.AddAttachedEffect(EffectListKind::AttachedWeaponCritical, nullptr, 1.0f, PlaceOn(frigate)));
+    const auto& list = effects.GetAttachedList(EffectListKind::AttachedWeaponCritical);
+    EXPECT_EQ(list.GetCount(), 200);
+    EXPECT_EQ(list.GetMaxCount(), 200);
+    EXPECT_EQ(list.GetDeletedCount(), 1);
+    EXPECT_THAT(reference.destroyed, ElementsAre(oldest));
+}
+
+TEST_F(EffectSystemTest, ChildrenWaitForTheirParentAndASixthStaysTopLevel)
+{
+    struct TestParent : EffectParent
+    {
+    } parent;
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    std::vector<AttachedEffect*> children;
+    for (int i = 0; i < 6; ++i)
+        children.push_back(
+            effects.AddAttachedEffect(EffectListKind::AttachedWeaponHit, &parent, 0.0f, PlaceOn(frigate)));
+    EXPECT_EQ(parent.children.GetCount(), 5);
+    EXPECT_EQ(children[5]->parent, nullptr);
+
+    effects.UpdateAll(1.0f);
+    effects.RenderAll();
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_FALSE(children[i]->isStarted) << i;
+        EXPECT_EQ(children[i]->startDelay, 0.0f) << i;
+    }
+    EXPECT_TRUE(children[5]->isStarted);
+}
+
+TEST_F(EffectSystemTest, EffectsStartAfterTheirDelayAndEndAsTheirKindSays)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    AttachedEffect* delayed =
+        effects.AddAttachedEffect(EffectListKind::AttachedWeaponFire, nullptr, 0.5f, PlaceOn(frigate));
+    AttachedEffect* kept =
+        effects.AddAttachedEffect(EffectListKind::AttachedExhaust, nullptr, 0.0f, PlaceOn(frigate, 1));
+    AttachedEffect* stoppedEarly =
+        effects.AddAttachedEffect(EffectListKind::AttachedExhaust, nullptr, 10.0f, PlaceOn(frigate, 1));
+    ShieldEffect* shield = effects.AddShieldEffect(0.0f, nullptr, {&frigate, {}, nullptr});
+    ASSERT_TRUE(delayed && kept && stoppedEarly && shield);
+    stoppedEarly->StopKeptAlive();
+
+    effects.UpdateAll(0.25f);
+    effects.RenderAll();
+    EXPECT_FALSE(delayed->isStarted);
+    // The owner of a kept-alive effect starts its simulation.
+    EXPECT_TRUE(kept->isStarted);
+    EXPECT_FALSE(kept->GetSimulation().IsRunning());
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedExhaust).GetCount(), 1);
+
+    effects.UpdateAll(0.25f);
+    effects.RenderAll();
+    EXPECT_TRUE(delayed->isStarted);
+    EXPECT_TRUE(delayed->GetSimulation().IsRunning());
+
+    // A one-shot effect goes with its simulation, a kept-alive one when stopped, a shield after 3 s.
+    delayed->GetSimulation().Stop();
+    kept->StopKeptAlive();
+    effects.UpdateAll(2.5f);
+    effects.RenderAll();
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedWeaponFire).GetCount(), 0);
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedExhaust).GetCount(), 0);
+    EXPECT_EQ(effects.GetShieldList().GetCount(), 1);
+    effects.UpdateAll(0.01f);
+    effects.RenderAll();
+    EXPECT_EQ(effects.GetShieldList().GetCount(), 0);
+}
+
+TEST_F(EffectSystemTest, ASimulationWhoseEntityIsGoneStandsStillAtFullScale)
+{
+    EffectParticleSimulation simulation;
+    simulation.Setup(nullptr, {}, {}, 0, 0, 1, 0);
+    simulation.StartNow(&definition);
+    ASSERT_TRUE(simulation.IsRunning());
+    EXPECT_FALSE(simulation.GetController().GetBasis());
+    EXPECT_EQ(simulation.GetController().GetScale(), 1.0f);
+}
+
+TEST_F(EffectSystemTest, AGalaxyRunsAlikeWithEffectsShownOrNotAndTheSaveRuleHoldsThroughAnExplosion)
+{
+    std::vector<Entity*> frigates;
+    for (int i = 0; i < 3; ++i)
+        frigates.push_back(&CreateShip(frigateName, -1, {float(i) * 600.0f, 0.0f, 0.0f}));
+    RunTicks(1);
+    for (Entity* frigate : frigates)
+        frigate->GetIDamage()->Kill();
+    RunTicks(40);
+    const std::string saved = Save(ArchiveType::Binary);
+
+    effects.Attach(&GetGalaxy());
+    std::vector<std::uint32_t> shown;
+    for (int tick = 0; tick < 400; ++tick)
+    {
+        std::vector<std::uint32_t> sums = RunAndSum(1);
+        shown.insert(shown.end(), sums.begin(), sums.end());
+        effects.UpdateAll(0.01f);
+        effects.RenderAll();
+    }
+    const RandomStream shownStream = RandomStreams::Get().simulation;
+    effects.Attach(nullptr);
+
+    Load(saved);
+    EXPECT_EQ(RunAndSum(400), shown);
+    EXPECT_EQ(RandomStreams::Get().simulation, shownStream);
+
+    Load(saved);
+    ExpectSaveRuleHolds(ArchiveType::Binary, 100);
+}
+
+} // namespace
+} // namespace Velk
