@@ -13,6 +13,7 @@
 #include "game/entitytypes/interface/EmpireWindowNode.h"
 #include "game/entitytypes/interface/PipCloud.h"
 #include "game/entitytypes/player/Player.h"
+#include "game/entitytypes/player/Quest.h"
 #include "game/entitytypes/player/ResearchSubject.h"
 #include "game/entitytypes/ships/CapitalShip.h"
 #include "game/entitytypes/ships/Fleet.h"
@@ -37,6 +38,7 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::PlanetBonus, EntityClass::Of<PlanetBonus>(EntityPoolGroup::PlanetBonus));
     pool.Register(EntityType::PlanetConnection, EntityClass::Of<PlanetConnection>(EntityPoolGroup::PlanetConnection));
     pool.Register(EntityType::Player, EntityClass::Of<Player>());
+    pool.Register(EntityType::Quest, EntityClass::Of<Quest>(EntityPoolGroup::Quest));
     pool.Register(EntityType::ResearchSubject, EntityClass::Of<ResearchSubject>());
     pool.Register(EntityType::ResourceAsteroid, EntityClass::Of<ResourceAsteroid>(EntityPoolGroup::ResourceAsteroid));
     pool.Register(EntityType::Star, EntityClass::Of<Star>());

@@ -9,6 +9,7 @@
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/economy/PlayerEconomyRates.h"
 #include "game/player/entities/PlayerEntities.h"
+#include "game/player/quests/QuestManager.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/player/simulation/PlayerSimulation.h"
 #include "game/player/stats/PlayerStats.h"
@@ -52,7 +53,7 @@ public:
 
     IPlayer(Entity& owner, const IPlayerDef& race)
         : PlayerEntities(owner), owner(owner), race(&race), economy(owner), economyRates(owner), research(owner),
-          stats(owner)
+          stats(owner), quests(owner)
     {}
 
     Entity& GetEntity() const { return owner; }
@@ -81,6 +82,7 @@ public:
     PlayerResearch& GetResearch() { return research; }
     const PlayerResearch& GetResearch() const { return research; }
     PlayerStats& GetStats() { return stats; }
+    QuestManager& GetQuests() { return quests; }
     const PlayerStats& GetStats() const { return stats; }
 
     int GetNextFleetIconIndex() const { return nextFleetIconIndex; }
@@ -122,6 +124,7 @@ private:
     PlayerEconomyRates economyRates;
     PlayerResearch research;
     PlayerStats stats;
+    QuestManager quests; ///< Those that this player gives, when a computer plays it.
 };
 
 /// -1 for null and for an entity that no player can own.

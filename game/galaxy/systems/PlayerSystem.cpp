@@ -78,7 +78,10 @@ void PlayerSystem::BuildAllPlayersList()
 void PlayerSystem::Reset()
 {
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
+        GetPlayer(*player).GetQuests().Reset();
         GetPlayer(*player).GetResearch().RemoveSubjects();
+    }
     activePlayerIndex = -1;
     listener->OnPlayersReset();
     normalPlayers.fill(nullptr);
@@ -240,6 +243,12 @@ void PlayerSystem::CollectBounty(int killerIndex, Entity& victim)
     text.Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_BOUNTYALLDEPLETED"),
                 GetPlayer(*normalPlayers[owner]).GetName());
     notices->RaiseGameEvent(GameEventType::BountyAllDepleted, text.View());
+}
+
+void PlayerSystem::NotifyEntityDestroyed(Entity& victim, int killerIndex)
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        GetPlayer(*player).GetQuests().OnEntityDestroyed(victim, killerIndex);
 }
 
 void PlayerSystem::PayDerivativeCredits(float amount, int payerIndex)

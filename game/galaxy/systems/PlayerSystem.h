@@ -128,6 +128,9 @@ public:
     /// order.
     void CollectBounty(int killerIndex, Entity& victim) override;
 
+    /// Every player's quests hear of the kill.
+    void NotifyEntityDestroyed(Entity& victim, int killerIndex) override;
+
     /// The other occupied normal players receive what their research gives them of a purchase's credits; the payer
     /// pays nothing more.
     void PayDerivativeCredits(float amount, int payerIndex);

@@ -189,6 +189,11 @@ void PlayerEconomy::TradeResource(int receiverIndex, ResourceType resource, floa
     const float lost = receiverPart.GetResearch().GetFloatModifier(ResearchFloatModifierType::IncomePercLost);
     receiverPart.GetEconomy().AddResource(resource, float(double(given) - double(given) * lost),
                                           ResourceChangeContext::GainedFromPlayerTransfer);
+    Price gift;
+    (resource == ResourceType::Credits ? gift.credits
+     : resource == ResourceType::Metal ? gift.metal
+                                       : gift.crystal) = given;
+    receiverPart.GetQuests().OnResourcesGiven(gift, owner.GetIPlayer()->GetIndex());
 }
 
 Price PlayerEconomy::GetRefund(const Price& price, float builtFraction, Entity* entity) const
