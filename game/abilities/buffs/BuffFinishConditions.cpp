@@ -91,6 +91,13 @@ bool HasPlayerOwnership(Entity* entity)
     return entity && entity->Answers(EntityInterface::IPlayerOwned);
 }
 
+/// By the research that the first spawner's player has done, queued research aside; never without that player.
+bool IsResearchUnmet(const IBuff& buff, const ResearchPrerequisites& prerequisites)
+{
+    const IPlayer* player = buff.firstSpawnerPlayerOwner ? buff.firstSpawnerPlayerOwner->GetIPlayer() : nullptr;
+    return player && !player->GetResearch().ArePrerequisitesMet(prerequisites, false);
+}
+
 } // namespace
 
 bool BuffFinishCondition::IsMet(Entity& buffEntity) const
@@ -111,6 +118,8 @@ bool BuffFinishCondition::IsMet(Entity& buffEntity) const
         const IAntiMatterPool* pool = GetAntiMatterPoolOf(buff.owner);
         return pool && pool->GetAntiMatter() <= depletedAntiMatter;
     }
+    case ResearchNotMet:
+        return IsResearchUnmet(buff, researchPrerequisites);
     case TimeElapsed:
         return buff.GetElapsedTime() >= time.GetValue(level);
     case DamageTaken:

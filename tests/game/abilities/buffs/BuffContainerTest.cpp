@@ -412,6 +412,13 @@ TEST_F(BuffContainerTest, EachFinishConditionReadsItsStateAndItsEntities)
         levels.values = {value, value, value};
         return levels;
     };
+    // The first level of a subject of the first spawner's race.
+    const auto needArmor = [](BuffFinishCondition& condition) {
+        ResearchPrerequisite armor;
+        armor.subject = Name(u"ResearchPsiCombatArmor");
+        armor.level = 1;
+        condition.researchPrerequisites.PushBack(armor);
+    };
     struct Case
     {
         const char* what;
@@ -476,6 +483,13 @@ TEST_F(BuffContainerTest, EachFinishConditionReadsItsStateAndItsEntities)
         {"unowned carrier", OwnerChanged, [](auto&, auto&) {}, false},
         {"unowned friend", TargetOwnerIsFriendly, [](auto&, auto&) {}, false},
         {"no shields", ShieldFailure, [](auto&, auto&) {}, true},
+        {"no research needed", ResearchNotMet, [](auto&, auto&) {}, false},
+        {"no player to research", ResearchNotMet,
+         [&](auto& c, auto& b) {
+             needArmor(c);
+             b.firstSpawnerPlayerOwner = nullptr;
+         },
+         false},
         {"invalid", Invalid, [](auto&, auto& b) { b.hasUsedAbility = true; }, false},
     };
     for (const Case& c : cases)
