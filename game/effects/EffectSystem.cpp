@@ -1,9 +1,12 @@
 #include "game/effects/EffectSystem.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/effects/EffectView.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/IMesh.h"
 #include "game/galaxy/Galaxy.h"
 
@@ -28,6 +31,14 @@ constexpr int GetCapacity(EffectListKind list)
     default:
         return 1000;
     }
+}
+
+template<class T>
+void PrintListStats(DebugTextRender& page, EffectListKind kind, const EffectList<T>& list)
+{
+    const unsigned memory = list.GetMemorySize();
+    page.Print("# %s: %d Max: %d Deleted: %d Mem: %u %u(mb)", EnumName(kind), list.GetCount(), list.GetMaxCount(),
+               list.GetDeletedCount(), memory, memory >> 20);
 }
 
 /// Where a surface fragment sits on an entity without mesh vertices.
@@ -150,6 +161,48 @@ void EffectSystem::ClearAll()
         if (list)
             list->Clear();
     shields.Clear();
+}
+
+void EffectSystem::PrintStats(DebugTextRender& page) const
+{
+    for (int i = 0; i < int(EffectListKind::Count); ++i)
+    {
+        const EffectListKind kind = EffectListKind(i);
+        if (IsAttachedList(kind))
+            PrintListStats(page, kind, *attached[kind]);
+        else if (kind == EffectListKind::Shields)
+            PrintListStats(page, kind, shields);
+    }
+}
+
+bool EffectSystem::ForEachMeshPointContaining(Entity& entity, StringView effectKind, StringView text, int maxCount,
+                                              MeshPointEffectCallback& callback)
+{
+    const IMesh* meshHolder = entity.GetIMesh();
+    const Mesh* mesh = meshHolder ? meshHolder->GetMesh() : nullptr;
+    if (!mesh || !mesh->IsLoaded())
+        return false;
+    const std::span<const MeshPoint> points = mesh->GetPoints();
+    int passed = 0;
+    for (int i = 0; i < int(points.size()); ++i)
+    {
+        const StringView name = points[i].dataString;
+        if (name.find(text) == StringView::npos)
+            continue;
+        // Points are expected to start with the text.
+        const StringView effectName = name.substr(std::min(text.size(), name.size()));
+        if (passed < maxCount)
+        {
+            callback.OnMeshPoint(i, effectName);
+            ++passed;
+        }
+        else
+            ReportWarning("*** No more room for '%s' effect.\n\nEntity: %s\nMesh: %s\nMesh Point: %s\nEffect Name: "
+                          "%s\nMax Count: %d\n",
+                          effectKind, entity.GetDefinition().GetName().GetName(), mesh->GetPath(), name, effectName,
+                          maxCount);
+    }
+    return true;
 }
 
 bool EffectSystem::IsEitherEntityVisible(Entity& a, Entity& b) const

@@ -14,8 +14,18 @@
 namespace Velk
 {
 
+class DebugTextRender;
 class EffectView;
 class Galaxy;
+
+/// Told of each mesh point that an effect is to sit at.
+class MeshPointEffectCallback
+{
+public:
+    virtual ~MeshPointEffectCallback() = default;
+
+    virtual void OnMeshPoint(int pointIndex, StringView effectName) = 0;
+};
 
 /// The lists of the effect system, in the order of every pass over them.
 enum class EffectListKind
@@ -80,6 +90,14 @@ public:
     void RenderAll();
 
     void ClearAll();
+
+    /// One line per list, in their order: its count, the most it held, how many made room, and its memory.
+    void PrintStats(DebugTextRender& page) const;
+
+    /// Passes on, in index order, at most so many of the entity's mesh points whose name holds the text, each with
+    /// the rest of its name after the text's length; each further one is warned of. False without a loaded mesh.
+    static bool ForEachMeshPointContaining(Entity& entity, StringView effectKind, StringView text, int maxCount,
+                                           MeshPointEffectCallback& callback);
 
     // What the simulation asks.
 

@@ -1,4 +1,6 @@
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/EffectView.h"
 #include "game/entity/Entity.h"
@@ -187,6 +189,43 @@ TEST_F(EffectSystemTest, AddingNeedsACameraThatSeesTheEntityAndAFullListDropsIts
     EXPECT_EQ(list.GetMaxCount(), 200);
     EXPECT_EQ(list.GetDeletedCount(), 1);
     EXPECT_THAT(reference.destroyed, ElementsAre(oldest));
+}
+
+TEST_F(EffectSystemTest, TheStatisticsPageGivesEachListItsCountsAndMemory)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    for (int i = 0; i < 3; ++i)
+        effects.AddAttachedEffect(EffectListKind::AttachedExplosion, nullptr, 1.0f, PlaceOn(frigate));
+    DebugTextRender page;
+    effects.PrintStats(page);
+    ASSERT_EQ(page.GetLines().size(), 8u);
+    EXPECT_EQ(ToUtf8(page.GetLines()[0].text).substr(0, 41), "# Attached_WeaponsFire: 0 Max: 0 Deleted:");
+    const std::string explosions = ToUtf8(page.GetLines()[6].text);
+    EXPECT_EQ(explosions.substr(0, 42), "# Attached_Explosion: 3 Max: 3 Deleted: 0 ") << explosions;
+    const unsigned memory = unsigned(sizeof(AttachedEffect)) * 200u + unsigned(sizeof(EffectList<AttachedEffect>));
+    EXPECT_EQ(explosions.substr(42), "Mem: " + std::to_string(memory) + " 0(mb)");
+    EXPECT_EQ(ToUtf8(page.GetLines()[7].text).substr(0, 10), "# Shields:");
+}
+
+TEST_F(EffectSystemTest, MeshPointsAreFoundByTheirNameUpToTheMostWanted)
+{
+    struct Recording : MeshPointEffectCallback
+    {
+        void OnMeshPoint(int pointIndex, StringView effectName) override
+        {
+            points.emplace_back(pointIndex, ToUtf8(effectName));
+        }
+
+        std::vector<std::pair<int, std::string>> points;
+    } recording;
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    // The frigate's mesh has two exhausts first, then its weapon.
+    ASSERT_TRUE(EffectSystem::ForEachMeshPointContaining(frigate, u"Exhaust", u"Exh", 1, recording));
+    EXPECT_THAT(recording.points, ElementsAre(std::pair(0, std::string("aust"))));
+    const std::vector<std::string> warnings = TakeErrors();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("No more room for 'Exhaust' effect."));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("Mesh Point: Exhaust\nEffect Name: aust\nMax Count: 1"));
 }
 
 TEST_F(EffectSystemTest, ChildrenWaitForTheirParentAndASixthStaysTopLevel)
