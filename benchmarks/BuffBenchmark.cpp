@@ -66,20 +66,6 @@ std::string BuffName(int index)
     return "BenchmarkBuff" + std::to_string(index);
 }
 
-/// The working folder of the game while it lives.
-class WorkingFolder
-{
-public:
-    WorkingFolder() { std::filesystem::current_path(folder.GetPath()); }
-    ~WorkingFolder() { std::filesystem::current_path(previous); }
-
-    const std::filesystem::path& GetPath() const { return folder.GetPath(); }
-
-private:
-    std::filesystem::path previous = std::filesystem::current_path();
-    TemporaryFolder folder;
-};
-
 /// The game's data with the benchmark's buffs, and the 2,000 units, each carrying its five buffs, all started.
 class Battle
 {

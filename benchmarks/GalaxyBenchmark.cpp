@@ -21,20 +21,6 @@ namespace Velk
 namespace
 {
 
-/// The working folder of the game while it lives.
-class WorkingFolder
-{
-public:
-    WorkingFolder() { std::filesystem::current_path(folder.GetPath()); }
-    ~WorkingFolder() { std::filesystem::current_path(previous); }
-
-    const std::filesystem::path& GetPath() const { return folder.GetPath(); }
-
-private:
-    std::filesystem::path previous = std::filesystem::current_path();
-    TemporaryFolder folder;
-};
-
 /// The game over a copy of the game's data, as the game program starts it.
 class GeneratedGame
 {

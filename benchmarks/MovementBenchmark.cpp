@@ -55,20 +55,6 @@ constexpr int ringPlanetsPerStar = 36;
 constexpr float arrivalTolerance = 200.0f; ///< Galaxy units.
 constexpr int ticksPerRun = 100;
 
-/// The working folder of the game while it lives.
-class WorkingFolder
-{
-public:
-    WorkingFolder() { std::filesystem::current_path(folder.GetPath()); }
-    ~WorkingFolder() { std::filesystem::current_path(previous); }
-
-    const std::filesystem::path& GetPath() const { return folder.GetPath(); }
-
-private:
-    std::filesystem::path previous = std::filesystem::current_path();
-    TemporaryFolder folder;
-};
-
 /// What the order AI does each tick for every order holder: carries out the front order and moves.
 class OrderPass final : public GalaxyPass
 {

@@ -116,20 +116,6 @@ constexpr Share shares[] = {
 /// The types that the galaxy does not remove itself when it is cleared.
 constexpr EntityType ownedTypes[] = {EntityType::Weapon, EntityType::Buff};
 
-/// The working folder of the game while it lives.
-class WorkingFolder
-{
-public:
-    WorkingFolder() { std::filesystem::current_path(folder.GetPath()); }
-    ~WorkingFolder() { std::filesystem::current_path(previous); }
-
-    const std::filesystem::path& GetPath() const { return folder.GetPath(); }
-
-private:
-    std::filesystem::path previous = std::filesystem::current_path();
-    TemporaryFolder folder;
-};
-
 /// The game's data and the test classes, with the benchmark's classes for the other types, and an empty galaxy.
 class CoreGame
 {

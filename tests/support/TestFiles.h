@@ -38,4 +38,20 @@ private:
     std::filesystem::path path;
 };
 
+/// A temporary folder that is the process's working folder while it lives; the previous one comes back after.
+class WorkingFolder
+{
+public:
+    WorkingFolder() { std::filesystem::current_path(folder.GetPath()); }
+    ~WorkingFolder() { std::filesystem::current_path(previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    const std::filesystem::path& GetPath() const { return folder.GetPath(); }
+
+private:
+    std::filesystem::path previous = std::filesystem::current_path();
+    TemporaryFolder folder;
+};
+
 } // namespace Velk
