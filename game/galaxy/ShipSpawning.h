@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/foundation/containers/FixedVector.h"
+#include "game/entity/EntityDefName.h"
+
+namespace Velk
+{
+
+struct SpawnShips;
+
+/// A group of ships to make is at most this large.
+constexpr int maxSpawnedShips = 50;
+using SpawnedShipNames = FixedVector<EntityDefName, maxSpawnedShips>;
+
+/// The ships of the recipe that a budget of fleet points, drawn between `lo` and `hi` and scaled, pays for: the
+/// required ones as far as the budget reaches, then random ones by weight, as many tries as the whole points left. A
+/// ship costs the supply of its frigate definition; a name of no frigate costs 1. The draws come from the
+/// simulation's stream.
+SpawnedShipNames ChooseShips(const SpawnShips& recipe, float lo, float hi, float scale);
+
+/// The fleet points that a ship of the definition costs.
+float GetSpawnCost(const EntityDefName& type);
+
+} // namespace Velk
