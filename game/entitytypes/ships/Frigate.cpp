@@ -10,7 +10,8 @@
 namespace Velk
 {
 
-Frigate::Frigate(const FrigateDef& definition) : Ship(definition, definition.GetWeaponOwner(0)), definition(definition)
+Frigate::Frigate(const FrigateDef& definition)
+    : Ship(definition, definition.GetWeaponOwner(0)), IFrigate(AsEntity(), definition.frigate), definition(definition)
 {}
 
 void Frigate::DescribeState(Fields& fields)

@@ -2,17 +2,18 @@
 
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/entitytypes/ships/Ship.h"
+#include "game/units/ships/IFrigate.h"
 
 namespace Velk
 {
 
 /// A ship that a player builds in numbers: a warship, scout, colony ship, cargo ship or constructor, as its definition
 /// says. Its hull, shields and weapons are those of its weapon level.
-class Frigate final : public Ship
+class Frigate final : public Ship, public IFrigate
 {
 public:
     using Definition = FrigateDef;
-    using Answers = Ship::Answers;
+    using Answers = Ship::Answers::With<IFrigate>;
 
     explicit Frigate(const FrigateDef& definition);
 

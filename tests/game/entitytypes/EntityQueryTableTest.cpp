@@ -43,8 +43,7 @@ struct UnbuiltParts
 const std::vector<UnbuiltParts> unbuiltParts = {
     {EntityType::CapitalShip, {IBombPlanet, IMainViewIcon, IMissionRosterMember, ISquadOwner, IUserInterface}},
     {EntityType::Frigate,
-     {IBombPlanet, ICargoShip, IFrigate, IMainViewIcon, IMissionRosterMember, IModuleConstructor, ISquadOwner,
-      IUserInterface}},
+     {IBombPlanet, ICargoShip, IMainViewIcon, IMissionRosterMember, IModuleConstructor, ISquadOwner, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
 };
 
