@@ -30,6 +30,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/stars/IStar.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 #include <utility>
 
@@ -213,9 +214,14 @@ void Galaxy::RemoveEntity(Entity& entity)
 
 void Galaxy::FlushAddedEntities()
 {
-    // Entities that join may create others, which are appended and join in this walk.
+    // Entities that join may create others, which are appended and join in this walk: an owner of weapons that has
+    // none yet makes them here. A loaded one has read whether it has them.
     for (Entity* entity : pendingAdditions)
+    {
+        if (IWeaponOwner* weapons = entity->GetIWeaponOwner())
+            weapons->SetupWeapons(true);
         AddEntityToSystems(*entity);
+    }
     pendingAdditions.Clear();
 }
 

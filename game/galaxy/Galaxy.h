@@ -153,8 +153,9 @@ public:
 
     // Entities.
 
-    /// The entity has its identifier at once, but joins the lists and the systems only at the next flush. Null, and
-    /// no identifier used, for a name that no definition has or a type that has no class.
+    /// The entity has its identifier at once, but joins the lists and the systems only at the next flush, where an
+    /// owner of weapons that has none set up gets them. Null, and no identifier used, for a name that no definition
+    /// has or a type that has no class.
     Entity* CreateEntity(const EntityDefName& definitionName);
     Entity* CreateEntity(const EntityDef& definition);
 

@@ -1,5 +1,7 @@
 #include "tests/support/CombatTest.h"
 
+#include "game/entity/EntityDefName.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/TestShips.h"
@@ -29,7 +31,11 @@ CombatTest::~CombatTest()
 
 TestCombatant& CombatTest::PlaceShip(std::string_view definitionName, int player, float x)
 {
-    auto& ship = static_cast<TestCombatant&>(Create(definitionName));
+    return Place(static_cast<TestCombatant&>(Create(definitionName)), player, x);
+}
+
+TestCombatant& CombatTest::Place(TestCombatant& ship, int player, float x)
+{
     ship.SetPlayerIndex(player);
     ship.PlaceAt(x);
     ship.SetHullAndShieldPoints(ship.maxHullPoints, ship.maxShieldPoints);
@@ -47,12 +53,13 @@ TestCombatant& CombatTest::Ship(std::string_view definitionName, int player, flo
 
 TestCombatant& CombatTest::Gunship(const IWeaponOwnerDefinition& weapons, int player, float x)
 {
-    TestCombatant& ship = PlaceShip("FrigatePhaseHeavy", player, x);
+    // Armed before it joins, which would arm it with the weapons of its definition.
+    auto& ship = static_cast<TestCombatant&>(*GetGalaxy().CreateEntity(EntityDefName(u"FrigatePhaseHeavy")));
     ship.RelinkWeaponDefinitions(weapons);
     ship.primaryAttackType = weapons.mainAttackType;
     ship.SetupWeapons(true);
     GetGalaxy().FlushAddedEntities();
-    return ship;
+    return Place(ship, player, x);
 }
 
 void CombatTest::StartBattle()

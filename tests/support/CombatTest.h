@@ -43,6 +43,7 @@ private:
     };
 
     TestCombatant& PlaceShip(std::string_view definitionName, int player, float x);
+    TestCombatant& Place(TestCombatant& ship, int player, float x);
 
     BattlePass battlePass{GetGalaxy()};
 

@@ -1,0 +1,40 @@
+#include "engine/foundation/records/Enum.h"
+#include "game/entity/Entity.h"
+#include "game/units/weapons/IWeaponOwner.h"
+#include "game/units/weapons/IWeaponOwnerDefinition.h"
+#include "tests/support/ShipsTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace Velk
+{
+namespace
+{
+
+class LiveWeaponsTest : public ShipsTest
+{
+};
+
+TEST_F(LiveWeaponsTest, AShipMadeInAGalaxyIsArmedWhenItJoinsWithAGunInEveryBankThatDealsDamage)
+{
+    AddPlayers();
+    for (std::string_view name : {"CapitalShipTechBattleship", "CapitalShipPhaseBattleship", "CapitalShipPsiBattleship",
+                                  "FrigateTechAntiFighter", "FrigatePhaseAntiFighter", "FrigatePsiAntiFighter"})
+    {
+        Entity& ship = CreateShip(name, 0, {});
+        GetGalaxy().FlushAddedEntities();
+        const IWeaponOwner& weapons = *ship.GetIWeaponOwner();
+        ASSERT_TRUE(weapons.IsSetup()) << name;
+        EXPECT_EQ(weapons.GetWeapons().GetCount(), weapons.GetWeaponOwnerDefinition().weapons.GetCount()) << name;
+        for (Entity* weapon : weapons.GetWeapons())
+            EXPECT_EQ(weapon->GetGalaxy(), &GetGalaxy()) << name;
+        for (WeaponBank bank : EnumValues<WeaponBank>())
+            EXPECT_TRUE(weapons.HasPointsInBank(bank) || !weapons.IsBankUsed(bank)) << name << " " << int(bank);
+    }
+    ExpectSaveRuleHolds(ArchiveType::Binary, 5);
+}
+
+} // namespace
+} // namespace Velk
