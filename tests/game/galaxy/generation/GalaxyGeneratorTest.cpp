@@ -525,6 +525,7 @@ TEST_F(GalaxyGeneratorTest, BadItemsAndTemplatesAreReportedAndSkipped)
     generator.AddScenarioPlanetItem(u"Undefined", planet, 0);
     generator.AddScenarioPlanetItem(u"Nothing:Real", planet, 0);
     generator.AddScenarioPlanetItem(u"Tech:FrigateFactory", planet, -1);
+    RandomStreams::Get().simulation.SetSeed(1); // whose first draw misses the rare bonus that replaces any other
     EXPECT_EQ(generator.AddPlanetBonus(planet, EntityDefName(u"PlanetTerran")), nullptr);
     EXPECT_EQ(generator.AddPlanetBonus(star, EntityDefName(u"PlanetBonusRichVeins")), nullptr);
     EXPECT_THAT(
