@@ -140,7 +140,7 @@ void ICapitalShip::SetExperienceLevel(int newLevel, bool isPurchased)
     if (isPurchased)
         PlayerStats::AddMiscStat(&owner, PlayerMiscStat::CapitalShipLevelsPurchased, float(delta));
     for (int gained = 0; gained < delta && queuedPurchasedLevels.value > 0; ++gained)
-        ConsumeQueuedLevel();
+        ConsumeQueuedLevel(!isPurchased);
 
     IDamage* damage = owner.GetIDamage();
     IAntiMatterPool* pool = owner.GetIAntiMatterPool();
@@ -176,10 +176,12 @@ void ICapitalShip::SetExperienceLevel(int newLevel, bool isPurchased)
         pool->AddAntiMatter(float(double(pool->GetMaxAntiMatter()) * antiMatterShare - pool->GetAntiMatter()));
 }
 
-void ICapitalShip::ConsumeQueuedLevel()
+void ICapitalShip::ConsumeQueuedLevel(bool refund)
 {
-    // The level was reached before its purchase time ran out: what was not yet trained is given back.
-    if (PlayerEconomy* economy = GetOwnerEconomy(owner))
+    // A level reached by experience before its purchase time ran out gives back what was not yet trained; a bought
+    // level that completes gives back nothing.
+    PlayerEconomy* economy = refund ? GetOwnerEconomy(owner) : nullptr;
+    if (economy)
         economy->Refund(Price(GetLevelPurchasePrice(experienceLevel), 0.0f, 0.0f), GetPurchaseLevelProgress(), nullptr);
     --queuedPurchasedLevels.value;
     purchaseTimer.Start();

@@ -117,7 +117,7 @@ public:
 private:
     /// Where level L begins: 0 for level 0, else the experience needed to leave level L - 1.
     static float GetLevelStartExperience(int level);
-    void ConsumeQueuedLevel();
+    void ConsumeQueuedLevel(bool refund);
     void RaiseGameEvent(GameEventType type, StringView text) const;
 
     Entity& owner;

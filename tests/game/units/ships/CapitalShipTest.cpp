@@ -4,6 +4,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/ships/ICapitalShip.h"
@@ -153,6 +154,14 @@ TEST_F(CapitalShipTest, ABoughtLevelIsPaidAtOnceAndGrantedWhenItsTimeRunsOut)
     EXPECT_EQ(capitalShip.GetQueuedPurchasedLevels(false), 0);
     EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 2);
     EXPECT_FLOAT_EQ(GetPlayer(0).GetStats().GetMiscStats().Get(PlayerMiscStat::CapitalShipLevelsPurchased), 1.0f);
+
+    capitalShip.ChangeQueuedPurchasedLevel(true);
+    const float credits = economy.GetResource(ResourceType::Credits);
+    DebugSwitches::Get().instantBuildTimes = true;
+    capitalShip.CompletePurchasedLevel();
+    DebugSwitches::Get().instantBuildTimes = false;
+    EXPECT_EQ(capitalShip.GetExperienceLevel(), 2);
+    EXPECT_EQ(economy.GetResource(ResourceType::Credits), credits) << "a completed level gives nothing back";
 }
 
 TEST_F(CapitalShipTest, IsHighestLevelOnlyAboveEveryOtherShip)
