@@ -4,12 +4,42 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/combat/IScuttle.h"
+
+#include <algorithm>
 
 namespace Velk
 {
+
+namespace
+{
+
+float GetGameTime()
+{
+    return float(GameClock::Get().GetGameTime());
+}
+
+} // namespace
+
+void IPlanetModule::SetPlanet(Entity* newPlanet, Entity* newResourceAsteroid)
+{
+    planet = newPlanet;
+    resourceAsteroid = newResourceAsteroid;
+}
+
+Entity* IPlanetModule::GetOwnerPlayer() const
+{
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    return owned && owned->GetPlayerIndex() != -1 ? owned->GetPlayer() : nullptr;
+}
 
 IPlanetModule::FunctionalState IPlanetModule::GetFunctionalState() const
 {
@@ -28,6 +58,94 @@ IPlanetModule::FunctionalState IPlanetModule::GetFunctionalState() const
     return FunctionalState::Working;
 }
 
+float IPlanetModule::GetConstructionPerc() const
+{
+    if (isConstructionFinished)
+        return 1.0f;
+    const double stepTime = double(nextConstructionPercTime) - prevConstructionPercTime;
+    if (!(stepTime > 0.0))
+        return 0.0f;
+    const double share = std::min(1.0, (GameClock::Get().GetGameTime() - nextConstructionPercTime) / stepTime);
+    return float(prevConstructionPerc + share * (double(nextConstructionPerc) - prevConstructionPerc));
+}
+
+float IPlanetModule::GetBuildTime() const
+{
+    Entity* player = GetOwnerPlayer();
+    if (!player)
+        return definition.buildTime;
+    const float factor = player->GetIPlayer()->GetResearch().GetPercentModifierFactor(
+        ResearchFloatModifierType::ModuleBuildRateAdjustment);
+    return float(double(definition.buildTime) / factor);
+}
+
+Price IPlanetModule::GetPrice() const
+{
+    const Price& base = definition.basePrice;
+    Entity* player = GetOwnerPlayer();
+    if (!player || !definition.isAffectedBySimilarModuleCostResearch)
+        return base;
+    const float reduction = player->GetIPlayer()->GetResearch().GetFloatModifier(
+        ResearchFloatModifierType::ModuleCostForSimilarTypesAdjustment);
+    const double factor = std::clamp(1.0 - reduction, 0.0, 1.0);
+    return Price(float(base.credits * factor), float(base.metal * factor), float(base.crystal * factor));
+}
+
+float IPlanetModule::GetPlacementRadius() const
+{
+    const ISpatial* spatial = owner.GetISpatial();
+    const float radius = spatial ? spatial->GetRadius() : 0.0f;
+    return float(double(radius) + GameplayConstantsSystem::Get().planetData.placementRadiusOffset);
+}
+
+bool IPlanetModule::CanConstructionProgress() const
+{
+    if (isConstructionFinished)
+        return false;
+    if (const IScuttle* scuttle = owner.GetIScuttle(); scuttle && scuttle->IsScuttleActive())
+        return false;
+    if (IBuffContainer* buffs = owner.GetIBuffContainer(); buffs && buffs->IsConstructionDisabled())
+        return false;
+    if (Entity* player = GetOwnerPlayer())
+        return player->GetIPlayer()->GetResearch().ArePrerequisitesMet(definition.prerequisites, false);
+    return true;
+}
+
+void IPlanetModule::AddConstructionProgress(float seconds)
+{
+    if (!CanConstructionProgress())
+        return;
+    const float buildTime = GetBuildTime();
+    // A build time that is not positive leaves nothing to build.
+    const float fraction =
+        DebugSwitches::Get().instantBuildTimes || !(buildTime > 0.0f) ? 1.0f : float(double(seconds) / buildTime);
+    if (IDamage* damage = owner.GetIDamage())
+        damage->AddHullPoints(float(double(damage->GetMaxHullPoints()) * fraction));
+    const float now = GetGameTime();
+    // Several steps within one tick make one step of the display.
+    if (nextConstructionPercTime != now)
+    {
+        prevConstructionPerc = nextConstructionPerc;
+        prevConstructionPercTime = nextConstructionPercTime;
+        nextConstructionPercTime = now;
+    }
+    nextConstructionPerc += fraction;
+    if (nextConstructionPerc >= 1.0f)
+        CompleteConstruction(GetOwnerPlayer());
+}
+
+void IPlanetModule::FinishConstructionInstantly(Entity* player)
+{
+    if (IDamage* damage = owner.GetIDamage())
+    {
+        damage->AddHullPoints(damage->GetMaxHullPoints());
+        damage->AddShieldPoints(damage->GetMaxShieldPoints());
+        if (!(damage->GetMaxHullPoints() > 0.0f))
+            damage->Kill();
+    }
+    CompleteConstruction(player);
+}
+
 void IPlanetModule::CompleteConstruction(Entity* player)
 {
     prevConstructionPerc = 1.0f;
@@ -35,6 +153,7 @@ void IPlanetModule::CompleteConstruction(Entity* player)
     isConstructionFinished = true;
     prevConstructionPercTime = float(GameClock::Get().GetGameTime());
     nextConstructionPercTime = prevConstructionPercTime;
+    OnConstructionFinished();
     if (IPlayer* owningPlayer = player ? player->GetIPlayer() : nullptr)
         owningPlayer->GetResearch().RefreshFieldInfos();
 }

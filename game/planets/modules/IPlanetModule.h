@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/entity/EntityInterface.h"
+#include "game/player/records/Price.h"
 
 #include <cstdint>
 
@@ -35,8 +36,34 @@ public:
     Entity* GetPlanet() const { return planet; }
     Entity* GetResourceAsteroid() const { return resourceAsteroid; }
 
+    /// The planet's module set places the module: its planet, and the asteroid of a module that stands on one.
+    void SetPlanet(Entity* newPlanet, Entity* newResourceAsteroid);
+
     FunctionalState GetFunctionalState() const;
+    bool IsWorking() const { return GetFunctionalState() == FunctionalState::Working; }
     bool IsConstructionFinished() const { return isConstructionFinished; }
+
+    /// 0 to 1 for display: it trails the real progress by one step and moves smoothly between steps.
+    float GetConstructionPerc() const;
+
+    /// Seconds: the definition's build time, shortened by the owner's research into module build rates.
+    float GetBuildTime() const;
+
+    /// The definition's price, lowered by the owner's research into similar modules where the definition says so.
+    Price GetPrice() const;
+
+    /// The module's spatial radius plus the gameplay margin of placement.
+    float GetPlacementRadius() const;
+
+    /// Not finished, not being scuttled, not held up by buffs, and the owner's research still meets the
+    /// prerequisites.
+    bool CanConstructionProgress() const;
+
+    /// Advances construction by that many seconds of building; at full progress the module is complete.
+    void AddConstructionProgress(float seconds);
+
+    /// Full hull and shields, then complete at once.
+    void FinishConstructionInstantly(Entity* player);
 
     /// Placed, but not yet reached by any construction step.
     bool IsPlaceHolder() const { return !(prevConstructionPerc > 0.0f); }
@@ -47,7 +74,13 @@ public:
     /// "Planet", "resourceAsteroid", "IsConstructionFinished" and the two construction steps, all summed.
     void DescribeState(Fields& fields);
 
+protected:
+    /// The module entity's own response to its completion; nothing by default.
+    virtual void OnConstructionFinished() {}
+
 private:
+    Entity* GetOwnerPlayer() const;
+
     Entity& owner;
     const IPlanetModuleDefinition& definition;
     Entity* planet = nullptr;

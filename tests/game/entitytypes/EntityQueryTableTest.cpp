@@ -45,6 +45,10 @@ const std::vector<UnbuiltParts> unbuiltParts = {
     {EntityType::Frigate,
      {IBombPlanet, ICargoShip, IMainViewIcon, IMissionRosterMember, IModuleConstructor, ISquadOwner, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
+    {EntityType::PlanetModuleHangarDefense, {ISquadOwner}},
+    {EntityType::PlanetModuleShipFactory, {IBuildEffectHolder}},
+    {EntityType::PlanetModuleTradePort, {ITradePort}},
+    {EntityType::PlanetModuleRefinery, {IRefinery}},
 };
 
 std::vector<EntityInterface> GetUnbuiltParts(EntityType type)

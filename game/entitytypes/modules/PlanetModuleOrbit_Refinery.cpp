@@ -1,0 +1,11 @@
+#include "game/entitytypes/modules/PlanetModuleOrbit_Refinery.h"
+
+namespace Velk
+{
+
+void PlanetModuleOrbit_Refinery::WriteSyncDump(File& file)
+{
+    WriteModuleSyncDump(file);
+}
+
+} // namespace Velk

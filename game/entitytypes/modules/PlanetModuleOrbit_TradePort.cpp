@@ -1,0 +1,11 @@
+#include "game/entitytypes/modules/PlanetModuleOrbit_TradePort.h"
+
+namespace Velk
+{
+
+void PlanetModuleOrbit_TradePort::WriteSyncDump(File& file)
+{
+    WriteModuleSyncDump(file);
+}
+
+} // namespace Velk
