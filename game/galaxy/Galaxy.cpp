@@ -66,6 +66,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::Damage, damageSystem);
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
     BindPass(GalaxyTickStep::DebrisStagger, debrisSystem);
+    BindPass(GalaxyTickStep::PlanetModules, planetModuleSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
     BindPass(GalaxyTickStep::Market, market);
     BindPass(GalaxyTickStep::MarketStats, marketStats);
@@ -294,6 +295,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     AddOrderHolder(orderHolders, entity);
     debrisSystem.AddEntity(entity);
     spatialSystem.AddEntity(entity);
+    planetModuleSystem.AddEntity(entity);
     if (entity.GetIMovingSound() && !isDead)
         movingSounds.PushBack(&entity);
 }
@@ -318,6 +320,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
         spatialSystem.RemoveEntity(entity);
         entityEffects->RemoveEffectsOfEntity(entity);
     }
+    planetModuleSystem.RemoveEntity(entity, full);
     if (IMovingSound* sound = entity.GetIMovingSound())
     {
         sound->ReleaseSounds();
@@ -465,6 +468,7 @@ void Galaxy::Describe(Fields& fields)
     fields("PlanetSystem", planetSystem);
     fields("damageSystem", damageSystem);
     fields.Nested("debrisSystem", [&] { debrisSystem.Describe(fields); });
+    fields("PlanetModuleSystem", planetModuleSystem);
     fields("skyboxRenderer", *skyboxOverride);
 
     if (fields.IsReading())

@@ -22,6 +22,7 @@
 #include "game/galaxy/systems/DynamicsSystem.h"
 #include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/PipCloudContainerSystem.h"
+#include "game/galaxy/systems/PlanetModuleSystem.h"
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/ShipSystems.h"
@@ -235,6 +236,7 @@ public:
     Market& GetMarket() { return market; }
     const Market& GetMarket() const { return market; }
     const MarketStats& GetMarketStats() const { return marketStats; }
+    const PlanetModuleSystem& GetPlanetModuleSystem() const { return planetModuleSystem; }
 
     PlayerSystem& GetPlayerSystem() { return playerSystem; }
     const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
@@ -304,6 +306,7 @@ private:
     EntityList movingSounds;
     DamageSystem damageSystem{*this};
     DebrisSystem debrisSystem{*this};
+    PlanetModuleSystem planetModuleSystem;
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 

@@ -65,7 +65,7 @@ float IPlanetModule::GetConstructionPerc() const
     const double stepTime = double(nextConstructionPercTime) - prevConstructionPercTime;
     if (!(stepTime > 0.0))
         return 0.0f;
-    const double share = std::min(1.0, (GameClock::Get().GetGameTime() - nextConstructionPercTime) / stepTime);
+    const double share = std::min(1.0, (double(GetGameTime()) - nextConstructionPercTime) / stepTime);
     return float(prevConstructionPerc + share * (double(nextConstructionPerc) - prevConstructionPerc));
 }
 
