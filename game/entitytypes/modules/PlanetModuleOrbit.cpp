@@ -102,7 +102,7 @@ void PlanetModuleOrbit::OnDeath(Entity* killer)
 
 void PlanetModuleOrbit::UpdateDying(float dt)
 {
-    const ShipExplosion::Moments moments = explosion.Update(dt);
+    const ShipExplosion::Moments moments = explosion.Update(*this, dt);
     if (moments.meshHidden)
         SpawnDebrisForDestroyedEntity(*this);
     Galaxy* galaxy = GetGalaxy();
