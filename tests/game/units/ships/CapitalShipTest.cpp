@@ -148,20 +148,24 @@ TEST_F(CapitalShipTest, ABoughtLevelIsPaidAtOnceAndGrantedWhenItsTimeRunsOut)
     capitalShip.ChangeQueuedPurchasedLevel(false);
     EXPECT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 4600.0f) << "the second level wholly back";
 
+    const int shipID = ship.GetID();
     ExpectSaveRuleHolds(ArchiveType::Text, 20);
-    EXPECT_TRUE(RunUntil([&] { return capitalShip.GetExperienceLevel() == 1; }, 3700));
-    EXPECT_EQ(capitalShip.GetExperiencePoints(), 150.0f) << "the start of level 1";
-    EXPECT_EQ(capitalShip.GetQueuedPurchasedLevels(false), 0);
-    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 2);
+    // The loads replace every entity: from here on the ship and the economy are the loaded ones.
+    ICapitalShip& loaded = *GetGalaxy().FindEntityById(shipID)->GetICapitalShip();
+    PlayerEconomy& loadedEconomy = GetPlayer(0).GetEconomy();
+    EXPECT_TRUE(RunUntil([&] { return loaded.GetExperienceLevel() == 1; }, 3700));
+    EXPECT_EQ(loaded.GetExperiencePoints(), 150.0f) << "the start of level 1";
+    EXPECT_EQ(loaded.GetQueuedPurchasedLevels(false), 0);
+    EXPECT_EQ(loaded.GetUnspentAbilityPoints(false), 2);
     EXPECT_FLOAT_EQ(GetPlayer(0).GetStats().GetMiscStats().Get(PlayerMiscStat::CapitalShipLevelsPurchased), 1.0f);
 
-    capitalShip.ChangeQueuedPurchasedLevel(true);
-    const float credits = economy.GetResource(ResourceType::Credits);
+    loaded.ChangeQueuedPurchasedLevel(true);
+    const float credits = loadedEconomy.GetResource(ResourceType::Credits);
     DebugSwitches::Get().instantBuildTimes = true;
-    capitalShip.CompletePurchasedLevel();
+    loaded.CompletePurchasedLevel();
     DebugSwitches::Get().instantBuildTimes = false;
-    EXPECT_EQ(capitalShip.GetExperienceLevel(), 2);
-    EXPECT_EQ(economy.GetResource(ResourceType::Credits), credits) << "a completed level gives nothing back";
+    EXPECT_EQ(loaded.GetExperienceLevel(), 2);
+    EXPECT_EQ(loadedEconomy.GetResource(ResourceType::Credits), credits) << "a completed level gives nothing back";
 }
 
 TEST_F(CapitalShipTest, IsHighestLevelOnlyAboveEveryOtherShip)
