@@ -67,6 +67,7 @@ void IPlayer::DescribeState(Fields& fields)
     fields("name", name);
     fields("scenarioName", scenarioName);
     fields.Number("victoryStatus", victoryStatus);
+    alliance.DescribeState(fields);
     economy.DescribeState(fields);
     economyRates.DescribeState(fields);
     research.DescribeState(fields);

@@ -4,6 +4,7 @@
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/entity/EntityInterface.h"
+#include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/appearance/PlayerPictureRef.h"
 #include "game/player/appearance/PlayerThemeRef.h"
 #include "game/player/economy/PlayerEconomy.h"
@@ -52,8 +53,8 @@ public:
     using Name = FixedString<nameCapacity>;
 
     IPlayer(Entity& owner, const IPlayerDef& race)
-        : PlayerEntities(owner), owner(owner), race(&race), economy(owner), economyRates(owner), research(owner),
-          stats(owner), quests(owner)
+        : PlayerEntities(owner), owner(owner), race(&race), alliance(owner), economy(owner), economyRates(owner),
+          research(owner), stats(owner), quests(owner)
     {}
 
     Entity& GetEntity() const { return owner; }
@@ -75,6 +76,8 @@ public:
     const PlayerThemeRef& GetThemeRef() const { return themeRef; }
     const PlayerPictureRef& GetPictureRef() const { return pictureRef; }
 
+    PlayerAlliance& GetAlliance() { return alliance; }
+    const PlayerAlliance& GetAlliance() const { return alliance; }
     PlayerEconomy& GetEconomy() { return economy; }
     const PlayerEconomy& GetEconomy() const { return economy; }
     PlayerEconomyRates& GetEconomyRates() { return economyRates; }
@@ -120,6 +123,7 @@ private:
     PlayerThemeRef themeRef;
     PlayerPictureRef pictureRef;
     int nextFleetIconIndex = -1;
+    PlayerAlliance alliance;
     PlayerEconomy economy;
     PlayerEconomyRates economyRates;
     PlayerResearch research;

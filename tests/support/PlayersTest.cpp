@@ -41,6 +41,8 @@ void PlayersTest::AddPlayers(int npcCount, std::string_view race)
             players.AddNpcPlayer(player);
     }
     players.BuildAllPlayersList();
+    for (Entity* player : GetGalaxy().GetEntities(EntityType::Player))
+        player->GetIPlayer()->GetAlliance().CreateRecords(normalPlayerCount + npcCount);
 }
 
 IPlayer& PlayersTest::GetPlayer(int index)

@@ -108,6 +108,8 @@ private:
     void CreateNormalPlayers();
     void CreateNpcPlayers();
     void PreparePlayers();
+    /// The lobby's players of one team agree to every kind of alliance with each other.
+    void AllyTeams();
     const EntityDef* FindRaceOfSlot(int slotIndex) const;
     const EntityDef* FindOverrideRace(const GalaxyScenarioPlayer& player) const;
     int ResolveRandomMilitia(Entity* entity);

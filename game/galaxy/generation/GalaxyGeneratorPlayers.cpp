@@ -9,6 +9,7 @@
 #include "game/galaxy/generation/GalaxyGenerator.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/player/IPlayer.h"
+#include "game/player/records/AllianceType.h"
 
 #include <cstdlib>
 
@@ -46,6 +47,7 @@ void GalaxyGenerator::CreatePlayers()
     CreateNpcPlayers();
     galaxy.GetPlayerSystem().BuildAllPlayersList();
     PreparePlayers();
+    AllyTeams();
     NameComputerPlayers();
 }
 
@@ -136,14 +138,36 @@ void GalaxyGenerator::CreateNpcPlayers()
 
 void GalaxyGenerator::PreparePlayers()
 {
+    const int playerCount = galaxy.GetEntities(EntityType::Player).GetCount();
     for (Entity* entity : galaxy.GetEntities(EntityType::Player))
     {
         IPlayer& player = *entity->GetIPlayer();
+        player.GetAlliance().CreateRecords(playerCount);
         player.GetResearch().CreateSubjects();
         player.GetEconomy().RecalculateHighestPrices();
         player.GetEconomy().RecalculateHighestSlotCosts();
         player.capitalShipNameIndex = GetRandomIndex(capitalShipNameStarts, stream);
     }
+}
+
+void GalaxyGenerator::AllyTeams()
+{
+    PlayerSystem& players = galaxy.GetPlayerSystem();
+    const PlayerSetup& setup = players.GetCurrentSetup();
+    // Slots of one team ally whatever their status, empty ones too.
+    for (int i = 0; i < normalPlayerCount; ++i)
+        for (int j = 0; j < normalPlayerCount; ++j)
+        {
+            Entity* first = players.GetNormalPlayer(i);
+            Entity* second = players.GetNormalPlayer(j);
+            if (i == j || setup.slots[i].teamIndex != setup.slots[j].teamIndex || !first || !second)
+                continue;
+            for (AllianceType type : EnumValues<AllianceType>())
+            {
+                first->GetIPlayer()->GetAlliance().SetAllianceStatus(j, type, true);
+                second->GetIPlayer()->GetAlliance().SetAllianceStatus(i, type, true);
+            }
+        }
 }
 
 DynamicVector<GalaxyScenarioPlayer>

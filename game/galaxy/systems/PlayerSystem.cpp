@@ -120,6 +120,41 @@ int PlayerSystem::CountPlayersStillPlaying() const
     return count;
 }
 
+bool PlayerSystem::IsAtPeaceWith(int playerIndex, int otherPlayerIndex) const
+{
+    const Entity* player = FindPlayer(playerIndex);
+    if (!player)
+        return PlayerRelations::IsAtPeaceWith(playerIndex, otherPlayerIndex);
+    return const_cast<Entity*>(player)->GetIPlayer()->GetAlliance().IsAtPeaceWith(otherPlayerIndex);
+}
+
+bool PlayerSystem::IsEnemyEntity(int playerIndex, Entity& entity) const
+{
+    const Entity* player = FindPlayer(playerIndex);
+    return player && const_cast<Entity*>(player)->GetIPlayer()->GetAlliance().IsEnemyEntity(entity);
+}
+
+bool PlayerSystem::HasMutualTradeAlliance(int playerIndex, int otherPlayerIndex) const
+{
+    const Entity* player = FindPlayer(playerIndex);
+    return player && const_cast<Entity*>(player)->GetIPlayer()->GetAlliance().HasMutualAlliance(
+                         otherPlayerIndex, AllianceType::Trade, false);
+}
+
+int PlayerSystem::GetAllianceOfferState(int otherIndex, AllianceType type) const
+{
+    constexpr int neither = 3;
+    Entity* active = GetActivePlayer();
+    Entity* other = FindPlayer(otherIndex);
+    if (!active || !other)
+        return neither;
+    const bool mine = active->GetIPlayer()->GetAlliance().GetIsAlliedToward(otherIndex, type, true);
+    const bool theirs = other->GetIPlayer()->GetAlliance().GetIsAlliedToward(activePlayerIndex, type, true);
+    if (mine && theirs)
+        return 0;
+    return mine ? 1 : theirs ? 2 : neither;
+}
+
 float PlayerSystem::GetResearchFloatModifier(int playerIndex, ResearchFloatModifierType type) const
 {
     const Entity* player = FindPlayer(playerIndex);
@@ -179,6 +214,7 @@ void PlayerSystem::UpdateEconomies(float seconds)
         rates.ApplyCreditIncome(seconds);
         rates.ApplyMetalIncome(seconds);
         rates.ApplyCrystalIncome(seconds);
+        player.GetAlliance().Update();
     }
 }
 

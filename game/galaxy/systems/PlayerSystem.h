@@ -6,6 +6,7 @@
 #include "game/entity/EntityList.h"
 #include "game/galaxy/GalaxyTick.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/player/records/AllianceType.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/records/GameOptions.h"
@@ -44,6 +45,9 @@ public:
 
     /// The local user's player has a new home planet: a game event with `homePlanetChangedStringID` names it.
     virtual void OnHomePlanetChanged(Entity& /*planet*/) {}
+
+    /// A player has offered the local user's player an alliance: the player screen flags that player's tab.
+    virtual void OnAllianceOffered(int /*offeringPlayerIndex*/) {}
 };
 
 /// The register of a galaxy's players by index, the lobby setup and options the game runs with and the local user's
@@ -97,6 +101,17 @@ public:
 
     const EntityList& GetNpcPlayers() const { return npcPlayers; }
     std::span<Entity* const> GetAllPlayers() const { return {allPlayers.begin(), allPlayers.end()}; }
+
+    // What the players' alliances answer; a player index that names no player is at peace with itself alone.
+
+    bool IsAtPeaceWith(int playerIndex, int otherPlayerIndex) const override;
+    bool IsEnemyEntity(int playerIndex, Entity& entity) const override;
+    bool HasMutualTradeAlliance(int playerIndex, int otherPlayerIndex) const override;
+
+    /// How the local user's player and another stand on an alliance, pending changes counted: 0 both agree, 1 only
+    /// the local player has offered it, 2 only the other has, 3 neither (also without a local player, and for an
+    /// index or type out of range).
+    int GetAllianceOfferState(int otherIndex, AllianceType type) const;
 
     /// The players of occupied slots that have not lost.
     int CountPlayersStillPlaying() const;

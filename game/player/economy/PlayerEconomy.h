@@ -30,6 +30,12 @@ public:
     virtual ~EconomyNotices() = default;
 
     virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/) {}
+
+    /// An event about another player, whose player window opens when the event is clicked.
+    virtual void RaisePlayerGameEvent(GameEventType type, StringView text, int /*playerIndex*/)
+    {
+        RaiseGameEvent(type, text);
+    }
 };
 
 /// A player's stock of credits, metal and crystal and everything that spends, refunds or gives it away; the bounty

@@ -21,6 +21,7 @@
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/planets/dust/DustClouds.h"
 #include "game/player/IPlayer.h"
+#include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/player/race/IPlayerDef.h"
@@ -605,6 +606,27 @@ TEST_F(GalaxyGeneratorTest, ComputerPlayersAreNamedFromTheirRaceAlwaysAfterTenDr
     const RandomStream before = RandomStreams::Get().simulation;
     generator.NameComputerPlayers();
     EXPECT_EQ(CountDraws(before, RandomStreams::Get().simulation), 10);
+}
+
+TEST_F(GalaxyGeneratorTest, ThePlayersOfOneTeamStartAlliedInEveryWayAndTheOthersAtWar)
+{
+    // Teams by slot parity: slots 0, 2, 4, ... and 1, 3, 5, ...; only the first three are occupied.
+    Generate(MakeSetup(u"Crossing"), MakeLobby({Seat::Human, Seat::Computer, Seat::Computer}, true), 4);
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    const int playerCount = GetList(EntityType::Player).GetCount();
+    for (int i = 0; i < normalPlayerCount; ++i)
+    {
+        const PlayerAlliance& alliance = players.GetNormalPlayer(i)->GetIPlayer()->GetAlliance();
+        EXPECT_EQ(alliance.GetRecordCount(), playerCount);
+        for (int j = 0; j < normalPlayerCount; ++j)
+        {
+            const bool sameTeam = i != j && i % 2 == j % 2;
+            for (AllianceType type : EnumValues<AllianceType>())
+                EXPECT_EQ(alliance.HasMutualAlliance(j, type, false), sameTeam) << i << " " << j;
+            EXPECT_EQ(players.IsAtPeaceWith(i, j), i % 2 == j % 2) << i << " " << j;
+        }
+        EXPECT_EQ(alliance.GetTradePartnerPlayers().GetCount(), 4);
+    }
 }
 
 TEST_F(GalaxyGeneratorTest, AStarAndItsPlanetsMoveTogether)

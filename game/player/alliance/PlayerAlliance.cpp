@@ -1,0 +1,332 @@
+#include "game/player/alliance/PlayerAlliance.h"
+
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+
+namespace Velk
+{
+namespace
+{
+
+bool IsNormalPlayer(int playerIndex)
+{
+    return unsigned(playerIndex) < unsigned(normalPlayerCount);
+}
+
+/// A ship of the trade, which a trade partner lets pass in peace. Only frigates carry cargo.
+bool IsCargoShip(Entity& entity)
+{
+    return entity.GetEntityType() == EntityType::Frigate &&
+           static_cast<const FrigateDef&>(entity.GetDefinition()).cargoShip.IsCargoShip();
+}
+
+} // namespace
+
+bool PlayerAlliance::AllianceStatus::GetIsAllied(bool includePending) const
+{
+    if (includePending && !pending.IsEmpty() && !DebugSwitches::Get().forceShowSimulationValues)
+        return pending[pending.GetCount() - 1].isAllied;
+    return isAllied;
+}
+
+void PlayerAlliance::AllianceStatus::Describe(Fields& fields)
+{
+    fields("isAllied", isAllied);
+    fields("lastBrokenAllianceTime", lastBrokenAllianceTime);
+    fields("forceHandleAllianceChangedWhenTimeExpired", forceHandleAllianceChangedWhenTimeExpired);
+}
+
+void PlayerAlliance::PerPlayerInfo::Describe(Fields& fields)
+{
+    fields.Keyed("%s", statuses);
+}
+
+void PlayerAlliance::CreateRecords(int playerCount)
+{
+    perPlayer.Clear();
+    perPlayer.Resize(playerCount);
+}
+
+PlayerAlliance::AllianceStatus* PlayerAlliance::FindStatus(int playerIndex, AllianceType type)
+{
+    if (!IsNormalPlayer(playerIndex) || playerIndex == GetOwnIndex() || !perPlayer.IsValidIndex(playerIndex) ||
+        !IsValid(type))
+        return nullptr;
+    return &perPlayer[playerIndex].statuses[type];
+}
+
+const PlayerAlliance::AllianceStatus* PlayerAlliance::FindStatus(int playerIndex, AllianceType type) const
+{
+    return const_cast<PlayerAlliance&>(*this).FindStatus(playerIndex, type);
+}
+
+bool PlayerAlliance::HasAllianceToward(int playerIndex, AllianceType type) const
+{
+    const AllianceStatus* status = FindStatus(playerIndex, type);
+    return status && status->isAllied;
+}
+
+bool PlayerAlliance::GetIsAlliedToward(int playerIndex, AllianceType type, bool includePending) const
+{
+    const AllianceStatus* status = FindStatus(playerIndex, type);
+    return status && status->GetIsAllied(includePending);
+}
+
+bool PlayerAlliance::HasMutualAlliance(int playerIndex, AllianceType type, bool includePending) const
+{
+    if (!GetIsAlliedToward(playerIndex, type, includePending))
+        return false;
+    const PlayerAlliance* other = FindAllianceOf(playerIndex);
+    return other && other->GetIsAlliedToward(GetOwnIndex(), type, includePending);
+}
+
+bool PlayerAlliance::HasCeaseFireOrPeaceTreaty(int playerIndex) const
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (galaxy && galaxy->GetPlayerSystem().GetGameOptions().areTeamsLocked)
+        return false;
+    return HasCommittedPeace(playerIndex);
+}
+
+bool PlayerAlliance::NeedsCeaseFireFirst(int playerIndex, bool includePending) const
+{
+    if (GetIsAlliedToward(playerIndex, AllianceType::PeaceTreaty, includePending))
+        return false;
+    return !HasMutualAlliance(playerIndex, AllianceType::CeaseFire, includePending);
+}
+
+AllianceChangeResult PlayerAlliance::GetCanChangeAllianceResult(int playerIndex, AllianceType type,
+                                                                bool includePending) const
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (galaxy && galaxy->GetPlayerSystem().GetGameOptions().areTeamsLocked)
+        return AllianceChangeResult::DisabledByGameSettings;
+    const Entity* other = galaxy ? galaxy->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
+    if (owner.GetIPlayer()->HasLost() || (other && const_cast<Entity*>(other)->GetIPlayer()->HasLost()))
+        return AllianceChangeResult::OneOrMorePlayersHasLost;
+    if (type == AllianceType::PeaceTreaty && NeedsCeaseFireFirst(playerIndex, includePending))
+        return AllianceChangeResult::NeedCeaseFire;
+    if ((type == AllianceType::CeaseFire || type == AllianceType::PeaceTreaty) &&
+        HasMutualAlliance(playerIndex, type, includePending))
+        return AllianceChangeResult::MustGoToWar;
+    return AllianceChangeResult::Allowed;
+}
+
+bool PlayerAlliance::IsInAllianceBreakGracePeriod(int playerIndex) const
+{
+    if (HasCommittedPeace(playerIndex))
+        return false;
+    const AllianceStatus* treaty = FindStatus(playerIndex, AllianceType::PeaceTreaty);
+    if (!treaty || treaty->lastBrokenAllianceTime < 0.0f)
+        return false;
+    const double cooldown = GameplayConstantsSystem::Get().timeForPeaceTreatyCooldown;
+    return float(double(treaty->lastBrokenAllianceTime) + cooldown - GameClock::Get().GetGameTime()) > 0.0f;
+}
+
+bool PlayerAlliance::IsAtPeaceWith(int playerIndex) const
+{
+    if (playerIndex == IPlayer::noIndex)
+        return false;
+    if (playerIndex == GetOwnIndex())
+        return true;
+    return HasCommittedPeace(playerIndex) || IsInAllianceBreakGracePeriod(playerIndex);
+}
+
+bool PlayerAlliance::IsEnemyPlayer(int playerIndex) const
+{
+    return playerIndex != IPlayer::noIndex && !IsAtPeaceWith(playerIndex);
+}
+
+bool PlayerAlliance::IsAtPeaceWithEntity(Entity* entity) const
+{
+    if (!entity)
+        return false;
+    if (const IPlayer* player = entity->GetIPlayer())
+        return IsAtPeaceWith(player->GetIndex());
+    const IPlayerOwned* owned = entity->GetIPlayerOwned();
+    if (!owned)
+        return false;
+    const int seenOwner = owned->GetPlayerIndexSeenBy(GetOwnIndex());
+    if (HasMutualAlliance(seenOwner, AllianceType::Trade, false) && IsCargoShip(*entity))
+        return true;
+    return IsAtPeaceWith(seenOwner);
+}
+
+bool PlayerAlliance::IsEnemyEntity(Entity& entity) const
+{
+    if (const IPlayer* player = entity.GetIPlayer())
+        return player->GetIndex() != IPlayer::noIndex && !IsAtPeaceWith(player->GetIndex());
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    if (!owned)
+        return false;
+    return owned->GetPlayerIndex() != IPlayer::noIndex && !IsAtPeaceWithEntity(&entity);
+}
+
+bool PlayerAlliance::IsSelfOrTradePartner(int playerIndex) const
+{
+    return playerIndex == GetOwnIndex() || HasMutualAlliance(playerIndex, AllianceType::Trade, false);
+}
+
+void PlayerAlliance::SetAllianceStatus(int playerIndex, AllianceType type, bool value)
+{
+    AllianceStatus* status = FindStatus(playerIndex, type);
+    if (!status || status->isAllied == value)
+        return;
+    status->isAllied = value;
+    if (!value)
+    {
+        status->forceHandleAllianceChangedWhenTimeExpired = true;
+        status->lastBrokenAllianceTime = float(GameClock::Get().GetGameTime());
+    }
+
+    RefreshPartnerList(type);
+    if (PlayerAlliance* other = FindAllianceOf(playerIndex))
+        other->RefreshPartnerList(type);
+    ApplyHostility();
+    PostAllianceChangeMessage(type, playerIndex);
+}
+
+void PlayerAlliance::BreakAllAlliancesWith(int playerIndex)
+{
+    PlayerAlliance* other = FindAllianceOf(playerIndex);
+    for (AllianceType type : EnumValues<AllianceType>())
+    {
+        SetAllianceStatus(playerIndex, type, false);
+        if (other)
+            other->SetAllianceStatus(GetOwnIndex(), type, false);
+    }
+}
+
+void PlayerAlliance::Update()
+{
+    for (int index = 0; index < perPlayer.GetCount(); ++index)
+    {
+        AllianceStatus& treaty = perPlayer[index].statuses[AllianceType::PeaceTreaty];
+        if (!treaty.forceHandleAllianceChangedWhenTimeExpired || IsInAllianceBreakGracePeriod(index))
+            continue;
+        treaty.forceHandleAllianceChangedWhenTimeExpired = false;
+        ApplyHostility();
+    }
+}
+
+void PlayerAlliance::DescribeState(Fields& fields)
+{
+    fields.List("playerCount", "player", perPlayer);
+    if (fields.IsReading())
+    {
+        tradePartnerPlayers.Clear();
+        shareExternalVisionPlayers.Clear();
+        shareInternalVisionPlayers.Clear();
+    }
+    fields("tradePartnerPlayers", ArchivableEntityPtrList(tradePartnerPlayers));
+    fields("shareExternalVisionPlayers", ArchivableEntityPtrList(shareExternalVisionPlayers));
+    fields("shareInternalVisionPlayers", ArchivableEntityPtrList(shareInternalVisionPlayers));
+}
+
+std::uint32_t PlayerAlliance::GetCheckSum()
+{
+    CheckSumArchive archive;
+    Fields fields = Fields::Summing(archive);
+    DescribeState(fields);
+    return archive.GetSum();
+}
+
+int PlayerAlliance::GetOwnIndex() const
+{
+    return const_cast<Entity&>(owner).GetIPlayer()->GetIndex();
+}
+
+const PlayerAlliance* PlayerAlliance::FindAllianceOf(int playerIndex) const
+{
+    return const_cast<PlayerAlliance&>(*this).FindAllianceOf(playerIndex);
+}
+
+PlayerAlliance* PlayerAlliance::FindAllianceOf(int playerIndex)
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    Entity* player = galaxy ? galaxy->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
+    IPlayer* part = player ? player->GetIPlayer() : nullptr;
+    return part ? &part->GetAlliance() : nullptr;
+}
+
+bool PlayerAlliance::HasCommittedPeace(int playerIndex) const
+{
+    return HasMutualAlliance(playerIndex, AllianceType::CeaseFire, false) ||
+           HasMutualAlliance(playerIndex, AllianceType::PeaceTreaty, false);
+}
+
+void PlayerAlliance::RefreshPartnerList(AllianceType type)
+{
+    EntityList* list = nullptr;
+    if (type == AllianceType::Trade)
+        list = &tradePartnerPlayers;
+    else if (type == AllianceType::ExternalVision)
+        list = &shareExternalVisionPlayers;
+    else if (type == AllianceType::InternalVision)
+        list = &shareInternalVisionPlayers;
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!list || !galaxy)
+        return;
+    list->Clear();
+    for (Entity* player : galaxy->GetEntities(EntityType::Player))
+        if (HasMutualAlliance(player->GetIPlayer()->GetIndex(), type, false))
+            list->PushBack(player);
+}
+
+void PlayerAlliance::ApplyHostility()
+{
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        Galaxy::DropNonEnemyTargets(galaxy->GetAttackers());
+}
+
+void PlayerAlliance::PostAllianceChangeMessage(AllianceType type, int playerIndex)
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy || playerIndex != galaxy->GetPlayerSystem().GetActivePlayerIndex())
+        return;
+    const PlayerAlliance* other = FindAllianceOf(playerIndex);
+    const bool mine = HasAllianceToward(playerIndex, type);
+    const bool theirs = other && other->HasAllianceToward(GetOwnIndex(), type);
+    if (!mine && !theirs)
+        return;
+
+    const bool isPeace = type == AllianceType::CeaseFire || type == AllianceType::PeaceTreaty;
+    GameEventType event = GameEventType::Invalid;
+    StringView format;
+    if (mine && theirs)
+    {
+        event = isPeace ? GameEventType::AllianceCeaseFireFormed : GameEventType::AllianceOtherFormed;
+        format = u"IDS_GAMEMESSAGE_ALLIANCEFORMED";
+    }
+    else if (mine)
+    {
+        event = isPeace ? GameEventType::AllianceCeaseFireOffered : GameEventType::AllianceOtherOffered;
+        format = u"IDS_GAMEMESSAGE_ALLIANCEOFFERED";
+        galaxy->GetPlayerSystem().GetListener().OnAllianceOffered(GetOwnIndex());
+    }
+    else
+    {
+        event = isPeace ? GameEventType::AllianceCeaseFireBroken : GameEventType::AllianceOtherBroken;
+        format = u"IDS_GAMEMESSAGE_ALLIANCEBROKEN";
+    }
+    StringSystem& strings = StringSystem::Get();
+    FixedString<512> text;
+    text.Format(strings.GetString(format), owner.GetIPlayer()->GetName(),
+                strings.GetString(GetAllianceTypeNameStringId(type)));
+    galaxy->GetPlayerSystem().GetNotices().RaisePlayerGameEvent(event, text.View(), GetOwnIndex());
+}
+
+} // namespace Velk
