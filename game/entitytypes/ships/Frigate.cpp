@@ -6,6 +6,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/movement/IShipPhysics.h"
 
 namespace Velk
 {
@@ -13,6 +14,25 @@ namespace Velk
 Frigate::Frigate(const FrigateDef& definition)
     : Ship(definition, definition.GetWeaponOwner(0)), IFrigate(AsEntity(), definition.frigate), definition(definition)
 {}
+
+void Frigate::SetWeaponLevel(int level)
+{
+    weaponLevel = level;
+    RelinkWeaponDefinitions(definition.GetWeaponOwner(weaponLevel));
+}
+
+void Frigate::SetupNewFrigate(int level, int playerIndex)
+{
+    SetWeaponLevel(level);
+    SetPlayerIndex(playerIndex);
+    SetHullAndShieldPoints(GetMaxHullPoints(), GetCurrentShieldPoints());
+    if (GetMaxHullPoints() <= 0.0f)
+        Kill();
+    SetHullAndShieldPoints(GetCurrentHullPoints(), GetMaxShieldPoints());
+    CreateAbilities(true);
+    AddAntiMatter(GetMaxAntiMatter());
+    SetCanMoveToAttack(CanEntityMove(*this));
+}
 
 void Frigate::DescribeState(Fields& fields)
 {

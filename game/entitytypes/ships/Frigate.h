@@ -19,6 +19,9 @@ public:
 
     const FrigateDef& GetFrigateDef() const { return definition; }
     int GetWeaponLevel() const { return weaponLevel; }
+    /// Points the weapons at the definition's weapons of the level.
+    void SetWeaponLevel(int level);
+    void SetupNewFrigate(int level, int playerIndex) override;
 
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }

@@ -16,6 +16,8 @@
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/bonuses/IPlanetBonus.h"
 #include "game/player/IPlayer.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IFrigate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -271,10 +273,21 @@ Entity* GalaxyGenerator::AddShip(Entity& planet, const EntityDef& ship, int owne
         // A finished ship of the owner at the planet; none while its kind has no class.
         entity = galaxy.CreateEntity(ship);
         if (entity)
+        {
             PlaceAtPlanet(*entity, planet, ownerIndex);
+            MakeFinishedShip(*entity, ownerIndex);
+        }
     }
     galaxy.FlushAddedEntities();
     return entity;
+}
+
+void GalaxyGenerator::MakeFinishedShip(Entity& ship, int ownerIndex)
+{
+    if (IFrigate* frigate = ship.GetIFrigate())
+        frigate->SetupNewFrigate(0, ownerIndex);
+    else if (ICapitalShip* capitalShip = ship.GetICapitalShip())
+        capitalShip->OnBuilt(ownerIndex);
 }
 
 void GalaxyGenerator::PlaceAtPlanet(Entity& entity, Entity& planet, int ownerIndex)

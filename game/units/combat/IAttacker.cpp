@@ -214,6 +214,13 @@ bool IAttacker::CanHitCurrentTarget() const
 
 // Commands.
 
+void IAttacker::SetCanMoveToAttack(bool canMove)
+{
+    canMoveToAttack = canMove;
+    if (!canMove)
+        SetAutoAttackRange(AutoAttackRange::None);
+}
+
 void IAttacker::SetAutoAttackRange(AutoAttackRange range)
 {
     autoAttackRange = range;

@@ -63,6 +63,8 @@ public:
     bool IsAutoAttackEnabled() const { return autoAttackEnabled; }
     AutoAttackRange GetAutoAttackRange() const { return autoAttackRange; }
     bool CanMoveToAttack() const { return canMoveToAttack; }
+    /// One that cannot move to attack keeps to what comes in range: its automatic range becomes None.
+    void SetCanMoveToAttack(bool canMove);
 
     /// Something that can be hit, while the owner lives.
     bool IsTargetValid(Entity* target) const;

@@ -22,6 +22,10 @@ public:
     const IFrigateDefinition& GetFrigateDefinition() const { return definition; }
     FrigateRoleType GetRoleType() const;
 
+    /// Makes a frigate just built what it is when it leaves the factory: of the weapon level, the player's, whole,
+    /// with its abilities and a full antimatter pool, and attacking from where it stands if it cannot move.
+    virtual void SetupNewFrigate(int weaponLevel, int playerIndex) = 0;
+
 private:
     Entity& owner;
     const IFrigateDefinition& definition;
