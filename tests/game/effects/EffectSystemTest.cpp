@@ -82,9 +82,9 @@ protected:
     }
 
     TestView view;
-    TestReference reference; ///< Outlives the effects that tell it.
+    TestReference reference;                 ///< Outlives the effects that tell it.
+    ParticleSimulationDefinition definition; ///< Outlives the simulations that run it.
     EffectSystem effects{view};
-    ParticleSimulationDefinition definition;
 };
 
 TEST_F(EffectSystemTest, AnExplosionFiresItsStepsOnTheirTimesAndTheShipLeavesWhenItEnds)
