@@ -272,11 +272,10 @@ void PlayerResearch::RecalculateModifiers(bool includeQueued)
     RefreshResearchAvailability();
 }
 
-void PlayerResearch::BuildFleetLevelTable(FloatPerFleetSubjectLevel& table, ResearchFloatModifierType keyType,
-                                          ResearchFloatModifierType valueType) const
+template<typename Visit>
+void PlayerResearch::ForEachFleetLevelSubject(ResearchFloatModifierType keyType, Visit visit) const
 {
-    table = {};
-    for (Entity* entity : researchSubjects)
+    for (const Entity* entity : researchSubjects)
     {
         const IResearchSubject& subject = GetSubject(*entity);
         const auto& entries = subject.GetDefinition().floatModifiers;
@@ -284,33 +283,32 @@ void PlayerResearch::BuildFleetLevelTable(FloatPerFleetSubjectLevel& table, Rese
                          [&](const auto& entry) { return entry.modifierType == keyType; }))
             continue;
         const int level = FloorToLevel(subject.GetTotalMaxLevelModifierValue(keyType));
-        if (level < 0 || level >= fleetLevelCount)
-            continue;
-        table[std::size_t(level)] = subject.GetTotalMaxLevelModifierValue(valueType);
+        if (level >= 0 && level < fleetLevelCount)
+            visit(std::size_t(level), subject, *entity);
+    }
+}
+
+void PlayerResearch::BuildFleetLevelTable(FloatPerFleetSubjectLevel& table, ResearchFloatModifierType keyType,
+                                          ResearchFloatModifierType valueType) const
+{
+    table = {};
+    ForEachFleetLevelSubject(keyType, [&](std::size_t level, const IResearchSubject& subject, const Entity&) {
+        table[level] = subject.GetTotalMaxLevelModifierValue(valueType);
         if (level == 1)
             table[0] = subject.GetFloatModifierBaseValue(valueType);
-    }
+    });
 }
 
 void PlayerResearch::BuildFleetLevelBrushTable(BrushRefPerFleetSubjectLevel& table,
                                                ResearchFloatModifierType keyType) const
 {
     table = {};
-    for (Entity* entity : researchSubjects)
-    {
-        const IResearchSubject& subject = GetSubject(*entity);
-        const auto& entries = subject.GetDefinition().floatModifiers;
-        if (std::none_of(entries.begin(), entries.end(),
-                         [&](const auto& entry) { return entry.modifierType == keyType; }))
-            continue;
-        const int level = FloorToLevel(subject.GetTotalMaxLevelModifierValue(keyType));
-        if (level < 0 || level >= fleetLevelCount)
-            continue;
-        const BrushRef* icon = &static_cast<const ResearchSubjectDef&>(entity->GetDefinition()).hud.hudIcon;
-        table[std::size_t(level)] = icon;
+    ForEachFleetLevelSubject(keyType, [&](std::size_t level, const IResearchSubject&, const Entity& entity) {
+        const BrushRef* icon = &static_cast<const ResearchSubjectDef&>(entity.GetDefinition()).hud.hudIcon;
+        table[level] = icon;
         if (level == 1)
             table[0] = icon;
-    }
+    });
 }
 
 void PlayerResearch::BuildFleetLevelTables()

@@ -150,6 +150,11 @@ private:
     void BuildFleetLevelTable(FloatPerFleetSubjectLevel& table, ResearchFloatModifierType keyType,
                               ResearchFloatModifierType valueType) const;
     void BuildFleetLevelBrushTable(BrushRefPerFleetSubjectLevel& table, ResearchFloatModifierType keyType) const;
+
+    /// Calls `visit(level, subject, entity)` for each subject that modifies `keyType` and whose highest level of it
+    /// is a fleet level: the subjects that the fleet-level tables are built from.
+    template<typename Visit>
+    void ForEachFleetLevelSubject(ResearchFloatModifierType keyType, Visit visit) const;
     bool CanBeBought(const Entity& subject) const;
 
     Entity& owner;

@@ -432,8 +432,8 @@ TEST_F(EntityDataTest, EachRaceDerivesItsListsFromItsBuildPages)
     EXPECT_THAT(GetTexts(byField[ResearchField::Artifact]),
                 ElementsAre("ResearchArtifactBeacon", "ResearchArtifactCore"));
     EXPECT_EQ(byField[ResearchField::Fleet].GetCount(), 5);
-    EXPECT_EQ(tech.researchInfo.subjects.GetCount(), 12) << "as the file lists them";
-    EXPECT_EQ(tech.researchInfo.researchableSubjects.GetCount(), 14) << "and the artifacts";
+    EXPECT_EQ(tech.researchInfo.subjects.GetCount(), 13) << "as the file lists them";
+    EXPECT_EQ(tech.researchInfo.researchableSubjects.GetCount(), 15) << "and the artifacts";
 }
 
 TEST_F(EntityDataTest, AFrigateIsOfTheRoleThatItsDefinitionGives)

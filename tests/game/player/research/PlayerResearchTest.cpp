@@ -26,7 +26,8 @@ using testing::Pair;
 constexpr std::string_view weapons = "ResearchTechCombatWeapons"; // Combat, tier 0, no prerequisite.
 constexpr std::string_view armor = "ResearchTechCombatArmor";     // Combat, tier 1, after Weapons 1.
 constexpr std::string_view economy = "ResearchTechNonCombatEconomy";
-constexpr std::string_view academy = "ResearchTechNonCombatAcademy"; // Tier 1: research 25% faster, 20% cheaper.
+constexpr std::string_view academy = "ResearchTechNonCombatAcademy";       // Tier 1: research 25% faster, 20% cheaper.
+constexpr std::string_view navigation = "ResearchTechNonCombatNavigation"; // Tier 0: lanes between stars, wormholes.
 constexpr std::string_view logistics = "ResearchTechFleetLogistics";
 constexpr std::string_view combatLab = "PlanetModuleTechCombatLab";
 constexpr std::string_view nonCombatLab = "PlanetModuleTechNonCombatLab";
@@ -117,8 +118,8 @@ void ExpectPrice(const Price& price, float credits, float crystal)
 
 TEST_F(PlayerResearchTest, EverySubjectOfTheRaceBelongsToItsPlayer)
 {
-    // Twelve of the race and the two artifacts that every race may research.
-    EXPECT_EQ(Research().GetSubjects().GetCount(), 14);
+    // Thirteen of the race and the two artifacts that every race may research.
+    EXPECT_EQ(Research().GetSubjects().GetCount(), 15);
     for (Entity* subject : Research().GetSubjects())
         EXPECT_EQ(GetOwnerPlayerIndex(subject), 0);
     EXPECT_EQ(Research().FindResearchSubject(EntityDefName(u"ResearchPsiCombatWeapons")), nullptr);
@@ -286,6 +287,16 @@ TEST_F(PlayerResearchTest, FinishedResearchChangesWhatThePlayersUnitsAndGiftsDo)
     BuyAndResearch(logistics);
     GetPlayer(1).GetEconomy().TradeResource(0, ResourceType::Metal, 100.0f);
     EXPECT_FLOAT_EQ(GetPlayer(0).GetEconomy().GetResource(ResourceType::Metal), 190.0f);
+
+    // Ships keep to their own star until the navigation research lets them travel the lanes between stars.
+    AddLab(nonCombatLab, true);
+    for (ResearchBoolModifierType travel :
+         {ResearchBoolModifierType::AllowGalaxyTravel, ResearchBoolModifierType::AllowWormHoleTravel})
+        EXPECT_FALSE(Research().GetBoolModifier(travel));
+    BuyAndResearch(navigation);
+    for (ResearchBoolModifierType travel :
+         {ResearchBoolModifierType::AllowGalaxyTravel, ResearchBoolModifierType::AllowWormHoleTravel})
+        EXPECT_TRUE(Research().GetBoolModifier(travel));
 
     // An artifact counts at its highest level while the player owns one: the beacon speeds up jumps in a system.
     IResearchSubject& beacon = Subject("ResearchArtifactBeacon");
