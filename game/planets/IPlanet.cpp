@@ -21,6 +21,7 @@
 #include "game/planets/records/PlanetBonusType.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
@@ -45,7 +46,7 @@ constexpr float populationAtFullDisplayScale = 350.0f;
 
 IPlanet::IPlanet(Entity& owner, const IPlanetDefinition& definition)
     : owner(owner), definition(definition), ruin(owner), resources(owner), modules(owner), bonuses(owner),
-      artifacts(owner)
+      artifacts(owner), planetUpgrade(owner, definition.planetUpgradeDef)
 {
     hasBeenBombedTimer.Start();
     beingColonizedTimer.Start();
@@ -68,7 +69,11 @@ void IPlanet::Update(float dt, const PlayerRelations& players, PlanetNotices& no
     if (GetOwnerIndex() == -1)
         return;
     if (health > 0.0f)
+    {
+        planetUpgrade.Update(dt, notices);
         ruin.Update(dt);
+        health = std::min(float(double(health) + double(GetHealthRegenRate(players)) * dt), GetMaxHealth());
+    }
     else
         owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToDestruction);
 }
@@ -88,12 +93,38 @@ void IPlanet::OnColonized()
     allegiance = GetBaseAllegiance(homePlanetDistance);
 }
 
-void IPlanet::RefreshHealthAndAllegiance(int infrastructureStage, int artifactStage)
+void IPlanet::OnOwnerChanged(int oldOwner, int /*reason*/)
 {
-    const auto& stages = definition.planetUpgradeDef.paths[PlanetUpgradePathType::Infrastructure].stages;
-    const float stageHealth = stages.IsValidIndex(infrastructureStage) ? stages[infrastructureStage].maxHealth : 0.0f;
-    health = float(double(stageHealth) + bonuses.GetBonusValue(PlanetBonusType::AdditivePlanetHealth, artifactStage));
+    if (GetOwnerIndex() == oldOwner)
+        return;
+    lastTimePlayerOwnerChanged = float(GameClock::Get().GetGameTime());
+    for (PlanetUpgradePathType type : EnumValues<PlanetUpgradePathType>())
+        planetUpgrade.GetPath(type).OnOwnerChanged(oldOwner);
+}
+
+void IPlanet::ResetHealthAndAllegiance()
+{
+    health = GetMaxHealth();
     allegiance = GetBaseAllegiance(homePlanetDistance);
+}
+
+float IPlanet::GetMaxHealth() const
+{
+    const float stageHealth =
+        planetUpgrade.GetPath(PlanetUpgradePathType::Infrastructure).GetCurrentStageDef().maxHealth;
+    return float(double(stageHealth) +
+                 bonuses.GetBonusValue(PlanetBonusType::AdditivePlanetHealth, GetArtifactLevelStage()));
+}
+
+float IPlanet::GetHealthPerc() const
+{
+    const float maximum = GetMaxHealth();
+    return maximum > 0.0f ? float(double(health) / maximum) : 0.0f;
+}
+
+int IPlanet::GetArtifactLevelStage() const
+{
+    return planetUpgrade.GetPath(PlanetUpgradePathType::ArtifactLevel).GetCurrentStage();
 }
 
 void IPlanet::CreateDustClouds(RandomStream& random)
@@ -372,6 +403,7 @@ void IPlanet::DescribeState(Fields& fields)
     fields("allegiance", allegiance);
     fields("allegianceRate", allegianceRate);
     fields("hasRings", hasRings);
+    fields.Nested("planetUpgrade", [&] { planetUpgrade.Describe(fields); });
     fields("homePlanetDistance", homePlanetDistance);
 }
 

@@ -11,6 +11,7 @@
 #include "game/planets/dust/DustClouds.h"
 #include "game/planets/modules/PlanetModules.h"
 #include "game/planets/resources/PlanetResources.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/rules/GameTimer.h"
 
 #include <cstdint>
@@ -61,6 +62,12 @@ public:
     // Health and allegiance.
 
     float GetHealth() const { return health; }
+
+    /// That of the infrastructure stage reached, with the planet's bonus.
+    float GetMaxHealth() const;
+
+    /// 0 when the maximum is not above 0.
+    float GetHealthPerc() const;
     void SetHealth(float newHealth) { health = newHealth; }
     float GetAllegiance() const { return allegiance; }
     void SetAllegiance(float newAllegiance) { allegiance = newAllegiance; }
@@ -113,9 +120,12 @@ public:
     /// The colonising player takes the planet, and its population holds the allegiance of its distance from home.
     void OnColonized();
 
-    /// Health to the most that the planet holds at those stages of its infrastructure and its artifact path, and
-    /// allegiance to what its distance from home gives.
-    void RefreshHealthAndAllegiance(int infrastructureStage, int artifactStage);
+    /// Run whenever the owner index has changed from `oldOwner` (reason 1: lost to culture, 0 anything else): the
+    /// old owner's queued upgrades are refunded and the paths start over.
+    void OnOwnerChanged(int oldOwner, int reason);
+
+    /// Health to the most that the planet holds, and allegiance to what its distance from home gives.
+    void ResetHealthAndAllegiance();
     Entity* GetRallyTarget() const { return rallyTarget; }
 
     /// Forgets an entity that leaves the game.
@@ -149,7 +159,13 @@ public:
     PlanetModules& GetModules() { return modules; }
     const PlanetModules& GetModules() const { return modules; }
     PlanetBonuses& GetBonuses() { return bonuses; }
+    const PlanetBonuses& GetBonuses() const { return bonuses; }
     PlanetArtifacts& GetArtifacts() { return artifacts; }
+    PlanetUpgrade& GetUpgrade() { return planetUpgrade; }
+    const PlanetUpgrade& GetUpgrade() const { return planetUpgrade; }
+
+    /// The stage of the exploration path, which is the level that unlocks the planet's bonuses.
+    int GetArtifactLevelStage() const;
 
     /// The saved state by field name; the bombing and colonisation timers sum as the game time since their start.
     void DescribeState(Fields& fields);
@@ -182,6 +198,7 @@ private:
     PlanetArtifacts artifacts;
     float lastTimePlayerOwnerChanged = -1.0f; ///< Game seconds.
     bool hasRings = false;
+    PlanetUpgrade planetUpgrade;
     AsteroidBelt asteroidBelt;
     DustCloudSet dustClouds;
 };

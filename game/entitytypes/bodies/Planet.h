@@ -136,6 +136,7 @@ public:
 
     // IPlayerOwned: the owner that the viewer last saw.
     int GetPlayerIndexSeenBy(int viewerIndex) const override;
+    void OnPlayerIndexChanged(int oldIndex, int cause) override { OnOwnerChanged(oldIndex, cause); }
 
     // IRelease: the planet's modules, then its resource asteroids and bonuses, leave the galaxy with it.
     void Release() override;

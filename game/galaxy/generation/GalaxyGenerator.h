@@ -141,18 +141,16 @@ private:
     /// While the stars are made.
     std::optional<GalaxyScenarioNamePicker> names;
 
-    /// A planet made here, with its scenario's design name and the stage that each of its upgrade paths has reached.
+    /// A planet made here, with its scenario's design name.
     struct GeneratedPlanet
     {
         Entity* planet = nullptr;
         GalaxyScenarioNameInfo::Name designName;
-        EnumArray<PlanetUpgradePathType, int> stages = {};
     };
 
-    /// Raises the path by up to `levels` stages, never past its last; a home path above its first stage makes the
-    /// planet its owner's home planet.
-    void AdvanceStages(GeneratedPlanet& planet, PlanetUpgradePathType path, int levels);
-    GeneratedPlanet* FindGeneratedPlanet(const Entity& planet);
+    /// Raises the planet's path by up to `levels` stages, never past its last; a home path above its first stage makes
+    /// the planet its owner's home planet.
+    static void AdvanceStages(Entity& planet, PlanetUpgradePathType path, int levels);
 
     /// In the order in which they were made, which is the galaxy's Planet list.
     DynamicVector<GeneratedPlanet> generatedPlanets;

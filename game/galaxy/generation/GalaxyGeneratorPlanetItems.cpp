@@ -355,7 +355,8 @@ void GalaxyGenerator::AddRandomPlanetItems(float artifactDensity, float bonusDen
     DynamicVector<Entity*> candidates;
     for (const GeneratedPlanet& generated : generatedPlanets)
     {
-        const bool isHome = generated.stages[PlanetUpgradePathType::Home] > 0;
+        const bool isHome =
+            generated.planet->GetIPlanet()->GetUpgrade().GetPath(PlanetUpgradePathType::Home).GetCurrentStage() > 0;
         if (generated.planet->GetIPlanet()->GetDefinition().isColonizable && !isHome)
             candidates.PushBack(generated.planet);
     }

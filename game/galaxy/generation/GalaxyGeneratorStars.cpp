@@ -171,41 +171,20 @@ void GalaxyGenerator::GiveStartingOwner(const GalaxyScenarioPlanet& scenarioPlan
         return;
 
     ColonizeForGeneration(planet, ownerIndex);
-    GeneratedPlanet& generated = *FindGeneratedPlanet(planet);
-    AdvanceStages(generated, PlanetUpgradePathType::Population, scenarioPlanet.startingUpgradeLevelForPopulation);
-    AdvanceStages(generated, PlanetUpgradePathType::CivilianModules,
-                  scenarioPlanet.startingUpgradeLevelForCivilianModules);
-    AdvanceStages(generated, PlanetUpgradePathType::TacticalModules,
-                  scenarioPlanet.startingUpgradeLevelForTacticalModules);
-    AdvanceStages(generated, PlanetUpgradePathType::ArtifactLevel, scenarioPlanet.startingUpgradeLevelForArtifacts);
+    AdvanceStages(planet, PlanetUpgradePathType::Population, scenarioPlanet.startingUpgradeLevelForPopulation);
+    AdvanceStages(planet, PlanetUpgradePathType::CivilianModules, scenarioPlanet.startingUpgradeLevelForCivilianModules);
+    AdvanceStages(planet, PlanetUpgradePathType::TacticalModules, scenarioPlanet.startingUpgradeLevelForTacticalModules);
+    AdvanceStages(planet, PlanetUpgradePathType::ArtifactLevel, scenarioPlanet.startingUpgradeLevelForArtifacts);
     if (!scenarioPlanet.isHomePlanet)
         return;
     for (PlanetUpgradePathType path : homePlanetPaths)
-        AdvanceStages(generated, path, scenario.homePlanetUpgradeLevels[path]);
+        AdvanceStages(planet, path, scenario.homePlanetUpgradeLevels[path]);
 }
 
-void GalaxyGenerator::AdvanceStages(GeneratedPlanet& generated, PlanetUpgradePathType path, int levels)
+void GalaxyGenerator::AdvanceStages(Entity& planet, PlanetUpgradePathType path, int levels)
 {
-    const IPlanetDefinition& definition = generated.planet->GetIPlanet()->GetDefinition();
-    const int lastStage = Max(definition.planetUpgradeDef.paths[path].stages.GetCount() - 1, 0);
-    int& stage = generated.stages[path];
-    stage = Min(stage + Max(levels, 0), lastStage);
-    if (path != PlanetUpgradePathType::Home || stage == 0)
-        return;
-    Entity* owner = GetOwnerPlayer(generated.planet);
-    IPlayer* player = owner ? owner->GetIPlayer() : nullptr;
-    if (player && player->GetHomePlanet() != generated.planet)
-        player->SetHomePlanet(generated.planet);
-}
-
-GalaxyGenerator::GeneratedPlanet* GalaxyGenerator::FindGeneratedPlanet(const Entity& planet)
-{
-    for (GeneratedPlanet& generated : generatedPlanets)
-    {
-        if (generated.planet == &planet)
-            return &generated;
-    }
-    return nullptr;
+    if (IPlanet* part = planet.GetIPlanet())
+        part->GetUpgrade().GetPath(path).AdvanceStages(Max(levels, 0));
 }
 
 void GalaxyGenerator::ColonizeForGeneration(Entity& planet, int playerIndex)
@@ -328,14 +307,14 @@ void GalaxyGenerator::RefreshPlanetsAfterStar()
     for (const GeneratedPlanet& generated : generatedPlanets)
         generated.planet->GetIPlanet()->SetHomePlanetDistance(FindHomePlanetDistance(*generated.planet));
     for (const GeneratedPlanet& generated : generatedPlanets)
-        generated.planet->GetIPlanet()->RefreshHealthAndAllegiance(
-            generated.stages[PlanetUpgradePathType::Infrastructure],
-            generated.stages[PlanetUpgradePathType::ArtifactLevel]);
+        generated.planet->GetIPlanet()->ResetHealthAndAllegiance();
 
     PlanetNotices notices;
     for (const GeneratedPlanet& generated : generatedPlanets)
-        generated.planet->GetIPlanet()->GetBonuses().DiscoverBonuses(
-            generated.stages[PlanetUpgradePathType::ArtifactLevel], notices);
+    {
+        IPlanet& planet = *generated.planet->GetIPlanet();
+        planet.GetBonuses().DiscoverBonuses(planet.GetArtifactLevelStage(), notices);
+    }
 }
 
 int GalaxyGenerator::FindHomePlanetDistance(Entity& planet) const

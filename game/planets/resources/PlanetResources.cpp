@@ -9,6 +9,7 @@
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"
+#include "game/planets/upgrades/PlanetUpgradePathStageDef.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 
@@ -92,7 +93,12 @@ PlanetTaxIncomeInfo PlanetResources::GetTaxIncomeInfo(const PlayerRelations& pla
         players.GetResearchFloatModifier(owner, ResearchFloatModifierType::PopulationTaxRateAdjustment));
     if (IPlanet* part = planet.GetIPlanet())
     {
-        info.additiveTaxIncome = part->GetBonuses().GetBonusValue(PlanetBonusType::AdditiveTaxIncome, 0);
+        const PlanetUpgrade& upgrade = part->GetUpgrade();
+        info.upgradeTaxBonus =
+            float(double(upgrade.GetPath(PlanetUpgradePathType::Population).GetCurrentStageDef().taxRateAdjustment) +
+                  upgrade.GetPath(PlanetUpgradePathType::Home).GetCurrentStageDef().taxRateAdjustment);
+        info.additiveTaxIncome =
+            part->GetBonuses().GetBonusValue(PlanetBonusType::AdditiveTaxIncome, part->GetArtifactLevelStage());
         info.allegiance = part->GetAllegiance();
     }
     if (const IBuffContainer* buffs = planet.GetIBuffContainer())

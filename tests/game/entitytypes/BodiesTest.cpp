@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 
 // The world's bodies of the game's data: stars, planets and resource asteroids.
@@ -176,10 +177,13 @@ TEST_F(BodiesTest, PlanetSumsItsOwnerAndParentButNotItsTimesOrLook)
     planet.SetLastGameEventTime(GameEventType(3), 40.0f);
     EXPECT_EQ(planet.GetCheckSum(), fresh);
 
+    // The owner from -1 to 2; with it the time of the change from -1 s to 0 s (a negative float sums twice), and
+    // the new owner's highest stage on each of the six upgrade paths from -1 to 0.
     planet.SetPlayerIndex(2);
-    EXPECT_EQ(planet.GetCheckSum() - fresh, 3u) << "from -1 to 2";
+    const std::uint32_t owned = 3u + 6u - 2u * std::bit_cast<std::uint32_t>(-1.0f);
+    EXPECT_EQ(planet.GetCheckSum() - fresh, owned);
     star.AddChild(planet);
-    EXPECT_EQ(planet.GetCheckSum() - fresh, 3u + std::uint32_t(star.GetID()));
+    EXPECT_EQ(planet.GetCheckSum() - fresh, owned + std::uint32_t(star.GetID()));
 }
 
 TEST_F(BodiesTest, SnapshotsLeaveOutTheFoldOfTheEmpireWindow)

@@ -421,7 +421,8 @@ TEST_F(PlanetTest, ThePlanetsSumCountsTheTimeSinceItsTimersStarted)
     const std::uint32_t later = planet.GetCheckSum();
     const std::string saved = WriteToText([&](Fields& fields) { planet.IPlanet::DescribeState(fields); });
     EXPECT_THAT(saved, testing::HasSubstr("hasBeenBombedTimer\n\tIsValid TRUE\n\tStartTime 0.000000\n"));
-    EXPECT_THAT(saved, testing::EndsWith("\nhasRings FALSE\nhomePlanetDistance -1\n"));
+    EXPECT_THAT(saved, testing::HasSubstr("\nhasRings FALSE\nplanetUpgrade\n\tpath:Population\n"));
+    EXPECT_THAT(saved, testing::EndsWith("\n\t\t\tvalue -1\nhomePlanetDistance -1\n"));
     planet.SetHomePlanetDistance(2);
     EXPECT_EQ(planet.GetCheckSum(), later + 3);
 }

@@ -849,19 +849,21 @@ TEST_F(BuffActionTest, BuffsBombAPlanetThroughItsShieldAndAnUnownedOneNotAtAll)
         apply(*planet, u"TestBomb", nullptr);
     apply(scene.carrier, u"TestBombing", &bare);
 
-    // At the pass of tick 100 the bombs fall, a quarter of them absorbed by the shield.
+    // At the pass of tick 100 the bombs fall, a quarter of them absorbed by the shield. Each owned planet's pass has
+    // restored 2 health a second before, at ticks 0, 50 and 100.
     RunTicks(50);
-    EXPECT_EQ(bare.GetIPlanet()->GetHealth(), 800.0f);
+    EXPECT_EQ(bare.GetIPlanet()->GetHealth(), 803.0f);
     EXPECT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 7.0f);
     EXPECT_EQ(bare.GetIPlanet()->GetLastBomberPlayerIndex(), 0);
-    EXPECT_EQ(shielded.GetIPlanet()->GetHealth(), 850.0f);
+    EXPECT_EQ(shielded.GetIPlanet()->GetHealth(), 853.0f);
     EXPECT_EQ(shielded.GetIPlanet()->GetResources().GetPopulation(), 7.75f);
     EXPECT_EQ(unowned.GetIPlanet()->GetHealth(), 1000.0f);
     EXPECT_FALSE(unowned.GetIPlanet()->HasBeenBombed());
 
-    // The carrier's bombing of its target: 10 health and 1 population a second, from the pass after its start.
+    // The carrier's bombing of its target: 10 health and 1 population a second, from the pass after its start; the
+    // planet, bombed within 20 s, restores a tenth of its 2 a second at its passes of ticks 150 and 200.
     RunTicks(100);
-    EXPECT_EQ(bare.GetIPlanet()->GetHealth(), 790.0f);
+    EXPECT_FLOAT_EQ(bare.GetIPlanet()->GetHealth(), 793.2f);
     EXPECT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 6.0f);
     EXPECT_EQ(bare.GetIPlanet()->GetLastBomberPlayerIndex(), 1);
 }

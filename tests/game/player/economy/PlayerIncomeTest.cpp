@@ -112,12 +112,14 @@ TEST_F(PlayerIncomeTest, APassPaysTheTaxLessWhatResearchLosesAndComputersGainByT
         AddPlanet(player);
         SetCredits(player, 0.0f);
     }
+    // 250 people at 0.04 a head, less the 1.5 a second that the planet's first population stage costs in development.
     GetPlayers().UpdateEconomies(1.0f);
     EXPECT_THAT((std::vector{Credits(0), Credits(1), Credits(2), Credits(3), Credits(4)}),
-                ElementsAre(10.0f, 10.0f, 10.0f, 15.0f, 20.0f));
-    EXPECT_FLOAT_EQ(GetPlayer(3).GetEconomyRates().GetPlanetTaxIncomeRate(), 10.0f) << "the rate has no factor";
+                ElementsAre(8.5f, 8.5f, 8.5f, 12.75f, 17.0f));
+    EXPECT_FLOAT_EQ(GetPlayer(3).GetEconomyRates().GetPlanetTaxIncomeRate(), 8.5f) << "the rate has no factor";
 
-    // The logistics lose a tenth: 9 a second, times 1.5 and 2 for the hard and unfair computers.
+    // The logistics lose a tenth: 7.65 a second, times 1.5 and 2 for the hard and unfair computers; the empty planet
+    // of the labs costs 1.5 a second of upkeep, which no factor touches.
     for (int player = 0; player <= 4; ++player)
     {
         Research(player, logistics);
@@ -125,12 +127,12 @@ TEST_F(PlayerIncomeTest, APassPaysTheTaxLessWhatResearchLosesAndComputersGainByT
     }
     GetPlayers().UpdateEconomies(1.0f);
     EXPECT_THAT((std::vector{Credits(0), Credits(1), Credits(2), Credits(3), Credits(4)}),
-                ElementsAre(9.0f, 9.0f, 9.0f, 13.5f, 18.0f));
-    EXPECT_FLOAT_EQ(GetPlayer(0).GetEconomyRates().GetIncomeRate(ResourceType::Credits, true), 9.0f);
-    EXPECT_FLOAT_EQ(GetPlayer(0).GetEconomyRates().GetIncomeRate(ResourceType::Credits, false), 10.0f);
+                ElementsAre(6.15f, 6.15f, 6.15f, 9.975f, 13.8f));
+    EXPECT_FLOAT_EQ(GetPlayer(0).GetEconomyRates().GetIncomeRate(ResourceType::Credits, true), 6.15f);
+    EXPECT_FLOAT_EQ(GetPlayer(0).GetEconomyRates().GetIncomeRate(ResourceType::Credits, false), 7.0f);
     EXPECT_FLOAT_EQ(GetPlayer(0).GetStats().GetResourceChangeTotals().GetCell(
                         ResourceType::Credits, ResourceChangeContext::GainedFromPlanetIncome),
-                    19.0f);
+                    16.15f);
 
     // The research raises the supply that the player may build to, in the same pass.
     EXPECT_FLOAT_EQ(GetPlayer(0).GetEconomy().GetShipSlots().maxSupplySlots, 160.0f);
