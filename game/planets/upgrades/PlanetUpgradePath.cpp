@@ -104,9 +104,8 @@ int PlanetUpgradePath::GetDisplayedLevel(int playerIndex, int ownerExtra) const
     return GetHighestLevelReached(playerIndex);
 }
 
-float PlanetUpgradePath::GetLevelPercForPlayer(int playerIndex) const
+float PlanetUpgradePath::GetLevelPerc(int level) const
 {
-    const int level = GetDisplayedLevel(playerIndex, 0);
     if (level < 0)
         return 0.0f;
     if (GetLastStage() <= 0)
@@ -114,14 +113,14 @@ float PlanetUpgradePath::GetLevelPercForPlayer(int playerIndex) const
     return float(double(level) / GetLastStage());
 }
 
+float PlanetUpgradePath::GetLevelPercForPlayer(int playerIndex) const
+{
+    return GetLevelPerc(GetDisplayedLevel(playerIndex, 0));
+}
+
 float PlanetUpgradePath::GetNextLevelPercForPlayer(int playerIndex) const
 {
-    const int level = GetDisplayedLevel(playerIndex, 1);
-    if (level < 0)
-        return 0.0f;
-    if (GetLastStage() <= 0)
-        return 1.0f;
-    return float(double(level) / GetLastStage());
+    return GetLevelPerc(GetDisplayedLevel(playerIndex, 1));
 }
 
 float PlanetUpgradePath::GetQueuedProgress(bool includePending) const

@@ -96,6 +96,7 @@ private:
     IPlayer* FindPlayer(int playerIndex) const;
     float GetResearchModifier(const IPlayer& player, bool cost) const;
     int GetDisplayedLevel(int playerIndex, int ownerExtra) const;
+    float GetLevelPerc(int level) const;
     void RestartProgress();
     void CompleteStage(PlanetNotices& notices);
     void UpdateHomePlanet(int playerIndex);
