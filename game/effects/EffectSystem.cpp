@@ -9,6 +9,7 @@
 #include "game/entity/EntityDef.h"
 #include "game/entity/IMesh.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/particles/ParticleSimulationDefinitionRef.h"
 
 namespace Velk
 {
@@ -46,7 +47,9 @@ constexpr Vector3 defaultSurfaceNormal{1.0f, 0.0f, 0.0f};
 
 } // namespace
 
-EffectSystem::EffectSystem(EffectView& view) : view(view), shields(GetCapacity(EffectListKind::Shields))
+EffectSystem::EffectSystem(EffectView& view)
+    : view(view), linearPaths(GetCapacity(EffectListKind::LinearPaths)), beams(GetCapacity(EffectListKind::Beams)),
+      shields(GetCapacity(EffectListKind::Shields)), missiles(GetCapacity(EffectListKind::Missiles))
 {
     for (int i = 0; i < int(EffectListKind::Count); ++i)
         if (const EffectListKind list = EffectListKind(i); IsAttachedList(list))
@@ -110,18 +113,58 @@ ShieldEffect* EffectSystem::AddShieldEffect(float startDelay, EffectParent* pare
     return &effect;
 }
 
+BeamEffect* EffectSystem::AddBeamEffect(float startDelay, const BeamEffect::Parameters& parameters)
+{
+    if (!HasCamera() || !parameters.source || !parameters.target)
+        return nullptr;
+    return &beams.Add(view, parameters, startDelay);
+}
+
+template<class T>
+T* EffectSystem::AddShot(EffectList<T>& list, float startDelay, const typename T::Parameters& parameters)
+{
+    // A shot is shown when a camera sees either end of it.
+    if (!HasCamera() || !parameters.source || !parameters.target)
+        return nullptr;
+    if (isVisibilityTestEnabled && !IsEitherInAnyView(*parameters.source, *parameters.target))
+        return nullptr;
+    return &list.Add(parameters, startDelay);
+}
+
+LinearPathEffect* EffectSystem::AddLinearPathEffect(float startDelay, const LinearPathEffect::Parameters& parameters)
+{
+    return AddShot(linearPaths, startDelay, parameters);
+}
+
+MissileEffect* EffectSystem::AddMissileEffect(float startDelay, const MissileEffect::Parameters& parameters)
+{
+    return AddShot(missiles, startDelay, parameters);
+}
+
 void EffectSystem::UpdateAll(float frameTime)
 {
-    const auto countDown = [frameTime](EffectWithStartDelay& effect, const EffectChild& child) {
-        if (!child.parent)
-            effect.startDelay -= frameTime;
+    // Only top-level effects count down and move; a parent drives its children.
+    const auto countDown = [frameTime](auto& effect) {
+        if (effect.parent)
+            return false;
+        effect.startDelay -= frameTime;
+        return effect.isStarted;
     };
+    for (LinearPathEffect* effect : linearPaths)
+        if (countDown(*effect))
+            effect->Step(frameTime);
+    for (BeamEffect* effect : beams)
+        if (countDown(*effect))
+            effect->Advance(frameTime);
     for (const auto& list : attached)
         if (list)
             for (AttachedEffect* effect : *list)
-                countDown(*effect, *effect);
+                countDown(*effect);
     for (ShieldEffect* effect : shields)
-        countDown(*effect, *effect);
+        countDown(*effect);
+    for (MissileEffect* effect : missiles)
+        if (countDown(*effect))
+            effect->Step(frameTime);
 }
 
 template<class T>
@@ -149,18 +192,24 @@ void EffectSystem::Render(EffectList<T>& list)
 
 void EffectSystem::RenderAll()
 {
+    Render(linearPaths);
+    Render(beams);
     for (const auto& list : attached)
         if (list)
             Render(*list);
     Render(shields);
+    Render(missiles);
 }
 
 void EffectSystem::ClearAll()
 {
+    linearPaths.Clear();
+    beams.Clear();
     for (const auto& list : attached)
         if (list)
             list->Clear();
     shields.Clear();
+    missiles.Clear();
 }
 
 void EffectSystem::PrintStats(DebugTextRender& page) const
@@ -170,8 +219,14 @@ void EffectSystem::PrintStats(DebugTextRender& page) const
         const EffectListKind kind = EffectListKind(i);
         if (IsAttachedList(kind))
             PrintListStats(page, kind, *attached[kind]);
+        else if (kind == EffectListKind::LinearPaths)
+            PrintListStats(page, kind, linearPaths);
+        else if (kind == EffectListKind::Beams)
+            PrintListStats(page, kind, beams);
         else if (kind == EffectListKind::Shields)
             PrintListStats(page, kind, shields);
+        else if (kind == EffectListKind::Missiles)
+            PrintListStats(page, kind, missiles);
     }
 }
 
@@ -291,12 +346,31 @@ void EffectSystem::PlaceSubExplosion(Entity& entity, const ExplosionEffectDef::S
         AddAttachedEffect(EffectListKind::AttachedExplosion, nullptr, 0.0f, placement);
 }
 
+void EffectSystem::PlayPassingEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition,
+                                     const SoundID& sound)
+{
+    Galaxy* owner = entity.GetGalaxy();
+    if (!HasCamera() || !owner || owner->IsEntityPendingRemoval(entity))
+        return;
+    EffectPlacement placement;
+    placement.definition = definition.GetDefinition();
+    placement.entity = &entity;
+    placement.offset = GalaxyPositionOffset(CoordinateSpace::Local, {});
+    placement.orientation.space = CoordinateSpace::Local;
+    placement.sound = &sound;
+    AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, placement);
+}
+
 void EffectSystem::RemoveEffectsOfEntity(Entity& entity)
 {
+    const auto travelsWith = [&entity](const auto& effect) { return effect.RefersTo(entity); };
+    linearPaths.DestroyIf(travelsWith);
+    beams.DestroyIf(travelsWith);
     for (const auto& list : attached)
         if (list)
             list->DestroyIf([&entity](const AttachedEffect& effect) { return effect.GetEntity() == &entity; });
     shields.DestroyIf([&entity](const ShieldEffect& effect) { return effect.GetEntity() == &entity; });
+    missiles.DestroyIf(travelsWith);
 }
 
 bool EffectSystem::HasCamera() const
@@ -310,6 +384,11 @@ bool EffectSystem::IsNearAnyCamera(const Entity& entity) const
         if (view.IsNearby(entity, camera))
             return true;
     return false;
+}
+
+bool EffectSystem::IsEitherInAnyView(const Entity& a, const Entity& b) const
+{
+    return IsInAnyView(a) || IsInAnyView(b);
 }
 
 bool EffectSystem::IsInAnyView(const Entity& entity) const

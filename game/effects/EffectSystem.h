@@ -4,8 +4,11 @@
 #include "engine/foundation/records/Enum.h"
 #include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/effects/AttachedEffect.h"
+#include "game/effects/BeamEffect.h"
 #include "game/effects/EffectList.h"
 #include "game/effects/EntityEffects.h"
+#include "game/effects/LinearPathEffect.h"
+#include "game/effects/MissileEffect.h"
 #include "game/effects/ShieldEffect.h"
 #include "game/units/weapons/WeaponEffectLaunch.h"
 
@@ -80,6 +83,9 @@ public:
     AttachedEffect* AddAttachedEffect(EffectListKind list, EffectParent* parent, float startDelay,
                                       const EffectPlacement& placement);
     ShieldEffect* AddShieldEffect(float startDelay, EffectParent* parent, const ShieldEffect::Parameters& parameters);
+    BeamEffect* AddBeamEffect(float startDelay, const BeamEffect::Parameters& parameters);
+    LinearPathEffect* AddLinearPathEffect(float startDelay, const LinearPathEffect::Parameters& parameters);
+    MissileEffect* AddMissileEffect(float startDelay, const MissileEffect::Parameters& parameters);
 
     // The frame.
 
@@ -107,10 +113,15 @@ public:
     PersistentEffect* AddAttachedEffect(const BuffEffectPlacement& placement) override;
     void PlaySoundAtEntity(const SoundID& sound, Entity& entity, const GalaxyPositionOffset& offset) override;
     void FireSubExplosion(Entity& entity, const ExplosionEffectDef::SubExplosionDef& subExplosion) override;
+    void PlayPassingEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition,
+                           const SoundID& sound) override;
     void RemoveEffectsOfEntity(Entity& entity) override;
 
     const EffectList<AttachedEffect>& GetAttachedList(EffectListKind list) const { return *attached[list]; }
     const EffectList<ShieldEffect>& GetShieldList() const { return shields; }
+    const EffectList<BeamEffect>& GetBeamList() const { return beams; }
+    const EffectList<LinearPathEffect>& GetLinearPathList() const { return linearPaths; }
+    const EffectList<MissileEffect>& GetMissileList() const { return missiles; }
 
     /// Nothing in the game clears it; it lets developers see every effect, seen or not.
     bool isVisibilityTestEnabled = true;
@@ -121,15 +132,21 @@ private:
     bool HasCamera() const;
     bool IsNearAnyCamera(const Entity& entity) const;
     bool IsInAnyView(const Entity& entity) const;
+    bool IsEitherInAnyView(const Entity& a, const Entity& b) const;
     void PlaceSubExplosion(Entity& entity, const ExplosionEffectDef::SubExplosionDef& subExplosion);
 
     template<class T>
     static void Render(EffectList<T>& list);
+    template<class T>
+    T* AddShot(EffectList<T>& list, float startDelay, const typename T::Parameters& parameters);
 
     EffectView& view;
     Galaxy* galaxy = nullptr;
+    EffectList<LinearPathEffect> linearPaths;
+    EffectList<BeamEffect> beams;
     EnumArray<EffectListKind, std::unique_ptr<EffectList<AttachedEffect>>> attached;
     EffectList<ShieldEffect> shields;
+    EffectList<MissileEffect> missiles;
 };
 
 } // namespace Velk

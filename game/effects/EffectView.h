@@ -1,12 +1,32 @@
 #pragma once
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "engine/foundation/math/Color.h"
+
 namespace Velk
 {
 
 class Entity;
+class FileTexture;
+class Sound3D;
 class SoundID;
 struct GalaxyPositionOffset;
 struct Vector3;
+
+/// A beam as it is to be drawn: two strips from the start to the end that turn about their length to face the
+/// camera, the glow and over it the core.
+struct BeamStrips
+{
+    GalaxyPosition start;
+    GalaxyPosition end;
+    float width = 0.0f;
+    const FileTexture* glowTexture = nullptr;
+    const FileTexture* coreTexture = nullptr;
+    Color glowColor;
+    Color coreColor;            ///< Its alpha already follows the core's swell and fade.
+    bool hasCore = false;       ///< The core has faded out altogether.
+    float textureLength = 1.0f; ///< How often the textures repeat along the beam; they span the width once.
+};
 
 /// What the effect system asks of the cameras that show the galaxy: which of them are active, what each of them
 /// sees this frame, and whether a sound at an entity is heard. The inert one has no camera, so nothing is shown.
@@ -29,6 +49,12 @@ public:
 
     /// Shakes the first camera when it is near enough to the entity.
     virtual void AddCameraShake(Entity& /*entity*/, float /*maxSize*/, float /*strength*/, float /*duration*/) {}
+
+    virtual void DrawBeam(const BeamStrips& /*strips*/) {}
+
+    /// Keeps the effect's looping sound playing at the entity, fading it in when it starts.
+    virtual void PlayFadingSoundAtEntity(Sound3D& /*sound*/, Entity& /*entity*/, const GalaxyPositionOffset& /*offset*/)
+    {}
 
     /// Once, when the entity is within the sound's hearing distance of the first camera.
     virtual void PlaySoundAtEntity(const SoundID& /*sound*/, Entity& /*entity*/, const GalaxyPositionOffset& /*offset*/)

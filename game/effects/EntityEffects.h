@@ -6,6 +6,8 @@ namespace Velk
 {
 
 class Entity;
+class ParticleSimulationDefinitionRef;
+class SoundID;
 
 /// The effect system's side of what happens to entities in the simulation. Nothing behind it changes the
 /// simulation; the inert one shows nothing.
@@ -16,6 +18,12 @@ public:
 
     /// One step of a dying entity's explosion, whose time has come.
     virtual void FireSubExplosion(Entity& /*entity*/, const ExplosionEffectDef::SubExplosionDef& /*subExplosion*/) {}
+
+    /// Particles and a sound that play once at the entity's centre, such as a level gained or a jump's end; shown only
+    /// near a camera, and never on an entity that is leaving the galaxy.
+    virtual void PlayPassingEffect(Entity& /*entity*/, const ParticleSimulationDefinitionRef& /*definition*/,
+                                   const SoundID& /*sound*/)
+    {}
 
     /// The entity is being destroyed: every effect that refers to it goes at once.
     virtual void RemoveEffectsOfEntity(Entity& /*entity*/) {}

@@ -27,6 +27,9 @@ public:
     /// Whether the player's computer player raids as a pirate.
     virtual bool IsPirateRaider(int /*playerIndex*/) const { return false; }
 
+    /// Whether the player's computer player commands the player's units.
+    virtual bool IsUnitAIControlActive(int /*playerIndex*/) const { return false; }
+
     /// The player's research float modifier of that kind; 0 for an index that names no player.
     virtual float GetResearchFloatModifier(int /*playerIndex*/, ResearchFloatModifierType /*type*/) const
     {

@@ -38,6 +38,12 @@ bool IPlayer::IsPlaying() const
     return galaxy && galaxy->GetPlayerSystem().GetCurrentSetup().IsSlotOccupied(index);
 }
 
+void IPlayer::RecordAbilityUpgrade(int definitionIndex)
+{
+    if (abilityUpgrades.GetCount() < maxAbilityUpgrades)
+        abilityUpgrades.PushBack(definitionIndex);
+}
+
 void IPlayer::SetWon()
 {
     victoryStatus = PlayerVictoryStatus::Won;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
@@ -14,6 +15,8 @@
 #include "game/player/research/PlayerResearch.h"
 #include "game/player/simulation/PlayerSimulation.h"
 #include "game/player/stats/PlayerStats.h"
+
+#include <span>
 
 namespace Velk
 {
@@ -88,6 +91,12 @@ public:
     QuestManager& GetQuests() { return quests; }
     const PlayerStats& GetStats() const { return stats; }
 
+    /// The entity-definition indexes of the abilities that the player's capital ships have raised a level, in turn;
+    /// an upgrade beyond the last place is not recorded. It is not saved.
+    static constexpr int maxAbilityUpgrades = 20;
+    void RecordAbilityUpgrade(int definitionIndex);
+    std::span<const int> GetAbilityUpgrades() const { return abilityUpgrades; }
+
     int GetNextFleetIconIndex() const { return nextFleetIconIndex; }
     void SetNextFleetIconIndex(int iconIndex) { nextFleetIconIndex = iconIndex; }
 
@@ -123,6 +132,7 @@ private:
     PlayerThemeRef themeRef;
     PlayerPictureRef pictureRef;
     int nextFleetIconIndex = -1;
+    FixedVector<int, maxAbilityUpgrades> abilityUpgrades;
     PlayerAlliance alliance;
     PlayerEconomy economy;
     PlayerEconomyRates economyRates;

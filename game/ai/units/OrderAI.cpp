@@ -6,6 +6,7 @@
 #include "engine/foundation/math/Scalar.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAbilityDefinition.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
@@ -13,6 +14,8 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/FrigateDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleetMember.h"
@@ -20,6 +23,7 @@
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/ships/ICapitalShip.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
 #include <algorithm>
@@ -148,6 +152,7 @@ void OrderAI::UpdateAutonomous()
 {
     if (!IsCargoShip(owner) && GetFrontOrderType() != OrderType::AutoDock)
     {
+        AutoSpendAbilityPoints();
         if (IAttacker* attacker = owner.GetIAttacker(); attacker && !IsAntiFighterFrigate(owner))
             attacker->UpdateTargets();
         AutoCastAbility();
@@ -208,6 +213,55 @@ void OrderAI::AssistEscortedEntity()
     Entity* target = escortedAttacker ? escortedAttacker->GetCurrentTarget() : own ? own->GetCurrentTarget() : nullptr;
     if (target)
         GetOrder().TryPushAutoAttackOrder(target, IOrder::keepQueue, false);
+}
+
+void OrderAI::AutoSpendAbilityPoints()
+{
+    ICapitalShip* ship = owner.GetICapitalShip();
+    const IAbilityContainer* abilities = owner.GetIAbilityContainer();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    const int playerIndex = GetOwnerPlayerIndex(&owner);
+    if (!ship || !abilities || !galaxy || playerIndex == -1 || !GetOwnerPlayer(&owner))
+        return;
+    const bool commandedByComputer = galaxy->GetCombatPlayers().IsUnitAIControlActive(playerIndex);
+    if (!commandedByComputer && !ship->IsAutoSpendAbilityPointsEnabled())
+        return;
+
+    int chosen = -1;
+    int bestLevel = -1;
+    FixedVector<int, IAbilityContainer::slotCount> candidates;
+    for (int slot = 0; slot < IAbilityContainer::slotCount; ++slot)
+    {
+        const IAbility* ability = abilities->FindAbilityPart(slot);
+        if (!ability || ship->CanUpgradeAbility(slot, false, false) != AbilityUpgradeStatus::Allowed)
+            continue;
+        if (ability->GetDefinition().isUltimateAbility)
+        {
+            chosen = slot;
+            break;
+        }
+        if (const int level = ability->GetLevel(false); level > bestLevel)
+        {
+            chosen = slot;
+            bestLevel = level;
+        }
+        candidates.PushBack(slot);
+    }
+    if (chosen == -1)
+    {
+        // Nothing upgradable has been learnt yet: one is learnt at random.
+        if (candidates.IsEmpty())
+            return;
+        const int count = candidates.GetCount();
+        const float draw = RandomStreams::Get().simulation.GetFloat();
+        chosen = candidates[std::min(count - 1, ToInt(float(double(draw) * count)))];
+    }
+
+    ship->SpendAbilityPoint(chosen);
+    IAbility& ability = *abilities->FindAbilityPart(chosen);
+    if (!commandedByComputer && ability.GetDefinition().isAutoCastAvailable && ability.GetLevel(false) == 0 &&
+        !ability.IsAutoCastEnabled(false))
+        ability.SetAutoCastEnabled(true);
 }
 
 void OrderAI::AutoCastAbility()

@@ -40,6 +40,11 @@ public:
 
     // Abilities without a player's orders.
 
+    /// Spends at most one of a capital ship's ability points, when its player's computer commands it or its own
+    /// switch says so: on an ultimate ability first, else on the highest upgradable one, else on one learnt at
+    /// random from the simulation stream.
+    void AutoSpendAbilityPoints();
+
     /// Pushes at most one automatic use of an ability whose auto-cast is on, on the target that auto-cast finds.
     void AutoCastAbility();
 

@@ -12,6 +12,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DebrisSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/fleets/IFormation.h"
 
@@ -95,9 +96,19 @@ void PlanetModuleOrbit::OnDeath(Entity* killer)
         IStats::RecordKill(*killer, IStats::StatType::NumModulesKilled);
     OnOwnerDeath(killer);
     explosion.Start();
+    AwardSalvage(GetConstructionPerc(), GetWreckValue());
     if (Entity* player = GetPlayerIndex() != -1 ? GetPlayer() : nullptr)
         player->GetIPlayer()->GetResearch().RefreshFieldInfos();
     LeaveFormation();
+}
+
+Price PlanetModuleOrbit::GetWreckValue()
+{
+    // A module of its planet's owner cost what that owner pays.
+    Entity* planet = IPlanetModule::GetPlanet();
+    const Price price = GetPrice();
+    const int planetOwner = planet ? Velk::GetOwnerPlayerIndex(planet) : -1;
+    return planet && planetOwner == GetPlayerIndex() ? ApplyPlayerCostModifiers(price, *planet) : price;
 }
 
 void PlanetModuleOrbit::UpdateDying(float dt)

@@ -112,6 +112,9 @@ public:
     float GetMaxMitigation() const override;
     float GetExperiencePointsForDestroying() const override;
     void OnDeath(Entity* killer) override;
+
+    /// The module's price, as the planet's owner pays it when the module is that owner's.
+    Price GetWreckValue();
     void UpdateDying(float dt) override;
     bool UsesPersistentDamageEffects() const override { return true; }
 

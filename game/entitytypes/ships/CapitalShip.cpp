@@ -138,7 +138,7 @@ void CapitalShip::OnDeath(Entity* killer)
     if (killer)
         IStats::RecordKill(*killer, IStats::StatType::NumCapitalShipsKilled);
     TellOfLoss();
-    BeginDeath(killer);
+    BeginDeath(killer, definition.capitalShip.basePrice);
 }
 
 void CapitalShip::TellOfLoss()

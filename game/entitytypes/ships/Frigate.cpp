@@ -136,7 +136,7 @@ void Frigate::OnDeath(Entity* killer)
 {
     if (killer)
         IStats::RecordKill(*killer, IStats::StatType::NumFrigatesKilled);
-    BeginDeath(killer);
+    BeginDeath(killer, definition.frigate.basePrice);
 }
 
 AttackType Frigate::GetPrimaryAttackType() const

@@ -51,10 +51,11 @@ bool Ship::CanRegenerate()
     return IsEntityInNormalSpace(this);
 }
 
-void Ship::BeginDeath(Entity* killer)
+void Ship::BeginDeath(Entity* killer, const Price& salvagePrice)
 {
     explosion.Start();
     OnOwnerDeath(killer);
+    AwardSalvage(1.0f, salvagePrice);
     if (Entity* formation = GetFormation())
         formation->GetIFormation()->RemoveShip(*this, true);
     StopAllEffects();

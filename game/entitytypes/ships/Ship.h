@@ -142,7 +142,7 @@ protected:
 
     /// What both kinds do when they die, once the killer has the kill: the explosion starts, the buffs hear of it,
     /// and the wreck leaves its formation, ends its jump's effects, tumbles away and leaves its fleet.
-    void BeginDeath(Entity* killer);
+    void BeginDeath(Entity* killer, const Price& salvagePrice);
 
     /// A part's term of the sum, for the synchronisation dump.
     template<class Part>

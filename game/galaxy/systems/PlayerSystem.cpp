@@ -281,6 +281,16 @@ void PlayerSystem::CollectBounty(int killerIndex, Entity& victim)
     notices->RaiseGameEvent(GameEventType::BountyAllDepleted, text.View());
 }
 
+void PlayerSystem::PaySalvage(int playerIndex, const Price& salvage)
+{
+    Entity* player = FindPlayer(playerIndex);
+    if (!player)
+        return;
+    PlayerEconomy& economy = GetPlayer(*player).GetEconomy();
+    for (const ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
+        economy.AddResource(resource, salvage.GetAmount(resource), ResourceChangeContext::GainedFromSalvage);
+}
+
 void PlayerSystem::NotifyEntityDestroyed(Entity& victim, int killerIndex)
 {
     for (Entity* player : galaxy.GetEntities(EntityType::Player))

@@ -142,6 +142,7 @@ public:
     /// The killer receives the bounty on the victim, which the normal players' bounties on its owner pay in index
     /// order.
     void CollectBounty(int killerIndex, Entity& victim) override;
+    void PaySalvage(int playerIndex, const Price& salvage) override;
 
     /// Every player's quests hear of the kill.
     void NotifyEntityDestroyed(Entity& victim, int killerIndex) override;

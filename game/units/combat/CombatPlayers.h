@@ -9,6 +9,7 @@ namespace Velk
 {
 
 class Entity;
+struct Price;
 
 /// What combat asks of the players and tells them, by the player indexes that entities store, besides their
 /// relations and research. The player system answers it, and the galaxy hands it to its entities, since hits reach
@@ -47,6 +48,9 @@ public:
     /// The bounty on the victim goes to the player.
     virtual void CollectBounty(int /*playerIndex*/, Entity& /*victim*/) {}
 
+    /// The player gains the salvage of a wreck, which its statistics record as such.
+    virtual void PaySalvage(int /*playerIndex*/, const Price& /*salvage*/) {}
+
     /// The quests that count kills hear that the player destroyed the victim.
     virtual void NotifyEntityDestroyed(Entity& /*victim*/, int /*killerPlayerIndex*/) {}
 
@@ -56,5 +60,8 @@ public:
 private:
     PlayerShieldData noShieldData;
 };
+
+/// The entity is owned by another player at peace with the local player, who detects it.
+bool IsEntityOfPeacefulPlayerDetected(Entity& entity, int localIndex);
 
 } // namespace Velk

@@ -19,6 +19,8 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
@@ -144,7 +146,12 @@ CanAttackTargetStatus IAttacker::CanAttackTarget(Entity* target) const
 
     if (target->GetISquad() && !CanEntityAttackFighters(owner))
         return CannotFireAtFighters;
-    return Allowed;
+
+    // A mover must find a way to the target; what cannot move must already reach it.
+    if (IMove* move = owner.GetIMove(); move && CanEntityMove(owner))
+        return move->RequestPath(target, false, true) == MoveRequestStatus::Allowed ? Allowed : CannotMoveToTarget;
+    const IWeaponOwner* weapons = owner.GetIWeaponOwner();
+    return weapons && !weapons->IsTargetInRange(target) ? CannotMoveAndTargetNotInRange : Allowed;
 }
 
 float IAttacker::GetWeaponRange() const
@@ -590,6 +597,21 @@ bool IsAntiFighterAttacker(Entity& entity)
         return false;
     const AttackType attack = entity.GetIAttacker()->GetPrimaryAttackType();
     return attack == AttackType::AntiVeryLight || attack == AttackType::AntiLight;
+}
+
+bool IsGuardingFriendlyPlanet(Entity& entity)
+{
+    const IChild* child = entity.GetIChild();
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    const CombatPlayers* players = GetPlayersOf(entity);
+    if (!child || !owned || !players || !players->HasPlayer(owned->GetPlayerIndex()))
+        return false;
+    Entity* planet = child->GetPlanet();
+    const IPlayerOwned* planetOwned = planet ? planet->GetIPlayerOwned() : nullptr;
+    if (!planetOwned || planetOwned->GetPlayerIndex() == -1 ||
+        !players->IsAtPeaceWith(owned->GetPlayerIndex(), planetOwned->GetPlayerIndex()))
+        return false;
+    return !IsAntiFighterAttacker(entity);
 }
 
 } // namespace Velk

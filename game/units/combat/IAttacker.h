@@ -177,4 +177,7 @@ bool IsOptimalTarget(Entity* target, Entity* attacker);
 /// An attacker made for strike craft.
 bool IsAntiFighterAttacker(Entity& entity);
 
+/// It stands at a planet of its own player or of one at peace with it, and is not made for strike craft.
+bool IsGuardingFriendlyPlanet(Entity& entity);
+
 } // namespace Velk

@@ -6,6 +6,8 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -13,16 +15,26 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/PlanetNotices.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "game/player/records/Price.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IStats.h"
+#include "game/units/combat/PlayerFleetType.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/ships/IExperience.h"
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -40,6 +52,19 @@ constexpr int frigateAttackedAnger = 1;
 constexpr int planetModuleAttackedAnger = 0;
 
 constexpr int noAnger = -1;
+
+/// The taunt that a computer player sends when its ally's planet is attacked.
+constexpr int allyPlanetUnderAttackTaunt = 24;
+
+/// Characters of a notice's text.
+constexpr int noticeTextCapacity = 256;
+
+/// Cargo ships trade and do not fight, so the notices pass them over.
+bool IsCargoShip(Entity& entity)
+{
+    return entity.GetEntityType() == EntityType::Frigate &&
+           static_cast<const FrigateDef&>(entity.GetDefinition()).cargoShip.IsCargoShip();
+}
 
 /// Damage is shown on shields only while more than this share of them is up.
 constexpr float shownShieldPercent = 0.05f;
@@ -579,6 +604,31 @@ void IDamage::ShareExperienceForKill(int killerPlayerIndex)
     }
 }
 
+void IDamage::AwardSalvage(float factor, const Price& price)
+{
+    const IChild* child = owner.GetIChild();
+    Entity* scene = child ? child->GetOrbitBody() : nullptr;
+    IOrbitBody* orbitBody = scene ? scene->GetIOrbitBody() : nullptr;
+    CombatPlayers* players = GetPlayers();
+    if (!orbitBody || !players)
+        return;
+
+    const int victimPlayer = GetOwnerPlayerIndex();
+    for (int player = 0; player < normalPlayerCount; ++player)
+    {
+        const PlayerOrbitBodyInfo* info = orbitBody->GetPlayerInfo(player);
+        if (player == victimPlayer || !players->HasPlayer(player) || !info)
+            continue;
+        const auto living = [](Entity* ship) { return !IsEntityDead(*ship); };
+        if (std::none_of(info->ownedCapitalShipsAndFrigates.begin(), info->ownedCapitalShipsAndFrigates.end(), living))
+            continue;
+        const double share =
+            double(factor) * players->GetResearchFloatModifier(player, ResearchFloatModifierType::SalvageWreckagePercent);
+        players->PaySalvage(player, Price(float(share * price.credits), float(share * price.metal),
+                                          float(share * price.crystal)));
+    }
+}
+
 void IDamage::OnDestroyedBy(Entity& dealer)
 {
     const int dealerPlayer = GetPlayerIndexOf(dealer);
@@ -595,6 +645,7 @@ void IDamage::OnDestroyedBy(Entity& dealer)
 
 void IDamage::NotifyUnderAttack(Entity* dealer)
 {
+    TellLocalPlayerOfAttack();
     const int victimPlayer = GetOwnerPlayerIndex();
     const int dealerPlayer = dealer ? GetPlayerIndexOf(*dealer) : -1;
     CombatPlayers* players = GetPlayers();
@@ -603,6 +654,66 @@ void IDamage::NotifyUnderAttack(Entity* dealer)
     const int anger = GetAttackedAnger(owner);
     if (anger != noAnger)
         players->ApplyHappinessPenalty(victimPlayer, dealerPlayer, anger);
+}
+
+void IDamage::TellLocalPlayerOfAttack()
+{
+    const LocalPlayer& local = LocalPlayer::Get();
+    const int victimPlayer = GetOwnerPlayerIndex();
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy || victimPlayer == -1 || !local.HasPlayer())
+        return;
+
+    const bool mine = victimPlayer == local.GetIndex();
+    const bool ally = IsEntityOfPeacefulPlayerDetected(owner, local.GetIndex());
+    const EntityType kind = owner.GetEntityType();
+    ShipNotices& notices = galaxy->GetShipNotices();
+    StringSystem& strings = StringSystem::Get();
+    FixedString<noticeTextCapacity> text;
+    const StringView name = GetEntityName(owner);
+    const auto raise = [&](GameEventType type, const char16_t* id) {
+        text.GetBuffer().Format(strings.GetString(id), name);
+        notices.RaiseGameEvent(type, text.View(), &owner);
+    };
+
+    if (kind != EntityType::CapitalShip && kind != EntityType::Frigate)
+    {
+        const IPlanetModule* module = owner.GetIPlanetModule();
+        Entity* planet = module ? module->GetPlanet() : nullptr;
+        if (!planet)
+            return;
+        if (mine)
+            raise(GameEventType::PlayerPlanetUnderAttack, u"IDS_GAMEMESSAGE_PLAYERPLANETUNDERATTACK");
+        else if (ally)
+        {
+            raise(GameEventType::AllyPlanetUnderAttack, u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK");
+            notices.SendTaunt(victimPlayer, allyPlanetUnderAttackTaunt, GetEntityName(*planet));
+        }
+        return;
+    }
+
+    const IChild* child = owner.GetIChild();
+    if (Entity* orbitBody = child ? child->GetOrbitBody() : nullptr)
+    {
+        const PlayerFleetType fleet = GetPlayerFleetTypeAtOrbitBody(*orbitBody, victimPlayer);
+        if (mine && fleet != PlayerFleetType::Scout && !IsCargoShip(owner))
+        {
+            text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERFLEETUNDERATTACK"),
+                                    strings.GetString(GetPlayerFleetTypeTextId(fleet)), name);
+            notices.RaiseGameEvent(GameEventType::PlayerUnitUnderAttack, text.View(), &owner);
+        }
+        else if (ally && fleet > PlayerFleetType::ScoutingParty)
+            raise(GameEventType::AllyUnitUnderAttack, u"IDS_GAMEMESSAGE_ALLYUNITUNDERATTACK");
+    }
+
+    if (kind == EntityType::CapitalShip && mine)
+    {
+        if (GetShieldPercent() <= 0.0f)
+            raise(GameEventType::PlayerCapitalShipShieldsDown, u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPSHIELDSDOWN");
+        if (GetHullPercent() <= 0.5f)
+            raise(GameEventType::PlayerCapitalShipHullSeverelyDamaged,
+                  u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPHULLSEVERELYDAMAGED");
+    }
 }
 
 void IDamage::ForgetDealer(const Entity& entity)

@@ -14,6 +14,8 @@
 namespace Velk
 {
 
+struct Price;
+
 class CombatPlayers;
 class Entity;
 class Fields;
@@ -167,6 +169,10 @@ public:
     void Kill() { KillBy(nullptr); }
     void KillBy(Entity* killer);
 
+    /// What the wreck is worth to the other players with a living warship at its orbit body: each of them, once,
+    /// gets the price times the factor times its research into salvage.
+    void AwardSalvage(float factor, const Price& price);
+
     /// For an entity that leaves the galaxy: no applier names it as its dealer any more.
     void ForgetDealer(const Entity& entity);
 
@@ -204,6 +210,9 @@ private:
     void ShareExperienceForKill(int killerPlayerIndex);
     void OnDestroyedBy(Entity& dealer);
     void NotifyUnderAttack(Entity* dealer);
+
+    /// Each hit raises a candidate notice; the game's event log keeps a running attack from flooding the player.
+    void TellLocalPlayerOfAttack();
 
     Entity& owner;
     const DamageDefinition& definition;

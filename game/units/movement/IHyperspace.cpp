@@ -120,17 +120,6 @@ StringView GetNameOf(Entity& entity)
     return name ? name->GetName() : StringView();
 }
 
-/// The local player, who sees the ship, and whose peaceful neighbour owns it.
-bool IsEntityOfPeacefulPlayerDetected(Entity& ship, int localIndex)
-{
-    const Galaxy* galaxy = ship.GetGalaxy();
-    const int ownerIndex = GetOwnerPlayerIndex(&ship);
-    if (!galaxy || ownerIndex == -1 || ownerIndex == localIndex)
-        return false;
-    const CombatPlayers& players = galaxy->GetCombatPlayers();
-    return players.IsAtPeaceWith(ownerIndex, localIndex) && players.IsEntityDetected(localIndex, ship);
-}
-
 void Post(Entity& ship, GameEventType type, StringView id, StringView name, Entity* focus)
 {
     FixedString<256> text;

@@ -12,6 +12,7 @@
 #include "game/abilities/IAbilityDefinition.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
@@ -174,6 +175,12 @@ void ICapitalShip::SetExperienceLevel(int newLevel, bool isPurchased)
     }
     if (pool)
         pool->AddAntiMatter(float(double(pool->GetMaxAntiMatter()) * antiMatterShare - pool->GetAntiMatter()));
+
+    if (Galaxy* galaxy = owner.GetGalaxy())
+    {
+        const CapitalShipData& levels = GameplayConstantsSystem::Get().capitalShipData;
+        galaxy->GetEntityEffects().PlayPassingEffect(owner, levels.levelUpEffectName, levels.levelUpEffectSoundID);
+    }
 }
 
 void ICapitalShip::ConsumeQueuedLevel(bool refund)
@@ -249,6 +256,12 @@ AbilityUpgradeStatus ICapitalShip::SpendAbilityPoint(int abilityIndex)
     --unspentAbilityPoints.value;
     if (Galaxy* galaxy = owner.GetGalaxy())
         galaxy->GetShipNotices().RefreshSelection(owner);
+    if (Entity* player = GetOwnerPlayer(&owner))
+    {
+        const Entity& abilityEntity = *abilities->GetAbilities()[abilityIndex];
+        player->GetIPlayer()->RecordAbilityUpgrade(
+            abilityEntity.GetDefinition().GetName().ResolveIndex(EntitySystem::Get()));
+    }
     return AbilityUpgradeStatus::Allowed;
 }
 

@@ -103,6 +103,10 @@ public:
     /// 0 against a player at peace with the ship's owner.
     float GetCultureProtectRateAgainst(int playerIndex, const PlayerRelations& players) const;
 
+    /// The owner's switch that lets the ship spend its ability points by itself.
+    bool IsAutoSpendAbilityPointsEnabled() const { return isAutoSpendAbilityPointsEnabled; }
+    void SetAutoSpendAbilityPointsEnabled(bool enabled) { isAutoSpendAbilityPointsEnabled = enabled; }
+
     bool IsKing() const { return isKing; }
     void SetKing(bool king) { isKing = king; }
 

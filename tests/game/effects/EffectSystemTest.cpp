@@ -29,6 +29,7 @@ using testing::ElementsAre;
 struct TestView : EffectView
 {
     int GetActiveCameraCount() const override { return cameraCount; }
+    void DrawBeam(const BeamStrips& strips) override { beams.push_back(strips); }
     bool IsInView(const Entity&, int) const override { return seesAll; }
     bool IsNearby(const Entity&, int) const override { return seesAll; }
     void PlaySoundAtEntity(const SoundID&, Entity&, const GalaxyPositionOffset&) override { ++soundCount; }
@@ -36,6 +37,7 @@ struct TestView : EffectView
     int cameraCount = 1;
     bool seesAll = true;
     int soundCount = 0;
+    std::vector<BeamStrips> beams;
 };
 
 /// The steps of explosions as the simulation fires them, with the tick of each.
@@ -198,13 +200,15 @@ TEST_F(EffectSystemTest, TheStatisticsPageGivesEachListItsCountsAndMemory)
         effects.AddAttachedEffect(EffectListKind::AttachedExplosion, nullptr, 1.0f, PlaceOn(frigate));
     DebugTextRender page;
     effects.PrintStats(page);
-    ASSERT_EQ(page.GetLines().size(), 8u);
-    EXPECT_EQ(ToUtf8(page.GetLines()[0].text).substr(0, 41), "# Attached_WeaponsFire: 0 Max: 0 Deleted:");
-    const std::string explosions = ToUtf8(page.GetLines()[6].text);
+    ASSERT_EQ(page.GetLines().size(), 11u);
+    EXPECT_EQ(ToUtf8(page.GetLines()[0].text).substr(0, 14), "# LinearPaths:");
+    EXPECT_EQ(ToUtf8(page.GetLines()[2].text).substr(0, 41), "# Attached_WeaponsFire: 0 Max: 0 Deleted:");
+    const std::string explosions = ToUtf8(page.GetLines()[8].text);
     EXPECT_EQ(explosions.substr(0, 42), "# Attached_Explosion: 3 Max: 3 Deleted: 0 ") << explosions;
     const unsigned memory = unsigned(sizeof(AttachedEffect)) * 200u + unsigned(sizeof(EffectList<AttachedEffect>));
     EXPECT_EQ(explosions.substr(42), "Mem: " + std::to_string(memory) + " 0(mb)");
-    EXPECT_EQ(ToUtf8(page.GetLines()[7].text).substr(0, 10), "# Shields:");
+    EXPECT_EQ(ToUtf8(page.GetLines()[9].text).substr(0, 10), "# Shields:");
+    EXPECT_EQ(ToUtf8(page.GetLines()[10].text).substr(0, 11), "# Missiles:");
 }
 
 TEST_F(EffectSystemTest, MeshPointsAreFoundByTheirNameUpToTheMostWanted)
@@ -298,6 +302,139 @@ TEST_F(EffectSystemTest, ASimulationWhoseEntityIsGoneStandsStillAtFullScale)
     ASSERT_TRUE(simulation.IsRunning());
     EXPECT_FALSE(simulation.GetController().GetBasis());
     EXPECT_EQ(simulation.GetController().GetScale(), 1.0f);
+}
+
+TEST_F(EffectSystemTest, AProjectileFliesStraightToItsPointAndItsHitStartsAfterItArrives)
+{
+    Entity& shooter = CreateShip(frigateName, -1, {});
+    Entity& target = CreateShip(frigateName, -1, {250.0f, 0.0f, 0.0f});
+    LinearPathEffect::Parameters shot;
+    shot.definition = &definition;
+    shot.source = &shooter;
+    shot.target = &target;
+    shot.targetPosition = target.GetISpatial()->GetBasis().position;
+    shot.speed = 100.0f;
+    LinearPathEffect* path = effects.AddLinearPathEffect(0.0f, shot);
+    ASSERT_TRUE(path);
+    AttachedEffect* hit = effects.AddAttachedEffect(EffectListKind::AttachedWeaponHit, path, 0.0f, PlaceOn(target));
+    ASSERT_TRUE(hit);
+
+    // Started by the first pass; then one step sets off and each later one covers 100 of the 250.
+    effects.RenderAll();
+    ASSERT_TRUE(path->isStarted);
+    for (const float expectedX : {0.0f, 100.0f, 200.0f})
+    {
+        effects.UpdateAll(1.0f);
+        effects.RenderAll();
+        ASSERT_EQ(effects.GetLinearPathList().GetCount(), 1);
+        EXPECT_FLOAT_EQ(path->GetBasis().position.sectorPosition.x, expectedX);
+        EXPECT_FALSE(hit->isStarted) << "a child waits for its parent";
+    }
+    effects.UpdateAll(1.0f);
+    effects.RenderAll();
+    EXPECT_EQ(effects.GetLinearPathList().GetCount(), 0) << "arrived in the fourth step";
+    effects.RenderAll();
+    EXPECT_TRUE(hit->isStarted) << "freed when its parent went";
+}
+
+TEST_F(EffectSystemTest, AMissileTurnsAtOnceWithoutAStraightLegAndHomesOnceItsTurnTimeIsUp)
+{
+    Entity& shooter = CreateShip(frigateName, -1, {});
+    Entity& target = CreateShip(frigateName, -1, {0.0f, 0.0f, 3000.0f});
+    MissileEffect::Parameters shot;
+    shot.definition = &definition;
+    shot.source = &shooter;
+    shot.target = &target;
+    shot.startTurningDistance = 0.05f;
+    shot.slowTurnRate = 1.0f;
+    shot.maxSlowTurnTime = 100.0f;
+    shot.speed = 300.0f;
+    MissileEffect* missile = effects.AddMissileEffect(0.0f, shot);
+    ASSERT_TRUE(missile);
+    effects.RenderAll();
+
+    effects.UpdateAll(1.0f);
+    EXPECT_EQ(missile->GetState(), MissileEffect::State::Turning) << "a turning distance within 0.1 of 0";
+    effects.UpdateAll(1.0f);
+    EXPECT_EQ(missile->GetState(), MissileEffect::State::Turning);
+    EXPECT_FLOAT_EQ(missile->GetBasis().position.sectorPosition.z, 300.0f) << "launched facing its target";
+
+    // A turn time that has run out sends it home even while it still turns.
+    shot.maxSlowTurnTime = -1.0f;
+    shot.startTurningDistance = 500.0f;
+    MissileEffect* second = effects.AddMissileEffect(0.0f, shot);
+    effects.RenderAll();
+    ASSERT_TRUE(second);
+    AttachedEffect* hit = effects.AddAttachedEffect(EffectListKind::AttachedWeaponHit, second, 0.0f, PlaceOn(target));
+    effects.RenderAll();
+    // Straight for 300 and 600, past the 500 at which it turns; at 900 its turn time is up.
+    for (const MissileEffect::State state : {MissileEffect::State::Straight, MissileEffect::State::Straight,
+                                             MissileEffect::State::Turning, MissileEffect::State::Homing})
+    {
+        effects.UpdateAll(1.0f);
+        EXPECT_EQ(second->GetState(), state);
+    }
+    for (int frame = 0; frame < 7; ++frame)
+        effects.UpdateAll(1.0f);
+    EXPECT_EQ(second->GetState(), MissileEffect::State::Finished) << "it has covered the 2100 left";
+    effects.RenderAll();
+    EXPECT_FALSE(hit->isStarted) << "the missiles come after the hits in every pass";
+    effects.RenderAll();
+    EXPECT_TRUE(hit->isStarted);
+}
+
+TEST_F(EffectSystemTest, ABeamSwellsAndFadesOverItsDurationAndGoesWithEitherEnd)
+{
+    struct Case
+    {
+        float age;
+        float intensity;
+    };
+    for (const Case& at : {Case{0.0f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}, Case{1.5f, 1.0f}, Case{2.5f, 0.5f},
+                           Case{3.0f, 0.0f}})
+        EXPECT_FLOAT_EQ(BeamEffect::GetCoreIntensity(at.age, 3.0f), at.intensity) << at.age;
+
+    Entity& shooter = CreateShip(frigateName, -1, {});
+    Entity& target = CreateShip(frigateName, -1, {400.0f, 0.0f, 0.0f});
+    BeamEffect::Parameters beam;
+    beam.source = &shooter;
+    beam.target = &target;
+    beam.width = 20.0f;
+    beam.coreColor = Color(1.0f, 1.0f, 1.0f, 0.8f);
+    beam.duration = 2.0f;
+    ASSERT_TRUE(effects.AddBeamEffect(0.0f, beam));
+    effects.RenderAll();
+    ASSERT_EQ(view.beams.size(), 1u);
+    EXPECT_FALSE(view.beams[0].hasCore) << "no core at its start";
+    EXPECT_FLOAT_EQ(view.beams[0].end.sectorPosition.x, 400.0f);
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        effects.UpdateAll(0.25f);
+        effects.RenderAll();
+    }
+    EXPECT_FLOAT_EQ(view.beams.back().coreColor.alpha, 0.8f) << "full from a third of its duration";
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        effects.UpdateAll(0.25f);
+        effects.RenderAll();
+    }
+    EXPECT_EQ(effects.GetBeamList().GetCount(), 0) << "gone once two seconds have passed";
+    EXPECT_EQ(view.beams.size(), 9u) << "drawn at its start and in each frame of its two seconds";
+
+    // Destroying either end takes the shots between them.
+    effects.AddBeamEffect(0.0f, beam);
+    LinearPathEffect::Parameters shot;
+    shot.source = &target;
+    shot.target = &shooter;
+    effects.AddLinearPathEffect(0.0f, shot);
+    MissileEffect::Parameters missile;
+    missile.source = &shooter;
+    missile.target = &target;
+    effects.AddMissileEffect(0.0f, missile);
+    effects.RemoveEffectsOfEntity(target);
+    EXPECT_EQ(effects.GetBeamList().GetCount() + effects.GetLinearPathList().GetCount() +
+                  effects.GetMissileList().GetCount(),
+              0);
 }
 
 TEST_F(EffectSystemTest, AGalaxyRunsAlikeWithEffectsShownOrNotAndTheSaveRuleHoldsThroughAnExplosion)

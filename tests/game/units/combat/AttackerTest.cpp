@@ -92,11 +92,15 @@ TEST_F(AttackerTest, ItChoosesNoneThatItMayNotAttackOrThatIsDoomed)
     ASSERT_TRUE(doomed.IsDoomed());
     TestCombatant& far = Ship(light, 2, 25000.0f);
 
-    EXPECT_EQ(Choose(attacker, {&hidden, &own, &doomed, &far}), &far);
-    EXPECT_EQ(Choose(attacker, {&hidden, &own, &doomed}), nullptr);
+    TestCombatant& near = Ship(light, 2, 1000.0f);
+
+    EXPECT_EQ(Choose(attacker, {&hidden, &own, &doomed, &far, &near}), &near);
+    EXPECT_EQ(Choose(attacker, {&hidden, &own, &doomed, &far}), nullptr)
+        << "an attacker that cannot move reaches no farther than its weapons";
+    EXPECT_EQ(attacker.CanAttackTarget(&far), CanAttackTargetStatus::CannotMoveAndTargetNotInRange);
 
     attacker.primaryAttackType = AttackType::Invalid;
-    EXPECT_EQ(Choose(attacker, {&far}), nullptr) << "weapons that deal no damage choose nothing";
+    EXPECT_EQ(Choose(attacker, {&near}), nullptr) << "weapons that deal no damage choose nothing";
 }
 
 TEST_F(AttackerTest, ATauntComesBeforeTheUsersTargetAndThatBeforeItsOwnChoice)

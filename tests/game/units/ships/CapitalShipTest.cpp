@@ -1,7 +1,10 @@
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/IAntiMatterPool.h"
+#include "game/effects/EntityEffects.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/particles/ParticleSimulationDefinitionRef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
@@ -15,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 // The level table of data/: 150 experience leave level 0 and 375 level 1; level 0 costs 800 credits to buy and level 1
@@ -33,6 +37,27 @@ public:
     void RaiseGameEvent(GameEventType type, StringView, Entity*) override { events.push_back(type); }
 
     std::vector<GameEventType> events;
+};
+
+/// The passing effects that the simulation asks for, by the entity and the effect's name.
+class RecordingEffects final : public EntityEffects
+{
+public:
+    void PlayPassingEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition,
+                           const SoundID& sound) override
+    {
+        played.push_back({&entity, std::u16string(definition.GetName()), std::u16string(sound.GetName())});
+    }
+
+    struct Played
+    {
+        Entity* entity;
+        std::u16string definition;
+        std::u16string sound;
+
+        bool operator==(const Played&) const = default;
+    };
+    std::vector<Played> played;
 };
 
 class CapitalShipTest : public ShipsTest
@@ -166,6 +191,35 @@ TEST_F(CapitalShipTest, ABoughtLevelIsPaidAtOnceAndGrantedWhenItsTimeRunsOut)
     DebugSwitches::Get().instantBuildTimes = false;
     EXPECT_EQ(loaded.GetExperienceLevel(), 2);
     EXPECT_EQ(loadedEconomy.GetResource(ResourceType::Credits), credits) << "a completed level gives nothing back";
+}
+
+TEST_F(CapitalShipTest, EachLevelGainedPlaysTheLevelUpEffectAtTheShip)
+{
+    Entity& ship = CreateBuilt(0);
+    RecordingEffects effects;
+    GetGalaxy().SetEntityEffects(&effects);
+    ship.GetIExperience()->AddExperience(400.0f);
+    GetGalaxy().SetEntityEffects(nullptr);
+    const RecordingEffects::Played levelUp{&ship, u"CapitalShipLevelUp", u"EffectLevelUp"};
+    EXPECT_EQ(effects.played, (std::vector{levelUp, levelUp}));
+}
+
+TEST_F(CapitalShipTest, TheOwnerRecordsEachAbilityUpgradeUpToTwenty)
+{
+    Entity& ship = CreateBuilt(0);
+    ICapitalShip& capitalShip = *ship.GetICapitalShip();
+    capitalShip.SetExperienceLevel(4, false);
+    ASSERT_EQ(capitalShip.SpendAbilityPoint(1), AbilityUpgradeStatus::Allowed);
+    ASSERT_EQ(capitalShip.SpendAbilityPoint(3), AbilityUpgradeStatus::Allowed);
+    const int strike = EntitySystem::Get().FindManifestIndex(u"AbilityTechStrike");
+    const int salvo = EntitySystem::Get().FindManifestIndex(u"AbilityTechSalvo");
+    ASSERT_NE(strike, EntityDefLookup::notFound);
+    EXPECT_THAT(GetPlayer(0).GetAbilityUpgrades(), testing::ElementsAre(strike, salvo));
+
+    for (int i = 0; i < IPlayer::maxAbilityUpgrades; ++i)
+        GetPlayer(0).RecordAbilityUpgrade(strike);
+    EXPECT_EQ(GetPlayer(0).GetAbilityUpgrades().size(), size_t(IPlayer::maxAbilityUpgrades));
+    EXPECT_EQ(GetPlayer(0).GetAbilityUpgrades()[1], salvo) << "later upgrades are not recorded";
 }
 
 TEST_F(CapitalShipTest, IsHighestLevelOnlyAboveEveryOtherShip)
