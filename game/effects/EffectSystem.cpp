@@ -292,6 +292,19 @@ void EffectSystem::PlaySoundAtEntity(const SoundID& sound, Entity& entity, const
     view.PlaySoundAtEntity(sound, entity, offset);
 }
 
+void EffectSystem::ShowShieldImpact(Entity& entity, const Vector3& impactOffset)
+{
+    ShieldEffect::Parameters parameters;
+    parameters.entity = &entity;
+    parameters.impactOffset = impactOffset;
+    AddShieldEffect(0.0f, nullptr, parameters);
+}
+
+void EffectSystem::ShakeCameras(Entity& entity, float maxSize, float strength, float duration)
+{
+    view.AddCameraShake(entity, maxSize, strength, duration);
+}
+
 void EffectSystem::FireSubExplosion(Entity& entity, const ExplosionEffectDef::SubExplosionDef& subExplosion)
 {
     switch (subExplosion.type)

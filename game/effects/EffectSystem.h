@@ -116,6 +116,8 @@ public:
     void PlayPassingEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition,
                            const SoundID& sound) override;
     void RemoveEffectsOfEntity(Entity& entity) override;
+    void ShowShieldImpact(Entity& entity, const Vector3& impactOffset) override;
+    void ShakeCameras(Entity& entity, float maxSize, float strength, float duration) override;
 
     const EffectList<AttachedEffect>& GetAttachedList(EffectListKind list) const { return *attached[list]; }
     const EffectList<ShieldEffect>& GetShieldList() const { return shields; }

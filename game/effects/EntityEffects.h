@@ -8,6 +8,7 @@ namespace Velk
 class Entity;
 class ParticleSimulationDefinitionRef;
 class SoundID;
+struct Vector3;
 
 /// The effect system's side of what happens to entities in the simulation. Nothing behind it changes the
 /// simulation; the inert one shows nothing.
@@ -27,6 +28,12 @@ public:
 
     /// The entity is being destroyed: every effect that refers to it goes at once.
     virtual void RemoveEffectsOfEntity(Entity& /*entity*/) {}
+
+    /// The entity's shield lights up where it was struck, at the offset in the entity's own axes.
+    virtual void ShowShieldImpact(Entity& /*entity*/, const Vector3& /*impactOffset*/) {}
+
+    /// The cameras near the entity shake.
+    virtual void ShakeCameras(Entity& /*entity*/, float /*maxSize*/, float /*strength*/, float /*duration*/) {}
 };
 
 } // namespace Velk

@@ -148,4 +148,14 @@ bool IsSensorShip(Entity& entity)
     return !CarriesCargo(entity);
 }
 
+void MoveToParent(Entity& child, Entity& newParent)
+{
+    Entity* oldParent = child.GetIChild()->GetParent();
+    if (oldParent == &newParent)
+        return;
+    if (oldParent)
+        oldParent->GetIParent()->RemoveChild(child);
+    newParent.GetIParent()->AddChild(child);
+}
+
 } // namespace Velk

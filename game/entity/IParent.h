@@ -76,4 +76,7 @@ private:
 /// Capital ships, squads, and frigates that carry no cargo.
 bool IsSensorShip(Entity& entity);
 
+/// The child leaves the parent that it has, unless that is `newParent`, and joins `newParent`.
+void MoveToParent(Entity& child, Entity& newParent);
+
 } // namespace Velk

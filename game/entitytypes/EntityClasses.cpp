@@ -8,6 +8,7 @@
 #include "game/entitytypes/bodies/PlanetConnection.h"
 #include "game/entitytypes/bodies/ResourceAsteroid.h"
 #include "game/entitytypes/bodies/Star.h"
+#include "game/entitytypes/combat/CannonShell.h"
 #include "game/entitytypes/combat/Debris.h"
 #include "game/entitytypes/combat/Weapon.h"
 #include "game/entitytypes/interface/EmpireWindowNode.h"
@@ -33,6 +34,7 @@ void RegisterEntityClasses(EntityPool& pool)
 {
     pool.Register(EntityType::Ability, EntityClass::Of<Ability>(EntityPoolGroup::Ability));
     pool.Register(EntityType::Buff, EntityClass::Of<Buff>(EntityPoolGroup::Buff));
+    pool.Register(EntityType::CannonShell, EntityClass::Of<CannonShell>(EntityPoolGroup::CannonShell));
     pool.Register(EntityType::CapitalShip, EntityClass::Of<CapitalShip>(EntityPoolGroup::CapitalShip));
     pool.Register(EntityType::Debris, EntityClass::Of<Debris>(EntityPoolGroup::Debris));
     pool.Register(EntityType::EmpireWindowNode, EntityClass::Of<EmpireWindowNode>(EntityPoolGroup::EmpireWindowNode));

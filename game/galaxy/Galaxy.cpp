@@ -68,6 +68,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::DebrisStagger, debrisSystem);
     BindPass(GalaxyTickStep::PlanetModules, planetModuleSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
+    BindPass(GalaxyTickStep::CannonShells, cannonShellSystem);
     BindPass(GalaxyTickStep::Market, market);
     BindPass(GalaxyTickStep::MarketStats, marketStats);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
@@ -288,6 +289,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     if (entity.GetIAttacker() && !isDead)
         attackers.PushBack(&entity);
     buffContainers.AddEntity(entity);
+    cannonShellSystem.AddEntity(entity);
     damageSystem.AddEntity(entity);
     abilitySystem.AddAntiMatterPool(entity);
     AddMover(movers, entity);
@@ -307,6 +309,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     abilitySystem.ClearAbilityReferences(entity);
     RemoveAttacker(entity);
     buffContainers.RemoveBuffReferences(entity, full);
+    cannonShellSystem.RemoveEntity(entity);
     damageSystem.RemoveEntity(entity, full);
     abilitySystem.RemoveAntiMatterPool(entity);
     RemoveMover(movers, entity);

@@ -25,6 +25,7 @@
 #include "game/galaxy/systems/PlanetModuleSystem.h"
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/ProjectileSystems.h"
 #include "game/galaxy/systems/ShipSystems.h"
 #include "game/galaxy/systems/SpatialSystem.h"
 #include "game/rules/records/GameEventType.h"
@@ -195,6 +196,7 @@ public:
     const EntityList& GetAttackers() const { return attackers; }
     const DamageSystem& GetDamageSystem() const { return damageSystem; }
     const DebrisSystem& GetDebrisSystem() const { return debrisSystem; }
+    const EntityList& GetCannonShells() const { return cannonShellSystem.GetShells(); }
 
     /// Every attacker of the list forgets the entity as a target.
     static void ForgetEntityInAttackers(const EntityList& list, Entity& entity);
@@ -297,6 +299,7 @@ private:
     AbilitySystem abilitySystem{*this};
     EntityList attackers;
     BuffContainers buffContainers;
+    CannonShellSystem cannonShellSystem;
     EntityList movers;
     EntityList orderHolders;
     SpatialSystem spatialSystem;

@@ -3,13 +3,16 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/RandomStream.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
+#include "engine/media/meshes/Mesh.h"
 #include "engine/services/StringSystem.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IMesh.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
@@ -25,6 +28,7 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/IShield.h"
 
 #include <algorithm>
 #include <optional>
@@ -106,6 +110,33 @@ void IPlanet::ResetHealthAndAllegiance()
 {
     health = GetMaxHealth();
     allegiance = GetBaseAllegiance(homePlanetDistance);
+}
+
+GalaxyPositionOffset IPlanet::FindSurfaceImpactPoint(const Vector3& direction, float coneAngle, bool useShield) const
+{
+    const Vector3 galaxyDirection =
+        RandomStreams::Get().simulation.GetDirectionInCone(direction.GetNormalized(), coneAngle);
+    const ISpatial* spatial = owner.GetISpatial();
+    const Vector3 localDirection = spatial ? galaxyDirection * spatial->GetBasis().rotation.GetTranspose() : galaxyDirection;
+    return GalaxyPositionOffset(CoordinateSpace::Local, localDirection * GetSurfaceDistance(localDirection, useShield));
+}
+
+float IPlanet::GetSurfaceDistance(const Vector3& localDirection, bool useShield) const
+{
+    if (useShield)
+    {
+        const IShield* shield = owner.GetIShield();
+        const Mesh* shieldMesh = shield ? shield->GetShieldMesh() : nullptr;
+        return shieldMesh ? shieldMesh->GetData().boundingRadius : 0.0f;
+    }
+    const IMesh* look = owner.GetIMesh();
+    const Mesh* mesh = look ? look->GetMesh() : nullptr;
+    if (!mesh)
+        return 0.0f;
+    // From outside the mesh toward its centre, so that the first hit is the outer surface.
+    const Vector3 origin = localDirection * float(2.0 * double(mesh->GetData().boundingRadius));
+    const std::optional<MeshData::RayHit> hit = mesh->GetData().IntersectsRay(origin, -localDirection);
+    return hit ? (origin - localDirection * hit->distance).GetLength() : 0.0f;
 }
 
 float IPlanet::GetMaxHealth() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/entity/EntityInterface.h"
@@ -101,6 +102,11 @@ public:
     void ApplyBombingDamage(Entity* bomber, float damage, float populationKilled);
     int GetLastBomberPlayerIndex() const { return lastBomberPlayerIndex; }
 
+    /// Where something that comes from `direction` (in galaxy axes) meets the planet: the direction turned at random
+    /// within the cone, by a draw of the simulation stream, and as long as the shield mesh's radius, or else as far as
+    /// the planet's mesh reaches. The offset is in the planet's own frame, and is 0 long without a mesh to meet.
+    GalaxyPositionOffset FindSurfaceImpactPoint(const Vector3& direction, float coneAngle, bool useShield) const;
+
     // Entry vehicles on their way down.
 
     void AddIncomingEntryVehicle(Entity& vehicle) { incomingEntryVehicles.PushBack(&vehicle); }
@@ -174,6 +180,7 @@ private:
     void UpdateAllegiance(float dt, const PlayerRelations& players);
     void UpdateCultureLoss(float dt, PlanetNotices& notices);
     bool IsLocalPlayers() const;
+    float GetSurfaceDistance(const Vector3& localDirection, bool useShield) const;
 
     Entity& owner;
     const IPlanetDefinition& definition;

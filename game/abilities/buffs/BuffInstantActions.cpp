@@ -6,6 +6,8 @@
 #include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/planets/IPlanet.h"
+#include "game/player/IPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
@@ -151,6 +153,11 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
     case CreateFrigateAtTarget:
         if (owner)
             PerformCreateFrigate(action, context, action.createdEntityType);
+        break;
+    case CreateCannonShell:
+        if (owner && context.target && context.target->GetIPlanet() && context.firstSpawnerPlayerOwner &&
+            context.firstSpawnerPlayerOwner->GetIPlayer())
+            PerformCreateCannonShell(action, context);
         break;
     case DoDamage:
         if (GetDamageOf(owner))

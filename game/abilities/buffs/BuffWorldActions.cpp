@@ -22,6 +22,7 @@
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/projectiles/ICannonShell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -288,6 +289,27 @@ void IBuff::PerformCreateFrigate(const BuffInstantAction& action, const InstantA
         if (action.buffType.IsSet())
             ApplyBuffOfAction(action, context, *frigate, context.lastSpawner, nullptr, 0.0f, 0.0f);
     }
+}
+
+void IBuff::PerformCreateCannonShell(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    Entity& carrier = *context.owner;
+    Galaxy* galaxy = carrier.GetGalaxy();
+    const ISpatial* carrierPlace = carrier.GetISpatial();
+    if (!galaxy || !carrierPlace)
+        return;
+    Entity* shell = galaxy->CreateEntity(action.createdEntityType);
+    ICannonShell* flight = shell ? shell->GetICannonShell() : nullptr;
+    if (!flight)
+        return;
+
+    GalaxyBasis start = carrierPlace->GetBasis();
+    const SpawnPoint spawn = FindSpawnPoint(carrier);
+    if (spawn.exists)
+        start.position = start.position.ApplyOffset(GalaxyPositionOffset(CoordinateSpace::Local, spawn.offset),
+                                                    start.rotation);
+    flight->Launch(*context.target, start, context.firstSpawnerPlayerOwner->GetIPlayer()->GetIndex(),
+                   GetEntityOrbitBody(&carrier));
 }
 
 // Antimatter. The dispatcher has found a pool on the carrier.

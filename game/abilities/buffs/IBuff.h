@@ -172,6 +172,10 @@ private:
     static void PerformCreateFrigate(const BuffInstantAction& action, const InstantActionContext& context,
                                      const EntityDefName& frigateType);
 
+    /// A shell of the action's type from the carrier's spawn point, or its centre, at the target planet, for the
+    /// player of the first spawner.
+    static void PerformCreateCannonShell(const BuffInstantAction& action, const InstantActionContext& context);
+
     // Antimatter.
     static void PerformConvertDamageToAntiMatter(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformRemoveAntiMatter(const BuffInstantAction& action, const InstantActionContext& context);

@@ -1,0 +1,31 @@
+#include "game/galaxy/systems/ProjectileSystems.h"
+
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/units/projectiles/ICannonShell.h"
+
+namespace Velk
+{
+
+void CannonShellSystem::AddEntity(Entity& entity)
+{
+    if (entity.GetICannonShell())
+        shells.PushBack(&entity);
+}
+
+void CannonShellSystem::RemoveEntity(Entity& entity)
+{
+    if (entity.GetICannonShell())
+        shells.Remove(&entity);
+    if (entity.GetIPlanet())
+        for (Entity* shell : shells)
+            shell->GetICannonShell()->ClearEntityReference(entity);
+}
+
+void CannonShellSystem::RunPass(GalaxyTickStep, int, float dt)
+{
+    for (Entity* shell : shells)
+        shell->GetICannonShell()->Update(dt);
+}
+
+} // namespace Velk
