@@ -15,7 +15,10 @@ class SoundID;
 
 /// A beam weapon's shot: a glow strip and a core strip stretched from the shooter to its target for a fixed time,
 /// the core swelling over the first third and fading over the last.
-class BeamEffect final : public EffectWithStartDelay, public EffectChild, public EffectParent, public EffectWithReference
+class BeamEffect final : public EffectWithStartDelay,
+                         public EffectChild,
+                         public EffectParent,
+                         public EffectWithReference
 {
 public:
     struct Parameters

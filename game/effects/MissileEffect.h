@@ -15,7 +15,10 @@ class ParticleSimulationDefinition;
 
 /// A missile: its particles fly straight for a while, turn slowly towards the moving target, then home in on it.
 /// The hits that it carries as children start once it has struck.
-class MissileEffect final : public EffectWithStartDelay, public EffectChild, public EffectParent, public EffectWithReference
+class MissileEffect final : public EffectWithStartDelay,
+                            public EffectChild,
+                            public EffectParent,
+                            public EffectWithReference
 {
 public:
     enum class State

@@ -117,7 +117,8 @@ GalaxyPositionOffset IPlanet::FindSurfaceImpactPoint(const Vector3& direction, f
     const Vector3 galaxyDirection =
         RandomStreams::Get().simulation.GetDirectionInCone(direction.GetNormalized(), coneAngle);
     const ISpatial* spatial = owner.GetISpatial();
-    const Vector3 localDirection = spatial ? galaxyDirection * spatial->GetBasis().rotation.GetTranspose() : galaxyDirection;
+    const Vector3 localDirection =
+        spatial ? galaxyDirection * spatial->GetBasis().rotation.GetTranspose() : galaxyDirection;
     return GalaxyPositionOffset(CoordinateSpace::Local, localDirection * GetSurfaceDistance(localDirection, useShield));
 }
 

@@ -306,8 +306,8 @@ void IBuff::PerformCreateCannonShell(const BuffInstantAction& action, const Inst
     GalaxyBasis start = carrierPlace->GetBasis();
     const SpawnPoint spawn = FindSpawnPoint(carrier);
     if (spawn.exists)
-        start.position = start.position.ApplyOffset(GalaxyPositionOffset(CoordinateSpace::Local, spawn.offset),
-                                                    start.rotation);
+        start.position =
+            start.position.ApplyOffset(GalaxyPositionOffset(CoordinateSpace::Local, spawn.offset), start.rotation);
     flight->Launch(*context.target, start, context.firstSpawnerPlayerOwner->GetIPlayer()->GetIndex(),
                    GetEntityOrbitBody(&carrier));
 }

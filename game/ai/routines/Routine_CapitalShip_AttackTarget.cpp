@@ -102,8 +102,8 @@ bool Routine_CapitalShip_AttackTarget::PlanApproach(Entity& target, bool goThru)
     {
         const Vector3 toTarget = GetVectorBetweenEntities(owner, target).GetNormalized();
         const double shortOf = -range * goThruRangeFactor;
-        move.AddGoThruSegment(&target, {float(toTarget.x * shortOf), float(toTarget.y * shortOf),
-                                        float(toTarget.z * shortOf)});
+        move.AddGoThruSegment(&target,
+                              {float(toTarget.x * shortOf), float(toTarget.y * shortOf), float(toTarget.z * shortOf)});
         return false;
     }
     const double factor = target.GetIMove() ? movingTargetApproachFactor : 1.0;

@@ -172,8 +172,10 @@ void GalaxyGenerator::GiveStartingOwner(const GalaxyScenarioPlanet& scenarioPlan
 
     ColonizeForGeneration(planet, ownerIndex);
     AdvanceStages(planet, PlanetUpgradePathType::Population, scenarioPlanet.startingUpgradeLevelForPopulation);
-    AdvanceStages(planet, PlanetUpgradePathType::CivilianModules, scenarioPlanet.startingUpgradeLevelForCivilianModules);
-    AdvanceStages(planet, PlanetUpgradePathType::TacticalModules, scenarioPlanet.startingUpgradeLevelForTacticalModules);
+    AdvanceStages(planet, PlanetUpgradePathType::CivilianModules,
+                  scenarioPlanet.startingUpgradeLevelForCivilianModules);
+    AdvanceStages(planet, PlanetUpgradePathType::TacticalModules,
+                  scenarioPlanet.startingUpgradeLevelForTacticalModules);
     AdvanceStages(planet, PlanetUpgradePathType::ArtifactLevel, scenarioPlanet.startingUpgradeLevelForArtifacts);
     if (!scenarioPlanet.isHomePlanet)
         return;

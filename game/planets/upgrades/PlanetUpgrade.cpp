@@ -50,9 +50,8 @@ void PlanetUpgrade::Update(float elapsed, PlanetNotices& notices)
 {
     PlanetUpgradePath* building = nullptr;
     for (PlanetUpgradePath& path : paths)
-        if (path.GetQueuedStageCount(false) > 0 &&
-            (!building ||
-             path.GetTimeQueuedOfStageUnderConstruction() < building->GetTimeQueuedOfStageUnderConstruction()))
+        if (path.GetQueuedStageCount(false) > 0 && (!building || path.GetTimeQueuedOfStageUnderConstruction() <
+                                                                     building->GetTimeQueuedOfStageUnderConstruction()))
             building = &path;
     if (building)
         building->Update(elapsed, notices);
@@ -105,8 +104,8 @@ float PlanetUpgrade::GetScaledMaxPopulation(float maxPopulation) const
 {
     double factor = 1.0;
     if (const IPlayer* owner = GetOwnerIndex() != -1 ? GetOwnerPlayer() : nullptr)
-        factor = owner->GetResearch().GetPopulationCapFactor(
-            planet.GetIPlanet()->GetDefinition().planetTypeForResearch);
+        factor =
+            owner->GetResearch().GetPopulationCapFactor(planet.GetIPlanet()->GetDefinition().planetTypeForResearch);
     const double scaled = factor * maxPopulation + GetBonusValue(PlanetBonusType::AdditivePopulation);
     return scaled > 0.0 ? float(scaled) : 0.0f;
 }

@@ -132,8 +132,7 @@ float PlanetUpgradePath::GetQueuedProgress(bool includePending) const
     return float(prevQueuedPerc + t * (double(nextQueuedPerc) - prevQueuedPerc));
 }
 
-CanQueueNextStageStatus PlanetUpgradePath::GetCanQueueNextStageStatus(bool includePending,
-                                                                       PlanetNotices* notices) const
+CanQueueNextStageStatus PlanetUpgradePath::GetCanQueueNextStageStatus(bool includePending, PlanetNotices* notices) const
 {
     using enum CanQueueNextStageStatus;
     const IPlayer* owner = GetOwnerPlayer();
@@ -221,8 +220,8 @@ float PlanetUpgradePath::GetStageUpgradeTime(int stage) const
         return base;
     const IPlanet& part = *planet->GetIPlanet();
     const double research = PercentModifierFactor(GetResearchModifier(*owner, false));
-    const double bonus = part.GetBonuses().GetBonusFactor(PlanetBonusType::PlanetUpgradeBuildRatePerc,
-                                                          part.GetArtifactLevelStage());
+    const double bonus =
+        part.GetBonuses().GetBonusFactor(PlanetBonusType::PlanetUpgradeBuildRatePerc, part.GetArtifactLevelStage());
     return float(base / research / bonus);
 }
 

@@ -15,9 +15,9 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
-#include "game/planets/IOrbitBody.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/records/Price.h"
@@ -622,10 +622,10 @@ void IDamage::AwardSalvage(float factor, const Price& price)
         const auto living = [](Entity* ship) { return !IsEntityDead(*ship); };
         if (std::none_of(info->ownedCapitalShipsAndFrigates.begin(), info->ownedCapitalShipsAndFrigates.end(), living))
             continue;
-        const double share =
-            double(factor) * players->GetResearchFloatModifier(player, ResearchFloatModifierType::SalvageWreckagePercent);
-        players->PaySalvage(player, Price(float(share * price.credits), float(share * price.metal),
-                                          float(share * price.crystal)));
+        const double share = double(factor) * players->GetResearchFloatModifier(
+                                                  player, ResearchFloatModifierType::SalvageWreckagePercent);
+        players->PaySalvage(
+            player, Price(float(share * price.credits), float(share * price.metal), float(share * price.crystal)));
     }
 }
 

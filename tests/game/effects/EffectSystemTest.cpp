@@ -390,8 +390,8 @@ TEST_F(EffectSystemTest, ABeamSwellsAndFadesOverItsDurationAndGoesWithEitherEnd)
         float age;
         float intensity;
     };
-    for (const Case& at : {Case{0.0f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}, Case{1.5f, 1.0f}, Case{2.5f, 0.5f},
-                           Case{3.0f, 0.0f}})
+    for (const Case& at :
+         {Case{0.0f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}, Case{1.5f, 1.0f}, Case{2.5f, 0.5f}, Case{3.0f, 0.0f}})
         EXPECT_FLOAT_EQ(BeamEffect::GetCoreIntensity(at.age, 3.0f), at.intensity) << at.age;
 
     Entity& shooter = CreateShip(frigateName, -1, {});
