@@ -23,6 +23,9 @@ public:
 
     void Start() override;
 
+    /// The owner's start, and restart, of a kept-alive effect's particles.
+    void RunKeptAlive() { simulation.StartNow(placement.definition); }
+
     /// The owner's end of a kept-alive effect: its simulation goes and the next render pass reaps it.
     void StopKeptAlive();
 

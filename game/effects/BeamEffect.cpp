@@ -40,6 +40,25 @@ BeamEffect::BeamEffect(EffectView& view, const Parameters& newParameters, float 
         sound.SetData(parameters.sound->FindSoundData());
 }
 
+BeamEffect::~BeamEffect()
+{
+    if (BuffInstantActionState::BuffReferenceToEffect* owner = buffOwner)
+    {
+        buffOwner = nullptr;
+        owner->OnEffectEnded(*this);
+    }
+}
+
+void BeamEffect::Finish(BuffInstantActionState::BuffReferenceToEffect& owner)
+{
+    isStopped = true;
+    if (buffOwner == &owner)
+    {
+        buffOwner = nullptr;
+        owner.OnEffectEnded(*this);
+    }
+}
+
 void BeamEffect::Start()
 {
     if (!parameters.source)

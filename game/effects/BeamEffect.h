@@ -4,6 +4,7 @@
 #include "engine/foundation/math/Color.h"
 #include "engine/media/sound/Sound3D.h"
 #include "engine/media/textures/TextureRef.h"
+#include "game/abilities/buffs/BuffReferenceToEffect.h"
 #include "game/effects/EffectBases.h"
 #include "game/effects/EffectView.h"
 
@@ -18,7 +19,8 @@ class SoundID;
 class BeamEffect final : public EffectWithStartDelay,
                          public EffectChild,
                          public EffectParent,
-                         public EffectWithReference
+                         public EffectWithReference,
+                         public PersistentEffect
 {
 public:
     struct Parameters
@@ -37,13 +39,17 @@ public:
     };
 
     BeamEffect(EffectView& view, const Parameters& parameters, float delay);
+    ~BeamEffect() override;
 
     void Start() override;
 
     /// Ages the beam, and keeps a looping sound at the shooter.
     void Advance(float frameTime);
 
-    bool IsFinished() const { return -startDelay > parameters.duration; }
+    bool IsFinished() const { return isStopped || -startDelay > parameters.duration; }
+
+    /// A buff's end of its lasting beam, which forgets the buff so as not to tell it twice.
+    void Finish(BuffInstantActionState::BuffReferenceToEffect& owner) override;
     void Draw();
 
     bool RefersTo(const Entity& entity) const { return parameters.source == &entity || parameters.target == &entity; }
@@ -51,6 +57,9 @@ public:
 
     /// 0 to 1: rising over the first third of the duration, full over the second, falling over the last.
     static float GetCoreIntensity(float age, float duration);
+
+    /// Told when the beam goes of itself, as a buff's lasting beam must be.
+    BuffInstantActionState::BuffReferenceToEffect* buffOwner = nullptr;
 
 private:
     EffectView& view;

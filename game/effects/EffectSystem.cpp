@@ -5,6 +5,7 @@
 #include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/effects/EffectView.h"
+#include "game/effects/ExhaustTrailDef.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IMesh.h"
@@ -49,7 +50,8 @@ constexpr Vector3 defaultSurfaceNormal{1.0f, 0.0f, 0.0f};
 
 EffectSystem::EffectSystem(EffectView& view)
     : view(view), linearPaths(GetCapacity(EffectListKind::LinearPaths)), beams(GetCapacity(EffectListKind::Beams)),
-      shields(GetCapacity(EffectListKind::Shields)), missiles(GetCapacity(EffectListKind::Missiles))
+      shields(GetCapacity(EffectListKind::Shields)), missiles(GetCapacity(EffectListKind::Missiles)),
+      trails(GetCapacity(EffectListKind::Trails))
 {
     for (int i = 0; i < int(EffectListKind::Count); ++i)
         if (const EffectListKind list = EffectListKind(i); IsAttachedList(list))
@@ -165,6 +167,11 @@ void EffectSystem::UpdateAll(float frameTime)
     for (MissileEffect* effect : missiles)
         if (countDown(*effect))
             effect->Step(frameTime);
+    const ExhaustTrailDef* trailShape = ExhaustTrailDef::Find();
+    const float segmentLifeTime = trailShape ? trailShape->segmentLifeTime : 0.0f;
+    for (ExhaustTrailEffect::TrailEffect* effect : trails)
+        if (countDown(*effect))
+            effect->RemoveExpired(segmentLifeTime);
 }
 
 template<class T>
@@ -199,6 +206,7 @@ void EffectSystem::RenderAll()
             Render(*list);
     Render(shields);
     Render(missiles);
+    Render(trails);
 }
 
 void EffectSystem::ClearAll()
@@ -210,6 +218,7 @@ void EffectSystem::ClearAll()
             list->Clear();
     shields.Clear();
     missiles.Clear();
+    trails.Clear();
 }
 
 void EffectSystem::PrintStats(DebugTextRender& page) const
@@ -227,6 +236,8 @@ void EffectSystem::PrintStats(DebugTextRender& page) const
             PrintListStats(page, kind, shields);
         else if (kind == EffectListKind::Missiles)
             PrintListStats(page, kind, missiles);
+        else if (kind == EffectListKind::Trails)
+            PrintListStats(page, kind, trails);
     }
 }
 
@@ -374,6 +385,22 @@ void EffectSystem::PlayPassingEffect(Entity& entity, const ParticleSimulationDef
     AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, placement);
 }
 
+AttachedEffect* EffectSystem::AddPersistentDamageEffect(Entity& entity,
+                                                        const ParticleSimulationDefinitionRef& definition,
+                                                        const Vector3& offset, const Matrix33& orientation,
+                                                        float startDelay)
+{
+    Galaxy* owner = entity.GetGalaxy();
+    if (!HasCamera() || !owner || owner->IsEntityPendingRemoval(entity))
+        return nullptr;
+    GalaxyOrientation facing;
+    facing.space = CoordinateSpace::Local;
+    facing.orientation = orientation;
+    const EffectPlacement placement = EffectPlacement::Make(
+        definition.GetDefinition(), entity, GalaxyPositionOffset(CoordinateSpace::Local, offset), facing, nullptr, 1);
+    return AddAttachedEffect(EffectListKind::AttachedPersistentDamage, nullptr, startDelay, placement);
+}
+
 void EffectSystem::RemoveEffectsOfEntity(Entity& entity)
 {
     const auto travelsWith = [&entity](const auto& effect) { return effect.RefersTo(entity); };
@@ -384,6 +411,12 @@ void EffectSystem::RemoveEffectsOfEntity(Entity& entity)
             list->DestroyIf([&entity](const AttachedEffect& effect) { return effect.GetEntity() == &entity; });
     shields.DestroyIf([&entity](const ShieldEffect& effect) { return effect.GetEntity() == &entity; });
     missiles.DestroyIf(travelsWith);
+    trails.DestroyIf(travelsWith);
+}
+
+ExhaustTrailEffect::TrailEffect* EffectSystem::AddTrailEffect(Entity& owner)
+{
+    return HasCamera() ? &trails.Add(owner) : nullptr;
 }
 
 bool EffectSystem::HasCamera() const

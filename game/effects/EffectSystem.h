@@ -110,11 +110,19 @@ public:
     bool AreEffectsOn() const override { return true; }
     bool IsEitherEntityVisible(Entity& a, Entity& b) const override;
     bool IsEitherEntityVisibleToPlayer(Entity& a, Entity& b) const override;
+
+    /// A burst of shown shots: each its muzzle flash, its beam, missile or projectile, and its hit, shield ripple
+    /// and now and then a critical hit, spread by the burst delay.
+    void LaunchWeaponEffect(const WeaponEffectLaunch& launch) override;
     PersistentEffect* AddAttachedEffect(const BuffEffectPlacement& placement) override;
     void PlaySoundAtEntity(const SoundID& sound, Entity& entity, const GalaxyPositionOffset& offset) override;
     void FireSubExplosion(Entity& entity, const ExplosionEffectDef::SubExplosionDef& subExplosion) override;
     void PlayPassingEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition,
                            const SoundID& sound) override;
+    AttachedEffect* AddPersistentDamageEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition,
+                                              const Vector3& offset, const Matrix33& orientation,
+                                              float startDelay) override;
+    ExhaustTrailEffect::TrailEffect* AddTrailEffect(Entity& owner) override;
     void RemoveEffectsOfEntity(Entity& entity) override;
     void ShowShieldImpact(Entity& entity, const Vector3& impactOffset) override;
     void ShakeCameras(Entity& entity, float maxSize, float strength, float duration) override;
@@ -124,12 +132,26 @@ public:
     const EffectList<BeamEffect>& GetBeamList() const { return beams; }
     const EffectList<LinearPathEffect>& GetLinearPathList() const { return linearPaths; }
     const EffectList<MissileEffect>& GetMissileList() const { return missiles; }
+    const EffectList<ExhaustTrailEffect::TrailEffect>& GetTrailList() const { return trails; }
 
     /// Nothing in the game clears it; it lets developers see every effect, seen or not.
     bool isVisibilityTestEnabled = true;
 
 private:
+    /// What one shot of a burst shows.
+    struct Shot
+    {
+        float delay = 0.0f;
+        bool showsHit = false;
+        bool showsShieldHit = false;
+        bool isCritical = false;
+        bool playsMuzzleSound = false;
+    };
+
     static bool IsAttachedList(EffectListKind list);
+    void CreateWeaponEffect(const WeaponEffectLaunch& launch, const Shot& shot);
+    EffectParent* CreateTravelEffect(const WeaponEffectLaunch& launch, const Shot& shot);
+    bool CanShowOn(Entity& entity) const;
 
     bool HasCamera() const;
     bool IsNearAnyCamera(const Entity& entity) const;
@@ -149,6 +171,7 @@ private:
     EnumArray<EffectListKind, std::unique_ptr<EffectList<AttachedEffect>>> attached;
     EffectList<ShieldEffect> shields;
     EffectList<MissileEffect> missiles;
+    EffectList<ExhaustTrailEffect::TrailEffect> trails;
 };
 
 } // namespace Velk

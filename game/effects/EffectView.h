@@ -2,6 +2,9 @@
 
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Color.h"
+#include "engine/foundation/math/Vector3.h"
+
+#include <span>
 
 namespace Velk
 {
@@ -11,7 +14,14 @@ class FileTexture;
 class Sound3D;
 class SoundID;
 struct GalaxyPositionOffset;
-struct Vector3;
+
+/// Where an exhaust ribbon reaches across its width, relative to the camera, and how opaque it is there.
+struct TrailRibbonEdge
+{
+    Vector3 left;
+    Vector3 right;
+    float alpha = 0.0f;
+};
 
 /// A beam as it is to be drawn: two strips from the start to the end that turn about their length to face the
 /// camera, the glow and over it the core.
@@ -51,6 +61,11 @@ public:
     virtual void AddCameraShake(Entity& /*entity*/, float /*maxSize*/, float /*strength*/, float /*duration*/) {}
 
     virtual void DrawBeam(const BeamStrips& /*strips*/) {}
+
+    /// One ribbon of quads between consecutive edges, in the colour with each edge's alpha, with the texture.
+    virtual void DrawTrailRibbon(const FileTexture* /*texture*/, const Color& /*color*/,
+                                 std::span<const TrailRibbonEdge> /*edges*/)
+    {}
 
     /// Keeps the effect's looping sound playing at the entity, fading it in when it starts.
     virtual void PlayFadingSoundAtEntity(Sound3D& /*sound*/, Entity& /*entity*/, const GalaxyPositionOffset& /*offset*/)

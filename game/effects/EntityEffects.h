@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/effects/ExhaustTrailEffect.h"
 #include "game/effects/ExplosionEffectDefs.h"
 
 namespace Velk
 {
 
+class AttachedEffect;
 class Entity;
 class ParticleSimulationDefinitionRef;
 class SoundID;
+struct Matrix33;
 struct Vector3;
 
 /// The effect system's side of what happens to entities in the simulation. Nothing behind it changes the
@@ -25,6 +28,19 @@ public:
     virtual void PlayPassingEffect(Entity& /*entity*/, const ParticleSimulationDefinitionRef& /*definition*/,
                                    const SoundID& /*sound*/)
     {}
+
+    /// A wound on a damaged hull, at the offset and facing the orientation in the entity's own axes, that lasts until
+    /// its owner stops it; null when none is shown.
+    virtual AttachedEffect* AddPersistentDamageEffect(Entity& /*entity*/,
+                                                      const ParticleSimulationDefinitionRef& /*definition*/,
+                                                      const Vector3& /*offset*/, const Matrix33& /*orientation*/,
+                                                      float /*startDelay*/)
+    {
+        return nullptr;
+    }
+
+    /// A new trail behind one of the entity's engines; null when none is shown.
+    virtual ExhaustTrailEffect::TrailEffect* AddTrailEffect(Entity& /*owner*/) { return nullptr; }
 
     /// The entity is being destroyed: every effect that refers to it goes at once.
     virtual void RemoveEffectsOfEntity(Entity& /*entity*/) {}

@@ -14,6 +14,7 @@
 #include "game/entity/IRelease.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/FrigateDef.h"
+#include "game/player/records/Price.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
@@ -122,6 +123,7 @@ public:
 
     void RecordEntityDestroyed(Entity& victim, Entity* killer) override { destroyed.emplace_back(&victim, killer); }
     void CollectBounty(int playerIndex, Entity& victim) override { bounties.emplace_back(playerIndex, &victim); }
+    void PaySalvage(int playerIndex, const Price& salvage) override { salvages.emplace_back(playerIndex, salvage); }
     void NotifyEntityDestroyed(Entity& victim, int killerPlayerIndex) override
     {
         notified.emplace_back(&victim, killerPlayerIndex);
@@ -141,6 +143,7 @@ public:
 
     std::vector<std::pair<Entity*, Entity*>> destroyed;
     std::vector<std::pair<int, Entity*>> bounties;
+    std::vector<std::pair<int, Price>> salvages;
     std::vector<std::pair<Entity*, int>> notified;
     std::vector<std::array<int, 3>> anger;
 };

@@ -5,6 +5,7 @@
 #include "engine/foundation/records/ListReader.h"
 #include "engine/foundation/records/Record.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <utility>
@@ -52,6 +53,24 @@ public:
         beginIndex = 0;
         currentSize = 0;
         maxSize = Capacity;
+    }
+
+    /// How many values the ring keeps before it drops its oldest.
+    int GetMaxSize() const { return maxSize; }
+
+    /// Empties the ring and keeps at most that many values from now on, but never more than its capacity.
+    void Reset(int newMaxSize)
+    {
+        beginIndex = 0;
+        currentSize = 0;
+        maxSize = std::clamp(newMaxSize, 0, Capacity);
+    }
+
+    void PopOldest()
+    {
+        assert(!IsEmpty());
+        beginIndex = GetSlot(1);
+        --currentSize;
     }
 
     void Describe(Fields& fields) override

@@ -115,7 +115,10 @@ void PlanetModuleOrbit::UpdateDying(float dt)
 {
     const ShipExplosion::Moments moments = explosion.Update(*this, dt);
     if (moments.meshHidden)
+    {
         SpawnDebrisForDestroyedEntity(*this);
+        StopPersistentDamageEffects();
+    }
     Galaxy* galaxy = GetGalaxy();
     if (!galaxy || galaxy->IsEntityPendingRemoval(*this))
         return;

@@ -68,7 +68,10 @@ void Ship::UpdateDying(float dt)
 {
     const ShipExplosion::Moments moments = explosion.Update(*this, dt);
     if (moments.meshHidden)
+    {
         SpawnDebrisForDestroyedEntity(*this);
+        StopPersistentDamageEffects();
+    }
     Galaxy* galaxy = GetGalaxy();
     if (!galaxy || galaxy->IsEntityPendingRemoval(*this))
         return;

@@ -97,6 +97,13 @@ public:
     /// The automatic choice starts again on its next update.
     void ClearAITarget() { aiTarget = nullptr; }
 
+    /// An automatic attack order's target; one that is not valid leaves it as it was.
+    void SetAITarget(Entity* target)
+    {
+        if (IsTargetValid(target))
+            aiTarget = target;
+    }
+
     /// The range counts from where the owner stands now.
     void SetAutoAttackRange(AutoAttackRange range);
     void SetAutoAttackEnabled(bool enabled) { autoAttackEnabled = enabled; }

@@ -517,6 +517,14 @@ void IDamage::FastUpdate()
         shieldBonus =
             Max(float(double(shieldBonus) - double(shields.shieldAbsorbDecayRate) * dt), shields.shieldAbsorbBaseMin);
     }
+    RemoveSurplusPersistentDamageEffects();
+}
+
+void IDamage::AddPersistentDamageEffect(const Vector3& offset, const Matrix33& orientation, float startDelay)
+{
+    if (Galaxy* galaxy = owner.GetGalaxy(); galaxy && UsesPersistentDamageEffects())
+        persistentDamageEffects.Add(galaxy->GetEntityEffects(), owner, GetHullPercent(), offset, orientation,
+                                    startDelay);
 }
 
 void IDamage::UpdateAppliers(float dt)
@@ -617,7 +625,7 @@ void IDamage::AwardSalvage(float factor, const Price& price)
     for (int player = 0; player < normalPlayerCount; ++player)
     {
         const PlayerOrbitBodyInfo* info = orbitBody->GetPlayerInfo(player);
-        if (player == victimPlayer || !players->HasPlayer(player) || !info)
+        if (player == victimPlayer || !info)
             continue;
         const auto living = [](Entity* ship) { return !IsEntityDead(*ship); };
         if (std::none_of(info->ownedCapitalShipsAndFrigates.begin(), info->ownedCapitalShipsAndFrigates.end(), living))

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/text/FixedString.h"
+#include "game/effects/PersistentDamageEffects.h"
 #include "game/entity/EntityInterface.h"
 #include "game/player/research/records/ResearchFloatModifierType.h"
 #include "game/rules/GameTimer.h"
@@ -173,6 +174,15 @@ public:
     /// gets the price times the factor times its research into salvage.
     void AwardSalvage(float factor, const Price& price);
 
+    // The wounds that the hull shows; only seen, and not saved.
+
+    /// A hit that landed at the offset and facing the orientation, in the owner's own axes.
+    void AddPersistentDamageEffect(const Vector3& offset, const Matrix33& orientation, float startDelay);
+    void RemoveSurplusPersistentDamageEffects() { persistentDamageEffects.RemoveSurplus(GetHullPercent()); }
+    void UpdatePersistentDamageEffects() { persistentDamageEffects.Update(); }
+    void StopPersistentDamageEffects() { persistentDamageEffects.StopAll(); }
+    const PersistentDamageEffects& GetPersistentDamageEffects() const { return persistentDamageEffects; }
+
     /// For an entity that leaves the galaxy: no applier names it as its dealer any more.
     void ForgetDealer(const Entity& entity);
 
@@ -216,6 +226,7 @@ private:
 
     Entity& owner;
     const DamageDefinition& definition;
+    PersistentDamageEffects persistentDamageEffects;
     float currentHullPoints = 0.0f;
     float currentShieldPoints = 0.0f;
     DynamicVector<DamageApplier> damageAppliers;

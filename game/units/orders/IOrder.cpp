@@ -20,6 +20,7 @@
 #include "game/planets/PlanetFilters.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/SyncLog.h"
+#include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
@@ -447,6 +448,9 @@ void IOrder::ExecuteFrontOrder(const OrderSegment& segment)
 {
     switch (segment.order)
     {
+    case OrderType::Attack:
+    case OrderType::AttackAuto:
+        return ExecuteAttackOrder(segment);
     case OrderType::MoveTolerance:
         return ExecuteMoveToleranceOrder(segment);
     case OrderType::MoveArbitrary:
@@ -472,6 +476,17 @@ void IOrder::ExecuteFrontOrder(const OrderSegment& segment)
         // nothing for the orders that need them.
         return;
     }
+}
+
+void IOrder::ExecuteAttackOrder(const OrderSegment& segment)
+{
+    IAttacker* attacker = owner.GetIAttacker();
+    if (!attacker || attacker->CanAttackTarget(segment.target) != CanAttackTargetStatus::Allowed)
+        return;
+    if (segment.order == OrderType::Attack)
+        attacker->SetUserTarget(segment.target);
+    else if (IsAutoAttackAllowed(owner))
+        attacker->SetAITarget(segment.target);
 }
 
 void IOrder::ExecuteUseTargetAbilityOrder(const OrderSegment& segment)

@@ -191,6 +191,7 @@ private:
     /// PopFrontOrder, but a kept copy aimed at `dropped` is not put back.
     void PopFrontOrderDropping(const Entity* dropped);
 
+    void ExecuteAttackOrder(const OrderSegment& segment);
     void ExecuteMoveToleranceOrder(const OrderSegment& segment);
     void ExecuteMoveArbitraryOrder(const OrderSegment& segment);
     void ExecuteForceHyperspaceOrder(const OrderSegment& segment);

@@ -1,8 +1,10 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/fonts/DebugTextRender.h"
+#include "engine/services/Settings.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/EffectView.h"
+#include "game/effects/ExhaustTrailDef.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/Ship.h"
@@ -11,7 +13,11 @@
 #include "game/particles/ParticleSystem.h"
 #include "game/particles/emitters/ParticleEmitter_Point.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/weapons/WeaponEffectLaunch.h"
+#include "game/units/weapons/WeaponEffectsDef.h"
 #include "tests/support/ShipsTest.h"
 
 #include <gmock/gmock.h>
@@ -200,7 +206,7 @@ TEST_F(EffectSystemTest, TheStatisticsPageGivesEachListItsCountsAndMemory)
         effects.AddAttachedEffect(EffectListKind::AttachedExplosion, nullptr, 1.0f, PlaceOn(frigate));
     DebugTextRender page;
     effects.PrintStats(page);
-    ASSERT_EQ(page.GetLines().size(), 11u);
+    ASSERT_EQ(page.GetLines().size(), 12u);
     EXPECT_EQ(ToUtf8(page.GetLines()[0].text).substr(0, 14), "# LinearPaths:");
     EXPECT_EQ(ToUtf8(page.GetLines()[2].text).substr(0, 41), "# Attached_WeaponsFire: 0 Max: 0 Deleted:");
     const std::string explosions = ToUtf8(page.GetLines()[8].text);
@@ -209,6 +215,7 @@ TEST_F(EffectSystemTest, TheStatisticsPageGivesEachListItsCountsAndMemory)
     EXPECT_EQ(explosions.substr(42), "Mem: " + std::to_string(memory) + " 0(mb)");
     EXPECT_EQ(ToUtf8(page.GetLines()[9].text).substr(0, 10), "# Shields:");
     EXPECT_EQ(ToUtf8(page.GetLines()[10].text).substr(0, 11), "# Missiles:");
+    EXPECT_EQ(ToUtf8(page.GetLines()[11].text).substr(0, 9), "# Trails:");
 }
 
 TEST_F(EffectSystemTest, MeshPointsAreFoundByTheirNameUpToTheMostWanted)
@@ -435,6 +442,140 @@ TEST_F(EffectSystemTest, ABeamSwellsAndFadesOverItsDurationAndGoesWithEitherEnd)
     EXPECT_EQ(effects.GetBeamList().GetCount() + effects.GetLinearPathList().GetCount() +
                   effects.GetMissileList().GetCount(),
               0);
+}
+
+TEST_F(EffectSystemTest, ABurstShowsItsHitOncePerHitLifeTimeAndItsShieldRippleOncePerTwoSeconds)
+{
+    Entity& shooter = CreateShip(frigateName, -1, {});
+    Entity& target = CreateShip(frigateName, -1, {500.0f, 0.0f, 0.0f});
+    effects.Attach(&GetGalaxy());
+    WeaponEffectsDef burst;
+    burst.burstCount = 5;
+    burst.burstDelay = 0.2f;
+    burst.hitEffect = ParticleSimulationDefinitionRef(u"AutocannonHit"); // half a second
+    WeaponImpactChooser impact;
+    impact.SetImpactPoint({10.0f, 0.0f, 0.0f}, Matrix33());
+    WeaponEffectLaunch launch{burst, shooter, target, false, true, impact, {}, {}, 0.0f, 0.0f, 0.0f, false};
+
+    // Shots 0 and 3 hit, 0.6 s apart; the one ripple goes with shot 0.
+    effects.LaunchWeaponEffect(launch);
+    const auto& hits = effects.GetAttachedList(EffectListKind::AttachedWeaponHit);
+    ASSERT_EQ(hits.GetCount(), 2);
+    EXPECT_FLOAT_EQ((*hits.begin())->startDelay, 0.0f);
+    EXPECT_FLOAT_EQ((*(hits.begin() + 1))->startDelay, 0.6f);
+    EXPECT_EQ(effects.GetShieldList().GetCount(), 1);
+
+    burst.burstDelay = 0.5f;
+    effects.LaunchWeaponEffect(launch);
+    ASSERT_EQ(effects.GetShieldList().GetCount(), 3) << "shots 0 and 4 of the slower burst";
+    EXPECT_EQ(hits.GetCount(), 7) << "each of its shots, half a second apart, shows a hit";
+    EXPECT_FLOAT_EQ((*(effects.GetShieldList().begin() + 2))->startDelay, 2.0f);
+
+    burst.burstCount = 0;
+    const RandomStream before = RandomStreams::Get().presentation;
+    effects.LaunchWeaponEffect(launch);
+    EXPECT_EQ(hits.GetCount(), 7) << "no shot";
+    EXPECT_NE(RandomStreams::Get().presentation, before) << "the burst's shot was still drawn";
+    effects.Attach(nullptr);
+}
+
+TEST_F(EffectSystemTest, AHullShowsMoreWoundsTheLowerItIsAndHealsThemOneKindAtATime)
+{
+    // The kinds of the constants: sparks below 80 % of the hull, up to 4; leaks below 55 %, up to 3; fire below 30 %,
+    // up to 2.
+    const auto& kinds = GameplayConstantsSystem::Get().damageData.persistentHullDamageEffects;
+    ASSERT_EQ(kinds.GetCount(), 3);
+    struct Case
+    {
+        float hull;
+        int sparks;
+        int leaks;
+        int fires;
+    };
+    for (const Case& at :
+         {Case{1.0f, 0, 0, 0}, Case{0.8f, 0, 0, 0}, Case{0.5f, 2, 1, 0}, Case{0.25f, 3, 2, 1}, Case{0.0f, 4, 3, 2}})
+    {
+        EXPECT_EQ(PersistentDamageEffects::GetAllowedCount(kinds[0], at.hull), at.sparks) << at.hull;
+        EXPECT_EQ(PersistentDamageEffects::GetAllowedCount(kinds[1], at.hull), at.leaks) << at.hull;
+        EXPECT_EQ(PersistentDamageEffects::GetAllowedCount(kinds[2], at.hull), at.fires) << at.hull;
+    }
+
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    effects.Attach(&GetGalaxy());
+    IDamage& damage = *frigate.GetIDamage();
+    damage.SetHullAndShieldPoints(float(double(damage.GetMaxHullPoints()) * 0.5), 0.0f);
+    for (int hit = 0; hit < 10; ++hit)
+        damage.AddPersistentDamageEffect({}, Matrix33(), 0.0f);
+    const PersistentDamageEffects& wounds = damage.GetPersistentDamageEffects();
+    EXPECT_EQ(wounds.GetCount(0), 2);
+    EXPECT_EQ(wounds.GetCount(1), 1);
+    EXPECT_EQ(wounds.GetCount(2), 0);
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedPersistentDamage).GetCount(), 3);
+
+    damage.SetHullAndShieldPoints(damage.GetMaxHullPoints(), 0.0f);
+    damage.RemoveSurplusPersistentDamageEffects();
+    EXPECT_EQ(wounds.GetCount(0) + wounds.GetCount(1), 1) << "one of each kind per step";
+    damage.RemoveSurplusPersistentDamageEffects();
+    EXPECT_EQ(wounds.GetCount(0), 0);
+    effects.RenderAll();
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedPersistentDamage).GetCount(), 0)
+        << "the healed wounds stop and go";
+    effects.Attach(nullptr);
+}
+
+TEST_F(EffectSystemTest, ATrailFollowsItsEnginesWhileTheyMoveAndFadesOnceTheyStop)
+{
+    ExhaustTrailDef& shape = ExhaustTrailDef::Get();
+    shape.segmentLifeTime = 1.0f;
+    shape.segmentMaxLength = 50.0f;
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    IRigidBody& body = *frigate.GetIRigidBody();
+    body.SetLinearVelocity({100.0f, 0.0f, 0.0f});
+    body.Integrate(0.0f);
+    GalaxyBasis& basis = frigate.GetISpatialModification()->GetModifiableBasis();
+    ExhaustTrailEffect engines(frigate);
+    engines.Create(u"Trail", 10.0f);
+    ASSERT_EQ(engines.GetEnginePointCount(), 2) << "the frigate's two points named Exhaust";
+
+    ExhaustTrailBatch batch;
+    int tick = 0;
+    const auto update = [&](float moveX) {
+        basis.position = basis.position.Add({moveX, 0.0f, 0.0f});
+        batch.Clear();
+        engines.Update(effects, ++tick, batch);
+    };
+    update(0.0f);
+    ASSERT_TRUE(engines.GetTrail(0) && engines.GetTrail(1));
+    EXPECT_EQ(effects.GetTrailList().GetCount(), 2);
+    update(100.0f);
+    update(30.0f);
+    update(30.0f);
+    EXPECT_EQ(engines.GetTrail(0)->GetSegments().GetCount(), 3) << "a segment each time it is 50 from the last";
+    EXPECT_EQ(batch.sets.GetCount(), 1);
+
+    // Three segments make two quads, transparent at the oldest end and at a third at the newest.
+    FixedVector<TrailRibbonEdge, ExhaustTrailEffect::maxSegments> edges;
+    engines.GetTrail(0)->BuildRibbon(GalaxyPosition().Add({0.0f, 0.0f, -500.0f}), {0.0f, 0.0f, 1.0f}, 10.0f, edges);
+    ASSERT_EQ(edges.GetCount(), 3);
+    EXPECT_FLOAT_EQ(edges[1].alpha, 0.0f);
+    EXPECT_FLOAT_EQ(edges[2].alpha, 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(edges[0].left.y - edges[0].right.y, 10.0f) << "the width across the view";
+
+    Settings::Get().SetFloat(SettingKey::ExhaustTrailDetail, 0.5f);
+    update(100.0f);
+    EXPECT_EQ(engines.GetTrail(0)->GetSegments().GetCount(), 1) << "a new detail empties the ring";
+    Settings::Get().SetFloat(SettingKey::ExhaustTrailDetail, 1.0f);
+
+    body.SetLinearVelocity({});
+    body.Integrate(0.0f);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            effects.UpdateAll(0.01f);
+            effects.RenderAll();
+            return !engines.GetTrail(0);
+        },
+        200));
+    EXPECT_EQ(effects.GetTrailList().GetCount(), 0) << "both trails faded and went";
 }
 
 TEST_F(EffectSystemTest, AGalaxyRunsAlikeWithEffectsShownOrNotAndTheSaveRuleHoldsThroughAnExplosion)

@@ -6,6 +6,7 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/records/DamageInfo.h"
+#include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "tests/support/ShipsTest.h"
@@ -95,6 +96,42 @@ TEST_F(EscortTest, AUserOrderIsNeverInterruptedByAnAutomaticAttack)
     ship.GetIAttacker()->SetUserTarget(&enemy);
     ship.GetIOrder()->GetOrderAI().UpdateSlow();
     EXPECT_EQ(ship.GetIOrder()->GetCurrentOrderType(), OrderType::AttackAuto) << "an idle ship attacks its target";
+}
+
+TEST_F(EscortTest, AnAttackApproachesToWeaponRangeOrHoldsWhereAnAutomaticOrderMayNotRange)
+{
+    Entity& ship = CreateAtPlanet(0, 0.0f);
+    Entity& enemy = CreateAtPlanet(1, 12000.0f);
+    RunTicks(1);
+    const float range = ship.GetIAttacker()->GetWeaponRange();
+    ASSERT_GT(range, 0.0f);
+    ASSERT_LT(range, 12000.0f);
+
+    ship.GetIOrder()->PushAttackOrder(&enemy, IOrder::replace);
+    const IMove::MoveSegment* approach = ship.GetIMove()->GetFrontSegment();
+    ASSERT_TRUE(approach);
+    EXPECT_TRUE(approach->goToPosition);
+    EXPECT_EQ(approach->target, &enemy);
+    EXPECT_FLOAT_EQ(approach->tolerance, float(double(range) * 0.9)) << "a target that can move";
+
+    // Told to hold, an automatic attack only turns the ship toward its target.
+    ship.GetIOrder()->ClearOrders(true);
+    ship.GetIAttacker()->SetAutoAttackRange(AutoAttackRange::None);
+    ship.GetIOrder()->PushAutoAttackOrder(&enemy, IOrder::replace, false);
+    EXPECT_FALSE(ship.GetIMove()->GetFrontSegment());
+    ship.GetIOrder()->UpdateFast(0.0f);
+    const IMove::MoveSegment* turn = ship.GetIMove()->GetFrontSegment();
+    ASSERT_TRUE(turn);
+    EXPECT_TRUE(turn->faceDirection);
+    EXPECT_FLOAT_EQ(turn->direction.x, 1.0f);
+
+    // An attack that may no longer be made ends its order.
+    ship.GetIOrder()->ClearOrders(true);
+    ship.GetIOrder()->PushAttackOrder(&enemy, IOrder::replace);
+    enemy.GetIDamage()->Kill();
+    ship.GetIOrder()->UpdateFast(0.0f);
+    ship.GetIOrder()->UpdateFast(0.0f);
+    EXPECT_EQ(ship.GetIOrder()->GetCurrentOrderType(), OrderType::None);
 }
 
 } // namespace
