@@ -32,6 +32,12 @@ void BitStreamArchive::Rewind()
     ClearStatus();
 }
 
+void BitStreamArchive::Assign(std::span<const std::uint8_t> message)
+{
+    bytes.assign(message.begin(), message.end());
+    Rewind();
+}
+
 std::span<const std::uint8_t> BitStreamArchive::GetMessage() const
 {
     return std::span(bytes).first(GetByteCount(position));

@@ -23,6 +23,9 @@ public:
     /// Goes back to the first bit and forgets a failure, to read the message again or to write the next one.
     void Rewind();
 
+    /// Reads a copy of another message from its first bit, in the room that the last one took.
+    void Assign(std::span<const std::uint8_t> message);
+
     /// The bytes up to the current position: after writing, the message. Its unused last bits are zero.
     std::span<const std::uint8_t> GetMessage() const;
 

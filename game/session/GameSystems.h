@@ -7,6 +7,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
+#include "game/net/commands/CommandPool.h"
 #include "game/net/transport/lobby/UPnP.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/net/transport/sockets/SocketSystem.h"
@@ -39,6 +40,7 @@ public:
 
 private:
     Engine engine;
+    CommandPool commandPool;
     SocketSystem sockets;
     UPnP upnp;
     IgnoreList ignoreList;

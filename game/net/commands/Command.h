@@ -2,13 +2,21 @@
 
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/records/Record.h"
+#include "game/entity/EntityInterface.h"
+#include "game/entity/EntityList.h"
 
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
 namespace Velk
 {
 
+class CommandSession;
 class CommandSystem;
+class Entity;
+class Galaxy;
+struct Vector3;
 
 /// Every command of the game, by the number that travels in its header. The numbers are part of the protocol.
 enum class CommandId
@@ -143,10 +151,15 @@ enum class CommandReceiveAction
 };
 
 /// An action of a player or a message of the session, as it travels between peers: its own fields follow the
-/// header's id and sender, and every peer carries it out from those fields alone.
+/// header's id and sender, and every peer carries it out from those fields alone. Every value that it carries comes
+/// from a peer that may be hostile, so each is checked where it is used.
 class Command : public Record
 {
 public:
+    /// Commands come and go by the thousand: those small enough take their memory from the command pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+
     CommandId GetId() const { return id; }
 
     /// The player who sent it, or -1 before it is sent and outside a game.
@@ -161,19 +174,54 @@ public:
     /// On the sending peer only, just before its Execute.
     virtual void OnExecuteBySender(CommandSystem& /*commands*/) {}
 
+    /// At the host, for a command that a client's connection delivered: whether the lobby slot of that connection may
+    /// send it. The header's sender is checked apart from this.
+    virtual bool IsAcceptedFromSlot(int /*slotIndex*/, const CommandSession& /*session*/) const { return true; }
+
 protected:
     explicit Command(CommandId id) : id(id) {}
+
+    /// Whether the player that the command acts for is the one who sent it.
+    bool IsSender(int playerIndex) const { return playerIndex >= 0 && playerIndex == senderPlayerIndex; }
+
+    /// Whether the sender owns the entity: a command acts only on the sender's own units, planets and abilities (an
+    /// ability by the owner of the entity that has it).
+    bool IsOwnedBySender(Entity& entity) const;
+
+    /// The entities of the identifiers that exist, that the sender owns and, unless `feature` is Invalid, that answer
+    /// it: in list order, an identifier twice as often as it is listed.
+    void CollectOwnedEntities(const CommandSystem& commands, const EntityIntList& ids, EntityList& out,
+                              EntityInterface feature = EntityInterface::Invalid) const;
+
+    /// The queue mode of an order that empties the queue, or of one that waits its turn.
+    static int GetQueueMode(bool stopAllOrders);
+
+    /// Amounts from a peer that are no numbers are ignored: they would spread into every sum that they reach.
+    static bool IsFiniteVector(const Vector3& vector);
+
+    /// A sender's pending change is removed when its command executes, the oldest first; an empty list stays.
+    template<class List>
+    static void RemoveOldestPending(List& pending)
+    {
+        if (!pending.IsEmpty())
+            pending.RemoveAt(0);
+    }
 
 private:
     CommandId id = CommandId::Invalid;
     int senderPlayerIndex = -1;
 };
 
-/// A new command of the id's class with its fields at their defaults; null for an id of no class that this program
-/// can carry out.
+/// A new command of the id's class with its fields at their defaults; null outside the table.
 std::unique_ptr<Command> CreateCommand(CommandId id);
+
+/// Empty outside the table.
+std::string_view GetCommandName(CommandId id);
 
 /// Invalid outside the table.
 CommandReceiveClass GetCommandReceiveClass(CommandId id);
+
+/// The receive action that a client puts in the header of a command of the class; none for the host's own class.
+bool GetClientReceiveAction(CommandReceiveClass receiveClass, CommandReceiveAction& action);
 
 } // namespace Velk

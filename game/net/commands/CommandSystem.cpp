@@ -9,34 +9,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-/// How a sender puts each class of command on its way.
-struct SendRoute
-{
-    bool toAll = false;
-    CommandReceiveAction receiveAction = CommandReceiveAction::Execute;
-};
-
-SendRoute GetSendRoute(CommandReceiveClass receiveClass)
-{
-    switch (receiveClass)
-    {
-    case CommandReceiveClass::Session:
-        return {true, CommandReceiveAction::Execute};
-    case CommandReceiveClass::LobbyChat:
-        return {false, CommandReceiveAction::SendToAll};
-    case CommandReceiveClass::Simulation:
-        return {false, CommandReceiveAction::AddToPending};
-    case CommandReceiveClass::ToHost:
-    case CommandReceiveClass::Invalid:
-        break;
-    }
-    return {false, CommandReceiveAction::Execute};
-}
-
-} // namespace
 
 void CommandSystem::SimulationCommandClump::Describe(Fields& fields)
 {
@@ -51,12 +23,18 @@ void CommandSystem::CommandHeader::Describe(Fields& fields)
     fields("receiveAction", receiveAction);
 }
 
-CommandSystem::CommandSystem(CommandSession* session) : session(session ? session : &inertSession) {}
+CommandSystem::CommandSystem(CommandSession* session, CommandNotices* notices, LobbySession* lobby)
+    : session(session ? session : &inertSession), notices(notices ? notices : &inertNotices),
+      lobby(lobby ? lobby : &inertLobby)
+{}
 
 void CommandSystem::SendCommand(Command& command)
 {
     const CommandReceiveClass receiveClass = GetCommandReceiveClass(command.GetId());
-    if (receiveClass == CommandReceiveClass::Simulation && GameModeSystem::Get().IsPlayback())
+    if (receiveClass == CommandReceiveClass::Invalid)
+        return;
+    if (receiveClass == CommandReceiveClass::Simulation &&
+        (GameModeSystem::Get().IsPlayback() || session->IsMigrating()))
         return;
 
     if (galaxy)
@@ -64,10 +42,26 @@ void CommandSystem::SendCommand(Command& command)
         command.SetSenderPlayerIndex(LocalPlayer::Get().GetIndex());
         command.OnSend(*this);
     }
-    SendCommandData(command, GetSendRoute(receiveClass).receiveAction);
+    switch (receiveClass)
+    {
+    case CommandReceiveClass::Session:
+        SendCommandData(command, true, CommandReceiveAction::Execute);
+        break;
+    case CommandReceiveClass::ToHost:
+        SendCommandData(command, false, CommandReceiveAction::Execute);
+        break;
+    case CommandReceiveClass::LobbyChat:
+        SendCommandData(command, false, CommandReceiveAction::SendToAll);
+        break;
+    case CommandReceiveClass::Simulation:
+        SendCommandData(command, false, CommandReceiveAction::AddToPending);
+        break;
+    case CommandReceiveClass::Invalid:
+        break;
+    }
 }
 
-void CommandSystem::SendCommandData(Command& command, CommandReceiveAction receiveAction)
+void CommandSystem::SendCommandData(Command& command, bool toAll, CommandReceiveAction receiveAction)
 {
     sendStream.Rewind();
     CommandHeader header;
@@ -76,47 +70,88 @@ void CommandSystem::SendCommandData(Command& command, CommandReceiveAction recei
     header.receiveAction = int(receiveAction);
     header.Write(sendStream);
     command.Write(sendStream);
-    const int size = int(sendStream.GetMessage().size());
+    const std::uint32_t size = std::uint32_t(sendStream.GetMessage().size());
+    bytesSent += size;
+    ++sentCountById[int(command.GetId())];
 
     // Without a connection the command takes the path that its receiver would take, on this peer.
-    const std::span<const std::uint8_t> message = sendStream.GetMessage();
-    BitStreamArchive received(message);
-    ReceiveCommand(received);
-
-    bytesSent += std::uint32_t(size);
-    ++sentCountById[int(command.GetId())];
+    if (!session->SendCommandBytes(sendStream.GetMessage(), toAll))
+    {
+        sendStream.Rewind();
+        ReceiveCommand(sendStream, CommandOrigin::Local());
+    }
 }
 
-void CommandSystem::ReceiveCommandData(std::span<const std::uint8_t> message)
+void CommandSystem::ReceiveCommandData(std::span<const std::uint8_t> message, CommandOrigin origin)
 {
-    BitStreamArchive stream(message);
-    const CommandId id = ReceiveCommand(stream);
     bytesReceived += std::uint32_t(message.size());
+    receiveStream.Assign(message);
+    const CommandId id = ReceiveCommand(receiveStream, origin);
     if (IsValid(id))
         ++receivedCountById[int(id)];
 }
 
-CommandId CommandSystem::ReceiveCommand(BitStreamArchive& stream)
+bool CommandSystem::IsHeaderAccepted(const CommandHeader& header, CommandOrigin origin) const
+{
+    const CommandId id = CommandId(header.commandId);
+    const CommandReceiveClass receiveClass = GetCommandReceiveClass(id);
+    if (receiveClass == CommandReceiveClass::Invalid)
+        return false;
+    if (receiveClass == CommandReceiveClass::Simulation && !galaxy)
+        return false;
+
+    switch (origin.route)
+    {
+    case CommandOrigin::Route::Local:
+        return true;
+    case CommandOrigin::Route::FromClient:
+    {
+        CommandReceiveAction expected = CommandReceiveAction::Execute;
+        if (!GetClientReceiveAction(receiveClass, expected) || header.receiveAction != int(expected))
+            return false;
+        return !galaxy || header.senderPlayerIndex == origin.slotIndex;
+    }
+    case CommandOrigin::Route::FromServer:
+        if (receiveClass != CommandReceiveClass::Session && receiveClass != CommandReceiveClass::LobbyChat)
+            return false;
+        if (header.receiveAction != int(CommandReceiveAction::Execute))
+            return false;
+        if (id == CommandId::StartGame && galaxy)
+            return false;
+        return id != CommandId::UpdateSimulation || galaxy;
+    }
+    return false;
+}
+
+CommandId CommandSystem::ReceiveCommand(BitStreamArchive& stream, CommandOrigin origin)
 {
     CommandHeader header;
     header.Read(stream);
     const CommandId id = CommandId(header.commandId);
-    std::unique_ptr<Command> command = CreateCommand(id);
-    if (!command)
-        return id;
+    if (stream.HasFailed() || !IsHeaderAccepted(header, origin))
+        return CommandId::Invalid;
 
+    std::unique_ptr<Command> command = CreateCommand(id);
     command->SetSenderPlayerIndex(header.senderPlayerIndex);
     command->Read(stream);
-    switch (CommandReceiveAction(header.receiveAction))
+    if (stream.HasFailed())
+        return CommandId::Invalid;
+    if (origin.route == CommandOrigin::Route::FromClient && !command->IsAcceptedFromSlot(origin.slotIndex, *session))
+        return CommandId::Invalid;
+
+    switch (header.receiveAction)
     {
-    case CommandReceiveAction::Execute:
+    case int(CommandReceiveAction::Execute):
         command->Execute(*this);
         break;
-    case CommandReceiveAction::SendToAll:
-        SendCommandData(*command, CommandReceiveAction::Execute);
+    case int(CommandReceiveAction::SendToAll):
+        SendCommandData(*command, true, CommandReceiveAction::Execute);
         break;
-    case CommandReceiveAction::AddToPending:
-        pendingCommands.Add(std::move(command));
+    case int(CommandReceiveAction::AddToPending):
+        if (GetCommandReceiveClass(id) == CommandReceiveClass::Simulation)
+            pendingCommands.Add(std::move(command));
+        break;
+    default:
         break;
     }
     return id;
@@ -143,7 +178,7 @@ void CommandSystem::AddSimulationCommandClump(CommandVector& commands, int grant
 void CommandSystem::ExecuteSimulationCommandClump()
 {
     const int tick = GameClock::Get().GetTick();
-    if (nextClumpIndex < clumps.GetCount() && clumps[nextClumpIndex].executeTick == tick)
+    if (galaxy && nextClumpIndex < clumps.GetCount() && clumps[nextClumpIndex].executeTick == tick)
     {
         const bool isPlayback = GameModeSystem::Get().IsPlayback();
         const int localPlayer = LocalPlayer::Get().GetIndex();

@@ -3,8 +3,10 @@
 #include "engine/archive/BitStreamArchive.h"
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/records/Record.h"
-#include "engine/foundation/text/StringView.h"
+#include "game/net/commands/CommandNotices.h"
+#include "game/net/commands/CommandSession.h"
 #include "game/net/commands/CommandVector.h"
+#include "game/net/commands/LobbySession.h"
 
 #include <cstdint>
 #include <span>
@@ -14,18 +16,22 @@ namespace Velk
 
 class Galaxy;
 
-/// What commands need of the game session that carries them out. The defaults do nothing, as between games.
-class CommandSession
+/// Who handed a message to the command system, as the transport knows it.
+struct CommandOrigin
 {
-public:
-    virtual ~CommandSession() = default;
+    enum class Route
+    {
+        Local,      ///< This peer's own, or relayed by the online lobby, which names no connection.
+        FromClient, ///< At the host, from a client's connection.
+        FromServer  ///< At a client, from the host over a direct connection.
+    };
 
-    /// A saved game under the name, written by every peer at the same tick.
-    virtual void SaveGame(StringView /*name*/) {}
+    static CommandOrigin Local() { return {}; }
+    static CommandOrigin FromClient(int slotIndex) { return {Route::FromClient, slotIndex}; }
+    static CommandOrigin FromServer() { return {Route::FromServer, -1}; }
 
-    /// The ticks that this peer may still run.
-    virtual int GetGrantedTicks() const { return 0; }
-    virtual void GrantTicks(int /*ticks*/) {}
+    Route route = Route::Local;
+    int slotIndex = -1; ///< Of a client: the lobby slot that holds its connection's network id, -1 for none.
 };
 
 /// Sends, receives and schedules commands. The commands that change the simulation are never carried out when they
@@ -44,20 +50,31 @@ public:
         CommandVector commands;
     };
 
-    /// Borrowed; null for none.
-    explicit CommandSystem(CommandSession* session = nullptr);
+    /// Each borrowed; null for none.
+    explicit CommandSystem(CommandSession* session = nullptr, CommandNotices* notices = nullptr,
+                           LobbySession* lobby = nullptr);
+
+    CommandSystem(const CommandSystem&) = delete;
+    CommandSystem& operator=(const CommandSystem&) = delete;
 
     /// The running game's galaxy, borrowed; null while no game runs.
     void SetGalaxy(Galaxy* runningGalaxy) { galaxy = runningGalaxy; }
     Galaxy* GetGalaxy() const { return galaxy; }
+
+    void SetSession(CommandSession* newSession) { session = newSession ? newSession : &inertSession; }
+    void SetNotices(CommandNotices* newNotices) { notices = newNotices ? newNotices : &inertNotices; }
+    void SetLobby(LobbySession* newLobby) { lobby = newLobby ? newLobby : &inertLobby; }
     CommandSession& GetSession() const { return *session; }
+    CommandNotices& GetNotices() const { return *notices; }
+    LobbySession& GetLobby() const { return *lobby; }
 
     /// Sends a command that the caller keeps. Every execution, the sender's own included, runs on a copy made from
-    /// the bytes. Simulation commands are dropped during a playback.
+    /// the bytes. Simulation commands are dropped during a playback and while the server role passes on.
     void SendCommand(Command& command);
 
-    /// Bytes of a message from a transport.
-    void ReceiveCommandData(std::span<const std::uint8_t> message);
+    /// Bytes of a message from a transport. A message that its origin may not send, that names no command, or that
+    /// ends before the command does, is dropped whole.
+    void ReceiveCommandData(std::span<const std::uint8_t> message, CommandOrigin origin = CommandOrigin::Local());
 
     /// The host's grant of five ticks to every peer, with the simulation commands gathered since the last one.
     void SendUpdateSimulationCommand();
@@ -85,6 +102,8 @@ public:
 
     int GetSentCount(CommandId id) const { return sentCountById[int(id)]; }
     int GetReceivedCount(CommandId id) const { return receivedCountById[int(id)]; }
+    std::uint32_t GetBytesSent() const { return bytesSent; }
+    std::uint32_t GetBytesReceived() const { return bytesReceived; }
 
 private:
     /// The header of every message.
@@ -97,11 +116,16 @@ private:
         int receiveAction = -1;
     };
 
-    void SendCommandData(Command& command, CommandReceiveAction receiveAction);
-    CommandId ReceiveCommand(BitStreamArchive& stream);
+    void SendCommandData(Command& command, bool toAll, CommandReceiveAction receiveAction);
+    CommandId ReceiveCommand(BitStreamArchive& stream, CommandOrigin origin);
+    bool IsHeaderAccepted(const CommandHeader& header, CommandOrigin origin) const;
 
     CommandSession inertSession;
     CommandSession* session = &inertSession;
+    CommandNotices inertNotices;
+    CommandNotices* notices = &inertNotices;
+    LobbySession inertLobby;
+    LobbySession* lobby = &inertLobby;
 
     int sentCountById[int(CommandId::Count)] = {};
     int receivedCountById[int(CommandId::Count)] = {};
@@ -113,6 +137,7 @@ private:
     DynamicVector<SimulationCommandClump> clumps;
     int nextClumpIndex = 0;
     BitStreamArchive sendStream;
+    BitStreamArchive receiveStream;
 };
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "game/net/commands/CommandVector.h"
 
+#include "engine/foundation/records/Archive.h"
 #include "engine/foundation/records/Fields.h"
 
 namespace Velk
@@ -20,12 +21,14 @@ void CommandVector::Describe(Fields& fields)
         {
             if (!isReadable)
                 return;
-            command = CreateCommand(CommandId(id));
-            if (!command)
+            // Only simulation commands are scheduled, so a list never holds another list.
+            if (GetCommandReceiveClass(CommandId(id)) != CommandReceiveClass::Simulation)
             {
                 isReadable = false;
+                fields.GetArchive().Fail("command %d cannot be scheduled", id);
                 return;
             }
+            command = CreateCommand(CommandId(id));
             command->SetSenderPlayerIndex(sender);
         }
         fields("command", *command);

@@ -15,8 +15,9 @@ class CommandVector final : public Record
 public:
     using Commands = DynamicVector<std::unique_ptr<Command>>;
 
-    /// "commandCount", then each command's "commandId", "senderPlayerIndex" and its own fields as "command". Reading
-    /// stops at an id of no class, whose fields cannot be told from what follows them.
+    /// "commandCount", then each command's "commandId", "senderPlayerIndex" and its own fields as "command". Only
+    /// simulation commands can be read: any other id fails the archive, since its fields cannot be told from what
+    /// follows them.
     void Describe(Fields& fields) override;
 
     void Add(std::unique_ptr<Command> command) { commands.PushBack(std::move(command)); }

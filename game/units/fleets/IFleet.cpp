@@ -207,9 +207,10 @@ void IFleet::DescribeState(Fields& fields)
 
 // Making fleets.
 
-Entity* CreateFleet(const EntityList& ships)
+Entity* CreateFleet(const EntityList& ships, Entity* leader)
 {
-    Entity* leader = ChooseFleetLeader(ships);
+    if (!leader)
+        leader = ChooseFleetLeader(ships);
     Galaxy* galaxy = leader ? leader->GetGalaxy() : nullptr;
     Entity* fleet = galaxy ? galaxy->CreateEntity(EntityDefName(fleetDefinitionName)) : nullptr;
     if (!fleet)

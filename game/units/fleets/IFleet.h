@@ -68,8 +68,8 @@ private:
     int iconIndex = 0;
 };
 
-/// A new fleet of the ships, in the galaxy of their leader; null for no ships.
-Entity* CreateFleet(const EntityList& ships);
+/// A new fleet of the ships, in the galaxy of their leader, the best of them when none is given; null for no ships.
+Entity* CreateFleet(const EntityList& ships, Entity* leader = nullptr);
 
 /// The candidates at the orbit body become a fleet; null when none is there.
 Entity* CreateFleetAtOrbitBody(Entity& orbitBody, const EntityList& candidates);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/foundation/records/Record.h"
+#include "engine/foundation/text/FixedString.h"
+
+namespace Velk
+{
+
+/// What program and data a peer runs: peers of one game must run the same, or their simulations drift apart.
+struct ExeStats final : Record
+{
+    void Describe(Fields& fields) override;
+
+    FixedString<256> gameVersionString;
+    int exeCheckSum = 0;
+    int meshCheckSum = 0;
+    int gameInfoCheckSum = 0;
+    FixedString<256> modName; ///< Empty without a mod.
+    int modCheckSum = 0;
+};
+
+/// What the host tells a joining peer: its program and data, the saved game that it will load and the settings that
+/// every peer must share.
+struct HostExeInfo final : Record
+{
+    void Describe(Fields& fields) override;
+
+    ExeStats exeStats;
+    int calculateCheckSumTickFrequency = 0;
+    int calculateCheckSumDetail = 0;
+    int saveCheckSumSnapShotsInGameTickFrequency = 0;
+    bool isCheckSumLoggingOn = false;
+    bool isAutoSaveOn = false;
+    int autoSaveTickFrequency = 0;
+    bool isGameServerMigrationEnabled = false;
+    FixedString<256> savedGameFileName; ///< Empty for a new game.
+};
+
+} // namespace Velk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/net/commands/settings/EntityListCommand.h"
+
+namespace Velk
+{
+
+/// Steps the auto-attack range of the sender's ships on, from None to LocalArea to GravityWell and round: all take the
+/// step of the first of them.
+class ChangeAutoAttackRangeCommand final : public EntityListCommand
+{
+public:
+    ChangeAutoAttackRangeCommand() : EntityListCommand(CommandId::ChangeAutoAttackRange) {}
+
+    void Execute(CommandSystem& commands) override;
+};
+
+} // namespace Velk

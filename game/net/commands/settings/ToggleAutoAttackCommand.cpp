@@ -1,0 +1,29 @@
+#include "game/net/commands/settings/ToggleAutoAttackCommand.h"
+
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/orders/IOrder.h"
+
+namespace Velk
+{
+
+void ToggleAutoAttackCommand::Execute(CommandSystem& commands)
+{
+    EntityList attackers;
+    CollectOwnedEntities(commands, entities, attackers, EntityInterface::IAttacker);
+    if (attackers.IsEmpty())
+        return;
+
+    Entity& first = *attackers.Front();
+    // While the developer turns auto-attack off, every ship counts as off, so the toggle turns them on.
+    const bool isOn = first.GetIAttacker()->IsAutoAttackEnabled() && IsAutoAttackAllowed(first);
+    for (Entity* attacker : attackers)
+    {
+        attacker->GetIAttacker()->SetAutoAttackEnabled(!isOn);
+        commands.GetGalaxy()->GetListener().RefreshCommandSlots(*attacker);
+    }
+}
+
+} // namespace Velk

@@ -1,0 +1,22 @@
+#include "game/net/commands/settings/ToggleAutoJoinFleetCommand.h"
+
+#include "game/entity/Entity.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/units/fleets/IFleetMember.h"
+
+namespace Velk
+{
+
+void ToggleAutoJoinFleetCommand::Execute(CommandSystem& commands)
+{
+    EntityList members;
+    CollectOwnedEntities(commands, entities, members, EntityInterface::IFleetMember);
+    if (members.IsEmpty())
+        return;
+
+    const bool enabled = !members.Front()->GetIFleetMember()->IsAutoJoinFleetEnabled();
+    for (Entity* member : members)
+        member->GetIFleetMember()->SetAutoJoinFleetEnabled(enabled);
+}
+
+} // namespace Velk

@@ -1,0 +1,151 @@
+#include "engine/archive/BitStreamArchive.h"
+#include "game/entity/Entity.h"
+#include "game/net/commands/UpdateSimulationCommand.h"
+#include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
+#include "game/units/orders/IOrder.h"
+#include "tests/game/net/commands/CommandsTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A grant whose command list holds one command of the id, whose fields are an empty list.
+std::vector<std::uint8_t> EncodeGrantHolding(int commandId)
+{
+    BitStreamArchive stream;
+    for (const int value :
+         {int(CommandId::UpdateSimulation), -1, int(CommandReceiveAction::Execute), 1, commandId, 0, 0})
+        stream.WriteInt("", value);
+    const auto message = stream.GetMessage();
+    return {message.begin(), message.end()};
+}
+
+class CommandSystemTest : public CommandsTest
+{
+protected:
+    /// A stop order for one ship of player 1, as player 1's client sends it to the host.
+    std::vector<std::uint8_t> EncodeStop(int sender, CommandReceiveAction action = CommandReceiveAction::AddToPending)
+    {
+        SetCapitalShipsStopCommand stop;
+        stop.GetMovers().PushBack(7);
+        return Encode(stop, sender, action);
+    }
+};
+
+TEST_F(CommandSystemTest, TheHostQueuesOnlyWhatAClientMaySendForItsOwnSlot)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::uint8_t> message;
+        CommandOrigin origin;
+        int expectedPending;
+        int expectedErrors = 0;
+    };
+    std::vector<std::uint8_t> truncated = EncodeStop(1);
+    truncated.resize(truncated.size() - 1);
+    const Case cases[] = {
+        {"its own order", EncodeStop(1), CommandOrigin::FromClient(1), 1},
+        {"a forged sender", EncodeStop(2), CommandOrigin::FromClient(1), 0},
+        {"a simulation command to execute at once", EncodeStop(1, CommandReceiveAction::Execute),
+         CommandOrigin::FromClient(1), 0},
+        {"a simulation command to send on", EncodeStop(1, CommandReceiveAction::SendToAll),
+         CommandOrigin::FromClient(1), 0},
+        {"a host's grant", EncodeGrantHolding(int(CommandId::SetCapitalShipsStop)), CommandOrigin::FromClient(1), 0},
+        {"a truncated order", truncated, CommandOrigin::FromClient(1), 0, 1},
+        {"an unknown receive action", EncodeStop(1, CommandReceiveAction(3)), CommandOrigin::Local(), 0},
+        {"an order from the host's connection", EncodeStop(1), CommandOrigin::FromServer(), 0},
+        {"an id past the table", EncodeHeader(51, 1, 2), CommandOrigin::FromClient(1), 0},
+        {"a negative id", EncodeHeader(-1, 1, 2), CommandOrigin::FromClient(1), 0},
+        {"half a header", {1, 2, 3, 4, 5}, CommandOrigin::FromClient(1), 0},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        commands.ReceiveCommandData(test.message, test.origin);
+        EXPECT_EQ(commands.GetPendingCommandCount(), test.expectedPending);
+        EXPECT_EQ(int(TakeErrors().size()), test.expectedErrors);
+        commands.Reset();
+        commands.SetGalaxy(&GetGalaxy());
+    }
+    EXPECT_EQ(commands.GetReceivedCount(CommandId::SetCapitalShipsStop), 2) << "the queued one and the one destroyed";
+}
+
+TEST_F(CommandSystemTest, SimulationCommandsWaitForAGame)
+{
+    commands.SetGalaxy(nullptr);
+    commands.ReceiveCommandData(EncodeStop(-1), CommandOrigin::FromClient(1));
+    commands.ReceiveCommandData(EncodeStop(-1), CommandOrigin::Local());
+    EXPECT_EQ(commands.GetPendingCommandCount(), 0);
+}
+
+TEST_F(CommandSystemTest, AGrantHoldsOnlySimulationCommandsAndNoMoreThanItsMessage)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::uint8_t> message;
+        int expectedClumps;
+        int expectedErrors;
+    };
+    std::vector<std::uint8_t> hugeCount = EncodeHeader(int(CommandId::UpdateSimulation), -1, 0);
+    for (const std::uint8_t byte : {0xff, 0xff, 0xff, 0x7f})
+        hugeCount.push_back(byte);
+    const Case cases[] = {
+        {"a stop order", EncodeGrantHolding(int(CommandId::SetCapitalShipsStop)), 1, 0},
+        {"a grant inside the grant", EncodeGrantHolding(int(CommandId::UpdateSimulation)), 0, 0},
+        {"a lobby chat line", EncodeGrantHolding(int(CommandId::LobbyChatMessage)), 0, 0},
+        {"an unknown id", EncodeGrantHolding(77), 0, 0},
+        {"more commands than the message holds", hugeCount, 0, 1},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        commands.ReceiveCommandData(test.message, CommandOrigin::FromServer());
+        EXPECT_EQ(commands.GetClumpCount(), test.expectedClumps);
+        EXPECT_EQ(int(TakeErrors().size()), test.expectedErrors);
+        commands.Reset();
+        commands.SetGalaxy(&GetGalaxy());
+    }
+}
+
+TEST_F(CommandSystemTest, AClientTakesFromTheHostOnlyItsMessagesToExecute)
+{
+    UpdateSimulationCommand grant;
+    commands.ReceiveCommandData(Encode(grant, -1, CommandReceiveAction::AddToPending), CommandOrigin::FromServer());
+    commands.ReceiveCommandData(EncodeStop(0, CommandReceiveAction::Execute), CommandOrigin::FromServer());
+    EXPECT_EQ(commands.GetReceivedCount(CommandId::UpdateSimulation), 0);
+    EXPECT_EQ(commands.GetReceivedCount(CommandId::SetCapitalShipsStop), 0);
+
+    commands.ReceiveCommandData(Encode(grant, -1), CommandOrigin::FromServer());
+    EXPECT_EQ(commands.GetReceivedCount(CommandId::UpdateSimulation), 1);
+    commands.SetGalaxy(nullptr);
+    commands.ReceiveCommandData(Encode(grant, -1), CommandOrigin::FromServer());
+    EXPECT_EQ(commands.GetReceivedCount(CommandId::UpdateSimulation), 1) << "no grant before the game starts";
+}
+
+TEST_F(CommandSystemTest, OrdersActOnlyOnTheSendersShips)
+{
+    Entity& own = CreateShip(frigateName, 0, {0.0f, 0.0f, 0.0f});
+    Entity& foreign = CreateShip(frigateName, 1, {500.0f, 0.0f, 0.0f});
+    for (Entity* ship : {&own, &foreign})
+        ship->GetIOrder()->PushMoveToleranceOrder(ship, 10.0f, IOrder::replace);
+
+    SetCapitalShipsStopCommand stop;
+    stop.GetMovers().PushBack(own.GetID());
+    stop.GetMovers().PushBack(foreign.GetID());
+    stop.GetMovers().PushBack(12345);
+    RunAsGranted(stop, 0);
+
+    EXPECT_TRUE(own.GetIOrder()->GetOrderSegments().IsEmpty());
+    EXPECT_EQ(foreign.GetIOrder()->GetOrderSegments().GetCount(), 1);
+}
+
+} // namespace
+} // namespace Velk
