@@ -9,6 +9,8 @@
 #include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
+#include "game/net/commands/flow/SyncErrorDetectedCommand.h"
+#include "game/net/commands/flow/TogglePausedMessageCommand.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/asteroids/AsteroidDefs.h"
@@ -143,6 +145,8 @@ void Game::EndGame(bool saveStatistics)
 {
     isSessionActive = false;
     localPauseCount = 0;
+    isNetworkPaused = false;
+    networkPauseCount = 0;
     singleStepsQueued = 0;
     GameClock::Get().SetPaused(false);
     if (isGameRunning)
@@ -266,6 +270,64 @@ void Game::CloseWaitingMenu()
         return;
     isWaitingMenuOpen = false;
     frontEnd->ShowWaitingForPlayers(false);
+}
+
+void Game::StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
+{
+    if (isSessionActive)
+        EndGame(false);
+    GameStart start;
+    start.seed = seed;
+    start.savedGameKind = SavedGameKind(galaxySetup.savedGameType);
+    start.savedGameName = DynamicString(galaxySetup.savedGameFileName.View());
+    start.galaxySetup = galaxySetup;
+    start.playerSetup = playerSetup;
+    StartGame(start);
+}
+
+int Game::GetHostSlot() const
+{
+    return IsConnected() ? network->GetHostSlot() : LocalPlayer::Get().GetIndex();
+}
+
+bool Game::SendCommandBytes(std::span<const std::uint8_t> message, bool toAll)
+{
+    return network->SendCommandBytes(message, toAll);
+}
+
+void Game::TogglePaused(int playerIndex)
+{
+    if (!IsHost())
+        return;
+    TogglePausedMessageCommand notice;
+    notice.playerIndex = playerIndex;
+    if (!isNetworkPaused)
+    {
+        const int maxPauses = Settings::Get().GetInt(SettingKey::MultiPlayerMaxPauseCount);
+        if (networkPauseCount >= maxPauses)
+            return;
+        notice.isPaused = true;
+        notice.remainingPauseCount = maxPauses - networkPauseCount;
+        ++networkPauseCount;
+    }
+    commands.SendCommand(notice);
+}
+
+void Game::ReportCheckSum(int tick, int playerIndex, std::uint32_t checkSum)
+{
+    syncMonitor.OnSimulationUpdated(tick, playerIndex, checkSum);
+}
+
+void Game::OnSyncErrorDetected(const SyncErrorInfo& info)
+{
+    syncMonitor.OnSyncErrorDetected(info, galaxy);
+}
+
+void Game::SendSyncErrorDetected(const SyncErrorInfo& info)
+{
+    SyncErrorDetectedCommand command;
+    command.info = info;
+    commands.SendCommand(command);
 }
 
 void Game::GrantTicks(int ticks)

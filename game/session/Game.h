@@ -46,6 +46,16 @@ public:
 
     /// While connected, the ticks that run are those the host grants.
     virtual ClientConnectionState GetConnectionState() const { return ClientConnectionState::Disconnected; }
+
+    /// Hands a command message to the host, or from the host to every peer; false when no connection takes it.
+    virtual bool SendCommandBytes(std::span<const std::uint8_t> /*message*/, bool /*toAll*/) { return false; }
+
+    /// Whether this peer hosts the session, and the host's lobby slot.
+    virtual bool IsHost() const { return true; }
+    virtual int GetHostSlot() const { return -1; }
+
+    /// While the server role passes to another peer.
+    virtual bool IsMigrating() const { return false; }
 };
 
 /// Where the game tells its user what happens: the chat window's game-system lines and the message window.
@@ -148,6 +158,10 @@ public:
     /// While paused: one more tick to run on its own.
     void QueueSingleStep() { ++singleStepsQueued; }
 
+    /// A network game that a player paused: the host grants no ticks meanwhile.
+    bool IsNetworkPaused() const { return isNetworkPaused; }
+    int GetNetworkPauseCount() const { return networkPauseCount; }
+
     // The tick loop.
 
     /// One step: the ticks that the host granted, while connected; otherwise one tick, unless paused or a playback
@@ -157,7 +171,7 @@ public:
     /// Takes off the granted ticks the number to run in this frame: 2, 1 or 0.
     int GetClientTicksToRun();
     int GetGrantedTicks() const override { return grantedTicks; }
-    int GetTotalGrantedTicks() const { return totalGrantedTicks; }
+    int GetTotalGrantedTicks() const override { return totalGrantedTicks; }
     int GetIdleFrameCount() const { return idleFrameCount; }
     const FixedLoopVector<int, 1000>& GetFrameKinds() const { return frameKinds; }
 
@@ -210,7 +224,7 @@ public:
     SyncMonitor& GetSyncMonitor() { return syncMonitor; }
 
 private:
-    bool IsConnected() const { return network->GetConnectionState() == ClientConnectionState::Connected; }
+    bool IsConnected() const override { return network->GetConnectionState() == ClientConnectionState::Connected; }
     void UpdateClient();
     void UpdateLocal();
     void CloseWaitingMenu();
@@ -226,6 +240,16 @@ private:
 
     // SyncMonitorOwner and CommandSession.
     void DescribeSavedGame(Fields& fields) override { DescribeSavedGameBody(fields); }
+    void SendSyncErrorDetected(const SyncErrorInfo& info) override;
+    bool SendCommandBytes(std::span<const std::uint8_t> message, bool toAll) override;
+    bool IsMigrating() const override { return network->IsMigrating(); }
+    bool IsHost() const override { return !IsConnected() || network->IsHost(); }
+    int GetHostSlot() const override;
+    void StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup) override;
+    void TogglePaused(int playerIndex) override;
+    void SetNetworkPaused(bool isPaused) override { isNetworkPaused = isPaused; }
+    void ReportCheckSum(int tick, int playerIndex, std::uint32_t checkSum) override;
+    void OnSyncErrorDetected(const SyncErrorInfo& info) override;
     void SaveGame(StringView name) override;
     void GrantTicks(int ticks) override;
 
@@ -246,6 +270,8 @@ private:
     bool isSessionActive = false;
     bool isGameRunning = false;
     int localPauseCount = 0;
+    bool isNetworkPaused = false;
+    int networkPauseCount = 0; ///< The pauses of every player of this network game together.
     int singleStepsQueued = 0;
     int simulationSpeed = 1;
     int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.

@@ -8,12 +8,39 @@
 #include "game/net/commands/EntityIdList.h"
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/net/commands/UpdateSimulationCommand.h"
+#include "game/net/commands/chat/InGameChatMessageCommand.h"
+#include "game/net/commands/chat/InGamePlayerDisconnectedCommand.h"
+#include "game/net/commands/chat/LobbyChatMessageCommand.h"
+#include "game/net/commands/fleets/ChangeCohesionRangeCommand.h"
+#include "game/net/commands/fleets/ChangeMarketCommand.h"
+#include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
+#include "game/net/commands/fleets/CreateFleetCommand.h"
+#include "game/net/commands/fleets/DisbandFleetCommand.h"
+#include "game/net/commands/fleets/RenameEntityCommand.h"
+#include "game/net/commands/fleets/RequestAllianceChangeCommand.h"
+#include "game/net/commands/flow/SimulationUpdatedCommand.h"
+#include "game/net/commands/flow/StartGameCommand.h"
+#include "game/net/commands/flow/SyncErrorDetectedCommand.h"
+#include "game/net/commands/flow/TogglePausedCommand.h"
+#include "game/net/commands/flow/TogglePausedMessageCommand.h"
+#include "game/net/commands/flow/UpdateGameServerMigrationCommand.h"
+#include "game/net/commands/flow/UpdatePlayerClientInfoCommand.h"
+#include "game/net/commands/lobby/ChangeClientPlayerSetupTypeCommand.h"
+#include "game/net/commands/lobby/ChangePlayerSetupSlotCommand.h"
+#include "game/net/commands/lobby/RequestChangePlayerSetupSlotCommand.h"
+#include "game/net/commands/lobby/SetGalaxyCreationInfoCommand.h"
 #include "game/net/commands/orders/SetCapitalShipUseAbilityCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/net/commands/orders/SetGroupHyperspaceStateCommand.h"
 #include "game/net/commands/orders/SetShipsRetreatCommand.h"
+#include "game/net/commands/players/PingAllyRequestCommand.h"
+#include "game/net/commands/players/PingCommand.h"
+#include "game/net/commands/players/TradeResourceCommand.h"
+#include "game/net/commands/requests/ChangeCapitalShipQueuedPurchasedLevelCommand.h"
+#include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
+#include "game/net/commands/requests/ResearchUpgradeCommand.h"
 #include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
 #include "game/net/commands/settings/SetAbilityAutoCastCommand.h"
 #include "game/net/commands/settings/ToggleAutoAttackCommand.h"
@@ -40,57 +67,57 @@ using CommandFactory = std::unique_ptr<Command> (*)();
 
 /// By id; null for an id whose command this program cannot carry out.
 constexpr CommandFactory factories[] = {
-    nullptr,                                  // StartGame
-    Make<UpdateSimulationCommand>,            // UpdateSimulation
-    nullptr,                                  // ChangePlayerSetupSlot
-    nullptr,                                  // ChangeClientPlayerSetupType
-    nullptr,                                  // SetGalaxyCreationInfo
-    nullptr,                                  // UpdateGameServerMigration
-    nullptr,                                  // UpdatePlayerClientInfo
-    nullptr,                                  // TogglePausedMessage
-    nullptr,                                  // SimulationUpdated
-    nullptr,                                  // RequestChangePlayerSetupSlot
-    nullptr,                                  // TogglePaused
-    nullptr,                                  // LobbyChatMessage
-    nullptr,                                  // InGamePlayerDisconnected
-    Make<SaveGameCommand>,                    // SaveGame
-    nullptr,                                  // InGameChatMessage
-    nullptr,                                  // RequestAllianceChange
-    nullptr,                                  // AddRemovePlanetModule
-    nullptr,                                  // RenameEntity
-    nullptr,                                  // AddResearchUpgrade
-    nullptr,                                  // RemoveResearchUpgrade
-    nullptr,                                  // AddCapitalShipRequest
-    nullptr,                                  // RemoveCapitalShipRequest
-    nullptr,                                  // AddFrigateRequest
-    nullptr,                                  // RemoveFrigateRequest
-    nullptr,                                  // IncreaseCapitalAbilityLevel
-    Make<SetCapitalShipUseAbilityCommand>,    // SetCapitalShipUseAbility
-    Make<SetCapitalShipsAttackTargetCommand>, // SetCapitalShipsAttackTarget
-    Make<SetCapitalShipsMoveToTargetCommand>, // SetCapitalShipsMoveToTarget
-    Make<SetCapitalShipsStopCommand>,         // SetCapitalShipsStop
-    Make<SetAbilityAutoCastCommand>,          // SetAbilityAutoCast
-    Make<ToggleCapitalShipItemCommand>,       // ToggleCapitalShipItem
-    Make<ToggleScuttleCapitalShipCommand>,    // ToggleScuttleCapitalShip
-    nullptr,                                  // TradeResource
-    nullptr,                                  // ChangeCapitalShipQueuedPurchasedLevel
-    nullptr,                                  // ChangePlayerBounty
-    nullptr,                                  // ChangeSquadRequest
-    nullptr,                                  // ChangePlanetUpgradeQueuedLevel
-    nullptr,                                  // ChangeMarket
-    nullptr,                                  // LaunchOrDockSquad
-    nullptr,                                  // MoveToRallyPoint
-    nullptr,                                  // Ping
-    nullptr,                                  // PingAllyRequest
-    Make<ChangeAutoAttackRangeCommand>,       // ChangeAutoAttackRange
-    nullptr,                                  // ChangeCohesionRange
-    Make<ToggleAutoAttackCommand>,            // ToggleAutoAttack
-    Make<ToggleAutoJoinFleetCommand>,         // ToggleAutoJoinFleet
-    Make<SetGroupHyperspaceStateCommand>,     // SetGroupHyperspaceState
-    nullptr,                                  // SyncErrorDetected
-    Make<SetShipsRetreatCommand>,             // SetShipsRetreat
-    nullptr,                                  // CreateFleet
-    nullptr,                                  // DisbandFleet
+    Make<StartGameCommand>,                             // StartGame
+    Make<UpdateSimulationCommand>,                      // UpdateSimulation
+    Make<ChangePlayerSetupSlotCommand>,                 // ChangePlayerSetupSlot
+    Make<ChangeClientPlayerSetupTypeCommand>,           // ChangeClientPlayerSetupType
+    Make<SetGalaxyCreationInfoCommand>,                 // SetGalaxyCreationInfo
+    Make<UpdateGameServerMigrationCommand>,             // UpdateGameServerMigration
+    Make<UpdatePlayerClientInfoCommand>,                // UpdatePlayerClientInfo
+    Make<TogglePausedMessageCommand>,                   // TogglePausedMessage
+    Make<SimulationUpdatedCommand>,                     // SimulationUpdated
+    Make<RequestChangePlayerSetupSlotCommand>,          // RequestChangePlayerSetupSlot
+    Make<TogglePausedCommand>,                          // TogglePaused
+    Make<LobbyChatMessageCommand>,                      // LobbyChatMessage
+    Make<InGamePlayerDisconnectedCommand>,              // InGamePlayerDisconnected
+    Make<SaveGameCommand>,                              // SaveGame
+    Make<InGameChatMessageCommand>,                     // InGameChatMessage
+    Make<RequestAllianceChangeCommand>,                 // RequestAllianceChange
+    nullptr,                                            // AddRemovePlanetModule
+    Make<RenameEntityCommand>,                          // RenameEntity
+    Make<AddResearchUpgradeCommand>,                    // AddResearchUpgrade
+    Make<RemoveResearchUpgradeCommand>,                 // RemoveResearchUpgrade
+    nullptr,                                            // AddCapitalShipRequest
+    nullptr,                                            // RemoveCapitalShipRequest
+    nullptr,                                            // AddFrigateRequest
+    nullptr,                                            // RemoveFrigateRequest
+    Make<IncreaseCapitalAbilityLevelCommand>,           // IncreaseCapitalAbilityLevel
+    Make<SetCapitalShipUseAbilityCommand>,              // SetCapitalShipUseAbility
+    Make<SetCapitalShipsAttackTargetCommand>,           // SetCapitalShipsAttackTarget
+    Make<SetCapitalShipsMoveToTargetCommand>,           // SetCapitalShipsMoveToTarget
+    Make<SetCapitalShipsStopCommand>,                   // SetCapitalShipsStop
+    Make<SetAbilityAutoCastCommand>,                    // SetAbilityAutoCast
+    Make<ToggleCapitalShipItemCommand>,                 // ToggleCapitalShipItem
+    Make<ToggleScuttleCapitalShipCommand>,              // ToggleScuttleCapitalShip
+    Make<TradeResourceCommand>,                         // TradeResource
+    Make<ChangeCapitalShipQueuedPurchasedLevelCommand>, // ChangeCapitalShipQueuedPurchasedLevel
+    Make<ChangePlayerBountyCommand>,                    // ChangePlayerBounty
+    nullptr,                                            // ChangeSquadRequest
+    nullptr,                                            // ChangePlanetUpgradeQueuedLevel
+    Make<ChangeMarketCommand>,                          // ChangeMarket
+    nullptr,                                            // LaunchOrDockSquad
+    nullptr,                                            // MoveToRallyPoint
+    Make<PingCommand>,                                  // Ping
+    Make<PingAllyRequestCommand>,                       // PingAllyRequest
+    Make<ChangeAutoAttackRangeCommand>,                 // ChangeAutoAttackRange
+    Make<ChangeCohesionRangeCommand>,                   // ChangeCohesionRange
+    Make<ToggleAutoAttackCommand>,                      // ToggleAutoAttack
+    Make<ToggleAutoJoinFleetCommand>,                   // ToggleAutoJoinFleet
+    Make<SetGroupHyperspaceStateCommand>,               // SetGroupHyperspaceState
+    Make<SyncErrorDetectedCommand>,                     // SyncErrorDetected
+    Make<SetShipsRetreatCommand>,                       // SetShipsRetreat
+    Make<CreateFleetCommand>,                           // CreateFleet
+    Make<DisbandFleetCommand>,                          // DisbandFleet
 };
 static_assert(std::size(factories) == std::size_t(CommandId::Count));
 

@@ -18,8 +18,11 @@ public:
     /// "FileName".
     void Describe(Fields& fields) override;
 
-    /// Ignored during a playback.
+    /// Ignored during a playback, and for a name that could reach beyond the folder of saved games.
     void Execute(CommandSystem& commands) override;
+
+    /// A name with no separator, drive, parent folder or control character.
+    static bool IsPlainFileName(StringView name);
 
     /// Cut to the field.
     void SetFileName(StringView name) { fileName.Assign(name.substr(0, fileNameCapacity - 1)); }

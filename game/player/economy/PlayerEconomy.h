@@ -119,6 +119,7 @@ public:
 
     /// The bounty that this player has placed on each normal player.
     const Bounty& GetBounty() const { return bounty; }
+    Bounty& GetBounty() { return bounty; }
 
     PlayerEconomyShipSlots& GetShipSlots() { return shipSlots; }
     const PlayerEconomyShipSlots& GetShipSlots() const { return shipSlots; }

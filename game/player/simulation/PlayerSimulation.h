@@ -27,6 +27,7 @@ public:
     int ticksBehind = 0;                ///< Never below 0.
     float averageTickUpdateTime = 0.0f; ///< Seconds to update one tick, as the player reported it.
     bool isLagging = false;             ///< Trails the local player by more than the lag limit.
+    float userActionCount = 0.0f;       ///< The player's own count of its actions, as the host last heard it.
     PlayerClientInfo clientInfo;        ///< The latest one received for this player.
 };
 

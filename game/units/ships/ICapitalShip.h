@@ -62,6 +62,7 @@ public:
     /// With `includePending`, the changes that the local player has asked for and the simulation not yet made count.
     int GetUnspentAbilityPoints(bool includePending) const;
     void AddPendingAbilityPointChange(int change) { unspentAbilityPoints.pending.PushBack(change); }
+    void RemoveOldestPendingAbilityPointChange() { RemoveOldestChange(unspentAbilityPoints.pending); }
 
     /// With `notify`, a refusal is told to the local player.
     AbilityUpgradeStatus CanUpgradeAbility(int abilityIndex, bool notify, bool includePending) const;
@@ -72,6 +73,7 @@ public:
 
     int GetQueuedPurchasedLevels(bool includePending) const;
     void AddPendingQueuedLevelChange(int change) { queuedPurchasedLevels.pending.PushBack(change); }
+    void RemoveOldestPendingQueuedLevelChange() { RemoveOldestChange(queuedPurchasedLevels.pending); }
 
     /// Whether another level may be bought: below the level that the owner's research allows, and affordable.
     bool CanQueuePurchasedLevel(bool notify, bool includePending, const PlayerRelations& players) const;
@@ -119,6 +121,12 @@ public:
     void WriteSyncText(File& file);
 
 private:
+    static void RemoveOldestChange(DynamicVector<int>& pending)
+    {
+        if (!pending.IsEmpty())
+            pending.RemoveAt(0);
+    }
+
     /// Where level L begins: 0 for level 0, else the experience needed to leave level L - 1.
     static float GetLevelStartExperience(int level);
     void ConsumeQueuedLevel(bool refund);

@@ -1,0 +1,23 @@
+#include "game/net/commands/lobby/RequestChangePlayerSetupSlotCommand.h"
+
+#include "game/net/commands/CommandSystem.h"
+#include "game/net/commands/lobby/ChangePlayerSetupSlotCommand.h"
+
+namespace Velk
+{
+
+void RequestChangePlayerSetupSlotCommand::Execute(CommandSystem& commands)
+{
+    if (!IsApplicable(commands) || !commands.GetSession().IsHost())
+        return;
+    ChangePlayerSetupSlotCommand change;
+    change.Set(playerIndex, slot);
+    commands.SendCommand(change);
+}
+
+bool RequestChangePlayerSetupSlotCommand::IsAcceptedFromSlot(int slotIndex, const CommandSession& session) const
+{
+    return slotIndex >= 0 && (slotIndex == playerIndex || slotIndex == session.GetHostSlot());
+}
+
+} // namespace Velk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/net/commands/Command.h"
+
+namespace Velk
+{
+
+/// Asks an ally to attack or defend a planet, or calls such a request off. A human ally hears of it on screen.
+class PingAllyRequestCommand final : public Command
+{
+public:
+    enum class RequestType
+    {
+        AttackPlanet = 0,
+        DefendPlanet = 1,
+        Cancel = 2
+    };
+
+    PingAllyRequestCommand() : Command(CommandId::PingAllyRequest) {}
+
+    /// "requesteePlayerID", "requesterPlayerID", "requestType", "targetEntityID".
+    void Describe(Fields& fields) override;
+    void Execute(CommandSystem& commands) override;
+
+    void Set(int requestee, int requester, RequestType type, int target)
+    {
+        requesteePlayerID = requestee;
+        requesterPlayerID = requester;
+        requestType = int(type);
+        targetEntityID = target;
+    }
+
+private:
+    int requesteePlayerID = -1;
+    int requesterPlayerID = -1;
+    int requestType = -1;
+    int targetEntityID = -1;
+};
+
+} // namespace Velk

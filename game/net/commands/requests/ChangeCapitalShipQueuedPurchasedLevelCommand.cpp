@@ -1,0 +1,70 @@
+#include "game/net/commands/requests/ChangeCapitalShipQueuedPurchasedLevelCommand.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/net/commands/EntityIdList.h"
+#include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
+#include "game/units/ships/ICapitalShip.h"
+
+namespace Velk
+{
+
+void ChangeCapitalShipQueuedPurchasedLevelCommand::Describe(Fields& fields)
+{
+    fields("capitalShipID", capitalShipID);
+    fields("doIncrease", doIncrease);
+}
+
+Entity* ChangeCapitalShipQueuedPurchasedLevelCommand::FindShip(const CommandSystem& commands) const
+{
+    Entity* ship = FindCommandEntity(commands.GetGalaxy(), capitalShipID);
+    return ship && ship->GetICapitalShip() && GetOwnerPlayer(ship) && IsOwnedBySender(*ship) ? ship : nullptr;
+}
+
+void ChangeCapitalShipQueuedPurchasedLevelCommand::Execute(CommandSystem& commands)
+{
+    Entity* ship = FindShip(commands);
+    if (!ship)
+        return;
+    ICapitalShip& capitalShip = *ship->GetICapitalShip();
+    if (doIncrease ? capitalShip.CanQueuePurchasedLevel(false, false, commands.GetGalaxy()->GetPlayerSystem())
+                   : capitalShip.GetQueuedPurchasedLevels(false) > 0)
+        capitalShip.ChangeQueuedPurchasedLevel(doIncrease);
+}
+
+void ChangeCapitalShipQueuedPurchasedLevelCommand::OnSend(CommandSystem& commands)
+{
+    Entity* ship = FindShip(commands);
+    if (!ship)
+        return;
+    ICapitalShip& capitalShip = *ship->GetICapitalShip();
+    int levelChange = 0;
+    float credits = 0.0f;
+    if (doIncrease && capitalShip.CanQueuePurchasedLevel(false, true, commands.GetGalaxy()->GetPlayerSystem()))
+    {
+        levelChange = 1;
+        credits = -capitalShip.GetLevelPurchasePrice(capitalShip.GetExperienceLevel() +
+                                                     capitalShip.GetQueuedPurchasedLevels(true));
+    }
+    else if (!doIncrease && capitalShip.GetQueuedPurchasedLevels(true) > 0)
+    {
+        levelChange = -1;
+        credits = capitalShip.GetLastQueuedLevelPrice(true);
+    }
+    capitalShip.AddPendingQueuedLevelChange(levelChange);
+    GetOwnerPlayer(ship)->GetIPlayer()->GetEconomy().FindStock(ResourceType::Credits)->pending.PushBack(credits);
+}
+
+void ChangeCapitalShipQueuedPurchasedLevelCommand::OnExecuteBySender(CommandSystem& commands)
+{
+    Entity* ship = FindShip(commands);
+    if (!ship)
+        return;
+    ship->GetICapitalShip()->RemoveOldestPendingQueuedLevelChange();
+    RemoveOldestPending(GetOwnerPlayer(ship)->GetIPlayer()->GetEconomy().FindStock(ResourceType::Credits)->pending);
+}
+
+} // namespace Velk

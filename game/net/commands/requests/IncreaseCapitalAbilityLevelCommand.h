@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "game/net/commands/Command.h"
+
+namespace Velk
+{
+
+class ICapitalShip;
+
+/// Spends an ability point of one of the sender's capital ships on one of its abilities.
+class IncreaseCapitalAbilityLevelCommand final : public Command
+{
+public:
+    IncreaseCapitalAbilityLevelCommand() : Command(CommandId::IncreaseCapitalAbilityLevel) {}
+
+    /// "CapitalShipID", "AbilityIndex".
+    void Describe(Fields& fields) override;
+    void Execute(CommandSystem& commands) override;
+    void OnSend(CommandSystem& commands) override;
+    void OnExecuteBySender(CommandSystem& commands) override;
+
+    void Set(int ship, int ability)
+    {
+        capitalShipID = ship;
+        abilityIndex = ability;
+    }
+
+private:
+    Entity* FindShip(const CommandSystem& commands) const;
+
+    /// The ability's pending raises; null for an index that names no ability of the ship.
+    DynamicVector<int>* FindPendingLevels(Entity& ship) const;
+
+    int capitalShipID = -1;
+    int abilityIndex = -1;
+};
+
+} // namespace Velk
