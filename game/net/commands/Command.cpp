@@ -3,6 +3,7 @@
 #include "engine/foundation/math/Vector3.h"
 #include "game/abilities/IAbility.h"
 #include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/net/commands/CommandPool.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/EntityIdList.h"
@@ -155,6 +156,12 @@ void Command::CollectOwnedEntities(const CommandSystem& commands, const EntityIn
         if (entity && (feature == EntityInterface::Invalid || entity->Answers(feature)) && IsOwnedBySender(*entity))
             out.PushBack(entity);
     }
+}
+
+Entity* Command::FindNormalPlayer(const CommandSystem& commands, int playerIndex)
+{
+    const Galaxy* galaxy = commands.GetGalaxy();
+    return galaxy ? galaxy->GetPlayerSystem().GetNormalPlayer(playerIndex) : nullptr;
 }
 
 int Command::GetQueueMode(bool stopAllOrders)

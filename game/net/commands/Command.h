@@ -193,6 +193,9 @@ protected:
     void CollectOwnedEntities(const CommandSystem& commands, const EntityIntList& ids, EntityList& out,
                               EntityInterface feature = EntityInterface::Invalid) const;
 
+    /// The lobby's player of the index in the running galaxy; null for none and between games.
+    static Entity* FindNormalPlayer(const CommandSystem& commands, int playerIndex);
+
     /// The queue mode of an order that empties the queue, or of one that waits its turn.
     static int GetQueueMode(bool stopAllOrders);
 

@@ -19,8 +19,7 @@ void InGamePlayerDisconnectedCommand::Describe(Fields& fields)
 
 void InGamePlayerDisconnectedCommand::Execute(CommandSystem& commands)
 {
-    const Galaxy* galaxy = commands.GetGalaxy();
-    Entity* player = galaxy ? galaxy->GetPlayerSystem().GetNormalPlayer(playerIndex) : nullptr;
+    Entity* player = FindNormalPlayer(commands, playerIndex);
     if (!player)
         return;
     if (isForSurrender)

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "game/net/commands/settings/EntityListCommand.h"
+#include "game/net/commands/EntityIdListCommand.h"
 
 namespace Velk
 {
 
 /// Steps on the cohesion range of the fleets of the sender's ships, None to Near to Far and round: every fleet takes
 /// the step of the first.
-class ChangeCohesionRangeCommand final : public EntityListCommand
+class ChangeCohesionRangeCommand final : public EntityIdListCommand
 {
 public:
-    ChangeCohesionRangeCommand() : EntityListCommand(CommandId::ChangeCohesionRange) {}
+    ChangeCohesionRangeCommand()
+        : EntityIdListCommand(CommandId::ChangeCohesionRange, entityCountLabel, entityItemLabel)
+    {}
 
     void Execute(CommandSystem& commands) override;
 

@@ -29,7 +29,7 @@ void ChangeMarketCommand::Execute(CommandSystem& commands)
         return;
     if (!std::isfinite(value))
         return;
-    Entity* player = galaxy->GetPlayerSystem().GetNormalPlayer(playerIndex);
+    Entity* player = FindNormalPlayer(commands, playerIndex);
     if (!player)
         return;
 

@@ -23,12 +23,10 @@ void ChangePlayerBountyCommand::Describe(Fields& fields)
 
 IPlayer* ChangePlayerBountyCommand::FindPlacer(const CommandSystem& commands) const
 {
-    const Galaxy* galaxy = commands.GetGalaxy();
-    if (!galaxy || !IsSender(playerChangingBounty) || !std::isfinite(delta) || delta < 0.0f)
+    if (!IsSender(playerChangingBounty) || !std::isfinite(delta) || delta < 0.0f)
         return nullptr;
-    const PlayerSystem& players = galaxy->GetPlayerSystem();
-    Entity* placer = players.GetNormalPlayer(playerChangingBounty);
-    return placer && players.GetNormalPlayer(bountyPlayerIndex) ? placer->GetIPlayer() : nullptr;
+    Entity* placer = FindNormalPlayer(commands, playerChangingBounty);
+    return placer && FindNormalPlayer(commands, bountyPlayerIndex) ? placer->GetIPlayer() : nullptr;
 }
 
 void ChangePlayerBountyCommand::Execute(CommandSystem& commands)

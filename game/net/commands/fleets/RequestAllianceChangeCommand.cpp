@@ -27,16 +27,14 @@ void RequestAllianceChangeCommand::Describe(Fields& fields)
 
 PlayerAlliance* RequestAllianceChangeCommand::FindRequesterAlliance(const CommandSystem& commands, bool needsType) const
 {
-    const Galaxy* galaxy = commands.GetGalaxy();
     const int requester = int(requesterPlayerIndex);
     const int requestee = int(requesteePlayerIndex);
-    if (!galaxy || !IsSender(requester) || requestee == requester)
+    if (!IsSender(requester) || requestee == requester)
         return nullptr;
     if (needsType && !IsValid(AllianceType(allianceType)))
         return nullptr;
-    const PlayerSystem& players = galaxy->GetPlayerSystem();
-    Entity* player = players.GetNormalPlayer(requester);
-    if (!player || !players.GetNormalPlayer(requestee))
+    Entity* player = FindNormalPlayer(commands, requester);
+    if (!player || !FindNormalPlayer(commands, requestee))
         return nullptr;
     return &player->GetIPlayer()->GetAlliance();
 }

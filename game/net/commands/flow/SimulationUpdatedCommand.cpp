@@ -30,9 +30,8 @@ void SimulationUpdatedCommand::Describe(Fields& fields)
 
 void SimulationUpdatedCommand::Execute(CommandSystem& commands)
 {
-    const Galaxy* galaxy = commands.GetGalaxy();
     const int reporter = int(playerIndex);
-    Entity* player = galaxy && IsSender(reporter) ? galaxy->GetPlayerSystem().GetNormalPlayer(reporter) : nullptr;
+    Entity* player = IsSender(reporter) ? FindNormalPlayer(commands, reporter) : nullptr;
     if (!player)
         return;
     // No peer can have reached a tick that the host has not granted yet.

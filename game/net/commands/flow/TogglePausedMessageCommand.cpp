@@ -22,8 +22,7 @@ void TogglePausedMessageCommand::Execute(CommandSystem& commands)
 {
     commands.GetSession().SetNetworkPaused(isPaused);
 
-    const Galaxy* galaxy = commands.GetGalaxy();
-    Entity* player = galaxy ? galaxy->GetPlayerSystem().GetNormalPlayer(playerIndex) : nullptr;
+    Entity* player = FindNormalPlayer(commands, playerIndex);
     const StringView name = player ? player->GetIPlayer()->GetName() : StringView();
     StringSystem& strings = StringSystem::Get();
     commands.GetNotices().ShowSystemMessage(

@@ -18,8 +18,7 @@ void UpdatePlayerClientInfoCommand::Describe(Fields& fields)
 
 void UpdatePlayerClientInfoCommand::Execute(CommandSystem& commands)
 {
-    const Galaxy* galaxy = commands.GetGalaxy();
-    Entity* player = galaxy ? galaxy->GetPlayerSystem().GetNormalPlayer(playerIndex) : nullptr;
+    Entity* player = FindNormalPlayer(commands, playerIndex);
     if (!player)
         return;
     IPlayer& info = *player->GetIPlayer();

@@ -12,7 +12,7 @@ namespace Velk
 void SetCapitalShipsStopCommand::Execute(CommandSystem& commands)
 {
     EntityList ships;
-    CollectOwnedEntities(commands, movers, ships);
+    CollectOwnedEntities(commands, entities, ships);
     for (Entity* ship : ships)
     {
         IOrder* order = ship->GetIOrder();

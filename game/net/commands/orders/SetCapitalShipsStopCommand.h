@@ -1,15 +1,16 @@
 #pragma once
 
-#include "game/net/commands/orders/MoverListCommand.h"
+#include "game/net/commands/EntityIdListCommand.h"
 
 namespace Velk
 {
 
 /// Stops the sender's ships: each drops its orders and leaves its formation.
-class SetCapitalShipsStopCommand final : public MoverListCommand
+class SetCapitalShipsStopCommand final : public EntityIdListCommand
 {
 public:
-    SetCapitalShipsStopCommand() : MoverListCommand(CommandId::SetCapitalShipsStop) {}
+    SetCapitalShipsStopCommand() : EntityIdListCommand(CommandId::SetCapitalShipsStop, moverCountLabel, moverItemLabel)
+    {}
 
     void Execute(CommandSystem& commands) override;
 };

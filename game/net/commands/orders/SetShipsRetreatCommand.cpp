@@ -11,7 +11,7 @@ namespace Velk
 void SetShipsRetreatCommand::Execute(CommandSystem& commands)
 {
     EntityList ships;
-    CollectOwnedEntities(commands, movers, ships);
+    CollectOwnedEntities(commands, entities, ships);
     EntityList retreating;
     for (Entity* ship : ships)
     {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/net/commands/orders/MoverListCommand.h"
+#include "game/net/commands/EntityIdListCommand.h"
 
 namespace Velk
 {
 
 /// Sends the sender's ships away from the fight: squads dock with their carrier, ships with a drive jump to the
 /// nearest friendly planet.
-class SetShipsRetreatCommand final : public MoverListCommand
+class SetShipsRetreatCommand final : public EntityIdListCommand
 {
 public:
-    SetShipsRetreatCommand() : MoverListCommand(CommandId::SetShipsRetreat) {}
+    SetShipsRetreatCommand() : EntityIdListCommand(CommandId::SetShipsRetreat, moverCountLabel, moverItemLabel) {}
 
     void Execute(CommandSystem& commands) override;
 };

@@ -30,9 +30,8 @@ void PingAllyRequestCommand::Execute(CommandSystem& commands)
     if (!galaxy || !IsSender(requesterPlayerID) || requestType < int(RequestType::AttackPlanet) ||
         requestType > int(RequestType::Cancel))
         return;
-    const PlayerSystem& players = galaxy->GetPlayerSystem();
-    Entity* requester = players.GetNormalPlayer(requesterPlayerID);
-    if (!requester || !players.GetNormalPlayer(requesteePlayerID) || requestType == int(RequestType::Cancel))
+    Entity* requester = FindNormalPlayer(commands, requesterPlayerID);
+    if (!requester || !FindNormalPlayer(commands, requesteePlayerID) || requestType == int(RequestType::Cancel))
         return;
     Entity* target = FindCommandEntity(galaxy, targetEntityID);
     if (!target || requesteePlayerID != LocalPlayer::Get().GetIndex())

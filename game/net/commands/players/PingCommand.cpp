@@ -23,7 +23,7 @@ void PingCommand::Execute(CommandSystem& commands)
 {
     const Galaxy* galaxy = commands.GetGalaxy();
     Entity* entity = FindCommandEntity(galaxy, entityID);
-    Entity* pinger = galaxy && IsSender(playerID) ? galaxy->GetPlayerSystem().GetNormalPlayer(playerID) : nullptr;
+    Entity* pinger = IsSender(playerID) ? FindNormalPlayer(commands, playerID) : nullptr;
     if (!entity || !entity->GetIPing() || !pinger)
         return;
     // Only the local player's own screen shows it, so peers differ here in nothing that they compare.

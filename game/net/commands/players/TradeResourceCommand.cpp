@@ -36,14 +36,12 @@ void TradeResourceCommand::Describe(Fields& fields)
 
 Entity* TradeResourceCommand::FindTrader(const CommandSystem& commands) const
 {
-    const Galaxy* galaxy = commands.GetGalaxy();
     const int trader = int(traderPlayerIndex);
-    if (!galaxy || !IsSender(trader) || tradeePlayerIndex == trader || !IsValid(ResourceType(resource)))
+    if (!IsSender(trader) || tradeePlayerIndex == trader || !IsValid(ResourceType(resource)))
         return nullptr;
     if (!std::isfinite(delta) || delta < 0.0f)
         return nullptr;
-    const PlayerSystem& players = galaxy->GetPlayerSystem();
-    return players.GetNormalPlayer(tradeePlayerIndex) ? players.GetNormalPlayer(trader) : nullptr;
+    return FindNormalPlayer(commands, tradeePlayerIndex) ? FindNormalPlayer(commands, trader) : nullptr;
 }
 
 void TradeResourceCommand::Execute(CommandSystem& commands)

@@ -37,8 +37,7 @@ void ResearchUpgradeCommand::Describe(Fields& fields)
 
 IResearchSubject* ResearchUpgradeCommand::FindSubject(const CommandSystem& commands) const
 {
-    const Galaxy* galaxy = commands.GetGalaxy();
-    Entity* player = galaxy && IsSender(playerIndex) ? galaxy->GetPlayerSystem().GetNormalPlayer(playerIndex) : nullptr;
+    Entity* player = IsSender(playerIndex) ? FindNormalPlayer(commands, playerIndex) : nullptr;
     Entity* subject = player ? player->GetIPlayer()->GetResearch().FindResearchSubject(researchSubjectType) : nullptr;
     return subject && GetOwnerPlayer(subject) ? subject->GetIResearchSubject() : nullptr;
 }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "game/net/commands/settings/EntityListCommand.h"
+#include "game/net/commands/EntityIdListCommand.h"
 
 namespace Velk
 {
 
 /// Steps the auto-attack range of the sender's ships on, from None to LocalArea to GravityWell and round: all take the
 /// step of the first of them.
-class ChangeAutoAttackRangeCommand final : public EntityListCommand
+class ChangeAutoAttackRangeCommand final : public EntityIdListCommand
 {
 public:
-    ChangeAutoAttackRangeCommand() : EntityListCommand(CommandId::ChangeAutoAttackRange) {}
+    ChangeAutoAttackRangeCommand()
+        : EntityIdListCommand(CommandId::ChangeAutoAttackRange, entityCountLabel, entityItemLabel)
+    {}
 
     void Execute(CommandSystem& commands) override;
 };

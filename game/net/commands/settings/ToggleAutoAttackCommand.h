@@ -1,15 +1,15 @@
 #pragma once
 
-#include "game/net/commands/settings/EntityListCommand.h"
+#include "game/net/commands/EntityIdListCommand.h"
 
 namespace Velk
 {
 
 /// Turns the auto-attack of the sender's ships on or off: all take the opposite of the first one's switch.
-class ToggleAutoAttackCommand final : public EntityListCommand
+class ToggleAutoAttackCommand final : public EntityIdListCommand
 {
 public:
-    ToggleAutoAttackCommand() : EntityListCommand(CommandId::ToggleAutoAttack) {}
+    ToggleAutoAttackCommand() : EntityIdListCommand(CommandId::ToggleAutoAttack, entityCountLabel, entityItemLabel) {}
 
     void Execute(CommandSystem& commands) override;
 };

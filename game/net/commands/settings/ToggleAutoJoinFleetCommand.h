@@ -1,15 +1,17 @@
 #pragma once
 
-#include "game/net/commands/settings/EntityListCommand.h"
+#include "game/net/commands/EntityIdListCommand.h"
 
 namespace Velk
 {
 
 /// Turns on or off whether the sender's ships join a fleet where they arrive: all take the opposite of the first.
-class ToggleAutoJoinFleetCommand final : public EntityListCommand
+class ToggleAutoJoinFleetCommand final : public EntityIdListCommand
 {
 public:
-    ToggleAutoJoinFleetCommand() : EntityListCommand(CommandId::ToggleAutoJoinFleet) {}
+    ToggleAutoJoinFleetCommand()
+        : EntityIdListCommand(CommandId::ToggleAutoJoinFleet, entityCountLabel, entityItemLabel)
+    {}
 
     void Execute(CommandSystem& commands) override;
 };

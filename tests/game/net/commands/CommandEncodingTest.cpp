@@ -194,7 +194,7 @@ std::vector<EncodingCase> MakeCases()
          }),
          32 + 32 + 32 + 32 + 1 + 96 + 1},
         {CommandId::SetCapitalShipsStop, Filled<SetCapitalShipsStopCommand>([](auto& c) {
-             AddIds(c.GetMovers(), {1, 1});
+             AddIds(c.GetEntities(), {1, 1});
          }),
          32 + 64},
         {CommandId::SetAbilityAutoCast, Filled<SetAbilityAutoCastCommand>([](auto& c) {
@@ -240,7 +240,7 @@ std::vector<EncodingCase> MakeCases()
          }),
          1 + 3 * 32},
         {CommandId::SetShipsRetreat, Filled<SetShipsRetreatCommand>([](auto& c) {
-             AddIds(c.GetMovers(), {7, 8});
+             AddIds(c.GetEntities(), {7, 8});
          }),
          32 + 64},
         {CommandId::CreateFleet, Filled<CreateFleetCommand>([](auto& c) {

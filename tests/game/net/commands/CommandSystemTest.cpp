@@ -33,7 +33,7 @@ protected:
     std::vector<std::uint8_t> EncodeStop(int sender, CommandReceiveAction action = CommandReceiveAction::AddToPending)
     {
         SetCapitalShipsStopCommand stop;
-        stop.GetMovers().PushBack(7);
+        stop.GetEntities().PushBack(7);
         return Encode(stop, sender, action);
     }
 };
@@ -138,9 +138,9 @@ TEST_F(CommandSystemTest, OrdersActOnlyOnTheSendersShips)
         ship->GetIOrder()->PushMoveToleranceOrder(ship, 10.0f, IOrder::replace);
 
     SetCapitalShipsStopCommand stop;
-    stop.GetMovers().PushBack(own.GetID());
-    stop.GetMovers().PushBack(foreign.GetID());
-    stop.GetMovers().PushBack(12345);
+    stop.GetEntities().PushBack(own.GetID());
+    stop.GetEntities().PushBack(foreign.GetID());
+    stop.GetEntities().PushBack(12345);
     RunAsGranted(stop, 0);
 
     EXPECT_TRUE(own.GetIOrder()->GetOrderSegments().IsEmpty());
