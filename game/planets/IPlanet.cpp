@@ -1,6 +1,7 @@
 #include "game/planets/IPlanet.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/math/RandomStreams.h"
@@ -12,6 +13,7 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
@@ -29,6 +31,12 @@
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IShield.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/fleets/IFormationMember.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/movement/IShipPhysics.h"
+#include "game/units/movement/SpatialHelpers.h"
+#include "game/units/orders/IOrder.h"
 
 #include <algorithm>
 #include <optional>
@@ -49,8 +57,8 @@ constexpr float populationAtFullDisplayScale = 350.0f;
 } // namespace
 
 IPlanet::IPlanet(Entity& owner, const IPlanetDefinition& definition)
-    : owner(owner), definition(definition), ruin(owner), resources(owner), modules(owner), bonuses(owner),
-      artifacts(owner), planetUpgrade(owner, definition.planetUpgradeDef)
+    : owner(owner), definition(definition), shipManagement(owner), ruin(owner), resources(owner), modules(owner),
+      bonuses(owner), artifacts(owner), planetUpgrade(owner, definition.planetUpgradeDef)
 {
     hasBeenBombedTimer.Start();
     beingColonizedTimer.Start();
@@ -74,6 +82,12 @@ void IPlanet::Update(float dt, const PlayerRelations& players, PlanetNotices& no
         return;
     if (health > 0.0f)
     {
+        shipManagement.UpdateConstruction(dt, true, PlanetModuleRoleType::CapitalShipFactory,
+                                          GameEventType::PlayerCapitalShipCreated,
+                                          u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPCREATED", notices);
+        shipManagement.UpdateConstruction(dt, false, PlanetModuleRoleType::FrigateFactory,
+                                          GameEventType::PlayerFrigateCreated, u"IDS_GAMEMESSAGE_PLAYERFRIGATECREATED",
+                                          notices);
         planetUpgrade.Update(dt, notices);
         ruin.Update(dt);
         health = std::min(float(double(health) + double(GetHealthRegenRate(players)) * dt), GetMaxHealth());
@@ -102,8 +116,41 @@ void IPlanet::OnOwnerChanged(int oldOwner, int /*reason*/)
     if (GetOwnerIndex() == oldOwner)
         return;
     lastTimePlayerOwnerChanged = float(GameClock::Get().GetGameTime());
+    shipManagement.OnOwnerChanged(oldOwner);
     for (PlanetUpgradePathType type : EnumValues<PlanetUpgradePathType>())
         planetUpgrade.GetPath(type).OnOwnerChanged(oldOwner);
+}
+
+void IPlanet::SendShipToRallyPoint(Entity& ship)
+{
+    IOrder* orders = ship.GetIOrder();
+    if (!orders || !orders->CanAcceptOrders() || !CanEntityMove(ship))
+        return;
+    const IChild* child = ship.GetIChild();
+    const Entity* shipBody = child ? child->GetOrbitBody() : nullptr;
+    const Entity* targetBody =
+        rallyTarget && rallyTarget->GetIChild() ? rallyTarget->GetIChild()->GetOrbitBody() : rallyTarget;
+    const IFleetMember* member = ship.GetIFleetMember();
+    if ((!rallyTarget || !targetBody || targetBody == shipBody) && member && member->GetFleet())
+        return;
+
+    if (!rallyTarget || ship.GetIModuleConstructor() || ship.GetICargoShip())
+    {
+        const IFormationMember* formation = ship.GetIFormationMember();
+        if (!formation || !formation->GetFormation())
+            orders->RememberPreAutoActionPosition();
+        return;
+    }
+    if (useRallyOffset)
+    {
+        orders->PushMoveArbitraryOrder(rallyTarget, rallyOffset, IOrder::replaceAndLeaveFormation);
+        return;
+    }
+    const IMove* move = ship.GetIMove();
+    const float radius = move ? move->GetArrivalRadius(rallyTarget) : 0.0f;
+    orders->PushMoveToleranceOrder(rallyTarget, radius, IOrder::replaceAndLeaveFormation);
+    const Vector3 away = GetVectorBetweenEntities(*rallyTarget, ship).GetNormalized();
+    orders->SetPreAutoAction(rallyTarget, GalaxyPositionOffset(CoordinateSpace::Galaxy, away * radius));
 }
 
 void IPlanet::ResetHealthAndAllegiance()
@@ -411,6 +458,7 @@ void IPlanet::ClearEntityReference(Entity& entity)
 
 void IPlanet::DescribeState(Fields& fields)
 {
+    fields.Nested("shipManagement", [&] { shipManagement.Describe(fields); });
     fields.Nested("incomingEntryVehicles",
                   [&] { fields("numEntities", ArchivableEntityPtrList(incomingEntryVehicles)); });
     fields("hasBeenBombed", hasBeenBombed);

@@ -12,6 +12,7 @@
 #include "game/planets/dust/DustClouds.h"
 #include "game/planets/modules/PlanetModules.h"
 #include "game/planets/resources/PlanetResources.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/rules/GameTimer.h"
 
@@ -134,6 +135,10 @@ public:
     void ResetHealthAndAllegiance();
     Entity* GetRallyTarget() const { return rallyTarget; }
 
+    /// A ship just built here goes to the rally point; a constructor, a cargo ship, or any ship while no point is set
+    /// stays, remembering where it is for its automatic actions.
+    void SendShipToRallyPoint(Entity& ship);
+
     /// Forgets an entity that leaves the game.
     void ClearEntityReference(Entity& entity);
 
@@ -167,6 +172,8 @@ public:
     PlanetBonuses& GetBonuses() { return bonuses; }
     const PlanetBonuses& GetBonuses() const { return bonuses; }
     PlanetArtifacts& GetArtifacts() { return artifacts; }
+    PlanetCapitalShipManagement& GetShipManagement() { return shipManagement; }
+    const PlanetCapitalShipManagement& GetShipManagement() const { return shipManagement; }
     PlanetUpgrade& GetUpgrade() { return planetUpgrade; }
     const PlanetUpgrade& GetUpgrade() const { return planetUpgrade; }
 
@@ -184,6 +191,7 @@ private:
 
     Entity& owner;
     const IPlanetDefinition& definition;
+    PlanetCapitalShipManagement shipManagement;
     EntityList incomingEntryVehicles;
     bool hasBeenBombed = false;
     GameTimer hasBeenBombedTimer; ///< Started at the last bombing.

@@ -16,6 +16,12 @@ public:
     virtual ~PlanetNotices() = default;
 
     virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
+
+    /// An event about a new ship and the planet that built it; the ship is the focus.
+    virtual void RaiseShipCreatedEvent(GameEventType type, StringView text, Entity* ship, Entity* /*planet*/)
+    {
+        RaiseGameEvent(type, text, ship);
+    }
 };
 
 /// The name that the entity was given, or nothing.

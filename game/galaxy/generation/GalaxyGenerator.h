@@ -128,8 +128,6 @@ private:
     const GalaxyScenarioPlanetItemsTemplate* FindTemplate(StringView templateName) const;
     Entity* AddShip(Entity& planet, const EntityDef& ship, int ownerIndex, const char* failure);
     static void PlaceAtPlanet(Entity& entity, Entity& planet, int ownerIndex);
-    /// A ship of a scenario starts as one that its owner's factory has just finished.
-    static void MakeFinishedShip(Entity& ship, int ownerIndex);
     Entity* CreateBonus(const EntityDefName& name);
     void AddRandomBonuses(const DynamicVector<Entity*>& candidates, float density);
     void AddRandomArtifacts(const DynamicVector<Entity*>& candidates, float density);

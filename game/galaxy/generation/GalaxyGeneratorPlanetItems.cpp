@@ -270,24 +270,15 @@ Entity* GalaxyGenerator::AddShip(Entity& planet, const EntityDef& ship, int owne
         ReportError(failure, planet.GetID());
     else if (ownerIndex != -1)
     {
-        // A finished ship of the owner at the planet; none while its kind has no class.
-        entity = galaxy.CreateEntity(ship);
-        if (entity)
-        {
-            PlaceAtPlanet(*entity, planet, ownerIndex);
-            MakeFinishedShip(*entity, ownerIndex);
-        }
+        // A finished ship of the owner, launched at one of the planet's factories of its kind; none while its kind
+        // has no class.
+        const bool isCapitalShip = ship.GetEntityType() == EntityType::CapitalShip;
+        entity = PlanetCapitalShipManagement::SpawnShip(
+            ship.GetName(), ownerIndex, planet,
+            isCapitalShip ? PlanetModuleRoleType::CapitalShipFactory : PlanetModuleRoleType::FrigateFactory, nullptr);
     }
     galaxy.FlushAddedEntities();
     return entity;
-}
-
-void GalaxyGenerator::MakeFinishedShip(Entity& ship, int ownerIndex)
-{
-    if (IFrigate* frigate = ship.GetIFrigate())
-        frigate->SetupNewFrigate(0, ownerIndex);
-    else if (ICapitalShip* capitalShip = ship.GetICapitalShip())
-        capitalShip->OnBuilt(ownerIndex);
 }
 
 void GalaxyGenerator::PlaceAtPlanet(Entity& entity, Entity& planet, int ownerIndex)

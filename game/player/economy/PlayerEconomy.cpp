@@ -385,6 +385,32 @@ void PlayerEconomy::RecalculatePopulation()
     population = float(sum);
 }
 
+PlayerEconomy::QueuedShips PlayerEconomy::GetQueuedShipSupply() const
+{
+    QueuedShips supply;
+    for (Entity* planet : owner.GetIPlayer()->GetOwnedPlanets())
+        if (const IPlanet* part = planet->GetIPlanet())
+        {
+            supply.frigates = float(double(supply.frigates) + part->GetShipManagement().GetSlotsUsedByFrigates());
+            supply.capitalShips =
+                float(double(supply.capitalShips) + part->GetShipManagement().GetSlotsUsedByCapitalShips());
+        }
+    return supply;
+}
+
+PlayerEconomy::QueuedShipCounts PlayerEconomy::CountQueuedShips() const
+{
+    QueuedShipCounts count;
+    for (Entity* planet : owner.GetIPlayer()->GetOwnedPlanets())
+        if (const IPlanet* part = planet->GetIPlanet())
+        {
+            const PlanetCapitalShipManagement& queue = part->GetShipManagement();
+            count.frigates += queue.CountQueuedShips(false, 0, false) + queue.CountQueuedShips(false, 1, false);
+            count.capitalShips += queue.CountQueuedShips(true, 0, true);
+        }
+    return count;
+}
+
 void PlayerEconomy::RecalculateUsedShipSlots()
 {
     using enum ResearchFloatModifierType;
@@ -418,6 +444,14 @@ void PlayerEconomy::RecalculateUsedShipSlots()
         if (counts(*ship))
             shipSlots.supplySlotsUsedByFrigates.value +=
                 static_cast<const FrigateDef&>(ship->GetDefinition()).frigate.slotCount;
+    for (Entity* planet : player.GetOwnedPlanets())
+        if (const IPlanet* part = planet->GetIPlanet())
+        {
+            const PlanetCapitalShipManagement& queue = part->GetShipManagement();
+            shipSlots.supplySlotsUsedByCapitalShips.value += queue.GetSlotsUsedByCapitalShips();
+            shipSlots.supplySlotsUsedByFrigates.value += queue.GetSlotsUsedByFrigates();
+            shipSlots.usedCapitalShipSlots.value += queue.CountQueuedShips(true, 0, false);
+        }
     shipSlots.maxCapitalShipSlots = FloorToInt(research.GetModifiers().GetFloat(CapitalShipMaxSlots));
     shipSlots.maxQueuedCapitalShipSlots = FloorToInt(research.GetQueuedModifiers().GetFloat(CapitalShipMaxSlots));
 }
@@ -440,11 +474,17 @@ Price ApplyPlayerCostModifiers(const Price& price, Entity& entity)
     const int owner = GetOwnerPlayerIndex(&entity);
     if (!galaxy || owner == -1)
         return price;
-    const PlayerSystem& players = galaxy->GetPlayerSystem();
-    const float credits =
-        PercentModifierFactor(players.GetResearchFloatModifier(owner, ResearchFloatModifierType::CreditCostAdjustment));
+    return ApplyPlayerCostModifiers(price, galaxy->GetPlayerSystem(), owner);
+}
+
+Price ApplyPlayerCostModifiers(const Price& price, const PlayerRelations& players, int playerIndex)
+{
+    if (!players.HasPlayer(playerIndex))
+        return price;
+    const float credits = PercentModifierFactor(
+        players.GetResearchFloatModifier(playerIndex, ResearchFloatModifierType::CreditCostAdjustment));
     const float resources = PercentModifierFactor(
-        players.GetResearchFloatModifier(owner, ResearchFloatModifierType::ResourceCostAdjustment));
+        players.GetResearchFloatModifier(playerIndex, ResearchFloatModifierType::ResourceCostAdjustment));
     return Price(price.credits / credits, price.metal / resources, price.crystal / resources);
 }
 

@@ -21,6 +21,7 @@ namespace Velk
 
 class Entity;
 class File;
+class PlayerRelations;
 
 /// The game events that a player's economy, research and quests raise for the local player. The game's event log
 /// shows them; nothing that peers compare depends on them.
@@ -111,6 +112,25 @@ public:
     /// made for a limited time count for nothing.
     void RecalculateUsedShipSlots();
 
+    /// Of frigates and of capital ships, over the owned planets' queues.
+    struct QueuedShips
+    {
+        float frigates = 0.0f;
+        float capitalShips = 0.0f;
+    };
+
+    /// The supply that the queued ships hold.
+    QueuedShips GetQueuedShipSupply() const;
+
+    struct QueuedShipCounts
+    {
+        int frigates = 0;
+        int capitalShips = 0;
+    };
+
+    /// The queued frigates of both build pages, and the queued capital ships with the local player's unsent requests.
+    QueuedShipCounts CountQueuedShips() const;
+
     /// "Credits: %.1f" and the like, for the developer's overlay.
     DynamicString GetDebugText() const;
 
@@ -160,5 +180,8 @@ private:
 /// What the owner of the entity pays for the price: credits divided by the factor of its research's credit cost
 /// adjustment, metal and crystal by that of its resource cost adjustment. The price itself for an entity of no player.
 Price ApplyPlayerCostModifiers(const Price& price, Entity& entity);
+
+/// The same for the player of that index, whatever it owns; the price itself for an index that names no player.
+Price ApplyPlayerCostModifiers(const Price& price, const PlayerRelations& players, int playerIndex);
 
 } // namespace Velk

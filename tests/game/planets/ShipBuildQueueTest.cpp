@@ -1,0 +1,264 @@
+#include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/PlanetNotices.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "tests/support/ErrorCapture.h"
+#include "tests/support/ShipsTest.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+// From the definitions: the battleship costs 2000 credits, 400 metal and 250 crystal, takes 25 supply and 90 s to
+// build; the light frigate 320 credits and 50 metal, 5 supply and 25 s. A planet pass comes every half second.
+const EntityDefName battleship(u"CapitalShipTechBattleship");
+const EntityDefName lightFrigate(u"FrigateTechLight");
+const Price battleshipPrice(2000.0f, 400.0f, 250.0f);
+const Price lightFrigatePrice(320.0f, 50.0f, 0.0f);
+
+class ShipBuildQueueTest : public ShipsTest
+{
+protected:
+    ShipBuildQueueTest()
+    {
+        AddPlayers();
+        Entity& planet = CreateOwned("PlanetTerran", 0);
+        planetId = planet.GetID();
+        planet.GetIPlanet()->ResetHealthAndAllegiance();
+        GetGalaxy().FlushAddedEntities();
+        PlayerEconomy& economy = GetPlayer(0).GetEconomy();
+        economy.AddResource(ResourceType::Credits, 20000.0f);
+        economy.AddResource(ResourceType::Metal, 5000.0f);
+        economy.AddResource(ResourceType::Crystal, 5000.0f);
+        GetPlayer(0).GetResearch().CreateSubjects();
+        GetPlayer(0).GetResearch().RecalculateModifiers(false);
+        GetPlayer(0).GetResearch().RecalculateModifiers(true);
+        economy.RecalculateUsedShipSlots();
+        DebugSwitches::Get().noSlotRestrictions = true;
+    }
+    ~ShipBuildQueueTest() override { DebugSwitches::Get().noSlotRestrictions = false; }
+
+    Entity& GetPlanet() { return *GetGalaxy().FindEntityById(planetId); }
+    PlanetCapitalShipManagement& GetQueue() { return GetPlanet().GetIPlanet()->GetShipManagement(); }
+
+    /// A finished factory of the owner at the planet, at a place of its own.
+    int AddFactory(std::string_view definition, const Vector3& position)
+    {
+        Entity& module = CreateModule(definition, GetPlanet(), 0);
+        module.GetIPlanetModule()->SetPlanet(&GetPlanet(), nullptr);
+        module.GetISpatialModification()->GetModifiableBasis().position = GalaxyPosition().Add(position);
+        module.GetIPlanetModule()->FinishConstructionInstantly(&GetPlayer(0).GetEntity());
+        GetGalaxy().FlushAddedEntities();
+        return module.GetID();
+    }
+
+    Price GetStock()
+    {
+        const PlayerEconomy& economy = GetPlayer(0).GetEconomy();
+        return Price(economy.GetResource(ResourceType::Credits), economy.GetResource(ResourceType::Metal),
+                     economy.GetResource(ResourceType::Crystal));
+    }
+
+    static Price Spent(const Price& before, const Price& after)
+    {
+        return Price(before.credits - after.credits, before.metal - after.metal, before.crystal - after.crystal);
+    }
+
+    /// The player's ships of the kind, in the order they were made.
+    std::vector<Entity*> Ships(EntityType type)
+    {
+        std::vector<Entity*> ships;
+        for (Entity* ship : GetGalaxy().GetEntities(type))
+            if (ship->GetIPlayerOwned()->GetPlayerIndex() == 0)
+                ships.push_back(ship);
+        return ships;
+    }
+
+    void RunSeconds(float seconds) { RunTicks(int(seconds * 100.0f)); }
+
+    int planetId = -1;
+};
+
+TEST_F(ShipBuildQueueTest, TheFirstCapitalShipIsFreeAndTheSecondCostsItsPrice)
+{
+    AddFactory("PlanetModuleTechCapitalShipFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    PlanetCapitalShipManagement& queue = GetQueue();
+    EXPECT_EQ(queue.GetShipPrice(battleship, {}, 0, false, false), Price());
+
+    Price before = GetStock();
+    queue.AddCapitalShipRequest(battleship);
+    EXPECT_EQ(Spent(before, GetStock()), Price());
+    EXPECT_EQ(queue.GetShipPrice(battleship, {}, 0, true, false), Price()); // the queued one is the free one
+    before = GetStock();
+    queue.AddCapitalShipRequest(battleship);
+    EXPECT_EQ(Spent(before, GetStock()), battleshipPrice);
+    EXPECT_EQ(queue.GetSlotsUsedByCapitalShips(), 50.0f);
+    EXPECT_EQ(GetPlayer(0).GetEconomy().GetShipSlots().GetUsedCapitalShipSlots(false), 2);
+
+    // Cancelling the last refunds it whole; cancelling the free one, now alone again, refunds nothing.
+    before = GetStock();
+    queue.RemoveCapitalShipRequest(battleship);
+    EXPECT_EQ(Spent(GetStock(), before), battleshipPrice);
+    before = GetStock();
+    queue.RemoveCapitalShipRequest(battleship);
+    EXPECT_EQ(GetStock(), before);
+    EXPECT_TRUE(queue.GetShipRequests().IsEmpty());
+    EXPECT_EQ(GetPlayer(0).GetEconomy().GetShipSlots().GetUsedSupplySlots(false), 0.0f);
+}
+
+TEST_F(ShipBuildQueueTest, FactoriesBuildTheQueueInOrderOneShipEachAtTheirBuildTimes)
+{
+    const int first = AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    const int second = AddFactory("PlanetModuleTechFrigateFactory", Vector3(-9000.0f, 0.0f, 0.0f));
+    PlanetCapitalShipManagement& queue = GetQueue();
+    const Price before = GetStock();
+    for (int ship = 0; ship < 3; ++ship)
+        queue.AddFrigateRequest(lightFrigate);
+    EXPECT_EQ(Spent(before, GetStock()), Price(960.0f, 150.0f, 0.0f));
+    EXPECT_EQ(queue.GetSlotsUsedByFrigates(), 15.0f);
+
+    // Two build at once, the third waits for a free factory.
+    RunSeconds(12.5f);
+    std::vector<float> progress;
+    for (const auto& request : queue.GetShipRequests())
+        progress.push_back(request.ConstructionPercentage);
+    EXPECT_THAT(progress,
+                testing::ElementsAre(testing::FloatNear(0.5f, 0.021f), testing::FloatNear(0.5f, 0.021f), 0.0f));
+
+    RunSeconds(13.0f);
+    ASSERT_EQ(Ships(EntityType::Frigate).size(), 2u);
+    EXPECT_EQ(queue.GetShipRequests().GetCount(), 1);
+    EXPECT_EQ(queue.GetSlotsUsedByFrigates(), 5.0f);
+
+    // Each new ship stands before its factory, by the factory's radius and twice its own, facing as it faces.
+    for (auto [ship, factoryId] :
+         {std::pair(Ships(EntityType::Frigate)[0], first), {Ships(EntityType::Frigate)[1], second}})
+    {
+        Entity& factory = *GetGalaxy().FindEntityById(factoryId);
+        const GalaxyBasis& place = factory.GetISpatial()->GetBasis();
+        const float distance =
+            float(double(factory.GetISpatial()->GetRadius()) + 2.0 * ship->GetISpatial()->GetRadius());
+        EXPECT_EQ(ship->GetISpatial()->GetBasis().position, place.position.Add(place.rotation.forward * distance));
+        EXPECT_EQ(ship->GetIChild()->GetParent(), &GetPlanet());
+        EXPECT_EQ(ship->GetIDamage()->GetCurrentHullPoints(), ship->GetIDamage()->GetMaxHullPoints());
+    }
+
+    // The third starts on the next pass, on the first factory, and is done 25 s later.
+    RunSeconds(24.5f);
+    EXPECT_EQ(Ships(EntityType::Frigate).size(), 2u);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Ships(EntityType::Frigate).size(), 3u);
+    EXPECT_TRUE(queue.GetShipRequests().IsEmpty());
+}
+
+TEST_F(ShipBuildQueueTest, TheFirstCapitalShipBuiltIsTheKing)
+{
+    AddFactory("PlanetModuleTechCapitalShipFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    GetQueue().AddCapitalShipRequest(battleship);
+    GetQueue().AddCapitalShipRequest(battleship);
+    RunSeconds(90.5f);
+    ASSERT_EQ(Ships(EntityType::CapitalShip).size(), 1u);
+    RunSeconds(90.5f);
+    const std::vector<Entity*> ships = Ships(EntityType::CapitalShip);
+    ASSERT_EQ(ships.size(), 2u);
+    EXPECT_TRUE(ships[0]->GetICapitalShip()->IsKing());
+    EXPECT_FALSE(ships[1]->GetICapitalShip()->IsKing());
+    EXPECT_TRUE(GetPlayer(0).GetEconomy().HasBuiltFirstCapitalShip());
+    EXPECT_EQ(ships[0]->GetICapitalShip()->GetExperienceLevel(), 0);
+}
+
+TEST_F(ShipBuildQueueTest, APlanetThatLosesItsLastFactoryRefundsTheQueue)
+{
+    const int factoryId = AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    GetQueue().AddFrigateRequest(lightFrigate);
+    GetQueue().AddFrigateRequest(lightFrigate);
+    RunSeconds(5.0f); // a fifth of the first
+
+    Entity& factory = *GetGalaxy().FindEntityById(factoryId);
+    const float progress = GetQueue().GetFrigateRequestProgress(lightFrigate);
+    factory.GetIDamage()->Kill();
+    const Price before = GetStock();
+    PlanetNotices notices;
+    GetQueue().UpdateConstruction(0.5f, false, PlanetModuleRoleType::FrigateFactory,
+                                  GameEventType::PlayerFrigateCreated, u"IDS_GAMEMESSAGE_PLAYERFRIGATECREATED",
+                                  notices);
+
+    // 320 whole for the waiting one; 80% whole and 20% at the salvage rate of 0.3 for the other.
+    const float kept = float(1.0 - progress + progress * 0.3);
+    const Price refund = Spent(GetStock(), before);
+    EXPECT_NEAR(refund.credits, 320.0f + 320.0f * kept, 0.01f);
+    EXPECT_NEAR(refund.metal, 50.0f + 50.0f * kept, 0.1f);
+    EXPECT_TRUE(GetQueue().GetShipRequests().IsEmpty());
+}
+
+TEST_F(ShipBuildQueueTest, ANameOfNoShipIsRefusedAndNothingIsPaid)
+{
+    AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    const Price before = GetStock();
+    ErrorCapture errors;
+    GetQueue().AddFrigateRequest(battleship); // a capital ship on the frigate line
+    GetQueue().AddCapitalShipRequest(EntityDefName(u"NoSuchShip"));
+    EXPECT_THAT(errors.Take(),
+                testing::ElementsAre("Ship request refused: 'CapitalShipTechBattleship' is no frigate.\n",
+                                     "Entity Ref not found: NoSuchShip\n"));
+    EXPECT_EQ(GetStock(), before);
+    EXPECT_TRUE(GetQueue().GetShipRequests().IsEmpty());
+}
+
+TEST_F(ShipBuildQueueTest, TheStatusRefusesInItsOrder)
+{
+    using enum CanRequestShipStatus;
+    PlanetCapitalShipManagement& queue = GetQueue();
+    EXPECT_EQ(queue.GetCanRequestShipStatus({}, lightFrigate), NoFrigateFactories);
+    EXPECT_EQ(queue.GetCanRequestShipStatus(battleship, {}), NoCapitalShipFactories);
+    AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    EXPECT_EQ(queue.GetCanRequestShipStatus({}, lightFrigate), CanRequest);
+
+    DebugSwitches::Get().noSlotRestrictions = false;
+    const PlayerEconomyShipSlots& slots = GetPlayer(0).GetEconomy().GetShipSlots();
+    ASSERT_GE(slots.maxQueuedSupplySlots, 5.0f);
+    const int fits = int((slots.maxQueuedSupplySlots - slots.GetUsedSupplySlots(false)) / 5.0f);
+    for (int ship = 0; ship < fits; ++ship)
+        queue.AddFrigateRequest(lightFrigate);
+    EXPECT_EQ(queue.GetCanRequestShipStatus({}, lightFrigate), NotEnoughShipSlots);
+
+    DebugSwitches::Get().noSlotRestrictions = true;
+    PlayerEconomy& economy = GetPlayer(0).GetEconomy();
+    economy.AddResource(ResourceType::Metal, -economy.GetResource(ResourceType::Metal));
+    EXPECT_EQ(queue.GetCanRequestShipStatus({}, lightFrigate), NotEnoughMetal);
+    GetPlanet().GetIPlayerOwned()->SetPlayerIndex(-1);
+    EXPECT_EQ(queue.GetCanRequestShipStatus({}, lightFrigate), NoPlayerOwner);
+}
+
+TEST_F(ShipBuildQueueTest, TheSaveRuleHoldsWithAQueueHalfBuiltAndAnUpgradeUnderWay)
+{
+    AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    AddFactory("PlanetModuleTechCapitalShipFactory", Vector3(-9000.0f, 0.0f, 0.0f));
+    GetQueue().AddCapitalShipRequest(battleship);
+    GetQueue().AddFrigateRequest(lightFrigate);
+    GetQueue().AddFrigateRequest(lightFrigate);
+    GetPlanet().GetIPlanet()->GetUpgrade().GetPath(PlanetUpgradePathType::Population).QueueNextStage();
+    RunSeconds(20.0f);
+
+    ExpectSaveRuleHolds(ArchiveType::Text, 1000);
+    ExpectSaveRuleHolds(ArchiveType::Binary, 200);
+    EXPECT_EQ(Ships(EntityType::Frigate).size(), 1u); // at 25 s; the second is due at 50 s
+}
+
+} // namespace
+} // namespace Velk
