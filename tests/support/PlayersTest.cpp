@@ -65,6 +65,18 @@ Entity& PlayersTest::CreateModule(std::string_view definitionName, Entity& plane
     return module;
 }
 
+Price PlayersTest::GetStock(int playerIndex)
+{
+    const PlayerEconomy& economy = GetPlayer(playerIndex).GetEconomy();
+    return Price(economy.GetResource(ResourceType::Credits), economy.GetResource(ResourceType::Metal),
+                 economy.GetResource(ResourceType::Crystal));
+}
+
+Price PlayersTest::Spent(const Price& before, const Price& after)
+{
+    return Price(before.credits - after.credits, before.metal - after.metal, before.crystal - after.crystal);
+}
+
 void PlayersTest::SetOwner(Entity& entity, int ownerIndex)
 {
     entity.GetIPlayerOwned()->SetPlayerIndex(ownerIndex);

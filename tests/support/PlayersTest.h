@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/records/Price.h"
 #include "tests/support/GalaxyTest.h"
 
 #include <functional>
@@ -32,6 +33,12 @@ protected:
     Entity& CreateModule(std::string_view definitionName, Entity& planet, int ownerIndex);
 
     static void SetOwner(Entity& entity, int ownerIndex);
+
+    /// The player's committed credits, metal and crystal.
+    Price GetStock(int playerIndex);
+
+    /// What was taken from `before` to leave `after`.
+    static Price Spent(const Price& before, const Price& after);
 };
 
 } // namespace Velk

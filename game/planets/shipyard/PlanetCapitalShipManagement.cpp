@@ -270,13 +270,17 @@ CanRequestShipStatus PlanetCapitalShipManagement::GetStatus(bool isCapitalShip, 
                                       : GetShipPrice({}, shipType, ownerIndex, false, includePending);
     if (economy.CanAfford(price, pending, economyNotices))
         return CanRequest;
-    if (economy.GetDisplayResource(ResourceType::Credits, pending) < price.credits)
+    switch (economy.FindShortfall(price, pending))
+    {
+    case ResourceType::Credits:
         return NotEnoughCredits;
-    if (economy.GetDisplayResource(ResourceType::Metal, pending) < price.metal)
+    case ResourceType::Metal:
         return NotEnoughMetal;
-    if (economy.GetDisplayResource(ResourceType::Crystal, pending) < price.crystal)
+    case ResourceType::Crystal:
         return NotEnoughCrystal;
-    return CanRequest;
+    default:
+        return CanRequest;
+    }
 }
 
 Price PlanetCapitalShipManagement::ApplyCostModifiers(const Price& price, int playerIndex) const

@@ -159,15 +159,20 @@ CanQueueNextStageStatus PlanetUpgradePath::GetCanQueueNextStageStatus(bool inclu
     const Price price = GetNextStagePrice(includePending);
     const PlayerEconomy& economy = owner->GetEconomy();
     EconomyNotices* shortage = notices ? &planet->GetGalaxy()->GetPlayerSystem().GetNotices() : nullptr;
-    if (economy.CanAfford(price, includePending, shortage))
+    const bool pending = ShowsPending(includePending);
+    if (economy.CanAfford(price, pending, shortage))
         return CanQueue;
-    if (economy.GetDisplayResource(ResourceType::Credits, includePending) < price.credits)
+    switch (economy.FindShortfall(price, pending))
+    {
+    case ResourceType::Credits:
         return NotEnoughCredits;
-    if (economy.GetDisplayResource(ResourceType::Metal, includePending) < price.metal)
+    case ResourceType::Metal:
         return NotEnoughMetal;
-    if (economy.GetDisplayResource(ResourceType::Crystal, includePending) < price.crystal)
+    case ResourceType::Crystal:
         return NotEnoughCrystal;
-    return CanQueue;
+    default:
+        return CanQueue;
+    }
 }
 
 float PlanetUpgradePath::GetResearchModifier(const IPlayer& player, bool cost) const

@@ -155,6 +155,14 @@ bool PlayerEconomy::CanAfford(const Price& price, bool includePending, EconomyNo
     return true;
 }
 
+ResourceType PlayerEconomy::FindShortfall(const Price& price, bool includePending) const
+{
+    for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
+        if (GetDisplayResource(resource, includePending) < price.GetAmount(resource))
+            return resource;
+    return ResourceType::Invalid;
+}
+
 void PlayerEconomy::Pay(const Price& price, ResourceChangeContext context)
 {
     for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})

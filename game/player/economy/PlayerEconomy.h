@@ -62,6 +62,10 @@ public:
     /// that falls short is announced, and only that one.
     bool CanAfford(const Price& price, bool includePending, EconomyNotices* notices = nullptr) const;
 
+    /// The first resource, credits, then metal, then crystal, whose stock is below its amount of the price; Invalid
+    /// when none is.
+    ResourceType FindShortfall(const Price& price, bool includePending) const;
+
     /// Spends the price without a check: the caller has checked it, and the stock may go below 0. The other players
     /// receive their share of the credits.
     void Pay(const Price& price, ResourceChangeContext context = ResourceChangeContext::Invalid);

@@ -46,18 +46,6 @@ protected:
     IPlanet& GetPart() { return *GetPlanet().GetIPlanet(); }
     PlanetUpgradePath& GetPath(PlanetUpgradePathType type) { return GetPart().GetUpgrade().GetPath(type); }
 
-    Price GetStock(int playerIndex)
-    {
-        const PlayerEconomy& economy = GetPlayer(playerIndex).GetEconomy();
-        return Price(economy.GetResource(ResourceType::Credits), economy.GetResource(ResourceType::Metal),
-                     economy.GetResource(ResourceType::Crystal));
-    }
-
-    static Price Difference(const Price& a, const Price& b)
-    {
-        return Price(a.credits - b.credits, a.metal - b.metal, a.crystal - b.crystal);
-    }
-
     void RunSeconds(float seconds) { RunTicks(int(seconds * 100.0f)); }
 
     int planetId = -1;
@@ -77,7 +65,7 @@ TEST_F(PlanetUpgradeTest, APathRisesStageByStageAtThePricesAndTimesOfItsStages)
     ASSERT_EQ(population.GetCanQueueNextStageStatus(false, nullptr), CanQueueNextStageStatus::CanQueue);
     population.QueueNextStage();
     population.QueueNextStage();
-    ExpectPrice(Difference(start, GetStock(0)), Price(1150.0f, 325.0f, 170.0f));
+    ExpectPrice(Spent(start, GetStock(0)), Price(1150.0f, 325.0f, 170.0f));
     EXPECT_EQ(population.GetQueuedStageCount(false), 2);
 
     RunSeconds(20.0f);
@@ -133,13 +121,13 @@ TEST_F(PlanetUpgradeTest, CancellingRefundsTheBuiltShareAtTheSalvageRate)
     ASSERT_NEAR(built, 0.4f, 0.001f);
     Price before = GetStock(0);
     population.UnqueueLastStage(0);
-    ExpectPrice(Difference(GetStock(0), before), population2);
+    ExpectPrice(Spent(GetStock(0), before), population2);
     EXPECT_EQ(population.GetQueuedProgress(false), built);
 
     // The first is under construction: 60% whole, 40% at the salvage rate of 0.3, so 72% of its price.
     before = GetStock(0);
     population.UnqueueLastStage(0);
-    ExpectPrice(Difference(GetStock(0), before), Price(324.0f, 90.0f, 43.2f), 0.1f);
+    ExpectPrice(Spent(GetStock(0), before), Price(324.0f, 90.0f, 43.2f), 0.1f);
     EXPECT_EQ(population.GetQueuedStageCount(false), 0);
     EXPECT_EQ(population.GetQueuedProgress(false), 0.0f);
 }
@@ -194,7 +182,7 @@ TEST_F(PlanetUpgradeTest, APlanetBombedToNothingRefundsItsQueueAndDropsItsPathsB
     ASSERT_EQ(GetPlanet().GetIPlayerOwned()->GetPlayerIndex(), -1);
 
     // The second stage whole, then 75% + 25% x 0.3 of the first.
-    ExpectPrice(Difference(GetStock(0), before),
+    ExpectPrice(Spent(GetStock(0), before),
                 Price(700.0f + 450.0f * 0.825f, 200.0f + 125.0f * 0.825f, 110.0f + 60.0f * 0.825f), 0.2f);
     for (PlanetUpgradePathType type : EnumValues<PlanetUpgradePathType>())
     {

@@ -67,18 +67,6 @@ protected:
         return module.GetID();
     }
 
-    Price GetStock()
-    {
-        const PlayerEconomy& economy = GetPlayer(0).GetEconomy();
-        return Price(economy.GetResource(ResourceType::Credits), economy.GetResource(ResourceType::Metal),
-                     economy.GetResource(ResourceType::Crystal));
-    }
-
-    static Price Spent(const Price& before, const Price& after)
-    {
-        return Price(before.credits - after.credits, before.metal - after.metal, before.crystal - after.crystal);
-    }
-
     /// The player's ships of the kind, in the order they were made.
     std::vector<Entity*> Ships(EntityType type)
     {
@@ -100,23 +88,23 @@ TEST_F(ShipBuildQueueTest, TheFirstCapitalShipIsFreeAndTheSecondCostsItsPrice)
     PlanetCapitalShipManagement& queue = GetQueue();
     EXPECT_EQ(queue.GetShipPrice(battleship, {}, 0, false, false), Price());
 
-    Price before = GetStock();
+    Price before = GetStock(0);
     queue.AddCapitalShipRequest(battleship);
-    EXPECT_EQ(Spent(before, GetStock()), Price());
+    EXPECT_EQ(Spent(before, GetStock(0)), Price());
     EXPECT_EQ(queue.GetShipPrice(battleship, {}, 0, true, false), Price()); // the queued one is the free one
-    before = GetStock();
+    before = GetStock(0);
     queue.AddCapitalShipRequest(battleship);
-    EXPECT_EQ(Spent(before, GetStock()), battleshipPrice);
+    EXPECT_EQ(Spent(before, GetStock(0)), battleshipPrice);
     EXPECT_EQ(queue.GetSlotsUsedByCapitalShips(), 50.0f);
     EXPECT_EQ(GetPlayer(0).GetEconomy().GetShipSlots().GetUsedCapitalShipSlots(false), 2);
 
     // Cancelling the last refunds it whole; cancelling the free one, now alone again, refunds nothing.
-    before = GetStock();
+    before = GetStock(0);
     queue.RemoveCapitalShipRequest(battleship);
-    EXPECT_EQ(Spent(GetStock(), before), battleshipPrice);
-    before = GetStock();
+    EXPECT_EQ(Spent(GetStock(0), before), battleshipPrice);
+    before = GetStock(0);
     queue.RemoveCapitalShipRequest(battleship);
-    EXPECT_EQ(GetStock(), before);
+    EXPECT_EQ(GetStock(0), before);
     EXPECT_TRUE(queue.GetShipRequests().IsEmpty());
     EXPECT_EQ(GetPlayer(0).GetEconomy().GetShipSlots().GetUsedSupplySlots(false), 0.0f);
 }
@@ -126,10 +114,10 @@ TEST_F(ShipBuildQueueTest, FactoriesBuildTheQueueInOrderOneShipEachAtTheirBuildT
     const int first = AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
     const int second = AddFactory("PlanetModuleTechFrigateFactory", Vector3(-9000.0f, 0.0f, 0.0f));
     PlanetCapitalShipManagement& queue = GetQueue();
-    const Price before = GetStock();
+    const Price before = GetStock(0);
     for (int ship = 0; ship < 3; ++ship)
         queue.AddFrigateRequest(lightFrigate);
-    EXPECT_EQ(Spent(before, GetStock()), Price(960.0f, 150.0f, 0.0f));
+    EXPECT_EQ(Spent(before, GetStock(0)), Price(960.0f, 150.0f, 0.0f));
     EXPECT_EQ(queue.GetSlotsUsedByFrigates(), 15.0f);
 
     // Two build at once, the third waits for a free factory.
@@ -192,7 +180,7 @@ TEST_F(ShipBuildQueueTest, APlanetThatLosesItsLastFactoryRefundsTheQueue)
     Entity& factory = *GetGalaxy().FindEntityById(factoryId);
     const float progress = GetQueue().GetFrigateRequestProgress(lightFrigate);
     factory.GetIDamage()->Kill();
-    const Price before = GetStock();
+    const Price before = GetStock(0);
     PlanetNotices notices;
     GetQueue().UpdateConstruction(0.5f, false, PlanetModuleRoleType::FrigateFactory,
                                   GameEventType::PlayerFrigateCreated, u"IDS_GAMEMESSAGE_PLAYERFRIGATECREATED",
@@ -200,7 +188,7 @@ TEST_F(ShipBuildQueueTest, APlanetThatLosesItsLastFactoryRefundsTheQueue)
 
     // 320 whole for the waiting one; 80% whole and 20% at the salvage rate of 0.3 for the other.
     const float kept = float(1.0 - progress + progress * 0.3);
-    const Price refund = Spent(GetStock(), before);
+    const Price refund = Spent(GetStock(0), before);
     EXPECT_NEAR(refund.credits, 320.0f + 320.0f * kept, 0.01f);
     EXPECT_NEAR(refund.metal, 50.0f + 50.0f * kept, 0.1f);
     EXPECT_TRUE(GetQueue().GetShipRequests().IsEmpty());
@@ -209,14 +197,14 @@ TEST_F(ShipBuildQueueTest, APlanetThatLosesItsLastFactoryRefundsTheQueue)
 TEST_F(ShipBuildQueueTest, ANameOfNoShipIsRefusedAndNothingIsPaid)
 {
     AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
-    const Price before = GetStock();
+    const Price before = GetStock(0);
     ErrorCapture errors;
     GetQueue().AddFrigateRequest(battleship); // a capital ship on the frigate line
     GetQueue().AddCapitalShipRequest(EntityDefName(u"NoSuchShip"));
     EXPECT_THAT(errors.Take(),
                 testing::ElementsAre("Ship request refused: 'CapitalShipTechBattleship' is no frigate.\n",
                                      "Entity Ref not found: NoSuchShip\n"));
-    EXPECT_EQ(GetStock(), before);
+    EXPECT_EQ(GetStock(0), before);
     EXPECT_TRUE(GetQueue().GetShipRequests().IsEmpty());
 }
 
