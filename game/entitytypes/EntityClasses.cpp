@@ -1,5 +1,8 @@
 #include "game/entitytypes/EntityClasses.h"
 
+#include "game/ai/missions/Mission_AttackPlanet.h"
+#include "game/ai/missions/Mission_Explore.h"
+#include "game/ai/missions/Mission_Raid.h"
 #include "game/entity/EntityPool.h"
 #include "game/entitytypes/abilities/Ability.h"
 #include "game/entitytypes/abilities/Buff.h"
@@ -41,6 +44,9 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::Fleet, EntityClass::Of<Fleet>(EntityPoolGroup::Fleet));
     pool.Register(EntityType::Formation, EntityClass::Of<Formation>(EntityPoolGroup::Formation));
     pool.Register(EntityType::Frigate, EntityClass::Of<Frigate>(EntityPoolGroup::Frigate));
+    pool.Register(EntityType::MissionAttackPlanet, EntityClass::Of<Mission_AttackPlanet>(EntityPoolGroup::Mission));
+    pool.Register(EntityType::MissionExplore, EntityClass::Of<Mission_Explore>(EntityPoolGroup::Mission));
+    pool.Register(EntityType::MissionRaid, EntityClass::Of<Mission_Raid>(EntityPoolGroup::Mission));
     pool.Register(EntityType::PipCloud, EntityClass::Of<PipCloud>(EntityPoolGroup::PipCloud));
     pool.Register(EntityType::Planet, EntityClass::Of<Planet>());
     pool.Register(EntityType::PlanetBonus, EntityClass::Of<PlanetBonus>(EntityPoolGroup::PlanetBonus));

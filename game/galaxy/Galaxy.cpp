@@ -60,6 +60,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::CapitalShips, capitalShipSystem);
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
     BindPass(GalaxyTickStep::Planets, planetSystem);
+    BindPass(GalaxyTickStep::AI, aiUpdateSystem);
     // The clouds follow what the local player sees, as the players' view of the orbit bodies stands at this step.
     BindPass(GalaxyTickStep::Sensors, pipCloudContainerSystem);
     BindPass(GalaxyTickStep::Frigates, frigateSystem);
@@ -248,6 +249,8 @@ void Galaxy::FlushRemovedEntities()
 
 void Galaxy::DestroyEntity(Entity& entity)
 {
+    // One made and removed before the additions were flushed never joins.
+    pendingAdditions.Remove(&entity);
     entityLists[entity.GetEntityType()].Remove(&entity);
     RemoveEntityFromSystems(entity, true);
     if (IRelease* release = entity.GetIRelease())
@@ -298,6 +301,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     debrisSystem.AddEntity(entity);
     spatialSystem.AddEntity(entity);
     planetModuleSystem.AddEntity(entity);
+    aiUpdateSystem.AddEntity(entity);
     if (entity.GetIMovingSound() && !isDead)
         movingSounds.PushBack(&entity);
 }
@@ -320,6 +324,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     debrisSystem.RemoveEntity(entity, full);
     if (full)
     {
+        aiUpdateSystem.RemoveEntity(entity);
         spatialSystem.RemoveEntity(entity);
         entityEffects->RemoveEffectsOfEntity(entity);
     }
@@ -366,6 +371,12 @@ void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
     playerSystem.OnEntityOwnerChanged(entity, previousOwnerIndex);
 }
 
+void Galaxy::OnPlayerIndexChanged(Entity& player)
+{
+    if (entityLists[EntityType::Player].Contains(&player))
+        aiUpdateSystem.RefilePlayer(player);
+}
+
 void Galaxy::RecalculateModifiersAfterLoad()
 {
     for (Entity* player : GetEntities(EntityType::Player))
@@ -392,6 +403,7 @@ std::uint32_t Galaxy::GetCheckSum(bool full) const
     {
         sum += CalculateCheckSumOfFloat(spatialRadius);
         sum += orbitSystem.GetCheckSum();
+        sum += aiUpdateSystem.GetCheckSum();
         sum += damageSystem.GetCheckSum();
         sum += debrisSystem.GetCheckSum();
     }
@@ -469,6 +481,7 @@ void Galaxy::Describe(Fields& fields)
     fields("nextEntityID", nextEntityID);
     fields("orbitSystem", orbitSystem);
     fields("PlanetSystem", planetSystem);
+    fields.Nested("AIUpdateSystem", [&] { aiUpdateSystem.Describe(fields); });
     fields("damageSystem", damageSystem);
     fields.Nested("debrisSystem", [&] { debrisSystem.Describe(fields); });
     fields("PlanetModuleSystem", planetModuleSystem);
@@ -476,6 +489,7 @@ void Galaxy::Describe(Fields& fields)
 
     if (fields.IsReading())
     {
+        aiUpdateSystem.RestoreCursors();
         damageSystem.RestoreCursors();
         debrisSystem.RestoreCursors();
         loading = false;

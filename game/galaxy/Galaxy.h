@@ -15,6 +15,7 @@
 #include "game/galaxy/market/Market.h"
 #include "game/galaxy/market/MarketStats.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/AIUpdateSystem.h"
 #include "game/galaxy/systems/AbilitySystem.h"
 #include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/DamageSystem.h"
@@ -239,6 +240,7 @@ public:
     const Market& GetMarket() const { return market; }
     const MarketStats& GetMarketStats() const { return marketStats; }
     const PlanetModuleSystem& GetPlanetModuleSystem() const { return planetModuleSystem; }
+    const AIUpdateSystem& GetAIUpdateSystem() const { return aiUpdateSystem; }
 
     PlayerSystem& GetPlayerSystem() { return playerSystem; }
     const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
@@ -247,6 +249,9 @@ public:
 
     /// For IPlayerOwned, once an entity of this galaxy has a new owner: whatever files entities by owner files it anew.
     void OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex);
+
+    /// For IPlayer, once a player has a new index: the lists kept by index file it anew.
+    void OnPlayerIndexChanged(Entity& player);
 
     /// Every owned entity recolours itself: after a load, and when a player's colour changes.
     void ApplyPlayerColors();
@@ -310,6 +315,7 @@ private:
     DamageSystem damageSystem{*this};
     DebrisSystem debrisSystem{*this};
     PlanetModuleSystem planetModuleSystem;
+    AIUpdateSystem aiUpdateSystem;
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 

@@ -15,6 +15,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
+#include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
@@ -30,6 +31,8 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/combat/IShield.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormationMember.h"
@@ -341,6 +344,32 @@ bool IPlanet::WasRecentlyBombed(bool forHealthRegen) const
     const float period =
         forHealthRegen ? rules.considerBeingBombedTimeForHealthRegen : rules.considerBeingBombedTimeForPopulationGrowth;
     return hasBeenBombed && hasBeenBombedTimer.GetElapsedTime() < period;
+}
+
+bool IPlanet::IsInCombat() const
+{
+    if (WasRecentlyBombed(true))
+        return true;
+    const IParent* parent = owner.GetIParent();
+    if (!parent)
+        return false;
+    const int ownerIndex = GetOwnerIndex();
+    for (Entity* ship : parent->GetCapitalShipsAndFrigates())
+    {
+        const IAttacker* attacker = ship->GetIAttacker();
+        if (GetOwnerPlayerIndex(ship) == ownerIndex && attacker && attacker->IsInCombat())
+            return true;
+    }
+    for (Entity* child : parent->GetChildren())
+    {
+        if (!child->GetIPlanetModule() || GetOwnerPlayerIndex(child) != ownerIndex)
+            continue;
+        const IAttacker* attacker = child->GetIAttacker();
+        const IDamage* damage = child->GetIDamage();
+        if (attacker ? attacker->IsInCombat() : damage && damage->WasRecentlyDamaged())
+            return true;
+    }
+    return false;
 }
 
 int IPlanet::GetPopulationLightCount() const

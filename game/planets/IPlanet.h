@@ -96,6 +96,10 @@ public:
     /// Whether the planet was bombed within the time that counts for health regeneration, or else for population
     /// growth.
     bool WasRecentlyBombed(bool forHealthRegen) const;
+
+    /// Recently bombed, or a ship or module of the owner's at the planet is fighting: a module without weapons when
+    /// it was recently damaged.
+    bool IsInCombat() const;
     bool HasBeenBombed() const { return hasBeenBombed; }
 
     /// A bombing hit of `damage` to the health and `populationKilled` to the population, both lessened by the planet's

@@ -60,6 +60,13 @@ void IPlayer::SetDefeated()
         galaxy->GetPlayerSystem().GetListener().OnActivePlayerDefeated();
 }
 
+void IPlayer::SetIndex(int newIndex)
+{
+    index = newIndex;
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        galaxy->OnPlayerIndexChanged(owner);
+}
+
 void IPlayer::StopShipsOfList(const EntityList& ships)
 {
     for (Entity* ship : ships)
@@ -77,6 +84,11 @@ void IPlayer::DescribeState(Fields& fields)
     economy.DescribeState(fields);
     economyRates.DescribeState(fields);
     research.DescribeState(fields);
+    // The computer player's sum is its own, which counts its planners' lists by entity rather than by kind.
+    if (fields.IsSumming())
+        fields.SumOnly(ai.GetCheckSum());
+    else
+        fields.Inline(ai);
     // The statistics are saved, and peers need not agree on them.
     if (!fields.IsSumming())
         stats.DescribeState(fields);

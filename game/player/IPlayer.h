@@ -4,6 +4,7 @@
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/EntityInterface.h"
 #include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/appearance/PlayerPictureRef.h"
@@ -57,14 +58,15 @@ public:
 
     IPlayer(Entity& owner, const IPlayerDef& race)
         : PlayerEntities(owner), owner(owner), race(&race), alliance(owner), economy(owner), economyRates(owner),
-          research(owner), stats(owner), quests(owner)
+          research(owner), ai(owner), stats(owner), quests(owner)
     {}
 
     Entity& GetEntity() const { return owner; }
     const IPlayerDef& GetRace() const { return *race; }
 
     int GetIndex() const { return index; }
-    void SetIndex(int newIndex) { index = newIndex; }
+    /// A player that has joined its galaxy is filed anew by index.
+    void SetIndex(int newIndex);
 
     StringView GetName() const { return name; }
 
@@ -87,6 +89,8 @@ public:
     const PlayerEconomyRates& GetEconomyRates() const { return economyRates; }
     PlayerResearch& GetResearch() { return research; }
     const PlayerResearch& GetResearch() const { return research; }
+    PlayerAI& GetAI() { return ai; }
+    const PlayerAI& GetAI() const { return ai; }
     PlayerStats& GetStats() { return stats; }
     QuestManager& GetQuests() { return quests; }
     const PlayerStats& GetStats() const { return stats; }
@@ -137,6 +141,7 @@ private:
     PlayerEconomy economy;
     PlayerEconomyRates economyRates;
     PlayerResearch research;
+    PlayerAI ai;
     PlayerStats stats;
     QuestManager quests; ///< Those that this player gives, when a computer plays it.
 };

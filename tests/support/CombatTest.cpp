@@ -18,9 +18,7 @@ CombatTest::CombatTest()
 {
     LoadGameplayConstants();
     GetGalaxy().SetCombatPlayers(&players);
-    orbitBody = &static_cast<TestNode&>(Create("CannonShellTech"));
-    orbitBody->MakeKind(EntityInterface::IPlanet);
-    orbitBody->MakeKind(EntityInterface::IOrbitBody);
+    orbitBody = &CreateTestNode(GetGalaxy(), {EntityInterface::IPlanet, EntityInterface::IOrbitBody});
 }
 
 CombatTest::~CombatTest()

@@ -1,5 +1,7 @@
 #include "tests/support/TestNodes.h"
 
+#include "game/galaxy/Galaxy.h"
+
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/EntityPool.h"
@@ -109,6 +111,15 @@ void AddTestNodeClasses()
     EntityPool& pool = EntityPool::Get();
     pool.Register(EntityType::CannonShell, EntityClass::Of<TestNode>(EntityPoolGroup::CannonShell));
     pool.Register(EntityType::Frigate, EntityClass::Of<TestFrigate>(EntityPoolGroup::Frigate));
+}
+
+TestNode& CreateTestNode(Galaxy& galaxy, std::initializer_list<EntityInterface> kinds)
+{
+    auto& node = static_cast<TestNode&>(*galaxy.CreateEntity(EntityDefName(u"CannonShellTech")));
+    for (EntityInterface kind : kinds)
+        node.MakeKind(kind);
+    galaxy.FlushAddedEntities();
+    return node;
 }
 
 } // namespace Velk

@@ -32,8 +32,12 @@
 
 #include <string_view>
 
+#include <initializer_list>
+
 namespace Velk
 {
+
+class Galaxy;
 
 class SoundID;
 
@@ -164,5 +168,8 @@ protected:
 
 /// Registers the classes for the cannon-shell and frigate types. Call it before anything of those types is made.
 void AddTestNodeClasses();
+
+/// A node made and added to the galaxy with its kinds, as every entity joins the galaxy's systems with its features.
+TestNode& CreateTestNode(Galaxy& galaxy, std::initializer_list<EntityInterface> kinds);
 
 } // namespace Velk

@@ -54,8 +54,7 @@ TestShip& ShipTest::MakeShip()
 
 TestNode& ShipTest::MakePlanet()
 {
-    auto& planet = static_cast<TestNode&>(Create("CannonShellTech"));
-    planet.MakeKind(EntityInterface::IPlanet);
+    TestNode& planet = CreateTestNode(GetGalaxy(), {EntityInterface::IPlanet});
     GetWell().AddChild(planet);
     return planet;
 }
@@ -64,8 +63,7 @@ TestNode& ShipTest::GetWell()
 {
     if (!well)
     {
-        well = &static_cast<TestNode&>(Create("CannonShellTech"));
-        well->MakeKind(EntityInterface::IOrbitBody);
+        well = &CreateTestNode(GetGalaxy(), {EntityInterface::IOrbitBody});
     }
     return *well;
 }

@@ -42,6 +42,7 @@ void CapitalShip::DescribeState(Fields& fields)
     IFleetMember::DescribeState(fields);
     IFormationMember::DescribeState(fields);
     IHyperspace::DescribeState(fields);
+    IMissionRosterMember::DescribeState(fields);
     IMove::DescribeState(fields);
     IName::DescribeState(fields);
     IOrbiter::DescribeState(fields);
@@ -58,7 +59,7 @@ void CapitalShip::DescribeState(Fields& fields)
 
 void CapitalShip::WriteSyncDump(File& file)
 {
-    // The bombing, mission and squad terms are those of parts that a capital ship does not carry yet: nothing.
+    // The bombing and squad terms are those of parts that a capital ship does not carry yet: nothing.
     constexpr int absent = 0;
     file.Printf("Ba=%d , AC=%d, AM=%d , AT=%d , BO=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , MR=%d , MO=%d , "
                 "NA=%d , OR=%d , OD=%d , PL=%d , IR=%d , SPh=%d , SPa=%d, SC=%d , SU=%d , SO=%d , WO=%d\n",
@@ -66,7 +67,7 @@ void CapitalShip::WriteSyncDump(File& file)
                 int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()), absent,
                 int(IBuffContainer::GetCheckSum()), int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()),
                 int(SumPart<IFleetMember>(*this)), int(SumPart<IFormationMember>(*this)),
-                int(IHyperspace::GetCheckSum()), absent, int(IMove::GetCheckSum()), int(GetNameCheckSum()),
+                int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()), int(GetNameCheckSum()),
                 int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
                 int(SumPart<IRigidBody>(*this)), int(SumPart<IShipPhysics>(*this)),
                 int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IScuttle>(*this)), int(IStats::GetCheckSum()),

@@ -51,6 +51,7 @@ void Frigate::DescribeState(Fields& fields)
     IFleetMember::DescribeState(fields);
     IFormationMember::DescribeState(fields);
     IHyperspace::DescribeState(fields);
+    IMissionRosterMember::DescribeState(fields);
     IMove::DescribeState(fields);
     IOrbiter::DescribeState(fields);
     IOrder::DescribeState(fields);
@@ -66,7 +67,7 @@ void Frigate::DescribeState(Fields& fields)
 
 void Frigate::WriteSyncDump(File& file)
 {
-    // The bombing, mission and squad terms are those of parts that a frigate does not carry yet: nothing.
+    // The bombing and squad terms are those of parts that a frigate does not carry yet: nothing.
     constexpr int absent = 0;
     file.Printf(
         "Ba=%d , AT=%d , AC=%d , AM=%d, BO=%d , BU=%d , DA=%d , IF=%d , FO=%d , HY=%d , MR=%d , MO=%d , OR=%d , "
@@ -74,7 +75,7 @@ void Frigate::WriteSyncDump(File& file)
         int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()),
         int(SumPart<IAbilityContainer>(*this)), int(SumPart<IAntiMatterPool>(*this)), absent,
         int(IBuffContainer::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
-        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), absent, int(IMove::GetCheckSum()),
+        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()),
         int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
         int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)), int(SumPart<IShipPhysics>(*this)),
         int(CalculateCheckSumOfGalaxyBasis(basis)), absent, IWeaponOwner::GetWeaponCount(*this));

@@ -8,6 +8,7 @@
 #include "game/galaxy/systems/DebrisSystem.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFormation.h"
+#include "game/units/missions/IMission.h"
 
 namespace Velk
 {
@@ -94,6 +95,13 @@ const SoundID* Ship::GetMovingSound() const
     else if (GetState() == HyperspaceState::Hyperspace)
         sound = &definition.hyperspaceTravelSound;
     return sound->IsSet() ? sound : nullptr;
+}
+
+void Ship::OnPlayerIndexChanged(int, int)
+{
+    Entity* mission = GetMission();
+    if (IMission* part = mission ? mission->GetIMission() : nullptr)
+        part->RemoveFromRoster(*this);
 }
 
 void Ship::Release()

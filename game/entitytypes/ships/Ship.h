@@ -32,6 +32,7 @@
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/interface/IUnitSound.h"
+#include "game/units/missions/IMissionRosterMember.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/ILinearVelocity.h"
@@ -65,6 +66,7 @@ class Ship : public Entity,
              public IHyperspace,
              public ILinearVelocity,
              public IMesh,
+             public IMissionRosterMember,
              public IMove,
              public IMovingSound,
              public IOrbiter,
@@ -88,7 +90,7 @@ public:
     /// The ship set, in the order of the query table.
     using Answers = EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBuffContainer, ICheckSum,
                                   IChild, ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD,
-                                  IHyperspace, ILinearVelocity, IMesh, IMove, IMovingSound, IOrbiter, IOrder, IParent,
+                                  IHyperspace, ILinearVelocity, IMesh, IMissionRosterMember, IMove, IMovingSound, IOrbiter, IOrder, IParent,
                                   IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield, IShipPhysics,
                                   ISpatial, ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
 
@@ -111,6 +113,9 @@ public:
 
     /// One rule for hull, shields and antimatter.
     bool CanRestoreAntiMatter() override { return CanRegenerate(); }
+
+    /// A ship that changes hands leaves its mission.
+    void OnPlayerIndexChanged(int oldIndex, int cause) override;
 
     Vector3 GetVelocity() const override { return GetLinearVelocity(); }
     Vector3 GetCurrentLinearVelocity() const override { return GetLinearVelocity(); }

@@ -133,12 +133,15 @@ void GalaxyGenerator::CreateNpcPlayers()
         const StringView name = StringSystem::Get().GetDisplayText(scenarioPlayer.nameInfo.inGameName);
         player.SetUpWithTheme(name, scenarioPlayer.nameInfo.designName, scenarioPlayer.themeGroup,
                               scenarioPlayer.themeIndex, scenarioPlayer.pictureGroup, scenarioPlayer.pictureIndex);
+        player.GetAI().SetPirateRaider(scenarioPlayer.isRaidingPlayer);
+        player.GetAI().SetRebel(scenarioPlayer.isInsurgentPlayer);
     }
 }
 
 void GalaxyGenerator::PreparePlayers()
 {
     const int playerCount = galaxy.GetEntities(EntityType::Player).GetCount();
+    const PlayerSetup& setup = galaxy.GetPlayerSystem().GetCurrentSetup();
     for (Entity* entity : galaxy.GetEntities(EntityType::Player))
     {
         IPlayer& player = *entity->GetIPlayer();
@@ -147,6 +150,15 @@ void GalaxyGenerator::PreparePlayers()
         player.GetEconomy().RecalculateHighestPrices();
         player.GetEconomy().RecalculateHighestSlotCosts();
         player.capitalShipNameIndex = GetRandomIndex(capitalShipNameStarts, stream);
+        PlayerAI& ai = player.GetAI();
+        ai.InitializeForNewGame();
+        // The factions always steer their own units; a lobby player is steered when a computer holds its slot.
+        const PlayerSetupSlot* slot = setup.FindSlot(player.GetIndex());
+        const bool isComputer = slot && slot->status == PlayerSetupSlotStatus::AI;
+        if (!slot || isComputer)
+            ai.SetUnitAIControlActive(true);
+        if (isComputer)
+            ai.SetPlayerAIControlActive(true);
     }
 }
 
@@ -162,6 +174,8 @@ void GalaxyGenerator::AllyTeams()
             Entity* second = players.GetNormalPlayer(j);
             if (i == j || setup.slots[i].teamIndex != setup.slots[j].teamIndex || !first || !second)
                 continue;
+            first->GetIPlayer()->GetAI().GetDiplomacy().SetHappiness(j, 1.0f);
+            second->GetIPlayer()->GetAI().GetDiplomacy().SetHappiness(i, 1.0f);
             for (AllianceType type : EnumValues<AllianceType>())
             {
                 first->GetIPlayer()->GetAlliance().SetAllianceStatus(j, type, true);

@@ -60,6 +60,12 @@ void PlayerSystem::SetSlotName(int index, StringView name)
     startingSetup.slots[index].name = name;
 }
 
+void PlayerSystem::SetSlotAIDifficulty(int index, PlayerAIDifficulty difficulty)
+{
+    if (unsigned(index) < unsigned(normalPlayerCount))
+        currentSetup.slots[index].aiDifficulty = difficulty;
+}
+
 void PlayerSystem::AddNpcPlayer(Entity& player)
 {
     npcPlayers.PushBack(&player);
@@ -79,6 +85,7 @@ void PlayerSystem::Reset()
 {
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
     {
+        GetPlayer(*player).GetAI().GetMissionManagement().RemoveAllMissions();
         GetPlayer(*player).GetQuests().Reset();
         GetPlayer(*player).GetResearch().RemoveSubjects();
     }
@@ -90,6 +97,28 @@ void PlayerSystem::Reset()
     galaxy.FlushRemovedEntities();
     allPlayers.Clear();
     npcPlayers.Clear();
+}
+
+bool PlayerSystem::IsPirateRaider(int playerIndex) const
+{
+    Entity* player = FindPlayer(playerIndex);
+    return player && player->GetIPlayer()->GetAI().IsPirateRaider();
+}
+
+Entity* PlayerSystem::FindRaidingPlayer() const
+{
+    for (Entity* player : allPlayers)
+        if (player && player->GetIPlayer()->GetAI().IsPirateRaider())
+            return player;
+    return nullptr;
+}
+
+Entity* PlayerSystem::FindInsurgentPlayer() const
+{
+    for (Entity* player : allPlayers)
+        if (player && player->GetIPlayer()->GetAI().IsRebel())
+            return player;
+    return nullptr;
 }
 
 Entity* PlayerSystem::GetActivePlayer() const
@@ -341,6 +370,7 @@ void PlayerSystem::RemoveEntity(Entity& entity, bool full)
     {
         GetPlayer(*player).OnEntityDestroyed(entity);
         GetPlayer(*player).GetResearch().OnEntityDestroyed(entity);
+        GetPlayer(*player).GetAI().GetMissionManagement().OnEntityRemoved(entity);
     }
     if (entity.GetIPlayer())
         ForgetPlayer(entity);
@@ -379,7 +409,10 @@ void PlayerSystem::WriteSyncDump(File& file) const
 {
     file.Printf("PlayerSystem:%d\n", 0);
     for (Entity* player : allPlayers)
+    {
         player->GetIPlayer()->GetEconomy().WriteSyncDump(file);
+        player->GetIPlayer()->GetAI().WriteSyncLog(file);
+    }
 }
 
 void PlayerSystem::Describe(Fields& fields)

@@ -100,6 +100,11 @@ public:
     Entity* GetNormalPlayer(int index) const;
 
     const EntityList& GetNpcPlayers() const { return npcPlayers; }
+
+    /// The factions whose computer player raids, and rebels; null for none.
+    Entity* FindRaidingPlayer() const;
+    Entity* FindInsurgentPlayer() const;
+    bool IsPirateRaider(int playerIndex) const override;
     std::span<Entity* const> GetAllPlayers() const { return {allPlayers.begin(), allPlayers.end()}; }
 
     // What the players' alliances answer; a player index that names no player is at peace with itself alone.
@@ -164,6 +169,9 @@ public:
 
     /// The name of slot `index` in both setups, as a computer player is named when a game starts.
     void SetSlotName(int index, StringView name);
+
+    /// A computer that takes over a seat plays it at this difficulty.
+    void SetSlotAIDifficulty(int index, PlayerAIDifficulty difficulty);
     const PlayerSetup& GetStartingSetup() const { return startingSetup; }
 
     /// The entity leaves the galaxy (`full`) or, dead, the galaxy's systems: the players' lists forget it when it

@@ -163,6 +163,14 @@ void IOrder::PushRetreatOrder(Entity* planet)
     PushNewOrder(MakeSegment(OrderType::Retreat, planet), true, replaceAndLeaveFormation);
 }
 
+void IOrder::Retreat()
+{
+    if (GetCurrentOrderType() == OrderType::Retreat)
+        return;
+    if (Entity* target = FindRetreatTarget())
+        PushRetreatOrder(target);
+}
+
 void IOrder::PushMoveToleranceOrder(Entity* target, float tolerance, int mode)
 {
     OrderSegment segment = MakeSegment(OrderType::MoveTolerance, target);

@@ -86,6 +86,9 @@ public:
     void TryPushAutoBombOrder(Entity* planet, int mode, bool append);
     void PushExploreOrder();
     void PushRetreatOrder(Entity* planet);
+
+    /// Toward the retreat target, unless the unit is already retreating or has nowhere to go.
+    void Retreat();
     void PushMoveToleranceOrder(Entity* target, float tolerance, int mode);
     void PushMoveArbitraryOrder(Entity* target, const Vector3& offset, int mode);
     void PushAutoMoveArbitraryOrder(Entity* target, const Vector3& offset, int mode);

@@ -252,9 +252,7 @@ AbilityFixture::AbilityFixture() : GalaxyTest(WriteAbilityFiles)
         playerSystem.SetNormalPlayer(index, &player);
     }
     playerSystem.BuildAllPlayersList();
-    orbitBody = &static_cast<TestNode&>(Create("CannonShellTech"));
-    orbitBody->MakeKind(EntityInterface::IPlanet);
-    orbitBody->MakeKind(EntityInterface::IOrbitBody);
+    orbitBody = &CreateTestNode(GetGalaxy(), {EntityInterface::IPlanet, EntityInterface::IOrbitBody});
 }
 
 AbilityFixture::~AbilityFixture()

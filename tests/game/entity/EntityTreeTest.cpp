@@ -27,10 +27,7 @@ protected:
 
     TestNode& Make(std::initializer_list<EntityInterface> kinds = {})
     {
-        auto& body = static_cast<TestNode&>(Create("CannonShellTech"));
-        for (EntityInterface kind : kinds)
-            body.MakeKind(kind);
-        return body;
+        return CreateTestNode(GetGalaxy(), kinds);
     }
 
     TestNode& MakeStar() { return Make({EntityInterface::IStar, EntityInterface::IOrbitBody}); }

@@ -41,9 +41,9 @@ struct UnbuiltParts
 };
 
 const std::vector<UnbuiltParts> unbuiltParts = {
-    {EntityType::CapitalShip, {IBombPlanet, IMainViewIcon, IMissionRosterMember, ISquadOwner, IUserInterface}},
+    {EntityType::CapitalShip, {IBombPlanet, IMainViewIcon, ISquadOwner, IUserInterface}},
     {EntityType::Frigate,
-     {IBombPlanet, ICargoShip, IMainViewIcon, IMissionRosterMember, IModuleConstructor, ISquadOwner, IUserInterface}},
+     {IBombPlanet, ICargoShip, IMainViewIcon, IModuleConstructor, ISquadOwner, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
     {EntityType::PlanetModuleHangarDefense, {ISquadOwner}},
     {EntityType::PlanetModuleShipFactory, {IBuildEffectHolder}},

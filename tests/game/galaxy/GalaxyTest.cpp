@@ -198,8 +198,8 @@ TEST_F(GalaxyCoreTest, IdentifiersAreNeverReusedAndStartAgainAfterClear)
 
     GetGalaxy().Clear();
     EXPECT_EQ(GetGalaxy().GetEntities(EntityType::PlanetConnection).GetCount(), 0);
-    EXPECT_EQ(GetGalaxy().GetCheckSum(true), 0xFFFFFFFCu)
-        << "the damage and debris updaters' two cursors each, of empty lists";
+    EXPECT_EQ(GetGalaxy().GetCheckSum(true), 0xFFFFFFECu)
+        << "the two cursors each of the damage and debris updaters and of the eight AI updaters, of empty lists";
     GetGalaxy().StartRunning();
     EXPECT_EQ(CreateUnit().GetID(), 0);
 }
@@ -219,7 +219,8 @@ TEST_F(GalaxyCoreTest, SumsTheGalaxyAndItsEntitiesFullyAndLightly)
     const std::uint32_t unitSum = 2u * 0xBF800000u + 3u + CalculateCheckSumOfGalaxyBasis(unit.basis);
     EXPECT_EQ(unit.GetCheckSum(), unitSum) << "the radius is saved but not summed";
     EXPECT_EQ(GetGalaxy().GetCheckSum(true),
-              unitSum + GetGalaxy().GetDamageSystem().GetCheckSum() + GetGalaxy().GetDebrisSystem().GetCheckSum());
+              unitSum + GetGalaxy().GetAIUpdateSystem().GetCheckSum() + GetGalaxy().GetDamageSystem().GetCheckSum() +
+                  GetGalaxy().GetDebrisSystem().GetCheckSum());
 
     unit.basis.position = unit.basis.position.Add(Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(GetGalaxy().GetCheckSum(false), CalculateCheckSumOfGalaxyBasis(unit.basis));

@@ -554,6 +554,8 @@ class BuffActionTest : public PlayersTest
 protected:
     BuffActionTest() : PlayersTest(WriteActionBuffs)
     {
+        // The buffs act alone: no order AI steers the units.
+        GetGalaxy().BindPass(GalaxyTickStep::AI, noAI);
         LoadGameplayConstants();
         AddPlayers();
         orbitBody = &static_cast<TestNode&>(Create("CannonShellTech"));
@@ -561,6 +563,12 @@ protected:
     }
 
     ~BuffActionTest() override { GetGalaxy().Clear(); }
+
+    class NoPass final : public GalaxyPass
+    {
+    public:
+        void RunPass(GalaxyTickStep, int, float) override {}
+    };
 
     TestBuffUnit& Unit(int player, float x)
     {
@@ -587,6 +595,7 @@ protected:
                           0, 0.0f, 0.0f);
     }
 
+    NoPass noAI;
     TestNode* orbitBody = nullptr;
 };
 

@@ -25,8 +25,7 @@ protected:
     /// An orbit body of its own gravity well, `x` units along the galaxy's x axis from the ships' one.
     TestNode& MakeWell(float x)
     {
-        auto& body = static_cast<TestNode&>(Create("CannonShellTech"));
-        body.MakeKind(EntityInterface::IOrbitBody);
+        TestNode& body = CreateTestNode(GetGalaxy(), {EntityInterface::IOrbitBody});
         body.basis.position.sectorPosition = Vector3(x, 0.0f, 0.0f);
         return body;
     }

@@ -1,0 +1,194 @@
+#include "game/ai/player/PlayerAI.h"
+
+#include "game/ai/player/AIListOperations.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/PlanetFilters.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/missions/IMission.h"
+#include "game/units/missions/MissionReassignment.h"
+
+// Which attack-type missions a computer player wants, and in which order it looks at their targets.
+
+namespace Velk
+{
+namespace
+{
+
+using enum MissionAttackType;
+
+/// The ranks of the objectives; the first of a pair at the player's focus star, the second elsewhere.
+constexpr float attackAtFocusPriority = 11.0f;
+constexpr float attackPriority = 10.0f;
+constexpr float defendPriority = 15.0f;
+constexpr float clearOwnOrbitPriority = 14.0f;
+constexpr float clearForColonizeAtFocusPriority = 13.0f;
+constexpr float clearForColonizePriority = 12.0f;
+constexpr float allyRequestPriority = 16.0f;
+constexpr float noPriority = -1.0f;
+
+bool LiesAtStar(Entity* target, const Entity* star)
+{
+    const IChild* child = target ? target->GetIChild() : nullptr;
+    return star && child && child->GetStar() == star;
+}
+
+/// An attack mission stands for its target.
+Entity* GetComparedPlanet(Entity* entity)
+{
+    if (IMission* mission = entity ? entity->GetIMission() : nullptr; mission && entity->GetIMissionAttackPlanet())
+        return mission->GetTarget();
+    return entity;
+}
+
+double GetEnemyDps(Entity& planet, int playerIndex)
+{
+    const IOrbitBody* body = planet.GetIOrbitBody();
+    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(playerIndex) : nullptr;
+    double total = 0.0;
+    if (knowledge)
+        for (float dps : knowledge->lastDetectedFleetInfoOfEnemyEntities.dps)
+            total += dps;
+    return total;
+}
+
+float GetLastSeenMaxPopulation(Entity& planet, int playerIndex)
+{
+    const IOrbitBody* body = planet.GetIOrbitBody();
+    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(playerIndex) : nullptr;
+    return knowledge ? knowledge->lastDetectedMaxPopulation : 0.0f;
+}
+
+/// Whether the planet's home path stands at a stage that makes it a home planet. Planets climb no upgrade path yet.
+bool IsAtHomeStage(Entity&)
+{
+    return false;
+}
+
+bool IsOwnedByRaider(Entity& entity)
+{
+    Galaxy* galaxy = entity.GetGalaxy();
+    Entity* raider = galaxy ? galaxy->GetPlayerSystem().FindRaidingPlayer() : nullptr;
+    return raider && GetOwnerPlayer(&entity) == raider;
+}
+
+} // namespace
+
+float GetMissionPriority(PlayerAI::MissionKind kind, const PlayerAI& player, Entity* target)
+{
+    const bool atFocus = LiesAtStar(target, player.GetFocusStar());
+    switch (kind)
+    {
+    case AttackPlanet:
+        return atFocus ? attackAtFocusPriority : attackPriority;
+    case DefendPlanet:
+        return defendPriority;
+    case ClearOrbit:
+        if (target && GetOwnerPlayer(target) == &player.GetPlayerEntity())
+            return clearOwnOrbitPriority;
+        return atFocus ? attackAtFocusPriority : attackPriority;
+    case ClearOrbitForColonize:
+        return atFocus ? clearForColonizeAtFocusPriority : clearForColonizePriority;
+    case AllyRequestAttackPlanet:
+    case AllyRequestDefendPlanet:
+        return allyRequestPriority;
+    default:
+        return noPriority;
+    }
+}
+
+bool CompareMissionTargets(int ownerIndex, PlayerAI::MissionKind kind, Entity* x, Entity* y)
+{
+    Entity* first = GetComparedPlanet(x);
+    Entity* second = GetComparedPlanet(y);
+    if (!first || !second || first == second || IsOwnedByRaider(*first))
+        return false;
+    switch (kind)
+    {
+    case AttackPlanet:
+    case ClearOrbit:
+    case ClearOrbitForColonize:
+        return GetEnemyDps(*first, ownerIndex) < GetEnemyDps(*second, ownerIndex);
+    case DefendPlanet:
+        if (IsAtHomeStage(*first))
+            return true;
+        if (IsAtHomeStage(*second))
+            return false;
+        return GetLastSeenMaxPopulation(*first, ownerIndex) > GetLastSeenMaxPopulation(*second, ownerIndex);
+    default:
+        return false;
+    }
+}
+
+void PlayerAI::PlanMissions(MissionKind kind)
+{
+    EntityList candidates;
+    CollectMissionTargets(candidates, kind);
+    if (candidates.IsEmpty())
+        return;
+    SortTargetsForPlanning(candidates, GetIndex(), kind);
+    for (Entity* target : candidates)
+    {
+        const float priority = GetMissionPriority(kind, *this, target);
+        Entity* existing = missionManagement.FindMission(target, MissionType::AttackPlanet);
+        if (existing && !(existing->GetIMission()->GetPriority() < priority))
+            continue;
+        missionManagement.CreateAttackMission(target, kind == ClearOrbitForColonize ? target : nullptr, GetIndex(),
+                                              kind);
+        if (existing)
+            missionManagement.RemoveMission(*existing);
+    }
+}
+
+void PlayerAI::CollectValidTargets(EntityList& out, const EntityList& candidates, MissionKind kind) const
+{
+    for (Entity* candidate : candidates)
+        if (IsAttackMissionTargetValid(candidate, player, kind))
+            out.PushBack(candidate);
+}
+
+void PlayerAI::CollectMissionTargets(EntityList& out, MissionKind kind)
+{
+    const int index = GetIndex();
+    const CombatPlayers& relations = GetGalaxy()->GetCombatPlayers();
+    EntityList candidates;
+    switch (kind)
+    {
+    case AttackPlanet:
+    {
+        EntityList pirates;
+        CollectNearestPlanets(candidates, IsPlanetAttackableExcludePirates(index, relations), true);
+        CollectNearestPlanets(pirates, IsPlanetAttackableOnlyPirates(index, relations), true);
+        candidates.Append(pirates);
+        CollectValidTargets(out, candidates, kind);
+        missionManagement.EndAttackMissionsNotTargeting(kind, out);
+        break;
+    }
+    case ClearOrbit:
+        CollectNearestPlanets(candidates, IsPlanetClearable(index, relations), true);
+        candidates.Append(GetPlayer().GetOwnedPlanets());
+        CollectValidTargets(out, candidates, kind);
+        missionManagement.EndAttackMissionsNotTargeting(kind, out);
+        break;
+    case ClearOrbitForColonize:
+    {
+        EntityList colonizers;
+        missionManagement.CollectMissionsOfType(colonizers, MissionType::Colonize);
+        for (Entity* mission : colonizers)
+            candidates.PushBack(mission->GetIMission()->GetTarget());
+        CollectValidTargets(out, candidates, kind);
+        break;
+    }
+    case DefendPlanet:
+        CollectValidTargets(out, GetPlayer().GetOwnedPlanets(), kind);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Velk

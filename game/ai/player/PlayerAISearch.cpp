@@ -1,0 +1,218 @@
+#include "game/ai/player/PlayerAI.h"
+
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/OrbitBodyFindPathCache.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/PlanetFilters.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/missions/IMission.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/orders/IOrder.h"
+
+#include <algorithm>
+
+// The searches by which a computer player finds planets: rings of neighbours around its territory, and paths in
+// jumps over the star map.
+
+namespace Velk
+{
+namespace
+{
+
+/// Explore missions a player keeps: one for each planet it owns, within these bounds.
+constexpr int leastExploreMissions = 2;
+constexpr int mostExploreMissions = 3;
+
+const PlayerOrbitBodyInfo* FindKnowledge(Entity& orbitBody, int playerIndex)
+{
+    const IOrbitBody* body = orbitBody.GetIOrbitBody();
+    return body ? body->GetPlayerInfo(playerIndex) : nullptr;
+}
+
+/// Whether the ship's last move or last order takes it to the planet.
+bool IsHeadingFor(Entity& ship, const Entity& planet)
+{
+    const IMove* move = ship.GetIMove();
+    const IOrder* order = ship.GetIOrder();
+    return (move && move->GetLastSegmentTarget() == &planet) || (order && order->GetLastOrderTarget() == &planet);
+}
+
+} // namespace
+
+void PlayerAI::CollectNearestPlanets(EntityList& out, const IsPlanetValid& filter, bool searchOnward) const
+{
+    EntityList ring;
+    ring.Append(GetPlayer().GetOwnedPlanets());
+    EntityList visited;
+    while (out.IsEmpty() && !ring.IsEmpty())
+    {
+        EntityList nextRing;
+        for (Entity* planet : ring)
+        {
+            if (const IOrbitBody* body = planet->GetIOrbitBody())
+                body->GetNeighbourPlanets(out, &nextRing, filter);
+            visited.PushBack(planet);
+        }
+        ring.Clear();
+        if (!searchOnward)
+            break;
+        for (Entity* planet : nextRing)
+            if (!visited.Contains(planet))
+                ring.PushBack(planet);
+    }
+}
+
+bool PlayerAI::CanReachPlanet(Entity* planet) const
+{
+    Galaxy* galaxy = GetGalaxy();
+    if (!planet || !galaxy)
+        return false;
+    PathQuery query;
+    query.goal = planet;
+    query.player = &player;
+    // The raiders and the rebels go where they like.
+    query.requireExplored = !isPirateRaider && !isRebel;
+    for (Entity* owned : GetPlayer().GetOwnedPlanets())
+    {
+        query.start = owned;
+        if (galaxy->GetPathCache().FindPath(nullptr, query) == PathResult::Found)
+            return true;
+    }
+    return false;
+}
+
+int PlayerAI::GetJumpsToPlanet(Entity* planet) const
+{
+    Galaxy* galaxy = GetGalaxy();
+    int best = unreachable;
+    if (!planet || !galaxy)
+        return best;
+    PathQuery query;
+    query.goal = planet;
+    query.player = &player;
+    query.cost = PathCost::Hops;
+    query.requireExplored = false;
+    for (Entity* owned : GetPlayer().GetOwnedPlanets())
+    {
+        query.start = owned;
+        EntityList path;
+        if (galaxy->GetPathCache().FindPath(&path, query) == PathResult::Found)
+            best = std::min(best, path.GetCount());
+        if (best <= 1)
+            break;
+    }
+    return best;
+}
+
+int PlayerAI::GetJumpsToPlayer(int otherIndex) const
+{
+    Galaxy* galaxy = GetGalaxy();
+    Entity* other = galaxy ? galaxy->GetPlayerSystem().FindPlayer(otherIndex) : nullptr;
+    int best = unreachable;
+    if (!other)
+        return best;
+    for (Entity* planet : other->GetIPlayer()->GetOwnedPlanets())
+    {
+        best = std::min(best, GetJumpsToPlanet(planet));
+        if (best <= 1)
+            break;
+    }
+    return best;
+}
+
+Entity* PlayerAI::FindNearestOwnedPlanet(Entity& target, EntityList* path, bool avoidHostile,
+                                         bool includeThreatened) const
+{
+    Galaxy* galaxy = GetGalaxy();
+    const IChild* child = target.GetIChild();
+    Entity* start = child ? child->GetEffectiveOrbitBody() : target.GetIOrbitBody() ? &target : nullptr;
+    if (!galaxy || !start)
+        return nullptr;
+    PathQuery query;
+    query.start = start;
+    query.player = &player;
+    query.avoidHostile = avoidHostile;
+    query.SetRestrictedByPlayer(*galaxy);
+
+    Entity* nearest = nullptr;
+    int shortest = 0;
+    for (Entity* owned : GetPlayer().GetOwnedPlanets())
+    {
+        if (owned == start)
+            continue;
+        const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*owned, GetIndex());
+        if (!includeThreatened && knowledge && knowledge->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps())
+            continue;
+        query.goal = owned;
+        EntityList found;
+        if (galaxy->GetPathCache().FindPath(&found, query) != PathResult::Found)
+            continue;
+        if (nearest && found.GetCount() >= shortest)
+            continue;
+        nearest = owned;
+        shortest = found.GetCount();
+        if (path)
+        {
+            path->Clear();
+            path->Append(found);
+        }
+    }
+    return nearest;
+}
+
+void PlayerAI::UpdateExploreMissions()
+{
+    const int wanted = std::clamp(GetPlayer().GetOwnedPlanets().GetCount(), leastExploreMissions, mostExploreMissions);
+    EntityList explorers;
+    missionManagement.CollectMissionsOfType(explorers, MissionType::Explore);
+    int surplus = explorers.GetCount() - wanted;
+    for (Entity* mission : explorers)
+    {
+        if (surplus-- <= 0)
+            break;
+        mission->GetIMission()->End();
+    }
+    for (int missing = wanted - explorers.GetCount(); missing > 0; --missing)
+        missionManagement.CreateExploreMission();
+}
+
+bool IsPlanetVisitedByPlayerShips(int playerIndex, Entity& planet, Entity* ignoredShip)
+{
+    Galaxy* galaxy = planet.GetGalaxy();
+    Entity* player = galaxy ? galaxy->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
+    if (!player)
+        return false;
+    if (galaxy->GetCombatPlayers().IsEntityDetected(playerIndex, planet))
+        return true;
+    const IPlayer& owner = *player->GetIPlayer();
+    for (const EntityList* ships : {&owner.GetOwnedCapitalShips(), &owner.GetOwnedFrigates()})
+        for (Entity* ship : *ships)
+            if (ship != ignoredShip && IsHeadingFor(*ship, planet))
+                return true;
+    return false;
+}
+
+void CollectExploreTargets(Entity& ship, EntityList& out, bool needPath, bool ignoreVisits)
+{
+    const int ownerIndex = GetOwnerPlayerIndex(&ship);
+    Galaxy* galaxy = ship.GetGalaxy();
+    if (ownerIndex == -1 || !galaxy)
+        return;
+    IMove* move = ship.GetIMove();
+    for (Entity* body : galaxy->GetOrbitSystem().GetOrbitBodies())
+    {
+        const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*body, ownerIndex);
+        if (!knowledge || !knowledge->isExplored)
+            continue;
+        if (!ignoreVisits && IsPlanetVisitedByPlayerShips(ownerIndex, *body, &ship))
+            continue;
+        if (needPath && (!move || move->RequestPath(body, false, false) != MoveRequestStatus::Allowed))
+            continue;
+        out.PushBack(body);
+    }
+}
+
+} // namespace Velk

@@ -1,0 +1,175 @@
+#include "game/units/missions/MissionReassignment.h"
+
+#include "game/ai/player/PlayerAI.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/ships/ShipEntityDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/missions/IMission.h"
+#include "game/units/missions/IMissionAttackPlanet.h"
+#include "game/units/missions/IMissionDefinition.h"
+#include "game/units/missions/IMissionRosterMember.h"
+#include "game/units/movement/IHyperspace.h"
+#include "game/units/ships/IFrigate.h"
+
+namespace Velk
+{
+namespace
+{
+
+using enum MissionAttackType;
+
+/// By the definition's kind, as the reassignment rules ask it.
+const IMissionAttackPlanet* AsAttackMissionByType(Entity* mission)
+{
+    return GetMissionType(mission) == MissionType::AttackPlanet ? mission->GetIMissionAttackPlanet() : nullptr;
+}
+
+bool IsOwnedByRaider(Entity* entity)
+{
+    Galaxy* galaxy = entity ? entity->GetGalaxy() : nullptr;
+    Entity* raider = galaxy ? galaxy->GetPlayerSystem().FindRaidingPlayer() : nullptr;
+    return raider && GetOwnerPlayer(entity) == raider;
+}
+
+bool OwnsAModuleOf(Entity& planet, int playerIndex)
+{
+    const IParent* parent = planet.GetIParent();
+    if (!parent)
+        return false;
+    for (Entity* child : parent->GetChildren())
+        if (child->GetIPlanetModule() && GetOwnerPlayerIndex(child) == playerIndex)
+            return true;
+    return false;
+}
+
+bool IsValidForObjective(Entity& planet, Entity& player, MissionAttackType objective)
+{
+    IPlayer& part = *player.GetIPlayer();
+    PlayerAI& ai = part.GetAI();
+    const bool enemy = part.GetAlliance().IsEnemyEntity(planet);
+    const bool atPeace = part.GetAlliance().IsAtPeaceWithEntity(&planet);
+    const IOrbitBody* body = planet.GetIOrbitBody();
+    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(part.GetIndex()) : nullptr;
+    const bool knownEnemies = knowledge && !knowledge->attackableEnemyChildren.IsEmpty();
+    Entity* allyMission = ai.GetDiplomacy().GetAllyRequests().GetMission();
+    const bool allyRequestTarget = allyMission && allyMission->GetIMission()->GetTarget() == &planet;
+
+    switch (objective)
+    {
+    case AttackPlanet:
+        return enemy || knownEnemies || !atPeace;
+    case DefendPlanet:
+        if (enemy || !planet.GetIPlanet())
+            return false;
+        return atPeace ? knownEnemies : OwnsAModuleOf(planet, part.GetIndex());
+    case ClearOrbit:
+        return knownEnemies;
+    case ClearOrbitForColonize:
+        if (enemy)
+            return false;
+        return atPeace ? knownEnemies
+                       : ai.GetMissionManagement().FindMission(&planet, MissionType::Colonize) != nullptr;
+    case AllyRequestAttackPlanet:
+        return enemy ? allyRequestTarget : knownEnemies && !atPeace;
+    case AllyRequestDefendPlanet:
+        return !enemy && allyRequestTarget;
+    default:
+        return false;
+    }
+}
+
+bool CanBomb(Entity& ship)
+{
+    const EntityDef& definition = ship.GetDefinition();
+    const EntityType type = definition.GetEntityType();
+    if (type != EntityType::CapitalShip && type != EntityType::Frigate)
+        return false;
+    return static_cast<const ShipEntityDef&>(definition).bombPlanet.canBomb;
+}
+
+/// The first reason that the rules give to move the ship from `current` to `next`.
+bool HasReasonToMove(Entity& ship, Entity& current, Entity& next, bool allowBombers, bool allowScouts)
+{
+    IMission& currentMission = *current.GetIMission();
+    IMission& nextMission = *next.GetIMission();
+    const IMissionAttackPlanet* currentAttack = &current != &next ? AsAttackMissionByType(&current) : nullptr;
+
+    if (currentAttack && !IsAllyRequest(currentAttack->GetAttackType()) && IsOwnedByRaider(currentMission.GetTarget()) &&
+        !IsOwnedByRaider(nextMission.GetTarget()))
+        return true;
+    if (allowBombers && CanBomb(ship) && ship.GetIFrigate() && currentAttack &&
+        currentAttack->GetAttackType() != AttackPlanet && currentAttack->GetAttackType() != AllyRequestAttackPlanet)
+        return true;
+    if (allowScouts && IsEntityFrigateOfRole(&ship, FrigateRoleType::Scout) && currentAttack &&
+        !currentAttack->NeedsScouting())
+        return true;
+    if (IsShipEngagedAtMissionTarget(ship, next))
+        return true;
+    const IMissionRosterMember& member = *ship.GetIMissionRosterMember();
+    const bool spare = currentMission.IsRosterComplete() && member.IsNotNeededInCurrentRoster();
+    if (IsMissionBefore(next, current) && (!nextMission.IsRosterComplete() || spare))
+        return true;
+    return !nextMission.IsRosterComplete() && spare;
+}
+
+/// Whether a reason to move the ship is overruled.
+bool IsMoveRefused(Entity& ship, Entity& current, Entity& next)
+{
+    if (IsAttackOnRaiders(next))
+        return true;
+    const IMissionAttackPlanet* nextAttack = next.GetIMissionAttackPlanet();
+    const IMissionAttackPlanet* currentAttack = &current != &next ? AsAttackMissionByType(&current) : nullptr;
+    if (nextAttack && IsAllyRequest(nextAttack->GetAttackType()) && currentAttack &&
+        (currentAttack->GetAttackType() == DefendPlanet || currentAttack->GetAttackType() == AllyRequestDefendPlanet))
+        return true;
+    return IsShipEngagedAtMissionTarget(ship, current);
+}
+
+} // namespace
+
+bool IsAttackMissionTargetValid(Entity* planet, Entity& player, MissionAttackType objective)
+{
+    if (!planet || !player.GetIPlayer() || !IsValidForObjective(*planet, player, objective))
+        return false;
+    return player.GetIPlayer()->GetAI().CanReachPlanet(planet);
+}
+
+bool CanReassignShipToMission(Entity& ship, Entity& mission, bool allowBombers, bool allowScouts)
+{
+    if (IsEntityDead(ship) || !mission.GetIMission())
+        return false;
+    const IMissionRosterMember* member = ship.GetIMissionRosterMember();
+    Entity* current = member ? member->GetMission() : nullptr;
+    if (!current || !current->GetIMission())
+        return true;
+    return HasReasonToMove(ship, *current, mission, allowBombers, allowScouts) &&
+           !IsMoveRefused(ship, *current, mission);
+}
+
+bool IsAttackOnRaiders(Entity& mission)
+{
+    const IMissionAttackPlanet* attack = AsAttackMissionByType(&mission);
+    return attack && !IsAllyRequest(attack->GetAttackType()) && IsOwnedByRaider(mission.GetIMission()->GetTarget());
+}
+
+bool IsShipEngagedAtMissionTarget(Entity& ship, Entity& mission)
+{
+    const IMissionRosterMember* member = ship.GetIMissionRosterMember();
+    Entity* current = member ? member->GetMission() : nullptr;
+    if (!current || !current->GetIMissionAttackPlanet() || !mission.GetIMissionAttackPlanet())
+        return false;
+    Entity* target = mission.GetIMission()->GetTarget();
+    if (!target || GetEntityOrbitBodySeenBy(&ship, ship, true) != target)
+        return false;
+    const IOrbitBody* body = target->GetIOrbitBody();
+    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(GetOwnerPlayerIndex(&ship)) : nullptr;
+    return knowledge && knowledge->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps();
+}
+
+} // namespace Velk

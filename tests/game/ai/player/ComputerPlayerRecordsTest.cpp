@@ -1,0 +1,116 @@
+#include "engine/foundation/math/RandomStream.h"
+#include "game/ai/build/BuildAI.h"
+#include "game/ai/build/BuildPlanetUpgradesAI.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/ai/player/AIListOperations.h"
+#include "game/entity/Entity.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/PlayersTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using ComputerPlayerRecordsTest = EngineTest;
+
+/// "tauntTimeCount" and that many taunt times of the value.
+std::string TauntTimes(int count, const char* value)
+{
+    std::string text = "tauntTimeCount " + std::to_string(count) + "\n";
+    for (int slot = 0; slot < count; ++slot)
+        text += std::string("tauntTime ") + value + "\n";
+    return text;
+}
+
+TEST_F(ComputerPlayerRecordsTest, TheDiplomacysListsReadTheirCountsAndWriteTheirCapacities)
+{
+    PlayerDiplomacyAI diplomacy;
+    diplomacy.ResizePlayerInfos(5);
+    diplomacy.SetHappiness(2, 0.5f);
+    const std::string written = WriteToText(diplomacy);
+    EXPECT_THAT(written, HasSubstr("playerInfoCount 5\n"));
+    EXPECT_THAT(written, HasSubstr(TauntTimes(46, "0.000000"))) << "always the whole array";
+
+    // Three entries replace the nine; ten taunt times fill the first ten slots and leave the rest as they were.
+    std::string text = Replace(written, "playerInfoCount 5", "playerInfoCount 3");
+    for (int surplus = 0; surplus < 2; ++surplus)
+        text = Replace(text, "playerInfo\n\thappiness 0.000000\n\tlastOfferTime 0.000000\ntauntTimeCount",
+                       "tauntTimeCount");
+    PlayerDiplomacyAI loaded;
+    loaded.ResizePlayerInfos(9);
+    ASSERT_TRUE(ReadFromText(Replace(text, TauntTimes(46, "0.000000"), TauntTimes(46, "3.000000")), loaded));
+    ASSERT_TRUE(ReadFromText(Replace(text, TauntTimes(46, "0.000000"), TauntTimes(10, "7.000000")), loaded));
+    EXPECT_EQ(loaded.GetPlayerInfoCount(), 3);
+    EXPECT_EQ(loaded.FindPlayerInfo(2)->happiness, 0.5f);
+    EXPECT_EQ(loaded.GetTauntTime(TauntKind(9)), 7.0f);
+    EXPECT_EQ(loaded.GetTauntTime(TauntKind(10)), 3.0f);
+}
+
+TEST_F(ComputerPlayerRecordsTest, PathTypesAndBuildTypesAreStoredByName)
+{
+    BuildPlanetUpgradesAI upgrades;
+    ASSERT_TRUE(ReadFromText("stateSkipped TRUE\nNumPlanetUpgradePathTypes 3\nPlanetUpgradePathType \"Population\"\n"
+                             "PlanetUpgradePathType \"Invalid\"\nPlanetUpgradePathType \"Home\"\n"
+                             "NumPlanetUpgradePathTypes 1\nPlanetUpgradePathType \"population\"\n",
+                             upgrades));
+    EXPECT_THAT(upgrades.GetPriorityList(), ElementsAre(PlanetUpgradePathType::Population, PlanetUpgradePathType::Home))
+        << "no path type leaves no entry";
+    EXPECT_TRUE(upgrades.GetOptionalList().IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to convert 'population' to an enum value.")));
+    EXPECT_EQ(upgrades.GetCheckSum(), 1u + 0u + 3u);
+
+    BuildAI build;
+    const std::string text = WriteToText(build);
+    EXPECT_THAT(text, HasSubstr("iType 9\n"));
+    EXPECT_THAT(text, HasSubstr("BuildPlanetModulesAIArray 3\n"));
+    EXPECT_THAT(text, HasSubstr("buildType \"Defense\"\n")) << "the third module planner";
+}
+
+class ListOperationsTest : public PlayersTest
+{
+};
+
+TEST_F(ListOperationsTest, AShuffleDrawsOncePerEntityAndPicksAmongThoseLeft)
+{
+    RandomStream stream(7);
+    EntityList empty;
+    ShuffleEntityList(stream, empty);
+    EXPECT_EQ(stream.GetState(), RandomStream(7).GetState()) << "no draw for nothing";
+
+    Entity& only = Create("PlayerTech");
+    EntityList one = {&only};
+    ShuffleEntityList(stream, one);
+    EXPECT_NE(stream.GetState(), RandomStream(7).GetState()) << "a draw even for one";
+    EXPECT_THAT(one, ElementsAre(&only));
+
+    // The same picks over positions as the permutation of numbers takes.
+    Entity& second = Create("PlayerTech");
+    Entity& third = Create("PlayerTech");
+    EntityList three = {&only, &second, &third};
+    RandomStream shuffleStream(11);
+    RandomStream permutationStream(11);
+    ShuffleEntityList(shuffleStream, three);
+    const FixedVector<int, 6> order = GetRandomPermutation(permutationStream, FixedVector<int, 6>{0, 1, 2});
+    Entity* byIndex[] = {&only, &second, &third};
+    EXPECT_THAT(three, ElementsAre(byIndex[order[0]], byIndex[order[1]], byIndex[order[2]]));
+}
+
+TEST(StyleIndexTest, WrapsIntoFiveStyles)
+{
+    EXPECT_EQ(WrapStyleIndex(0, 5), 0);
+    EXPECT_EQ(WrapStyleIndex(0, -1), 4);
+    EXPECT_EQ(WrapStyleIndex(3, 4), 2);
+    EXPECT_EQ(WrapStyleIndex(-6, 0), 4);
+}
+
+} // namespace
+} // namespace Velk

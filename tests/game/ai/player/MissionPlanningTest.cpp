@@ -1,0 +1,159 @@
+#include "engine/media/fonts/DebugTextRender.h"
+#include "game/ai/player/PlayerAI.h"
+#include "game/entity/Entity.h"
+#include "game/planets/PlanetFilters.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/missions/IMission.h"
+#include "game/units/missions/IMissionAttackPlanet.h"
+#include "tests/support/ComputerPlayersTest.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using enum MissionAttackType;
+using testing::ElementsAre;
+
+/// Player 0's home, with two enemy planets of player 1 next to it and an unowned one beyond the first.
+class MissionPlanningTest : public ComputerPlayersTest
+{
+protected:
+    MissionPlanningTest()
+    {
+        Entity& star = CreateStar({});
+        home = &CreatePlanet(star, {100000.0f, 0.0f, 0.0f}, 0);
+        strong = &CreatePlanet(star, {-100000.0f, 0.0f, 0.0f}, 1);
+        weak = &CreatePlanet(star, {0.0f, 0.0f, 100000.0f}, 1);
+        beyond = &CreatePlanet(star, {0.0f, 0.0f, -100000.0f});
+        Link(*home, *strong);
+        Link(*home, *weak);
+        Link(*strong, *beyond);
+        SetEnemyDps(*strong, 50.0f);
+        SetEnemyDps(*weak, 5.0f);
+    }
+
+    void SetEnemyDps(Entity& planet, float dps)
+    {
+        GetKnowledge(planet, 0).lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = dps;
+    }
+
+    MissionManagement& GetMissions() { return GetAI(0).GetMissionManagement(); }
+
+    /// Each mission's target and priority, in list order.
+    std::vector<std::pair<Entity*, float>> ListMissions()
+    {
+        std::vector<std::pair<Entity*, float>> listed;
+        for (Entity* mission : GetMissions().GetMissions())
+            listed.emplace_back(mission->GetIMission()->GetTarget(), mission->GetIMission()->GetPriority());
+        return listed;
+    }
+
+    Entity* home = nullptr;
+    Entity* strong = nullptr;
+    Entity* weak = nullptr;
+    Entity* beyond = nullptr;
+};
+
+TEST_F(MissionPlanningTest, AttacksArePlannedLeastDefendedFirstAndOnlyOnce)
+{
+    GetAI(0).PlanMissions(AttackPlanet);
+    using Pair = std::pair<Entity*, float>;
+    EXPECT_THAT(ListMissions(), ElementsAre(Pair(weak, 10.0f), Pair(strong, 10.0f)));
+    GetAI(0).PlanMissions(AttackPlanet);
+    EXPECT_EQ(GetMissions().GetMissions().GetCount(), 2) << "covered at the same priority";
+
+    // The weak planet is lost to player 0, and no longer a candidate: its mission ends, and the update removes it.
+    SetPlanetOwner(*weak, 0);
+    GetAI(0).PlanMissions(AttackPlanet);
+    Entity* ended = GetMissions().FindMission(weak, MissionType::AttackPlanet);
+    ASSERT_NE(ended, nullptr);
+    EXPECT_TRUE(ended->GetIMission()->IsDone());
+    GetMissions().Update();
+    EXPECT_THAT(ListMissions(), ElementsAre(Pair(strong, 10.0f)));
+}
+
+TEST_F(MissionPlanningTest, ADefenceReplacesTheClearingOfTheSameOwnedPlanet)
+{
+    Entity& raider = CreateShipAt(frigateName, *home, 1);
+    GetKnowledge(*home, 0).attackableEnemyChildren.PushBack(&raider);
+    GetAI(0).PlanMissions(ClearOrbit);
+    Entity* clearing = GetMissions().FindMission(home, MissionType::AttackPlanet);
+    ASSERT_NE(clearing, nullptr);
+    EXPECT_EQ(clearing->GetIMission()->GetPriority(), 14.0f) << "the player's own planet";
+
+    GetAI(0).PlanMissions(DefendPlanet);
+    Entity* defence = GetMissions().FindMission(home, MissionType::AttackPlanet);
+    ASSERT_NE(defence, nullptr);
+    EXPECT_EQ(defence->GetIMissionAttackPlanet()->GetAttackType(), DefendPlanet);
+    EXPECT_EQ(defence->GetIMission()->GetPriority(), 15.0f);
+    EXPECT_EQ(GetMissions().GetMissions().GetCount(), 1) << "the clearing mission is removed";
+}
+
+TEST_F(MissionPlanningTest, TheUpdateRanksRunsAndRemovesMissions)
+{
+    Entity& first = *GetMissions().CreateExploreMission();
+    Entity& second = *GetMissions().CreateExploreMission();
+    Entity& attack = *GetMissions().AddAttackMission(weak, nullptr, AttackPlanet);
+    second.GetIMission()->End();
+    GetMissions().Update();
+    EXPECT_THAT(GetMissions().GetMissions(), ElementsAre(&first, &attack))
+        << "explore at 15 before attack at 10, and the done one removed";
+
+    GetMissions().RemoveAllMissions();
+    GetMissions().RemoveAllMissions();
+    EXPECT_TRUE(GetMissions().GetMissions().IsEmpty());
+
+    for (int count = 0; count < 30; ++count)
+        GetMissions().CreateExploreMission();
+    DebugTextRender text;
+    GetMissions().DrawDebugText(text);
+    EXPECT_EQ(text.GetLines().size(), 42u) << "two lines for each of the first 21 missions";
+}
+
+TEST_F(MissionPlanningTest, SearchesGoRingByRingAndCountJumps)
+{
+    PlayerAI& ai = GetAI(0);
+    EntityList found;
+    ai.CollectNearestPlanets(found, IsPlanetAny(0), true);
+    EXPECT_THAT(found, ElementsAre(strong, weak)) << "the first ring only";
+
+    found.Clear();
+    ai.CollectNearestPlanets(found, IsPlanetNeutral(0), false);
+    EXPECT_TRUE(found.IsEmpty()) << "the unowned planet is two jumps out";
+    ai.CollectNearestPlanets(found, IsPlanetNeutral(0), true);
+    EXPECT_THAT(found, ElementsAre(beyond));
+
+    EXPECT_EQ(ai.GetJumpsToPlanet(beyond), 2);
+    EXPECT_EQ(ai.GetJumpsToPlayer(1), 1);
+    EXPECT_EQ(ai.GetJumpsToPlayer(2), PlayerAI::unreachable) << "a player without planets";
+    EXPECT_EQ(GetAI(2).GetJumpsToPlanet(home), PlayerAI::unreachable);
+    EXPECT_FALSE(GetAI(2).CanReachPlanet(home));
+    EXPECT_EQ(ai.FindNearestOwnedPlanet(*beyond, nullptr, false, false), home);
+}
+
+TEST_F(MissionPlanningTest, ThereAreTwoOrThreeExploreMissionsByThePlanetsOwned)
+{
+    PlayerAI& ai = GetAI(0);
+    ai.UpdateExploreMissions();
+    EXPECT_EQ(GetMissions().GetMissions().GetCount(), 2);
+    for (Entity* planet : {strong, weak, beyond})
+        SetPlanetOwner(*planet, 0);
+    ai.UpdateExploreMissions();
+    EXPECT_EQ(GetMissions().GetMissions().GetCount(), 3) << "four planets";
+
+    for (Entity* planet : {strong, weak, beyond})
+        SetPlanetOwner(*planet, 1);
+    ai.UpdateExploreMissions();
+    EXPECT_TRUE(GetMissions().GetMissions().Front()->GetIMission()->IsDone()) << "the first surplus one ends";
+    GetMissions().Update();
+    EXPECT_EQ(GetMissions().GetMissions().GetCount(), 2);
+}
+
+} // namespace
+} // namespace Velk
