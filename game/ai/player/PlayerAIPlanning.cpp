@@ -6,7 +6,9 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/PlanetFilters.h"
+#include "game/planets/upgrades/PlanetUpgradePathStageDef.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/missions/IMission.h"
@@ -63,10 +65,11 @@ float GetLastSeenMaxPopulation(Entity& planet, int playerIndex)
     return knowledge ? knowledge->lastDetectedMaxPopulation : 0.0f;
 }
 
-/// Whether the planet's home path stands at a stage that makes it a home planet. Planets climb no upgrade path yet.
-bool IsAtHomeStage(Entity&)
+/// Whether the planet's home path stands at a stage that makes it a home planet.
+bool IsAtHomeStage(Entity& planet)
 {
-    return false;
+    const IPlanet* part = planet.GetIPlanet();
+    return part && part->GetUpgrade().GetPath(PlanetUpgradePathType::Home).GetCurrentStageDef().isHomePlanet;
 }
 
 bool IsOwnedByRaider(Entity& entity)

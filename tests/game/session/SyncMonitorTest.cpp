@@ -29,10 +29,10 @@ using testing::StartsWith;
 
 /// A unit at the origin, unturned, with 100 hit points: its spatial sum is 6 times the bits of 1.0, and its full
 /// sum adds the bits of 100.0. The galaxy's adds the two cursors, at -1, of each of the damage and debris systems'
-/// empty updaters.
+/// empty updaters and of the AI system's eight.
 constexpr std::uint32_t unitSpatialSum = 2097152000;
 constexpr std::uint32_t unitFullSum = unitSpatialSum + 0x42c80000;
-constexpr std::uint32_t galaxyFullSum = unitFullSum + 0xFFFFFFFCu;
+constexpr std::uint32_t galaxyFullSum = unitFullSum + 0xFFFFFFECu;
 
 /// Keeps what the monitor asks of its game.
 class RecordingOwner final : public SyncMonitorOwner
