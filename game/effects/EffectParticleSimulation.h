@@ -43,6 +43,9 @@ public:
 
     void Stop();
 
+    /// The owner still wants the simulation: its kept-alive time counts afresh.
+    void KeepAlive() { controller.runTimer.Start(); }
+
     /// Stops the simulation once none of its particles lives.
     void StopWhenEmpty();
 

@@ -183,6 +183,8 @@ void IHyperspace::Update(float dt)
     Entity* target = front->hyperspaceTarget;
     Entity* source = front->hyperspaceSource;
     const GalaxyPosition destination = front->GetDestinationPosition();
+    if (state != HyperspaceState::Charging)
+        effects.ReleaseFinishedCharge();
 
     switch (state)
     {
@@ -231,7 +233,7 @@ void IHyperspace::UpdateCharge(float dt, const GalaxyPosition& destination, Enti
     }
     chargeUpTimeProgress = float(double(chargeUpTimeProgress) + dt);
     if (double(GetChargeUpTime()) <= double(chargeUpTimeProgress) + travelEffectLead)
-        travelEffectRequested = true;
+        effects.travelActive = true;
     if (IsCharged())
     {
         state = HyperspaceState::Hyperspace;
@@ -260,10 +262,39 @@ void IHyperspace::BeginCharge(Entity* target)
     PlaceChargeEffect(target);
 }
 
-void IHyperspace::PlaceChargeEffect(Entity*)
+void IHyperspace::PlaceChargeEffect(Entity* destination)
 {
-    if (OrbitBodyOf(owner))
-        chargeEffectRequested = true;
+    Entity* orbitBody = OrbitBodyOf(owner);
+    if (!orbitBody)
+        return;
+    const GalaxyBasis& basis = owner.GetISpatial()->GetBasis();
+    const Vector3 direction =
+        destination ? GalaxyPosition::GetVectorTo(basis.position, PositionOf(*destination)).GetNormalized()
+                    : basis.rotation.forward;
+    GalaxyOrientation facing;
+    facing.space = CoordinateSpace::Galaxy;
+    facing.orientation = Matrix33::FromForwardAndUp(direction, basis.rotation.up);
+    const Vector3 fromBody = GalaxyPosition::GetVectorTo(PositionOf(*orbitBody), basis.position);
+    effects.SetChargeUpPlacement(*orbitBody, GalaxyPositionOffset(CoordinateSpace::Galaxy, fromBody), facing);
+}
+
+void IHyperspace::UpdateEffects()
+{
+    if (!effects.chargeUpActive && !effects.travelActive)
+        return;
+    Entity* player = GetOwnerPlayer(&owner);
+    const IMove* move = owner.GetIMove();
+    const IMove::MoveSegment* jump = move ? move->GetHyperspaceSegment() : nullptr;
+    if (!player)
+        return;
+    const auto starOf = [](Entity* body) {
+        const IChild* child = body ? body->GetIChild() : nullptr;
+        return child ? child->GetStar() : body;
+    };
+    const bool betweenStars = jump && starOf(jump->hyperspaceSource) != starOf(jump->hyperspaceTarget);
+    const PlayerHyperspaceData& race = player->GetIPlayer()->GetRace().data.hyperspaceData;
+    effects.Update(betweenStars ? race.chargeUpEffectNameBetweenStars : race.chargeUpEffectName,
+                   betweenStars ? race.travelEffectNameBetweenStars : race.travelEffectName);
 }
 
 float IHyperspace::GetChargeUpTime() const
@@ -303,8 +334,7 @@ void IHyperspace::CancelCharge()
 
 void IHyperspace::StopAllEffects()
 {
-    chargeEffectRequested = false;
-    travelEffectRequested = false;
+    effects.StopAll();
 }
 
 void IHyperspace::CompleteJump(Entity* destination, JumpType type)
@@ -322,7 +352,11 @@ void IHyperspace::CompleteJump(Entity* destination, JumpType type)
     if (IBuffContainer* buffs = owner.GetIBuffContainer())
         buffs->OnExitedHyperspace();
     if (type == JumpType::Hyperspace)
+    {
         StopAllEffects();
+        if (galaxy && !galaxy->IsEntityPendingRemoval(owner))
+            HyperspaceEffects::PlayArrivalEffect(owner, galaxy->GetEntityEffects());
+    }
 
     const ICapitalShip* capitalShip = owner.GetICapitalShip();
     if (capitalShip && capitalShip->IsHyperspaceIllusion())
@@ -366,8 +400,9 @@ void IHyperspace::StartTravel(JumpType type, const GalaxyPosition& destination, 
     }
     if (type == JumpType::Hyperspace)
     {
-        chargeEffectRequested = false;
-        travelEffectRequested = true;
+        effects.GetChargeUp().StopWhenEmpty();
+        effects.chargeUpActive = false;
+        effects.travelActive = true;
     }
     if (IShipPhysics* physics = owner.GetIShipPhysics())
         physics->MoveToPosition(destination);

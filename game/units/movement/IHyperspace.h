@@ -3,6 +3,7 @@
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Vector3.h"
 #include "game/abilities/records/HyperspaceSpawnType.h"
+#include "game/effects/HyperspaceEffects.h"
 #include "game/entity/EntityInterface.h"
 #include "game/units/movement/IMove.h"
 
@@ -41,7 +42,7 @@ class IHyperspace
 public:
     static constexpr EntityInterface entityInterface = EntityInterface::IHyperspace;
 
-    explicit IHyperspace(Entity& owner) : owner(owner) {}
+    explicit IHyperspace(Entity& owner) : owner(owner), effects(owner) {}
     virtual ~IHyperspace() = default;
 
     Entity& GetEntity() const { return owner; }
@@ -92,8 +93,13 @@ public:
     // What the presentation shows.
 
     /// Which effects the drive wants started: the charge before the jump, the travel while it lasts.
-    bool IsChargeEffectRequested() const { return chargeEffectRequested; }
-    bool IsTravelEffectRequested() const { return travelEffectRequested; }
+    bool IsChargeEffectRequested() const { return effects.chargeUpActive; }
+    bool IsTravelEffectRequested() const { return effects.travelActive; }
+
+    /// Once a frame while the ship is shown: starts the effects that the drive asks for, with the race's effects for
+    /// a jump within a star system or between two.
+    void UpdateEffects();
+    HyperspaceEffects& GetEffects() { return effects; }
 
     /// "HyperState", "HyperChargeUpProg", "Charged", then an empty line.
     void GetHyperspaceDebugText(DebugTextRender& text) const;
@@ -121,8 +127,7 @@ private:
     Entity& owner;
     HyperspaceState state = HyperspaceState::None;
     float chargeUpTimeProgress = 0.0f; ///< Seconds.
-    bool chargeEffectRequested = false;
-    bool travelEffectRequested = false;
+    HyperspaceEffects effects;
     bool hostileEnRouteNoticeSent = false;
     HyperspaceSpawnType spawnType = HyperspaceSpawnType::Invalid;
     float randomJumpTimeOffset = 0.0f; ///< Seconds.

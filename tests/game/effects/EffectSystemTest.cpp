@@ -5,6 +5,8 @@
 #include "game/effects/EffectSystem.h"
 #include "game/effects/EffectView.h"
 #include "game/effects/ExhaustTrailDef.h"
+#include "game/effects/FlairEffects.h"
+#include "game/effects/HyperspaceEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/Ship.h"
@@ -60,7 +62,13 @@ struct RecordingEffects : EntityEffects
         fired.push_back({GameClock::Get().GetTick(), subExplosion.playTime});
     }
 
+    void PlayPassingEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition, const SoundID&) override
+    {
+        passing.emplace_back(&entity, ToUtf8(definition.GetName()));
+    }
+
     std::vector<Fired> fired;
+    std::vector<std::pair<Entity*, std::string>> passing;
 };
 
 struct TestReference : ReferenceToEffect
@@ -576,6 +584,61 @@ TEST_F(EffectSystemTest, ATrailFollowsItsEnginesWhileTheyMoveAndFadesOnceTheySto
         },
         200));
     EXPECT_EQ(effects.GetTrailList().GetCount(), 0) << "both trails faded and went";
+}
+
+TEST_F(EffectSystemTest, FlairLightsEachPointAfterItsPauseAndTheMeshIsSearchedOncePerDefinition)
+{
+    // The carrier's mesh names one point Flair-RunningLight.
+    Entity& carrier = CreateShip("CapitalShipTechCarrier", -1, {});
+    FlairPointCache cache;
+    FlairEffects lights(0.0f);
+    lights.Create(carrier, cache);
+    ASSERT_TRUE(cache.searched);
+    ASSERT_EQ(cache.points.GetCount(), 1);
+    EXPECT_EQ(ToUtf8(cache.points[0].definition.GetName()), "RunningLight");
+    ASSERT_EQ(lights.GetCount(), 1);
+    lights.Update();
+    EXPECT_TRUE(lights.GetSimulation(0).IsRunning()) << "no pause at all";
+    lights.StopAll();
+    EXPECT_FALSE(lights.GetSimulation(0).IsRunning());
+
+    // Another of the definition reuses the points; its pause is drawn anew, within the longest.
+    Entity& second = CreateShip("CapitalShipTechCarrier", -1, {});
+    FlairEffects secondLights(10.0f);
+    secondLights.Create(second, cache);
+    EXPECT_EQ(cache.points.GetCount(), 1);
+    ASSERT_EQ(secondLights.GetCount(), 1);
+    EXPECT_GE(secondLights.GetPause(0), 0.0f);
+    EXPECT_LT(secondLights.GetPause(0), 10.0f);
+}
+
+TEST_F(EffectSystemTest, AJumpsChargeAndTravelRunWhileAskedForAndItsArrivalFlashesOnce)
+{
+    AddPlayers();
+    Entity& ship = CreateShip(frigateName, 0, {});
+    Entity& orbitBody = CreateShip(frigateName, -1, {1000.0f, 0.0f, 0.0f});
+    HyperspaceEffects jump(ship);
+    jump.StopAll();
+    EXPECT_FALSE(jump.GetChargeUp().IsRunning());
+
+    jump.SetChargeUpPlacement(orbitBody, GalaxyPositionOffset(CoordinateSpace::Galaxy, {-1000.0f, 0.0f, 0.0f}),
+                              GalaxyOrientation());
+    EXPECT_TRUE(jump.chargeUpActive);
+    const ParticleSimulationDefinitionRef charge(u"JumpCharge");
+    const ParticleSimulationDefinitionRef travel(u"JumpTravel");
+    jump.Update(charge, travel);
+    EXPECT_TRUE(jump.GetChargeUp().IsRunning());
+    EXPECT_EQ(jump.GetChargeUp().GetEntity(), &orbitBody);
+    EXPECT_FALSE(jump.GetTravel().IsRunning()) << "not yet asked for";
+    jump.travelActive = true;
+    jump.Update(charge, travel);
+    EXPECT_TRUE(jump.GetTravel().IsRunning());
+    jump.StopAll();
+    EXPECT_FALSE(jump.GetChargeUp().IsRunning() || jump.GetTravel().IsRunning() || jump.travelActive);
+
+    RecordingEffects recording;
+    HyperspaceEffects::PlayArrivalEffect(ship, recording);
+    EXPECT_THAT(recording.passing, ElementsAre(std::pair(&ship, std::string("JumpExit"))));
 }
 
 TEST_F(EffectSystemTest, AGalaxyRunsAlikeWithEffectsShownOrNotAndTheSaveRuleHoldsThroughAnExplosion)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/effects/EffectParticleSimulation.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/records/FlairPointCache.h"
+
+#include <array>
+
+namespace Velk
+{
+
+class Entity;
+
+/// The running lights, glows and vents at the mesh points of an entity whose names hold "Flair-": each point lights
+/// up after a pause of its own and then runs while its owner keeps it shown. Only seen.
+class FlairEffects final : public MeshPointEffectCallback
+{
+public:
+    static constexpr int maxEntries = FlairPointCache::maxPoints;
+
+    /// `maxPause`: the longest wait, in seconds of game time, before a point first lights up.
+    explicit FlairEffects(float maxPause) : maxPause(maxPause) {}
+
+    /// Once, when the owner is made: finds the points in the definition's cache, searching the mesh the first time,
+    /// and draws each point's pause from the presentation stream.
+    void Create(Entity& entity, FlairPointCache& cache);
+
+    /// Once a frame while the owner is shown.
+    void Update();
+
+    /// When the owner dies or is hidden; each point lights again once its pause has passed since.
+    void StopAll();
+
+    void OnMeshPoint(int pointIndex, StringView effectName) override;
+
+    int GetCount() const { return count; }
+    float GetPause(int entry) const { return entries[entry].pause; }
+    const EffectParticleSimulation& GetSimulation(int entry) const { return entries[entry].simulation; }
+
+private:
+    struct Entry
+    {
+        EffectParticleSimulation simulation;
+        float pause = 0.0f; ///< Seconds.
+    };
+
+    FlairPointCache* pointCache = nullptr;
+    int count = 0;
+    std::array<Entry, maxEntries> entries;
+    float maxPause = 0.0f;
+};
+
+} // namespace Velk
