@@ -1,8 +1,11 @@
 #include "tests/support/PlayersTest.h"
 
+#include "engine/foundation/text/FixedString.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDefName.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "tests/support/PlanetTestEntities.h"
@@ -28,12 +31,15 @@ PlayersTest::~PlayersTest()
         GetGalaxy().RemoveAllEntitiesOfType(type);
 }
 
-void PlayersTest::AddPlayers(int npcCount, std::string_view race)
+void AddPlayersToGalaxy(Galaxy& galaxy, int npcCount, std::string_view race)
 {
-    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    PlayerSystem& players = galaxy.GetPlayerSystem();
     for (int index = 0; index < normalPlayerCount + npcCount; ++index)
     {
-        Entity& player = Create(index < normalPlayerCount ? race : "PlayerPirate");
+        FixedString<80> name;
+        name.GetBuffer().AssignUtf8(index < normalPlayerCount ? race : "PlayerPirate");
+        Entity& player = *galaxy.CreateEntity(EntityDefName(name));
+        galaxy.FlushAddedEntities();
         player.GetIPlayer()->SetIndex(index);
         if (index < normalPlayerCount)
             players.SetNormalPlayer(index, &player);
@@ -41,7 +47,7 @@ void PlayersTest::AddPlayers(int npcCount, std::string_view race)
             players.AddNpcPlayer(player);
     }
     players.BuildAllPlayersList();
-    for (Entity* player : GetGalaxy().GetEntities(EntityType::Player))
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
         player->GetIPlayer()->GetAlliance().CreateRecords(normalPlayerCount + npcCount);
 }
 

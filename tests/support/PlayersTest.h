@@ -10,7 +10,12 @@ namespace Velk
 {
 
 class Entity;
+class Galaxy;
 class IPlayer;
+
+/// The lobby's ten players of the race, then `npcCount` pirate factions from index 10, listed as the galaxy's
+/// generator lists them.
+void AddPlayersToGalaxy(Galaxy& galaxy, int npcCount = 1, std::string_view race = "PlayerTech");
 
 /// A galaxy of players, and owned test entities of every kind that a player keeps lists of.
 class PlayersTest : public GalaxyTest
@@ -20,9 +25,10 @@ protected:
     explicit PlayersTest(const std::function<void()>& alsoBeforeLoading = {});
     ~PlayersTest() override;
 
-    /// The lobby's ten players of the race, then `npcCount` pirate factions from index 10, listed as the galaxy's
-    /// generator lists them.
-    void AddPlayers(int npcCount = 1, std::string_view race = "PlayerTech");
+    void AddPlayers(int npcCount = 1, std::string_view race = "PlayerTech")
+    {
+        AddPlayersToGalaxy(GetGalaxy(), npcCount, race);
+    }
 
     IPlayer& GetPlayer(int index);
 
