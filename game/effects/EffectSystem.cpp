@@ -414,6 +414,11 @@ void EffectSystem::RemoveEffectsOfEntity(Entity& entity)
     trails.DestroyIf(travelsWith);
 }
 
+AttachedEffect* EffectSystem::AddExhaustEffect(const EffectPlacement& placement, float startDelay)
+{
+    return AddAttachedEffect(EffectListKind::AttachedExhaust, nullptr, startDelay, placement);
+}
+
 ExhaustTrailEffect::TrailEffect* EffectSystem::AddTrailEffect(Entity& owner)
 {
     return HasCamera() ? &trails.Add(owner) : nullptr;

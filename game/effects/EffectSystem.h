@@ -122,6 +122,7 @@ public:
     AttachedEffect* AddPersistentDamageEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition,
                                               const Vector3& offset, const Matrix33& orientation,
                                               float startDelay) override;
+    AttachedEffect* AddExhaustEffect(const EffectPlacement& placement, float startDelay) override;
     ExhaustTrailEffect::TrailEffect* AddTrailEffect(Entity& owner) override;
     void RemoveEffectsOfEntity(Entity& entity) override;
     void ShowShieldImpact(Entity& entity, const Vector3& impactOffset) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/EffectPlacement.h"
 #include "game/effects/ExhaustTrailEffect.h"
 #include "game/effects/ExplosionEffectDefs.h"
 
@@ -35,6 +36,12 @@ public:
                                                       const ParticleSimulationDefinitionRef& /*definition*/,
                                                       const Vector3& /*offset*/, const Matrix33& /*orientation*/,
                                                       float /*startDelay*/)
+    {
+        return nullptr;
+    }
+
+    /// The glow of one of an entity's engines, kept alive until its owner stops it; null when none is shown.
+    virtual AttachedEffect* AddExhaustEffect(const EffectPlacement& /*placement*/, float /*startDelay*/)
     {
         return nullptr;
     }

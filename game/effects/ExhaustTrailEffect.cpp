@@ -5,6 +5,7 @@
 #include "engine/media/meshes/Mesh.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Settings.h"
+#include "game/effects/EnginePoints.h"
 #include "game/effects/EntityEffects.h"
 #include "game/effects/ExhaustTrailDef.h"
 #include "game/entity/Entity.h"
@@ -17,15 +18,6 @@ namespace Velk
 {
 namespace
 {
-
-constexpr StringView enginePointName = u"Exhaust";
-
-const Mesh* GetLoadedMesh(Entity& entity)
-{
-    const IMesh* holder = entity.GetIMesh();
-    const Mesh* mesh = holder ? holder->GetMesh() : nullptr;
-    return mesh && mesh->IsLoaded() ? mesh : nullptr;
-}
 
 bool IsMovingFastEnough(Entity& entity)
 {
@@ -117,13 +109,7 @@ void ExhaustTrailEffect::Create(StringView textureName, float newWidth)
 {
     texture = TextureSystem::Get().FindOrLoadTexture(textureName, {});
     width = newWidth;
-    const Mesh* mesh = GetLoadedMesh(entity);
-    if (!mesh)
-        return;
-    const std::span<const MeshPoint> points = mesh->GetPoints();
-    for (int index = 0; index < int(points.size()) && !entries.IsFull(); ++index)
-        if (StringView(points[index].dataString) == enginePointName)
-            entries.PushBack({index, nullptr});
+    ForEachEnginePoint(entity, maxTrails, [this](int pointIndex) { entries.PushBack({pointIndex, nullptr}); });
 }
 
 int ExhaustTrailEffect::GetRingSize()

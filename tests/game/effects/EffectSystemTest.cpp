@@ -4,6 +4,7 @@
 #include "engine/services/Settings.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/EffectView.h"
+#include "game/effects/ExhaustParticleEffect.h"
 #include "game/effects/ExhaustTrailDef.h"
 #include "game/effects/FlairEffects.h"
 #include "game/effects/HyperspaceEffects.h"
@@ -14,6 +15,7 @@
 #include "game/particles/ParticleSimulationDefinition.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/particles/emitters/ParticleEmitter_Point.h"
+#include "game/particles/running/ParticleSimulation.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
@@ -639,6 +641,46 @@ TEST_F(EffectSystemTest, AJumpsChargeAndTravelRunWhileAskedForAndItsArrivalFlash
     RecordingEffects recording;
     HyperspaceEffects::PlayArrivalEffect(ship, recording);
     EXPECT_THAT(recording.passing, ElementsAre(std::pair(&ship, std::string("JumpExit"))));
+}
+
+TEST_F(EffectSystemTest, EnginesGlowFreelyNearTheCameraOnceEachFarFromItAndNotAtAllAtRest)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    IRigidBody& body = *frigate.GetIRigidBody();
+    body.SetLinearVelocity({100.0f, 0.0f, 0.0f});
+    body.Integrate(0.0f);
+    const ParticleSimulationDefinitionRef glow(u"JumpTravel");
+    ExhaustParticleEffect engines(frigate);
+    engines.Create(glow);
+    ASSERT_EQ(engines.GetEngineCount(), 2);
+
+    const float radius = frigate.GetISpatial()->GetRadius();
+    engines.Update(effects, 0.0f);
+    ASSERT_TRUE(engines.GetEffect(0) && engines.GetEffect(1));
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedExhaust).GetCount(), 2);
+    for (int frame = 0; frame < 100 && !engines.GetEffect(0)->isStarted; ++frame)
+    {
+        effects.UpdateAll(0.01f);
+        effects.RenderAll();
+    }
+    const auto limit = [&] {
+        engines.Update(effects, float(double(radius) * 60.0));
+        const ParticleSimulation* simulation = engines.GetEffect(0)->GetSimulation().GetController().GetSimulation();
+        return simulation ? simulation->GetEmitLimit() : std::optional<int>(-2);
+    };
+    engines.Update(effects, 0.0f);
+    ASSERT_NE(limit(), std::optional<int>(-2)) << "running once started";
+    EXPECT_EQ(limit(), std::optional<int>(1)) << "sixty radii away";
+    engines.Update(effects, 0.0f);
+    EXPECT_EQ(engines.GetEffect(0)->GetSimulation().GetController().GetSimulation()->GetEmitLimit(), std::nullopt);
+    body.SetLinearVelocity({});
+    body.Integrate(0.0f);
+    EXPECT_EQ(limit(), std::optional<int>(0)) << "at rest";
+
+    engines.StopAll();
+    effects.RenderAll();
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedExhaust).GetCount(), 0);
+    EXPECT_FALSE(engines.GetEffect(0)) << "told when its effect went";
 }
 
 TEST_F(EffectSystemTest, AGalaxyRunsAlikeWithEffectsShownOrNotAndTheSaveRuleHoldsThroughAnExplosion)
