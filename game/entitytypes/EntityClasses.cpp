@@ -13,6 +13,7 @@
 #include "game/entitytypes/bodies/Star.h"
 #include "game/entitytypes/combat/CannonShell.h"
 #include "game/entitytypes/combat/Debris.h"
+#include "game/entitytypes/combat/EntryVehicle.h"
 #include "game/entitytypes/combat/Weapon.h"
 #include "game/entitytypes/interface/EmpireWindowNode.h"
 #include "game/entitytypes/interface/PipCloud.h"
@@ -41,6 +42,7 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::CapitalShip, EntityClass::Of<CapitalShip>(EntityPoolGroup::CapitalShip));
     pool.Register(EntityType::Debris, EntityClass::Of<Debris>(EntityPoolGroup::Debris));
     pool.Register(EntityType::EmpireWindowNode, EntityClass::Of<EmpireWindowNode>(EntityPoolGroup::EmpireWindowNode));
+    pool.Register(EntityType::EntryVehicle, EntityClass::Of<EntryVehicle>(EntityPoolGroup::EntryVehicle));
     pool.Register(EntityType::Fleet, EntityClass::Of<Fleet>(EntityPoolGroup::Fleet));
     pool.Register(EntityType::Formation, EntityClass::Of<Formation>(EntityPoolGroup::Formation));
     pool.Register(EntityType::Frigate, EntityClass::Of<Frigate>(EntityPoolGroup::Frigate));

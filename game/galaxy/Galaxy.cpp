@@ -27,6 +27,7 @@
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/stars/IStar.h"
@@ -70,6 +71,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::PlanetModules, planetModuleSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
     BindPass(GalaxyTickStep::CannonShells, cannonShellSystem);
+    BindPass(GalaxyTickStep::EntryVehicles, entryVehicleSystem);
     BindPass(GalaxyTickStep::Market, market);
     BindPass(GalaxyTickStep::MarketStats, marketStats);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
@@ -291,6 +293,8 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     const bool isDead = IsEntityDead(entity);
     if (entity.GetIAttacker() && !isDead)
         attackers.PushBack(&entity);
+    if (entity.GetIBombPlanet() && !isDead)
+        planetBombers.PushBack(&entity);
     buffContainers.AddEntity(entity);
     cannonShellSystem.AddEntity(entity);
     damageSystem.AddEntity(entity);
@@ -312,8 +316,10 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     listener->ForgetEntity(entity, full);
     abilitySystem.ClearAbilityReferences(entity);
     RemoveAttacker(entity);
+    RemovePlanetBomber(entity);
     buffContainers.RemoveBuffReferences(entity, full);
     cannonShellSystem.RemoveEntity(entity);
+    entryVehicleSystem.RemoveEntity(entity);
     damageSystem.RemoveEntity(entity, full);
     abilitySystem.RemoveAntiMatterPool(entity);
     RemoveMover(movers, entity);
@@ -344,6 +350,15 @@ void Galaxy::RemoveAttacker(Entity& entity)
         ForgetEntityInAttackers(attackers, entity);
     if (entity.GetIAttacker())
         attackers.Remove(&entity);
+}
+
+void Galaxy::RemovePlanetBomber(Entity& entity)
+{
+    if (entity.GetIPlanet())
+        for (Entity* bomber : planetBombers)
+            bomber->GetIBombPlanet()->ClearEntityReference(entity);
+    if (entity.GetIBombPlanet())
+        planetBombers.Remove(&entity);
 }
 
 void Galaxy::ForgetEntityInAttackers(const EntityList& list, Entity& entity)

@@ -195,6 +195,7 @@ public:
     const EntityList& GetSpatialEntities() const { return spatialSystem.GetEntities(); }
     const EntityList& GetMovingSounds() const { return movingSounds; }
     const EntityList& GetAttackers() const { return attackers; }
+    const EntityList& GetPlanetBombers() const { return planetBombers; }
     const DamageSystem& GetDamageSystem() const { return damageSystem; }
     const DebrisSystem& GetDebrisSystem() const { return debrisSystem; }
     const EntityList& GetCannonShells() const { return cannonShellSystem.GetShells(); }
@@ -285,6 +286,7 @@ private:
     void AddEntityToSystems(Entity& entity);
     void RemoveEntityFromSystems(Entity& entity, bool full);
     void RemoveAttacker(Entity& entity);
+    void RemovePlanetBomber(Entity& entity);
     void DestroyEntity(Entity& entity);
     void RunTickSteps(int tick);
     void UpdateMovingSounds() override;
@@ -303,8 +305,10 @@ private:
 
     AbilitySystem abilitySystem{*this};
     EntityList attackers;
+    EntityList planetBombers;
     BuffContainers buffContainers;
     CannonShellSystem cannonShellSystem;
+    EntryVehicleSystem entryVehicleSystem{*this};
     EntityList movers;
     EntityList orderHolders;
     SpatialSystem spatialSystem;

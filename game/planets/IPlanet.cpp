@@ -164,8 +164,13 @@ void IPlanet::ResetHealthAndAllegiance()
 
 GalaxyPositionOffset IPlanet::FindSurfaceImpactPoint(const Vector3& direction, float coneAngle, bool useShield) const
 {
-    const Vector3 galaxyDirection =
-        RandomStreams::Get().simulation.GetDirectionInCone(direction.GetNormalized(), coneAngle);
+    return FindSurfaceImpactPoint(direction, coneAngle, useShield, RandomStreams::Get().simulation);
+}
+
+GalaxyPositionOffset IPlanet::FindSurfaceImpactPoint(const Vector3& direction, float coneAngle, bool useShield,
+                                                     RandomStream& random) const
+{
+    const Vector3 galaxyDirection = random.GetDirectionInCone(direction.GetNormalized(), coneAngle);
     const ISpatial* spatial = owner.GetISpatial();
     const Vector3 localDirection =
         spatial ? galaxyDirection * spatial->GetBasis().rotation.GetTranspose() : galaxyDirection;

@@ -112,6 +112,10 @@ public:
     /// the planet's mesh reaches. The offset is in the planet's own frame, and is 0 long without a mesh to meet.
     GalaxyPositionOffset FindSurfaceImpactPoint(const Vector3& direction, float coneAngle, bool useShield) const;
 
+    /// The same for what is only seen, turned by a draw of that stream.
+    GalaxyPositionOffset FindSurfaceImpactPoint(const Vector3& direction, float coneAngle, bool useShield,
+                                                RandomStream& random) const;
+
     // Entry vehicles on their way down.
 
     void AddIncomingEntryVehicle(Entity& vehicle) { incomingEntryVehicles.PushBack(&vehicle); }

@@ -6,14 +6,20 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/particles/ParticleSimulationDefinitionRef.h"
+#include "game/planets/IPlanet.h"
+#include "game/player/IPlayer.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/projectiles/IEntryVehicle.h"
 #include "game/units/weapons/WeaponEffectLaunch.h"
 #include "game/units/weapons/WeaponEffectsDef.h"
+
+#include <cmath>
 
 namespace Velk
 {
@@ -176,6 +182,33 @@ void IBuff::PlayAttachedEffect(const BuffEffectInfo& effectInfo,
     // A lasting effect carries its sound, which plays on while it runs.
     if (effectInfo.soundID.IsSet() && !persistent)
         player->PlaySoundAtEntity(effectInfo.soundID, entity, place.offset);
+}
+
+void IBuff::LaunchEntryVehicles(const BuffInstantAction& action, const InstantActionContext& context,
+                                const BuffEffectInfo& effectInfo)
+{
+    // The vehicles land on the face that looks toward the carrier, at points drawn within this cone.
+    constexpr float landingConeAngle = 0.959931f; ///< Radians: 55 degrees.
+    Entity* owner = context.owner;
+    Entity* planet = context.target;
+    IPlanet* planetPart = planet ? planet->GetIPlanet() : nullptr;
+    if (!owner || !planetPart || !owner->GetISpatial())
+        return;
+    const int count = int(std::floor(action.spawnCount.GetValue(context.level)));
+    if (count <= 0)
+        return;
+    Entity* prototype = EntitySystem::Get().ResolveDefName(action.createdEntityType, GetOwnerPlayerIndex(owner));
+    if (!prototype)
+        return;
+    const Vector3 towardOwner = GalaxyPosition::GetVectorTo(planet->GetISpatial()->GetBasis().position,
+                                                            owner->GetISpatial()->GetBasis().position);
+    for (int i = 0; i < count; ++i)
+    {
+        const GalaxyPositionOffset impact = planetPart->FindSurfaceImpactPoint(towardOwner, landingConeAngle, false);
+        const EffectPlace launch = PlaceAtFirstPoint(*owner, effectInfo.effectAttachInfo);
+        LaunchEntryVehicle(prototype->GetDefinition(), *owner, *planet, launch.offset.offset,
+                           launch.orientation.orientation, impact);
+    }
 }
 
 void IBuff::PlayDetachedEffectsInRadius(const InstantActionContext& context, const BuffInstantAction& action)

@@ -87,10 +87,14 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         PerformApplyOrRemoveBuffToSelf(action, context);
         break;
     case ApplyBuffToTarget:
-    case ApplyBuffToTargetWithEntryVehicles:
     case ApplyBuffToTargetNoRange:
         if (context.target)
             PerformApplyBuffToTarget(action, context, context.target, 0.0f);
+        break;
+    case ApplyBuffToTargetWithEntryVehicles:
+        if (context.target)
+            PerformApplyBuffToTarget(action, context, context.target, 0.0f);
+        IBuff::LaunchEntryVehicles(action, context, action.effectInfo);
         break;
     case ApplyBuffToTargetOnWeaponFired:
         PerformApplyBuffToTargetOnWeaponFired(action, context);

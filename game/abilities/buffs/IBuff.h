@@ -116,6 +116,11 @@ private:
                                    BuffInstantActionState::BuffReferenceToEffect& reference,
                                    const InstantActionContext& context, Entity& entity, bool persistent);
     static void PlayDetachedEffectsInRadius(const InstantActionContext& context, const BuffInstantAction& action);
+
+    /// The action's entry vehicles, as many as its count at the level, from the carrier's attach point down to points
+    /// of the target planet that face the carrier; none for a target that is no planet.
+    static void LaunchEntryVehicles(const BuffInstantAction& action, const InstantActionContext& context,
+                                    const BuffEffectInfo& effectInfo);
     static void PlayPersistantBeamEffect(Entity* source, BuffInstantActionState::BuffReferenceToEffect& reference,
                                          const InstantActionContext& context, Entity* target,
                                          const BuffInstantAction& action, bool persistent, float startDelay);

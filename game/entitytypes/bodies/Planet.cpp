@@ -279,6 +279,8 @@ void Planet::Release()
     queue(modules);
     queue(GetResources().GetResourceAsteroids());
     queue(GetBonuses().GetBonuses());
+    // A craft on its way down would have nowhere left to land.
+    RemoveAllIncomingEntryVehicles();
 }
 
 float Planet::GetScuttleTime() const

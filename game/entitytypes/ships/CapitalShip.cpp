@@ -33,6 +33,7 @@ void CapitalShip::DescribeState(Fields& fields)
     IAbilityContainer::DescribeState(fields);
     IAntiMatterPool::DescribeState(fields);
     IAttacker::DescribeState(fields);
+    IBombPlanet::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
     ICapitalShip::DescribeState(fields);
     IChild::DescribeState(fields);
@@ -59,13 +60,13 @@ void CapitalShip::DescribeState(Fields& fields)
 
 void CapitalShip::WriteSyncDump(File& file)
 {
-    // The bombing and squad terms are those of parts that a capital ship does not carry yet: nothing.
+    // The squad terms are those of a part that a capital ship does not carry yet: nothing.
     constexpr int absent = 0;
     file.Printf("Ba=%d , AC=%d, AM=%d , AT=%d , BO=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , MR=%d , MO=%d , "
                 "NA=%d , OR=%d , OD=%d , PL=%d , IR=%d , SPh=%d , SPa=%d, SC=%d , SU=%d , SO=%d , WO=%d\n",
                 int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IAbilityContainer>(*this)),
-                int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()), absent,
-                int(IBuffContainer::GetCheckSum()), int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()),
+                int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()),
+                int(SumPart<IBombPlanet>(*this)), int(IBuffContainer::GetCheckSum()), int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()),
                 int(SumPart<IFleetMember>(*this)), int(SumPart<IFormationMember>(*this)),
                 int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()), int(GetNameCheckSum()),
                 int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),

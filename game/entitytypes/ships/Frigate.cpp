@@ -43,6 +43,7 @@ void Frigate::DescribeState(Fields& fields)
     IAttacker::DescribeState(fields);
     IAbilityContainer::DescribeState(fields);
     IAntiMatterPool::DescribeState(fields);
+    IBombPlanet::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
     IChild::DescribeState(fields);
     SumParent(fields);
@@ -67,13 +68,13 @@ void Frigate::DescribeState(Fields& fields)
 
 void Frigate::WriteSyncDump(File& file)
 {
-    // The bombing and squad terms are those of parts that a frigate does not carry yet: nothing.
+    // The squad terms are those of a part that a frigate does not carry yet: nothing.
     constexpr int absent = 0;
     file.Printf(
         "Ba=%d , AT=%d , AC=%d , AM=%d, BO=%d , BU=%d , DA=%d , IF=%d , FO=%d , HY=%d , MR=%d , MO=%d , OR=%d , "
         "OD=%d , PL=%d , IR=%d , SC=%d, SPh=%d , SPa=%d , SO=%d, WO=%d\n",
         int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()),
-        int(SumPart<IAbilityContainer>(*this)), int(SumPart<IAntiMatterPool>(*this)), absent,
+        int(SumPart<IAbilityContainer>(*this)), int(SumPart<IAntiMatterPool>(*this)), int(SumPart<IBombPlanet>(*this)),
         int(IBuffContainer::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
         int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()),
         int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),

@@ -42,6 +42,7 @@ public:
     bool IsListedAsChild() const override;
     StringView GetScuttleName() const override;
     float GetScuttleTime() const override;
+    int GetBombingLevel() const override { return weaponLevel; }
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

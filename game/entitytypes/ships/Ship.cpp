@@ -25,7 +25,8 @@ MeshRef FindMesh(StringView name)
 
 Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapons)
     : Entity(definition), IAbilityContainer(AsEntity(), definition.abilityContainer), IAntiMatterPool(AsEntity()),
-      IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()), IChild(AsEntity()),
+      IAttacker(AsEntity(), definition.attacker, true), IBombPlanet(AsEntity(), definition.bombPlanet),
+      IBuffContainer(AsEntity()), IChild(AsEntity()),
       ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage), IEmpireWindow(AsEntity()),
       IFleetMember(AsEntity(), definition.fleetMember), IFormationMember(AsEntity(), definition.formationMember),
       IHUD(definition.hud), IHyperspace(AsEntity()), IMove(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()),

@@ -26,6 +26,7 @@
 #include "game/entitytypes/ships/ShipExplosion.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IScuttle.h"
 #include "game/units/combat/IShield.h"
 #include "game/units/combat/IStats.h"
@@ -54,6 +55,7 @@ class Ship : public Entity,
              public IAntiMatterPool,
              public IArchive,
              public IAttacker,
+             public IBombPlanet,
              public IBuffContainer,
              public ICheckSum,
              public IChild,
@@ -88,7 +90,8 @@ class Ship : public Entity,
 {
 public:
     /// The ship set, in the order of the query table.
-    using Answers = EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBuffContainer, ICheckSum,
+    using Answers = EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBombPlanet, IBuffContainer,
+                                  ICheckSum,
                                   IChild, ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD,
                                   IHyperspace, ILinearVelocity, IMesh, IMissionRosterMember, IMove, IMovingSound, IOrbiter, IOrder, IParent,
                                   IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield, IShipPhysics,

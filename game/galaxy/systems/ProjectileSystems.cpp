@@ -3,6 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/units/projectiles/ICannonShell.h"
+#include "game/units/projectiles/IEntryVehicle.h"
 
 namespace Velk
 {
@@ -26,6 +27,19 @@ void CannonShellSystem::RunPass(GalaxyTickStep, int, float dt)
 {
     for (Entity* shell : shells)
         shell->GetICannonShell()->Update(dt);
+}
+
+void EntryVehicleSystem::RemoveEntity(Entity& entity)
+{
+    if (entity.GetIPlanet())
+        for (Entity* vehicle : galaxy.GetEntities(EntityType::EntryVehicle))
+            vehicle->GetIEntryVehicle()->ClearEntityReference(entity);
+}
+
+void EntryVehicleSystem::RunPass(GalaxyTickStep, int, float)
+{
+    for (Entity* vehicle : galaxy.GetEntities(EntityType::EntryVehicle))
+        vehicle->GetIEntryVehicle()->Update();
 }
 
 } // namespace Velk

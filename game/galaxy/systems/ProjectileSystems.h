@@ -7,6 +7,7 @@ namespace Velk
 {
 
 class Entity;
+class Galaxy;
 
 /// The cannon shells in flight, each stepped toward its planet ten times a second. A shell joins when it joins the
 /// galaxy; a planet that leaves is forgotten by the shells aimed at it, which then strike nothing.
@@ -22,6 +23,21 @@ public:
 
 private:
     EntityList shells;
+};
+
+/// The entry vehicles on their way down, each stepped in the order in which it joined. A planet that leaves is
+/// forgotten by the vehicles bound for it, which then only move.
+class EntryVehicleSystem final : public GalaxyPass
+{
+public:
+    explicit EntryVehicleSystem(Galaxy& galaxy) : galaxy(galaxy) {}
+
+    void RemoveEntity(Entity& entity);
+
+    void RunPass(GalaxyTickStep step, int tick, float dt) override;
+
+private:
+    Galaxy& galaxy;
 };
 
 } // namespace Velk

@@ -16,6 +16,7 @@
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttackerDefinition.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
@@ -209,7 +210,10 @@ bool IAttacker::IsInCombat() const
     if (damage && damage->WasRecentlyDamaged())
         return true;
     const IWeaponOwner* weapons = owner.GetIWeaponOwner();
-    return weapons && weapons->HasFiredRecently();
+    if (weapons && weapons->HasFiredRecently())
+        return true;
+    const IBombPlanet* bomber = owner.GetIBombPlanet();
+    return bomber && bomber->GetBombingTarget() && bomber->GetBombingCycleProgress() < 1.0f;
 }
 
 bool IAttacker::CanHitCurrentTarget() const

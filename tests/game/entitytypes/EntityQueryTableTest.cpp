@@ -41,9 +41,8 @@ struct UnbuiltParts
 };
 
 const std::vector<UnbuiltParts> unbuiltParts = {
-    {EntityType::CapitalShip, {IBombPlanet, IMainViewIcon, ISquadOwner, IUserInterface}},
-    {EntityType::Frigate,
-     {IBombPlanet, ICargoShip, IMainViewIcon, IModuleConstructor, ISquadOwner, IUserInterface}},
+    {EntityType::CapitalShip, {IMainViewIcon, ISquadOwner, IUserInterface}},
+    {EntityType::Frigate, {ICargoShip, IMainViewIcon, IModuleConstructor, ISquadOwner, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
     {EntityType::PlanetModuleHangarDefense, {ISquadOwner}},
     {EntityType::PlanetModuleShipFactory, {IBuildEffectHolder}},

@@ -1,0 +1,108 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/abilities/buffs/BuffReferenceToEffect.h"
+#include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/InstantActionContext.h"
+#include "game/abilities/buffs/records/BuffInstantAction.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IPlanet.h"
+#include "game/units/projectiles/IEntryVehicle.h"
+#include "tests/support/ShipsTest.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+/// A battleship of player 1 20,000 from player 2's planet, which has no mesh: its surface is where its radius of 5200
+/// ends, and a craft lands at its centre.
+class EntryVehicleTest : public ShipsTest
+{
+protected:
+    EntryVehicleTest()
+    {
+        AddPlayers();
+        planetID = CreateShip("PlanetTerran", 2, {}).GetID();
+        carrierID = CreateShip(capitalShipName, 1, {20000.0f, 0.0f, 0.0f}).GetID();
+    }
+
+    Entity& Find(int id) { return *GetGalaxy().FindEntityById(id); }
+    Entity& Planet() { return Find(planetID); }
+
+    /// The carrier's action of sending `count` vehicles down with its buff.
+    void LaunchFromCarrier(float count, Entity* target)
+    {
+        BuffInstantAction action;
+        action.type = BuffInstantActionType::ApplyBuffToTargetWithEntryVehicles;
+        action.createdEntityType = EntityDefName(u"EntryVehicleTechColonize");
+        action.spawnCount.values = {count, count, count};
+        InstantActionContext context;
+        context.owner = &Find(carrierID);
+        context.target = target;
+        context.level = 0;
+        BuffInstantActionState::BuffReferenceToEffect reference;
+        IBuff::PerformInstantAction(action, reference, context);
+        GetGalaxy().FlushAddedEntities();
+    }
+
+    int planetID = -1;
+    int carrierID = -1;
+};
+
+TEST_F(EntryVehicleTest, VehiclesFlyDownEnterTheAtmosphereAndLandOnThePlanet)
+{
+    LaunchFromCarrier(2.9f, &Planet());
+    const EntityList& vehicles = GetGalaxy().GetEntities(EntityType::EntryVehicle);
+    ASSERT_EQ(vehicles.GetCount(), 2) << "2.9 launches 2";
+    EXPECT_EQ(Planet().GetIPlanet()->GetIncomingEntryVehicles().GetCount(), 2);
+    Entity& vehicle = *vehicles.Front();
+    const int vehicleID = vehicle.GetID();
+    EXPECT_EQ(vehicle.GetIChild()->GetParent(), &Planet());
+    EXPECT_EQ(vehicle.GetIEntryVehicle()->GetEntryState(), IEntryVehicle::approaching);
+    EXPECT_EQ(vehicle.GetIEntryVehicle()->GetImpactPoint(), Planet().GetISpatial()->GetBasis().position);
+    EXPECT_EQ(vehicle.GetIEntryVehicle()->GetAtmosphereEntryDistance(), 0.0f) << "no gap without a mesh";
+
+    // In the atmosphere once the surfaces touch, 5200 + 18 from the centre, and down when its move is done.
+    ASSERT_TRUE(RunUntil([&] { return vehicle.GetIEntryVehicle()->GetEntryState() != IEntryVehicle::approaching; },
+                         4000));
+    const float distance = GalaxyPosition::GetVectorTo(vehicle.GetISpatial()->GetBasis().position,
+                                                       Planet().GetISpatial()->GetBasis().position)
+                               .GetLength();
+    EXPECT_LE(distance, 5218.03f);
+    EXPECT_EQ(vehicle.GetIEntryVehicle()->GetEntryState(), IEntryVehicle::enteringAtmosphere);
+    EXPECT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(vehicleID); }, 4000));
+    EXPECT_TRUE(RunUntil([&] { return GetGalaxy().GetEntities(EntityType::EntryVehicle).IsEmpty(); }, 100));
+    EXPECT_TRUE(Planet().GetIPlanet()->GetIncomingEntryVehicles().IsEmpty());
+}
+
+TEST_F(EntryVehicleTest, NoneLeaveForATargetThatIsNoPlanetAndThoseBoundForAPlanetThatLeavesGoWithIt)
+{
+    LaunchFromCarrier(3.0f, &Find(carrierID));
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::EntryVehicle).IsEmpty());
+    LaunchFromCarrier(0.5f, &Planet());
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::EntryVehicle).IsEmpty());
+
+    LaunchFromCarrier(1.0f, &Planet());
+    ASSERT_EQ(GetGalaxy().GetEntities(EntityType::EntryVehicle).GetCount(), 1);
+    RunTicks(50);
+    GetGalaxy().RemoveEntity(Planet());
+    RunTicks(1);
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::EntryVehicle).IsEmpty());
+}
+
+TEST_F(EntryVehicleTest, SaveRuleHoldsWithVehiclesOnTheirWayDown)
+{
+    LaunchFromCarrier(2.0f, &Planet());
+    RunTicks(230);
+    ExpectSaveRuleHolds(ArchiveType::Text, 300);
+    ExpectSaveRuleHolds(ArchiveType::Binary, 30);
+}
+
+} // namespace
+} // namespace Velk
