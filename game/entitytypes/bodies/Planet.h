@@ -138,8 +138,8 @@ public:
     int GetPlayerIndexSeenBy(int viewerIndex) const override;
     void OnPlayerIndexChanged(int oldIndex, int cause) override { OnOwnerChanged(oldIndex, cause); }
 
-    // IRelease: the planet's modules, then its resource asteroids, bonuses and incoming entry vehicles, leave the galaxy
-    // with it.
+    // IRelease: the planet's modules, then its resource asteroids, bonuses and incoming entry vehicles, leave the
+    // galaxy with it.
     void Release() override;
 
     // IRender

@@ -65,8 +65,8 @@ void CapitalShip::WriteSyncDump(File& file)
     file.Printf("Ba=%d , AC=%d, AM=%d , AT=%d , BO=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , MR=%d , MO=%d , "
                 "NA=%d , OR=%d , OD=%d , PL=%d , IR=%d , SPh=%d , SPa=%d, SC=%d , SU=%d , SO=%d , WO=%d\n",
                 int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IAbilityContainer>(*this)),
-                int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()),
-                int(SumPart<IBombPlanet>(*this)), int(IBuffContainer::GetCheckSum()), int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()),
+                int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()), int(SumPart<IBombPlanet>(*this)),
+                int(IBuffContainer::GetCheckSum()), int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()),
                 int(SumPart<IFleetMember>(*this)), int(SumPart<IFormationMember>(*this)),
                 int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()), int(GetNameCheckSum()),
                 int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),

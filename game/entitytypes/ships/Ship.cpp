@@ -26,15 +26,14 @@ MeshRef FindMesh(StringView name)
 Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapons)
     : Entity(definition), IAbilityContainer(AsEntity(), definition.abilityContainer), IAntiMatterPool(AsEntity()),
       IAttacker(AsEntity(), definition.attacker, true), IBombPlanet(AsEntity(), definition.bombPlanet),
-      IBuffContainer(AsEntity()), IChild(AsEntity()),
-      ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage), IEmpireWindow(AsEntity()),
-      IFleetMember(AsEntity(), definition.fleetMember), IFormationMember(AsEntity(), definition.formationMember),
-      IHUD(definition.hud), IHyperspace(AsEntity()), IMove(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()),
-      IParent(AsEntity()), IPing(AsEntity()), IPlayerOwned(AsEntity()),
-      IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IRigidBody(AsEntity(), definition.rigidBody),
-      IScuttle(AsEntity()), IShipPhysics(AsEntity(), definition.shipPhysics), IShield(definition.shield),
-      IUnitSound(definition.unitSound), IWeaponOwner(AsEntity(), weapons), mesh(FindMesh(definition.meshName.View())),
-      definition(definition)
+      IBuffContainer(AsEntity()), IChild(AsEntity()), ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage),
+      IEmpireWindow(AsEntity()), IFleetMember(AsEntity(), definition.fleetMember),
+      IFormationMember(AsEntity(), definition.formationMember), IHUD(definition.hud), IHyperspace(AsEntity()),
+      IMove(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()), IParent(AsEntity()), IPing(AsEntity()),
+      IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
+      IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()),
+      IShipPhysics(AsEntity(), definition.shipPhysics), IShield(definition.shield), IUnitSound(definition.unitSound),
+      IWeaponOwner(AsEntity(), weapons), mesh(FindMesh(definition.meshName.View())), definition(definition)
 {
     explosion.Pick(definition.explosions);
     if (mesh)

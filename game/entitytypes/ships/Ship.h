@@ -25,8 +25,8 @@
 #include "game/entitytypes/ships/ShipEntityDef.h"
 #include "game/entitytypes/ships/ShipExplosion.h"
 #include "game/units/combat/IAttacker.h"
-#include "game/units/combat/IDamage.h"
 #include "game/units/combat/IBombPlanet.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
 #include "game/units/combat/IShield.h"
 #include "game/units/combat/IStats.h"
@@ -90,12 +90,12 @@ class Ship : public Entity,
 {
 public:
     /// The ship set, in the order of the query table.
-    using Answers = EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBombPlanet, IBuffContainer,
-                                  ICheckSum,
-                                  IChild, ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD,
-                                  IHyperspace, ILinearVelocity, IMesh, IMissionRosterMember, IMove, IMovingSound, IOrbiter, IOrder, IParent,
-                                  IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield, IShipPhysics,
-                                  ISpatial, ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
+    using Answers =
+        EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBombPlanet, IBuffContainer, ICheckSum,
+                      IChild, ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD, IHyperspace,
+                      ILinearVelocity, IMesh, IMissionRosterMember, IMove, IMovingSound, IOrbiter, IOrder, IParent,
+                      IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield, IShipPhysics, ISpatial,
+                      ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
 
     /// The share of its radius within which a ship counts as arrived.
     static constexpr double arrivalShareOfRadius = 0.25;

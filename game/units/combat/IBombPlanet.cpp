@@ -146,13 +146,13 @@ void IBombPlanet::LaunchBombEffects(Entity& planet)
             launchPoint = bombEffectPoints[i % bombEffectPoints.GetCount()];
 
         // The bombs fall on the face that looks toward the bomber.
-        const GalaxyPositionOffset impact =
-            planet.GetIPlanet()->FindSurfaceImpactPoint(toBomber, cone, false, random);
+        const GalaxyPositionOffset impact = planet.GetIPlanet()->FindSurfaceImpactPoint(toBomber, cone, false, random);
         const GalaxyPosition impactPoint = planetBasis.position.ApplyOffset(impact, planetBasis.rotation);
         const float distance = GalaxyPosition::GetVectorTo(bomberBasis.position, impactPoint).GetLength();
 
         WeaponImpactChooser chooser;
-        chooser.SetImpactPoint(impact.offset, Matrix33::FromForwardAndUp(impact.offset.GetNormalized(), Vector3::UnitY()));
+        chooser.SetImpactPoint(impact.offset,
+                               Matrix33::FromForwardAndUp(impact.offset.GetNormalized(), Vector3::UnitY()));
         WeaponEffectLaunch launch{definition.bombEffects, owner, planet, true, false, chooser};
         launch.muzzleOffset = launchPoint.position;
         launch.muzzleOrientation = launchPoint.rotation;

@@ -151,7 +151,7 @@ Entity* LaunchEntryVehicle(const EntityDef& definition, Entity& launcher, Entity
     vehicle->GetIShipPhysics()->ClearDestination();
     const ILinearVelocity* launcherVelocity = launcher.GetILinearVelocity();
     vehicle->GetIRigidBody()->SetLinearVelocity(launcherVelocity ? launcherVelocity->GetCurrentLinearVelocity()
-                                                                  : Vector3());
+                                                                 : Vector3());
 
     const GalaxyBasis& launcherBasis = GetBasis(launcher);
     GalaxyBasis& basis = vehicle->GetISpatialModification()->GetModifiableBasis();

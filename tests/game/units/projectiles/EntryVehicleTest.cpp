@@ -69,8 +69,8 @@ TEST_F(EntryVehicleTest, VehiclesFlyDownEnterTheAtmosphereAndLandOnThePlanet)
     EXPECT_EQ(vehicle.GetIEntryVehicle()->GetAtmosphereEntryDistance(), 0.0f) << "no gap without a mesh";
 
     // In the atmosphere once the surfaces touch, 5200 + 18 from the centre, and down when its move is done.
-    ASSERT_TRUE(RunUntil([&] { return vehicle.GetIEntryVehicle()->GetEntryState() != IEntryVehicle::approaching; },
-                         4000));
+    ASSERT_TRUE(
+        RunUntil([&] { return vehicle.GetIEntryVehicle()->GetEntryState() != IEntryVehicle::approaching; }, 4000));
     const float distance = GalaxyPosition::GetVectorTo(vehicle.GetISpatial()->GetBasis().position,
                                                        Planet().GetISpatial()->GetBasis().position)
                                .GetLength();
