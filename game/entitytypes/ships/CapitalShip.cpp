@@ -68,9 +68,9 @@ void CapitalShip::WriteSyncDump(File& file)
                 int(SumPart<IAntiMatterPool>(*this)), int(IAttacker::GetCheckSum()), int(SumPart<IBombPlanet>(*this)),
                 int(IBuffContainer::GetCheckSum()), int(ICapitalShip::GetCheckSum()), int(IDamage::GetCheckSum()),
                 int(SumPart<IFleetMember>(*this)), int(SumPart<IFormationMember>(*this)),
-                int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()), int(GetNameCheckSum()),
-                int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
-                int(SumPart<IRigidBody>(*this)), int(SumPart<IShipPhysics>(*this)),
+                int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()),
+                int(GetNameCheckSum()), int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()),
+                GetPlayerIndex(), int(SumPart<IRigidBody>(*this)), int(SumPart<IShipPhysics>(*this)),
                 int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IScuttle>(*this)), int(IStats::GetCheckSum()),
                 absent, IWeaponOwner::GetWeaponCount(*this));
     IMove::WriteSyncText(file);

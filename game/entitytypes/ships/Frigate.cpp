@@ -76,7 +76,8 @@ void Frigate::WriteSyncDump(File& file)
         int(CalculateCheckSumOfGalaxyBasis(basis)), int(IAttacker::GetCheckSum()),
         int(SumPart<IAbilityContainer>(*this)), int(SumPart<IAntiMatterPool>(*this)), int(SumPart<IBombPlanet>(*this)),
         int(IBuffContainer::GetCheckSum()), int(IDamage::GetCheckSum()), int(SumPart<IFleetMember>(*this)),
-        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()),
+        int(SumPart<IFormationMember>(*this)), int(IHyperspace::GetCheckSum()),
+        int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()),
         int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
         int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)), int(SumPart<IShipPhysics>(*this)),
         int(CalculateCheckSumOfGalaxyBasis(basis)), absent, IWeaponOwner::GetWeaponCount(*this));
