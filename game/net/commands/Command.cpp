@@ -40,6 +40,7 @@
 #include "game/net/commands/players/PingCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
 #include "game/net/commands/requests/ChangeCapitalShipQueuedPurchasedLevelCommand.h"
+#include "game/net/commands/requests/ChangePlanetUpgradeQueuedLevelCommand.h"
 #include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
 #include "game/net/commands/requests/ResearchUpgradeCommand.h"
 #include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
@@ -104,7 +105,7 @@ constexpr CommandFactory factories[] = {
     Make<ChangeCapitalShipQueuedPurchasedLevelCommand>, // ChangeCapitalShipQueuedPurchasedLevel
     Make<ChangePlayerBountyCommand>,                    // ChangePlayerBounty
     nullptr,                                            // ChangeSquadRequest
-    nullptr,                                            // ChangePlanetUpgradeQueuedLevel
+    Make<ChangePlanetUpgradeQueuedLevelCommand>,        // ChangePlanetUpgradeQueuedLevel
     Make<ChangeMarketCommand>,                          // ChangeMarket
     nullptr,                                            // LaunchOrDockSquad
     nullptr,                                            // MoveToRallyPoint

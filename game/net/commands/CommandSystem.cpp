@@ -162,6 +162,10 @@ void CommandSystem::SendUpdateSimulationCommand()
     UpdateSimulationCommand grant;
     std::swap(grant.GetCommands(), pendingCommands);
     SendCommand(grant);
+    // The commands now exist only as bytes; the list keeps its room for the next grant.
+    grant.GetCommands().Clear();
+    if (pendingCommands.IsEmpty())
+        std::swap(grant.GetCommands(), pendingCommands);
 }
 
 void CommandSystem::AddSimulationCommandClump(CommandVector& commands, int grantedTicks)

@@ -21,7 +21,7 @@ void ChangeCapitalShipQueuedPurchasedLevelCommand::Describe(Fields& fields)
 Entity* ChangeCapitalShipQueuedPurchasedLevelCommand::FindShip(const CommandSystem& commands) const
 {
     Entity* ship = FindCommandEntity(commands.GetGalaxy(), capitalShipID);
-    return ship && ship->GetICapitalShip() && GetOwnerPlayer(ship) && IsOwnedBySender(*ship) ? ship : nullptr;
+    return ship && ship->GetICapitalShip() && IsOwnedBySender(*ship) ? ship : nullptr;
 }
 
 void ChangeCapitalShipQueuedPurchasedLevelCommand::Execute(CommandSystem& commands)
@@ -37,34 +37,39 @@ void ChangeCapitalShipQueuedPurchasedLevelCommand::Execute(CommandSystem& comman
 
 void ChangeCapitalShipQueuedPurchasedLevelCommand::OnSend(CommandSystem& commands)
 {
-    Entity* ship = FindShip(commands);
-    if (!ship)
+    // The credits are the sender's, whatever becomes of the ship before the command executes.
+    Entity* sender = FindNormalPlayer(commands, GetSenderPlayerIndex());
+    if (!sender)
         return;
-    ICapitalShip& capitalShip = *ship->GetICapitalShip();
+    Entity* ship = FindShip(commands);
+    ICapitalShip* capitalShip = ship ? ship->GetICapitalShip() : nullptr;
     int levelChange = 0;
     float credits = 0.0f;
-    if (doIncrease && capitalShip.CanQueuePurchasedLevel(false, true, commands.GetGalaxy()->GetPlayerSystem()))
+    if (capitalShip && doIncrease &&
+        capitalShip->CanQueuePurchasedLevel(false, true, commands.GetGalaxy()->GetPlayerSystem()))
     {
         levelChange = 1;
-        credits = -capitalShip.GetLevelPurchasePrice(capitalShip.GetExperienceLevel() +
-                                                     capitalShip.GetQueuedPurchasedLevels(true));
+        credits = -capitalShip->GetLevelPurchasePrice(capitalShip->GetExperienceLevel() +
+                                                      capitalShip->GetQueuedPurchasedLevels(true));
     }
-    else if (!doIncrease && capitalShip.GetQueuedPurchasedLevels(true) > 0)
+    else if (capitalShip && !doIncrease && capitalShip->GetQueuedPurchasedLevels(true) > 0)
     {
         levelChange = -1;
-        credits = capitalShip.GetLastQueuedLevelPrice(true);
+        credits = capitalShip->GetLastQueuedLevelPrice(true);
     }
-    capitalShip.AddPendingQueuedLevelChange(levelChange);
-    GetOwnerPlayer(ship)->GetIPlayer()->GetEconomy().FindStock(ResourceType::Credits)->pending.PushBack(credits);
+    if (capitalShip)
+        capitalShip->AddPendingQueuedLevelChange(levelChange);
+    sender->GetIPlayer()->GetEconomy().FindStock(ResourceType::Credits)->pending.PushBack(credits);
 }
 
 void ChangeCapitalShipQueuedPurchasedLevelCommand::OnExecuteBySender(CommandSystem& commands)
 {
-    Entity* ship = FindShip(commands);
-    if (!ship)
+    Entity* sender = FindNormalPlayer(commands, GetSenderPlayerIndex());
+    if (!sender)
         return;
-    ship->GetICapitalShip()->RemoveOldestPendingQueuedLevelChange();
-    RemoveOldestPending(GetOwnerPlayer(ship)->GetIPlayer()->GetEconomy().FindStock(ResourceType::Credits)->pending);
+    if (Entity* ship = FindShip(commands))
+        ship->GetICapitalShip()->RemoveOldestPendingQueuedLevelChange();
+    RemoveOldestPending(sender->GetIPlayer()->GetEconomy().FindStock(ResourceType::Credits)->pending);
 }
 
 } // namespace Velk

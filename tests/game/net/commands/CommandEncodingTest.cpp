@@ -34,6 +34,7 @@
 #include "game/net/commands/players/PingCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
 #include "game/net/commands/requests/ChangeCapitalShipQueuedPurchasedLevelCommand.h"
+#include "game/net/commands/requests/ChangePlanetUpgradeQueuedLevelCommand.h"
 #include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
 #include "game/net/commands/requests/ResearchUpgradeCommand.h"
 #include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
@@ -214,6 +215,8 @@ std::vector<EncodingCase> MakeCases()
          Filled<ChangeCapitalShipQueuedPurchasedLevelCommand>([](auto& c) { c.Set(14, false); }), 32 + 1},
         {CommandId::ChangePlayerBounty, Filled<ChangePlayerBountyCommand>([](auto& c) { c.Set(1, 2, 300.0f); }),
          3 * 32},
+        {CommandId::ChangePlanetUpgradeQueuedLevel,
+         Filled<ChangePlanetUpgradeQueuedLevelCommand>([](auto& c) { c.Set(21, 3, false); }), 32 + 32 + 1},
         {CommandId::ChangeMarket,
          Filled<ChangeMarketCommand>([](auto& c) { c.Set(ChangeMarketCommand::Action::ChangePrice, 1, 2, -0.05f); }),
          4 * 32},

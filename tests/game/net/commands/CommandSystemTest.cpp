@@ -130,6 +130,22 @@ TEST_F(CommandSystemTest, AClientTakesFromTheHostOnlyItsMessagesToExecute)
     EXPECT_EQ(commands.GetReceivedCount(CommandId::UpdateSimulation), 1) << "no grant before the game starts";
 }
 
+TEST_F(CommandSystemTest, AnIdentifierListReadsBackInOrderWithItsDuplicatesAndReplacesWhatItHeld)
+{
+    SetCapitalShipsStopCommand sent;
+    for (const int id : {9, 4, 9})
+        sent.GetEntities().PushBack(id);
+    BitStreamArchive stream;
+    sent.Write(stream);
+    EXPECT_EQ(stream.GetMessage().size(), 16u) << "a count and three identifiers of 32 bits";
+
+    SetCapitalShipsStopCommand received;
+    received.GetEntities().PushBack(1);
+    stream.Rewind();
+    received.Read(stream);
+    EXPECT_THAT(std::vector<int>(received.GetEntities().begin(), received.GetEntities().end()), ElementsAre(9, 4, 9));
+}
+
 TEST_F(CommandSystemTest, OrdersActOnlyOnTheSendersShips)
 {
     Entity& own = CreateShip(frigateName, 0, {0.0f, 0.0f, 0.0f});
