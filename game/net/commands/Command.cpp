@@ -43,6 +43,7 @@
 #include "game/net/commands/requests/ChangePlanetUpgradeQueuedLevelCommand.h"
 #include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
 #include "game/net/commands/requests/ResearchUpgradeCommand.h"
+#include "game/net/commands/requests/ShipRequestCommand.h"
 #include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
 #include "game/net/commands/settings/SetAbilityAutoCastCommand.h"
 #include "game/net/commands/settings/ToggleAutoAttackCommand.h"
@@ -89,10 +90,10 @@ constexpr CommandFactory factories[] = {
     Make<RenameEntityCommand>,                          // RenameEntity
     Make<AddResearchUpgradeCommand>,                    // AddResearchUpgrade
     Make<RemoveResearchUpgradeCommand>,                 // RemoveResearchUpgrade
-    nullptr,                                            // AddCapitalShipRequest
-    nullptr,                                            // RemoveCapitalShipRequest
-    nullptr,                                            // AddFrigateRequest
-    nullptr,                                            // RemoveFrigateRequest
+    Make<AddCapitalShipRequestCommand>,                 // AddCapitalShipRequest
+    Make<RemoveCapitalShipRequestCommand>,              // RemoveCapitalShipRequest
+    Make<AddFrigateRequestCommand>,                     // AddFrigateRequest
+    Make<RemoveFrigateRequestCommand>,                  // RemoveFrigateRequest
     Make<IncreaseCapitalAbilityLevelCommand>,           // IncreaseCapitalAbilityLevel
     Make<SetCapitalShipUseAbilityCommand>,              // SetCapitalShipUseAbility
     Make<SetCapitalShipsAttackTargetCommand>,           // SetCapitalShipsAttackTarget

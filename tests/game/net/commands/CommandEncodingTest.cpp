@@ -37,6 +37,7 @@
 #include "game/net/commands/requests/ChangePlanetUpgradeQueuedLevelCommand.h"
 #include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
 #include "game/net/commands/requests/ResearchUpgradeCommand.h"
+#include "game/net/commands/requests/ShipRequestCommand.h"
 #include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
 #include "game/net/commands/settings/SetAbilityAutoCastCommand.h"
 #include "game/net/commands/settings/ToggleAutoAttackCommand.h"
@@ -172,6 +173,15 @@ std::vector<EncodingCase> MakeCases()
          Filled<AddResearchUpgradeCommand>([](auto& c) { c.Set(1, EntityDefName(u"Armor")); }), 32 + 8 + 5 * 8},
         {CommandId::RemoveResearchUpgrade,
          Filled<RemoveResearchUpgradeCommand>([](auto& c) { c.Set(2, EntityDefName(u"Hull")); }), 32 + 8 + 4 * 8},
+        {CommandId::AddCapitalShipRequest,
+         Filled<AddCapitalShipRequestCommand>([](auto& c) { c.Set(3, EntityDefName(u"Battleship")); }),
+         32 + 8 + 10 * 8},
+        {CommandId::RemoveCapitalShipRequest,
+         Filled<RemoveCapitalShipRequestCommand>([](auto& c) { c.Set(4, EntityDefName(u"Carrier")); }), 32 + 8 + 7 * 8},
+        {CommandId::AddFrigateRequest,
+         Filled<AddFrigateRequestCommand>([](auto& c) { c.Set(5, EntityDefName(u"Scout")); }), 32 + 8 + 5 * 8},
+        {CommandId::RemoveFrigateRequest,
+         Filled<RemoveFrigateRequestCommand>([](auto& c) { c.Set(6, EntityDefName(u"Colony")); }), 32 + 8 + 6 * 8},
         {CommandId::IncreaseCapitalAbilityLevel,
          Filled<IncreaseCapitalAbilityLevelCommand>([](auto& c) { c.Set(12, 3); }), 64},
         {CommandId::SetCapitalShipUseAbility, Filled<SetCapitalShipUseAbilityCommand>([](auto& c) {
