@@ -8,7 +8,7 @@
 namespace Velk
 {
 
-class GameServerMigration;
+struct GameServerMigration;
 struct GalaxySetup;
 struct PlayerSetup;
 struct SyncErrorInfo;
