@@ -17,6 +17,7 @@ enum class MainViewIconKind
     Star,
     Planet,
     ResourceAsteroid,
+    Squad,
 };
 
 /// What the render and icon parts of the entities need of a camera of the galaxy view, which implements it. Each

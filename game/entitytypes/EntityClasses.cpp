@@ -27,9 +27,11 @@
 #include "game/entitytypes/player/Quest.h"
 #include "game/entitytypes/player/ResearchSubject.h"
 #include "game/entitytypes/ships/CapitalShip.h"
+#include "game/entitytypes/ships/Fighter.h"
 #include "game/entitytypes/ships/Fleet.h"
 #include "game/entitytypes/ships/Formation.h"
 #include "game/entitytypes/ships/Frigate.h"
+#include "game/entitytypes/ships/Squad.h"
 
 namespace Velk
 {
@@ -43,6 +45,7 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::Debris, EntityClass::Of<Debris>(EntityPoolGroup::Debris));
     pool.Register(EntityType::EmpireWindowNode, EntityClass::Of<EmpireWindowNode>(EntityPoolGroup::EmpireWindowNode));
     pool.Register(EntityType::EntryVehicle, EntityClass::Of<EntryVehicle>(EntityPoolGroup::EntryVehicle));
+    pool.Register(EntityType::Fighter, EntityClass::Of<Fighter>(EntityPoolGroup::Fighter));
     pool.Register(EntityType::Fleet, EntityClass::Of<Fleet>(EntityPoolGroup::Fleet));
     pool.Register(EntityType::Formation, EntityClass::Of<Formation>(EntityPoolGroup::Formation));
     pool.Register(EntityType::Frigate, EntityClass::Of<Frigate>(EntityPoolGroup::Frigate));
@@ -69,6 +72,7 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::Quest, EntityClass::Of<Quest>(EntityPoolGroup::Quest));
     pool.Register(EntityType::ResearchSubject, EntityClass::Of<ResearchSubject>());
     pool.Register(EntityType::ResourceAsteroid, EntityClass::Of<ResourceAsteroid>(EntityPoolGroup::ResourceAsteroid));
+    pool.Register(EntityType::Squad, EntityClass::Of<Squad>(EntityPoolGroup::Squad));
     pool.Register(EntityType::Star, EntityClass::Of<Star>());
     pool.Register(EntityType::Weapon, EntityClass::Of<Weapon>(EntityPoolGroup::Weapon));
 }

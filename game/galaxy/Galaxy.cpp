@@ -69,6 +69,8 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
     BindPass(GalaxyTickStep::DebrisStagger, debrisSystem);
     BindPass(GalaxyTickStep::PlanetModules, planetModuleSystem);
+    BindPass(GalaxyTickStep::SquadOwners, squadSystem);
+    BindPass(GalaxyTickStep::SquadFormations, squadSystem);
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
     BindPass(GalaxyTickStep::CannonShells, cannonShellSystem);
     BindPass(GalaxyTickStep::EntryVehicles, entryVehicleSystem);
@@ -308,6 +310,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     aiUpdateSystem.AddEntity(entity);
     if (entity.GetIMovingSound() && !isDead)
         movingSounds.PushBack(&entity);
+    squadSystem.AddEntity(entity);
 }
 
 void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
@@ -333,6 +336,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
         aiUpdateSystem.RemoveEntity(entity);
         spatialSystem.RemoveEntity(entity);
         entityEffects->RemoveEffectsOfEntity(entity);
+        squadSystem.OnEntityRemoved(entity);
     }
     planetModuleSystem.RemoveEntity(entity, full);
     if (IMovingSound* sound = entity.GetIMovingSound())

@@ -29,6 +29,7 @@
 #include "game/galaxy/systems/ProjectileSystems.h"
 #include "game/galaxy/systems/ShipSystems.h"
 #include "game/galaxy/systems/SpatialSystem.h"
+#include "game/galaxy/systems/SquadSystem.h"
 #include "game/rules/records/GameEventType.h"
 #include "game/rules/records/GameSpeed.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -76,6 +77,12 @@ public:
     /// The local player asked something of the entity that it refuses: a game event of that type tells why, in the
     /// string of `stringID`.
     virtual void TellOfRefusal(Entity& /*entity*/, GameEventType /*type*/, const char* /*stringID*/) {}
+
+    /// Every craft of the squad is aboard its carrier: a selection that holds the squad drops it.
+    virtual void OnSquadDocked(Entity& /*squad*/) {}
+
+    /// A fighter docked or died: a camera that follows it follows `successor` instead, when there is one.
+    virtual void HandOverCameraFromFighter(Entity& /*fighter*/, Entity* /*successor*/) {}
 };
 
 /// The four partial sums of the synchronisation log: every entity's checksum, spatial state, damage and orders.
@@ -237,6 +244,8 @@ public:
     int GetTick() const;
 
     PlanetSystem& GetPlanetSystem() { return planetSystem; }
+    SquadSystem& GetSquadSystem() { return squadSystem; }
+    const SquadSystem& GetSquadSystem() const { return squadSystem; }
     Market& GetMarket() { return market; }
     const Market& GetMarket() const { return market; }
     const MarketStats& GetMarketStats() const { return marketStats; }
@@ -320,6 +329,7 @@ private:
     DebrisSystem debrisSystem{*this};
     PlanetModuleSystem planetModuleSystem;
     AIUpdateSystem aiUpdateSystem;
+    SquadSystem squadSystem{*this};
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 

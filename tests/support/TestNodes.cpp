@@ -10,6 +10,7 @@
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"
 #include "game/units/combat/DamageDefinition.h"
+#include "game/units/squads/ISquadDefinition.h"
 
 namespace Velk
 {
@@ -19,6 +20,7 @@ namespace
 const IOrbitBodyDefinition emptyOrbitBody;
 const IPlanetDefinition emptyPlanet;
 const IResourceAsteroidDef emptyAsteroid;
+const ISquadDefinition emptySquad;
 
 /// The asteroid part draws its mesh from this, so that the game's streams stay as they are.
 RandomStream& GetAsteroidStream()
@@ -30,7 +32,7 @@ RandomStream& GetAsteroidStream()
 bool IsBuiltPart(EntityInterface feature)
 {
     return feature == EntityInterface::IOrbitBody || feature == EntityInterface::IPlanet ||
-           feature == EntityInterface::IResourceAsteroid;
+           feature == EntityInterface::IResourceAsteroid || feature == EntityInterface::ISquad;
 }
 
 /// The body has no armor and leaves no wreckage.
@@ -46,7 +48,8 @@ TestNode::TestNode(const CannonShellDef& definition)
       IPing(static_cast<Entity&>(*this)), IMovingSound(static_cast<Entity&>(*this)),
       IDamage(static_cast<Entity&>(*this), bareHull), IOrbitBody(static_cast<Entity&>(*this), emptyOrbitBody),
       IPlanet(static_cast<Entity&>(*this), emptyPlanet),
-      IResourceAsteroid(static_cast<Entity&>(*this), emptyAsteroid, GetAsteroidStream())
+      IResourceAsteroid(static_cast<Entity&>(*this), emptyAsteroid, GetAsteroidStream()),
+      ISquad(static_cast<Entity&>(*this), emptySquad)
 {}
 
 void TestNode::DescribeState(Fields& fields)
@@ -90,7 +93,7 @@ void* TestNode::FindInterface(EntityInterface feature)
     if (feature == EntityInterface::Invalid || feature == EntityInterface::Count || !kinds[feature])
         return Answers::Find(*this, feature);
     if (IsBuiltPart(feature))
-        return EntityAnswers<IOrbitBody, IPlanet, IResourceAsteroid>::Find(*this, feature);
+        return EntityAnswers<IOrbitBody, IPlanet, IResourceAsteroid, ISquad>::Find(*this, feature);
     return this;
 }
 

@@ -29,6 +29,7 @@
 #include "game/planets/IPlanet.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/squads/ISquad.h"
 
 #include <string_view>
 
@@ -44,7 +45,7 @@ class SoundID;
 /// Anything of the galaxy's tree: it holds others and sits in them, belongs to a player, is drawn, shows an icon, has a
 /// mesh, a name, event times, an empire-window row and a moving sound, and can die. What else it is (a star, a planet,
 /// an orbit body, a capital ship, a frigate, a squad, a resource asteroid) is chosen per entity with `MakeKind`.
-/// Planets, orbit bodies and resource asteroids answer with their parts, of empty definitions; the kinds whose features
+/// Planets, orbit bodies, resource asteroids and squads answer with their parts, of empty definitions; the kinds whose features
 /// are not built yet answer with the node itself, which nothing reaches through them.
 class TestNode final : public Entity,
                        public IArchive,
@@ -66,7 +67,8 @@ class TestNode final : public Entity,
                        public IDamage,
                        public IOrbitBody,
                        public IPlanet,
-                       public IResourceAsteroid
+                       public IResourceAsteroid,
+                       public ISquad
 {
 public:
     using Definition = CannonShellDef;

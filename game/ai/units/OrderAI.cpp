@@ -24,6 +24,9 @@
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "game/units/squads/IFighter.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
 #include <algorithm>
@@ -150,6 +153,8 @@ void OrderAI::UpdateSlow()
 
 void OrderAI::UpdateAutonomous()
 {
+    if (!IsCargoShip(owner))
+        UpdateSquadDocking();
     if (!IsCargoShip(owner) && GetFrontOrderType() != OrderType::AutoDock)
     {
         AutoSpendAbilityPoints();
@@ -162,6 +167,19 @@ void OrderAI::UpdateAutonomous()
         ReturnToPreAutoActionPosition();
     }
     FaceIdleDirection();
+}
+
+void OrderAI::UpdateSquadDocking()
+{
+    if (CanEntityHaveSquads(owner) && owner.GetIMove())
+        if (IHyperspace* hyperspace = owner.GetIHyperspace())
+            if (!owner.GetISquadOwner()->HandleSquadsBeforeHyperspace())
+                hyperspace->RelaunchSquadsForLocalTarget();
+
+    const ISquad* squad = owner.GetISquad();
+    Entity* carrier = squad ? squad->GetSquadOwner() : nullptr;
+    if (squad && (!carrier || IsEntityDead(*carrier)) && GetFrontOrderType() == OrderType::Dock)
+        GetOrder().PushLaunchOrder(IOrder::replaceAndLeaveFormation);
 }
 
 void OrderAI::UpdateAutoAttack()
@@ -326,7 +344,12 @@ void OrderAI::ReturnToPreAutoActionPosition()
         const IAttacker* attacker = owner.GetIAttacker();
         if (attacker && attacker->CanMoveToAttack())
         {
-            const IShipPhysics* physics = owner.GetIShipPhysics();
+            // A squad arrives as its first fighter does.
+            const ISquad* squad = owner.GetISquad();
+            Entity* mover = squad ? squad->GetFirstFighter() : &owner;
+            if (!mover)
+                return;
+            const IShipPhysics* physics = mover->GetIShipPhysics();
             const float arrival = physics ? physics->GetArrivalDistance() : 0.0f;
             if (IsAwayFromHome(std::max(attacker->GetAutoAttackDistance(), arrival)))
                 ReturnHome();
@@ -345,6 +368,13 @@ void OrderAI::ReturnToPreAutoActionPosition()
 
     if (GetFrontOrderType() != OrderType::None)
         return;
+    // A squad goes home only with a fighter out that is not forming up.
+    if (const ISquad* squad = owner.GetISquad())
+    {
+        Entity* lead = squad->GetFirstUndockedFighter();
+        if (!lead || lead->GetIFighter()->GetFighterAI().IsFormingUp())
+            return;
+    }
     if (IsAwayFromHome(float(double(homeRadii) * owner.GetISpatial()->GetRadius())))
         ReturnHome();
 }
@@ -385,6 +415,9 @@ void OrderAI::BeginFrontOrderRoutine()
 {
     if (Routine* routine = GetRoutineForOrderType(GetFrontOrderType()))
         routine->Begin();
+    if (const ISquad* squad = owner.GetISquad())
+        for (Entity* fighter : squad->GetFighters())
+            fighter->GetIFighter()->GetFighterAI().OnSquadOrderChanged();
 }
 
 void OrderAI::EndAllRoutines()
@@ -395,6 +428,9 @@ void OrderAI::EndAllRoutines()
         routine->End();
     if (IBuffContainer* buffs = owner.GetIBuffContainer())
         buffs->EndChannellingBuffs();
+    if (const ISquad* squad = owner.GetISquad())
+        for (Entity* fighter : squad->GetFighters())
+            fighter->GetIFighter()->GetFighterAI().EndAllRoutines();
 }
 
 void OrderAI::DescribeState(Fields& fields)

@@ -65,6 +65,10 @@ private:
     IOrder& GetOrder() const;
     OrderType GetFrontOrderType() const;
     void UpdateAutonomous();
+
+    /// A carrier docks its squads before a jump and launches them again after; a squad whose carrier is gone stops
+    /// docking and launches.
+    void UpdateSquadDocking();
     void UpdateAutoAttack();
     void RetargetAutoAttack();
     void AssistEscortedEntity();

@@ -54,14 +54,13 @@ void CapitalShip::DescribeState(Fields& fields)
     IScuttle::DescribeState(fields);
     IShipPhysics::DescribeState(fields);
     IStats::DescribeState(fields);
+    ISquadOwner::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);
 }
 
 void CapitalShip::WriteSyncDump(File& file)
 {
-    // The squad terms are those of a part that a capital ship does not carry yet: nothing.
-    constexpr int absent = 0;
     file.Printf("Ba=%d , AC=%d, AM=%d , AT=%d , BO=%d , BU=%d , CA=%d , DA=%d , IF=%d , F=%d , HY=%d , MR=%d , MO=%d , "
                 "NA=%d , OR=%d , OD=%d , PL=%d , IR=%d , SPh=%d , SPa=%d, SC=%d , SU=%d , SO=%d , WO=%d\n",
                 int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IAbilityContainer>(*this)),
@@ -72,7 +71,7 @@ void CapitalShip::WriteSyncDump(File& file)
                 int(GetNameCheckSum()), int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()),
                 GetPlayerIndex(), int(SumPart<IRigidBody>(*this)), int(SumPart<IShipPhysics>(*this)),
                 int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IScuttle>(*this)), int(IStats::GetCheckSum()),
-                absent, IWeaponOwner::GetWeaponCount(*this));
+                int(SumPart<ISquadOwner>(*this)), IWeaponOwner::GetWeaponCount(*this));
     IMove::WriteSyncText(file);
     IShipPhysics::WriteSyncText(file);
     ICapitalShip::WriteSyncText(file);

@@ -45,6 +45,8 @@ public:
     int GetMaxNameLength() const override { return maxNameLength; }
     StringView GetScuttleName() const override { return GetName(); }
     float GetScuttleTime() const override;
+    bool CanHaveSquads() const override { return true; }
+    int GetMaxSquadCount() const override { return definition.GetCommandPoints(GetExperienceLevel()); }
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

@@ -61,6 +61,7 @@ void Frigate::DescribeState(Fields& fields)
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
     IShipPhysics::DescribeState(fields);
+    ISquadOwner::DescribeState(fields);
     IStats::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);
@@ -68,8 +69,6 @@ void Frigate::DescribeState(Fields& fields)
 
 void Frigate::WriteSyncDump(File& file)
 {
-    // The squad terms are those of a part that a frigate does not carry yet: nothing.
-    constexpr int absent = 0;
     file.Printf(
         "Ba=%d , AT=%d , AC=%d , AM=%d, BO=%d , BU=%d , DA=%d , IF=%d , FO=%d , HY=%d , MR=%d , MO=%d , OR=%d , "
         "OD=%d , PL=%d , IR=%d , SC=%d, SPh=%d , SPa=%d , SO=%d, WO=%d\n",
@@ -80,7 +79,8 @@ void Frigate::WriteSyncDump(File& file)
         int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()),
         int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
         int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)), int(SumPart<IShipPhysics>(*this)),
-        int(CalculateCheckSumOfGalaxyBasis(basis)), absent, IWeaponOwner::GetWeaponCount(*this));
+        int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<ISquadOwner>(*this)),
+        IWeaponOwner::GetWeaponCount(*this));
     IMove::WriteSyncText(file);
     IShipPhysics::WriteSyncText(file);
 }

@@ -43,6 +43,8 @@ public:
     StringView GetScuttleName() const override;
     float GetScuttleTime() const override;
     int GetBombingLevel() const override { return weaponLevel; }
+    bool CanHaveSquads() const override { return definition.maxCommandPoints > 0; }
+    int GetMaxSquadCount() const override { return definition.maxCommandPoints; }
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

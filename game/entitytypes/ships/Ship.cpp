@@ -32,12 +32,14 @@ Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapon
       IMove(AsEntity()), IMovingSound(AsEntity()), IOrder(AsEntity()), IParent(AsEntity()), IPing(AsEntity()),
       IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
       IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()),
-      IShipPhysics(AsEntity(), definition.shipPhysics), IShield(definition.shield), IUnitSound(definition.unitSound),
+      IShipPhysics(AsEntity(), definition.shipPhysics), IShield(definition.shield),
+      ISquadOwner(AsEntity(), definition.squadOwner), IUnitSound(definition.unitSound),
       IWeaponOwner(AsEntity(), weapons), mesh(FindMesh(definition.meshName.View())), definition(definition)
 {
     explosion.Pick(definition.explosions);
     if (mesh)
         SetupAttachPoints(*mesh);
+    SetupHangarPoints(mesh.get());
 }
 
 Ship::~Ship() = default;
@@ -116,6 +118,17 @@ void Ship::LeaveGroups()
         formation->GetIFormation()->RemoveShip(*this, true);
     if (Entity* fleet = GetFleet())
         fleet->GetIFleet()->RemoveShip(*this, true);
+}
+
+bool Ship::CanProduceSquads()
+{
+    return !IsDead() && IsEntityInNormalSpace(this) && !IsConstructionDisabled();
+}
+
+float Ship::GetFightersPerSquadBonus() const
+{
+    const BuffFloatPerConstraint& modifier = GetFloatModifier(BuffEntityModifierType::FightersPerSquadron);
+    return float(double(modifier[0]) + modifier[1]);
 }
 
 float Ship::GetRadius() const

@@ -42,6 +42,7 @@
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
 namespace Velk
@@ -85,6 +86,7 @@ class Ship : public Entity,
              public ISpatial,
              public ISpatialModification,
              public IStats,
+             public ISquadOwner,
              public IUnitSound,
              public IWeaponOwner
 {
@@ -95,7 +97,7 @@ public:
                       IChild, ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD, IHyperspace,
                       ILinearVelocity, IMesh, IMissionRosterMember, IMove, IMovingSound, IOrbiter, IOrder, IParent,
                       IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield, IShipPhysics, ISpatial,
-                      ISpatialModification, IStats, IUnitSound, IWeaponOwner>;
+                      ISpatialModification, IStats, ISquadOwner, IUnitSound, IWeaponOwner>;
 
     /// The share of its radius within which a ship counts as arrived.
     static constexpr double arrivalShareOfRadius = 0.25;
@@ -120,6 +122,7 @@ public:
     /// A ship that changes hands leaves its mission.
     void OnPlayerIndexChanged(int oldIndex, int cause) override;
 
+    bool CanCollideWith(Entity&) override { return CanCollideWithCurrentTarget(); }
     Vector3 GetVelocity() const override { return GetLinearVelocity(); }
     Vector3 GetCurrentLinearVelocity() const override { return GetLinearVelocity(); }
     float GetArrivalDistance() const override { return float(double(GetRadius()) * arrivalShareOfRadius); }
@@ -141,6 +144,10 @@ public:
     const GalaxyBasis& GetBasis() const override { return basis; }
     float GetRadius() const override;
     GalaxyBasis& GetModifiableBasis() override { return basis; }
+
+    // ISquadOwner: squads are made and filled while the ship lives in normal space and buffs allow.
+    bool CanProduceSquads() override;
+    float GetFightersPerSquadBonus() const override;
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

@@ -8,6 +8,7 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
@@ -23,6 +24,10 @@
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/squads/IFighter.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadDefinition.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
 #include "game/units/weapons/records/WeaponBank.h"
@@ -133,6 +138,8 @@ CanAttackTargetStatus IAttacker::CanAttackTarget(Entity* target) const
         return CannotBeDamagedDueToBuffs;
     if (IsEntityDead(*target))
         return TargetIsDead;
+    if (const ISquad* squad = target->GetISquad(); squad && squad->GetFighters().IsEmpty())
+        return SquadHasNoFighters;
 
     // An attacker that no player can own has no side to fight for.
     const IPlayerOwned* attackerOwned = owner.GetIPlayerOwned();
@@ -246,7 +253,10 @@ void IAttacker::SetUserTarget(Entity* target)
     userTarget = target;
     const Galaxy* galaxy = owner.GetGalaxy();
     if (galaxy && galaxy->IsRunning() && !IsEntityDead(owner))
+    {
         UpdateTargets();
+        PropagateAITargetToFighters();
+    }
 }
 
 void IAttacker::SetTauntTarget(Entity* target)
@@ -261,7 +271,60 @@ void IAttacker::ClearUserTarget()
     userTarget = nullptr;
     const Galaxy* galaxy = owner.GetGalaxy();
     if (galaxy && galaxy->IsRunning() && !IsEntityDead(owner))
+    {
         UpdateTargets();
+        PropagateAITargetToFighters();
+    }
+}
+
+void IAttacker::ClearAITarget()
+{
+    aiTarget = nullptr;
+    PropagateAITargetToFighters();
+}
+
+void IAttacker::PropagateAITargetToFighters()
+{
+    const ISquad* squad = owner.GetISquad();
+    if (!squad)
+        return;
+    for (Entity* fighter : squad->GetFighters())
+        if (IAttacker* attacker = fighter->GetIAttacker())
+            attacker->AdoptSquadTarget();
+}
+
+void IAttacker::AdoptSquadTarget()
+{
+    const IFighter* craft = owner.GetIFighter();
+    Entity* squad = craft ? craft->GetSquad() : nullptr;
+    const IAttacker* squadAttacker = squad ? squad->GetIAttacker() : nullptr;
+    Entity* target = squadAttacker ? squadAttacker->GetCurrentTarget() : nullptr;
+    if (!target)
+    {
+        aiTarget = nullptr;
+        return;
+    }
+
+    Entity* taken = target;
+    if (const ISquad* enemySquad = target->GetISquad())
+    {
+        Entity* held = GetCurrentTarget();
+        const IFighter* heldCraft = held ? held->GetIFighter() : nullptr;
+        if (heldCraft && heldCraft->GetSquad() == target)
+            taken = held;
+        else if (enemySquad->GetFighters().IsEmpty())
+        {
+            aiTarget = nullptr;
+            return;
+        }
+        else
+        {
+            const EntityList& fighters = enemySquad->GetFighters();
+            taken = *fighters.GetIteratorAtIndex(GetRandomIndex(fighters.GetCount(), RandomStreams::Get().simulation));
+        }
+    }
+    if (IsTargetValid(taken))
+        aiTarget = taken;
 }
 
 void IAttacker::DropInvalidTauntTarget()
@@ -307,8 +370,18 @@ bool IAttacker::CanBankAim(int bank, Entity& target) const
     return ACos(Vector3::DotClamped(axis, direction)) <= bankArcHalfAngle;
 }
 
-bool IAttacker::AssignCurrentTargetToBanks(Entity& target)
+bool IAttacker::AssignCurrentTargetToBanks(Entity& current)
 {
+    // A squad is engaged through one of its fighters, each attacker by its own identifier.
+    Entity* picked = &current;
+    if (const ISquad* squad = current.GetISquad())
+    {
+        const EntityList& fighters = squad->GetFighters();
+        if (fighters.IsEmpty())
+            return false;
+        picked = *fighters.GetIteratorAtIndex(owner.GetID() % fighters.GetCount());
+    }
+    Entity& target = *picked;
     if (CanAttackTarget(&target) != CanAttackTargetStatus::Allowed)
         return false;
     const IWeaponOwner& weapons = *owner.GetIWeaponOwner();
@@ -332,11 +405,20 @@ void IAttacker::FillEmptyBanks(const EntityList& candidates)
         if (bankTargets[bank] || !weapons.IsBankUsed(WeaponBank(bank)))
             continue;
         for (Entity* candidate : candidates)
-            if (CanBankAim(bank, *candidate))
+        {
+            // A squad stands for one of its fighters, a bank for each.
+            Entity* aimed = candidate;
+            if (const ISquad* squad = candidate->GetISquad())
             {
-                bankTargets[bank] = candidate;
+                const EntityList& fighters = squad->GetFighters();
+                aimed = fighters.IsEmpty() ? nullptr : *fighters.GetIteratorAtIndex(bank % fighters.GetCount());
+            }
+            if (aimed && CanBankAim(bank, *aimed))
+            {
+                bankTargets[bank] = aimed;
                 break;
             }
+        }
     }
 }
 
@@ -355,10 +437,13 @@ void IAttacker::RemoveTargetReferences(Entity& entity)
     for (Entity*& bankTarget : bankTargets)
         if (self || bankTarget == &entity)
             bankTarget = nullptr;
+    const bool forgetsChoice = self || aiTarget == &entity || tauntTarget == &entity;
     if (self || aiTarget == &entity)
         aiTarget = nullptr;
     if (self || tauntTarget == &entity)
         tauntTarget = nullptr;
+    if (forgetsChoice)
+        PropagateAITargetToFighters();
 }
 
 void IAttacker::DropNonEnemyTargets()
@@ -415,6 +500,7 @@ void IAttacker::ChooseAITarget(EntityList* candidates)
         aiTarget = nullptr;
     else if (IsTargetValid(current))
         aiTarget = current;
+    PropagateAITargetToFighters();
 
     if ((automatic || userTarget) && candidates && candidates->IsEmpty() && CanUseSecondaryTargets() &&
         GetReevaluationInterval() < evalTargetsTimer.GetElapsedTime())
@@ -561,14 +647,23 @@ bool CanEntityAttack(Entity& entity)
 
 bool CanEntityAttackFighters(Entity& entity)
 {
-    const IWeaponOwner* weapons = entity.GetIWeaponOwner();
-    return weapons && weapons->GetWeaponOwnerDefinition().canAnyWeaponFireAtFighters;
+    if (const IWeaponOwner* weapons = entity.GetIWeaponOwner())
+        return weapons->GetWeaponOwnerDefinition().canAnyWeaponFireAtFighters;
+    // A squad fights with its craft, as the prototype of its player has them.
+    const ISquad* squad = entity.GetISquad();
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    Entity* prototype = squad ? EntitySystem::Get().ResolveDefName(squad->GetSquadDefinition().fighterType,
+                                                                   owned ? owned->GetPlayerIndex() : -1)
+                              : nullptr;
+    const IWeaponOwner* craftWeapons = prototype ? prototype->GetIWeaponOwner() : nullptr;
+    return craftWeapons && craftWeapons->GetWeaponOwnerDefinition().canAnyWeaponFireAtFighters;
 }
 
 bool IsEntityCombatRelevant(Entity& entity)
 {
     const IWeaponOwner* weapons = entity.GetIWeaponOwner();
-    return (weapons && weapons->GetTotalDamagePerSecond() > 0.0f) || entity.GetISquad() != nullptr;
+    return (weapons && weapons->GetTotalDamagePerSecond() > 0.0f) || entity.GetISquad() != nullptr ||
+           CanEntityHaveSquads(entity);
 }
 
 float GetDistanceBetweenEntities(Entity& a, Entity& b)

@@ -94,8 +94,8 @@ public:
     /// Buffs that taunt set it; a target that is not valid leaves it as it was.
     void SetTauntTarget(Entity* target);
 
-    /// The automatic choice starts again on its next update.
-    void ClearAITarget() { aiTarget = nullptr; }
+    /// The automatic choice starts again on its next update; a squad's fighters drop theirs too.
+    void ClearAITarget();
 
     /// An automatic attack order's target; one that is not valid leaves it as it was.
     void SetAITarget(Entity* target)
@@ -120,6 +120,16 @@ public:
 
     /// Forgets the targets that its player no longer counts as enemies.
     void DropNonEnemyTargets();
+
+    /// The weapons fire at the banks' targets, while there is a current target.
+    void UpdateWeapons() { ApplyBankTargetsToWeapons(); }
+
+    /// A squad's fighters take up its target again; nothing for anything else.
+    void PropagateAITargetToFighters();
+
+    /// A fighter's choice: its squad's target, or against a squad one of its fighters, kept while it belongs to
+    /// that squad.
+    void AdoptSquadTarget();
 
     // The automatic choice.
 

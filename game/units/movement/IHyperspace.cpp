@@ -33,6 +33,7 @@
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "game/units/squads/ISquadOwner.h"
 
 #include <numbers>
 
@@ -362,7 +363,20 @@ void IHyperspace::CompleteJump(Entity* destination, JumpType type)
     if (capitalShip && capitalShip->IsHyperspaceIllusion())
         if (IDamage* damage = owner.GetIDamage())
             damage->Kill();
+    RelaunchSquadsForLocalTarget();
     AutoJoinFleetOnArrival();
+}
+
+void IHyperspace::RelaunchSquadsForLocalTarget()
+{
+    ISquadOwner* keeper = owner.GetISquadOwner();
+    if (!keeper || keeper->GetSquads().IsEmpty())
+        return;
+    // Squads stay aboard while the ship's business lies in another gravity well.
+    const IOrder* order = owner.GetIOrder();
+    const IOrder::OrderSegment* last = order ? order->GetLastTargetedOrder() : nullptr;
+    if (!last || (last->target ? OrbitBodyOf(*last->target) : nullptr) == OrbitBodyOf(owner))
+        keeper->RelaunchAutoDockedSquads();
 }
 
 void IHyperspace::AutoJoinFleetOnArrival()
@@ -379,6 +393,8 @@ void IHyperspace::AutoJoinFleetOnArrival()
 void IHyperspace::StartTravel(JumpType type, const GalaxyPosition& destination, Entity* target)
 {
     chargeUpTimeProgress = 0.0f;
+    if (ISquadOwner* keeper = owner.GetISquadOwner(); keeper && !keeper->GetSquads().IsEmpty())
+        keeper->DockAllSquads();
     Galaxy* galaxy = owner.GetGalaxy();
     Entity* arrival = target ? OrbitBodyOf(*target) : nullptr;
     if (galaxy && arrival && owner.GetIOrbiter())

@@ -81,6 +81,10 @@ public:
     /// The charge and travel effects end.
     void StopAllEffects();
 
+    /// A carrier whose last order lies at its own orbit body, or that has none, launches the squads that docked for
+    /// a jump.
+    void RelaunchSquadsForLocalTarget();
+
     /// The arrival at `destination`. The caller ends the state.
     void CompleteJump(Entity* destination, JumpType type);
 

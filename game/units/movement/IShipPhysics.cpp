@@ -24,6 +24,7 @@
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysicsDefinition.h"
+#include "game/units/squads/ISquad.h"
 
 namespace Velk
 {
@@ -409,8 +410,8 @@ float IShipPhysics::GetTimeToReach(const GalaxyPosition& position) const
 
 Entity* IShipPhysics::GetSquadOwner() const
 {
-    // Strike craft ride with the carrier of their squad; no entity class answers for squads yet.
-    return nullptr;
+    // Strike craft ride with the carrier of their squad.
+    return GetCarrierOfFighter(&owner);
 }
 
 void IShipPhysics::Update(float dt, GalaxyBasis& basis)

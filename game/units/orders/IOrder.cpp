@@ -7,6 +7,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityDefinition.h"
 #include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/buffs/records/BuffInstantAction.h"
 #include "game/entity/ArchivableEntityPtr.h"
@@ -26,6 +27,7 @@
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IShipPhysics.h"
+#include "game/units/squads/ISquad.h"
 
 namespace Velk
 {
@@ -437,8 +439,10 @@ bool IOrder::CanChainMoveOrders(const OrderSegment* front) const
     if (!front || front->order != OrderType::MoveArbitrary || orderSegments.GetCount() < 2)
         return false;
     const OrderSegment& second = *std::next(orderSegments.begin());
-    // A squad would steer by its first fighter; no squad moves by ship physics of its own.
-    const IShipPhysics* physics = owner.GetIShipPhysics();
+    // A squad steers by its first fighter.
+    const ISquad* squad = owner.GetISquad();
+    Entity* mover = squad ? squad->GetFirstFighter() : &owner;
+    const IShipPhysics* physics = mover ? mover->GetIShipPhysics() : nullptr;
     const ISpatial* spatial = owner.GetISpatial();
     if (second.order != OrderType::MoveArbitrary || !physics || !spatial)
         return false;
@@ -574,6 +578,9 @@ void IOrder::ExecuteRetreatOrder(const OrderSegment& segment)
 void IOrder::ResetCurrentActions()
 {
     ResetEntityCurrentActions(owner);
+    if (const ISquad* squad = owner.GetISquad())
+        for (Entity* fighter : squad->GetFighters())
+            ResetEntityCurrentActions(*fighter);
 }
 
 // Queries.
@@ -590,6 +597,17 @@ EntityDefName IOrder::GetCurrentAbilityDefName() const
                                   ? abilities->FindAbilityPart(orderSegments.Front().abilityIndex)
                                   : nullptr;
     return ability ? ability->GetAbilityEntity().GetDefinition().GetName() : EntityDefName();
+}
+
+bool IOrder::CanCollideWithCurrentTarget() const
+{
+    const OrderType front = GetCurrentOrderType();
+    if (front != OrderType::UseTargetAbility && front != OrderType::UseTargetAbilityAuto)
+        return true;
+    const IAbilityContainer* abilities = owner.GetIAbilityContainer();
+    const IAbility* ability =
+        abilities ? abilities->FindAbilityPart(abilities->FindAbilityIndex(GetCurrentAbilityDefName())) : nullptr;
+    return !ability || ability->GetDefinition().canCollideWithTarget;
 }
 
 const IOrder::OrderSegment* IOrder::GetFrontOrder() const

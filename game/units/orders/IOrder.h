@@ -143,6 +143,9 @@ public:
 
     /// The ability that the front order uses; the empty name for none.
     EntityDefName GetCurrentAbilityDefName() const;
+
+    /// False only while the front order uses an ability that may not touch its target.
+    bool CanCollideWithCurrentTarget() const;
     const OrderSegment* GetFrontOrder() const;
     bool IsFrontOrderAutomatic() const;
     const OrderSegment* GetFirstTargetedOrder() const;

@@ -41,10 +41,9 @@ struct UnbuiltParts
 };
 
 const std::vector<UnbuiltParts> unbuiltParts = {
-    {EntityType::CapitalShip, {IMainViewIcon, ISquadOwner, IUserInterface}},
-    {EntityType::Frigate, {ICargoShip, IMainViewIcon, IModuleConstructor, ISquadOwner, IUserInterface}},
+    {EntityType::CapitalShip, {IMainViewIcon, IUserInterface}},
+    {EntityType::Frigate, {ICargoShip, IMainViewIcon, IModuleConstructor, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
-    {EntityType::PlanetModuleHangarDefense, {ISquadOwner}},
     {EntityType::PlanetModuleShipFactory, {IBuildEffectHolder}},
     {EntityType::PlanetModuleTradePort, {ITradePort}},
     {EntityType::PlanetModuleRefinery, {IRefinery}},

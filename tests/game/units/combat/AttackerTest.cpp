@@ -55,7 +55,7 @@ TEST_F(AttackerTest, ItMayAttackOnlyDetectedEnemiesThatCanBeHit)
     EXPECT_EQ(attacker.CanAttackTarget(&own), NotEnemy);
     EXPECT_EQ(attacker.CanAttackTarget(orbitBody), NotEnemy) << "an unowned body is nobody's enemy here";
     EXPECT_EQ(attacker.CanAttackTarget(&hidden), NotDetected);
-    EXPECT_EQ(attacker.CanAttackTarget(&squad), CannotFireAtFighters);
+    EXPECT_EQ(attacker.CanAttackTarget(&squad), SquadHasNoFighters);
     EXPECT_EQ(GetCanAttackTargetMessage(NotEnemy), "IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASNOTENEMY");
     EXPECT_EQ(GetCanAttackTargetMessage(NotDetected), "IDS_GAMEMESSAGE_ATTACKTARGETINVALIDWITHNOREASON");
 

@@ -1,0 +1,140 @@
+#include "game/entitytypes/ships/Fighter.h"
+
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/media/meshes/Mesh.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/IMainViewIcon.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/DebrisSystem.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IStats.h"
+#include "game/units/squads/ISquad.h"
+
+namespace Velk
+{
+namespace
+{
+
+MeshRef FindMesh(StringView name)
+{
+    MeshSystem* meshes = MeshSystem::Find();
+    return meshes && !name.empty() ? meshes->FindOrLoadMesh(name) : nullptr;
+}
+
+} // namespace
+
+Fighter::Fighter(const FighterDef& definition)
+    : Entity(definition), IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()),
+      IChild(AsEntity()), IDamage(AsEntity(), definition.damage), IFighter(AsEntity()), IHUD(definition.hud),
+      IMove(AsEntity()), IMovingSound(AsEntity()), IPlayerOwned(AsEntity()),
+      IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IRigidBody(AsEntity(), definition.rigidBody),
+      IShipPhysics(AsEntity(), definition.shipPhysics), IUserInterface(AsEntity()),
+      IWeaponOwner(AsEntity(), definition.weaponOwner), definition(definition),
+      mesh(FindMesh(definition.meshName.View()))
+{
+    explosion.Pick(definition.explosions);
+    if (mesh)
+        SetupAttachPoints(*mesh);
+}
+
+Fighter::~Fighter()
+{
+    DestroyWeapons();
+}
+
+void Fighter::DescribeState(Fields& fields)
+{
+    fields("basis", basis);
+    IAttacker::DescribeState(fields);
+    IBuffContainer::DescribeState(fields);
+    IChild::DescribeState(fields);
+    Entity* parent = GetParent();
+    fields.SumOnly(parent ? parent->GetID() : 0);
+    IDamage::DescribeState(fields);
+    IFighter::DescribeState(fields);
+    IMove::DescribeState(fields);
+    IPlayerOwned::DescribeState(fields);
+    IRigidBody::DescribeState(fields);
+    IShipPhysics::DescribeState(fields);
+    IWeaponOwner::DescribeState(fields);
+    explosion.Describe(fields);
+    DescribeDocked(fields);
+}
+
+void Fighter::WriteSyncDump(File& file)
+{
+    file.Printf("Fighter:%d\n", int(GetCheckSum()));
+    IMove::WriteSyncText(file);
+}
+
+void Fighter::OnDeath(Entity* killer)
+{
+    if (killer)
+        IStats::RecordKill(*killer, IStats::StatType::NumFightersKilled);
+    OnOwnerDeath(killer);
+    explosion.Start();
+
+    Entity* squad = GetSquad();
+    ISquad* group = squad ? squad->GetISquad() : nullptr;
+    if (!group)
+        return;
+    group->RemoveFighter(*this);
+    if (Galaxy* galaxy = GetGalaxy())
+        galaxy->GetListener().HandOverCameraFromFighter(*this, group->GetFirstUndockedFighter());
+}
+
+void Fighter::UpdateDying(float dt)
+{
+    const ShipExplosion::Moments moments = explosion.Update(*this, dt);
+    if (moments.meshHidden)
+    {
+        SpawnDebrisForDestroyedEntity(*this);
+        StopBuffEffects();
+    }
+    Galaxy* galaxy = GetGalaxy();
+    if (!galaxy || galaxy->IsEntityPendingRemoval(*this))
+        return;
+    // A fighter whose definition names no explosion leaves as soon as it has died.
+    if (moments.finished || explosion.GetTotalPlayTime() <= 0.0f)
+        galaxy->RemoveEntity(*this);
+}
+
+bool Fighter::ShouldRenderMesh(const GalaxyViewCamera& camera) const
+{
+    if (IsDocked())
+        return false;
+    // Where the squad's icon stands for its craft, the craft are not drawn.
+    Entity* squad = GetSquad();
+    IMainViewIcon* icon = squad ? squad->GetIMainViewIcon() : nullptr;
+    if (icon && icon->GetIconVisibility(camera.GetIndex()).overlayFrame == camera.GetFrame())
+        return false;
+    const double limit =
+        double(GetRenderRadius()) * GameplayConstantsSystem::Get().visibilityDistanceData.fighterRadiusMultiplier;
+    return limit > GetVisibility(camera.GetIndex()).distanceToCamera;
+}
+
+const SoundID* Fighter::GetMovingSound() const
+{
+    return !IsDocked() && definition.engineSound.IsSet() ? &definition.engineSound : nullptr;
+}
+
+float Fighter::GetRadius() const
+{
+    return mesh ? mesh->GetBoundingRadius() : 0.0f;
+}
+
+float Fighter::GetMinZoomDistance() const
+{
+    return float(double(definition.userInterface.minZoomDistanceMult) * GetRadius());
+}
+
+const Brush* Fighter::GetPictureBrush() const
+{
+    Entity* squad = GetSquad();
+    const IUserInterface* face = squad ? squad->GetIUserInterface() : nullptr;
+    return face ? face->GetPictureBrush() : nullptr;
+}
+
+} // namespace Velk

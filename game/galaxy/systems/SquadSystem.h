@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/entity/EntityDefName.h"
+#include "game/entity/EntityList.h"
+#include "game/galaxy/GalaxyTick.h"
+
+namespace Velk
+{
+
+class Entity;
+class Galaxy;
+
+/// The galaxy's two squad passes: every 50 ticks each squad owner keeps up its squads and each squad looks after its
+/// fighters; every 10 ticks each squad notes where its formation is. It keeps the list of the squad owners, which is
+/// rebuilt as entities join, and saves nothing.
+class SquadSystem final : public GalaxyPass
+{
+public:
+    /// Who asked for a squad last, for the tutorial's watch; not saved.
+    struct SquadRequest
+    {
+        int playerIndex = -1;
+        EntityDefName squad;
+    };
+
+    explicit SquadSystem(Galaxy& galaxy) : galaxy(galaxy) {}
+
+    /// An entity that can have squads when it joins.
+    void AddEntity(Entity& entity);
+
+    /// The entity leaves the galaxy: as a squad owner its squads lose their owner, as the caller of illusion squads
+    /// they lose it, and as a squad its fighters die with it.
+    void OnEntityRemoved(Entity& entity);
+
+    const EntityList& GetSquadOwners() const { return squadOwners; }
+
+    void UpdateSquadOwnersAndSquads(float dt);
+    void UpdateSquadFormations();
+    void RunPass(GalaxyTickStep step, int tick, float dt) override;
+
+    void NoteSquadRequest(int playerIndex, const EntityDefName& squad) { lastSquadRequest = {playerIndex, squad}; }
+    const SquadRequest& GetLastSquadRequest() const { return lastSquadRequest; }
+
+private:
+    Galaxy& galaxy;
+    EntityList squadOwners;
+    SquadRequest lastSquadRequest;
+};
+
+} // namespace Velk

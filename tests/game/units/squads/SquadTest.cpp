@@ -1,0 +1,149 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/combat/IStats.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/IShipPhysics.h"
+#include "game/units/squads/IFighter.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadOwner.h"
+#include "tests/support/SquadsTest.h"
+
+#include <gtest/gtest.h>
+
+// A tech combat fighter of data/ has 60 hull; a combat squad holds 6 of them.
+
+namespace Velk
+{
+namespace
+{
+
+class SquadTest : public SquadsTest
+{
+};
+
+TEST_F(SquadTest, TheHullOfASquadCountsTheMissingFightersAtTheirDefinitionsHull)
+{
+    Entity& carrier = CreateCarrier(0);
+    ISquad& squad = *AddSquad(carrier, combatType, 3).GetISquad();
+    squad.GetFirstFighter()->GetIDamage()->SetHullAndShieldPoints(24.0f, 0.0f);
+
+    EXPECT_EQ(squad.GetTotalHullPoints(), 144.0f);
+    EXPECT_EQ(squad.GetFullMaxHullPoints(), 360.0f) << "three present and three missing, of 60";
+    EXPECT_FLOAT_EQ(squad.GetHullPercent(), 0.4f);
+    EXPECT_EQ(carrier.GetIStats()->GetStat(IStats::StatType::NumFightersBuilt), 3.0f);
+}
+
+TEST_F(SquadTest, ASquadIsWhereItsFirstFighterOutIsAndSitsAtTheCarriersPlanetOnlyWhileOneIsOut)
+{
+    Entity& carrier = CreateCarrier(0, {1000.0f, 0.0f, 0.0f});
+    Entity& squadEntity = AddSquad(carrier, combatType, 2);
+    ISquad& squad = *squadEntity.GetISquad();
+    squad.UpdateParent();
+    squad.UpdateLastKnownBasis();
+    EXPECT_EQ(squadEntity.GetIChild()->GetParent(), nullptr) << "every fighter is aboard";
+    EXPECT_EQ(squad.GetLastKnownBasis().position, carrier.GetISpatial()->GetBasis().position);
+
+    Entity& second = **std::next(squad.GetFighters().begin());
+    second.GetIFighter()->SetDocked(false);
+    second.GetISpatialModification()->GetModifiableBasis().position = GalaxyPosition().Add({0.0f, 500.0f, 0.0f});
+    squad.UpdateParent();
+    squad.UpdateLastKnownBasis();
+    EXPECT_EQ(squadEntity.GetIChild()->GetParent(), planet);
+    EXPECT_EQ(squad.GetFirstUndockedFighter(), &second);
+    EXPECT_EQ(squad.GetLastKnownBasis().position, second.GetISpatial()->GetBasis().position);
+}
+
+TEST_F(SquadTest, TheExtentIsTheLeadsSpeedWhileItFliesThroughItsDestinationAndFasterThan200)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& squadEntity = AddSquad(carrier, combatType, 1);
+    Entity& lead = *squadEntity.GetISquad()->GetFirstFighter();
+    for (const auto& [speed, extent] : {std::pair{150.0f, 200.0f}, std::pair{350.0f, 350.0f}})
+    {
+        lead.GetIRigidBody()->SetLinearVelocity({0.0f, 0.0f, speed});
+        lead.GetIRigidBody()->Integrate(0.0f);
+        lead.GetIShipPhysics()->SetGoal(DestinationGoal::PassThrough);
+        EXPECT_EQ(squadEntity.GetISpatial()->GetRadius(), extent) << speed;
+        lead.GetIShipPhysics()->SetGoal(DestinationGoal::ArriveAtSpeed);
+        EXPECT_EQ(squadEntity.GetISpatial()->GetRadius(), 200.0f) << speed;
+    }
+}
+
+TEST_F(SquadTest, SquadsOfOneKindAndOwnerGroupTogetherAndTakeTheirFightersToANewOwner)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& first = AddSquad(carrier, combatType, 1);
+    Entity& second = AddSquad(carrier, combatType, 1);
+    Entity& bombers = AddSquad(carrier, bomberType, 1);
+    EXPECT_TRUE(first.GetIEmpireWindow()->IsGroupedWith(second));
+    EXPECT_FALSE(first.GetIEmpireWindow()->IsGroupedWith(bombers));
+
+    carrier.GetIPlayerOwned()->SetPlayerIndex(3);
+    carrier.GetISquadOwner()->SetSquadsPlayerIndex();
+    EXPECT_EQ(GetOwnerPlayerIndex(&first), 3);
+    EXPECT_EQ(GetOwnerPlayerIndex(first.GetISquad()->GetFirstFighter()), 3);
+    Entity& other = CreateCarrier(0);
+    Entity& foreign = AddSquad(other, combatType, 1);
+    EXPECT_FALSE(first.GetIEmpireWindow()->IsGroupedWith(foreign));
+}
+
+TEST_F(SquadTest, AnOwnerlessSquadWearsDownItsRealFightersAndLeavesWithTheLast)
+{
+    Entity& carrier = CreateCarrier(0);
+    const int squadID = AddSquad(carrier, combatType, 2).GetID();
+    ISquad& squad = *GetGalaxy().FindEntityById(squadID)->GetISquad();
+    carrier.GetISquadOwner()->CreateIllusionFighters(1, 1000.0f);
+    carrier.GetISquadOwner()->DetachSquad(*GetGalaxy().FindEntityById(squadID));
+    ASSERT_EQ(squad.GetSquadOwner(), nullptr);
+
+    // 0.05 of 60 hull a second is 1.5 a pass of 0.5 seconds.
+    squad.DecayWithoutOwner(0.5f);
+    EXPECT_EQ(squad.GetFirstFighter()->GetIDamage()->GetCurrentHullPoints(), 58.5f);
+    Entity& illusion = **std::next(squad.GetFighters().begin(), 2);
+    EXPECT_EQ(illusion.GetIDamage()->GetCurrentHullPoints(), 60.0f) << "illusions do not decay";
+
+    // The craft mend 0.5 a second against the 3 that they lose: 24 seconds.
+    ASSERT_TRUE(RunUntil([&] { return squad.GetRealFighterCount() == 0; }, 50 * 50));
+    illusion.GetIDamage()->Kill();
+    RunTicks(1);
+    EXPECT_EQ(GetGalaxy().FindEntityById(squadID), nullptr) << "the last fighter took the squad along";
+}
+
+TEST_F(SquadTest, RemovingTheLastFighterOfAnOwnedSquadKeepsTheSquad)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& squad = AddSquad(carrier, combatType, 1);
+    squad.GetISquad()->GetFirstFighter()->GetIDamage()->Kill();
+    RunTicks(1);
+    EXPECT_TRUE(squad.GetISquad()->GetFighters().IsEmpty());
+    EXPECT_EQ(GetGalaxy().FindEntityById(squad.GetID()), &squad);
+    EXPECT_EQ(carrier.GetIStats()->GetStat(IStats::StatType::NumFightersLost), 1.0f);
+}
+
+TEST_F(SquadTest, AnIllusionSquadLosesItsCallerWhenTheCallerLeaves)
+{
+    Entity& carrier = CreateCarrier(0);
+    const EntityDef& definition = *EntitySystem::Get().FindDefinition(EntityDefName(u"SquadTechCombat"));
+    carrier.GetISquadOwner()->SpawnSquad(definition, 60.0f);
+    RunTicks(1);
+    ASSERT_EQ(GetGalaxy().GetEntities(EntityType::Squad).GetCount(), 1);
+    Entity& squad = *GetGalaxy().GetEntities(EntityType::Squad).Front();
+    EXPECT_EQ(squad.GetISquad()->GetIllusionOwner(), &carrier);
+    EXPECT_EQ(squad.GetISquad()->GetSquadOwner(), nullptr);
+    EXPECT_EQ(squad.GetISquad()->GetFighters().GetCount(), 6);
+
+    GetGalaxy().RemoveEntity(carrier);
+    RunTicks(1);
+    EXPECT_EQ(squad.GetISquad()->GetIllusionOwner(), nullptr);
+}
+
+} // namespace
+} // namespace Velk
