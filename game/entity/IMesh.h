@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/foundation/text/StringView.h"
+#include "engine/media/meshes/MeshRef.h"
 #include "game/entity/EntityInterface.h"
 
 #include <cstdint>
@@ -50,5 +52,8 @@ public:
     /// The checksum of the mesh file as it was read, for the light checksum of the galaxy; 0 without a mesh.
     std::uint32_t GetMeshCheckSum() const;
 };
+
+/// The mesh of that name, loaded when it is not yet; none for an empty name and while no mesh system runs.
+MeshRef FindMeshIfNamed(StringView name);
 
 } // namespace Velk

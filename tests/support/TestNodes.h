@@ -45,8 +45,8 @@ class SoundID;
 /// Anything of the galaxy's tree: it holds others and sits in them, belongs to a player, is drawn, shows an icon, has a
 /// mesh, a name, event times, an empire-window row and a moving sound, and can die. What else it is (a star, a planet,
 /// an orbit body, a capital ship, a frigate, a squad, a resource asteroid) is chosen per entity with `MakeKind`.
-/// Planets, orbit bodies, resource asteroids and squads answer with their parts, of empty definitions; the kinds whose features
-/// are not built yet answer with the node itself, which nothing reaches through them.
+/// Planets, orbit bodies, resource asteroids and squads answer with their parts, of empty definitions; the kinds whose
+/// features are not built yet answer with the node itself, which nothing reaches through them.
 class TestNode final : public Entity,
                        public IArchive,
                        public ICheckSum,

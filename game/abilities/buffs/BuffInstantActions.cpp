@@ -11,6 +11,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/squads/ISquadOwner.h"
 
 namespace Velk
 {
@@ -162,6 +163,14 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         if (owner && context.target && context.target->GetIPlanet() && context.firstSpawnerPlayerOwner &&
             context.firstSpawnerPlayerOwner->GetIPlayer())
             PerformCreateCannonShell(action, context);
+        break;
+    case CreateSquad:
+        if (owner && CanEntityHaveSquads(*owner))
+            PerformCreateSquad(action, context);
+        break;
+    case CreateIllusionFighters:
+        if (owner && CanEntityHaveSquads(*owner))
+            PerformCreateIllusionFighters(action, context);
         break;
     case DoDamage:
         if (GetDamageOf(owner))

@@ -7,6 +7,7 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IParent.h"
@@ -23,6 +24,7 @@
 #include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/projectiles/ICannonShell.h"
+#include "game/units/squads/ISquadOwner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,6 +312,26 @@ void IBuff::PerformCreateCannonShell(const BuffInstantAction& action, const Inst
             start.position.ApplyOffset(GalaxyPositionOffset(CoordinateSpace::Local, spawn.offset), start.rotation);
     flight->Launch(*context.target, start, context.firstSpawnerPlayerOwner->GetIPlayer()->GetIndex(),
                    GetEntityOrbitBody(&carrier));
+}
+
+void IBuff::PerformCreateSquad(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    Entity& carrier = *context.owner;
+    const EntityDef* squadType = EntitySystem::Get().FindDefinition(action.createdEntityType);
+    Galaxy* galaxy = carrier.GetGalaxy();
+    if (!squadType || !galaxy)
+        return;
+    carrier.GetISquadOwner()->SpawnSquad(*squadType, action.expiryTime.GetValue(context.level));
+    if (BuffEffectPlayer& effects = galaxy->GetBuffEffectPlayer();
+        effects.AreEffectsOn() && action.spawnSoundID.IsSet())
+        effects.PlaySoundAtEntity(action.spawnSoundID, carrier,
+                                  GalaxyPositionOffset(CoordinateSpace::Local, FindSpawnPoint(carrier).offset));
+}
+
+void IBuff::PerformCreateIllusionFighters(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    context.owner->GetISquadOwner()->CreateIllusionFighters(ToInt(action.numFighters.GetValue(context.level)),
+                                                            action.expiryTime.GetValue(context.level));
 }
 
 // Antimatter. The dispatcher has found a pool on the carrier.

@@ -176,6 +176,8 @@ private:
     // Creating units.
     static void PerformCreateFrigate(const BuffInstantAction& action, const InstantActionContext& context,
                                      const EntityDefName& frigateType);
+    static void PerformCreateSquad(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformCreateIllusionFighters(const BuffInstantAction& action, const InstantActionContext& context);
 
     /// A shell of the action's type from the carrier's spawn point, or its centre, at the target planet, for the
     /// player of the first spawner.

@@ -19,6 +19,9 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IMove.h"
+#include "game/units/squads/IFighter.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "game/units/weapons/IWeapon.h"
 #include "game/units/weapons/IWeaponDefinition.h"
 #include "game/units/weapons/IWeaponOwner.h"
@@ -185,6 +188,15 @@ bool IsShielded(Entity& target)
 
 /// Strike craft, cargo ships and the construction of planet modules: a target that lacks what these ask about meets
 /// none of them, and no entity kind here has such parts.
+/// The target is a fighter of a squad that the user keeps.
+bool IsFighterOfSquadOwnedBy(Entity& target, const Entity* user)
+{
+    const IFighter* craft = target.GetIFighter();
+    Entity* squad = craft ? craft->GetSquad() : nullptr;
+    const ISquad* group = squad ? squad->GetISquad() : nullptr;
+    return group && group->GetSquadOwner() == user;
+}
+
 bool HoldsUnitConstraint(TargetConstraintType /*constraint*/, Entity* /*user*/, Entity& /*target*/)
 {
     return false;
@@ -278,8 +290,10 @@ bool HoldsConstraint(TargetConstraintType constraint, Entity* user, Entity* play
     case IsResourceExtractor:
         return Velk::IsResourceExtractor(target);
     case LinkedSquad:
-    case LinkedCargoShip:
+        return IsFighterOfSquadOwnedBy(target, user);
     case CanHaveFighters:
+        return CanEntityHaveSquads(target);
+    case LinkedCargoShip:
     case IsCargoShip:
     case IsColonizable:
     case ModuleUnderConstruction:

@@ -10,6 +10,8 @@
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadOwner.h"
 
 namespace Velk
 {
@@ -107,9 +109,13 @@ void CollectTargetsInColumn(const TargetFilter& filter, EntityList& out, Entity*
     }
 }
 
-void CollectLinkedTargets(EntityList& /*out*/, Entity* /*source*/)
+void CollectLinkedTargets(EntityList& out, Entity* source)
 {
-    // Only squads and cargo ships are linked to their source, and no entity kind here commands either.
+    if (!source)
+        return;
+    if (CanEntityHaveSquads(*source))
+        for (Entity* squad : source->GetISquadOwner()->GetSquads())
+            out.Append(squad->GetISquad()->GetFighters());
 }
 
 } // namespace Velk

@@ -67,8 +67,7 @@ void FighterFormUpRoutine::PlanFormation()
         return;
     const GalaxyBasis& carrierBasis = carrier->GetISpatial()->GetBasis();
     const Vector3 offset = craft.GetLaunchOffset() + craft.GetFormationOffset();
-    const float distance =
-        GalaxyPosition::GetVectorToAbsolute(position, carrierBasis.position.Add(offset)).GetLength();
+    const float distance = GalaxyPosition::GetVectorToAbsolute(position, carrierBasis.position.Add(offset)).GetLength();
     if (distance < float(leadHoldArrivalDistances * arrival))
         move->AddFaceDirectionSegment(carrierBasis.rotation.forward);
     else

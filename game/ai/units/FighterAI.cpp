@@ -96,9 +96,9 @@ bool FighterAI::IsFormingUp()
 
 void FighterAI::EndAllRoutines()
 {
-    for (Routine* routine : {static_cast<Routine*>(&attack), static_cast<Routine*>(&dock),
-                             static_cast<Routine*>(&formUp), static_cast<Routine*>(&launch),
-                             static_cast<Routine*>(&move)})
+    for (Routine* routine :
+         {static_cast<Routine*>(&attack), static_cast<Routine*>(&dock), static_cast<Routine*>(&formUp),
+          static_cast<Routine*>(&launch), static_cast<Routine*>(&move)})
         routine->End();
 }
 

@@ -32,10 +32,9 @@ float PlanetModuleOrbit_HangarDefense::GetFightersPerSquadBonus() const
 {
     const BuffFloatPerConstraint& modifier = GetFloatModifier(BuffEntityModifierType::FightersPerSquadron);
     const Galaxy* galaxy = GetGalaxy();
-    const double research =
-        galaxy ? galaxy->GetCombatPlayers().GetResearchFloatModifier(
-                     GetPlayerIndex(), ResearchFloatModifierType::HangarFightersPerSquadAdjustment)
-               : 0.0;
+    const double research = galaxy ? galaxy->GetCombatPlayers().GetResearchFloatModifier(
+                                         GetPlayerIndex(), ResearchFloatModifierType::HangarFightersPerSquadAdjustment)
+                                   : 0.0;
     return float(double(modifier[0]) + modifier[1] + research);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/Mesh.h"
-#include "engine/media/meshes/MeshSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IMainViewIcon.h"
 #include "game/galaxy/Galaxy.h"
@@ -14,17 +13,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-MeshRef FindMesh(StringView name)
-{
-    MeshSystem* meshes = MeshSystem::Find();
-    return meshes && !name.empty() ? meshes->FindOrLoadMesh(name) : nullptr;
-}
-
-} // namespace
-
 Fighter::Fighter(const FighterDef& definition)
     : Entity(definition), IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()),
       IChild(AsEntity()), IDamage(AsEntity(), definition.damage), IFighter(AsEntity()), IHUD(definition.hud),
@@ -32,7 +20,7 @@ Fighter::Fighter(const FighterDef& definition)
       IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IRigidBody(AsEntity(), definition.rigidBody),
       IShipPhysics(AsEntity(), definition.shipPhysics), IUserInterface(AsEntity()),
       IWeaponOwner(AsEntity(), definition.weaponOwner), definition(definition),
-      mesh(FindMesh(definition.meshName.View()))
+      mesh(FindMeshIfNamed(definition.meshName.View()))
 {
     explosion.Pick(definition.explosions);
     if (mesh)
@@ -87,18 +75,10 @@ void Fighter::OnDeath(Entity* killer)
 
 void Fighter::UpdateDying(float dt)
 {
-    const ShipExplosion::Moments moments = explosion.Update(*this, dt);
-    if (moments.meshHidden)
-    {
-        SpawnDebrisForDestroyedEntity(*this);
-        StopBuffEffects();
-    }
-    Galaxy* galaxy = GetGalaxy();
-    if (!galaxy || galaxy->IsEntityPendingRemoval(*this))
+    if (!explosion.UpdateWreck(*this, dt).meshHidden)
         return;
-    // A fighter whose definition names no explosion leaves as soon as it has died.
-    if (moments.finished || explosion.GetTotalPlayTime() <= 0.0f)
-        galaxy->RemoveEntity(*this);
+    SpawnDebrisForDestroyedEntity(*this);
+    StopBuffEffects();
 }
 
 bool Fighter::ShouldRenderMesh(const GalaxyViewCamera& camera) const

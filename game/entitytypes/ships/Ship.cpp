@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/Mesh.h"
-#include "engine/media/meshes/MeshSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DebrisSystem.h"
@@ -14,12 +13,6 @@ namespace Velk
 {
 namespace
 {
-
-MeshRef FindMesh(StringView name)
-{
-    MeshSystem* meshes = MeshSystem::Find();
-    return meshes && !name.empty() ? meshes->FindOrLoadMesh(name) : nullptr;
-}
 
 } // namespace
 
@@ -34,7 +27,7 @@ Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapon
       IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()),
       IShipPhysics(AsEntity(), definition.shipPhysics), IShield(definition.shield),
       ISquadOwner(AsEntity(), definition.squadOwner), IUnitSound(definition.unitSound),
-      IWeaponOwner(AsEntity(), weapons), mesh(FindMesh(definition.meshName.View())), definition(definition)
+      IWeaponOwner(AsEntity(), weapons), mesh(FindMeshIfNamed(definition.meshName.View())), definition(definition)
 {
     explosion.Pick(definition.explosions);
     if (mesh)
@@ -69,18 +62,10 @@ void Ship::BeginDeath(Entity* killer, const Price& salvagePrice)
 
 void Ship::UpdateDying(float dt)
 {
-    const ShipExplosion::Moments moments = explosion.Update(*this, dt);
-    if (moments.meshHidden)
-    {
-        SpawnDebrisForDestroyedEntity(*this);
-        StopPersistentDamageEffects();
-    }
-    Galaxy* galaxy = GetGalaxy();
-    if (!galaxy || galaxy->IsEntityPendingRemoval(*this))
+    if (!explosion.UpdateWreck(*this, dt).meshHidden)
         return;
-    // A ship whose definition names no explosion leaves as soon as it has died.
-    if (moments.finished || explosion.GetTotalPlayTime() <= 0.0f)
-        galaxy->RemoveEntity(*this);
+    SpawnDebrisForDestroyedEntity(*this);
+    StopPersistentDamageEffects();
 }
 
 bool Ship::ShouldRenderMesh(const GalaxyViewCamera& camera) const

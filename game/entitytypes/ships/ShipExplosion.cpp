@@ -39,6 +39,17 @@ void ShipExplosion::Start()
     isStarted = true;
 }
 
+ShipExplosion::Moments ShipExplosion::UpdateWreck(Entity& entity, float dt)
+{
+    const Moments moments = Update(entity, dt);
+    Galaxy* galaxy = entity.GetGalaxy();
+    if (!galaxy || galaxy->IsEntityPendingRemoval(entity))
+        return moments;
+    if (moments.finished || GetTotalPlayTime() <= 0.0f)
+        galaxy->RemoveEntity(entity);
+    return moments;
+}
+
 ShipExplosion::Moments ShipExplosion::Update(Entity& entity, float dt)
 {
     Moments moments;

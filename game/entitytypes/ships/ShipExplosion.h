@@ -29,6 +29,10 @@ public:
     /// Fires, through the galaxy's effects, each step whose time falls in this update, in the definition's order.
     Moments Update(Entity& entity, float dt);
 
+    /// Update for a dead entity: once the explosion has played, or at once without one, the entity is queued for
+    /// removal from its galaxy.
+    Moments UpdateWreck(Entity& entity, float dt);
+
     bool IsStarted() const { return isStarted; }
 
     /// Until the mesh disappears, also before the explosion starts.

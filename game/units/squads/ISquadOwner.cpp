@@ -98,8 +98,7 @@ void SquadTypeInfo::Describe(Fields& fields)
     fields("numRequested", requested);
 }
 
-ISquadOwner::ISquadOwner(Entity& owner, const ISquadOwnerDefinition& definition)
-    : owner(owner), definition(definition)
+ISquadOwner::ISquadOwner(Entity& owner, const ISquadOwnerDefinition& definition) : owner(owner), definition(definition)
 {}
 
 ISquadOwner::~ISquadOwner()

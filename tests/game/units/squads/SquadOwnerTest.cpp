@@ -104,8 +104,8 @@ TEST_F(SquadOwnerTest, TheSurplusOfAKindScuttlesInListOrderCountingThoseThatAlre
         int alreadyScuttling;
         std::vector<bool> scuttling;
     };
-    for (const Case& test : {Case{3, 2, 1, {true, false, false}}, Case{3, 1, 0, {true, true, false}},
-                             Case{3, 1, 2, {true, true, false}}})
+    for (const Case& test :
+         {Case{3, 2, 1, {true, false, false}}, Case{3, 1, 0, {true, true, false}}, Case{3, 1, 2, {true, true, false}}})
     {
         Entity& carrier = CreateCarrier(0);
         ISquadOwner& keeper = *carrier.GetISquadOwner();

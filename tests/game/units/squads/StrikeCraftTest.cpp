@@ -135,9 +135,12 @@ TEST_F(StrikeCraftTest, ACarrierBuildsLaunchesStrafesAndTakesItsSquadBackAboardB
     keeper.RequestSquad(combatType);
 
     // One fighter a pass: six in six passes.
-    ASSERT_TRUE(RunUntil([&] { return !keeper.GetSquads().IsEmpty() &&
-                                      keeper.GetSquads().Front()->GetISquad()->GetFighters().GetCount() == 6; },
-                         6 * 50 + 1));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !keeper.GetSquads().IsEmpty() &&
+                   keeper.GetSquads().Front()->GetISquad()->GetFighters().GetCount() == 6;
+        },
+        6 * 50 + 1));
     DebugSwitches::Get().instantBuildTimes = false;
     const int squadID = keeper.GetSquads().Front()->GetID();
     const int fighterID = SquadOf(squadID).GetFirstFighter()->GetID();
@@ -155,14 +158,14 @@ TEST_F(StrikeCraftTest, ACarrierBuildsLaunchesStrafesAndTakesItsSquadBackAboardB
         const Routine* routine = ai.GetCurrentRoutine();
         return routine && !routine->IsDone() ? static_cast<const FighterAttackRoutine*>(routine)->GetState() : -1;
     };
-    ASSERT_TRUE(RunUntil([&] {
-        states.insert(attackState());
-        return states.contains(FighterAttackRoutine::breakAway) && attackState() == FighterAttackRoutine::runIn;
-    },
-                         6000));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            states.insert(attackState());
+            return states.contains(FighterAttackRoutine::breakAway) && attackState() == FighterAttackRoutine::runIn;
+        },
+        6000));
     const IDamage& enemyDamage = *enemy.GetIDamage();
-    EXPECT_TRUE(RunUntil([&] { return enemyDamage.GetCurrentShieldPoints() < enemyDamage.GetMaxShieldPoints(); },
-                         3000))
+    EXPECT_TRUE(RunUntil([&] { return enemyDamage.GetCurrentShieldPoints() < enemyDamage.GetMaxShieldPoints(); }, 3000))
         << "the strafing runs hit";
 
     // The carrier is about to jump, held back by the developer's switch: the squads that could not be back in time
