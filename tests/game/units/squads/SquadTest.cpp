@@ -1,6 +1,7 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/ICheckSum.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IEmpireWindow.h"
 #include "game/entity/IPlayerOwned.h"
@@ -17,6 +18,8 @@
 #include "tests/support/SquadsTest.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 // A tech combat fighter of data/ has 60 hull; a combat squad holds 6 of them.
 
@@ -143,6 +146,33 @@ TEST_F(SquadTest, AnIllusionSquadLosesItsCallerWhenTheCallerLeaves)
     GetGalaxy().RemoveEntity(carrier);
     RunTicks(1);
     EXPECT_EQ(squad.GetISquad()->GetIllusionOwner(), nullptr);
+}
+
+TEST_F(SquadTest, TheSumsTakeWhatIsSavedButNotWhetherAFighterIsDocked)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& squad = AddSquad(carrier, combatType, 2);
+    Entity& fighter = *squad.GetISquad()->GetFirstFighter();
+    const auto sums = [&] {
+        return std::array{carrier.GetICheckSum()->GetCheckSum(), squad.GetICheckSum()->GetCheckSum(),
+                          fighter.GetICheckSum()->GetCheckSum()};
+    };
+
+    auto before = sums();
+    carrier.GetISquadOwner()->GetSquadTypeInfo(bomberType).requested = 2;
+    EXPECT_NE(sums()[0], before[0]) << "the requests";
+
+    before = sums();
+    squad.GetISquad()->SetConstructionProgress(0.5f);
+    EXPECT_NE(sums()[1], before[1]) << "the construction";
+
+    before = sums();
+    fighter.GetIFighter()->MakeIllusion(12.0f);
+    EXPECT_NE(sums()[2], before[2]) << "the illusion and its expiry";
+
+    before = sums();
+    fighter.GetIFighter()->SetDocked(false);
+    EXPECT_EQ(sums(), before) << "saved apart, and not summed";
 }
 
 } // namespace

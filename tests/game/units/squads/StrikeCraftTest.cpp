@@ -89,6 +89,7 @@ TEST_F(StrikeCraftTest, AFighterRunsInAndBreaksAwayAgainstAShipAndChasesAFighter
     Entity& squad = AddSquad(carrier, combatType, 1);
     Entity& fighter = *squad.GetISquad()->GetFirstFighter();
     fighter.GetIFighter()->SetDocked(false);
+    squad.GetISquad()->UpdateParent();
     squad.GetIAttacker()->SetUserTarget(&enemy);
     ASSERT_EQ(fighter.GetIAttacker()->GetCurrentTarget(), &enemy) << "the fighter takes up its squad's target";
 
@@ -120,6 +121,7 @@ TEST_F(StrikeCraftTest, AFighterRunsInAndBreaksAwayAgainstAShipAndChasesAFighter
     Entity& enemySquad = AddSquad(enemyCarrier, combatType, 1);
     Entity& enemyFighter = *enemySquad.GetISquad()->GetFirstFighter();
     enemyFighter.GetIFighter()->SetDocked(false);
+    enemySquad.GetISquad()->UpdateParent();
     squad.GetIAttacker()->SetUserTarget(&enemySquad);
     EXPECT_EQ(fighter.GetIAttacker()->GetCurrentTarget(), &enemyFighter) << "a squad is fought through its fighters";
     routine.Update(0.0f);
