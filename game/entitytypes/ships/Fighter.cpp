@@ -78,6 +78,7 @@ void Fighter::UpdateDying(float dt)
     if (!explosion.UpdateWreck(*this, dt).meshHidden)
         return;
     SpawnDebrisForDestroyedEntity(*this);
+    StopPersistentDamageEffects();
     StopBuffEffects();
 }
 
