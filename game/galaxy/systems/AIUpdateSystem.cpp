@@ -11,6 +11,7 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/squads/IFighter.h"
 
 namespace Velk
 {
@@ -52,9 +53,11 @@ void AIUpdateSystem::SlowPlanetAIUpdateCallback::Update(Entity&)
     // The planets have no AI of their own yet; their list keeps its pace so that the cursors stay in step.
 }
 
-void AIUpdateSystem::FastFighterAIUpdateCallback::Update(Entity&)
+void AIUpdateSystem::FastFighterAIUpdateCallback::Update(Entity& entity)
 {
-    // The fighters have no AI of their own yet; their list keeps its pace so that the cursors stay in step.
+    if (!IsEntityDead(entity))
+        if (IFighter* fighter = entity.GetIFighter())
+            fighter->UpdateAIFast();
 }
 
 void AIUpdateSystem::SlowFighterAIUpdateCallback::Update(Entity& entity)

@@ -148,6 +148,14 @@ TEST_F(SquadTest, AnIllusionSquadLosesItsCallerWhenTheCallerLeaves)
     EXPECT_EQ(squad.GetISquad()->GetIllusionOwner(), nullptr);
 }
 
+TEST_F(SquadTest, TheGalaxysAIScheduleLaunchesAFighterAtItsFastStep)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& squad = AddSquad(carrier, combatType, 1);
+    const int fighterID = squad.GetISquad()->GetFirstFighter()->GetID();
+    EXPECT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(fighterID)->GetIFighter()->IsDocked(); }, 100));
+}
+
 TEST_F(SquadTest, TheSumsTakeWhatIsSavedButNotWhetherAFighterIsDocked)
 {
     Entity& carrier = CreateCarrier(0);
