@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/List.h"
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
@@ -10,6 +11,7 @@
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
 #include "game/units/movement/IMove.h"
+#include "game/units/orders/OrderLineKind.h"
 #include "game/units/orders/OrderType.h"
 
 #include <cstdint>
@@ -20,6 +22,7 @@ namespace Velk
 class DebugTextRender;
 class Entity;
 class Fields;
+class GalaxyViewCamera;
 
 /// The order queue of everything that takes orders: the front order is being carried out, those behind it wait their
 /// turn. Players' commands, the computer players and the unit's own order AI push orders through the builders; when
@@ -43,6 +46,9 @@ public:
 
         /// The movement leg that the order leads to, toward the given target.
         IMove::MoveSegment MakeMoveSegment(Entity* segmentTarget) const;
+
+        /// How the galaxy view draws the order toward `target`, coming from `from`.
+        OrderLineKind GetLineKind(Entity* target, Entity* from) const;
 
         Entity* owner = nullptr;
         OrderType order = OrderType::None; ///< Saved as its number.
@@ -173,6 +179,13 @@ public:
     /// Of the planets next to the owner's orbit body, the one whose departure point is nearest: a friendly one, else
     /// a neutral one, else any. Null without an orbit body or an owner player.
     Entity* FindRetreatTarget() const;
+
+    /// The movement legs that the galaxy view draws for an order, as its owner would take them from `from` standing
+    /// at `position`: a jump for each hop of its route up to the first orbit body that the local player has not
+    /// explored, else one leg to the target. Changes nothing. With a camera the legs join where they are drawn.
+    static void PredictOrderMoveSegments(Entity* target, const OrderSegment& segment,
+                                         DynamicVector<IMove::MoveSegment>& legs, Entity* from, GalaxyPosition position,
+                                         const GalaxyViewCamera* camera = nullptr);
 
     /// The developer's lines above the unit: one for each queued order, front first.
     void GetDebugText(DebugTextRender& text) const;
