@@ -1,11 +1,10 @@
 #include "tests/support/TestNodes.h"
 
-#include "game/galaxy/Galaxy.h"
-
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"

@@ -31,9 +31,8 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/squads/ISquad.h"
 
-#include <string_view>
-
 #include <initializer_list>
+#include <string_view>
 
 namespace Velk
 {

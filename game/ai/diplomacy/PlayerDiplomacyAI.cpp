@@ -49,7 +49,8 @@ std::uint32_t PlayerDiplomacyAI::GetCheckSum() const
     std::uint32_t sum = 0;
     for (const PlayerInfo& info : playerInfos)
         sum += CalculateCheckSumOfFloat(info.happiness) + CalculateCheckSumOfFloat(info.lastOfferTime);
-    sum += CalculateCheckSumOfFloat(nextTimeToUpdateAlliances) + CalculateCheckSumOfFloat(nextTimeToUpdateQuestsAndTaunts);
+    sum +=
+        CalculateCheckSumOfFloat(nextTimeToUpdateAlliances) + CalculateCheckSumOfFloat(nextTimeToUpdateQuestsAndTaunts);
     const Entity* mission = allyRequests.GetMission();
     return sum + std::uint32_t(mission ? mission->GetID() : 0);
 }

@@ -34,8 +34,7 @@ public:
 
     /// A mission entity of the definition, appended to the missions with its owner, source, target and priority; it
     /// is not begun. Null when the galaxy makes none.
-    Entity* CreateMissionEntity(const EntityDefName& definition, Entity* target, int sourcePlayerIndex,
-                                float priority);
+    Entity* CreateMissionEntity(const EntityDefName& definition, Entity* target, int sourcePlayerIndex, float priority);
 
     /// A begun attack mission of the kind, ranked by its kind and target.
     Entity* CreateAttackMission(Entity* targetPlanet, Entity* colonizeTarget, int sourcePlayerIndex,

@@ -1,11 +1,9 @@
-#include "game/ai/player/PlayerAI.h"
-
 #include "game/ai/player/AIListOperations.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
-#include "game/planets/IPlanet.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/planets/upgrades/PlanetUpgradePathStageDef.h"

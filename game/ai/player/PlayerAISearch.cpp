@@ -1,5 +1,4 @@
 #include "game/ai/player/PlayerAI.h"
-
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/galaxy/Galaxy.h"

@@ -23,8 +23,15 @@ enum class BuildSpendingKind
 
 constexpr EnumNames<BuildSpendingKind> NamesOf(BuildSpendingKind)
 {
-    return {"PlanetModuleTactical", "PlanetModuleLogistics", "CapitalShip", "Frigate", "Research",
-            "PlanetUpgrade",        "Bounty",                "Metal",       "Crystal"};
+    return {"PlanetModuleTactical",
+            "PlanetModuleLogistics",
+            "CapitalShip",
+            "Frigate",
+            "Research",
+            "PlanetUpgrade",
+            "Bounty",
+            "Metal",
+            "Crystal"};
 }
 
 } // namespace Velk

@@ -100,8 +100,8 @@ bool HasReasonToMove(Entity& ship, Entity& current, Entity& next, bool allowBomb
     IMission& nextMission = *next.GetIMission();
     const IMissionAttackPlanet* currentAttack = &current != &next ? AsAttackMissionByType(&current) : nullptr;
 
-    if (currentAttack && !IsAllyRequest(currentAttack->GetAttackType()) && IsOwnedByRaider(currentMission.GetTarget()) &&
-        !IsOwnedByRaider(nextMission.GetTarget()))
+    if (currentAttack && !IsAllyRequest(currentAttack->GetAttackType()) &&
+        IsOwnedByRaider(currentMission.GetTarget()) && !IsOwnedByRaider(nextMission.GetTarget()))
         return true;
     if (allowBombers && CanBomb(ship) && ship.GetIFrigate() && currentAttack &&
         currentAttack->GetAttackType() != AttackPlanet && currentAttack->GetAttackType() != AllyRequestAttackPlanet)

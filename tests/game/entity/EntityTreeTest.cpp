@@ -25,10 +25,7 @@ class EntityTreeTest : public GalaxyTest
 protected:
     EntityTreeTest() : GalaxyTest(AddTestNodeClasses) {}
 
-    TestNode& Make(std::initializer_list<EntityInterface> kinds = {})
-    {
-        return CreateTestNode(GetGalaxy(), kinds);
-    }
+    TestNode& Make(std::initializer_list<EntityInterface> kinds = {}) { return CreateTestNode(GetGalaxy(), kinds); }
 
     TestNode& MakeStar() { return Make({EntityInterface::IStar, EntityInterface::IOrbitBody}); }
     TestNode& MakePlanet() { return Make({EntityInterface::IPlanet, EntityInterface::IOrbitBody}); }

@@ -20,8 +20,8 @@ enum class MissionAttackType
 
 constexpr EnumNames<MissionAttackType> NamesOf(MissionAttackType)
 {
-    return {"AttackPlanet",          "DefendPlanet",           "ClearOrbit",
-            "ClearOrbitForColonize", "AllyRequestAttackPlanet", "AllyRequestDefendPlanet"};
+    return {"AttackPlanet",           "DefendPlanet", "ClearOrbit", "ClearOrbitForColonize", "AllyRequestAttackPlanet",
+            "AllyRequestDefendPlanet"};
 }
 
 /// Missions asked for by an ally.

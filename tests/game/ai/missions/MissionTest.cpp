@@ -2,8 +2,8 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
-#include "game/entity/ICheckSum.h"
 #include "game/entity/EntitySystemHelpers.h"
+#include "game/entity/ICheckSum.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
@@ -133,10 +133,14 @@ TEST_F(MissionTest, TargetsSuitAnObjectiveOnlyAsTheTableSaysAndWhenReachable)
         bool valid;
     };
     const Case cases[] = {
-        {AttackPlanet, enemy, true},          {AttackPlanet, neutral, true}, // no owner, so not at peace
-        {AttackPlanet, unreachable, false},   {DefendPlanet, enemy, false},
-        {DefendPlanet, home, false},          {ClearOrbit, enemy, false},
-        {ClearOrbitForColonize, neutral, false}, {AllyRequestDefendPlanet, home, false},
+        {AttackPlanet, enemy, true},
+        {AttackPlanet, neutral, true}, // no owner, so not at peace
+        {AttackPlanet, unreachable, false},
+        {DefendPlanet, enemy, false},
+        {DefendPlanet, home, false},
+        {ClearOrbit, enemy, false},
+        {ClearOrbitForColonize, neutral, false},
+        {AllyRequestDefendPlanet, home, false},
         {Invalid, enemy, false},
     };
     for (const Case& test : cases)

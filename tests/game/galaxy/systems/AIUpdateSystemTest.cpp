@@ -17,7 +17,10 @@ using Updater = AIUpdateSystem::Updater;
 class AIUpdateSystemTest : public ComputerPlayersTest
 {
 protected:
-    const EntityList& Listed(Updater updater) { return GetGalaxy().GetAIUpdateSystem().GetUpdater(updater).GetEntities(); }
+    const EntityList& Listed(Updater updater)
+    {
+        return GetGalaxy().GetAIUpdateSystem().GetUpdater(updater).GetEntities();
+    }
 };
 
 TEST_F(AIUpdateSystemTest, EachEntityIsListedByItsFirstKindAndFactionsMakeNoOffers)
