@@ -5,6 +5,8 @@
 namespace Velk
 {
 
+class Entity;
+
 /// Watches a bombing order: approaches the planet, then bombs it whenever the bombing cycle allows.
 class Routine_CapitalShip_BombPlanet final : public Routine
 {
@@ -28,6 +30,9 @@ protected:
     void OnEnd() override;
 
 private:
+    Entity* GetPlanet() const;
+    bool IsOrderAutomatic() const;
+
     int state = idle;
 };
 

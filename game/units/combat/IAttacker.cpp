@@ -483,7 +483,9 @@ void IAttacker::ChooseAITarget(EntityList* candidates)
         bool retarget = false;
         if (evalTargetsTimer.GetElapsedTime() > GetReevaluationInterval())
         {
-            retarget = !IsOptimalTarget(current, &owner);
+            // A guard keeps to a bomber of the planet that it guards, whatever else would suit it better.
+            retarget =
+                !(IsGuardingFriendlyPlanet(owner) && CanEntityBomb(current)) && !IsOptimalTarget(current, &owner);
             evalTargetsTimer.Start();
         }
         if (!current || retarget)

@@ -22,6 +22,8 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/SyncLog.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IBombPlanet.h"
+#include "game/units/combat/IBombPlanetDefinition.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
@@ -463,6 +465,12 @@ void IOrder::ExecuteFrontOrder(const OrderSegment& segment)
     case OrderType::Attack:
     case OrderType::AttackAuto:
         return ExecuteAttackOrder(segment);
+    case OrderType::Bomb:
+        return ExecuteBombOrder(segment);
+    case OrderType::BombAuto:
+        if (IsAutoAttackAllowed(owner))
+            ExecuteBombOrder(segment);
+        return;
     case OrderType::MoveTolerance:
         return ExecuteMoveToleranceOrder(segment);
     case OrderType::MoveArbitrary:
@@ -499,6 +507,14 @@ void IOrder::ExecuteAttackOrder(const OrderSegment& segment)
         attacker->SetUserTarget(segment.target);
     else if (IsAutoAttackAllowed(owner))
         attacker->SetAITarget(segment.target);
+}
+
+void IOrder::ExecuteBombOrder(const OrderSegment& segment)
+{
+    IBombPlanet* bomber = owner.GetIBombPlanet();
+    if (bomber && bomber->GetBombPlanetDefinition().canBomb &&
+        CanEntityBombPlanet(&owner, segment.target, true, IsAutoOrderType(segment.order)))
+        bomber->SetBombingTarget(segment.target);
 }
 
 void IOrder::ExecuteUseTargetAbilityOrder(const OrderSegment& segment)

@@ -211,6 +211,7 @@ private:
     void PopFrontOrderDropping(const Entity* dropped);
 
     void ExecuteAttackOrder(const OrderSegment& segment);
+    void ExecuteBombOrder(const OrderSegment& segment);
     void ExecuteMoveToleranceOrder(const OrderSegment& segment);
     void ExecuteMoveArbitraryOrder(const OrderSegment& segment);
     void ExecuteForceHyperspaceOrder(const OrderSegment& segment);

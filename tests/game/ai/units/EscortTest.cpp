@@ -1,9 +1,13 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/records/DamageInfo.h"
 #include "game/units/movement/IMove.h"
@@ -132,6 +136,35 @@ TEST_F(EscortTest, AnAttackApproachesToWeaponRangeOrHoldsWhereAnAutomaticOrderMa
     ship.GetIOrder()->UpdateFast(0.0f);
     ship.GetIOrder()->UpdateFast(0.0f);
     EXPECT_EQ(ship.GetIOrder()->GetCurrentOrderType(), OrderType::None);
+}
+
+TEST_F(EscortTest, ABomberApproachesToItsRangeAndBombsWhenItsNoseIsOnThePlanetAndItsCycleIsDone)
+{
+    Entity& bomber = CreateShip("FrigateTechSiege", 0, {0.0f, 0.0f, 20000.0f});
+    planet->GetIParent()->AddChild(bomber);
+    bomber.GetIDamage()->SetHullAndShieldPoints(620.0f, 340.0f);
+    RunTicks(1);
+    planet->GetIPlayerOwned()->SetPlayerIndex(1);
+    IBombPlanet& bombs = *bomber.GetIBombPlanet();
+    bomber.GetIOrder()->PushBombOrder(planet, IOrder::replace);
+    ASSERT_EQ(bombs.GetBombingTarget(), planet);
+    const IMove::MoveSegment* approach = bomber.GetIMove()->GetFrontSegment();
+    ASSERT_TRUE(approach);
+    EXPECT_TRUE(approach->goToPosition);
+    EXPECT_FLOAT_EQ(approach->tolerance, float(double(bombs.GetBombingRange()) + planet->GetISpatial()->GetRadius()));
+
+    // In range, its approach over, turned away from the planet: it turns, and bombs only once it faces it.
+    GalaxyBasis& basis = bomber.GetISpatialModification()->GetModifiableBasis();
+    basis.position = GalaxyPosition().Add({0.0f, 0.0f, planet->GetISpatial()->GetRadius() + 10.0f});
+    bomber.GetIMove()->Stop();
+    bombs.SetLastTimeBombed(-1000.0f);
+    bomber.GetIOrder()->UpdateFast(0.0f);
+    ASSERT_TRUE(bomber.GetIMove()->GetFrontSegment());
+    EXPECT_TRUE(bomber.GetIMove()->GetFrontSegment()->faceDirection);
+    EXPECT_EQ(bombs.GetLastTimeBombed(), -1000.0f) << "its nose points away";
+    basis.rotation = Matrix33::FromForwardAndUp({0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f});
+    bomber.GetIOrder()->UpdateFast(0.0f);
+    EXPECT_EQ(bombs.GetLastTimeBombed(), float(GameClock::Get().GetGameTime()));
 }
 
 } // namespace
