@@ -14,6 +14,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IName.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
@@ -27,6 +28,8 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
+#include "game/units/missions/IMission.h"
+#include "game/units/missions/IMissionRosterMember.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/squads/ISquad.h"
@@ -669,8 +672,24 @@ Vector3 IOrder::GetFormationDirection() const
 void IOrder::GetDebugText(DebugTextRender& text) const
 {
     // White on a shadow of black that is fully transparent.
+    const Color white = Color::FromNamedColorAlpha(NamedColor::White, 1.0f);
     for (const OrderSegment& segment : orderSegments)
-        text.PrintColored(Color::FromNamedColorAlpha(NamedColor::White, 1.0f), "Order: %s", EnumName(segment.order));
+        text.PrintColored(white, "Order: %s", EnumName(segment.order));
+
+    if (const IMissionRosterMember* member = owner.GetIMissionRosterMember())
+    {
+        Entity* mission = member->GetMission();
+        const IMission* part = mission ? mission->GetIMission() : nullptr;
+        Entity* target = part ? part->GetTarget() : nullptr;
+        IName* targetName = target ? target->GetIName() : nullptr;
+        text.PrintColored(white, "ID: %d Mission Type: %s Mission Target:%s", mission ? mission->GetID() : -1,
+                          mission ? EnumName(GetMissionType(mission)) : std::string_view("None"),
+                          targetName ? targetName->GetName() : StringView(u"None"));
+    }
+    if (const EntityDefName ability = GetCurrentAbilityDefName(); ability.IsSet())
+        text.PrintColored(white, "Ability Type: %s", ability.GetName());
+    if (const IAttacker* attacker = owner.GetIAttacker())
+        text.PrintColored(white, "AutoAttackRange: %s", EnumName(attacker->GetAutoAttackRange()));
 }
 
 // The pre-auto-action place.

@@ -1,4 +1,6 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
@@ -142,6 +144,20 @@ TEST_F(OrderPreviewTest, AnOrderIsDrawnAsAMoveAJumpOrAnAttack)
                                  Case{OrderType::Attack, &enemyAway, OrderLineKind::LeavesGravityWell}})
         EXPECT_EQ(Order(lineCase.order, lineCase.target).GetLineKind(lineCase.target, ship), lineCase.kind)
             << EnumName(lineCase.order);
+}
+
+TEST_F(OrderPreviewTest, TheDebugTextNamesTheOrdersTheMissionAndTheAttackRange)
+{
+    ship->GetIOrder()->PushMoveToleranceOrder(planets[1], 1000.0f, IOrder::replace);
+    ship->GetIOrder()->PushAttackOrder(planets[1], IOrder::keepQueue);
+    DebugTextRender text;
+    ship->GetIOrder()->GetDebugText(text);
+    std::vector<std::string> lines;
+    for (const DebugTextRender::StringInfo& line : text.GetLines())
+        lines.push_back(ToUtf8(line.text));
+    EXPECT_THAT(lines,
+                testing::ElementsAre("Order: MOVETOLERANCE", "Order: ATTACK",
+                                     "ID: -1 Mission Type: None Mission Target:None", "AutoAttackRange: GravityWell"));
 }
 
 } // namespace
