@@ -4,6 +4,7 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/StringSystem.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IName.h"
@@ -627,6 +628,28 @@ TEST_F(GalaxyGeneratorTest, ThePlayersOfOneTeamStartAlliedInEveryWayAndTheOthers
         }
         EXPECT_EQ(alliance.GetTradePartnerPlayers().GetCount(), 4);
     }
+}
+
+TEST_F(GalaxyGeneratorTest, ComputersHoldTheirSlotsAndTeamMatesStartHappyWithEachOther)
+{
+    Generate(MakeSetup(u"Crossing"), MakeLobby({Seat::Human, Seat::Computer, Seat::Computer}, true), 4);
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    const PlayerAI& human = players.GetNormalPlayer(0)->GetIPlayer()->GetAI();
+    const PlayerAI& computer = players.GetNormalPlayer(1)->GetIPlayer()->GetAI();
+    EXPECT_FALSE(human.IsPlayerAIControlActive());
+    EXPECT_FALSE(human.IsUnitAIControlActive());
+    EXPECT_TRUE(computer.IsPlayerAIControlActive());
+    EXPECT_TRUE(computer.IsUnitAIControlActive());
+    EXPECT_GT(computer.GetAverageShipSpeed(), 0.0f);
+    for (Entity* faction : players.GetNpcPlayers())
+        EXPECT_TRUE(faction->GetIPlayer()->GetAI().IsUnitAIControlActive());
+    EXPECT_EQ(players.FindRaidingPlayer() != nullptr, players.FindRaidingPlayer() == players.FindPlayer(10))
+        << "the raiders, when there are any, are the first faction";
+
+    // Slots 1 and 3 share a team, whatever their status; 1 and 2 do not.
+    EXPECT_EQ(computer.GetDiplomacy().FindPlayerInfo(3)->happiness, 1.0f);
+    EXPECT_EQ(computer.GetDiplomacy().FindPlayerInfo(2)->happiness, 0.0f);
+    EXPECT_EQ(computer.GetDiplomacy().GetPlayerInfoCount(), GetList(EntityType::Player).GetCount());
 }
 
 TEST_F(GalaxyGeneratorTest, AStarAndItsPlanetsMoveTogether)

@@ -3,6 +3,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/AIUpdateSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/units/orders/IOrder.h"
 #include "tests/support/ComputerPlayersTest.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(AIUpdateSystemTest, EachEntityIsListedByItsFirstKindAndFactionsMakeNoOffers)
+TEST_F(AIUpdateSystemTest, EachEntityIsListedByItsFirstKindAndOnlyLobbyPlayersMakeOffers)
 {
     Entity& star = CreateStar({});
     Entity& planet = CreatePlanet(star, {100000.0f, 0.0f, 0.0f}, 0);
@@ -45,8 +46,9 @@ TEST_F(AIUpdateSystemTest, EachEntityIsListedByItsFirstKindAndFactionsMakeNoOffe
 TEST_F(AIUpdateSystemTest, EveryComputerPlayerThinksOnceInAThousandTicks)
 {
     Entity& star = CreateStar({});
-    CreatePlanet(star, {100000.0f, 0.0f, 0.0f}, 0);
+    Entity& home = CreatePlanet(star, {100000.0f, 0.0f, 0.0f}, 0);
     CreatePlanet(star, {-100000.0f, 0.0f, 0.0f}, 1);
+    Entity& scout = CreateShipAt("FrigateTechScout", home, 0);
     GetAI(0).SetPlayerAIControlActive(true);
     GetAI(1).SetPlayerAIControlActive(true);
 
@@ -55,9 +57,11 @@ TEST_F(AIUpdateSystemTest, EveryComputerPlayerThinksOnceInAThousandTicks)
     EXPECT_TRUE(GetAI(0).GetMissionManagement().GetMissions().IsEmpty());
     RunTicks(1);
     EXPECT_EQ(GetAI(0).GetMissionManagement().GetMissions().GetCount(), 2);
+    EXPECT_EQ(scout.GetIOrder()->GetCurrentOrderType(), OrderType::Explore) << "sent out by its explore mission";
     EXPECT_TRUE(GetAI(1).GetMissionManagement().GetMissions().IsEmpty());
     ASSERT_TRUE(RunUntil([&] { return !GetAI(1).GetMissionManagement().GetMissions().IsEmpty(); }, 1000));
 
+    // Saved while the scout explores for its mission.
     ExpectSaveRuleHolds(ArchiveType::Binary, 200);
 }
 
