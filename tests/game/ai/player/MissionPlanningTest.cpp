@@ -1,4 +1,5 @@
 #include "engine/media/fonts/DebugTextRender.h"
+#include "game/ai/player/AIListOperations.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/planets/PlanetFilters.h"
@@ -93,6 +94,21 @@ TEST_F(MissionPlanningTest, ADefenceReplacesTheClearingOfTheSameOwnedPlanet)
     EXPECT_EQ(defence->GetIMissionAttackPlanet()->GetAttackType(), DefendPlanet);
     EXPECT_EQ(defence->GetIMission()->GetPriority(), 15.0f);
     EXPECT_EQ(GetMissions().GetMissions().GetCount(), 1) << "the clearing mission is removed";
+}
+
+TEST_F(MissionPlanningTest, DefencesGoToTheLargerPopulationFirstAndDistancesSortStably)
+{
+    GetKnowledge(*strong, 0).lastDetectedMaxPopulation = 40.0f;
+    GetKnowledge(*weak, 0).lastDetectedMaxPopulation = 90.0f;
+    EntityList planets = {strong, weak};
+    SortTargetsForPlanning(planets, 0, DefendPlanet);
+    EXPECT_THAT(planets, ElementsAre(weak, strong));
+
+    // Nearest first, and a tie keeps the list's order: both of the others lie 141421 from home, the strong planet
+    // 200000.
+    EntityList byDistance = {strong, beyond, weak};
+    SortEntitiesByDistance(byDistance, *home);
+    EXPECT_THAT(byDistance, ElementsAre(beyond, weak, strong));
 }
 
 TEST_F(MissionPlanningTest, TheUpdateRanksRunsAndRemovesMissions)
