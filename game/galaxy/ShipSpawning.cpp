@@ -2,9 +2,17 @@
 
 #include "engine/foundation/containers/FixedArray.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityList.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/ships/FrigateDef.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/records/SpawnShips.h"
+#include "game/galaxy/systems/OrbitSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/units/movement/IHyperspace.h"
 
 #include <algorithm>
 
@@ -78,6 +86,49 @@ SpawnedShipNames ChooseShips(const SpawnShips& recipe, float lo, float hi, float
             break;
     }
     return names;
+}
+
+void SpawnForPlayer(const SpawnShips& recipe, EntityList* out, Entity* planet, int playerIndex, float minFleetPoints,
+                    float maxFleetPoints, float scale, float arrivalTime, HyperspaceSpawnType spawnType)
+{
+    Galaxy* galaxy = planet ? planet->GetGalaxy() : nullptr;
+    Entity* playerEntity = galaxy ? galaxy->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
+    if (!playerEntity)
+        return;
+    IPlayer& player = *playerEntity->GetIPlayer();
+    PlayerEconomy& economy = player.GetEconomy();
+
+    float lo = minFleetPoints;
+    float hi = maxFleetPoints;
+    if (playerIndex < normalPlayerCount)
+    {
+        const PlayerEconomyShipSlots& slots = economy.GetShipSlots();
+        const float free = float(double(slots.maxSupplySlots) - slots.GetUsedSupplySlots(false));
+        lo = std::min(lo, free);
+        hi = std::min(hi, free);
+    }
+
+    EntityList created;
+    EntityList& ships = out ? *out : created;
+    for (const EntityDefName& name : ChooseShips(recipe, lo, hi, scale))
+    {
+        Entity* ship = galaxy->CreateEntity(name);
+        if (!ship)
+            continue;
+        if (IPlayerOwned* owned = ship->GetIPlayerOwned())
+            owned->SetPlayerIndex(playerIndex);
+        ships.PushBack(ship);
+        if (IHyperspace* hyperspace = ship->GetIHyperspace())
+            hyperspace->SetSpawnType(spawnType);
+    }
+
+    if (!ships.IsEmpty())
+    {
+        const Vector3 direction = RandomStreams::Get().simulation.GetUnitVector();
+        const double distance = double(player.GetRace().data.hyperspaceData.baseHyperspaceSpeed) * arrivalTime;
+        OrbitSystem::PlaceSpawnedShipGroup(ships, *planet, direction * float(distance));
+    }
+    economy.RecalculateUsedShipSlots();
 }
 
 } // namespace Velk

@@ -89,6 +89,7 @@ void IPlayer::DescribeState(Fields& fields)
         fields.SumOnly(ai.GetCheckSum());
     else
         fields.Inline(ai);
+    fields.Inline(shipResurrection);
     // The statistics are saved, and peers need not agree on them.
     if (!fields.IsSumming())
         stats.DescribeState(fields);

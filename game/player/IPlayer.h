@@ -14,6 +14,7 @@
 #include "game/player/entities/PlayerEntities.h"
 #include "game/player/quests/QuestManager.h"
 #include "game/player/research/PlayerResearch.h"
+#include "game/player/resurrection/PlayerShipResurrection.h"
 #include "game/player/simulation/PlayerSimulation.h"
 #include "game/player/stats/PlayerStats.h"
 
@@ -58,7 +59,7 @@ public:
 
     IPlayer(Entity& owner, const IPlayerDef& race)
         : PlayerEntities(owner), owner(owner), race(&race), alliance(owner), economy(owner), economyRates(owner),
-          research(owner), ai(owner), stats(owner), quests(owner)
+          research(owner), ai(owner), shipResurrection(owner), stats(owner), quests(owner)
     {}
 
     Entity& GetEntity() const { return owner; }
@@ -91,6 +92,7 @@ public:
     const PlayerResearch& GetResearch() const { return research; }
     PlayerAI& GetAI() { return ai; }
     const PlayerAI& GetAI() const { return ai; }
+    PlayerShipResurrection& GetShipResurrection() { return shipResurrection; }
     PlayerStats& GetStats() { return stats; }
     QuestManager& GetQuests() { return quests; }
     const PlayerStats& GetStats() const { return stats; }
@@ -142,6 +144,7 @@ private:
     PlayerEconomyRates economyRates;
     PlayerResearch research;
     PlayerAI ai;
+    PlayerShipResurrection shipResurrection;
     PlayerStats stats;
     QuestManager quests; ///< Those that this player gives, when a computer plays it.
 };

@@ -8,6 +8,7 @@
 #include "game/abilities/targeting/TargetCollections.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
@@ -48,6 +49,35 @@ void Earn(const OverTimeActionContext& context, ResourceType resource, float amo
     Entity* player = GetOwnerPlayer(context.owner);
     if (IPlayer* part = player ? player->GetIPlayer() : nullptr)
         part->GetEconomy().AddResource(resource, amount);
+}
+
+/// The bombing of a share of the planet's maximum health and of its scaled maximum population each second.
+void DamagePlanetByShare(const BuffOverTimeAction& action, const OverTimeActionContext& context)
+{
+    IPlanet* planet = context.target ? context.target->GetIPlanet() : nullptr;
+    if (!planet)
+        return;
+    const double population = planet->GetUpgrade().GetPopulationValues().scaledMaxPopulation * double(context.dt);
+    planet->ApplyBombingDamage(context.owner,
+                               float(OverPass(action.damageRate, context) * double(planet->GetMaxHealth())),
+                               float(double(action.populationKillRate.GetValue(context.level)) * population));
+}
+
+/// The first spawner's player takes a share of the carrier planet's population tax; the planet's own income loses it
+/// through its buff.
+void StealProduction(const BuffOverTimeAction& action, const OverTimeActionContext& context)
+{
+    IPlanet* planet = context.owner ? context.owner->GetIPlanet() : nullptr;
+    IPlayer* thief = context.firstSpawnerPlayerOwner ? context.firstSpawnerPlayerOwner->GetIPlayer() : nullptr;
+    const Galaxy* galaxy = context.owner ? context.owner->GetGalaxy() : nullptr;
+    if (!planet || !galaxy)
+        return;
+    const PlayerSystem& players = galaxy->GetPlayerSystem();
+    const float tax =
+        planet->GetResources().GetTaxIncomeInfo(players, players.GetGameOptions().incomeSpeed).populationTax;
+    const float stolen = float(OverPass(action.stolenPlanetProductionPerc, context) * double(tax));
+    if (stolen > 0.0f && thief)
+        thief->GetEconomy().AddResource(ResourceType::Credits, stolen, ResourceChangeContext::GainedFromStealing);
 }
 
 /// A pool that runs dry weakens the damage in proportion.
@@ -133,6 +163,12 @@ void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
         if (IPlanet* planet = context.target ? context.target->GetIPlanet() : nullptr)
             planet->ApplyBombingDamage(context.owner, OverPass(damageRate, context),
                                        OverPass(populationKillRate, context));
+        break;
+    case BuffOverTimeActionType::DoPercOfMaxDamageToPlanet:
+        DamagePlanetByShare(*this, context);
+        break;
+    case BuffOverTimeActionType::StealPlanetProduction:
+        StealProduction(*this, context);
         break;
     case BuffOverTimeActionType::DrainAntiMatter:
         DrainAntiMatter(*this, context, false);

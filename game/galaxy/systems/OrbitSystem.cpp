@@ -9,6 +9,9 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/units/fleets/IFormation.h"
+#include "game/units/fleets/IFormationMember.h"
+#include "game/units/orders/IOrder.h"
 
 #include <numbers>
 
@@ -52,6 +55,31 @@ void OrbitSystem::ExitHyperspace(Entity& ship, Entity& arrival)
         arrival.GetIParent()->AddChild(ship);
     }
     arrival.GetIOrbitBody()->RemoveIncomingHyperspacer(ship);
+}
+
+void OrbitSystem::PlaceSpawnedShipGroup(const EntityList& ships, Entity& planet, const Vector3& offset)
+{
+    if (ships.IsEmpty())
+        return;
+    CreateFormation(ships, ChooseFormationLeader(ships));
+
+    Entity& reference = *ships.Front();
+    const GalaxyPosition& target = planet.GetISpatial()->GetBasis().position;
+    GalaxyBasis& basis = reference.GetISpatialModification()->GetModifiableBasis();
+    const GalaxyPosition start = target.Add(offset);
+    basis.SetFromPositionAndDirection(start, GalaxyPosition::GetVectorTo(start, target), Vector3::UnitY());
+    for (Entity* ship : ships)
+    {
+        if (ship != &reference)
+        {
+            GalaxyBasis& other = ship->GetISpatialModification()->GetModifiableBasis();
+            other.AssignOrthonormalized(basis);
+            if (const IFormationMember* member = ship->GetIFormationMember())
+                other.position = member->GetFormationPosition();
+        }
+        if (IOrder* orders = ship->GetIOrder())
+            orders->PushForceHyperspaceOrder(&planet);
+    }
 }
 
 void OrbitSystem::Update(float dt)

@@ -11,6 +11,7 @@ namespace Velk
 
 class Entity;
 class Galaxy;
+struct Vector3;
 
 /// The register of the galaxy's orbit bodies and of the ships between two of them in hyperspace, and the keeper of the
 /// planets' slow spin. Each ship in flight is also in the incoming list of the body it jumps to. Only the ships in
@@ -33,6 +34,10 @@ public:
     void ExitHyperspace(Entity& ship, Entity& arrival);
 
     /// Every planet that can be moved turns about its own up axis by one degree per second of `dt`.
+    /// New ships of a player brought into the game: in one formation where they can be, at the planet moved by the
+    /// offset, facing it, each ordered to jump there.
+    static void PlaceSpawnedShipGroup(const EntityList& ships, Entity& planet, const Vector3& offset);
+
     void Update(float dt);
 
     void RunPass(GalaxyTickStep, int, float dt) override { Update(dt); }

@@ -365,7 +365,12 @@ float PlayerSystem::GetHighestAlliedIncome() const
 void PlayerSystem::RemoveEntity(Entity& entity, bool full)
 {
     if (!full)
+    {
+        // A dead entity detaches: its owner remembers a lost capital ship.
+        for (Entity* player : galaxy.GetEntities(EntityType::Player))
+            GetPlayer(*player).GetShipResurrection().OnCapitalShipDestroyed(entity);
         return;
+    }
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
     {
         GetPlayer(*player).OnEntityDestroyed(entity);

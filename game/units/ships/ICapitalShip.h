@@ -47,6 +47,7 @@ public:
     /// 0 to 9.
     int GetExperienceLevel() const { return experienceLevel; }
     float GetExperiencePoints() const { return experiencePoints; }
+    void SetExperiencePoints(float points) { experiencePoints = points; }
 
     /// Set-up of a ship just made for its player: owner, full hull, shields and antimatter, level 0 when unset, one
     /// ability point and the abilities of its definition.
