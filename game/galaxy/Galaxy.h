@@ -249,6 +249,7 @@ public:
     Market& GetMarket() { return market; }
     const Market& GetMarket() const { return market; }
     const MarketStats& GetMarketStats() const { return marketStats; }
+    PlanetModuleSystem& GetPlanetModuleSystem() { return planetModuleSystem; }
     const PlanetModuleSystem& GetPlanetModuleSystem() const { return planetModuleSystem; }
     const AIUpdateSystem& GetAIUpdateSystem() const { return aiUpdateSystem; }
 
