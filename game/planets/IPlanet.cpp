@@ -19,6 +19,8 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/OrbitBodyFindPathCache.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/PlanetNotices.h"
@@ -27,6 +29,10 @@
 #include "game/planets/records/PlanetBonusType.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/race/records/TauntKind.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/IResearchSubjectDefinition.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -40,6 +46,7 @@
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/ships/ShipNotices.h"
 
 #include <algorithm>
 #include <optional>
@@ -52,6 +59,8 @@ namespace
 /// Why an owner loses a planet, as IPlayerOwned hears it.
 constexpr int lostToDestruction = 0;
 constexpr int lostToCulture = 1;
+
+constexpr const char16_t* recentlyColonizedBuff = u"BuffRecentlyColonized";
 
 // The display count is this many at this population.
 constexpr float populationDisplayCountAtFullScale = 20.0f;
@@ -75,28 +84,36 @@ int IPlanet::GetOwnerIndex() const
 
 void IPlanet::Update(float dt, const PlayerRelations& players, PlanetNotices& notices)
 {
-    if (GetOwnerIndex() == -1)
-        return;
+    if (colonizingPlayerIndex != -1 && std::max(0.0f, beingColonizedTimer.GetElapsedTime()) > timeUntilColonized)
+        OnColonized(true);
 
-    UpdateAllegiance(dt, players);
-    UpdateCultureLoss(dt, notices);
-
-    if (GetOwnerIndex() == -1)
-        return;
-    if (health > 0.0f)
+    if (GetOwnerIndex() != -1)
     {
-        shipManagement.UpdateConstruction(dt, true, PlanetModuleRoleType::CapitalShipFactory,
-                                          GameEventType::PlayerCapitalShipCreated,
-                                          u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPCREATED", notices);
-        shipManagement.UpdateConstruction(dt, false, PlanetModuleRoleType::FrigateFactory,
-                                          GameEventType::PlayerFrigateCreated, u"IDS_GAMEMESSAGE_PLAYERFRIGATECREATED",
-                                          notices);
-        planetUpgrade.Update(dt, notices);
-        ruin.Update(dt);
-        health = std::min(float(double(health) + double(GetHealthRegenRate(players)) * dt), GetMaxHealth());
+        UpdateAllegiance(dt, players);
+        UpdateCultureLoss(dt, notices);
     }
-    else
-        owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToDestruction);
+    if (GetOwnerIndex() != -1)
+    {
+        if (health > 0.0f)
+        {
+            resources.UpdatePopulation(dt);
+            shipManagement.UpdateConstruction(dt, true, PlanetModuleRoleType::CapitalShipFactory,
+                                              GameEventType::PlayerCapitalShipCreated,
+                                              u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPCREATED", notices);
+            shipManagement.UpdateConstruction(dt, false, PlanetModuleRoleType::FrigateFactory,
+                                              GameEventType::PlayerFrigateCreated,
+                                              u"IDS_GAMEMESSAGE_PLAYERFRIGATECREATED", notices);
+            planetUpgrade.Update(dt, notices);
+            ruin.Update(dt);
+            health = std::min(float(double(health) + double(GetHealthRegenRate(players)) * dt), GetMaxHealth());
+        }
+        else
+            owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToDestruction);
+    }
+
+    modules.RecomputeCultureRates(players);
+    modules.UpdateResourceFocus();
+    modules.UpdateModuleConstruction(dt);
 }
 
 void IPlanet::StartColonizing(int playerIndex, float seconds)
@@ -106,22 +123,205 @@ void IPlanet::StartColonizing(int playerIndex, float seconds)
     colonizingPlayerIndex = playerIndex;
 }
 
-void IPlanet::OnColonized()
+CanColonizeStatus IPlanet::GetCanColonizeStatus(int playerIndex, bool asSeen) const
 {
-    if (IPlayerOwned* owned = owner.GetIPlayerOwned())
-        owned->SetPlayerIndex(colonizingPlayerIndex);
-    colonizingPlayerIndex = -1;
-    allegiance = GetBaseAllegiance(homePlanetDistance);
+    using enum CanColonizeStatus;
+    int ownerIndex = GetOwnerIndex();
+    bool explored = true;
+    bool detected = true;
+    const Galaxy* galaxy = owner.GetGalaxy();
+    const IOrbitBody* body = owner.GetIOrbitBody();
+    if (asSeen)
+    {
+        const PlayerOrbitBodyInfo* info = body ? body->GetPlayerInfo(playerIndex) : nullptr;
+        explored = info && info->isExplored;
+        detected = galaxy && galaxy->GetCombatPlayers().IsEntityDetected(playerIndex, owner);
+        ownerIndex = info ? info->lastDetectedPlayerOwnerIndex : -1;
+    }
+
+    if (explored && !definition.isColonizable)
+        return NotColonizable;
+    if (ownerIndex != -1)
+        return AlreadyOwned;
+    if (explored && !HasColonizeResearch(playerIndex))
+        return NeedPrerequisiteResearch;
+    if (detected)
+    {
+        constexpr float takeOverCulture = -0.5f;
+        if (body && galaxy && body->GetAverageCulturePerc(playerIndex, galaxy->GetPlayerSystem()) < takeOverCulture)
+            return HasTakeOverCulture;
+        if (colonizingPlayerIndex != -1)
+            return AlreadyBeingColonized;
+    }
+    const IBuffContainer* buffs = owner.GetIBuffContainer();
+    if (buffs && buffs->GetBoolModifier(BuffEntityBoolModifierType::CannotBeColonized))
+        return HasDebuff;
+    return CanColonize;
 }
 
-void IPlanet::OnOwnerChanged(int oldOwner, int /*reason*/)
+bool IPlanet::HasColonizeResearch(int playerIndex) const
 {
-    if (GetOwnerIndex() == oldOwner)
+    const Galaxy* galaxy = owner.GetGalaxy();
+    Entity* player = galaxy ? const_cast<Galaxy*>(galaxy)->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
+    return !player || definition.planetTypeForResearch == PlanetType::Invalid ||
+           player->GetIPlayer()->GetResearch().IsPlanetTypeColonizable(definition.planetTypeForResearch);
+}
+
+Entity* IPlanet::FindColonizeResearch(Entity* player) const
+{
+    if (!player)
+        return nullptr;
+    for (Entity* subject : player->GetIPlayer()->GetResearch().GetSubjects())
+    {
+        const IResearchSubject* part = subject->GetIResearchSubject();
+        if (!part)
+            continue;
+        for (const ResearchBoolModifierTable& entry : part->GetDefinition().boolModifiers)
+            if (entry.modifierType == ResearchBoolModifierType::PlanetIsColonizable &&
+                entry.linkedPlanetType == definition.planetTypeForResearch)
+                return subject;
+    }
+    return nullptr;
+}
+
+void IPlanet::OnColonized(bool /*withModuleConstructor*/)
+{
+    if (IPlayerOwned* owned = owner.GetIPlayerOwned())
+        owned->SetPlayerIndex(colonizingPlayerIndex, lostToDestruction);
+    colonizedTimer.Start();
+    colonizingPlayerIndex = -1;
+    if (IsLocalPlayers())
+        RaiseNotice(GameEventType::PlayerPlanetColonized, u"IDS_GAMEMESSAGE_PLAYERPLANETCOLONIZED", &owner);
+
+    Entity* player = GetOwnerPlayer(&owner);
+    if (IBuffContainer* buffs = owner.GetIBuffContainer())
+        buffs->ApplyBuff(EntityDefName(recentlyColonizedBuff), nullptr, player, nullptr, nullptr, 0, 0.0f, 0.0f);
+    allegiance = GetBaseAllegiance(homePlanetDistance);
+    if (Galaxy* galaxy = owner.GetGalaxy(); galaxy && IsLocalPlayers())
+        galaxy->GetPlanetSystem().GetNotices().PinIfAutoPinned(owner);
+}
+
+void IPlanet::OnOwnerChanged(int oldOwner, int reason)
+{
+    const int newOwner = GetOwnerIndex();
+    if (newOwner == oldOwner)
         return;
     lastTimePlayerOwnerChanged = float(GameClock::Get().GetGameTime());
+
+    modules.OnPlanetOwnerChanged(oldOwner);
+    resources.OnOwnerChanged();
     shipManagement.OnOwnerChanged(oldOwner);
     for (PlanetUpgradePathType type : EnumValues<PlanetUpgradePathType>())
         planetUpgrade.GetPath(type).OnOwnerChanged(oldOwner);
+
+    Entity* newPlayer = GetOwnerPlayer(&owner);
+    IPlayer* player = newPlayer ? newPlayer->GetIPlayer() : nullptr;
+    Entity* home = player ? player->GetHomePlanet() : nullptr;
+    homePlanetDistance = CalcJumpDistance(home, newOwner, owner);
+    RefreshPlayerKnowledge();
+
+    const float colonyHealth = GameplayConstantsSystem::Get().planetData.healthOnColonize;
+    health = newOwner == -1 ? 0.0f : std::min(colonyHealth, GetMaxHealth());
+    ClearRallyPoint();
+    TellOfOwnerChange(oldOwner, reason);
+}
+
+int IPlanet::CalcJumpDistance(Entity* from, int playerIndex, Entity& to) const
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!from || !galaxy)
+        return -1;
+    PathQuery query;
+    query.start = from;
+    query.goal = &to;
+    query.player = galaxy->GetPlayerSystem().FindPlayer(playerIndex);
+    query.SetRestrictedByPlayer(*galaxy);
+    EntityList path;
+    return galaxy->GetPathCache().FindPath(&path, query) == PathResult::Found ? path.GetCount() : -1;
+}
+
+void IPlanet::TellOfOwnerChange(int oldOwner, int reason)
+{
+    const LocalPlayer& localPlayer = LocalPlayer::Get();
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!localPlayer.HasPlayer() || !galaxy)
+        return;
+    const int local = localPlayer.GetIndex();
+    const PlayerSystem& players = galaxy->GetPlayerSystem();
+    ShipNotices& taunts = galaxy->GetShipNotices();
+    if (oldOwner == local)
+    {
+        if (reason == lostToCulture)
+            RaiseNotice(GameEventType::PlayerPlanetLostToCulture, u"IDS_GAMEMESSAGE_PLAYERPLANETLOSTTOCULTURE", &owner);
+        else
+            RaiseNotice(GameEventType::PlayerPlanetLost, u"IDS_GAMEMESSAGE_PLAYERPLANETLOST", &owner);
+        return;
+    }
+    const bool localDetects = galaxy->GetCombatPlayers().IsEntityDetected(local, owner);
+    if (oldOwner != -1 && players.IsAtPeaceWith(local, oldOwner) && localDetects)
+    {
+        RaiseNotice(GameEventType::AllyPlanetLost, u"IDS_GAMEMESSAGE_ALLYPLANETLOST", &owner);
+        taunts.SendTaunt(oldOwner, int(TauntKind::AllyPlanetLost), GetEntityName(owner));
+        return;
+    }
+    if (oldOwner != -1 && !players.IsAtPeaceWith(local, oldOwner) && localDetects && lastBomberPlayerIndex == local)
+    {
+        RaiseNotice(GameEventType::HostilePlanetDestroyed, u"IDS_GAMEMESSAGE_HOSTILEPLANETDESTROYED", &owner);
+        taunts.SendTaunt(oldOwner, int(TauntKind::HostilePlanetDestroyed), GetEntityName(owner));
+        return;
+    }
+    if (GetOwnerIndex() == local && galaxy->IsRunning())
+    {
+        FixedString<512> text;
+        text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_NOTIFY_PLANET_ACQUIRED"), GetEntityName(owner));
+        galaxy->GetPlanetSystem().GetNotices().ShowSystemMessage(text.View());
+    }
+}
+
+void IPlanet::RaiseNotice(GameEventType type, const char16_t* stringID, Entity* focus)
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+    FixedString<512> text;
+    text.GetBuffer().Format(StringSystem::Get().GetString(stringID), GetEntityName(owner));
+    galaxy->GetPlanetSystem().GetNotices().RaiseGameEvent(type, text.View(), focus);
+}
+
+void IPlanet::RefreshPlayerKnowledge()
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    IOrbitBody* body = owner.GetIOrbitBody();
+    if (!galaxy || !body)
+        return;
+    const int frame = galaxy->GetTick();
+    const int ownerIndex = GetOwnerIndex();
+    const auto markSeen = [&](int playerIndex) {
+        if (PlayerOrbitBodyInfo* info = body->GetPlayerInfo(playerIndex))
+        {
+            info->lastDetectedPlayerOwnerIndex = ownerIndex;
+            info->sensorSystemLastDetectedFrame = frame;
+        }
+    };
+    if (Entity* player = GetOwnerPlayer(&owner))
+    {
+        markSeen(ownerIndex);
+        for (Entity* ally : player->GetIPlayer()->GetAlliance().GetShareExternalVisionPlayers())
+            markSeen(ally->GetIPlayer()->GetIndex());
+    }
+    for (Entity* player : galaxy->GetEntities(EntityType::Player))
+    {
+        PlayerOrbitBodyInfo* info = body->GetPlayerInfo(player->GetIPlayer()->GetIndex());
+        if (info && info->sensorSystemLastDetectedFrame == frame)
+            info->lastDetectedPlayerOwnerIndex = ownerIndex;
+    }
+}
+
+void IPlanet::ClearRallyPoint()
+{
+    rallyOffset = Vector3();
+    rallyTarget = nullptr;
+    useRallyOffset = false;
 }
 
 void IPlanet::SendShipToRallyPoint(Entity& ship)
@@ -224,9 +424,10 @@ void IPlanet::BuildAsteroidBelt(RandomStream& random)
     Velk::BuildAsteroidBelt(GetAsteroidTemplateName(), asteroidBelt, random, owner);
 }
 
-void IPlanet::InitRings(RandomStream& random)
+void IPlanet::InitResources(RandomStream& random)
 {
     hasRings = definition.ringsChance > random.GetFloat();
+    resources.SpawnAllResourceAsteroids(definition.planetResourceSetupInfo);
 }
 
 float IPlanet::GetBaseAllegiance(int homePlanetDistance)
@@ -481,11 +682,8 @@ void IPlanet::RemoveAllIncomingEntryVehicles()
 void IPlanet::ClearEntityReference(Entity& entity)
 {
     if (rallyTarget == &entity)
-    {
-        rallyTarget = nullptr;
-        useRallyOffset = false;
-        rallyOffset = Vector3();
-    }
+        ClearRallyPoint();
+    modules.ClearEntityReference(entity);
     incomingEntryVehicles.Remove(&entity);
     resources.ClearEntityReference(entity);
 }

@@ -3,8 +3,10 @@
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/text/StringView.h"
+#include "engine/foundation/time/Timer.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
+#include "game/planets/CanColonizeStatus.h"
 #include "game/planets/PlanetArtifacts.h"
 #include "game/planets/PlanetRuin.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
@@ -54,12 +56,13 @@ public:
     /// The owner's index, -1 for none.
     int GetOwnerIndex() const;
 
-    /// The planet pass: allegiance, the loss of the planet to culture, and while it is owned its ruin, or its loss when
-    /// its health is gone.
+    /// The planet pass: a colonisation that is due, allegiance, the loss of the planet to culture, while it is owned
+    /// its population, upgrades, ruin and health, or its loss when its health is gone; then its modules.
     void Update(float dt, const PlayerRelations& players, PlanetNotices& notices);
 
-    /// When a new galaxy is made: whether the planet is drawn with rings, by a draw of the stream.
-    void InitRings(RandomStream& random);
+    /// When a new galaxy is made: whether the planet is drawn with rings, by a draw of the stream, then its starting
+    /// population and its resource asteroids.
+    void InitResources(RandomStream& random);
 
     // Health and allegiance.
 
@@ -132,12 +135,29 @@ public:
     /// The player begins to colonise the planet, which takes it after `seconds` of game time.
     void StartColonizing(int playerIndex, float seconds);
 
-    /// The colonising player takes the planet, and its population holds the allegiance of its distance from home.
-    void OnColonized();
+    /// Whether the player may colonise the planet; with `asSeen`, as far as the player knows the planet.
+    CanColonizeStatus GetCanColonizeStatus(int playerIndex, bool asSeen) const;
+
+    /// The player's research subject that unlocks colonising planets of this kind; null for none.
+    Entity* FindColonizeResearch(Entity* player) const;
+
+    /// True also for an index that names no player and for a kind that needs no research.
+    bool HasColonizeResearch(int playerIndex) const;
+
+    /// The colonising player takes the planet, which gets its recently colonised buff, the allegiance of its distance
+    /// from home and, when asked, a first module constructor.
+    void OnColonized(bool withModuleConstructor);
 
     /// Run whenever the owner index has changed from `oldOwner` (reason 1: lost to culture, 0 anything else): the
-    /// old owner's queued upgrades are refunded and the paths start over.
+    /// parts follow, the planet takes the health of a new colony and forgets its rally point, and the local player
+    /// hears of it.
     void OnOwnerChanged(int oldOwner, int reason);
+
+    /// Jumps on the player's path from the body to the planet `to`; -1 without a start or a path.
+    int CalcJumpDistance(Entity* from, int playerIndex, Entity& to) const;
+
+    /// The owner and its allies see the planet's new owner at once; those who saw the planet this frame re-read it.
+    void RefreshPlayerKnowledge();
 
     /// Health to the most that the planet holds, and allegiance to what its distance from home gives.
     void ResetHealthAndAllegiance();
@@ -175,6 +195,7 @@ public:
 
     PlanetRuin& GetRuin() { return ruin; }
     PlanetResources& GetResources() { return resources; }
+    const PlanetResources& GetResources() const { return resources; }
     PlanetModules& GetModules() { return modules; }
     const PlanetModules& GetModules() const { return modules; }
     PlanetBonuses& GetBonuses() { return bonuses; }
@@ -196,6 +217,9 @@ private:
     void UpdateCultureLoss(float dt, PlanetNotices& notices);
     bool IsLocalPlayers() const;
     float GetSurfaceDistance(const Vector3& localDirection, bool useShield) const;
+    void ClearRallyPoint();
+    void TellOfOwnerChange(int oldOwner, int reason);
+    void RaiseNotice(GameEventType type, const char16_t* stringID, Entity* focus);
 
     Entity& owner;
     const IPlanetDefinition& definition;
@@ -220,6 +244,7 @@ private:
     PlanetBonuses bonuses;
     PlanetArtifacts artifacts;
     float lastTimePlayerOwnerChanged = -1.0f; ///< Game seconds.
+    Timer colonizedTimer;                     ///< Real time since the last colonisation; only for the view.
     bool hasRings = false;
     PlanetUpgrade planetUpgrade;
     AsteroidBelt asteroidBelt;

@@ -22,6 +22,12 @@ public:
     {
         RaiseGameEvent(type, text, ship);
     }
+
+    /// A text for the chat window, as a message of the game itself.
+    virtual void ShowSystemMessage(StringView /*text*/) {}
+
+    /// The local player has colonised the planet: the empire window pins it when the player's settings ask for that.
+    virtual void PinIfAutoPinned(Entity& /*planet*/) {}
 };
 
 /// The name that the entity was given, or nothing.

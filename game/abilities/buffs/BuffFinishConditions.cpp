@@ -7,6 +7,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IDamage.h"
@@ -145,13 +146,21 @@ bool BuffFinishCondition::IsMet(Entity& buffEntity) const
     case OwnerChanged:
         return HasPlayerOwnership(buff.owner) && GetOwnerPlayer(buff.owner) != buff.playerOwnerOnSpawn;
     case TargetIsConstructed:
+    {
+        const IPlanetModule* module = buff.target ? buff.target->GetIPlanetModule() : nullptr;
+        return !module || module->IsConstructionFinished();
+    }
     case TargetNoLongerActivelyBeingConstructed:
     {
         if (!buff.target || !buff.target->Answers(EntityInterface::IPlanetModule))
             return true;
         const IBuffContainer* container = buff.target->GetIBuffContainer();
-        return finishConditionType == TargetNoLongerActivelyBeingConstructed &&
-               (!container || !container->GetBoolModifier(BuffEntityBoolModifierType::ActivelyBeingConstructed));
+        return !container || !container->GetBoolModifier(BuffEntityBoolModifierType::ActivelyBeingConstructed);
+    }
+    case TargetConstructionCannotBeUpdated:
+    {
+        const IPlanetModule* module = buff.target ? buff.target->GetIPlanetModule() : nullptr;
+        return module && !module->CanConstructionProgress();
     }
     case ShieldFailure:
     {
@@ -165,8 +174,8 @@ bool BuffFinishCondition::IsMet(Entity& buffEntity) const
     case TargetOwnerIsHostile:
         return HasPlayerOwnership(buff.owner) && (!buff.target || !IsTargetAtPeaceWithCarrier(buff));
     default:
-        // The carrier's antimatter, the research of the first spawner's player and the progress of a
-        // module's construction are read by the features that hold them; without them nothing is met.
+        // The carrier's antimatter and the research of the first spawner's player are read by the features that
+        // hold them; without them nothing is met.
         return false;
     }
 }

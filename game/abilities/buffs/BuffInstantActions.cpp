@@ -122,6 +122,15 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
     case ApplyOrRemoveBuffToSelf:
         PerformApplyOrRemoveBuffToSelf(action, context);
         break;
+    case AddPopulationToPlanet:
+        PerformAddPopulationToPlanet(action, context);
+        break;
+    case ColonizePlanet:
+        PerformColonizePlanet(action, context);
+        break;
+    case SpawnResourceExtractors:
+        PerformSpawnResourceExtractors(action, context);
+        break;
     case ApplyBuffToTarget:
     case ApplyBuffToTargetNoRange:
         if (context.target)

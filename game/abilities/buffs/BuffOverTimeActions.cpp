@@ -2,14 +2,17 @@
 #include "engine/foundation/math/Scalar.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/OverTimeActionContext.h"
 #include "game/abilities/buffs/records/BuffOverTimeAction.h"
 #include "game/abilities/targeting/TargetCollections.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IDamage.h"
@@ -146,6 +149,38 @@ void Magnetize(const BuffOverTimeAction& action, const OverTimeActionContext& co
     }
 }
 
+/// The carrier builds its target module for `buildRate` seconds a second, its planet's owner paying as it goes the
+/// share of the price that the action names.
+void ConstructModule(const BuffOverTimeAction& action, const OverTimeActionContext& context)
+{
+    IPlanetModule* module = context.target ? context.target->GetIPlanetModule() : nullptr;
+    if (!module || !module->CanConstructionProgress())
+        return;
+    Entity* planet = module->GetPlanet();
+    IPlanet* planetPart = planet ? planet->GetIPlanet() : nullptr;
+    const double costFraction = action.moduleCostFraction.GetValue(context.level);
+    if (costFraction > 0.0 && planetPart)
+    {
+        const PlanetModules& modules = planetPart->GetModules();
+        const EntityDefName& name = context.target->GetDefinition().GetName();
+        const float buildTime = modules.GetModuleBuildTime(name);
+        const IBuffContainer* buffs = context.target->GetIBuffContainer();
+        const auto* rate = buffs ? &buffs->GetFloatModifier(BuffEntityModifierType::UnderConstructionRate) : nullptr;
+        const double speed = rate ? double((*rate)[0]) + (*rate)[1] : 0.0;
+        const double share = buildTime > 0.0f ? speed * (double(context.dt) / buildTime) * costFraction : 0.0;
+        const Price full = modules.GetModulePrice(name);
+        const Price part(float(full.credits * share), float(full.metal * share), float(full.crystal * share));
+        if (Entity* player = GetOwnerPlayer(planet))
+        {
+            PlayerEconomy& economy = player->GetIPlayer()->GetEconomy();
+            if (!economy.CanAfford(part, false))
+                return;
+            economy.Pay(part, ResourceChangeContext::LostToModulePurchase);
+        }
+    }
+    module->AddConstructionProgress(OverPass(action.buildRate, context));
+}
+
 } // namespace
 
 void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
@@ -182,6 +217,9 @@ void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
         break;
     case BuffOverTimeActionType::Magnetize:
         Magnetize(*this, context);
+        break;
+    case BuffOverTimeActionType::DoModuleConstruction:
+        ConstructModule(*this, context);
         break;
     case BuffOverTimeActionType::EarnCredits:
         Earn(context, ResourceType::Credits, OverPass(earnRate, context));

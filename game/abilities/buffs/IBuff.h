@@ -131,6 +131,9 @@ private:
 
     // Spreading buffs and steering attacks.
     static void PerformApplyBuffToSelf(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformAddPopulationToPlanet(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformColonizePlanet(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformSpawnResourceExtractors(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformApplyOrRemoveBuffToSelf(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformApplyBuffToTarget(const BuffInstantAction& action, const InstantActionContext& context,
                                          Entity* buffTarget, float delay);

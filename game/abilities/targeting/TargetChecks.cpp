@@ -1,4 +1,6 @@
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
 #include "game/abilities/AbilityNotices.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuffContainer.h"
@@ -8,14 +10,18 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/CanColonizeStatus.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/planets/resources/PlanetResources.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/IResearchSubjectDefinition.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IMove.h"
@@ -186,8 +192,6 @@ bool IsShielded(Entity& target)
     return damage && damage->GetMaxShieldPoints() > 0.0f;
 }
 
-/// Strike craft, cargo ships and the construction of planet modules: a target that lacks what these ask about meets
-/// none of them, and no entity kind here has such parts.
 /// The target is a fighter of a squad that the user keeps.
 bool IsFighterOfSquadOwnedBy(Entity& target, const Entity* user)
 {
@@ -197,6 +201,7 @@ bool IsFighterOfSquadOwnedBy(Entity& target, const Entity* user)
     return group && group->GetSquadOwner() == user;
 }
 
+/// Cargo ships: a target that lacks what these ask about meets none of them, and no entity kind here has such parts.
 bool HoldsUnitConstraint(TargetConstraintType /*constraint*/, Entity* /*user*/, Entity& /*target*/)
 {
     return false;
@@ -295,9 +300,15 @@ bool HoldsConstraint(TargetConstraintType constraint, Entity* user, Entity* play
         return CanEntityHaveSquads(target);
     case LinkedCargoShip:
     case IsCargoShip:
-    case IsColonizable:
-    case ModuleUnderConstruction:
         return HoldsUnitConstraint(constraint, user, target);
+    case IsColonizable:
+        return target.GetIPlanet() && target.GetIPlanet()->GetCanColonizeStatus(GetPlayerIndexOf(player), false) ==
+                                          CanColonizeStatus::CanColonize;
+    case ModuleUnderConstruction:
+    {
+        const IPlanetModule* module = target.GetIPlanetModule();
+        return module && !module->IsConstructionFinished() && module->CanConstructionProgress();
+    }
     default:
         return true;
     }
@@ -401,11 +412,23 @@ bool TargetFilter::TestObjectType(Entity& target, AbilityNotices* notices) const
     return false;
 }
 
-bool TargetFilter::TestConstraints(Entity* user, Entity* player, Entity& target, bool /*useVisibleState*/,
+bool TargetFilter::TestConstraints(Entity* user, Entity* player, Entity& target, bool useVisibleState,
                                    AbilityNotices* notices) const
 {
     for (TargetConstraintType constraint : constraints)
     {
+        if (constraint == TargetConstraintType::IsColonizable)
+        {
+            // The refusal says why, from what the player knows of the planet when asked so.
+            const IPlanet* planet = target.GetIPlanet();
+            if (!planet)
+                return false;
+            const CanColonizeStatus status = planet->GetCanColonizeStatus(GetPlayerIndexOf(player), useVisibleState);
+            if (status == CanColonizeStatus::CanColonize)
+                continue;
+            ReportColonizeRefusal(target, player, status, notices);
+            return false;
+        }
         if (!IsValid(constraint) || HoldsConstraint(constraint, user, player, target))
             continue;
         if (IsRefusalTold(constraint, player, target))
@@ -413,6 +436,36 @@ bool TargetFilter::TestConstraints(Entity* user, Entity* player, Entity& target,
         return false;
     }
     return true;
+}
+
+void TargetFilter::ReportColonizeRefusal(Entity& planet, Entity* player, CanColonizeStatus status,
+                                         AbilityNotices* notices)
+{
+    using enum CanColonizeStatus;
+    static constexpr EnumArray<CanColonizeStatus, GameEventType> events = {{
+        GameEventType::Invalid,
+        GameEventType::ColonizePlanetNotColonizable,
+        GameEventType::ColonizePlanetAlreadyOwned,
+        GameEventType::ColonizePlanetAlreadyBeingColonized,
+        GameEventType::ColonizeNeedPrerequisiteResearch,
+        GameEventType::ColonizePlanetHasTakeoverCulture,
+        GameEventType::ColonizePlanetHasDebuff,
+    }};
+    if (!notices || !IsValid(status) || status == CanColonize)
+        return;
+    StringSystem& strings = StringSystem::Get();
+    StringView argument = GetEntityName(planet);
+    if (status == NeedPrerequisiteResearch)
+    {
+        const Entity* subject = planet.GetIPlanet()->FindColonizeResearch(player);
+        const IResearchSubject* research = subject ? const_cast<Entity*>(subject)->GetIResearchSubject() : nullptr;
+        if (!research)
+            return;
+        argument = strings.GetString(research->GetDefinition().nameStringID.View());
+    }
+    FixedString<512> text;
+    text.GetBuffer().Format(strings.GetString(GetCanColonizeStatusStringId(status)), argument);
+    notices->RaiseGameEvent(events[status], text.View());
 }
 
 bool TargetFilter::TestRange(Entity* rangeOrigin, Entity& target, const TargetRangeInfo& rangeInfo,

@@ -11,6 +11,7 @@
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DebrisSystem.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -96,19 +97,30 @@ void PlanetModuleOrbit::OnDeath(Entity* killer)
         IStats::RecordKill(*killer, IStats::StatType::NumModulesKilled);
     OnOwnerDeath(killer);
     explosion.Start();
-    AwardSalvage(GetConstructionPerc(), GetWreckValue());
+    AwardSalvage(GetConstructionPerc(), GetSalvagePrice());
+    if (PlanetModules* modules = FindPlanetModules())
+        modules->RemoveModule(*this, false);
     if (Entity* player = GetPlayerIndex() != -1 ? GetPlayer() : nullptr)
         player->GetIPlayer()->GetResearch().RefreshFieldInfos();
     LeaveFormation();
 }
 
-Price PlanetModuleOrbit::GetWreckValue()
+Price PlanetModuleOrbit::GetSalvagePrice() const
 {
-    // A module of its planet's owner cost what that owner pays.
     Entity* planet = IPlanetModule::GetPlanet();
-    const Price price = GetPrice();
-    const int planetOwner = planet ? Velk::GetOwnerPlayerIndex(planet) : -1;
-    return planet && planetOwner == GetPlayerIndex() ? ApplyPlayerCostModifiers(price, *planet) : price;
+    const Galaxy* galaxy = GetGalaxy();
+    const int planetOwner = Velk::GetOwnerPlayerIndex(planet);
+    // A module of the planet's owner, or of nobody on a planet of nobody, is worth what that owner would pay.
+    if (!galaxy || GetPlayerIndex() != planetOwner)
+        return GetPrice();
+    return ApplyPlayerCostModifiers(GetPrice(), galaxy->GetPlayerSystem(), planetOwner);
+}
+
+PlanetModules* PlanetModuleOrbit::FindPlanetModules() const
+{
+    Entity* planet = IPlanetModule::GetPlanet();
+    IPlanet* part = planet ? planet->GetIPlanet() : nullptr;
+    return part ? &part->GetModules() : nullptr;
 }
 
 void PlanetModuleOrbit::UpdateDying(float dt)
@@ -171,6 +183,8 @@ bool PlanetModuleOrbit::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 
 void PlanetModuleOrbit::Release()
 {
+    if (PlanetModules* modules = FindPlanetModules(); modules && modules->GetAllModules().Contains(this))
+        modules->RemoveModule(*this, true);
     LeaveFormation();
 }
 

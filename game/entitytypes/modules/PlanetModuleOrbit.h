@@ -42,6 +42,7 @@ namespace Velk
 {
 
 class File;
+class PlanetModules;
 
 /// What every structure in a planet's orbit is built of: the parts of the module set, the basis, the mesh and the
 /// death explosion, and the answers that all kinds of module share. Each kind adds its own parts after these and
@@ -177,6 +178,12 @@ protected:
 
 private:
     void LeaveFormation();
+
+    /// What the wreck is worth: its price, under the cost modifiers of its planet's owner when that is its own owner.
+    Price GetSalvagePrice() const;
+
+    /// Those of the module's planet; null without one.
+    PlanetModules* FindPlanetModules() const;
 
     const PlanetModuleOrbitDef& definition;
     GalaxyBasis basis;

@@ -12,7 +12,8 @@ namespace Velk
 {
 
 Frigate::Frigate(const FrigateDef& definition)
-    : Ship(definition, definition.GetWeaponOwner(0)), IFrigate(AsEntity(), definition.frigate), definition(definition)
+    : Ship(definition, definition.GetWeaponOwner(0)), IFrigate(AsEntity(), definition.frigate),
+      IModuleConstructor(AsEntity()), definition(definition)
 {}
 
 void Frigate::SetWeaponLevel(int level)
@@ -63,6 +64,7 @@ void Frigate::DescribeState(Fields& fields)
     IShipPhysics::DescribeState(fields);
     ISquadOwner::DescribeState(fields);
     IStats::DescribeState(fields);
+    IModuleConstructor::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);
 }
@@ -162,6 +164,11 @@ bool Frigate::IsListedAsChild() const
 StringView Frigate::GetScuttleName() const
 {
     return StringSystem::Get().GetString(definition.frigate.nameStringId.View());
+}
+
+bool Frigate::IsModuleConstructor() const
+{
+    return definition.frigate.roleType == FrigateRoleType::ModuleConstructor;
 }
 
 float Frigate::GetScuttleTime() const

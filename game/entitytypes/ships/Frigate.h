@@ -3,17 +3,18 @@
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/entitytypes/ships/Ship.h"
 #include "game/units/ships/IFrigate.h"
+#include "game/units/ships/IModuleConstructor.h"
 
 namespace Velk
 {
 
 /// A ship that a player builds in numbers: a warship, scout, colony ship, cargo ship or constructor, as its definition
 /// says. Its hull, shields and weapons are those of its weapon level.
-class Frigate final : public Ship, public IFrigate
+class Frigate final : public Ship, public IFrigate, public IModuleConstructor
 {
 public:
     using Definition = FrigateDef;
-    using Answers = Ship::Answers::With<IFrigate>;
+    using Answers = Ship::Answers::With<IFrigate, IModuleConstructor>;
 
     explicit Frigate(const FrigateDef& definition);
 
@@ -41,6 +42,7 @@ public:
     bool IsGroupedWith(Entity& other) const override;
     bool IsListedAsChild() const override;
     StringView GetScuttleName() const override;
+    bool IsModuleConstructor() const override;
     float GetScuttleTime() const override;
     int GetBombingLevel() const override { return weaponLevel; }
     bool CanHaveSquads() const override { return definition.maxCommandPoints > 0; }

@@ -61,6 +61,10 @@ void GalaxyGenerator::Generate(const GalaxySetup& setup, Galaxy& galaxy)
     generator.SnapRenderBases();
     galaxy.ComputeCenterAndSpatialRadius();
     galaxy.FlushAddedEntities();
+    // Buffs applied while the galaxy was made join their carriers as those of a tick do: a game saved before its
+    // first tick keeps only the buffs that their carriers hold.
+    galaxy.GetBuffContainerSystem().ActivateNewBuffs();
+    galaxy.FlushAddedEntities();
     galaxy.FlushRemovedEntities();
 }
 

@@ -15,6 +15,8 @@
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/bonuses/IPlanetBonus.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/player/IPlayer.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IFrigate.h"
@@ -63,6 +65,13 @@ Entity* TakeRandomEntry(DynamicVector<Entity*>& list, RandomStream& stream)
     Entity* entry = list[index];
     list.RemoveAt(index);
     return entry;
+}
+
+/// The module kind as the planet's owner would build it.
+const IPlanetModule* FindModulePrototype(const EntityDefName& name, Entity& planet)
+{
+    Entity* prototype = EntitySystem::Get().ResolveDefName(name, GetOwnerPlayerIndex(&planet));
+    return prototype ? prototype->GetIPlanetModule() : nullptr;
 }
 
 } // namespace
@@ -245,10 +254,22 @@ Entity* GalaxyGenerator::AddPlanetModule(const EntityDef& module, Entity& planet
         galaxy.FlushAddedEntities();
         return nullptr;
     }
-    // The module belongs to the planet's owner, and waits for its class: without one, there is none.
-    Entity* entity = galaxy.CreateEntity(module);
-    if (entity)
-        PlaceAtPlanet(*entity, planet, planet.GetIPlanet()->GetOwnerIndex());
+    // A forced build: only an unowned planet, no room or no free asteroid stop it.
+    PlanetModules& modules = planet.GetIPlanet()->GetModules();
+    const EntityDefName& name = module.GetName();
+    Entity* entity = nullptr;
+    if (modules.NeedsPlacementPosition(name))
+    {
+        GalaxyPosition position;
+        if (modules.FindModulePosition(position, stream, name))
+            entity = modules.BuildModule(position, nullptr, name, true, false);
+    }
+    else if (const IPlanetModule* prototype = FindModulePrototype(name, planet))
+    {
+        const ResourceType resource = prototype->GetDefinition().resourceExtractionType;
+        Entity* asteroid = planet.GetIPlanet()->GetResources().FindFreeResourceAsteroid(resource);
+        entity = modules.BuildModule(GalaxyPosition(), asteroid, name, true, false);
+    }
     galaxy.FlushAddedEntities();
     return entity;
 }

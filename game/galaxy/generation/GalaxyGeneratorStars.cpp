@@ -195,7 +195,7 @@ void GalaxyGenerator::ColonizeForGeneration(Entity& planet, int playerIndex)
     if (!planetPart)
         return;
     planetPart->StartColonizing(playerIndex, generationColonizeSeconds);
-    planetPart->OnColonized();
+    planetPart->OnColonized(false);
 }
 
 Entity* GalaxyGenerator::CreatePlanet(const EntityDefName& definitionName, Entity& star)
@@ -209,7 +209,7 @@ Entity* GalaxyGenerator::CreatePlanet(const EntityDefName& definitionName, Entit
     CreateOrbitBodyParts(*planet);
     if (IPlanet* planetPart = planet->GetIPlanet())
     {
-        planetPart->InitRings(stream);
+        planetPart->InitResources(stream);
         planetPart->CreateDustClouds(stream);
         planetPart->BuildAsteroidBelt(stream);
     }

@@ -26,6 +26,7 @@ public:
 
     /// Borrowed; null for none. The game events that planets raise for the local player.
     void SetNotices(PlanetNotices* newNotices) { notices = newNotices ? newNotices : &inertNotices; }
+    PlanetNotices& GetNotices() const { return *notices; }
 
     void Update(float dt);
     void RunPass(GalaxyTickStep, int, float dt) override { Update(dt); }

@@ -240,6 +240,7 @@ void PlayerSystem::UpdateEconomies(float seconds)
         economy.RecalculatePopulation();
         rates.Reset();
         rates.CollectPlanetTaxRates();
+        rates.CollectExtractionRates();
         rates.ApplyCreditIncome(seconds);
         rates.ApplyMetalIncome(seconds);
         rates.ApplyCrystalIncome(seconds);

@@ -6,11 +6,15 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
+#include "game/planets/records/PlanetBonusType.h"
+#include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
 
@@ -69,9 +73,8 @@ float IPlanetModule::GetConstructionPerc() const
     return float(prevConstructionPerc + share * (double(nextConstructionPerc) - prevConstructionPerc));
 }
 
-float IPlanetModule::GetBuildTime() const
+float IPlanetModule::GetBuildTime(const IPlanetModuleDefinition& definition, Entity* player)
 {
-    Entity* player = GetOwnerPlayer();
     if (!player)
         return definition.buildTime;
     const float factor = player->GetIPlayer()->GetResearch().GetPercentModifierFactor(
@@ -79,16 +82,35 @@ float IPlanetModule::GetBuildTime() const
     return float(double(definition.buildTime) / factor);
 }
 
-Price IPlanetModule::GetPrice() const
+Price IPlanetModule::GetPrice(const IPlanetModuleDefinition& definition, Entity* player)
 {
     const Price& base = definition.basePrice;
-    Entity* player = GetOwnerPlayer();
     if (!player || !definition.isAffectedBySimilarModuleCostResearch)
         return base;
     const float reduction = player->GetIPlayer()->GetResearch().GetFloatModifier(
         ResearchFloatModifierType::ModuleCostForSimilarTypesAdjustment);
     const double factor = std::clamp(1.0 - reduction, 0.0, 1.0);
     return Price(float(base.credits * factor), float(base.metal * factor), float(base.crystal * factor));
+}
+
+float IPlanetModule::GetExtractionRate() const
+{
+    if (!IsWorking() || !resourceAsteroid)
+        return 0.0f;
+    const IResourceAsteroid* asteroid = resourceAsteroid->GetIResourceAsteroid();
+    return asteroid ? asteroid->GetExtractionRate(GetOwnerPlayer()) : 0.0f;
+}
+
+float IPlanetModule::GetCultureSpreadRate() const
+{
+    double rate = definition.cultureSpreadRate;
+    if (const IPlanet* part = planet ? planet->GetIPlanet() : nullptr)
+        rate *= PercentModifierFactor(part->GetBonuses().GetBonusValue(PlanetBonusType::AdditiveCultureSpreadPerc,
+                                                                       part->GetArtifactLevelStage()));
+    if (Entity* player = GetOwnerPlayer())
+        rate *= player->GetIPlayer()->GetResearch().GetPercentModifierFactor(
+            ResearchFloatModifierType::CultureSpreadRateAdjustment);
+    return float(rate);
 }
 
 float IPlanetModule::GetPlacementRadius() const

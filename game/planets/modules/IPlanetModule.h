@@ -47,10 +47,20 @@ public:
     float GetConstructionPerc() const;
 
     /// Seconds: the definition's build time, shortened by the owner's research into module build rates.
-    float GetBuildTime() const;
+    float GetBuildTime() const { return GetBuildTime(definition, GetOwnerPlayer()); }
 
     /// The definition's price, lowered by the owner's research into similar modules where the definition says so.
-    Price GetPrice() const;
+    Price GetPrice() const { return GetPrice(definition, GetOwnerPlayer()); }
+
+    /// The same for a module of the definition that the player (null for none) would own.
+    static float GetBuildTime(const IPlanetModuleDefinition& definition, Entity* player);
+    static Price GetPrice(const IPlanetModuleDefinition& definition, Entity* player);
+
+    /// What an extractor that works earns a second for its owner from its asteroid; 0 for every other module.
+    float GetExtractionRate() const;
+
+    /// The culture that the module spreads, after its planet's bonus and its owner's research.
+    float GetCultureSpreadRate() const;
 
     /// The module's spatial radius plus the gameplay margin of placement.
     float GetPlacementRadius() const;

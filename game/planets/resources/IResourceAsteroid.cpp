@@ -7,11 +7,20 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/Mesh.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/records/PlanetBonusType.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/PercentModifier.h"
 
 #include <algorithm>
 
@@ -66,6 +75,66 @@ const MeshPoint* IResourceAsteroid::FindExtractorMeshPoint() const
         if (point.dataString.View() == u"Extractor")
             return &point;
     return nullptr;
+}
+
+float IResourceAsteroid::GetExtractionRate(Entity* player) const
+{
+    const GameplayConstantsSystem& constants = GameplayConstantsSystem::Get();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    const GameSpeed speed = galaxy ? galaxy->GetSetup().gameOptions.incomeSpeed : GameSpeed::Normal;
+    const ResourceType resource = definition.resource;
+    double rate = PercentModifierFactor(constants.incomeSpeedData[speed].incomeRateGameSpeedScalar) * extractionRate;
+
+    if (extractor && player && Velk::GetOwnerPlayer(extractor) == player)
+    {
+        const PlayerResearch& research = player->GetIPlayer()->GetResearch();
+        using enum ResearchFloatModifierType;
+        const double adjustment =
+            resource == ResourceType::Metal     ? research.GetFloatModifier(ExtractionRateMetalAdjustment)
+            : resource == ResourceType::Crystal ? research.GetFloatModifier(ExtractionRateCrystalAdjustment)
+                                                : 0.0;
+        const IChild* child = owner.GetIChild();
+        const Entity* planet = child ? child->GetPlanet() : nullptr;
+        const IPlanet* planetPart = planet ? const_cast<Entity*>(planet)->GetIPlanet() : nullptr;
+        const double focus =
+            planetPart ? planetPart->GetModules().GetResourceFocusScalar(player->GetIPlayer()->GetIndex()) : 0.0;
+        rate *= PercentModifierFactor(
+            float(adjustment + double(research.GetFloatModifier(ExtractionRateFromResourceFocus)) * focus));
+    }
+
+    const IChild* child = owner.GetIChild();
+    Entity* planet = child ? child->GetPlanet() : nullptr;
+    const IPlanet* planetPart = planet ? planet->GetIPlanet() : nullptr;
+    Entity* planetOwner = planet ? Velk::GetOwnerPlayer(planet) : nullptr;
+    if (planetPart && planetOwner && planetOwner == player)
+    {
+        const PlanetBonusType bonus = resource == ResourceType::Metal     ? PlanetBonusType::MetalIncomePerc
+                                      : resource == ResourceType::Crystal ? PlanetBonusType::CrystalIncomePerc
+                                                                          : PlanetBonusType::Invalid;
+        const double bonusFactor = bonus == PlanetBonusType::Invalid
+                                       ? 1.0
+                                       : PercentModifierFactor(planetPart->GetBonuses().GetBonusValue(
+                                             bonus, planetPart->GetArtifactLevelStage()));
+        return float(rate * bonusFactor * planetPart->GetAllegiance());
+    }
+    const IBuffContainer* buffs = extractor ? extractor->GetIBuffContainer() : nullptr;
+    if (buffs && buffs->GetBoolModifier(BuffEntityBoolModifierType::CanBeCaptured))
+        return float(rate);
+    return float(rate * constants.planetData.planetBaseAllegianceAtDistance.back());
+}
+
+EntityDefName IResourceAsteroid::GetExtractorDefName(Entity* player) const
+{
+    if (!player)
+        return {};
+    const PlanetModuleRoleType role = definition.resource == ResourceType::Metal ? PlanetModuleRoleType::MetalExtractor
+                                      : definition.resource == ResourceType::Crystal
+                                          ? PlanetModuleRoleType::CrystalExtractor
+                                          : PlanetModuleRoleType::Invalid;
+    if (role == PlanetModuleRoleType::Invalid)
+        return {};
+    const auto& modules = player->GetIPlayer()->GetRace().entities.planetModuleInfo.modulesByRole[role];
+    return modules.IsEmpty() ? EntityDefName() : modules[0];
 }
 
 void IResourceAsteroid::DescribeState(Fields& fields)

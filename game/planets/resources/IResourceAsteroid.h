@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/entity/EntityDefName.h"
 #include "game/entity/EntityInterface.h"
 
 #include <cstdint>
@@ -41,6 +42,15 @@ public:
 
     /// The point named "Extractor" of the asteroid's mesh; null without a mesh or such a point.
     const MeshPoint* FindExtractorMeshPoint() const;
+
+    /// What the asteroid earns a second for the player: the base rate at the game's pace of income, raised by the
+    /// player's research when the extractor is the player's, and by the planet's bonus and allegiance when the planet
+    /// is the player's too. Elsewhere the last allegiance of the table holds, unless the extractor can still be
+    /// captured.
+    float GetExtractionRate(Entity* player) const;
+
+    /// The extractor module of the player's race for the asteroid's resource; empty for none.
+    EntityDefName GetExtractorDefName(Entity* player) const;
 
     float GetBaseExtractionRate() const { return extractionRate; }
     float GetRefineryRate() const { return refineryRate; }

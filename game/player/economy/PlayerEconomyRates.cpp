@@ -53,6 +53,21 @@ void PlayerEconomyRates::CollectPlanetTaxRates()
     }
 }
 
+void PlayerEconomyRates::CollectExtractionRates()
+{
+    for (Entity* planet : owner.GetIPlayer()->GetOwnedResourceExtractorPlanets())
+    {
+        const IPlanet* part = planet->GetIPlanet();
+        if (!part)
+            continue;
+        const PlanetResources& resources = part->GetResources();
+        metalExtractionRate =
+            float(double(metalExtractionRate) + resources.GetExtractionRate(ResourceType::Metal, &owner));
+        crystalExtractionRate =
+            float(double(crystalExtractionRate) + resources.GetExtractionRate(ResourceType::Crystal, &owner));
+    }
+}
+
 float PlayerEconomyRates::GetAIDifficultyEconomyFactor(PlayerAIDifficulty difficulty)
 {
     switch (difficulty)

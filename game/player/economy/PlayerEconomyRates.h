@@ -26,6 +26,9 @@ public:
     /// The tax of every owned planet: a positive income to the tax, a negative one to the upkeep.
     void CollectPlanetTaxRates();
 
+    /// What the owner's extractors mine at the planets where it has them.
+    void CollectExtractionRates();
+
     /// A second's income (or `seconds`' worth) into the owner's stock, less the share that research loses. A computer
     /// player's tax and extraction grow by the factor of its difficulty; upkeep takes at most the credits held, so a
     /// stock below 0 comes back to 0.

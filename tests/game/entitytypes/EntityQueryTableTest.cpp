@@ -42,7 +42,7 @@ struct UnbuiltParts
 
 const std::vector<UnbuiltParts> unbuiltParts = {
     {EntityType::CapitalShip, {IMainViewIcon, IUserInterface}},
-    {EntityType::Frigate, {ICargoShip, IMainViewIcon, IModuleConstructor, IUserInterface}},
+    {EntityType::Frigate, {ICargoShip, IMainViewIcon, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
     {EntityType::PlanetModuleShipFactory, {IBuildEffectHolder}},
     {EntityType::PlanetModuleTradePort, {ITradePort}},

@@ -11,6 +11,7 @@ namespace Velk
 {
 
 class AbilityNotices;
+enum class CanColonizeStatus;
 class Entity;
 
 /// How a target's distance is judged.
@@ -51,6 +52,10 @@ struct TargetFilter : Record
                          AbilityNotices* notices) const;
     static bool TestRange(Entity* rangeOrigin, Entity& target, const TargetRangeInfo& rangeInfo,
                           AbilityNotices* notices);
+
+    /// Tells why the player may not colonise the planet.
+    static void ReportColonizeRefusal(Entity& planet, Entity* player, CanColonizeStatus status,
+                                      AbilityNotices* notices);
 
     bool isRead = false;                      ///< Whether the definition gave its action a filter at all.
     ListOf<TargetOwnershipType> ownerships;   ///< One must hold.

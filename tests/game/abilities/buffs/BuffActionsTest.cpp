@@ -859,21 +859,22 @@ TEST_F(BuffActionTest, BuffsBombAPlanetThroughItsShieldAndAnUnownedOneNotAtAll)
     apply(scene.carrier, u"TestBombing", &bare);
 
     // At the pass of tick 100 the bombs fall, a quarter of them absorbed by the shield. Each owned planet's pass has
-    // restored 2 health a second before, at ticks 0, 50 and 100.
+    // restored 2 health a second before, at ticks 0, 50 and 100, and grown its population by 0.15 a second.
     RunTicks(50);
     EXPECT_EQ(bare.GetIPlanet()->GetHealth(), 803.0f);
-    EXPECT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 7.0f);
+    EXPECT_FLOAT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 7.225f);
     EXPECT_EQ(bare.GetIPlanet()->GetLastBomberPlayerIndex(), 0);
     EXPECT_EQ(shielded.GetIPlanet()->GetHealth(), 853.0f);
-    EXPECT_EQ(shielded.GetIPlanet()->GetResources().GetPopulation(), 7.75f);
+    EXPECT_FLOAT_EQ(shielded.GetIPlanet()->GetResources().GetPopulation(), 7.975f);
     EXPECT_EQ(unowned.GetIPlanet()->GetHealth(), 1000.0f);
     EXPECT_FALSE(unowned.GetIPlanet()->HasBeenBombed());
 
     // The carrier's bombing of its target: 10 health and 1 population a second, from the pass after its start; the
-    // planet, bombed within 20 s, restores a tenth of its 2 a second at its passes of ticks 150 and 200.
+    // planet, bombed within 20 s, restores a tenth of its 2 a second at its passes of ticks 150 and 200, and grows a
+    // tenth of its 0.15.
     RunTicks(100);
     EXPECT_FLOAT_EQ(bare.GetIPlanet()->GetHealth(), 793.2f);
-    EXPECT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 6.0f);
+    EXPECT_FLOAT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 6.24f);
     EXPECT_EQ(bare.GetIPlanet()->GetLastBomberPlayerIndex(), 1);
 }
 

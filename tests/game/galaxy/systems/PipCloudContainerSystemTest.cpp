@@ -1,3 +1,4 @@
+#include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/IParent.h"
@@ -32,6 +33,7 @@ class PipCloudContainerSystemTest : public PlayersTest
 protected:
     PipCloudContainerSystemTest() : PlayersTest([] { RegisterEntityClasses(EntityPool::Get()); })
     {
+        StringSystem::Get().Load(); // the local player hears of the planet that it loses
         AddPlayers();
         star.GetIParent()->AddChild(planet);
         for (Entity* body : {&star, &planet})

@@ -1,6 +1,8 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
 #include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/bodies/Planet.h"
 #include "game/entitytypes/bodies/PlanetConnection.h"
 #include "game/entitytypes/bodies/ResourceAsteroid.h"
@@ -9,6 +11,7 @@
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +35,30 @@ constexpr float halfReferenceLength = 140000.0f;
 class PlanetSystemTest : public GalaxyTest
 {
 protected:
-    /// A planet that produces 4 culture a second per lane for the culture player, a lane to a second planet, and a lane
-    /// from that one to a star.
+    /// A planet whose culture centre produces 4 culture a second per lane for the culture player, a lane to a second
+    /// planet, and a lane from that one to a star.
     PlanetSystemTest()
-        : source(CreatePlanet()), middle(CreatePlanet()), star(static_cast<Star&>(Create("StarYellow"))),
-          near(Connect(source, middle)), far(Connect(middle, star))
+        : GalaxyTest([this] { SpreadMoreCulture(); }), source(CreatePlanet()), middle(CreatePlanet()),
+          star(static_cast<Star&>(Create("StarYellow"))), near(Connect(source, middle)), far(Connect(middle, star))
     {
         LoadGameplayConstants();
-        FloatPerNormalPlayerArray rates;
-        rates[culturePlayer] = 4.0f;
-        source.GetModules().SetCultureRatesPerConnection(rates);
+        PlanetModules& modules = source.GetModules();
+        GalaxyPosition position;
+        EXPECT_TRUE(modules.FindModulePosition(position, RandomStreams::Get().simulation, cultureCentre));
+        Entity* centre = modules.BuildModule(position, nullptr, cultureCentre, true, true);
+        EXPECT_NE(centre, nullptr);
+        if (centre)
+            centre->GetIPlayerOwned()->SetPlayerIndex(culturePlayer);
     }
+
+    /// The data's culture centre spreads 0.02 a second.
+    void SpreadMoreCulture()
+    {
+        const std::filesystem::path path = workingFolder / "GameInfo" / "PlanetModuleTechCultureCenter.entity";
+        WriteWholeFile(path, Replace(ReadWholeFile(path), "cultureSpreadRate 0.020000", "cultureSpreadRate 4.000000"));
+    }
+
+    const EntityDefName cultureCentre{u"PlanetModuleTechCultureCenter"};
 
     Planet& CreatePlanet() { return static_cast<Planet&>(Create("PlanetTerran")); }
 

@@ -1,0 +1,356 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/services/StringSystem.h"
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityPool.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/EntityClasses.h"
+#include "game/entitytypes/bodies/PlanetConnection.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/player/IPlayer.h"
+#include "game/player/alliance/PlayerAlliance.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/combat/IScuttle.h"
+#include "game/units/orders/IOrder.h"
+#include "game/units/ships/IFrigate.h"
+#include "game/units/ships/IModuleConstructor.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/PlayersTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+// A planet's module set, its colonisation and change of owner, and its resources, on the game's own planets and
+// modules: a Terran planet has 10 civilian slots, two metal asteroids and one crystal asteroid of extraction rate 0.45.
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+const EntityDefName cultureCentre{
+    u"PlanetModuleTechCultureCenter"}; ///< 3 civilian slots; 700 credits, 80 metal, 120 crystal.
+const EntityDefName metalExtractor{u"PLANETMODULE_TECHORBITALMETALEXTRACTOR"};
+const EntityDefName crystalExtractor{u"PLANETMODULE_TECHORBITALCRYSTALEXTRACTOR"};
+
+std::vector<Entity*> Entries(const EntityList& list)
+{
+    return {list.begin(), list.end()};
+}
+
+constexpr int builder = 0;
+constexpr int rival = 1;
+
+class PlanetModulesTest : public PlayersTest
+{
+protected:
+    PlanetModulesTest() : PlayersTest([] { RegisterEntityClasses(EntityPool::Get()); })
+    {
+        LoadGameplayConstants();
+        StringSystem::Get().Load();
+        AddPlayers();
+    }
+
+    /// A planet of the owner (-1 for none) with its resource asteroids, as a new galaxy makes it.
+    Entity& CreatePlanet(int ownerIndex)
+    {
+        Entity& planet = Create("PlanetTerran");
+        planet.GetIPlanet()->InitResources(RandomStreams::Get().simulation);
+        GetGalaxy().FlushAddedEntities();
+        planet.GetIOrbitBody()->SetInitialRotation(planet.GetISpatial()->GetBasis().rotation);
+        SetOwner(planet, ownerIndex);
+        return planet;
+    }
+
+    static PlanetModules& ModulesOf(Entity& planet) { return planet.GetIPlanet()->GetModules(); }
+
+    /// Built where the module set finds room.
+    Entity* Build(Entity& planet, const EntityDefName& name, bool forced, bool ignoreOwnership = false)
+    {
+        GalaxyPosition position;
+        EXPECT_TRUE(ModulesOf(planet).FindModulePosition(position, RandomStreams::Get().simulation, name));
+        Entity* module = ModulesOf(planet).BuildModule(position, nullptr, name, forced, ignoreOwnership);
+        GetGalaxy().FlushAddedEntities();
+        return module;
+    }
+
+    void GiveResources(int playerIndex, float amount)
+    {
+        PlayerEconomy& economy = GetPlayer(playerIndex).GetEconomy();
+        for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
+            economy.AddResource(resource, amount);
+    }
+
+    /// The planet pass runs on the ticks that are multiples of 50, half a second apart.
+    void RunPlanetPasses(int count) { RunTicks(50 * count); }
+};
+
+TEST_F(PlanetModulesTest, ABuildIsPaidAndPlacedAndAForcedOneIsFinishedForNothing)
+{
+    Entity& planet = CreatePlanet(builder);
+    PlanetModules& modules = ModulesOf(planet);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, false, false, false, false),
+              CanBuildPlanetModuleStatus::NotEnoughCredits);
+    EXPECT_EQ(Build(planet, cultureCentre, false), nullptr);
+
+    GiveResources(builder, 1000.0f);
+    Entity* bought = Build(planet, cultureCentre, false);
+    ASSERT_NE(bought, nullptr);
+    const PlayerEconomy& economy = GetPlayer(builder).GetEconomy();
+    EXPECT_EQ(economy.GetResource(ResourceType::Credits), 300.0f);
+    EXPECT_EQ(economy.GetResource(ResourceType::Metal), 920.0f);
+    EXPECT_EQ(economy.GetResource(ResourceType::Crystal), 880.0f);
+    EXPECT_TRUE(bought->GetIPlanetModule()->IsPlaceHolder());
+    EXPECT_EQ(bought->GetIPlayerOwned()->GetPlayerIndex(), builder);
+    EXPECT_EQ(bought->GetIChild()->GetParent(), &planet);
+
+    Entity* forced = Build(planet, cultureCentre, true);
+    ASSERT_NE(forced, nullptr);
+    EXPECT_EQ(economy.GetResource(ResourceType::Credits), 300.0f) << "a forced build is not paid for";
+    EXPECT_TRUE(forced->GetIPlanetModule()->IsConstructionFinished());
+
+    EXPECT_THAT(Entries(modules.GetAllModules()), ElementsAre(bought, forced));
+    EXPECT_THAT(Entries(modules.GetModulesOwnedByPlanet()), ElementsAre(bought, forced));
+    EXPECT_THAT(Entries(modules.GetModulesOnPage(0)), ElementsAre(bought, forced)) << "a civilian module";
+    EXPECT_EQ(modules.GetPlayerModuleCount(builder), 2);
+}
+
+TEST_F(PlanetModulesTest, TheFirstFailingTestRefusesABuild)
+{
+    Entity& unowned = CreatePlanet(-1);
+    Entity& owned = CreatePlanet(builder);
+    GiveResources(builder, 10000.0f);
+    using enum CanBuildPlanetModuleStatus;
+    EXPECT_EQ(ModulesOf(unowned).GetCanBuildModuleStatus(cultureCentre, false, false, false, false), NotOwnedByPlayer);
+    EXPECT_EQ(Build(unowned, cultureCentre, true), nullptr) << "forcing does not take the place of an owner";
+    EXPECT_NE(Build(unowned, cultureCentre, true, true), nullptr);
+
+    // 3 slots each: the fourth centre does not fit in 10, unless its slots are not counted.
+    for (int count = 0; count < 3; ++count)
+        ASSERT_NE(Build(owned, cultureCentre, false), nullptr);
+    PlanetModules& modules = ModulesOf(owned);
+    EXPECT_EQ(modules.GetUsedModuleSlots(PlanetUpgradeSlotType::Civilian, true), 9.0f);
+    EXPECT_EQ(modules.GetUsedModuleSlots(PlanetUpgradeSlotType::Civilian, false), 0.0f) << "placeholders";
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, false, false, false, false), NoCivilianSlotAvailable);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, false, false, true, false), CanBuild);
+    EXPECT_NE(Build(owned, cultureCentre, true), nullptr) << "forced past the slots";
+
+    // An extractor needs a free asteroid of its resource: the planet has two of metal and one of crystal.
+    EXPECT_NE(modules.BuildModule(GalaxyPosition(), nullptr, crystalExtractor, true, false), nullptr);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(crystalExtractor, false, false, false, false),
+              NoAvailableResourceAsteroids);
+    Entity* otherPlanetsAsteroid = unowned.GetIPlanet()->GetResources().GetResourceAsteroids().Front();
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(metalExtractor, false, false, false, false, otherPlanetsAsteroid),
+              NoAvailableResourceAsteroids);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(metalExtractor, false, false, false, false), CanBuild);
+}
+
+TEST_F(PlanetModulesTest, ModulesStandOnTheRingClearOfEachOther)
+{
+    Entity& planet = CreatePlanet(builder);
+    PlanetModules& modules = ModulesOf(planet);
+    // Planet radius 5200 (its mesh) plus 1200; the exit radius 32000 less 2500.
+    const float inner = float(double(planet.GetISpatial()->GetRadius()) + 1200.0);
+    EXPECT_EQ(modules.GetModuleRingRadius(), 29500.0f);
+
+    const GalaxyPosition centre = planet.GetISpatial()->GetBasis().position;
+    const auto at = [&](float distance) { return centre.Add(Vector3{distance, 0.0f, 0.0f}); };
+    EXPECT_FALSE(modules.IsValidModulePosition(at(float(double(inner) - 1.0)), cultureCentre));
+    EXPECT_TRUE(modules.IsValidModulePosition(at(20000.0f), cultureCentre));
+    EXPECT_FALSE(modules.IsValidModulePosition(at(29501.0f), cultureCentre));
+
+    Entity* first = modules.BuildModule(at(20000.0f), nullptr, cultureCentre, true, false);
+    ASSERT_NE(first, nullptr);
+    const GalaxyBasis& basis = first->GetISpatial()->GetBasis();
+    const Vector3 offset = GalaxyPosition::GetVectorToAbsolute(centre, basis.position);
+    EXPECT_NEAR(offset.x, 20000.0f, 0.5f) << "placed where asked, in the plane";
+    EXPECT_GE(offset.y, -666.6667f);
+    EXPECT_LE(offset.y, 1333.3334f);
+    EXPECT_GT(basis.rotation.forward.x, 0.99f) << "facing away from the planet";
+    EXPECT_FALSE(modules.IsValidModulePosition(basis.position, cultureCentre)) << "the place is taken";
+
+    GalaxyPosition found;
+    ASSERT_TRUE(modules.FindModulePosition(found, RandomStreams::Get().simulation, cultureCentre));
+    EXPECT_TRUE(modules.IsValidModulePosition(found, cultureCentre));
+}
+
+TEST_F(PlanetModulesTest, AColonyTakesThePlanetOnTheFirstPassAfterTwoSeconds)
+{
+    Entity& planet = CreatePlanet(-1);
+    IPlanet& part = *planet.GetIPlanet();
+    // A neutral extractor, as the galaxy's neutral asteroids have.
+    Entity* neutral = ModulesOf(planet).BuildModule(GalaxyPosition(), nullptr, metalExtractor, true, true);
+    ASSERT_NE(neutral, nullptr);
+    GetGalaxy().FlushAddedEntities();
+    EXPECT_EQ(part.GetCanColonizeStatus(builder, false), CanColonizeStatus::CanColonize);
+
+    part.StartColonizing(builder, 2.0f);
+    EXPECT_EQ(part.GetCanColonizeStatus(rival, false), CanColonizeStatus::AlreadyBeingColonized);
+    RunPlanetPasses(5);
+    EXPECT_EQ(part.GetOwnerIndex(), -1) << "2 s have passed at the pass of tick 200, not more";
+    RunPlanetPasses(1);
+    ASSERT_EQ(part.GetOwnerIndex(), builder);
+
+    EXPECT_EQ(part.GetColonizingPlayerIndex(), -1);
+    EXPECT_EQ(part.GetCanColonizeStatus(rival, false), CanColonizeStatus::AlreadyOwned);
+    for (Entity* asteroid : part.GetResources().GetResourceAsteroids())
+        EXPECT_EQ(asteroid->GetIPlayerOwned()->GetPlayerIndex(), builder);
+    EXPECT_EQ(neutral->GetIPlayerOwned()->GetPlayerIndex(), -1) << "an extractor keeps its owner";
+    EXPECT_NE(planet.GetIBuffContainer()->FindBuffOfType(EntityDefName(u"BuffRecentlyColonized")), nullptr);
+    // No home planet: the last allegiance of the table. The health of a colony, 400, within the planet's maximum of
+    // 1400, and then the pass's 2 a second for half a second.
+    EXPECT_EQ(part.GetAllegiance(), 0.28f);
+    EXPECT_EQ(part.GetMaxHealth(), 1400.0f);
+    EXPECT_EQ(part.GetHealth(), 401.0f);
+}
+
+TEST_F(PlanetModulesTest, ALostPlanetScuttlesItsOwnersUnfinishedModules)
+{
+    Entity& planet = CreatePlanet(builder);
+    GiveResources(builder, 10000.0f);
+    Entity* unfinished = Build(planet, cultureCentre, false);
+    Entity* finished = Build(planet, cultureCentre, true);
+    ASSERT_TRUE(unfinished && finished);
+
+    SetOwner(planet, rival);
+    EXPECT_TRUE(unfinished->GetIScuttle()->IsScuttleActive());
+    EXPECT_FALSE(finished->GetIScuttle()->IsScuttleActive());
+    EXPECT_TRUE(ModulesOf(planet).GetModulesOwnedByPlanet().IsEmpty()) << "none is the new owner's";
+    EXPECT_EQ(ModulesOf(planet).GetAllModules().GetCount(), 2);
+
+    SetOwner(planet, -1);
+    EXPECT_EQ(planet.GetIPlanet()->GetHealth(), 0.0f);
+}
+
+TEST_F(PlanetModulesTest, ExtractorsMineAtTheAsteroidsRateTimesAllegiance)
+{
+    Entity& planet = CreatePlanet(builder);
+    IPlanet& part = *planet.GetIPlanet();
+    Entity* metal = ModulesOf(planet).BuildModule(GalaxyPosition(), nullptr, metalExtractor, true, false);
+    Entity* crystal = ModulesOf(planet).BuildModule(GalaxyPosition(), nullptr, crystalExtractor, true, false);
+    ASSERT_TRUE(metal && crystal);
+    GetGalaxy().FlushAddedEntities();
+    part.SetAllegiance(0.92f);
+
+    // 0.45 at the normal pace of income, times the allegiance of 0.92.
+    Entity& player = GetPlayer(builder).GetEntity();
+    EXPECT_FLOAT_EQ(part.GetResources().GetExtractionRate(ResourceType::Metal, &player), 0.414f);
+    EXPECT_FLOAT_EQ(part.GetResources().GetExtractionRate(ResourceType::Crystal, &player), 0.414f);
+    EXPECT_EQ(part.GetResources().GetExtractionRate(ResourceType::Metal, &GetPlayer(rival).GetEntity()), 0.0f);
+
+    // On an unowned planet the last allegiance of the table, 0.28, holds; a capturable extractor earns it whole.
+    SetOwner(planet, -1);
+    EXPECT_FLOAT_EQ(metal->GetIPlanetModule()->GetExtractionRate(), 0.126f);
+    metal->GetIBuffContainer()->ApplyBuff(EntityDefName(u"BuffNeutralCapturableEntity"), nullptr, nullptr, nullptr,
+                                          nullptr, 0, 0.0f, 0.0f);
+    RunTicks(51);
+    EXPECT_FLOAT_EQ(metal->GetIPlanetModule()->GetExtractionRate(), 0.45f);
+}
+
+TEST_F(PlanetModulesTest, TheEconomyCollectsTheExtractionEverySecond)
+{
+    // A home planet at full allegiance keeps it.
+    Entity& planet = CreatePlanet(builder);
+    planet.GetIPlanet()->SetHomePlanetDistance(0);
+    planet.GetIPlanet()->SetAllegiance(1.0f);
+    ASSERT_NE(ModulesOf(planet).BuildModule(GalaxyPosition(), nullptr, metalExtractor, true, false), nullptr);
+    ASSERT_NE(ModulesOf(planet).BuildModule(GalaxyPosition(), nullptr, metalExtractor, true, false), nullptr);
+    GetGalaxy().FlushAddedEntities();
+    const PlayerEconomy& economy = GetPlayer(builder).GetEconomy();
+    const float before = economy.GetResource(ResourceType::Metal);
+
+    // The economy passes of ticks 0 and 100 each add a second of two extractors' 0.45.
+    RunTicks(101);
+    EXPECT_FLOAT_EQ(GetPlayer(builder).GetEconomyRates().GetExtractionIncomeRate(ResourceType::Metal, false), 0.9f);
+    EXPECT_FLOAT_EQ(float(double(economy.GetResource(ResourceType::Metal)) - before), 1.8f);
+}
+
+TEST_F(PlanetModulesTest, AConstructorBuildsAPlacedModuleOverItsBuildTime)
+{
+    Entity& planet = CreatePlanet(builder);
+    GiveResources(builder, 1000.0f);
+    Entity* module = Build(planet, cultureCentre, false);
+    ASSERT_NE(module, nullptr);
+    Entity& constructor = Create("FrigateTechConstructor");
+    constructor.GetIFrigate()->SetupNewFrigate(0, builder);
+    constructor.GetISpatialModification()->GetModifiableBasis().position = module->GetISpatial()->GetBasis().position;
+    planet.GetIParent()->AddChild(constructor);
+    ModulesOf(planet).AddModuleConstructor(constructor);
+    EXPECT_EQ(constructor.GetIModuleConstructor()->GetPlanet(), &planet);
+    EXPECT_EQ(GetModuleConstructionAbility(constructor), constructor.GetIAbilityContainer()->GetAbility(0));
+
+    // The first planet pass sends the constructor to it with that ability.
+    RunPlanetPasses(1);
+    EXPECT_EQ(constructor.GetIOrder()->GetLastOrderTarget(), module);
+    EXPECT_EQ(ModulesOf(planet).FindConstructorFor(*module), nullptr) << "one constructor is on it";
+
+    // The ability's buff on the constructor builds a second a second of the module's 50.
+    constructor.GetIBuffContainer()->ApplyBuff(EntityDefName(u"BuffTechModuleConstruction"), &constructor,
+                                               &GetPlayer(builder).GetEntity(), &constructor, module, 0, 0.0f, 0.0f);
+    // It joins the constructor at the end of tick 50; the buff pass of tick 100 starts it, and each pass from tick
+    // 150 on builds half a second: 0.01 of the module and its 2500 hull points.
+    IPlanetModule& part = *module->GetIPlanetModule();
+    RunTicks(150);
+    EXPECT_EQ(module->GetIDamage()->GetCurrentHullPoints(), 25.0f);
+    // A hundred steps of 0.01 add up to just under 1 in floats: the 101st, at tick 5150, completes it.
+    ASSERT_TRUE(RunUntil([&] { return part.IsConstructionFinished(); }, 6000));
+    EXPECT_EQ(GetGalaxy().GetTick(), 5151);
+    RunTicks(1);
+    EXPECT_TRUE(constructor.GetIBuffContainer()->GetBuffs().IsEmpty()) << "the buff ends with the building";
+}
+
+TEST_F(PlanetModulesTest, TheLeadingCultureKeepsWhatItsEnemiesLeaveOfIt)
+{
+    // One lane: the rates are those of the centres, 0.02 each.
+    Entity& planet = CreatePlanet(-1);
+    Entity& other = CreatePlanet(-1);
+    auto& lane = static_cast<PlanetConnection&>(Create("PlanetConnection"));
+    lane.Setup(planet, other, 280000.0f, PlanetConnectionType::PhaseLane);
+    planet.GetIOrbitBody()->AddConnection(lane);
+    other.GetIOrbitBody()->AddConnection(lane);
+    for (int owner : {rival, rival, 2})
+        SetOwner(*Build(planet, cultureCentre, true, true), owner);
+    PlanetModules& modules = ModulesOf(planet);
+    modules.RecomputeCultureRates(GetGalaxy().GetPlayerSystem());
+    EXPECT_EQ(modules.GetHighestCultureRatePlayerIndex(), rival);
+    EXPECT_FLOAT_EQ(modules.GetCultureRatesPerConnection()[rival], 0.02f) << "0.04 less the enemy's 0.02";
+    EXPECT_EQ(modules.GetCultureRatesPerConnection()[2], 0.0f);
+
+    GetPlayer(rival).GetAlliance().SetAllianceStatus(2, AllianceType::CeaseFire, true);
+    GetPlayer(2).GetAlliance().SetAllianceStatus(rival, AllianceType::CeaseFire, true);
+    modules.RecomputeCultureRates(GetGalaxy().GetPlayerSystem());
+    EXPECT_FLOAT_EQ(modules.GetCultureRatesPerConnection()[rival], 0.04f) << "at peace, the other's rate only goes";
+    EXPECT_EQ(modules.GetCultureRatesPerConnection()[2], 0.0f);
+}
+
+TEST_F(PlanetModulesTest, TheSaveRuleHoldsWithModulesBeingBuiltAndAColonyUnderWay)
+{
+    Entity& owned = CreatePlanet(builder);
+    Entity& neutral = CreatePlanet(-1);
+    GiveResources(builder, 10000.0f);
+    ASSERT_NE(Build(owned, cultureCentre, false), nullptr);
+    ASSERT_NE(Build(owned, cultureCentre, true), nullptr);
+    ASSERT_NE(ModulesOf(owned).BuildModule(GalaxyPosition(), nullptr, metalExtractor, true, false), nullptr);
+    neutral.GetIPlanet()->StartColonizing(builder, 2.0f);
+    RunTicks(60);
+    for (ArchiveType type : bothArchiveTypes)
+        ExpectSaveRuleHolds(type, 200);
+}
+
+} // namespace
+} // namespace Velk
