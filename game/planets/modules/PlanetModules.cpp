@@ -452,6 +452,8 @@ bool PlanetModules::FindModulePosition(GalaxyPosition& out, RandomStream& random
         Vector3 direction;
         if (length > ring)
             direction = outward * float(-1.0 / length);
+        else if (length <= 0.0f)
+            direction = initialRotation[2]; // from the very centre, outward along the orbit's forward axis
         else if (length < inner)
             direction = outward * float(1.0 / length);
         else

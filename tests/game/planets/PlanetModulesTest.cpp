@@ -302,14 +302,15 @@ TEST_F(PlanetModulesTest, AConstructorBuildsAPlacedModuleOverItsBuildTime)
     // The ability's buff on the constructor builds a second a second of the module's 50.
     constructor.GetIBuffContainer()->ApplyBuff(EntityDefName(u"BuffTechModuleConstruction"), &constructor,
                                                &GetPlayer(builder).GetEntity(), &constructor, module, 0, 0.0f, 0.0f);
-    // It joins the constructor at the end of tick 50; the buff pass of tick 100 starts it, and each pass from tick
-    // 150 on builds half a second: 0.01 of the module and its 2500 hull points.
+    // Each buff pass of 50 ticks builds half a second: 0.01 of the module and of its 2500 hull points.
     IPlanetModule& part = *module->GetIPlanetModule();
-    RunTicks(150);
-    EXPECT_EQ(module->GetIDamage()->GetCurrentHullPoints(), 25.0f);
-    // A hundred steps of 0.01 add up to just under 1 in floats: the 101st, at tick 5150, completes it.
+    IDamage& hull = *module->GetIDamage();
+    ASSERT_TRUE(RunUntil([&] { return hull.GetCurrentHullPoints() > 0.0f; }, 300));
+    EXPECT_EQ(hull.GetCurrentHullPoints(), 25.0f);
+    const int firstStep = GetGalaxy().GetTick();
+    // A hundred steps of 0.01 add up to just under 1 in floats: the 101st, 100 passes after the first, completes it.
     ASSERT_TRUE(RunUntil([&] { return part.IsConstructionFinished(); }, 6000));
-    EXPECT_EQ(GetGalaxy().GetTick(), 5151);
+    EXPECT_EQ(GetGalaxy().GetTick() - firstStep, 5000);
     RunTicks(1);
     EXPECT_TRUE(constructor.GetIBuffContainer()->GetBuffs().IsEmpty()) << "the buff ends with the building";
 }

@@ -60,7 +60,13 @@ protected:
 
     const EntityDefName cultureCentre{u"PlanetModuleTechCultureCenter"};
 
-    Planet& CreatePlanet() { return static_cast<Planet&>(Create("PlanetTerran")); }
+    /// Its orbit keeps the planet's rotation, as a new galaxy's planets do.
+    Planet& CreatePlanet()
+    {
+        auto& planet = static_cast<Planet&>(Create("PlanetTerran"));
+        planet.SetInitialRotation(planet.GetBasis().rotation);
+        return planet;
+    }
 
     PlanetConnection& Connect(Entity& endA, Entity& endB)
     {
