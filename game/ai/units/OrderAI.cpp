@@ -17,6 +17,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/movement/IHyperspace.h"
@@ -193,9 +194,31 @@ void OrderAI::UpdateAutoAttack()
     const bool interruptible =
         front == OrderType::None || (IsAutoOrderType(front) && front != OrderType::UseTargetAbilityAuto);
     Entity* target = attacker->GetCurrentTarget();
-    if (interruptible && front != OrderType::AttackAuto && target)
+    if (interruptible && WantsToAutoBomb())
+    {
+        Entity* orbitBody = GetEntityOrbitBody(&owner);
+        if (front != OrderType::BombAuto && orbitBody)
+            GetOrder().PushAutoBombOrder(orbitBody, IOrder::replaceAndLeaveFormation, true);
+    }
+    else if (interruptible && front != OrderType::AttackAuto && target)
         GetOrder().PushAutoAttackOrder(target, IOrder::replaceAndLeaveFormation, true);
     RetargetAutoAttack();
+}
+
+bool OrderAI::WantsToAutoBomb() const
+{
+    if (!CanEntityBomb(&owner))
+        return false;
+    if (owner.GetICapitalShip())
+    {
+        Entity* target = owner.GetIAttacker() ? owner.GetIAttacker()->GetCurrentTarget() : nullptr;
+        if (target && IsEntityCombatRelevant(*target))
+            return false;
+    }
+    else if (owner.GetEntityType() == EntityType::Frigate &&
+             static_cast<const FrigateDef&>(owner.GetDefinition()).frigate.roleType != FrigateRoleType::Siege)
+        return false;
+    return CanEntityBombPlanet(&owner, GetEntityOrbitBody(&owner), true, true);
 }
 
 void OrderAI::RetargetAutoAttack()

@@ -70,6 +70,10 @@ private:
     /// docking and launches.
     void UpdateSquadDocking();
     void UpdateAutoAttack();
+
+    /// The unit can bomb the planet it is at now and has nothing better to fight: a capital ship without a target
+    /// that fights, a siege frigate, or any other bomber.
+    bool WantsToAutoBomb() const;
     void RetargetAutoAttack();
     void AssistEscortedEntity();
     void ReturnToPreAutoActionPosition();
