@@ -5,8 +5,8 @@
 #include "game/entitytypes/ships/Frigate.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
-#include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "tests/support/ShipsTest.h"
 
@@ -89,6 +89,7 @@ TEST_F(PlanetBombingTest, ABattleshipBombsAPlanetFromOrbitOneSalvoInSixSecondsUn
 TEST_F(PlanetBombingTest, TheCycleRunsOverTheBombingPeriodFromTheLastSalvo)
 {
     Entity& ship = CreateBomber(bomber, 1, {3000.0f, 0.0f, 0.0f});
+    DebugSwitches::Get().autoAttackDisabled = true; // Its order AI would bomb the planet of its own accord.
     IBombPlanet& bombing = *ship.GetIBombPlanet();
     EXPECT_FALSE(bombing.IsWaitingForNextSalvo()) << "no target";
     bombing.SetBombingTarget(&Planet());
