@@ -51,6 +51,7 @@
 #include "game/net/commands/settings/ToggleCapitalShipItemCommand.h"
 #include "game/net/commands/settings/ToggleScuttleCapitalShipCommand.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/units/orders/IOrder.h"
 
 #include <cmath>
@@ -164,6 +165,11 @@ Entity* Command::FindNormalPlayer(const CommandSystem& commands, int playerIndex
 {
     const Galaxy* galaxy = commands.GetGalaxy();
     return galaxy ? galaxy->GetPlayerSystem().GetNormalPlayer(playerIndex) : nullptr;
+}
+
+bool Command::ArePendingValuesShown(const CommandSystem& commands)
+{
+    return !DebugSwitches::Get().forceShowSimulationValues && !commands.GetSession().IsMigrating();
 }
 
 int Command::GetQueueMode(bool stopAllOrders)

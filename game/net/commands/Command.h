@@ -196,6 +196,10 @@ protected:
     /// The lobby's player of the index in the running galaxy; null for none and between games.
     static Entity* FindNormalPlayer(const CommandSystem& commands, int playerIndex);
 
+    /// Whether the sender's view counts the values that its commands have asked for: not while the developer shows the
+    /// simulation's own, nor while the server role passes on.
+    static bool ArePendingValuesShown(const CommandSystem& commands);
+
     /// The queue mode of an order that empties the queue, or of one that waits its turn.
     static int GetQueueMode(bool stopAllOrders);
 

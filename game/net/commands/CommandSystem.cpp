@@ -132,6 +132,8 @@ CommandId CommandSystem::ReceiveCommand(BitStreamArchive& stream, CommandOrigin 
         return CommandId::Invalid;
 
     std::unique_ptr<Command> command = CreateCommand(id);
+    if (!command)
+        return CommandId::Invalid;
     command->SetSenderPlayerIndex(header.senderPlayerIndex);
     command->Read(stream);
     if (stream.HasFailed())

@@ -22,13 +22,14 @@ void CommandVector::Describe(Fields& fields)
             if (!isReadable)
                 return;
             // Only simulation commands are scheduled, so a list never holds another list.
-            if (GetCommandReceiveClass(CommandId(id)) != CommandReceiveClass::Simulation)
+            if (GetCommandReceiveClass(CommandId(id)) == CommandReceiveClass::Simulation)
+                command = CreateCommand(CommandId(id));
+            if (!command)
             {
                 isReadable = false;
                 fields.GetArchive().Fail("command %d cannot be scheduled", id);
                 return;
             }
-            command = CreateCommand(CommandId(id));
             command->SetSenderPlayerIndex(sender);
         }
         fields("command", *command);

@@ -8,7 +8,7 @@ namespace Velk
 
 void UpdateSimulationCommand::Describe(Fields& fields)
 {
-    commands.Describe(fields);
+    fields("simulationCommands", commands);
 }
 
 void UpdateSimulationCommand::Execute(CommandSystem& system)

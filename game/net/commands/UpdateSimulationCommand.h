@@ -15,7 +15,7 @@ public:
 
     UpdateSimulationCommand() : Command(CommandId::UpdateSimulation) {}
 
-    /// The commands, as a command vector.
+    /// "simulationCommands", a command vector.
     void Describe(Fields& fields) override;
 
     /// Schedules the commands after the ticks granted so far, then grants five more.

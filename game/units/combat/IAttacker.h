@@ -6,6 +6,7 @@
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
 #include "game/rules/GameTimer.h"
+#include "game/rules/PendingSetting.h"
 #include "game/units/combat/CanAttackTargetStatus.h"
 #include "game/units/combat/records/ArmorType.h"
 #include "game/units/combat/records/AttackType.h"
@@ -108,6 +109,10 @@ public:
     void SetAutoAttackRange(AutoAttackRange range);
     void SetAutoAttackEnabled(bool enabled) { autoAttackEnabled = enabled; }
 
+    /// The ranges and switches that the local player's commands have asked for.
+    PendingSetting<AutoAttackRange>& GetPendingAutoAttackRanges() { return pendingAutoAttackRanges; }
+    PendingSetting<bool>& GetPendingAutoAttackSwitches() { return pendingAutoAttackSwitches; }
+
     /// Drops a taunt that no longer holds, chooses anew and hands the banks their targets, at which the weapons fire.
     void UpdateTargets();
 
@@ -174,6 +179,8 @@ private:
     bool canMoveToAttack = true;
     AutoAttackRange autoAttackRange = AutoAttackRange::GravityWell;
     bool autoAttackEnabled = true;
+    PendingSetting<AutoAttackRange> pendingAutoAttackRanges;
+    PendingSetting<bool> pendingAutoAttackSwitches;
 };
 
 /// It has an attacker whose weapons deal damage.

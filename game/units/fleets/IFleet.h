@@ -3,6 +3,7 @@
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
 #include "game/planets/pipclouds/PipCloudContainer.h"
+#include "game/rules/PendingSetting.h"
 #include "game/units/fleets/records/CohesionRange.h"
 
 namespace Velk
@@ -36,6 +37,9 @@ public:
     CohesionRange GetCohesionRange() const { return cohesionRange; }
     void SetCohesionRange(CohesionRange range) { cohesionRange = range; }
 
+    /// The ranges that the local player's commands have asked for.
+    PendingSetting<CohesionRange>& GetPendingCohesionRanges() { return pendingCohesionRanges; }
+
     /// The fleet takes exactly these ships, each leaving the fleet it was in, under the leader. An empty list
     /// empties the fleet and takes it out of the galaxy.
     void SetShips(Entity* newLeader, const EntityList& newShips);
@@ -64,6 +68,7 @@ private:
     EntityList ships; ///< In the order in which they joined.
     Entity* leader = nullptr;
     CohesionRange cohesionRange;
+    PendingSetting<CohesionRange> pendingCohesionRanges;
     PipCloudContainer pipClouds;
     int iconIndex = 0;
 };

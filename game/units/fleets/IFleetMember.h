@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/entity/EntityInterface.h"
+#include "game/rules/PendingSetting.h"
 
 namespace Velk
 {
@@ -36,6 +37,9 @@ public:
     bool IsAutoJoinFleetEnabled() const { return isAutoJoinFleetEnabled; }
     void SetAutoJoinFleetEnabled(bool enabled) { isAutoJoinFleetEnabled = enabled; }
 
+    /// The switches that the local player's commands have asked for.
+    PendingSetting<bool>& GetPendingAutoJoinSwitches() { return pendingAutoJoinSwitches; }
+
     /// "fleet", then "isAutoJoinFleetEnabled".
     void DescribeState(Fields& fields);
 
@@ -45,6 +49,7 @@ private:
     Entity& owner;
     Entity* fleet = nullptr;
     bool isAutoJoinFleetEnabled = true;
+    PendingSetting<bool> pendingAutoJoinSwitches;
 };
 
 /// False for null and for an entity that is in no fleet.

@@ -9,7 +9,7 @@
 namespace Velk
 {
 
-void ChangeCohesionRangeCommand::CollectFleets(const CommandSystem& commands, EntityList& fleets) const
+void ChangeCohesionRangeCommand::CollectFleetsOfEntities(const CommandSystem& commands, EntityList& fleets) const
 {
     EntityList members;
     CollectOwnedEntities(commands, entities, members, EntityInterface::IFleetMember);
@@ -21,7 +21,7 @@ void ChangeCohesionRangeCommand::CollectFleets(const CommandSystem& commands, En
 void ChangeCohesionRangeCommand::Execute(CommandSystem& commands)
 {
     EntityList fleets;
-    CollectFleets(commands, fleets);
+    CollectFleetsOfEntities(commands, fleets);
     if (fleets.IsEmpty())
         return;
 
@@ -32,6 +32,31 @@ void ChangeCohesionRangeCommand::Execute(CommandSystem& commands)
         fleet->GetIFleet()->SetCohesionRange(next);
         commands.GetGalaxy()->GetListener().RefreshCommandSlots(*fleet);
     }
+}
+
+void ChangeCohesionRangeCommand::OnSend(CommandSystem& commands)
+{
+    EntityList fleets;
+    CollectFleetsOfEntities(commands, fleets);
+    if (fleets.IsEmpty())
+        return;
+
+    IFleet& first = *fleets.Front()->GetIFleet();
+    CohesionRange current = first.GetCohesionRange();
+    if (ArePendingValuesShown(commands))
+        current = first.GetPendingCohesionRanges().GetShown(current);
+    const auto next = CohesionRange((int(current) + 1) % int(CohesionRange::Count));
+    for (Entity* fleet : fleets)
+        fleet->GetIFleet()->GetPendingCohesionRanges().Request(next);
+    commands.GetGalaxy()->GetListener().RefreshCommandSlots(*fleets.Front());
+}
+
+void ChangeCohesionRangeCommand::OnExecuteBySender(CommandSystem& commands)
+{
+    EntityList fleets;
+    CollectFleetsOfEntities(commands, fleets);
+    for (Entity* fleet : fleets)
+        fleet->GetIFleet()->GetPendingCohesionRanges().DropOldest();
 }
 
 } // namespace Velk

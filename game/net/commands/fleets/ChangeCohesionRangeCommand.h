@@ -15,10 +15,12 @@ public:
     {}
 
     void Execute(CommandSystem& commands) override;
+    void OnSend(CommandSystem& commands) override;
+    void OnExecuteBySender(CommandSystem& commands) override;
 
 private:
     /// The fleets of the listed ships, each once, in the order of their first ship.
-    void CollectFleets(const CommandSystem& commands, EntityList& fleets) const;
+    void CollectFleetsOfEntities(const CommandSystem& commands, EntityList& fleets) const;
 };
 
 } // namespace Velk

@@ -3,13 +3,31 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/net/commands/CommandSystem.h"
+#include "game/planets/IPlanet.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/orders/IOrder.h"
 
 namespace Velk
 {
+
+namespace
+{
+
+/// The first of the planets that the attacker may bomb; null for a ship that does not bomb.
+Entity* FindPlanetToBomb(Entity& attacker, const EntityList& planets)
+{
+    if (!CanEntityBomb(&attacker))
+        return nullptr;
+    for (Entity* planet : planets)
+        if (CanEntityBombPlanet(&attacker, planet, true, false))
+            return planet;
+    return nullptr;
+}
+
+} // namespace
 
 void SetCapitalShipsAttackTargetCommand::Describe(Fields& fields)
 {
@@ -22,9 +40,14 @@ void SetCapitalShipsAttackTargetCommand::Execute(CommandSystem& commands)
 {
     const Galaxy* galaxy = commands.GetGalaxy();
     EntityList targetList;
+    EntityList planetTargets;
     for (int id : targets)
         if (Entity* target = FindCommandEntity(galaxy, id))
+        {
             targetList.PushBack(target);
+            if (target->GetIPlanet())
+                planetTargets.PushBack(target);
+        }
 
     EntityList owned;
     CollectOwnedEntities(commands, ships, owned);
@@ -36,6 +59,11 @@ void SetCapitalShipsAttackTargetCommand::Execute(CommandSystem& commands)
     const int mode = GetQueueMode(stopAllOrders);
     for (Entity* attacker : attackers)
     {
+        if (Entity* planet = FindPlanetToBomb(*attacker, planetTargets))
+        {
+            attacker->GetIOrder()->PushBombOrder(planet, mode);
+            continue;
+        }
         IAttacker* attack = attacker->GetIAttacker();
         if (!attack)
             continue;

@@ -15,6 +15,8 @@ public:
     {}
 
     void Execute(CommandSystem& commands) override;
+    void OnSend(CommandSystem& commands) override;
+    void OnExecuteBySender(CommandSystem& commands) override;
 };
 
 } // namespace Velk

@@ -26,4 +26,28 @@ void ToggleAutoAttackCommand::Execute(CommandSystem& commands)
     }
 }
 
+void ToggleAutoAttackCommand::OnSend(CommandSystem& commands)
+{
+    EntityList attackers;
+    CollectOwnedEntities(commands, entities, attackers, EntityInterface::IAttacker);
+    if (attackers.IsEmpty())
+        return;
+
+    Entity& first = *attackers.Front();
+    bool isOn = first.GetIAttacker()->IsAutoAttackEnabled() && IsAutoAttackAllowed(first);
+    if (ArePendingValuesShown(commands))
+        isOn = first.GetIAttacker()->GetPendingAutoAttackSwitches().GetShown(isOn);
+    for (Entity* attacker : attackers)
+        attacker->GetIAttacker()->GetPendingAutoAttackSwitches().Request(!isOn);
+    commands.GetGalaxy()->GetListener().RefreshCommandSlots(first);
+}
+
+void ToggleAutoAttackCommand::OnExecuteBySender(CommandSystem& commands)
+{
+    EntityList attackers;
+    CollectOwnedEntities(commands, entities, attackers, EntityInterface::IAttacker);
+    for (Entity* attacker : attackers)
+        attacker->GetIAttacker()->GetPendingAutoAttackSwitches().DropOldest();
+}
+
 } // namespace Velk

@@ -12,6 +12,8 @@ public:
     ToggleAutoAttackCommand() : EntityIdListCommand(CommandId::ToggleAutoAttack, entityCountLabel, entityItemLabel) {}
 
     void Execute(CommandSystem& commands) override;
+    void OnSend(CommandSystem& commands) override;
+    void OnExecuteBySender(CommandSystem& commands) override;
 };
 
 } // namespace Velk

@@ -19,4 +19,27 @@ void ToggleAutoJoinFleetCommand::Execute(CommandSystem& commands)
         member->GetIFleetMember()->SetAutoJoinFleetEnabled(enabled);
 }
 
+void ToggleAutoJoinFleetCommand::OnSend(CommandSystem& commands)
+{
+    EntityList members;
+    CollectOwnedEntities(commands, entities, members, EntityInterface::IFleetMember);
+    if (members.IsEmpty())
+        return;
+
+    IFleetMember& first = *members.Front()->GetIFleetMember();
+    bool isOn = first.IsAutoJoinFleetEnabled();
+    if (ArePendingValuesShown(commands))
+        isOn = first.GetPendingAutoJoinSwitches().GetShown(isOn);
+    for (Entity* member : members)
+        member->GetIFleetMember()->GetPendingAutoJoinSwitches().Request(!isOn);
+}
+
+void ToggleAutoJoinFleetCommand::OnExecuteBySender(CommandSystem& commands)
+{
+    EntityList members;
+    CollectOwnedEntities(commands, entities, members, EntityInterface::IFleetMember);
+    for (Entity* member : members)
+        member->GetIFleetMember()->GetPendingAutoJoinSwitches().DropOldest();
+}
+
 } // namespace Velk

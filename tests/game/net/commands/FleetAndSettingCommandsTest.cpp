@@ -13,7 +13,9 @@
 #include "game/player/IPlayer.h"
 #include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/rules/PendingSetting.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
@@ -154,6 +156,25 @@ TEST_F(FleetAndSettingCommandsTest, AutoAttackSettingsFollowTheFirstShip)
     }
     RunAsGranted(toggle, 0);
     EXPECT_TRUE(ships[1]->GetIAttacker()->IsAutoAttackEnabled()) << "two toggles give on";
+}
+
+TEST_F(FleetAndSettingCommandsTest, TwoQuickTogglesAskForOffThenOnAndLeaveNothingPending)
+{
+    Entity& ship = Ship(0.0f);
+    ToggleAutoAttackCommand toggle;
+    toggle.GetEntities().PushBack(ship.GetID());
+    PendingSetting<bool>& pending = ship.GetIAttacker()->GetPendingAutoAttackSwitches();
+
+    commands.SendCommand(toggle);
+    EXPECT_FALSE(pending.GetShown(true)) << "the first click asks for off";
+    commands.SendCommand(toggle);
+    EXPECT_TRUE(pending.GetShown(false)) << "the second, seen over the first, for on";
+    commands.ClumpPendingCommands(0);
+    GameClock::Get().AdvanceTick();
+    commands.ExecuteSimulationCommandClump();
+
+    EXPECT_TRUE(ship.GetIAttacker()->IsAutoAttackEnabled());
+    EXPECT_EQ(pending.GetCount(), 0);
 }
 
 TEST_F(FleetAndSettingCommandsTest, ARenameKeepsTheFirstTwentyFourCharacters)
