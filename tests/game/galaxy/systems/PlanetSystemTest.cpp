@@ -38,7 +38,7 @@ protected:
     /// A planet whose culture centre produces 4 culture a second per lane for the culture player, a lane to a second
     /// planet, and a lane from that one to a star.
     PlanetSystemTest()
-        : GalaxyTest([this] { SpreadMoreCulture(); }), source(CreatePlanet()), middle(CreatePlanet()),
+        : GalaxyTest([] { SpreadMoreCulture(); }), source(CreatePlanet()), middle(CreatePlanet()),
           star(static_cast<Star&>(Create("StarYellow"))), near(Connect(source, middle)), far(Connect(middle, star))
     {
         LoadGameplayConstants();
@@ -51,10 +51,10 @@ protected:
             centre->GetIPlayerOwned()->SetPlayerIndex(culturePlayer);
     }
 
-    /// The data's culture centre spreads 0.02 a second.
-    void SpreadMoreCulture()
+    /// The data's culture centre spreads 0.02 a second. Runs before the data loads, in the working folder.
+    static void SpreadMoreCulture()
     {
-        const std::filesystem::path path = workingFolder / "GameInfo" / "PlanetModuleTechCultureCenter.entity";
+        const std::filesystem::path path = std::filesystem::path("GameInfo") / "PlanetModuleTechCultureCenter.entity";
         WriteWholeFile(path, Replace(ReadWholeFile(path), "cultureSpreadRate 0.020000", "cultureSpreadRate 4.000000"));
     }
 
