@@ -14,6 +14,9 @@ public:
 
     virtual ~IEmpireWindowNode() = default;
 
+    /// The node of the ships between planets, which the galaxy makes once a game.
+    virtual void SetIsHyperspaceNode(bool hyperspace) = 0;
+
     EntityList& GetGroupedEntities() { return groupedEntities; }
     const EntityList& GetGroupedEntities() const { return groupedEntities; }
 

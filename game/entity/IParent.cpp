@@ -5,6 +5,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entitytypes/ships/FrigateDef.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/units/combat/IDamage.h"
 
 namespace Velk
@@ -24,6 +25,8 @@ bool CarriesCargo(Entity& frigate)
 
 IParent::~IParent()
 {
+    // The holder's other parts may be gone already, so its knowledge of what orbits it hears nothing of this.
+    isBeingDestroyed = true;
     RemoveAllChildren();
     // A dead child would otherwise keep a link to this freed holder and reach it when it leaves the galaxy.
     while (!deadChildren.IsEmpty())
@@ -73,6 +76,8 @@ void IParent::AddToKindLists(Entity& child)
         capitalShipsAndFrigates.PushBack(&child);
     if (IsSensorShip(child))
         sensorShips.PushBack(&child);
+    if (IOrbitBody* body = owner.GetIOrbitBody())
+        body->GetAllPlayerInfo().AddChild(child);
     if (child.GetIResourceAsteroid())
         resourceAsteroids.PushBack(&child);
 }
@@ -90,6 +95,8 @@ void IParent::RemoveFromKindLists(Entity& child)
         capitalShipsAndFrigates.Remove(&child);
     if (IsSensorShip(child))
         sensorShips.Remove(&child);
+    if (IOrbitBody* body = isBeingDestroyed ? nullptr : owner.GetIOrbitBody())
+        body->GetAllPlayerInfo().RemoveChild(child);
     if (child.GetIResourceAsteroid())
         resourceAsteroids.Remove(&child);
 }

@@ -71,6 +71,7 @@ private:
     EntityList sensorShips;
     EntityList resourceAsteroids;
     EntityList deadChildren;
+    bool isBeingDestroyed = false;
 };
 
 /// Capital ships, squads, and frigates that carry no cargo.

@@ -23,6 +23,7 @@
 #include "game/galaxy/generation/GalaxyGenerator.h"
 #include "game/galaxy/systems/Movers.h"
 #include "game/galaxy/systems/OrderHolders.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
@@ -62,8 +63,8 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
     BindPass(GalaxyTickStep::Planets, planetSystem);
     BindPass(GalaxyTickStep::AI, aiUpdateSystem);
-    // The clouds follow what the local player sees, as the players' view of the orbit bodies stands at this step.
-    BindPass(GalaxyTickStep::Sensors, pipCloudContainerSystem);
+    BindPass(GalaxyTickStep::Sensors, sensorSystem);
+    BindPass(GalaxyTickStep::SensorStagger, sensorSystem);
     BindPass(GalaxyTickStep::Frigates, frigateSystem);
     BindPass(GalaxyTickStep::Damage, damageSystem);
     BindPass(GalaxyTickStep::RemoveDead, damageSystem);
@@ -76,6 +77,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::EntryVehicles, entryVehicleSystem);
     BindPass(GalaxyTickStep::Market, market);
     BindPass(GalaxyTickStep::MarketStats, marketStats);
+    BindPass(GalaxyTickStep::Victory, *this);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
     BindPass(GalaxyTickStep::ShipPhysics, dynamicsSystem);
     BindPass(GalaxyTickStep::Collisions, dynamicsSystem);
@@ -126,6 +128,7 @@ void Galaxy::StartNewGame(const GalaxySetup& newSetup)
     setup = newSetup;
     StartRunning();
     GalaxyGenerator::Generate(newSetup, *this);
+    pipCloudContainerSystem.CreateHyperspaceNode();
 }
 
 void Galaxy::ComputeCenterAndSpatialRadius()
@@ -161,10 +164,13 @@ void Galaxy::Clear()
     FlushAddedEntities();
     FlushRemovedEntities();
     nextEntityID = 0;
+    if (Entity* node = pipCloudContainerSystem.GetHyperspaceNode())
+        RemoveEntity(*node);
     DestroyAllEntities();
     playerSystem.Reset();
     setup = GalaxySetup();
     damageSystem.Clear();
+    sensorSystem.Clear();
     skyboxOverride->Clear();
 }
 
@@ -303,6 +309,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     abilitySystem.AddAntiMatterPool(entity);
     AddMover(movers, entity);
     orbitSystem.AddEntity(entity);
+    sensorSystem.AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
     debrisSystem.AddEntity(entity);
     spatialSystem.AddEntity(entity);
@@ -327,6 +334,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     abilitySystem.RemoveAntiMatterPool(entity);
     RemoveMover(movers, entity);
     orbitSystem.RemoveEntity(entity);
+    sensorSystem.RemoveEntity(entity, full);
     planetSystem.OnEntityRemoved(entity);
     pipCloudContainerSystem.RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);
@@ -386,8 +394,26 @@ void Galaxy::UpdateMovingSounds()
 void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
 {
     // The attackers forget the entity before the players re-file it, and the orbit bodies' per-player information
-    // after them, once those exist.
+    // after them.
     playerSystem.OnEntityOwnerChanged(entity, previousOwnerIndex);
+    const IChild* child = entity.GetIChild();
+    Entity* parent = child ? child->GetParent() : nullptr;
+    if (IOrbitBody* body = parent ? parent->GetIOrbitBody() : nullptr)
+    {
+        body->GetAllPlayerInfo().RemoveChild(entity);
+        body->GetAllPlayerInfo().AddChild(entity);
+    }
+}
+
+void Galaxy::RelinkAfterLoad()
+{
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+            if (IWeaponOwner* weapons = entity->GetIWeaponOwner())
+            {
+                weapons->SetupWeaponMeshPoints();
+                weapons->RelinkWeaponDefinitions();
+            }
 }
 
 void Galaxy::OnPlayerIndexChanged(Entity& player)
@@ -422,6 +448,9 @@ std::uint32_t Galaxy::GetCheckSum(bool full) const
     {
         sum += CalculateCheckSumOfFloat(spatialRadius);
         sum += orbitSystem.GetCheckSum();
+        sum += sensorSystem.GetCheckSum();
+        if (const Entity* node = pipCloudContainerSystem.GetHyperspaceNode())
+            sum += std::uint32_t(node->GetID());
         sum += aiUpdateSystem.GetCheckSum();
         sum += damageSystem.GetCheckSum();
         sum += debrisSystem.GetCheckSum();
@@ -463,9 +492,11 @@ void Galaxy::WriteSyncDump(File& file) const
 {
     file.Printf("Galaxy:%d\n", int(GetCheckSum(true)));
     file.Printf("OrbitSystem Checksum: %d\n", int(orbitSystem.GetCheckSum()));
+    file.Printf("SensorSystem Checksum: %d\n", int(sensorSystem.GetCheckSum()));
     playerSystem.WriteSyncDump(file);
     file.Printf("SpatialRadius:%d\n", int(CalculateCheckSumOfFloat(spatialRadius)));
     file.Printf("OrbitSystem:%d\n", int(orbitSystem.GetCheckSum()));
+    file.Printf("SensorSystem:%d\n", int(sensorSystem.GetCheckSum()));
     for (const char* line : {"PlayerSystem:%d\n", "m_planetModuleSystem:%d\n", "m_PlanetSystem:%d\n",
                              "m_CapitalShipSystem:%d\n", "m_FrigateSystem:%d\n"})
         file.Printf(line, 0);
@@ -494,11 +525,13 @@ void Galaxy::Describe(Fields& fields)
     fields("marketStats", marketStats);
     fields("CapitalShipSystem", capitalShipSystem);
     fields("FrigateSystem", frigateSystem);
+    fields("pipCloudContainerSystem", pipCloudContainerSystem);
     fields("spatialRadius", spatialRadius);
     fields("Center", center);
     DescribeEntities(fields);
     fields("nextEntityID", nextEntityID);
     fields("orbitSystem", orbitSystem);
+    fields("sensorSystem", sensorSystem);
     fields("PlanetSystem", planetSystem);
     fields.Nested("AIUpdateSystem", [&] { aiUpdateSystem.Describe(fields); });
     fields("damageSystem", damageSystem);
@@ -511,6 +544,7 @@ void Galaxy::Describe(Fields& fields)
         aiUpdateSystem.RestoreCursors();
         damageSystem.RestoreCursors();
         debrisSystem.RestoreCursors();
+        sensorSystem.RestoreCursors();
         loading = false;
         running = true;
     }

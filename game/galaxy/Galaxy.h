@@ -27,6 +27,7 @@
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/ProjectileSystems.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/galaxy/systems/ShipSystems.h"
 #include "game/galaxy/systems/SpatialSystem.h"
 #include "game/galaxy/systems/SquadSystem.h"
@@ -83,6 +84,12 @@ public:
 
     /// A fighter docked or died: a camera that follows it follows `successor` instead, when there is one.
     virtual void HandOverCameraFromFighter(Entity& /*fighter*/, Entity* /*successor*/) {}
+
+    /// A line of the game itself for the in-game chat, such as a player's defeat or victory.
+    virtual void AddGameSystemMessage(StringView /*text*/) {}
+
+    /// The local player's game is over, won or lost: the HUD offers to leave it.
+    virtual void OpenGameOverDialog() {}
 };
 
 /// The four partial sums of the synchronisation log: every entity's checksum, spatial state, damage and orders.
@@ -97,7 +104,7 @@ struct GalaxyCheckSumBreakdown
 /// The running game world. It owns every live entity, one list per entity type, numbers them, and runs its systems
 /// tick by tick. No pass adds or removes an entity while others walk the lists: creation and removal are queued, and
 /// take effect when the queues are flushed at the end of the tick.
-class Galaxy final : public Record, private MovingSoundSource
+class Galaxy final : public Record, private MovingSoundSource, private GalaxyPass
 {
 public:
     Galaxy();
@@ -228,6 +235,10 @@ public:
     BuffContainers& GetBuffContainerSystem() { return buffContainers; }
     const BuffContainers& GetBuffContainerSystem() const { return buffContainers; }
 
+    SensorSystem& GetSensorSystem() { return sensorSystem; }
+    const SensorSystem& GetSensorSystem() const { return sensorSystem; }
+    PipCloudContainerSystem& GetPipCloudContainerSystem() { return pipCloudContainerSystem; }
+
     OrbitSystem& GetOrbitSystem() { return orbitSystem; }
     const OrbitSystem& GetOrbitSystem() const { return orbitSystem; }
 
@@ -267,9 +278,30 @@ public:
     /// Every owned entity recolours itself: after a load, and when a player's colour changes.
     void ApplyPlayerColors();
 
+    /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
+    /// its weapons to their definitions again. The staggered updaters have found their cursors as the galaxy was read.
+    void RelinkAfterLoad();
+
     /// After a load, once every reference is fixed up: each player sums its research again, which no saved game
     /// holds.
     void RecalculateModifiersAfterLoad();
+
+    // Victory.
+
+    /// Every hundredth tick of a game that is no preview or tutorial, unless a developer suspends it: the players
+    /// without planets are defeated, then the players still playing win together when all are bound by mutual peace
+    /// treaties.
+    void CheckVictoryConditions();
+    void CheckDefeats();
+    void CheckVictory();
+
+    /// A player whose slot is held and who has not lost. It reads only what the tick's commands change, so that every
+    /// peer agrees at the same tick.
+    bool IsPlayerStillPlaying(int playerIndex) const;
+
+    /// Each only once, and only for a player who is still undecided.
+    void DefeatPlayer(int playerIndex);
+    void DeclareWinner(int playerIndex);
 
     // Checksums.
 
@@ -299,6 +331,8 @@ private:
     void RemovePlanetBomber(Entity& entity);
     void DestroyEntity(Entity& entity);
     void RunTickSteps(int tick);
+    void RunPass(GalaxyTickStep, int, float) override { CheckVictoryConditions(); }
+    void AnnounceResult(int playerIndex, StringView stringID);
     void UpdateMovingSounds() override;
 
     GalaxySetup setup;
@@ -325,6 +359,7 @@ private:
     OrbitSystem orbitSystem{*this};
     PlanetSystem planetSystem{*this};
     PipCloudContainerSystem pipCloudContainerSystem{*this};
+    SensorSystem sensorSystem{*this};
     EntityList movingSounds;
     DamageSystem damageSystem{*this};
     DebrisSystem debrisSystem{*this};

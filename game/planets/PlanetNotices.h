@@ -28,6 +28,12 @@ public:
 
     /// The local player has colonised the planet: the empire window pins it when the player's settings ask for that.
     virtual void PinIfAutoPinned(Entity& /*planet*/) {}
+
+    /// An event whose card shows details beneath its title.
+    virtual void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView /*details*/, Entity* focus)
+    {
+        RaiseGameEvent(type, title, focus);
+    }
 };
 
 /// The name that the entity was given, or nothing.

@@ -1,9 +1,88 @@
 #include "game/player/FleetInfo.h"
 
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
+#include "game/entity/Entity.h"
+#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/entitytypes/ships/SquadDef.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/ships/IFrigate.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 namespace Velk
 {
+namespace
+{
+
+/// A frigate that fights: siege frigates do, scouts, colony frigates, module constructors and cargo ships do not.
+bool IsCombatFrigate(Entity& frigate)
+{
+    const auto& definition = static_cast<const FrigateDef&>(frigate.GetDefinition());
+    if (definition.cargoShip.IsCargoShip())
+        return false;
+    const FrigateRoleType role = definition.frigate.roleType;
+    return role != FrigateRoleType::Scout && role != FrigateRoleType::Colony &&
+           role != FrigateRoleType::ModuleConstructor;
+}
+
+bool IsCombatUnit(Entity& entity)
+{
+    if (!entity.GetIAttacker())
+        return false;
+    return !entity.GetIFrigate() || IsCombatFrigate(entity);
+}
+
+/// A squad takes its hits on its fighters, which count for themselves.
+ArmorType GetArmorTypeOf(Entity& entity)
+{
+    const IDamage* damage = entity.GetIDamage();
+    return damage ? damage->GetArmorType() : ArmorType::Invalid;
+}
+
+FleetUnitType GetFrigateUnitType(FrigateRoleType role)
+{
+    switch (role)
+    {
+    case FrigateRoleType::Light:
+        return FleetUnitType::Light;
+    case FrigateRoleType::Lrm:
+        return FleetUnitType::Lrm;
+    case FrigateRoleType::AntiFighter:
+        return FleetUnitType::AntiFighter;
+    case FrigateRoleType::Carrier:
+        return FleetUnitType::Carrier;
+    case FrigateRoleType::Support:
+        return FleetUnitType::Support;
+    case FrigateRoleType::Heavy:
+        return FleetUnitType::Heavy;
+    case FrigateRoleType::Siege:
+        return FleetUnitType::Siege;
+    default:
+        return FleetUnitType::Invalid;
+    }
+}
+
+FleetUnitType GetUnitType(Entity& entity)
+{
+    if (const IFrigate* frigate = entity.GetIFrigate())
+        return GetFrigateUnitType(frigate->GetRoleType());
+    if (entity.GetICapitalShip())
+        return FleetUnitType::CapitalShip;
+    if (entity.GetISquad())
+    {
+        const SquadRole role = static_cast<const SquadDef&>(entity.GetDefinition()).squad.role;
+        return role == SquadRole::Bomber   ? FleetUnitType::BomberSquad
+               : role == SquadRole::Combat ? FleetUnitType::FighterSquad
+                                           : FleetUnitType::Invalid;
+    }
+    if (entity.GetIPlanetModule())
+        return FleetUnitType::Defense;
+    return FleetUnitType::Invalid;
+}
+
+} // namespace
 
 void FleetInfo::Describe(Fields& fields)
 {
@@ -11,6 +90,66 @@ void FleetInfo::Describe(Fields& fields)
     fields.Keyed("%s-hp", combatHitPoints);
     fields.Keyed("%s-hp", otherHitPoints);
     fields.Keyed("%s-tt", unitCounts);
+}
+
+std::uint32_t FleetInfo::GetCheckSum() const
+{
+    return CalculateCheckSumOfRecord(const_cast<FleetInfo&>(*this));
+}
+
+void FleetInfo::AddEntity(Entity& entity, bool live)
+{
+    IDamage* damage = entity.GetIDamage();
+    if (damage && damage->IsDead())
+        return;
+
+    float hitPoints = 0.0f;
+    if (damage)
+        hitPoints = live ? damage->GetEffectiveHitPoints() : damage->GetMaxEffectiveHitPoints();
+
+    if (IsCombatUnit(entity))
+    {
+        AddCombatUnit(entity, hitPoints);
+        return;
+    }
+    const ArmorType armor = GetArmorTypeOf(entity);
+    if (IsValid(armor))
+        otherHitPoints[armor] = float(double(otherHitPoints[armor]) + hitPoints);
+}
+
+void FleetInfo::AddCombatUnit(Entity& entity, float hitPoints)
+{
+    const AttackType attack = entity.GetIAttacker()->GetPrimaryAttackType();
+    if (IsValid(attack))
+    {
+        const IWeaponOwner* weapons = entity.GetIWeaponOwner();
+        const float entityDps = weapons ? weapons->GetTotalDamagePerSecond() : 0.0f;
+        dps[attack] = float(double(dps[attack]) + entityDps);
+    }
+    const ArmorType armor = GetArmorTypeOf(entity);
+    if (IsValid(armor))
+        combatHitPoints[armor] = float(double(combatHitPoints[armor]) + hitPoints);
+
+    const FleetUnitType unit = GetUnitType(entity);
+    if (IsValid(unit))
+        ++unitCounts[unit];
+}
+
+void FleetInfo::AddEntitiesOfList(const EntityList& list)
+{
+    for (Entity* entity : list)
+        AddEntity(*entity, true);
+}
+
+void FleetInfo::Accumulate(const FleetInfo& other)
+{
+    for (AttackType attack : EnumValues<AttackType>())
+        dps[attack] = float(double(dps[attack]) + other.dps[attack]);
+    for (ArmorType armor : EnumValues<ArmorType>())
+    {
+        combatHitPoints[armor] = float(double(combatHitPoints[armor]) + other.combatHitPoints[armor]);
+        otherHitPoints[armor] = float(double(otherHitPoints[armor]) + other.otherHitPoints[armor]);
+    }
 }
 
 bool FleetInfo::HasAnyDps() const
@@ -21,9 +160,43 @@ bool FleetInfo::HasAnyDps() const
     return false;
 }
 
-std::uint32_t FleetInfo::GetCheckSum() const
+float FleetInfo::GetTotalDps() const
 {
-    return CalculateCheckSumOfRecord(const_cast<FleetInfo&>(*this));
+    float total = 0.0f;
+    for (const float value : dps)
+        total = float(double(total) + value);
+    return total;
+}
+
+float FleetInfo::GetTimeToKill(const HitPoints& hitPoints, const FleetInfo& attacker)
+{
+    const DamageData& damage = GameplayConstantsSystem::Get().damageData;
+    float total = 0.0f;
+    for (ArmorType armor : EnumValues<ArmorType>())
+    {
+        if (!(hitPoints[armor] > 0.0f))
+            continue;
+        float rate = 0.0f;
+        for (AttackType attack : EnumValues<AttackType>())
+            rate = float(double(rate) + double(damage.damagePercentBonus[attack][armor]) * attacker.dps[attack]);
+        if (!(rate > 0.0f))
+            return maxFloat;
+        total = float(double(total) + double(hitPoints[armor]) / rate);
+    }
+    return total;
+}
+
+float FleetInfo::GetKillTimeRatio(const FleetInfo& other) const
+{
+    const float toKillThis = GetTimeToKill(combatHitPoints, other);
+    if (!(toKillThis > 0.0f))
+        return maxFloat;
+    return float(double(GetTimeToKill(other.combatHitPoints, *this)) / toKillThis);
+}
+
+bool FleetInfo::IsKillTimeRatioAbove(const FleetInfo& other, float threshold) const
+{
+    return threshold < GetKillTimeRatio(other);
 }
 
 } // namespace Velk

@@ -7,18 +7,54 @@
 #include "game/player/EntityGroup.h"
 #include "game/player/FleetInfo.h"
 
+#include <cstdint>
+#include <span>
+
 namespace Velk
 {
 
 class Entity;
 
 /// What one player knows of one orbit body: its entities there by kind, when it last saw the body and what it saw.
-/// The sensor system and the player model keep it current.
+/// The lists follow arrivals, departures, owners and relations at once; what was seen is kept from the last detection.
 struct PlayerOrbitBodyInfo : Record
 {
-    /// The saved state; the sum counts the two entities, the lists, isExplored, the owner and frame last seen and the
-    /// population last seen, and none of the fleet strengths, the group or the star's ship count.
+    /// The saved state, summed but for the group. A snapshot of this peer's state leaves the group out, which follows
+    /// the local player.
     void Describe(Fields& fields) override;
+    std::uint32_t GetCheckSum();
+
+    // What is at the body.
+
+    /// The entity has arrived: it joins the player's own lists when it is the player's, and the friendly or enemy ones.
+    void AddChild(Entity& entity);
+
+    /// The entity has left every list that holds it.
+    void RemoveChild(Entity& entity);
+
+    /// An entity that can be hit, alive and not protected from damage, joins the friendly or the enemy lists as the
+    /// player now sees its owner. Unowned entities join neither.
+    void ClassifyChild(Entity* entity);
+
+    /// The friendly and enemy lists are emptied, before the relations refresh fills them again.
+    void ClearRelationLists();
+
+    // What was seen.
+
+    /// After a detection whose frame the caller has set: the owner, the population and the fleet strengths.
+    void Refresh();
+
+    /// The first detection explores the body; the owner is noted and becomes known to the player.
+    void RefreshOwner();
+
+    /// 0 when seen in the current sensor frame; the largest float for a body never explored.
+    float GetTimeSinceDetected() const;
+
+    /// The player that owned the body when it was last seen; null for none.
+    Entity* GetLastDetectedOwner() const;
+
+    /// A star, an explored body, or one joined by a phase lane to a body that the player has explored.
+    bool IsKnown() const;
 
     Entity* orbitBody = nullptr;
     Entity* player = nullptr;
@@ -38,8 +74,13 @@ struct PlayerOrbitBodyInfo : Record
     FleetInfo lastDetectedFleetInfoOfAlliedEntities;
     FleetInfo lastDetectedFleetInfoOfEnemyEntities;
     EntityGroup lastDetectedEntityGroup; ///< For the local player's interface.
-    int starShipCount = 0;
-    OrbitBodyPathCache pathCache; ///< The player's path searches from this body in the current tick; not saved.
+    int starShipCount = 0;               ///< Of a star: the player's capital ships and frigates at its planets.
+    OrbitBodyPathCache pathCache;        ///< The player's path searches from this body in the current tick; not saved.
+
+private:
+    int GetPlayerIndex() const;
+    void OnFirstDetected();
+    void RefreshFleetInfos();
 };
 
 /// What every player knows of one orbit body, by player index.
@@ -48,8 +89,8 @@ class AllPlayerOrbitBodyInfo : public Record
 public:
     explicit AllPlayerOrbitBodyInfo(Entity& orbitBody) : orbitBody(orbitBody) {}
 
-    /// When the galaxy's players are set up: one record per player, each about this body.
-    void SetPlayerCount(int count);
+    /// When the galaxy creates the body: one fresh record per player of the list, which is in player-index order.
+    void Init(std::span<Entity* const> players);
 
     int GetCount() const { return infos.GetCount(); }
 
@@ -57,8 +98,19 @@ public:
     PlayerOrbitBodyInfo* Find(int playerIndex);
     const PlayerOrbitBodyInfo* Find(int playerIndex) const;
 
+    /// Every player's record hears of the arrival or the departure.
+    void AddChild(Entity& entity);
+    void RemoveChild(Entity& entity);
+
+    /// After relations between players changed: every record's friendly and enemy lists are made afresh from what the
+    /// players own here.
+    void RefreshRelations();
+
     /// "orbitBodyInfoCount", then each "orbitBodyInfo".
     void Describe(Fields& fields) override;
+
+    /// The records' sums.
+    std::uint32_t GetCheckSum();
 
 private:
     Entity& orbitBody;

@@ -96,6 +96,7 @@ constexpr std::array switchNames = {
     DebugSwitchName{"MinDistance Disabled", &Switches::minDistanceDisabled},
     DebugSwitchName{"All Entities Visible", &Switches::allEntitiesVisible},
     DebugSwitchName{"All Entities Detected", &Switches::allEntitiesDetected},
+    DebugSwitchName{"Victory Check Suspended", &Switches::victoryCheckSuspended},
     DebugSwitchName{"Damage Disabled", &Switches::damageDisabled},
     DebugSwitchName{"Hyperspace Disabled", &Switches::hyperspaceDisabled},
     DebugSwitchName{"Server Migration - Block New Clients", &Switches::serverMigrationBlockNewClients},

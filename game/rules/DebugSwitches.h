@@ -102,6 +102,7 @@ struct DebugSwitches : GlobalSystem<DebugSwitches>
     bool minDistanceDisabled = false;
     bool allEntitiesVisible = false;
     bool allEntitiesDetected = false;
+    bool victoryCheckSuspended = false;
     bool damageDisabled = false;
     bool hyperspaceDisabled = false;
     bool serverMigrationBlockNewClients = false;

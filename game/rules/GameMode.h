@@ -23,6 +23,9 @@ public:
 
     void SetMode(GameMode newMode) { mode = newMode; }
 
+    /// The playback's viewer sees the whole galaxy, whoever's view it follows.
+    bool playbackShowsAll = false;
+
 private:
     GameMode mode = GameMode::None;
 };

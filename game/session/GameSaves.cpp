@@ -190,6 +190,7 @@ bool Game::ReadSavedGameBody(Fields& fields)
         DescribeViewPart("hud", SavedGameView::Part::HUD, fields);
         fields("galaxy", galaxy);
         identifiers.ResolveFixups();
+        galaxy.RelinkAfterLoad();
     }
     galaxy.RecalculateModifiersAfterLoad();
     galaxy.ApplyPlayerColors();

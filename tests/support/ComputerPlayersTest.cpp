@@ -16,10 +16,10 @@ namespace Velk
 namespace
 {
 
-void MakeExploredByAll(Entity& body, int playerCount)
+void MakeExploredByAll(Entity& body, std::span<Entity* const> players)
 {
     AllPlayerOrbitBodyInfo& knowledge = body.GetIOrbitBody()->GetAllPlayerInfo();
-    knowledge.SetPlayerCount(playerCount);
+    knowledge.Init(players);
     for (int index = 0; index < knowledge.GetCount(); ++index)
         knowledge.Find(index)->isExplored = true;
 }
@@ -40,7 +40,7 @@ Entity& ComputerPlayersTest::CreateStar(const Vector3& position)
 {
     Entity& star = Create("StarYellow");
     star.GetISpatialModification()->GetModifiableBasis().position = GalaxyPosition().Add(position);
-    MakeExploredByAll(star, GetGalaxy().GetEntities(EntityType::Player).GetCount());
+    MakeExploredByAll(star, GetGalaxy().GetPlayerSystem().GetAllPlayers());
     return star;
 }
 
@@ -49,7 +49,7 @@ Entity& ComputerPlayersTest::CreatePlanet(Entity& star, const Vector3& offset, i
     Entity& planet = Create("PlanetTerran");
     planet.GetISpatialModification()->GetModifiableBasis().position = GalaxyPosition().Add(GetPlace(star) + offset);
     star.GetIParent()->AddChild(planet);
-    MakeExploredByAll(planet, GetGalaxy().GetEntities(EntityType::Player).GetCount());
+    MakeExploredByAll(planet, GetGalaxy().GetPlayerSystem().GetAllPlayers());
     if (ownerIndex != -1)
         SetPlanetOwner(planet, ownerIndex);
     return planet;

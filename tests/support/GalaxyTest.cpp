@@ -3,13 +3,21 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Utf.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/UIDMap.h"
+#include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/planets/asteroids/AsteroidDefs.h"
 #include "game/planets/dust/DustCloudDefs.h"
+#include "game/player/appearance/PlayerPicturesDef.h"
+#include "game/player/appearance/PlayerThemesDef.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/NameSystem.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 
 namespace Velk
 {
@@ -24,8 +32,21 @@ GalaxyTest::GalaxyTest(const std::function<void()>& beforeLoading)
     DustCloudDefs::Get().Load();
     // As a game that starts: whatever the prototypes drew, every test begins from the same stream.
     RandomStreams::Get().simulation.SetSeed(RandomStreams::initialSeed);
+    // Most galaxies here have players without planets, whom the victory check would defeat at once.
+    DebugSwitches::Get().victoryCheckSuspended = true;
     galaxy = std::make_unique<Galaxy>();
     galaxy->StartRunning();
+}
+
+void GalaxyTest::LoadNewGameData()
+{
+    MeshSystem::Get().SetMeshFolder(u"Mesh");
+    StringSystem::Get().Load();
+    PlayerThemesDef::Get().Load();
+    PlayerPicturesDef::Get().Load();
+    NameSystem::Get().Build();
+    LoadGameplayConstants();
+    GalaxyScenarioDef::Get().Load();
 }
 
 GalaxyTest::~GalaxyTest()
@@ -112,6 +133,7 @@ ArchiveResult GalaxyTest::TryLoad(const std::string& path)
     const ArchiveResult result = LoadFields(
         FilePath::Native(path), [this](Fields& fields) { DescribeSavedGame(fields); }, FloatForm::Exact);
     identifiers.ResolveFixups();
+    galaxy->RelinkAfterLoad();
     galaxy->RecalculateModifiersAfterLoad();
     galaxy->GetBuffContainerSystem().RecalcModifiers();
     galaxy->ApplyPlayerColors();

@@ -16,7 +16,8 @@ namespace Velk
 class Entity;
 
 /// A fresh engine with the game's data loaded and an empty, running galaxy, with the means to fill it, run it, save
-/// it and load it. A tick here is the galaxy's update followed by the clock's advance, as in the game.
+/// it and load it. A tick here is the galaxy's update followed by the clock's advance, as in the game. The victory
+/// check is suspended until a test turns it on.
 class GalaxyTest : public EngineTest
 {
 protected:
@@ -25,6 +26,10 @@ protected:
     ~GalaxyTest() override;
 
     Galaxy& GetGalaxy() { return *galaxy; }
+
+    /// As the game's start-up does: what a new game's generator needs beyond the definitions, from meshes and
+    /// strings to the scenarios.
+    static void LoadNewGameData();
 
     /// Made and added at once, as if by the previous tick. Fails the test when the definition gives no entity.
     Entity& Create(std::string_view definitionName);

@@ -51,6 +51,16 @@ TestNode::TestNode(const CannonShellDef& definition)
       ISquad(static_cast<Entity&>(*this), emptySquad)
 {}
 
+void TestNode::MakeKind(EntityInterface kind)
+{
+    const bool wasOrbitBody = kinds[EntityInterface::IOrbitBody];
+    kinds[kind] = true;
+    Galaxy* galaxy = GetGalaxy();
+    if (kind == EntityInterface::IOrbitBody && !wasOrbitBody && galaxy &&
+        galaxy->GetEntities(GetEntityType()).Contains(this))
+        galaxy->GetSensorSystem().AddEntity(*this);
+}
+
 void TestNode::DescribeState(Fields& fields)
 {
     fields("Basis", basis);

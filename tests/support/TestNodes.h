@@ -80,8 +80,9 @@ public:
 
     explicit TestNode(const CannonShellDef& definition);
 
-    /// The body also answers the query of the kind.
-    void MakeKind(EntityInterface kind) { kinds[kind] = true; }
+    /// The body also answers the query of the kind. One that has already joined a galaxy as another kind joins the
+    /// sensors' refresh of orbit bodies, as a load would add it there.
+    void MakeKind(EntityInterface kind);
 
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }

@@ -51,7 +51,7 @@ public:
     {}
 
     bool IsHyperspaceNode() const { return isHyperspaceNode; }
-    void SetIsHyperspaceNode(bool hyperspace) { isHyperspaceNode = hyperspace; }
+    void SetIsHyperspaceNode(bool hyperspace) override { isHyperspaceNode = hyperspace; }
 
     /// "isHyperspaceNode" and "pipCloudContainer".
     void DescribeState(Fields& fields) override;

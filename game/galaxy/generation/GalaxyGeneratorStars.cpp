@@ -125,7 +125,7 @@ void GalaxyGenerator::CreateOrbitBodyParts(Entity& body)
     if (orbitBody)
     {
         orbitBody->GetPipCloudContainer().CreatePipClouds(galaxy, &body);
-        orbitBody->GetAllPlayerInfo().SetPlayerCount(galaxy.GetEntities(EntityType::Player).GetCount());
+        orbitBody->GetAllPlayerInfo().Init(galaxy.GetPlayerSystem().GetAllPlayers());
     }
     if (IMesh* mesh = body.GetIMesh())
         mesh->SetupMesh();

@@ -82,6 +82,12 @@ void OrbitSystem::PlaceSpawnedShipGroup(const EntityList& ships, Entity& planet,
     }
 }
 
+void OrbitSystem::RefreshPlayerOrbitBodyInfos()
+{
+    for (Entity* body : orbitBodies)
+        body->GetIOrbitBody()->GetAllPlayerInfo().RefreshRelations();
+}
+
 void OrbitSystem::Update(float dt)
 {
     const float angle = float(double(dt) * std::numbers::pi / 180.0);

@@ -42,6 +42,10 @@ public:
 
     void RunPass(GalaxyTickStep, int, float dt) override { Update(dt); }
 
+    /// After relations between players changed: every orbit body files its entities as friends or enemies anew for
+    /// each player.
+    void RefreshPlayerOrbitBodyInfos();
+
     const EntityList& GetShipsInHyperspace() const { return shipsInHyperspace; }
     const EntityList& GetOrbitBodies() const { return orbitBodies; }
 

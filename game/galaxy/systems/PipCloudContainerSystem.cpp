@@ -1,17 +1,31 @@
 #include "game/galaxy/systems/PipCloudContainerSystem.h"
 
+#include "engine/foundation/records/Fields.h"
+#include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/IEmpireWindowNode.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/planets/pipclouds/IPipCloudContainer.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
-#include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 
 namespace Velk
 {
+namespace
+{
+
+PipCloudContainer* FindContainer(Entity* holder)
+{
+    IPipCloudContainer* part = holder ? holder->GetIPipCloudContainer() : nullptr;
+    return part ? &part->GetPipCloudContainer() : nullptr;
+}
+
+} // namespace
 
 void PipCloudContainerSystem::Update()
 {
@@ -20,27 +34,28 @@ void PipCloudContainerSystem::Update()
         body->GetIOrbitBody()->GetPipCloudContainer().ClearPipClouds();
 
     const int localIndex = LocalPlayer::Get().GetIndex();
-    if (localIndex == LocalPlayer::none)
-        return;
     const PlayerSystem& players = galaxy.GetPlayerSystem();
-    for (Entity* star : galaxy.GetEntities(EntityType::Star))
-    {
-        const IParent* system = star->GetIParent();
-        IOrbitBody* body = star->GetIOrbitBody();
-        if (!system || !body)
-            continue;
-        for (Entity* planet : system->GetPlanets())
-            body->GetPipCloudContainer().AddEntity(*planet, true, players);
-    }
+    if (localIndex != LocalPlayer::none)
+        for (Entity* star : galaxy.GetEntities(EntityType::Star))
+        {
+            const IParent* system = star->GetIParent();
+            IOrbitBody* body = star->GetIOrbitBody();
+            if (!system || !body)
+                continue;
+            for (Entity* planet : system->GetPlanets())
+                body->GetPipCloudContainer().AddEntity(*planet, true, players);
+        }
 
-    Entity* localPlayer = localIndex < normalPlayerCount ? players.FindPlayer(localIndex) : nullptr;
+    Entity* localPlayer = localIndex >= 0 && localIndex < normalPlayerCount ? players.FindPlayer(localIndex) : nullptr;
     IPlayer* player = localPlayer ? localPlayer->GetIPlayer() : nullptr;
+    const bool seesEverything = galaxy.GetSensorSystem().IsFullVisibilityActive();
+    if (player)
+        for (Entity* body : seesEverything ? bodies : player->detectedOrbitBodies)
+            FillFromChildren(*body);
     if (!player)
-        return;
-    const bool seesEverything = DebugSwitches::Get().allEntitiesVisible;
-    const EntityList& detected = player->detectedOrbitBodies;
-    for (Entity* body : seesEverything ? bodies : detected)
-        FillFromChildren(*body);
+        FillHyperspaceNode(nullptr);
+    else
+        FillHyperspaceNode(seesEverything ? &galaxy.GetOrbitSystem().GetShipsInHyperspace() : &player->detectedShips);
 }
 
 void PipCloudContainerSystem::FillFromChildren(Entity& body)
@@ -54,12 +69,48 @@ void PipCloudContainerSystem::FillFromChildren(Entity& body)
             orbitBody->GetPipCloudContainer().AddEntity(*child, true, galaxy.GetPlayerSystem());
 }
 
+void PipCloudContainerSystem::FillHyperspaceNode(const EntityList* ships)
+{
+    PipCloudContainer* container = FindContainer(hyperspaceNode);
+    if (!container)
+        return;
+    container->ClearPipClouds();
+    if (!ships)
+        return;
+    for (Entity* ship : *ships)
+        container->AddEntity(*ship, false, galaxy.GetPlayerSystem());
+}
+
+void PipCloudContainerSystem::CreateHyperspaceNode()
+{
+    if (hyperspaceNode)
+        return;
+    hyperspaceNode = galaxy.CreateEntity(EntitySystem::Get().GetConstDefNames().Get(ConstDefName::EmpireWindowNode));
+    if (PipCloudContainer* container = FindContainer(hyperspaceNode))
+        container->CreatePipClouds(galaxy, nullptr);
+    if (IEmpireWindowNode* node = hyperspaceNode ? hyperspaceNode->GetIEmpireWindowNode() : nullptr)
+        node->SetIsHyperspaceNode(true);
+    galaxy.FlushAddedEntities();
+}
+
 void PipCloudContainerSystem::RemoveEntity(Entity& entity)
 {
+    if (&entity == hyperspaceNode)
+    {
+        hyperspaceNode = nullptr;
+        return;
+    }
     if (!entity.GetISpatial())
         return;
     for (Entity* body : galaxy.GetOrbitSystem().GetOrbitBodies())
         body->GetIOrbitBody()->GetPipCloudContainer().RemoveEntity(entity);
+    if (PipCloudContainer* container = FindContainer(hyperspaceNode))
+        container->RemoveEntity(entity);
+}
+
+void PipCloudContainerSystem::Describe(Fields& fields)
+{
+    fields("hyperspaceNode", ArchivableEntityPtr(hyperspaceNode));
 }
 
 } // namespace Velk

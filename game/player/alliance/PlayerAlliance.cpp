@@ -288,8 +288,11 @@ void PlayerAlliance::RefreshPartnerList(AllianceType type)
 
 void PlayerAlliance::ApplyHostility()
 {
-    if (Galaxy* galaxy = owner.GetGalaxy())
-        Galaxy::DropNonEnemyTargets(galaxy->GetAttackers());
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+    Galaxy::DropNonEnemyTargets(galaxy->GetAttackers());
+    galaxy->GetOrbitSystem().RefreshPlayerOrbitBodyInfos();
 }
 
 void PlayerAlliance::PostAllianceChangeMessage(AllianceType type, int playerIndex)

@@ -4,14 +4,17 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/modules/PlanetModuleOrbitDef.h"
 #include "game/entitytypes/player/PlayerDef.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/NameSystem.h"
 #include "game/units/combat/IDamage.h"
 
@@ -227,6 +230,23 @@ void PlayerEntities::SetHomePlanet(Entity* planet)
     Galaxy* galaxy = owner.GetGalaxy();
     if (planet && galaxy && galaxy->GetPlayerSystem().GetActivePlayer() == &owner)
         galaxy->GetPlayerSystem().GetListener().OnHomePlanetChanged(*planet);
+}
+
+bool PlayerEntities::IsEntityDetected(Entity& entity) const
+{
+    const int playerIndex = owner.GetIPlayer()->GetIndex();
+    if (const IOrbitBody* body = entity.GetIOrbitBody())
+    {
+        const PlayerOrbitBodyInfo* info = body->GetPlayerInfo(playerIndex);
+        const Galaxy* galaxy = entity.GetGalaxy();
+        return info && galaxy && info->sensorSystemLastDetectedFrame == galaxy->GetSensorSystem().GetLastUpdateFrame();
+    }
+    if (const IChild* child = entity.GetIChild())
+        if (Entity* body = child->GetOrbitBody())
+            return detectedOrbitBodies.Contains(body);
+    if (!IsSensorShip(entity))
+        return false;
+    return IsOwnedByThisPlayer(entity) || detectedShips.Contains(&entity);
 }
 
 bool PlayerEntities::HasTravelledWormHoleConnection(Entity* connection) const

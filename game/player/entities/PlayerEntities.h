@@ -39,6 +39,10 @@ public:
     void SetHomePlanet(Entity* planet);
     Entity* GetHomePlanet() const { return homePlanet; }
 
+    /// An orbit body stamped by the last sensor pass; an entity at a detected orbit body; a ship of the player's own or
+    /// one that the sensors found in hyperspace.
+    bool IsEntityDetected(Entity& entity) const;
+
     /// False for null and for an entity that is no planet connection.
     bool HasTravelledWormHoleConnection(Entity* connection) const;
 

@@ -338,6 +338,28 @@ void IHyperspace::StopAllEffects()
     effects.StopAll();
 }
 
+void IHyperspace::RefreshKnowledgeOnArrival(Entity& arrival)
+{
+    IOrbitBody* body = arrival.GetIOrbitBody();
+    Entity* player = GetOwnerPlayer(&owner);
+    if (!body || !player || !IsSensorShip(owner))
+        return;
+    const int frame = owner.GetGalaxy()->GetSensorSystem().GetLastUpdateFrame();
+    const auto refresh = [&](Entity& viewer) {
+        PlayerOrbitBodyInfo* info = body->GetPlayerInfo(viewer.GetIPlayer()->GetIndex());
+        if (!info)
+            return;
+        info->RefreshOwner();
+        if (info->sensorSystemLastDetectedFrame == frame)
+            return;
+        info->sensorSystemLastDetectedFrame = frame;
+        info->Refresh();
+    };
+    refresh(*player);
+    for (Entity* partner : player->GetIPlayer()->GetAlliance().GetShareExternalVisionPlayers())
+        refresh(*partner);
+}
+
 void IHyperspace::CompleteJump(Entity* destination, JumpType type)
 {
     Galaxy* galaxy = owner.GetGalaxy();
@@ -350,6 +372,8 @@ void IHyperspace::CompleteJump(Entity* destination, JumpType type)
 
     if (galaxy && arrival && arrival->GetIParent() && owner.GetIOrbiter())
         galaxy->GetOrbitSystem().ExitHyperspace(owner, *arrival);
+    if (arrival)
+        RefreshKnowledgeOnArrival(*arrival);
     if (IBuffContainer* buffs = owner.GetIBuffContainer())
         buffs->OnExitedHyperspace();
     if (type == JumpType::Hyperspace)

@@ -114,6 +114,9 @@ public:
     void PostHostileFleetEnRoute(Entity* destination);
     void PostArrivalMessages(Entity* destination);
 
+    /// A sensor ship that arrives shows its owner, and the players who share its owner's view elsewhere, the body.
+    void RefreshKnowledgeOnArrival(Entity& arrival);
+
     /// "state", "chargeUpTimeProgress", "spawnType", then "randomJumpTimeOffset"; a missing state or spawn type reads
     /// as -1. The effects and the notice flag are not saved.
     void DescribeState(Fields& fields);

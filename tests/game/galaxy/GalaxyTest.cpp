@@ -198,8 +198,8 @@ TEST_F(GalaxyCoreTest, IdentifiersAreNeverReusedAndStartAgainAfterClear)
 
     GetGalaxy().Clear();
     EXPECT_EQ(GetGalaxy().GetEntities(EntityType::PlanetConnection).GetCount(), 0);
-    EXPECT_EQ(GetGalaxy().GetCheckSum(true), 0xFFFFFFECu)
-        << "the two cursors each of the damage and debris updaters and of the eight AI updaters, of empty lists";
+    EXPECT_EQ(GetGalaxy().GetCheckSum(true), 0xFFFFFFEAu) << "the two cursors each of the damage, debris and sensor "
+                                                             "updaters and of the eight AI updaters, of empty lists";
     GetGalaxy().StartRunning();
     EXPECT_EQ(CreateUnit().GetID(), 0);
 }
@@ -218,9 +218,9 @@ TEST_F(GalaxyCoreTest, SumsTheGalaxyAndItsEntitiesFullyAndLightly)
     unit.radius = 99.0f;
     const std::uint32_t unitSum = 2u * 0xBF800000u + 3u + CalculateCheckSumOfGalaxyBasis(unit.basis);
     EXPECT_EQ(unit.GetCheckSum(), unitSum) << "the radius is saved but not summed";
-    EXPECT_EQ(GetGalaxy().GetCheckSum(true), unitSum + GetGalaxy().GetAIUpdateSystem().GetCheckSum() +
-                                                 GetGalaxy().GetDamageSystem().GetCheckSum() +
-                                                 GetGalaxy().GetDebrisSystem().GetCheckSum());
+    EXPECT_EQ(GetGalaxy().GetCheckSum(true),
+              unitSum + GetGalaxy().GetAIUpdateSystem().GetCheckSum() + GetGalaxy().GetDamageSystem().GetCheckSum() +
+                  GetGalaxy().GetDebrisSystem().GetCheckSum() + GetGalaxy().GetSensorSystem().GetCheckSum());
 
     unit.basis.position = unit.basis.position.Add(Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(GetGalaxy().GetCheckSum(false), CalculateCheckSumOfGalaxyBasis(unit.basis));
@@ -244,9 +244,12 @@ TEST_F(GalaxyCoreTest, ADeliberateChangeShowsInItsEntitysLinesAlone)
     const std::vector<std::string> before = DumpLines();
     ASSERT_GE(before.size(), 10u);
     EXPECT_EQ(before[1], "OrbitSystem Checksum: 0");
-    EXPECT_EQ(before[2], "PlayerSystem:0");
-    EXPECT_EQ(before[3], "SpatialRadius:0");
-    EXPECT_EQ(before[4], "OrbitSystem:0");
+    // The last sensor pass ran at tick 50, with neither cursor at an orbit body.
+    EXPECT_EQ(before[2], "SensorSystem Checksum: 48");
+    EXPECT_EQ(before[3], "PlayerSystem:0");
+    EXPECT_EQ(before[4], "SpatialRadius:0");
+    EXPECT_EQ(before[5], "OrbitSystem:0");
+    EXPECT_EQ(before[6], "SensorSystem:48");
     EXPECT_EQ(before.back().rfind("CombinedEntities:", 0), 0u);
 
     auto& changed =

@@ -26,7 +26,8 @@ protected:
     TestPlanet& CreatePlanet(std::string_view definition = "PlanetTerran")
     {
         auto& planet = static_cast<TestPlanet&>(Create(definition));
-        planet.GetAllPlayerInfo().SetPlayerCount(3);
+        Entity* const unknownPlayers[3] = {};
+        planet.GetAllPlayerInfo().Init(unknownPlayers);
         return planet;
     }
 
@@ -191,7 +192,7 @@ TEST_F(OrbitBodyTest, TheLocalPlayersViewIsOnlyForWhatIsShown)
     EXPECT_EQ(planet.GetCheckSum(), sum + 1);
 }
 
-TEST_F(OrbitBodyTest, APlayersKnowledgeSumsItsListsAndSightingsButNotItsStrengths)
+TEST_F(OrbitBodyTest, APlayersKnowledgeSumsItsListsSightingsAndStrengthsButNotItsGroup)
 {
     TestPlanet& planet = CreatePlanet();
     PlayerOrbitBodyInfo& info = *planet.GetPlayerInfo(1);
@@ -206,10 +207,13 @@ TEST_F(OrbitBodyTest, APlayersKnowledgeSumsItsListsAndSightingsButNotItsStrength
 
     info.starShipCount = 4;
     info.lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = 30.0f;
+    const std::uint32_t strengthSum = seenSum + 4 + CalculateCheckSumOfFloat(30.0f);
+    EXPECT_EQ(planet.GetCheckSum(), strengthSum);
+    EXPECT_EQ(info.lastDetectedFleetInfoOfEnemyEntities.GetCheckSum(), CalculateCheckSumOfFloat(30.0f));
+
     info.lastDetectedEntityGroup.items.EmplaceBack().count = 2;
     planet.SetAvailableHyperspaceNode(false);
-    EXPECT_EQ(planet.GetCheckSum(), seenSum - 1);
-    EXPECT_EQ(info.lastDetectedFleetInfoOfEnemyEntities.GetCheckSum(), CalculateCheckSumOfFloat(30.0f));
+    EXPECT_EQ(planet.GetCheckSum(), strengthSum - 1) << "the group follows the local player and is not summed";
 
     const std::string text = WriteToText([&](Fields& fields) { planet.IOrbitBody::DescribeState(fields); });
     EXPECT_THAT(text, testing::HasSubstr("\n\t\t\tANTILIGHT-dps 30.000000\n"));

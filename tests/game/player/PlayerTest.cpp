@@ -107,6 +107,9 @@ TEST_F(PlayerTest, ThePlayersSyncDumpLinesFollowTheGalaxysLine)
     std::getline(lines, line);
     std::getline(lines, line);
     std::getline(lines, line);
+    // With no orbit body, neither of the sensor updater's cursors stands at one: -1 each.
+    EXPECT_EQ(line, "SensorSystem Checksum: -2");
+    std::getline(lines, line);
     EXPECT_EQ(line, "PlayerSystem:0");
     const Entity& player = GetPlayer(0).GetEntity();
     EXPECT_THAT(dump, HasSubstr("[" + std::to_string(player.GetID()) +

@@ -30,7 +30,7 @@ TEST_F(DebugSwitchesTest, EverySwitchHasItsOwnNameAndStartsOff)
         names.insert(entry.name);
         EXPECT_EQ(switches.*entry.value, 0) << entry.name;
     }
-    EXPECT_EQ(names.size(), 103u);
+    EXPECT_EQ(names.size(), 104u);
     EXPECT_EQ(GetDebugSwitchNames().front().name, "Show GreenScreen");
     EXPECT_EQ(GetDebugSwitchNames().back().name, "Take ScreenShot On SingleStep");
 }

@@ -28,11 +28,11 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 /// A unit at the origin, unturned, with 100 hit points: its spatial sum is 6 times the bits of 1.0, and its full
-/// sum adds the bits of 100.0. The galaxy's adds the two cursors, at -1, of each of the damage and debris systems'
-/// empty updaters and of the AI system's eight.
+/// sum adds the bits of 100.0. The galaxy's adds the two cursors, at -1, of each of the damage, debris and sensor
+/// systems' empty updaters and of the AI system's eight.
 constexpr std::uint32_t unitSpatialSum = 2097152000;
 constexpr std::uint32_t unitFullSum = unitSpatialSum + 0x42c80000;
-constexpr std::uint32_t galaxyFullSum = unitFullSum + 0xFFFFFFECu;
+constexpr std::uint32_t galaxyFullSum = unitFullSum + 0xFFFFFFEAu;
 
 /// Keeps what the monitor asks of its game.
 class RecordingOwner final : public SyncMonitorOwner
@@ -216,7 +216,8 @@ TEST_F(SyncMonitorTest, AnErrorWritesOneStateFileAndSaysWhere)
     EXPECT_THAT(ReadLines("SyncError-Tick400-Player2.txt"),
                 ElementsAre("TXT", "bodyMarker 42", "Tick:400", "CheckSum:" + checkSum,
                             "DRandomStream:" + RandomStreamState(), "Galaxy:" + fullSum, "Galaxy:" + fullSum,
-                            "OrbitSystem Checksum: 0", "PlayerSystem:0", StartsWith("SpatialRadius:"), "OrbitSystem:0",
+                            "OrbitSystem Checksum: 0", "SensorSystem Checksum: -2", "PlayerSystem:0",
+                            StartsWith("SpatialRadius:"), "OrbitSystem:0", "SensorSystem:-2",
                             StartsWith("PlayerSystem:"), StartsWith("m_planetModule"), StartsWith("m_PlanetSystem:"),
                             StartsWith("m_CapitalShipSystem:"), StartsWith("m_FrigateSystem:"),
                             "[0]TestUnit: " + unitSum, "TestUnit:" + unitSum, "CombinedEntities:" + unitSum));

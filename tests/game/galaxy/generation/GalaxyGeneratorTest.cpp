@@ -2,7 +2,6 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
-#include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/StringSystem.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
@@ -23,11 +22,8 @@
 #include "game/planets/dust/DustClouds.h"
 #include "game/player/IPlayer.h"
 #include "game/player/alliance/PlayerAlliance.h"
-#include "game/player/appearance/PlayerPicturesDef.h"
-#include "game/player/appearance/PlayerThemesDef.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/stars/IStar.h"
 #include "tests/support/GalaxyTest.h"
@@ -56,14 +52,7 @@ class GalaxyGeneratorTest : public GalaxyTest
 protected:
     GalaxyGeneratorTest()
     {
-        // As the game's start-up does.
-        MeshSystem::Get().SetMeshFolder(u"Mesh");
-        StringSystem::Get().Load();
-        PlayerThemesDef::Get().Load();
-        PlayerPicturesDef::Get().Load();
-        NameSystem::Get().Build();
-        LoadGameplayConstants();
-        GalaxyScenarioDef::Get().Load();
+        LoadNewGameData();
         GetGalaxy().Clear();
     }
 

@@ -5,9 +5,11 @@
 #include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
 
@@ -31,17 +33,25 @@ using testing::IsEmpty;
 class PipCloudContainerSystemTest : public PlayersTest
 {
 protected:
-    PipCloudContainerSystemTest() : PlayersTest([] { RegisterEntityClasses(EntityPool::Get()); })
+    PipCloudContainerSystemTest()
+        : PlayersTest([] {
+              StringSystem::Get().Load();
+              LoadGameplayConstants();
+              RegisterEntityClasses(EntityPool::Get());
+          })
     {
         StringSystem::Get().Load(); // the local player hears of the planet that it loses
         AddPlayers();
         star.GetIParent()->AddChild(planet);
+        // Health and allegiance, so that the planet stays player 0's while the test runs.
+        planet.GetIPlanet()->SetHealth(1000.0f);
+        planet.GetIPlanet()->SetAllegiance(1.0f);
         for (Entity* body : {&star, &planet})
             body->GetIOrbitBody()->GetPipCloudContainer().CreatePipClouds(GetGalaxy(), body);
         GetGalaxy().FlushAddedEntities();
 
         IOrbitBody& body = *planet.GetIOrbitBody();
-        body.GetAllPlayerInfo().SetPlayerCount(normalPlayerCount + 1);
+        body.GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
         for (int viewer : {0, 1})
         {
             body.GetPlayerInfo(viewer)->lastDetectedPlayerOwnerIndex = 0;
@@ -52,6 +62,15 @@ protected:
     }
 
     ~PipCloudContainerSystemTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
+
+    /// The local user plays the player, as the game tells both the player system and the program.
+    void View(int index)
+    {
+        PlayerSetup setup;
+        setup.slots[index].status = PlayerSetupSlotStatus::Human;
+        GetGalaxy().GetPlayerSystem().SetActivePlayerFromSetup(setup);
+        LocalPlayer::Get().SetIndex(index);
+    }
 
     std::vector<Entity*> CloudOf(Entity& body, PipCloudType type)
     {
@@ -73,38 +92,39 @@ TEST_F(PipCloudContainerSystemTest, CloudsHoldWhatTheLocalPlayerSeesAsItsOwnOrIt
     RunTicks(1);
     EXPECT_THAT(CloudOf(star, PipCloudType::Planets), IsEmpty()) << "no local player, no clouds";
 
-    LocalPlayer::Get().SetIndex(0);
+    View(0);
     RunTicks(50);
     EXPECT_THAT(CloudOf(star, PipCloudType::Planets), ElementsAre(&planet));
     EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), ElementsAre(&ownShip));
     EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), ElementsAre(&otherShip));
 
-    LocalPlayer::Get().SetIndex(1);
+    View(1);
     RunTicks(50);
     EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), ElementsAre(&otherShip));
     EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), ElementsAre(&ownShip));
 
-    GetPlayer(1).detectedOrbitBodies.Clear();
+    planet.GetIParent()->RemoveChild(otherShip);
     RunTicks(50);
     EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), IsEmpty()) << "an undetected body shows no ships";
+    planet.GetIParent()->AddChild(otherShip);
     EXPECT_THAT(CloudOf(star, PipCloudType::Planets), ElementsAre(&planet)) << "the planets of a star always show";
 
     GetGalaxy().RemoveEntity(otherShip);
-    LocalPlayer::Get().SetIndex(0);
+    View(0);
     RunTicks(50);
     EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), IsEmpty());
 }
 
 TEST_F(PipCloudContainerSystemTest, TheLocalPlayerDoesNotChangeTheChecksum)
 {
-    LocalPlayer::Get().SetIndex(0);
+    View(0);
     RunTicks(10);
     const std::string saved = Save(ArchiveType::Binary);
     const std::vector<std::uint32_t> asPlayer0 = RunAndSum(200);
     ASSERT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), ElementsAre(&ownShip));
 
     Load(saved);
-    LocalPlayer::Get().SetIndex(1);
+    View(1);
     EXPECT_EQ(RunAndSum(200), asPlayer0);
 }
 

@@ -69,7 +69,7 @@ protected:
     void ExploreForEveryone(Entity& body)
     {
         AllPlayerOrbitBodyInfo& knowledge = body.GetIOrbitBody()->GetAllPlayerInfo();
-        knowledge.SetPlayerCount(GetGalaxy().GetEntities(EntityType::Player).GetCount());
+        knowledge.Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
         for (int index = 0; index < knowledge.GetCount(); ++index)
             knowledge.Find(index)->isExplored = true;
     }

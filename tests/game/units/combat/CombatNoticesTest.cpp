@@ -38,7 +38,8 @@ protected:
     CombatNoticesTest()
     {
         StringSystem::Get().Load();
-        orbitBody->GetAllPlayerInfo().SetPlayerCount(10);
+        Entity* const unfiledPlayers[10] = {};
+        orbitBody->GetAllPlayerInfo().Init(unfiledPlayers);
         GetGalaxy().SetShipNotices(&notices);
     }
 

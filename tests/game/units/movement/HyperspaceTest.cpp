@@ -166,7 +166,8 @@ TEST_F(HyperspaceTest, ArrivalsComeOutOnTheSidesThatTheShipLeftFrom)
     // to the side is more than the jump angle, so the arrival turns the whole 30 degrees that way.
     for (Entity* body : {&source, &target})
     {
-        body->GetIOrbitBody()->GetAllPlayerInfo().SetPlayerCount(1);
+        Entity* const unknownPlayer = nullptr;
+        body->GetIOrbitBody()->GetAllPlayerInfo().Init({&unknownPlayer, 1});
         body->GetIOrbitBody()->GetPlayerInfo(0)->isExplored = true;
     }
     EXPECT_THAT(Place(GetHyperspaceArrivalPosition(&source, drive, target, false, sideways)),

@@ -56,7 +56,7 @@ protected:
             parent->GetIParent()->AddChild(body);
         // Every player knows the bodies, and has explored them.
         AllPlayerOrbitBodyInfo& knowledge = body.GetIOrbitBody()->GetAllPlayerInfo();
-        knowledge.SetPlayerCount(GetGalaxy().GetEntities(EntityType::Player).GetCount());
+        knowledge.Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
         for (int index = 0; index < knowledge.GetCount(); ++index)
             knowledge.Find(index)->isExplored = true;
         return body;

@@ -1,0 +1,320 @@
+#include "game/galaxy/systems/SensorSystem.h"
+
+#include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/records/Fields.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/GameMode.h"
+#include "game/units/movement/IMove.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// The updater refreshes one orbit body in each interval; it has no fast pass.
+constexpr int unusedFastPeriod = 1;
+constexpr int bodiesPerRefresh = 1;
+
+int GetIndexOf(const Entity& player)
+{
+    return const_cast<Entity&>(player).GetIPlayer()->GetIndex();
+}
+
+/// The orbit body that the entity is at counts as the player's.
+bool IsAtBodyOwnedBy(Entity& entity, int playerIndex)
+{
+    const IChild* child = entity.GetIChild();
+    Entity* body = child ? child->GetOrbitBody() : nullptr;
+    return body && GetOwnerPlayerIndex(body) == playerIndex;
+}
+
+Entity* GetHyperspaceDestination(Entity& ship)
+{
+    const IMove* move = ship.GetIMove();
+    const IMove::MoveSegment* segment = move ? move->GetHyperspaceSegment() : nullptr;
+    return segment ? segment->hyperspaceTarget : nullptr;
+}
+
+} // namespace
+
+SensorSystem::SensorSystem(Galaxy& galaxy)
+    : galaxy(galaxy), knowledgeCallback(galaxy), knowledgeUpdater(noCallback, knowledgeCallback)
+{
+    knowledgeUpdater.SetUp(unusedFastPeriod, knowledgeInterval, bodiesPerRefresh);
+}
+
+void SensorSystem::AddEntity(Entity& entity)
+{
+    if (entity.GetIOrbitBody())
+        knowledgeUpdater.AddEntity(entity);
+}
+
+void SensorSystem::RemoveEntity(Entity& entity, bool full)
+{
+    visibleEntities.Remove(&entity);
+    if (full)
+        knowledgeUpdater.RemoveEntity(entity);
+}
+
+void SensorSystem::RunPass(GalaxyTickStep step, int tick, float /*dt*/)
+{
+    if (step == GalaxyTickStep::Sensors)
+        Update();
+    else
+        knowledgeUpdater.UpdateSlow(tick);
+}
+
+void SensorSystem::Update()
+{
+    lastUpdateFrame = galaxy.GetTick();
+    const int playerCount = galaxy.GetEntities(EntityType::Player).GetCount();
+    if (detectionFlags.GetCount() != playerCount)
+    {
+        detectionFlags.Clear();
+        detectionFlags.Resize(playerCount);
+    }
+    DetectAll();
+    StampDetectedBodies();
+    BuildVisibleList();
+    galaxy.GetPipCloudContainerSystem().Update();
+}
+
+void SensorSystem::DetectAll()
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
+        player->GetIPlayer()->detectedOrbitBodies.Clear();
+        player->GetIPlayer()->detectedShips.Clear();
+    }
+    const bool detectAll = DebugSwitches::Get().allEntitiesDetected;
+    for (EntityType type : {EntityType::Star, EntityType::Planet})
+        for (Entity* body : galaxy.GetEntities(type))
+            if (body->GetIOrbitBody())
+                DetectOrbitBody(*body, detectAll);
+    for (Entity* ship : galaxy.GetOrbitSystem().GetShipsInHyperspace())
+        DetectShipInHyperspace(*ship, detectAll);
+}
+
+void SensorSystem::SetOwnerFlag(Entity& entity)
+{
+    const int owner = GetOwnerPlayerIndex(&entity);
+    if (owner >= 0 && owner < detectionFlags.GetCount() && galaxy.GetPlayerSystem().FindPlayer(owner))
+        detectionFlags[owner] = true;
+}
+
+void SensorSystem::SetFlagsOf(const EntityList& players)
+{
+    for (Entity* player : players)
+    {
+        const int index = GetIndexOf(*player);
+        if (index >= 0 && index < detectionFlags.GetCount())
+            detectionFlags[index] = true;
+    }
+}
+
+void SensorSystem::DetectOrbitBody(Entity& body, bool detectAll)
+{
+    for (int index = 0; index < detectionFlags.GetCount(); ++index)
+        detectionFlags[index] = detectAll;
+    SetOwnerFlag(body);
+
+    if (const IPlanet* planet = body.GetIPlanet())
+    {
+        const PlayerSystem& players = galaxy.GetPlayerSystem();
+        for (int slot = 0; slot < normalPlayerCount && slot < detectionFlags.GetCount(); ++slot)
+        {
+            if (!players.GetNormalPlayer(slot))
+                continue;
+            const bool byCulture =
+                players.GetResearchBoolModifier(slot, ResearchBoolModifierType::PlanetsDetectedByCulture) &&
+                planet->GetModules().DoesPlayerHaveFullCultureConnection(slot);
+            if (byCulture)
+                detectionFlags[slot] = true;
+        }
+    }
+
+    if (const IBuffContainer* buffs = body.GetIBuffContainer())
+        SetFlagsOf(buffs->GetProxySensorPlayers());
+    if (const IParent* parent = body.GetIParent())
+        for (Entity* ship : parent->GetSensorShips())
+        {
+            if (const IBuffContainer* buffs = ship->GetIBuffContainer())
+                SetFlagsOf(buffs->GetProxySensorPlayers());
+            SetOwnerFlag(*ship);
+        }
+
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
+        const int index = GetIndexOf(*player);
+        if (detectionFlags[index] || SharesVision(*player, body))
+            player->GetIPlayer()->detectedOrbitBodies.PushBack(&body);
+    }
+}
+
+void SensorSystem::DetectShipInHyperspace(Entity& ship, bool detectAll)
+{
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    for (int index = 0; index < detectionFlags.GetCount(); ++index)
+        detectionFlags[index] =
+            detectAll || players.GetResearchBoolModifier(index, ResearchBoolModifierType::HyperspaceDetectionAnyJumps);
+    SetOwnerFlag(ship);
+
+    // A ship whose jump has lost its segment, as a phase-out leaves it, is seen only by what needs no destination.
+    if (Entity* destination = GetHyperspaceDestination(ship))
+    {
+        if (destination->GetIOrbitBody())
+            if (IBuffContainer* buffs = destination->GetIBuffContainer())
+                SetFlagsOf(buffs->GetProxyHyperspaceDetectorPlayers());
+        if (const IParent* parent = destination->GetIParent())
+            for (Entity* guard : parent->GetCapitalShipsAndFrigates())
+            {
+                const IBuffContainer* buffs = guard->GetIBuffContainer();
+                if (buffs && buffs->GetBoolModifier(BuffEntityBoolModifierType::DetectIncomingHyperspacingEntities))
+                    SetOwnerFlag(*guard);
+            }
+    }
+
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
+        const int index = GetIndexOf(*player);
+        if (detectionFlags[index] || SharesVision(*player, ship))
+            player->GetIPlayer()->detectedShips.PushBack(&ship);
+    }
+}
+
+bool SensorSystem::SharesVision(Entity& player, Entity& entity) const
+{
+    const PlayerAlliance& alliance = player.GetIPlayer()->GetAlliance();
+    for (Entity* partner : alliance.GetShareInternalVisionPlayers())
+    {
+        const int index = GetIndexOf(*partner);
+        if (detectionFlags[index] && IsAtBodyOwnedBy(entity, index))
+            return true;
+    }
+    for (Entity* partner : alliance.GetShareExternalVisionPlayers())
+    {
+        const int index = GetIndexOf(*partner);
+        if (detectionFlags[index] && !IsAtBodyOwnedBy(entity, index))
+            return true;
+    }
+    return false;
+}
+
+void SensorSystem::StampDetectedBodies()
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
+        const int index = GetIndexOf(*player);
+        for (Entity* body : player->GetIPlayer()->detectedOrbitBodies)
+            if (PlayerOrbitBodyInfo* info = body->GetIOrbitBody()->GetPlayerInfo(index))
+                info->sensorSystemLastDetectedFrame = lastUpdateFrame;
+    }
+}
+
+void SensorSystem::AppendUnique(Entity& entity)
+{
+    visibleEntities.PushBackUnique(&entity);
+}
+
+void SensorSystem::BuildVisibleList()
+{
+    visibleEntities.Clear();
+    if (IsFullVisibilityActive())
+    {
+        visibleEntities.Append(galaxy.GetSpatialEntities());
+        return;
+    }
+    Entity* active = galaxy.GetPlayerSystem().GetActivePlayer();
+    if (!active)
+        return;
+    const IPlayer& player = *active->GetIPlayer();
+
+    for (Entity* body : player.detectedOrbitBodies)
+    {
+        if (body->GetIRender())
+            visibleEntities.PushBack(body);
+        if (const IParent* parent = body->GetIParent())
+            IParent::CollectDescendants(visibleEntities, *parent, false);
+    }
+    for (Entity* ship : player.detectedShips)
+        if (!GetEntityOrbitBody(ship))
+            visibleEntities.PushBack(ship);
+    for (Entity* shell : galaxy.GetEntities(EntityType::CannonShell))
+        AppendUnique(*shell);
+    for (EntityType type : {EntityType::Star, EntityType::Planet})
+        for (Entity* body : galaxy.GetEntities(type))
+        {
+            const IOrbitBody* orbitBody = body->GetIOrbitBody();
+            const PlayerOrbitBodyInfo* info = orbitBody ? orbitBody->GetPlayerInfo(player.GetIndex()) : nullptr;
+            if (info && info->IsKnown())
+                AppendUnique(*body);
+        }
+}
+
+bool SensorSystem::IsActivePlayerLostWithFullVisibility() const
+{
+    const Entity* active = galaxy.GetPlayerSystem().GetActivePlayer();
+    return active && const_cast<Entity*>(active)->GetIPlayer()->HasLost() &&
+           galaxy.GetSetup().isFullVisibilityEnabledWhenLost;
+}
+
+bool SensorSystem::IsFullVisibilityActive() const
+{
+    const GameModeSystem& mode = GameModeSystem::Get();
+    return DebugSwitches::Get().allEntitiesVisible || galaxy.GetSetup().isPreview ||
+           galaxy.GetPlayerSystem().GetActivePlayerIndex() == -1 || IsActivePlayerLostWithFullVisibility() ||
+           (mode.IsPlayback() && mode.playbackShowsAll);
+}
+
+bool SensorSystem::IsVisibleToActivePlayer(Entity& entity) const
+{
+    if (IsFullVisibilityActive())
+        return true;
+    Entity* active = galaxy.GetPlayerSystem().GetActivePlayer();
+    return active && active->GetIPlayer()->IsEntityDetected(entity);
+}
+
+void SensorSystem::AddFighterIfSquadVisible(Entity& fighter, Entity& squad)
+{
+    if (visibleEntities.Contains(&squad))
+        AppendUnique(fighter);
+}
+
+std::uint32_t SensorSystem::GetCheckSum() const
+{
+    return std::uint32_t(lastUpdateFrame) + std::uint32_t(knowledgeUpdater.GetSlowIndex()) +
+           std::uint32_t(knowledgeUpdater.GetFastIndex()) + CalculateCheckSumOfFloat(knowledgeUpdater.GetFastCarry());
+}
+
+void SensorSystem::Describe(Fields& fields)
+{
+    fields("lastUpdateFrame", lastUpdateFrame);
+    fields.Nested("playerOrbitBodyInfoUpdater", [&] { knowledgeUpdater.DescribeState(fields); });
+}
+
+void SensorSystem::KnowledgeCallback::Update(Entity& body)
+{
+    IOrbitBody* orbitBody = body.GetIOrbitBody();
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
+        IPlayer* part = player->GetIPlayer();
+        if (!part->IsEntityDetected(body))
+            continue;
+        if (PlayerOrbitBodyInfo* info = orbitBody->GetPlayerInfo(part->GetIndex()))
+            info->Refresh();
+    }
+}
+
+} // namespace Velk

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/records/Record.h"
+#include "game/entity/EntityList.h"
+#include "game/entity/EntityStaggerUpdater.h"
+#include "game/galaxy/GalaxyTick.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class Entity;
+class Galaxy;
+
+/// What every player detects and what the active player sees. Every 50 ticks a pass finds, for each player, the orbit
+/// bodies and the ships in hyperspace that it detects, stamps those bodies in the player's knowledge and lists what
+/// the active player sees; one orbit body every 10 ticks has each player's knowledge of it refreshed. Detection comes
+/// from ownership, the sensors that buffs lend, research, culture and the vision that allies share.
+class SensorSystem final : public Record, public GalaxyPass
+{
+public:
+    static constexpr int updatePeriod = 50;      ///< Ticks between passes.
+    static constexpr int knowledgeInterval = 10; ///< Ticks between two orbit bodies' refreshes.
+
+    explicit SensorSystem(Galaxy& galaxy);
+
+    /// The pass. The galaxy runs it every 50 ticks; the presentation also runs it when what the viewer may see
+    /// changes between ticks.
+    void Update();
+
+    /// Every orbit body joins the staggered refresh in the order of its arrival, and leaves it only with the galaxy,
+    /// as a load adds the dead ones again.
+    void AddEntity(Entity& entity);
+    void RemoveEntity(Entity& entity, bool full);
+
+    void RunPass(GalaxyTickStep step, int tick, float dt) override;
+
+    /// The tick of the last pass: the frame that marks an orbit body as detected now.
+    int GetLastUpdateFrame() const { return lastUpdateFrame; }
+
+    /// Everything counts as visible: by the developer's switch, in a preview, without an active player, for an
+    /// active player who has lost when the setup lets it see all, or in a playback whose viewer sees all.
+    bool IsFullVisibilityActive() const;
+    bool IsActivePlayerLostWithFullVisibility() const;
+
+    bool IsVisibleToActivePlayer(Entity& entity) const;
+
+    /// In the list that the last pass made.
+    bool IsEntityVisible(Entity& entity) const { return visibleEntities.Contains(&entity); }
+    const EntityList& GetVisibleEntities() const { return visibleEntities; }
+
+    /// A fighter that launches from or docks with its squad is seen when the squad is.
+    void AddFighterIfSquadVisible(Entity& fighter, Entity& squad);
+
+    /// The frame, the updater's cursors and its carry.
+    std::uint32_t GetCheckSum() const;
+
+    /// "lastUpdateFrame", then "playerOrbitBodyInfoUpdater". The visible list is made again by the next pass.
+    void Describe(Fields& fields) override;
+
+    /// After a load, once the orbit bodies have joined.
+    void RestoreCursors() { knowledgeUpdater.RestoreCursors(); }
+
+    /// When a game ends.
+    void Clear() { lastUpdateFrame = 0; }
+
+private:
+    /// Each player that detects the body refreshes its knowledge of it.
+    class KnowledgeCallback final : public EntityStaggerUpdateCallback
+    {
+    public:
+        explicit KnowledgeCallback(Galaxy& galaxy) : galaxy(galaxy) {}
+        void Update(Entity& body) override;
+
+    private:
+        Galaxy& galaxy;
+    };
+
+    /// The updater has no fast pass; this one is never called.
+    class NoUpdateCallback final : public EntityStaggerUpdateCallback
+    {
+    public:
+        void Update(Entity&) override {}
+    };
+
+    void DetectAll();
+    void DetectOrbitBody(Entity& body, bool detectAll);
+    void DetectShipInHyperspace(Entity& ship, bool detectAll);
+    void SetOwnerFlag(Entity& entity);
+    void SetFlagsOf(const EntityList& players);
+    bool SharesVision(Entity& player, Entity& entity) const;
+    void StampDetectedBodies();
+    void BuildVisibleList();
+    void AppendUnique(Entity& entity);
+
+    Galaxy& galaxy;
+    int lastUpdateFrame = 0; ///< A tick.
+    EntityList visibleEntities;
+    DynamicVector<std::uint8_t> detectionFlags; ///< By player index; scratch for the entity being detected.
+    KnowledgeCallback knowledgeCallback;
+    NoUpdateCallback noCallback;
+    EntityStaggerUpdater knowledgeUpdater;
+};
+
+} // namespace Velk
