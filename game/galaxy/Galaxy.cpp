@@ -75,6 +75,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::BuffContainers, buffContainers);
     BindPass(GalaxyTickStep::CannonShells, cannonShellSystem);
     BindPass(GalaxyTickStep::EntryVehicles, entryVehicleSystem);
+    BindPass(GalaxyTickStep::CargoShips, cargoShipSystem);
     BindPass(GalaxyTickStep::Market, market);
     BindPass(GalaxyTickStep::MarketStats, marketStats);
     BindPass(GalaxyTickStep::Victory, *this);
@@ -311,6 +312,7 @@ void Galaxy::AddEntityToSystems(Entity& entity)
     orbitSystem.AddEntity(entity);
     sensorSystem.AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
+    cargoShipSystem.AddEntity(entity);
     debrisSystem.AddEntity(entity);
     spatialSystem.AddEntity(entity);
     planetModuleSystem.AddEntity(entity);
@@ -338,6 +340,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     planetSystem.OnEntityRemoved(entity);
     pipCloudContainerSystem.RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);
+    cargoShipSystem.RemoveEntity(entity, full);
     debrisSystem.RemoveEntity(entity, full);
     if (full)
     {

@@ -18,6 +18,7 @@
 #include "game/galaxy/systems/AIUpdateSystem.h"
 #include "game/galaxy/systems/AbilitySystem.h"
 #include "game/galaxy/systems/BuffContainers.h"
+#include "game/galaxy/systems/CargoShipSystem.h"
 #include "game/galaxy/systems/DamageSystem.h"
 #include "game/galaxy/systems/DebrisSystem.h"
 #include "game/galaxy/systems/DynamicsSystem.h"
@@ -213,6 +214,7 @@ public:
     const DamageSystem& GetDamageSystem() const { return damageSystem; }
     const DebrisSystem& GetDebrisSystem() const { return debrisSystem; }
     const EntityList& GetCannonShells() const { return cannonShellSystem.GetShells(); }
+    const EntityList& GetCargoShips() const { return cargoShipSystem.GetCargoShips(); }
 
     /// Every attacker of the list forgets the entity as a target.
     static void ForgetEntityInAttackers(const EntityList& list, Entity& entity);
@@ -355,6 +357,7 @@ private:
     EntryVehicleSystem entryVehicleSystem{*this};
     EntityList movers;
     EntityList orderHolders;
+    CargoShipSystem cargoShipSystem;
     SpatialSystem spatialSystem;
     OrbitSystem orbitSystem{*this};
     PlanetSystem planetSystem{*this};

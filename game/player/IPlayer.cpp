@@ -94,6 +94,7 @@ void IPlayer::DescribeState(Fields& fields)
     if (!fields.IsSumming())
         stats.DescribeState(fields);
     fields.Inline(static_cast<PlayerEntities&>(*this));
+    tradeNetwork.DescribeState(fields);
     fields("isThemeSelfColored", isThemeSelfColored);
     fields("themeRef", themeRef);
     fields("pictureRef", pictureRef);

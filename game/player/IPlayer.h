@@ -11,6 +11,7 @@
 #include "game/player/appearance/PlayerThemeRef.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/economy/PlayerEconomyRates.h"
+#include "game/player/economy/PlayerTradeNetwork.h"
 #include "game/player/entities/PlayerEntities.h"
 #include "game/player/quests/QuestManager.h"
 #include "game/player/research/PlayerResearch.h"
@@ -59,7 +60,7 @@ public:
 
     IPlayer(Entity& owner, const IPlayerDef& race)
         : PlayerEntities(owner), owner(owner), race(&race), alliance(owner), economy(owner), economyRates(owner),
-          research(owner), ai(owner), shipResurrection(owner), stats(owner), quests(owner)
+          research(owner), ai(owner), shipResurrection(owner), stats(owner), quests(owner), tradeNetwork(owner)
     {}
 
     Entity& GetEntity() const { return owner; }
@@ -95,6 +96,8 @@ public:
     PlayerShipResurrection& GetShipResurrection() { return shipResurrection; }
     PlayerStats& GetStats() { return stats; }
     QuestManager& GetQuests() { return quests; }
+    PlayerTradeNetwork& GetTradeNetwork() { return tradeNetwork; }
+    const PlayerTradeNetwork& GetTradeNetwork() const { return tradeNetwork; }
     const PlayerStats& GetStats() const { return stats; }
 
     /// The entity-definition indexes of the abilities that the player's capital ships have raised a level, in turn;
@@ -147,6 +150,7 @@ private:
     PlayerShipResurrection shipResurrection;
     PlayerStats stats;
     QuestManager quests; ///< Those that this player gives, when a computer plays it.
+    PlayerTradeNetwork tradeNetwork;
 };
 
 /// -1 for null and for an entity that no player can own.

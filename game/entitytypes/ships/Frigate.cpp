@@ -12,8 +12,8 @@ namespace Velk
 {
 
 Frigate::Frigate(const FrigateDef& definition)
-    : Ship(definition, definition.GetWeaponOwner(0)), IFrigate(AsEntity(), definition.frigate),
-      IModuleConstructor(AsEntity()), definition(definition)
+    : Ship(definition, definition.GetWeaponOwner(0)), ICargoShip(AsEntity(), definition.cargoShip),
+      IFrigate(AsEntity(), definition.frigate), IModuleConstructor(AsEntity()), definition(definition)
 {}
 
 void Frigate::SetWeaponLevel(int level)
@@ -65,6 +65,7 @@ void Frigate::DescribeState(Fields& fields)
     ISquadOwner::DescribeState(fields);
     IStats::DescribeState(fields);
     IModuleConstructor::DescribeState(fields);
+    ICargoShip::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);
 }
@@ -141,6 +142,8 @@ void Frigate::OnDeath(Entity* killer)
 {
     if (killer)
         IStats::RecordKill(*killer, IStats::StatType::NumFrigatesKilled);
+    if (definition.cargoShip.IsCargoShip())
+        PayCargoToKiller(killer);
     BeginDeath(killer, definition.frigate.basePrice);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/entitytypes/ships/Ship.h"
+#include "game/units/cargo/ICargoShip.h"
 #include "game/units/ships/IFrigate.h"
 #include "game/units/ships/IModuleConstructor.h"
 
@@ -10,11 +11,11 @@ namespace Velk
 
 /// A ship that a player builds in numbers: a warship, scout, colony ship, cargo ship or constructor, as its definition
 /// says. Its hull, shields and weapons are those of its weapon level.
-class Frigate final : public Ship, public IFrigate, public IModuleConstructor
+class Frigate final : public Ship, public ICargoShip, public IFrigate, public IModuleConstructor
 {
 public:
     using Definition = FrigateDef;
-    using Answers = Ship::Answers::With<IFrigate, IModuleConstructor>;
+    using Answers = Ship::Answers::With<ICargoShip, IFrigate, IModuleConstructor>;
 
     explicit Frigate(const FrigateDef& definition);
 

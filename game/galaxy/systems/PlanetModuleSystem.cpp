@@ -9,6 +9,8 @@
 #include "game/entity/ISpatial.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
+#include "game/planets/modules/IRefinery.h"
+#include "game/units/cargo/ITradePort.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
@@ -93,15 +95,16 @@ void PlanetModuleSystem::UpdateModule(Entity& module, float dt)
     if (definition.rotateToFacePlanet)
         if (const GalaxyPosition* planet = FindPosition(part.GetPlanet()))
             TurnToward(module, *planet, dt);
-    if (definition.rotateConstantly)
+    if (ISpatialModification* spatial = module.GetISpatialModification(); spatial && definition.rotateConstantly)
     {
-        ISpatialModification* spatial = module.GetISpatialModification();
-        if (!spatial)
-            return;
         Matrix33& rotation = spatial->GetModifiableBasis().rotation;
         rotation = rotation * Matrix33::FromAxisAngle(rotation[2], float(double(definition.angularSpeed) * dt));
         rotation.Orthonormalize();
     }
+    if (ITradePort* port = module.GetITradePort())
+        port->GetCargoShipController().UpdateSpawn();
+    if (IRefinery* refinery = module.GetIRefinery())
+        refinery->GetCargoShipController().UpdateSpawn();
 }
 
 void PlanetModuleSystem::TurnToward(Entity& module, const GalaxyPosition& target, float dt)

@@ -241,6 +241,8 @@ void PlayerSystem::UpdateEconomies(float seconds)
         rates.Reset();
         rates.CollectPlanetTaxRates();
         rates.CollectExtractionRates();
+        rates.CollectTradePortRates();
+        rates.CollectRefineryRates();
         rates.ApplyCreditIncome(seconds);
         rates.ApplyMetalIncome(seconds);
         rates.ApplyCrystalIncome(seconds);

@@ -13,6 +13,7 @@
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IHyperspace.h"
 
@@ -95,7 +96,7 @@ PipCloudType ChoosePipCloudType(Entity* entity, bool requireNormalSpace, const P
 
     if (entity->GetICapitalShip() || entity->GetIFrigate() || entity->GetISquad())
     {
-        const bool isCargoShip = entity->GetICargoShip() && !entity->Answers(EntityInterface::IModuleConstructor);
+        const bool isCargoShip = IsEntityCargoShip(entity) && !entity->Answers(EntityInterface::IModuleConstructor);
         if (isCargoShip || (requireNormalSpace && !IsEntityInNormalSpace(entity)))
             return PipCloudType::Invalid;
         if (IsModulePipEntity(*entity))

@@ -13,7 +13,12 @@
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/connections/IPlanetConnection.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IRefinery.h"
+#include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -494,6 +499,58 @@ Price ApplyPlayerCostModifiers(const Price& price, const PlayerRelations& player
     const float resources = PercentModifierFactor(
         players.GetResearchFloatModifier(playerIndex, ResearchFloatModifierType::ResourceCostAdjustment));
     return Price(price.credits / credits, price.metal / resources, price.crystal / resources);
+}
+
+namespace
+{
+
+/// The refinery serves the owner's extractors on the planet's resource asteroids.
+void AddRefineryAsteroidsOfPlanet(Entity& refinery, Entity& planet)
+{
+    const int ownerIndex = GetOwnerPlayerIndex(&refinery);
+    for (Entity* asteroidEntity : planet.GetIPlanet()->GetResources().GetResourceAsteroids())
+    {
+        IResourceAsteroid* asteroid = asteroidEntity->GetIResourceAsteroid();
+        Entity* extractor = asteroid ? asteroid->GetExtractor() : nullptr;
+        if (!extractor || GetOwnerPlayerIndex(extractor) != ownerIndex)
+            continue;
+        asteroid->SetRefineryCount(asteroid->GetRefineryCount() + 1);
+        refinery.GetIRefinery()->AddResourceExtractor(*extractor);
+    }
+}
+
+} // namespace
+
+void PlayerEconomy::RecalculateRefineryAsteroids()
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy || !galaxy->IsRunning())
+        return;
+    const IPlayer& player = *owner.GetIPlayer();
+    for (Entity* extractor : player.GetOwnedResourceExtractors())
+    {
+        const IPlanetModule* module = extractor->GetIPlanetModule();
+        Entity* asteroid = module ? module->GetResourceAsteroid() : nullptr;
+        if (IResourceAsteroid* part = asteroid ? asteroid->GetIResourceAsteroid() : nullptr)
+            part->SetRefineryCount(0);
+    }
+    for (Entity* refinery : player.GetOwnedRefineries())
+    {
+        IRefinery* part = refinery->GetIRefinery();
+        if (!part)
+            continue;
+        part->ClearResourceExtractors();
+        Entity* planet = refinery->GetIPlanetModule()->GetPlanet();
+        if (!planet || !planet->GetIPlanet())
+            continue;
+        AddRefineryAsteroidsOfPlanet(*refinery, *planet);
+        for (Entity* connection : planet->GetIOrbitBody()->GetAllConnections())
+        {
+            Entity* other = connection->GetIPlanetConnection()->GetOtherEndPoint(*planet);
+            if (other && other->GetIPlanet())
+                AddRefineryAsteroidsOfPlanet(*refinery, *other);
+        }
+    }
 }
 
 } // namespace Velk

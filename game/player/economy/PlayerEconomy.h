@@ -94,6 +94,11 @@ public:
     void RecalculateHighestPrices();
     void RecalculateHighestSlotCosts();
 
+    /// Which extractors each refinery of the owner serves: the owner's own, on the resource asteroids of the
+    /// refinery's planet and of the planets across that planet's connections; each asteroid counts the refineries that
+    /// it serves. Only while the galaxy runs.
+    void RecalculateRefineryAsteroids();
+
     /// The bounty paid for destroying the entity before the collector's own adjustment: its experience for destroying
     /// it at a rate per point that grows with the whole bounty on its owner.
     float GetEntityBountyValue(Entity& entity) const;

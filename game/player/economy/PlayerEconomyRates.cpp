@@ -2,10 +2,14 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IRefinery.h"
 #include "game/player/IPlayer.h"
+#include "game/units/cargo/ITradePort.h"
 
 #include <algorithm>
 
@@ -66,6 +70,56 @@ void PlayerEconomyRates::CollectExtractionRates()
         crystalExtractionRate =
             float(double(crystalExtractionRate) + resources.GetExtractionRate(ResourceType::Crystal, &owner));
     }
+}
+
+void PlayerEconomyRates::CollectTradePortRates()
+{
+    double rate = tradeNetworkIncomeRate;
+    for (Entity* port : owner.GetIPlayer()->GetOwnedTradePorts())
+        if (const ITradePort* part = port->GetITradePort())
+            rate += part->GetIncomeRate();
+    tradeNetworkIncomeRate = float(rate);
+}
+
+void PlayerEconomyRates::CollectRefineryRates()
+{
+    for (Entity* refinery : owner.GetIPlayer()->GetOwnedRefineries())
+    {
+        const IRefinery* part = refinery->GetIRefinery();
+        if (!part)
+            continue;
+        metalRefineryIncomeRate = float(double(metalRefineryIncomeRate) + part->GetIncomeRate(ResourceType::Metal));
+        crystalRefineryIncomeRate =
+            float(double(crystalRefineryIncomeRate) + part->GetIncomeRate(ResourceType::Crystal));
+    }
+}
+
+float GetPlanetTradePortIncomeRate(Entity& planet, int playerIndex)
+{
+    double rate = 0.0;
+    const IParent* children = planet.GetIParent();
+    if (!children)
+        return 0.0f;
+    for (Entity* child : children->GetChildren())
+        if (const ITradePort* port = child->GetITradePort(); port && GetOwnerPlayerIndex(child) == playerIndex)
+            rate += port->GetIncomeRate();
+    return float(rate);
+}
+
+float GetPlanetRefineryIncomeRate(Entity& planet, int playerIndex, ResourceType resource)
+{
+    double rate = 0.0;
+    const IParent* children = planet.GetIParent();
+    if (!children)
+        return 0.0f;
+    for (Entity* child : children->GetChildren())
+    {
+        const IRefinery* refinery = child->GetIRefinery();
+        const IPlanetModule* module = child->GetIPlanetModule();
+        if (refinery && module && module->IsWorking() && GetOwnerPlayerIndex(child) == playerIndex)
+            rate += refinery->GetIncomeRate(resource);
+    }
+    return float(rate);
 }
 
 float PlayerEconomyRates::GetAIDifficultyEconomyFactor(PlayerAIDifficulty difficulty)

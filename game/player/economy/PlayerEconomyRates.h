@@ -29,6 +29,12 @@ public:
     /// What the owner's extractors mine at the planets where it has them.
     void CollectExtractionRates();
 
+    /// The credits of every owned trade port.
+    void CollectTradePortRates();
+
+    /// The metal and crystal of every owned refinery.
+    void CollectRefineryRates();
+
     /// A second's income (or `seconds`' worth) into the owner's stock, less the share that research loses. A computer
     /// player's tax and extraction grow by the factor of its difficulty; upkeep takes at most the credits held, so a
     /// stock below 0 comes back to 0.
@@ -77,5 +83,11 @@ private:
     float GetComputerPlayerFactor() const;
     void ApplyResourceIncome(ResourceType resource, float refineryRate, float seconds);
 };
+
+/// What the player's trade ports at the planet earn per second, for the planet's card.
+float GetPlanetTradePortIncomeRate(Entity& planet, int playerIndex);
+
+/// What the player's working refineries at the planet deliver per second of the resource, for the planet's card.
+float GetPlanetRefineryIncomeRate(Entity& planet, int playerIndex, ResourceType resource);
 
 } // namespace Velk

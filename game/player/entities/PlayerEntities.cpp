@@ -90,10 +90,21 @@ bool PlayerEntities::IsOwnedByThisPlayer(Entity& entity) const
 
 void PlayerEntities::OnOwnerChanged(Entity& entity, int previousOwnerIndex)
 {
-    if (IsThisPlayer(previousOwnerIndex))
+    const bool wasOwned = IsThisPlayer(previousOwnerIndex);
+    if (wasOwned)
         RemoveOwned(entity);
-    if (IsOwnedByThisPlayer(entity))
+    const bool isOwned = IsOwnedByThisPlayer(entity);
+    if (isOwned)
         AddOwned(entity);
+    if (wasOwned || isOwned)
+        RecalculateTradeAndRefineries();
+}
+
+void PlayerEntities::RecalculateTradeAndRefineries()
+{
+    IPlayer& player = *owner.GetIPlayer();
+    player.GetTradeNetwork().RecalculateLongestPath();
+    player.GetEconomy().RecalculateRefineryAsteroids();
 }
 
 void PlayerEntities::OnEntityDestroyed(Entity& entity)
@@ -114,7 +125,10 @@ void PlayerEntities::OnEntityDestroyed(Entity& entity)
     }
 
     if (IsOwnedByThisPlayer(entity))
+    {
         RemoveOwned(entity);
+        RecalculateTradeAndRefineries();
+    }
 }
 
 void PlayerEntities::RemoveOwned(Entity& entity)

@@ -90,6 +90,9 @@ private:
     };
 
     bool IsThisPlayer(int playerIndex) const;
+
+    /// What follows from the player's trade ports, refineries and extractors once one of them came or went.
+    void RecalculateTradeAndRefineries();
     bool IsOwnedByThisPlayer(Entity& entity) const;
     ModuleKindLists FindModuleKindLists(Entity& module);
     void RemoveOwned(Entity& entity);

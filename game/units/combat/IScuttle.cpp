@@ -10,6 +10,7 @@
 #include "game/entitytypes/ships/CapitalShipDef.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/rules/DebugSwitches.h"
@@ -37,6 +38,9 @@ IScuttle::IScuttle(Entity& owner) : owner(owner), timer(ArchivableTimer::Started
 
 void IScuttle::SetScuttleActive()
 {
+    // Only an owner scuttles what it owns.
+    if (GetOwnerPlayerIndex(&owner) == -1)
+        return;
     const IBuffContainer* buffs = owner.GetIBuffContainer();
     if (buffs && buffs->GetBoolModifier(BuffEntityBoolModifierType::CannotBeScuttled))
         return;
@@ -90,6 +94,8 @@ void IScuttle::Update()
 void IScuttle::Complete()
 {
     active = false;
+    if (GetOwnerPlayerIndex(&owner) == -1)
+        return;
     if (IDamage* damage = owner.GetIDamage())
     {
         if (PlayerEconomy* economy = FindOwnerEconomy(owner))
@@ -115,13 +121,16 @@ Price IScuttle::GetScuttleRefund(Entity& entity)
     case EntityType::Frigate:
         return static_cast<const FrigateDef&>(entity.GetDefinition()).frigate.basePrice;
     default:
+        if (const IPlanetModule* module = entity.GetIPlanetModule())
+            return module->GetPrice();
         return {};
     }
 }
 
-float IScuttle::GetScuttleCompletedFraction(Entity&)
+float IScuttle::GetScuttleCompletedFraction(Entity& entity)
 {
-    return 1.0f;
+    const IPlanetModule* module = entity.GetIPlanetModule();
+    return module ? module->GetConstructionPerc() : 1.0f;
 }
 
 Price IScuttle::GetScuttleRefundPreview() const

@@ -41,7 +41,8 @@ public:
 
     // The countdown.
 
-    /// Starts a scuttle, or stops the one under way. An entity whose buffs forbid it does neither.
+    /// Starts a scuttle, or stops the one under way. An entity whose buffs forbid it, or that has no owner, does
+    /// neither.
     void SetScuttleActive();
     bool IsScuttleActive() const { return active; }
 

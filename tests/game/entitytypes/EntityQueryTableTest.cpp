@@ -42,11 +42,9 @@ struct UnbuiltParts
 
 const std::vector<UnbuiltParts> unbuiltParts = {
     {EntityType::CapitalShip, {IMainViewIcon, IUserInterface}},
-    {EntityType::Frigate, {ICargoShip, IMainViewIcon, IUserInterface}},
+    {EntityType::Frigate, {IMainViewIcon, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
     {EntityType::PlanetModuleShipFactory, {IBuildEffectHolder}},
-    {EntityType::PlanetModuleTradePort, {ITradePort}},
-    {EntityType::PlanetModuleRefinery, {IRefinery}},
 };
 
 std::vector<EntityInterface> GetUnbuiltParts(EntityType type)

@@ -79,7 +79,8 @@ TEST_F(ShipEntitiesTest, AScuttleEndsAtThePassAfterItsTimeAndRefundsTheSalvageSh
 
 TEST_F(ShipEntitiesTest, AScuttleOfNoTimeIsCompleteAndEndsAtTheNextPass)
 {
-    Entity& ship = CreateShip(capitalShipName, -1, {});
+    AddPlayers();
+    Entity& ship = CreateShip(capitalShipName, 0, {});
     DebugSwitches::Get().instantBuildTimes = true;
     ship.GetIScuttle()->SetScuttleActive();
     EXPECT_EQ(ship.GetIScuttle()->GetScuttleProgress(), 1.0f);
@@ -94,6 +95,8 @@ TEST_F(ShipEntitiesTest, ScuttlingWithoutAnOwnerPaysNothingAndResearchDoesNotApp
     Entity& frigate = CreateWholeFrigate(-1);
     EXPECT_FLOAT_EQ(frigate.GetIScuttle()->GetScuttleTimeInfo().rateFactor, 1.0f);
     EXPECT_EQ(frigate.GetIScuttle()->GetScuttleRefundPreview(), Price());
+    frigate.GetIScuttle()->SetScuttleActive();
+    EXPECT_FALSE(frigate.GetIScuttle()->IsScuttleActive()) << "no owner scuttles it";
 }
 
 TEST_F(ShipEntitiesTest, ADeadShipLeavesItsFleetAndFormationAndTheGalaxyOnceItsExplosionEnds)

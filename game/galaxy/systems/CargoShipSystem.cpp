@@ -1,0 +1,29 @@
+#include "game/galaxy/systems/CargoShipSystem.h"
+
+#include "game/entity/Entity.h"
+#include "game/units/cargo/ICargoShip.h"
+
+namespace Velk
+{
+
+void CargoShipSystem::AddEntity(Entity& entity)
+{
+    if (IsEntityCargoShip(&entity))
+        cargoShips.PushBack(&entity);
+}
+
+void CargoShipSystem::RemoveEntity(Entity& entity, bool full)
+{
+    if (full && IsEntityCargoShip(&entity))
+        cargoShips.Remove(&entity);
+    for (Entity* ship : cargoShips)
+        ship->GetICargoShip()->OnModuleRemoved(entity);
+}
+
+void CargoShipSystem::RunPass(GalaxyTickStep, int, float)
+{
+    for (Entity* ship : cargoShips)
+        ship->GetICargoShip()->Update();
+}
+
+} // namespace Velk
