@@ -26,10 +26,13 @@ void PlayerTradeNetwork::RecalculateLongestPath()
 
 void PlayerTradeNetwork::FindLongerPathsFrom(Entity& start, const EntityList& planets)
 {
+    // Routes run between orbit bodies only.
+    if (!start.GetIOrbitBody())
+        return;
     Galaxy& galaxy = *owner.GetGalaxy();
     for (Entity* end : planets)
     {
-        if (end == &start)
+        if (end == &start || !end->GetIOrbitBody())
             continue;
         PathQuery query;
         query.start = &start;
