@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/foundation/records/Record.h"
+#include "game/ai/build/BuildAIUpdater.h"
 #include "game/ai/records/BuildPlanetModulesType.h"
 #include "game/entity/EntityList.h"
 
@@ -13,15 +13,25 @@ class Entity;
 
 /// One of the computer player's three planners of planet modules, by its build type: the module prototypes that it
 /// wants first and those it builds when nothing has priority, and the planet where a wanted module was refused.
-class BuildPlanetModulesAI final : public Record
+class BuildPlanetModulesAI final : public BuildAIUpdater
 {
 public:
+    BuildPlanetModulesAI(Entity& player, BuildPlanetModulesType type) : BuildAIUpdater(player), buildType(type) {}
+
+    // The planner plans nothing yet: it never asks for the turn and passes it on at once.
+    void Refresh() override {}
+    bool WantsTurn() const override { return false; }
+    bool Update() override { return true; }
+    void Begin() override {}
+    void DrawDebugText(DebugTextRender& text, const Color& color) const override
+    {
+        DrawBuildListsDebugText(text, color, priorityBuildList, extraBuildList);
+    }
+
     BuildPlanetModulesType GetBuildType() const { return buildType; }
-    void SetBuildType(BuildPlanetModulesType type) { buildType = type; }
     const EntityList& GetPriorityBuildList() const { return priorityBuildList; }
     const EntityList& GetExtraBuildList() const { return extraBuildList; }
     Entity* GetPlanetToUpgrade() const { return planetToUpgrade; }
-    bool IsStateSkipped() const { return stateSkipped; }
 
     /// "stateSkipped", "priorityBuildList" and "extraBuildList" (by definition name), "planetToUpgrade" and
     /// "buildType" (by name).
@@ -31,7 +41,6 @@ public:
     std::uint32_t GetCheckSum() const;
 
 private:
-    bool stateSkipped = false;
     EntityList priorityBuildList;
     EntityList extraBuildList;
     Entity* planetToUpgrade = nullptr;

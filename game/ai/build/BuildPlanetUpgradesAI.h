@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/FixedVector.h"
-#include "engine/foundation/records/Record.h"
+#include "game/ai/build/BuildAIUpdater.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
 
 #include <cstdint>
@@ -11,13 +11,21 @@ namespace Velk
 
 /// The computer player's planner of planet upgrades: the upgrade paths that it climbs first, and those it climbs in a
 /// random order when none of the first is due.
-class BuildPlanetUpgradesAI final : public Record
+class BuildPlanetUpgradesAI final : public BuildAIUpdater
 {
 public:
+    explicit BuildPlanetUpgradesAI(Entity& player) : BuildAIUpdater(player) {}
+
+    // The planner plans nothing yet: it never asks for the turn and passes it on at once.
+    void Refresh() override {}
+    bool WantsTurn() const override { return false; }
+    bool Update() override { return true; }
+    void Begin() override {}
+    void DrawDebugText(DebugTextRender&, const Color&) const override {}
+
     /// At most one entry per path type.
     using PathTypeList = FixedVector<PlanetUpgradePathType, 6>;
 
-    bool IsStateSkipped() const { return stateSkipped; }
     const PathTypeList& GetPriorityList() const { return priorityList; }
     const PathTypeList& GetOptionalList() const { return optionalList; }
 
@@ -31,7 +39,6 @@ public:
     static void DescribePathTypeList(Fields& fields, PathTypeList& list);
 
 private:
-    bool stateSkipped = false;
     PathTypeList priorityList;
     PathTypeList optionalList;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/foundation/records/Record.h"
+#include "game/ai/build/BuildAIUpdater.h"
 
 #include <cstdint>
 
@@ -9,9 +9,17 @@ namespace Velk
 
 /// The planner of ships: which frigates and capital ships the computer player orders, and where.
 /// It has no turn of its own yet: it plans nothing and holds no state.
-class BuildShipsAI final : public Record
+class BuildShipsAI final : public BuildAIUpdater
 {
 public:
+    explicit BuildShipsAI(Entity& player) : BuildAIUpdater(player) {}
+
+    void Refresh() override {}
+    bool WantsTurn() const override { return false; }
+    bool Update() override { return true; }
+    void Begin() override {}
+    void DrawDebugText(DebugTextRender&, const Color&) const override {}
+
     void Describe(Fields& fields) override;
     std::uint32_t GetCheckSum() const { return 0; }
 };

@@ -29,6 +29,9 @@ public:
     std::string_view GetStateName() const override { return "Invalid"; }
     std::string_view GetIsDoneAssemblyReasonName() const override { return "Invalid"; }
     bool NeedsScouting() const override { return false; }
+    bool IsTargetEnemy() const override;
+    Entity* FindScoutInRoster() const override;
+    bool IsLaunched() const override { return false; }
 
     /// The mission's state, then the objective's.
     void DescribeState(Fields& fields) override;

@@ -67,7 +67,7 @@ bool IsAlive(Entity& ship)
 
 } // namespace
 
-PlayerAI::PlayerAI(Entity& player) : player(player), missionManagement(player) {}
+PlayerAI::PlayerAI(Entity& player) : player(player), missionManagement(player), buildAI(player) {}
 
 Galaxy* PlayerAI::GetGalaxy() const
 {

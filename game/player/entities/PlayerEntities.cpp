@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
@@ -12,10 +13,12 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/NameSystem.h"
+#include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 
 #include <algorithm>
@@ -285,6 +288,37 @@ void PlayerEntities::CollectOwnedFrigatesOfType(EntityList& out, FrigateRoleType
     for (Entity* frigate : ownedFrigates)
         if (static_cast<const FrigateDef&>(frigate->GetDefinition()).frigate.roleType == role)
             out.PushBack(frigate);
+}
+
+void PlayerEntities::CollectCombatFrigates(EntityList& out) const
+{
+    for (Entity* frigate : ownedFrigates)
+        if (IsEntityCombatRelevant(*frigate))
+            out.PushBack(frigate);
+}
+
+int PlayerEntities::CountQueuedCapitalShips() const
+{
+    int count = 0;
+    for (Entity* planet : ownedPlanets)
+        for (const auto& request : planet->GetIPlanet()->GetShipManagement().GetShipRequests())
+            count += request.IsCapitalShip() ? 1 : 0;
+    return count;
+}
+
+int PlayerEntities::CountQueuedFrigatesOfRole(FrigateRoleType role) const
+{
+    int count = 0;
+    for (Entity* planet : ownedPlanets)
+        for (const auto& request : planet->GetIPlanet()->GetShipManagement().GetShipRequests())
+        {
+            const EntityDef* definition =
+                request.IsCapitalShip() ? nullptr : EntitySystem::Get().FindDefinition(request.frigateType);
+            if (definition && definition->GetEntityType() == EntityType::Frigate &&
+                static_cast<const FrigateDef*>(definition)->frigate.roleType == role)
+                ++count;
+        }
+    return count;
 }
 
 } // namespace Velk

@@ -56,6 +56,13 @@ public:
     /// Appends, in list order, each owned frigate whose definition has the role.
     void CollectOwnedFrigatesOfType(EntityList& out, FrigateRoleType role) const;
 
+    /// Appends, in list order, each owned frigate that counts in combat.
+    void CollectCombatFrigates(EntityList& out) const;
+
+    /// The ships waiting in the build queues of the owned planets.
+    int CountQueuedCapitalShips() const;
+    int CountQueuedFrigatesOfRole(FrigateRoleType role) const;
+
     const EntityList& GetOwnedFleets() const { return ownedFleets; }
     const EntityList& GetOwnedPlanets() const { return ownedPlanets; }
     const EntityList& GetOwnedResourceExtractorPlanets() const { return ownedResourceExtractorPlanets; }

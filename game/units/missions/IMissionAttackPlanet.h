@@ -35,6 +35,15 @@ public:
     /// Whether the mission still wants a scout: while it assembles and its player has not seen the target.
     virtual bool NeedsScouting() const = 0;
 
+    /// Whether the target is set and is an enemy of the mission's player.
+    virtual bool IsTargetEnemy() const = 0;
+
+    /// The first frigate of the roster that is a scout; null for none.
+    virtual Entity* FindScoutInRoster() const = 0;
+
+    /// Whether the fleet is on its way to the target or fighting there.
+    virtual bool IsLaunched() const = 0;
+
     /// "m_attackType" (a missing value reads as Invalid), "isRosterComplete" and "colonizeTarget", all summed.
     void DescribeState(Fields& fields);
     std::uint32_t GetCheckSum();

@@ -55,9 +55,12 @@ TEST_F(ComputerPlayerRecordsTest, TheDiplomacysListsReadTheirCountsAndWriteTheir
     EXPECT_EQ(loaded.GetTauntTime(TauntKind(10)), 3.0f);
 }
 
-TEST_F(ComputerPlayerRecordsTest, PathTypesAndBuildTypesAreStoredByName)
+using PlannerRecordsTest = PlayersTest;
+
+TEST_F(PlannerRecordsTest, PathTypesAndBuildTypesAreStoredByName)
 {
-    BuildPlanetUpgradesAI upgrades;
+    Entity& player = Create("PlayerTech");
+    BuildPlanetUpgradesAI upgrades(player);
     ASSERT_TRUE(ReadFromText("stateSkipped TRUE\nNumPlanetUpgradePathTypes 3\nPlanetUpgradePathType \"Population\"\n"
                              "PlanetUpgradePathType \"Invalid\"\nPlanetUpgradePathType \"Home\"\n"
                              "NumPlanetUpgradePathTypes 1\nPlanetUpgradePathType \"population\"\n",
@@ -68,7 +71,7 @@ TEST_F(ComputerPlayerRecordsTest, PathTypesAndBuildTypesAreStoredByName)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to convert 'population' to an enum value.")));
     EXPECT_EQ(upgrades.GetCheckSum(), 1u + 0u + 3u);
 
-    BuildAI build;
+    BuildAI build(player);
     const std::string text = WriteToText(build);
     EXPECT_THAT(text, HasSubstr("iType 9\n"));
     EXPECT_THAT(text, HasSubstr("BuildPlanetModulesAIArray 3\n"));
