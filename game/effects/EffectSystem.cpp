@@ -419,6 +419,11 @@ AttachedEffect* EffectSystem::AddExhaustEffect(const EffectPlacement& placement,
     return AddAttachedEffect(EffectListKind::AttachedExhaust, nullptr, startDelay, placement);
 }
 
+AttachedEffect* EffectSystem::AddMarkerEffect(const EffectPlacement& placement)
+{
+    return AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, placement);
+}
+
 ExhaustTrailEffect::TrailEffect* EffectSystem::AddTrailEffect(Entity& owner)
 {
     return HasCamera() ? &trails.Add(owner) : nullptr;

@@ -123,6 +123,7 @@ public:
                                               const Vector3& offset, const Matrix33& orientation,
                                               float startDelay) override;
     AttachedEffect* AddExhaustEffect(const EffectPlacement& placement, float startDelay) override;
+    AttachedEffect* AddMarkerEffect(const EffectPlacement& placement) override;
     ExhaustTrailEffect::TrailEffect* AddTrailEffect(Entity& owner) override;
     void RemoveEffectsOfEntity(Entity& entity) override;
     void ShowShieldImpact(Entity& entity, const Vector3& impactOffset) override;

@@ -46,6 +46,10 @@ public:
         return nullptr;
     }
 
+    /// A marker of a player's order, such as a planet's rally point, kept alive until its owner stops it; null when
+    /// none is shown.
+    virtual AttachedEffect* AddMarkerEffect(const EffectPlacement& /*placement*/) { return nullptr; }
+
     /// A new trail behind one of the entity's engines; null when none is shown.
     virtual ExhaustTrailEffect::TrailEffect* AddTrailEffect(Entity& /*owner*/) { return nullptr; }
 

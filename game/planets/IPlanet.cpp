@@ -9,8 +9,12 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/media/meshes/Mesh.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/services/StringSystem.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/abilities/buffs/records/BuffEffectAttachInfo.h"
+#include "game/effects/AttachedEffect.h"
+#include "game/effects/EntityEffects.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -113,6 +117,7 @@ void IPlanet::Update(float dt, const PlayerRelations& players, PlanetNotices& no
 
     modules.RecomputeCultureRates(players);
     modules.UpdateResourceFocus();
+    modules.UpdateModuleConstructorSpawn();
     modules.UpdateModuleConstruction(dt);
 }
 
@@ -184,7 +189,7 @@ Entity* IPlanet::FindColonizeResearch(Entity* player) const
     return nullptr;
 }
 
-void IPlanet::OnColonized(bool /*withModuleConstructor*/)
+void IPlanet::OnColonized(bool withModuleConstructor)
 {
     if (IPlayerOwned* owned = owner.GetIPlayerOwned())
         owned->SetPlayerIndex(colonizingPlayerIndex, lostToDestruction);
@@ -196,8 +201,14 @@ void IPlanet::OnColonized(bool /*withModuleConstructor*/)
     Entity* player = GetOwnerPlayer(&owner);
     if (IBuffContainer* buffs = owner.GetIBuffContainer())
         buffs->ApplyBuff(EntityDefName(recentlyColonizedBuff), nullptr, player, nullptr, nullptr, 0, 0.0f, 0.0f);
+    if (withModuleConstructor)
+        modules.SpawnModuleConstructor();
     allegiance = GetBaseAllegiance(homePlanetDistance);
-    if (Galaxy* galaxy = owner.GetGalaxy(); galaxy && IsLocalPlayers())
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (const int ownerIndex = GetOwnerIndex(); ownerIndex != -1 && galaxy)
+        artifacts.OnExplored(ownerIndex, GetHighestArtifactLevelReached(ownerIndex), false,
+                             galaxy->GetPlanetSystem().GetNotices());
+    if (galaxy && IsLocalPlayers())
         galaxy->GetPlanetSystem().GetNotices().PinIfAutoPinned(owner);
 }
 
@@ -213,6 +224,7 @@ void IPlanet::OnOwnerChanged(int oldOwner, int reason)
     shipManagement.OnOwnerChanged(oldOwner);
     for (PlanetUpgradePathType type : EnumValues<PlanetUpgradePathType>())
         planetUpgrade.GetPath(type).OnOwnerChanged(oldOwner);
+    artifacts.OnPlanetOwnerChanged(oldOwner, newOwner, GetHighestArtifactLevelReached(newOwner));
 
     Entity* newPlayer = GetOwnerPlayer(&owner);
     IPlayer* player = newPlayer ? newPlayer->GetIPlayer() : nullptr;
@@ -322,6 +334,73 @@ void IPlanet::ClearRallyPoint()
     rallyOffset = Vector3();
     rallyTarget = nullptr;
     useRallyOffset = false;
+    rallyEffect.Stop();
+    rallyPlacement = GalaxyPositionOffset(CoordinateSpace::Galaxy, Vector3());
+    RefreshRallyMarker();
+}
+
+void IPlanet::SetRallyTarget(Entity* target)
+{
+    ClearRallyPoint();
+    rallyTarget = target;
+    // On a planet or star the marker sits where its buffs show above it.
+    const IBuffContainer* buffs = target && target->GetIOrbitBody() ? target->GetIBuffContainer() : nullptr;
+    const IMesh* look = target ? target->GetIMesh() : nullptr;
+    const Mesh* mesh = look ? look->GetMesh() : nullptr;
+    BuffEffectAttachInfo above;
+    above.attachType = BuffEffectAttachType::Above;
+    if (const int point = buffs ? buffs->GetAttachPoint(above) : -1;
+        mesh && point >= 0 && point < int(mesh->GetPoints().size()))
+        rallyPlacement = GalaxyPositionOffset(CoordinateSpace::Local, mesh->GetPoints()[std::size_t(point)].position);
+    RefreshRallyMarker();
+}
+
+void IPlanet::SetRallyPoint(Entity* target, const Vector3& offset)
+{
+    rallyEffect.Stop();
+    rallyTarget = target;
+    rallyOffset = offset;
+    useRallyOffset = true;
+    rallyPlacement = GalaxyPositionOffset(CoordinateSpace::Galaxy, offset);
+    RefreshRallyMarker();
+}
+
+void IPlanet::RefreshRallyMarker()
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!IsLocalPlayers() || !rallyTarget || rallyEffect.Get() || !galaxy || !rallyTarget->GetGalaxy() ||
+        rallyTarget->GetGalaxy()->IsEntityPendingRemoval(*rallyTarget))
+        return;
+    ParticleSimulationDefinition* marker = GameplayConstantsSystem::Get().effectData.rallyPointEffect.GetDefinition();
+    const EffectPlacement placement =
+        EffectPlacement::Make(marker, *rallyTarget, rallyPlacement, GalaxyOrientation(), nullptr, 1);
+    if (AttachedEffect* effect = galaxy->GetEntityEffects().AddMarkerEffect(placement))
+    {
+        rallyEffect.Hold(*effect);
+        SoundSystem::Get().PlaySound(u"UI_COMMON_SHOWRALLY");
+    }
+}
+
+void IPlanet::ReferenceToRallyEffect::Hold(AttachedEffect& newEffect)
+{
+    Stop();
+    effect = &newEffect;
+    effect->reference = this;
+}
+
+void IPlanet::ReferenceToRallyEffect::Stop()
+{
+    if (!effect)
+        return;
+    effect->reference = nullptr;
+    effect->StopKeptAlive();
+    effect = nullptr;
+}
+
+void IPlanet::ReferenceToRallyEffect::OnEffectDestroyed(EffectWithReference& destroyed)
+{
+    if (effect && static_cast<EffectWithReference*>(effect) == &destroyed)
+        effect = nullptr;
 }
 
 void IPlanet::SendShipToRallyPoint(Entity& ship)
@@ -412,6 +491,11 @@ float IPlanet::GetHealthPerc() const
 int IPlanet::GetArtifactLevelStage() const
 {
     return planetUpgrade.GetPath(PlanetUpgradePathType::ArtifactLevel).GetCurrentStage();
+}
+
+int IPlanet::GetHighestArtifactLevelReached(int playerIndex) const
+{
+    return planetUpgrade.GetPath(PlanetUpgradePathType::ArtifactLevel).GetHighestLevelReached(playerIndex);
 }
 
 void IPlanet::CreateDustClouds(RandomStream& random)
@@ -717,6 +801,8 @@ void IPlanet::DescribeState(Fields& fields)
     fields("hasRings", hasRings);
     fields.Nested("planetUpgrade", [&] { planetUpgrade.Describe(fields); });
     fields("homePlanetDistance", homePlanetDistance);
+    if (fields.IsReading())
+        artifacts.RestoreCountedPlayer(GetOwnerIndex(), GetHighestArtifactLevelReached(GetOwnerIndex()));
 }
 
 } // namespace Velk

@@ -4,6 +4,7 @@
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/text/StringView.h"
 #include "engine/foundation/time/Timer.h"
+#include "game/effects/EffectBases.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
 #include "game/planets/CanColonizeStatus.h"
@@ -23,6 +24,7 @@
 namespace Velk
 {
 
+class AttachedEffect;
 class Entity;
 class Fields;
 class PlanetNotices;
@@ -162,6 +164,17 @@ public:
     /// Health to the most that the planet holds, and allegiance to what its distance from home gives.
     void ResetHealthAndAllegiance();
     Entity* GetRallyTarget() const { return rallyTarget; }
+    bool UsesRallyOffset() const { return useRallyOffset; }
+    const Vector3& GetRallyOffset() const { return rallyOffset; }
+
+    /// New ships go to the entity (none for nowhere), within their arrival radius of it.
+    void SetRallyTarget(Entity* target);
+
+    /// New ships go to the entity's position moved by the offset, in galaxy axes.
+    void SetRallyPoint(Entity* target, const Vector3& offset);
+
+    /// The marker that the local player sees at its planet's rally point; null while none is shown.
+    const AttachedEffect* GetRallyEffect() const { return rallyEffect.Get(); }
 
     /// A ship just built here goes to the rally point; a constructor, a cargo ship, or any ship while no point is set
     /// stays, remembering where it is for its automatic actions.
@@ -209,10 +222,35 @@ public:
     /// The stage of the exploration path, which is the level that unlocks the planet's bonuses.
     int GetArtifactLevelStage() const;
 
+    /// The highest stage of the exploration path that the player has reached here; -1 for none.
+    int GetHighestArtifactLevelReached(int playerIndex) const;
+
     /// The saved state by field name; the bombing and colonisation timers sum as the game time since their start.
     void DescribeState(Fields& fields);
 
 private:
+    /// The effect that marks the rally point, which forgets it when the effect goes first.
+    class ReferenceToRallyEffect final : public ReferenceToEffect
+    {
+    public:
+        ReferenceToRallyEffect() = default;
+        ReferenceToRallyEffect(const ReferenceToRallyEffect&) = delete;
+        ReferenceToRallyEffect& operator=(const ReferenceToRallyEffect&) = delete;
+        ~ReferenceToRallyEffect() override { Stop(); }
+
+        AttachedEffect* Get() const { return effect; }
+        void Hold(AttachedEffect& newEffect);
+
+        /// The effect ends now, and is forgotten.
+        void Stop();
+
+        void OnEffectDestroyed(EffectWithReference& destroyed) override;
+
+    private:
+        AttachedEffect* effect = nullptr;
+    };
+
+    void RefreshRallyMarker();
     void UpdateAllegiance(float dt, const PlayerRelations& players);
     void UpdateCultureLoss(float dt, PlanetNotices& notices);
     bool IsLocalPlayers() const;
@@ -235,6 +273,8 @@ private:
     bool useRallyOffset = false;
     Entity* rallyTarget = nullptr;
     Vector3 rallyOffset;
+    GalaxyPositionOffset rallyPlacement; ///< Where the marker sits on the target: in its axes, or in the galaxy's.
+    ReferenceToRallyEffect rallyEffect;  ///< Only seen.
     float health = 0.0f;
     float allegiance = 0.0f;     ///< The population's loyalty to the owner; the planet is lost at 0.
     float allegianceRate = 0.0f; ///< Per second, in the last pass.

@@ -32,21 +32,44 @@ bool PlanetArtifacts::OnExplored(int playerIndex, int highestReachedStage, bool 
     if (!HasArtifact() || (!ignoreLevel && highestReachedStage != artifactLevel))
         return false;
 
-    const Galaxy* galaxy = planet.GetGalaxy();
-    Entity* playerEntity = galaxy ? galaxy->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
-    IPlayer* player = playerEntity ? playerEntity->GetIPlayer() : nullptr;
-    if (player && IsArtifactAvailableTo(playerIndex, highestReachedStage))
-    {
-        PlayerResearch& research = player->GetResearch();
-        if (Entity* subject = research.FindResearchSubject(artifactDefName))
-            subject->GetIResearchSubject()->ChangeArtifactOwnership(true);
-        research.RecalculateModifiers(false);
-        research.RecalculateModifiers(true);
-    }
+    if (IsArtifactAvailableTo(playerIndex, highestReachedStage))
+        CountFor(playerIndex);
     Announce(playerIndex, notices);
     PlayerStats::AddMiscStat(&planet, PlayerMiscStat::ArtifactResearchUpgradesDone, 1.0f);
     hasArtifactBeenDiscoveredByAnyPlayer = true;
     return true;
+}
+
+void PlanetArtifacts::OnPlanetOwnerChanged(int /*previousOwner*/, int newOwner, int newOwnersHighestStage)
+{
+    CountFor(IsArtifactAvailableTo(newOwner, newOwnersHighestStage) ? newOwner : -1);
+}
+
+void PlanetArtifacts::RestoreCountedPlayer(int ownerIndex, int ownersHighestStage)
+{
+    countedPlayerIndex = IsArtifactAvailableTo(ownerIndex, ownersHighestStage) ? ownerIndex : -1;
+}
+
+void PlanetArtifacts::CountFor(int playerIndex)
+{
+    if (playerIndex == countedPlayerIndex)
+        return;
+    const Galaxy* galaxy = planet.GetGalaxy();
+    const auto changeCount = [&](int index, bool gained) {
+        Entity* playerEntity = galaxy ? galaxy->GetPlayerSystem().FindPlayer(index) : nullptr;
+        if (!playerEntity)
+            return;
+        PlayerResearch& research = playerEntity->GetIPlayer()->GetResearch();
+        if (Entity* subject = research.FindResearchSubject(artifactDefName))
+            subject->GetIResearchSubject()->ChangeArtifactOwnership(gained);
+        research.RecalculateModifiers(false);
+        research.RecalculateModifiers(true);
+    };
+    if (countedPlayerIndex != -1)
+        changeCount(countedPlayerIndex, false);
+    countedPlayerIndex = playerIndex;
+    if (playerIndex != -1)
+        changeCount(playerIndex, true);
 }
 
 void PlanetArtifacts::Announce(int playerIndex, PlanetNotices& notices) const

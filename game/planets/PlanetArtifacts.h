@@ -33,16 +33,31 @@ public:
     /// it was discovered now.
     bool OnExplored(int playerIndex, int highestReachedStage, bool ignoreLevel, PlanetNotices& notices);
 
+    /// The artifact counts for the new owner instead of the previous one, each where it has reached the level.
+    void OnPlanetOwnerChanged(int previousOwner, int newOwner, int newOwnersHighestStage);
+
+    /// The player whose research counts the artifact now, -1 for none.
+    int GetCountedPlayerIndex() const { return countedPlayerIndex; }
+
+    /// After a load: the owner's research counts the artifact exactly when the owner has reached its level.
+    void RestoreCountedPlayer(int ownerIndex, int ownersHighestStage);
+
     /// "artifactDefName", "artifactLevel", "hasArtifactBeenDiscoveredByAnyPlayer"; the name sums as its code units.
     void Describe(Fields& fields) override;
 
 private:
     void Announce(int playerIndex, PlanetNotices& notices) const;
 
+    /// Moves the artifact's count in research from the player who has it to `playerIndex` (-1 for none).
+    void CountFor(int playerIndex);
+
     Entity& planet;
     EntityDefName artifactDefName;
     int artifactLevel = -1;
     bool hasArtifactBeenDiscoveredByAnyPlayer = false;
+    /// At most one player's research counts a planet's artifact, so that colonising a planet whose level its new owner
+    /// has reached, and exploring it, count it once. Not saved: a load derives it from the owner and the path.
+    int countedPlayerIndex = -1;
 };
 
 } // namespace Velk

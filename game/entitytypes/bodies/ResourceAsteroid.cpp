@@ -17,7 +17,10 @@ ResourceAsteroid::ResourceAsteroid(const ResourceAsteroidDef& definition)
       IRender(static_cast<Entity&>(*this), definition.render, IRender::fastPeriodTicks),
       IResourceAsteroid(static_cast<Entity&>(*this), definition.resourceAsteroid, RandomStreams::Get().simulation),
       IUserInterface(static_cast<Entity&>(*this))
-{}
+{
+    // Its radius, which the checksum counts, is its mesh's: whoever makes an asteroid gets it, as a load does.
+    SetupMesh();
+}
 
 void ResourceAsteroid::DescribeState(Fields& fields)
 {

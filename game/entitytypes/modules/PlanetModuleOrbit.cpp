@@ -16,6 +16,7 @@
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/fleets/IFormation.h"
+#include "game/units/squads/ISquadOwner.h"
 
 namespace Velk
 {
@@ -179,6 +180,12 @@ bool PlanetModuleOrbit::ShouldRenderMesh(const GalaxyViewCamera& camera) const
     const float limit = float(double(GetRenderRadius()) *
                               GameplayConstantsSystem::Get().visibilityDistanceData.planetModuleRadiusMultiplier);
     return meshVisibility.UpdateIsVisible(camera.GetIndex(), record.distanceToCamera, limit);
+}
+
+void PlanetModuleOrbit::OnPlayerIndexChanged(int /*oldIndex*/, int /*cause*/)
+{
+    if (ISquadOwner* hangar = GetISquadOwner())
+        hangar->SetSquadsPlayerIndex();
 }
 
 void PlanetModuleOrbit::Release()

@@ -139,6 +139,9 @@ public:
     // IOrbiter: the module keeps its place about the planet.
     bool IsOrbiting() const override { return false; }
 
+    // IPlayerOwned: a module with a hangar hands its squads to its new owner.
+    void OnPlayerIndexChanged(int oldIndex, int cause) override;
+
     // IRelease: the module leaves its formation.
     void Release() override;
 

@@ -1,18 +1,25 @@
 #include "game/planets/modules/IPlanetModule.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/planets/records/PlanetBonusType.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IDamage.h"
@@ -128,16 +135,25 @@ bool IPlanetModule::CanConstructionProgress() const
         return false;
     if (IBuffContainer* buffs = owner.GetIBuffContainer(); buffs && buffs->IsConstructionDisabled())
         return false;
-    if (Entity* player = GetOwnerPlayer())
-        return player->GetIPlayer()->GetResearch().ArePrerequisitesMet(definition.prerequisites, false);
-    return true;
+    if (Entity* player = GetOwnerPlayer();
+        player && !player->GetIPlayer()->GetResearch().ArePrerequisitesMet(definition.prerequisites, false))
+        return false;
+    // Placeholders and the module itself do not count: a placeholder may start while its slots are free.
+    const IPlanet* part = planet ? planet->GetIPlanet() : nullptr;
+    return !part || part->GetModules().HasFreeModuleSlot(owner.GetDefinition().GetName(), false, false, false, false);
+}
+
+float IPlanetModule::GetModuleSetBuildTime() const
+{
+    const IPlanet* part = planet ? planet->GetIPlanet() : nullptr;
+    return part ? part->GetModules().GetModuleBuildTime(owner.GetDefinition().GetName()) : GetBuildTime();
 }
 
 void IPlanetModule::AddConstructionProgress(float seconds)
 {
     if (!CanConstructionProgress())
         return;
-    const float buildTime = GetBuildTime();
+    const float buildTime = GetModuleSetBuildTime();
     // A build time that is not positive leaves nothing to build.
     const float fraction =
         DebugSwitches::Get().instantBuildTimes || !(buildTime > 0.0f) ? 1.0f : float(double(seconds) / buildTime);
@@ -153,7 +169,25 @@ void IPlanetModule::AddConstructionProgress(float seconds)
     }
     nextConstructionPerc += fraction;
     if (nextConstructionPerc >= 1.0f)
+    {
         CompleteConstruction(GetOwnerPlayer());
+        AnnounceCompletion();
+    }
+}
+
+void IPlanetModule::AnnounceCompletion() const
+{
+    const LocalPlayer& local = LocalPlayer::Get();
+    Galaxy* galaxy = owner.GetGalaxy();
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    if (!galaxy || !owned || !local.HasPlayer() || owned->GetPlayerIndex() != local.GetIndex())
+        return;
+    StringSystem& strings = StringSystem::Get();
+    FixedString<512> text;
+    text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_MODULECOMPLETE"),
+                            strings.GetString(definition.nameStringID.View()),
+                            planet ? GetEntityName(*planet) : StringView());
+    galaxy->GetPlanetSystem().GetNotices().RaiseGameEvent(GameEventType::ModuleComplete, text.View(), &owner);
 }
 
 void IPlanetModule::FinishConstructionInstantly(Entity* player)
@@ -175,6 +209,8 @@ void IPlanetModule::CompleteConstruction(Entity* player)
     isConstructionFinished = true;
     prevConstructionPercTime = float(GameClock::Get().GetGameTime());
     nextConstructionPercTime = prevConstructionPercTime;
+    if (const Galaxy* galaxy = owner.GetGalaxy(); galaxy && planet && planet->GetIPlanet())
+        planet->GetIPlanet()->GetModules().RecomputeCultureRates(galaxy->GetPlayerSystem());
     OnConstructionFinished();
     if (IPlayer* owningPlayer = player ? player->GetIPlayer() : nullptr)
         owningPlayer->GetResearch().RefreshFieldInfos();

@@ -65,8 +65,8 @@ public:
     /// The module's spatial radius plus the gameplay margin of placement.
     float GetPlacementRadius() const;
 
-    /// Not finished, not being scuttled, not held up by buffs, and the owner's research still meets the
-    /// prerequisites.
+    /// Not finished, not being scuttled, not held up by buffs, the owner's research still meets the prerequisites,
+    /// and the planet's slots of its kind still hold it.
     bool CanConstructionProgress() const;
 
     /// Advances construction by that many seconds of building; at full progress the module is complete.
@@ -90,6 +90,13 @@ protected:
 
 private:
     Entity* GetOwnerPlayer() const;
+
+    /// As the planet's module set times it, with the game's build speed, the planet's buffs and bonuses and enemy
+    /// culture; the module's own build time without a planet.
+    float GetModuleSetBuildTime() const;
+
+    /// The local player hears that its module is complete.
+    void AnnounceCompletion() const;
 
     Entity& owner;
     const IPlanetModuleDefinition& definition;

@@ -34,6 +34,7 @@
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
@@ -267,7 +268,7 @@ float PlanetModules::GetModuleBuildTime(const EntityDefName& name) const
     double time = IPlanetModule::GetBuildTime(*definition, GetOwnerPlayer());
     time /= Factor(GameplayConstantsSystem::Get().buildSpeedData[speed].moduleBuildRateGameSpeedScalar);
     if (buffs)
-        time *= Factor(buffs->GetModifierScalar(BuffEntityModifierType::PlanetModuleBuildTime));
+        time *= buffs->GetModifierScalar(BuffEntityModifierType::PlanetModuleBuildTime);
     time /=
         Factor(part->GetBonuses().GetBonusValue(PlanetBonusType::ModuleBuildRatePerc, part->GetArtifactLevelStage()));
     time /= Factor(cachedEnemyCultureBuildRatePenalty);
@@ -659,6 +660,43 @@ void PlanetModules::UpdateModuleConstruction(float dt)
         if (DebugSwitches::Get().instantBuildTimes)
             module.AddConstructionProgress(dt);
     }
+}
+
+bool PlanetModules::DoesOwnerSeeEnemies() const
+{
+    const IOrbitBody* body = planet.GetIOrbitBody();
+    const PlayerOrbitBodyInfo* info = body ? body->GetPlayerInfo(GetOwnerIndex()) : nullptr;
+    return info && !info->attackableEnemyChildren.IsEmpty();
+}
+
+void PlanetModules::UpdateModuleConstructorSpawn()
+{
+    const float now = float(GameClock::Get().GetGameTime());
+    const IPlanet* part = planet.GetIPlanet();
+    if (GetOwnerIndex() != -1 && part &&
+        moduleConstructors.GetCount() < part->GetUpgrade().GetMaxModuleConstructorCount())
+    {
+        const PlanetData& rules = GameplayConstantsSystem::Get().planetData;
+        const float interval =
+            DoesOwnerSeeEnemies() ? rules.moduleConstructorRespawnTimeWithEnemies : rules.moduleConstructorRespawnTime;
+        if (!(float(double(now) - moduleConstructorLastSpawnTime) > interval))
+            return;
+        SpawnModuleConstructor();
+    }
+    moduleConstructorLastSpawnTime = now;
+}
+
+void PlanetModules::SpawnModuleConstructor()
+{
+    Entity* player = GetOwnerPlayer();
+    if (!player)
+        return;
+    const auto& constructors =
+        player->GetIPlayer()->GetRace().entities.frigateInfo.frigatesByRole[FrigateRoleType::ModuleConstructor];
+    if (constructors.IsEmpty())
+        return;
+    PlanetCapitalShipManagement::SpawnShip(constructors[0], GetOwnerIndex(), planet,
+                                           PlanetModuleRoleType::FrigateFactory, nullptr);
 }
 
 void PlanetModules::ComputeCultureRatesPerConnection()

@@ -134,6 +134,13 @@ public:
     /// The constructor nearest to the module that is free to build it; null when one is on it already.
     Entity* FindConstructorFor(Entity& module) const;
 
+    /// While the planet holds fewer constructors than its upgrades allow, one more each respawn interval, which is
+    /// shorter or longer while the owner sees enemies here.
+    void UpdateModuleConstructorSpawn();
+
+    /// A constructor of the first kind that the owner's race lists, placed as a ship without a launching module.
+    void SpawnModuleConstructor();
+
     // Culture and resource focus.
 
     /// Per phase lane, by player; only the leading player's entry is above 0 once the rates are recomputed.
@@ -184,6 +191,7 @@ private:
     float GetInnerPlacementRadius() const;
     bool IsFreeAsteroidFor(const Entity& asteroid, ResourceType resource) const;
     bool IsConstructorAvailable(Entity& constructor) const;
+    bool DoesOwnerSeeEnemies() const;
     void ComputeCultureRatesPerConnection();
     void SetUpNewModule(Entity& module);
     void RaiseGameEvent(GameEventType type, const char16_t* stringID, StringView argument, Entity* focus) const;

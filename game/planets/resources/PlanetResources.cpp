@@ -10,7 +10,6 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
-#include "game/entity/IMesh.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
@@ -97,8 +96,6 @@ int PlanetResources::SpawnResourceAsteroids(const EntityDefName& name, const Pla
             parent->AddChild(*asteroid);
         if (IPlayerOwned* owned = asteroid->GetIPlayerOwned())
             owned->SetPlayerIndex(GetOwnerPlayerIndex(&planet), 0);
-        if (IMesh* mesh = asteroid->GetIMesh())
-            mesh->SetupMesh();
         resourceAsteroids.PushBack(asteroid);
         PlaceAsteroid(*asteroid, angleVariance);
         if (neutral)

@@ -592,6 +592,7 @@ Entity* PlanetCapitalShipManagement::SpawnShip(const EntityDefName& shipType, in
     else if (IPlayerOwned* owned = ship->GetIPlayerOwned())
         owned->SetPlayerIndex(playerIndex);
     SetupNewShip(*ship);
+    planet.GetIPlanet()->GetModules().AddModuleConstructor(*ship);
     MakeChildOf(*ship, planet);
 
     if (capitalShip && player && !player->GetEconomy().HasBuiltFirstCapitalShip())

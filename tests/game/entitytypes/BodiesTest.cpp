@@ -216,12 +216,10 @@ TEST_F(BodiesTest, ALoadedLookIndexOutOfRangeMeansNoLook)
     EXPECT_EQ(copy.GetRadius(), 0.0f);
 }
 
-TEST_F(BodiesTest, AsteroidTakesItsMeshOnSetupAndWritesNoDump)
+TEST_F(BodiesTest, AsteroidTakesItsMeshWhenMadeAndWritesNoDump)
 {
     ResourceAsteroid& asteroid = CreateAsteroid();
     EXPECT_EQ(asteroid.GetMeshNameIndex(), 0);
-    EXPECT_EQ(asteroid.GetMesh(), nullptr);
-    asteroid.SetupMesh();
     ASSERT_NE(asteroid.GetMesh(), nullptr);
     EXPECT_GT(asteroid.GetRadius(), 0.0f);
     EXPECT_NE(asteroid.FindExtractorMeshPoint(), nullptr);

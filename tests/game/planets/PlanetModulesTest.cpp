@@ -1,5 +1,6 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
@@ -7,23 +8,31 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IName.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/entitytypes/bodies/PlanetConnection.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/player/alliance/PlayerAlliance.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
+#include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/IFrigate.h"
 #include "game/units/ships/IModuleConstructor.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
 
@@ -56,6 +65,24 @@ std::vector<Entity*> Entries(const EntityList& list)
 constexpr int builder = 0;
 constexpr int rival = 1;
 
+/// The game events raised, with their texts in UTF-8.
+class RecordedNotices final : public PlanetNotices
+{
+public:
+    void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override
+    {
+        events.push_back({type, ToUtf8(text), focus});
+    }
+
+    struct Event
+    {
+        GameEventType type;
+        std::string text;
+        Entity* focus;
+    };
+    std::vector<Event> events;
+};
+
 class PlanetModulesTest : public PlayersTest
 {
 protected:
@@ -65,6 +92,7 @@ protected:
         StringSystem::Get().Load();
         AddPlayers();
     }
+    ~PlanetModulesTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
 
     /// A planet of the owner (-1 for none) with its resource asteroids, as a new galaxy makes it.
     Entity& CreatePlanet(int ownerIndex)
@@ -94,6 +122,17 @@ protected:
         PlayerEconomy& economy = GetPlayer(playerIndex).GetEconomy();
         for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
             economy.AddResource(resource, amount);
+    }
+
+    /// A constructor of the builder's at the position, that belongs to the planet.
+    Entity& AddConstructor(Entity& planet, const GalaxyPosition& position)
+    {
+        Entity& constructor = Create("FrigateTechConstructor");
+        constructor.GetIFrigate()->SetupNewFrigate(0, builder);
+        constructor.GetISpatialModification()->GetModifiableBasis().position = position;
+        planet.GetIParent()->AddChild(constructor);
+        ModulesOf(planet).AddModuleConstructor(constructor);
+        return constructor;
     }
 
     /// The planet pass runs on the ticks that are multiples of 50, half a second apart.
@@ -283,14 +322,14 @@ TEST_F(PlanetModulesTest, TheEconomyCollectsTheExtractionEverySecond)
 TEST_F(PlanetModulesTest, AConstructorBuildsAPlacedModuleOverItsBuildTime)
 {
     Entity& planet = CreatePlanet(builder);
-    GiveResources(builder, 1000.0f);
+    GiveResources(builder, 2000.0f);
     Entity* module = Build(planet, cultureCentre, false);
-    ASSERT_NE(module, nullptr);
-    Entity& constructor = Create("FrigateTechConstructor");
-    constructor.GetIFrigate()->SetupNewFrigate(0, builder);
-    constructor.GetISpatialModification()->GetModifiableBasis().position = module->GetISpatial()->GetBasis().position;
-    planet.GetIParent()->AddChild(constructor);
-    ModulesOf(planet).AddModuleConstructor(constructor);
+    Entity* other = Build(planet, cultureCentre, false);
+    ASSERT_TRUE(module && other);
+    Entity& constructor = AddConstructor(planet, module->GetISpatial()->GetBasis().position);
+    // The planet holds the two constructors that its stages allow, so that it spawns none of its own; the other
+    // builds the other module.
+    AddConstructor(planet, other->GetISpatial()->GetBasis().position);
     EXPECT_EQ(constructor.GetIModuleConstructor()->GetPlanet(), &planet);
     EXPECT_EQ(GetModuleConstructionAbility(constructor), constructor.GetIAbilityContainer()->GetAbility(0));
 
@@ -299,10 +338,8 @@ TEST_F(PlanetModulesTest, AConstructorBuildsAPlacedModuleOverItsBuildTime)
     EXPECT_EQ(constructor.GetIOrder()->GetLastOrderTarget(), module);
     EXPECT_EQ(ModulesOf(planet).FindConstructorFor(*module), nullptr) << "one constructor is on it";
 
-    // The ability's buff on the constructor builds a second a second of the module's 50.
-    constructor.GetIBuffContainer()->ApplyBuff(EntityDefName(u"BuffTechModuleConstruction"), &constructor,
-                                               &GetPlayer(builder).GetEntity(), &constructor, module, 0, 0.0f, 0.0f);
-    // Each buff pass of 50 ticks builds half a second: 0.01 of the module and of its 2500 hull points.
+    // The ability's buff on the constructor builds a second a second of the module's 50. Each buff pass of 50 ticks
+    // builds half a second: 0.01 of the module and of its 2500 hull points.
     IPlanetModule& part = *module->GetIPlanetModule();
     IDamage& hull = *module->GetIDamage();
     ASSERT_TRUE(RunUntil([&] { return hull.GetCurrentHullPoints() > 0.0f; }, 300));
@@ -313,6 +350,111 @@ TEST_F(PlanetModulesTest, AConstructorBuildsAPlacedModuleOverItsBuildTime)
     EXPECT_EQ(GetGalaxy().GetTick() - firstStep, 5000);
     RunTicks(1);
     EXPECT_TRUE(constructor.GetIBuffContainer()->GetBuffs().IsEmpty()) << "the buff ends with the building";
+}
+
+TEST_F(PlanetModulesTest, APlanetSpawnsConstructorsEveryTwentyFiveSecondsUpToItsMostAndTheyBuildItsModules)
+{
+    RecordedNotices notices;
+    GetGalaxy().GetPlanetSystem().SetNotices(&notices);
+    LocalPlayer::Get().SetIndex(builder);
+    Entity& planet = CreatePlanet(builder);
+    planet.GetIName()->SetName(u"Vesta");
+    GiveResources(builder, 1000.0f);
+    Entity* finished = Build(planet, cultureCentre, true);
+    Entity* placeholder = Build(planet, cultureCentre, false);
+    ASSERT_TRUE(finished && placeholder);
+    const EntityList& constructors = ModulesOf(planet).GetModuleConstructors();
+
+    // The game time at the pass of tick 2500 is 25 s, which is not more than the interval; at 2550 it is.
+    RunTicks(2501);
+    EXPECT_TRUE(constructors.IsEmpty());
+    RunTicks(50);
+    ASSERT_EQ(constructors.GetCount(), 1);
+    Entity& constructor = *constructors.Front();
+    EXPECT_EQ(constructor.GetDefinition().GetName(), EntityDefName(u"FrigateTechConstructor"));
+    EXPECT_EQ(GetOwnerPlayerIndex(&constructor), builder);
+    EXPECT_EQ(constructor.GetIModuleConstructor()->GetPlanet(), &planet);
+    // With no factory it starts at the planet's first module, before it by that module's radius and twice its own.
+    const GalaxyBasis& place = finished->GetISpatial()->GetBasis();
+    const float distance =
+        float(double(finished->GetISpatial()->GetRadius()) + 2.0 * constructor.GetISpatial()->GetRadius());
+    EXPECT_EQ(constructor.GetISpatial()->GetBasis().position, place.position.Add(place.rotation.forward * distance));
+    EXPECT_EQ(constructor.GetIOrder()->GetLastOrderTarget(), placeholder) << "sent in the pass that made it";
+
+    ASSERT_TRUE(RunUntil([&] { return placeholder->GetIPlanetModule()->IsConstructionFinished(); }, 8000));
+    ASSERT_EQ(notices.events.size(), 1u);
+    EXPECT_EQ(notices.events[0].type, GameEventType::ModuleComplete);
+    EXPECT_EQ(notices.events[0].text, "Tech Culture Center has been completed at Vesta.");
+    EXPECT_EQ(notices.events[0].focus, placeholder);
+
+    // The second comes 25.5 s after the first, at the pass of 51 s; the stages allow no third.
+    EXPECT_GT(GetGalaxy().GetTick(), 5100);
+    EXPECT_EQ(constructors.GetCount(), 2);
+    RunTicks(3000);
+    EXPECT_EQ(constructors.GetCount(), 2);
+    GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
+}
+
+TEST_F(PlanetModulesTest, TheSaveRuleHoldsWithASpawnedConstructorOnItsWay)
+{
+    Entity& planet = CreatePlanet(builder);
+    GiveResources(builder, 1000.0f);
+    ASSERT_NE(Build(planet, cultureCentre, true), nullptr);
+    Entity* placeholder = Build(planet, cultureCentre, false);
+    ASSERT_NE(placeholder, nullptr);
+    RunTicks(2600);
+    ASSERT_EQ(ModulesOf(planet).GetModuleConstructors().GetCount(), 1);
+    Entity& constructor = *ModulesOf(planet).GetModuleConstructors().Front();
+    ASSERT_EQ(constructor.GetIOrder()->GetLastOrderTarget(), placeholder);
+    ASSERT_GT(GetDistanceBetweenEntities(true, constructor, *placeholder), 1000.0f) << "still on its way";
+    for (ArchiveType type : bothArchiveTypes)
+        ExpectSaveRuleHolds(type, 200);
+}
+
+TEST_F(PlanetModulesTest, AnArtifactCountsOnceAndOnlyForTheOwnerWhoHasReachedItsLevel)
+{
+    const EntityDefName beacon(u"ResearchArtifactBeacon");
+    for (int player : {builder, rival})
+        GetPlayer(player).GetResearch().CreateSubjects();
+    const auto count = [&](int player) {
+        return GetPlayer(player).GetResearch().FindResearchSubject(beacon)->GetIResearchSubject()->GetArtifactOwnershipCount();
+    };
+    Entity& planet = CreatePlanet(-1);
+    const int planetId = planet.GetID();
+    planet.GetIPlanet()->GetArtifacts().SetArtifact(beacon, 0);
+
+    // The new owner starts at stage 0 of the path, the artifact's level: the change of owner counts it, and the
+    // exploration that colonising brings finds it without counting it again.
+    planet.GetIPlanet()->StartColonizing(builder, 2.0f);
+    RunPlanetPasses(6);
+    ASSERT_EQ(planet.GetIPlanet()->GetOwnerIndex(), builder);
+    EXPECT_TRUE(planet.GetIPlanet()->GetArtifacts().HasBeenDiscoveredByAnyPlayer());
+    EXPECT_EQ(count(builder), 1);
+
+    SetOwner(planet, rival);
+    EXPECT_EQ(count(builder), 0) << "the old owner loses it";
+    EXPECT_EQ(count(rival), 1);
+
+    // A load knows whose research counts it, so that losing the planet afterwards takes it away.
+    Load(Save(ArchiveType::Binary));
+    SetOwner(*GetGalaxy().FindEntityById(planetId), -1);
+    EXPECT_EQ(count(rival), 0);
+    EXPECT_EQ(count(builder), 0);
+}
+
+TEST_F(PlanetModulesTest, AHangarsSquadsChangeOwnerWithIt)
+{
+    Entity& planet = CreatePlanet(builder);
+    Entity& hangar = CreateModule("PlanetModuleTechHangarDefense", planet, builder);
+    Entity& squad = Create("SquadTechCombat");
+    hangar.GetISquadOwner()->AttachSquad(squad);
+    GetGalaxy().FlushAddedEntities();
+    ASSERT_EQ(GetOwnerPlayerIndex(&squad), builder);
+
+    SetOwner(hangar, rival);
+    EXPECT_EQ(GetOwnerPlayerIndex(&squad), rival);
+    SetOwner(hangar, -1);
+    EXPECT_EQ(GetOwnerPlayerIndex(&squad), -1);
 }
 
 TEST_F(PlanetModulesTest, TheLeadingCultureKeepsWhatItsEnemiesLeaveOfIt)
@@ -348,6 +490,24 @@ TEST_F(PlanetModulesTest, TheSaveRuleHoldsWithModulesBeingBuiltAndAColonyUnderWa
     ASSERT_NE(Build(owned, cultureCentre, true), nullptr);
     ASSERT_NE(ModulesOf(owned).BuildModule(GalaxyPosition(), nullptr, metalExtractor, true, false), nullptr);
     neutral.GetIPlanet()->StartColonizing(builder, 2.0f);
+    RunTicks(60);
+    for (ArchiveType type : bothArchiveTypes)
+        ExpectSaveRuleHolds(type, 200);
+}
+
+TEST_F(PlanetModulesTest, TheSaveRuleHoldsWithAnAsteroidAndItsExtractorPlacedByHand)
+{
+    Entity& planet = Create("PlanetTerran");
+    GetGalaxy().FlushAddedEntities();
+    SetOwner(planet, builder);
+    Entity& asteroid = Create("ResourceAsteroidMetal");
+    planet.GetIParent()->AddChild(asteroid);
+    planet.GetIPlanet()->GetResources().AddResourceAsteroid(asteroid);
+    Entity& extractor = CreateModule("PLANETMODULE_TECHORBITALMETALEXTRACTOR", planet, builder);
+    extractor.GetIPlanetModule()->SetPlanet(&planet, &asteroid);
+    asteroid.GetIResourceAsteroid()->SetExtractor(extractor);
+    GetGalaxy().FlushAddedEntities();
+    extractor.GetIPlanetModule()->FinishConstructionInstantly(&GetPlayer(builder).GetEntity());
     RunTicks(60);
     for (ArchiveType type : bothArchiveTypes)
         ExpectSaveRuleHolds(type, 200);

@@ -12,6 +12,7 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IModuleConstructor.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/ShipsTest.h"
 
@@ -67,12 +68,13 @@ protected:
         return module.GetID();
     }
 
-    /// The player's ships of the kind, in the order they were made.
+    /// The player's ships of the kind, in the order they were made, without the constructors that the planet spawns
+    /// of itself.
     std::vector<Entity*> Ships(EntityType type)
     {
         std::vector<Entity*> ships;
         for (Entity* ship : GetGalaxy().GetEntities(type))
-            if (ship->GetIPlayerOwned()->GetPlayerIndex() == 0)
+            if (ship->GetIPlayerOwned()->GetPlayerIndex() == 0 && !IsModuleConstructor(*ship))
                 ships.push_back(ship);
         return ships;
     }
