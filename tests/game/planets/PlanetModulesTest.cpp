@@ -21,9 +21,9 @@
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
+#include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
-#include "game/player/alliance/PlayerAlliance.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
@@ -417,7 +417,11 @@ TEST_F(PlanetModulesTest, AnArtifactCountsOnceAndOnlyForTheOwnerWhoHasReachedIts
     for (int player : {builder, rival})
         GetPlayer(player).GetResearch().CreateSubjects();
     const auto count = [&](int player) {
-        return GetPlayer(player).GetResearch().FindResearchSubject(beacon)->GetIResearchSubject()->GetArtifactOwnershipCount();
+        return GetPlayer(player)
+            .GetResearch()
+            .FindResearchSubject(beacon)
+            ->GetIResearchSubject()
+            ->GetArtifactOwnershipCount();
     };
     Entity& planet = CreatePlanet(-1);
     const int planetId = planet.GetID();
