@@ -50,6 +50,7 @@
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/ships/IModuleConstructor.h"
 #include "game/units/ships/ShipNotices.h"
 
 #include <algorithm>
@@ -416,7 +417,7 @@ void IPlanet::SendShipToRallyPoint(Entity& ship)
     if ((!rallyTarget || !targetBody || targetBody == shipBody) && member && member->GetFleet())
         return;
 
-    if (!rallyTarget || ship.GetIModuleConstructor() || ship.GetICargoShip())
+    if (!rallyTarget || IsModuleConstructor(ship) || ship.GetICargoShip())
     {
         const IFormationMember* formation = ship.GetIFormationMember();
         if (!formation || !formation->GetFormation())

@@ -1,5 +1,8 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/effects/AttachedEffect.h"
+#include "game/effects/EffectView.h"
+#include "game/effects/EntityEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
@@ -10,7 +13,9 @@
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IModuleConstructor.h"
 #include "tests/support/ErrorCapture.h"
@@ -18,6 +23,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <vector>
 
 namespace Velk
@@ -154,6 +160,88 @@ TEST_F(ShipBuildQueueTest, FactoriesBuildTheQueueInOrderOneShipEachAtTheirBuildT
     RunSeconds(1.0f);
     EXPECT_EQ(Ships(EntityType::Frigate).size(), 3u);
     EXPECT_TRUE(queue.GetShipRequests().IsEmpty());
+}
+
+TEST_F(ShipBuildQueueTest, NewShipsGoToTheRallyTargetOrToItsPointAndAnOwnerChangeForgetsIt)
+{
+    AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    Entity& target = CreateOwned("PlanetTerran", -1);
+    target.GetISpatialModification()->GetModifiableBasis().position = GalaxyPosition().Add({200000.0f, 0.0f, 0.0f});
+    GetGalaxy().FlushAddedEntities();
+    IPlanet& planet = *GetPlanet().GetIPlanet();
+
+    planet.SetRallyTarget(&target);
+    GetQueue().AddFrigateRequest(lightFrigate);
+    RunSeconds(25.5f);
+    ASSERT_EQ(Ships(EntityType::Frigate).size(), 1u);
+    const IOrder::OrderSegment* order = Ships(EntityType::Frigate)[0]->GetIOrder()->GetFrontOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->order, OrderType::MoveTolerance);
+    EXPECT_EQ(order->target, &target);
+
+    const Vector3 offset(1500.0f, 0.0f, -700.0f);
+    planet.SetRallyPoint(&target, offset);
+    GetQueue().AddFrigateRequest(lightFrigate);
+    RunSeconds(25.5f);
+    ASSERT_EQ(Ships(EntityType::Frigate).size(), 2u);
+    order = Ships(EntityType::Frigate)[1]->GetIOrder()->GetFrontOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->order, OrderType::MoveArbitrary);
+    EXPECT_EQ(order->target, &target);
+    EXPECT_EQ(order->offset, offset);
+
+    SetOwner(GetPlanet(), 1);
+    EXPECT_EQ(planet.GetRallyTarget(), nullptr);
+    EXPECT_FALSE(planet.UsesRallyOffset());
+    EXPECT_EQ(planet.GetRallyOffset(), Vector3());
+}
+
+/// Records the rally markers that the planets start, as the effect system would show them.
+class RecordedMarkers final : public EntityEffects
+{
+public:
+    AttachedEffect* AddMarkerEffect(const EffectPlacement& placement) override
+    {
+        markers.push_back(std::make_unique<AttachedEffect>(view, placement, 0.0f));
+        return markers.back().get();
+    }
+
+    EffectView view;
+    std::vector<std::unique_ptr<AttachedEffect>> markers;
+};
+
+TEST_F(ShipBuildQueueTest, OnlyTheLocalPlayerSeesItsRallyMarkerWhichMovesWithThePoint)
+{
+    RecordedMarkers effects;
+    GetGalaxy().SetEntityEffects(&effects);
+    Entity& target = CreateOwned("PlanetTerran", -1);
+    GetGalaxy().FlushAddedEntities();
+    IPlanet& planet = *GetPlanet().GetIPlanet();
+
+    planet.SetRallyTarget(&target);
+    EXPECT_TRUE(effects.markers.empty()) << "not the local player's planet";
+
+    LocalPlayer::Get().SetIndex(0);
+    planet.SetRallyPoint(&target, Vector3(0.0f, 0.0f, 2000.0f));
+    ASSERT_EQ(effects.markers.size(), 1u);
+    const AttachedEffect& first = *effects.markers[0];
+    EXPECT_EQ(planet.GetRallyEffect(), &first);
+    EXPECT_EQ(first.GetEntity(), &target);
+    EXPECT_TRUE(first.IsKeptAlive());
+    EXPECT_EQ(first.GetPlacement().offset.space, CoordinateSpace::Galaxy);
+    EXPECT_EQ(first.GetPlacement().offset.offset, Vector3(0.0f, 0.0f, 2000.0f));
+
+    // A new point stops the old marker and starts one of its own.
+    planet.SetRallyTarget(&target);
+    ASSERT_EQ(effects.markers.size(), 2u);
+    EXPECT_TRUE(first.IsFinished());
+    EXPECT_EQ(planet.GetRallyEffect(), effects.markers[1].get());
+
+    SetOwner(GetPlanet(), 1);
+    EXPECT_TRUE(effects.markers[1]->IsFinished());
+    EXPECT_EQ(planet.GetRallyEffect(), nullptr);
+    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    GetGalaxy().SetEntityEffects(nullptr);
 }
 
 TEST_F(ShipBuildQueueTest, TheFirstCapitalShipBuiltIsTheKing)
