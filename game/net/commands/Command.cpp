@@ -17,6 +17,7 @@
 #include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
 #include "game/net/commands/fleets/CreateFleetCommand.h"
 #include "game/net/commands/fleets/DisbandFleetCommand.h"
+#include "game/net/commands/fleets/MoveToRallyPointCommand.h"
 #include "game/net/commands/fleets/RenameEntityCommand.h"
 #include "game/net/commands/fleets/RequestAllianceChangeCommand.h"
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
@@ -39,6 +40,7 @@
 #include "game/net/commands/players/PingAllyRequestCommand.h"
 #include "game/net/commands/players/PingCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
+#include "game/net/commands/requests/AddRemovePlanetModuleCommand.h"
 #include "game/net/commands/requests/ChangeCapitalShipQueuedPurchasedLevelCommand.h"
 #include "game/net/commands/requests/ChangePlanetUpgradeQueuedLevelCommand.h"
 #include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
@@ -87,7 +89,7 @@ constexpr CommandFactory factories[] = {
     Make<SaveGameCommand>,                              // SaveGame
     Make<InGameChatMessageCommand>,                     // InGameChatMessage
     Make<RequestAllianceChangeCommand>,                 // RequestAllianceChange
-    nullptr,                                            // AddRemovePlanetModule
+    Make<AddRemovePlanetModuleCommand>,                 // AddRemovePlanetModule
     Make<RenameEntityCommand>,                          // RenameEntity
     Make<AddResearchUpgradeCommand>,                    // AddResearchUpgrade
     Make<RemoveResearchUpgradeCommand>,                 // RemoveResearchUpgrade
@@ -110,7 +112,7 @@ constexpr CommandFactory factories[] = {
     Make<ChangePlanetUpgradeQueuedLevelCommand>,        // ChangePlanetUpgradeQueuedLevel
     Make<ChangeMarketCommand>,                          // ChangeMarket
     nullptr,                                            // LaunchOrDockSquad
-    nullptr,                                            // MoveToRallyPoint
+    Make<MoveToRallyPointCommand>,                      // MoveToRallyPoint
     Make<PingCommand>,                                  // Ping
     Make<PingAllyRequestCommand>,                       // PingAllyRequest
     Make<ChangeAutoAttackRangeCommand>,                 // ChangeAutoAttackRange

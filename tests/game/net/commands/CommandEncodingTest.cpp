@@ -11,6 +11,7 @@
 #include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
 #include "game/net/commands/fleets/CreateFleetCommand.h"
 #include "game/net/commands/fleets/DisbandFleetCommand.h"
+#include "game/net/commands/fleets/MoveToRallyPointCommand.h"
 #include "game/net/commands/fleets/RenameEntityCommand.h"
 #include "game/net/commands/fleets/RequestAllianceChangeCommand.h"
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
@@ -33,6 +34,7 @@
 #include "game/net/commands/players/PingAllyRequestCommand.h"
 #include "game/net/commands/players/PingCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
+#include "game/net/commands/requests/AddRemovePlanetModuleCommand.h"
 #include "game/net/commands/requests/ChangeCapitalShipQueuedPurchasedLevelCommand.h"
 #include "game/net/commands/requests/ChangePlanetUpgradeQueuedLevelCommand.h"
 #include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
@@ -164,6 +166,14 @@ std::vector<EncodingCase> MakeCases()
              c.Set(RequestAllianceChangeCommand::Action::Toggle, 2, 7, AllianceType::CeaseFire);
          }),
          32 + 4 + 4 + 32},
+        {CommandId::AddRemovePlanetModule, Filled<AddRemovePlanetModuleCommand>([](auto& c) {
+             GalaxyPosition position;
+             position.sectorIndexX = 1;
+             position.sectorPosition = {10.0f, 20.0f, 30.0f};
+             c.SetBuild(7, position, EntityDefName(u"Lab"), 8, 2, true);
+             AddIds(c.GetRemovals(), {9});
+         }),
+         32 + (3 * 32 + 96) + (8 + 3 * 8) + 32 + 32 + 1 + (32 + 32)},
         {CommandId::RenameEntity, Filled<RenameEntityCommand>([](auto& c) {
              c.SetEntity(40);
              c.SetNewName(u"Voyager");
@@ -230,6 +240,10 @@ std::vector<EncodingCase> MakeCases()
         {CommandId::ChangeMarket,
          Filled<ChangeMarketCommand>([](auto& c) { c.Set(ChangeMarketCommand::Action::ChangePrice, 1, 2, -0.05f); }),
          4 * 32},
+        {CommandId::MoveToRallyPoint, Filled<MoveToRallyPointCommand>([](auto& c) {
+             c.SetRallyPoint(4, 5, {1.0f, 0.0f, -2.0f});
+         }),
+         32 + 32 + 1 + 96},
         {CommandId::Ping, Filled<PingCommand>([](auto& c) { c.Set(1, 30); }), 64},
         {CommandId::PingAllyRequest, Filled<PingAllyRequestCommand>([](auto& c) {
              c.Set(2, 1, PingAllyRequestCommand::RequestType::DefendPlanet, 31);
