@@ -1,12 +1,17 @@
 #include "tests/support/PlayersTest.h"
 
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/FixedString.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "tests/support/PlanetTestEntities.h"
 #include "tests/support/PlayerTestEntities.h"
@@ -61,6 +66,16 @@ Entity& PlayersTest::CreateOwned(std::string_view definitionName, int ownerIndex
     Entity& entity = Create(definitionName);
     SetOwner(entity, ownerIndex);
     return entity;
+}
+
+Entity& PlayersTest::CreatePlanetWithResources(std::string_view definitionName, int ownerIndex)
+{
+    Entity& planet = Create(definitionName);
+    planet.GetIPlanet()->InitResources(RandomStreams::Get().simulation);
+    GetGalaxy().FlushAddedEntities();
+    planet.GetIOrbitBody()->SetInitialRotation(planet.GetISpatial()->GetBasis().rotation);
+    SetOwner(planet, ownerIndex);
+    return planet;
 }
 
 Entity& PlayersTest::CreateModule(std::string_view definitionName, Entity& planet, int ownerIndex)

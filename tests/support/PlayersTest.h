@@ -35,6 +35,9 @@ protected:
     /// Made, added and given to the owner (-1 for none).
     Entity& CreateOwned(std::string_view definitionName, int ownerIndex);
 
+    /// A planet of the game's data for the owner (-1 for none), with its resource asteroids, as a new galaxy makes it.
+    Entity& CreatePlanetWithResources(std::string_view definitionName, int ownerIndex);
+
     /// A module of the owner in orbit of the planet.
     Entity& CreateModule(std::string_view definitionName, Entity& planet, int ownerIndex);
 

@@ -1,6 +1,5 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/RandomStreams.h"
-#include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
@@ -35,6 +34,7 @@
 #include "game/units/squads/ISquadOwner.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
+#include "tests/support/RecordedPlanetNotices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -65,24 +65,6 @@ std::vector<Entity*> Entries(const EntityList& list)
 constexpr int builder = 0;
 constexpr int rival = 1;
 
-/// The game events raised, with their texts in UTF-8.
-class RecordedNotices final : public PlanetNotices
-{
-public:
-    void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override
-    {
-        events.push_back({type, ToUtf8(text), focus});
-    }
-
-    struct Event
-    {
-        GameEventType type;
-        std::string text;
-        Entity* focus;
-    };
-    std::vector<Event> events;
-};
-
 class PlanetModulesTest : public PlayersTest
 {
 protected:
@@ -94,16 +76,7 @@ protected:
     }
     ~PlanetModulesTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
 
-    /// A planet of the owner (-1 for none) with its resource asteroids, as a new galaxy makes it.
-    Entity& CreatePlanet(int ownerIndex)
-    {
-        Entity& planet = Create("PlanetTerran");
-        planet.GetIPlanet()->InitResources(RandomStreams::Get().simulation);
-        GetGalaxy().FlushAddedEntities();
-        planet.GetIOrbitBody()->SetInitialRotation(planet.GetISpatial()->GetBasis().rotation);
-        SetOwner(planet, ownerIndex);
-        return planet;
-    }
+    Entity& CreatePlanet(int ownerIndex) { return CreatePlanetWithResources("PlanetTerran", ownerIndex); }
 
     static PlanetModules& ModulesOf(Entity& planet) { return planet.GetIPlanet()->GetModules(); }
 
@@ -354,7 +327,7 @@ TEST_F(PlanetModulesTest, AConstructorBuildsAPlacedModuleOverItsBuildTime)
 
 TEST_F(PlanetModulesTest, APlanetSpawnsConstructorsEveryTwentyFiveSecondsUpToItsMostAndTheyBuildItsModules)
 {
-    RecordedNotices notices;
+    RecordedPlanetNotices notices;
     GetGalaxy().GetPlanetSystem().SetNotices(&notices);
     LocalPlayer::Get().SetIndex(builder);
     Entity& planet = CreatePlanet(builder);

@@ -1,5 +1,4 @@
 #include "engine/foundation/math/RandomStreams.h"
-#include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/PlayerRelations.h"
@@ -11,6 +10,7 @@
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/PlanetTestEntities.h"
+#include "tests/support/RecordedPlanetNotices.h"
 
 #include <gmock/gmock.h>
 
@@ -23,24 +23,6 @@ namespace
 {
 
 using testing::ElementsAre;
-
-/// The game events raised, with their texts in UTF-8.
-class RecordedNotices final : public PlanetNotices
-{
-public:
-    void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override
-    {
-        events.push_back({type, ToUtf8(text), focus});
-    }
-
-    struct Event
-    {
-        GameEventType type;
-        std::string text;
-        Entity* focus;
-    };
-    std::vector<Event> events;
-};
 
 class PlanetTest : public GalaxyTest
 {
@@ -88,7 +70,7 @@ protected:
     }
 
     const PlayerRelations players;
-    RecordedNotices notices;
+    RecordedPlanetNotices notices;
 };
 
 TEST_F(PlanetTest, ABonusNeedsALevelOfItsRangeEachAsLikely)
@@ -363,7 +345,7 @@ TEST_F(PlanetTest, BombingTakesHealthAndPopulationAsTheOwnersResearchAllows)
 {
     TestPlanet& planet = CreatePlanet(-1);
     BombedPlayers players;
-    RecordedNotices notices;
+    RecordedPlanetNotices notices;
     planet.SetHealth(100.0f);
     planet.GetResources().SetPopulation(20.0f);
     EXPECT_FALSE(planet.ApplyBombingDamage(nullptr, 30.0f, 5.0f, players, notices));

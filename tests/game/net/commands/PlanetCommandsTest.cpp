@@ -6,7 +6,6 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/net/commands/fleets/MoveToRallyPointCommand.h"
 #include "game/net/commands/requests/AddRemovePlanetModuleCommand.h"
-#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
@@ -39,24 +38,14 @@ protected:
     PlanetCommandsTest()
     {
         DebugSwitches::Get().noSlotRestrictions = true;
-        ownPlanetId = CreatePlanet(0).GetID();
-        foreignPlanetId = CreatePlanet(1).GetID();
+        ownPlanetId = CreatePlanetWithResources("PlanetTerran", 0).GetID();
+        foreignPlanetId = CreatePlanetWithResources("PlanetTerran", 1).GetID();
         for (int player : {0, 1})
             for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
                 GetPlayer(player).GetEconomy().AddResource(resource, 7000.0f);
     }
 
     ~PlanetCommandsTest() override { DebugSwitches::Get().noSlotRestrictions = false; }
-
-    Entity& CreatePlanet(int ownerIndex)
-    {
-        Entity& planet = Create("PlanetTerran");
-        planet.GetIPlanet()->InitResources(RandomStreams::Get().simulation);
-        GetGalaxy().FlushAddedEntities();
-        planet.GetIOrbitBody()->SetInitialRotation(planet.GetISpatial()->GetBasis().rotation);
-        SetOwner(planet, ownerIndex);
-        return planet;
-    }
 
     IPlanet& PlanetOf(int id) { return *GetGalaxy().FindEntityById(id)->GetIPlanet(); }
     int CountModules(int planetId) { return PlanetOf(planetId).GetModules().GetAllModules().GetCount(); }
