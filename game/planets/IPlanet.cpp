@@ -41,6 +41,7 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IShield.h"
@@ -417,7 +418,7 @@ void IPlanet::SendShipToRallyPoint(Entity& ship)
     if ((!rallyTarget || !targetBody || targetBody == shipBody) && member && member->GetFleet())
         return;
 
-    if (!rallyTarget || IsModuleConstructor(ship) || ship.GetICargoShip())
+    if (!rallyTarget || IsModuleConstructor(ship) || IsEntityCargoShip(&ship))
     {
         const IFormationMember* formation = ship.GetIFormationMember();
         if (!formation || !formation->GetFormation())
