@@ -6,11 +6,18 @@
 namespace Velk
 {
 
-std::uint32_t ISpatial::GetSpatialCheckSum() const
+const GalaxyPosition& ISpatial::RefreshCache()
 {
-    const GalaxyBasis& basis = GetBasis();
-    const std::uint32_t radius = CalculateCheckSumOfFloat(GetRadius());
-    return CalculateCheckSumOfGalaxyBasis(basis) + radius + CalculateCheckSumOfGalaxyPosition(basis.position) + radius;
+    cachedPosition = GetBasis().position;
+    cachedRadius = GetRadius();
+    return cachedPosition;
+}
+
+std::uint32_t ISpatial::GetCheckSum()
+{
+    const std::uint32_t live = CalculateCheckSumOfGalaxyBasis(GetBasis()) + CalculateCheckSumOfFloat(GetRadius());
+    RefreshCache();
+    return live + CalculateCheckSumOfGalaxyPosition(cachedPosition) + CalculateCheckSumOfFloat(cachedRadius);
 }
 
 } // namespace Velk

@@ -87,7 +87,7 @@ void Planet::DescribeState(Fields& fields)
     IParent::DescribeState(fields);
     IPlayerOwned::DescribeState(fields);
     IPlanet::DescribeState(fields);
-    fields.SumOnly(GetSpatialCheckSum());
+    fields.SumOnly(ISpatial::GetCheckSum());
 }
 
 void Planet::WriteSyncDump(File& file)
@@ -98,7 +98,7 @@ void Planet::WriteSyncDump(File& file)
                 int(IBuffContainer::GetCheckSum()), GetIDOrZero(GetParent()), int(GetNameCheckSum()),
                 int(SumOf([this](Fields& fields) { IOrbitBody::DescribeState(fields); })), int(GetChildrenCheckSum()),
                 int(SumOf([this](Fields& fields) { IPlanet::DescribeState(fields); })), GetPlayerIndex(),
-                int(GetSpatialCheckSum()));
+                int(ISpatial::GetCheckSum()));
 }
 
 bool Planet::IsUnexploredByLocalPlayer() const

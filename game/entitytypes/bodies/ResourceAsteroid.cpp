@@ -30,7 +30,7 @@ void ResourceAsteroid::DescribeState(Fields& fields)
     IEmpireWindow::DescribeState(fields);
     IPlayerOwned::DescribeState(fields);
     IResourceAsteroid::DescribeState(fields);
-    fields.SumOnly(GetSpatialCheckSum());
+    fields.SumOnly(ISpatial::GetCheckSum());
 }
 
 bool ResourceAsteroid::IsListedAsChild() const

@@ -27,7 +27,7 @@ std::uint32_t Debris::GetCheckSum()
 {
     const Entity* parent = GetParent();
     return std::uint32_t(parent ? parent->GetID() : 0) + GetDebrisCheckSum() +
-           CalculateCheckSumOfVector3(GetOrbitVelocity()) + CalculateCheckSumOfGalaxyBasis(GetBasis());
+           CalculateCheckSumOfVector3(GetOrbitVelocity()) + ISpatial::GetCheckSum();
 }
 
 void Debris::WriteSyncDump(File& file)

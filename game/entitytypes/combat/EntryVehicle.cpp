@@ -58,7 +58,7 @@ std::uint32_t EntryVehicle::GetCheckSum()
            std::uint32_t(GetIDOrZero(GetTargetPlanet())) + std::uint32_t(offset.space) +
            CalculateCheckSumOfVector3(offset.offset) + std::uint32_t(GetEntryState()) +
            SumOf([this](Fields& fields) { IRigidBody::DescribeState(fields); }) + IMove::GetCheckSum() +
-           SumOf([this](Fields& fields) { IShipPhysics::DescribeState(fields); }) + GetSpatialCheckSum();
+           SumOf([this](Fields& fields) { IShipPhysics::DescribeState(fields); }) + ISpatial::GetCheckSum();
 }
 
 void EntryVehicle::WriteSyncDump(File& file)

@@ -248,7 +248,7 @@ void PlanetModuleOrbit::DescribeModuleState(Fields& fields)
     IScuttle::DescribeState(fields);
     explosion.Describe(fields);
     IFormationMember::DescribeState(fields);
-    fields.SumOnly(GetSpatialCheckSum());
+    fields.SumOnly(ISpatial::GetCheckSum());
 }
 
 void PlanetModuleOrbit::WriteModuleSyncDump(File& file)
@@ -265,7 +265,7 @@ void PlanetModuleOrbit::WriteModuleSyncDump(File& file)
                 int(IDamage::GetCheckSum()), GetPlayerIndex(), int(construction),
                 int(CalculateCheckSumOfGalaxyBasis(basis)), int(IBuffContainer::GetCheckSum()),
                 GetIDOrZero(GetParent()), int(children), int(CalculateCheckSumOfVector3(GetOrbitVelocity())),
-                int(IOrder::GetCheckSum()), int(IStats::GetCheckSum()), int(scuttle), int(GetSpatialCheckSum()),
+                int(IOrder::GetCheckSum()), int(IStats::GetCheckSum()), int(scuttle), int(ISpatial::GetCheckSum()),
                 int(explosionTerm), int(formation));
     IDamage::WriteSyncText(file);
 }

@@ -53,6 +53,7 @@ void CapitalShip::DescribeState(Fields& fields)
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
     IShipPhysics::DescribeState(fields);
+    fields.SumOnly(ISpatial::GetCheckSum());
     IStats::DescribeState(fields);
     ISquadOwner::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);
@@ -70,7 +71,7 @@ void CapitalShip::WriteSyncDump(File& file)
                 int(IHyperspace::GetCheckSum()), int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()),
                 int(GetNameCheckSum()), int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()),
                 GetPlayerIndex(), int(SumPart<IRigidBody>(*this)), int(SumPart<IShipPhysics>(*this)),
-                int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<IScuttle>(*this)), int(IStats::GetCheckSum()),
+                int(ISpatial::GetCheckSum()), int(SumPart<IScuttle>(*this)), int(IStats::GetCheckSum()),
                 int(SumPart<ISquadOwner>(*this)), IWeaponOwner::GetWeaponCount(*this));
     IMove::WriteSyncText(file);
     IShipPhysics::WriteSyncText(file);

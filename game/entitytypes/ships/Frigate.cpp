@@ -62,6 +62,7 @@ void Frigate::DescribeState(Fields& fields)
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
     IShipPhysics::DescribeState(fields);
+    fields.SumOnly(ISpatial::GetCheckSum());
     ISquadOwner::DescribeState(fields);
     IStats::DescribeState(fields);
     IModuleConstructor::DescribeState(fields);
@@ -82,8 +83,7 @@ void Frigate::WriteSyncDump(File& file)
         int(SumPart<IMissionRosterMember>(*this)), int(IMove::GetCheckSum()),
         int(CalculateCheckSumOfVector3(GetOrbitVelocity())), int(IOrder::GetCheckSum()), GetPlayerIndex(),
         int(SumPart<IRigidBody>(*this)), int(SumPart<IScuttle>(*this)), int(SumPart<IShipPhysics>(*this)),
-        int(CalculateCheckSumOfGalaxyBasis(basis)), int(SumPart<ISquadOwner>(*this)),
-        IWeaponOwner::GetWeaponCount(*this));
+        int(ISpatial::GetCheckSum()), int(SumPart<ISquadOwner>(*this)), IWeaponOwner::GetWeaponCount(*this));
     IMove::WriteSyncText(file);
     IShipPhysics::WriteSyncText(file);
 }

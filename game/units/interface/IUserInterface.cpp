@@ -1,5 +1,6 @@
 #include "game/units/interface/IUserInterface.h"
 
+#include "engine/foundation/time/Clock.h"
 #include "game/entity/Entity.h"
 #include "game/units/combat/IDamage.h"
 
@@ -12,6 +13,11 @@ bool IUserInterface::IsSelectable() const
 {
     const IDamage* damage = owner.GetIDamage();
     return !damage || !damage->IsDead();
+}
+
+void IUserInterface::MarkOrderReceived()
+{
+    highlightStartTime = Clock::Get().GetProgramTime();
 }
 
 void IUserInterface::MarkInSelection(float now)

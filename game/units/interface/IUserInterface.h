@@ -42,8 +42,8 @@ public:
     /// that left the band box is no longer band-boxed, and the scratch marks are cleared.
     void EndSelectionFrame(float now);
 
-    /// A new order for the unit restarts the order fade.
-    void MarkOrderIssued(float now) { highlightStartTime = now; }
+    /// A new order that the player gave the unit: the real time of it restarts the order fade.
+    void MarkOrderReceived();
 
     /// The larger of the order fade and, while selected, the selection fade.
     float GetHighlight(float now) const;

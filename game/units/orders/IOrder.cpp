@@ -28,6 +28,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
+#include "game/units/interface/IUserInterface.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionRosterMember.h"
 #include "game/units/movement/IHyperspace.h"
@@ -267,10 +268,18 @@ void IOrder::PushNewOrder(const OrderSegment& segment, bool append, int mode)
         orderSegments.PushBack(prepared);
         if (orderSegments.GetCount() == 1)
             StartFrontOrder();
-        return;
     }
-    orderSegments.PushFront(prepared);
-    StartFrontOrder();
+    else
+    {
+        orderSegments.PushFront(prepared);
+        StartFrontOrder();
+    }
+
+    // The interface acknowledges what the player ordered, whichever order is now in front.
+    IUserInterface* userInterface = owner.GetIUserInterface();
+    const OrderSegment* front = GetFrontOrder();
+    if (userInterface && front && !IsAutoOrderType(front->order))
+        userInterface->MarkOrderReceived();
 }
 
 void IOrder::PrepareQueueForNewOrder(int mode, bool replacingWithUserOrder)

@@ -1,5 +1,6 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/time/Clock.h"
 #include "engine/services/Settings.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IParent.h"
@@ -232,9 +233,10 @@ TEST_F(BodiesTest, HighlightFadesFromTheLastSelectionOrOrder)
     planet.MarkInSelection(10.0f);
     planet.EndSelectionFrame(10.0f);
     EXPECT_TRUE(planet.IsSelected());
-    planet.MarkOrderIssued(11.5f);
-    EXPECT_EQ(planet.GetHighlight(11.5f), 1.0f);
-    EXPECT_EQ(planet.GetHighlight(13.0f), 0.5f);
+    AdvanceTime(11.5 - Clock::Get().GetProgramTime());
+    planet.MarkOrderReceived();
+    EXPECT_NEAR(planet.GetHighlight(11.5f), 1.0f, 1e-5f);
+    EXPECT_NEAR(planet.GetHighlight(13.0f), 0.5f, 1e-5f);
 
     planet.EndSelectionFrame(13.0f); // not in the selection of this frame
     EXPECT_FALSE(planet.IsSelected());

@@ -1,4 +1,5 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/time/Clock.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
@@ -9,6 +10,8 @@
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/interface/IUserInterface.h"
+#include "game/units/orders/IOrder.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "tests/support/ShipsTest.h"
 #include "tests/support/TestCombatants.h"
@@ -122,6 +125,24 @@ TEST_F(ModuleEntitiesTest, UnmetPrerequisitesHoldConstructionAndCompletionFillsH
     unowned.GetIPlanetModule()->AddConstructionProgress(50.0f);
     EXPECT_TRUE(unowned.GetIPlanetModule()->IsConstructionFinished());
     EXPECT_FLOAT_EQ(unowned.GetIAntiMatterPool()->GetAntiMatter(), 150.0f) << "half of 300";
+}
+
+TEST_F(ModuleEntitiesTest, OnlyAnOrderOfThePlayerRestartsTheOrderHighlight)
+{
+    Entity& module = PlaceModule(weaponDefenseName, 0);
+    Entity& enemy = CreateOwned("FrigateTechScout", 1);
+    IUserInterface& userInterface = *module.GetIUserInterface();
+    IOrder& orders = *module.GetIOrder();
+    AdvanceTime(20.0); // long after the highlight that starts at time 0 has faded
+
+    orders.PushAutoAttackOrder(&enemy, IOrder::replace, false);
+    ASSERT_NE(orders.GetFrontOrder(), nullptr);
+    EXPECT_EQ(userInterface.GetHighlight(Clock::Get().GetProgramTime()), 0.0f);
+
+    orders.PushAttackOrder(&enemy, IOrder::replace);
+    const float now = Clock::Get().GetProgramTime();
+    EXPECT_EQ(userInterface.GetHighlight(now), 1.0f);
+    EXPECT_NEAR(userInterface.GetHighlight(now + 1.5f), 0.5f, 1e-5f);
 }
 
 TEST_F(ModuleEntitiesTest, AWeaponDefenseFiresAtAnEnemyInRange)
