@@ -20,6 +20,10 @@ public:
     void Begin() override {}
     void DrawDebugText(DebugTextRender&, const Color&) const override {}
 
+    /// The ship that the player means to build next: the first of the priority list, else of the extra list; null
+    /// while the planner plans nothing.
+    const Entity* FindNextPlannedShip() const { return nullptr; }
+
     void Describe(Fields& fields) override;
     std::uint32_t GetCheckSum() const { return 0; }
 };

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "engine/foundation/records/Enum.h"
 #include "game/ai/missions/MissionDef.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
+#include "game/entity/EntityList.h"
 #include "game/entity/IArchive.h"
 #include "game/entity/ICheckSum.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionAttackPlanet.h"
 
+#include <cstdint>
+
 namespace Velk
 {
 
-/// A computer player's mission against a planet, for an objective: to attack or defend it, or to clear its orbit. It
-/// holds its objective and roster, and does not assemble or send a fleet yet.
+class DebugTextRender;
+class IPlayer;
+struct FleetInfo;
+struct PlayerOrbitBodyInfo;
+
+/// A computer player's mission against one planet: to attack or defend it, to clear its orbit, or to answer an ally.
+/// It gathers a roster of its player's warships, stages them on safe bodies along the way, launches when they are
+/// strong enough, bombs an enemy planet, and retreats, ending itself, once the enemy there outclasses it. It orders
+/// the ships directly and draws no random numbers.
 class Mission_AttackPlanet final : public Entity,
                                    public IArchive,
                                    public ICheckSum,
@@ -23,17 +34,103 @@ public:
     using Definition = Mission_AttackPlanetDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IMission, IMissionAttackPlanet>;
 
+    enum class State
+    {
+        Invalid = -1, ///< Before the mission is begun and after it has ended.
+        AssembleForLaunch,
+        Launching,
+        Attack,
+        Retreat,
+        Count
+    };
+
+    friend constexpr EnumNames<State> NamesOf(State) { return {"AssembleForLaunch", "Launching", "Attack", "Retreat"}; }
+
+    /// Why the last launch decision let the roster go.
+    enum class LaunchReason
+    {
+        Invalid = -1,
+        HomePlanetBomb,
+        LastPlanetBomb,
+        RosterReady,
+        WillDefeat,
+        WaitForShipTooLong,
+        SiegeCanTakeOutPlanet, ///< Named, never given.
+        Count
+    };
+
+    friend constexpr EnumNames<LaunchReason> NamesOf(LaunchReason)
+    {
+        return {"HomePlanetBomb", "LastPlanetBomb",     "RosterReady",
+                "WillDefeat",     "WaitForShipTooLong", "SiegeCanTakeOutPlanet"};
+    }
+
+    /// How far one body is from safety, for a mission.
+    enum class Danger
+    {
+        None = -1, ///< The target, or a star: never a staging point.
+        Safe,
+        Contested,
+        Dangerous
+    };
+
+    /// Game seconds between two reassessments of the roster.
+    static constexpr float reassignInterval = 10.0f;
+
     explicit Mission_AttackPlanet(const Mission_AttackPlanetDef& definition);
 
-    bool IsRosterComplete() const override { return IsRosterCompleteFlagSet(); }
-    std::string_view GetStateName() const override { return "Invalid"; }
-    std::string_view GetIsDoneAssemblyReasonName() const override { return "Invalid"; }
-    bool NeedsScouting() const override { return false; }
-    bool IsTargetEnemy() const override;
-    Entity* FindScoutInRoster() const override;
-    bool IsLaunched() const override { return false; }
+    State GetState() const { return state; }
+    LaunchReason GetLaunchReason() const { return launchReason; }
+    float GetAttackStartTime() const { return attackStartTime; }
+    float GetNextTimeToAssignAttackFleet() const { return nextTimeToAssignAttackFleet; }
 
-    /// The mission's state, then the objective's.
+    bool IsRosterComplete() const override { return IsRosterCompleteFlagSet(); }
+    std::string_view GetStateName() const override;
+    std::string_view GetIsDoneAssemblyReasonName() const override;
+    bool NeedsScouting() const override;
+
+    /// The target is an enemy of the mission's player.
+    bool IsTargetEnemy() const override;
+
+    /// The first scout of the roster; null for none.
+    Entity* FindScoutInRoster() const override;
+    bool IsLaunched() const override { return state == State::Launching || state == State::Attack; }
+
+    /// The developer's lines comparing the roster with the enemy at the target, armour class by armour class.
+    void GetStrengthDebugText(DebugTextRender& text) const;
+
+    // Assembly and staging.
+
+    /// Reassesses which ships the mission needs, and with `recruit` takes more from the player's bodies nearest the
+    /// target until the roster is strong enough.
+    void AssignAttackFleet(bool recruit);
+
+    /// One staging point for each orbit body that roster ships are at, without repeats, into `stagingPoints`; the
+    /// strength of the ships already at the target is added to `strength`. With `sendShips` the ships are sent to
+    /// their staging points. Returns how many roster ships are at their staging point.
+    int PlanStagingPoints(EntityList& stagingPoints, FleetInfo* strength, bool sendShips);
+    bool CanLaunchFromStagingPoints(const EntityList& stagingPoints) const;
+    void GatherAtStagingPoints(const EntityList& stagingPoints);
+    Danger GetDangerLevel(Entity& body) const;
+
+    /// The last body of the path before the first that is no staging point; null when the first already is none.
+    Entity* ChooseStagingPoint(const EntityList& path) const;
+
+    // The decisions.
+
+    /// Whether the roster may leave its staging points, with `factor` the margin by which it must outclass the
+    /// enemy. Without `keepReason` it sets the launch reason.
+    bool ShouldLaunch(int stagedCount, const FleetInfo& strength, float factor, bool keepReason);
+    bool IsAttackUnderWay();
+    bool ShouldRetreat();
+
+    /// Whether the bombers of the roster at the target bring the planet down before its defences destroy the armed
+    /// ships of `besiegers`. The bombers found are appended to `bombers` when it is given.
+    bool SiegeCanTakeOutPlanet(const FleetInfo& besiegers, EntityList* bombers) const;
+
+    /// "isDone", "playerOwnerIndex", "sourcePlayerIndex", "priority", "target", "roster", "State", "m_attackType",
+    /// "isRosterComplete", "colonizeTarget", "attackStartTime" and "nextTimeToAssignAttackFleet", all summed. The
+    /// launch reason is not saved.
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }
     void WriteSyncDump(File& file) override;
@@ -41,9 +138,54 @@ public:
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 
-    void UpdateMission(float) override {}
-    void OnMissionBegin() override {}
-    void OnMissionEnd() override { ClearRoster(); }
+    void UpdateMission(float dt) override;
+    void OnMissionBegin() override;
+    void OnMissionEnd() override;
+
+private:
+    IPlayer* FindPlayer() const;
+    const PlayerOrbitBodyInfo* FindKnowledge(const Entity* body) const;
+    const FleetInfo& GetEnemyStrengthAt(const Entity* body) const;
+    const FleetInfo& GetAlliedStrengthAt(const Entity* body) const;
+    Entity* GetTargetOrbitBody() const;
+    float GetGameTime() const;
+
+    void EndWithAllyRequest();
+    void EnterAttackState();
+    void UpdateAssembly(int stagedCount, const FleetInfo& strength, const EntityList& stagingPoints);
+    void UpdateLaunch(const EntityList& stagingPoints);
+    void UpdateAttack();
+    void EndAllyRequestWhenQuiet();
+    void OrderFrigateBombing();
+    void OrderCapitalShipBombing();
+    void OrderRetreat();
+    void EndAllyRequest();
+    void AskAllyForHelp(int tauntKind);
+
+    bool ArePiratesHoldingOwnPlanet() const;
+    bool IsHomePlanetUnderSiege(const Entity& planet) const;
+    bool IsLastPlanetUnderSiege() const;
+    bool IsTargetHomePlanetUnderSiege() const;
+    bool IsWaitingForShipsWorthwhile() const;
+    bool IsSupplyExhausted() const;
+    bool IsTargetUndefended() const;
+
+    void UpdateMemberNeed(Entity& ship, bool targetIsEnemy, bool wantScout);
+    void AddToStrength(Entity& ship, FleetInfo& strength, const FleetInfo& enemy);
+    void RecruitAtBody(Entity& body, bool recruit, bool targetIsEnemy, bool wantScout, FleetInfo& strength,
+                       const FleetInfo& enemy);
+    void AskForHelpIfOutmatched(const FleetInfo& enemy);
+    Entity* FindStagingPointFrom(Entity& body) const;
+    bool AreStagingPointsSafe(const EntityList& stagingPoints) const;
+    Entity* SendScout(const EntityList& group) const;
+    void UpdateStagingPoint(Entity& point, const EntityList& group);
+    void HoldMovingShipsAt(Entity& point, const EntityList& group, bool skipBombers);
+    void OrderGathering(Entity& point, const EntityList& group);
+
+    State state = State::Invalid;
+    float attackStartTime = 0.0f;             ///< Game seconds.
+    float nextTimeToAssignAttackFleet = 0.0f; ///< Game seconds.
+    LaunchReason launchReason = LaunchReason::Invalid;
 };
 
 } // namespace Velk

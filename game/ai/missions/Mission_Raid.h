@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/foundation/records/Enum.h"
 #include "game/ai/missions/MissionDef.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
+#include "game/entity/EntityList.h"
 #include "game/entity/IArchive.h"
 #include "game/entity/ICheckSum.h"
 #include "game/units/missions/IMission.h"
@@ -11,19 +13,32 @@
 namespace Velk
 {
 
-/// A raiding faction's mission against a planet, from which its ships go back to where they came from. It holds its
-/// target, return planet and roster, and does not send its raiders yet.
+/// A raiding faction's mission against a planet of another player: its group flies there in formation, stopping at
+/// any other body of that player that it passes, hunts the cargo ships there, bombs the planet, and goes back to its
+/// return planet once nothing there can be attacked. The raiders pick their prey from the simulation stream.
 class Mission_Raid final : public Entity, public IArchive, public ICheckSum, public IMission, public IMissionRaid
 {
 public:
     using Definition = Mission_RaidDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IMission, IMissionRaid>;
 
+    enum class State
+    {
+        Invalid = -1, ///< Before the raid is begun and after it has ended.
+        MoveToTarget,
+        Attack,
+        ReturnToBase,
+        Count
+    };
+
+    friend constexpr EnumNames<State> NamesOf(State) { return {"MoveToTarget", "Attack", "ReturnToBase"}; }
+
     explicit Mission_Raid(const Mission_RaidDef& definition);
 
-    std::string_view GetRaidStateName() const override { return "Invalid"; }
+    State GetState() const { return state; }
+    std::string_view GetRaidStateName() const override;
 
-    /// The mission's state, then the raid's.
+    /// The mission's state, "returnPlanet", "targetPlayerIndex" and "state", all summed.
     void DescribeState(Fields& fields) override;
     std::uint32_t GetCheckSum() override { return SumState(); }
     void WriteSyncDump(File& file) override;
@@ -31,9 +46,18 @@ public:
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 
-    void UpdateMission(float) override {}
-    void OnMissionBegin() override {}
-    void OnMissionEnd() override { ClearRoster(); }
+    void UpdateMission(float dt) override;
+    void OnMissionBegin() override;
+    void OnMissionEnd() override;
+
+private:
+    void Retarget();
+    void CollectPrey(EntityList& out) const;
+    void RaidAtTarget(const EntityList& prey);
+    void AnnounceArrival(Entity& raider);
+    void OrderBombing();
+
+    State state = State::Invalid;
 };
 
 } // namespace Velk

@@ -31,6 +31,10 @@ public:
 
     /// A ship of the local player starts charging its drive.
     virtual void PlayJumpSound(Entity& /*ship*/) {}
+
+    /// Raiders have reached a planet of the local player: the music turns to a theme of the raiders' race, which the
+    /// presentation chooses from its own stream.
+    virtual void PlayRaceTheme(int /*playerIndex*/) {}
 };
 
 } // namespace Velk

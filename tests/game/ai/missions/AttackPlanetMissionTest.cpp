@@ -1,0 +1,193 @@
+#include "game/ai/missions/MissionRosterOrders.h"
+#include "game/ai/missions/Mission_AttackPlanet.h"
+#include "game/ai/player/PlayerAI.h"
+#include "game/entity/Entity.h"
+#include "game/planets/IPlanet.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/missions/IMission.h"
+#include "game/units/orders/IOrder.h"
+#include "tests/support/ComputerPlayersTest.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using enum MissionAttackType;
+using State = Mission_AttackPlanet::State;
+using Danger = Mission_AttackPlanet::Danger;
+
+/// Player 0's home, a planet of player 1 two jumps away through an unowned one, and player 0's ships at home.
+class AttackPlanetMissionTest : public ComputerPlayersTest
+{
+protected:
+    AttackPlanetMissionTest()
+    {
+        star = &CreateStar({});
+        home = &CreatePlanet(*star, {60000.0f, 0.0f, 0.0f}, 0);
+        middle = &CreatePlanet(*star, {0.0f, 0.0f, 60000.0f});
+        enemy = &CreatePlanet(*star, {-60000.0f, 0.0f, 0.0f}, 1);
+        enemy->GetIPlanet()->SetHealth(enemy->GetIPlanet()->GetMaxHealth());
+        Link(*home, *middle);
+        Link(*middle, *enemy);
+        GetPlayer(0).SetHomePlanet(home);
+        for (Entity* body : {home, middle, enemy})
+            GetPlayer(0).detectedOrbitBodies.PushBack(body);
+    }
+
+    Entity& AddMission(Entity& target, MissionAttackType kind)
+    {
+        return *GetAI(0).GetMissionManagement().AddAttackMission(&target, nullptr, kind);
+    }
+
+    static Mission_AttackPlanet& AsAttack(Entity& mission) { return static_cast<Mission_AttackPlanet&>(mission); }
+
+    /// Player 0's knowledge of the body: armed enemies of that many light hit points dealing that much damage.
+    void SetEnemy(Entity& body, float hitPoints, float dps)
+    {
+        FleetInfo& seen = GetKnowledge(body, 0).lastDetectedFleetInfoOfEnemyEntities;
+        seen.Clear();
+        seen.combatHitPoints[ArmorType::Light] = hitPoints;
+        seen.dps[AttackType::AntiLight] = dps;
+    }
+
+    void SetOwn(Entity& body, float hitPoints, float dps)
+    {
+        FleetInfo& seen = GetKnowledge(body, 0).lastDetectedFleetInfoOfOwnedEntities;
+        seen.Clear();
+        seen.combatHitPoints[ArmorType::Light] = hitPoints;
+        seen.dps[AttackType::AntiLight] = dps;
+    }
+
+    bool AllAt(const std::vector<Entity*>& ships, Entity& body)
+    {
+        for (Entity* ship : ships)
+            if (GetShipOrbitBody(*ship) != &body)
+                return false;
+        return true;
+    }
+
+    Entity* star = nullptr;
+    Entity* home = nullptr;
+    Entity* middle = nullptr;
+    Entity* enemy = nullptr;
+};
+
+TEST_F(AttackPlanetMissionTest, AFleetStagesLaunchesBombsAndRetreatsOnceOutclassed)
+{
+    Entity& battleship = CreateShipAt(capitalShipName, *home, 0);
+    Entity& escort = CreateShipAt(frigateName, *home, 0);
+    const std::vector<Entity*> roster = {&battleship, &escort};
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    IMission& part = *mission.GetIMission();
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    EXPECT_EQ(attack.GetState(), State::AssembleForLaunch);
+
+    // Nothing is known to defend the planet, so both ships make the roster complete; they stage at the last safe
+    // body before the target.
+    part.Update(0.0f);
+    EXPECT_THAT(part.GetRoster(), testing::ElementsAreArray(roster));
+    EXPECT_TRUE(attack.IsRosterComplete());
+    EXPECT_EQ(attack.GetState(), State::AssembleForLaunch);
+    EXPECT_EQ(attack.GetNextTimeToAssignAttackFleet(), 10.0f) << "begun at game time 0";
+    for (Entity* ship : roster)
+        EXPECT_EQ(ship->GetIOrder()->GetLastOrderTarget(), middle);
+    ASSERT_TRUE(RunUntil([&] { return AllAt(roster, *middle); }, 30000));
+
+    part.Update(0.0f);
+    EXPECT_EQ(attack.GetState(), State::Launching);
+    EXPECT_EQ(attack.GetLaunchReason(), Mission_AttackPlanet::LaunchReason::RosterReady);
+    for (Entity* ship : roster)
+        EXPECT_EQ(ship->GetIOrder()->GetLastOrderTarget(), enemy);
+    ASSERT_TRUE(RunUntil([&] { return AllAt(roster, *enemy); }, 30000));
+
+    // The planet shows no armed defence: the attack begins and the battleship bombs.
+    part.Update(0.0f);
+    EXPECT_EQ(attack.GetState(), State::Attack);
+    EXPECT_EQ(battleship.GetIOrder()->GetCurrentOrderType(), OrderType::Bomb);
+    const float health = enemy->GetIPlanet()->GetHealth();
+    ASSERT_TRUE(RunUntil([&] { return enemy->GetIPlanet()->GetHealth() < health; }, 20000)) << "the planet is bombed";
+
+    // Player 1's battleships arrive, and what player 0 sees there destroys its roster many times over.
+    for (int count = 0; count < 6; ++count)
+        CreateShipAt(capitalShipName, *enemy, 1);
+    SetEnemy(*enemy, 100000.0f, 5000.0f);
+    part.Update(0.0f);
+    EXPECT_TRUE(part.IsDone()) << "the retreat ends the mission in the same update";
+    EXPECT_EQ(attack.GetState(), State::Invalid);
+    EXPECT_TRUE(part.GetRoster().IsEmpty());
+    for (Entity* ship : roster)
+        EXPECT_EQ(ship->GetIOrder()->GetCurrentOrderType(), OrderType::Retreat);
+}
+
+TEST_F(AttackPlanetMissionTest, ABodyIsSafeContestedOrDangerousByHowLongEachSideNeeds)
+{
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    // The ratio is the time that the own ships need to destroy the enemy over the time the enemy needs for them;
+    // light hit points under anti-light damage on both sides, so each time is hit points over damage.
+    struct Case
+    {
+        float enemyHitPoints, enemyDps, ownHitPoints, ownDps;
+        Danger expected;
+    };
+    const Case cases[] = {
+        {1000.0f, 0.0f, 10.0f, 1.0f, Danger::Safe},        // no enemy damage
+        {100.0f, 10.0f, 1000.0f, 10.0f, Danger::Safe},     // 10 s / 100 s, at the edge
+        {100.0f, 10.0f, 999.0f, 10.0f, Danger::Contested}, // just past it
+        {400.0f, 10.0f, 100.0f, 10.0f, Danger::Contested}, // 40 s / 10 s, at the edge
+        {401.0f, 10.0f, 100.0f, 10.0f, Danger::Dangerous}, // just past it
+        {100.0f, 10.0f, 100.0f, 0.0f, Danger::Dangerous},  // the own ships deal no damage
+        {100.0f, 10.0f, 0.0f, 10.0f, Danger::Dangerous},   // nothing of the own for the enemy to destroy
+    };
+    for (const Case& each : cases)
+    {
+        SetEnemy(*middle, each.enemyHitPoints, each.enemyDps);
+        SetOwn(*middle, each.ownHitPoints, each.ownDps);
+        EXPECT_EQ(attack.GetDangerLevel(*middle), each.expected)
+            << each.enemyHitPoints << " " << each.enemyDps << " " << each.ownHitPoints << " " << each.ownDps;
+    }
+    EXPECT_EQ(attack.GetDangerLevel(*enemy), Danger::None) << "the target";
+    EXPECT_EQ(attack.GetDangerLevel(*star), Danger::None) << "a star";
+}
+
+TEST_F(AttackPlanetMissionTest, ShipsStageShortOfADangerousBodyAndGatherThere)
+{
+    Entity& leader = CreateShipAt(frigateName, *home, 0);
+    Entity& wing = CreateShipAt(frigateName, *home, 0);
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    SetEnemy(*middle, 100.0f, 10.0f);
+    SetOwn(*middle, 0.0f, 0.0f);
+    SetEnemy(*enemy, 1.0e6f, 1000.0f);
+
+    mission.GetIMission()->Update(0.0f);
+    EXPECT_FALSE(attack.IsRosterComplete()) << "two frigates cannot destroy what holds the planet";
+    EXPECT_EQ(attack.GetState(), State::AssembleForLaunch);
+    EntityList stagingPoints;
+    EXPECT_EQ(attack.PlanStagingPoints(stagingPoints, nullptr, false), 2) << "both wait at home";
+    EXPECT_THAT(stagingPoints, testing::ElementsAre(home));
+    EXPECT_EQ(leader.GetIOrder()->GetCurrentOrderType(), OrderType::ExitGravityWell)
+        << "the fleet formed at home gathers at the edge of the gravity well toward the target";
+    EXPECT_EQ(wing.GetIOrder()->GetCurrentOrderType(), OrderType::MoveArbitrary);
+    EXPECT_EQ(wing.GetIOrder()->GetLastOrderTarget(), &leader);
+}
+
+TEST_F(AttackPlanetMissionTest, TheSaveRuleHoldsWhileTheFleetIsUnderWay)
+{
+    CreateShipAt("FrigateTechSiege", *home, 0);
+    CreateShipAt(frigateName, *home, 0);
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    mission.GetIMission()->Update(0.0f);
+    RunTicks(200);
+    ExpectSaveRuleHolds(ArchiveType::Text, 50);
+    ExpectSaveRuleHolds(ArchiveType::Binary, 50);
+}
+
+} // namespace
+} // namespace Velk
