@@ -84,7 +84,7 @@ std::string_view Mission_AttackPlanet::GetStateName() const
     return IsValid(state) ? EnumName(state) : std::string_view();
 }
 
-std::string_view Mission_AttackPlanet::GetIsDoneAssemblyReasonName() const
+std::string_view Mission_AttackPlanet::GetLaunchReasonName() const
 {
     return EnumName(launchReason);
 }
@@ -93,7 +93,7 @@ bool Mission_AttackPlanet::NeedsScouting() const
 {
     const IPlayer* player = FindPlayer();
     Entity* target = GetTarget();
-    return state == State::AssembleForLaunch && player && target && !player->IsEntityDetected(*target);
+    return state == AttackPlanetState::AssembleForLaunch && player && target && !player->IsEntityDetected(*target);
 }
 
 bool Mission_AttackPlanet::IsTargetEnemy() const
@@ -115,7 +115,7 @@ Entity* Mission_AttackPlanet::FindScoutInRoster() const
 
 void Mission_AttackPlanet::OnMissionBegin()
 {
-    state = State::AssembleForLaunch;
+    state = AttackPlanetState::AssembleForLaunch;
     nextTimeToAssignAttackFleet = GetGameTime();
 }
 
@@ -133,7 +133,7 @@ void Mission_AttackPlanet::UpdateMission(float)
     }
     if (ArePiratesHoldingOwnPlanet())
     {
-        state = State::Retreat;
+        state = AttackPlanetState::Retreat;
         End();
         return;
     }
@@ -150,35 +150,35 @@ void Mission_AttackPlanet::UpdateMission(float)
 
     EntityList stagingPoints;
     FleetInfo staged;
-    const int stagedCount = PlanStagingPoints(stagingPoints, &staged, state == State::AssembleForLaunch);
+    const int stagedCount = PlanStagingPoints(stagingPoints, &staged, state == AttackPlanetState::AssembleForLaunch);
 
     if (IsAttackUnderWay())
     {
-        if (state != State::Attack)
+        if (state != AttackPlanetState::Attack)
             EnterAttackState();
     }
-    else if (state == State::Attack)
+    else if (state == AttackPlanetState::Attack)
         // An attack that has turned against the roster is judged before it would regroup: the retreat test weighs
         // the whole roster, and would otherwise never be reached by a roster that is losing.
-        state = ShouldRetreat() ? State::Retreat : State::AssembleForLaunch;
+        state = ShouldRetreat() ? AttackPlanetState::Retreat : AttackPlanetState::AssembleForLaunch;
 
     // Each state may hand over to the next within the same update.
-    if (state == State::AssembleForLaunch)
+    if (state == AttackPlanetState::AssembleForLaunch)
         UpdateAssembly(stagedCount, staged, stagingPoints);
-    if (state == State::Launching)
+    if (state == AttackPlanetState::Launching)
         UpdateLaunch(stagingPoints);
-    if (state == State::Attack)
+    if (state == AttackPlanetState::Attack)
     {
         UpdateAttack();
         EndAllyRequestWhenQuiet();
     }
-    if (state == State::Retreat)
+    if (state == AttackPlanetState::Retreat)
         End();
 }
 
 void Mission_AttackPlanet::EnterAttackState()
 {
-    state = State::Attack;
+    state = AttackPlanetState::Attack;
     attackStartTime = GetGameTime();
     Entity* target = GetTarget();
     const LocalPlayer& local = LocalPlayer::Get();
@@ -198,14 +198,14 @@ void Mission_AttackPlanet::UpdateAssembly(int stagedCount, const FleetInfo& stre
         return;
     }
     if (CanLaunchFromStagingPoints(stagingPoints))
-        state = State::Launching;
+        state = AttackPlanetState::Launching;
 }
 
 void Mission_AttackPlanet::UpdateLaunch(const EntityList& stagingPoints)
 {
     if (!CanLaunchFromStagingPoints(stagingPoints))
     {
-        state = State::AssembleForLaunch;
+        state = AttackPlanetState::AssembleForLaunch;
         return;
     }
     Entity& target = *GetTarget();
@@ -217,7 +217,7 @@ void Mission_AttackPlanet::UpdateAttack()
 {
     if (ShouldRetreat())
     {
-        state = State::Retreat;
+        state = AttackPlanetState::Retreat;
         return;
     }
     SendRosterTo(GetRoster(), *GetTarget(), true);
@@ -276,10 +276,10 @@ void Mission_AttackPlanet::OnMissionEnd()
     for (Entity* ship : GetRoster())
         if (IOrder* order = ship->GetIOrder())
             order->ClearOrdersAndLeaveFormation();
-    if (state == State::Retreat)
+    if (state == AttackPlanetState::Retreat)
         OrderRetreat();
     ClearRoster();
-    state = State::Invalid;
+    state = AttackPlanetState::Invalid;
 }
 
 void Mission_AttackPlanet::OrderRetreat()
@@ -310,27 +310,27 @@ bool Mission_AttackPlanet::ShouldLaunch(int stagedCount, const FleetInfo& streng
     if (stagedCount <= 0)
         return false;
     const bool allStaged = stagedCount == GetRoster().GetCount();
-    const auto decide = [&](LaunchReason reason) {
+    const auto decide = [&](DoneAssemblyReason reason) {
         if (!keepReason)
             launchReason = reason;
         return true;
     };
     if (IsTargetHomePlanetUnderSiege() && allStaged)
-        return decide(LaunchReason::HomePlanetBomb);
+        return decide(DoneAssemblyReason::HomePlanetBomb);
     if (IsLastPlanetUnderSiege() && allStaged)
-        return decide(LaunchReason::LastPlanetBomb);
+        return decide(DoneAssemblyReason::LastPlanetBomb);
 
     Entity* target = GetTarget();
     FleetInfo combined = strength;
     combined.Accumulate(GetAlliedStrengthAt(target));
     const FleetInfo& enemy = GetEnemyStrengthAt(target);
     if (IsRosterComplete() && allStaged)
-        return decide(LaunchReason::RosterReady);
+        return decide(DoneAssemblyReason::RosterReady);
     if (Outclasses(combined, enemy, factor))
-        return decide(LaunchReason::WillDefeat);
+        return decide(DoneAssemblyReason::WillDefeat);
     if (!IsWaitingForShipsWorthwhile() && allStaged &&
         Outclasses(combined, enemy, float(double(factor) * waitedTooLongShare)))
-        return decide(LaunchReason::WaitForShipTooLong);
+        return decide(DoneAssemblyReason::WaitForShipTooLong);
     return keepReason && SiegeCanTakeOutPlanet(strength, nullptr);
 }
 

@@ -34,7 +34,7 @@ public:
     using Definition = Mission_AttackPlanetDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IMission, IMissionAttackPlanet>;
 
-    enum class State
+    enum class AttackPlanetState
     {
         Invalid = -1, ///< Before the mission is begun and after it has ended.
         AssembleForLaunch,
@@ -44,10 +44,13 @@ public:
         Count
     };
 
-    friend constexpr EnumNames<State> NamesOf(State) { return {"AssembleForLaunch", "Launching", "Attack", "Retreat"}; }
+    friend constexpr EnumNames<AttackPlanetState> NamesOf(AttackPlanetState)
+    {
+        return {"AssembleForLaunch", "Launching", "Attack", "Retreat"};
+    }
 
     /// Why the last launch decision let the roster go.
-    enum class LaunchReason
+    enum class DoneAssemblyReason
     {
         Invalid = -1,
         HomePlanetBomb,
@@ -59,7 +62,7 @@ public:
         Count
     };
 
-    friend constexpr EnumNames<LaunchReason> NamesOf(LaunchReason)
+    friend constexpr EnumNames<DoneAssemblyReason> NamesOf(DoneAssemblyReason)
     {
         return {"HomePlanetBomb", "LastPlanetBomb",     "RosterReady",
                 "WillDefeat",     "WaitForShipTooLong", "SiegeCanTakeOutPlanet"};
@@ -79,14 +82,14 @@ public:
 
     explicit Mission_AttackPlanet(const Mission_AttackPlanetDef& definition);
 
-    State GetState() const { return state; }
-    LaunchReason GetLaunchReason() const { return launchReason; }
+    AttackPlanetState GetState() const { return state; }
+    DoneAssemblyReason GetLaunchReason() const { return launchReason; }
     float GetAttackStartTime() const { return attackStartTime; }
     float GetNextTimeToAssignAttackFleet() const { return nextTimeToAssignAttackFleet; }
 
     bool IsRosterComplete() const override { return IsRosterCompleteFlagSet(); }
     std::string_view GetStateName() const override;
-    std::string_view GetIsDoneAssemblyReasonName() const override;
+    std::string_view GetLaunchReasonName() const override;
     bool NeedsScouting() const override;
 
     /// The target is an enemy of the mission's player.
@@ -94,7 +97,10 @@ public:
 
     /// The first scout of the roster; null for none.
     Entity* FindScoutInRoster() const override;
-    bool IsLaunched() const override { return state == State::Launching || state == State::Attack; }
+    bool IsLaunched() const override
+    {
+        return state == AttackPlanetState::Launching || state == AttackPlanetState::Attack;
+    }
 
     /// The developer's lines comparing the roster with the enemy at the target, armour class by armour class.
     void GetStrengthDebugText(DebugTextRender& text) const;
@@ -182,10 +188,10 @@ private:
     void HoldMovingShipsAt(Entity& point, const EntityList& group, bool skipBombers);
     void OrderGathering(Entity& point, const EntityList& group);
 
-    State state = State::Invalid;
+    AttackPlanetState state = AttackPlanetState::Invalid;
     float attackStartTime = 0.0f;             ///< Game seconds.
     float nextTimeToAssignAttackFleet = 0.0f; ///< Game seconds.
-    LaunchReason launchReason = LaunchReason::Invalid;
+    DoneAssemblyReason launchReason = DoneAssemblyReason::Invalid;
 };
 
 } // namespace Velk

@@ -55,7 +55,7 @@ std::string_view Mission_Raid::GetRaidStateName() const
 
 void Mission_Raid::OnMissionBegin()
 {
-    state = State::MoveToTarget;
+    state = RaidState::MoveToTarget;
     Entity* target = GetTarget();
     SetTargetPlayerIndex(target && target->GetIPlayerOwned() ? GetOwnerPlayerIndex(target) : -1);
 }
@@ -63,7 +63,7 @@ void Mission_Raid::OnMissionBegin()
 void Mission_Raid::OnMissionEnd()
 {
     ClearRoster();
-    state = State::Invalid;
+    state = RaidState::Invalid;
 }
 
 void Mission_Raid::UpdateMission(float)
@@ -75,20 +75,20 @@ void Mission_Raid::UpdateMission(float)
     }
     switch (state)
     {
-    case State::MoveToTarget:
+    case RaidState::MoveToTarget:
         Retarget();
         break;
-    case State::Attack:
+    case RaidState::Attack:
     {
         const PlayerOrbitBodyInfo* knowledge = FindKnowledge(GetTarget(), GetPlayerOwnerIndex());
         if (!knowledge || knowledge->attackableEnemyChildren.IsEmpty())
         {
-            state = State::ReturnToBase;
+            state = RaidState::ReturnToBase;
             SetTarget(GetReturnPlanet());
         }
         break;
     }
-    case State::ReturnToBase:
+    case RaidState::ReturnToBase:
         if (std::ranges::all_of(GetRoster(), [this](Entity* ship) { return GetShipOrbitBody(*ship) == GetTarget(); }))
             ClearRoster();
         break;
@@ -143,7 +143,7 @@ void Mission_Raid::RaidAtTarget(const EntityList& prey)
 
     for (Entity* raider : raiders)
     {
-        if (state != State::Attack)
+        if (state != RaidState::Attack)
             AnnounceArrival(*raider);
         const IAttacker* attacker = raider->GetIAttacker();
         IOrder* order = raider->GetIOrder();
@@ -161,7 +161,7 @@ void Mission_Raid::RaidAtTarget(const EntityList& prey)
 
 void Mission_Raid::AnnounceArrival(Entity& raider)
 {
-    state = State::Attack;
+    state = RaidState::Attack;
     const LocalPlayer& local = LocalPlayer::Get();
     const int ownerIndex = GetOwnerPlayerIndex(GetTarget());
     if (!local.HasPlayer() || ownerIndex == -1 || ownerIndex != local.GetIndex())

@@ -22,7 +22,7 @@ public:
     using Definition = Mission_RaidDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IMission, IMissionRaid>;
 
-    enum class State
+    enum class RaidState
     {
         Invalid = -1, ///< Before the raid is begun and after it has ended.
         MoveToTarget,
@@ -31,11 +31,11 @@ public:
         Count
     };
 
-    friend constexpr EnumNames<State> NamesOf(State) { return {"MoveToTarget", "Attack", "ReturnToBase"}; }
+    friend constexpr EnumNames<RaidState> NamesOf(RaidState) { return {"MoveToTarget", "Attack", "ReturnToBase"}; }
 
     explicit Mission_Raid(const Mission_RaidDef& definition);
 
-    State GetState() const { return state; }
+    RaidState GetState() const { return state; }
     std::string_view GetRaidStateName() const override;
 
     /// The mission's state, "returnPlanet", "targetPlayerIndex" and "state", all summed.
@@ -57,7 +57,7 @@ private:
     void AnnounceArrival(Entity& raider);
     void OrderBombing();
 
-    State state = State::Invalid;
+    RaidState state = RaidState::Invalid;
 };
 
 } // namespace Velk

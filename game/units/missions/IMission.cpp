@@ -68,7 +68,7 @@ void IMission::GetDebugText(DebugTextRender& text) const
                mission.GetID(), mission.GetDefinition().GetName().GetName(), sourcePlayerIndex, priority);
     if (const IMissionAttackPlanet* attack = mission.GetIMissionAttackPlanet())
         text.Print("     Obj: %s State: %s IsDoneAssemblyReason: %s IsRosterComplete %s",
-                   EnumName(attack->GetAttackType()), attack->GetStateName(), attack->GetIsDoneAssemblyReasonName(),
+                   EnumName(attack->GetAttackType()), attack->GetStateName(), attack->GetLaunchReasonName(),
                    attack->IsRosterCompleteFlagSet() ? "TRUE" : "FALSE");
     if (const IMissionRaid* raid = mission.GetIMissionRaid())
         text.Print("     Raid State: %s", raid->GetRaidStateName());

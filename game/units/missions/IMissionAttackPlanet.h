@@ -30,7 +30,7 @@ public:
 
     /// The names of the mission's state and of why its assembly ended, for the developer's lines.
     virtual std::string_view GetStateName() const = 0;
-    virtual std::string_view GetIsDoneAssemblyReasonName() const = 0;
+    virtual std::string_view GetLaunchReasonName() const = 0;
 
     /// Whether the mission still wants a scout: while it assembles and its player has not seen the target.
     virtual bool NeedsScouting() const = 0;

@@ -19,7 +19,7 @@ namespace
 {
 
 using enum MissionAttackType;
-using State = Mission_AttackPlanet::State;
+using AttackPlanetState = Mission_AttackPlanet::AttackPlanetState;
 using Danger = Mission_AttackPlanet::Danger;
 
 /// Player 0's home, a planet of player 1 two jumps away through an unowned one, and player 0's ships at home.
@@ -86,29 +86,29 @@ TEST_F(AttackPlanetMissionTest, AFleetStagesLaunchesBombsAndRetreatsOnceOutclass
     Entity& mission = AddMission(*enemy, AttackPlanet);
     IMission& part = *mission.GetIMission();
     Mission_AttackPlanet& attack = AsAttack(mission);
-    EXPECT_EQ(attack.GetState(), State::AssembleForLaunch);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::AssembleForLaunch);
 
     // Nothing is known to defend the planet, so both ships make the roster complete; they stage at the last safe
     // body before the target.
     part.Update(0.0f);
     EXPECT_THAT(part.GetRoster(), testing::ElementsAreArray(roster));
     EXPECT_TRUE(attack.IsRosterComplete());
-    EXPECT_EQ(attack.GetState(), State::AssembleForLaunch);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::AssembleForLaunch);
     EXPECT_EQ(attack.GetNextTimeToAssignAttackFleet(), 10.0f) << "begun at game time 0";
     for (Entity* ship : roster)
         EXPECT_EQ(ship->GetIOrder()->GetLastOrderTarget(), middle);
     ASSERT_TRUE(RunUntil([&] { return AllAt(roster, *middle); }, 30000));
 
     part.Update(0.0f);
-    EXPECT_EQ(attack.GetState(), State::Launching);
-    EXPECT_EQ(attack.GetLaunchReason(), Mission_AttackPlanet::LaunchReason::RosterReady);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::Launching);
+    EXPECT_EQ(attack.GetLaunchReason(), Mission_AttackPlanet::DoneAssemblyReason::RosterReady);
     for (Entity* ship : roster)
         EXPECT_EQ(ship->GetIOrder()->GetLastOrderTarget(), enemy);
     ASSERT_TRUE(RunUntil([&] { return AllAt(roster, *enemy); }, 30000));
 
     // The planet shows no armed defence: the attack begins and the battleship bombs.
     part.Update(0.0f);
-    EXPECT_EQ(attack.GetState(), State::Attack);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::Attack);
     EXPECT_EQ(battleship.GetIOrder()->GetCurrentOrderType(), OrderType::Bomb);
     const float health = enemy->GetIPlanet()->GetHealth();
     ASSERT_TRUE(RunUntil([&] { return enemy->GetIPlanet()->GetHealth() < health; }, 20000)) << "the planet is bombed";
@@ -119,7 +119,7 @@ TEST_F(AttackPlanetMissionTest, AFleetStagesLaunchesBombsAndRetreatsOnceOutclass
     SetEnemy(*enemy, 100000.0f, 5000.0f);
     part.Update(0.0f);
     EXPECT_TRUE(part.IsDone()) << "the retreat ends the mission in the same update";
-    EXPECT_EQ(attack.GetState(), State::Invalid);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::Invalid);
     EXPECT_TRUE(part.GetRoster().IsEmpty());
     for (Entity* ship : roster)
         EXPECT_EQ(ship->GetIOrder()->GetCurrentOrderType(), OrderType::Retreat);
@@ -168,7 +168,7 @@ TEST_F(AttackPlanetMissionTest, ShipsStageShortOfADangerousBodyAndGatherThere)
 
     mission.GetIMission()->Update(0.0f);
     EXPECT_FALSE(attack.IsRosterComplete()) << "two frigates cannot destroy what holds the planet";
-    EXPECT_EQ(attack.GetState(), State::AssembleForLaunch);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::AssembleForLaunch);
     EntityList stagingPoints;
     EXPECT_EQ(attack.PlanStagingPoints(stagingPoints, nullptr, false), 2) << "both wait at home";
     EXPECT_THAT(stagingPoints, testing::ElementsAre(home));
@@ -176,6 +176,32 @@ TEST_F(AttackPlanetMissionTest, ShipsStageShortOfADangerousBodyAndGatherThere)
         << "the fleet formed at home gathers at the edge of the gravity well toward the target";
     EXPECT_EQ(wing.GetIOrder()->GetCurrentOrderType(), OrderType::MoveArbitrary);
     EXPECT_EQ(wing.GetIOrder()->GetLastOrderTarget(), &leader);
+}
+
+TEST_F(AttackPlanetMissionTest, ALaunchWaitsForEveryShipUnlessTheStagedOnesWin)
+{
+    FleetInfo staged;
+    staged.combatHitPoints[ArmorType::Light] = 100.0f;
+    staged.dps[AttackType::AntiLight] = 1000.0f;
+
+    Entity& attackMission = AddMission(*enemy, AttackPlanet);
+    Mission_AttackPlanet& attack = AsAttack(attackMission);
+    AssignShipToMission(CreateShipAt(frigateName, *home, 0), *attackMission.GetIMission());
+    AssignShipToMission(CreateShipAt(frigateName, *middle, 0), *attackMission.GetIMission());
+    SetEnemy(*enemy, 100.0f, 1.0f);
+    EXPECT_FALSE(attack.ShouldLaunch(0, staged, 1.25f, false)) << "nothing staged";
+    EXPECT_TRUE(attack.ShouldLaunch(1, staged, 1.25f, false)) << "one of two, 100 s against 0.1 s";
+    EXPECT_EQ(attack.GetLaunchReason(), Mission_AttackPlanet::DoneAssemblyReason::WillDefeat);
+
+    // Enemy capital ships at the home planet: its defence leaves once all are staged, whatever the strengths.
+    Entity& defendMission = AddMission(*home, DefendPlanet);
+    Mission_AttackPlanet& defend = AsAttack(defendMission);
+    AssignShipToMission(CreateShipAt(frigateName, *home, 0), *defendMission.GetIMission());
+    SetEnemy(*home, 1.0e6f, 1000.0f);
+    EXPECT_FALSE(defend.ShouldLaunch(1, FleetInfo(), 1.25f, false));
+    GetKnowledge(*home, 0).enemyCapitalShips.PushBack(&CreateShipAt(capitalShipName, *home, 1));
+    EXPECT_TRUE(defend.ShouldLaunch(1, FleetInfo(), 1.25f, false));
+    EXPECT_EQ(defend.GetLaunchReason(), Mission_AttackPlanet::DoneAssemblyReason::HomePlanetBomb);
 }
 
 TEST_F(AttackPlanetMissionTest, TheSaveRuleHoldsWhileTheFleetIsUnderWay)

@@ -15,7 +15,7 @@ namespace Velk
 namespace
 {
 
-using State = Mission_Raid::State;
+using RaidState = Mission_Raid::RaidState;
 
 /// The raiders' base, and a planet of player 0 next to it where one trade ship flies.
 class RaidMissionTest : public ComputerPlayersTest
@@ -48,14 +48,14 @@ TEST_F(RaidMissionTest, RaidersHuntTheCargoShipsThenFlyHomeAndDisband)
     Entity& mission = CreateRaid(2);
     IMission& part = *mission.GetIMission();
     const Mission_Raid& raid = static_cast<const Mission_Raid&>(mission);
-    EXPECT_EQ(raid.GetState(), State::MoveToTarget);
+    EXPECT_EQ(raid.GetState(), RaidState::MoveToTarget);
     EXPECT_EQ(mission.GetIMissionRaid()->GetTargetPlayerIndex(), 0);
     PlayerOrbitBodyInfo& seen = GetKnowledge(*target, pirateIndex);
     seen.attackableEnemyChildren.PushBackUnique(trader);
 
     // With a single prey every raider attacks it, whatever the draw.
     part.Update(0.0f);
-    EXPECT_EQ(raid.GetState(), State::Attack);
+    EXPECT_EQ(raid.GetState(), RaidState::Attack);
     const EntityList raiders = part.GetRoster();
     for (Entity* raider : raiders)
     {
@@ -66,7 +66,7 @@ TEST_F(RaidMissionTest, RaidersHuntTheCargoShipsThenFlyHomeAndDisband)
     // Nothing attackable is left: the group turns for home, where it disbands once every raider has arrived.
     seen.attackableEnemyChildren.Clear();
     part.Update(0.0f);
-    EXPECT_EQ(raid.GetState(), State::ReturnToBase);
+    EXPECT_EQ(raid.GetState(), RaidState::ReturnToBase);
     EXPECT_EQ(part.GetTarget(), base);
     for (Entity* raider : raiders)
         EXPECT_EQ(raider->GetIOrder()->GetLastOrderTarget(), base);
@@ -83,7 +83,7 @@ TEST_F(RaidMissionTest, RaidersHuntTheCargoShipsThenFlyHomeAndDisband)
     EXPECT_FALSE(part.IsDone());
     part.Update(0.0f);
     EXPECT_TRUE(part.IsDone()) << "an empty roster ends the raid";
-    EXPECT_EQ(raid.GetState(), State::Invalid);
+    EXPECT_EQ(raid.GetState(), RaidState::Invalid);
 }
 
 TEST_F(RaidMissionTest, ARaidWithoutATargetEndsAtTheNextUpdate)
