@@ -5,6 +5,7 @@
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/ComputerPlayersTest.h"
@@ -176,6 +177,31 @@ TEST_F(AttackPlanetMissionTest, ShipsStageShortOfADangerousBodyAndGatherThere)
         << "the fleet formed at home gathers at the edge of the gravity well toward the target";
     EXPECT_EQ(wing.GetIOrder()->GetCurrentOrderType(), OrderType::MoveArbitrary);
     EXPECT_EQ(wing.GetIOrder()->GetLastOrderTarget(), &leader);
+}
+
+TEST_F(AttackPlanetMissionTest, ARosterIsCompleteOnceItOutclassesTheDefenceAndClearsTheRestInTime)
+{
+    Entity& frigate = CreateShipAt(frigateName, *home, 0);
+    IDamage& hull = *frigate.GetIDamage();
+    hull.SetHullAndShieldPoints(hull.GetMaxHullPoints(), 0.0f);
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    SetEnemy(*enemy, 1.0f, 0.001f);
+    FleetInfo& seen = GetKnowledge(*enemy, 0).lastDetectedFleetInfoOfEnemyEntities;
+    seen.otherHitPoints[ArmorType::Light] = 1.0e9f;
+    attack.AssignAttackFleet(true);
+    EXPECT_THAT(mission.GetIMission()->GetRoster(), testing::ElementsAre(&frigate));
+    EXPECT_FALSE(attack.IsRosterComplete()) << "the unarmed rest would take longer than 300 s";
+
+    seen.otherHitPoints[ArmorType::Light] = 0.0f;
+    attack.AssignAttackFleet(true);
+    EXPECT_TRUE(attack.IsRosterComplete());
+    EXPECT_EQ(mission.GetIMission()->GetRoster().GetCount(), 1) << "a ship is never taken twice";
+
+    // Without recruiting the roster is complete as soon as it holds a ship, whatever it faces.
+    seen.otherHitPoints[ArmorType::Light] = 1.0e9f;
+    attack.AssignAttackFleet(false);
+    EXPECT_TRUE(attack.IsRosterComplete());
 }
 
 TEST_F(AttackPlanetMissionTest, ALaunchWaitsForEveryShipUnlessTheStagedOnesWin)
