@@ -3,7 +3,6 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/galaxy/Galaxy.h"
-#include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/fleets/IFleet.h"
@@ -11,7 +10,6 @@
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/orders/IOrder.h"
-#include "game/units/ships/IFrigate.h"
 #include "game/units/ships/ShipNotices.h"
 
 namespace Velk
@@ -40,35 +38,6 @@ void CollectDistinctOrbitBodies(EntityList& out, const EntityList& ships)
 }
 
 } // namespace
-
-bool IsAttackCapableShip(Entity& ship, bool allowSiege, bool allowScout)
-{
-    const EntityType type = ship.GetEntityType();
-    const IAttacker* attacker = ship.GetIAttacker();
-    if ((type != EntityType::CapitalShip && type != EntityType::Frigate) || !attacker || !attacker->CanMoveToAttack())
-        return false;
-    if (const IFrigate* frigate = ship.GetIFrigate())
-        switch (frigate->GetRoleType())
-        {
-        case FrigateRoleType::Colony:
-        case FrigateRoleType::ModuleConstructor:
-        case FrigateRoleType::Cargo:
-            return false;
-        case FrigateRoleType::Scout:
-            if (!allowScout)
-                return false;
-            break;
-        case FrigateRoleType::Siege:
-            if (!allowSiege)
-                return false;
-            break;
-        default:
-            break;
-        }
-    if (IsEntityCargoShipExcludingConstructors(&ship))
-        return false;
-    return IsEntityFrigateOfRole(&ship, FrigateRoleType::Carrier) || CanEntityAttack(ship);
-}
 
 bool IsBombingFrigateAt(Entity& ship, const Entity* body)
 {

@@ -10,10 +10,6 @@ class Entity;
 
 // How the attack and raid missions order the ships of their rosters, straight through the ships' order queues.
 
-/// A capital ship or frigate that moves to attack and can fight: no colony frigate, constructor or cargo ship, a
-/// siege frigate only with `allowSiege` and a scout only with `allowScout`. A carrier counts without weapons.
-bool IsAttackCapableShip(Entity& ship, bool allowSiege, bool allowScout);
-
 /// A frigate that may bomb and whose orbit body is `body`.
 bool IsBombingFrigateAt(Entity& ship, const Entity* body);
 

@@ -6,6 +6,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "game/ai/missions/MissionRosterOrders.h"
+#include "game/ai/player/AttackCapableShip.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/FrigateDef.h"

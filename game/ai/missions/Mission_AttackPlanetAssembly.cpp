@@ -3,6 +3,7 @@
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "game/ai/missions/MissionRosterOrders.h"
 #include "game/ai/missions/Mission_AttackPlanet.h"
+#include "game/ai/player/AttackCapableShip.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPing.h"

@@ -6,7 +6,7 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
-#include "game/ai/player/FleetWarship.h"
+#include "game/ai/player/AttackCapableShip.h"
 #include "game/ai/records/PlayerAIStyle.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
@@ -221,7 +221,7 @@ void PlayerAI::ManageIdleFrigate(Entity& frigate)
 {
     if (IAttacker* attacker = frigate.GetIAttacker())
         attacker->SetAutoAttackRange(AutoAttackRange::None);
-    if (IsFleetWarship(frigate, false, false))
+    if (IsAttackCapableShip(frigate, false, false))
         return;
     const IChild* child = frigate.GetIChild();
     Entity* body = child ? child->GetOrbitBody() : nullptr;
