@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace Velk
 {
@@ -51,8 +52,8 @@ std::optional<SlotPlayer> ParseSlotPlayer(std::string_view text)
     return player;
 }
 
-/// "1200=Halfway".
-std::optional<PlannedSave> ParsePlannedSave(std::string_view text)
+/// "TICK=REST", the rest not empty.
+std::optional<std::pair<int, std::string_view>> ParseAtTick(std::string_view text)
 {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals + 1 == text.size())
@@ -60,7 +61,17 @@ std::optional<PlannedSave> ParsePlannedSave(std::string_view text)
     const std::optional<int> tick = ParseNumber(text.substr(0, equals));
     if (!tick || *tick < 0)
         return std::nullopt;
-    return PlannedSave{*tick, std::string(text.substr(equals + 1))};
+    return std::pair{*tick, text.substr(equals + 1)};
+}
+
+/// "192.168.0.7:6112" or "localhost:6112".
+bool IsHostAndPort(std::string_view text)
+{
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0)
+        return false;
+    const std::optional<int> port = ParseNumber(text.substr(colon + 1));
+    return port && *port > 0 && *port < 65536;
 }
 
 using TakeValue = std::function<bool(GameProgramOptions&, std::string_view)>;
@@ -98,9 +109,9 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.untilTick, v, 0, 1 << 30); }},
         {"--save-at",
          [](GameProgramOptions& o, std::string_view v) {
-             const std::optional<PlannedSave> save = ParsePlannedSave(v);
+             const auto save = ParseAtTick(v);
              if (save)
-                 o.saves.push_back(*save);
+                 o.saves.push_back({save->first, std::string(save->second)});
              return save.has_value();
          }},
         {"--record", [](GameProgramOptions& o, std::string_view v) { return !(o.recordName = v).empty(); }},
@@ -108,8 +119,29 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.checkSumDetail, v, 0, 3); }},
         {"--data", [](GameProgramOptions& o, std::string_view v) { return !(o.dataFolder = v).empty(); }},
         {"--user-folder", [](GameProgramOptions& o, std::string_view v) { return !(o.userFolder = v).empty(); }},
-        {"--host", [](GameProgramOptions& o, std::string_view v) { return !(o.hostPort = v).empty(); }},
-        {"--join", [](GameProgramOptions& o, std::string_view v) { return !(o.joinAddress = v).empty(); }},
+        {"--report-every",
+         [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.reportEvery, v, 1, 1 << 30); }},
+        {"--host", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.hostPort, v, 1, 65535); }},
+        {"--join", [](GameProgramOptions& o, std::string_view v) { return IsHostAndPort(o.joinAddress = v); }},
+        {"--own-port", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.ownPort, v, 1, 65535); }},
+        {"--name", [](GameProgramOptions& o, std::string_view v) { return !(o.playerName = v).empty(); }},
+        {"--lag", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.lagMilliseconds, v, 0, 60000); }},
+        {"--chat-at",
+         [](GameProgramOptions& o, std::string_view v) {
+             const auto chat = ParseAtTick(v);
+             if (chat)
+                 o.chats.push_back({chat->first, std::string(chat->second)});
+             return chat.has_value();
+         }},
+        {"--lobby-chat", [](GameProgramOptions& o, std::string_view v) { return !(o.lobbyChat = v).empty(); }},
+        {"--pause-at",
+         [](GameProgramOptions& o, std::string_view v) {
+             const auto pause = ParseAtTick(v);
+             const std::optional<int> frames = pause ? ParseNumber(pause->second) : std::nullopt;
+             if (frames && *frames > 0)
+                 o.pauses.push_back({pause->first, *frames});
+             return frames && *frames > 0;
+         }},
     };
     return options;
 }
@@ -119,8 +151,15 @@ std::string CheckCombination(const GameProgramOptions& options)
 {
     const int starts = int(!options.randomScenarioSize.empty()) + int(!options.galaxyFile.empty()) +
                        int(!options.loadName.empty()) + int(!options.playbackName.empty());
-    if (starts != 1)
+    const bool isJoining = !options.joinAddress.empty();
+    if (isJoining && options.hostPort)
+        return "a peer either hosts or joins";
+    if (isJoining && starts != 0)
+        return "a peer that joins plays the host's game: give no --random, --galaxy, --load or --playback";
+    if (!isJoining && starts != 1)
         return "give one of --random, --galaxy, --load and --playback";
+    if ((options.hostPort || isJoining) && (!options.loadName.empty() || !options.playbackName.empty()))
+        return "a network game is a new one";
     if (!options.playbackName.empty() && (!options.saves.empty() || !options.recordName.empty()))
         return "a playback is not saved or recorded again";
     return {};

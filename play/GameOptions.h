@@ -25,6 +25,20 @@ struct PlannedSave
     std::string name;
 };
 
+/// A line of chat to send to every player when the game reaches a tick.
+struct PlannedChat
+{
+    int tick = 0;
+    std::string text;
+};
+
+/// A pause of a network game, asked for at a tick and lifted again after some frames.
+struct PlannedPause
+{
+    int tick = 0;
+    int frames = 0;
+};
+
 /// What the game program is asked to do.
 struct GameProgramOptions
 {
@@ -49,8 +63,15 @@ struct GameProgramOptions
     std::string userFolder;
 
     // The network game.
-    std::string hostPort;
-    std::string joinAddress;
+    std::optional<int> hostPort;
+    std::string joinAddress;    ///< "address:port".
+    std::optional<int> ownPort; ///< Where this peer would host the game should its host be lost.
+    std::optional<int> lagMilliseconds;
+    std::string playerName;
+    std::vector<PlannedChat> chats;
+    std::string lobbyChat;
+    std::vector<PlannedPause> pauses;
+    std::optional<int> reportEvery;
 
     bool isHelpAsked = false;
 };
@@ -84,7 +105,15 @@ inline constexpr std::string_view gameProgramUsage =
     "Where:\n"
     "\t--data FOLDER          the data root, data/ unless given\n"
     "\t--user-folder FOLDER   where the user's folders are made\n"
+    "\t--report-every N       a line of progress every N ticks, 1000 unless given\n"
     "A network game:\n"
-    "\t--host PORT, --join ADDRESS\n";
+    "\t--host PORT           host the new game on the port; its human slots after the first wait for players\n"
+    "\t--join ADDRESS:PORT   join the game hosted there\n"
+    "\t--own-port PORT       where this peer hosts the game should its host be lost, 6112 unless given\n"
+    "\t--name NAME           the player's name\n"
+    "\t--lag MS              hold back what this peer sends by MS milliseconds\n"
+    "\t--chat-at N=TEXT      send every player a line of chat at tick N\n"
+    "\t--lobby-chat TEXT     say a line in the lobby's chat as the game starts\n"
+    "\t--pause-at N=FRAMES   pause the game at tick N, and lift the pause FRAMES frames later\n";
 
 } // namespace Velk

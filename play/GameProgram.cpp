@@ -2,6 +2,7 @@
 
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/FileSystem.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
@@ -10,10 +11,16 @@
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
+#include "game/net/commands/chat/InGameChatMessageCommand.h"
+#include "game/net/commands/chat/LobbyChatMessageCommand.h"
+#include "game/net/commands/flow/TogglePausedCommand.h"
+#include "game/net/transport/sockets/Addresses.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/GameSystems.h"
+#include "game/session/NetworkSystem.h"
 #include "platform/os/Console.h"
 #include "play/GameOptions.h"
 
@@ -36,8 +43,14 @@ constexpr int exitFailure = -1;
 
 constexpr std::string_view programName = "kelvort-game: ";
 
-/// A line of progress every so many ticks.
+/// A line of progress every so many ticks, unless the options say otherwise.
 constexpr int ticksPerProgressLine = 1000;
+
+/// The name under which the program hosts a game.
+constexpr StringView hostedGameName = u"kelvort";
+
+/// How long a host that has reached the end waits for its players to leave before it stops its server.
+constexpr std::chrono::seconds playersLeavingTimeout{10};
 
 /// One tick per frame at speed 1 makes 100 ticks a second.
 constexpr std::chrono::milliseconds frameTime{10};
@@ -53,7 +66,7 @@ void PrintError(std::string_view text)
 }
 
 /// Reports go to the error stream and what the game tells its player to the output, each as it happens.
-class Console final : public ErrorHandler, public GameNotices
+class Console final : public ErrorHandler, public GameNotices, public CommandNotices
 {
 public:
     Console() : previous(std::exchange(GetErrorHooks().handler, this)) {}
@@ -74,16 +87,89 @@ public:
     {
         PrintError(ToUtf8(title) + ": " + ToUtf8(text));
     }
+    void ShowPlayerChatMessage(int /*messageType*/, int fromPlayerIndex, StringView text) override
+    {
+        PrintLine("chat from player " + std::to_string(fromPlayerIndex) + ": " + ToUtf8(text));
+    }
+    void AddLobbyChatLine(int slotIndex, StringView text) override
+    {
+        PrintLine("lobby chat from slot " + std::to_string(slotIndex) + ": " + ToUtf8(text));
+    }
 
 private:
     ErrorHandler* previous = nullptr;
 };
 
+/// The seats of a hosted game: the slots that the options give to humans wait, in slot order, for the players who
+/// join, the host's own first; the slots that they name for nobody are closed.
+class Seating final : public LobbySession
+{
+public:
+    explicit Seating(PlayerSetup& setup) : setup(setup) {}
+
+    /// The lobby of the options, with its seats open.
+    static PlayerSetup OpenSeats(PlayerSetup lobby, const GameProgramOptions& options)
+    {
+        for (int index = 0; index < normalPlayerCount; ++index)
+        {
+            PlayerSetupSlot& slot = lobby.slots[index];
+            const bool isNamed =
+                std::ranges::any_of(options.players, [&](const SlotPlayer& p) { return p.slot == index; });
+            if (slot.status == PlayerSetupSlotStatus::Human)
+            {
+                slot.status = PlayerSetupSlotStatus::Available;
+                slot.name.Clear();
+            }
+            else if (!isNamed && !options.players.empty())
+                slot.status = PlayerSetupSlotStatus::Closed;
+        }
+        return lobby;
+    }
+
+    int FindFreeSlotOnEmptiestTeam(bool withFriend) const override
+    {
+        for (int index = 0; index < normalPlayerCount; ++index)
+        {
+            const PlayerSetupSlotStatus status = setup.slots[index].status;
+            if (status == PlayerSetupSlotStatus::Available ||
+                (withFriend && status == PlayerSetupSlotStatus::AvailableForFriend))
+                return index;
+        }
+        return -1;
+    }
+
+    void AddJoiningPlayer(StringView name, bool withFriend, std::uint32_t networkPlayerID, int /*themeIndex*/,
+                          int /*pictureIndex*/, int /*colorIndex*/) override
+    {
+        const int index = FindFreeSlotOnEmptiestTeam(withFriend);
+        if (index < 0)
+            return;
+        PlayerSetupSlot& slot = setup.slots[index];
+        slot.status = PlayerSetupSlotStatus::Human;
+        slot.name = name;
+        slot.networkPlayerID = networkPlayerID;
+        PrintLine(ToUtf8(Format("%s joins as player %d with network id %d", name, index, networkPlayerID)));
+    }
+
+    void RemoveLeavingPlayer(std::uint32_t networkPlayerID) override
+    {
+        for (PlayerSetupSlot& slot : setup.slots)
+        {
+            if (slot.networkPlayerID != networkPlayerID || slot.status != PlayerSetupSlotStatus::Human)
+                continue;
+            slot.status = PlayerSetupSlotStatus::Available;
+            slot.networkPlayerID = 0;
+            slot.name.Clear();
+        }
+    }
+
+private:
+    PlayerSetup& setup;
+};
+
 /// What the program cannot do yet, or an empty text.
 std::string FindUnsupportedRequest(const GameProgramOptions& options)
 {
-    if (!options.hostPort.empty() || !options.joinAddress.empty())
-        return "hosting and joining a network game are not available yet";
     if (options.untilVictory)
         return "no side can win a game yet: give --until-tick";
     if (options.playbackName.empty() && !options.untilTick)
@@ -220,6 +306,91 @@ private:
     std::chrono::nanoseconds due = GetTime();
 };
 
+/// An address and port as the options give it; nothing when the address cannot be found.
+std::optional<EndPoint> ResolveEndPoint(const std::string& text)
+{
+    const std::size_t colon = text.rfind(':');
+    const IpAddress address = ResolveHostAddress(ToUtf16(text.substr(0, colon)));
+    if (address == IpAddress::Unknown())
+        return std::nullopt;
+    return EndPoint{std::stoi(text.substr(colon + 1)), address};
+}
+
+/// Runs frames without a game until `isDone` holds; false as soon as `hasFailed` does.
+template<class Done, class Failed>
+bool RunLobbyFrames(Game& game, bool isPaced, Done isDone, Failed hasFailed)
+{
+    FramePacer pacer;
+    while (!isDone())
+    {
+        game.Update();
+        if (hasFailed())
+            return false;
+        if (isPaced || !game.IsGameRunning())
+            pacer.WaitForNextFrame();
+    }
+    return true;
+}
+
+/// The host: opens the seats, waits for every seat to be taken, and starts the game.
+bool HostNetworkGame(const GameProgramOptions& options, Game& game, NetworkSystem& network, Seating& seating)
+{
+    GameStart start;
+    if (!MakeGameStart(options, start))
+        return false;
+    game.GetCommands().SetLobby(&seating);
+    const PlayerSetup lobby = Seating::OpenSeats(start.playerSetup, options);
+    if (!network.HostSession({}, start.galaxySetup, hostedGameName, lobby, SessionKind::LanHostNewGame))
+        return false;
+    PrintLine("Hosting a game on port " + std::to_string(*options.hostPort));
+
+    RandomStreams::Get().simulation.SetSeed(options.seed);
+    bool isStartSent = false;
+    return RunLobbyFrames(
+        game, options.isPaced, [&] { return game.IsGameRunning(); },
+        [&] {
+            const bool isEveryoneSeated = network.GetGameClient().GetJoinState() == GameClientJoinState::Joined &&
+                                          seating.FindFreeSlotOnEmptiestTeam(true) < 0;
+            if (isEveryoneSeated && !isStartSent)
+            {
+                network.SendStartGameCommand();
+                isStartSent = true;
+            }
+            return !network.IsServerRunning();
+        });
+}
+
+/// A client: joins the host and waits for the game to start.
+bool JoinNetworkGame(const GameProgramOptions& options, Game& game, NetworkSystem& network)
+{
+    const std::optional<EndPoint> host = ResolveEndPoint(options.joinAddress);
+    if (!host)
+    {
+        PrintError("there is no address " + options.joinAddress);
+        return false;
+    }
+    network.JoinLanSession(*host);
+    PrintLine("Joining the game at " + options.joinAddress);
+    const bool hasStarted = RunLobbyFrames(
+        game, options.isPaced, [&] { return game.IsGameRunning(); },
+        [&] { return network.GetConnectionState() == ClientConnectionState::Disconnected; });
+    if (!hasStarted)
+        PrintError("could not join the game at " + options.joinAddress);
+    return hasStarted;
+}
+
+/// The host, at the end: its players have their last grants; it stays until they have gone.
+void WaitForPlayersToLeave(NetworkSystem& network)
+{
+    const std::int64_t deadline = Clock::Get().GetCounter() + std::chrono::nanoseconds(playersLeavingTimeout).count();
+    FramePacer pacer;
+    while (network.GetGameServer().GetConnections().size() > 1 && Clock::Get().GetCounter() < deadline)
+    {
+        network.Update();
+        pacer.WaitForNextFrame();
+    }
+}
+
 void PrintProgress(Game& game)
 {
     const GameClock& clock = GameClock::Get();
@@ -245,21 +416,105 @@ void SaveWhenDue(const GameProgramOptions& options, Game& game)
     }
 }
 
+/// What the options have a network game's player do as it goes, and what the program shows of it.
+class Script
+{
+public:
+    Script(const GameProgramOptions& options, Game& game) : options(options), game(game) {}
+
+    /// Before each frame.
+    void BeforeFrame()
+    {
+        const int tick = GameClock::Get().GetTick();
+        const bool isNewTick = tick != lastTick;
+        lastTick = tick;
+        if (isNewTick && tick == firstTick && !options.lobbyChat.empty())
+            SayInLobby();
+        for (const PlannedChat& chat : options.chats)
+        {
+            if (isNewTick && chat.tick == tick)
+                SendChat(chat.text);
+        }
+        for (const PlannedPause& pause : options.pauses)
+        {
+            if (isNewTick && pause.tick == tick)
+                TogglePause(pause.frames);
+        }
+        if (framesUntilUnpause > 0 && --framesUntilUnpause == 0)
+            TogglePause(0);
+    }
+
+    /// After each frame: the commands that have run.
+    void AfterFrame()
+    {
+        const CommandSystem& commands = game.GetCommands();
+        for (; printedClumps < commands.GetExecutedClumpCount(); ++printedClumps)
+        {
+            const CommandSystem::SimulationCommandClump& clump = commands.GetClump(printedClumps);
+            std::string names;
+            for (const std::unique_ptr<Command>& command : clump.commands)
+                names += (names.empty() ? "" : ", ") + std::string(GetCommandName(command->GetId()));
+            PrintLine("tick " + std::to_string(clump.executeTick) + " ran " +
+                      std::to_string(clump.commands.GetCount()) + " commands: " + names);
+        }
+    }
+
+private:
+    void SendChat(const std::string& text)
+    {
+        InGameChatMessageCommand chat;
+        chat.SetMessage(ToUtf16(text));
+        chat.SetFromPlayer(LocalPlayer::Get().GetIndex());
+        for (int index = 0; index < normalPlayerCount; ++index)
+            chat.SetRecipient(index, true);
+        game.GetCommands().SendCommand(chat);
+    }
+
+    void SayInLobby()
+    {
+        LobbyChatMessageCommand line;
+        line.SetText(ToUtf16(options.lobbyChat));
+        line.SetSenderSlot(LocalPlayer::Get().GetIndex());
+        game.GetCommands().SendCommand(line);
+    }
+
+    void TogglePause(int frames)
+    {
+        TogglePausedCommand toggle;
+        toggle.playerIndex = LocalPlayer::Get().GetIndex();
+        game.GetCommands().SendCommand(toggle);
+        framesUntilUnpause = frames;
+    }
+
+    const GameProgramOptions& options;
+    Game& game;
+    int firstTick = GameClock::Get().GetTick();
+    int lastTick = -1;
+    int framesUntilUnpause = 0;
+    int printedClumps = 0;
+};
+
 /// Runs the started game to its end and says how fast it went.
-void RunFrames(const GameProgramOptions& options, Game& game)
+void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame)
 {
     const GameClock& clock = GameClock::Get();
     const int firstTick = clock.GetTick();
     const std::int64_t startCounter = Clock::Get().GetCounter();
+    const int ticksPerLine = options.reportEvery.value_or(ticksPerProgressLine);
     PrintProgress(game);
 
+    Script script(options, game);
     FramePacer pacer;
     while (!IsFinished(options, game))
     {
         SaveWhenDue(options, game);
+        if (isNetworkGame)
+            script.BeforeFrame();
         const int tick = clock.GetTick();
         game.Update();
-        if (clock.GetTick() / ticksPerProgressLine != tick / ticksPerProgressLine)
+        if (isNetworkGame)
+            script.AfterFrame();
+        if (clock.GetTick() / ticksPerLine != tick / ticksPerLine)
             PrintProgress(game);
         if (options.isPaced)
             pacer.WaitForNextFrame();
@@ -273,6 +528,25 @@ void RunFrames(const GameProgramOptions& options, Game& game)
                             seconds > 0.0 ? double(ticks) / seconds : 0.0)));
 }
 
+/// Hosts or joins, as the options ask; false, after a report, when no game starts.
+bool StartNetworkGame(const GameProgramOptions& options, Game& game, NetworkSystem& network, Seating& seating)
+{
+    game.SetNetwork(&network);
+    const bool hasStarted =
+        options.hostPort ? HostNetworkGame(options, game, network, seating) : JoinNetworkGame(options, game, network);
+    if (!hasStarted)
+        return false;
+    if (options.lagMilliseconds)
+    {
+        const std::chrono::milliseconds lag(*options.lagMilliseconds);
+        network.GetGameClient().SetFakeLag(lag);
+        network.GetGameServer().SetFakeLag(lag);
+    }
+    PrintLine("Playing as player " + std::to_string(LocalPlayer::Get().GetIndex()) + " with network id " +
+              std::to_string(network.GetLocalNetworkId()));
+    return true;
+}
+
 int RunGame(const GameProgramOptions& options)
 {
     GameSystems systems(EngineOptions{.userDataFolder = ToUtf16(options.userFolder)});
@@ -282,21 +556,36 @@ int RunGame(const GameProgramOptions& options)
     settings.Load();
     if (options.checkSumDetail)
         settings.SetInt(SettingKey::CalculateCheckSumDetail, *options.checkSumDetail);
+    if (!options.playerName.empty())
+        settings.SetString(SettingKey::PlayerName, ToUtf16(options.playerName));
+    if (const std::optional<int> port = options.hostPort ? options.hostPort : options.ownPort)
+        settings.SetInt(SettingKey::GameHostPort, *port);
     FileSystem::Get().SetDataRoots(MakeDataRoot(options.dataFolder), u"");
     StringSystem::Get().Load();
     BrushSystem::Get().LoadBrushSets();
 
     Game game(nullptr, &console);
+    game.GetCommands().SetNotices(&console);
     game.Initialize();
+    NetworkSystem network(game, console);
+    Seating seating(network.GetSessionSetup().playerSetup);
+
+    const bool isNetworkGame = options.hostPort || !options.joinAddress.empty();
     GameStart start;
-    bool isDone = MakeGameStart(options, start) && game.StartGame(start);
+    bool isDone = isNetworkGame ? StartNetworkGame(options, game, network, seating)
+                                : MakeGameStart(options, start) && game.StartGame(start);
     if (isDone)
     {
-        RunFrames(options, game);
+        RunFrames(options, game, isNetworkGame);
+        if (network.IsServerRunning())
+            WaitForPlayersToLeave(network);
         if (!options.recordName.empty())
             isDone = game.SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
         game.EndGame(false);
     }
+    network.ResetSession();
+    game.GetCommands().SetLobby(nullptr);
+    game.SetNetwork(nullptr);
     game.Shutdown();
     return isDone ? exitSuccess : exitFailure;
 }

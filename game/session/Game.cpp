@@ -9,14 +9,17 @@
 #include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
+#include "game/net/commands/flow/SimulationUpdatedCommand.h"
 #include "game/net/commands/flow/SyncErrorDetectedCommand.h"
 #include "game/net/commands/flow/TogglePausedMessageCommand.h"
+#include "game/net/commands/flow/UpdatePlayerClientInfoCommand.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/asteroids/AsteroidDefs.h"
 #include "game/planets/dust/DustCloudDefs.h"
 #include "game/planets/dust/DustClouds.h"
 #include "game/planets/pipclouds/PipCloudBrushes.h"
+#include "game/player/IPlayer.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/rules/GameClock.h"
@@ -36,6 +39,18 @@ namespace
 
 /// Room for the clumps of a long game before the list grows.
 constexpr int reservedClumps = 10000;
+
+/// The host grants at least this many ticks ahead of itself, and in grants of this size.
+constexpr int baseGrantThreshold = 5;
+
+/// A connected peer reports its tick and checksum to the host at every multiple of this.
+constexpr int ticksPerSimulationReport = 100;
+
+/// A latency is counted in ticks of at least this many seconds.
+constexpr float minimumTickSeconds = 0.01f;
+
+/// The host sends the players' connection summaries this often, in real seconds.
+constexpr float clientInfoInterval = 5.0f;
 
 /// Particles advance in steps of this many ticks.
 constexpr int particleTicks = 5;
@@ -116,7 +131,11 @@ bool Game::StartGame(const GameStart& start)
     {
         RandomStreams::Get().simulation.SetSeed(start.seed);
         PlayerSystem& players = galaxy.GetPlayerSystem();
-        players.SetActivePlayerFromSetup(start.playerSetup);
+        // Over the network the local user's slot is the one that holds this peer's network id.
+        std::optional<std::uint32_t> networkId;
+        if (IsConnected())
+            networkId = network->GetLocalNetworkId();
+        players.SetActivePlayerFromSetup(start.playerSetup, networkId);
         LocalPlayer::Get().SetIndex(players.GetActivePlayerIndex());
         galaxy.StartNewGame(start.galaxySetup);
     }
@@ -173,6 +192,8 @@ void Game::ResetLockstepState()
     idleFrameCount = 0;
     isWaitingShown = false;
     hasRunTick = false;
+    isAnyPlayerLagging = false;
+    nextClientInfoTime = 0.0f;
     tickStartTime = 0.0f;
     tickDurations.Clear();
 }
@@ -203,10 +224,118 @@ void Game::UpdateSimulation()
 {
     if (!isGameRunning)
         return;
+
+    // While the server role passes on, only the ticks already granted run, one a frame.
+    network->UpdateMigration();
+    if (network->IsMigrating())
+    {
+        if (grantedTicks > 0)
+        {
+            --grantedTicks;
+            RunClientTick();
+        }
+        return;
+    }
+
+    if (network->IsServerRunning())
+        UpdateServer();
     if (IsConnected())
         UpdateClient();
     else
         UpdateLocal();
+}
+
+void Game::UpdateServer()
+{
+    UpdateLaggingPlayers();
+    SendPlayerClientInfo();
+    if (!isNetworkPaused && grantedTicks <= GetGrantThreshold() && !isAnyPlayerLagging)
+        commands.SendUpdateSimulationCommand();
+}
+
+int Game::GetGrantThreshold() const
+{
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    const PlayerSetup& setup = players.GetCurrentSetup();
+    int furthestIndex = -1;
+    int furthestBehind = 0;
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        const PlayerSetupSlot& slot = setup.slots[index];
+        Entity* player = players.GetNormalPlayer(index);
+        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
+            continue;
+        const int behind = player->GetIPlayer()->ticksBehind;
+        if (behind > furthestBehind)
+        {
+            furthestBehind = behind;
+            furthestIndex = index;
+        }
+    }
+    if (furthestIndex < 0)
+        return baseGrantThreshold;
+    return std::min(GetLatencyInTicks(furthestIndex), furthestBehind) + baseGrantThreshold;
+}
+
+int Game::GetLatencyInTicks(int playerIndex) const
+{
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    Entity* player = players.GetNormalPlayer(playerIndex);
+    if (!player)
+        return 0;
+    const float latency = network->GetPlayerLatency(players.GetCurrentSetup().slots[playerIndex].networkPlayerID);
+    const float tickSeconds = player->GetIPlayer()->averageTickUpdateTime;
+    return int(latency * 0.5f / (tickSeconds > minimumTickSeconds ? tickSeconds : minimumTickSeconds));
+}
+
+void Game::UpdateLaggingPlayers()
+{
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    const PlayerSetup& setup = players.GetCurrentSetup();
+    Entity* localPlayer = players.GetActivePlayer();
+    const int tolerance =
+        isAnyPlayerLagging ? 0 : Settings::Get().GetInt(SettingKey::LaggingPlayersToleranceForDropping);
+    const int reference = localPlayer ? localPlayer->GetIPlayer()->lastKnownTick : 0;
+
+    isAnyPlayerLagging = false;
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        const PlayerSetupSlot& slot = setup.slots[index];
+        Entity* player = players.GetNormalPlayer(index);
+        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
+            continue;
+        IPlayer& lockstep = *player->GetIPlayer();
+        lockstep.isLagging = reference - lockstep.lastKnownTick > tolerance;
+        isAnyPlayerLagging = isAnyPlayerLagging || lockstep.isLagging;
+    }
+}
+
+void Game::SendPlayerClientInfo()
+{
+    const float now = Clock::Get().GetProgramTime();
+    if (!(now > nextClientInfoTime))
+        return;
+
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    const PlayerSetup& setup = players.GetCurrentSetup();
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        const std::uint32_t networkId = setup.slots[index].networkPlayerID;
+        Entity* player = players.GetNormalPlayer(index);
+        if (networkId == 0 || !player)
+            continue;
+        const IPlayer& lockstep = *player->GetIPlayer();
+        UpdatePlayerClientInfoCommand info;
+        info.playerIndex = index;
+        info.clientInfo.isLagging = lockstep.isLagging;
+        info.clientInfo.isMigrating = network->IsMigrating() && !network->HasClientWithPlayerId(networkId);
+        info.clientInfo.averageTickUpdateTime = lockstep.averageTickUpdateTime;
+        info.clientInfo.latency = network->GetPlayerLatency(networkId);
+        info.clientInfo.lastKnownTick = lockstep.lastKnownTick;
+        info.clientInfo.userActionCount = lockstep.userActionCount;
+        commands.SendCommand(info);
+    }
+    nextClientInfoTime = now + clientInfoInterval;
 }
 
 int Game::GetClientTicksToRun()
@@ -235,14 +364,33 @@ int Game::GetClientTicksToRun()
 
 void Game::UpdateClient()
 {
-    const Clock& realTime = Clock::Get();
     const int ticks = GetClientTicksToRun();
     for (int tick = 0; tick < ticks; ++tick)
     {
-        tickStartTime = realTime.GetProgramTime();
-        SimulateTick();
-        tickDurations.Push(realTime.GetProgramTime() - tickStartTime);
+        if (GameClock::Get().IsDue(ticksPerSimulationReport))
+            ReportSimulation();
+        RunClientTick();
     }
+}
+
+void Game::RunClientTick()
+{
+    const Clock& realTime = Clock::Get();
+    tickStartTime = realTime.GetProgramTime();
+    SimulateTick();
+    tickDurations.Push(realTime.GetProgramTime() - tickStartTime);
+}
+
+void Game::ReportSimulation()
+{
+    Entity* localPlayer = galaxy.GetPlayerSystem().GetActivePlayer();
+    SimulationUpdatedCommand report;
+    report.playerIndex = std::uint32_t(std::max(0, LocalPlayer::Get().GetIndex()));
+    report.gameTimeTick = GameClock::Get().GetTick();
+    report.checkSum = int(syncMonitor.GetCheckSum());
+    report.simulationUpdateTime = tickDurations.GetAverage();
+    report.userActionCount = localPlayer ? localPlayer->GetIPlayer()->userActionCount : 0.0f;
+    commands.SendCommand(report);
 }
 
 void Game::UpdateLocal()
@@ -328,6 +476,16 @@ void Game::SendSyncErrorDetected(const SyncErrorInfo& info)
     SyncErrorDetectedCommand command;
     command.info = info;
     commands.SendCommand(command);
+}
+
+void Game::OnPlayerLeft(int playerIndex)
+{
+    PlayerSystem& players = galaxy.GetPlayerSystem();
+    Entity* player = players.GetNormalPlayer(playerIndex);
+    if (!player)
+        return;
+    players.SetSlotNetworkPlayerId(playerIndex, 0);
+    player->GetIPlayer()->GetAI().TakeOverPlayer();
 }
 
 void Game::GrantTicks(int ticks)

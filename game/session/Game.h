@@ -21,6 +21,8 @@
 namespace Velk
 {
 
+struct GameServerMigration;
+
 /// The front end's screens, which the game shows between games.
 class GameFrontEnd
 {
@@ -56,6 +58,25 @@ public:
 
     /// While the server role passes to another peer.
     virtual bool IsMigrating() const { return false; }
+
+    /// Whether this peer's game server is listening, which makes it the one that grants the ticks.
+    virtual bool IsServerRunning() const { return false; }
+
+    /// This peer's network id in the session; 0 for none.
+    virtual std::uint32_t GetLocalNetworkId() const { return 0; }
+
+    /// At the host: the latest round trip to the player in seconds, and whether the player's connection has joined.
+    virtual float GetPlayerLatency(std::uint32_t /*networkId*/) const { return 0.0f; }
+    virtual bool HasClientWithPlayerId(std::uint32_t /*networkId*/) const { return false; }
+
+    /// Every frame of a running game, before its ticks: the hand-over of the server role moves on.
+    virtual void UpdateMigration() {}
+
+    /// A network game has ended on this peer, or its player left it.
+    virtual void ResetSession() {}
+
+    /// Every peer: the host's latest plan for handing the server role on.
+    virtual void TakeMigrationPlan(const GameServerMigration& /*plan*/) {}
 };
 
 /// Where the game tells its user what happens: the chat window's game-system lines and the message window.
@@ -122,6 +143,9 @@ public:
                   GameNetwork* network = nullptr);
     ~Game() override;
 
+    /// Borrowed; null for none, a peer alone.
+    void SetNetwork(GameNetwork* newNetwork) { network = newNetwork ? newNetwork : &inertNetwork; }
+
     // The frame.
 
     /// Loads the game's data; then starts a game when the settings ask for one.
@@ -170,6 +194,21 @@ public:
 
     /// Takes off the granted ticks the number to run in this frame: 2, 1 or 0.
     int GetClientTicksToRun();
+
+    /// The host: its own granted ticks at or below which it grants more. It grows with the distance of the player
+    /// furthest behind, but by no more than that player's latency.
+    int GetGrantThreshold() const;
+
+    /// Half the round trip to the player, in that player's own ticks; 0 for an index that is no player.
+    int GetLatencyInTicks(int playerIndex) const;
+
+    /// The host: a player whose reports trail the host's own by more than the tolerance lags, and while one does the
+    /// host grants nothing, until that player has fully caught up.
+    void UpdateLaggingPlayers();
+    bool IsAnyPlayerLagging() const { return isAnyPlayerLagging; }
+
+    /// The host, every five seconds: every peer learns how each player's connection stands.
+    void SendPlayerClientInfo();
     int GetGrantedTicks() const override { return grantedTicks; }
     int GetTotalGrantedTicks() const override { return totalGrantedTicks; }
     int GetIdleFrameCount() const { return idleFrameCount; }
@@ -225,7 +264,10 @@ public:
 
 private:
     bool IsConnected() const override { return network->GetConnectionState() == ClientConnectionState::Connected; }
+    void UpdateServer();
     void UpdateClient();
+    void RunClientTick();
+    void ReportSimulation();
     void UpdateLocal();
     void CloseWaitingMenu();
     void TearDownGame(bool saveStatistics);
@@ -252,6 +294,8 @@ private:
     void OnSyncErrorDetected(const SyncErrorInfo& info) override;
     void SaveGame(StringView name) override;
     void GrantTicks(int ticks) override;
+    void UpdateMigration(const GameServerMigration& plan) override { network->TakeMigrationPlan(plan); }
+    void OnPlayerLeft(int playerIndex) override;
 
     GameFrontEnd inertFrontEnd;
     GameFrontEnd* frontEnd = &inertFrontEnd;
@@ -284,6 +328,8 @@ private:
     bool isWaitingShown = false; ///< The waiting menu has been opened in this game, and is not opened again.
     bool isWaitingMenuOpen = false;
     bool hasRunTick = false;
+    bool isAnyPlayerLagging = false;
+    float nextClientInfoTime = 0.0f; ///< Real seconds.
     float tickStartTime = 0.0f;
     FixedLoopVector<float, 100> tickDurations;
     Timer tickTimer;

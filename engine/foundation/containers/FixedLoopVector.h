@@ -66,6 +66,17 @@ public:
         maxSize = std::clamp(newMaxSize, 0, Capacity);
     }
 
+    /// The mean of the values; 0 when the ring is empty.
+    T GetAverage() const
+    {
+        if (IsEmpty())
+            return T();
+        T sum = T();
+        for (int i = 0; i < currentSize; ++i)
+            sum += (*this)[i];
+        return sum / T(currentSize);
+    }
+
     void PopOldest()
     {
         assert(!IsEmpty());

@@ -66,6 +66,12 @@ void PlayerSystem::SetSlotAIDifficulty(int index, PlayerAIDifficulty difficulty)
         currentSetup.slots[index].aiDifficulty = difficulty;
 }
 
+void PlayerSystem::SetSlotNetworkPlayerId(int index, std::uint32_t networkId)
+{
+    if (unsigned(index) < unsigned(normalPlayerCount))
+        currentSetup.slots[index].networkPlayerID = networkId;
+}
+
 void PlayerSystem::AddNpcPlayer(Entity& player)
 {
     npcPlayers.PushBack(&player);

@@ -170,6 +170,9 @@ public:
     /// The name of slot `index` in both setups, as a computer player is named when a game starts.
     void SetSlotName(int index, StringView name);
 
+    /// The seat's network player id; 0 when its player has left the network game.
+    void SetSlotNetworkPlayerId(int index, std::uint32_t networkId);
+
     /// A computer that takes over a seat plays it at this difficulty.
     void SetSlotAIDifficulty(int index, PlayerAIDifficulty difficulty);
     const PlayerSetup& GetStartingSetup() const { return startingSetup; }

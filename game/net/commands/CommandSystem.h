@@ -95,6 +95,10 @@ public:
 
     void ReserveClumps(int count) { clumps.Reserve(count); }
     int GetClumpCount() const { return clumps.GetCount(); }
+
+    /// The clumps that have run, in the order of their ticks.
+    int GetExecutedClumpCount() const { return nextClumpIndex; }
+    const SimulationCommandClump& GetClump(int index) const { return clumps[index]; }
     int GetPendingCommandCount() const { return pendingCommands.GetCount(); }
 
     /// At the end of a game: no galaxy, no pending command, no clump.

@@ -27,6 +27,8 @@ public:
 
     std::unique_ptr<Command>* begin() { return commands.begin(); }
     std::unique_ptr<Command>* end() { return commands.end(); }
+    const std::unique_ptr<Command>* begin() const { return commands.begin(); }
+    const std::unique_ptr<Command>* end() const { return commands.end(); }
 
 private:
     Commands commands;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/foundation/text/StringView.h"
+
+#include <cstdint>
+
 namespace Velk
 {
 
@@ -27,6 +31,21 @@ public:
 
     /// The galaxy that the game will create, and the checksum of the host's scenario or saved game file.
     virtual void TakeGalaxyCreationInfo(const GalaxySetup& /*setup*/, int /*scenarioFileChecksum*/) {}
+
+    // The host, as players join and leave before the game starts.
+
+    /// The slot kept for a player of that name, or a free slot; -1 when there is none. Slots open to the host's
+    /// friends only count for a friend.
+    virtual int FindReservedSlotByName(StringView /*name*/, bool /*withFriend*/) const { return -1; }
+    virtual int FindFreeSlotOnEmptiestTeam(bool /*withFriend*/) const { return -1; }
+
+    /// A player has joined with the network id and takes a slot; every peer hears of it.
+    virtual void AddJoiningPlayer(StringView /*name*/, bool /*withFriend*/, std::uint32_t /*networkPlayerID*/,
+                                  int /*themeIndex*/, int /*pictureIndex*/, int /*colorIndex*/)
+    {}
+
+    /// The player of the network id has left the lobby.
+    virtual void RemoveLeavingPlayer(std::uint32_t /*networkPlayerID*/) {}
 };
 
 } // namespace Velk

@@ -1,0 +1,239 @@
+#include "game/session/ServerMigration.h"
+
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/time/Clock.h"
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "game/entity/Entity.h"
+#include "game/net/commands/chat/InGamePlayerDisconnectedCommand.h"
+#include "game/net/commands/flow/UpdateGameServerMigrationCommand.h"
+#include "game/net/transport/sockets/Socket.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/session/NetworkSystem.h"
+
+namespace Velk
+{
+namespace
+{
+
+std::uint32_t PackAddress(const IpAddress& address)
+{
+    std::uint32_t packed = 0;
+    for (int i = 3; i >= 0; --i)
+        packed = packed << 8 | address.octets[i];
+    return packed;
+}
+
+IpAddress UnpackAddress(std::uint32_t packed)
+{
+    IpAddress address;
+    for (std::uint8_t& octet : address.octets)
+    {
+        octet = std::uint8_t(packed & 0xFF);
+        packed >>= 8;
+    }
+    return address;
+}
+
+PlayerSystem& GetPlayers(const NetworkSystem& owner)
+{
+    return owner.GetGame().GetGalaxy().GetPlayerSystem();
+}
+
+} // namespace
+
+EndPoint ServerMigration::GetNewServerEndPoint() const
+{
+    return {plan.newServerPort, UnpackAddress(plan.newServerAddress)};
+}
+
+void ServerMigration::SendUpdate()
+{
+    if (owner.GetGameServer().IsListening())
+        ChooseNewServer();
+    UpdateGameServerMigrationCommand update;
+    update.migration = plan;
+    owner.GetGame().GetCommands().SendCommand(update);
+}
+
+void ServerMigration::ChooseNewServer()
+{
+    const PlayerNetworkId localId = owner.GetGameClient().GetPlayerNetworkId();
+    plan.oldServerPlayerNetworkId = localId;
+    if (localId == invalidPlayerNetworkId)
+        return;
+
+    for (const GameServer::ConnectionRecord& connection : owner.GetGameServer().GetConnections())
+    {
+        if (connection.playerNetworkId == localId)
+            continue;
+        plan.newServerPlayerNetworkId = connection.playerNetworkId;
+        plan.newServerPort = connection.hostPort;
+        plan.newServerAddress = PackAddress(connection.socket->GetRemoteEndPoint().address);
+        return;
+    }
+}
+
+void ServerMigration::OnDisconnectedFromServer()
+{
+    if (!owner.GetGame().IsGameRunning())
+        return;
+    if (!Settings::Get().GetBool(SettingKey::IsGameServerMigrationEnabled) || awaitingFirstConnection)
+        return GiveRemotePlayersToComputer();
+    if (isMigrating)
+        return ScheduleReconnect(retryReconnectDelay);
+
+    const PlayerNetworkId localId = owner.GetGameClient().GetPlayerNetworkId();
+    isMigrating = true;
+    hasMigrated = true;
+    isNewServer = localId == plan.newServerPlayerNetworkId;
+    wasOldServer = localId == plan.oldServerPlayerNetworkId;
+    if (wasOldServer)
+        return;
+
+    PlayerSystem& players = GetPlayers(owner);
+    const int oldServerSlot = owner.FindSlotOfNetworkId(plan.oldServerPlayerNetworkId);
+    if (oldServerSlot >= 0)
+        players.SetSlotNetworkPlayerId(oldServerSlot, invalidPlayerNetworkId);
+
+    if (isNewServer && !owner.GetGameServer().Start(migratedGameName, plan.newServerPort, {}))
+    {
+        // Nobody can come back to a server that does not listen: this peer plays on alone.
+        ReportError("The game server of the migrated game could not listen on port %d.\n", plan.newServerPort);
+        GiveRemotePlayersToComputer();
+        return Reset();
+    }
+    if (isNewServer)
+        owner.GetNotices().ShowSystemMessage(Format("Hosting %s on port %d.", migratedGameName, plan.newServerPort));
+    ScheduleReconnect(firstReconnectDelay);
+}
+
+void ServerMigration::ScheduleReconnect(float delay)
+{
+    reconnectPending = true;
+    reconnectTime = Clock::Get().GetProgramTime() + delay;
+}
+
+bool ServerMigration::CanRejoin(PlayerNetworkId id) const
+{
+    return isMigrating && id != invalidPlayerNetworkId && owner.FindSlotOfNetworkId(id) >= 0;
+}
+
+void ServerMigration::OnRejoinAnswer(JoinResult result)
+{
+    if (result != JoinResult::Accepted)
+    {
+        GiveRemotePlayersToComputer();
+        Reset();
+        owner.GetGameClient().Disconnect();
+        return;
+    }
+    // A peer that is back is done, and the next loss of its server migrates again.
+    if (!isNewServer)
+    {
+        Reset();
+        awaitingFirstConnection = false;
+    }
+}
+
+void ServerMigration::FinishMigration()
+{
+    if (!isMigrating || !isNewServer)
+        return;
+    if (CountMissingPlayers() > 0 || owner.GetGameClient().GetJoinState() != GameClientJoinState::Joined)
+        return;
+
+    isMigrating = false;
+    const PlayerSetup& setup = GetPlayers(owner).GetCurrentSetup();
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        const PlayerSetupSlot& slot = setup.slots[index];
+        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID != invalidPlayerNetworkId)
+            continue;
+        InGamePlayerDisconnectedCommand left;
+        left.Set(index, false);
+        owner.GetGame().GetCommands().SendCommand(left);
+    }
+}
+
+int ServerMigration::CountMissingPlayers() const
+{
+    int count = 0;
+    for (const PlayerSetupSlot& slot : GetPlayers(owner).GetCurrentSetup().slots)
+    {
+        if (slot.networkPlayerID != invalidPlayerNetworkId &&
+            !owner.GetGameServer().HasClientWithPlayerId(slot.networkPlayerID))
+            ++count;
+    }
+    return count;
+}
+
+void ServerMigration::Update()
+{
+    if (cancelRequested)
+    {
+        GiveRemotePlayersToComputer();
+        return Reset();
+    }
+    if (reconnectPending && reconnectTime < Clock::Get().GetProgramTime())
+    {
+        owner.GetGameClient().GetPrivateEndPoint().Connect(GetNewServerEndPoint());
+        reconnectPending = false;
+    }
+}
+
+bool ServerMigration::IsPlayerMissing(PlayerNetworkId id) const
+{
+    return id != invalidPlayerNetworkId && owner.FindSlotOfNetworkId(id) >= 0 &&
+           !owner.GetGameServer().HasClientWithPlayerId(id);
+}
+
+void ServerMigration::DropMissingPlayer(PlayerNetworkId id)
+{
+    if (IsPlayerMissing(id))
+        GetPlayers(owner).SetSlotNetworkPlayerId(owner.FindSlotOfNetworkId(id), invalidPlayerNetworkId);
+}
+
+void ServerMigration::GiveRemotePlayersToComputer()
+{
+    PlayerSystem& players = GetPlayers(owner);
+    const int localIndex = LocalPlayer::Get().GetIndex();
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        const PlayerSetupSlot& slot = players.GetCurrentSetup().slots[index];
+        Entity* player = players.GetNormalPlayer(index);
+        if (index == localIndex || slot.status != PlayerSetupSlotStatus::Human ||
+            slot.networkPlayerID == invalidPlayerNetworkId || !player)
+            continue;
+        player->GetIPlayer()->GetAI().TakeOverPlayer();
+        players.SetSlotNetworkPlayerId(index, invalidPlayerNetworkId);
+        owner.GetNotices().ShowSystemMessage(
+            Format(StringSystem::Get().GetString(u"IDS_PLAYERQUITGAME_MESSAGE"), slot.name));
+    }
+}
+
+void ServerMigration::Reset()
+{
+    plan = {};
+    awaitingFirstConnection = true;
+    cancelRequested = false;
+    isMigrating = false;
+    isNewServer = false;
+    wasOldServer = false;
+    reconnectPending = false;
+    reconnectTime = 0.0f;
+    hasMigrated = false;
+}
+
+DynamicString ServerMigration::GetStatusText() const
+{
+    DynamicString text =
+        Format("OldServer - PlayerId:%d\nNewServer - PlayerId:%d  Address:%s", plan.oldServerPlayerNetworkId,
+               plan.newServerPlayerNetworkId, FormatEndPoint(GetNewServerEndPoint()));
+    if (isMigrating)
+        text.AppendFormat("\n\nIsMigrating - IsNewServer:%s", StringView(isNewServer ? u"True" : u"False"));
+    return text;
+}
+
+} // namespace Velk

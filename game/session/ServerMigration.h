@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/foundation/text/DynamicString.h"
+#include "game/net/commands/records/GameServerMigration.h"
+#include "game/net/transport/connection/JoiningPlayer.h"
+#include "game/net/transport/sockets/Addresses.h"
+
+namespace Velk
+{
+
+class NetworkSystem;
+
+/// The hand-over of the server role when the host of a running game is lost: the host names its successor in
+/// advance; when the host goes, the successor starts a game server, every other peer reconnects to it and rejoins
+/// under its old network id, and the lockstep goes on. A peer that cannot migrate hands the remote players to the
+/// computer and plays on alone.
+class ServerMigration
+{
+public:
+    /// The game server that a successor starts.
+    static constexpr StringView migratedGameName = u"MigratedGame";
+
+    /// Seconds after the loss of the host before the first reconnection, and between later attempts.
+    static constexpr float firstReconnectDelay = 0.5f;
+    static constexpr float retryReconnectDelay = 5.0f;
+
+    explicit ServerMigration(NetworkSystem& owner) : owner(owner) {}
+
+    /// The host: chooses its successor and tells every peer.
+    void SendUpdate();
+
+    /// Every peer: the host's latest plan, from its command.
+    void TakePlan(const GameServerMigration& newPlan) { plan = newPlan; }
+    const GameServerMigration& GetPlan() const { return plan; }
+
+    /// The local game client has connected to a server: a later loss of it migrates.
+    void OnConnected() { awaitingFirstConnection = false; }
+
+    /// The local game client lost its server. Only in game.
+    void OnDisconnectedFromServer();
+
+    /// The successor's check of a rejoin: the id must hold a slot of the running game.
+    bool CanRejoin(PlayerNetworkId id) const;
+    void OnRejoinAnswer(JoinResult result);
+
+    /// Once a frame in game, before the ticks: FinishMigration first.
+    void FinishMigration();
+    void Update();
+
+    /// The successor, while it waits: whether the running game's player of the id has not come back yet, and
+    /// giving up on that player.
+    bool IsPlayerMissing(PlayerNetworkId id) const;
+    void DropMissingPlayer(PlayerNetworkId id);
+
+    /// Gives up the migration at the next frame.
+    void Cancel() { cancelRequested = true; }
+
+    /// Every field to its start.
+    void Reset();
+
+    bool IsMigrating() const { return isMigrating; }
+    bool IsNewServer() const { return isNewServer; }
+    bool WasOldServer() const { return wasOldServer; }
+    bool HasMigrated() const { return hasMigrated; }
+    bool IsAwaitingFirstConnection() const { return awaitingFirstConnection; }
+    EndPoint GetNewServerEndPoint() const;
+
+    /// The developer overlay's lines.
+    DynamicString GetStatusText() const;
+
+private:
+    void ChooseNewServer();
+    void GiveRemotePlayersToComputer();
+    void ScheduleReconnect(float delay);
+    int CountMissingPlayers() const;
+
+    NetworkSystem& owner;
+    GameServerMigration plan;
+    bool awaitingFirstConnection = true;
+    bool cancelRequested = false;
+    bool isMigrating = false;
+    bool isNewServer = false;
+    bool wasOldServer = false;
+    bool reconnectPending = false;
+    float reconnectTime = 0.0f; ///< Program time.
+    bool hasMigrated = false;
+};
+
+} // namespace Velk
