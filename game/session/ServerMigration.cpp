@@ -129,6 +129,8 @@ void ServerMigration::OnRejoinAnswer(JoinResult result)
         owner.GetGameClient().Disconnect();
         return;
     }
+    owner.GetNotices().ShowSystemMessage(
+        Format("Rejoined the game with network id %d.", owner.GetGameClient().GetPlayerNetworkId()));
     // A peer that is back is done, and the next loss of its server migrates again.
     if (!isNewServer)
     {
