@@ -64,6 +64,16 @@ std::optional<std::pair<int, std::string_view>> ParseAtTick(std::string_view tex
     return std::pair{*tick, text.substr(equals + 1)};
 }
 
+/// A save or a chat line at a tick, from "TICK=TEXT".
+template<class Planned>
+bool AddAtTick(std::vector<Planned>& list, std::string_view text)
+{
+    const auto planned = ParseAtTick(text);
+    if (planned)
+        list.push_back({planned->first, std::string(planned->second)});
+    return planned.has_value();
+}
+
 /// "192.168.0.7:6112" or "localhost:6112".
 bool IsHostAndPort(std::string_view text)
 {
@@ -107,13 +117,7 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
         {"--playback", [](GameProgramOptions& o, std::string_view v) { return !(o.playbackName = v).empty(); }},
         {"--until-tick",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.untilTick, v, 0, 1 << 30); }},
-        {"--save-at",
-         [](GameProgramOptions& o, std::string_view v) {
-             const auto save = ParseAtTick(v);
-             if (save)
-                 o.saves.push_back({save->first, std::string(save->second)});
-             return save.has_value();
-         }},
+        {"--save-at", [](GameProgramOptions& o, std::string_view v) { return AddAtTick(o.saves, v); }},
         {"--record", [](GameProgramOptions& o, std::string_view v) { return !(o.recordName = v).empty(); }},
         {"--checksum-detail",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.checkSumDetail, v, 0, 3); }},
@@ -126,13 +130,7 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
         {"--own-port", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.ownPort, v, 1, 65535); }},
         {"--name", [](GameProgramOptions& o, std::string_view v) { return !(o.playerName = v).empty(); }},
         {"--lag", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.lagMilliseconds, v, 0, 60000); }},
-        {"--chat-at",
-         [](GameProgramOptions& o, std::string_view v) {
-             const auto chat = ParseAtTick(v);
-             if (chat)
-                 o.chats.push_back({chat->first, std::string(chat->second)});
-             return chat.has_value();
-         }},
+        {"--chat-at", [](GameProgramOptions& o, std::string_view v) { return AddAtTick(o.chats, v); }},
         {"--lobby-chat", [](GameProgramOptions& o, std::string_view v) { return !(o.lobbyChat = v).empty(); }},
         {"--pause-at",
          [](GameProgramOptions& o, std::string_view v) {

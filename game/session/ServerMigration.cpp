@@ -79,17 +79,17 @@ void ServerMigration::OnDisconnectedFromServer()
 {
     if (!owner.GetGame().IsGameRunning())
         return;
-    if (!Settings::Get().GetBool(SettingKey::IsGameServerMigrationEnabled) || awaitingFirstConnection)
+    if (!Settings::Get().GetBool(SettingKey::IsGameServerMigrationEnabled) || state.awaitingFirstConnection)
         return GiveRemotePlayersToComputer();
-    if (isMigrating)
+    if (state.isMigrating)
         return ScheduleReconnect(retryReconnectDelay);
 
     const PlayerNetworkId localId = owner.GetGameClient().GetPlayerNetworkId();
-    isMigrating = true;
-    hasMigrated = true;
-    isNewServer = localId == plan.newServerPlayerNetworkId;
-    wasOldServer = localId == plan.oldServerPlayerNetworkId;
-    if (wasOldServer)
+    state.isMigrating = true;
+    state.hasMigrated = true;
+    state.isNewServer = localId == plan.newServerPlayerNetworkId;
+    state.wasOldServer = localId == plan.oldServerPlayerNetworkId;
+    if (state.wasOldServer)
         return;
 
     PlayerSystem& players = GetPlayers(owner);
@@ -97,27 +97,27 @@ void ServerMigration::OnDisconnectedFromServer()
     if (oldServerSlot >= 0)
         players.SetSlotNetworkPlayerId(oldServerSlot, invalidPlayerNetworkId);
 
-    if (isNewServer && !owner.GetGameServer().Start(migratedGameName, plan.newServerPort, {}))
+    if (state.isNewServer && !owner.GetGameServer().Start(migratedGameName, plan.newServerPort, {}))
     {
         // Nobody can come back to a server that does not listen: this peer plays on alone.
         ReportError("The game server of the migrated game could not listen on port %d.\n", plan.newServerPort);
         GiveRemotePlayersToComputer();
         return Reset();
     }
-    if (isNewServer)
+    if (state.isNewServer)
         owner.GetNotices().ShowSystemMessage(Format("Hosting %s on port %d.", migratedGameName, plan.newServerPort));
     ScheduleReconnect(firstReconnectDelay);
 }
 
 void ServerMigration::ScheduleReconnect(float delay)
 {
-    reconnectPending = true;
-    reconnectTime = Clock::Get().GetProgramTime() + delay;
+    state.reconnectPending = true;
+    state.reconnectTime = Clock::Get().GetProgramTime() + delay;
 }
 
 bool ServerMigration::CanRejoin(PlayerNetworkId id) const
 {
-    return isMigrating && id != invalidPlayerNetworkId && owner.FindSlotOfNetworkId(id) >= 0;
+    return state.isMigrating && id != invalidPlayerNetworkId && owner.FindSlotOfNetworkId(id) >= 0;
 }
 
 void ServerMigration::OnRejoinAnswer(JoinResult result)
@@ -132,21 +132,21 @@ void ServerMigration::OnRejoinAnswer(JoinResult result)
     owner.GetNotices().ShowSystemMessage(
         Format("Rejoined the game with network id %d.", owner.GetGameClient().GetPlayerNetworkId()));
     // A peer that is back is done, and the next loss of its server migrates again.
-    if (!isNewServer)
+    if (!state.isNewServer)
     {
         Reset();
-        awaitingFirstConnection = false;
+        state.awaitingFirstConnection = false;
     }
 }
 
 void ServerMigration::FinishMigration()
 {
-    if (!isMigrating || !isNewServer)
+    if (!state.isMigrating || !state.isNewServer)
         return;
     if (CountMissingPlayers() > 0 || owner.GetGameClient().GetJoinState() != GameClientJoinState::Joined)
         return;
 
-    isMigrating = false;
+    state.isMigrating = false;
     const PlayerSetup& setup = GetPlayers(owner).GetCurrentSetup();
     for (int index = 0; index < normalPlayerCount; ++index)
     {
@@ -173,15 +173,15 @@ int ServerMigration::CountMissingPlayers() const
 
 void ServerMigration::Update()
 {
-    if (cancelRequested)
+    if (state.cancelRequested)
     {
         GiveRemotePlayersToComputer();
         return Reset();
     }
-    if (reconnectPending && reconnectTime < Clock::Get().GetProgramTime())
+    if (state.reconnectPending && state.reconnectTime < Clock::Get().GetProgramTime())
     {
         owner.GetGameClient().GetPrivateEndPoint().Connect(GetNewServerEndPoint());
-        reconnectPending = false;
+        state.reconnectPending = false;
     }
 }
 
@@ -218,14 +218,7 @@ void ServerMigration::GiveRemotePlayersToComputer()
 void ServerMigration::Reset()
 {
     plan = {};
-    awaitingFirstConnection = true;
-    cancelRequested = false;
-    isMigrating = false;
-    isNewServer = false;
-    wasOldServer = false;
-    reconnectPending = false;
-    reconnectTime = 0.0f;
-    hasMigrated = false;
+    state = {};
 }
 
 DynamicString ServerMigration::GetStatusText() const
@@ -233,8 +226,8 @@ DynamicString ServerMigration::GetStatusText() const
     DynamicString text =
         Format("OldServer - PlayerId:%d\nNewServer - PlayerId:%d  Address:%s", plan.oldServerPlayerNetworkId,
                plan.newServerPlayerNetworkId, FormatEndPoint(GetNewServerEndPoint()));
-    if (isMigrating)
-        text.AppendFormat("\n\nIsMigrating - IsNewServer:%s", StringView(isNewServer ? u"True" : u"False"));
+    if (state.isMigrating)
+        text.AppendFormat("\n\nIsMigrating - IsNewServer:%s", StringView(state.isNewServer ? u"True" : u"False"));
     return text;
 }
 

@@ -34,7 +34,7 @@ public:
     const GameServerMigration& GetPlan() const { return plan; }
 
     /// The local game client has connected to a server: a later loss of it migrates.
-    void OnConnected() { awaitingFirstConnection = false; }
+    void OnConnected() { state.awaitingFirstConnection = false; }
 
     /// The local game client lost its server. Only in game.
     void OnDisconnectedFromServer();
@@ -53,16 +53,16 @@ public:
     void DropMissingPlayer(PlayerNetworkId id);
 
     /// Gives up the migration at the next frame.
-    void Cancel() { cancelRequested = true; }
+    void Cancel() { state.cancelRequested = true; }
 
     /// Every field to its start.
     void Reset();
 
-    bool IsMigrating() const { return isMigrating; }
-    bool IsNewServer() const { return isNewServer; }
-    bool WasOldServer() const { return wasOldServer; }
-    bool HasMigrated() const { return hasMigrated; }
-    bool IsAwaitingFirstConnection() const { return awaitingFirstConnection; }
+    bool IsMigrating() const { return state.isMigrating; }
+    bool IsNewServer() const { return state.isNewServer; }
+    bool WasOldServer() const { return state.wasOldServer; }
+    bool HasMigrated() const { return state.hasMigrated; }
+    bool IsAwaitingFirstConnection() const { return state.awaitingFirstConnection; }
     EndPoint GetNewServerEndPoint() const;
 
     /// The developer overlay's lines.
@@ -74,16 +74,22 @@ private:
     void ScheduleReconnect(float delay);
     int CountMissingPlayers() const;
 
+    /// What the plan does not hold, each at its start.
+    struct State
+    {
+        bool awaitingFirstConnection = true;
+        bool cancelRequested = false;
+        bool isMigrating = false;
+        bool isNewServer = false;
+        bool wasOldServer = false;
+        bool reconnectPending = false;
+        float reconnectTime = 0.0f; ///< Program time.
+        bool hasMigrated = false;
+    };
+
     NetworkSystem& owner;
     GameServerMigration plan;
-    bool awaitingFirstConnection = true;
-    bool cancelRequested = false;
-    bool isMigrating = false;
-    bool isNewServer = false;
-    bool wasOldServer = false;
-    bool reconnectPending = false;
-    float reconnectTime = 0.0f; ///< Program time.
-    bool hasMigrated = false;
+    State state;
 };
 
 } // namespace Velk

@@ -5,8 +5,10 @@
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/EntityDefName.h"
 #include "game/net/commands/SaveGameCommand.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestEntities.h"
@@ -14,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +51,18 @@ class TestNetwork final : public GameNetwork
 {
 public:
     ClientConnectionState GetConnectionState() const override { return state; }
+    bool IsServerRunning() const override { return isServer; }
+    std::uint32_t GetLocalNetworkId() const override { return localId; }
+    float GetPlayerLatency(std::uint32_t networkId) const override
+    {
+        const auto found = latencies.find(networkId);
+        return found == latencies.end() ? 0.0f : found->second;
+    }
 
     ClientConnectionState state = ClientConnectionState::Disconnected;
+    bool isServer = false;
+    std::uint32_t localId = 0;
+    std::map<std::uint32_t, float> latencies;
 };
 
 /// Keeps when the waiting menu opens and closes.
@@ -139,6 +152,27 @@ protected:
         game->GetCommands().SendCommand(command);
     }
 
+    /// The host of three humans with network ids 1 to 3, itself the first.
+    void StartHostedGame()
+    {
+        network.state = ClientConnectionState::Connected;
+        network.isServer = true;
+        network.localId = 1;
+        GameStart start{.seed = 7};
+        for (PlayerSetupSlot& slot : start.playerSetup.slots)
+            slot.actualRace = EntityDefName(u"PlayerTech");
+        for (int index = 0; index < 3; ++index)
+        {
+            PlayerSetupSlot& slot = start.playerSetup.slots[index];
+            slot.status = PlayerSetupSlotStatus::Human;
+            slot.networkPlayerID = std::uint32_t(index + 1);
+        }
+        ASSERT_TRUE(game->StartGame(start));
+        ASSERT_EQ(LocalPlayer::Get().GetIndex(), 0);
+    }
+
+    IPlayer& GetPlayer(int index) { return *game->GetGalaxy().GetPlayerSystem().GetNormalPlayer(index)->GetIPlayer(); }
+
     /// As the host's grant would arrive, each of five ticks.
     void ReceiveGrants(int count)
     {
@@ -223,6 +257,79 @@ TEST_F(GameTest, ConnectedRunsOnlyTheTicksTheHostGrants)
     EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::SaveMultiPlayer, u"Granted"));
     game->Update();
     EXPECT_TRUE(DoesSavedGameFileExist(SavedGameKind::SaveMultiPlayer, u"Granted")) << "at the start of tick 106";
+}
+
+TEST_F(GameTest, TheHostGrantsAheadByTheFurthestPlayerBehindButNoFurtherThanItsLatency)
+{
+    StartHostedGame();
+    struct Case
+    {
+        const char* what;
+        int behind1, behind2;
+        float latency, tickSeconds; ///< Of both remote players.
+        int threshold;
+    };
+    const Case cases[] = {
+        {"nobody behind", 0, 0, 0.3f, 0.01f, 5},
+        {"latency is the smaller: 0.25 s / 2 / 0.01 s", 30, 0, 0.25f, 0.01f, 12 + 5},
+        {"a tick time of 0 counts as 0.01 s", 30, 0, 0.25f, 0.0f, 12 + 5},
+        {"slower ticks make the latency fewer ticks", 30, 0, 0.25f, 0.02f, 6 + 5},
+        {"the distance is the smaller", 4, 0, 1.0f, 0.01f, 4 + 5},
+        {"the furthest behind counts", 20, 3, 0.05f, 0.01f, 2 + 5},
+        {"the first of equals counts", 3, 3, 0.05f, 0.01f, 2 + 5},
+    };
+    for (const Case& test : cases)
+    {
+        GetPlayer(1).ticksBehind = test.behind1;
+        GetPlayer(2).ticksBehind = test.behind2;
+        network.latencies = {{2, test.latency}, {3, test.latency * (test.behind2 > test.behind1 ? 1.0f : 9.0f)}};
+        GetPlayer(1).averageTickUpdateTime = GetPlayer(2).averageTickUpdateTime = test.tickSeconds;
+        EXPECT_EQ(game->GetGrantThreshold(), test.threshold) << test.what;
+    }
+
+    // With nobody behind, a grant goes out in every frame that starts with 5 or fewer ticks granted; each is
+    // carried out here at once.
+    GetPlayer(1).ticksBehind = GetPlayer(2).ticksBehind = 0;
+    const CommandSystem& commands = game->GetCommands();
+    AdvanceTime(0.01);
+    RunFrames(11);
+    EXPECT_EQ(GetTick(), 11);
+    EXPECT_EQ(commands.GetSentCount(CommandId::UpdateSimulation), 4) << "at 0, 4, 5 and 5 ticks granted";
+    EXPECT_EQ(game->GetTotalGrantedTicks(), 20);
+    EXPECT_EQ(commands.GetSentCount(CommandId::SimulationUpdated), 1) << "the report of tick 0";
+    EXPECT_EQ(commands.GetSentCount(CommandId::UpdatePlayerClientInfo), 3) << "one for each player with an id";
+    AdvanceTime(5.0);
+    RunFrames(1);
+    EXPECT_EQ(commands.GetSentCount(CommandId::UpdatePlayerClientInfo), 3) << "not yet at 5 s";
+    AdvanceTime(0.01);
+    RunFrames(1);
+    EXPECT_EQ(commands.GetSentCount(CommandId::UpdatePlayerClientInfo), 6);
+}
+
+TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCaughtUp)
+{
+    StartHostedGame();
+    GetPlayer(0).lastKnownTick = 1000;
+    GetPlayer(2).lastKnownTick = 1000;
+    struct Step
+    {
+        int reported; ///< Player 1's last report.
+        bool isLagging;
+    };
+    const Step steps[] = {{500, false}, {499, true}, {999, true}, {1000, false}, {501, false}};
+    for (const Step& step : steps)
+    {
+        GetPlayer(1).lastKnownTick = step.reported;
+        game->UpdateLaggingPlayers();
+        EXPECT_EQ(game->IsAnyPlayerLagging(), step.isLagging) << step.reported;
+        EXPECT_EQ(GetPlayer(1).isLagging, step.isLagging) << step.reported;
+        EXPECT_FALSE(GetPlayer(2).isLagging);
+    }
+
+    GetPlayer(1).lastKnownTick = 400;
+    RunFrames(20);
+    EXPECT_EQ(game->GetCommands().GetSentCount(CommandId::UpdateSimulation), 0);
+    EXPECT_EQ(GetTick(), 0);
 }
 
 TEST_F(GameTest, StepsTheSpeedThroughItsTableAndNestsPauses)
