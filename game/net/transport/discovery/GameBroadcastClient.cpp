@@ -6,6 +6,26 @@
 
 namespace Velk
 {
+namespace
+{
+
+constexpr int highestPort = 65535;
+
+/// Any datagram of the right size decodes: only a game with a port to join and a name to show is listed.
+bool IsJoinableGame(const GameBroadcastResponse& response)
+{
+    if (response.port <= 0 || response.port > highestPort || response.gameName.View().empty())
+        return false;
+    for (const char16_t unit : response.gameName.View())
+    {
+        const bool isControl = unit < u' ' || (unit >= u'\x7F' && unit <= u'\x9F');
+        if (isControl || unit == u'\xFFFE' || unit == u'\xFFFF')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void GameBroadcastClient::Open()
 {
@@ -29,7 +49,7 @@ void GameBroadcastClient::Close()
 void GameBroadcastClient::OnReceive(ByteSpan message, const EndPoint&)
 {
     const auto response = DecodeBroadcastMessage<GameBroadcastResponse>(message);
-    if (!response || !callback || responses.GetCount() == maxResponses)
+    if (!response || !IsJoinableGame(*response) || !callback || responses.GetCount() == maxResponses)
         return;
 
     responses.PushBack(*response);

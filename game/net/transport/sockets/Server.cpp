@@ -1,6 +1,7 @@
 #include "game/net/transport/sockets/Server.h"
 
 #include "engine/foundation/time/Clock.h"
+#include "game/net/transport/sockets/Frame.h"
 #include "game/net/transport/sockets/Socket.h"
 #include "game/net/transport/sockets/SocketSystem.h"
 
@@ -94,6 +95,28 @@ void Server::OnPingEcho(const Socket& socket, float sentTime)
         client.latency = now - sentTime;
 }
 
+void Server::Receive(Socket& socket, ByteSpan message)
+{
+    const int index = FindClient(socket);
+    if (index < 0)
+        return;
+
+    AcceptedSocketInfo& client = acceptedSockets[index];
+    const float now = Clock::Get().GetProgramTime();
+    if (!(now - client.rateWindowStart < 1.0f))
+    {
+        client.rateWindowStart = now;
+        client.rateWindowBytes = 0;
+    }
+    client.rateWindowBytes += Frame::prefixSize + int(message.size());
+    ++client.messageCount;
+    const bool isFlooding = client.rateWindowBytes > maxReceivedBytesPerSecond ||
+                            (client.messageCount > maxMessagesBeforeEstablished && !IsEstablished(socket));
+    if (isFlooding)
+        return CloseClient(socket);
+    OnReceive(socket, message);
+}
+
 void Server::Accept(Os::SocketHandle connection)
 {
     if (!MakeRoom())
@@ -111,9 +134,15 @@ bool Server::MakeRoom()
     if (GetClientCount() < maxAcceptedSockets)
         return true;
 
-    // Otherwise strangers who connect and stay silent would lock everyone else out for good.
+    // Otherwise strangers who connect and stay silent would lock everyone else out for good. Those who have said
+    // nothing go first, so that a peer that has greeted the server can finish its join.
     const auto isStranger = [this](const AcceptedSocketInfo& client) { return !IsEstablished(*client.socket); };
-    const auto* stranger = std::ranges::find_if(acceptedSockets, isStranger);
+    const auto isSilentStranger = [&](const AcceptedSocketInfo& client) {
+        return client.messageCount == 0 && isStranger(client);
+    };
+    const auto* stranger = std::ranges::find_if(acceptedSockets, isSilentStranger);
+    if (stranger == acceptedSockets.end())
+        stranger = std::ranges::find_if(acceptedSockets, isStranger);
     if (stranger == acceptedSockets.end())
         return false;
 

@@ -17,8 +17,14 @@ namespace Velk
 class Server
 {
 public:
-    /// A further connection takes the place of the oldest that is not established, or is turned away.
+    /// A further connection takes the place of the oldest that is not established and has sent nothing, else of the
+    /// oldest that is not established, or is turned away.
     static constexpr int maxAcceptedSockets = 64;
+
+    /// A client that sends more than a session ever does is closed: more messages than any join takes before it is
+    /// established, or more bytes in a second than the game sends.
+    static constexpr int maxMessagesBeforeEstablished = 16;
+    static constexpr int maxReceivedBytesPerSecond = 1 << 20;
     static constexpr float pingInterval = 5.0f; ///< Seconds.
 
     explicit Server(StringView name) : name(name) {}
@@ -77,7 +83,7 @@ private:
     public:
         explicit AcceptedSocketEventCallback(Server& owner) : owner(owner) {}
         void OnDisconnected() override { owner.CloseClient(*GetSocket()); }
-        void OnReceive(ByteSpan message, const EndPoint&) override { owner.OnReceive(*GetSocket(), message); }
+        void OnReceive(ByteSpan message, const EndPoint&) override { owner.Receive(*GetSocket(), message); }
 
     private:
         Server& owner;
@@ -89,9 +95,13 @@ private:
         std::unique_ptr<AcceptedSocketEventCallback> listener;
         float acceptTime = 0.0f; ///< Program time.
         float latency = 0.0f;
+        int messageCount = 0;
+        float rateWindowStart = 0.0f; ///< Program time of the second whose bytes are counted.
+        int rateWindowBytes = 0;
     };
 
     void Accept(Os::SocketHandle connection);
+    void Receive(Socket& socket, ByteSpan message);
     bool MakeRoom();
     void PingWhenDue();
 

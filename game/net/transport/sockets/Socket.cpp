@@ -166,7 +166,8 @@ void Socket::FailSending()
 
 void Socket::ReceiveAll()
 {
-    for (int i = 0; i < maxReadsPerPump; ++i)
+    SocketSystem& system = SocketSystem::Get();
+    for (int i = 0; i < maxReadsPerPump && system.HasReadBudget(); ++i)
     {
         if (!Receive())
             return;
@@ -211,6 +212,7 @@ bool Socket::ReceiveFromStream()
         return false;
     }
 
+    SocketSystem::Get().SpendReadBudget(int(received.byteCount));
     receiveBuffer.QueueData(ByteSpan(bytes).first(received.byteCount));
     DeliverMessages();
 

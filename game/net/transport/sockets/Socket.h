@@ -27,8 +27,9 @@ public:
     /// A longer length prefix fails the connection.
     static constexpr int maxMessageLength = 1'000'000;
 
-    /// So does a peer that leaves more than this many bytes untaken.
-    static constexpr int maxSendBacklog = 4'000'000;
+    /// So does a peer that leaves more than this many bytes untaken: room for the longest message and its prefix,
+    /// and no more, so that a peer that never reads costs little.
+    static constexpr int maxSendBacklog = 1 << 20;
 
     /// The error of a connection that could not even be begun. Other codes are the operating system's.
     static constexpr int connectFailedCode = 1;

@@ -90,14 +90,25 @@ bool SocketSystem::ServeReadySockets()
         poller.Add(socket->handle, socket->GetAwaitedReadiness());
     poller.Poll();
 
-    // Events only append to the list, so the indexes hold.
+    // Events only append to the list, so the indexes hold. Connections are read before new ones are accepted, so
+    // that a peer's first words count before a newcomer may push it out; after a pump whose budget ran out, the
+    // socket that was cut short comes first.
+    readBudget = maxReadBytesPerPump;
     const int polledCount = sockets.GetCount();
+    const int firstIndex = firstServedIndex < polledCount ? firstServedIndex : 0;
+    firstServedIndex = 0;
     bool hadEvents = false;
-    for (int i = 0; i < polledCount; ++i)
+    for (const bool isListenerPass : {false, true})
     {
-        if (poller.IsReady(i) && sockets[i]->canReceive)
+        for (int k = 0; k < polledCount; ++k)
         {
-            sockets[i]->OnReady();
+            const int i = (firstIndex + k) % polledCount;
+            Socket& socket = *sockets[i];
+            if (socket.isListening != isListenerPass || !poller.IsReady(i) || !socket.canReceive)
+                continue;
+            if (!HasReadBudget() && firstServedIndex == 0 && !socket.isListening && !socket.connectPending)
+                firstServedIndex = i;
+            socket.OnReady();
             hadEvents = true;
         }
     }

@@ -68,6 +68,12 @@ public:
 
     bool IsBatching() const { return batchDepth > 0; }
 
+    /// What a pump reads from all its sockets together: a flood on many connections cannot hold up a frame. A socket
+    /// that still has data when the budget is spent is read first by the next pump.
+    static constexpr int maxReadBytesPerPump = 128 * 1024;
+    bool HasReadBudget() const { return readBudget > 0; }
+    void SpendReadBudget(int byteCount) { readBudget -= byteCount; }
+
     /// With those that are closed and not yet freed.
     int GetSocketCount() const { return sockets.GetCount(); }
 
@@ -84,6 +90,8 @@ private:
     DynamicVector<Socket*> failedSockets;
     Os::SocketPoller poller;
     int batchDepth = 0;
+    int readBudget = maxReadBytesPerPump;
+    int firstServedIndex = 0; ///< Of the socket that the spent budget cut short.
 };
 
 } // namespace Velk

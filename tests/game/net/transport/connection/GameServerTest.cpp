@@ -154,6 +154,36 @@ TEST_F(GameServerTest, IdleStrangersNeitherLockOutNorDisplaceAPlayer)
     EXPECT_EQ(server.GetClientCount(), Server::maxAcceptedSockets);
 }
 
+TEST_F(GameServerTest, NewcomersPushOutSilentStrangersBeforeOneThatHasGreetedTheServer)
+{
+    RawPeer greeter = Connect();
+    EXPECT_EQ(Ask(greeter, Words({1, 12, 0})), HelloAnswerBytes());
+    std::vector<RawPeer> strangers;
+    for (int count = 2; count <= Server::maxAcceptedSockets; ++count)
+    {
+        strangers.push_back(Connect());
+        ASSERT_TRUE(PumpUntil([&] { return server.GetClientCount() == count; }));
+    }
+
+    const RawPeer latecomer = Join(1);
+    EXPECT_TRUE(strangers.front().WaitForClose());
+    EXPECT_EQ(Ask(greeter, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 2)) << "still there to join";
+}
+
+TEST_F(GameServerTest, APeerThatSaysMoreThanAJoinTakesIsClosedButAPlayerIsNot)
+{
+    RawPeer stranger = Connect();
+    for (int hello = 0; hello < Server::maxMessagesBeforeEstablished; ++hello)
+        EXPECT_EQ(Ask(stranger, Words({1, 12, 0})), HelloAnswerBytes());
+    stranger.SendMessage(Words({1, 12, 0}));
+    EXPECT_TRUE(stranger.WaitForClose());
+
+    RawPeer player = Join(1);
+    for (int hello = 0; hello <= Server::maxMessagesBeforeEstablished; ++hello)
+        EXPECT_EQ(Ask(player, Words({1, 12, 0})), HelloAnswerBytes());
+    EXPECT_TRUE(server.HasClientWithPlayerId(1));
+}
+
 TEST_F(GameServerTest, PingsGiveLatencies)
 {
     RawPeer slow = Join(1);

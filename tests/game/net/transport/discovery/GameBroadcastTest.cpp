@@ -133,6 +133,13 @@ TEST_F(GameBroadcastTest, OnlyAnswersAreListedAlsoAfterJunkAndTheirNamesAlwaysEn
     const EndPoint searcher = AskPeer();
     for (const RawBytes& junk : MakeJunk(AnswerBytes(u"Junk", 1)))
         peer.SendTo(searcher, junk);
+
+    // Answers of the right size that name no game to join: no port, no name, or a name that cannot be shown.
+    RawBytes allOnes = Words({40});
+    allOnes.resize(allOnes.size() + 40, 0xFF);
+    for (const RawBytes& answer : {AnswerBytes(u"Duel", 0), AnswerBytes(u"Duel", -1), AnswerBytes(u"Duel", 65536),
+                                   AnswerBytes(u"", 6112), AnswerBytes(u"Du\x01el", 6112), allOnes})
+        peer.SendTo(searcher, answer);
     peer.SendTo(searcher, AnswerBytes(u"0123456789abcdef", 6112));
     peer.SendTo(searcher, AnswerBytes(u"Duel", 6113));
 

@@ -257,6 +257,52 @@ TEST_F(ServerTest, ConnectionsBeyondTheLimitAreTurnedAway)
     EXPECT_EQ(server.GetClientCount(), Server::maxAcceptedSockets);
 }
 
+TEST_F(ServerTest, APumpReadsABoundedAmountFromAllConnectionsTogetherAndComesBackForTheRest)
+{
+    std::vector<RawPeer> flooders;
+    for (int i = 0; i < 4; ++i)
+        flooders.push_back(Connect());
+    RawPeer other = Connect();
+
+    const RawBytes line = Framed(MakePattern(1000, 0));
+    constexpr int linesEach = 200;
+    RawBytes flood;
+    for (int i = 0; i < linesEach; ++i)
+        flood.insert(flood.end(), line.begin(), line.end());
+    for (RawPeer& flooder : flooders)
+        flooder.SendBytes(flood);
+    other.SendMessage(Words({7}));
+
+    // One read of a socket may overrun the budget.
+    SocketSystem::Get().Pump();
+    const int mostLinesInAPump = SocketSystem::maxReadBytesPerPump / int(line.size()) + 2;
+    EXPECT_GT(std::ssize(server.messages), 0);
+    EXPECT_LE(std::ssize(server.messages), mostLinesInAPump);
+
+    ASSERT_TRUE(ReceiveMessages(4 * linesEach + 1));
+    EXPECT_EQ(std::ranges::count(server.messages, Words({7})), 1);
+}
+
+TEST_F(ServerTest, AClientThatSendsMoreThanAMegabyteInASecondIsClosed)
+{
+    RawPeer flooder = Connect();
+    const RawBytes chunk = MakePattern(Socket::maxMessageLength / 2, 1);
+    for (int i = 0; i < 3; ++i)
+        flooder.SendMessage(chunk);
+    EXPECT_TRUE(flooder.WaitForClose());
+    EXPECT_EQ(server.messages.size(), 2u);
+
+    AdvanceTime(1.0);
+    RawPeer steady = Connect();
+    for (int second = 0; second < 3; ++second)
+    {
+        steady.SendMessage(chunk);
+        ASSERT_TRUE(ReceiveMessages(3 + second));
+        AdvanceTime(1.0);
+    }
+    EXPECT_EQ(server.GetClientCount(), 1);
+}
+
 TEST_F(ServerTest, PingsLeaveAfterMoreThanFiveSeconds)
 {
     RawPeer peer = Connect();
