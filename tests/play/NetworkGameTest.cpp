@@ -1,12 +1,26 @@
 // Network games of real game programs on loopback ports: each peer is a process of its own, since the tick, the galaxy
 // and the random streams of a process are its own.
 
+#include "game/net/commands/SaveGameCommand.h"
+#include "game/net/commands/UpdateSimulationCommand.h"
+#include "game/net/commands/chat/InGameChatMessageCommand.h"
+#include "game/net/commands/chat/InGamePlayerDisconnectedCommand.h"
+#include "game/net/commands/chat/LobbyChatMessageCommand.h"
+#include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
+#include "game/net/commands/fleets/RequestAllianceChangeCommand.h"
+#include "game/net/commands/flow/SimulationUpdatedCommand.h"
+#include "game/net/commands/flow/SyncErrorDetectedCommand.h"
+#include "game/net/commands/flow/TogglePausedCommand.h"
+#include "game/net/commands/players/TradeResourceCommand.h"
+#include "tests/play/ConnectionFlood.h"
 #include "tests/play/GameProcess.h"
+#include "tests/play/HostilePeer.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,6 +73,88 @@ int GetTickOfRunCommands(const std::string& line)
     return std::stoi(line.substr(5, line.find(' ', 5) - 5));
 }
 
+/// "600 ticks in 6.012 s: 100 ticks per second".
+int GetTicksPerSecond(const GameProcess& peer)
+{
+    const std::string output = peer.GetOutput();
+    const std::size_t end = output.rfind(" ticks per second");
+    const std::size_t start = output.rfind(' ', end - 1);
+    return end == std::string::npos ? 0 : std::stoi(output.substr(start + 1, end - start - 1));
+}
+
+template<class CommandType, class Fill>
+std::vector<std::uint8_t> Encode(int sender, Fill fill,
+                                 CommandReceiveAction action = CommandReceiveAction::AddToPending)
+{
+    CommandType command;
+    fill(command);
+    return EncodeCommandMessage(int(command.GetId()), sender, action, &command);
+}
+
+/// What the hostile player of slot `self` sends: every value that it may not send, or that acts on no one, and no
+/// command that it may.
+std::vector<std::vector<std::uint8_t>> MakeHostileMessages(int self)
+{
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    using Action = CommandReceiveAction;
+    const auto trade = [&](int sender, int trader, int resource, float amount) {
+        return Encode<TradeResourceCommand>(sender, [&](auto& c) { c.Set(trader, 0, resource, amount); });
+    };
+    const auto save = [&](std::u16string name) {
+        return Encode<SaveGameCommand>(self, [&](auto& c) { c.SetFileName(name); });
+    };
+    std::vector<std::vector<std::uint8_t>> messages = {
+        trade(0, 0, 0, 100.0f),           // a forged sender
+        trade(self, 0, 0, 100.0f),        // for another player
+        trade(self, self, 3, 100.0f),     // a resource out of range
+        trade(self, self, 0, -100.0f),    // a negative amount
+        trade(self, self, 0, notANumber), // no number
+        Encode<ChangePlayerBountyCommand>(self, [&](auto& c) { c.Set(self, 12, 50.0f); }),
+        Encode<ChangePlayerBountyCommand>(self, [&](auto& c) { c.Set(self, 0, notANumber); }),
+        Encode<RequestAllianceChangeCommand>(
+            self, [&](auto& c) { c.Set(RequestAllianceChangeCommand::Action::Toggle, self, 0, AllianceType(9)); }),
+        Encode<RequestAllianceChangeCommand>(
+            self, [&](auto& c) { c.Set(RequestAllianceChangeCommand::Action::Toggle, 14, 0, AllianceType::Trade); }),
+        save(u"../outside"),
+        save(u"a/b"),
+        save(u"C:drive"),
+        save(u".."),
+        Encode<InGamePlayerDisconnectedCommand>(self, [](auto& c) { c.Set(0, false); }), // only the host's
+        Encode<InGamePlayerDisconnectedCommand>(self, [](auto& c) { c.Set(0, true); }),  // another's surrender
+        Encode<SyncErrorDetectedCommand>(self, [](auto&) {}),                            // only the host's
+        Encode<TogglePausedCommand>(
+            self, [](auto& c) { c.playerIndex = 0; }, Action::Execute),
+        Encode<SimulationUpdatedCommand>(
+            1, [](auto& c) { c.playerIndex = 1; }, Action::Execute), // a report for another
+        Encode<SimulationUpdatedCommand>(
+            self,
+            [&](auto& c) {
+                c.playerIndex = std::uint32_t(self);
+                c.gameTimeTick = 1 << 30;
+            },
+            Action::Execute), // from beyond the grants
+        Encode<LobbyChatMessageCommand>(
+            self,
+            [](auto& c) {
+                c.SetSenderSlot(0);
+                c.SetText(u"not mine");
+            },
+            Action::SendToAll),
+        Encode<UpdateSimulationCommand>(
+            self, [](auto&) {}, Action::Execute),             // a grant, which only the host gives
+        EncodeCommandMessage(51, self, Action::AddToPending), // unknown ids
+        EncodeCommandMessage(-1, self, Action::AddToPending),
+        EncodeCommandMessage(1000, self, Action::Execute),
+        {0xFF, 0xFF, 0xFF},
+    };
+    // Cut short, and an order without its fields.
+    std::vector<std::uint8_t> truncated = trade(self, self, 0, 100.0f);
+    truncated.resize(truncated.size() - 2);
+    messages.push_back(truncated);
+    messages.push_back(EncodeCommandMessage(int(CommandId::SetCapitalShipsStop), self, Action::AddToPending, nullptr));
+    return messages;
+}
+
 class NetworkGame : public EngineTest
 {
 protected:
@@ -67,7 +163,7 @@ protected:
     /// A peer with its own user folder, paced at 100 ticks a second, reporting every 100 ticks.
     std::unique_ptr<GameProcess> StartPeer(const std::string& name, Arguments arguments)
     {
-        const std::filesystem::path folder = userDataFolder / name;
+        const std::filesystem::path folder = userDataFolder / (runName + name);
         Arguments common = {"--data",
                             ".",
                             "--user-folder",
@@ -106,17 +202,20 @@ protected:
         return StartPeer(name, arguments);
     }
 
-    /// The files that a detected synchronisation error leaves, in any peer's folders.
-    std::vector<std::string> FindSyncErrorFiles() const
+    /// The files of any peer whose names hold the text: those that a detected synchronisation error leaves.
+    std::vector<std::string> FindFiles(const std::string& text = "SyncError") const
     {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(userDataFolder.GetPath()))
         {
-            if (entry.path().filename().string().find("SyncError") != std::string::npos)
+            if (entry.path().filename().string().find(text) != std::string::npos)
                 files.push_back(entry.path().string());
         }
         return files;
     }
+
+    /// Set apart the user folders of games that a test plays one after the other.
+    std::string runName;
 };
 
 TEST_F(NetworkGame, ThreePeersOneOfThemLaggingPlayInStepWithCommandsOfEveryClass)
@@ -155,7 +254,7 @@ TEST_F(NetworkGame, ThreePeersOneOfThemLaggingPlayInStepWithCommandsOfEveryClass
         EXPECT_EQ(GetRunCommands(*peer), hostCommands);
         EXPECT_EQ(GetCheckSums(*peer, 100), hostCheckSums);
     }
-    EXPECT_THAT(FindSyncErrorFiles(), IsEmpty());
+    EXPECT_THAT(FindFiles(), IsEmpty());
 }
 
 TEST_F(NetworkGame, WhenTheHostIsLostTheNextPeerTakesOverAndTheGameGoesOnInStep)
@@ -190,7 +289,78 @@ TEST_F(NetworkGame, WhenTheHostIsLostTheNextPeerTakesOverAndTheGameGoesOnInStep)
     const std::map<int, std::string> checkSums = GetCheckSums(*alice, 100);
     EXPECT_THAT(checkSums, SizeIs(8));
     EXPECT_EQ(GetCheckSums(*bob, 100), checkSums);
-    EXPECT_THAT(FindSyncErrorFiles(), IsEmpty());
+    EXPECT_THAT(FindFiles(), IsEmpty());
+}
+
+TEST_F(NetworkGame, AHostUnderAFloodOfConnectionsKeepsItsFrameRateAndLetsEveryHonestPeerJoin)
+{
+    const int port = FindFreePort();
+    const auto host = StartHost(port, 600);
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const ConnectionFlood flood(port);
+    const auto alice = StartClient("Alice", port, 600);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    const auto bob = StartClient("Bob", port, 600);
+
+    for (GameProcess* peer : {host.get(), alice.get(), bob.get()})
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+    EXPECT_THAT(host->GetOutput(), HasSubstr("Bob joins as player 2 with network id 3"));
+    RecordProperty("hostTicksPerSecond", GetTicksPerSecond(*host));
+    RecordProperty("floodConnectionsOpened", flood.GetOpenedCount());
+    EXPECT_GE(GetTicksPerSecond(*host), 60) << host->GetOutput();
+    EXPECT_EQ(GetCheckSums(*alice, 100), GetCheckSums(*host, 100));
+    EXPECT_EQ(GetCheckSums(*bob, 100), GetCheckSums(*host, 100));
+    EXPECT_GT(flood.GetClosedCount(), 0) << "the host closed no flooding connection";
+}
+
+TEST_F(NetworkGame, AHostilePeerChangesNothingAndStopsNoHonestCommand)
+{
+    // The same game twice: once with a hostile fourth player, once with the same player silent but for one honest
+    // line. Whatever of the hostile commands acted would part the two games' checksums.
+    std::vector<std::map<int, std::string>> checkSums;
+    for (const bool isHostile : {true, false})
+    {
+        SCOPED_TRACE(isHostile ? "hostile" : "silent");
+        runName = isHostile ? "Hostile" : "Silent";
+        const int port = FindFreePort();
+        const auto host = StartHost(port, 400, {"--player", "3=human"});
+        ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+        const auto alice = StartClient("Alice", port, 400, {"--chat-at", "200=hello"});
+        ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+        const auto bob = StartClient("Bob", port, 400);
+        ASSERT_TRUE(host->WaitForOutput("Bob joins")) << bob->GetErrors();
+        HostilePeer mallory(port);
+        ASSERT_EQ(mallory.Join(u"Mallory"), 4u);
+
+        ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
+        if (isHostile)
+        {
+            for (const std::vector<std::uint8_t>& message : MakeHostileMessages(3))
+                mallory.SendCommandData(message);
+            mallory.SendMessage(std::vector<std::uint8_t>{0x07, 0x00, 0x00, 0x00, 0xFF}); // no message at all
+        }
+        mallory.SendCommandData(Encode<InGameChatMessageCommand>(3, [](auto& c) {
+            c.SetMessage(u"still here");
+            c.SetFromPlayer(3);
+            for (int index = 0; index < normalPlayerCount; ++index)
+                c.SetRecipient(index, true);
+        }));
+
+        for (GameProcess* peer : {host.get(), alice.get(), bob.get()})
+        {
+            EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+            EXPECT_THAT(peer->GetOutput(),
+                        AllOf(HasSubstr("chat from player 1: hello"), HasSubstr("chat from player 3: still here"),
+                              Not(HasSubstr("paused")), Not(HasSubstr("not mine"))));
+            EXPECT_EQ(GetCheckSums(*peer, 100), GetCheckSums(*host, 100));
+        }
+        checkSums.push_back(GetCheckSums(*host, 100));
+        EXPECT_THAT(FindFiles(), IsEmpty());
+        EXPECT_THAT(FindFiles("outside"), IsEmpty());
+        EXPECT_THAT(FindFiles("drive"), IsEmpty());
+    }
+    EXPECT_THAT(checkSums[0], SizeIs(4));
+    EXPECT_EQ(checkSums[0], checkSums[1]);
 }
 
 } // namespace

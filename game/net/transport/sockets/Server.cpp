@@ -125,7 +125,10 @@ void Server::Accept(Os::SocketHandle connection)
     auto listener = std::make_unique<AcceptedSocketEventCallback>(*this);
     Socket& socket =
         SocketSystem::Get().CreateSocket(Format("%s-%d", name, GetClientCount()), *listener, std::move(connection));
-    acceptedSockets.PushBack({&socket, std::move(listener), Clock::Get().GetProgramTime()});
+    acceptedSockets.PushBack({.socket = &socket,
+                              .listener = std::move(listener),
+                              .acceptTime = Clock::Get().GetProgramTime(),
+                              .acceptPump = SocketSystem::Get().GetPumpCount()});
     OnClientAccepted(socket);
 }
 
@@ -135,14 +138,19 @@ bool Server::MakeRoom()
         return true;
 
     // Otherwise strangers who connect and stay silent would lock everyone else out for good. Those who have said
-    // nothing go first, so that a peer that has greeted the server can finish its join.
+    // nothing although they could go first, so that a peer that has greeted the server can finish its join; one
+    // accepted in this pump has not been read yet, and a flood of newcomers cannot push it out before it speaks.
+    const int pump = SocketSystem::Get().GetPumpCount();
     const auto isStranger = [this](const AcceptedSocketInfo& client) { return !IsEstablished(*client.socket); };
     const auto isSilentStranger = [&](const AcceptedSocketInfo& client) {
-        return client.messageCount == 0 && isStranger(client);
+        return client.messageCount == 0 && client.acceptPump < pump && isStranger(client);
+    };
+    const auto isSpokenStranger = [&](const AcceptedSocketInfo& client) {
+        return client.messageCount > 0 && isStranger(client);
     };
     const auto* stranger = std::ranges::find_if(acceptedSockets, isSilentStranger);
     if (stranger == acceptedSockets.end())
-        stranger = std::ranges::find_if(acceptedSockets, isStranger);
+        stranger = std::ranges::find_if(acceptedSockets, isSpokenStranger);
     if (stranger == acceptedSockets.end())
         return false;
 

@@ -17,8 +17,8 @@ namespace Velk
 class Server
 {
 public:
-    /// A further connection takes the place of the oldest that is not established and has sent nothing, else of the
-    /// oldest that is not established, or is turned away.
+    /// A further connection takes the place of the oldest that is not established and has sent nothing although it
+    /// has had a pump to speak in, else of the oldest that is not established and has spoken, or is turned away.
     static constexpr int maxAcceptedSockets = 64;
 
     /// A client that sends more than a session ever does is closed: more messages than any join takes before it is
@@ -96,6 +96,7 @@ private:
         float acceptTime = 0.0f; ///< Program time.
         float latency = 0.0f;
         int messageCount = 0;
+        int acceptPump = 0;           ///< The socket system's pump that accepted it.
         float rateWindowStart = 0.0f; ///< Program time of the second whose bytes are counted.
         int rateWindowBytes = 0;
     };

@@ -167,7 +167,7 @@ void Socket::FailSending()
 void Socket::ReceiveAll()
 {
     SocketSystem& system = SocketSystem::Get();
-    for (int i = 0; i < maxReadsPerPump && system.HasReadBudget(); ++i)
+    for (int i = 0; i < maxReadsPerPump && (system.HasReadBudget() || !hasReceived); ++i)
     {
         if (!Receive())
             return;
@@ -213,6 +213,7 @@ bool Socket::ReceiveFromStream()
     }
 
     SocketSystem::Get().SpendReadBudget(int(received.byteCount));
+    hasReceived = true;
     receiveBuffer.QueueData(ByteSpan(bytes).first(received.byteCount));
     DeliverMessages();
 

@@ -101,6 +101,7 @@ private:
     // The directions fail apart, so that a peer's last words are still read after a send has failed.
     bool canSend = true;
     bool canReceive = true;
+    bool hasReceived = false; ///< A connection's first read does not wait for the budget of its pump.
 };
 
 } // namespace Velk

@@ -63,6 +63,7 @@ bool SocketSystem::Pump()
     if (IsBatching())
         return false;
 
+    ++pumpCount;
     const bool hadNews = RaiseEvents();
     FreeClosedSockets();
     return hadNews;

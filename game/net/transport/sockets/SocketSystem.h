@@ -72,6 +72,9 @@ public:
     /// that still has data when the budget is spent is read first by the next pump.
     static constexpr int maxReadBytesPerPump = 128 * 1024;
     bool HasReadBudget() const { return readBudget > 0; }
+
+    /// The pumps so far, which tell a connection accepted in this pump from one that has had a pump to speak in.
+    int GetPumpCount() const { return pumpCount; }
     void SpendReadBudget(int byteCount) { readBudget -= byteCount; }
 
     /// With those that are closed and not yet freed.
@@ -91,6 +94,7 @@ private:
     Os::SocketPoller poller;
     int batchDepth = 0;
     int readBudget = maxReadBytesPerPump;
+    int pumpCount = 0;
     int firstServedIndex = 0; ///< Of the socket that the spent budget cut short.
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+// A peer that the test plays itself, byte by byte, against a game program that hosts.
+
+#include "game/net/commands/Command.h"
+#include "game/net/transport/wire/Bytes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+
+/// A command message as a client's game would send it: the header's id, sender and receive action, then the
+/// command's own fields, if any.
+std::vector<std::uint8_t> EncodeCommandMessage(int commandId, int senderPlayerIndex, CommandReceiveAction action,
+                                               const Command* command = nullptr);
+
+/// One blocking connection to a game server on loopback. It joins as a player and then sends what the test gives it,
+/// reading nothing more than the join takes.
+class HostilePeer
+{
+public:
+    explicit HostilePeer(int port);
+    ~HostilePeer();
+    HostilePeer(const HostilePeer&) = delete;
+    HostilePeer& operator=(const HostilePeer&) = delete;
+
+    /// The hello, the game info request and the join request under the name; the network id that the host gave, or
+    /// 0 when it refused.
+    std::uint32_t Join(const std::u16string& name);
+
+    /// Any bytes as one message, and command data.
+    void SendMessage(ByteSpan message);
+    void SendCommandData(ByteSpan command);
+
+private:
+    std::vector<std::uint8_t> TakeMessage();
+
+    int handle = -1;
+    std::vector<std::uint8_t> received;
+};
+
+} // namespace Velk
