@@ -273,9 +273,9 @@ TEST_F(ServerTest, APumpReadsABoundedAmountFromAllConnectionsTogetherAndComesBac
         flooder.SendBytes(flood);
     other.SendMessage(Words({7}));
 
-    // One read of a socket may overrun the budget.
+    // One read of a socket may overrun the budget, and each connection's first read comes on top of it.
     SocketSystem::Get().Pump();
-    const int mostLinesInAPump = SocketSystem::maxReadBytesPerPump / int(line.size()) + 2;
+    const int mostLinesInAPump = SocketSystem::maxReadBytesPerPump / int(line.size()) + 2 + 5;
     EXPECT_GT(std::ssize(server.messages), 0);
     EXPECT_LE(std::ssize(server.messages), mostLinesInAPump);
 
