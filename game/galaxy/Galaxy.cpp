@@ -30,6 +30,7 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFleet.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/stars/IStar.h"
 #include "game/units/weapons/IWeaponOwner.h"
@@ -412,11 +413,15 @@ void Galaxy::RelinkAfterLoad()
 {
     for (const EntityList& list : entityLists)
         for (Entity* entity : list)
+        {
             if (IWeaponOwner* weapons = entity->GetIWeaponOwner())
             {
                 weapons->SetupWeaponMeshPoints();
                 weapons->RelinkWeaponDefinitions();
             }
+            if (IFleet* fleet = entity->GetIFleet())
+                fleet->RebuildPipCloudMembers();
+        }
 }
 
 void Galaxy::OnPlayerIndexChanged(Entity& player)

@@ -281,7 +281,8 @@ public:
     void ApplyPlayerColors();
 
     /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
-    /// its weapons to their definitions again. The staggered updaters have found their cursors as the galaxy was read.
+    /// its weapons to their definitions again, and each fleet files its ships in its pip clouds. The staggered
+    /// updaters have found their cursors as the galaxy was read.
     void RelinkAfterLoad();
 
     /// After a load, once every reference is fixed up: each player sums its research again, which no saved game

@@ -16,6 +16,7 @@
 #include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/ships/IModuleConstructor.h"
 
 namespace Velk
 {
@@ -70,7 +71,7 @@ namespace
 /// Module constructors, and the squads of a planet module, count among the modules.
 bool IsModulePipEntity(Entity& entity)
 {
-    if (entity.Answers(EntityInterface::IModuleConstructor))
+    if (IsModuleConstructor(entity))
         return true;
     const IChild* child = entity.GetISquad() ? entity.GetIChild() : nullptr;
     Entity* carrier = child ? child->GetParent() : nullptr;
@@ -96,7 +97,7 @@ PipCloudType ChoosePipCloudType(Entity* entity, bool requireNormalSpace, const P
 
     if (entity->GetICapitalShip() || entity->GetIFrigate() || entity->GetISquad())
     {
-        const bool isCargoShip = IsEntityCargoShip(entity) && !entity->Answers(EntityInterface::IModuleConstructor);
+        const bool isCargoShip = IsEntityCargoShip(entity) && !IsModuleConstructor(*entity);
         if (isCargoShip || (requireNormalSpace && !IsEntityInNormalSpace(entity)))
             return PipCloudType::Invalid;
         if (IsModulePipEntity(*entity))

@@ -131,6 +131,19 @@ void IFleet::AddShipWithoutRefresh(Entity& ship)
         return;
     ships.PushBack(&ship);
     member->fleet = &owner;
+    AddToPipCloud(ship);
+}
+
+void IFleet::AddToPipCloud(Entity& ship)
+{
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        pipClouds.AddEntity(ship, false, galaxy->GetPlayerSystem());
+}
+
+void IFleet::RebuildPipCloudMembers()
+{
+    for (Entity* ship : ships)
+        AddToPipCloud(*ship);
 }
 
 void IFleet::RemoveShip(Entity& ship, bool removeEmptyFleet)

@@ -57,11 +57,17 @@ public:
     /// The ships stand in the leader's formation and fall back to their slots after automatic actions.
     void UpdateMembers();
 
+    /// After a load: the members, which the pip clouds never save, are filed in the clouds of their kinds again.
+    void RebuildPipCloudMembers();
+
     /// "ships", "leader", "pipCloudContainer", then "iconIndex". The cohesion range is not saved.
     void DescribeState(Fields& fields);
 
 private:
     bool Contains(const Entity& ship) const { return ships.Contains(&ship); }
+
+    /// The cloud of the ship's kind as the local player sees it; none for a ship without a kind.
+    void AddToPipCloud(Entity& ship);
 
     Entity& owner;
     const IFleetDefinition& definition;

@@ -3,6 +3,8 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/pipclouds/IPipCloud.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormation.h"
@@ -23,6 +25,8 @@ namespace
 class FleetsTest : public ShipsTest
 {
 protected:
+    ~FleetsTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
+
     /// In the front row, with the capital ships; the light frigates stand in the row behind, the scouts in the third.
     static constexpr std::string_view heavyFrigateName = "FrigateTechHeavy";
     static constexpr std::string_view scoutName = "FrigateTechScout";
@@ -181,6 +185,29 @@ TEST_F(FleetsTest, AShipGivenToAnotherFleetLeavesItsOldOneWhichGoesWhenEmpty)
     EXPECT_TRUE(GetGalaxy().IsEntityPendingRemoval(*oldFleet));
     for (Entity* ship : second)
         EXPECT_EQ(ship->GetIFleetMember()->GetFleet(), newFleet);
+}
+
+TEST_F(FleetsTest, AFleetKeepsItsShipsInThePipCloudsOfTheLocalPlayersViewAndFilesThemAgainAfterALoad)
+{
+    AddPlayers();
+    LocalPlayer::Get().SetIndex(2);
+    EntityList ships = MakeLine(frigateName, {-500.0f, 500.0f}, 2);
+    Entity* fleet = CreateFleet(ships);
+    ASSERT_TRUE(fleet);
+    GetGalaxy().FlushAddedEntities();
+    const auto members = [this](int fleetID, PipCloudType type) {
+        Entity* cloud = GetGalaxy().FindEntityById(fleetID)->GetIFleet()->GetPipClouds().GetPipCloud(type);
+        return cloud ? cloud->GetIPipCloud()->GetEntities().GetCount() : -1;
+    };
+    const int fleetID = fleet->GetID();
+    EXPECT_EQ(members(fleetID, PipCloudType::FriendlyShips), 2);
+    EXPECT_EQ(members(fleetID, PipCloudType::EnemyShips), 0);
+
+    fleet->GetIFleet()->RemoveShip(*ships.Back(), true);
+    EXPECT_EQ(members(fleetID, PipCloudType::FriendlyShips), 1);
+
+    Load(Save(ArchiveType::Text));
+    EXPECT_EQ(members(fleetID, PipCloudType::FriendlyShips), 1);
 }
 
 TEST_F(FleetsTest, AFormationJumpsOnceNineTenthsOfItsSlotsAreReady)
