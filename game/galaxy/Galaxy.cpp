@@ -60,6 +60,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::Spatial, spatialSystem);
     BindPass(GalaxyTickStep::Research, playerSystem);
     BindPass(GalaxyTickStep::Economies, playerSystem);
+    BindPass(GalaxyTickStep::Rankings, playerSystem);
     BindPass(GalaxyTickStep::CapitalShips, capitalShipSystem);
     BindPass(GalaxyTickStep::Orbits, orbitSystem);
     BindPass(GalaxyTickStep::Planets, planetSystem);
@@ -80,6 +81,7 @@ Galaxy::Galaxy()
     BindPass(GalaxyTickStep::Market, market);
     BindPass(GalaxyTickStep::MarketStats, marketStats);
     BindPass(GalaxyTickStep::Victory, *this);
+    BindPass(GalaxyTickStep::PirateRaids, pirateRaidSystem);
     BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
     BindPass(GalaxyTickStep::ShipPhysics, dynamicsSystem);
     BindPass(GalaxyTickStep::Collisions, dynamicsSystem);
@@ -108,6 +110,7 @@ Galaxy::~Galaxy()
 void Galaxy::StartRunning()
 {
     running = true;
+    pirateRaidSystem.Start();
     market.Reset();
     marketStats.Reset();
 }
@@ -170,6 +173,7 @@ void Galaxy::Clear()
         RemoveEntity(*node);
     DestroyAllEntities();
     playerSystem.Reset();
+    pirateRaidSystem.Reset();
     setup = GalaxySetup();
     damageSystem.Clear();
     sensorSystem.Clear();
@@ -346,6 +350,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     if (full)
     {
         aiUpdateSystem.RemoveEntity(entity);
+        pirateRaidSystem.RemoveEntity(entity);
         spatialSystem.RemoveEntity(entity);
         entityEffects->RemoveEffectsOfEntity(entity);
         squadSystem.OnEntityRemoved(entity);
@@ -456,6 +461,7 @@ std::uint32_t Galaxy::GetCheckSum(bool full) const
     {
         sum += CalculateCheckSumOfFloat(spatialRadius);
         sum += orbitSystem.GetCheckSum();
+        sum += pirateRaidSystem.GetCheckSum();
         sum += sensorSystem.GetCheckSum();
         if (const Entity* node = pipCloudContainerSystem.GetHyperspaceNode())
             sum += std::uint32_t(node->GetID());
@@ -508,6 +514,7 @@ void Galaxy::WriteSyncDump(File& file) const
     for (const char* line : {"PlayerSystem:%d\n", "m_planetModuleSystem:%d\n", "m_PlanetSystem:%d\n",
                              "m_CapitalShipSystem:%d\n", "m_FrigateSystem:%d\n"})
         file.Printf(line, 0);
+    file.Printf("m_pirateRaidSystem:%d\n", int(pirateRaidSystem.GetCheckSum()));
 
     std::uint32_t combined = 0;
     for (const EntityList& list : entityLists)
@@ -533,6 +540,7 @@ void Galaxy::Describe(Fields& fields)
     fields("marketStats", marketStats);
     fields("CapitalShipSystem", capitalShipSystem);
     fields("FrigateSystem", frigateSystem);
+    fields("pirateRaidSystem", pirateRaidSystem);
     fields("pipCloudContainerSystem", pipCloudContainerSystem);
     fields("spatialRadius", spatialRadius);
     fields("Center", center);

@@ -14,6 +14,7 @@
 #include "game/galaxy/SkyboxOverride.h"
 #include "game/galaxy/market/Market.h"
 #include "game/galaxy/market/MarketStats.h"
+#include "game/galaxy/pirates/PirateRaidSystem.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/AIUpdateSystem.h"
 #include "game/galaxy/systems/AbilitySystem.h"
@@ -262,6 +263,8 @@ public:
     Market& GetMarket() { return market; }
     const Market& GetMarket() const { return market; }
     const MarketStats& GetMarketStats() const { return marketStats; }
+    PirateRaidSystem& GetPirateRaidSystem() { return pirateRaidSystem; }
+    const PirateRaidSystem& GetPirateRaidSystem() const { return pirateRaidSystem; }
     PlanetModuleSystem& GetPlanetModuleSystem() { return planetModuleSystem; }
     const PlanetModuleSystem& GetPlanetModuleSystem() const { return planetModuleSystem; }
     const AIUpdateSystem& GetAIUpdateSystem() const { return aiUpdateSystem; }
@@ -376,6 +379,7 @@ private:
     PlayerSystem playerSystem{*this};
     Market market{*this};
     MarketStats marketStats{market};
+    PirateRaidSystem pirateRaidSystem{*this};
     CapitalShipSystem capitalShipSystem{*this};
     FrigateSystem frigateSystem{*this};
     DynamicsSystem dynamicsSystem{*this};

@@ -95,6 +95,7 @@ void IPlayer::DescribeState(Fields& fields)
         stats.DescribeState(fields);
     fields.Inline(static_cast<PlayerEntities&>(*this));
     tradeNetwork.DescribeState(fields);
+    fields.Inline(ranking);
     fields("isThemeSelfColored", isThemeSelfColored);
     fields("themeRef", themeRef);
     fields("pictureRef", pictureRef);

@@ -14,6 +14,7 @@
 #include "game/player/economy/PlayerTradeNetwork.h"
 #include "game/player/entities/PlayerEntities.h"
 #include "game/player/quests/QuestManager.h"
+#include "game/player/rankings/PlayerRanking.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/player/resurrection/PlayerShipResurrection.h"
 #include "game/player/simulation/PlayerSimulation.h"
@@ -94,6 +95,8 @@ public:
     PlayerAI& GetAI() { return ai; }
     const PlayerAI& GetAI() const { return ai; }
     PlayerShipResurrection& GetShipResurrection() { return shipResurrection; }
+    PlayerRanking& GetRanking() { return ranking; }
+    const PlayerRanking& GetRanking() const { return ranking; }
     PlayerStats& GetStats() { return stats; }
     QuestManager& GetQuests() { return quests; }
     PlayerTradeNetwork& GetTradeNetwork() { return tradeNetwork; }
@@ -149,6 +152,7 @@ private:
     PlayerAI ai;
     PlayerShipResurrection shipResurrection;
     PlayerStats stats;
+    PlayerRanking ranking;
     QuestManager quests; ///< Those that this player gives, when a computer plays it.
     PlayerTradeNetwork tradeNetwork;
 };

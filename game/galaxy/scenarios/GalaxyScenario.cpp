@@ -13,20 +13,14 @@
 
 namespace Velk
 {
-namespace
-{
-
-constexpr int currentVersion = 2;
-
-} // namespace
 
 void GalaxyScenario::Describe(Fields& fields)
 {
-    int version = fields.IsWriting() ? currentVersion : 0;
+    int version = fields.IsWriting() ? currentFileFormat : 0;
     fields("versionNumber", version);
     if (fields.IsReading())
-        isValid = version == currentVersion;
-    if (version != currentVersion)
+        isValid = version == currentFileFormat;
+    if (version != currentFileFormat)
         return;
 
     DescribeSettings(fields);

@@ -36,6 +36,9 @@ struct GalaxyScenario : Record
 {
     using NormalPlayers = FixedVector<GalaxyScenarioPlayer, normalPlayerCount>;
 
+    /// The version of the files that this program reads; those of another version are not read.
+    static constexpr int currentFileFormat = 2;
+
     /// Of a file of another version, nothing is read but the number.
     void Describe(Fields& fields) override;
 

@@ -9,6 +9,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
+#include "game/player/rankings/PlayerRankings.h"
 
 #include <algorithm>
 
@@ -243,6 +244,7 @@ void PlayerSystem::UpdateEconomies(float seconds)
         PlayerEconomy& economy = player.GetEconomy();
         PlayerEconomyRates& rates = player.GetEconomyRates();
         economy.RecalculateUsedShipSlots();
+        economy.UpdateBountyMessages();
         economy.RecalculatePopulation();
         rates.Reset();
         rates.CollectPlanetTaxRates();
@@ -262,6 +264,8 @@ void PlayerSystem::RunPass(GalaxyTickStep step, int /*tick*/, float dt)
         UpdateResearch(dt);
     else if (step == GalaxyTickStep::Economies)
         UpdateEconomies(dt);
+    else if (step == GalaxyTickStep::Rankings)
+        PlayerRankings(*this).Update();
 }
 
 float PlayerSystem::GetCollectibleBounty(Entity* entity, int collectorIndex) const

@@ -21,6 +21,7 @@
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/player/race/records/TauntKind.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IDamage.h"
@@ -297,6 +298,52 @@ void PlayerEconomy::AddBountyOnPlayer(int playerIndex, float amount, bool payFro
     const float scaled = float(double(amount) * owner.GetIPlayer()->GetResearch().GetPercentModifierFactor(
                                                     ResearchFloatModifierType::BountyBoughtAdjustment));
     bounty.amountOnPlayers[playerIndex] += scaled;
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+    if (scaled > 0.0f)
+        galaxy->GetPirateRaidSystem().ChooseTargetPlayer();
+    NoteBountyChange(*galaxy, playerIndex, scaled);
+}
+
+void PlayerEconomy::NoteBountyChange(Galaxy& galaxy, int playerIndex, float amount)
+{
+    if (!galaxy.IsRunning())
+        return;
+    if (Entity* target = galaxy.GetPlayerSystem().GetNormalPlayer(playerIndex))
+        target->GetIPlayer()->GetEconomy().bounty.NoteChange(amount);
+}
+
+void PlayerEconomy::UpdateBountyMessages()
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+    const PlayerSystem& players = galaxy->GetPlayerSystem();
+    const IPlayer& player = *owner.GetIPlayer();
+    const int index = player.GetIndex();
+    const float total = players.GetTotalBountyOnPlayer(index, false);
+    const bool raidImminent = galaxy->GetPirateRaidSystem().IsRaidImminent();
+    Entity* localPlayer = players.GetActivePlayer();
+    const float mine =
+        localPlayer ? localPlayer->GetIPlayer()->GetEconomy().bounty.GetAmountOnPlayer(index, false) : 0.0f;
+    float amount = 0.0f;
+    if (total < bounty.GetUnreportedIncrease() || !bounty.ShouldReportIncrease(amount, raidImminent, mine))
+        return;
+
+    EconomyNotices& notices = players.GetNotices();
+    StringSystem& strings = StringSystem::Get();
+    if (index == players.GetActivePlayerIndex())
+    {
+        notices.RaisePirateGameEvent(GameEventType::BountyIncreasedPlayer,
+                                     strings.GetString(u"IDS_GAMEMESSAGE_BOUNTYINCREASEDPLAYER"));
+        return;
+    }
+    FixedString<512> text;
+    text.Format(strings.GetString(u"IDS_GAMEMESSAGE_BOUNTYINCREASEDOTHER"), player.GetName());
+    notices.RaisePirateGameEvent(GameEventType::BountyIncreasedOther, text.View());
+    if (index != IPlayer::noIndex)
+        galaxy->GetShipNotices().SendTaunt(index, int(TauntKind::BountyIncreasedOther), {});
 }
 
 float PlayerEconomy::GetEntityBountyValue(Entity& entity) const
@@ -322,7 +369,14 @@ void PlayerEconomy::RemoveBountyOnPlayer(int playerIndex, float amount)
     if (!IsNormalPlayerIndex(playerIndex) || !std::isfinite(amount))
         return;
     float& placed = bounty.amountOnPlayers[playerIndex];
+    const float old = placed;
     placed = std::max(0.0f, placed - std::max(0.0f, amount));
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+    if (placed != old)
+        galaxy->GetPirateRaidSystem().ChooseTargetPlayer();
+    NoteBountyChange(*galaxy, playerIndex, -std::max(0.0f, amount));
 }
 
 bool PlayerEconomy::CanChangeBountyOn(int playerIndex) const

@@ -21,6 +21,7 @@ namespace Velk
 
 class Entity;
 class File;
+class Galaxy;
 class PlayerRelations;
 
 /// The game events that a player's economy, research and quests raise for the local player. The game's event log
@@ -31,6 +32,9 @@ public:
     virtual ~EconomyNotices() = default;
 
     virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/) {}
+
+    /// An event whose click opens the pirate window.
+    virtual void RaisePirateGameEvent(GameEventType type, StringView text) { RaiseGameEvent(type, text); }
 
     /// An event about another player, whose player window opens when the event is clicked.
     virtual void RaisePlayerGameEvent(GameEventType type, StringView text, int /*playerIndex*/)
@@ -84,9 +88,12 @@ public:
     void Refund(const Price& price, float builtFraction, Entity* entity);
 
     /// Raises the bounty that this player places on a normal player; when paid from the credits, by at most the
-    /// credits held.
+    /// credits held. The pirates choose their target again, and the target notes the change.
     void AddBountyOnPlayer(int playerIndex, float amount, bool payFromCredits);
     void RemoveBountyOnPlayer(int playerIndex, float amount);
+
+    /// Every second: the local user hears of a grown bounty on this player, and a computer player taunts about it.
+    void UpdateBountyMessages();
 
     /// The component-wise highest prices and the highest slot costs of what the owner's race builds: its capital
     /// ships, its frigates (both also the frigate price) and its planet modules, whose slot costs count by their slot
@@ -168,6 +175,8 @@ public:
     void SetHasBuiltFirstCapitalShip(bool built) { hasBuiltFirstCapitalShip = built; }
 
 private:
+    /// While the game runs, the target's own notes hear of the change of the bounty on it.
+    static void NoteBountyChange(Galaxy& galaxy, int playerIndex, float amount);
     bool CanMarketCover(ResourceType resource, const EnumArray<ResourceType, float>& shortfall) const;
 
     Entity& owner;
