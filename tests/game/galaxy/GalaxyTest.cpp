@@ -219,7 +219,8 @@ TEST_F(GalaxyCoreTest, SumsTheGalaxyAndItsEntitiesFullyAndLightly)
     const std::uint32_t unitSum = 2u * 0xBF800000u + 3u + CalculateCheckSumOfGalaxyBasis(unit.basis);
     EXPECT_EQ(unit.GetCheckSum(), unitSum) << "the radius is saved but not summed";
     EXPECT_EQ(GetGalaxy().GetCheckSum(true),
-              unitSum + GetGalaxy().GetAIUpdateSystem().GetCheckSum() + GetGalaxy().GetDamageSystem().GetCheckSum() +
+              unitSum + GetGalaxy().GetPirateRaidSystem().GetCheckSum() +
+                  GetGalaxy().GetAIUpdateSystem().GetCheckSum() + GetGalaxy().GetDamageSystem().GetCheckSum() +
                   GetGalaxy().GetDebrisSystem().GetCheckSum() + GetGalaxy().GetSensorSystem().GetCheckSum());
 
     unit.basis.position = unit.basis.position.Add(Vector3(1.0f, 0.0f, 0.0f));

@@ -29,10 +29,11 @@ using testing::StartsWith;
 
 /// A unit at the origin, unturned, with 100 hit points: its spatial sum is 6 times the bits of 1.0, and its full
 /// sum adds the bits of 100.0. The galaxy's adds the two cursors, at -1, of each of the damage, debris and sensor
-/// systems' empty updaters and of the AI system's eight.
+/// systems' empty updaters and of the AI system's eight, and the pirates' state 1 of counting down to their first
+/// warning.
 constexpr std::uint32_t unitSpatialSum = 2097152000;
 constexpr std::uint32_t unitFullSum = unitSpatialSum + 0x42c80000;
-constexpr std::uint32_t galaxyFullSum = unitFullSum + 0xFFFFFFEAu;
+constexpr std::uint32_t galaxyFullSum = unitFullSum + 0xFFFFFFEAu + 1u;
 
 /// Keeps what the monitor asks of its game.
 class RecordingOwner final : public SyncMonitorOwner
@@ -219,7 +220,7 @@ TEST_F(SyncMonitorTest, AnErrorWritesOneStateFileAndSaysWhere)
                             "OrbitSystem Checksum: 0", "SensorSystem Checksum: -2", "PlayerSystem:0",
                             StartsWith("SpatialRadius:"), "OrbitSystem:0", "SensorSystem:-2",
                             StartsWith("PlayerSystem:"), StartsWith("m_planetModule"), StartsWith("m_PlanetSystem:"),
-                            StartsWith("m_CapitalShipSystem:"), StartsWith("m_FrigateSystem:"),
+                            StartsWith("m_CapitalShipSystem:"), StartsWith("m_FrigateSystem:"), "m_pirateRaidSystem:1",
                             "[0]TestUnit: " + unitSum, "TestUnit:" + unitSum, "CombinedEntities:" + unitSum));
 }
 
