@@ -21,6 +21,12 @@ public:
 
     virtual bool IsInLobby() const { return false; }
 
+    /// On the host: whether a peer's request may become slot `slotIndex`, the host's own asking for more.
+    virtual bool AcceptsSlotRequest(int /*slotIndex*/, const PlayerSetupSlot& /*slot*/, bool /*isFromHost*/) const
+    {
+        return true;
+    }
+
     /// The slot as the host granted it, applied by the lobby's rules.
     virtual void ChangePlayerSetupSlot(int /*slotIndex*/, const PlayerSetupSlot& /*slot*/) {}
 

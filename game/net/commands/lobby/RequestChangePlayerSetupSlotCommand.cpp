@@ -10,6 +10,9 @@ void RequestChangePlayerSetupSlotCommand::Execute(CommandSystem& commands)
 {
     if (!IsApplicable(commands) || !commands.GetSession().IsHost())
         return;
+    const bool isFromHost = GetSenderPlayerIndex() == commands.GetSession().GetHostSlot();
+    if (!commands.GetLobby().AcceptsSlotRequest(playerIndex, slot, isFromHost))
+        return;
     ChangePlayerSetupSlotCommand change;
     change.Set(playerIndex, slot);
     commands.SendCommand(change);

@@ -28,4 +28,11 @@ void HostExeInfo::Describe(Fields& fields)
     fields("isGameServerMigrationEnabled", isGameServerMigrationEnabled);
 }
 
+bool ExeStats::operator==(const ExeStats& other) const
+{
+    return gameVersionString == other.gameVersionString && exeCheckSum == other.exeCheckSum &&
+           meshCheckSum == other.meshCheckSum && gameInfoCheckSum == other.gameInfoCheckSum &&
+           modName == other.modName && modCheckSum == other.modCheckSum;
+}
+
 } // namespace Velk

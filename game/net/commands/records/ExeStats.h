@@ -11,6 +11,8 @@ struct ExeStats final : Record
 {
     void Describe(Fields& fields) override;
 
+    bool operator==(const ExeStats& other) const;
+
     FixedString<256> gameVersionString;
     int exeCheckSum = 0;
     int meshCheckSum = 0;
