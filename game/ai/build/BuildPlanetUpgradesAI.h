@@ -2,6 +2,7 @@
 
 #include "engine/foundation/containers/FixedVector.h"
 #include "game/ai/build/BuildAIUpdater.h"
+#include "game/entity/EntityList.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
 
 #include <cstdint>
@@ -9,25 +10,35 @@
 namespace Velk
 {
 
-/// The computer player's planner of planet upgrades: the upgrade paths that it climbs first, and those it climbs in a
-/// random order when none of the first is due.
+/// The computer player's planner of planet upgrades: the upgrade paths that it climbs first because the player needs
+/// them, and those it climbs in a random order, weighed by its style, when none of the first is due. For each path it
+/// picks the planet that buys the next stage, and queues it there.
 class BuildPlanetUpgradesAI final : public BuildAIUpdater
 {
 public:
-    explicit BuildPlanetUpgradesAI(Entity& player) : BuildAIUpdater(player) {}
-
-    // The planner plans nothing yet: it never asks for the turn and passes it on at once.
-    void Refresh() override {}
-    bool WantsTurn() const override { return false; }
-    bool Update() override { return true; }
-    void Begin() override {}
-    void DrawDebugText(DebugTextRender&, const Color&) const override {}
-
     /// At most one entry per path type.
     using PathTypeList = FixedVector<PlanetUpgradePathType, 6>;
 
+    explicit BuildPlanetUpgradesAI(Entity& player) : BuildAIUpdater(player) {}
+
     const PathTypeList& GetPriorityList() const { return priorityList; }
     const PathTypeList& GetOptionalList() const { return optionalList; }
+
+    /// The priority list anew; the flag is cleared when its first item changes, an empty list counting as
+    /// Population.
+    void Refresh() override;
+
+    /// Something has priority, and the last update did not pass the turn on with it.
+    bool WantsTurn() const override { return !priorityList.IsEmpty() && !stateSkipped; }
+
+    /// One step with the turn: true when the planner passes it on.
+    bool Update() override;
+
+    /// The turn begins: with nothing of priority, the optional list is chosen anew.
+    void Begin() override;
+
+    /// The path types of the priority list in the colour, those of the optional list at half its brightness.
+    void DrawDebugText(DebugTextRender& text, const Color& color) const override;
 
     /// "stateSkipped", then each list as "NumPlanetUpgradePathTypes" and its "PlanetUpgradePathType" names.
     void Describe(Fields& fields) override;
@@ -39,6 +50,23 @@ public:
     static void DescribePathTypeList(Fields& fields, PathTypeList& list);
 
 private:
+    void RebuildList(PathTypeList& list, bool isPriority);
+    int GetAttempts(PlanetUpgradePathType type, bool isPriority) const;
+    bool TryBuyFromList(PathTypeList& list, bool isPriority);
+
+    /// The planet that buys the next stage of the path; null for none.
+    Entity* SelectPlanet(PlanetUpgradePathType type, bool isPriority) const;
+    void CollectCandidates(EntityList& out, PlanetUpgradePathType type) const;
+    Entity* FindCheapestCandidate(const EntityList& candidates, PlanetUpgradePathType type) const;
+    Entity* PickFrontierCandidate(const EntityList& candidates) const;
+    Entity* PickRecentlyBombedCandidate(const EntityList& candidates) const;
+    Entity* FindLastCandidateWithTaxDebt(const EntityList& candidates) const;
+
+    /// The planet that a module planner names for the slots its first module lacks, or the fallback.
+    Entity* SelectForModuleSlots(const EntityList& candidates, PlanetUpgradePathType type, bool isPriority) const;
+
+    bool KnowsOfBombingFrigate() const;
+
     PathTypeList priorityList;
     PathTypeList optionalList;
 };

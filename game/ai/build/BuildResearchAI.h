@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/ai/build/BuildAIUpdater.h"
+#include "game/entity/EntityList.h"
+#include "game/player/research/records/ResearchField.h"
 
 #include <cstdint>
 
@@ -20,8 +22,20 @@ public:
     void Begin() override {}
     void DrawDebugText(DebugTextRender&, const Color&) const override {}
 
+    /// The subjects that the planner wants first, in order; none while it plans nothing.
+    const EntityList& GetPriorityBuildList() const { return priorityBuildList; }
+
+    /// The field whose labs the player lacks for the subject; Invalid while the planner plans nothing.
+    static ResearchField GetFieldLackingLabs(const Entity& /*subject*/, const Entity& /*player*/)
+    {
+        return ResearchField::Invalid;
+    }
+
     void Describe(Fields& fields) override;
     std::uint32_t GetCheckSum() const { return 0; }
+
+private:
+    EntityList priorityBuildList;
 };
 
 } // namespace Velk

@@ -101,6 +101,9 @@ public:
     /// Whether the player has grown past its first few planets, or the game past its first quarter hour.
     bool IsPastOpening() const;
 
+    /// Whether the player explores its planets for artifacts: once it is past its opening, when it can spare the money.
+    bool WantsArtifactLevelUpgrade() const { return IsPastOpening(); }
+
     // Mission planning.
 
     /// Creates the missions of an objective that the candidates call for, replacing those of lower priority.
