@@ -379,7 +379,7 @@ TEST_F(PlanetModulesTest, TheSaveRuleHoldsWithASpawnedConstructorOnItsWay)
     ASSERT_EQ(ModulesOf(planet).GetModuleConstructors().GetCount(), 1);
     Entity& constructor = *ModulesOf(planet).GetModuleConstructors().Front();
     ASSERT_EQ(constructor.GetIOrder()->GetLastOrderTarget(), placeholder);
-    ASSERT_GT(GetDistanceBetweenEntities(true, constructor, *placeholder), 1000.0f) << "still on its way";
+    ASSERT_TRUE(placeholder->GetIPlanetModule()->IsPlaceHolder()) << "the constructor is still on its way";
     for (ArchiveType type : bothArchiveTypes)
         ExpectSaveRuleHolds(type, 200);
 }
