@@ -81,7 +81,9 @@ TEST_F(BuildAITest, TheTurnGoesRoundThePlannersAndAFinishedPlannersSuccessorBegi
     PassAt(0.0);
     EXPECT_EQ(GetCurrentTurn(), -1) << "no time has passed since the last pass, at 0";
 
-    // Every planner here finishes its first step: ships, research, three module planners, upgrades, bounty, ships.
+    // Every planner here finishes its first step: ships, research, three module planners, upgrades (which can pay
+    // for the population stage that the planet's tax debt asks for), bounty, ships.
+    SetStock(100000.0f, 100000.0f, 100000.0f);
     for (int pass = 1; pass <= 8; ++pass)
     {
         PassAt(10.0 * pass);
@@ -129,6 +131,7 @@ TEST_F(BuildAITest, WithoutAHomePlanetThePlanetUpgradesTakeTheTurnFromTheMiddleO
     PassAt(20.0);
     ASSERT_EQ(GetCurrentTurn(), 1);
     GetPlayer(0).SetHomePlanet(nullptr);
+    SetStock(100000.0f, 100000.0f, 100000.0f);
     PassAt(30.0);
     EXPECT_EQ(GetCurrentTurn(), 6) << "the upgrades took the turn, finished, and the bounty planner follows them";
 }
