@@ -13,12 +13,15 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/movement/IShipPhysics.h"
 
@@ -71,6 +74,13 @@ std::optional<int> FindResearchLevel(Entity& player, const EntityDefName& subjec
     Entity* subjectEntity = playerPart ? playerPart->GetResearch().FindResearchSubject(subject) : nullptr;
     const IResearchSubject* research = subjectEntity ? subjectEntity->GetIResearchSubject() : nullptr;
     return research ? std::optional<int>(research->GetEffectiveLevel()) : std::nullopt;
+}
+
+/// A cannon casts on its own for a computer player, whatever its definition says.
+bool IsCannonModule(Entity* entity)
+{
+    const IPlanetModule* module = entity ? entity->GetIPlanetModule() : nullptr;
+    return module && module->GetDefinition().roleType == PlanetModuleRoleType::Cannon;
 }
 
 } // namespace
@@ -417,9 +427,18 @@ bool IAbility::IsAutoCastEnabled(bool includePendingChanges) const
 {
     if (!definition->isAutoCastAvailable || DebugSwitches::Get().autoCastDisabled)
         return false;
+    if (IsOwnerComputerControlled())
+        return definition->isAutoCastOnByDefault || IsCannonModule(owner);
     if (includePendingChanges && !pendingAutoCastChanges.IsEmpty() && ArePendingChangesShown())
         return pendingAutoCastChanges.Back().enabled;
     return isAutoCastEnabled;
+}
+
+bool IAbility::IsOwnerComputerControlled() const
+{
+    const Galaxy* galaxy = owner ? owner->GetGalaxy() : nullptr;
+    const int playerIndex = GetOwnerPlayerIndex();
+    return galaxy && playerIndex != -1 && galaxy->GetCombatPlayers().IsUnitAIControlActive(playerIndex);
 }
 
 // State.

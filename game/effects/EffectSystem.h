@@ -124,6 +124,8 @@ public:
                                               float startDelay) override;
     AttachedEffect* AddExhaustEffect(const EffectPlacement& placement, float startDelay) override;
     AttachedEffect* AddMarkerEffect(const EffectPlacement& placement) override;
+    ExhaustTrailBatch* GetMainViewTrailBatch() override { return view.GetTrailBatch(0); }
+    Color GetPlayerColor(int playerIndex) const override { return view.GetPlayerColor(playerIndex); }
     ExhaustTrailEffect::TrailEffect* AddTrailEffect(Entity& owner) override;
     void RemoveEffectsOfEntity(Entity& entity) override;
     void ShowShieldImpact(Entity& entity, const Vector3& impactOffset) override;

@@ -11,6 +11,7 @@ namespace Velk
 
 class Entity;
 class FileTexture;
+struct ExhaustTrailBatch;
 class Sound3D;
 class SoundID;
 struct GalaxyPositionOffset;
@@ -70,6 +71,12 @@ public:
     /// Keeps the effect's looping sound playing at the entity, fading it in when it starts.
     virtual void PlayFadingSoundAtEntity(Sound3D& /*sound*/, Entity& /*entity*/, const GalaxyPositionOffset& /*offset*/)
     {}
+
+    /// The exhaust trails that the camera draws this frame; null for none.
+    virtual ExhaustTrailBatch* GetTrailBatch(int /*cameraIndex*/) { return nullptr; }
+
+    /// The colour in which the player's units are shown; nothing shows in the inert one.
+    virtual Color GetPlayerColor(int /*playerIndex*/) const { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
     /// Once, when the entity is within the sound's hearing distance of the first camera.
     virtual void PlaySoundAtEntity(const SoundID& /*sound*/, Entity& /*entity*/, const GalaxyPositionOffset& /*offset*/)

@@ -46,12 +46,18 @@ public:
         return nullptr;
     }
 
-    /// A marker of a player's order, such as a planet's rally point, kept alive until its owner stops it; null when
-    /// none is shown.
+    /// An effect kept alive until its owner stops it: the marker of a player's order, such as a planet's rally
+    /// point, or one of the effects that a factory shows while it builds; null when none is shown.
     virtual AttachedEffect* AddMarkerEffect(const EffectPlacement& /*placement*/) { return nullptr; }
 
     /// A new trail behind one of the entity's engines; null when none is shown.
     virtual ExhaustTrailEffect::TrailEffect* AddTrailEffect(Entity& /*owner*/) { return nullptr; }
+
+    /// The trails of the main view's frame, which the engines of what it draws join; null when none are drawn.
+    virtual ExhaustTrailBatch* GetMainViewTrailBatch() { return nullptr; }
+
+    /// The colour in which the player's units and their engines are shown.
+    virtual Color GetPlayerColor(int /*playerIndex*/) const { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
     /// The entity is being destroyed: every effect that refers to it goes at once.
     virtual void RemoveEffectsOfEntity(Entity& /*entity*/) {}

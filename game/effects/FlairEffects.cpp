@@ -15,17 +15,17 @@ constexpr StringView flairMarker = u"Flair-";
 
 } // namespace
 
-void FlairEffects::Create(Entity& entity, FlairPointCache& cache)
+void FlairEffects::Create(Entity& entity, MeshPointEffectCache& cache)
 {
     pointCache = &cache;
     if (!cache.searched)
-        cache.searched =
-            EffectSystem::ForEachMeshPointContaining(entity, u"Flair", flairMarker, FlairPointCache::maxPoints, *this);
+        cache.searched = EffectSystem::ForEachMeshPointContaining(entity, u"Flair", flairMarker,
+                                                                  MeshPointEffectCache::maxPoints, *this);
 
     const IMesh* holder = entity.GetIMesh();
     const Mesh* mesh = holder ? holder->GetMesh() : nullptr;
     RandomStream& random = RandomStreams::Get().presentation;
-    for (const FlairPointCache::Point& point : cache.points)
+    for (const MeshPointEffectCache::Point& point : cache.points)
     {
         if (count == maxEntries)
             break;

@@ -2,7 +2,7 @@
 
 #include "game/effects/EffectParticleSimulation.h"
 #include "game/effects/EffectSystem.h"
-#include "game/effects/records/FlairPointCache.h"
+#include "game/effects/records/MeshPointEffectCache.h"
 
 #include <array>
 
@@ -16,14 +16,14 @@ class Entity;
 class FlairEffects final : public MeshPointEffectCallback
 {
 public:
-    static constexpr int maxEntries = FlairPointCache::maxPoints;
+    static constexpr int maxEntries = MeshPointEffectCache::maxPoints;
 
     /// `maxPause`: the longest wait, in seconds of game time, before a point first lights up.
     explicit FlairEffects(float maxPause) : maxPause(maxPause) {}
 
     /// Once, when the owner is made: finds the points in the definition's cache, searching the mesh the first time,
     /// and draws each point's pause from the presentation stream.
-    void Create(Entity& entity, FlairPointCache& cache);
+    void Create(Entity& entity, MeshPointEffectCache& cache);
 
     /// Once a frame while the owner is shown.
     void Update();
@@ -44,7 +44,7 @@ private:
         float pause = 0.0f; ///< Seconds.
     };
 
-    FlairPointCache* pointCache = nullptr;
+    MeshPointEffectCache* pointCache = nullptr;
     int count = 0;
     std::array<Entry, maxEntries> entries;
     float maxPause = 0.0f;

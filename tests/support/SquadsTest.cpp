@@ -80,8 +80,12 @@ Entity& SquadsTest::CreateFrigateAt(int ownerIndex, const Vector3& position)
 
 Entity& SquadsTest::AddSquad(Entity& carrier, int type, int count)
 {
+    return AttachNewSquad(GetGalaxy(), carrier, type, count);
+}
+
+Entity& AttachNewSquad(Galaxy& galaxy, Entity& carrier, int type, int count)
+{
     ISquadOwner& keeper = *carrier.GetISquadOwner();
-    Galaxy& galaxy = GetGalaxy();
     Entity& squad = *galaxy.CreateEntity(keeper.GetSquadOwnerDefinition().squadTypes[type].squad);
     keeper.AttachSquad(squad);
     ++keeper.GetSquadTypeInfo(type).requested;

@@ -34,6 +34,9 @@ private:
     Galaxy& galaxy;
 };
 
+/// A squad of the owner's type, attached to it and asked for, with `count` fighters added at once.
+Entity& AttachNewSquad(Galaxy& galaxy, Entity& owner, int type, int count);
+
 /// A galaxy of the game's own carriers, squads and fighters at one planet, with players at war.
 class SquadsTest : public ShipsTest
 {

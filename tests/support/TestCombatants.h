@@ -120,6 +120,7 @@ public:
     const EntityList* GetEnemyTargetsAt(int playerIndex, Entity& orbitBody) const override;
     float GetResearchFloatModifier(int playerIndex, ResearchFloatModifierType type) const override;
     const PlayerShieldData& GetShieldData(int playerIndex) const override { return shields[playerIndex]; }
+    bool IsUnitAIControlActive(int playerIndex) const override { return computers.contains(playerIndex); }
 
     void RecordEntityDestroyed(Entity& victim, Entity* killer) override { destroyed.emplace_back(&victim, killer); }
     void CollectBounty(int playerIndex, Entity& victim) override { bounties.emplace_back(playerIndex, &victim); }
@@ -136,6 +137,7 @@ public:
     void MakeFriends(int a, int b);
 
     std::set<std::pair<int, int>> friends;
+    std::set<int> computers; ///< Players whose units the computer commands.
     std::set<std::pair<int, Entity*>> undetected;
     std::map<std::pair<int, ResearchFloatModifierType>, float> research;
     std::array<PlayerShieldData, 10> shields;

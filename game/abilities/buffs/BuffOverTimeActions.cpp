@@ -34,7 +34,7 @@ float OverPass(const BuffLevelFloatTable& rate, const OverTimeActionContext& con
 
 /// Damage of the action's kind from the first spawner, dealt at once and never missing.
 void DealDamage(Entity* victim, const OverTimeActionContext& context, DamageAffectType affect, DamageType type,
-                float amount)
+                float amount, bool isShared)
 {
     IDamage* damage = victim ? victim->GetIDamage() : nullptr;
     if (!damage)
@@ -43,6 +43,7 @@ void DealDamage(Entity* victim, const OverTimeActionContext& context, DamageAffe
     hit.dealer = context.firstSpawner;
     hit.info = MakeAbilityDamageInfo(affect, type, amount);
     hit.skipChanceToHit = true;
+    hit.canShareDamage = isShared;
     damage->ApplyDamage(hit);
 }
 
@@ -95,7 +96,7 @@ void DrainAntiMatter(const BuffOverTimeAction& action, const OverTimeActionConte
     if (!withDamage || wanted <= 0.0f)
         return;
     const float amount = float(double(action.damageRate.GetValue(context.level)) * context.dt * drained / wanted);
-    DealDamage(context.owner, context, DamageAffectType::OnlyHull, DamageType::Energy, amount);
+    DealDamage(context.owner, context, DamageAffectType::OnlyHull, DamageType::Energy, amount, action.isDamageShared);
 }
 
 /// Nearer than this, a magnetized entity has no direction to be pulled in.
@@ -118,7 +119,7 @@ void StrikeMagnet(const BuffOverTimeAction& action, const OverTimeActionContext&
             ++buff->fightersKilled;
     }
     DealDamage(context.owner, context, DamageAffectType::ShieldsAndHull, DamageType::Physical,
-               action.damagePerImpact.GetValue(context.level));
+               action.damagePerImpact.GetValue(context.level), false);
 }
 
 /// Pulls entities toward the carrier with a force of constant size, whatever the pass's length.
@@ -189,10 +190,11 @@ void BuffOverTimeAction::Perform(const OverTimeActionContext& context) const
     switch (type)
     {
     case BuffOverTimeActionType::DoDamage:
-        DealDamage(context.owner, context, damageAffectType, damageType, OverPass(damageRate, context));
+        DealDamage(context.owner, context, damageAffectType, damageType, OverPass(damageRate, context), isDamageShared);
         break;
     case BuffOverTimeActionType::DoDamageToTarget:
-        DealDamage(context.target, context, damageAffectType, damageType, OverPass(damageRate, context));
+        DealDamage(context.target, context, damageAffectType, damageType, OverPass(damageRate, context),
+                   isDamageShared);
         break;
     case BuffOverTimeActionType::DoDamageToPlanet:
         if (IPlanet* planet = context.target ? context.target->GetIPlanet() : nullptr)

@@ -230,6 +230,7 @@ void IBuff::PerformPropagateWeaponDamage(const BuffInstantAction& action, const 
     hit.skipChanceToHit = true;
     // Not recorded again by the buffs of those it reaches.
     hit.canDamagePropagate = false;
+    hit.canShareDamage = true;
     for (Entity* victim : victims)
         if (IDamage* damage = victim ? victim->GetIDamage() : nullptr)
             damage->ApplyDamage(hit);

@@ -67,13 +67,14 @@ bool IsInNormalSpace(Entity& entity)
 }
 
 /// An ability's damage, dealt at once and never missing.
-DamageHit MakeAbilityHit(Entity* dealer, DamageAffectType affect, DamageType type, float amount)
+DamageHit MakeAbilityHit(Entity* dealer, DamageAffectType affect, DamageType type, float amount, bool isShared)
 {
     DamageHit hit;
     hit.dealer = dealer;
     hit.info = MakeAbilityDamageInfo(affect, type, amount);
     hit.skipChanceToHit = true;
     hit.canDamagePropagate = false;
+    hit.canShareDamage = isShared;
     return hit;
 }
 
@@ -152,7 +153,8 @@ void IBuff::PerformTeleportTowardsTarget(const BuffInstantAction& action, const 
 void IBuff::PerformDoDamage(const BuffInstantAction& action, const InstantActionContext& context)
 {
     context.owner->GetIDamage()->ApplyDamage(MakeAbilityHit(context.firstSpawner, action.damageAffectType,
-                                                            action.damageType, action.damage.GetValue(context.level)));
+                                                            action.damageType, action.damage.GetValue(context.level),
+                                                            action.isDamageShared));
 }
 
 void IBuff::PerformDoDamageToPlanet(const BuffInstantAction& action, const InstantActionContext& context)
@@ -168,7 +170,8 @@ void IBuff::PerformRetaliateDamage(const BuffInstantAction& action, const Instan
     if (!victim || share <= 0.0f)
         return;
     const float amount = float(double(share) * context.incomingDamage);
-    victim->ApplyDamage(MakeAbilityHit(context.owner, DamageAffectType::ShieldsAndHull, DamageType::Energy, amount));
+    victim->ApplyDamage(
+        MakeAbilityHit(context.owner, DamageAffectType::ShieldsAndHull, DamageType::Energy, amount, true));
 }
 
 void IBuff::PerformRestoreHullPoints(const BuffInstantAction& action, const InstantActionContext& context)

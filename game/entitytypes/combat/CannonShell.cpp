@@ -29,6 +29,7 @@ CannonShell::CannonShell(const CannonShellDef& definition)
 {
     if (!definition.cannonShell.meshName.View().empty())
         mesh = MeshSystem::Get().FindOrLoadMesh(definition.cannonShell.meshName);
+    flair.Create(*this, definition.flairPoints);
 }
 
 void CannonShell::DescribeState(Fields& fields)
@@ -74,6 +75,7 @@ void CannonShell::AddIconPaintItems(MainViewIconPainter& painter, const Rectangl
 
 Mesh* CannonShell::GetMeshForRender()
 {
+    flair.Update();
     return GetCannonShellDef().cannonShell.isMeshRendered ? mesh.get() : nullptr;
 }
 

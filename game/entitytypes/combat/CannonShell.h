@@ -2,6 +2,7 @@
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/media/meshes/MeshRef.h"
+#include "game/effects/FlairEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/IArchive.h"
@@ -61,11 +62,13 @@ public:
     void AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float value, float rotation,
                            float fade, int pass) override;
 
-    // IMesh: a kind that is not drawn as a mesh shows only its icon.
+    // IMesh: a kind that is not drawn as a mesh shows only its icon, but its flair runs all the same.
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
+
+    const FlairEffects& GetFlairEffects() const { return flair; }
 
     // IRender
     float GetRenderRadius() const override { return GetMeshRadius(); }
@@ -89,6 +92,9 @@ private:
     MeshRef mesh;
     /// What the view decided in its last frame; not state of the simulation.
     mutable MeshVisibilityHelper meshVisibility;
+    /// A flight lasts seconds, so the glow lights at once.
+    static constexpr float flairMaxPause = 0.0f;
+    FlairEffects flair{flairMaxPause};
 };
 
 } // namespace Velk

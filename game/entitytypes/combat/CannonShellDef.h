@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/records/MeshPointEffectCache.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IHUDDefinition.h"
 #include "game/entity/IRenderDefinition.h"
@@ -18,6 +19,9 @@ struct CannonShellDef final : EntityDef
     IUserInterfaceDef userInterface = IUserInterfaceDef(4.5f);
     IHUDDefinition hud;
     IRenderDefinition render;
+
+    /// Where the kind's mesh carries flair: filled by the first shell of the kind, never read or written.
+    mutable MeshPointEffectCache flairPoints;
 };
 
 } // namespace Velk

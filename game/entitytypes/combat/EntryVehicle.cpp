@@ -6,6 +6,9 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 namespace Velk
@@ -39,6 +42,35 @@ EntryVehicle::EntryVehicle(const EntryVehicleDef& definition)
 {
     if (!definition.meshName.View().empty())
         mesh = MeshSystem::Get().FindOrLoadMesh(definition.meshName);
+    exhaust.Create(definition.exhaustEffect);
+    trail.Create(definition.exhaustTrailTextureName.View(), definition.exhaustTrailWidth);
+}
+
+void EntryVehicle::OnLaunched(Entity& launcher)
+{
+    const Galaxy* galaxy = GetGalaxy();
+    if (!galaxy)
+        return;
+    Color color = galaxy->GetEntityEffects().GetPlayerColor(GetOwnerPlayerIndex(&launcher));
+    color.alpha = 1.0f;
+    exhaust.SetColor(color);
+    trail.color = color;
+}
+
+Mesh* EntryVehicle::GetMeshForRender()
+{
+    Galaxy* galaxy = GetGalaxy();
+    const int state = GetEntryState();
+    if (galaxy && (state == approaching || state == enteringAtmosphere))
+    {
+        // The main view's camera measures the distance that thins the glow.
+        constexpr int mainCamera = 0;
+        EntityEffects& effects = galaxy->GetEntityEffects();
+        exhaust.Update(effects, GetVisibility(mainCamera).distanceToCamera);
+        if (ExhaustTrailBatch* batch = effects.GetMainViewTrailBatch())
+            trail.Update(effects, GameClock::Get().GetTick(), *batch);
+    }
+    return mesh.get();
 }
 
 void EntryVehicle::DescribeState(Fields& fields)

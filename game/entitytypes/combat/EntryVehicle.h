@@ -2,6 +2,8 @@
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/media/meshes/MeshRef.h"
+#include "game/effects/ExhaustParticleEffect.h"
+#include "game/effects/ExhaustTrailEffect.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/IArchive.h"
@@ -55,16 +57,19 @@ public:
     std::uint32_t GetCheckSum() override;
     void WriteSyncDump(File& file) override;
 
-    // IEntryVehicle: the craft has no exhaust of its own to colour.
-    void OnLaunched(Entity& /*launcher*/) override {}
+    // IEntryVehicle: the engines glow in the colour of the launcher's owner.
+    void OnLaunched(Entity& launcher) override;
+
+    const ExhaustParticleEffect& GetExhaustEffects() const { return exhaust; }
+    const ExhaustTrailEffect& GetExhaustTrail() const { return trail; }
 
     // ILinearVelocity
     Vector3 GetCurrentLinearVelocity() const override { return GetLinearVelocity(); }
 
-    // IMesh
+    // IMesh: the engines glow and leave trails until the craft is down.
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
-    Mesh* GetMeshForRender() override { return mesh.get(); }
+    Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
 
     // IMovingSound: the travel sound on the way, the entry sound once in the atmosphere.
@@ -91,6 +96,8 @@ private:
     MeshRef mesh;
     /// What the view decided in its last frame; not state of the simulation.
     mutable MeshVisibilityHelper meshVisibility;
+    ExhaustParticleEffect exhaust{AsEntity()};
+    ExhaustTrailEffect trail{AsEntity()};
 };
 
 } // namespace Velk

@@ -5,6 +5,20 @@
 namespace Velk
 {
 
+PlanetModuleOrbit_ShipFactory::PlanetModuleOrbit_ShipFactory(const PlanetModuleOrbit_ShipFactoryDef& definition)
+    : PlanetModuleOrbit(definition), IBuildEffectHolder(AsEntity(), definition.buildEffectPoints)
+{
+    SetupBuildEffectPoints();
+}
+
+Mesh* PlanetModuleOrbit_ShipFactory::GetMeshForRender()
+{
+    Mesh* shown = PlanetModuleOrbit::GetMeshForRender();
+    if (shown)
+        UpdateBuildEffects();
+    return shown;
+}
+
 void PlanetModuleOrbit_ShipFactory::WriteSyncDump(File& file)
 {
     WriteModuleSyncDump(file);

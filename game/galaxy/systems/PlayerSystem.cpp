@@ -112,6 +112,12 @@ bool PlayerSystem::IsPirateRaider(int playerIndex) const
     return player && player->GetIPlayer()->GetAI().IsPirateRaider();
 }
 
+bool PlayerSystem::IsUnitAIControlActive(int playerIndex) const
+{
+    Entity* player = FindPlayer(playerIndex);
+    return player && player->GetIPlayer()->GetAI().IsUnitAIControlActive();
+}
+
 Entity* PlayerSystem::FindRaidingPlayer() const
 {
     for (Entity* player : allPlayers)

@@ -105,6 +105,7 @@ public:
     Entity* FindRaidingPlayer() const;
     Entity* FindInsurgentPlayer() const;
     bool IsPirateRaider(int playerIndex) const override;
+    bool IsUnitAIControlActive(int playerIndex) const override;
     std::span<Entity* const> GetAllPlayers() const { return {allPlayers.begin(), allPlayers.end()}; }
 
     // What the players' alliances answer; a player index that names no player is at peace with itself alone.

@@ -47,6 +47,8 @@
 #include "game/net/commands/requests/ResearchUpgradeCommand.h"
 #include "game/net/commands/requests/ShipRequestCommand.h"
 #include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
+#include "game/net/commands/settings/ChangeSquadRequestCommand.h"
+#include "game/net/commands/settings/LaunchOrDockSquadCommand.h"
 #include "game/net/commands/settings/SetAbilityAutoCastCommand.h"
 #include "game/net/commands/settings/ToggleAutoAttackCommand.h"
 #include "game/net/commands/settings/ToggleAutoJoinFleetCommand.h"
@@ -108,10 +110,10 @@ constexpr CommandFactory factories[] = {
     Make<TradeResourceCommand>,                         // TradeResource
     Make<ChangeCapitalShipQueuedPurchasedLevelCommand>, // ChangeCapitalShipQueuedPurchasedLevel
     Make<ChangePlayerBountyCommand>,                    // ChangePlayerBounty
-    nullptr,                                            // ChangeSquadRequest
+    Make<ChangeSquadRequestCommand>,                    // ChangeSquadRequest
     Make<ChangePlanetUpgradeQueuedLevelCommand>,        // ChangePlanetUpgradeQueuedLevel
     Make<ChangeMarketCommand>,                          // ChangeMarket
-    nullptr,                                            // LaunchOrDockSquad
+    Make<LaunchOrDockSquadCommand>,                     // LaunchOrDockSquad
     Make<MoveToRallyPointCommand>,                      // MoveToRallyPoint
     Make<PingCommand>,                                  // Ping
     Make<PingAllyRequestCommand>,                       // PingAllyRequest

@@ -11,6 +11,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IMesh.h"
 #include "game/entity/IName.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
@@ -24,6 +25,7 @@
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
+#include "game/planets/shipyard/IBuildEffectHolder.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/stats/PlayerStats.h"
@@ -31,11 +33,13 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/interface/IUnitSound.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IFrigate.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
 #include <algorithm>
@@ -86,6 +90,13 @@ void PlaceAtPlanet(Entity& ship, Entity& planet)
 /// Hangars, bomb points and weapons where the ship has them; movement at rest; no orders; counted by its owner.
 void SetupNewShip(Entity& ship)
 {
+    if (ISquadOwner* hangars = ship.GetISquadOwner())
+    {
+        const IMesh* mesh = ship.GetIMesh();
+        hangars->SetupHangarPoints(mesh ? mesh->GetMesh() : nullptr);
+    }
+    if (IBombPlanet* bomber = ship.GetIBombPlanet())
+        bomber->SetupBombEffectPoints();
     if (IWeaponOwner* weapons = ship.GetIWeaponOwner())
         weapons->SetupWeapons(true);
     if (IShipPhysics* physics = ship.GetIShipPhysics())
@@ -431,6 +442,7 @@ void PlanetCapitalShipManagement::CancelAllRequests(bool isCapitalShip, int refu
 PlanetCapitalShipManagement::ShipRequestList::Iterator
 PlanetCapitalShipManagement::CancelRequest(ShipRequestList::Iterator request, int refundPlayerIndex)
 {
+    StopShowingRequest(*request);
     // The price is the one that was paid, for whoever paid it: a free first capital ship refunds nothing.
     const Price price = GetShipPrice(request->capitalShipType, request->frigateType, refundPlayerIndex, true, false);
     if (IPlayer* player = FindPlayer(refundPlayerIndex))
@@ -491,6 +503,9 @@ void PlanetCapitalShipManagement::UpdateConstruction(float elapsed, bool isCapit
             ++request;
             continue;
         }
+        IBuildEffectHolder* holder = (*factory)->GetIBuildEffectHolder();
+        if (holder)
+            holder->ShowShipRequest(*request);
         const float buildTime = GetShipBuildTime(request->capitalShipType, request->frigateType);
         const float increment =
             DebugSwitches::Get().instantBuildTimes || !(buildTime > 0.0f) ? 1.0f : float(double(elapsed) / buildTime);
@@ -501,11 +516,27 @@ void PlanetCapitalShipManagement::UpdateConstruction(float elapsed, bool isCapit
             ++factory;
             continue;
         }
+        if (holder)
+            holder->StopShowingShipRequest();
         CompleteRequest(*request, factoryModuleType, **factory, createdEventType, createdMessageId, notices);
         request = shipRequests.Erase(request);
         RecalculateSlotsUsed();
         ++factory;
     }
+    for (; factory != factories.end(); ++factory)
+        if (IBuildEffectHolder* holder = (*factory)->GetIBuildEffectHolder())
+            holder->StopShowingShipRequest();
+}
+
+void PlanetCapitalShipManagement::StopShowingRequest(const ShipRequest& request) const
+{
+    const IParent* parent = planet.GetIParent();
+    if (!parent)
+        return;
+    for (Entity* child : parent->GetChildren())
+        if (IBuildEffectHolder* holder = child->GetIBuildEffectHolder();
+            holder && holder->IsShowingShipRequest(request))
+            holder->StopShowingShipRequest();
 }
 
 void PlanetCapitalShipManagement::CompleteRequest(ShipRequest& request, PlanetModuleRoleType factoryModuleType,

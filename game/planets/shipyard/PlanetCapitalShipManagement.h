@@ -167,6 +167,9 @@ private:
     CanRequestShipStatus GetStatus(bool isCapitalShip, const EntityDefName& shipType, bool forQueuedRequest,
                                    PlanetNotices* notices, bool slotsAlreadyCounted, bool includePending) const;
     bool CanContinue(const ShipRequest& request) const;
+
+    /// The factories that build the request, which is about to go, stop showing it.
+    void StopShowingRequest(const ShipRequest& request) const;
     void CompleteRequest(ShipRequest& request, PlanetModuleRoleType factoryModuleType, Entity& factory,
                          GameEventType createdEventType, StringView createdMessageId, PlanetNotices& notices);
 

@@ -8,6 +8,8 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/services/StringSystem.h"
+#include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -64,6 +66,16 @@ bool IsCargoShip(Entity& entity)
 {
     return entity.GetEntityType() == EntityType::Frigate &&
            static_cast<const FrigateDef&>(entity.GetDefinition()).cargoShip.IsCargoShip();
+}
+
+/// The two sums of a modifier of the entity's buffs together; 0 without buffs.
+float GetBuffSum(Entity& entity, BuffEntityModifierType type)
+{
+    const IBuffContainer* buffs = entity.GetIBuffContainer();
+    if (!buffs)
+        return 0.0f;
+    const auto& sums = buffs->GetFloatModifier(type);
+    return float(double(sums[0]) + sums[1]);
 }
 
 /// Damage is shown on shields only while more than this share of them is up.
@@ -348,8 +360,33 @@ HitFlags IDamage::ApplyDamage(const DamageHit& hit)
         if (GetChanceToHit(hit) < draw)
             return flags;
     }
-    QueueDamage(hit, flags);
+    const float share = hit.canShareDamage ? GetBuffSum(owner, BuffEntityModifierType::DamageSharing) : 0.0f;
+    if (share <= 0.0f)
+    {
+        QueueDamage(hit, flags);
+        return flags;
+    }
+    DamageHit kept = hit;
+    kept.info.amount = float((1.0 - share) * hit.info.amount);
+    QueueDamage(kept, flags);
+    PassSharedDamage(hit, share);
     return flags;
+}
+
+void IDamage::PassSharedDamage(const DamageHit& hit, float share)
+{
+    const IBuffContainer* buffs = owner.GetIBuffContainer();
+    Entity* buff = buffs ? buffs->FindBuffWithEntityModifier(BuffEntityModifierType::DamageSharing) : nullptr;
+    Entity* spawner = buff ? buff->GetIBuff()->firstSpawner : nullptr;
+    IDamage* sharer = spawner ? spawner->GetIDamage() : nullptr;
+    if (!sharer)
+        return;
+    // Shared damage never misses and is never shared again.
+    DamageHit passed = hit;
+    passed.info.amount = float(double(share) * hit.info.amount);
+    passed.skipChanceToHit = true;
+    passed.canShareDamage = false;
+    sharer->ApplyDamage(passed);
 }
 
 float IDamage::GetChanceToHit(const DamageHit& hit) const

@@ -32,6 +32,7 @@ struct DamageHit
     float damageDuration = 0.0f; ///< Seconds over which damage that acts over time is spread.
     bool skipChanceToHit = false;
     bool canDamagePropagate = true; ///< Handed to the target's buffs when the damage lands.
+    bool canShareDamage = false;    ///< A buff of the target may pass a share on to the one who spawned it.
 };
 
 /// Where a hit shows: on the hull, and on shields that are up.
@@ -197,6 +198,9 @@ public:
     FixedString<256> GetDamageDebugText() const;
 
 private:
+    /// The share of a hit that a buff takes away: the one who spawned the buff takes it instead.
+    void PassSharedDamage(const DamageHit& hit, float share);
+
     struct ShieldSplit
     {
         float shieldDamage = 0.0f;

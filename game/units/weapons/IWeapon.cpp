@@ -183,6 +183,7 @@ void IWeapon::Fire(WeaponBank bank, Entity& target, float distance, const Damage
         hit.info = info;
         hit.timeToDamage = timeToDamage;
         hit.damageDuration = GetBeamDuration();
+        hit.canShareDamage = true;
         const HitFlags flags = damage->ApplyDamage(hit);
         if (!flags.hull && !flags.shield)
             continue;

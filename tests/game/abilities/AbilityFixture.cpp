@@ -185,6 +185,17 @@ void WriteAutoCastAbilityFiles(const std::filesystem::path& folder)
                                    FilterLines("Enemy", "") + AbilityLevelTable("range", 2000.0f, 2000.0f, 2000.0f) +
                                    AbilityLevelTable("maxTargetCount", 8.0f, 8.0f, 8.0f) + noEffect,
                                AutoCastTerms("OnlyWhenManyTargetsHaveShieldDamage", "Any", 0.0f)));
+    // Mends as the first does, but only a person switches it on.
+    std::string manualTerms = AutoCastTerms("Anytime", "HullDamageExceedsAmount", 0.0f);
+    const std::string onByDefault = "isAutoCastOnByDefault TRUE";
+    manualTerms.replace(manualTerms.find(onByDefault), onByDefault.size(), "isAutoCastOnByDefault FALSE");
+    WriteWholeFile(
+        folder / "TestAbilityManualMend.entity",
+        AbilityFile("buffInstantActionType \"ApplyBuffToTarget\"\ninstantActionTriggerType \"OnAbilityUsed\"\n"
+                    "buffType \"TestBuffMend\"\n" +
+                        FilterLines("Friendly", "HasHullDamage") +
+                        AbilityLevelTable("range", 1000.0f, 1000.0f, 1000.0f) + noEffect,
+                    manualTerms));
     // Shields its owner once it has lost a quarter of its hull and is being hit.
     WriteWholeFile(folder / "TestAbilityBrace.entity",
                    AbilityFile("buffInstantActionType \"ApplyBuffToSelf\"\ninstantActionTriggerType \"OnAbilityUsed\"\n"

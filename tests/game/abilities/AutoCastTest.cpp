@@ -3,6 +3,7 @@
 #include "game/abilities/buffs/IBuff.h"
 #include "game/ai/units/OrderAI.h"
 #include "game/entity/EntityDef.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/game/abilities/AbilityFixture.h"
@@ -151,6 +152,45 @@ TEST_F(AutoCastTest, AnAreaAbilityWaitsForEnoughShieldDamageAmongItsTargets)
     c.SetHullAndShieldPoints(TestCaster::maxHullPoints, -150.0f);
     EXPECT_EQ(Find(nova, target), AutoCastResult::CannonOrArea);
     EXPECT_EQ(target, nullptr);
+}
+
+TEST_F(AutoCastTest, AComputerCastsWhatIsOnByDefaultWhateverTheSwitchAndFromACannonEverything)
+{
+    TestCaster& caster = CreateCaster({u"TestAbilityMend", u"TestAbilityManualMend"}, 0, 0.0f);
+    caster.CreateAbilities(true);
+    RunTicks(1);
+    IAbility& byDefault = caster.AbilityAt(0);
+    IAbility& manual = caster.AbilityAt(1);
+    byDefault.SetAutoCastEnabled(false);
+    manual.SetAutoCastEnabled(true);
+    EXPECT_FALSE(byDefault.IsAutoCastEnabled(false));
+    EXPECT_TRUE(manual.IsAutoCastEnabled(false));
+
+    players.computers.insert(0);
+    EXPECT_TRUE(byDefault.IsAutoCastEnabled(false));
+    EXPECT_FALSE(manual.IsAutoCastEnabled(false));
+    caster.MakeKind(EntityInterface::IPlanetModule);
+    EXPECT_TRUE(manual.IsAutoCastEnabled(false));
+
+    DebugSwitches::Get().autoCastDisabled = true;
+    EXPECT_FALSE(byDefault.IsAutoCastEnabled(false));
+    EXPECT_FALSE(manual.IsAutoCastEnabled(false));
+    DebugSwitches::Get().autoCastDisabled = false;
+}
+
+TEST_F(AutoCastTest, AComputersShipCastsItsDefaultAbilityThroughTheOrderAIThoughItsSwitchIsOff)
+{
+    TestCaster& caster = Caster(u"TestAbilityMend");
+    IAbility& mend = caster.AbilityAt(0);
+    mend.SetAutoCastEnabled(false);
+    TestCaster& hurt = Ship(0, 500.0f, 300.0f);
+    caster.GetOrderAI().AutoCastAbility();
+    EXPECT_NE(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+
+    players.computers.insert(0);
+    caster.GetOrderAI().AutoCastAbility();
+    ASSERT_EQ(caster.GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+    EXPECT_EQ(mend.GetTarget(), &hurt);
 }
 
 TEST_F(AutoCastTest, TheOrderAIUsesAnAbilityOnItsAutoCastTargetThroughAnAutomaticOrder)

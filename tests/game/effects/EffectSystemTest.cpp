@@ -592,7 +592,7 @@ TEST_F(EffectSystemTest, FlairLightsEachPointAfterItsPauseAndTheMeshIsSearchedOn
 {
     // The carrier's mesh names one point Flair-RunningLight.
     Entity& carrier = CreateShip("CapitalShipTechCarrier", -1, {});
-    FlairPointCache cache;
+    MeshPointEffectCache cache;
     FlairEffects lights(0.0f);
     lights.Create(carrier, cache);
     ASSERT_TRUE(cache.searched);

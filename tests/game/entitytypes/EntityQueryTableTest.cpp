@@ -44,7 +44,6 @@ const std::vector<UnbuiltParts> unbuiltParts = {
     {EntityType::CapitalShip, {IMainViewIcon, IUserInterface}},
     {EntityType::Frigate, {IMainViewIcon, IUserInterface}},
     {EntityType::Fleet, {IMainViewIcon}},
-    {EntityType::PlanetModuleShipFactory, {IBuildEffectHolder}},
 };
 
 std::vector<EntityInterface> GetUnbuiltParts(EntityType type)

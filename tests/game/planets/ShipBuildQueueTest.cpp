@@ -1,23 +1,29 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/effects/AttachedEffect.h"
+#include "game/effects/EffectSystem.h"
 #include "game/effects/EffectView.h"
 #include "game/effects/EntityEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IMesh.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/particles/ParticleSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/shipyard/IBuildEffectHolder.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IModuleConstructor.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/ShipsTest.h"
 
@@ -37,6 +43,14 @@ const EntityDefName battleship(u"CapitalShipTechBattleship");
 const EntityDefName lightFrigate(u"FrigateTechLight");
 const Price battleshipPrice(2000.0f, 400.0f, 250.0f);
 const Price lightFrigatePrice(320.0f, 50.0f, 0.0f);
+
+/// One camera that sees everything.
+struct WatchingView final : EffectView
+{
+    int GetActiveCameraCount() const override { return 1; }
+    bool IsInView(const Entity&, int) const override { return true; }
+    bool IsNearby(const Entity&, int) const override { return true; }
+};
 
 class ShipBuildQueueTest : public ShipsTest
 {
@@ -258,6 +272,9 @@ TEST_F(ShipBuildQueueTest, TheFirstCapitalShipBuiltIsTheKing)
     EXPECT_FALSE(ships[1]->GetICapitalShip()->IsKing());
     EXPECT_TRUE(GetPlayer(0).GetEconomy().HasBuiltFirstCapitalShip());
     EXPECT_EQ(ships[0]->GetICapitalShip()->GetExperienceLevel(), 0);
+    // Set up from its mesh, which has two "Bomb" points and two "Hangar" points.
+    EXPECT_EQ(ships[0]->GetIBombPlanet()->GetBombEffectPointCount(), 2);
+    EXPECT_EQ(ships[0]->GetISquadOwner()->GetHangarPoints().GetCount(), 2);
 }
 
 TEST_F(ShipBuildQueueTest, APlanetThatLosesItsLastFactoryRefundsTheQueue)
@@ -321,6 +338,110 @@ TEST_F(ShipBuildQueueTest, TheStatusRefusesInItsOrder)
     EXPECT_EQ(queue.GetCanRequestShipStatus({}, lightFrigate), NotEnoughMetal);
     GetPlanet().GetIPlayerOwned()->SetPlayerIndex(-1);
     EXPECT_EQ(queue.GetCanRequestShipStatus({}, lightFrigate), NoPlayerOwner);
+}
+
+/// The galaxy shown in one view, whose frames draw the factories.
+class BuildEffectsTest : public ShipBuildQueueTest
+{
+protected:
+    BuildEffectsTest()
+    {
+        ParticleSystem::Get().Initialize();
+        effects.Attach(&GetGalaxy());
+    }
+    ~BuildEffectsTest() override { effects.Attach(nullptr); }
+
+    /// A frame of the view: the factory is drawn, then the effects run.
+    void Frame(int factoryId)
+    {
+        GetGalaxy().FindEntityById(factoryId)->GetIMesh()->GetMeshForRender();
+        effects.UpdateAll(0.01f);
+        effects.RenderAll();
+    }
+
+    const EffectList<AttachedEffect>& GetShown() const { return effects.GetAttachedList(EffectListKind::AttachedBuff); }
+
+    WatchingView view;
+    EffectSystem effects{view};
+};
+
+TEST_F(BuildEffectsTest, AFactoryShowsAnEffectAtEachBuildPointOfItsMeshFromTheStartOfABuildToTheDelivery)
+{
+    const int factoryId = AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    Entity& factory = *GetGalaxy().FindEntityById(factoryId);
+    IBuildEffectHolder& holder = *factory.GetIBuildEffectHolder();
+    // The mesh names "Build-FactorySparks" at points 0 and 1, at (-80, 20, 0) and (80, 20, 0), and "ShipBuild" at 2.
+    EXPECT_EQ(holder.GetBuildEffectCount(), 2);
+    EXPECT_EQ(holder.GetShipBuildPoint(), 2);
+    const GalaxyBasis& place = factory.GetISpatial()->GetBasis();
+    EXPECT_EQ(holder.GetShipBuildBasis().position, place.position.Add(Vector3(0.0f, 0.0f, 120.0f) * place.rotation));
+    Frame(factoryId);
+    EXPECT_EQ(GetShown().GetCount(), 0) << "an idle factory";
+
+    GetQueue().AddFrigateRequest(lightFrigate);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(holder.AreBuildEffectsActive());
+    Frame(factoryId);
+    ASSERT_EQ(GetShown().GetCount(), 2);
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        AttachedEffect& effect = *holder.GetBuildEffect(slot);
+        EXPECT_EQ(effect.GetEntity(), &factory);
+        EXPECT_EQ(effect.GetPlacement().offset.offset, Vector3(slot == 0 ? -80.0f : 80.0f, 20.0f, 0.0f));
+        EXPECT_EQ(effect.GetPlacement().definition, ParticleSystem::Get().FindOrLoadDefinition(u"FactorySparks"));
+    }
+    // Once started, each frame keeps its particles running.
+    Frame(factoryId);
+    EXPECT_TRUE(holder.GetBuildEffect(0)->GetSimulation().IsRunning());
+    EXPECT_EQ(GetShown().GetCount(), 2) << "kept, not added again";
+
+    // A second factory of the kind takes the points that the first one found.
+    const int secondId = AddFactory("PlanetModuleTechFrigateFactory", Vector3(-9000.0f, 0.0f, 0.0f));
+    EXPECT_EQ(GetGalaxy().FindEntityById(secondId)->GetIBuildEffectHolder()->GetBuildEffectCount(), 2);
+
+    // The light frigate is delivered after 25 s: the effects stop and the next render pass reaps them.
+    RunSeconds(25.0f);
+    ASSERT_EQ(Ships(EntityType::Frigate).size(), 1u);
+    EXPECT_FALSE(holder.AreBuildEffectsActive());
+    EXPECT_EQ(holder.GetBuildEffect(0), nullptr);
+    EXPECT_EQ(holder.GetBuildEffect(1), nullptr);
+    Frame(factoryId);
+    EXPECT_EQ(GetShown().GetCount(), 0);
+}
+
+TEST_F(BuildEffectsTest, ACancelledBuildStopsItsFactorysEffectsAndAnotherBuildStartsThemAgain)
+{
+    const int factoryId = AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    IBuildEffectHolder& holder = *GetGalaxy().FindEntityById(factoryId)->GetIBuildEffectHolder();
+    GetQueue().AddFrigateRequest(lightFrigate);
+    RunSeconds(0.5f);
+    Frame(factoryId);
+    ASSERT_EQ(GetShown().GetCount(), 2);
+
+    GetQueue().RemoveFrigateRequest(lightFrigate);
+    EXPECT_FALSE(holder.AreBuildEffectsActive());
+    Frame(factoryId);
+    EXPECT_EQ(GetShown().GetCount(), 0);
+
+    GetQueue().AddFrigateRequest(lightFrigate);
+    RunSeconds(0.5f);
+    Frame(factoryId);
+    EXPECT_EQ(GetShown().GetCount(), 2);
+}
+
+TEST_F(BuildEffectsTest, TheSaveRuleHoldsWhileAFactoryShowsItsBuildEffects)
+{
+    const int factoryId = AddFactory("PlanetModuleTechFrigateFactory", Vector3(9000.0f, 0.0f, 0.0f));
+    GetQueue().AddFrigateRequest(lightFrigate);
+    RunSeconds(0.5f);
+    Frame(factoryId);
+    ASSERT_EQ(GetShown().GetCount(), 2);
+
+    ExpectSaveRuleHolds(ArchiveType::Binary, 300);
+    // The loaded factory, a new entity, shows its effects again from the next pass on.
+    Frame(factoryId);
+    EXPECT_TRUE(GetGalaxy().FindEntityById(factoryId)->GetIBuildEffectHolder()->AreBuildEffectsActive());
+    EXPECT_EQ(GetShown().GetCount(), 2);
 }
 
 TEST_F(ShipBuildQueueTest, TheSaveRuleHoldsWithAQueueHalfBuiltAndAnUpgradeUnderWay)

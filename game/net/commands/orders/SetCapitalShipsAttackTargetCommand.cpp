@@ -9,6 +9,8 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/squads/ISquadOwner.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 namespace Velk
 {
@@ -25,6 +27,30 @@ Entity* FindPlanetToBomb(Entity& attacker, const EntityList& planets)
         if (CanEntityBombPlanet(&attacker, planet, true, false))
             return planet;
     return nullptr;
+}
+
+/// A carrier that fights only through its squads.
+bool IsPureCarrier(Entity& ship)
+{
+    const ISquadOwner* owner = ship.GetISquadOwner();
+    const IWeaponOwner* weapons = ship.GetIWeaponOwner();
+    return owner && owner->CanHaveSquads() && (!weapons || weapons->GetWeapons().IsEmpty());
+}
+
+/// The carrier stops, and its squads that are aboard or on their way in launch and become the attackers; those
+/// already out keep their orders.
+void LaunchDockedSquads(Entity& carrier, int mode, EntityList& attackers)
+{
+    carrier.GetIOrder()->ClearOrdersAndLeaveFormation();
+    for (Entity* squad : carrier.GetISquadOwner()->GetSquads())
+    {
+        IOrder* orders = squad->GetIOrder();
+        const OrderType front = orders ? orders->GetCurrentOrderType() : OrderType::None;
+        if (front != OrderType::Dock && front != OrderType::AutoDock)
+            continue;
+        orders->PushLaunchOrder(mode);
+        attackers.PushBack(squad);
+    }
 }
 
 } // namespace
@@ -51,12 +77,18 @@ void SetCapitalShipsAttackTargetCommand::Execute(CommandSystem& commands)
 
     EntityList owned;
     CollectOwnedEntities(commands, ships, owned);
+    const int mode = GetQueueMode(stopAllOrders);
     EntityList attackers;
     for (Entity* ship : owned)
-        if (ship->GetIOrder() && !IsEntityDead(*ship))
+    {
+        if (!ship->GetIOrder() || IsEntityDead(*ship))
+            continue;
+        if (IsPureCarrier(*ship))
+            LaunchDockedSquads(*ship, mode, attackers);
+        else
             attackers.PushBack(ship);
+    }
 
-    const int mode = GetQueueMode(stopAllOrders);
     for (Entity* attacker : attackers)
     {
         if (Entity* planet = FindPlanetToBomb(*attacker, planetTargets))

@@ -795,6 +795,32 @@ TEST_F(BuffActionTest, DamageRecordedOnHitsIsSpreadAtTheFinishByTheShareOfTheMod
     EXPECT_EQ(scene.carrier.GetCurrentShieldPoints(), 200.0f);
 }
 
+TEST_F(BuffActionTest, AHitThatMayBeSharedPassesTheModifiersShareToTheBuffsFirstSpawnerOnce)
+{
+    Scene scene = MakeScene();
+    ApplyFromSpawner(scene, ModifierBuffName(BuffEntityModifierType::DamageSharing));
+    // The spawner shares a quarter in its turn, with the target, which must never see any of the carrier's hits.
+    scene.spawner.ApplyBuff(Name(u"TestModifierDamageSharing"), &scene.target, scene.target.GetPlayer(), &scene.target,
+                            &scene.spawner, 0, 0.0f, 0.0f);
+    RunTicks(51);
+
+    DamageHit hit;
+    hit.dealer = &scene.target;
+    hit.info = MakeAbilityDamageInfo(DamageAffectType::ShieldsAndHull, DamageType::Energy, 100.0f);
+    hit.skipChanceToHit = true;
+    hit.canShareDamage = true;
+    scene.carrier.ApplyDamage(hit);
+    hit.canShareDamage = false;
+    scene.carrier.ApplyDamage(hit);
+    RunTicks(1);
+    for (TestBuffUnit* unit : {&scene.carrier, &scene.spawner, &scene.target})
+        unit->FastUpdate();
+    // The carrier keeps 75 of the first hit and the whole second one; the spawner takes 25 and passes none on.
+    EXPECT_EQ(scene.carrier.GetCurrentShieldPoints(), 25.0f);
+    EXPECT_EQ(scene.spawner.GetCurrentShieldPoints(), 175.0f);
+    EXPECT_EQ(scene.target.GetCurrentShieldPoints(), 200.0f);
+}
+
 TEST_F(BuffActionTest, ShotsCarryABuffThatArrivesWhenTheyStrike)
 {
     Scene scene = MakeScene();

@@ -629,6 +629,8 @@ TEST_F(GalaxyGeneratorTest, ComputersHoldTheirSlotsAndTeamMatesStartHappyWithEac
     EXPECT_FALSE(human.IsUnitAIControlActive());
     EXPECT_TRUE(computer.IsPlayerAIControlActive());
     EXPECT_TRUE(computer.IsUnitAIControlActive());
+    EXPECT_FALSE(players.IsUnitAIControlActive(0));
+    EXPECT_TRUE(players.IsUnitAIControlActive(1));
     EXPECT_GT(computer.GetAverageShipSpeed(), 0.0f);
     for (Entity* faction : players.GetNpcPlayers())
         EXPECT_TRUE(faction->GetIPlayer()->GetAI().IsUnitAIControlActive());

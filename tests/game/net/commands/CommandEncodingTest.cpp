@@ -41,6 +41,8 @@
 #include "game/net/commands/requests/ResearchUpgradeCommand.h"
 #include "game/net/commands/requests/ShipRequestCommand.h"
 #include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
+#include "game/net/commands/settings/ChangeSquadRequestCommand.h"
+#include "game/net/commands/settings/LaunchOrDockSquadCommand.h"
 #include "game/net/commands/settings/SetAbilityAutoCastCommand.h"
 #include "game/net/commands/settings/ToggleAutoAttackCommand.h"
 #include "game/net/commands/settings/ToggleAutoJoinFleetCommand.h"
@@ -235,6 +237,19 @@ std::vector<EncodingCase> MakeCases()
          Filled<ChangeCapitalShipQueuedPurchasedLevelCommand>([](auto& c) { c.Set(14, false); }), 32 + 1},
         {CommandId::ChangePlayerBounty, Filled<ChangePlayerBountyCommand>([](auto& c) { c.Set(1, 2, 300.0f); }),
          3 * 32},
+        {CommandId::ChangeSquadRequest, Filled<ChangeSquadRequestCommand>([](auto& c) {
+             AddIds(c.GetSquadOwners(), {4, 5});
+             c.SetSquadTypeIndex(1);
+             c.SetDelta(-1);
+         }),
+         32 + 64 + 32 + 32},
+        {CommandId::LaunchOrDockSquad, Filled<LaunchOrDockSquadCommand>([](auto& c) {
+             AddIds(c.GetEntities(), {6});
+             c.SetSquadTypeIndex(0);
+             c.SetLaunch(true);
+             c.SetStopAllOrders(false);
+         }),
+         32 + 32 + 32 + 1 + 1},
         {CommandId::ChangePlanetUpgradeQueuedLevel,
          Filled<ChangePlanetUpgradeQueuedLevelCommand>([](auto& c) { c.Set(21, 3, false); }), 32 + 32 + 1},
         {CommandId::ChangeMarket,

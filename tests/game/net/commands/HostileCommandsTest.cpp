@@ -9,6 +9,8 @@
 #include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
 #include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
+#include "game/net/commands/settings/ChangeSquadRequestCommand.h"
+#include "game/net/commands/settings/LaunchOrDockSquadCommand.h"
 #include "game/net/commands/settings/ToggleCapitalShipItemCommand.h"
 #include "game/net/commands/settings/ToggleScuttleCapitalShipCommand.h"
 #include "game/player/IPlayer.h"
@@ -17,7 +19,9 @@
 #include "game/units/combat/IScuttle.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "tests/game/net/commands/CommandsTest.h"
+#include "tests/support/SquadsTest.h"
 
 #include <gmock/gmock.h>
 
@@ -87,6 +91,44 @@ TEST_F(HostileCommandsTest, NoHostileValueActsWhereTheHonestOneDoes)
     ownShip.GetICapitalShip()->OnBuilt(0);
     RunTicks(1); // Its abilities join the galaxy.
     ownShip.GetICapitalShip()->AddExperience(1.0e6f);
+
+    // A carrier of each side with a squad of the first type out.
+    int carrierIDs[2] = {};
+    for (int owner : {0, 1})
+    {
+        Entity& carrier = CreateShip("CapitalShipTechCarrier", owner, {0.0f, 2000.0f * float(owner + 1), 0.0f});
+        planet.GetIParent()->AddChild(carrier);
+        AttachNewSquad(GetGalaxy(), carrier, 0, 0);
+        carrierIDs[owner] = carrier.GetID();
+    }
+    const auto squadRequests = [&] {
+        int requested = 0;
+        for (const int id : carrierIDs)
+            for (int type = 0; type < ISquadOwner::squadTypeCount; ++type)
+                requested += GetGalaxy().FindEntityById(id)->GetISquadOwner()->GetSquadTypeInfo(type).requested;
+        return double(requested);
+    };
+    const auto request = [&](int carrier, int type) {
+        return Make<ChangeSquadRequestCommand>([&](auto& c) {
+            c.GetSquadOwners().PushBack(carrierIDs[carrier]);
+            c.SetSquadTypeIndex(type);
+            c.SetDelta(1);
+        });
+    };
+    const auto squadsWithFrontOrder = [&](OrderType order) {
+        int count = 0;
+        for (const int id : carrierIDs)
+            for (Entity* squad : GetGalaxy().FindEntityById(id)->GetISquadOwner()->GetSquads())
+                count += squad->GetIOrder()->GetCurrentOrderType() == order;
+        return double(count);
+    };
+    const auto launchOrDock = [&](int carrier, int type, bool launch) {
+        return Make<LaunchOrDockSquadCommand>([&](auto& c) {
+            c.GetEntities().PushBack(carrierIDs[carrier]);
+            c.SetSquadTypeIndex(type);
+            c.SetLaunch(launch);
+        });
+    };
 
     const auto trade = [](int trader, int resource, float amount) {
         return [=](bool) { return Make<TradeResourceCommand>([&](auto& c) { c.Set(trader, 1, resource, amount); }); };
@@ -199,6 +241,14 @@ TEST_F(HostileCommandsTest, NoHostileValueActsWhereTheHonestOneDoes)
              return Make<IncreaseCapitalAbilityLevelCommand>([&](auto& c) { c.Set(ownID, hostile ? 7 : 1); });
          },
          [&] { return double(GetGalaxy().FindEntityById(ownID)->GetICapitalShip()->GetUnspentAbilityPoints(false)); }},
+        {"a squad request for a foreign carrier", [&](bool hostile) { return request(hostile ? 1 : 0, 0); },
+         squadRequests},
+        {"a squad request of a type out of range", [&](bool hostile) { return request(0, hostile ? 2 : 1); },
+         squadRequests},
+        {"a dock of a foreign carrier's squads", [&](bool hostile) { return launchOrDock(hostile ? 1 : 0, 0, false); },
+         [&] { return squadsWithFrontOrder(OrderType::Dock); }},
+        {"a launch of a squad type out of range", [&](bool hostile) { return launchOrDock(0, hostile ? -2 : 0, true); },
+         [&] { return squadsWithFrontOrder(OrderType::Launch); }},
         {"a move with an offset of no number",
          [&](bool hostile) {
              return Make<SetCapitalShipsMoveToTargetCommand>([&](auto& c) {

@@ -7,7 +7,9 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/combat/CannonShell.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/particles/ParticleSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
@@ -136,6 +138,17 @@ TEST_F(CannonShellTest, AShellWhoseTargetLeavesStrikesNothingAtItsNextStep)
     EXPECT_EQ(shell.GetICannonShell()->GetTargetPlanet(), nullptr);
     RunTicks(10);
     EXPECT_EQ(GetGalaxy().FindEntityById(shellID), nullptr);
+}
+
+TEST_F(CannonShellTest, AShellsFlairLightsWhenItIsFirstDrawn)
+{
+    ParticleSystem::Get().Initialize();
+    auto& shell = static_cast<CannonShell&>(Launch());
+    const FlairEffects& flair = shell.GetFlairEffects();
+    ASSERT_EQ(flair.GetCount(), 1) << "the mesh's one point that holds Flair-";
+    EXPECT_FALSE(flair.GetSimulation(0).IsRunning());
+    EXPECT_EQ(shell.GetMeshForRender(), shell.GetMesh());
+    EXPECT_TRUE(flair.GetSimulation(0).IsRunning());
 }
 
 TEST_F(CannonShellTest, SaveRuleHoldsWithAShellOnItsWay)

@@ -3,10 +3,15 @@
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/records/BuffInstantAction.h"
+#include "game/effects/AttachedEffect.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/EffectView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/combat/EntryVehicle.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/particles/ParticleSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/units/projectiles/IEntryVehicle.h"
 #include "tests/support/ShipsTest.h"
@@ -19,6 +24,21 @@ namespace Velk
 {
 namespace
 {
+
+/// One camera that sees everything and shows player 1 in red.
+struct WatchingView final : EffectView
+{
+    int GetActiveCameraCount() const override { return 1; }
+    bool IsInView(const Entity&, int) const override { return true; }
+    bool IsNearby(const Entity&, int) const override { return true; }
+    ExhaustTrailBatch* GetTrailBatch(int) override { return &batch; }
+    Color GetPlayerColor(int playerIndex) const override
+    {
+        return playerIndex == 1 ? Color(1.0f, 0.0f, 0.0f, 0.5f) : Color(0.0f, 0.0f, 1.0f, 0.5f);
+    }
+
+    ExhaustTrailBatch batch;
+};
 
 /// A battleship of player 1 20,000 from player 2's planet, which has no mesh: its surface is where its radius of 5200
 /// ends, and a craft lands at its centre.
@@ -94,6 +114,28 @@ TEST_F(EntryVehicleTest, NoneLeaveForATargetThatIsNoPlanetAndThoseBoundForAPlane
     GetGalaxy().RemoveEntity(Planet());
     RunTicks(1);
     EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::EntryVehicle).IsEmpty());
+}
+
+TEST_F(EntryVehicleTest, ACraftOnItsWayGlowsAndLeavesATrailInTheColourOfItsLaunchersOwner)
+{
+    ParticleSystem::Get().Initialize();
+    WatchingView view;
+    EffectSystem effects(view);
+    effects.Attach(&GetGalaxy());
+    LaunchFromCarrier(1.0f, &Planet());
+    auto& vehicle = static_cast<EntryVehicle&>(*GetGalaxy().GetEntities(EntityType::EntryVehicle).Front());
+    const Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(vehicle.GetExhaustTrail().color, red);
+
+    // Under way it moves, so its one engine glows and starts a trail when it is drawn.
+    RunTicks(20);
+    EXPECT_EQ(vehicle.GetMeshForRender(), vehicle.GetMesh());
+    ASSERT_EQ(vehicle.GetExhaustEffects().GetEngineCount(), 1);
+    AttachedEffect* glow = vehicle.GetExhaustEffects().GetEffect(0);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->GetSimulation().particleColor, red);
+    EXPECT_TRUE(vehicle.GetExhaustTrail().GetTrail(0));
+    effects.Attach(nullptr);
 }
 
 TEST_F(EntryVehicleTest, SaveRuleHoldsWithVehiclesOnTheirWayDown)

@@ -6,9 +6,9 @@
 namespace Velk
 {
 
-/// Where the mesh of an entity definition carries flair, and what each point runs: found once, for every entity of
-/// the definition.
-struct FlairPointCache
+/// Where the mesh of an entity definition carries effects of one kind (flair, a factory's build effects), and what each
+/// point runs: found once, for every entity of the definition.
+struct MeshPointEffectCache
 {
     static constexpr int maxPoints = 10;
 
