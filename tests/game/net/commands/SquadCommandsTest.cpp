@@ -7,7 +7,6 @@
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
-#include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/squads/ISquad.h"
@@ -24,19 +23,6 @@ namespace Velk
 {
 namespace
 {
-
-/// Player 0 fights player 1.
-class TwoSides final : public CombatPlayers
-{
-public:
-    bool HasPlayer(int playerIndex) const override { return playerIndex >= 0; }
-    bool IsEnemyEntity(int playerIndex, Entity& entity) const override
-    {
-        const int owner = GetOwnerPlayerIndex(&entity);
-        return owner != -1 && owner != playerIndex;
-    }
-    bool IsEntityDetected(int, Entity&) const override { return true; }
-};
 
 /// The combat type of the game's carriers and hangars; their second type is the bomber.
 constexpr int combatType = 0;
@@ -92,7 +78,7 @@ protected:
     static int Requested(Entity& owner, int type) { return owner.GetISquadOwner()->GetSquadTypeInfo(type).requested; }
     static OrderType FrontOrder(Entity& unit) { return unit.GetIOrder()->GetCurrentOrderType(); }
 
-    TwoSides players;
+    WarringPlayers players;
     Entity* planet = nullptr;
 };
 
