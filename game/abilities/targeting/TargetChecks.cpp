@@ -22,6 +22,7 @@
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/IResearchSubjectDefinition.h"
+#include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IMove.h"
@@ -201,10 +202,11 @@ bool IsFighterOfSquadOwnedBy(Entity& target, const Entity* user)
     return group && group->GetSquadOwner() == user;
 }
 
-/// Cargo ships: a target that lacks what these ask about meets none of them, and no entity kind here has such parts.
-bool HoldsUnitConstraint(TargetConstraintType /*constraint*/, Entity* /*user*/, Entity& /*target*/)
+/// The target is a cargo ship whose home, the module that it delivers to, is the user.
+bool IsCargoShipLinkedTo(Entity& target, const Entity* user)
 {
-    return false;
+    const ICargoShip* ship = target.GetICargoShip();
+    return ship && user && ship->GetDropoffModule() == user;
 }
 
 /// Some weapon of the entity deals damage of the kind.
@@ -299,8 +301,9 @@ bool HoldsConstraint(TargetConstraintType constraint, Entity* user, Entity* play
     case CanHaveFighters:
         return CanEntityHaveSquads(target);
     case LinkedCargoShip:
+        return IsCargoShipLinkedTo(target, user);
     case IsCargoShip:
-        return HoldsUnitConstraint(constraint, user, target);
+        return IsEntityCargoShip(&target);
     case IsColonizable:
         return target.GetIPlanet() && target.GetIPlanet()->GetCanColonizeStatus(GetPlayerIndexOf(player), false) ==
                                           CanColonizeStatus::CanColonize;

@@ -4,6 +4,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
@@ -71,6 +72,8 @@ void FighterDockRoutine::Update(float)
     if (state == toHangarPoint && ApproachHangarPoint())
     {
         craft.SetDocked(true);
+        if (Galaxy* galaxy = GetOwner().GetGalaxy(); galaxy && craft.GetSquad())
+            galaxy->GetSensorSystem().AddFighterIfSquadVisible(GetOwner(), *craft.GetSquad());
         End();
     }
 }

@@ -4,6 +4,7 @@
 #include "game/ai/routines/FighterDockRoutine.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
@@ -29,7 +30,11 @@ void FighterLaunchRoutine::OnBegin()
     craft.SetDocked(false);
     // The squad is out with its first fighter, so that the way to the carrier's station is known at once.
     if (Entity* squad = craft.GetSquad())
+    {
         squad->GetISquad()->UpdateParent();
+        if (Galaxy* galaxy = fighter.GetGalaxy())
+            galaxy->GetSensorSystem().AddFighterIfSquadVisible(fighter, *squad);
+    }
 
     GalaxyBasis hangar;
     if (craft.GetHangarBasis(hangar))

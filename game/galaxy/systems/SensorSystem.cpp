@@ -63,7 +63,7 @@ void SensorSystem::AddEntity(Entity& entity)
 
 void SensorSystem::RemoveEntity(Entity& entity, bool full)
 {
-    visibleEntities.Remove(&entity);
+    ForgetVisibleEntity(entity);
     if (full)
         knowledgeUpdater.RemoveEntity(entity);
 }

@@ -54,6 +54,9 @@ public:
     /// A fighter that launches from or docks with its squad is seen when the squad is.
     void AddFighterIfSquadVisible(Entity& fighter, Entity& squad);
 
+    /// Until the next pass or its squad's word, the entity is not seen.
+    void ForgetVisibleEntity(Entity& entity) { visibleEntities.Remove(&entity); }
+
     /// The frame, the updater's cursors and its carry.
     std::uint32_t GetCheckSum() const;
 

@@ -33,8 +33,12 @@ void IFighter::SetDocked(bool isDocked)
 {
     docked = isDocked;
     Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
     Entity* carrier = GetCarrier();
-    if (isDocked && galaxy && carrier)
+    if (!isDocked)
+        galaxy->GetSensorSystem().ForgetVisibleEntity(owner);
+    else if (carrier)
         galaxy->GetListener().HandOverCameraFromFighter(owner, carrier);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/abilities/targeting/records/TargetFilter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
@@ -184,6 +185,29 @@ TEST_F(CargoShipTest, AKilledShipPaysItsCargoToTheKillersPlayerAndAPortThatLeave
     RunTicks(1);
     EXPECT_TRUE(next.GetIDamage()->IsDead()) << "its home is gone";
     EXPECT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(nextID); }, 3000));
+}
+
+TEST_F(CargoShipTest, AnAbilityFindsACargoShipAndTheOneThatItsModuleIsHomeTo)
+{
+    Entity& port = PlaceModule(tradePortName, 1, {3000.0f, 0.0f, 0.0f});
+    Entity& otherPort = PlaceModule(tradePortName, 1, {-3000.0f, 0.0f, 0.0f});
+    Entity& frigate = CreateShip(frigateName, 1, {0.0f, 0.0f, 3000.0f});
+    RunTicks(51);
+    ASSERT_EQ(ShipsOf(port).GetCount(), 1);
+    Entity& ship = *ShipsOf(port).Front();
+
+    const auto holds = [&](TargetConstraintType constraint, Entity& target, Entity& user) {
+        TargetFilter filter;
+        filter.ownerships.PushBack(TargetOwnershipType::Player);
+        filter.objects.PushBack(TargetFilterObjectType::Frigate);
+        filter.constraints.PushBack(constraint);
+        return filter.IsValidTarget(&target, &user, &GetPlayer(1).GetEntity(), nullptr, false, nullptr, {});
+    };
+    EXPECT_TRUE(holds(TargetConstraintType::IsCargoShip, ship, port));
+    EXPECT_FALSE(holds(TargetConstraintType::IsCargoShip, frigate, port));
+    EXPECT_TRUE(holds(TargetConstraintType::LinkedCargoShip, ship, port));
+    EXPECT_FALSE(holds(TargetConstraintType::LinkedCargoShip, ship, otherPort)) << "another module's";
+    EXPECT_FALSE(holds(TargetConstraintType::LinkedCargoShip, frigate, port)) << "no cargo ship";
 }
 
 TEST_F(CargoShipTest, SaveRuleHoldsWithShipsOnTheirWay)

@@ -7,6 +7,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IStats.h"
@@ -30,6 +31,13 @@ namespace
 
 class SquadTest : public SquadsTest
 {
+};
+
+/// A step of the galaxy that does nothing.
+class IdlePass final : public GalaxyPass
+{
+public:
+    void RunPass(GalaxyTickStep, int, float) override {}
 };
 
 TEST_F(SquadTest, TheHullOfASquadCountsTheMissingFightersAtTheirDefinitionsHull)
@@ -154,6 +162,35 @@ TEST_F(SquadTest, TheGalaxysAIScheduleLaunchesAFighterAtItsFastStep)
     Entity& squad = AddSquad(carrier, combatType, 1);
     const int fighterID = squad.GetISquad()->GetFirstFighter()->GetID();
     EXPECT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(fighterID)->GetIFighter()->IsDocked(); }, 100));
+}
+
+TEST_F(SquadTest, ALeavingFighterIsSeenAgainAtOnceOnlyWhenItsSquadIs)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& seenSquad = AddSquad(carrier, combatType, 1);
+    Entity& hiddenSquad = AddSquad(carrier, combatType, 1);
+    // Without an active player the pass sees everything in space; it runs here alone.
+    IdlePass noSensors;
+    GetGalaxy().BindPass(GalaxyTickStep::Sensors, noSensors);
+    SensorSystem& sensors = GetGalaxy().GetSensorSystem();
+    sensors.Update();
+    Entity& seen = *seenSquad.GetISquad()->GetFirstFighter();
+    Entity& hidden = *hiddenSquad.GetISquad()->GetFirstFighter();
+    ASSERT_TRUE(sensors.IsEntityVisible(seen));
+    ASSERT_TRUE(sensors.IsEntityVisible(hidden));
+    sensors.ForgetVisibleEntity(hiddenSquad);
+
+    const int seenID = seen.GetID();
+    const int hiddenID = hidden.GetID();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !GetGalaxy().FindEntityById(seenID)->GetIFighter()->IsDocked() &&
+                   !GetGalaxy().FindEntityById(hiddenID)->GetIFighter()->IsDocked();
+        },
+        100));
+    EXPECT_TRUE(sensors.IsEntityVisible(*GetGalaxy().FindEntityById(seenID)));
+    EXPECT_FALSE(sensors.IsEntityVisible(*GetGalaxy().FindEntityById(hiddenID)));
+    GetGalaxy().BindPass(GalaxyTickStep::Sensors, sensors);
 }
 
 TEST_F(SquadTest, TheSumsTakeWhatIsSavedButNotWhetherAFighterIsDocked)
