@@ -33,6 +33,7 @@
 #include "game/galaxy/systems/ShipSystems.h"
 #include "game/galaxy/systems/SpatialSystem.h"
 #include "game/galaxy/systems/SquadSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/rules/records/GameEventType.h"
 #include "game/rules/records/GameSpeed.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -238,6 +239,7 @@ public:
     BuffContainers& GetBuffContainerSystem() { return buffContainers; }
     const BuffContainers& GetBuffContainerSystem() const { return buffContainers; }
 
+    GalaxyTutorial& GetTutorial() { return tutorial; }
     SensorSystem& GetSensorSystem() { return sensorSystem; }
     const SensorSystem& GetSensorSystem() const { return sensorSystem; }
     PipCloudContainerSystem& GetPipCloudContainerSystem() { return pipCloudContainerSystem; }
@@ -373,6 +375,7 @@ private:
     PlanetModuleSystem planetModuleSystem;
     AIUpdateSystem aiUpdateSystem;
     SquadSystem squadSystem{*this};
+    GalaxyTutorial tutorial;
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 

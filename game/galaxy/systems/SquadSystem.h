@@ -16,13 +16,6 @@ class Galaxy;
 class SquadSystem final : public GalaxyPass
 {
 public:
-    /// Who asked for a squad last, for the tutorial's watch; not saved.
-    struct SquadRequest
-    {
-        int playerIndex = -1;
-        EntityDefName squad;
-    };
-
     explicit SquadSystem(Galaxy& galaxy) : galaxy(galaxy) {}
 
     /// An entity that can have squads when it joins.
@@ -38,13 +31,9 @@ public:
     void UpdateSquadFormations();
     void RunPass(GalaxyTickStep step, int tick, float dt) override;
 
-    void NoteSquadRequest(int playerIndex, const EntityDefName& squad) { lastSquadRequest = {playerIndex, squad}; }
-    const SquadRequest& GetLastSquadRequest() const { return lastSquadRequest; }
-
 private:
     Galaxy& galaxy;
     EntityList squadOwners;
-    SquadRequest lastSquadRequest;
 };
 
 } // namespace Velk

@@ -117,6 +117,8 @@ void IBombPlanet::BombPlanet()
 
     Entity& planetEntity = *target;
     planet->ApplyBombingDamage(&owner, GetBombDamage(), GetPopulationKilled());
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        galaxy->GetTutorial().RaiseEvent(GalaxyTutorialEventKind::PlanetBombed, GetOwnerPlayerIndex(&owner));
     if (buffs)
         buffs->OnWeaponFired(WeaponClassType::PlanetBombardment, definition.bombTransitTime, &planetEntity);
     LaunchBombEffects(planetEntity);

@@ -190,7 +190,8 @@ void ISquadOwner::RequestSquad(int type)
     if (Galaxy* galaxy = owner.GetGalaxy())
     {
         galaxy->GetListener().RefreshCommandSlots(owner);
-        galaxy->GetSquadSystem().NoteSquadRequest(GetOwnerPlayerIndex(), definition.squadTypes[type].squad);
+        galaxy->GetTutorial().NotifyEvent(GalaxyTutorialEventKind::SquadRequested, definition.squadTypes[type].squad,
+                                          GetOwnerPlayerIndex());
     }
 }
 

@@ -80,6 +80,9 @@ TEST_F(PlanetBombingTest, ABattleshipBombsAPlanetFromOrbitOneSalvoInSixSecondsUn
     EXPECT_EQ(Planet().GetIPlanet()->GetResources().GetPopulation(), 0.0f) << "50 less nine times 6 stops at 0";
     EXPECT_EQ(Planet().GetIPlanet()->GetLastBomberPlayerIndex(), 1);
     EXPECT_TRUE(ship.GetIAttacker()->IsInCombat()) << "waiting for the next salvo";
+    const GalaxyTutorialEventRecord& told = GetGalaxy().GetTutorial().GetEvents();
+    EXPECT_TRUE(told.eventFlags[GalaxyTutorialEventKind::PlanetBombed]);
+    EXPECT_EQ(told.eventParameter, 1) << "the bomber's owner";
 
     // Its next pass gives the planet up.
     RunTicks(100);

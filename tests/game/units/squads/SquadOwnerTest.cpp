@@ -141,7 +141,10 @@ TEST_F(SquadOwnerTest, RequestsStopAtTheCommandPointsAndKindsWithoutASquadAreRef
     Pass(keeper, 1);
     EXPECT_EQ(keeper.GetSquadTypeInfo(combatType).squads.GetCount(), 2);
     EXPECT_EQ(keeper.GetSquadTypeInfo(bomberType).squads.GetCount(), 1);
-    EXPECT_EQ(GetGalaxy().GetSquadSystem().GetLastSquadRequest().playerIndex, 0);
+    const GalaxyTutorialEventRecord& told = GetGalaxy().GetTutorial().GetEvents();
+    EXPECT_TRUE(told.eventFlags[GalaxyTutorialEventKind::SquadRequested]);
+    EXPECT_EQ(told.eventParameter, 0);
+    EXPECT_EQ(told.eventEntityDefName, keeper.GetSquadOwnerDefinition().squadTypes[combatType].squad);
 }
 
 TEST_F(SquadOwnerTest, IllusionFightersAreSharedAmongTheSquadsTheFirstOnesOneMore)
