@@ -238,7 +238,10 @@ void PlayerSystem::UpdateResearch(float seconds)
         IPlayer* player = normalPlayers[k] ? normalPlayers[k]->GetIPlayer() : nullptr;
         if (!player || !currentSetup.IsSlotOccupied(k) || player->HasLost())
             continue;
-        player->GetResearch().UpdateResearchProgress(seconds);
+        PlayerResearch& research = player->GetResearch();
+        research.UpdateResearchProgress(seconds);
+        research.UpdateExperienceGain(seconds);
+        research.UpdateRebellion();
     }
 }
 

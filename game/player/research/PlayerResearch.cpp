@@ -1,5 +1,6 @@
 #include "game/player/research/PlayerResearch.h"
 
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/services/StringSystem.h"
@@ -10,16 +11,21 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/ShipSpawning.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/IResearchSubjectDefinition.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IExperience.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Velk
 {
@@ -251,6 +257,60 @@ void PlayerResearch::UpdateResearchProgress(float dt)
         Entity* subject = FindFirstResearchableSubject(field);
         if (subject && GetSubject(*subject).AdvanceUpgradeProgress(dt))
             researchQueues[field].Remove(subject);
+    }
+}
+
+void PlayerResearch::UpdateExperienceGain(float dt)
+{
+    const float rate = GetFloatModifier(ResearchFloatModifierType::ExperienceConstantGainRate);
+    if (rate <= 0.0f)
+        return;
+    const int cap = int(std::floor(GetFloatModifier(ResearchFloatModifierType::ExperienceConstantGainLevelCap)));
+    for (Entity* ship : owner.GetIPlayer()->GetOwnedCapitalShips())
+    {
+        const ICapitalShip* capitalShip = ship->GetICapitalShip();
+        IExperience* experience = ship->GetIExperience();
+        if (capitalShip && experience && capitalShip->GetExperienceLevel() + 1 < cap)
+            experience->AddExperience(float(double(rate) * dt));
+    }
+}
+
+void PlayerResearch::UpdateRebellion()
+{
+    const int level = int(std::floor(GetFloatModifier(ResearchFloatModifierType::RebellionLevel)));
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (level <= 0 || !galaxy)
+        return;
+    const PlayerSystem& players = galaxy->GetPlayerSystem();
+    Entity* insurgent = players.FindInsurgentPlayer();
+    const auto& rebellions = GameplayConstantsSystem::Get().researchData.rebellionInfo;
+    if (!insurgent || rebellions.IsEmpty())
+        return;
+    // A level beyond the table attacks as its last entry does.
+    const ResearchData::RebellionInfo& entry = rebellions[std::min(level, rebellions.GetCount()) - 1];
+    const float now = float(GameClock::Get().GetGameTime());
+    if (!(timeOfNextRebellion < now))
+        return;
+
+    RandomStream& stream = RandomStreams::Get().simulation;
+    const float interval = entry.maxTimeBetweenAttacks - entry.minTimeBetweenAttacks;
+    timeOfNextRebellion = float(double(now) + entry.minTimeBetweenAttacks + double(interval) * stream.GetFloat());
+
+    const IPlayer& self = *owner.GetIPlayer();
+    const int insurgentIndex = insurgent->GetIPlayer()->GetIndex();
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        Entity* target = players.GetNormalPlayer(index);
+        if (!target || !players.IsSlotOccupied(index) || self.GetAlliance().IsAtPeaceWith(index))
+            continue;
+        const EntityList& planets = target->GetIPlayer()->GetOwnedPlanets();
+        if (planets.IsEmpty())
+            continue;
+        auto planet = planets.begin();
+        std::advance(planet, GetRandomIndex(planets.GetCount(), stream));
+        const SpawnShipsWithInternalFleetPoints& group = entry.spawnShips;
+        SpawnForPlayer(group, nullptr, *planet, insurgentIndex, group.minFleetPoints, group.maxFleetPoints, 1.0f,
+                       entry.arrivalDelayTime, HyperspaceSpawnType::Rebellion);
     }
 }
 

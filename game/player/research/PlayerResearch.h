@@ -104,7 +104,11 @@ public:
     /// Each field advances its oldest entry that may progress.
     void UpdateResearchProgress(float dt);
 
-    /// A rebellion level sends the insurgents against every playing player not at peace with this one.
+    /// Research that trains crews: the capital ships below the level cap gain experience at its rate.
+    void UpdateExperienceGain(float dt);
+
+    /// A rebellion level sends the insurgents against every playing player not at peace with this one, once in an
+    /// interval drawn from the level's entry of the rebellion table.
     void UpdateRebellion();
 
     // What research adds up to.

@@ -1,19 +1,30 @@
 #include "engine/services/StringSystem.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityPool.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/bodies/Planet.h"
+#include "game/entitytypes/ships/CapitalShip.h"
+#include "game/entitytypes/ships/Frigate.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/ResearchTestEntities.h"
 #include "tests/support/TestCombatants.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace Velk
 {
@@ -35,10 +46,12 @@ constexpr std::string_view nonCombatLab = "PlanetModuleTechNonCombatLab";
 class PlayerResearchTest : public PlayersTest
 {
 protected:
-    PlayerResearchTest()
-        : PlayersTest([] {
+    /// Before the data loads, the test's module class and `beforeLoading`: the test's combatants by default.
+    explicit PlayerResearchTest(void (*beforeLoading)() = &AddTestCombatantClass)
+        : PlayersTest([beforeLoading] {
               AddTestModuleClass();
-              AddTestCombatantClass();
+              if (beforeLoading)
+                  beforeLoading();
           })
     {
         LoadGameplayConstants();
@@ -321,6 +334,99 @@ TEST_F(PlayerResearchTest, AGameSavedWithResearchUnderWayKeepsTheSaveRule)
     RunTicks(1000);
     ExpectSaveRuleHolds(ArchiveType::Text, 3000);
     ExpectSaveRuleHolds(ArchiveType::Binary, 1000);
+}
+
+/// Real ships, and fleet logistics that also train crews, two experience points a second below level 5.9, and stir up
+/// a rebellion.
+class CrewsAndRebellionTest : public PlayerResearchTest
+{
+protected:
+    static constexpr int insurgentIndex = normalPlayerCount; ///< The one player that is no normal player.
+
+    CrewsAndRebellionTest() : PlayerResearchTest(&TrainCrewsAndStirRebellion) {}
+
+    int CountInsurgentShips()
+    {
+        GetGalaxy().FlushAddedEntities();
+        int count = 0;
+        for (Entity* ship : GetGalaxy().GetEntities(EntityType::Frigate))
+            count += GetOwnerPlayerIndex(ship) == insurgentIndex ? 1 : 0;
+        return count;
+    }
+
+    /// The game's own ship and planet classes, and the logistics file in the working folder changed.
+    static void TrainCrewsAndStirRebellion()
+    {
+        EntityPool& pool = EntityPool::Get();
+        pool.Register(EntityType::CapitalShip, EntityClass::Of<CapitalShip>(EntityPoolGroup::CapitalShip));
+        pool.Register(EntityType::Frigate, EntityClass::Of<Frigate>(EntityPoolGroup::Frigate));
+        pool.Register(EntityType::Planet, EntityClass::Of<Planet>());
+
+        const std::filesystem::path path = std::filesystem::path("GameInfo") / "ResearchTechFleetLogistics.entity";
+        const std::string_view added = "researchModifier\n"
+                                       "\tmodifierType \"ExperienceConstantGainRate\"\n"
+                                       "\tbaseValue 0.000000\n"
+                                       "\tperLevelValue 2.000000\n"
+                                       "researchModifier\n"
+                                       "\tmodifierType \"ExperienceConstantGainLevelCap\"\n"
+                                       "\tbaseValue 0.000000\n"
+                                       "\tperLevelValue 5.900000\n"
+                                       "researchModifier\n"
+                                       "\tmodifierType \"RebellionLevel\"\n"
+                                       "\tbaseValue 0.000000\n"
+                                       "\tperLevelValue 1.000000\n"
+                                       "artifactPicture";
+        std::string text = Replace(ReadWholeFile(path), "researchFloatModifiers 3", "researchFloatModifiers 6");
+        WriteWholeFile(path, Replace(text, "artifactPicture", added));
+    }
+};
+
+TEST_F(CrewsAndRebellionTest, CapitalShipsBelowTheCapGainExperienceEverySecond)
+{
+    std::vector<Entity*> ships;
+    for (int level = 0; level <= 4; ++level)
+    {
+        Entity& ship = CreateOwned("CapitalShipTechBattleship", 0);
+        ship.GetICapitalShip()->SetExperienceLevel(level, false);
+        ships.push_back(&ship);
+    }
+    const auto points = [&] {
+        std::vector<float> gained;
+        for (Entity* ship : ships)
+            gained.push_back(ship->GetICapitalShip()->GetExperiencePoints());
+        return gained;
+    };
+    const std::vector<float> before = points();
+    Research().UpdateExperienceGain(1.0f);
+    EXPECT_EQ(points(), before) << "nothing before the research";
+
+    AddLab(combatLab, true);
+    BuyAndResearch(logistics);
+    Research().UpdateExperienceGain(1.0f);
+    const std::vector<float> after = points();
+    for (int level = 0; level <= 4; ++level)
+        EXPECT_FLOAT_EQ(after[level] - before[level], level < 4 ? 2.0f : 0.0f) << "level " << level;
+}
+
+TEST_F(CrewsAndRebellionTest, ARebellionAttacksEveryPlayerNotAtPeaceOncePerInterval)
+{
+    GetPlayer(insurgentIndex).GetAI().SetRebel(true);
+    CreateOwned("PlanetTerran", 1);
+    AddLab(combatLab, true);
+    BuyAndResearch(logistics);
+    GameClock::Get().Reset(100, 1.0);
+
+    // The first pass attacks player 1, the only other player in the game, at once, and waits 600 to 900 s for the
+    // next.
+    Research().UpdateRebellion();
+    const float next = Research().GetTimeOfNextRebellion();
+    const float now = float(GameClock::Get().GetGameTime());
+    EXPECT_GE(next - now, 600.0f);
+    EXPECT_LE(next - now, 900.0f);
+    const int arriving = CountInsurgentShips();
+    EXPECT_GT(arriving, 0) << "a siege frigate at least";
+    Research().UpdateRebellion();
+    EXPECT_EQ(CountInsurgentShips(), arriving) << "not before the interval is up";
 }
 
 } // namespace
