@@ -144,6 +144,7 @@ public:
 
     /// Borrowed; null for none. It plays the entities' moving sounds.
     void SetSoundPlayer(EntitySoundPlayer* player) { soundPlayer = player ? player : &inertSoundPlayer; }
+    EntitySoundPlayer& GetSoundPlayer() const { return *soundPlayer; }
 
     /// Borrowed; null for none. The galaxy view's sky renderer, which a saved galaxy tells its override sky.
     void SetSkyboxOverride(SkyboxOverride* override) { skyboxOverride = override ? override : &ownSkyboxOverride; }

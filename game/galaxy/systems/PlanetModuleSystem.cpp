@@ -7,6 +7,7 @@
 #include "game/abilities/IAbilityDefinition.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/planets/modules/IRefinery.h"
@@ -119,9 +120,16 @@ void PlanetModuleSystem::TurnToward(Entity& module, const GalaxyPosition& target
         toTarget = -toTarget;
     const Matrix33 facing = Matrix33::FromForwardAndUp(toTarget, basis.rotation[1]);
     Matrix33 turned = basis.rotation;
-    Matrix33::RotateTowards(basis.rotation, facing, float(double(definition.angularSpeed) * dt), turned);
+    const bool faces =
+        Matrix33::RotateTowards(basis.rotation, facing, float(double(definition.angularSpeed) * dt), turned);
     turned.Orthonormalize();
     basis.rotation = turned;
+
+    IPlanetModule& part = *module.GetIPlanetModule();
+    if (faces)
+        part.StopRotateSound();
+    else if (const Galaxy* galaxy = module.GetGalaxy())
+        part.PlayRotateSound(galaxy->GetSoundPlayer());
 }
 
 } // namespace Velk

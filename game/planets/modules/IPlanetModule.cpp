@@ -2,11 +2,13 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/services/StringSystem.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
+#include "game/entity/IMovingSound.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
@@ -39,6 +41,27 @@ float GetGameTime()
 }
 
 } // namespace
+
+IPlanetModule::IPlanetModule(Entity& owner, const IPlanetModuleDefinition& definition)
+    : owner(owner), definition(definition), rotateSoundID(definition.rotateSoundName.View())
+{}
+
+IPlanetModule::~IPlanetModule()
+{
+    StopRotateSound();
+}
+
+void IPlanetModule::PlayRotateSound(EntitySoundPlayer& player)
+{
+    if (rotateSoundID.IsSet())
+        player.PlayFadingSoundAtEntity(owner, rotateSoundID, rotateSound);
+}
+
+void IPlanetModule::StopRotateSound()
+{
+    if (rotateSound.IsPlaying())
+        SoundSystem::Get().StopWithFadeOut(rotateSound);
+}
 
 void IPlanetModule::SetPlanet(Entity* newPlanet, Entity* newResourceAsteroid)
 {

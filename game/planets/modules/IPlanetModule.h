@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/media/sound/Sound3D.h"
+#include "engine/media/sound/SoundID.h"
 #include "game/entity/EntityInterface.h"
 #include "game/player/records/Price.h"
 
@@ -9,6 +11,7 @@ namespace Velk
 {
 
 class Entity;
+class EntitySoundPlayer;
 class Fields;
 struct IPlanetModuleDefinition;
 
@@ -28,8 +31,12 @@ public:
         Disabled ///< By its buffs.
     };
 
-    IPlanetModule(Entity& owner, const IPlanetModuleDefinition& definition) : owner(owner), definition(definition) {}
-    virtual ~IPlanetModule() = default;
+    IPlanetModule(Entity& owner, const IPlanetModuleDefinition& definition);
+    IPlanetModule(const IPlanetModule&) = delete;
+    IPlanetModule& operator=(const IPlanetModule&) = delete;
+
+    /// A turning sound that still plays fades out.
+    virtual ~IPlanetModule();
 
     Entity& GetEntity() const { return owner; }
     const IPlanetModuleDefinition& GetDefinition() const { return definition; }
@@ -81,6 +88,11 @@ public:
     /// Both steps at full construction; the owner's research counts its labs again.
     void CompleteConstruction(Entity* player);
 
+    /// While the module turns, its definition's turning sound plays at it, fading in; once it faces its way the sound
+    /// fades out. Only heard.
+    void PlayRotateSound(EntitySoundPlayer& player);
+    void StopRotateSound();
+
     /// "Planet", "resourceAsteroid", "IsConstructionFinished" and the two construction steps, all summed.
     void DescribeState(Fields& fields);
 
@@ -107,6 +119,8 @@ private:
     float nextConstructionPerc = 0.0f;     ///< After it.
     float prevConstructionPercTime = 0.0f; ///< Game seconds.
     float nextConstructionPercTime = 0.0f;
+    SoundID rotateSoundID; ///< None when the definition names no sound.
+    Sound3D rotateSound;
 };
 
 } // namespace Velk
