@@ -74,6 +74,7 @@ Entity& PlayersTest::CreatePlanetWithResources(std::string_view definitionName, 
     planet.GetIPlanet()->InitResources(RandomStreams::Get().simulation);
     GetGalaxy().FlushAddedEntities();
     planet.GetIOrbitBody()->SetInitialRotation(planet.GetISpatial()->GetBasis().rotation);
+    planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
     SetOwner(planet, ownerIndex);
     return planet;
 }

@@ -13,6 +13,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
@@ -183,6 +184,7 @@ void IPlanetModule::AddConstructionProgress(float seconds)
     if (IDamage* damage = owner.GetIDamage())
         damage->AddHullPoints(float(double(damage->GetMaxHullPoints()) * fraction));
     const float now = GetGameTime();
+    const bool wasPlaceHolder = IsPlaceHolder();
     // Several steps within one tick make one step of the display.
     if (nextConstructionPercTime != now)
     {
@@ -195,6 +197,12 @@ void IPlanetModule::AddConstructionProgress(float seconds)
     {
         CompleteConstruction(GetOwnerPlayer());
         AnnounceCompletion();
+    }
+    // Players who could not see the placeholder see the module once it has begun.
+    if (IOrbitBody* body = planet ? planet->GetIOrbitBody() : nullptr; wasPlaceHolder && !IsPlaceHolder() && body)
+    {
+        body->GetAllPlayerInfo().RemoveChild(owner);
+        body->GetAllPlayerInfo().AddChild(owner);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
@@ -432,6 +433,29 @@ TEST_F(PlanetModulesTest, AHangarsSquadsChangeOwnerWithIt)
     EXPECT_EQ(GetOwnerPlayerIndex(&squad), rival);
     SetOwner(hangar, -1);
     EXPECT_EQ(GetOwnerPlayerIndex(&squad), -1);
+}
+
+TEST_F(PlanetModulesTest, AnEnemyMayAttackAModuleOnceItsBuildingShows)
+{
+    Entity& planet = CreatePlanet(builder);
+    GiveResources(builder, 1000.0f);
+    Entity* module = Build(planet, cultureCentre, false);
+    ASSERT_NE(module, nullptr);
+    const auto attackable = [&] {
+        const EntityList& enemies = planet.GetIOrbitBody()->GetPlayerInfo(rival)->attackableEnemyChildren;
+        return enemies.Contains(module);
+    };
+    ASSERT_FALSE(attackable()) << "a placeholder";
+
+    // The shown progress trails the real one by a step: the second step makes the module more than a placeholder.
+    IPlanetModule& part = *module->GetIPlanetModule();
+    part.AddConstructionProgress(1.0f);
+    RunTicks(1);
+    EXPECT_TRUE(part.IsPlaceHolder());
+    EXPECT_FALSE(attackable());
+    part.AddConstructionProgress(1.0f);
+    EXPECT_FALSE(part.IsPlaceHolder());
+    EXPECT_TRUE(attackable());
 }
 
 TEST_F(PlanetModulesTest, TheLeadingCultureKeepsWhatItsEnemiesLeaveOfIt)
