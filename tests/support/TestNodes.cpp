@@ -106,18 +106,6 @@ void* TestNode::FindInterface(EntityInterface feature)
     return this;
 }
 
-void* TestFrigate::FindInterface(EntityInterface feature)
-{
-    switch (feature)
-    {
-    case EntityInterface::IFrigate:
-    case EntityInterface::ICargoShip:
-        return this;
-    default:
-        return Answers::Find(*this, feature);
-    }
-}
-
 void AddTestNodeClasses()
 {
     EntityPool& pool = EntityPool::Get();

@@ -28,7 +28,9 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/resources/IResourceAsteroid.h"
+#include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/ships/IFrigate.h"
 #include "game/units/squads/ISquad.h"
 
 #include <initializer_list>
@@ -156,16 +158,21 @@ private:
 };
 
 /// A frigate that may run cargo, as its definition says: the one thing of a frigate that the tree asks.
-class TestFrigate final : public Entity, public IChild
+class TestFrigate final : public Entity, public IChild, public ICargoShip, public IFrigate
 {
 public:
     using Definition = FrigateDef;
-    using Answers = EntityAnswers<IChild>;
+    using Answers = EntityAnswers<IChild, ICargoShip, IFrigate>;
 
-    explicit TestFrigate(const FrigateDef& definition) : Entity(definition), IChild(static_cast<Entity&>(*this)) {}
+    explicit TestFrigate(const FrigateDef& definition)
+        : Entity(definition), IChild(AsEntity()), ICargoShip(AsEntity(), definition.cargoShip),
+          IFrigate(AsEntity(), definition.frigate)
+    {}
+
+    void SetupNewFrigate(int /*weaponLevel*/, int /*playerIndex*/) override {}
 
 protected:
-    void* FindInterface(EntityInterface feature) override;
+    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 };
 
 /// Registers the classes for the cannon-shell and frigate types. Call it before anything of those types is made.
