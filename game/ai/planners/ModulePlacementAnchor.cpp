@@ -98,32 +98,30 @@ public:
         switch (role)
         {
         case JumpBlocker:
-            return Either(
-                {[&] { return TowardNeighbour<IsPlanetAThreat>(); }, [&] { return TowardNeighbour<IsPlanetNeutral>(); },
-                 [&] { return TowardNeighbour<IsPlanetUnexplored>(); },
-                 [&] { return TowardNeighbour<IsPlanetFriendly>(); }, [&] { return AtExistingModule(Invalid); }},
-                [&] { return OnRing(); });
+            return Either({[&] { return AnchorTowardThreat(); }, [&] { return AnchorTowardNeutral(); },
+                           [&] { return AnchorTowardUnexplored(); }, [&] { return AnchorTowardFriendly(); },
+                           [&] { return AnchorAtExistingModule(Invalid); }},
+                          [&] { return AnchorOnRing(); });
         case WeaponDefense:
             return ForWeaponDefense();
         case FrigateFactory:
         case CapitalShipFactory:
             return Either(
-                {[&] { return AtExistingModule(role); },
-                 [&] { return AtExistingModule(role == FrigateFactory ? CapitalShipFactory : FrigateFactory); },
-                 [&] { return TowardNeighbour<IsPlanetAThreat>(); }, [&] { return TowardNeighbour<IsPlanetNeutral>(); },
-                 [&] { return TowardNeighbour<IsPlanetFriendly>(); },
-                 [&] { return TowardNeighbour<IsPlanetUnexplored>(); }, [&] { return AtExistingModule(Invalid); }},
-                [&] { return OnRing(); });
+                {[&] { return AnchorAtExistingModule(role); },
+                 [&] { return AnchorAtExistingModule(role == FrigateFactory ? CapitalShipFactory : FrigateFactory); },
+                 [&] { return AnchorTowardThreat(); }, [&] { return AnchorTowardNeutral(); },
+                 [&] { return AnchorTowardFriendly(); }, [&] { return AnchorTowardUnexplored(); },
+                 [&] { return AnchorAtExistingModule(Invalid); }},
+                [&] { return AnchorOnRing(); });
         case TradePort:
         case Refinery:
-            return Either({[&] { return TowardNeighbour<IsPlanetFriendly>(); },
-                           [&] { return TowardNeighbour<IsPlanetUnexplored>(); }},
-                          [&] { return OnRing(); });
+            return Either({[&] { return AnchorTowardFriendly(); }, [&] { return AnchorTowardUnexplored(); }},
+                          [&] { return AnchorOnRing(); });
         default:
-            return Either({[&] { return AtExistingModule(WeaponDefense); },
-                           [&] { return role == RepairPlatform ? Anchor() : AtExistingModule(RepairPlatform); },
-                           [&] { return AtExistingModule(Invalid); }},
-                          [&] { return OnRingAtDistance(0.0f); });
+            return Either({[&] { return AnchorAtExistingModule(WeaponDefense); },
+                           [&] { return role == RepairPlatform ? Anchor() : AnchorAtExistingModule(RepairPlatform); },
+                           [&] { return AnchorAtExistingModule(Invalid); }},
+                          [&] { return AnchorOnRingAtDistance(0.0f); });
         }
     }
 
@@ -139,8 +137,14 @@ private:
         return last();
     }
 
+    Anchor AnchorTowardThreat() const { return AnchorTowardNeighbour<IsPlanetAThreat>(); }
+    Anchor AnchorTowardNeutral() const { return AnchorTowardNeighbour<IsPlanetNeutral>(); }
+    Anchor AnchorTowardFriendly() const { return AnchorTowardNeighbour<IsPlanetFriendly>(); }
+    Anchor AnchorTowardUnexplored() const { return AnchorTowardNeighbour<IsPlanetUnexplored>(); }
+
+    /// The ring point toward a random neighbour that passes the filter for the planet's owner.
     template<class Filter>
-    Anchor TowardNeighbour() const
+    Anchor AnchorTowardNeighbour() const
     {
         const IOrbitBody* body = planet.GetIOrbitBody();
         const Galaxy* galaxy = planet.GetGalaxy();
@@ -149,10 +153,10 @@ private:
         EntityList neighbours;
         body->GetNeighbourPlanets(neighbours, nullptr, Filter(ownerIndex, galaxy->GetPlayerSystem()));
         Entity* neighbour = PickAtRandom(neighbours);
-        return neighbour ? Anchor(RingPointToward(*neighbour)) : Anchor();
+        return neighbour ? Anchor(GetRingPointToward(*neighbour)) : Anchor();
     }
 
-    GalaxyPosition RingPointToward(Entity& neighbour) const
+    GalaxyPosition GetRingPointToward(Entity& neighbour) const
     {
         const GalaxyPosition& centre = PositionOf(planet);
         const Vector3 toNeighbour = GalaxyPosition::GetVectorToAbsolute(centre, PositionOf(neighbour));
@@ -175,7 +179,7 @@ private:
     }
 
     /// At a random module that the planet's owner has of the role, of any role for Invalid.
-    Anchor AtExistingModule(PlanetModuleRoleType role) const
+    Anchor AnchorAtExistingModule(PlanetModuleRoleType role) const
     {
         EntityList candidates;
         for (Entity* module : modules.GetModulesOwnedByPlanet())
@@ -186,7 +190,7 @@ private:
     }
 
     /// At the first living module of the role that fewer than two living weapon defenses have in range.
-    Anchor AtUnguardedModule(PlanetModuleRoleType role) const
+    Anchor AnchorAtUnguardedModule(PlanetModuleRoleType role) const
     {
         EntityList guarded;
         EntityList guards;
@@ -210,13 +214,13 @@ private:
         return {};
     }
 
-    Anchor AtRandomEconomyModule() const
+    Anchor AnchorAtRandomEconomyModule() const
     {
         FixedVector<int, 15> roles;
         for (PlanetModuleRoleType role : economyRoles)
             roles.PushBack(int(role));
         for (int role : GetRandomPermutation(RandomStreams::Get().simulation, roles))
-            if (Anchor found = AtExistingModule(PlanetModuleRoleType(role)))
+            if (Anchor found = AnchorAtExistingModule(PlanetModuleRoleType(role)))
                 return found;
         return {};
     }
@@ -226,14 +230,14 @@ private:
         RandomStream& random = RandomStreams::Get().simulation;
         Anchor found;
         for (PlanetModuleRoleType role : guardedRoles)
-            if ((found = AtUnguardedModule(role)))
+            if ((found = AnchorAtUnguardedModule(role)))
                 break;
         // Drawn whether or not a module was found: peers must stay in step.
         const float chance = random.GetFloat();
         if (!found && chance <= jumpBlockerChance)
-            found = AtExistingModule(JumpBlocker);
+            found = AnchorAtExistingModule(JumpBlocker);
         if (!found && chance <= economyModuleChance)
-            found = AtRandomEconomyModule();
+            found = AnchorAtRandomEconomyModule();
 
         if (found)
         {
@@ -244,16 +248,16 @@ private:
         }
         Entity* unowned = EntitySystem::Get().ResolveDefName(moduleName, -1);
         if (!unowned)
-            return OnRing();
-        return OnRingAtDistance(float(ringWeaponRangeShare * WeaponRangeOf(unowned)));
+            return AnchorOnRing();
+        return AnchorOnRingAtDistance(float(ringWeaponRangeShare * WeaponRangeOf(unowned)));
     }
 
-    GalaxyPosition OnRing() const
+    GalaxyPosition AnchorOnRing() const
     {
         return modules.GetRandomModulePosition(RandomStreams::Get().simulation, 0.0f, 1.0f);
     }
 
-    GalaxyPosition OnRingAtDistance(float distance) const
+    GalaxyPosition AnchorOnRingAtDistance(float distance) const
     {
         return modules.GetPositionOnModuleRing(RandomStreams::Get().simulation, distance);
     }

@@ -96,12 +96,12 @@ public:
     }
 
 private:
-    void CollectPlanets(EntityList& out, bool allowSlotUpgrade) const
+    void CollectPlanetsForModule(EntityList& out, bool allowSlotUpgrade) const
     {
         for (Entity* planet : player.GetIPlayer()->GetOwnedPlanets())
         {
             const PlanetModules& modules = planet->GetIPlanet()->GetModules();
-            if ((HasFreeSlotForModule(*planet, module) || (allowSlotUpgrade && CanUpgradeSlots(*planet))) &&
+            if ((HasFreeSlotForModule(*planet, module) || (allowSlotUpgrade && CanUpgradeSlotsForModule(*planet))) &&
                 !modules.GetModuleConstructors().IsEmpty() &&
                 modules.GetCanBuildModuleStatus(NameOf(module), false, true, true, false) ==
                     CanBuildPlanetModuleStatus::CanBuild)
@@ -110,7 +110,7 @@ private:
     }
 
     /// A path whose last stage is only queued, or whose next stage the player cannot pay yet, still counts.
-    bool CanUpgradeSlots(Entity& planet) const
+    bool CanUpgradeSlotsForModule(Entity& planet) const
     {
         const PlanetUpgradePathType type = definition.slotType == PlanetUpgradeSlotType::Civilian
                                                ? PlanetUpgradePathType::CivilianModules
@@ -119,7 +119,7 @@ private:
                CanQueueNextStageStatus::LastStageUpgraded;
     }
 
-    bool IsSafe(Entity& planet, float threshold) const
+    bool IsPlanetSafe(Entity& planet, float threshold) const
     {
         const PlayerOrbitBodyInfo* knowledge = planet.GetIOrbitBody()->GetPlayerInfo(playerIndex);
         if (!knowledge)
@@ -132,11 +132,11 @@ private:
     Entity* ChooseTacticalPlanet(bool allowSlotUpgrade) const
     {
         EntityList candidates;
-        CollectPlanets(candidates, allowSlotUpgrade);
+        CollectPlanetsForModule(candidates, allowSlotUpgrade);
         ShuffleEntityList(Random(), candidates);
         EntityList kept;
         for (Entity* planet : candidates)
-            if (HasThreateningNeighbour(*planet, playerIndex) && IsSafe(*planet, tacticalSafety) &&
+            if (HasThreateningNeighbour(*planet, playerIndex) && IsPlanetSafe(*planet, tacticalSafety) &&
                 PassesTacticalRoleTest(*planet))
                 kept.PushBack(planet);
         return PickAtRandom(kept);
@@ -173,11 +173,11 @@ private:
     Entity* ChooseCivilianPlanet(bool allowSlotUpgrade) const
     {
         EntityList candidates;
-        CollectPlanets(candidates, allowSlotUpgrade);
+        CollectPlanetsForModule(candidates, allowSlotUpgrade);
         if (candidates.IsEmpty())
             return nullptr;
         ShuffleEntityList(Random(), candidates);
-        candidates.RemoveIf([&](Entity* planet) { return !IsSafe(*planet, civilianSafety); });
+        candidates.RemoveIf([&](Entity* planet) { return !IsPlanetSafe(*planet, civilianSafety); });
 
         switch (definition.roleType)
         {
@@ -186,29 +186,45 @@ private:
         case CapitalShipFactory:
         case ResearchCombat:
         case ResearchNonCombat:
-            return PickAtRandom(candidates);
+            return ChooseRandomPlanet(candidates);
         case FrigateFactory:
             return ChooseFrigateFactoryPlanet(candidates);
         case TradePort:
-            return FindFirst(candidates, [](Entity& planet) { return CountOfRole(planet, TradePort) == 0; });
+            return ChooseTradePortPlanet(candidates);
         case Refinery:
-            return FindFirst(candidates, [](Entity& planet) {
-                return CountOfRole(planet, Refinery) == 0 &&
-                       !planet.GetIPlanet()->GetResources().GetResourceAsteroids().IsEmpty();
-            });
+            return ChooseRefineryPlanet(candidates);
         case Culture:
             return ChooseCulturePlanet(candidates);
         case PhaseGate:
-        {
-            Entity* planet = FindFirst(candidates, [](Entity& planet) {
-                return CountOfRole(planet, PhaseGate) == 0 && CountOfRole(planet, FrigateFactory) > 0;
-            });
-            return planet ? planet : PickAtRandom(candidates);
-        }
+            return ChoosePhaseGatePlanet(candidates);
         default:
             // No rule places a cannon, nor any other role that has no civilian preference.
             return nullptr;
         }
+    }
+
+    static Entity* ChooseRandomPlanet(const EntityList& candidates) { return PickAtRandom(candidates); }
+
+    static Entity* ChooseTradePortPlanet(const EntityList& candidates)
+    {
+        return FindFirst(candidates, [](Entity& planet) { return CountOfRole(planet, TradePort) == 0; });
+    }
+
+    static Entity* ChooseRefineryPlanet(const EntityList& candidates)
+    {
+        return FindFirst(candidates, [](Entity& planet) {
+            return CountOfRole(planet, Refinery) == 0 &&
+                   !planet.GetIPlanet()->GetResources().GetResourceAsteroids().IsEmpty();
+        });
+    }
+
+    /// The first without a phase gate that has a frigate factory, else any.
+    static Entity* ChoosePhaseGatePlanet(const EntityList& candidates)
+    {
+        Entity* planet = FindFirst(candidates, [](Entity& planet) {
+            return CountOfRole(planet, PhaseGate) == 0 && CountOfRole(planet, FrigateFactory) > 0;
+        });
+        return planet ? planet : PickAtRandom(candidates);
     }
 
     template<class Test>
