@@ -89,6 +89,7 @@ void PlayerAI::InitializeForNewGame()
     const Galaxy* galaxy = GetGalaxy();
     const int playerCount = galaxy ? galaxy->GetEntities(EntityType::Player).GetCount() : 0;
     diplomacy.ResizePlayerInfos(playerCount);
+    buildAI.GetBountyPlanner().ResetBidCount();
     averageShipSpeed = ComputeAverageShipSpeed();
     aiStyleRandomOffset = GetRandomIndex(styleOffsetCount, RandomStreams::Get().simulation);
 }

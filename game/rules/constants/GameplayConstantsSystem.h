@@ -47,6 +47,10 @@ struct GameplayConstantsSystem : GlobalSystem<GameplayConstantsSystem>, Record
     DegreesRead jumpAngleDegrees;
     float timeForPeaceTreatyCooldown = 0.0f; ///< Seconds for which two players stay at peace after their pact ends.
 
+    /// The small step of the bounty controls, in which computer players bid too. No constants file holds it: the game
+    /// sets it from the interface's window definition, the same on every peer. 0 until then.
+    float bountyStep = 0.0f;
+
     EconomyData economyData;
     PlanetData planetData;
     CapitalShipData capitalShipData;

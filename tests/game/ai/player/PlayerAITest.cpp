@@ -34,6 +34,7 @@ protected:
         for (int seed = 1;; ++seed)
         {
             RandomStream probe(seed);
+            probe.GetFloat(); // The bounty planner's bid count is drawn first.
             if (GetRandomIndex(6, probe) == offset)
             {
                 RandomStreams::Get().simulation.SetSeed(seed);
