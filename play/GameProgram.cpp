@@ -568,6 +568,7 @@ int RunGame(const GameProgramOptions& options)
     game.GetCommands().SetNotices(&console);
     game.Initialize();
     NetworkSystem network(game, console);
+    NetworkSystem::InitPlayerProfile();
     Seating seating(network.GetSessionSetup().playerSetup);
 
     const bool isNetworkGame = options.hostPort || !options.joinAddress.empty();

@@ -95,6 +95,7 @@ bool Game::Initialize()
     EntitySystem::Get().LoadAllDefinitions();
     GameEventData::Get().Load();
     GalaxyScenarioDef::Get().Load();
+    exeStats.Fill();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/net/commands/CommandSystem.h"
+#include "game/net/commands/records/ExeStats.h"
 #include "game/net/transport/sockets/Client.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/session/SavedGames.h"
@@ -260,6 +261,9 @@ public:
 
     Galaxy& GetGalaxy() { return galaxy; }
     CommandSystem& GetCommands() { return commands; }
+
+    /// This program and its data, as peers compare them; filled once the data is loaded.
+    const ExeStats& GetExeStats() const { return exeStats; }
     SyncMonitor& GetSyncMonitor() { return syncMonitor; }
 
 private:
@@ -309,6 +313,7 @@ private:
     SyncMonitor syncMonitor{this};
     CommandSystem commands{this};
     Galaxy galaxy;
+    ExeStats exeStats;
 
     // The session.
     bool isSessionActive = false;

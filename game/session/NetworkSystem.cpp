@@ -12,6 +12,8 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/session/SavedGames.h"
 
+#include <algorithm>
+
 namespace Velk
 {
 namespace
@@ -19,6 +21,13 @@ namespace
 
 /// The longest name that a join request carries of the "PlayerName" setting.
 constexpr int maxJoinNameLength = 49;
+
+/// A setting of the player's profile that is not chosen yet.
+constexpr int notChosen = -1;
+
+/// How many themes and pictures, and colours, a profile draws from.
+constexpr int profileImageCount = 101;
+constexpr int profileColorCount = 10;
 
 } // namespace
 
@@ -47,6 +56,24 @@ void NetworkSystem::Shutdown()
 {
     gameClient.Disconnect();
     gameServer.Stop();
+}
+
+void NetworkSystem::InitPlayerProfile()
+{
+    Settings& settings = Settings::Get();
+    RandomStream& random = RandomStreams::Get().presentation;
+    const struct
+    {
+        SettingKey key;
+        int count;
+    } choices[] = {{SettingKey::PlayerThemeIndex, profileImageCount},
+                   {SettingKey::PlayerPictureIndex, profileImageCount},
+                   {SettingKey::PlayerColorIndex, profileColorCount}};
+    for (const auto& choice : choices)
+    {
+        if (settings.GetInt(choice.key) == notChosen)
+            settings.SetInt(choice.key, std::min(int(random.GetFloat() * float(choice.count)), choice.count - 1));
+    }
 }
 
 void NetworkSystem::Update()

@@ -58,6 +58,9 @@ public:
     /// Disconnects the client and stops the server.
     void Shutdown();
 
+    /// At the game's start-up: the player's theme, picture and colour that are not chosen yet are drawn, and kept.
+    static void InitPlayerProfile();
+
     // Hosting and joining.
 
     /// The host: starts the game server on "GameHostPort" and joins it with its own client. False, after a report,

@@ -1,6 +1,8 @@
 #include "platform/os/Environment.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace Velk::Os
 {
@@ -28,6 +30,13 @@ std::string GetUserDataFolder()
     if (std::string folder = GetVariable("XDG_DATA_HOME"); folder.starts_with('/'))
         return folder;
     return GetHomeFolder() + "/.local/share";
+}
+
+std::string GetProgramPath()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
 }
 
 std::string GetInstalledLanguage()

@@ -4,18 +4,23 @@
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/EntitySystem.h"
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/session/Game.h"
+#include "game/session/NetworkSystem.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestEntities.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -330,6 +335,55 @@ TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCa
     RunFrames(20);
     EXPECT_EQ(game->GetCommands().GetSentCount(CommandId::UpdateSimulation), 0);
     EXPECT_EQ(GetTick(), 0);
+}
+
+TEST_F(GameTest, KnowsItsProgramAndDataAsPeersCompareThem)
+{
+    const ExeStats& stats = game->GetExeStats();
+    EXPECT_EQ(stats.gameVersionString.View(), u"v1.1");
+    EXPECT_EQ(stats.exeCheckSum, int(std::uint32_t(std::filesystem::file_size("/proc/self/exe"))));
+    EXPECT_EQ(std::uint32_t(stats.gameInfoCheckSum),
+              EntitySystem::Get().GetCheckSum() + GameplayConstantsSystem::Get().fileCheckSum);
+    EXPECT_NE(stats.gameInfoCheckSum, 0);
+    EXPECT_THAT(stats.modName.View(), IsEmpty());
+    EXPECT_EQ(stats.modCheckSum, 0);
+
+    ExeStats withMod = stats;
+    withMod.modName = u"Nebula";
+    const std::function<void(ExeStats&)> changes[] = {
+        [](ExeStats& s) { s.gameVersionString = u"v1.2"; },
+        [](ExeStats& s) { ++s.exeCheckSum; },
+        [](ExeStats& s) { ++s.meshCheckSum; },
+        [](ExeStats& s) { ++s.gameInfoCheckSum; },
+        [](ExeStats& s) { s.modName = u"NEBULA"; },
+        [](ExeStats& s) { ++s.modCheckSum; },
+    };
+    for (const auto& change : changes)
+    {
+        ExeStats other = withMod;
+        EXPECT_TRUE(other == withMod);
+        change(other);
+        EXPECT_FALSE(other == withMod);
+    }
+
+    const HostExeInfo info(stats, u"Before the battle");
+    EXPECT_TRUE(info.exeStats == stats);
+    EXPECT_EQ(info.savedGameFileName.View(), u"Before the battle");
+    EXPECT_EQ(info.calculateCheckSumDetail, 3);
+    EXPECT_EQ(info.calculateCheckSumTickFrequency, 1);
+    EXPECT_TRUE(info.isGameServerMigrationEnabled);
+}
+
+TEST_F(GameTest, APlayerProfileDrawsOnlyWhatThePlayerHasNotChosen)
+{
+    Settings& settings = Settings::Get();
+    settings.SetInt(SettingKey::PlayerThemeIndex, -1);
+    settings.SetInt(SettingKey::PlayerPictureIndex, 42);
+    settings.SetInt(SettingKey::PlayerColorIndex, -1);
+    NetworkSystem::InitPlayerProfile();
+    EXPECT_THAT(settings.GetInt(SettingKey::PlayerThemeIndex), testing::AllOf(testing::Ge(0), testing::Le(100)));
+    EXPECT_EQ(settings.GetInt(SettingKey::PlayerPictureIndex), 42);
+    EXPECT_THAT(settings.GetInt(SettingKey::PlayerColorIndex), testing::AllOf(testing::Ge(0), testing::Le(9)));
 }
 
 TEST_F(GameTest, StepsTheSpeedThroughItsTableAndNestsPauses)
