@@ -1,0 +1,277 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "game/ai/build/BuildAI.h"
+#include "game/ai/build/BuildShipsAI.h"
+#include "game/ai/player/PlayerAI.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/player/FleetInfo.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/missions/IMission.h"
+#include "game/units/missions/IMissionAttackPlanet.h"
+#include "game/units/ships/IFrigate.h"
+#include "tests/support/ComputerPlayersTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+class BuildShipsAITest : public ComputerPlayersTest
+{
+protected:
+    BuildShipsAITest()
+    {
+        Entity& star = CreateStar({});
+        Entity& home = CreatePlanet(star, {100000.0f, 0.0f, 0.0f}, 0);
+        homeId = home.GetID();
+        GetPlayer(0).SetHomePlanet(&home);
+        Entity& enemy = CreatePlanet(star, {-100000.0f, 0.0f, 0.0f}, 1);
+        enemyId = enemy.GetID();
+        for (int index : {0, 1})
+        {
+            GetPlayer(index).GetResearch().CreateSubjects();
+            GetPlayer(index).GetResearch().RecalculateModifiers(false);
+            GetPlayer(index).GetResearch().RecalculateModifiers(true);
+            GetPlayer(index).GetEconomy().RecalculateHighestPrices();
+            GetPlayer(index).GetEconomy().RecalculateUsedShipSlots();
+        }
+        GetGalaxy().FlushAddedEntities();
+        PlayerEconomyShipSlots& slots = GetPlayer(0).GetEconomy().GetShipSlots();
+        slots.maxSupplySlots = slots.maxQueuedSupplySlots = 100.0f;
+        slots.maxCapitalShipSlots = slots.maxQueuedCapitalShipSlots = 3;
+    }
+
+    /// A capital ship of its own, so that no other is wanted while no factory makes the supply frigate-heavy.
+    void OwnCapitalShip() { CreateShipAt("CapitalShipTechBattleship", GetHome(), 0); }
+
+    /// The first seed from which the simulation stream's next pick among `count` is `index`.
+    static void SeedForPick(int count, int index)
+    {
+        for (int seed = 1;; ++seed)
+        {
+            RandomStream probe(seed);
+            if (GetRandomIndex(count, probe) == index)
+            {
+                RandomStreams::Get().simulation.SetSeed(seed);
+                return;
+            }
+        }
+    }
+
+    Entity& GetHome() { return *GetGalaxy().FindEntityById(homeId); }
+    Entity& GetEnemyPlanet() { return *GetGalaxy().FindEntityById(enemyId); }
+    BuildShipsAI& Ships() { return GetAI(0).GetBuildAI().GetShipsPlanner(); }
+
+    /// A finished factory of player 0 at its home planet.
+    void AddFactory(std::string_view definition)
+    {
+        Entity& module = CreateModule(definition, GetHome(), 0);
+        module.GetIPlanetModule()->SetPlanet(&GetHome(), nullptr);
+        module.GetIPlanetModule()->FinishConstructionInstantly(&GetPlayer(0).GetEntity());
+        GetGalaxy().FlushAddedEntities();
+    }
+
+    void GiveCredits(float credits)
+    {
+        GetPlayer(0).GetEconomy().AddResource(ResourceType::Credits, credits);
+        GetPlayer(0).GetEconomy().AddResource(ResourceType::Metal, 5000.0f);
+        GetPlayer(0).GetEconomy().AddResource(ResourceType::Crystal, 5000.0f);
+    }
+
+    static std::vector<std::string> Names(const EntityList& list)
+    {
+        std::vector<std::string> names;
+        for (const Entity* entry : list)
+            names.push_back(ToUtf8(entry->GetDefinition().GetName().GetName()));
+        return names;
+    }
+
+    /// An attack mission of player 0 against the enemy planet.
+    IMission& AddAttackMission()
+    {
+        Entity* mission = GetAI(0).GetMissionManagement().AddAttackMission(&GetEnemyPlanet(), nullptr,
+                                                                           MissionAttackType::AttackPlanet);
+        return *mission->GetIMission();
+    }
+
+    FleetInfo& KnownEnemies() { return GetKnowledge(GetEnemyPlanet(), 0).lastDetectedFleetInfoOfEnemyEntities; }
+
+    int homeId = -1;
+    int enemyId = -1;
+};
+
+TEST_F(BuildShipsAITest, AFirstCapitalShipThenScoutsForIdleExploreMissionsThenAColonyFrigateComeFirst)
+{
+    GetAI(0).GetMissionManagement().CreateExploreMission();
+    Ships().Refresh();
+    const std::vector<std::string> names = Names(Ships().GetPriorityBuildList());
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_THAT(names[0], testing::AnyOf("CapitalShipTechBattleship", "CapitalShipTechCarrier"));
+    EXPECT_EQ(names[1], "FrigateTechScout");
+    EXPECT_EQ(names[2], "FrigateTechColony") << "one planet wants one";
+    EXPECT_TRUE(Ships().WantsTurn());
+
+    // A scout of its own and a queued colony frigate meet both needs.
+    CreateShipAt("FrigateTechScout", GetHome(), 0);
+    GetHome().GetIPlanet()->GetShipManagement().AddFrigateRequest(EntityDefName(u"FrigateTechColony"));
+    Ships().Refresh();
+    EXPECT_EQ(Ships().GetPriorityBuildList().GetCount(), 1);
+}
+
+TEST_F(BuildShipsAITest, ColonyFrigatesFollowTheOwnedPlanets)
+{
+    struct Case
+    {
+        int planets;
+        int priority;
+        int extra;
+    };
+    // For priority one below four planets and two from four on; otherwise the whole square root, at most two.
+    const Case cases[] = {{1, 1, 1}, {3, 1, 1}, {4, 2, 2}, {9, 2, 2}};
+    Entity& star = *GetGalaxy().GetEntities(EntityType::Star).Front();
+    int owned = 1;
+    for (const Case& test : cases)
+    {
+        for (; owned < test.planets; ++owned)
+            CreatePlanet(star, {0.0f, 0.0f, 20000.0f * owned}, 0);
+        EXPECT_EQ(Ships().CountMissingColonyFrigates(true), test.priority) << test.planets << " planets";
+        EXPECT_EQ(Ships().CountMissingColonyFrigates(false), test.extra) << test.planets << " planets";
+    }
+    CreateShipAt("FrigateTechColony", GetHome(), 0);
+    EXPECT_EQ(Ships().CountMissingColonyFrigates(true), 1) << "one already owned";
+}
+
+TEST_F(BuildShipsAITest, SupportFrigatesAreWantedOnlyOnceThePlayerOwnsOne)
+{
+    struct Case
+    {
+        int light;
+        int support;
+        int missing;
+    };
+    // One for every five frigates that fight, support frigates among them, less those owned.
+    const Case cases[] = {{10, 0, 0}, {10, 1, 1}, {14, 1, 2}, {14, 2, 1}, {19, 2, 2}};
+    int light = 0;
+    int support = 0;
+    for (const Case& test : cases)
+    {
+        for (; light < test.light; ++light)
+            CreateShipAt("FrigateTechLight", GetHome(), 0);
+        for (; support < test.support; ++support)
+            CreateShipAt("FrigateTechSupport", GetHome(), 0);
+        EXPECT_EQ(Ships().CountMissingSupportFrigates(), test.missing) << test.light << " and " << test.support;
+    }
+}
+
+TEST_F(BuildShipsAITest, WithoutAFactoryTheEntriesAreDroppedAndTheTurnPasses)
+{
+    OwnCapitalShip();
+    Ships().Refresh();
+    ASSERT_THAT(Names(Ships().GetPriorityBuildList()), ElementsAre("FrigateTechColony"));
+    EXPECT_TRUE(Ships().Update());
+    EXPECT_TRUE(Ships().GetPriorityBuildList().IsEmpty());
+}
+
+TEST_F(BuildShipsAITest, LackingMoneyThePlannerKeepsTheTurnAndBuysOnceItHasIt)
+{
+    OwnCapitalShip();
+    AddFactory("PlanetModuleTechFrigateFactory");
+    Ships().Refresh();
+    ASSERT_THAT(Names(Ships().GetPriorityBuildList()), ElementsAre("FrigateTechColony"));
+    EXPECT_FALSE(Ships().Update()) << "no credits for the colony frigate";
+    EXPECT_EQ(Ships().GetPriorityBuildList().GetCount(), 1);
+    EXPECT_EQ(GetPlayer(0).CountQueuedFrigatesOfRole(FrigateRoleType::Colony), 0);
+
+    GiveCredits(10000.0f);
+    const float before = GetPlayer(0).GetEconomy().GetResource(ResourceType::Credits);
+    Ships().Update();
+    EXPECT_TRUE(Ships().GetPriorityBuildList().IsEmpty());
+    EXPECT_EQ(GetPlayer(0).CountQueuedFrigatesOfRole(FrigateRoleType::Colony), 1);
+    const float paid = float(double(before) - GetPlayer(0).GetEconomy().GetResource(ResourceType::Credits));
+    EXPECT_GT(paid, 0.0f);
+    EXPECT_EQ(GetAI(0).GetBuildAI().GetSpending(BuildSpendingKind::Frigate), paid);
+}
+
+TEST_F(BuildShipsAITest, ACapitalShipThatLacksResearchOrSupplyPassesTheTurnWithoutBuying)
+{
+    AddFactory("PlanetModuleTechCapitalShipFactory");
+    GiveCredits(10000.0f);
+    // The carrier, the second of the race's capital ships, needs the hangars; no lab makes their tier reachable, yet
+    // a capital ship is listed all the same.
+    SeedForPick(2, 1);
+    Ships().Refresh();
+    ASSERT_EQ(Names(Ships().GetPriorityBuildList()).front(), "CapitalShipTechCarrier");
+    const Entity* research = Ships().FindMissingResearch(BuildShipsAI::BuildList::Priority);
+    ASSERT_NE(research, nullptr);
+    EXPECT_EQ(ToUtf8(research->GetDefinition().GetName().GetName()), "ResearchTechFleetHangars");
+    EXPECT_TRUE(Ships().Update());
+    EXPECT_EQ(GetPlayer(0).CountQueuedCapitalShips(), 0);
+
+    // The battleship needs nothing but its 25 supply.
+    SeedForPick(2, 0);
+    Ships().Refresh();
+    ASSERT_EQ(Names(Ships().GetPriorityBuildList()).front(), "CapitalShipTechBattleship");
+    GetPlayer(0).GetEconomy().GetShipSlots().maxSupplySlots = 24.0f;
+    EXPECT_TRUE(Ships().IsShortOfSupply(BuildShipsAI::BuildList::Priority));
+    EXPECT_TRUE(Ships().Update());
+    EXPECT_EQ(GetPlayer(0).CountQueuedCapitalShips(), 0);
+    GetPlayer(0).GetEconomy().GetShipSlots().maxSupplySlots = 25.0f;
+    EXPECT_FALSE(Ships().IsShortOfSupply(BuildShipsAI::BuildList::Priority));
+    EXPECT_FALSE(Ships().IsShortOfSupply(BuildShipsAI::BuildList::Extra)) << "an empty list needs none";
+}
+
+TEST_F(BuildShipsAITest, AttacksOnPlayersWantFiveSiegeFrigatesEachThoughOnlyResearchWithinReachIsListed)
+{
+    OwnCapitalShip();
+    IMission& first = AddAttackMission();
+    EXPECT_EQ(Ships().CountMissingSiegeFrigates(false), 0) << "without a roster it does not count";
+    AssignShipToMission(CreateShipAt("FrigateTechLight", GetHome(), 0), first);
+    EXPECT_EQ(Ships().CountMissingSiegeFrigates(true), 5);
+
+    // A second mission counts once its roster is complete; for priority the first one is enough.
+    IMission& second = AddAttackMission();
+    AssignShipToMission(CreateShipAt("FrigateTechLight", GetHome(), 0), second);
+    EXPECT_EQ(Ships().CountMissingSiegeFrigates(false), 5);
+    second.GetOwner().GetIMissionAttackPlanet()->SetRosterComplete(true);
+    EXPECT_EQ(Ships().CountMissingSiegeFrigates(false), 10);
+    EXPECT_EQ(Ships().CountMissingSiegeFrigates(true), 5);
+    CreateShipAt("FrigateTechSiege", GetHome(), 0);
+    EXPECT_EQ(Ships().CountMissingSiegeFrigates(false), 9);
+
+    // Their research is of tier 1, which takes two labs: without any, none is listed.
+    EXPECT_FALSE(Ships().IsBuildable(*EntitySystem::Get().ResolveDefName(EntityDefName(u"FrigateTechSiege"), 0)));
+    Ships().Refresh();
+    EXPECT_THAT(Names(Ships().GetPriorityBuildList()), testing::Not(testing::Contains("FrigateTechSiege")));
+}
+
+TEST_F(BuildShipsAITest, AMissionWithoutATargetOrWithNothingKnownThereGetsNoFleet)
+{
+    OwnCapitalShip();
+    IMission& mission = AddAttackMission();
+    AssignShipToMission(CreateShipAt("FrigateTechLight", GetHome(), 0), mission);
+    EntityList added;
+    Ships().FillFleetForMission(mission, added);
+    EXPECT_TRUE(added.IsEmpty()) << "nothing known at the target";
+
+    KnownEnemies().combatHitPoints[ArmorType::Medium] = 1000.0f;
+    KnownEnemies().unitCounts[FleetUnitType::Light] = 3;
+    mission.SetTarget(nullptr);
+    Ships().FillFleetForMission(mission, added);
+    EXPECT_TRUE(added.IsEmpty()) << "no target, no fleet";
+}
+
+} // namespace
+} // namespace Velk
