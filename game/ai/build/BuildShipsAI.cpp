@@ -6,7 +6,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/ai/build/BuildAI.h"
 #include "game/ai/player/AIListOperations.h"
-#include "game/ai/player/FleetWarship.h"
+#include "game/ai/player/AttackCapableShip.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
@@ -373,7 +373,7 @@ void BuildShipsAI::CollectFleetCandidates(EntityList& out) const
     for (const EntityDefName& name : GetPlayer().GetRace().entities.frigateInfo.frigatesOnPages)
     {
         Entity* prototype = EntitySystem::Get().ResolveDefName(name, GetPlayerIndex());
-        if (prototype && IsFleetWarship(*prototype, false, false) && IsBuildable(*prototype))
+        if (prototype && IsAttackCapableShip(*prototype, false, false) && IsBuildable(*prototype))
             out.PushBack(prototype);
     }
 }
