@@ -1,6 +1,7 @@
 #include "game/entitytypes/EntityClasses.h"
 
 #include "game/ai/missions/Mission_AttackPlanet.h"
+#include "game/ai/missions/Mission_Colonize.h"
 #include "game/ai/missions/Mission_Explore.h"
 #include "game/ai/missions/Mission_Raid.h"
 #include "game/entity/EntityPool.h"
@@ -50,6 +51,7 @@ void RegisterEntityClasses(EntityPool& pool)
     pool.Register(EntityType::Formation, EntityClass::Of<Formation>(EntityPoolGroup::Formation));
     pool.Register(EntityType::Frigate, EntityClass::Of<Frigate>(EntityPoolGroup::Frigate));
     pool.Register(EntityType::MissionAttackPlanet, EntityClass::Of<Mission_AttackPlanet>(EntityPoolGroup::Mission));
+    pool.Register(EntityType::MissionColonize, EntityClass::Of<Mission_Colonize>(EntityPoolGroup::Mission));
     pool.Register(EntityType::MissionExplore, EntityClass::Of<Mission_Explore>(EntityPoolGroup::Mission));
     pool.Register(EntityType::MissionRaid, EntityClass::Of<Mission_Raid>(EntityPoolGroup::Mission));
     pool.Register(EntityType::PipCloud, EntityClass::Of<PipCloud>(EntityPoolGroup::PipCloud));

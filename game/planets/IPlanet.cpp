@@ -75,8 +75,8 @@ constexpr float populationAtFullDisplayScale = 350.0f;
 } // namespace
 
 IPlanet::IPlanet(Entity& owner, const IPlanetDefinition& definition)
-    : owner(owner), definition(definition), shipManagement(owner), ruin(owner), resources(owner), modules(owner),
-      bonuses(owner), artifacts(owner), planetUpgrade(owner, definition.planetUpgradeDef)
+    : owner(owner), definition(definition), shipManagement(owner), planetAI(owner), ruin(owner), resources(owner),
+      modules(owner), bonuses(owner), artifacts(owner), planetUpgrade(owner, definition.planetUpgradeDef)
 {
     hasBeenBombedTimer.Start();
     beingColonizedTimer.Start();
@@ -783,7 +783,7 @@ void IPlanet::DescribeState(Fields& fields)
     fields.Unsummed("hasBeenBombedTimer", hasBeenBombedTimer);
     fields.SumOnly(hasBeenBombedTimer.GetElapsedTime());
     fields("lastBomberPlayerIndex", lastBomberPlayerIndex);
-    fields.Nested("planetAI", [] {});
+    fields.Nested("planetAI", [] {}); // The planet AI keeps no state.
     fields.Unsummed("beingColonizedTimer", beingColonizedTimer);
     fields.SumOnly(beingColonizedTimer.GetElapsedTime());
     fields("timeUntilColonized", timeUntilColonized);

@@ -4,6 +4,7 @@
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/text/StringView.h"
 #include "engine/foundation/time/Timer.h"
+#include "game/ai/units/PlanetAI.h"
 #include "game/effects/EffectBases.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
@@ -218,6 +219,7 @@ public:
     const PlanetCapitalShipManagement& GetShipManagement() const { return shipManagement; }
     PlanetUpgrade& GetUpgrade() { return planetUpgrade; }
     const PlanetUpgrade& GetUpgrade() const { return planetUpgrade; }
+    PlanetAI& GetAI() { return planetAI; }
 
     /// The stage of the exploration path, which is the level that unlocks the planet's bonuses.
     int GetArtifactLevelStage() const;
@@ -266,6 +268,7 @@ private:
     bool hasBeenBombed = false;
     GameTimer hasBeenBombedTimer; ///< Started at the last bombing.
     int lastBomberPlayerIndex = -1;
+    PlanetAI planetAI;
     PlanetRuin ruin;
     GameTimer beingColonizedTimer;
     float timeUntilColonized = -1.0f; ///< Seconds of the colonisation under way.

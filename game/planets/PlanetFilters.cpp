@@ -3,6 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
 
 namespace Velk
 {
@@ -51,6 +52,13 @@ bool IsPlanetAny::Test(Entity&) const
 bool IsPlanetUnexplored::Test(Entity& candidate) const
 {
     return !IsExplored(candidate);
+}
+
+bool IsPlanetColonizeable::Test(Entity& candidate) const
+{
+    const IPlanet* planet = candidate.GetIPlanet();
+    return IsExplored(candidate) && planet &&
+           planet->GetCanColonizeStatus(playerIndex, true) == CanColonizeStatus::CanColonize;
 }
 
 bool IsPlanetAttackable::Test(Entity& candidate) const

@@ -51,6 +51,14 @@ public:
     bool Test(Entity& candidate) const override;
 };
 
+/// Explored, a planet, and one that the player may colonise as far as it knows.
+class IsPlanetColonizeable final : public IsPlanetValid
+{
+public:
+    using IsPlanetValid::IsPlanetValid;
+    bool Test(Entity& candidate) const override;
+};
+
 /// A planet that the player's alliance counts as an enemy's.
 class IsPlanetAttackable final : public IsPlanetValid
 {

@@ -122,10 +122,10 @@ std::uint32_t AllPlayerSensorInfo::GetCheckSum() const
     return CalculateCheckSumOfRecord(const_cast<AllPlayerSensorInfo&>(*this));
 }
 
-AllPlayerSensorInfo* FindPlayerSensorInfo(Entity& /*player*/)
+AllPlayerSensorInfo* FindPlayerSensorInfo(Entity& player)
 {
-    // The computer player holds the summary; until a player has one, what it discovers is not summarised.
-    return nullptr;
+    IPlayer* part = player.GetIPlayer();
+    return part ? &part->GetAI().GetSensorInfo() : nullptr;
 }
 
 } // namespace Velk

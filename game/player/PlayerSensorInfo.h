@@ -62,7 +62,7 @@ private:
     Entity* starWithMostShips = nullptr;
 };
 
-/// The sensor summary of the player's computer player; null while the player has none.
+/// The sensor summary of the player's computer player; null for an entity that is no player.
 AllPlayerSensorInfo* FindPlayerSensorInfo(Entity& player);
 
 } // namespace Velk

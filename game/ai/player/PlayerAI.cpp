@@ -67,7 +67,9 @@ bool IsAlive(Entity& ship)
 
 } // namespace
 
-PlayerAI::PlayerAI(Entity& player) : player(player), missionManagement(player), buildAI(player) {}
+PlayerAI::PlayerAI(Entity& player)
+    : player(player), missionManagement(player), allPlayerSensorInfo(player), buildAI(player)
+{}
 
 Galaxy* PlayerAI::GetGalaxy() const
 {
@@ -88,6 +90,7 @@ void PlayerAI::InitializeForNewGame()
 {
     const Galaxy* galaxy = GetGalaxy();
     const int playerCount = galaxy ? galaxy->GetEntities(EntityType::Player).GetCount() : 0;
+    allPlayerSensorInfo.SetPlayerCount(playerCount);
     diplomacy.ResizePlayerInfos(playerCount);
     buildAI.GetBountyPlanner().ResetBidCount();
     averageShipSpeed = ComputeAverageShipSpeed();
@@ -120,6 +123,7 @@ float PlayerAI::ComputeAverageShipSpeed() const
 
 void PlayerAI::Update()
 {
+    allPlayerSensorInfo.Update();
     UpdateCombatState();
     if (DebugSwitches::Get().aiDisabled || GetPlayer().HasLost())
     {
@@ -131,6 +135,7 @@ void PlayerAI::Update()
 
     if (isPlayerAIControlActive)
     {
+        UpdateColonizeMissions();
         UpdateExploreMissions();
         for (MissionKind kind : {MissionKind::AttackPlanet, MissionKind::ClearOrbit, MissionKind::ClearOrbitForColonize,
                                  MissionKind::DefendPlanet})
@@ -257,16 +262,16 @@ void PlayerAI::RestoreAutoAttack()
         }
 }
 
-Entity* PlayerAI::GetFocusStar() const
-{
-    // The player keeps no sensor table yet, which would name the star.
-    return nullptr;
-}
-
 bool PlayerAI::IsPastOpening() const
 {
-    if (GetPlayer().GetMaxOwnedPlanetsCount() > openingPlanetCount)
+    const int mostOwned = GetPlayer().GetMaxOwnedPlanetsCount();
+    if (mostOwned > openingPlanetCount)
         return true;
+    if (mostOwned == 0)
+        for (int index = 0; index < normalPlayerCount; ++index)
+            if (const PlayerSensorInfo* sensed = allPlayerSensorInfo.Find(index);
+                sensed && sensed->ownedPlanetCount > openingPlanetCount)
+                return true;
     return GameClock::Get().GetGameTime() > openingSeconds;
 }
 
@@ -278,6 +283,7 @@ void PlayerAI::Describe(Fields& fields)
     fields("isRebel", isRebel);
     fields("averageShipSpeed", averageShipSpeed);
     fields("missionManagement", missionManagement);
+    fields("allPlayerSensorInfo", allPlayerSensorInfo);
     fields.Inline(buildAI);
     fields.Inline(diplomacy);
     fields("aiStyleRandomOffset", aiStyleRandomOffset);
@@ -287,8 +293,8 @@ std::uint32_t PlayerAI::GetCheckSum() const
 {
     return std::uint32_t(isPlayerAIControlActive) + std::uint32_t(isUnitAIControlActive) +
            std::uint32_t(isPirateRaider) + std::uint32_t(isRebel) + CalculateCheckSumOfFloat(averageShipSpeed) +
-           missionManagement.GetCheckSum() + buildAI.GetCheckSum() + diplomacy.GetCheckSum() +
-           std::uint32_t(aiStyleRandomOffset);
+           missionManagement.GetCheckSum() + allPlayerSensorInfo.GetCheckSum() + buildAI.GetCheckSum() +
+           diplomacy.GetCheckSum() + std::uint32_t(aiStyleRandomOffset);
 }
 
 void PlayerAI::WriteSyncLog(File& file) const

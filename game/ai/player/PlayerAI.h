@@ -7,6 +7,7 @@
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/ai/player/MissionManagement.h"
 #include "game/entity/EntityList.h"
+#include "game/player/PlayerSensorInfo.h"
 #include "game/units/missions/records/MissionAttackType.h"
 
 #include <cstdint>
@@ -68,7 +69,17 @@ public:
     int GetAIStyleRandomOffset() const { return aiStyleRandomOffset; }
 
     /// The star where the player's own ships are most numerous, from its sensor table; null for none.
-    Entity* GetFocusStar() const;
+    Entity* GetFocusStar() const { return allPlayerSensorInfo.GetStarWithMostShips(); }
+
+    /// What the player's sensors have shown it of every player.
+    AllPlayerSensorInfo& GetSensorInfo() { return allPlayerSensorInfo; }
+    const AllPlayerSensorInfo& GetSensorInfo() const { return allPlayerSensorInfo; }
+
+    /// In index order, the other lobby players still in the game whom this player has met.
+    void GetSensedPlayerIndices(AllPlayerSensorInfo::PlayerIndexList& out) const
+    {
+        allPlayerSensorInfo.GetDiscoveredOpponents(out);
+    }
 
     MissionManagement& GetMissionManagement() { return missionManagement; }
     const MissionManagement& GetMissionManagement() const { return missionManagement; }
@@ -140,8 +151,8 @@ public:
 
     // Saved state.
 
-    /// The four flags, "averageShipSpeed", "missionManagement", the spending planners' and the diplomacy's labels
-    /// and "aiStyleRandomOffset". The combat state is not saved.
+    /// The four flags, "averageShipSpeed", "missionManagement", "allPlayerSensorInfo", the spending planners' and the
+    /// diplomacy's labels and "aiStyleRandomOffset". The combat state is not saved.
     void Describe(Fields& fields) override;
     std::uint32_t GetCheckSum() const;
     void WriteSyncLog(File& file) const;
@@ -165,6 +176,7 @@ private:
     CombatState combatState = CombatState::None;
     float averageShipSpeed = 0.0f;
     MissionManagement missionManagement;
+    AllPlayerSensorInfo allPlayerSensorInfo;
     PlayerDiplomacyAI diplomacy;
     BuildAI buildAI;
     int aiStyleRandomOffset = 0; ///< 0 to 5.

@@ -1,3 +1,6 @@
+#include "engine/foundation/math/RandomStreams.h"
+#include "game/ai/missions/Mission_Colonize.h"
+#include "game/ai/player/AIListOperations.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -178,6 +181,26 @@ void PlayerAI::UpdateExploreMissions()
         missionManagement.CreateExploreMission();
 }
 
+void PlayerAI::UpdateColonizeMissions()
+{
+    EntityList targets;
+    FindColonizeTargets(targets);
+    for (Entity* planet : targets)
+        missionManagement.CreateColonizeMission(planet);
+}
+
+void PlayerAI::FindColonizeTargets(EntityList& out)
+{
+    const int index = GetIndex();
+    EntityList candidates;
+    CollectNearestPlanets(candidates, IsPlanetColonizeable(index), true);
+    for (Entity* planet : candidates)
+        if (Mission_Colonize::CanColonize(planet, index) &&
+            !missionManagement.FindMission(planet, MissionType::Colonize) && CanReachPlanet(planet))
+            out.PushBack(planet);
+    ShuffleEntityList(RandomStreams::Get().simulation, out);
+}
+
 bool IsPlanetVisitedByPlayerShips(int playerIndex, Entity& planet, Entity* ignoredShip)
 {
     Galaxy* galaxy = planet.GetGalaxy();
@@ -204,7 +227,7 @@ void CollectExploreTargets(Entity& ship, EntityList& out, bool needPath, bool ig
     for (Entity* body : galaxy->GetOrbitSystem().GetOrbitBodies())
     {
         const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*body, ownerIndex);
-        if (!knowledge || !knowledge->isExplored)
+        if (!knowledge || !knowledge->IsKnown())
             continue;
         if (!ignoreVisits && IsPlanetVisitedByPlayerShips(ownerIndex, *body, &ship))
             continue;

@@ -5,6 +5,7 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/ai/units/OrderAI.h"
 #include "game/entity/Entity.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/DebugSwitches.h"
@@ -48,9 +49,11 @@ void AIUpdateSystem::SlowOrderAIUpdateCallback::Update(Entity& entity)
             order->GetOrderAI().UpdateSlow();
 }
 
-void AIUpdateSystem::SlowPlanetAIUpdateCallback::Update(Entity&)
+void AIUpdateSystem::SlowPlanetAIUpdateCallback::Update(Entity& entity)
 {
-    // The planets have no AI of their own yet; their list keeps its pace so that the cursors stay in step.
+    if (!IsEntityDead(entity))
+        if (IPlanet* planet = entity.GetIPlanet())
+            planet->GetAI().UpdateSlow();
 }
 
 void AIUpdateSystem::FastFighterAIUpdateCallback::Update(Entity& entity)

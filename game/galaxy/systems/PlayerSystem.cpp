@@ -118,6 +118,12 @@ bool PlayerSystem::IsUnitAIControlActive(int playerIndex) const
     return player && player->GetIPlayer()->GetAI().IsUnitAIControlActive();
 }
 
+bool PlayerSystem::IsEntityDetected(int playerIndex, Entity& entity) const
+{
+    Entity* player = FindPlayer(playerIndex);
+    return player && player->GetIPlayer()->IsEntityDetected(entity);
+}
+
 Entity* PlayerSystem::FindRaidingPlayer() const
 {
     for (Entity* player : allPlayers)

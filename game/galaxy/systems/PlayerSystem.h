@@ -106,6 +106,9 @@ public:
     Entity* FindInsurgentPlayer() const;
     bool IsPirateRaider(int playerIndex) const override;
     bool IsUnitAIControlActive(int playerIndex) const override;
+
+    /// What the player's sensors found in their last pass; false for an index that names no player.
+    bool IsEntityDetected(int playerIndex, Entity& entity) const override;
     std::span<Entity* const> GetAllPlayers() const { return {allPlayers.begin(), allPlayers.end()}; }
 
     // What the players' alliances answer; a player index that names no player is at peace with itself alone.

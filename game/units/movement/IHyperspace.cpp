@@ -21,6 +21,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerSensorInfo.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
@@ -369,6 +370,7 @@ void IHyperspace::CompleteJump(Entity* destination, JumpType type)
     Entity* arrival = destination ? OrbitBodyOf(*destination) : nullptr;
     if (type == JumpType::Hyperspace)
         PostArrivalMessages(arrival);
+    DiscoverArrivingPlayer(arrival);
 
     if (galaxy && arrival && arrival->GetIParent() && owner.GetIOrbiter())
         galaxy->GetOrbitSystem().ExitHyperspace(owner, *arrival);
@@ -571,6 +573,8 @@ void IHyperspace::PostArrivalMessages(Entity* destination)
         const bool raider = galaxy->GetCombatPlayers().IsPirateRaider(ownerIndex);
         if (raider)
             Post(owner, GameEventType::PirateFleetArrived, u"IDS_GAMEMESSAGE_PIRATEFLEETARRIVED", name, destination);
+        else if (GetOwnerPlayer(&owner)->GetIPlayer()->GetAI().IsRebel())
+            Post(owner, GameEventType::HostileFleetArrived, u"IDS_GAMEMESSAGE_REBELFLEETARRIVED", name, destination);
         else
             Post(owner, GameEventType::HostileFleetArrived, u"IDS_GAMEMESSAGE_HOSTILEFLEETARRIVED", name, destination);
         // A raider always gloats; another player only where it saw itself the stronger.
@@ -582,6 +586,23 @@ void IHyperspace::PostArrivalMessages(Entity* destination)
 
     if (spawnType == HyperspaceSpawnType::FleetBeacon)
         spawnType = HyperspaceSpawnType::Invalid;
+}
+
+void IHyperspace::DiscoverArrivingPlayer(Entity* destination)
+{
+    const int arrivingIndex = GetOwnerIndex();
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!destination || !galaxy || arrivingIndex == -1)
+        return;
+    const auto discover = [arrivingIndex](Entity* player) {
+        if (AllPlayerSensorInfo* sensed = player ? FindPlayerSensorInfo(*player) : nullptr)
+            sensed->MarkDiscovered(arrivingIndex);
+    };
+    discover(GetOwnerPlayer(destination));
+    for (Entity* player : galaxy->GetEntities(EntityType::Player))
+        if (CountOf(FindKnowledge(*destination, player->GetIPlayer()->GetIndex()),
+                    &PlayerOrbitBodyInfo::ownedChildren) > 0)
+            discover(player);
 }
 
 // State.

@@ -117,6 +117,10 @@ public:
     /// A sensor ship that arrives shows its owner, and the players who share its owner's view elsewhere, the body.
     void RefreshKnowledgeOnArrival(Entity& arrival);
 
+    /// The owner of the orbit body where the ship arrives, and every player with something there, meet the ship's
+    /// player.
+    void DiscoverArrivingPlayer(Entity* destination);
+
     /// "state", "chargeUpTimeProgress", "spawnType", then "randomJumpTimeOffset"; a missing state or spawn type reads
     /// as -1. The effects and the notice flag are not saved.
     void DescribeState(Fields& fields);

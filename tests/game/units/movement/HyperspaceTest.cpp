@@ -1,10 +1,14 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "game/abilities/IAntiMatterPool.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/units/movement/IHyperspace.h"
@@ -34,9 +38,14 @@ public:
 class RecordingNotices final : public ShipNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView, Entity*) override { events.push_back(type); }
+    void RaiseGameEvent(GameEventType type, StringView text, Entity*) override
+    {
+        events.push_back(type);
+        texts.emplace_back(text);
+    }
 
     std::vector<GameEventType> events;
+    std::vector<std::u16string> texts;
 };
 
 class HyperspaceTest : public ShipsTest
@@ -208,6 +217,54 @@ TEST_F(HyperspaceTest, ArrivalsAreAnnouncedToTheLocalPlayerAndTheBeaconOnlyOnce)
     cargo.CompleteJump(&planet, JumpType::Hyperspace);
     EXPECT_THAT(notices.events, testing::ElementsAre(GameEventType::PlayerFleetArrivedToFleetBeacon,
                                                      GameEventType::PlayerFleetArrived));
+
+    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    GetGalaxy().SetShipNotices(nullptr);
+}
+
+TEST_F(HyperspaceTest, HostileArrivalsAtTheLocalPlayersPlanetNameTheirKindAndMeetThoseWhoLiveThere)
+{
+    AddPlayers();
+    constexpr int pirate = 10;
+    constexpr int rebel = 2;
+    GetPlayer(pirate).GetAI().SetPirateRaider(true);
+    GetPlayer(rebel).GetAI().SetRebel(true);
+    const int playerCount = GetGalaxy().GetEntities(EntityType::Player).GetCount();
+    for (int index : {0, 3, 4})
+        GetPlayer(index).GetAI().GetSensorInfo().SetPlayerCount(playerCount);
+    RecordingNotices notices;
+    GetGalaxy().SetShipNotices(&notices);
+    Entity& planet = CreatePlanet({});
+    planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    SetOwner(planet, 0);
+    Entity& neighbour = CreateShip(frigateName, 3, {});
+    planet.GetIParent()->AddChild(neighbour);
+    std::vector<IHyperspace*> arrivals;
+    for (int owner : {1, pirate, rebel})
+    {
+        Entity& ship = CreateShip(frigateName, owner, {3000.0f, 0.0f, 0.0f});
+        planet.GetIParent()->AddChild(ship);
+        arrivals.push_back(ship.GetIHyperspace());
+    }
+    GetGalaxy().GetSensorSystem().Update();
+
+    LocalPlayer::Get().SetIndex(0);
+    for (IHyperspace* ship : arrivals)
+        ship->CompleteJump(&planet, JumpType::Hyperspace);
+    EXPECT_THAT(notices.events,
+                testing::ElementsAre(GameEventType::HostileFleetArrived, GameEventType::PirateFleetArrived,
+                                     GameEventType::HostileFleetArrived));
+    ASSERT_EQ(notices.texts.size(), 3u);
+    const std::u16string_view heads[] = {u"Hostile fleet arrived at ", u"Pirate fleet arrived at ",
+                                         u"Rebel fleet arrived at "};
+    for (int index = 0; index < 3; ++index)
+        EXPECT_TRUE(notices.texts[index].starts_with(heads[index])) << index;
+
+    // The planet's owner and the player with a ship there have met the three; nobody else has.
+    for (int index : {0, 3})
+        for (int owner : {1, pirate, rebel})
+            EXPECT_TRUE(GetPlayer(index).GetAI().GetSensorInfo().Find(owner)->isDiscovered) << index << " of " << owner;
+    EXPECT_FALSE(GetPlayer(4).GetAI().GetSensorInfo().Find(1)->isDiscovered);
 
     LocalPlayer::Get().SetIndex(LocalPlayer::none);
     GetGalaxy().SetShipNotices(nullptr);
