@@ -71,8 +71,8 @@ public:
     // On the host.
 
     void AddJoiningPlayer(StringView name, bool withFriend, std::uint32_t networkPlayerID, int themeIndex,
-                          int pictureIndex, int colorIndex);
-    void RemoveLeavingPlayer(std::uint32_t networkPlayerID);
+                          int pictureIndex, int colorIndex) override;
+    void RemoveLeavingPlayer(std::uint32_t networkPlayerID) override;
     void BroadcastSetupInfo();
 
     /// The host changes a slot itself: every peer, the host too, applies the change as it arrives.
