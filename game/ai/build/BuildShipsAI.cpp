@@ -199,7 +199,7 @@ int BuildShipsAI::CountMissingFrigatesOfRole(int wanted, FrigateRoleType role) c
 {
     EntityList owned;
     GetPlayer().CollectOwnedFrigatesOfType(owned, role);
-    return wanted - owned.GetCount() - GetPlayer().CountQueuedFrigatesOfRole(role);
+    return wanted - owned.GetCount() - GetPlayer().CountQueuedFrigatesOfGroup(role);
 }
 
 int BuildShipsAI::CountMissingScouts(bool forPriority) const
@@ -262,7 +262,7 @@ int BuildShipsAI::CountMissingSupportFrigates() const
 {
     const IPlayer& player = GetPlayer();
     EntityList combatFrigates;
-    player.CollectCombatFrigates(combatFrigates);
+    player.CollectCombatRelevantFrigates(combatFrigates);
     const int wanted =
         (combatFrigates.GetCount() + player.GetOwnedCapitalShips().GetCount()) / combatShipsPerSupportFrigate;
     EntityList support;

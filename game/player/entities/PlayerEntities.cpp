@@ -15,6 +15,8 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/NameSystem.h"
@@ -290,7 +292,7 @@ void PlayerEntities::CollectOwnedFrigatesOfType(EntityList& out, FrigateRoleType
             out.PushBack(frigate);
 }
 
-void PlayerEntities::CollectCombatFrigates(EntityList& out) const
+void PlayerEntities::CollectCombatRelevantFrigates(EntityList& out) const
 {
     for (Entity* frigate : ownedFrigates)
         if (IsEntityCombatRelevant(*frigate))
@@ -306,19 +308,33 @@ int PlayerEntities::CountQueuedCapitalShips() const
     return count;
 }
 
-int PlayerEntities::CountQueuedFrigatesOfRole(FrigateRoleType role) const
+int PlayerEntities::CountQueuedFrigatesOfGroup(FrigateRoleType role) const
 {
+    const PlayerDefEntities::Page& group = owner.GetIPlayer()->GetRace().entities.frigateInfo.frigatesByRole[role];
     int count = 0;
     for (Entity* planet : ownedPlanets)
-        for (const auto& request : planet->GetIPlanet()->GetShipManagement().GetShipRequests())
-        {
-            const EntityDef* definition =
-                request.IsCapitalShip() ? nullptr : EntitySystem::Get().FindDefinition(request.frigateType);
-            if (definition && definition->GetEntityType() == EntityType::Frigate &&
-                static_cast<const FrigateDef*>(definition)->frigate.roleType == role)
-                ++count;
-        }
+        for (const EntityDefName& name : group)
+            count += planet->GetIPlanet()->GetShipManagement().CountFrigateRequests(name, false);
     return count;
+}
+
+int PlayerEntities::CountWorkingPlanetModulesOfDef(const EntityDef& definition) const
+{
+    return int(std::ranges::count_if(ownedPlanetModules, [&](Entity* module) {
+        const IPlanetModule* part = module->GetIPlanetModule();
+        return &module->GetDefinition() == &definition && !IsEntityDead(*module) && part &&
+               part->GetFunctionalState() == IPlanetModule::FunctionalState::Working;
+    }));
+}
+
+int PlayerEntities::CountPlanetsWithTradePort() const
+{
+    return int(std::ranges::count_if(ownedPlanets, [](Entity* planet) {
+        const EntityList& modules = planet->GetIPlanet()->GetModules().GetModulesOwnedByPlanet();
+        return std::ranges::any_of(modules, [](Entity* module) {
+            return GetModuleRole(*module) == PlanetModuleRoleType::TradePort && !IsEntityDead(*module);
+        });
+    }));
 }
 
 } // namespace Velk

@@ -11,6 +11,7 @@ namespace Velk
 {
 
 class Entity;
+class EntityDef;
 
 /// The string of the game event that tells the local player of a new home planet.
 inline constexpr const char* homePlanetChangedStringID = "IDS_GAMEMESSAGE_HOMEPLANETCHANGED";
@@ -57,11 +58,18 @@ public:
     void CollectOwnedFrigatesOfType(EntityList& out, FrigateRoleType role) const;
 
     /// Appends, in list order, each owned frigate that counts in combat.
-    void CollectCombatFrigates(EntityList& out) const;
+    void CollectCombatRelevantFrigates(EntityList& out) const;
 
-    /// The ships waiting in the build queues of the owned planets.
+    /// The ships waiting in the build queues of the owned planets: capital ships of any kind, and frigates of the
+    /// race's group of the role.
     int CountQueuedCapitalShips() const;
-    int CountQueuedFrigatesOfRole(FrigateRoleType role) const;
+    int CountQueuedFrigatesOfGroup(FrigateRoleType role) const;
+
+    /// The owned planet modules of the definition that are alive and fully working.
+    int CountWorkingPlanetModulesOfDef(const EntityDef& definition) const;
+
+    /// The owned planets that keep a live trade port of their own, working or not.
+    int CountPlanetsWithTradePort() const;
 
     const EntityList& GetOwnedFleets() const { return ownedFleets; }
     const EntityList& GetOwnedPlanets() const { return ownedPlanets; }

@@ -425,20 +425,22 @@ int PlayerSetup::FindFreeSlotOnEmptiestTeam(bool withFriend) const
     return noSlot;
 }
 
-bool PlayerSetup::IsThemeIndexUsedByOtherSlot(int themeIndex, int index, int count) const
+bool PlayerSetup::IsIndexUsedByOtherSlot(int PlayerSetupSlot::*field, int choice, int index, int count) const
 {
     for (int k = 0; k < normalPlayerCount; ++k)
-        if (k != index && slots[k].IsOccupied() && Remainder(slots[k].themeIndex, count) == themeIndex)
+        if (k != index && slots[k].IsOccupied() && Remainder(slots[k].*field, count) == choice)
             return true;
     return false;
 }
 
+bool PlayerSetup::IsThemeIndexUsedByOtherSlot(int themeIndex, int index, int count) const
+{
+    return IsIndexUsedByOtherSlot(&PlayerSetupSlot::themeIndex, themeIndex, index, count);
+}
+
 bool PlayerSetup::IsPictureIndexUsedByOtherSlot(int pictureIndex, int index, int count) const
 {
-    for (int k = 0; k < normalPlayerCount; ++k)
-        if (k != index && slots[k].IsOccupied() && Remainder(slots[k].pictureIndex, count) == pictureIndex)
-            return true;
-    return false;
+    return IsIndexUsedByOtherSlot(&PlayerSetupSlot::pictureIndex, pictureIndex, index, count);
 }
 
 bool PlayerSetup::CanStartGame() const
@@ -507,36 +509,34 @@ PlayerSetupSummary PlayerSetup::BuildSummary(const GameOptions& options, bool is
     return summary;
 }
 
-int PlayerSetup::PickUnusedThemeIndex(int index) const
+int PlayerSetup::PickUnusedIndex(int PlayerSetupSlot::*field, int index, int groupCount) const
 {
     const int fallback = DrawIndex(fallbackChoiceCount);
+    if (groupCount < 0)
+        return fallback;
+    FixedVector<int, 256> candidates;
+    for (int choice = 0; choice < groupCount && !candidates.IsFull(); ++choice)
+        if (!IsIndexUsedByOtherSlot(field, choice, index, groupCount))
+            candidates.PushBack(choice);
+    return candidates.IsEmpty() ? fallback : candidates[DrawIndex(candidates.GetCount())];
+}
+
+int PlayerSetup::PickUnusedThemeIndex(int index) const
+{
     const IPlayerDef* race = FindRace(slots[index].actualRace);
     const PlayerThemesDef& themes = PlayerThemesDef::Get();
     const PlayerThemeGroup* group =
         race ? themes.groups.TryGet(themes.FindThemeGroupIndex(race->playerThemeGroupName)) : nullptr;
-    if (!group)
-        return fallback;
-    FixedVector<int, 256> candidates;
-    for (int t = 0; t < group->GetCount() && !candidates.IsFull(); ++t)
-        if (!IsThemeIndexUsedByOtherSlot(t, index, group->GetCount()))
-            candidates.PushBack(t);
-    return candidates.IsEmpty() ? fallback : candidates[DrawIndex(candidates.GetCount())];
+    return PickUnusedIndex(&PlayerSetupSlot::themeIndex, index, group ? group->GetCount() : -1);
 }
 
 int PlayerSetup::PickUnusedPictureIndex(int index) const
 {
-    const int fallback = DrawIndex(fallbackChoiceCount);
     const IPlayerDef* race = FindRace(slots[index].actualRace);
     const PlayerPicturesDef& pictures = PlayerPicturesDef::Get();
     const PlayerPictureGroup* group =
         race ? pictures.groups.TryGet(pictures.FindPictureGroupIndex(race->playerPictureGroupName)) : nullptr;
-    if (!group)
-        return fallback;
-    FixedVector<int, 256> candidates;
-    for (int p = 0; p < group->GetCount() && !candidates.IsFull(); ++p)
-        if (!IsPictureIndexUsedByOtherSlot(p, index, group->GetCount()))
-            candidates.PushBack(p);
-    return candidates.IsEmpty() ? fallback : candidates[DrawIndex(candidates.GetCount())];
+    return PickUnusedIndex(&PlayerSetupSlot::pictureIndex, index, group ? group->GetCount() : -1);
 }
 
 void PlayerSetup::SetSlotColor(int index, int colorIndex)

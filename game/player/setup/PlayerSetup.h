@@ -319,6 +319,10 @@ private:
     void SeatUserAndComputers(StringView userName, int userThemeIndex, int userPictureIndex, int userColorIndex);
     void TakeSavedSetup(const PlayerSetup& saved);
     int FindSlotIndex(const PlayerSetupSlot& slot) const;
+    /// Whether the field (theme or picture) of an occupied slot other than `index` is `choice` among `count`.
+    bool IsIndexUsedByOtherSlot(int PlayerSetupSlot::*field, int choice, int index, int count) const;
+    /// The pick of `PickUnusedThemeIndex` for the field over `groupCount` choices (negative: no group).
+    int PickUnusedIndex(int PlayerSetupSlot::*field, int index, int groupCount) const;
 };
 
 } // namespace Velk

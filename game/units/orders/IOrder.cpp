@@ -22,6 +22,7 @@
 #include "game/planets/PlanetFilters.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/SyncLog.h"
+#include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IBombPlanetDefinition.h"
@@ -328,7 +329,15 @@ IOrder::OrderSegment IOrder::PrepareOrderSegment(const OrderSegment& segment,
 
 bool IOrder::CanAcceptOrders() const
 {
-    return !IsEntityDead(owner);
+    if (IsEntityDead(owner))
+        return false;
+    // A computer player's unit is left alone while it jumps: the order would only be replaced on its arrival.
+    const IHyperspace* hyperspace = owner.GetIHyperspace();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    const int playerIndex = owned ? owned->GetPlayerIndex() : -1;
+    return !hyperspace || hyperspace->GetState() == HyperspaceState::None || !galaxy || playerIndex == -1 ||
+           !galaxy->GetCombatPlayers().IsUnitAIControlActive(playerIndex);
 }
 
 void IOrder::ClearOrders(bool replacingWithUserOrder)

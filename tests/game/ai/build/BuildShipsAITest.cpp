@@ -193,13 +193,13 @@ TEST_F(BuildShipsAITest, LackingMoneyThePlannerKeepsTheTurnAndBuysOnceItHasIt)
     ASSERT_THAT(Names(Ships().GetPriorityBuildList()), ElementsAre("FrigateTechColony"));
     EXPECT_FALSE(Ships().Update()) << "no credits for the colony frigate";
     EXPECT_EQ(Ships().GetPriorityBuildList().GetCount(), 1);
-    EXPECT_EQ(GetPlayer(0).CountQueuedFrigatesOfRole(FrigateRoleType::Colony), 0);
+    EXPECT_EQ(GetPlayer(0).CountQueuedFrigatesOfGroup(FrigateRoleType::Colony), 0);
 
     GiveCredits(10000.0f);
     const float before = GetPlayer(0).GetEconomy().GetResource(ResourceType::Credits);
     Ships().Update();
     EXPECT_TRUE(Ships().GetPriorityBuildList().IsEmpty());
-    EXPECT_EQ(GetPlayer(0).CountQueuedFrigatesOfRole(FrigateRoleType::Colony), 1);
+    EXPECT_EQ(GetPlayer(0).CountQueuedFrigatesOfGroup(FrigateRoleType::Colony), 1);
     const float paid = float(double(before) - GetPlayer(0).GetEconomy().GetResource(ResourceType::Credits));
     EXPECT_GT(paid, 0.0f);
     EXPECT_EQ(GetAI(0).GetBuildAI().GetSpending(BuildSpendingKind::Frigate), paid);

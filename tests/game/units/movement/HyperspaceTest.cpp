@@ -12,6 +12,7 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/orders/IOrder.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/ShipsTest.h"
 
@@ -124,6 +125,33 @@ TEST_F(HyperspaceTest, ABlockedJumpWaitsAndAWormholeJumpNeverCharges)
     EXPECT_EQ(drive.GetState(), HyperspaceState::WormholePending);
     EXPECT_EQ(RandomStreams::Get().simulation, before) << "neither draws an offset";
     DebugSwitches::Get().hyperspaceDisabled = false;
+}
+
+TEST_F(HyperspaceTest, AComputerPlayersShipTakesNoOrdersWhileItJumps)
+{
+    AddPlayers();
+    constexpr int human = 0;
+    constexpr int computer = 1;
+    GetPlayer(computer).GetAI().SetUnitAIControlActive(true);
+    struct Case
+    {
+        int owner;
+        HyperspaceState state;
+        bool accepts;
+    };
+    const Case cases[] = {
+        {human, HyperspaceState::Hyperspace, true},   {computer, HyperspaceState::Hyperspace, false},
+        {computer, HyperspaceState::Charging, false}, {computer, HyperspaceState::None, true},
+        {-1, HyperspaceState::Hyperspace, true},
+    };
+    for (const Case& c : cases)
+    {
+        Entity& ship = CreateShip(frigateName, c.owner, {});
+        ship.GetIHyperspace()->SetState(c.state);
+        EXPECT_EQ(ship.GetIOrder()->CanAcceptOrders(), c.accepts) << c.owner << " in state " << int(c.state);
+        ship.GetIOrder()->PushExploreOrder();
+        EXPECT_EQ(GetEntityCurrentOrderType(&ship) == int(OrderType::Explore), c.accepts) << c.owner;
+    }
 }
 
 TEST_F(HyperspaceTest, DeparturesLeaveAtTheExitRadiusWithinTheJumpCone)
