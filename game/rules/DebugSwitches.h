@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/text/StringView.h"
 
 #include <span>
-#include <string_view>
 
 namespace Velk
 {
@@ -128,14 +128,14 @@ struct DebugSwitches : GlobalSystem<DebugSwitches>
 /// A switch and the name that the menu shows it by.
 struct DebugSwitchName
 {
-    std::string_view name;
+    StringView name;
     bool DebugSwitches::*value = nullptr;
 };
 
 /// A number of milliseconds and the name that the menu shows it by.
 struct DebugLagName
 {
-    std::string_view name;
+    StringView name;
     int DebugSwitches::*value = nullptr;
 };
 

@@ -22,6 +22,7 @@
 namespace Velk
 {
 
+class DebugMenu2;
 struct GameServerMigration;
 
 /// The front end's screens, which the game shows between games.
@@ -146,6 +147,10 @@ public:
 
     /// Borrowed; null for none, a peer alone.
     void SetNetwork(GameNetwork* newNetwork) { network = newNetwork ? newNetwork : &inertNetwork; }
+
+    /// The developer menu, which the frames draw over the interface. Borrowed; null for none.
+    void SetDebugMenu(DebugMenu2* menu) { debugMenu = menu; }
+    DebugMenu2* GetDebugMenu() const { return debugMenu; }
 
     // The frame.
 
@@ -309,6 +314,7 @@ private:
     SavedGameView* view = &inertView;
     GameNetwork inertNetwork;
     GameNetwork* network = &inertNetwork;
+    DebugMenu2* debugMenu = nullptr;
 
     SyncMonitor syncMonitor{this};
     CommandSystem commands{this};
