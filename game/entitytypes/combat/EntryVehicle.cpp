@@ -5,10 +5,9 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/MeshSystem.h"
+#include "game/effects/EngineEffects.h"
 #include "game/entity/GalaxyViewCamera.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
-#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 namespace Velk
@@ -48,28 +47,14 @@ EntryVehicle::EntryVehicle(const EntryVehicleDef& definition)
 
 void EntryVehicle::OnLaunched(Entity& launcher)
 {
-    const Galaxy* galaxy = GetGalaxy();
-    if (!galaxy)
-        return;
-    Color color = galaxy->GetEntityEffects().GetPlayerColor(GetOwnerPlayerIndex(&launcher));
-    color.alpha = 1.0f;
-    exhaust.SetColor(color);
-    trail.color = color;
+    TintEngineEffects(*this, GetOwnerPlayerIndex(&launcher), exhaust, trail);
 }
 
 Mesh* EntryVehicle::GetMeshForRender()
 {
-    Galaxy* galaxy = GetGalaxy();
     const int state = GetEntryState();
-    if (galaxy && (state == approaching || state == enteringAtmosphere))
-    {
-        // The main view's camera measures the distance that thins the glow.
-        constexpr int mainCamera = 0;
-        EntityEffects& effects = galaxy->GetEntityEffects();
-        exhaust.Update(effects, GetVisibility(mainCamera).distanceToCamera);
-        if (ExhaustTrailBatch* batch = effects.GetMainViewTrailBatch())
-            trail.Update(effects, GameClock::Get().GetTick(), *batch);
-    }
+    if (state == approaching || state == enteringAtmosphere)
+        UpdateEngineEffects(*this, exhaust, trail);
     return mesh.get();
 }
 

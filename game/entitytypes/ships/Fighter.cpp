@@ -3,6 +3,7 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/Mesh.h"
+#include "game/effects/EngineEffects.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IMainViewIcon.h"
 #include "game/galaxy/Galaxy.h"
@@ -25,6 +26,8 @@ Fighter::Fighter(const FighterDef& definition)
     explosion.Pick(definition.explosions);
     if (mesh)
         SetupAttachPoints(*mesh);
+    exhaust.Create(definition.exhaustEffect);
+    trail.Create(definition.exhaustTrailTextureName.View(), definition.exhaustTrailWidth);
 }
 
 Fighter::~Fighter()
@@ -78,8 +81,22 @@ void Fighter::UpdateDying(float dt)
     if (!explosion.UpdateWreck(*this, dt).meshHidden)
         return;
     SpawnDebrisForDestroyedEntity(*this);
+    exhaust.StopAll();
     StopPersistentDamageEffects();
     StopBuffEffects();
+}
+
+Mesh* Fighter::GetMeshForRender()
+{
+    if (!explosion.ShowsMesh())
+        return nullptr;
+    UpdateEngineEffects(*this, exhaust, trail);
+    return mesh.get();
+}
+
+void Fighter::UpdateOwnerColor()
+{
+    TintEngineEffects(*this, GetPlayerIndex(), exhaust, trail);
 }
 
 bool Fighter::ShouldRenderMesh(const GalaxyViewCamera& camera) const

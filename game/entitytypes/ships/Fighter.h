@@ -3,6 +3,8 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/media/meshes/MeshRef.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/effects/ExhaustParticleEffect.h"
+#include "game/effects/ExhaustTrailEffect.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/IArchive.h"
@@ -90,14 +92,20 @@ public:
     // ILinearVelocity
     Vector3 GetCurrentLinearVelocity() const override { return GetLinearVelocity(); }
 
-    // IMesh
+    // IMesh: the engines glow and leave trails until the explosion hides the craft.
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
-    Mesh* GetMeshForRender() override { return explosion.ShowsMesh() ? mesh.get() : nullptr; }
+    Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
 
     // IMovingSound
     const SoundID* GetMovingSound() const override;
+
+    // IPlayerOwned: the engines take the owner's colour.
+    void UpdateOwnerColor() override;
+
+    const ExhaustParticleEffect& GetExhaustEffects() const { return exhaust; }
+    const ExhaustTrailEffect& GetExhaustTrail() const { return trail; }
 
     // IRender
     float GetRenderRadius() const override { return GetRadius(); }
@@ -125,6 +133,8 @@ private:
     GalaxyBasis basis;
     MeshRef mesh;
     ShipExplosion explosion;
+    ExhaustParticleEffect exhaust{AsEntity()};
+    ExhaustTrailEffect trail{AsEntity()};
 };
 
 } // namespace Velk

@@ -7,6 +7,7 @@
 #include "game/effects/EffectSystem.h"
 #include "game/effects/EffectView.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/combat/EntryVehicle.h"
@@ -136,6 +137,32 @@ TEST_F(EntryVehicleTest, ACraftOnItsWayGlowsAndLeavesATrailInTheColourOfItsLaunc
     EXPECT_EQ(glow->GetSimulation().particleColor, red);
     EXPECT_TRUE(vehicle.GetExhaustTrail().GetTrail(0));
     effects.Attach(nullptr);
+}
+
+TEST_F(EntryVehicleTest, ACraftHumsThroughSpaceAndRoarsInTheAtmosphereAndIsSilentWithoutThoseSounds)
+{
+    const auto& plain = static_cast<const EntryVehicleDef&>(
+        *EntitySystem::Get().FindDefinition(EntityDefName(u"EntryVehicleTechColonize")));
+    EntryVehicleDef loud = plain;
+    loud.spaceTravelSound = SoundID(u"Travel");
+    loud.atmosphereEntrySound = SoundID(u"Entry");
+    const EntryVehicleDef* const definitions[] = {&plain, &loud};
+    for (const EntryVehicleDef* definition : definitions)
+    {
+        Entity& vehicle =
+            *LaunchEntryVehicle(*definition, Find(carrierID), Planet(), Vector3(), Matrix33(), GalaxyPositionOffset());
+        GetGalaxy().FlushAddedEntities();
+        const int vehicleID = vehicle.GetID();
+        const auto soundOf = [&] { return Find(vehicleID).GetIMovingSound()->GetMovingSound(); };
+        const SoundID* travel = definition == &loud ? &loud.spaceTravelSound : nullptr;
+        const SoundID* entry = definition == &loud ? &loud.atmosphereEntrySound : nullptr;
+        EXPECT_EQ(soundOf(), travel);
+        ASSERT_TRUE(RunUntil(
+            [&] { return Find(vehicleID).GetIEntryVehicle()->GetEntryState() == IEntryVehicle::enteringAtmosphere; },
+            4000));
+        EXPECT_EQ(soundOf(), entry);
+        ASSERT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(vehicleID); }, 4000)) << "down, and gone";
+    }
 }
 
 TEST_F(EntryVehicleTest, SaveRuleHoldsWithVehiclesOnTheirWayDown)

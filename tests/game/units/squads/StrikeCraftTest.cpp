@@ -1,9 +1,14 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/ai/routines/FighterAttackRoutine.h"
+#include "game/effects/AttachedEffect.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/EffectView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/Fighter.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/particles/ParticleSystem.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
@@ -25,6 +30,21 @@ namespace Velk
 {
 namespace
 {
+
+/// One camera that sees everything and shows player 0 in red.
+struct WatchingView final : EffectView
+{
+    int GetActiveCameraCount() const override { return 1; }
+    bool IsInView(const Entity&, int) const override { return true; }
+    bool IsNearby(const Entity&, int) const override { return true; }
+    ExhaustTrailBatch* GetTrailBatch(int) override { return &batch; }
+    Color GetPlayerColor(int playerIndex) const override
+    {
+        return playerIndex == 0 ? Color(1.0f, 0.0f, 0.0f, 0.5f) : Color(0.0f, 0.0f, 1.0f, 0.5f);
+    }
+
+    ExhaustTrailBatch batch;
+};
 
 class StrikeCraftTest : public SquadsTest
 {
@@ -182,6 +202,40 @@ TEST_F(StrikeCraftTest, ACarrierBuildsLaunchesStrafesAndTakesItsSquadBackAboardB
     // With the jump over, the carrier's business lies here: they launch again.
     DebugSwitches::Get().hyperspaceDisabled = false;
     EXPECT_TRUE(RunUntil([&] { return NoneDocked(squadID); }, 2000));
+}
+
+TEST_F(StrikeCraftTest, AFighterInFlightGlowsAndLeavesATrailInItsOwnersColourUntilItsExplosionHidesIt)
+{
+    ParticleSystem::Get().Initialize();
+    WatchingView view;
+    EffectSystem effects(view);
+    effects.Attach(&GetGalaxy());
+    Entity& carrier = CreateCarrier(0);
+    Entity& squad = AddSquad(carrier, combatType, 1);
+    auto& fighter = static_cast<Fighter&>(*squad.GetISquad()->GetFirstFighter());
+    const Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(fighter.GetExhaustTrail().color, red) << "tinted as it joins its owner's squad";
+
+    // Out of the hangar and under way, its engine glows and starts a trail when it is drawn.
+    fighter.GetIFighter()->UpdateAIFast();
+    ASSERT_FALSE(fighter.GetIFighter()->IsDocked());
+    fighter.GetIRigidBody()->SetLinearVelocity({0.0f, 0.0f, 300.0f});
+    fighter.GetIRigidBody()->Integrate(0.0f);
+    EXPECT_EQ(fighter.GetMeshForRender(), fighter.GetMesh());
+    ASSERT_EQ(fighter.GetExhaustEffects().GetEngineCount(), 1);
+    AttachedEffect* glow = fighter.GetExhaustEffects().GetEffect(0);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->GetSimulation().particleColor, red);
+    EXPECT_FALSE(glow->IsFinished());
+    EXPECT_TRUE(fighter.GetExhaustTrail().GetTrail(0));
+
+    // Once its explosion hides it, nothing is drawn and the engine goes out.
+    fighter.GetIDamage()->Kill();
+    fighter.UpdateDying(10.0f);
+    EXPECT_EQ(fighter.GetMeshForRender(), nullptr);
+    glow = fighter.GetExhaustEffects().GetEffect(0);
+    EXPECT_TRUE(!glow || glow->IsFinished());
+    effects.Attach(nullptr);
 }
 
 TEST_F(StrikeCraftTest, SaveRuleHoldsWithFightersInFlight)
