@@ -5,7 +5,6 @@
 #include "game/abilities/buffs/records/BuffInstantAction.h"
 #include "game/effects/AttachedEffect.h"
 #include "game/effects/EffectSystem.h"
-#include "game/effects/EffectView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
@@ -16,6 +15,7 @@
 #include "game/planets/IPlanet.h"
 #include "game/units/projectiles/IEntryVehicle.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/WatchingEffectView.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +25,6 @@ namespace Velk
 {
 namespace
 {
-
-/// One camera that sees everything and shows player 1 in red.
-struct WatchingView final : EffectView
-{
-    int GetActiveCameraCount() const override { return 1; }
-    bool IsInView(const Entity&, int) const override { return true; }
-    bool IsNearby(const Entity&, int) const override { return true; }
-    ExhaustTrailBatch* GetTrailBatch(int) override { return &batch; }
-    Color GetPlayerColor(int playerIndex) const override
-    {
-        return playerIndex == 1 ? Color(1.0f, 0.0f, 0.0f, 0.5f) : Color(0.0f, 0.0f, 1.0f, 0.5f);
-    }
-
-    ExhaustTrailBatch batch;
-};
 
 /// A battleship of player 1 20,000 from player 2's planet, which has no mesh: its surface is where its radius of 5200
 /// ends, and a craft lands at its centre.
@@ -120,7 +105,7 @@ TEST_F(EntryVehicleTest, NoneLeaveForATargetThatIsNoPlanetAndThoseBoundForAPlane
 TEST_F(EntryVehicleTest, ACraftOnItsWayGlowsAndLeavesATrailInTheColourOfItsLaunchersOwner)
 {
     ParticleSystem::Get().Initialize();
-    WatchingView view;
+    WatchingEffectView view(1);
     EffectSystem effects(view);
     effects.Attach(&GetGalaxy());
     LaunchFromCarrier(1.0f, &Planet());

@@ -2,7 +2,6 @@
 #include "game/ai/routines/FighterAttackRoutine.h"
 #include "game/effects/AttachedEffect.h"
 #include "game/effects/EffectSystem.h"
-#include "game/effects/EffectView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
@@ -19,6 +18,7 @@
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
 #include "tests/support/SquadsTest.h"
+#include "tests/support/WatchingEffectView.h"
 
 #include <gtest/gtest.h>
 
@@ -30,21 +30,6 @@ namespace Velk
 {
 namespace
 {
-
-/// One camera that sees everything and shows player 0 in red.
-struct WatchingView final : EffectView
-{
-    int GetActiveCameraCount() const override { return 1; }
-    bool IsInView(const Entity&, int) const override { return true; }
-    bool IsNearby(const Entity&, int) const override { return true; }
-    ExhaustTrailBatch* GetTrailBatch(int) override { return &batch; }
-    Color GetPlayerColor(int playerIndex) const override
-    {
-        return playerIndex == 0 ? Color(1.0f, 0.0f, 0.0f, 0.5f) : Color(0.0f, 0.0f, 1.0f, 0.5f);
-    }
-
-    ExhaustTrailBatch batch;
-};
 
 class StrikeCraftTest : public SquadsTest
 {
@@ -207,7 +192,7 @@ TEST_F(StrikeCraftTest, ACarrierBuildsLaunchesStrafesAndTakesItsSquadBackAboardB
 TEST_F(StrikeCraftTest, AFighterInFlightGlowsAndLeavesATrailInItsOwnersColourUntilItsExplosionHidesIt)
 {
     ParticleSystem::Get().Initialize();
-    WatchingView view;
+    WatchingEffectView view(0);
     EffectSystem effects(view);
     effects.Attach(&GetGalaxy());
     Entity& carrier = CreateCarrier(0);
