@@ -331,6 +331,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
     playerSystem.RemoveEntity(entity, full);
     listener->ForgetEntity(entity, full);
+    gameEventLog->OnEntityRemoved(entity);
     abilitySystem.ClearAbilityReferences(entity);
     RemoveAttacker(entity);
     RemovePlanetBomber(entity);

@@ -34,6 +34,7 @@
 #include "game/galaxy/systems/SpatialSystem.h"
 #include "game/galaxy/systems/SquadSystem.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
+#include "game/rules/events/GameEventLog.h"
 #include "game/rules/records/GameEventType.h"
 #include "game/rules/records/GameSpeed.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -141,6 +142,9 @@ public:
     /// Borrowed; null for none. Ships tell the local player through it.
     void SetShipNotices(ShipNotices* notices) { shipNotices = notices ? notices : &inertShipNotices; }
     ShipNotices& GetShipNotices() const { return *shipNotices; }
+
+    /// Borrowed; null for none.
+    void SetGameEventLog(GameEventLog* log) { gameEventLog = log ? log : &inertGameEventLog; }
 
     /// Borrowed; null for none. It plays the entities' moving sounds.
     void SetSoundPlayer(EntitySoundPlayer* player) { soundPlayer = player ? player : &inertSoundPlayer; }
@@ -393,6 +397,8 @@ private:
     CombatPlayers* combatPlayers = &playerSystem;
     ShipNotices inertShipNotices;
     ShipNotices* shipNotices = &inertShipNotices;
+    GameEventLog inertGameEventLog;
+    GameEventLog* gameEventLog = &inertGameEventLog;
     GalaxyListener inertListener;
     GalaxyListener* listener = &inertListener;
     EntitySoundPlayer inertSoundPlayer;

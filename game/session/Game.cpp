@@ -27,7 +27,6 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
-#include "game/rules/events/GameEventData.h"
 
 #include <algorithm>
 #include <iterator>
@@ -63,12 +62,16 @@ Game::Game(GameFrontEnd* frontEnd, GameNotices* notices, SavedGameView* view, Ga
       view(view ? view : &inertView), network(network ? network : &inertNetwork)
 {
     tickTimer.Start();
+    gameEventRaisers.Install(galaxy);
+    galaxy.SetGameEventLog(&gameEvents);
 }
 
 Game::~Game()
 {
     if (isSessionActive)
         EndGame(false);
+    galaxy.SetGameEventLog(nullptr);
+    GameEventRaisers::Uninstall(galaxy);
 }
 
 bool Game::Initialize()
@@ -93,7 +96,7 @@ bool Game::Initialize()
     DustCloudDefs::Get().Load();
 
     EntitySystem::Get().LoadAllDefinitions();
-    GameEventData::Get().Load();
+    GameEventSystem::LoadDefinitions();
     GalaxyScenarioDef::Get().Load();
     exeStats.Fill();
     return true;
@@ -157,8 +160,23 @@ bool Game::StartGame(const GameStart& start)
     isGameRunning = true;
     if (LocalPlayer::Get().HasPlayer())
         syncMonitor.OpenLog();
+    if (isNewGame && galaxy.GetSetup().tutorialType == -1)
+        RaiseGameStartEvent();
     galaxy.SetHideLoadScreenPending();
     return true;
+}
+
+void Game::RaiseGameStartEvent()
+{
+    Entity* localPlayer = galaxy.GetPlayerSystem().GetActivePlayer();
+    Entity* homePlanet = localPlayer ? localPlayer->GetIPlayer()->GetHomePlanet() : nullptr;
+    if (!homePlanet)
+        return;
+    StringSystem& strings = StringSystem::Get();
+    const DynamicString details =
+        Format(strings.GetString(u"IDS_GAMEMESSAGE_GAMESTARTDETAILS"), GetEntityName(*homePlanet));
+    gameEvents.AddGameEvent(GameEvent::WithDetails(
+        GameEventType::GameStart, strings.GetString(u"IDS_GAMEMESSAGE_GAMESTART"), homePlanet, details));
 }
 
 void Game::EndGame(bool saveStatistics)
@@ -172,6 +190,7 @@ void Game::EndGame(bool saveStatistics)
     if (isGameRunning)
         TearDownGame(saveStatistics);
     commands.Reset();
+    gameEvents.Reset();
 }
 
 void Game::TearDownGame(bool /*saveStatistics*/)
@@ -506,6 +525,7 @@ void Game::SimulateTick()
     syncMonitor.UpdateCheckSum(galaxy);
     syncMonitor.SaveSnapShotIfDue(galaxy);
     syncMonitor.WriteLogLine(galaxy);
+    gameEvents.Update();
     AutoSaveIfDue();
 
     if (clock.IsDue(particleTicks))

@@ -14,6 +14,8 @@
 #include "game/player/setup/PlayerSetup.h"
 #include "game/session/SavedGames.h"
 #include "game/session/SyncMonitor.h"
+#include "game/session/events/GameEventRaisers.h"
+#include "game/session/events/GameEventSystem.h"
 
 #include <cstdint>
 #include <memory>
@@ -271,6 +273,9 @@ public:
     const ExeStats& GetExeStats() const { return exeStats; }
     SyncMonitor& GetSyncMonitor() { return syncMonitor; }
 
+    /// The local player's game events, which the galaxy's features raise.
+    GameEventSystem& GetGameEvents() { return gameEvents; }
+
 private:
     bool IsConnected() const override { return network->GetConnectionState() == ClientConnectionState::Connected; }
     void UpdateServer();
@@ -280,6 +285,7 @@ private:
     void UpdateLocal();
     void CloseWaitingMenu();
     void TearDownGame(bool saveStatistics);
+    void RaiseGameStartEvent();
     void ResetLockstepState();
     bool LoadSavedGame(StringView path);
     bool ReadSavedGameBody(Fields& fields);
@@ -330,6 +336,9 @@ private:
     int singleStepsQueued = 0;
     int simulationSpeed = 1;
     int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
+
+    GameEventSystem gameEvents{galaxy, isGameRunning};
+    GameEventRaisers gameEventRaisers{gameEvents};
 
     // The lockstep state.
     int grantedTicks = 0;

@@ -153,6 +153,7 @@ void Game::WriteSavedGameBody(Fields& fields)
     DescribeViewPart("selection", SavedGameView::Part::Selection, fields);
     DescribeViewPart("userInterface", SavedGameView::Part::UserInterface, fields);
     DescribeViewPart("hud", SavedGameView::Part::HUD, fields);
+    fields("gameEventSystem", gameEvents);
     fields("galaxy", galaxy);
     fields("randomStream", RandomStreams::Get().simulation);
 
@@ -188,9 +189,11 @@ bool Game::ReadSavedGameBody(Fields& fields)
         DescribeViewPart("selection", SavedGameView::Part::Selection, fields);
         DescribeViewPart("userInterface", SavedGameView::Part::UserInterface, fields);
         DescribeViewPart("hud", SavedGameView::Part::HUD, fields);
+        fields("gameEventSystem", gameEvents);
         fields("galaxy", galaxy);
         identifiers.ResolveFixups();
         galaxy.RelinkAfterLoad();
+        gameEvents.DropUntypedEvents();
     }
     galaxy.RecalculateModifiersAfterLoad();
     galaxy.ApplyPlayerColors();

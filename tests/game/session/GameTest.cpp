@@ -457,6 +457,32 @@ TEST_F(GameTest, SavesInTextAndBinaryAndEveryLoadAgrees)
     }
 }
 
+TEST_F(GameTest, KeepsTheLocalPlayersGameEventsInASavedGame)
+{
+    Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
+    StartNewGame();
+    LocalPlayer::Get().SetIndex(0);
+    RunFrames(12);
+    Entity* unit = game->GetGalaxy().GetEntities(EntityType::PlanetConnection).Front();
+    const int unitId = unit->GetID();
+    game->GetGameEvents().AddGameEvent(GameEvent(GameEventType::BountyAllDepleted, u"news", unit));
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Told", false));
+    const std::uint32_t savedSum = game->GetSyncMonitor().GetCheckSum();
+
+    for (int load = 0; load < 2; ++load)
+    {
+        ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Told"));
+        EXPECT_EQ(game->GetSyncMonitor().GetCheckSum(), savedSum);
+        const GameEvents& events = game->GetGameEvents().GetEvents(GameEventCategory::Default);
+        ASSERT_EQ(events.GetCount(), 1);
+        ASSERT_NE(events[0].focusEntity, nullptr);
+        EXPECT_EQ(events[0].focusEntity->GetID(), unitId);
+        EXPECT_EQ(events[0].instanceId, 0);
+        EXPECT_EQ(game->GetGameEvents().GetNextInstanceId(), 1);
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)
 {
     struct Case
