@@ -7,6 +7,7 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntityPool.h"
@@ -444,6 +445,7 @@ void Galaxy::RecalculateModifiersAfterLoad()
         research.RecalculateModifiers(true);
         research.RecalculateModifiers(false);
         research.BuildFleetLevelTables();
+        player->GetIPlayer()->GetAI().RestoreAfterLoad();
     }
 }
 

@@ -296,7 +296,7 @@ public:
     void RelinkAfterLoad();
 
     /// After a load, once every reference is fixed up: each player sums its research again, which no saved game
-    /// holds.
+    /// holds, and its computer files its research subjects again.
     void RecalculateModifiersAfterLoad();
 
     // Victory.

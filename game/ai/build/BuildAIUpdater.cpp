@@ -2,6 +2,7 @@
 
 #include "engine/foundation/math/Color.h"
 #include "engine/media/fonts/DebugTextRender.h"
+#include "game/ai/build/BuildAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/player/IPlayer.h"
@@ -22,6 +23,11 @@ int BuildAIUpdater::GetPlayerIndex() const
 BuildAI& BuildAIUpdater::GetBuildAI() const
 {
     return GetPlayer().GetAI().GetBuildAI();
+}
+
+bool BuildAIUpdater::IsTurnWantedElsewhere() const
+{
+    return GetBuildAI().AnyPlannerWantsTurn();
 }
 
 void BuildAIUpdater::DrawBuildListsDebugText(DebugTextRender& text, const Color& color,

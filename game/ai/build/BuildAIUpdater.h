@@ -55,6 +55,20 @@ protected:
         return !priorityBuildList.IsEmpty() && !stateSkipped;
     }
 
+    /// The update of the planners that keep two lists: the priority list while it holds anything, then the extra
+    /// list unless another planner wants the turn. `tryBuild` buys from a list and says whether the turn passes on.
+    template<class TryBuild>
+    bool UpdateFromBuildLists(EntityList& priorityBuildList, EntityList& extraBuildList, TryBuild tryBuild)
+    {
+        if (!priorityBuildList.IsEmpty())
+        {
+            const bool passed = tryBuild(priorityBuildList);
+            if (!priorityBuildList.IsEmpty())
+                return passed;
+        }
+        return IsTurnWantedElsewhere() || tryBuild(extraBuildList);
+    }
+
     /// One line per entry with its definition name: those of the priority list in the colour, those of the extra
     /// list in the colour at half its brightness.
     static void DrawBuildListsDebugText(DebugTextRender& text, const Color& color, const EntityList& priorityBuildList,
@@ -63,6 +77,8 @@ protected:
     bool stateSkipped = false;
 
 private:
+    bool IsTurnWantedElsewhere() const;
+
     Entity& player;
 };
 

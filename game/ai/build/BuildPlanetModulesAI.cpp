@@ -84,15 +84,8 @@ void BuildPlanetModulesAI::Refresh()
 
 bool BuildPlanetModulesAI::Update()
 {
-    if (!priorityBuildList.IsEmpty())
-    {
-        const bool passed = TryBuildFromList(priorityBuildList);
-        if (!priorityBuildList.IsEmpty())
-            return passed;
-    }
-    if (GetBuildAI().AnyPlannerWantsTurn())
-        return true;
-    return TryBuildFromList(extraBuildList);
+    return UpdateFromBuildLists(priorityBuildList, extraBuildList,
+                                [this](EntityList& list) { return TryBuildFromList(list); });
 }
 
 void BuildPlanetModulesAI::Begin()
@@ -182,9 +175,7 @@ void BuildPlanetModulesAI::RebuildResearch(EntityList& target, bool isPriority)
     {
         if (isPriority)
         {
-            const Entity* subject = FrontOf(GetBuildAI().GetResearchPlanner().GetPriorityBuildList());
-            const ResearchField field =
-                subject ? BuildResearchAI::GetFieldLackingLabs(*subject, GetPlayerEntity()) : ResearchField::Invalid;
+            const ResearchField field = GetBuildAI().GetResearchPlanner().GetFirstSubjectFieldLackingLabs(true);
             if (field == ResearchField::Combat || field == ResearchField::NonCombat || field == ResearchField::Fleet)
                 AddResearchLab(candidates, field, isPriority);
             continue;

@@ -161,15 +161,8 @@ void BuildShipsAI::RefillExtraBuildList()
 
 bool BuildShipsAI::Update()
 {
-    if (!priorityBuildList.IsEmpty())
-    {
-        const bool finished = ProcessBuildList(priorityBuildList);
-        if (!priorityBuildList.IsEmpty())
-            return finished;
-    }
-    if (GetBuildAI().AnyPlannerWantsTurn())
-        return true;
-    return ProcessBuildList(extraBuildList);
+    return UpdateFromBuildLists(priorityBuildList, extraBuildList,
+                                [this](EntityList& list) { return ProcessBuildList(list); });
 }
 
 bool BuildShipsAI::ShouldBuildCapitalShip() const

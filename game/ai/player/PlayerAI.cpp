@@ -95,6 +95,12 @@ void PlayerAI::InitializeForNewGame()
     buildAI.GetBountyPlanner().ResetBidCount();
     averageShipSpeed = ComputeAverageShipSpeed();
     aiStyleRandomOffset = GetRandomIndex(styleOffsetCount, RandomStreams::Get().simulation);
+    buildAI.GetResearchPlanner().ClassifyResearchSubjects();
+}
+
+void PlayerAI::RestoreAfterLoad()
+{
+    buildAI.GetResearchPlanner().RestoreAfterLoad();
 }
 
 float PlayerAI::ComputeAverageShipSpeed() const

@@ -87,9 +87,13 @@ public:
     const PlayerDiplomacyAI& GetDiplomacy() const { return diplomacy; }
     BuildAI& GetBuildAI() { return buildAI; }
 
-    /// Once, when the galaxy has been generated: the tables are sized for its players, the mean ship speed is taken
-    /// and the random style is drawn.
+    /// Once, when the galaxy has been generated: the tables are sized for its players, the mean ship speed is taken,
+    /// the random style is drawn and the research subjects are filed.
     void InitializeForNewGame();
+
+    /// After a load, once every reference is fixed up: what the planners keep of the player's research and did not
+    /// save is made anew.
+    void RestoreAfterLoad();
 
     /// The step of the galaxy's AI schedule, once every 1000 ticks.
     void Update();

@@ -15,6 +15,7 @@
 #include "game/planets/modules/PlanetModules.h"
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ComputerPlayersTest.h"
 
@@ -82,6 +83,21 @@ protected:
     PlanetModules& Modules() { return home->GetIPlanet()->GetModules(); }
     PlanetUpgradePath& PathOf(PlanetUpgradePathType type) { return home->GetIPlanet()->GetUpgrade().GetPath(type); }
 
+    /// The research that the carrier, one of the ship planner's picks for a first capital ship, needs: with it the
+    /// research planner has nothing of priority and passes the turn on at once.
+    void CompleteCarrierResearch()
+    {
+        PlayerResearch& research = GetPlayer(0).GetResearch();
+        for (const char16_t* name : {u"ResearchTechFleetLogistics", u"ResearchTechFleetHangars"})
+        {
+            IResearchSubject& subject = *research.FindResearchSubject(EntityDefName(name))->GetIResearchSubject();
+            subject.QueueLevelUpgrade();
+            subject.CompleteLevelUpgrade();
+        }
+        research.RecalculateModifiers(false);
+        research.RecalculateModifiers(true);
+    }
+
     void SetStock(float credits, float metal, float crystal)
     {
         PlayerEconomy& economy = GetPlayer(0).GetEconomy();
@@ -116,6 +132,7 @@ protected:
 
 TEST_F(BuildPlanetModulesAITest, AHardPlayerFromOnePlanetBuysItsHomeThenItsFactoriesAndExtractorsInOrder)
 {
+    CompleteCarrierResearch();
     SetStock(20000.0f, 5000.0f, 5000.0f);
     GetAI(0).SetPlayerAIControlActive(true);
 
@@ -155,6 +172,7 @@ TEST_F(BuildPlanetModulesAITest, AHardPlayerFromOnePlanetBuysItsHomeThenItsFacto
 
 TEST_F(BuildPlanetModulesAITest, ARunFromTheStartAndItsRerunsGiveEqualChecksums)
 {
+    CompleteCarrierResearch();
     SetStock(20000.0f, 5000.0f, 5000.0f);
     GetPlayer(0).SetHomePlanet(home);
     GetAI(0).SetPlayerAIControlActive(true);

@@ -1,0 +1,224 @@
+#include "game/ai/build/BuildAI.h"
+#include "game/ai/build/BuildResearchAI.h"
+#include "game/ai/player/PlayerAI.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/UIDMap.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IPlanet.h"
+#include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/IResearchSubjectDefinition.h"
+#include "game/rules/GameClock.h"
+#include "tests/game/ai/build/BuildPlannersTest.h"
+#include "tests/support/ArchiveHelpers.h"
+
+#include <gmock/gmock.h>
+
+// Player 0's research planner. The carrier needs the hangars (Fleet, tier 1), which need the logistics (Fleet, tier 0,
+// the lowest subject with "ShipMaxSlots"); a Fleet lab counts the labs of both other fields, and tier t needs 1, 2, 3,
+// ... labs.
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BuildResearchAITest : public BuildPlannersTest
+{
+protected:
+    BuildResearchAI& Research() { return GetAI(0).GetBuildAI().GetResearchPlanner(); }
+
+    Entity& Subject(const char16_t* name)
+    {
+        return *GetPlayer(0).GetResearch().FindResearchSubject(EntityDefName(name));
+    }
+    int QueuedLevelsOf(const char16_t* name) { return Subject(name).GetIResearchSubject()->GetQueuedLevels(); }
+
+    /// Every field but the Fleet gets that many finished labs; the Fleet twice as many.
+    void AddLabs(int count)
+    {
+        for (int lab = 0; lab < count; ++lab)
+        {
+            AddFactory("PlanetModuleTechCombatLab");
+            AddFactory("PlanetModuleTechNonCombatLab");
+        }
+        GetPlayer(0).GetResearch().RefreshFieldInfos();
+    }
+
+    /// The ship planner's first pick is the carrier.
+    void WantCarrier()
+    {
+        SeedForPick(2, 1);
+        Ships().Refresh();
+        ASSERT_EQ(Names(Ships().GetPriorityBuildList()).front(), "CapitalShipTechCarrier");
+    }
+};
+
+TEST_F(BuildResearchAITest, TheResearchThatTheFirstShipLacksComesAfterItsOwnPrerequisites)
+{
+    WantCarrier();
+    Research().Refresh();
+    EXPECT_THAT(Names(Research().GetPriorityBuildList()),
+                ElementsAre("ResearchTechFleetLogistics", "ResearchTechFleetHangars"));
+    EXPECT_TRUE(Research().WantsTurn());
+
+    // A refresh with the same first entry keeps the skip; a new first entry clears it.
+    Research().SetStateSkipped(true);
+    Research().Refresh();
+    EXPECT_FALSE(Research().WantsTurn());
+
+    // Short of supply for the carrier (25 slots), the supply rule appends the logistics before the prerequisites
+    // are walked, so that it keeps its place behind the hangars.
+    GetPlayer(0).GetEconomy().GetShipSlots().maxSupplySlots = 10.0f;
+    Research().Refresh();
+    EXPECT_THAT(Names(Research().GetPriorityBuildList()),
+                ElementsAre("ResearchTechFleetHangars", "ResearchTechFleetLogistics"));
+    EXPECT_TRUE(Research().WantsTurn());
+}
+
+TEST_F(BuildResearchAITest, TravelBetweenStarsWaitsForTheGameTimeOrForPeaceAtTheHomeStar)
+{
+    const int farStarId = CreateStar({5000000.0f, 0.0f, 0.0f}).GetID();
+    Entity& star = *GetGalaxy().GetEntities(EntityType::Star).Front();
+    // Three colonisable planets at the home star, two of them at peace with the player (its own): 0.667.
+    CreatePlanet(star, {0.0f, 0.0f, 100000.0f}, 0);
+    GetGalaxy().FlushAddedEntities();
+    EXPECT_NEAR(Research().GetHomeStarPeaceShare(), 2.0 / 3.0, 1e-9);
+    auto refreshAt = [this](double seconds) {
+        GameClock::Get().Reset(int(seconds * 100.0), seconds);
+        Research().Refresh();
+        return Names(Research().GetPriorityBuildList());
+    };
+    EXPECT_THAT(refreshAt(2700.0), IsEmpty());
+    EXPECT_THAT(refreshAt(2700.01), ElementsAre("ResearchTechNonCombatNavigation"));
+
+    // Four with three at peace: 0.75, at once.
+    CreatePlanet(star, {0.0f, 0.0f, -100000.0f}, 0);
+    GetGalaxy().FlushAddedEntities();
+    EXPECT_EQ(Research().GetHomeStarPeaceShare(), 0.75);
+    EXPECT_THAT(refreshAt(10.0), ElementsAre("ResearchTechNonCombatNavigation"));
+
+    // A galaxy of one star needs no travel between stars.
+    GetGalaxy().RemoveEntity(*GetGalaxy().FindEntityById(farStarId));
+    GetGalaxy().FlushRemovedEntities();
+    ASSERT_EQ(GetGalaxy().GetEntities(EntityType::Star).GetCount(), 1);
+    EXPECT_THAT(refreshAt(3000.0), IsEmpty());
+}
+
+TEST_F(BuildResearchAITest, BuyingStopsAtWhatCannotBeAffordedAndPassesAtAnyOtherRefusal)
+{
+    WantCarrier();
+    Research().Refresh();
+    ASSERT_EQ(Research().GetPriorityBuildList().GetCount(), 2);
+
+    // Fleet research needs its tier's labs: the turn passes and nothing is bought.
+    EXPECT_EQ(BuildResearchAI::GetFieldLackingLabs(Subject(u"ResearchTechFleetLogistics"), GetPlayer(0).GetEntity()),
+              ResearchField::Fleet);
+    EXPECT_EQ(Research().GetFirstSubjectFieldLackingLabs(true), ResearchField::Fleet);
+    EXPECT_EQ(Research().GetFirstSubjectFieldLackingLabs(false), ResearchField::Invalid) << "the extra list is empty";
+    EXPECT_TRUE(Research().Update());
+    EXPECT_EQ(QueuedLevelsOf(u"ResearchTechFleetLogistics"), 0);
+
+    // With a lab of each kind but no credits it keeps the turn; with credits it buys both in one update, the
+    // hangars' prerequisite counting once it is queued, and two labs reach the hangars' tier.
+    AddLabs(1);
+    EXPECT_FALSE(Research().Update());
+    GiveCredits(100000.0f);
+    EXPECT_TRUE(Research().Update());
+    EXPECT_TRUE(Research().GetPriorityBuildList().IsEmpty());
+    EXPECT_EQ(QueuedLevelsOf(u"ResearchTechFleetLogistics"), 1);
+    EXPECT_EQ(QueuedLevelsOf(u"ResearchTechFleetHangars"), 1);
+    EXPECT_GT(GetAI(0).GetBuildAI().GetSpending(BuildSpendingKind::Research), 0.0f);
+
+    using enum BuildResearchAI::PurchaseStatus;
+    EXPECT_EQ(Research().TryBuySubject(Subject(u"ResearchTechFleetLogistics")), MaxLevelQueued);
+    EXPECT_EQ(Research().TryBuySubject(Subject(u"ResearchTechCombatArmor")), PrerequisitesNotMet);
+    EXPECT_EQ(Research().TryBuySubject(Subject(u"ResearchTechCombatWeapons")), Bought);
+    EXPECT_EQ(Research().TryBuySubject(Subject(u"ResearchTechCombatArmor")), NeedMoreLabs) << "tier 1 wants two";
+}
+
+TEST_F(BuildResearchAITest, TheExtraListDrawsByWeightAmongTheSubjectsOfReachableTiers)
+{
+    // The weight of a subject below its last level: its priority times its level plus two.
+    EXPECT_EQ(Research().GetSubjectWeight(Subject(u"ResearchTechCombatWeapons")), 20.0f);
+    EXPECT_EQ(Research().GetSubjectWeight(Subject(u"ResearchTechCombatArmor")), 18.0f);
+
+    // One lab of each kind reaches tier 0 of the Combat and NonCombat fields and tier 1 of the Fleet; the
+    // Aggressive style draws one subject a time.
+    AddLabs(1);
+    const std::vector<std::string> reachable = {
+        "ResearchTechCombatWeapons",       "ResearchTechNonCombatColonization", "ResearchTechNonCombatEconomy",
+        "ResearchTechNonCombatNavigation", "ResearchTechFleetCapitalShips",     "ResearchTechFleetCapitalShipsAdvanced",
+        "ResearchTechFleetHangars",        "ResearchTechFleetLogistics",        "ResearchTechFleetLogisticsAdvanced"};
+    std::vector<std::string> drawn;
+    for (int seed = 1; seed <= 100; ++seed)
+    {
+        RandomStreams::Get().simulation.SetSeed(seed);
+        Research().Begin();
+        ASSERT_EQ(Research().GetExtraBuildList().GetCount(), 1);
+        drawn.push_back(Names(Research().GetExtraBuildList()).front());
+        EXPECT_THAT(reachable, testing::Contains(drawn.back()));
+    }
+    // A hundred draws over nine subjects of weights 18 to 20 leave none out.
+    for (const std::string& subject : reachable)
+        EXPECT_THAT(drawn, testing::Contains(subject));
+
+    // With something of priority the extra list is left as it stands.
+    const std::vector<std::string> before = Names(Research().GetExtraBuildList());
+    WantCarrier();
+    Research().Refresh();
+    RandomStreams::Get().simulation.SetSeed(99);
+    Research().Begin();
+    EXPECT_EQ(Names(Research().GetExtraBuildList()), before);
+}
+
+TEST_F(BuildResearchAITest, AListHalfBoughtIsSavedAndEntriesOfNoSubjectOfThePlayerAreDroppedAfterLoading)
+{
+    // A saved list can name another player's subject or an entity that is no longer there: neither survives.
+    Entity& hangars = Subject(u"ResearchTechFleetHangars");
+    Entity& foreign = *GetPlayer(1).GetResearch().FindResearchSubject(EntityDefName(u"ResearchTechCombatWeapons"));
+    EntityList saved = {&hangars, &foreign, &GetEnemyPlanet()};
+    const std::string text = WriteToText([&](Fields& fields) {
+        bool skipped = true;
+        EntityList none;
+        fields("stateSkipped", skipped);
+        fields("priorityBuildList", ArchivableEntityPtrList(saved));
+        fields("extraBuildList", ArchivableEntityPtrList(none));
+    });
+    {
+        UIDMap identifiers;
+        identifiers.Register(hangars, hangars.GetID());
+        identifiers.Register(foreign, foreign.GetID());
+        ReadFromText(text, Research());
+        identifiers.ResolveFixups();
+    }
+    ASSERT_EQ(Research().GetPriorityBuildList().GetCount(), 3);
+    Research().RestoreAfterLoad();
+    EXPECT_THAT(Names(Research().GetPriorityBuildList()), ElementsAre("ResearchTechFleetHangars"));
+    EXPECT_TRUE(Research().IsStateSkipped());
+
+    WantCarrier();
+    AddLabs(1);
+    Research().Refresh();
+    ASSERT_THAT(Names(Research().GetPriorityBuildList()),
+                ElementsAre("ResearchTechFleetLogistics", "ResearchTechFleetHangars"));
+    // Enough for the logistics only: the hangars wait at the head of the list, and the planner keeps the turn.
+    PlayerEconomy& economy = GetPlayer(0).GetEconomy();
+    const Price logistics = Subject(u"ResearchTechFleetLogistics").GetIResearchSubject()->GetNextLevelPrice(false);
+    for (ResourceType resource : {ResourceType::Credits, ResourceType::Metal, ResourceType::Crystal})
+        economy.AddResource(resource, logistics.GetAmount(resource) - economy.GetResource(resource));
+    EXPECT_FALSE(Research().Update());
+    ASSERT_THAT(Names(Research().GetPriorityBuildList()), ElementsAre("ResearchTechFleetHangars"));
+    Research().SetStateSkipped(true);
+
+    ExpectSaveRuleHolds(ArchiveType::Text, 200);
+    EXPECT_THAT(Names(Research().GetPriorityBuildList()), ElementsAre("ResearchTechFleetHangars"));
+    EXPECT_TRUE(Research().IsStateSkipped());
+}
+
+} // namespace
+} // namespace Velk
