@@ -76,7 +76,8 @@ public:
     /// The ping effect on the entity, for a local player who sees it.
     virtual void ShowPingEffect(Entity& /*entity*/) {}
 
-    /// A unit has begun to dock or launch its strike craft: the commands offered for a selection may have changed.
+    /// Something that the commands offered for a selection hang on has changed at the unit (it began to dock or
+    /// launch its strike craft, a module was completed): the HUD's command slots are laid out again.
     virtual void RefreshCommandSlots(Entity& /*unit*/) {}
 
     /// The local player asked something of the entity that it refuses: a game event of that type tells why, in the

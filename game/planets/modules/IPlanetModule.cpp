@@ -13,6 +13,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
@@ -20,6 +21,7 @@
 #include "game/planets/records/PlanetBonusType.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
+#include "game/player/alliance/PlayerAlliance.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
@@ -74,6 +76,28 @@ Entity* IPlanetModule::GetOwnerPlayer() const
 {
     const IPlayerOwned* owned = owner.GetIPlayerOwned();
     return owned && owned->GetPlayerIndex() != -1 ? owned->GetPlayer() : nullptr;
+}
+
+bool IPlanetModule::IsOwnerFriendOfLocalPlayer() const
+{
+    const LocalPlayer& local = LocalPlayer::Get();
+    if (!local.HasPlayer())
+        return false;
+    if (GetOwnerPlayerIndex(&owner) == local.GetIndex())
+        return true;
+    Entity* player = GetOwnerPlayer();
+    return player &&
+           player->GetIPlayer()->GetAlliance().GetIsAlliedToward(local.GetIndex(), AllianceType::CeaseFire, false);
+}
+
+bool IPlanetModule::IsFriendlyPlaceHolder() const
+{
+    return IsPlaceHolder() && GetOwnerPlayerIndex(&owner) != -1 && IsOwnerFriendOfLocalPlayer();
+}
+
+bool IPlanetModule::IsHiddenPlaceHolder() const
+{
+    return IsPlaceHolder() && GetOwnerPlayerIndex(&owner) != -1 && !IsOwnerFriendOfLocalPlayer();
 }
 
 IPlanetModule::FunctionalState IPlanetModule::GetFunctionalState() const
@@ -240,9 +264,16 @@ void IPlanetModule::CompleteConstruction(Entity* player)
     isConstructionFinished = true;
     prevConstructionPercTime = float(GameClock::Get().GetGameTime());
     nextConstructionPercTime = prevConstructionPercTime;
-    if (const Galaxy* galaxy = owner.GetGalaxy(); galaxy && planet && planet->GetIPlanet())
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (galaxy && planet && planet->GetIPlanet())
         planet->GetIPlanet()->GetModules().RecomputeCultureRates(galaxy->GetPlayerSystem());
     OnConstructionFinished();
+    if (galaxy)
+    {
+        galaxy->GetListener().RefreshCommandSlots(owner);
+        galaxy->GetTutorial().NotifyEvent(GalaxyTutorialEventKind::ModuleFinished, owner.GetDefinition().GetName(),
+                                          GetOwnerPlayerIndex(&owner));
+    }
     if (IPlayer* owningPlayer = player ? player->GetIPlayer() : nullptr)
         owningPlayer->GetResearch().RefreshFieldInfos();
 }

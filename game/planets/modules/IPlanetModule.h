@@ -85,7 +85,14 @@ public:
     /// Placed, but not yet reached by any construction step.
     bool IsPlaceHolder() const { return !(prevConstructionPerc > 0.0f); }
 
-    /// Both steps at full construction; the owner's research counts its labs again.
+    /// A placeholder that the local player is shown: its own, or one of a player whose cease-fire toward it is set.
+    bool IsFriendlyPlaceHolder() const;
+
+    /// A placeholder of any other player, which the local player is not shown.
+    bool IsHiddenPlaceHolder() const;
+
+    /// Both steps at full construction; the commands offered for the module are refreshed, the tutorial hears of it and
+    /// the given player's research counts its labs again.
     void CompleteConstruction(Entity* player);
 
     /// While the module turns, its definition's turning sound plays at it, fading in; once it faces its way the sound
@@ -102,6 +109,9 @@ protected:
 
 private:
     Entity* GetOwnerPlayer() const;
+
+    /// Owned by the local player, or by one whose own cease-fire toward the local player is set.
+    bool IsOwnerFriendOfLocalPlayer() const;
 
     /// As the planet's module set times it, with the game's build speed, the planet's buffs and bonuses and enemy
     /// culture; the module's own build time without a planet.

@@ -22,6 +22,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanet.h"
@@ -365,6 +366,7 @@ Entity* PlanetModules::BuildModule(const GalaxyPosition& position, Entity* resou
         PlayerStats::RecordEntityCreated(*entity);
         galaxy->GetPlayerSystem().UpdateEconomies(0.0f);
     }
+    galaxy->GetTutorial().NotifyEvent(GalaxyTutorialEventKind::ModulePlaced, name, GetOwnerIndex());
 
     const LocalPlayer& local = LocalPlayer::Get();
     const bool isLocalPlayers = local.HasPlayer() && GetOwnerIndex() == local.GetIndex();

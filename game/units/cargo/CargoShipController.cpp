@@ -54,8 +54,7 @@ void CargoShipController::SpawnCargoShip()
                                                           PlanetModuleRoleType::Invalid, &module);
     // A kind that gives no cargo ship is tried again only after the interval, so that it is told of once in each.
     respawnTime = float(GameClock::Get().GetGameTime() + definition.respawnInterval);
-    ICargoShip* cargo = ship ? ship->GetICargoShip() : nullptr;
-    if (!cargo)
+    if (!IsEntityCargoShip(ship))
     {
         ReportError("The cargo ship type '%s' of '%s' names no cargo ship.\n", definition.cargoShipType.GetName(),
                     module.GetDefinition().GetName().GetName());
@@ -64,7 +63,7 @@ void CargoShipController::SpawnCargoShip()
         return;
     }
     cargoShips.PushBack(ship);
-    cargo->SetDropoffModule(&module);
+    ship->GetICargoShip()->SetDropoffModule(&module);
 }
 
 std::uint32_t CargoShipController::GetCheckSum() const

@@ -15,6 +15,7 @@
 #include "game/entitytypes/bodies/PlanetConnection.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
@@ -34,6 +35,7 @@
 #include "game/units/ships/IModuleConstructor.h"
 #include "game/units/squads/ISquadOwner.h"
 #include "tests/support/ArchiveHelpers.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/RecordedPlanetNotices.h"
 
@@ -141,6 +143,88 @@ TEST_F(PlanetModulesTest, ABuildIsPaidAndPlacedAndAForcedOneIsFinishedForNothing
     EXPECT_THAT(Entries(modules.GetModulesOwnedByPlanet()), ElementsAre(bought, forced));
     EXPECT_THAT(Entries(modules.GetModulesOnPage(0)), ElementsAre(bought, forced)) << "a civilian module";
     EXPECT_EQ(modules.GetPlayerModuleCount(builder), 2);
+}
+
+TEST_F(PlanetModulesTest, ThePlacingAndTheCompletionOfAModuleAreToldToTheTutorialAndTheHUD)
+{
+    Entity& planet = CreatePlanet(builder);
+    GiveResources(builder, 1000.0f);
+    Entity* module = Build(planet, cultureCentre, false);
+    ASSERT_NE(module, nullptr);
+    const GalaxyTutorialEventRecord& events = GetGalaxy().GetTutorial().GetEvents();
+    EXPECT_TRUE(events.eventFlags[GalaxyTutorialEventKind::ModulePlaced]);
+    EXPECT_FALSE(events.eventFlags[GalaxyTutorialEventKind::ModuleFinished]);
+    EXPECT_EQ(events.eventEntityDefName, cultureCentre);
+    EXPECT_EQ(events.eventParameter, builder);
+
+    struct Refreshes final : GalaxyListener
+    {
+        void RefreshCommandSlots(Entity& unit) override { units.push_back(&unit); }
+        std::vector<Entity*> units;
+    } refreshes;
+    GetGalaxy().SetListener(&refreshes);
+    GetGalaxy().GetTutorial().ClearEvents();
+    // 50 s of building in one step of a module of 50.
+    module->GetIPlanetModule()->AddConstructionProgress(50.0f);
+    EXPECT_TRUE(module->GetIPlanetModule()->IsConstructionFinished());
+    EXPECT_TRUE(events.eventFlags[GalaxyTutorialEventKind::ModuleFinished]);
+    EXPECT_EQ(events.eventEntityDefName, cultureCentre);
+    EXPECT_EQ(events.eventParameter, builder);
+    EXPECT_THAT(refreshes.units, ElementsAre(module));
+    GetGalaxy().SetListener(nullptr);
+}
+
+TEST_F(PlanetModulesTest, ThePlaceholdersOfPlayersWhoHaveNoCeaseFireTowardTheLocalPlayerAreHidden)
+{
+    struct Case
+    {
+        const char* what;
+        int owner;
+        bool ceaseFire; ///< The owner's toward the local player.
+        bool started;
+        bool friendly;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"the local player's own", builder, false, false, true, false},
+        {"an enemy's", rival, false, false, false, true},
+        {"one whose cease-fire is set", rival, true, false, true, false},
+        {"an unowned one", -1, false, false, false, false},
+        {"one that has begun", rival, false, true, false, false},
+    };
+    LocalPlayer::Get().SetIndex(builder);
+    for (const Case& test : cases)
+    {
+        GiveResources(builder, 1000.0f);
+        Entity* module = Build(CreatePlanet(builder), cultureCentre, false);
+        ASSERT_NE(module, nullptr) << test.what;
+        SetOwner(*module, test.owner);
+        GetPlayer(rival).GetAlliance().SetAllianceStatus(builder, AllianceType::CeaseFire, test.ceaseFire);
+        IPlanetModule& part = *module->GetIPlanetModule();
+        if (test.started)
+        {
+            // The second step shows the first.
+            part.AddConstructionProgress(1.0f);
+            RunTicks(1);
+            part.AddConstructionProgress(1.0f);
+        }
+        EXPECT_EQ(part.IsFriendlyPlaceHolder(), test.friendly) << test.what;
+        EXPECT_EQ(part.IsHiddenPlaceHolder(), test.hidden) << test.what;
+    }
+}
+
+TEST_F(PlanetModulesTest, ANameOfNoModuleIsReportedAndRefusedAndNothingIsPaid)
+{
+    Entity& planet = CreatePlanet(builder);
+    GiveResources(builder, 1000.0f);
+    const Price before = GetStock(builder);
+    ErrorCapture errors;
+    EXPECT_EQ(ModulesOf(planet).BuildModule(GalaxyPosition(), nullptr, EntityDefName(u"NoSuchModule"), false, false),
+              nullptr);
+    EXPECT_THAT(errors.Take(), testing::Contains("Entity Ref not found: NoSuchModule\n"));
+    GetGalaxy().FlushAddedEntities();
+    EXPECT_EQ(GetStock(builder), before);
+    EXPECT_TRUE(ModulesOf(planet).GetAllModules().IsEmpty());
 }
 
 TEST_F(PlanetModulesTest, TheFirstFailingTestRefusesABuild)
@@ -324,6 +408,79 @@ TEST_F(PlanetModulesTest, AConstructorBuildsAPlacedModuleOverItsBuildTime)
     EXPECT_EQ(GetGalaxy().GetTick() - firstStep, 5000);
     RunTicks(1);
     EXPECT_TRUE(constructor.GetIBuffContainer()->GetBuffs().IsEmpty()) << "the buff ends with the building";
+}
+
+TEST_F(PlanetModulesTest, AConstructorBuildsAFactoryOnAFreeSiteAndTheFactoryThenBuildsShips)
+{
+    // 600 credits, 90 metal and 40 crystal, 45 s and 3600 hull points; the light frigate 320 credits, 50 metal, 25 s.
+    const EntityDefName frigateFactory(u"PlanetModuleTechFrigateFactory");
+    const EntityDefName lightFrigate(u"FrigateTechLight");
+    Entity& planet = CreatePlanet(builder);
+    PlanetModules& modules = ModulesOf(planet);
+    GiveResources(builder, 1000.0f);
+    GalaxyPosition site;
+    ASSERT_TRUE(modules.FindModulePosition(site, RandomStreams::Get().simulation, frigateFactory));
+    Entity* factory = modules.BuildModule(site, nullptr, frigateFactory, false, false);
+    ASSERT_NE(factory, nullptr);
+    GetGalaxy().FlushAddedEntities();
+    EXPECT_EQ(GetStock(builder), Price(400.0f, 910.0f, 960.0f));
+    EXPECT_FALSE(modules.IsValidModulePosition(factory->GetISpatial()->GetBasis().position, frigateFactory))
+        << "the site is taken";
+    IPlanetModule& part = *factory->GetIPlanetModule();
+    EXPECT_EQ(part.GetFunctionalState(), IPlanetModule::FunctionalState::UnderConstruction);
+
+    // The planet holds the two constructors that its stages allow, so that it spawns none of its own; the other
+    // builds a culture centre.
+    GiveResources(builder, 1000.0f);
+    Entity* centre = Build(planet, cultureCentre, false);
+    ASSERT_NE(centre, nullptr);
+    Entity& constructor = AddConstructor(planet, factory->GetISpatial()->GetBasis().position);
+    Entity& other = AddConstructor(planet, centre->GetISpatial()->GetBasis().position);
+    RunPlanetPasses(1);
+    EXPECT_EQ(constructor.GetIOrder()->GetLastOrderTarget(), factory);
+    EXPECT_EQ(other.GetIOrder()->GetLastOrderTarget(), centre);
+
+    // Each buff pass builds half a second: 1/90 of the factory and 40 of its hull points. In floats the 90th step
+    // reaches 1, 89 passes after the first.
+    IDamage& hull = *factory->GetIDamage();
+    ASSERT_TRUE(RunUntil([&] { return hull.GetCurrentHullPoints() > 0.0f; }, 300));
+    EXPECT_EQ(hull.GetCurrentHullPoints(), 40.0f);
+    const int firstStep = GetGalaxy().GetTick();
+    ASSERT_TRUE(RunUntil([&] { return part.IsConstructionFinished(); }, 6000));
+    EXPECT_EQ(GetGalaxy().GetTick() - firstStep, 89 * 50);
+    EXPECT_EQ(hull.GetCurrentHullPoints(), 3600.0f);
+    EXPECT_EQ(part.GetFunctionalState(), IPlanetModule::FunctionalState::Working);
+
+    // The planet's queue now has a factory: a frigate ordered is paid at once and comes out before it.
+    const auto frigates = [&] {
+        std::vector<Entity*> found;
+        for (Entity* ship : GetGalaxy().GetEntities(EntityType::Frigate))
+            if (ship->GetDefinition().GetName() == lightFrigate)
+                found.push_back(ship);
+        return found;
+    };
+    PlayerResearch& research = GetPlayer(builder).GetResearch();
+    research.CreateSubjects();
+    research.RecalculateModifiers(false);
+    research.RecalculateModifiers(true);
+    GetPlayer(builder).GetEconomy().RecalculateUsedShipSlots();
+    const Price before = GetStock(builder);
+    planet.GetIPlanet()->GetShipManagement().AddFrigateRequest(lightFrigate);
+    ASSERT_EQ(planet.GetIPlanet()->GetShipManagement().GetShipRequests().GetCount(), 1);
+    EXPECT_EQ(GetStock(builder),
+              Price(float(double(before.credits) - 320.0), float(double(before.metal) - 50.0), before.crystal));
+    // Each planet pass builds 0.02 of it, and in floats 50 of those stay just under 1: the 51st pass completes it, 50
+    // passes after the first, which comes 49 ticks after the one that finished the factory.
+    const int ordered = GetGalaxy().GetTick();
+    ASSERT_TRUE(RunUntil([&] { return !frigates().empty(); }, 6000));
+    EXPECT_EQ(GetGalaxy().GetTick() - ordered, 49 + 50 * 50 + 1);
+    ASSERT_EQ(frigates().size(), 1u);
+    Entity& frigate = *frigates()[0];
+    EXPECT_EQ(GetOwnerPlayerIndex(&frigate), builder);
+    const GalaxyBasis& place = factory->GetISpatial()->GetBasis();
+    const float distance =
+        float(double(factory->GetISpatial()->GetRadius()) + 2.0 * frigate.GetISpatial()->GetRadius());
+    EXPECT_EQ(frigate.GetISpatial()->GetBasis().position, place.position.Add(place.rotation.forward * distance));
 }
 
 TEST_F(PlanetModulesTest, APlanetSpawnsConstructorsEveryTwentyFiveSecondsUpToItsMostAndTheyBuildItsModules)

@@ -11,11 +11,14 @@
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
 #include "game/units/cargo/CargoShipController.h"
+#include "game/units/cargo/CargoShipControllerDef.h"
 #include "game/units/cargo/ICargoShip.h"
 #include "game/units/cargo/ITradePort.h"
 #include "game/units/combat/IDamage.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/ShipsTest.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velk
@@ -101,6 +104,36 @@ TEST_F(CargoShipTest, ATradePortSpawnsAShipEachIntervalUpToItsMostAndEarnsForThe
     EXPECT_FLOAT_EQ(Find(portID).GetITradePort()->GetIncomeRate(), 1.5f);
     RunTicks(6000);
     EXPECT_EQ(ShipsOf(Find(portID)).GetCount(), 2);
+}
+
+TEST_F(CargoShipTest, AKindOfNoCargoShipIsReportedAndNothingIsSpawned)
+{
+    Entity& port = PlaceModule(tradePortName, 1, {3000.0f, 0.0f, 0.0f});
+    struct Case
+    {
+        const char16_t* kind;
+        const char* report;
+    };
+    const Case cases[] = {
+        {u"NoSuchShip", "Ship not spawned: 'NoSuchShip' is no ship.\n"},
+        {u"FrigateTechLight", "The cargo ship type 'FrigateTechLight' of 'PlanetModuleTechTradePort' names no cargo "
+                              "ship.\n"},
+    };
+    for (const Case& test : cases)
+    {
+        CargoShipControllerDef definition;
+        definition.cargoShipType = EntityDefName(test.kind);
+        definition.maxCargoShipCount = 2;
+        definition.respawnInterval = 30.0f;
+        CargoShipController controller(port, definition);
+        ErrorCapture errors;
+        controller.SpawnCargoShip();
+        GetGalaxy().FlushAddedEntities();
+        GetGalaxy().FlushRemovedEntities();
+        EXPECT_THAT(errors.Take(), testing::Contains(test.report));
+        EXPECT_TRUE(controller.GetCargoShips().IsEmpty());
+        EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Frigate).IsEmpty()) << "nothing stays in the galaxy";
+    }
 }
 
 TEST_F(CargoShipTest, ATradeShipSeeksAPortOfItsOwnerAfterFifteenSecondsAndShuttlesBetweenThem)
