@@ -25,6 +25,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/PlanetNotices.h"
@@ -278,7 +279,8 @@ void IPlanet::TellOfOwnerChange(int oldOwner, int reason)
         taunts.SendTaunt(oldOwner, int(TauntKind::AllyPlanetLost), GetEntityName(owner));
         return;
     }
-    if (oldOwner != -1 && !players.IsAtPeaceWith(local, oldOwner) && localDetects && lastBomberPlayerIndex == local)
+    if (oldOwner != -1 && !players.IsAtPeaceWith(local, oldOwner) &&
+        galaxy->GetSensorSystem().IsVisibleToActivePlayer(owner) && lastBomberPlayerIndex == local)
     {
         RaiseNotice(GameEventType::HostilePlanetDestroyed, u"IDS_GAMEMESSAGE_HOSTILEPLANETDESTROYED", &owner);
         taunts.SendTaunt(oldOwner, int(TauntKind::HostilePlanetDestroyed), GetEntityName(owner));

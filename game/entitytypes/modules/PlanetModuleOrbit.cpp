@@ -50,12 +50,13 @@ PlanetModuleOrbit::PlanetModuleOrbit(const PlanetModuleOrbitDef& definition)
       IBuffContainer(AsEntity()), IChild(AsEntity()), ICollidable(AsEntity()), IDamage(AsEntity(), definition.damage),
       IEmpireWindow(AsEntity()), IFormationMember(AsEntity(), definition.formationMember), IHUD(definition.hud),
       IParent(AsEntity()), IPing(AsEntity()), IPlanetModule(AsEntity(), definition.planetModule),
-      IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IScuttle(AsEntity()),
+      IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::slowPeriodTicks), IScuttle(AsEntity()),
       IShield(definition.shield), IUnitSound(definition.unitSound), IUserInterface(AsEntity()), IOrder(AsEntity()),
       definition(definition), mesh(FindMesh(definition.meshName.View()))
 {
     if (mesh)
         SetupAttachPoints(*mesh);
+    flair.Create(*this, definition.flairPoints);
     explosion.Pick(definition.explosions);
 }
 
@@ -131,6 +132,8 @@ void PlanetModuleOrbit::UpdateDying(float dt)
     {
         SpawnDebrisForDestroyedEntity(*this);
         StopPersistentDamageEffects();
+        flair.StopAll();
+        StopBuffEffects();
     }
     Galaxy* galaxy = GetGalaxy();
     if (!galaxy || galaxy->IsEntityPendingRemoval(*this))
@@ -166,6 +169,21 @@ void PlanetModuleOrbit::AddIconPaintItems(MainViewIconPainter& painter, const Re
     Color color(NamedColor::White);
     color.alpha = float(double(color.alpha) * fade);
     painter.AddBrushItem(definition.mainViewIcon.GetBrush(), iconRect, color, false);
+}
+
+Mesh* PlanetModuleOrbit::GetMeshForRender()
+{
+    if (!explosion.ShowsMesh())
+        return nullptr;
+    UpdatePersistentDamageEffects();
+    if (IsConstructionFinished())
+        flair.Update();
+    return mesh.get();
+}
+
+float PlanetModuleOrbit::GetOpacity(int cameraIndex) const
+{
+    return float(1.0 - meshVisibility.GetInfo(cameraIndex).distanceRatio);
 }
 
 bool PlanetModuleOrbit::ShouldRenderMesh(const GalaxyViewCamera& camera) const

@@ -5,6 +5,7 @@
 #include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/effects/FlairEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/IArchive.h"
@@ -89,10 +90,14 @@ public:
     /// The share of the maximum antimatter that a module holds once it is built.
     static constexpr double antiMatterShareWhenBuilt = 0.5;
 
+    /// Seconds of game time, at most, before a flair point first lights up.
+    static constexpr float flairMaxPause = 10.0f;
+
     ~PlanetModuleOrbit() override;
 
     const PlanetModuleOrbitDef& GetModuleDefinition() const { return definition; }
     const ShipExplosion& GetExplosion() const { return explosion; }
+    const FlairEffects& GetFlairEffects() const { return flair; }
 
     // IAntiMatterPool
     float GetBaseMaxAntiMatter() const override { return definition.maxAntiMatter; }
@@ -114,8 +119,6 @@ public:
     float GetExperiencePointsForDestroying() const override;
     void OnDeath(Entity* killer) override;
 
-    /// The module's price, as the planet's owner pays it when the module is that owner's.
-    Price GetWreckValue();
     void UpdateDying(float dt) override;
     bool UsesPersistentDamageEffects() const override { return true; }
 
@@ -133,7 +136,7 @@ public:
     // IMesh: drawn only while the planet's mesh is, and not once the explosion hides it.
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
-    Mesh* GetMeshForRender() override { return explosion.ShowsMesh() ? mesh.get() : nullptr; }
+    Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
 
     // IOrbiter: the module keeps its place about the planet.
@@ -147,7 +150,8 @@ public:
 
     // IRender
     float GetRenderRadius() const override { return GetRadius(); }
-    float GetOpacity(int) const override { return 1.0f; }
+    /// Fades as the camera nears the distance at which the mesh gives way to the icon.
+    float GetOpacity(int cameraIndex) const override;
 
     // IScuttle
     StringView GetScuttleName() const override;
@@ -192,6 +196,7 @@ private:
     GalaxyBasis basis;
     MeshRef mesh;
     mutable MeshVisibilityHelper meshVisibility;
+    FlairEffects flair{flairMaxPause};
     ShipExplosion explosion;
 };
 

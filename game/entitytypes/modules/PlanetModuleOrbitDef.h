@@ -4,6 +4,7 @@
 #include "engine/ui/brushes/BrushRef.h"
 #include "game/abilities/IAbilityContainerDefinition.h"
 #include "game/effects/ExplosionEffectDefGroupRef.h"
+#include "game/effects/records/MeshPointEffectCache.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IHUDDefinition.h"
 #include "game/entity/IRenderDefinition.h"
@@ -39,6 +40,9 @@ struct PlanetModuleOrbitDef : EntityDef
     ExplosionEffectDefGroupRef explosions;
     BrushRef mainViewIcon;
     BrushRef picture;
+
+    /// Where the kind's mesh carries flair: filled by the first module of the kind, never read or written.
+    mutable MeshPointEffectCache flairPoints;
 };
 
 } // namespace Velk

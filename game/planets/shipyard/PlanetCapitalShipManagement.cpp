@@ -6,6 +6,7 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
+#include "engine/media/meshes/Mesh.h"
 #include "engine/services/StringSystem.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
@@ -87,7 +88,13 @@ void PlaceAtPlanet(Entity& ship, Entity& planet)
     basis.position.Normalize();
 }
 
-/// Hangars, bomb points and weapons where the ship has them; movement at rest; no orders; counted by its owner.
+bool IsLocalPlayer(int playerIndex)
+{
+    return playerIndex != -1 && LocalPlayer::Get().HasPlayer() && LocalPlayer::Get().GetIndex() == playerIndex;
+}
+
+/// Hangars, bomb points and weapons where the ship has them; movement at rest; no orders; counted by its owner. The
+/// local player's ship makes its render data afresh when it is first drawn.
 void SetupNewShip(Entity& ship)
 {
     if (ISquadOwner* hangars = ship.GetISquadOwner())
@@ -104,6 +111,8 @@ void SetupNewShip(Entity& ship)
     if (IOrder* orders = ship.GetIOrder())
         orders->ClearOrdersAndLeaveFormation();
     PlayerStats::RecordEntityCreated(ship);
+    if (const IMesh* mesh = ship.GetIMesh(); mesh && mesh->GetMesh() && IsLocalPlayer(GetOwnerPlayerIndex(&ship)))
+        mesh->GetMesh()->ReleaseRenderData();
 }
 
 void MakeChildOf(Entity& ship, Entity& planet)
@@ -115,11 +124,6 @@ void MakeChildOf(Entity& ship, Entity& planet)
     if (Entity* previous = child->GetParent())
         previous->GetIParent()->RemoveChild(ship);
     parent->AddChild(ship);
-}
-
-bool IsLocalPlayer(int playerIndex)
-{
-    return playerIndex != -1 && LocalPlayer::Get().HasPlayer() && LocalPlayer::Get().GetIndex() == playerIndex;
 }
 
 void Announce(PlanetNotices* notices, GameEventType type, StringView textId, Entity& focus)

@@ -3,6 +3,7 @@
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
+#include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetModuleSystem.h"
@@ -211,6 +212,7 @@ TEST_F(ModuleEntitiesTest, AWorkingModuleTurnsTowardItsPlanetOnceInFiftyTicks)
     EXPECT_EQ(turns[1] - turns[0], PlanetModuleSystem::period);
     EXPECT_EQ(turns[2] - turns[1], PlanetModuleSystem::period);
     EXPECT_EQ(building.GetISpatial()->GetBasis().rotation, Matrix33()) << "a module under construction stays";
+    EXPECT_EQ(module.GetIRender()->GetPeriodTicks(), PlanetModuleSystem::period) << "drawn one turn behind";
 }
 
 TEST_F(ModuleEntitiesTest, SaveRuleHoldsWithModulesUnderConstructionAndWorking)

@@ -15,7 +15,9 @@
 #include "game/entitytypes/bodies/PlanetConnection.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
@@ -25,6 +27,7 @@
 #include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
@@ -314,6 +317,42 @@ TEST_F(PlanetModulesTest, AColonyTakesThePlanetOnTheFirstPassAfterTwoSeconds)
     EXPECT_EQ(part.GetAllegiance(), 0.28f);
     EXPECT_EQ(part.GetMaxHealth(), 1400.0f);
     EXPECT_EQ(part.GetHealth(), 401.0f);
+}
+
+TEST_F(PlanetModulesTest, TheLocalPlayerHearsOfAChangeOfOwnerOnceByTheFirstReasonThatHolds)
+{
+    constexpr int enemy = 3;
+    LocalPlayer::Get().SetIndex(builder);
+    RecordedPlanetNotices notices;
+    GetGalaxy().GetPlanetSystem().SetNotices(&notices);
+    const struct
+    {
+        int oldOwner;
+        int newOwner;
+        int cause;
+        bool bombedAndInSight;
+        std::vector<GameEventType> heard;
+    } cases[] = {
+        {builder, -1, 1, false, {GameEventType::PlayerPlanetLostToCulture}},
+        {builder, enemy, 0, false, {GameEventType::PlayerPlanetLost}},
+        {enemy, -1, 0, true, {GameEventType::HostilePlanetDestroyed}},
+        {enemy, -1, 0, false, {}},
+    };
+    for (const auto& [oldOwner, newOwner, cause, bombedAndInSight, heard] : cases)
+    {
+        Entity& planet = CreatePlanet(oldOwner);
+        DebugSwitches::Get().allEntitiesVisible = bombedAndInSight;
+        if (bombedAndInSight)
+            planet.GetIPlanet()->ApplyBombingDamage(&CreatePlanet(builder), 1.0f, 0.0f);
+        notices.events.clear();
+        planet.GetIPlayerOwned()->SetPlayerIndex(newOwner, cause);
+        std::vector<GameEventType> types;
+        for (const RecordedPlanetNotices::Event& event : notices.events)
+            types.push_back(event.type);
+        EXPECT_EQ(types, heard) << oldOwner << " to " << newOwner;
+    }
+    DebugSwitches::Get().allEntitiesVisible = false;
+    GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
 }
 
 TEST_F(PlanetModulesTest, ALostPlanetScuttlesItsOwnersUnfinishedModules)
