@@ -62,7 +62,7 @@ Game::Game(GameFrontEnd* frontEnd, GameNotices* notices, SavedGameView* view, Ga
       view(view ? view : &inertView), network(network ? network : &inertNetwork)
 {
     tickTimer.Start();
-    gameEventRaisers.Install(galaxy);
+    localPlayerNews.Install(galaxy);
     galaxy.SetGameEventLog(&gameEvents);
 }
 
@@ -71,7 +71,7 @@ Game::~Game()
     if (isSessionActive)
         EndGame(false);
     galaxy.SetGameEventLog(nullptr);
-    GameEventRaisers::Uninstall(galaxy);
+    LocalPlayerNews::Uninstall(galaxy);
 }
 
 bool Game::Initialize()
@@ -98,6 +98,7 @@ bool Game::Initialize()
     EntitySystem::Get().LoadAllDefinitions();
     GameEventSystem::LoadDefinitions();
     GalaxyScenarioDef::Get().Load();
+    achievements.Initialize();
     exeStats.Fill();
     return true;
 }
@@ -127,6 +128,7 @@ bool Game::StartGame(const GameStart& start)
 {
     GameClock::Get().Reset();
     simulationSpeed = 1;
+    stats.Reset();
     isSessionActive = true;
     commands.SetGalaxy(&galaxy);
 
@@ -193,8 +195,10 @@ void Game::EndGame(bool saveStatistics)
     gameEvents.Reset();
 }
 
-void Game::TearDownGame(bool /*saveStatistics*/)
+void Game::TearDownGame(bool saveStatistics)
 {
+    if (saveStatistics && Settings::Get().GetBool(SettingKey::SavePlayerStats))
+        stats.WritePlayerStatsFile();
     StopRecordingAndPlayback();
     CloseWaitingMenu();
     galaxy.Clear();
@@ -244,6 +248,7 @@ void Game::UpdateSimulation()
 {
     if (!isGameRunning)
         return;
+    achievements.Update();
 
     // While the server role passes on, only the ticks already granted run, one a frame.
     network->UpdateMigration();
@@ -525,6 +530,7 @@ void Game::SimulateTick()
     syncMonitor.UpdateCheckSum(galaxy);
     syncMonitor.SaveSnapShotIfDue(galaxy);
     syncMonitor.WriteLogLine(galaxy);
+    stats.Update();
     gameEvents.Update();
     AutoSaveIfDue();
 

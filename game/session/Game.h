@@ -12,10 +12,12 @@
 #include "game/net/commands/records/ExeStats.h"
 #include "game/net/transport/sockets/Client.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/session/LocalPlayerNews.h"
 #include "game/session/SavedGames.h"
 #include "game/session/SyncMonitor.h"
-#include "game/session/events/GameEventRaisers.h"
+#include "game/session/achievements/Achievements.h"
 #include "game/session/events/GameEventSystem.h"
+#include "game/session/stats/GameStats.h"
 
 #include <cstdint>
 #include <memory>
@@ -276,6 +278,10 @@ public:
     /// The local player's game events, which the galaxy's features raise.
     GameEventSystem& GetGameEvents() { return gameEvents; }
 
+    /// The players' statistics of the running game, and the local user's achievements over every game.
+    GameStats& GetStats() { return stats; }
+    Achievements& GetAchievements() { return achievements; }
+
 private:
     bool IsConnected() const override { return network->GetConnectionState() == ClientConnectionState::Connected; }
     void UpdateServer();
@@ -288,6 +294,8 @@ private:
     void RaiseGameStartEvent();
     void ResetLockstepState();
     bool LoadSavedGame(StringView path);
+    void WriteStatsFile(const FilePath& path);
+    void ReadStatsFile(const FilePath& path);
     bool ReadSavedGameBody(Fields& fields);
     void WriteSavedGameBody(Fields& fields);
     void DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields);
@@ -338,7 +346,9 @@ private:
     int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
 
     GameEventSystem gameEvents{galaxy, isGameRunning};
-    GameEventRaisers gameEventRaisers{gameEvents};
+    GameStats stats{galaxy};
+    Achievements achievements{galaxy, gameEvents, isGameRunning};
+    LocalPlayerNews localPlayerNews{gameEvents, achievements};
 
     // The lockstep state.
     int grantedTicks = 0;

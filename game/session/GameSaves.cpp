@@ -75,9 +75,12 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
             syncMonitor.SaveSnapShotForFile(name, u"Save", galaxy);
             isSaved = bool(FileArchiveSystem::CloseArchive(std::move(archive)));
         }
-        // The statistics of this game are in the body, so an older companion of the name must not override them.
+        // Without the companion the statistics of this game are in the body, so an older companion of the name must
+        // not override them.
         const FilePath statsPath(GetStatsFilePath(path));
-        if (isSaved && !Settings::Get().GetBool(SettingKey::SaveStats) && FileSystem::FileExists(statsPath))
+        if (isSaved && Settings::Get().GetBool(SettingKey::SaveStats))
+            WriteStatsFile(statsPath);
+        else if (isSaved && FileSystem::FileExists(statsPath))
             FileSystem::RemoveFile(statsPath);
     }
 
@@ -125,7 +128,31 @@ bool Game::LoadSavedGame(StringView path)
     const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
     if (isRead && !result)
         ReportError("The saved game %s could not be read: %s", path, result.failure);
+    if (isRead && result)
+        ReadStatsFile(FilePath(GetStatsFilePath(path)));
     return isRead && result;
+}
+
+void Game::WriteStatsFile(const FilePath& path)
+{
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenWriteArchive(path, ArchiveType::Binary);
+    if (!archive)
+        return;
+    Fields fields = Fields::Writing(*archive);
+    stats.Describe(fields);
+    FileArchiveSystem::CloseArchive(std::move(archive));
+}
+
+void Game::ReadStatsFile(const FilePath& path)
+{
+    if (!FileSystem::FileExists(path))
+        return;
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(path);
+    if (!archive)
+        return;
+    Fields fields = Fields::Reading(*archive);
+    stats.Describe(fields);
+    FileArchiveSystem::CloseArchive(std::move(archive));
 }
 
 void Game::DescribeSavedGameBody(Fields& fields)
@@ -161,8 +188,10 @@ void Game::WriteSavedGameBody(Fields& fields)
     syncMonitor.SetCheckSum(checkSum);
     int storedCheckSum = int(checkSum);
     fields("checkSum", storedCheckSum);
-    bool hasMostRecentGameStats = false;
+    bool hasMostRecentGameStats = !Settings::Get().GetBool(SettingKey::SaveStats);
     fields("hasMostRecentGameStats", hasMostRecentGameStats);
+    if (hasMostRecentGameStats)
+        stats.DescribeSavedGamePart(fields);
 }
 
 bool Game::ReadSavedGameBody(Fields& fields)
@@ -207,6 +236,8 @@ bool Game::ReadSavedGameBody(Fields& fields)
         ReportError("Error - the state of the game loaded in isn't the same as the state of the game saved out.\n");
     bool hasMostRecentGameStats = false;
     fields("hasMostRecentGameStats", hasMostRecentGameStats);
+    if (hasMostRecentGameStats)
+        stats.DescribeSavedGamePart(fields);
     return true;
 }
 

@@ -169,14 +169,18 @@ void PlayerStats::RefreshCulturePercentages(Galaxy& galaxy)
 {
     const EntityList& lanes = galaxy.GetEntities(EntityType::PlanetConnection);
     FixedArray<double, normalPlayerCount> sums = {};
+    int laneCount = 0;
     for (Entity* lane : lanes)
     {
-        const IPlanetConnection& connection = *lane->GetIPlanetConnection();
+        const IPlanetConnection* connection = lane->GetIPlanetConnection();
+        if (!connection)
+            continue;
+        ++laneCount;
         for (int player = 0; player < normalPlayerCount; ++player)
-            sums[std::size_t(player)] += double(connection.GetCultureInfoFromA()[player].culturePoints) +
-                                         connection.GetCultureInfoFromB()[player].culturePoints;
+            sums[std::size_t(player)] += double(connection->GetCultureInfoFromA()[player].culturePoints) +
+                                         connection->GetCultureInfoFromB()[player].culturePoints;
     }
-    const double divisor = double(lanes.GetCount()) * 100.0;
+    const double divisor = double(laneCount) * 100.0;
     if (divisor <= 0.0)
         return;
     PlayerSystem& players = galaxy.GetPlayerSystem();

@@ -86,6 +86,12 @@ protected:
     GameTest()
     {
         CopyData("data");
+        MakeGame();
+    }
+
+    /// As the program's start-up does, over the files of the working folder.
+    void MakeGame()
+    {
         AddTestEntityClasses();
         StringSystem::Get().Load();
         BrushSystem::Get().LoadBrushSets();
@@ -481,6 +487,49 @@ TEST_F(GameTest, KeepsTheLocalPlayersGameEventsInASavedGame)
         EXPECT_EQ(game->GetGameEvents().GetNextInstanceId(), 1);
     }
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GameTest, StatisticsTravelWithASavedGameInItsCompanionOrInItsBody)
+{
+    StartNewGame();
+    RunFrames(1);
+    ASSERT_EQ(game->GetStats().GetSampleCount(), 1) << "the sample of tick 0";
+
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Counted", false));
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Counted"));
+    EXPECT_EQ(game->GetStats().GetSampleCount(), 1) << "the whole history, from the companion file";
+
+    Settings::Get().SetBool(SettingKey::SaveStats, false);
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Counted", false));
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Counted"));
+    EXPECT_EQ(game->GetStats().GetSampleCount(), 0) << "the body keeps only the newest sample's extremes";
+    EXPECT_EQ(game->GetStats().GetFirstSampleTime(), 60.0f);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GameTest, AchievementsOfAWinAreKeptForTheNextRunOfTheProgram)
+{
+    GameStart start{.seed = 7};
+    for (PlayerSetupSlot& slot : start.playerSetup.slots)
+    {
+        slot.actualRace = EntityDefName(u"PlayerTech");
+        slot.status = PlayerSetupSlotStatus::Closed;
+    }
+    start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+    start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
+    start.playerSetup.slots[1].teamIndex = 1;
+    ASSERT_TRUE(game->StartGame(start));
+    RunFrames(1);
+    GetPlayer(0).SetWon();
+    ASSERT_TRUE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsTech));
+
+    game->Shutdown();
+    game.reset();
+    worldPass.reset();
+    Restart();
+    MakeGame();
+    EXPECT_TRUE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsTech));
+    EXPECT_FALSE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsPsi));
 }
 
 TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/galaxy/pirates/PirateRaidSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/units/ships/ShipNotices.h"
@@ -8,16 +9,21 @@
 namespace Velk
 {
 
+class Achievements;
 class Galaxy;
 class GameEventSystem;
 
-/// Turns the news that the simulation's features tell the local player into game events of the game's event system.
-/// The game installs it on its galaxy; what these notices carry besides events (taunts, pins, sounds, music, chat)
-/// belongs to the presentation, which derives from this class to add it.
-class GameEventRaisers : public ShipNotices, public PlanetNotices, public EconomyNotices, public PirateRaidNotices
+/// What the galaxy's features tell the local player: their news becomes game events, and a won game is judged for
+/// achievements. The game installs it on its galaxy; what these notices carry besides (taunts, pins, sounds, music,
+/// the chat and the interface's refreshes) belongs to the presentation, which derives from this class to add it.
+class LocalPlayerNews : public ShipNotices,
+                        public PlanetNotices,
+                        public EconomyNotices,
+                        public PirateRaidNotices,
+                        public PlayerSystemListener
 {
 public:
-    explicit GameEventRaisers(GameEventSystem& events) : events(events) {}
+    LocalPlayerNews(GameEventSystem& events, Achievements& achievements) : events(events), achievements(achievements) {}
 
     /// Onto the galaxy's systems, or off them again.
     void Install(Galaxy& galaxy);
@@ -35,8 +41,13 @@ public:
     // The pirates.
     void RaiseRaidEvent(GameEventType type, StringView title, StringView details) override;
 
+    // The players.
+    void OnActivePlayerWon() override;
+    void OnHomePlanetChanged(Entity& planet) override;
+
 private:
     GameEventSystem& events;
+    Achievements& achievements;
 };
 
 } // namespace Velk

@@ -1,0 +1,85 @@
+#include "game/session/LocalPlayerNews.h"
+
+#include "engine/foundation/text/Utf.h"
+#include "engine/services/StringSystem.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/entities/PlayerEntities.h"
+#include "game/session/achievements/Achievements.h"
+#include "game/session/events/GameEventSystem.h"
+
+namespace Velk
+{
+namespace
+{
+
+GameEventFocusAction OpenWindow(GameEventFocusActionType type, int playerIndex = -1)
+{
+    GameEventFocusAction action;
+    action.type = type;
+    action.playerIndex = playerIndex;
+    return action;
+}
+
+} // namespace
+
+void LocalPlayerNews::Install(Galaxy& galaxy)
+{
+    galaxy.SetShipNotices(this);
+    galaxy.GetPlanetSystem().SetNotices(this);
+    galaxy.GetPlayerSystem().SetNotices(this);
+    galaxy.GetPirateRaidSystem().SetNotices(this);
+    galaxy.GetPlayerSystem().SetListener(this);
+}
+
+void LocalPlayerNews::Uninstall(Galaxy& galaxy)
+{
+    galaxy.SetShipNotices(nullptr);
+    galaxy.GetPlanetSystem().SetNotices(nullptr);
+    galaxy.GetPlayerSystem().SetNotices(nullptr);
+    galaxy.GetPirateRaidSystem().SetNotices(nullptr);
+    galaxy.GetPlayerSystem().SetListener(nullptr);
+}
+
+void LocalPlayerNews::RaiseGameEvent(GameEventType type, StringView text, Entity* focus)
+{
+    events.AddGameEvent(GameEvent(type, text, focus));
+}
+
+void LocalPlayerNews::RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus)
+{
+    events.AddGameEvent(GameEvent::WithDetails(type, title, focus, details));
+}
+
+void LocalPlayerNews::RaiseGameEvent(GameEventType type, StringView text)
+{
+    events.AddGameEvent(GameEvent(type, text));
+}
+
+void LocalPlayerNews::RaisePirateGameEvent(GameEventType type, StringView text)
+{
+    events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenPirateWindow)));
+}
+
+void LocalPlayerNews::RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex)
+{
+    events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenPlayerWindow, playerIndex)));
+}
+
+void LocalPlayerNews::RaiseRaidEvent(GameEventType type, StringView title, StringView details)
+{
+    events.AddGameEvent(GameEvent(type, title, OpenWindow(GameEventFocusActionType::OpenPirateWindow), details));
+}
+
+void LocalPlayerNews::OnActivePlayerWon()
+{
+    achievements.OnActivePlayerWon();
+}
+
+void LocalPlayerNews::OnHomePlanetChanged(Entity& planet)
+{
+    const StringView format = StringSystem::Get().GetString(ToUtf16(homePlanetChangedStringID));
+    events.AddGameEvent(
+        GameEvent(GameEventType::PlayerCapitalPlanetChanged, Format(format, GetEntityName(planet)), &planet));
+}
+
+} // namespace Velk
