@@ -471,11 +471,13 @@ void ISquadOwner::SetSquadsPlayerIndex()
 
 void ISquadOwner::CreateIllusionFighters(int count, float duration)
 {
-    if (squads.IsEmpty())
+    // An owner without squads calls up one of the second kind; without that kind it asks for nothing, since a request
+    // that can never be met would hold one of its places for ever.
+    constexpr int illusionType = 1;
+    if (squads.IsEmpty() && definition.squadTypes[illusionType].squad.IsSet())
     {
-        RequestSquad(1);
-        if (IsValidType(1) && definition.squadTypes[1].squad.IsSet())
-            CreateSquadOfType(1);
+        RequestSquad(illusionType);
+        CreateSquadOfType(illusionType);
     }
     const int squadCount = squads.GetCount();
     if (squadCount == 0 || count <= 0)

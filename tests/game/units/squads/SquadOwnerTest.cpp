@@ -191,6 +191,29 @@ TEST_F(SquadOwnerTest, AnOwnerWithoutSquadsCallsUpOneOfTheSecondKindForItsIllusi
     EXPECT_EQ(FirstSquad(keeper).GetFighters().GetCount(), 2);
 }
 
+TEST_F(SquadOwnerTest, AnOwnerWithoutSquadsOrASecondKindMakesNoIllusionsAndKeepsItsPlaces)
+{
+    /// The carrier's squad keeping, with its first kind of squad only.
+    class FirstKindOnly final : public ISquadOwner
+    {
+    public:
+        FirstKindOnly(Entity& carrier, const ISquadOwnerDefinition& definition) : ISquadOwner(carrier, definition) {}
+        bool CanHaveSquads() const override { return true; }
+        bool CanProduceSquads() override { return true; }
+        int GetMaxSquadCount() const override { return 1; }
+        float GetFightersPerSquadBonus() const override { return 0.0f; }
+    };
+
+    Entity& carrier = CreateCarrier(0);
+    ISquadOwnerDefinition definition = carrier.GetISquadOwner()->GetSquadOwnerDefinition();
+    definition.squadTypes[bomberType].squad = EntityDefName();
+    FirstKindOnly keeper(carrier, definition);
+    keeper.CreateIllusionFighters(2, 10.0f);
+    EXPECT_TRUE(keeper.GetSquads().IsEmpty());
+    EXPECT_EQ(keeper.GetSquadTypeInfo(bomberType).requested, 0) << "no request that no squad can meet";
+    EXPECT_EQ(keeper.GetCanRequestSquadStatus(combatType, false), CanRequestSquadStatus::Allowed);
+}
+
 TEST_F(SquadOwnerTest, HangarPointsAreTheMeshPointsNamedHangarAndEachFighterTakesOneByItsIdentifier)
 {
     Entity& carrier = CreateCarrier(0);
