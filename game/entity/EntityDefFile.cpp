@@ -54,7 +54,9 @@ LoadedDefinition LoadDefinition(const FilePath& path)
 
 ArchiveResult LoadDefinitionInPlace(EntityDef& definition, const FilePath& path)
 {
+    // A label that a changed file lacks leaves what was read before, in the lists too.
     return LoadFields(path, [&](Fields& fields) {
+        fields.GetArchive().SetReadingInPlace(true);
         ReadEntityType(fields);
         fields.Inline(definition);
     });

@@ -131,6 +131,7 @@ public:
 
     /// The next Update closes the loading screen.
     void SetHideLoadScreenPending() { hideLoadScreenPending = true; }
+    bool IsHideLoadScreenPending() const { return hideLoadScreenPending; }
 
     /// Borrowed; null for none.
     void SetListener(GalaxyListener* newListener) { listener = newListener ? newListener : &inertListener; }

@@ -196,6 +196,7 @@ public:
 
     float GetLastTimePlayerOwnerChanged() const { return lastTimePlayerOwnerChanged; }
     bool HasRings() const { return hasRings; }
+    void SetHasRings(bool hasThem) { hasRings = hasThem; }
 
     // What is only seen: drawn from the stream that the caller passes, and neither saved nor summed.
 

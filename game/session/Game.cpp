@@ -1,9 +1,12 @@
 #include "game/session/Game.h"
 
+#include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/time/Clock.h"
+#include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "engine/services/WatchedFiles.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
 #include "game/effects/ExhaustTrailDef.h"
 #include "game/effects/ExplosionEffectDefs.h"
@@ -27,6 +30,7 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/session/DeveloperCommands.h"
 
 #include <algorithm>
 #include <iterator>
@@ -100,6 +104,9 @@ bool Game::Initialize()
     GalaxyScenarioDef::Get().Load();
     achievements.Initialize();
     exeStats.Fill();
+    loadingScreen.RegisterDef();
+    loadingScreen.SetOnHidden([this] { hotReload.RegisterWatchedFiles(); });
+    hotReload.RegisterWatchedFiles();
     return true;
 }
 
@@ -108,20 +115,23 @@ void Game::Shutdown()
     if (isSessionActive)
         EndGame(false);
     commands.Reset();
+    WatchedFiles::Get().Clear();
 }
 
 void Game::Update()
 {
     network->Update();
     if (frontEnd->IsShowingScreen())
-    {
         frontEnd->Update();
-        return;
+    else
+    {
+        // A connected game runs at the pace of the host's grants.
+        const int steps = IsConnected() ? 1 : simulationSpeed;
+        for (int step = 0; step < steps; ++step)
+            UpdateSimulation();
     }
-    // A connected game runs at the pace of the host's grants.
-    const int steps = IsConnected() ? 1 : simulationSpeed;
-    for (int step = 0; step < steps; ++step)
-        UpdateSimulation();
+    const DynamicVector<Entity*> selected = selection->GetSelectedEntities();
+    DeveloperCommands(DebugMenu::Get()).RunDeveloperCommands(selected, galaxy.GetPlayerSystem().GetActivePlayer());
 }
 
 bool Game::StartGame(const GameStart& start)
@@ -159,6 +169,9 @@ bool Game::StartGame(const GameStart& start)
 
     if (!IsRecordingKind(start.savedGameKind))
         StartRecording();
+    // Each mesh that the new game loaded moves the loading screen's bar on, and is watched from now on.
+    MeshSystem::Get().CreatePendingRenderData(loadingScreen);
+    hotReload.RegisterWatchedFiles();
     isGameRunning = true;
     if (LocalPlayer::Get().HasPlayer())
         syncMonitor.OpenLog();
@@ -455,7 +468,24 @@ void Game::StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const 
     start.savedGameName = DynamicString(galaxySetup.savedGameFileName.View());
     start.galaxySetup = galaxySetup;
     start.playerSetup = playerSetup;
+    loadingScreen.ShowLoadScreen(FindLocalRace(playerSetup));
     StartGame(start);
+    // Without a connection the galaxy's first tick closes the screen.
+    if (IsConnected())
+        loadingScreen.HideLoadScreen();
+}
+
+StringView Game::FindLocalRace(const PlayerSetup& playerSetup) const
+{
+    std::optional<std::uint32_t> networkId;
+    if (IsConnected())
+        networkId = network->GetLocalNetworkId();
+    for (const PlayerSetupSlot& slot : playerSetup.slots)
+    {
+        if (slot.IsLocalUserSlot(networkId))
+            return slot.actualRace.GetName();
+    }
+    return {};
 }
 
 int Game::GetHostSlot() const
@@ -525,7 +555,10 @@ void Game::SimulateTick()
     tickTimer.Start();
     UpdateRecordingTick();
     commands.ExecuteSimulationCommandClump();
+    const bool isFirstTick = galaxy.IsHideLoadScreenPending();
     galaxy.Update();
+    if (isFirstTick && loadingScreen.IsShown())
+        loadingScreen.HideLoadScreen();
 
     syncMonitor.UpdateCheckSum(galaxy);
     syncMonitor.SaveSnapShotIfDue(galaxy);

@@ -12,11 +12,14 @@
 #include "game/net/commands/records/ExeStats.h"
 #include "game/net/transport/sockets/Client.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/session/GameLoadingSystem.h"
 #include "game/session/LocalPlayerNews.h"
 #include "game/session/SavedGames.h"
+#include "game/session/SelectedEntities.h"
 #include "game/session/SyncMonitor.h"
 #include "game/session/achievements/Achievements.h"
 #include "game/session/events/GameEventSystem.h"
+#include "game/session/reload/HotReload.h"
 #include "game/session/stats/GameStats.h"
 
 #include <cstdint>
@@ -162,7 +165,8 @@ public:
     bool Initialize() override;
     void Shutdown() override;
 
-    /// The front end's update while it shows a screen; otherwise the simulation step, once per unit of speed.
+    /// The front end's update while it shows a screen, otherwise the simulation step, once per unit of speed; then the
+    /// developer commands on the selection.
     void Update() override;
     void Render(bool /*isImmediateFrame*/) override {}
 
@@ -274,6 +278,11 @@ public:
     /// This program and its data, as peers compare them; filled once the data is loaded.
     const ExeStats& GetExeStats() const { return exeStats; }
     SyncMonitor& GetSyncMonitor() { return syncMonitor; }
+    HotReload& GetHotReload() { return hotReload; }
+    GameLoadingSystem& GetLoadingScreen() { return loadingScreen; }
+
+    /// Borrowed; null for none. The developer commands act on it.
+    void SetSelection(SelectedEntities* newSelection) { selection = newSelection ? newSelection : &inertSelection; }
 
     /// The local player's game events, which the galaxy's features raise.
     GameEventSystem& GetGameEvents() { return gameEvents; }
@@ -290,6 +299,7 @@ private:
     void ReportSimulation();
     void UpdateLocal();
     void CloseWaitingMenu();
+    StringView FindLocalRace(const PlayerSetup& playerSetup) const;
     void TearDownGame(bool saveStatistics);
     void RaiseGameStartEvent();
     void ResetLockstepState();
@@ -334,6 +344,12 @@ private:
     CommandSystem commands{this};
     Galaxy galaxy;
     ExeStats exeStats;
+
+    // The developer tools.
+    SelectedEntities inertSelection;
+    SelectedEntities* selection = &inertSelection;
+    HotReload hotReload{[this](StringView message) { ShowSystemMessage(message); }, nullptr};
+    GameLoadingSystem loadingScreen;
 
     // The session.
     bool isSessionActive = false;

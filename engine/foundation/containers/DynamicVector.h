@@ -103,6 +103,9 @@ public:
     /// Keeps the memory.
     void Clear() { items.clear(); }
 
+    /// Drops the items from that position on.
+    void Truncate(int newCount) { items.erase(items.begin() + newCount, items.end()); }
+
     void Resize(int count) { items.resize(count); }
     void Resize(int count, const T& value) { items.resize(count, value); }
 

@@ -114,9 +114,7 @@ public:
 
     void Clear() { Truncate(0); }
 
-    bool operator==(const FixedVector& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
-
-private:
+    /// Drops the elements from that position on.
     void Truncate(int newCount)
     {
         assert(newCount >= 0);
@@ -126,6 +124,9 @@ private:
         count = newCount;
     }
 
+    bool operator==(const FixedVector& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+private:
     std::array<T, Capacity> items = {};
     int count = 0;
 };

@@ -94,6 +94,11 @@ public:
             failure.AppendFormat(reasonFormat, arguments...);
     }
 
+    /// While it is on, a list is read over the items that it holds, so that an item keeps what it held for any field
+    /// whose label the input lacks: a changed file read over what it was read into before.
+    void SetReadingInPlace(bool isOn) { isReadingInPlace = isOn; }
+    bool IsReadingInPlace() const { return isReadingInPlace; }
+
 protected:
     void SetInputEnded() { hasInputEnded = true; }
 
@@ -107,6 +112,7 @@ private:
     bool hasInputEnded = false;
     int absentItemCount = 0;    ///< Items that a count promised and the input did not hold.
     bool hasBrokenList = false; ///< Once set, every list reads as empty.
+    bool isReadingInPlace = false;
 };
 
 } // namespace Velk

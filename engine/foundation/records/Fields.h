@@ -253,12 +253,42 @@ private:
         using T = typename Container::value_type;
 
         ListReader list(archive, countLabel, GetCapacity<Container>(), sizeof(T));
+        if constexpr (requires { items.Truncate(0); })
+        {
+            if (archive.IsReadingInPlace())
+            {
+                ReadListInPlace(list, items, describeItem);
+                return;
+            }
+        }
         items.Clear();
         if constexpr (requires { items.Reserve(0); })
             items.Reserve(list.GetCount());
 
         while (list.Next())
             list.IsSurplus() ? DropItem<T>(describeItem) : describeItem(items.EmplaceBack());
+    }
+
+    /// The items that the list held come first, each read where it is; new ones follow, and the rest go.
+    template<class Container>
+    void ReadListInPlace(ListReader& list, Container& items, auto& describeItem)
+    {
+        using T = typename Container::value_type;
+
+        const int heldCount = items.GetCount();
+        if constexpr (requires { items.Reserve(0); })
+            items.Reserve(heldCount > list.GetCount() ? heldCount : list.GetCount());
+
+        int readCount = 0;
+        while (list.Next())
+        {
+            if (list.IsSurplus())
+                DropItem<T>(describeItem);
+            else
+                describeItem(readCount < heldCount ? items[readCount] : items.EmplaceBack());
+            readCount += list.IsSurplus() ? 0 : 1;
+        }
+        items.Truncate(readCount);
     }
 
     template<class T>

@@ -38,6 +38,21 @@ void FontSystem::LoadFonts()
     D3D9Device::Get().AddListener(*this);
 }
 
+void FontSystem::ReloadFont(StringView path)
+{
+    GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
+    for (Font& font : fonts)
+    {
+        if (font.GetPath() != path)
+            continue;
+        font.ReleaseDeviceFont();
+        if (font.Load(path))
+            RegisterTypeFace(font.GetTypeFaceName());
+        if (graphics)
+            font.CreateDeviceFont(*graphics);
+    }
+}
+
 void FontSystem::Shutdown()
 {
     D3D9Device::Get().RemoveListener(*this);

@@ -20,6 +20,9 @@ public:
     /// Reads each font's file from the folder "Font", and registers the typefaces that lie there. A font whose file is
     /// missing stays as it was. Call it again when a file has changed.
     void LoadFonts();
+
+    /// Reads the file of each font that was loaded from that path again, and remakes its device font.
+    void ReloadFont(StringView path);
     void Shutdown();
 
     /// Whatever is no id gives a font that draws nothing.

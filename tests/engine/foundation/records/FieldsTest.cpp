@@ -188,6 +188,40 @@ TEST_F(FieldsTest, ItemsAreReadWhereTheyStay)
         EXPECT_EQ(vent.addressWhenRead, &vent);
 }
 
+template<class Container>
+void ExpectReadInPlace()
+{
+    ListAndEnd<Container> vents;
+    for (int heat : {5, 6, 7})
+        vents.items.EmplaceBack().heat = heat;
+    const Vent* first = &vents.items[0];
+    const auto readInPlace = [&vents](Fields& fields) {
+        fields.GetArchive().SetReadingInPlace(true);
+        vents.Describe(fields);
+    };
+
+    // The second item lacks its heat, and keeps the one it had; the third is no longer listed.
+    ReadFromText("count 2\nitem\n\theat 1\nitem\nend 9\n", readInPlace);
+    ASSERT_EQ(vents.items.GetCount(), 2);
+    EXPECT_EQ(vents.items[0].heat, 1);
+    EXPECT_EQ(vents.items[1].heat, 6);
+    EXPECT_EQ(&vents.items[0], first);
+    EXPECT_EQ(vents.end, 9);
+
+    // A new item starts from its defaults.
+    ReadFromText("count 3\nitem\nitem\nitem\nend 9\n", readInPlace);
+    ASSERT_EQ(vents.items.GetCount(), 3);
+    EXPECT_EQ(vents.items[0].heat, 1);
+    EXPECT_EQ(vents.items[2].heat, -1);
+}
+
+TEST_F(FieldsTest, ReadingInPlaceKeepsWhatItemsHeldForLabelsThatTheInputLacks)
+{
+    ExpectReadInPlace<FixedVector<Vent, 4>>();
+    ExpectReadInPlace<DynamicVector<Vent>>();
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Label: heat")));
+}
+
 TEST_F(FieldsTest, ANestedRecordWhoseLabelIsMissingIsSkipped)
 {
     Vent vent;

@@ -1,0 +1,381 @@
+#include "game/session/reload/HotReload.h"
+
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/files/FileSystem.h"
+#include "engine/foundation/text/DynamicString.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/effects/PipelineEffectSystem.h"
+#include "engine/media/fonts/FontSystem.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/sound/SoundSystem.h"
+#include "engine/media/sound/music/MusicSystem.h"
+#include "engine/media/textures/TextureSystem.h"
+#include "engine/services/Directories.h"
+#include "engine/services/StringSystem.h"
+#include "engine/services/WatchedFiles.h"
+#include "engine/ui/brushes/BrushAnimationSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "game/effects/ExhaustTrailDef.h"
+#include "game/effects/ExplosionEffectDefs.h"
+#include "game/entity/EntitySystem.h"
+#include "game/particles/ParticleSimulationDefinition.h"
+#include "game/particles/ParticleSystem.h"
+#include "game/planets/asteroids/AsteroidDefs.h"
+#include "game/planets/dust/DustCloudDefs.h"
+#include "game/planets/pipclouds/PipCloudBrushes.h"
+#include "game/player/appearance/PlayerPicturesDef.h"
+#include "game/player/appearance/PlayerThemesDef.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/session/reload/ViewDataReloads.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace Velk
+{
+namespace
+{
+
+/// Reads what a watched file holds again, then tells the user which file it was.
+class DataFileChangedCallback final : public WatchedFileChangedCallback
+{
+public:
+    /// False when nothing could be reloaded, which announces nothing.
+    using Reload = std::function<bool(StringView path)>;
+
+    DataFileChangedCallback(Reload reload, const char* messageFormat, HotReload::Announce announce)
+        : reload(std::move(reload)), messageFormat(messageFormat), announce(std::move(announce))
+    {}
+
+    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
+    {
+        if (reload(file.path))
+            announce(Format(messageFormat, file.path));
+    }
+
+private:
+    Reload reload;
+    const char* messageFormat = "";
+    HotReload::Announce announce;
+};
+
+/// A reload that always succeeds.
+template<class Action>
+DataFileChangedCallback::Reload Always(Action action)
+{
+    return [action = std::move(action)](StringView path) {
+        action(path);
+        return true;
+    };
+}
+
+void Watch(StringView path, DataFileChangedCallback::Reload reload, const char* messageFormat,
+           const HotReload::Announce& announce)
+{
+    WatchedFiles::Get().Add(path,
+                            std::make_unique<DataFileChangedCallback>(std::move(reload), messageFormat, announce));
+}
+
+/// A named data file that is watched only when it is found. Many belong to parts of the game that a data set may
+/// leave out, so a missing one is no error.
+void WatchIfFound(Directory directory, StringView fileName, DataFileChangedCallback::Reload reload,
+                  const char* messageFormat, const HotReload::Announce& announce)
+{
+    if (const std::optional<DynamicString> path = FindDataFile(directory, fileName, IfMissing::StaySilent))
+        Watch(*path, std::move(reload), messageFormat, announce);
+}
+
+void ReloadSoundData()
+{
+    // Reading the three files stops every sound first, since the table is emptied.
+    SoundSystem::Get().LoadSoundData();
+}
+
+/// Releases the device's copy and has the file read again; a background texture is queued.
+bool ReloadTexture(const TextureRef& texture, StringView path)
+{
+    if (!texture)
+    {
+        ReportError("Failed to reload texture, something has gone horribly wrong! '%s'", path);
+        return false;
+    }
+    texture->Unload();
+    texture->Load();
+    return true;
+}
+
+/// Passes over a mesh that has left the cache since its registration.
+void ReloadMesh(const std::weak_ptr<Mesh>& weakMesh, StringView path)
+{
+    const MeshRef mesh = weakMesh.lock();
+    if (!mesh)
+        return;
+    mesh->ReleaseRenderData();
+    MeshSystem::Get().ReloadMesh(path);
+    mesh->CreateRenderData();
+}
+
+/// Knows its entry by place and by file, so that it reloads nothing once the manifest has been replaced.
+void ReloadEntityDefinition(int index, StringView registeredPath)
+{
+    EntitySystem& entities = EntitySystem::Get();
+    const auto manifest = entities.GetManifest();
+    if (index < int(manifest.size()) && manifest[index].path == registeredPath)
+        entities.ReloadDefinition(index);
+}
+
+/// The file of the player themes or pictures, which names the groups, and the file of each group. A group whose file
+/// has changed keeps its place among the groups, and so the references to it.
+template<class Appearance>
+void WatchAppearance(StringView fileName, const char* fileMessage, const char* groupMessage,
+                     const HotReload::Announce& announce)
+{
+    WatchIfFound(Directory::Window, fileName, Always([](StringView) {
+                     Appearance::Get().Clear();
+                     Appearance::Get().Load();
+                 }),
+                 fileMessage, announce);
+
+    const auto& groups = Appearance::Get().groups;
+    for (int index = 0; index < groups.GetCount(); ++index)
+    {
+        const DynamicString path(groups[index].GetPath());
+        const auto reload = [index, path](StringView) {
+            auto& current = Appearance::Get().groups;
+            if (current.IsValidIndex(index) && current[index].GetPath() == path)
+                current[index].Read();
+        };
+        Watch(path, Always(reload), groupMessage, announce);
+    }
+}
+
+} // namespace
+
+HotReload::HotReload(Announce announce, ViewDataReloads* view) : announce(std::move(announce)), view(view)
+{
+    ParticleSystem::Get().SetFileWatcher(this);
+}
+
+HotReload::~HotReload()
+{
+    ParticleSystem::Get().SetFileWatcher(nullptr);
+    // The callbacks announce through the owner, which goes with this.
+    if (isRegistered)
+        WatchedFiles::Get().Clear();
+}
+
+void HotReload::RegisterWatchedFiles()
+{
+    isRegistered = true;
+    WatchedFiles::Get().Clear();
+    if (!WatchedFiles::Get().IsRunning())
+        return;
+
+    RegisterSoundFiles();
+    RegisterMediaFiles();
+    for (const ParticleDefinitionCache::Entry& entry : ParticleSystem::Get().GetDefinitions().GetEntries())
+    {
+        if (entry.definition)
+            RegisterParticleFile(entry.definition->GetFilePath());
+    }
+    for (const Font& font : FontSystem::Get().GetFonts())
+    {
+        if (!font.GetPath().empty())
+            Watch(font.GetPath(), Always([](StringView path) { FontSystem::Get().ReloadFont(path); }),
+                  "Font Reloaded: %s", announce);
+    }
+    RegisterEntityDefinitions();
+    BrushSystem::Get().WatchFiles(announce);
+    RegisterDecorationFiles();
+    RegisterStringTable();
+    RegisterPlayerAppearance();
+    RegisterGameInfoFiles();
+    RegisterWindowsAndCamera();
+}
+
+void HotReload::WatchParticleFile(StringView path)
+{
+    if (isRegistered)
+        RegisterParticleFile(path);
+}
+
+void HotReload::RegisterSoundFiles() const
+{
+    // These are watched even while missing, where a new file would be found first, so that adding one reloads.
+    const DynamicString folder = Directories::Get().GetDirectory(Directory::GameInfo);
+    const auto watchSoundFile = [&](StringView fileName, DataFileChangedCallback::Reload reload, const char* message) {
+        const std::optional<DynamicString> found = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent);
+        const DynamicString path = found ? *found : FileSystem::Get().GetPrimaryPath(Format("%s/%s", folder, fileName));
+        Watch(path, std::move(reload), message, announce);
+    };
+    const auto reloadSounds = Always([](StringView) { ReloadSoundData(); });
+    watchSoundFile(u"SoundEffects.sounddata", reloadSounds, "Sound Data Reloaded: %s");
+    watchSoundFile(u"SoundDialogue.sounddata", reloadSounds, "Sound Data Reloaded: %s");
+    watchSoundFile(u"SoundMusic.sounddata", reloadSounds, "Sound Data Reloaded: %s");
+    watchSoundFile(u"Game.musicdata", Always([](StringView) { MusicSystem::Get().LoadMusicData(); }),
+                   "Game Music Reloaded: %s");
+}
+
+void HotReload::RegisterMediaFiles() const
+{
+    for (FileTexture* texture : TextureSystem::Get().GetTextures())
+    {
+        if (texture->GetPath().empty())
+            continue;
+        // The callback keeps the texture alive for as long as it is watched.
+        const TextureRef reference = std::static_pointer_cast<FileTexture>(texture->shared_from_this());
+        Watch(
+            texture->GetPath(), [reference](StringView path) { return ReloadTexture(reference, path); },
+            "Texture Reloaded: %s", announce);
+    }
+
+    // Whichever effect file changed, all are made again, since they include each other.
+    const auto reloadEffects = Always([](StringView) {
+        PipelineEffectSystem& effects = PipelineEffectSystem::Get();
+        effects.ReleaseEffects();
+        effects.CreateEffects();
+    });
+    for (const PipelineEffect& effect : PipelineEffectSystem::Get().GetEffects())
+    {
+        const std::optional<DynamicString> path =
+            effect.GetPath().empty()
+                ? FindDataFile(Directory::PipelineEffect, ToUtf16(effect.GetName()), IfMissing::StaySilent)
+                : std::optional<DynamicString>(effect.GetPath());
+        if (path)
+            Watch(*path, reloadEffects, "Shader Reloaded: %s", announce);
+    }
+
+    for (const MeshRef& mesh : MeshSystem::Get().GetMeshes())
+    {
+        const std::weak_ptr<Mesh> weakMesh = mesh;
+        Watch(mesh->GetPath(), Always([weakMesh](StringView path) { ReloadMesh(weakMesh, path); }), "Mesh Reloaded: %s",
+              announce);
+    }
+}
+
+void HotReload::RegisterParticleFile(StringView path) const
+{
+    ViewDataReloads* effects = view;
+    const auto reload = Always([effects](StringView changed) {
+        if (effects)
+            effects->ClearEffects();
+        ParticleSystem& particles = ParticleSystem::Get();
+        particles.Shutdown();
+        particles.Initialize();
+        particles.ReloadDefinition(changed);
+    });
+    Watch(path, reload, "Effect Reloaded: %s", announce);
+}
+
+void HotReload::RegisterEntityDefinitions() const
+{
+    const auto manifest = EntitySystem::Get().GetManifest();
+    for (int index = 0; index < int(manifest.size()); ++index)
+    {
+        const DynamicString path = manifest[index].path;
+        Watch(path, Always([index, path](StringView) { ReloadEntityDefinition(index, path); }),
+              "Entity Definition Reloaded: %s", announce);
+    }
+}
+
+void HotReload::RegisterDecorationFiles() const
+{
+    ViewDataReloads* pages = view;
+    const Announce& post = announce;
+    AsteroidDefs::Get().WatchFile([post, pages](StringView message) {
+        post(message);
+        if (pages)
+            pages->RebuildAsteroidPages();
+    });
+    DustCloudDefs::Get().WatchFile([post, pages](StringView message) {
+        post(message);
+        if (pages)
+            pages->RebuildDustCloudPages();
+    });
+}
+
+void HotReload::RegisterStringTable() const
+{
+    const std::optional<DynamicString> path = StringSystem::FindStringTableFile(StringSystem::Get().GetLanguage());
+    if (!path)
+        return;
+    ViewDataReloads* cards = view;
+    // The name pools follow the table by its load count, and build themselves anew before their next use.
+    Watch(*path, Always([cards](StringView) {
+        StringSystem::Get().Reload();
+        if (cards)
+            cards->ClearInfoCardStrings();
+    }),
+          "Strings Reloaded: %s", announce);
+}
+
+void HotReload::RegisterPlayerAppearance() const
+{
+    ViewDataReloads* hud = view;
+    WatchIfFound(Directory::Window, u"colors.color", Always([hud](StringView) {
+                     if (hud)
+                         hud->ReloadHudColors();
+                 }),
+                 "Colors Reloaded: %s", announce);
+
+    WatchAppearance<PlayerThemesDef>(u"PlayerThemesDef.playerThemesDef", "Player Themes Def Reloaded: %s",
+                                     "Player Themes Reloaded: %s", announce);
+    WatchAppearance<PlayerPicturesDef>(u"PlayerPicturesDef.playerPicturesDef", "Player Pictures Def Reloaded: %s",
+                                       "Player Pictures Reloaded: %s", announce);
+
+    PipCloudBrushes::Get().WatchFile(announce);
+    BrushAnimationSystem::Get().WatchFile(announce);
+}
+
+void HotReload::RegisterGameInfoFiles() const
+{
+    ViewDataReloads* scene = view;
+    const auto viewReload = [scene](void (ViewDataReloads::*reload)()) {
+        return Always([scene, reload](StringView) {
+            if (scene)
+                (scene->*reload)();
+        });
+    };
+    WatchIfFound(Directory::GameInfo, u"LensFlare.lensflaredata", viewReload(&ViewDataReloads::ReloadLensFlare),
+                 "Lens Flare Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, u"PlanetElevators.data", viewReload(&ViewDataReloads::ReloadPlanetElevators),
+                 "Planet Elevators Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, u"FarStar.data", viewReload(&ViewDataReloads::ReloadFarStars),
+                 "FarStar Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, u"Corona.coronadata", viewReload(&ViewDataReloads::ReloadCorona),
+                 "Corona Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, u"SkyBoxProperties.skyboxbackdropdata",
+                 viewReload(&ViewDataReloads::ReloadSkybox), "Skybox Properties Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, u"SkyBoxProperties.skyboxstarsdata", viewReload(&ViewDataReloads::ReloadSkybox),
+                 "Skybox Properties Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, u"Gameplay.constants", Always([](StringView) { LoadGameplayConstants(); }),
+                 "Gameplay Constants Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, ExplosionEffectDefs::fileName, Always([](StringView) {
+                     // Explosions find their group by name each time, so none keeps a stale one.
+                     ExplosionEffectDefs& explosions = ExplosionEffectDefs::Get();
+                     explosions.groups.Clear();
+                     explosions.Load();
+                 }),
+                 "ExplosionEffects Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, u"Starscape.starscapedata", viewReload(&ViewDataReloads::ReloadStarscape),
+                 "Starscape Reloaded: %s", announce);
+    WatchIfFound(Directory::GameInfo, u"PostProcessData.postprocessdata",
+                 viewReload(&ViewDataReloads::ReloadPostProcess), "PostProcessDef Reloaded: %s", announce);
+    ExhaustTrailDef::Get().WatchFile(announce);
+}
+
+void HotReload::RegisterWindowsAndCamera() const
+{
+    WindowDefs::Get().WatchFiles(announce);
+
+    ViewDataReloads* camera = view;
+    Watch(Directories::Get().GetFilePath(Directory::Setting, u"camera.setting"), Always([camera](StringView) {
+              if (camera)
+                  camera->ReloadCameraConstants();
+          }),
+          "Camera Constants Reloaded: %s", announce);
+}
+
+} // namespace Velk
