@@ -13,6 +13,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/records/BuffEffectAttachInfo.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/effects/AttachedEffect.h"
 #include "game/effects/EntityEffects.h"
 #include "game/entity/ArchivableEntityPtr.h"
@@ -263,7 +264,6 @@ void IPlanet::TellOfOwnerChange(int oldOwner, int reason)
         return;
     const int local = localPlayer.GetIndex();
     const PlayerSystem& players = galaxy->GetPlayerSystem();
-    ShipNotices& taunts = galaxy->GetShipNotices();
     if (oldOwner == local)
     {
         if (reason == lostToCulture)
@@ -276,14 +276,14 @@ void IPlanet::TellOfOwnerChange(int oldOwner, int reason)
     if (oldOwner != -1 && players.IsAtPeaceWith(local, oldOwner) && localDetects)
     {
         RaiseNotice(GameEventType::AllyPlanetLost, u"IDS_GAMEMESSAGE_ALLYPLANETLOST", &owner);
-        taunts.SendTaunt(oldOwner, int(TauntKind::AllyPlanetLost), GetEntityName(owner));
+        SendTauntFromPlayer(*galaxy, oldOwner, TauntKind::AllyPlanetLost, GetEntityName(owner));
         return;
     }
     if (oldOwner != -1 && !players.IsAtPeaceWith(local, oldOwner) &&
         galaxy->GetSensorSystem().IsVisibleToActivePlayer(owner) && lastBomberPlayerIndex == local)
     {
         RaiseNotice(GameEventType::HostilePlanetDestroyed, u"IDS_GAMEMESSAGE_HOSTILEPLANETDESTROYED", &owner);
-        taunts.SendTaunt(oldOwner, int(TauntKind::HostilePlanetDestroyed), GetEntityName(owner));
+        SendTauntFromPlayer(*galaxy, oldOwner, TauntKind::HostilePlanetDestroyed, GetEntityName(owner));
         return;
     }
     if (GetOwnerIndex() == local && galaxy->IsRunning())
@@ -751,6 +751,10 @@ void IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationK
     hasBeenBombed = true;
     hasBeenBombedTimer.Start();
     lastBomberPlayerIndex = GetOwnerPlayerIndex(bomber);
+
+    // The owner holds a grudge against the bomber, a deeper one for a planet bombed out.
+    GetOwnerPlayer(&owner)->GetIPlayer()->GetAI().GetDiplomacy().ApplyHappinessPenalty(
+        lastBomberPlayerIndex, health > 0.0f ? HostileActKind::BombedPlanet : HostileActKind::BombedOutPlanet);
 }
 
 void IPlanet::RemoveIncomingEntryVehicle(Entity& vehicle)

@@ -5,6 +5,7 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/ai/missions/MissionRosterOrders.h"
 #include "game/ai/player/AttackCapableShip.h"
 #include "game/ai/player/PlayerAI.h"
@@ -187,8 +188,8 @@ void Mission_AttackPlanet::EnterAttackState()
     if (ownerIndex == -1 || !local.HasPlayer() || ownerIndex != local.GetIndex() ||
         GetRoster().GetCount() <= announcedRosterSize)
         return;
-    GetGalaxy()->GetShipNotices().SendTaunt(GetPlayerOwnerIndex(), int(TauntKind::HostileFleetEnrouteForAttack),
-                                            GetEntityName(*target));
+    SendTauntFromPlayer(*GetGalaxy(), GetPlayerOwnerIndex(), TauntKind::HostileFleetEnrouteForAttack,
+                        GetEntityName(*target));
 }
 
 void Mission_AttackPlanet::UpdateAssembly(int stagedCount, const FleetInfo& strength, const EntityList& stagingPoints)
@@ -301,7 +302,7 @@ void Mission_AttackPlanet::EndAllyRequest()
     if (!IsAllyRequest(GetAttackType()) || !local.HasPlayer() || GetSourcePlayerIndex() != local.GetIndex())
         return;
     if (Galaxy* galaxy = GetGalaxy())
-        galaxy->GetShipNotices().SendTaunt(GetPlayerOwnerIndex(), int(TauntKind::AllyRequestFinished), {});
+        SendTauntFromPlayer(*galaxy, GetPlayerOwnerIndex(), TauntKind::AllyRequestFinished);
 }
 
 // The decisions.

@@ -17,6 +17,7 @@ namespace Velk
 
 class DebugTextRender;
 class IPlayer;
+enum class TauntKind;
 struct FleetInfo;
 struct PlayerOrbitBodyInfo;
 
@@ -166,7 +167,7 @@ private:
     void OrderCapitalShipBombing();
     void OrderRetreat();
     void EndAllyRequest();
-    void AskAllyForHelp(int tauntKind);
+    void AskAllyForHelp(TauntKind tauntKind);
 
     bool ArePiratesHoldingOwnPlanet() const;
     bool IsHomePlanetUnderSiege(const Entity& planet) const;

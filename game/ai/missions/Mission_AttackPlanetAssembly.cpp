@@ -1,6 +1,7 @@
 // How the attack mission gathers its roster, where its ships wait, and how they move off.
 
 #include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/ai/missions/MissionRosterOrders.h"
 #include "game/ai/missions/Mission_AttackPlanet.h"
 #include "game/ai/player/AttackCapableShip.h"
@@ -195,12 +196,12 @@ void Mission_AttackPlanet::AskForHelpIfOutmatched(const FleetInfo& enemy)
 {
     const float dps = enemy.GetTotalDps();
     if (GetAttackType() == DefendPlanet && dps > defenseHelpDps)
-        AskAllyForHelp(int(TauntKind::AllyDefenseRequest));
+        AskAllyForHelp(TauntKind::AllyDefenseRequest);
     else if (GetAttackType() == AttackPlanet && dps > attackHelpDps)
-        AskAllyForHelp(int(TauntKind::AllyAttackRequest));
+        AskAllyForHelp(TauntKind::AllyAttackRequest);
 }
 
-void Mission_AttackPlanet::AskAllyForHelp(int tauntKind)
+void Mission_AttackPlanet::AskAllyForHelp(TauntKind tauntKind)
 {
     Galaxy* galaxy = GetGalaxy();
     Entity* target = GetTarget();
@@ -215,7 +216,7 @@ void Mission_AttackPlanet::AskAllyForHelp(int tauntKind)
                                                                     false) ||
         !player->IsEntityDetected(*target))
         return;
-    galaxy->GetShipNotices().SendTaunt(GetPlayerOwnerIndex(), tauntKind, GetEntityName(*target));
+    SendTauntFromPlayer(*galaxy, GetPlayerOwnerIndex(), tauntKind, GetEntityName(*target));
     if (IPing* ping = target->GetIPing())
         ping->Ping(&player->GetEntity(), true);
 }

@@ -4,6 +4,7 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/ai/missions/MissionRosterOrders.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
@@ -168,7 +169,7 @@ void Mission_Raid::AnnounceArrival(Entity& raider)
         return;
     ShipNotices& notices = GetGalaxy()->GetShipNotices();
     if (GetPlayerOwnerIndex() != -1)
-        notices.SendTaunt(GetPlayerOwnerIndex(), int(TauntKind::PirateRaidStart), {});
+        SendTauntFromPlayer(*GetGalaxy(), GetPlayerOwnerIndex(), TauntKind::PirateRaidStart);
     notices.PlayRaceTheme(GetOwnerPlayerIndex(&raider));
 }
 

@@ -68,7 +68,7 @@ bool IsAlive(Entity& ship)
 } // namespace
 
 PlayerAI::PlayerAI(Entity& player)
-    : player(player), missionManagement(player), allPlayerSensorInfo(player), buildAI(player)
+    : player(player), missionManagement(player), allPlayerSensorInfo(player), diplomacy(player), buildAI(player)
 {}
 
 Galaxy* PlayerAI::GetGalaxy() const

@@ -6,6 +6,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/services/StringSystem.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/rules/LocalPlayer.h"
@@ -18,7 +19,6 @@ namespace
 {
 
 constexpr int lossTextCapacity = 256;
-constexpr int allyCapitalShipLostTaunt = 22;
 
 } // namespace
 
@@ -174,7 +174,7 @@ void CapitalShip::TellOfLoss()
         return;
     text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ALLYCAPITALSHIPLOST"), GetName(), level, className);
     notices.RaiseGameEvent(GameEventType::AllyCapitalShipLost, text.View(), orbitBody);
-    notices.SendTaunt(GetPlayerIndex(), allyCapitalShipLostTaunt, GetName());
+    SendTauntFromPlayer(*galaxy, GetPlayerIndex(), TauntKind::AllyCapitalShipLost, GetName());
 }
 
 float CapitalShip::GetScuttleTime() const

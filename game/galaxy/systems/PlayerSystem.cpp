@@ -354,6 +354,12 @@ void PlayerSystem::NotifyEntityDestroyed(Entity& victim, int killerIndex)
         GetPlayer(*player).GetQuests().OnEntityDestroyed(victim, killerIndex);
 }
 
+void PlayerSystem::ApplyHappinessPenalty(int playerIndex, int towardsPlayerIndex, int angerKind)
+{
+    if (Entity* player = FindPlayer(playerIndex))
+        GetPlayer(*player).GetAI().GetDiplomacy().ApplyHappinessPenalty(towardsPlayerIndex, HostileActKind(angerKind));
+}
+
 void PlayerSystem::PayDerivativeCredits(float amount, int payerIndex)
 {
     for (int k = 0; k < normalPlayerCount; ++k)

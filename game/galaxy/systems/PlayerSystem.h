@@ -156,6 +156,9 @@ public:
     /// Every player's quests hear of the kill.
     void NotifyEntityDestroyed(Entity& victim, int killerIndex) override;
 
+    /// The diplomacy of the player whose property was harmed grows less happy with the actor.
+    void ApplyHappinessPenalty(int playerIndex, int towardsPlayerIndex, int angerKind) override;
+
     /// The other occupied normal players receive what their research gives them of a purchase's credits; the payer
     /// pays nothing more.
     void PayDerivativeCredits(float amount, int payerIndex);

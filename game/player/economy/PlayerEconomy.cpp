@@ -6,6 +6,7 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/StringSystem.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entitytypes/modules/PlanetModuleOrbitDef.h"
@@ -343,7 +344,7 @@ void PlayerEconomy::UpdateBountyMessages()
     text.Format(strings.GetString(u"IDS_GAMEMESSAGE_BOUNTYINCREASEDOTHER"), player.GetName());
     notices.RaisePirateGameEvent(GameEventType::BountyIncreasedOther, text.View());
     if (index != IPlayer::noIndex)
-        galaxy->GetShipNotices().SendTaunt(index, int(TauntKind::BountyIncreasedOther), {});
+        SendTauntFromPlayer(*galaxy, index, TauntKind::BountyIncreasedOther);
 }
 
 float PlayerEconomy::GetEntityBountyValue(Entity& entity) const

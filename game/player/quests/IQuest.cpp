@@ -107,6 +107,8 @@ void IQuest::End(bool success)
     if (!sender || sender->GetIPlayer()->HasLost() || !receiver)
         return;
 
+    sender->GetIPlayer()->GetAI().GetDiplomacy().AddHappiness(receiverPlayerIndex,
+                                                              success ? GetRewardHappiness() : GetFailureHappiness());
     IPlayer& receiverPart = *receiver->GetIPlayer();
     if (success)
         for (ResourceType resource : EnumValues<ResourceType>())

@@ -10,6 +10,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -56,7 +57,6 @@ constexpr int planetModuleAttackedAnger = 0;
 constexpr int noAnger = -1;
 
 /// The taunt that a computer player sends when its ally's planet is attacked.
-constexpr int allyPlanetUnderAttackTaunt = 24;
 
 /// Characters of a notice's text.
 constexpr int noticeTextCapacity = 256;
@@ -732,7 +732,7 @@ void IDamage::TellLocalPlayerOfAttack()
         else if (ally)
         {
             raise(GameEventType::AllyPlanetUnderAttack, u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK");
-            notices.SendTaunt(victimPlayer, allyPlanetUnderAttackTaunt, GetEntityName(*planet));
+            SendTauntFromPlayer(*galaxy, victimPlayer, TauntKind::AllyPlanetUnderAttack, GetEntityName(*planet));
         }
         return;
     }

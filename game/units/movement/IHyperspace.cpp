@@ -11,6 +11,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IName.h"
@@ -149,9 +150,6 @@ double GetTotalDps(const FleetInfo& fleet)
 }
 
 // The taunts of computer players at arrivals.
-constexpr int allyBackupArrivedTaunt = 20;
-constexpr int allyBackupEnRouteTaunt = 21;
-constexpr int hostileFleetArrivedTaunt = 27;
 
 } // namespace
 
@@ -502,7 +500,7 @@ void IHyperspace::PostAllyBackupEnRoute(Entity* destination)
         return;
     const StringView name = GetNameOf(*destination);
     Post(owner, GameEventType::AllyBackUpEnRoute, u"IDS_GAMEMESSAGE_ALLYBACKUPENROUTE", name, destination);
-    owner.GetGalaxy()->GetShipNotices().SendTaunt(GetOwnerIndex(), allyBackupEnRouteTaunt, name);
+    SendTauntFromPlayer(*owner.GetGalaxy(), GetOwnerIndex(), TauntKind::AllyBackUpEnRoute, name);
 }
 
 void IHyperspace::PostHostileFleetEnRoute(Entity* destination)
@@ -535,7 +533,6 @@ void IHyperspace::PostArrivalMessages(Entity* destination)
     const int localIndex = local.GetIndex();
     const bool worth = IsEntityWorthArrivalNotice(*this);
     const StringView name = GetNameOf(*destination);
-    ShipNotices& notices = galaxy->GetShipNotices();
     const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, localIndex);
     const int enemies = CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren);
     const bool localOwnsDestination = local.HasPlayer() && GetOwnerPlayerIndex(destination) == localIndex;
@@ -561,7 +558,7 @@ void IHyperspace::PostArrivalMessages(Entity* destination)
             if (enemies > 0)
             {
                 Post(owner, GameEventType::AllyBackUpArrived, u"IDS_GAMEMESSAGE_ALLYBACKUPARRIVED", name, destination);
-                notices.SendTaunt(ownerIndex, allyBackupArrivedTaunt, name);
+                SendTauntFromPlayer(*galaxy, ownerIndex, TauntKind::AllyBackUpArrived, name);
             }
             else
                 Post(owner, GameEventType::AllyFleetArrived, u"IDS_GAMEMESSAGE_ALLYFLEETARRIVED", name, destination);
@@ -581,7 +578,7 @@ void IHyperspace::PostArrivalMessages(Entity* destination)
         const PlayerOrbitBodyInfo* own = FindKnowledge(*destination, ownerIndex);
         if (raider || (own && GetTotalDps(own->lastDetectedFleetInfoOfEnemyEntities) <=
                                   GetTotalDps(own->lastDetectedFleetInfoOfAlliedEntities)))
-            notices.SendTaunt(ownerIndex, hostileFleetArrivedTaunt, name);
+            SendTauntFromPlayer(*galaxy, ownerIndex, TauntKind::HostileFleetArrived, name);
     }
 
     if (spawnType == HyperspaceSpawnType::FleetBeacon)

@@ -18,8 +18,8 @@ public:
 
     virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
 
-    /// A computer player's taunt of that kind, naming a place or a ship.
-    virtual void SendTaunt(int /*playerIndex*/, int /*tauntKind*/, StringView /*name*/) {}
+    /// A computer player's taunt to the local player: a chat line from the speaker.
+    virtual void ShowTaunt(int /*speakerIndex*/, StringView /*line*/) {}
 
     /// The entity's state has changed in a way that the selection shows: when it is selected, refresh what the
     /// interface offers for it.

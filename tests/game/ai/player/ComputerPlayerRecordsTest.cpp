@@ -5,7 +5,6 @@
 #include "game/ai/player/AIListOperations.h"
 #include "game/entity/Entity.h"
 #include "tests/support/ArchiveHelpers.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/PlayersTest.h"
 
 #include <gmock/gmock.h>
@@ -20,7 +19,7 @@ namespace
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using ComputerPlayerRecordsTest = EngineTest;
+using ComputerPlayerRecordsTest = PlayersTest;
 
 /// "tauntTimeCount" and that many taunt times of the value.
 std::string TauntTimes(int count, const char* value)
@@ -33,7 +32,8 @@ std::string TauntTimes(int count, const char* value)
 
 TEST_F(ComputerPlayerRecordsTest, TheDiplomacysListsReadTheirCountsAndWriteTheirCapacities)
 {
-    PlayerDiplomacyAI diplomacy;
+    Entity& player = Create("PlayerTech");
+    PlayerDiplomacyAI diplomacy(player);
     diplomacy.ResizePlayerInfos(5);
     diplomacy.SetHappiness(2, 0.5f);
     const std::string written = WriteToText(diplomacy);
@@ -45,7 +45,7 @@ TEST_F(ComputerPlayerRecordsTest, TheDiplomacysListsReadTheirCountsAndWriteTheir
     for (int surplus = 0; surplus < 2; ++surplus)
         text = Replace(text, "playerInfo\n\thappiness 0.000000\n\tlastOfferTime 0.000000\ntauntTimeCount",
                        "tauntTimeCount");
-    PlayerDiplomacyAI loaded;
+    PlayerDiplomacyAI loaded(player);
     loaded.ResizePlayerInfos(9);
     ASSERT_TRUE(ReadFromText(Replace(text, TauntTimes(46, "0.000000"), TauntTimes(46, "3.000000")), loaded));
     ASSERT_TRUE(ReadFromText(Replace(text, TauntTimes(46, "0.000000"), TauntTimes(10, "7.000000")), loaded));

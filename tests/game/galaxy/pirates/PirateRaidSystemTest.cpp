@@ -8,6 +8,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionRaid.h"
@@ -47,14 +48,14 @@ public:
     {
         events.push_back({type, std::u16string(text), {}});
     }
-    void SendTaunt(int playerIndex, int tauntKind, StringView /*name*/) override
+    void ShowTaunt(int speakerIndex, StringView line) override
     {
-        taunts.push_back({playerIndex, tauntKind});
+        taunts.push_back({speakerIndex, std::u16string(line)});
     }
 
     std::vector<RaidEvent> events;
     std::vector<int> themes;
-    std::vector<std::pair<int, int>> taunts;
+    std::vector<std::pair<int, std::u16string>> taunts;
 };
 
 /// Player 0 is the local user and players 1 and 2 are computers, each with a planet, and the pirates (player 10) have a
@@ -258,9 +259,13 @@ TEST_F(PirateRaidSystemTest, TheStrengthIsSharedByThePlayersAndHeldToOne)
 
 TEST_F(PirateRaidSystemTest, AGrownBountyIsAnnouncedOnceItHasSettled)
 {
-    // The local user is player 0; player 2 puts a bounty on player 1, who is a computer's to taunt with. No raid
-    // comes in this test.
+    // The local user is player 0; player 2 puts a bounty on player 1, who is a computer's to taunt with, has met
+    // player 0 and has not spoken in the last minute. No raid comes in this test.
     GameplayConstantsSystem::Get().pirateRaidDef.firstWarningTime = 1000.0f;
+    GetAI(1).SetPlayerAIControlActive(true);
+    GetAI(1).GetSensorInfo().SetPlayerCount(GetGalaxy().GetEntities(EntityType::Player).GetCount());
+    GetAI(1).GetSensorInfo().MarkDiscovered(0);
+    GameClock::Get().Reset(GameClock::Get().GetTick(), 100.0);
     Raids().Start();
     PlaceBounty(2, 1, 2500.0f);
     RunTicks(100);
@@ -271,7 +276,8 @@ TEST_F(PirateRaidSystemTest, AGrownBountyIsAnnouncedOnceItHasSettled)
     EXPECT_THAT(
         notices.events,
         ElementsAre(RaidEvent{GameEventType::BountyIncreasedOther, u"The bounty on " + NameOf(1) + u" has grown", {}}));
-    EXPECT_THAT(notices.taunts, ElementsAre(std::pair(1, 25)));
+    EXPECT_THAT(notices.taunts,
+                ElementsAre(std::pair(1, std::u16string(u"Somebody wants them gone badly enough to pay."))));
 
     // Once told, the increase is forgotten; the local user's own bounty is never news to it.
     notices.events.clear();

@@ -1,0 +1,245 @@
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/ai/player/PlayerAI.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/combat/records/DamageInfo.h"
+#include "tests/support/DiplomacyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::Pair;
+
+using enum AllianceType;
+
+// The thresholds of data/: offers and acceptances at Trade 0.3, ExternalVision 0.55, InternalVision 0.7, CeaseFire
+// 0.45 and PeaceTreaty 0.85; breaks below Trade 0.15, ExternalVision 0.4, InternalVision 0.55, CeaseFire 0.25 and
+// PeaceTreaty 0.6; 240 s between two offers to one player.
+class PlayerDiplomacyAITest : public DiplomacyTest
+{
+protected:
+    /// One alliance pass of the computer, 20 s after the last, which is after its timer.
+    void RunAlliancePass(int computer)
+    {
+        now += 20.0;
+        SetGameTime(now);
+        DiplomacyOf(computer).Update();
+    }
+
+    double now = 1000.0; ///< Game seconds, long enough for a first offer.
+};
+
+TEST_F(PlayerDiplomacyAITest, HappinessStaysWithinItsBoundsAndNeverConcernsTheComputerItself)
+{
+    PlayerDiplomacyAI& diplomacy = DiplomacyOf(1);
+    diplomacy.SetHappiness(0, -0.5f);
+    EXPECT_EQ(diplomacy.GetHappiness(0), 0.0f);
+    diplomacy.SetHappiness(0, 1.2f);
+    EXPECT_EQ(diplomacy.GetHappiness(0), 1.0f);
+    diplomacy.AddHappiness(0, -0.25f);
+    EXPECT_EQ(diplomacy.GetHappiness(0), 0.75f);
+
+    diplomacy.SetHappiness(1, 0.5f);
+    diplomacy.AddHappiness(1, 0.25f);
+    diplomacy.ApplyHappinessPenalty(1, HostileActKind::DestroyedCapitalShip);
+    EXPECT_EQ(diplomacy.GetHappiness(1), 0.5f) << "toward itself only a plain set counts";
+
+    // Indexes of no entry change nothing and read 0.
+    const int count = diplomacy.GetPlayerInfoCount();
+    for (int index : {-1, count})
+    {
+        diplomacy.SetHappiness(index, 0.5f);
+        diplomacy.AddHappiness(index, 0.5f);
+        EXPECT_EQ(diplomacy.GetHappiness(index), 0.0f);
+    }
+}
+
+TEST_F(PlayerDiplomacyAITest, OnlyLossesOfPropertyCostHappinessTowardTheActor)
+{
+    struct Case
+    {
+        HostileActKind kind;
+        float expected;
+    };
+    const Case cases[] = {
+        {HostileActKind::AttackedPlanetModule, 0.5f},
+        {HostileActKind::AttackedFrigate, 0.5f},
+        {HostileActKind::AttackedCapitalShip, 0.5f},
+        {HostileActKind::BombedPlanet, 0.5f},
+        {HostileActKind::DestroyedPlanetModule, 0.48f},
+        {HostileActKind::DestroyedFrigate, 0.49f},
+        {HostileActKind::DestroyedCapitalShip, 0.3f},
+        {HostileActKind::BombedOutPlanet, 0.35f},
+        {HostileActKind::Invalid, 0.5f},
+        {HostileActKind(8), 0.5f},
+    };
+    for (const Case& test : cases)
+    {
+        DiplomacyOf(1).SetHappiness(0, 0.5f);
+        DiplomacyOf(1).ApplyHappinessPenalty(0, test.kind);
+        EXPECT_FLOAT_EQ(DiplomacyOf(1).GetHappiness(0), test.expected) << int(test.kind);
+    }
+}
+
+TEST_F(PlayerDiplomacyAITest, ALostCapitalShipLowersHappinessTowardItsKillerAndALostScoutDoesNot)
+{
+    Entity& star = CreateStar({});
+    Entity& planet = CreatePlanet(star, {100000.0f, 0.0f, 0.0f});
+    const int killer = CreateShipAt("FrigateTechHeavy", planet, human).GetID();
+    const int capitalShip = CreateShipAt("CapitalShipTechBattleship", planet, 1).GetID();
+    const int scout = CreateShipAt("FrigateTechScout", planet, 1).GetID();
+    const int frigate = CreateShipAt("FrigateTechHeavy", planet, 1).GetID();
+    GetGalaxy().FlushAddedEntities();
+    DiplomacyOf(1).SetHappiness(human, 0.5f);
+
+    // A hit of the killer's that takes the last hull point.
+    const auto destroy = [&](int victim) {
+        DamageInfo hit;
+        hit.enums.affectType = DamageAffectType::OnlyHull;
+        Galaxy& galaxy = GetGalaxy();
+        galaxy.FindEntityById(victim)->GetIDamage()->ApplyDamageNow(galaxy.FindEntityById(killer), 1.0e9f, true, hit);
+        ASSERT_TRUE(galaxy.FindEntityById(victim)->GetIDamage()->IsDead());
+    };
+    destroy(scout);
+    EXPECT_EQ(DiplomacyOf(1).GetHappiness(human), 0.5f) << "neither the hit nor the loss of a scout counts";
+    destroy(capitalShip);
+    EXPECT_FLOAT_EQ(DiplomacyOf(1).GetHappiness(human), 0.3f);
+    destroy(frigate);
+    EXPECT_FLOAT_EQ(DiplomacyOf(1).GetHappiness(human), 0.29f);
+    EXPECT_EQ(DiplomacyOf(2).GetHappiness(human), 0.0f) << "only the owner minds";
+}
+
+TEST_F(PlayerDiplomacyAITest, AHumansOfferIsAcceptedFromItsThresholdOnAndRefusedAndWithdrawnBelowIt)
+{
+    DiplomacyOf(1).SetHappiness(human, 0.45f);
+    Agree(human, 1, CeaseFire);
+    RunAlliancePass(1);
+    EXPECT_TRUE(Agrees(1, human, CeaseFire)) << "at the cease fire's 0.45";
+    EXPECT_THAT(taunts.lines, ElementsAre(Pair(1, Line("AllianceAcceptCeaseFire"))));
+
+    taunts.lines.clear();
+    DiplomacyOf(1).SetHappiness(human, 0.84f);
+    Agree(human, 1, PeaceTreaty);
+    RunAlliancePass(1);
+    EXPECT_FALSE(Agrees(1, human, PeaceTreaty));
+    EXPECT_FALSE(Agrees(human, 1, PeaceTreaty)) << "the refusal withdraws the human's offer";
+    EXPECT_TRUE(Agrees(1, human, CeaseFire));
+    EXPECT_THAT(taunts.lines, ElementsAre(Pair(1, Line("AllianceRejectPeaceTreaty"))));
+
+    taunts.lines.clear();
+    DiplomacyOf(1).SetHappiness(human, 0.85f);
+    Agree(human, 1, PeaceTreaty);
+    RunAlliancePass(1);
+    EXPECT_TRUE(Agrees(1, human, PeaceTreaty));
+    EXPECT_THAT(taunts.lines, ElementsAre(Pair(1, Line("AllianceAcceptPeaceTreaty"))));
+}
+
+TEST_F(PlayerDiplomacyAITest, AnAllianceWithAHumanBreaksBelowItsThresholdOnce)
+{
+    DiplomacyOf(1).SetHappiness(human, 0.3f);
+    for (int side : {human, 1})
+        Agree(side, side == human ? 1 : human, Trade);
+    RunAlliancePass(1);
+    EXPECT_TRUE(Agrees(1, human, Trade)) << "0.3 is well above the 0.15 of a break";
+
+    DiplomacyOf(1).SetHappiness(human, 0.149f);
+    RunAlliancePass(1);
+    EXPECT_FALSE(Agrees(1, human, Trade));
+    EXPECT_TRUE(Agrees(human, 1, Trade)) << "a break withdraws only the computer's side";
+    EXPECT_THAT(taunts.lines, ElementsAre(Pair(1, Line("AllianceBreakTrade")))) << "asked for twice, shown once";
+}
+
+TEST_F(PlayerDiplomacyAITest, WithTwoPlayersLeftAComputerKeepsNoPactWithAHumanAndEndsACeaseFireWithAComputer)
+{
+    for (int index : {2, 3})
+        GetPlayer(index).SetDefeated();
+    ASSERT_EQ(GetGalaxy().GetPlayerSystem().CountPlayersStillPlaying(), 2);
+    DiplomacyOf(1).SetHappiness(human, 1.0f);
+    for (AllianceType type : {Trade, CeaseFire})
+    {
+        Agree(human, 1, type);
+        Agree(1, human, type);
+    }
+    Agree(human, 1, ExternalVision);
+    RunAlliancePass(1);
+    EXPECT_FALSE(Agrees(1, human, Trade));
+    EXPECT_FALSE(Agrees(1, human, CeaseFire));
+    EXPECT_FALSE(Agrees(human, 1, CeaseFire)) << "a broken cease fire ends every pact on both sides";
+    EXPECT_FALSE(Agrees(human, 1, ExternalVision)) << "an offer is refused, even at full happiness";
+
+    // With player 0 a computer at peace with it, (2 - 1) < 2 ends their cease fire.
+    GetAI(human).SetPlayerAIControlActive(true);
+    for (AllianceType type : {Trade, CeaseFire})
+    {
+        Agree(human, 1, type);
+        Agree(1, human, type);
+    }
+    RunAlliancePass(1);
+    for (AllianceType type : {Trade, CeaseFire})
+        EXPECT_FALSE(Agrees(human, 1, type) || Agrees(1, human, type)) << EnumName(type);
+}
+
+TEST_F(PlayerDiplomacyAITest, AComputerOffersAHumanOnePactThatItsHappinessAllowsPerInterval)
+{
+    // Trade needs a trade port; of the others, in type order, external vision is the first that 0.6 reaches.
+    SetGameTime(now);
+    DiplomacyOf(1).SetHappiness(human, 0.6f);
+    DiplomacyOf(1).UpdateAllianceOffers();
+    EXPECT_FALSE(Agrees(1, human, Trade));
+    EXPECT_TRUE(Agrees(1, human, ExternalVision));
+    EXPECT_FALSE(Agrees(1, human, CeaseFire)) << "one offer to a player in 240 s";
+    EXPECT_THAT(taunts.lines, ElementsAre(Pair(1, Line("AllianceOfferExternalVision"))));
+
+    DiplomacyOf(1).SetHappiness(human, 1.0f);
+    SetGameTime(now + 240.0);
+    DiplomacyOf(1).UpdateAllianceOffers();
+    EXPECT_FALSE(Agrees(1, human, InternalVision));
+    SetGameTime(now + 240.5);
+    DiplomacyOf(1).UpdateAllianceOffers();
+    EXPECT_TRUE(Agrees(1, human, InternalVision));
+    EXPECT_FALSE(Agrees(1, human, CeaseFire));
+
+    // An offer the human already made is answered on the alliance pass, not offered back.
+    Agree(human, 1, CeaseFire);
+    SetGameTime(now + 500.0);
+    DiplomacyOf(1).UpdateAllianceOffers();
+    EXPECT_FALSE(Agrees(1, human, CeaseFire));
+}
+
+TEST_F(PlayerDiplomacyAITest, AComputerResignsOnlyAfterTheFirstHourOfGameTime)
+{
+    for (int index : {1, 2})
+        GetPlayer(index).GetEconomy().RecalculateHighestPrices();
+    SetGameTime(3600.0);
+    DiplomacyOf(1).Update();
+    SetGameTime(3600.01);
+    DiplomacyOf(2).Update();
+    EXPECT_FALSE(GetPlayer(1).HasLost());
+    EXPECT_TRUE(GetPlayer(2).HasLost()) << "no income, no fleet, nothing to buy with";
+}
+
+TEST_F(PlayerDiplomacyAITest, TakingOverASeatRaisesHappinessToTheThresholdsOfThePactsHeld)
+{
+    DiplomacyOf(human).SetHappiness(1, 0.5f);
+    for (AllianceType type : {Trade, InternalVision})
+    {
+        Agree(human, 1, type);
+        Agree(1, human, type);
+    }
+    Agree(1, human, PeaceTreaty);
+    GetAI(human).TakeOverPlayer();
+    EXPECT_EQ(DiplomacyOf(human).GetHappiness(1), 0.7f) << "internal vision's threshold; trade's is lower";
+    EXPECT_EQ(DiplomacyOf(human).GetHappiness(2), 0.0f);
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,75 @@
+#include "tests/support/DiplomacyTest.h"
+
+#include "engine/foundation/text/FixedString.h"
+#include "engine/services/StringSystem.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/ai/player/PlayerAI.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/player/setup/PlayerSetup.h"
+#include "game/rules/GameClock.h"
+
+#include <string>
+
+namespace Velk
+{
+
+DiplomacyTest::DiplomacyTest()
+{
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    PlayerSetup setup;
+    setup.slots[human].status = PlayerSetupSlotStatus::Human;
+    for (int index = 1; index <= computerCount; ++index)
+        setup.slots[index].status = PlayerSetupSlotStatus::AI;
+    players.SetActivePlayerFromSetup(setup);
+
+    const int playerCount = GetGalaxy().GetEntities(EntityType::Player).GetCount();
+    for (int index = 0; index <= computerCount; ++index)
+    {
+        PlayerAI& ai = GetAI(index);
+        ai.SetPlayerAIControlActive(index != human);
+        ai.GetSensorInfo().SetPlayerCount(playerCount);
+        ai.GetDiplomacy().ResizePlayerInfos(playerCount);
+        for (int other = 0; other <= computerCount; ++other)
+            if (other != index)
+                ai.GetSensorInfo().MarkDiscovered(other);
+    }
+    GetGalaxy().SetShipNotices(&taunts);
+}
+
+DiplomacyTest::~DiplomacyTest()
+{
+    GetGalaxy().SetShipNotices(nullptr);
+}
+
+PlayerDiplomacyAI& DiplomacyTest::DiplomacyOf(int index)
+{
+    return GetAI(index).GetDiplomacy();
+}
+
+void DiplomacyTest::SetGameTime(double seconds)
+{
+    GameClock& clock = GameClock::Get();
+    clock.Reset(clock.GetTick(), seconds);
+}
+
+void DiplomacyTest::Agree(int playerIndex, int otherIndex, AllianceType type, bool agrees)
+{
+    GetPlayer(playerIndex).GetAlliance().SetAllianceStatus(otherIndex, type, agrees);
+}
+
+bool DiplomacyTest::Agrees(int playerIndex, int otherIndex, AllianceType type)
+{
+    return GetPlayer(playerIndex).GetAlliance().HasAllianceToward(otherIndex, type);
+}
+
+std::u16string DiplomacyTest::Line(const char* kind)
+{
+    FixedString<80> id;
+    id.GetBuffer().AssignUtf8(std::string("IDS_TAUNT_GENERIC_") + kind);
+    return std::u16string(StringSystem::Get().GetString(id.View()));
+}
+
+} // namespace Velk
