@@ -755,6 +755,8 @@ void IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationK
     // The owner holds a grudge against the bomber, a deeper one for a planet bombed out.
     GetOwnerPlayer(&owner)->GetIPlayer()->GetAI().GetDiplomacy().ApplyHappinessPenalty(
         lastBomberPlayerIndex, health > 0.0f ? HostileActKind::BombedPlanet : HostileActKind::BombedOutPlanet);
+    if (!(health > 0.0f))
+        owner.GetGalaxy()->GetPlayerSystem().OnPlanetBombedOut(lastBomberPlayerIndex, owner);
 }
 
 void IPlanet::RemoveIncomingEntryVehicle(Entity& vehicle)

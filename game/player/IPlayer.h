@@ -13,7 +13,6 @@
 #include "game/player/economy/PlayerEconomyRates.h"
 #include "game/player/economy/PlayerTradeNetwork.h"
 #include "game/player/entities/PlayerEntities.h"
-#include "game/player/quests/QuestManager.h"
 #include "game/player/rankings/PlayerRanking.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/player/resurrection/PlayerShipResurrection.h"
@@ -61,7 +60,7 @@ public:
 
     IPlayer(Entity& owner, const IPlayerDef& race)
         : PlayerEntities(owner), owner(owner), race(&race), alliance(owner), economy(owner), economyRates(owner),
-          research(owner), ai(owner), shipResurrection(owner), stats(owner), quests(owner), tradeNetwork(owner)
+          research(owner), ai(owner), shipResurrection(owner), stats(owner), tradeNetwork(owner)
     {}
 
     Entity& GetEntity() const { return owner; }
@@ -98,7 +97,6 @@ public:
     PlayerRanking& GetRanking() { return ranking; }
     const PlayerRanking& GetRanking() const { return ranking; }
     PlayerStats& GetStats() { return stats; }
-    QuestManager& GetQuests() { return quests; }
     PlayerTradeNetwork& GetTradeNetwork() { return tradeNetwork; }
     const PlayerTradeNetwork& GetTradeNetwork() const { return tradeNetwork; }
     const PlayerStats& GetStats() const { return stats; }
@@ -153,7 +151,6 @@ private:
     PlayerShipResurrection shipResurrection;
     PlayerStats stats;
     PlayerRanking ranking;
-    QuestManager quests; ///< Those that this player gives, when a computer plays it.
     PlayerTradeNetwork tradeNetwork;
 };
 

@@ -1,20 +1,62 @@
 #include "tests/support/DiplomacyTest.h"
 
+#include "engine/foundation/math/RandomStream.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/services/StringSystem.h"
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDefName.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/EntitySystemHelpers.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/quests/IQuest.h"
+#include "game/player/quests/IQuestDefinition.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
 namespace Velk
 {
+
+void SeedQuestPick(std::u16string_view definition)
+{
+    const EntitySystem& entities = EntitySystem::Get();
+    const auto& names = entities.GetAllDefNames().quests;
+    double total = 0.0;
+    int wanted = -1;
+    for (int index = 0; index < names.GetCount(); ++index)
+    {
+        total += entities.ResolveDefName(names[index])->GetIQuest()->GetDefinition().weight;
+        if (names[index] == EntityDefName(definition))
+            wanted = index;
+    }
+    ASSERT_NE(wanted, -1);
+    for (int seed = 1;; ++seed)
+    {
+        RandomStream probe(seed);
+        const double x = total * probe.GetFloat();
+        double runningSum = 0.0;
+        int pick = 0;
+        for (; pick < names.GetCount(); ++pick)
+        {
+            runningSum += entities.ResolveDefName(names[pick])->GetIQuest()->GetDefinition().weight;
+            if (runningSum >= x)
+                break;
+        }
+        if (pick == wanted)
+        {
+            RandomStreams::Get().simulation.SetSeed(seed);
+            return;
+        }
+    }
+}
 
 DiplomacyTest::DiplomacyTest()
 {

@@ -6,6 +6,7 @@
 #include "tests/support/ComputerPlayersTest.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace Velk
 {
 
 class PlayerDiplomacyAI;
+
+/// Seeds the simulation stream so that the next weighted pick among the quests of data/, none of which constrains its
+/// receiver, falls on the definition.
+void SeedQuestPick(std::u16string_view definition);
 
 /// The taunts that reach the local user, as speaker and line.
 class RecordedTaunts final : public ShipNotices

@@ -71,7 +71,7 @@ void PlayerDiplomacyAI::PlayerInfo::Describe(Fields& fields)
     fields("lastOfferTime", lastOfferTime);
 }
 
-PlayerDiplomacyAI::PlayerDiplomacyAI(Entity& player) : player(player) {}
+PlayerDiplomacyAI::PlayerDiplomacyAI(Entity& player) : player(player), quests(player), allyRequests(player) {}
 
 Galaxy* PlayerDiplomacyAI::GetGalaxy() const
 {
@@ -174,7 +174,10 @@ void PlayerDiplomacyAI::Update()
             GetPlayer().SetDefeated();
     }
     if (nextTimeToUpdateQuestsAndTaunts < now)
+    {
         nextTimeToUpdateQuestsAndTaunts = DrawNextTime(now, questUpdateBase, questUpdateSpan);
+        quests.UpdateQuests();
+    }
 }
 
 void PlayerDiplomacyAI::UpdateAlliances()
@@ -422,6 +425,8 @@ void PlayerDiplomacyAI::Describe(Fields& fields)
     }
     fields("nextTimeToUpdateAlliances", nextTimeToUpdateAlliances);
     fields("nextTimeToUpdateQuestsAndTaunts", nextTimeToUpdateQuestsAndTaunts);
+    fields.Inline(quests);
+    fields.Inline(allyRequests);
 }
 
 std::uint32_t PlayerDiplomacyAI::GetCheckSum() const
@@ -432,7 +437,7 @@ std::uint32_t PlayerDiplomacyAI::GetCheckSum() const
     sum +=
         CalculateCheckSumOfFloat(nextTimeToUpdateAlliances) + CalculateCheckSumOfFloat(nextTimeToUpdateQuestsAndTaunts);
     const Entity* mission = allyRequests.GetMission();
-    return sum + std::uint32_t(mission ? mission->GetID() : 0);
+    return sum + quests.GetCheckSum() + std::uint32_t(mission ? mission->GetID() : 0);
 }
 
 void PlayerDiplomacyAI::DrawDebugText(DebugTextRender& text, std::span<const Color> playerColors) const
@@ -450,6 +455,7 @@ void PlayerDiplomacyAI::DrawDebugText(DebugTextRender& text, std::span<const Col
                           double(playerInfos[other].happiness) * 100.0);
     }
     text.Print("");
+    quests.DrawDebugText(text, playerColors);
 }
 
 } // namespace Velk

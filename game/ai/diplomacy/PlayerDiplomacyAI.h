@@ -5,6 +5,7 @@
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/ai/diplomacy/AllyRequestManager.h"
+#include "game/ai/diplomacy/QuestManager.h"
 #include "game/ai/diplomacy/records/HostileActKind.h"
 #include "game/player/race/records/TauntKind.h"
 #include "game/player/records/AllianceType.h"
@@ -90,19 +91,21 @@ public:
     float GetTauntTime(TauntKind kind) const { return IsValid(kind) ? tauntTimes[kind] : 0.0f; }
     float GetLastTauntTime() const { return lastTauntTime; }
 
+    QuestManager& GetQuests() { return quests; }
+    const QuestManager& GetQuests() const { return quests; }
     AllyRequestManager& GetAllyRequests() { return allyRequests; }
     const AllyRequestManager& GetAllyRequests() const { return allyRequests; }
 
     /// "playerInfoCount" with each "playerInfo"; "tauntTimeCount" with the 46 "tauntTime" and "lastTauntTime", which
-    /// only a saved game holds, for they depend on who the local player is; "nextTimeToUpdateAlliances" and
-    /// "nextTimeToUpdateQuestsAndTaunts". Among the player's own labels.
+    /// only a saved game holds, for they depend on who the local player is; "nextTimeToUpdateAlliances",
+    /// "nextTimeToUpdateQuestsAndTaunts", and the quests' and the ally request's labels. Among the player's own.
     void Describe(Fields& fields) override;
 
-    /// Happiness and offer times, the two pass times and the ally request's mission; no taunt time.
+    /// Happiness and offer times, the two pass times, the quests and the ally request's mission; no taunt time.
     std::uint32_t GetCheckSum() const;
 
     /// A line per other player of an occupied seat with its happiness, in its colour (by player index; white for one
-    /// beyond the span).
+    /// beyond the span), then the quests' lines.
     void DrawDebugText(DebugTextRender& text, std::span<const Color> playerColors) const;
 
 private:
@@ -149,6 +152,7 @@ private:
     float lastTauntTime = 0.0f;
     float nextTimeToUpdateAlliances = 0.0f;
     float nextTimeToUpdateQuestsAndTaunts = 0.0f;
+    QuestManager quests;
     AllyRequestManager allyRequests;
 };
 

@@ -149,7 +149,7 @@ void PlayerAI::Update()
         ManageIdleFrigates();
         buildAI.Update();
         diplomacy.Update();
-        GetPlayer().GetQuests().Update();
+        diplomacy.GetQuests().Update();
     }
     if (isPirateRaider || isPlayerAIControlActive)
         missionManagement.Update();

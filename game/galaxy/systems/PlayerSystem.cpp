@@ -93,7 +93,7 @@ void PlayerSystem::Reset()
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
     {
         GetPlayer(*player).GetAI().GetMissionManagement().RemoveAllMissions();
-        GetPlayer(*player).GetQuests().Reset();
+        GetPlayer(*player).GetAI().GetDiplomacy().GetQuests().Clear();
         GetPlayer(*player).GetResearch().RemoveSubjects();
     }
     activePlayerIndex = -1;
@@ -351,7 +351,13 @@ void PlayerSystem::PaySalvage(int playerIndex, const Price& salvage)
 void PlayerSystem::NotifyEntityDestroyed(Entity& victim, int killerIndex)
 {
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
-        GetPlayer(*player).GetQuests().OnEntityDestroyed(victim, killerIndex);
+        GetPlayer(*player).GetAI().GetDiplomacy().GetQuests().OnEntityDestroyed(victim, killerIndex);
+}
+
+void PlayerSystem::OnPlanetBombedOut(int bomberIndex, Entity& planet)
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        GetPlayer(*player).GetAI().GetDiplomacy().GetQuests().OnPlanetBombedOut(bomberIndex, planet);
 }
 
 void PlayerSystem::ApplyHappinessPenalty(int playerIndex, int towardsPlayerIndex, int angerKind)
@@ -410,6 +416,7 @@ void PlayerSystem::RemoveEntity(Entity& entity, bool full)
         GetPlayer(*player).OnEntityDestroyed(entity);
         GetPlayer(*player).GetResearch().OnEntityDestroyed(entity);
         GetPlayer(*player).GetAI().GetMissionManagement().OnEntityRemoved(entity);
+        GetPlayer(*player).GetAI().GetDiplomacy().GetAllyRequests().OnEntityRemoved(entity);
     }
     if (entity.GetIPlayer())
         ForgetPlayer(entity);

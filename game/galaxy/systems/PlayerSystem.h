@@ -48,6 +48,9 @@ public:
 
     /// A player has offered the local user's player an alliance: the player screen flags that player's tab.
     virtual void OnAllianceOffered(int /*offeringPlayerIndex*/) {}
+
+    /// A computer player has given the local user's player a quest: the player screen highlights the giver's tab.
+    virtual void OnQuestAdded(int /*giverPlayerIndex*/) {}
 };
 
 /// The register of a galaxy's players by index, the lobby setup and options the game runs with and the local user's
@@ -155,6 +158,9 @@ public:
 
     /// Every player's quests hear of the kill.
     void NotifyEntityDestroyed(Entity& victim, int killerIndex) override;
+
+    /// Every player's quests hear that the bomber has bombed the planet down to 0 health.
+    void OnPlanetBombedOut(int bomberIndex, Entity& planet);
 
     /// The diplomacy of the player whose property was harmed grows less happy with the actor.
     void ApplyHappinessPenalty(int playerIndex, int towardsPlayerIndex, int angerKind) override;

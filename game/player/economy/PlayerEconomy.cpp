@@ -21,6 +21,8 @@
 #include "game/planets/modules/IRefinery.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
+#include "game/player/quests/IQuest.h"
+#include "game/player/quests/IQuestDefinition.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/race/records/TauntKind.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -208,7 +210,13 @@ void PlayerEconomy::TradeResource(int receiverIndex, ResourceType resource, floa
     (resource == ResourceType::Credits ? gift.credits
      : resource == ResourceType::Metal ? gift.metal
                                        : gift.crystal) = given;
-    receiverPart.GetQuests().OnResourcesGiven(gift, owner.GetIPlayer()->GetIndex());
+    const int giverIndex = owner.GetIPlayer()->GetIndex();
+    QuestManager& quests = receiverPart.GetAI().GetDiplomacy().GetQuests();
+    quests.OnResourcesGiven(gift, giverIndex);
+    // A gift that a quest asked for is thanked by the quest's end.
+    const IQuest* quest = quests.FindQuestForReceiver(giverIndex);
+    if (!quest || quest->GetDefinition().questType != QuestType::GiveResources)
+        SendTauntFromPlayer(*galaxy, receiverIndex, TauntKind::AllyResourcesReceived);
 }
 
 Price PlayerEconomy::GetRefund(const Price& price, float builtFraction, Entity* entity) const

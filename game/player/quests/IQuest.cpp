@@ -58,15 +58,11 @@ void IQuest::Offer(int sender, int receiver, int target)
     senderPlayerIndex = sender;
     receiverPlayerIndex = receiver;
     startTime = GetNow();
-    if (definition.questType == QuestType::BombAnyPlanet)
-        targetPlayerIndex = target;
-    else if (definition.questType == QuestType::GiveResources)
+    targetPlayerIndex = target;
+    if (definition.questType == QuestType::GiveResources)
         priceRemaining = definition.priceDemanded;
     else if (IsKillQuest(definition.questType))
-    {
-        targetPlayerIndex = target;
         valueToKillRemaining = definition.valueToKill;
-    }
 }
 
 float IQuest::GetTimeRemaining() const

@@ -24,13 +24,15 @@ public:
     Entity& GetEntity() const { return owner; }
     const IQuestDefinition& GetDefinition() const { return definition; }
 
-    /// What the giver sets when it offers the quest, now: the demand of a gift or the kills that its type asks for.
+    /// What the giver sets when it offers the quest, now: the target (the giver itself for a gift), and the demand of
+    /// a gift or the kills that its type asks for.
     void Offer(int sender, int receiver, int target);
 
     bool IsDone() const { return isDone; }
     int GetSenderPlayerIndex() const { return senderPlayerIndex; }
     int GetReceiverPlayerIndex() const { return receiverPlayerIndex; }
     int GetTargetPlayerIndex() const { return targetPlayerIndex; }
+    float GetStartTime() const { return startTime; }
     const Price& GetPriceRemaining() const { return priceRemaining; }
     float GetValueToKillRemaining() const { return valueToKillRemaining; }
 

@@ -31,10 +31,15 @@ void PingAllyRequestCommand::Execute(CommandSystem& commands)
         requestType > int(RequestType::Cancel))
         return;
     Entity* requester = FindNormalPlayer(commands, requesterPlayerID);
-    if (!requester || !FindNormalPlayer(commands, requesteePlayerID) || requestType == int(RequestType::Cancel))
-        return;
+    Entity* requestee = FindNormalPlayer(commands, requesteePlayerID);
+    const RequestType type = RequestType(requestType);
     Entity* target = FindCommandEntity(galaxy, targetEntityID);
-    if (!target || requesteePlayerID != LocalPlayer::Get().GetIndex())
+    if (!requester || !requestee || (!target && type != RequestType::Cancel))
+        return;
+    PlayerAI& computer = requestee->GetIPlayer()->GetAI();
+    if (computer.IsPlayerAIControlActive())
+        computer.GetDiplomacy().GetAllyRequests().HandlePing(requesterPlayerID, type, target);
+    if (type == RequestType::Cancel || requesteePlayerID != LocalPlayer::Get().GetIndex())
         return;
 
     const bool isAttack = requestType == int(RequestType::AttackPlanet);

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "game/ai/diplomacy/records/AllyRequestType.h"
 #include "game/net/commands/Command.h"
 
 namespace Velk
 {
 
-/// Asks an ally to attack or defend a planet, or calls such a request off. A human ally hears of it on screen.
+/// Asks an ally to attack or defend a planet, or calls such a request off. A computer ally answers it by its own
+/// judgement; a human ally hears of it on screen.
 class PingAllyRequestCommand final : public Command
 {
 public:
-    enum class RequestType
-    {
-        AttackPlanet = 0,
-        DefendPlanet = 1,
-        Cancel = 2
-    };
+    using RequestType = AllyRequestType;
 
     PingAllyRequestCommand() : Command(CommandId::PingAllyRequest) {}
 

@@ -1,12 +1,13 @@
 #include "engine/services/StringSystem.h"
+#include "game/ai/diplomacy/QuestManager.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/quests/IQuest.h"
-#include "game/player/quests/QuestManager.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/DiplomacyTest.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/ResearchTestEntities.h"
 #include "tests/support/TestCombatants.h"
@@ -39,7 +40,17 @@ protected:
     ~QuestTest() override { GetPlayers().SetNotices(nullptr); }
 
     PlayerSystem& GetPlayers() { return GetGalaxy().GetPlayerSystem(); }
-    QuestManager& GiverOf(int index) { return GetPlayer(index).GetQuests(); }
+    QuestManager& GiverOf(int index) { return GetPlayer(index).GetAI().GetDiplomacy().GetQuests(); }
+
+    /// The giver's quest of the definition for player 0; with the seats of 0 to 2 occupied, its target is player 2.
+    IQuest* GiveQuest(int giver, std::u16string_view definition)
+    {
+        SeedQuestPick(definition);
+        GiverOf(giver).ForceQuest(0);
+        IQuest* quest = GiverOf(giver).FindQuestForReceiver(0);
+        events.events.clear(); // its announcement
+        return quest;
+    }
     float Stat(int index, PlayerMiscStat stat) { return GetPlayer(index).GetStats().GetMiscStats().Get(stat); }
     float Stock(int index, ResourceType resource) { return GetPlayer(index).GetEconomy().GetResource(resource); }
 
@@ -56,7 +67,7 @@ protected:
 TEST_F(QuestTest, AGiftQuestIsOfferedFulfilledByGiftsAndRewarded)
 {
     // The computer player 1 asks player 0 for 500 metal, for 300 credits, 100 metal and 50 crystal.
-    IQuest* quest = GiverOf(1).OfferQuest(EntityDefName(u"QuestGiveResources"), 0, -1);
+    IQuest* quest = GiveQuest(1, u"QuestGiveResources");
     ASSERT_NE(quest, nullptr);
     GetGalaxy().FlushAddedEntities();
     EXPECT_EQ(Stat(0, PlayerMiscStat::QuestsReceived), 1.0f);
@@ -98,7 +109,7 @@ TEST_F(QuestTest, AGiftQuestIsOfferedFulfilledByGiftsAndRewarded)
 
 TEST_F(QuestTest, AKillQuestCountsTheReceiversKillsOfTheTargetsShipsAndFailsOnItsTime)
 {
-    IQuest* quest = GiverOf(1).OfferQuest(EntityDefName(u"QuestKillShips"), 0, 2);
+    IQuest* quest = GiveQuest(1, u"QuestKillShips");
     ASSERT_NE(quest, nullptr);
     GetGalaxy().FlushAddedEntities();
     Entity& targetShip = CreateOwned("FrigateTechLight", 2);
