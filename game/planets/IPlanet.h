@@ -203,6 +203,7 @@ public:
     /// The dust of the planet's look, made afresh.
     void CreateDustClouds(RandomStream& random);
     const DustCloudSet& GetDustClouds() const { return dustClouds; }
+    DustCloudSet& GetDustClouds() { return dustClouds; }
 
     /// The asteroid belt of the planet's look, made afresh.
     void BuildAsteroidBelt(RandomStream& random);

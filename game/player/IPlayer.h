@@ -81,7 +81,9 @@ public:
 
     bool IsThemeSelfColored() const { return isThemeSelfColored; }
     const PlayerThemeRef& GetThemeRef() const { return themeRef; }
+    PlayerThemeRef& GetThemeRef() { return themeRef; }
     const PlayerPictureRef& GetPictureRef() const { return pictureRef; }
+    PlayerPictureRef& GetPictureRef() { return pictureRef; }
 
     PlayerAlliance& GetAlliance() { return alliance; }
     const PlayerAlliance& GetAlliance() const { return alliance; }

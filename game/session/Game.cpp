@@ -201,6 +201,7 @@ void Game::EndGame(bool saveStatistics)
     isNetworkPaused = false;
     networkPauseCount = 0;
     singleStepsQueued = 0;
+    developerChanges.Clear();
     GameClock::Get().SetPaused(false);
     if (isGameRunning)
         TearDownGame(saveStatistics);
@@ -555,6 +556,7 @@ void Game::SimulateTick()
     tickTimer.Start();
     UpdateRecordingTick();
     commands.ExecuteSimulationCommandClump();
+    RunDeveloperChanges();
     const bool isFirstTick = galaxy.IsHideLoadScreenPending();
     galaxy.Update();
     if (isFirstTick && loadingScreen.IsShown())
@@ -572,6 +574,23 @@ void Game::SimulateTick()
 
     clock.AdvanceTick();
     simulatedTimeSinceRender += float(GameClock::secondsPerTick);
+}
+
+bool Game::QueueDeveloperChange(DeveloperChange change)
+{
+    if (IsConnected())
+        return false;
+    developerChanges.PushBack(std::move(change));
+    return true;
+}
+
+void Game::RunDeveloperChanges()
+{
+    // A change may queue another, which waits for the next tick.
+    DynamicVector<DeveloperChange> due = std::move(developerChanges);
+    developerChanges.Clear();
+    for (DeveloperChange& change : due)
+        change(galaxy);
 }
 
 void Game::ShowSystemMessage(StringView text)

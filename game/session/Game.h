@@ -23,6 +23,7 @@
 #include "game/session/stats/GameStats.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -159,6 +160,12 @@ public:
     void SetDebugMenu(DebugMenu2* menu) { debugMenu = menu; }
     DebugMenu2* GetDebugMenu() const { return debugMenu; }
 
+    /// Where the game tells its user what happens.
+    GameNotices& GetNotices() const { return *notices; }
+
+    /// Whether this peer plays a network game.
+    bool IsConnected() const override { return network->GetConnectionState() == ClientConnectionState::Connected; }
+
     // The frame.
 
     /// Loads the game's data; then starts a game when the settings ask for one.
@@ -234,6 +241,14 @@ public:
     /// Advances the whole game by one tick. Only the tick loop calls it.
     void SimulateTick();
 
+    /// A developer's change of the simulation, which runs in the next tick, after that tick's commands. It is this
+    /// peer's alone, so a connected game refuses it: false then.
+    using DeveloperChange = std::function<void(Galaxy& galaxy)>;
+    bool QueueDeveloperChange(DeveloperChange change);
+
+    /// Forgets the changes that have not run, as their makers go.
+    void DropDeveloperChanges() { developerChanges.Clear(); }
+
     // Saved games.
 
     /// False when nothing could be written.
@@ -292,12 +307,12 @@ public:
     Achievements& GetAchievements() { return achievements; }
 
 private:
-    bool IsConnected() const override { return network->GetConnectionState() == ClientConnectionState::Connected; }
     void UpdateServer();
     void UpdateClient();
     void RunClientTick();
     void ReportSimulation();
     void UpdateLocal();
+    void RunDeveloperChanges();
     void CloseWaitingMenu();
     StringView FindLocalRace(const PlayerSetup& playerSetup) const;
     void TearDownGame(bool saveStatistics);
@@ -358,6 +373,7 @@ private:
     bool isNetworkPaused = false;
     int networkPauseCount = 0; ///< The pauses of every player of this network game together.
     int singleStepsQueued = 0;
+    DynamicVector<DeveloperChange> developerChanges;
     int simulationSpeed = 1;
     int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
 

@@ -79,6 +79,9 @@ public:
     float GetTimeUntilRaid() const;
     float GetTotalWaitingTime() const { return totalWaitingTime; }
 
+    /// The countdown is over: its next step comes at the next update.
+    void EndCountdownNow() { finishWaitingTime = 0.0f; }
+
     RaidStrength ComputeRaidStrength() const;
     static int ChooseComposition(const RaidStrength& strength);
 

@@ -67,6 +67,18 @@ void PlayerSystem::SetSlotAIDifficulty(int index, PlayerAIDifficulty difficulty)
         currentSetup.slots[index].aiDifficulty = difficulty;
 }
 
+void PlayerSystem::SetSlotColor(int index, int colorIndex)
+{
+    if (unsigned(index) < unsigned(normalPlayerCount))
+        currentSetup.slots[index].colorIndex = colorIndex;
+}
+
+void PlayerSystem::SetActivePlayerIndex(int index)
+{
+    activePlayerIndex = index;
+    listener->OnActivePlayerChanged();
+}
+
 void PlayerSystem::SetSlotNetworkPlayerId(int index, std::uint32_t networkId)
 {
     if (unsigned(index) < unsigned(normalPlayerCount))

@@ -95,6 +95,9 @@ public:
     Entity* GetActivePlayer() const;
     int GetActivePlayerIndex() const { return activePlayerIndex; }
 
+    /// The local user takes over another seat; the listener hears of it.
+    void SetActivePlayerIndex(int index);
+
     /// Player `index` of the list of all players; null for an index that it does not hold.
     Entity* FindPlayer(int index) const;
     bool HasPlayer(int index) const override { return FindPlayer(index) != nullptr; }
@@ -188,6 +191,7 @@ public:
 
     /// A computer that takes over a seat plays it at this difficulty.
     void SetSlotAIDifficulty(int index, PlayerAIDifficulty difficulty);
+    void SetSlotColor(int index, int colorIndex);
     const PlayerSetup& GetStartingSetup() const { return startingSetup; }
 
     /// The entity leaves the galaxy (`full`) or, dead, the galaxy's systems: the players' lists forget it when it

@@ -19,6 +19,9 @@ public:
     void Set(int newIndex, StringView newGroupName);
 
     int GetIndex() const { return index; }
+
+    /// Another choice in the same group; the lookup copes with an index beyond it.
+    void MoveIndex(int step) { index += step; }
     StringView GetGroupName() const { return groupName; }
 
 protected:

@@ -383,6 +383,11 @@ float IResearchSubject::GetUpgradeProgress() const
     return float(prevUpgradePerc + (double(nextUpgradePerc) - prevUpgradePerc) * t);
 }
 
+void IResearchSubject::CompleteAllLevels()
+{
+    currentLevel = definition.maxNumResearchLevels;
+}
+
 void IResearchSubject::ChangeArtifactOwnership(bool gained)
 {
     artifactOwnershipCount += gained ? 1 : -1;

@@ -98,6 +98,9 @@ public:
     /// The progress of the running level for display, 0 to 1: it follows the simulated one by one update.
     float GetUpgradeProgress() const;
 
+    /// The subject stands at its definition's last level.
+    void CompleteAllLevels();
+
     /// The planet artifacts of the subject that the owner gains and loses.
     void ChangeArtifactOwnership(bool gained);
     int GetArtifactOwnershipCount() const { return artifactOwnershipCount; }

@@ -1,15 +1,25 @@
 #include "game/session/devtools/GameDebugMenu.h"
 
+#include "game/session/Game.h"
+
 #include <cassert>
 
 namespace Velk
 {
 
-GameDebugMenu::GameDebugMenu()
+GameDebugMenu::GameDebugMenu(Game& game, const DebugMenuSelection* selection, DebugMenuCamera* camera,
+                             const DebugMenuScreen* screen)
+    : context(game, selection, camera, screen)
 {
     DebugSwitches& values = DebugSwitches::Get();
     for (const DebugSwitchName& entry : GetDebugSwitchNames())
-        switches.PushBack(std::make_unique<BoolDebugMenuItem>(entry.name, values.*entry.value));
+    {
+        bool& value = values.*entry.value;
+        if (entry.value == &DebugSwitches::allEntitiesDetected)
+            switches.PushBack(std::make_unique<ForceAllEntitiesDetectedDebugMenuItem>(context, value));
+        else
+            switches.PushBack(std::make_unique<BoolDebugMenuItem>(entry.name, value));
+    }
 
     BuildTree();
     // The root is where every way back ends.
@@ -17,7 +27,18 @@ GameDebugMenu::GameDebugMenu()
     root.Activate(true);
 }
 
-GameDebugMenu::~GameDebugMenu() = default;
+GameDebugMenu::~GameDebugMenu()
+{
+    // The changes that its items queued would outlive them.
+    context.GetGame().DropDeveloperChanges();
+}
+
+void GameDebugMenu::CloseRenderingDumps()
+{
+    dumpIconRendering.CloseFile();
+    dumpIconOverlayRendering.CloseFile();
+    dumpWindowRendering.CloseFile();
+}
 
 BoolDebugMenuItem& GameDebugMenu::Switch(bool DebugSwitches::*value)
 {
@@ -40,7 +61,7 @@ void GameDebugMenu::AddItems(DebugMenuPage& page, std::initializer_list<DebugMen
 void GameDebugMenu::BuildTree()
 {
     AddItems(root, {&changeGalaxy, &overlays, &entityInfo, &playerInfo, &rendering, &windows, &camera, &userInput,
-                    &sound, &dump, &network});
+                    &sound, &dump, &settings, &network});
     BuildChangeGalaxyPages();
     BuildInfoPages();
     BuildSystemPages();
@@ -50,13 +71,19 @@ void GameDebugMenu::BuildChangeGalaxyPages()
 {
     using S = DebugSwitches;
     AddItems(changeGalaxy,
-             {&overrides, &changeEntity, &changePlayer, &changeAi, &Switch(&S::takeScreenShotOnSingleStep)});
+             {&setupQuickPlay, &overrides, &changeEntity, &changePlayer, &changeAi, &singleStep, &autoSingleStep,
+              &Switch(&S::takeScreenShotOnSingleStep), &changeBuildSpeed, &changeCultureSpeed, &changeIncomeSpeed,
+              &changeResearchSpeed, &changeShipPhysicsSpeed, &changeFleetSupplyScalar});
     AddItems(overrides,
              {&Switch(&S::allEntitiesDetected), &Switch(&S::damageDisabled), &Switch(&S::hyperspaceDisabled),
               &Switch(&S::instantBuildTimes), &Switch(&S::instantAbilityCooldowns), &Switch(&S::noSlotRestrictions),
               &Switch(&S::infiniteAntiMatter), &Switch(&S::maxPlanetPopulation), &Switch(&S::weaponsDisabled)});
     AddItems(changeAi, {&Switch(&S::aiDisabled), &Switch(&S::autoCastDisabled), &Switch(&S::autoAttackDisabled),
-                        &Switch(&S::aiAlwaysAcceptAlliances)});
+                        &Switch(&S::aiAlwaysAcceptAlliances), &giveHappiness});
+    AddItems(changePlayer, {&changeActivePlayer, &changeActivePlayerIsAi, &changeColor, &changeTheme, &changePicture,
+                            &giveResources, &giveCredits, &giveAllResearch});
+    AddItems(changeEntity, {&damage, &kill, &killAllPirates, &spawnPirateRaid, &colonizePlanet, &giveExperience,
+                            &giveAllPlanetUpgrades, &changeAsteroids, &changeDustClouds});
 }
 
 void GameDebugMenu::BuildInfoPages()
@@ -68,7 +95,7 @@ void GameDebugMenu::BuildInfoPages()
               &Switch(&S::showEffectStats), &Switch(&S::showParticleStats), &Switch(&S::showBloomCompositionSteps),
               &Switch(&S::showShaders), &Switch(&S::showDirect3DSetup), &Switch(&S::showTextures),
               &Switch(&S::showSounds), &Switch(&S::showMusic), &Switch(&S::showEntityCreateCounts),
-              &Switch(&S::showMarketStatus)});
+              &resetEntityCreateCounts, &Switch(&S::showMarketStatus)});
     AddItems(entityInfo, {&Switch(&S::showEntityInternals),
                           &Switch(&S::showSpatialSphere),
                           &Switch(&S::showBoundingBox),
@@ -114,11 +141,12 @@ void GameDebugMenu::BuildSystemPages()
     AddItems(userInput, {&Switch(&S::showCursorHotSpot), &Switch(&S::showMeshPicking), &Switch(&S::showXInputStatus),
                          &Switch(&S::outputConsoleSelection), &Switch(&S::alternateZInterface)});
     AddItems(camera, {&Switch(&S::minDistanceDisabled), &Switch(&S::showState), &Switch(&S::showStoredPosition),
-                      &Switch(&S::showZoomPosition)});
-    AddItems(dump, {&Switch(&S::dumpMultiPlayerUpdates)});
-    AddItems(sound,
-             {&Switch(&S::showSounds), &Switch(&S::showMusic), &Switch(&S::showValidMusicTracks),
-              &Switch(&S::skipToNextTrack), &Switch(&S::playActivePlayerAnnouncement), &Switch(&S::stopAllSounds)});
+                      &Switch(&S::showZoomPosition), &storePosition, &resetAngles, &shakeCamera});
+    AddItems(dump, {&dumpMemory, &dumpWatchedFiles, &dumpIconRendering, &dumpIconOverlayRendering, &dumpWindowRendering,
+                    &dumpTextures, &dumpMeshes, &Switch(&S::dumpMultiPlayerUpdates)});
+    AddItems(sound, {&Switch(&S::showSounds), &Switch(&S::showMusic), &Switch(&S::showValidMusicTracks),
+                     &Switch(&S::skipToNextTrack), &Switch(&S::playActivePlayerAnnouncement), &changeActivePlayer,
+                     &Switch(&S::stopAllSounds)});
     AddItems(network, {&fakeLagToServer, &fakeLagToClients, &fakeLagOfCpu, &Switch(&S::serverMigrationBlockNewClients),
                        &Switch(&S::serverMigrationUseOldServer), &Switch(&S::forceShowSimulationValues)});
 }

@@ -4,9 +4,22 @@
 #include "engine/core/debug/DebugMenu2.h"
 #include "engine/core/debug/DebugMenuPage.h"
 #include "engine/foundation/containers/DynamicVector.h"
+#include "game/entity/EntitySystem.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/session/devtools/ActivePlayerDebugMenuItems.h"
+#include "game/session/devtools/AllPlayersDebugMenuItem.h"
+#include "game/session/devtools/AllSelectedEntitiesDebugMenuItem.h"
+#include "game/session/devtools/CameraDebugMenuItems.h"
+#include "game/session/devtools/ChangeSettingDebugMenuPage.h"
+#include "game/session/devtools/ComputerPlayerDebugMenuItems.h"
+#include "game/session/devtools/DebugMenuContext.h"
+#include "game/session/devtools/DumpDebugMenuItems.h"
+#include "game/session/devtools/ForceAllEntitiesDetectedDebugMenuItem.h"
 #include "game/session/devtools/ForceEscapeMenuNetworkStatusActionDebugMenuItem.h"
+#include "game/session/devtools/GalaxyDebugMenuItems.h"
 #include "game/session/devtools/LagTimeDebugMenuItem.h"
+#include "game/session/devtools/PlanetDebugMenuItem.h"
+#include "game/session/devtools/SimulationControlDebugMenuItems.h"
 
 #include <initializer_list>
 #include <memory>
@@ -16,16 +29,29 @@ namespace Velk
 
 /// The game's developer menu: a tree of pages over the developer's switches, numbers and cheats. It is built once,
 /// complete, with "Root" open and the menu hidden; the switches themselves live in DebugSwitches, where their readers
-/// find them.
+/// find them. The cheats that change the simulation do so inside the next tick of a game without other peers.
 class GameDebugMenu final : public DebugMenu2
 {
 public:
-    GameDebugMenu();
+    /// Each borrowed; all but the game may be null for none.
+    explicit GameDebugMenu(Game& game, const DebugMenuSelection* selection = nullptr, DebugMenuCamera* camera = nullptr,
+                           const DebugMenuScreen* screen = nullptr);
     GameDebugMenu(const GameDebugMenu&) = delete;
     GameDebugMenu& operator=(const GameDebugMenu&) = delete;
     ~GameDebugMenu();
 
     DebugMenuPage& GetRootPage() { return root; }
+
+    /// Where the loading screen's own item goes, after the escape menu's forced action.
+    DebugMenuPage& GetWindowsPage() { return windows; }
+
+    /// The files into which the frame's 2D drawing writes its steps, each null while its dump is not asked for:
+    /// that of the scene passes, of the main view's overlays, and of the HUD and the window tree. The frame's end
+    /// closes them.
+    File* GetIconRenderingDump() { return dumpIconRendering.GetOpenFile(); }
+    File* GetIconOverlayRenderingDump() { return dumpIconOverlayRendering.GetOpenFile(); }
+    File* GetWindowRenderingDump() { return dumpWindowRendering.GetOpenFile(); }
+    void CloseRenderingDumps();
 
 private:
     /// The item that shows the switch.
@@ -36,6 +62,8 @@ private:
     void BuildChangeGalaxyPages();
     void BuildInfoPages();
     void BuildSystemPages();
+
+    DebugMenuContext context;
 
     DebugMenuPage root{*this, u"Root"};
     DebugMenuPage changeGalaxy{*this, u"Change Galaxy"};
@@ -53,11 +81,52 @@ private:
     DebugMenuPage rendering{*this, u"Rendering"};
     DebugMenuPage sound{*this, u"Sound"};
     DebugMenuPage network{*this, u"Network"};
+    SelectPlanetAsteroidsPage changeAsteroids{*this, context};
+    SelectPlanetDustCloudsPage changeDustClouds{*this, context};
+    ChangeSettingDebugMenuPage settings{*this};
 
+    DumpMeshesDebugMenuItem dumpMeshes;
+    DumpMemoryDebugMenuItem dumpMemory{context, u"Dump Memory"};
+    DumpWatchedFilesDebugMenuItem dumpWatchedFiles{context, u"Dump Watched Files"};
+    DumpRenderingDebugMenuItem dumpIconRendering{context, u"Dump Icon Rendering", u"Dump-IconRendering.txt"};
+    DumpRenderingDebugMenuItem dumpIconOverlayRendering{context, u"Dump IconOverlay Rendering",
+                                                        u"Dump-IconOverlayRendering.txt"};
+    DumpRenderingDebugMenuItem dumpWindowRendering{context, u"Dump Window Rendering", u"Dump-WindowRendering.txt"};
+    DumpTexturesDebugMenuItem dumpTextures{context, u"Dump Textures"};
+
+    StoreCameraPosDebugMenuItem storePosition{context, u"Store Position"};
+    ResetCameraAnglesDebugMenuItem resetAngles{context, u"Reset Angles"};
+    GivePlayerMaxResearchLevelsDebugMenuItem giveAllResearch{context, u"Give All Research"};
+    GivePlayerResourcesDebugMenuItem giveResources{context, u"Give Resources"};
+    GivePlayerCreditsDebugMenuItem giveCredits{context, u"Give Credits"};
+    GiveEntityMaxPlanetUpgradesDebugMenuItem giveAllPlanetUpgrades{context, u"Give All Planet Upgrades"};
+    SingleStepDebugMenuItem singleStep{context, u"Single Step"};
+    AutoSingleStepDebugMenuItem autoSingleStep{context};
+    ChangeActivePlayerDebugMenuItem changeActivePlayer{context, u"Change Active Player"};
+    ChangeActivePlayerIsAIDebugMenuItem changeActivePlayerIsAi{context, u"Change Active Player IsAI"};
+    ChangePlayerColorDebugMenuItem changeColor{context, u"Change Color"};
+    ChangePlayerThemeDebugMenuItem changeTheme{context, u"Change Theme"};
+    ChangePlayerPictureDebugMenuItem changePicture{context, u"Change Picture"};
+    DamageEntityDebugMenuItem damage{context, u"Damage"};
+    KillEntityDebugMenuItem kill{context, u"Kill"};
+    GiveEntityExperienceDebugMenuItem giveExperience{context, u"Give Experience"};
+    ColonizePlanetDebugMenuItem colonizePlanet{context, u"Colonize Planet"};
+    KillAllPiratesDebugMenuItem killAllPirates{context, u"Kill All Pirates"};
+    SpawnPirateRaidDebugMenuItem spawnPirateRaid{context, u"Spawn Pirate Raid"};
+    ShakeCameraDebugMenuItem shakeCamera{context, u"Shake Camera"};
+    SetupQuickPlayDebugMenuItem setupQuickPlay{context, giveAllResearch, giveResources, giveCredits};
+    AIGiveHappinessDebugMenuItem giveHappiness{context, u"Give Happiness"};
     ForceEscapeMenuNetworkStatusActionDebugMenuItem forceEscapeMenuNetworkStatusAction{
         DebugSwitches::Get().forceEscapeMenuNetworkStatusAction};
+    ResetEntityCreateCountsDebugMenuItem resetEntityCreateCounts;
+    ChangeBuildSpeedDebugMenuItem changeBuildSpeed{context};
+    ChangeCultureSpeedDebugMenuItem changeCultureSpeed{context};
+    ChangeResearchSpeedDebugMenuItem changeResearchSpeed{context};
+    ChangeIncomeSpeedDebugMenuItem changeIncomeSpeed{context};
+    ChangeShipPhysicsSpeedDebugMenuItem changeShipPhysicsSpeed{context};
+    ChangeFleetSupplyScalarDebugMenuItem changeFleetSupplyScalar{context};
 
-    /// One for each switch of DebugSwitches, in the order of its table.
+    /// One for each switch of DebugSwitches, in the order of its table; "All Entities Detected" is its own kind.
     DynamicVector<std::unique_ptr<BoolDebugMenuItem>> switches;
     LagTimeDebugMenuItem fakeLagToServer{u"Fake Lag to Server", DebugSwitches::Get().fakeLagToServer, 100};
     LagTimeDebugMenuItem fakeLagToClients{u"Fake Lag to Clients", DebugSwitches::Get().fakeLagToClients, 100};

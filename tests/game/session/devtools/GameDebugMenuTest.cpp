@@ -1,5 +1,6 @@
 #include "engine/foundation/text/Utf.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/session/Game.h"
 #include "game/session/devtools/GameDebugMenu.h"
 #include "tests/support/EngineTest.h"
 
@@ -46,7 +47,8 @@ protected:
 
     std::string Line(int index) const { return ToUtf8(menu.GetCurrentPage()->GetItems()[index]->GetLine()); }
 
-    GameDebugMenu menu;
+    Game game;
+    GameDebugMenu menu{game};
 };
 
 TEST_F(GameDebugMenuTest, TreeHoldsEveryPageAndItemInOrder)
@@ -54,21 +56,29 @@ TEST_F(GameDebugMenuTest, TreeHoldsEveryPageAndItemInOrder)
     const std::map<std::string, std::vector<std::string>> pages = {
         {"Root",
          {"Change Galaxy", "Overlays", "Entity Info", "Player Info", "Rendering", "Windows", "Camera", "User Input",
-          "Sound", "Dump", "Network"}},
+          "Sound", "Dump", "Settings", "Network"}},
         {"Change Galaxy",
-         {"Overrides", "Change Entity", "Change Player", "Change AI", "Take ScreenShot On SingleStep"}},
+         {"Setup Quick Play", "Overrides", "Change Entity", "Change Player", "Change AI", "Single Step",
+          "AutoSingleStepRate             0.00", "Take ScreenShot On SingleStep", "Change Build Speed",
+          "Change Culture Speed", "Change Income Rate Speed", "Change Research Speed", "Change Ship Physics Speed",
+          "Change Fleet Supply Scalar"}},
         {"Overrides",
          {"All Entities Detected", "Damage Disabled", "Hyperspace Disabled", "Instant Build Times",
           "Instant Ability Cooldowns", "No Slot Restrictions", "Infinite AntiMatter", "Max Planet Population",
           "Weapons Disabled"}},
-        {"Change AI", {"AI Disabled", "Auto Cast Disabled", "Auto Attack Disabled", "AI Always Accept Alliances"}},
-        {"Change Player", {}},
-        {"Change Entity", {}},
+        {"Change AI",
+         {"AI Disabled", "Auto Cast Disabled", "Auto Attack Disabled", "AI Always Accept Alliances", "Give Happiness"}},
+        {"Change Player",
+         {"Change Active Player", "Change Active Player IsAI", "Change Color", "Change Theme", "Change Picture",
+          "Give Resources", "Give Credits", "Give All Research"}},
+        {"Change Entity",
+         {"Damage", "Kill", "Kill All Pirates", "Spawn Pirate Raid", "Colonize Planet", "Give Experience",
+          "Give All Planet Upgrades", "Change Asteroids", "Change DustClouds"}},
         {"Overlays",
          {"Show FPS", "Show Profiler", "Show Memory", "Show Times", "Show Network State", "Show Commands",
           "Show Client Update Status", "Show Effect Stats", "Show Particle Stats", "Show Bloom Composition Steps",
           "Show Shaders", "Show Direct3D Setup", "Show Textures", "Show Sounds", "Show Music",
-          "Show Entity Create Counts", "Show Market status"}},
+          "Show Entity Create Counts", "Reset Entity Create Counts", "Show Market status"}},
         {"Windows",
          {"Show Window Areas", "Show Window Status", "Show Window Overlay", "Show Window Tab Order",
           "Show Brushes Under Cursor", "Show Brushes Rendered", "Show FrontEnd Status",
@@ -76,8 +86,15 @@ TEST_F(GameDebugMenuTest, TreeHoldsEveryPageAndItemInOrder)
         {"User Input",
          {"Show Cursor HotSpot", "Show Mesh Picking", "Show XInput Status", "Output Console Selection",
           "Alternate Z Interface"}},
-        {"Camera", {"MinDistance Disabled", "Show State", "Show Stored Position", "Show Zoom Position"}},
-        {"Dump", {"Dump MultiPlayer Updates"}},
+        {"Camera",
+         {"MinDistance Disabled", "Show State", "Show Stored Position", "Show Zoom Position", "Store Position",
+          "Reset Angles", "Shake Camera"}},
+        {"Dump",
+         {"Dump Memory", "Dump Watched Files", "Dump Icon Rendering", "Dump IconOverlay Rendering",
+          "Dump Window Rendering", "Dump Textures", "Dump Meshes", "Dump MultiPlayer Updates"}},
+        {"Settings", {}},
+        {"Change Asteroids", {}},
+        {"Change DustClouds", {}},
         {"Entity Info",
          {"Show Entity Internals",
           "Show Spatial Sphere",
@@ -113,7 +130,7 @@ TEST_F(GameDebugMenuTest, TreeHoldsEveryPageAndItemInOrder)
           "Show Linear Path Effects", "Show Elevator Connections"}},
         {"Sound",
          {"Show Sounds", "Show Music", "Show valid music tracks", "Skip to next track",
-          "Play activeplayer announcement", "Stop all sounds"}},
+          "Play activeplayer announcement", "Change Active Player", "Stop all sounds"}},
         {"Network",
          {"Fake Lag to Server", "Fake Lag to Clients", "Fake Lag of CPU", "Server Migration - Block New Clients",
           "Server Migration - Use Old Server", "Force show simulation values"}},

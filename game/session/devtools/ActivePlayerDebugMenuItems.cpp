@@ -1,0 +1,96 @@
+#include "game/session/devtools/ActivePlayerDebugMenuItems.h"
+
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/session/Game.h"
+#include "game/session/devtools/DebugMenuContext.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// The lobby's colours that a player may wear.
+constexpr int playerColorCount = 10;
+
+/// The next lobby player after `start` who plays, walking round the galaxy's players; `start` itself when there is
+/// none.
+int FindNextPlayingIndex(const PlayerSystem& players, int start)
+{
+    const int count = int(players.GetAllPlayers().size());
+    for (int index = (start + 1) % count; index != start; index = (index + 1) % count)
+    {
+        if (index < normalPlayerCount && players.IsSlotOccupied(index))
+            return index;
+    }
+    return start;
+}
+
+} // namespace
+
+void ChangeActivePlayerDebugMenuItem::Activate(bool /*isForward*/)
+{
+    // The active player is this peer's seat, no part of the simulation; but the peers must agree on who plays whom.
+    if (context.GetGame().IsConnected())
+        return context.Post("Sorry, can't change active player in a multiplayer game.");
+
+    PlayerSystem& players = context.GetGalaxy().GetPlayerSystem();
+    Entity* oldPlayer = players.GetActivePlayer();
+    if (!oldPlayer)
+        return;
+    const int oldIndex = players.GetActivePlayerIndex();
+    const int newIndex = FindNextPlayingIndex(players, oldIndex);
+    if (newIndex == oldIndex)
+        return;
+
+    context.Post("Active Player changed from '%s' to '%s'.", oldPlayer->GetIPlayer()->GetName(),
+                 players.GetNormalPlayer(newIndex)->GetIPlayer()->GetName());
+    LocalPlayer::Get().SetIndex(newIndex);
+    players.SetActivePlayerIndex(newIndex);
+}
+
+void ChangeActivePlayerIsAIDebugMenuItem::Activate(bool /*isForward*/)
+{
+    context.ChangeSimulation([this](Galaxy& galaxy) {
+        PlayerSystem& players = galaxy.GetPlayerSystem();
+        Entity* player = players.GetActivePlayer();
+        if (!player)
+            return;
+        IPlayer& state = *player->GetIPlayer();
+        PlayerAI& ai = state.GetAI();
+        ai.SetPlayerAIControlActive(!ai.IsPlayerAIControlActive());
+        ai.SetUnitAIControlActive(!ai.IsUnitAIControlActive());
+        players.SetSlotAIDifficulty(players.GetActivePlayerIndex(), PlayerAIDifficulty::Hard);
+        context.Post("%s changed to %s", state.GetName(), ai.IsPlayerAIControlActive() ? "AI" : "NotAI");
+    });
+}
+
+void ChangePlayerColorDebugMenuItem::Activate(bool /*isForward*/)
+{
+    context.ChangeSimulation([](Galaxy& galaxy) {
+        PlayerSystem& players = galaxy.GetPlayerSystem();
+        const int index = players.GetActivePlayerIndex();
+        if (const PlayerSetupSlot* slot = players.GetCurrentSetup().FindSlot(index))
+            players.SetSlotColor(index, (slot->colorIndex + 1) % playerColorCount);
+    });
+}
+
+void ChangePlayerThemeDebugMenuItem::Activate(bool isForward)
+{
+    context.ChangeSimulation([isForward](Galaxy& galaxy) {
+        if (Entity* player = galaxy.GetPlayerSystem().GetActivePlayer())
+            player->GetIPlayer()->GetThemeRef().MoveIndex(isForward ? 1 : -1);
+    });
+}
+
+void ChangePlayerPictureDebugMenuItem::Activate(bool isForward)
+{
+    context.ChangeSimulation([isForward](Galaxy& galaxy) {
+        if (Entity* player = galaxy.GetPlayerSystem().GetActivePlayer())
+            player->GetIPlayer()->GetPictureRef().MoveIndex(isForward ? 1 : -1);
+    });
+}
+
+} // namespace Velk

@@ -1,0 +1,139 @@
+#include "game/session/devtools/AllSelectedEntitiesDebugMenuItem.h"
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/media/meshes/Mesh.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/IPlanetDefinition.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/session/devtools/DebugMenuContext.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/ships/ICapitalShip.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+namespace
+{
+
+/// The share of the most that each choice of "Damage" takes.
+constexpr float damageShare = 0.2f;
+constexpr float bombingPopulationLoss = 20.0f;
+
+/// How long a colonisation that the developer starts takes, in game seconds; it completes at once all the same.
+constexpr float colonizeSeconds = 2.0f;
+
+/// Who takes the active player's own planet when it is colonised again.
+constexpr int recolonizingPlayerIndex = 1;
+
+/// A wound at a mesh point of the entity chosen by the presentation stream: it is only seen.
+void AddWoundAtMeshPoint(Entity& entity, IDamage& damage)
+{
+    const IMesh* meshOwner = entity.GetIMesh();
+    const Mesh* mesh = meshOwner ? meshOwner->GetMesh() : nullptr;
+    if (!mesh || mesh->GetPoints().empty())
+        return;
+    const std::span points = mesh->GetPoints();
+    const int count = int(points.size());
+    const float draw = RandomStreams::Get().presentation.GetFloat();
+    const MeshPoint& point = points[std::size_t(std::min(count - 1, int(draw * float(count))))];
+    damage.AddPersistentDamageEffect(point.position, point.orientation, 0.0f);
+}
+
+void Colonize(IPlanet& planet, int playerIndex, bool withOnColonizeSpawn)
+{
+    planet.StartColonizing(playerIndex, colonizeSeconds);
+    planet.OnColonized(withOnColonizeSpawn);
+}
+
+} // namespace
+
+void AllSelectedEntitiesDebugMenuItem::Activate(bool isForward)
+{
+    DynamicVector<int> ids;
+    for (const Entity* entity : context.GetSelection().GetEntities())
+        ids.PushBack(entity->GetID());
+    context.ChangeSimulation([this, isForward, ids = std::move(ids)](Galaxy& galaxy) {
+        for (const int id : ids)
+        {
+            if (Entity* entity = galaxy.FindEntityById(id))
+                ApplyToEntity(isForward, *entity);
+        }
+    });
+}
+
+void DamageEntityDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+{
+    if (IDamage* damage = entity.GetIDamage())
+    {
+        // Typed as an ability's hit, which every armour takes in full; it lands at the entity's next update.
+        DamageHit hit;
+        hit.skipChanceToHit = true;
+        hit.info.enums.attackType = AttackType::CapitalAbility;
+        hit.info.enums.applyType = DamageApplyType::BackLoaded;
+        hit.info.amount = float(double(damage->GetMaxHullPoints()) * damageShare);
+        damage->ApplyDamage(hit);
+        AddWoundAtMeshPoint(entity, *damage);
+    }
+    else if (IPlanet* planet = entity.GetIPlanet())
+    {
+        planet->ApplyBombingDamage(nullptr, float(double(planet->GetMaxHealth()) * damageShare), bombingPopulationLoss);
+    }
+}
+
+void KillEntityDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+{
+    if (IDamage* damage = entity.GetIDamage())
+        damage->Kill();
+}
+
+void GiveEntityExperienceDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+{
+    ICapitalShip* ship = entity.GetICapitalShip();
+    if (!ship || ship->GetExperienceLevel() >= ICapitalShip::maxExperienceLevel)
+        return;
+    const int level = ship->GetExperienceLevel();
+    const CapitalShipData& constants = GameplayConstantsSystem::Get().capitalShipData;
+    ship->SetExperienceLevel(level + 1, false);
+    ship->SetExperiencePoints(constants.experienceLevelData[std::size_t(level)].experienceNeededForNextLevel);
+}
+
+void ColonizePlanetDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+{
+    IPlanet* planet = entity.GetIPlanet();
+    IPlayerOwned* owned = entity.GetIPlayerOwned();
+    if (!planet || !owned || !planet->GetDefinition().isColonizable)
+        return;
+
+    const int activeIndex = context.GetGalaxy().GetPlayerSystem().GetActivePlayerIndex();
+    const int ownerIndex = owned->GetPlayerIndex();
+    if (ownerIndex == -1)
+        return Colonize(*planet, activeIndex, true);
+    if (ownerIndex != activeIndex)
+        return owned->SetPlayerIndex(activeIndex);
+    owned->SetPlayerIndex(-1);
+    Colonize(*planet, recolonizingPlayerIndex, false);
+}
+
+void GiveEntityMaxPlanetUpgradesDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+{
+    IPlanet* planet = entity.GetIPlanet();
+    if (!planet)
+        return;
+    for (const PlanetUpgradePathType type : EnumValues<PlanetUpgradePathType>())
+    {
+        if (type == PlanetUpgradePathType::Home)
+            continue;
+        PlanetUpgradePath& path = planet->GetUpgrade().GetPath(type);
+        path.AdvanceStages(path.GetStageCount() - 1);
+    }
+    context.Post("%s now has max planet upgrades.", entity.GetDebugName());
+}
+
+} // namespace Velk

@@ -1,0 +1,45 @@
+#include "game/session/devtools/ComputerPlayerDebugMenuItems.h"
+
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/player/IPlayer.h"
+#include "game/session/devtools/DebugMenuContext.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// Calls `visit` with each lobby player who plays, other than the active one, in slot order.
+template<class Visit>
+void ForEachOtherPlayer(const PlayerSystem& players, Visit visit)
+{
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        Entity* player = players.GetNormalPlayer(index);
+        if (player && index != players.GetActivePlayerIndex() && players.IsSlotOccupied(index))
+            visit(*player);
+    }
+}
+
+} // namespace
+
+void AIGiveHappinessDebugMenuItem::Activate(bool isForward)
+{
+    context.ChangeSimulation([this, isForward](Galaxy& galaxy) {
+        const PlayerSystem& players = galaxy.GetPlayerSystem();
+        const int activeIndex = players.GetActivePlayerIndex();
+        if (!players.GetActivePlayer())
+            return;
+        ForEachOtherPlayer(players, [&](Entity& player) {
+            PlayerDiplomacyAI& diplomacy = player.GetIPlayer()->GetAI().GetDiplomacy();
+            const PlayerDiplomacyAI::PlayerInfo* info = diplomacy.FindPlayerInfo(activeIndex);
+            const float happiness = info ? info->happiness : 0.0f;
+            diplomacy.SetHappiness(activeIndex,
+                                   float(double(happiness) + (isForward ? happinessStep : -happinessStep)));
+            context.Post("Changed Happiness!");
+        });
+    });
+}
+
+} // namespace Velk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/debug/BoolDebugMenuItem.h"
+
+namespace Velk
+{
+
+class DebugMenuContext;
+
+/// The switch "All Entities Detected", which also brings every player's knowledge of every orbit body up to date at
+/// once, rather than at the next sensor pass.
+class ForceAllEntitiesDetectedDebugMenuItem final : public BoolDebugMenuItem
+{
+public:
+    /// Each borrowed.
+    ForceAllEntitiesDetectedDebugMenuItem(DebugMenuContext& context, bool& value)
+        : BoolDebugMenuItem(u"All Entities Detected", value), context(context)
+    {}
+
+    void Activate(bool isForward) override;
+
+private:
+    DebugMenuContext& context;
+};
+
+} // namespace Velk

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/foundation/text/FixedString.h"
+#include "game/session/devtools/ContextDebugMenuItem.h"
+#include "game/session/devtools/GeneratedDebugMenuPage.h"
+
+namespace Velk
+{
+
+class Entity;
+
+/// An item that acts on the planet of the selection's primary entity: the entity itself, or its nearest planet
+/// ancestor.
+class PlanetDebugMenuItem : public ContextDebugMenuItem
+{
+public:
+    using ContextDebugMenuItem::ContextDebugMenuItem;
+
+    void Activate(bool isForward) override;
+
+protected:
+    virtual void ApplyToPlanet(Entity& planet) = 0;
+};
+
+/// The planet's belt made afresh from a template. It is only seen, so it changes at once.
+class SetPlanetAsteroidsItem final : public PlanetDebugMenuItem
+{
+public:
+    /// The name is copied.
+    SetPlanetAsteroidsItem(DebugMenuContext& context, StringView templateName)
+        : PlanetDebugMenuItem(context, {}), templateName(templateName)
+    {}
+
+protected:
+    Text GetText() const override { return templateName; }
+    void ApplyToPlanet(Entity& planet) override;
+
+private:
+    FixedString<256> templateName;
+};
+
+/// The planet's dust made afresh from a template. It is only seen, so it changes at once.
+class SetPlanetDustCloudsItem final : public PlanetDebugMenuItem
+{
+public:
+    /// The name is copied.
+    SetPlanetDustCloudsItem(DebugMenuContext& context, StringView templateName)
+        : PlanetDebugMenuItem(context, {}), templateName(templateName)
+    {}
+
+protected:
+    Text GetText() const override { return templateName; }
+    void ApplyToPlanet(Entity& planet) override;
+
+private:
+    FixedString<256> templateName;
+};
+
+/// One item for each asteroid belt template, in the file's order.
+class SelectPlanetAsteroidsPage final : public GeneratedDebugMenuPage
+{
+public:
+    SelectPlanetAsteroidsPage(DebugMenu2& menu, DebugMenuContext& context)
+        : GeneratedDebugMenuPage(menu, u"Change Asteroids"), context(context)
+    {}
+
+private:
+    void CreateItems() override;
+
+    DebugMenuContext& context;
+};
+
+/// One item for each dust cloud template, in the file's order.
+class SelectPlanetDustCloudsPage final : public GeneratedDebugMenuPage
+{
+public:
+    SelectPlanetDustCloudsPage(DebugMenu2& menu, DebugMenuContext& context)
+        : GeneratedDebugMenuPage(menu, u"Change DustClouds"), context(context)
+    {}
+
+private:
+    void CreateItems() override;
+
+    DebugMenuContext& context;
+};
+
+} // namespace Velk

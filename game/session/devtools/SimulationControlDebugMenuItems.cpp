@@ -1,0 +1,79 @@
+#include "game/session/devtools/SimulationControlDebugMenuItems.h"
+
+#include "engine/foundation/time/Clock.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/session/Game.h"
+#include "game/session/devtools/AllPlayersDebugMenuItem.h"
+#include "game/session/devtools/DebugMenuContext.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// How often "Setup Quick Play" gives the active player each resource.
+constexpr int quickPlayGifts = 1000;
+
+/// A connected game pauses for every player at once, any other game on its own.
+bool IsPaused(const Game& game)
+{
+    return game.IsConnected() ? game.IsNetworkPaused() : game.IsPaused();
+}
+
+} // namespace
+
+void SingleStepDebugMenuItem::Activate(bool /*isForward*/)
+{
+    Game& game = context.GetGame();
+    if (IsPaused(game))
+        game.QueueSingleStep();
+}
+
+void AutoSingleStepDebugMenuItem::Activate(bool isForward)
+{
+    rate = float(double(rate) + (isForward ? rateStep : -rateStep));
+}
+
+void AutoSingleStepDebugMenuItem::Update()
+{
+    const float now = Clock::Get().GetProgramTime();
+    if (!(rate > 0.0f) || !(float(double(now) - lastStepTime) > rate))
+        return;
+    lastStepTime = now;
+    Game& game = context.GetGame();
+    if (IsPaused(game))
+        game.QueueSingleStep();
+}
+
+DebugMenuItem2::Text AutoSingleStepDebugMenuItem::GetText() const
+{
+    Text text;
+    text.Format("%-*s %.2f", nameWidth, "AutoSingleStepRate", rate);
+    return text;
+}
+
+void SetupQuickPlayDebugMenuItem::Activate(bool isForward)
+{
+    DebugSwitches& switches = DebugSwitches::Get();
+    switches.instantBuildTimes = true;
+    switches.infiniteAntiMatter = true;
+    switches.instantAbilityCooldowns = true;
+    switches.noSlotRestrictions = true;
+
+    if (!context.GetActivePlayer())
+        return;
+    context.ChangeSimulation([this, isForward](Galaxy& galaxy) {
+        Entity* player = galaxy.GetPlayerSystem().GetActivePlayer();
+        if (!player)
+            return;
+        giveAllResearch.ApplyToPlayer(isForward, *player);
+        for (int gift = 0; gift < quickPlayGifts; ++gift)
+            giveResources.ApplyToPlayer(isForward, *player);
+        for (int gift = 0; gift < quickPlayGifts; ++gift)
+            giveCredits.ApplyToPlayer(isForward, *player);
+    });
+}
+
+} // namespace Velk

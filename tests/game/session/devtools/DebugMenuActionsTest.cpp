@@ -1,0 +1,469 @@
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/DamageSystem.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/IPlanetDefinition.h"
+#include "game/planets/asteroids/AsteroidBelt.h"
+#include "game/planets/asteroids/AsteroidDefs.h"
+#include "game/planets/dust/DustCloudDefs.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
+#include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/IResearchSubjectDefinition.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/session/Game.h"
+#include "game/session/devtools/GameDebugMenu.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "tests/support/EngineTest.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Keeps the chat window's game-system lines.
+class KeptMessages final : public GameNotices
+{
+public:
+    void ShowSystemMessage(StringView text) override { lines.push_back(ToUtf8(text)); }
+
+    std::vector<std::string> lines;
+};
+
+/// A selection that the test sets.
+class TestSelection final : public DebugMenuSelection
+{
+public:
+    std::span<Entity* const> GetEntities() const override { return entities; }
+    Entity* GetPrimaryEntity() const override { return entities.empty() ? nullptr : entities.front(); }
+
+    std::vector<Entity*> entities;
+};
+
+/// A connection that the test opens.
+class TestNetwork final : public GameNetwork
+{
+public:
+    ClientConnectionState GetConnectionState() const override { return state; }
+
+    ClientConnectionState state = ClientConnectionState::Disconnected;
+};
+
+/// A game on the scenario "Crucible": a human in slot 0 and computers in slots 1 and 2, slot 3 closed.
+class DebugMenuActionsTest : public EngineTest
+{
+protected:
+    DebugMenuActionsTest()
+    {
+        CopyData("data");
+        MeshSystem::Get().SetMeshFolder(u"Mesh");
+        StringSystem::Get().Load();
+        BrushSystem::Get().LoadBrushSets();
+        game = std::make_unique<Game>(nullptr, &messages, nullptr, &network);
+        EXPECT_TRUE(game->Initialize());
+        menu = std::make_unique<GameDebugMenu>(*game, &selection);
+
+        GameStart start{.seed = 1};
+        start.galaxySetup.scenarioFileName = u"Crucible";
+        start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+        const PlayerSetupSlotStatus seats[] = {PlayerSetupSlotStatus::Human, PlayerSetupSlotStatus::AI,
+                                               PlayerSetupSlotStatus::AI, PlayerSetupSlotStatus::Closed};
+        for (int index = 0; index < normalPlayerCount; ++index)
+        {
+            PlayerSetupSlot& slot = start.playerSetup.slots[index];
+            if (index < int(std::size(seats)))
+                slot.status = seats[index];
+            slot.actualRace = EntityDefName(u"PlayerTech");
+            slot.name.Format("Player %d", index);
+        }
+        EXPECT_TRUE(game->StartGame(start));
+    }
+
+    ~DebugMenuActionsTest() override
+    {
+        menu.reset();
+        game->Shutdown();
+        game.reset();
+    }
+
+    /// Chooses the item of that line on the page reached through the pages named.
+    void Choose(std::initializer_list<std::string_view> path, bool isForward = true)
+    {
+        DebugMenuPage* page = &menu->GetRootPage();
+        DebugMenuItem2* chosen = nullptr;
+        for (const std::string_view name : path)
+        {
+            // A switch or a number is known by the start of its line.
+            chosen = nullptr;
+            for (DebugMenuItem2* item : page->GetItems())
+            {
+                const std::string line = ToUtf8(item->GetLine());
+                if (line == name || (!chosen && line.starts_with(name)))
+                    chosen = item;
+            }
+            ASSERT_TRUE(chosen) << "no item " << name;
+            if (auto* next = dynamic_cast<DebugMenuPage*>(chosen))
+                page = next;
+        }
+        chosen->Activate(isForward);
+    }
+
+    /// A frame, which runs one tick.
+    void RunTick() { game->Update(); }
+
+    Galaxy& GetGalaxy() { return game->GetGalaxy(); }
+    Entity* GetPlayer(int index) { return GetGalaxy().GetPlayerSystem().GetNormalPlayer(index); }
+    std::string GetName(int index) { return ToUtf8(GetPlayer(index)->GetIPlayer()->GetName()); }
+
+    /// What the developer has given the player of the resource.
+    float GetGift(int index, ResourceType resource)
+    {
+        const ResourceChangeTotals& totals = GetPlayer(index)->GetIPlayer()->GetStats().GetResourceChangeTotals();
+        return totals.GetCell(resource, ResourceChangeContext::GainedFromDebug);
+    }
+    float GetStock(int index, ResourceType resource)
+    {
+        return GetPlayer(index)->GetIPlayer()->GetEconomy().GetResource(resource);
+    }
+
+    /// The first planet of the galaxy that the player owns, -1 for none.
+    Entity* FindPlanet(int ownerIndex)
+    {
+        for (Entity* planet : GetGalaxy().GetEntities(EntityType::Planet))
+        {
+            if (planet->GetIPlayerOwned()->GetPlayerIndex() == ownerIndex && planet->GetIPlanet() &&
+                planet->GetIPlanet()->GetDefinition().isColonizable)
+                return planet;
+        }
+        return nullptr;
+    }
+
+    KeptMessages messages;
+    TestNetwork network;
+    TestSelection selection;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<GameDebugMenu> menu;
+};
+
+TEST_F(DebugMenuActionsTest, GiftsReachEveryPlayingSlotInsideTheNextTick)
+{
+    Choose({"Change Galaxy", "Change Player", "Give Credits"});
+    Choose({"Change Galaxy", "Change Player", "Give Resources"}, false);
+    EXPECT_EQ(GetGift(0, ResourceType::Credits), 0.0f) << "nothing changes between ticks";
+
+    RunTick();
+    for (int index = 0; index < 3; ++index)
+    {
+        EXPECT_EQ(GetGift(index, ResourceType::Credits), 1000.0f) << index;
+        EXPECT_EQ(GetGift(index, ResourceType::Metal), 1000.0f) << "in either direction";
+        EXPECT_EQ(GetGift(index, ResourceType::Crystal), 1000.0f);
+    }
+    EXPECT_EQ(GetGift(3, ResourceType::Credits), 0.0f) << "a closed slot";
+}
+
+TEST_F(DebugMenuActionsTest, AConnectedGameRefusesChangesToTheSimulation)
+{
+    network.state = ClientConnectionState::Connected;
+    Choose({"Change Galaxy", "Change Player", "Give Credits"});
+    Choose({"Change Galaxy", "Change Player", "Change Active Player"});
+    EXPECT_THAT(messages.lines, ElementsAre("Sorry, can't change the game in a multiplayer game.",
+                                            "Sorry, can't change active player in a multiplayer game."));
+    network.state = ClientConnectionState::Disconnected;
+    RunTick();
+    EXPECT_EQ(GetGift(0, ResourceType::Credits), 0.0f);
+    EXPECT_EQ(GetGalaxy().GetPlayerSystem().GetActivePlayerIndex(), 0);
+}
+
+TEST_F(DebugMenuActionsTest, AllResearchReachesEveryLevelAndCountsArtifactsBothWays)
+{
+    Choose({"Change Galaxy", "Change Player", "Give All Research"});
+    RunTick();
+    int artifacts = 0;
+    for (Entity* subject : GetPlayer(1)->GetIPlayer()->GetResearch().GetSubjects())
+    {
+        const IResearchSubject& levels = *subject->GetIResearchSubject();
+        EXPECT_EQ(levels.GetCurrentLevel(), levels.GetDefinition().maxNumResearchLevels);
+        if (levels.IsArtifact())
+        {
+            EXPECT_EQ(levels.GetArtifactOwnershipCount(), 1);
+            ++artifacts;
+        }
+    }
+    EXPECT_THAT(messages.lines,
+                ElementsAre(GetName(0) + " now has all research.", GetName(1) + " now has all research.",
+                            GetName(2) + " now has all research."));
+
+    Choose({"Change Galaxy", "Change Player", "Give All Research"}, false);
+    Choose({"Change Galaxy", "Change Player", "Give All Research"}, false);
+    RunTick();
+    for (Entity* subject : GetPlayer(1)->GetIPlayer()->GetResearch().GetSubjects())
+    {
+        if (subject->GetIResearchSubject()->IsArtifact())
+        {
+            EXPECT_EQ(subject->GetIResearchSubject()->GetArtifactOwnershipCount(), -1);
+        }
+    }
+    EXPECT_GT(artifacts, 0) << "the data has an artifact subject";
+}
+
+TEST_F(DebugMenuActionsTest, TheActivePlayerStepsToTheNextPlayingSlotAndWraps)
+{
+    Choose({"Change Galaxy", "Change Player", "Change Active Player"});
+    Choose({"Sound", "Change Active Player"});
+    Choose({"Change Galaxy", "Change Player", "Change Active Player"});
+    EXPECT_EQ(GetGalaxy().GetPlayerSystem().GetActivePlayerIndex(), 0);
+    const std::string names[] = {GetName(0), GetName(1), GetName(2)};
+    EXPECT_THAT(messages.lines, ElementsAre("Active Player changed from '" + names[0] + "' to '" + names[1] + "'.",
+                                            "Active Player changed from '" + names[1] + "' to '" + names[2] + "'.",
+                                            "Active Player changed from '" + names[2] + "' to '" + names[0] + "'."));
+}
+
+TEST_F(DebugMenuActionsTest, ActivePlayerAppearanceAndControlChange)
+{
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    players.SetSlotColor(0, 9);
+    IPlayer& player = *GetPlayer(0)->GetIPlayer();
+    const int theme = player.GetThemeRef().GetIndex();
+    const bool isAi = player.GetAI().IsPlayerAIControlActive();
+
+    Choose({"Change Galaxy", "Change Player", "Change Color"}, false);
+    Choose({"Change Galaxy", "Change Player", "Change Theme"}, false);
+    Choose({"Change Galaxy", "Change Player", "Change Active Player IsAI"});
+    RunTick();
+    EXPECT_EQ(players.GetCurrentSetup().slots[0].colorIndex, 0);
+    EXPECT_EQ(player.GetThemeRef().GetIndex(), theme - 1);
+    EXPECT_EQ(player.GetAI().IsPlayerAIControlActive(), !isAi);
+    EXPECT_EQ(players.GetCurrentSetup().slots[0].aiDifficulty, PlayerAIDifficulty::Hard);
+    EXPECT_THAT(messages.lines, ElementsAre(GetName(0) + (isAi ? " changed to NotAI" : " changed to AI")));
+}
+
+TEST_F(DebugMenuActionsTest, SpeedsWrapRoundTheirThreeValues)
+{
+    const GameOptions& options = GetGalaxy().GetPlayerSystem().GetGameOptions();
+    Choose({"Change Galaxy", "Change Build Speed"});
+    Choose({"Change Galaxy", "Change Build Speed"});
+    Choose({"Change Galaxy", "Change Fleet Supply Scalar"}, false);
+    Choose({"Change Galaxy", "Change Fleet Supply Scalar"}, false);
+    Choose({"Change Galaxy", "Change Ship Physics Speed"}, false);
+    RunTick();
+    EXPECT_EQ(options.buildSpeed, GameSpeed::Slow);
+    EXPECT_EQ(options.fleetSupplyScalar, FleetSupply::Large);
+    EXPECT_EQ(GetGalaxy().GetShipPhysicsSpeed(), GameSpeed::Slow);
+    EXPECT_THAT(messages.lines, ElementsAre("BuildSpeed changed to Fast", "BuildSpeed changed to Slow",
+                                            "FleetSupplyScalar changed to Small", "FleetSupplyScalar changed to Large",
+                                            "ShipPhysicsSpeed changed to Slow"));
+}
+
+TEST_F(DebugMenuActionsTest, ColonizingTwiceGivesThePlanetToTheActivePlayerThenToPlayerOne)
+{
+    Entity* planet = FindPlanet(-1);
+    ASSERT_TRUE(planet);
+    const int id = planet->GetID();
+    selection.entities = {planet};
+
+    Choose({"Change Galaxy", "Change Entity", "Colonize Planet"});
+    RunTick();
+    planet = GetGalaxy().FindEntityById(id);
+    EXPECT_EQ(planet->GetIPlayerOwned()->GetPlayerIndex(), 0);
+
+    Choose({"Change Galaxy", "Change Entity", "Colonize Planet"});
+    RunTick();
+    EXPECT_EQ(GetGalaxy().FindEntityById(id)->GetIPlayerOwned()->GetPlayerIndex(), 1);
+
+    Choose({"Change Galaxy", "Change Entity", "Colonize Planet"});
+    RunTick();
+    EXPECT_EQ(GetGalaxy().FindEntityById(id)->GetIPlayerOwned()->GetPlayerIndex(), 0) << "another's becomes ours";
+}
+
+TEST_F(DebugMenuActionsTest, SingleStepsRunOnlyWhilePaused)
+{
+    game->SetLocalPause(true, false);
+    const int tick = GameClock::Get().GetTick();
+    Choose({"Change Galaxy", "Single Step"});
+    game->Update();
+    game->Update();
+    EXPECT_EQ(GameClock::Get().GetTick(), tick + 1);
+
+    game->SetLocalPause(false, false);
+    Choose({"Change Galaxy", "Single Step"});
+    game->SetLocalPause(true, false);
+    game->Update();
+    EXPECT_EQ(GameClock::Get().GetTick(), tick + 1);
+}
+
+TEST_F(DebugMenuActionsTest, AutoSingleStepQueuesAStepEachTimeItsRateHasPassed)
+{
+    game->SetLocalPause(true, false);
+    Choose({"Change Galaxy", "AutoSingleStepRate"});
+    Choose({"Change Galaxy", "AutoSingleStepRate"});
+    Choose({"Change Galaxy", "AutoSingleStepRate"}, false);
+    Choose({"Change Galaxy"});
+    EXPECT_THAT(ToUtf8(menu->GetCurrentPage()->GetItems()[6]->GetLine()), "AutoSingleStepRate             0.01");
+
+    const int tick = GameClock::Get().GetTick();
+    AdvanceTime(1.0);
+    menu->Render();
+    menu->Render();
+    game->Update();
+    game->Update();
+    AdvanceTime(0.005);
+    menu->Render();
+    game->Update();
+    EXPECT_EQ(GameClock::Get().GetTick(), tick + 1);
+    AdvanceTime(0.02);
+    menu->Render();
+    game->Update();
+    EXPECT_EQ(GameClock::Get().GetTick(), tick + 2);
+}
+
+TEST_F(DebugMenuActionsTest, QuickPlayTurnsOnItsCheatsAndGivesTheActivePlayerAMillion)
+{
+    Choose({"Change Galaxy", "Setup Quick Play"});
+    const DebugSwitches& switches = DebugSwitches::Get();
+    EXPECT_TRUE(switches.instantBuildTimes && switches.infiniteAntiMatter && switches.instantAbilityCooldowns &&
+                switches.noSlotRestrictions);
+    RunTick();
+    EXPECT_EQ(GetGift(0, ResourceType::Metal), 1000000.0f);
+    EXPECT_EQ(GetGift(0, ResourceType::Credits), 1000000.0f);
+    EXPECT_EQ(GetGift(1, ResourceType::Credits), 0.0f) << "the active player alone";
+    EXPECT_THAT(messages.lines, ElementsAre(GetName(0) + " now has all research."));
+}
+
+TEST_F(DebugMenuActionsTest, SelectedUnitsAreDamagedLevelledAndKilled)
+{
+    const EntityList& ships = GetGalaxy().GetEntities(EntityType::CapitalShip);
+    ASSERT_FALSE(ships.IsEmpty()) << "the human starts with a capital ship";
+    Entity* ship = *ships.begin();
+    const int id = ship->GetID();
+    selection.entities = {ship};
+    const float maxHull = ship->GetIDamage()->GetMaxHullPoints();
+    const float points = ship->GetIDamage()->GetCurrentHullPoints() + ship->GetIDamage()->GetCurrentShieldPoints();
+
+    Choose({"Change Galaxy", "Change Entity", "Damage"});
+    // The hit lands at the ship's next update of its damage, which comes round every 250 ticks.
+    for (int tick = 0; tick <= DamageSystem::fastPeriod; ++tick)
+        RunTick();
+    ship = GetGalaxy().FindEntityById(id);
+    const IDamage& damage = *ship->GetIDamage();
+    const float left = damage.GetCurrentHullPoints() + damage.GetCurrentShieldPoints();
+    EXPECT_LT(left, points - maxHull * 0.1f) << "a fifth of the most, less what armour and shields keep off";
+    EXPECT_GE(left, points - maxHull * 0.2f);
+
+    Choose({"Change Galaxy", "Change Entity", "Give Experience"});
+    RunTick();
+    ICapitalShip& levelled = *ship->GetICapitalShip();
+    EXPECT_EQ(levelled.GetExperienceLevel(), 1);
+    EXPECT_EQ(levelled.GetExperiencePoints(),
+              GameplayConstantsSystem::Get().capitalShipData.experienceLevelData[0].experienceNeededForNextLevel);
+
+    levelled.SetExperienceLevel(ICapitalShip::maxExperienceLevel, false);
+    levelled.SetExperiencePoints(5.0f);
+    Choose({"Change Galaxy", "Change Entity", "Give Experience"});
+    RunTick();
+    EXPECT_EQ(levelled.GetExperienceLevel(), ICapitalShip::maxExperienceLevel) << "the last level stays";
+    EXPECT_EQ(levelled.GetExperiencePoints(), 5.0f);
+
+    Choose({"Change Galaxy", "Change Entity", "Kill"});
+    RunTick();
+    Entity* killed = GetGalaxy().FindEntityById(id);
+    EXPECT_TRUE(!killed || killed->GetIDamage()->IsDead());
+}
+
+TEST_F(DebugMenuActionsTest, APlanetIsBombedAndUpgradedButItsHomePathStays)
+{
+    Entity* planet = FindPlanet(0);
+    ASSERT_TRUE(planet);
+    selection.entities = {planet};
+    IPlanet& state = *planet->GetIPlanet();
+    const float health = state.GetHealth();
+    const int homeStage = state.GetUpgrade().GetPath(PlanetUpgradePathType::Home).GetCurrentStage();
+
+    Choose({"Change Galaxy", "Change Entity", "Damage"});
+    Choose({"Change Galaxy", "Change Entity", "Give All Planet Upgrades"});
+    RunTick();
+    EXPECT_LT(state.GetHealth(), health);
+    for (const PlanetUpgradePathType type : EnumValues<PlanetUpgradePathType>())
+    {
+        const PlanetUpgradePath& path = state.GetUpgrade().GetPath(type);
+        if (type == PlanetUpgradePathType::Home)
+            EXPECT_EQ(path.GetCurrentStage(), homeStage);
+        else
+            EXPECT_EQ(path.GetCurrentStage(), path.GetLastStage()) << EnumName(type);
+    }
+    EXPECT_THAT(messages.lines, ElementsAre(ToUtf8(planet->GetDebugName()) + " now has max planet upgrades."));
+}
+
+TEST_F(DebugMenuActionsTest, PiratesLoseTheirPlanetsAndTheirRaidComesNow)
+{
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    Entity* pirates = players.FindRaidingPlayer();
+    ASSERT_TRUE(pirates);
+    Entity* planet = FindPlanet(-1);
+    ASSERT_TRUE(planet);
+    planet->GetIPlayerOwned()->SetPlayerIndex(pirates->GetIPlayer()->GetIndex());
+    ASSERT_EQ(pirates->GetIPlayer()->GetOwnedPlanets().GetCount(), 1);
+
+    Choose({"Change Galaxy", "Change Entity", "Kill All Pirates"});
+    RunTick();
+    EXPECT_EQ(pirates->GetIPlayer()->GetOwnedPlanets().GetCount(), 0);
+    EXPECT_EQ(planet->GetIPlayerOwned()->GetPlayerIndex(), -1);
+}
+
+TEST_F(DebugMenuActionsTest, OtherPlayersGrowHappierWithTheActivePlayer)
+{
+    for (int index = 0; index < 3; ++index)
+        GetPlayer(index)->GetIPlayer()->GetAI().GetDiplomacy().ResizePlayerInfos(normalPlayerCount);
+    Choose({"Change Galaxy", "Change AI", "Give Happiness"});
+    Choose({"Change Galaxy", "Change AI", "Give Happiness"});
+    RunTick();
+    for (int index = 1; index < 3; ++index)
+    {
+        const PlayerDiplomacyAI& diplomacy = GetPlayer(index)->GetIPlayer()->GetAI().GetDiplomacy();
+        ASSERT_TRUE(diplomacy.FindPlayerInfo(0));
+        EXPECT_NEAR(diplomacy.FindPlayerInfo(0)->happiness, 0.2f, 1e-6f) << index;
+    }
+    EXPECT_THAT(messages.lines, testing::Each("Changed Happiness!"));
+    EXPECT_EQ(messages.lines.size(), 4u);
+}
+
+TEST_F(DebugMenuActionsTest, BeltsAndDustAreRebuiltFromTheTemplatesListedOnOpening)
+{
+    Choose({"Change Galaxy", "Change Entity", "Change Asteroids"});
+    const std::span items = menu->GetCurrentPage()->GetItems();
+    ASSERT_EQ(items.size(), std::size_t(AsteroidDefs::Get().templates.GetCount()));
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0]->GetLine(), AsteroidDefs::Get().templates[0].name.View());
+    items[0]->Activate(true);
+    EXPECT_THAT(messages.lines, ElementsAre("No planet selected."));
+
+    Entity* planet = FindPlanet(0);
+    ASSERT_TRUE(planet);
+    selection.entities = {planet};
+    const std::uint32_t sum = game->GetGalaxy().GetCheckSum(true);
+    Choose({"Change Galaxy", "Change Entity", "Change Asteroids"});
+    menu->GetCurrentPage()->GetItems()[0]->Activate(true);
+    Choose({"Change Galaxy", "Change Entity", "Change DustClouds"});
+    ASSERT_EQ(menu->GetCurrentPage()->GetItems().size(), std::size_t(DustCloudDefs::Get().templates.GetCount()));
+    if (!menu->GetCurrentPage()->GetItems().empty())
+        menu->GetCurrentPage()->GetItems()[0]->Activate(true);
+    EXPECT_EQ(messages.lines.size(), 1u);
+    EXPECT_EQ(game->GetGalaxy().GetCheckSum(true), sum) << "only the look changes";
+    EXPECT_GT(planet->GetIPlanet()->GetAsteroidBelt().GetPlacedCount(), 0);
+}
+
+} // namespace
+} // namespace Velk
