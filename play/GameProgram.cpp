@@ -9,12 +9,16 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
 #include "game/net/commands/chat/LobbyChatMessageCommand.h"
 #include "game/net/commands/flow/TogglePausedCommand.h"
 #include "game/net/transport/sockets/Addresses.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
@@ -167,13 +171,11 @@ private:
     PlayerSetup& setup;
 };
 
-/// What the program cannot do yet, or an empty text.
+/// What the options leave open, or an empty text.
 std::string FindUnsupportedRequest(const GameProgramOptions& options)
 {
-    if (options.untilVictory)
-        return "no side can win a game yet: give --until-tick";
-    if (options.playbackName.empty() && !options.untilTick)
-        return "a new or loaded game needs --until-tick, since no side can win it yet";
+    if (options.playbackName.empty() && !options.untilTick && !options.untilVictory)
+        return "a new or loaded game needs --until-tick or --until-victory";
     return {};
 }
 
@@ -391,17 +393,52 @@ void WaitForPlayersToLeave(NetworkSystem& network)
     }
 }
 
+/// The lobby players who are still playing.
+int CountPlayersLeft(Game& game)
+{
+    int count = 0;
+    for (int index = 0; index < normalPlayerCount; ++index)
+        count += game.GetGalaxy().IsPlayerStillPlaying(index) ? 1 : 0;
+    return count;
+}
+
+/// The lobby players who have won, in slot order.
+std::vector<const IPlayer*> FindWinners(Game& game)
+{
+    std::vector<const IPlayer*> winners;
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        Entity* player = game.GetGalaxy().GetPlayerSystem().GetNormalPlayer(index);
+        if (player && player->GetIPlayer()->GetVictoryStatus() == PlayerVictoryStatus::Won)
+            winners.push_back(player->GetIPlayer());
+    }
+    return winners;
+}
+
 void PrintProgress(Game& game)
 {
     const GameClock& clock = GameClock::Get();
-    PrintLine(ToUtf8(Format("tick %d, %.2f s of game time, checksum %u", clock.GetTick(), clock.GetGameTime(),
-                            game.GetSyncMonitor().GetCheckSum())));
+    PrintLine(ToUtf8(Format("tick %d, %.2f s of game time, %d players left, checksum %u", clock.GetTick(),
+                            clock.GetGameTime(), CountPlayersLeft(game), game.GetSyncMonitor().GetCheckSum())));
 }
 
-bool IsFinished(const GameProgramOptions& options, const Game& game)
+/// Who won, or that nobody has.
+void PrintWinners(Game& game)
+{
+    const std::vector<const IPlayer*> winners = FindWinners(game);
+    if (winners.empty())
+        PrintLine("No side has won");
+    for (const IPlayer* winner : winners)
+        PrintLine(ToUtf8(Format("Player %d, %s, has won", winner->GetIndex(), winner->GetName())));
+}
+
+bool IsFinished(const GameProgramOptions& options, Game& game)
 {
     const int tick = GameClock::Get().GetTick();
     if (options.untilTick && tick >= *options.untilTick)
+        return true;
+    // With every player defeated nobody is left to win.
+    if (options.untilVictory && (!FindWinners(game).empty() || CountPlayersLeft(game) == 0))
         return true;
     return GameModeSystem::Get().IsPlayback() && game.GetPlaybackTicksRemaining() <= 0;
 }
@@ -524,6 +561,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
     const int ticks = clock.GetTick() - firstTick;
     const double seconds = double(Clock::Get().GetCounter() - startCounter) * 1e-9;
     PrintProgress(game);
+    PrintWinners(game);
     PrintLine(ToUtf8(Format("%d ticks in %.3f s: %.0f ticks per second", ticks, seconds,
                             seconds > 0.0 ? double(ticks) / seconds : 0.0)));
 }

@@ -177,6 +177,7 @@ public:
 
     /// A system runs its step from then on. Each step has at most one pass.
     void BindPass(GalaxyTickStep step, GalaxyPass& pass) { passes[step] = &pass; }
+    GalaxyPass* GetPass(GalaxyTickStep step) const { return passes[step]; } ///< Null for none.
 
     // Entities.
 

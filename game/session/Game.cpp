@@ -2,7 +2,9 @@
 
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/time/Clock.h"
+#include "engine/media/device/D3D9Device.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
@@ -25,6 +27,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
@@ -254,8 +257,12 @@ void Game::SetLocalPause(bool pause, bool announce)
 {
     localPauseCount = std::max(0, localPauseCount + (pause ? 1 : -1));
     GameClock::Get().SetPaused(IsPaused());
-    if (announce)
-        ShowStringMessage(IsPaused() ? u"IDSPaused" : u"IDSUnpaused");
+    if (!announce)
+        return;
+    ShowStringMessage(IsPaused() ? u"IDSPaused" : u"IDSUnpaused");
+    // The single steps that follow are a new series of screenshots.
+    screenshotFrameIndex = 0;
+    screenshotSeriesTick = GameClock::Get().GetTick();
 }
 
 void Game::UpdateSimulation()
@@ -334,7 +341,7 @@ void Game::UpdateLaggingPlayers()
     Entity* localPlayer = players.GetActivePlayer();
     const int tolerance =
         isAnyPlayerLagging ? 0 : Settings::Get().GetInt(SettingKey::LaggingPlayersToleranceForDropping);
-    const int reference = localPlayer ? localPlayer->GetIPlayer()->lastKnownTick : 0;
+    const int reference = localPlayer ? localPlayer->GetIPlayer()->lastReportedTick : 0;
 
     isAnyPlayerLagging = false;
     for (int index = 0; index < normalPlayerCount; ++index)
@@ -344,7 +351,7 @@ void Game::UpdateLaggingPlayers()
         if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
             continue;
         IPlayer& lockstep = *player->GetIPlayer();
-        lockstep.isLagging = reference - lockstep.lastKnownTick > tolerance;
+        lockstep.isLagging = reference - lockstep.lastReportedTick > tolerance;
         isAnyPlayerLagging = isAnyPlayerLagging || lockstep.isLagging;
     }
 }
@@ -370,7 +377,7 @@ void Game::SendPlayerClientInfo()
         info.clientInfo.isMigrating = network->IsMigrating() && !network->HasClientWithPlayerId(networkId);
         info.clientInfo.averageTickUpdateTime = lockstep.averageTickUpdateTime;
         info.clientInfo.latency = network->GetPlayerLatency(networkId);
-        info.clientInfo.lastKnownTick = lockstep.lastKnownTick;
+        info.clientInfo.lastKnownTick = lockstep.lastReportedTick;
         info.clientInfo.userActionCount = lockstep.userActionCount;
         commands.SendCommand(info);
     }
@@ -410,6 +417,14 @@ void Game::UpdateClient()
             ReportSimulation();
         RunClientTick();
     }
+    if (const int fakeLag = DebugSwitches::Get().fakeLagOfCpu; fakeLag > 0)
+    {
+        // A slow machine, as the peers measure it: the time slept counts as a tick's.
+        const Clock& realTime = Clock::Get();
+        tickStartTime = realTime.GetProgramTime();
+        realTime.Sleep(std::chrono::milliseconds(fakeLag));
+        tickDurations.Push(realTime.GetProgramTime() - tickStartTime);
+    }
 }
 
 void Game::RunClientTick()
@@ -437,7 +452,8 @@ void Game::UpdateLocal()
     if (GameModeSystem::Get().IsPlayback() && playbackTicksRemaining <= 0)
         return;
 
-    if (IsPaused())
+    const bool isSingleStep = IsPaused();
+    if (isSingleStep)
     {
         if (singleStepsQueued <= 0)
             return;
@@ -449,6 +465,16 @@ void Game::UpdateLocal()
     if (grantedTicks > 0)
         --grantedTicks;
     commands.ClumpPendingCommands(grantedTicks);
+    if (isSingleStep && DebugSwitches::Get().takeScreenShotOnSingleStep)
+        TakeSingleStepScreenshot();
+}
+
+void Game::TakeSingleStepScreenshot()
+{
+    FixedString<256> name;
+    name.Format("SSSS-%d-%04d", screenshotSeriesTick, screenshotFrameIndex);
+    ++screenshotFrameIndex;
+    D3D9Device::Get().GetScreenshots().Request(name.View());
 }
 
 void Game::CloseWaitingMenu()

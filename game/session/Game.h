@@ -313,6 +313,9 @@ private:
     void ReportSimulation();
     void UpdateLocal();
     void RunDeveloperChanges();
+
+    /// Asks the device for a screenshot of the frame after a single step, numbered within its series.
+    void TakeSingleStepScreenshot();
     void CloseWaitingMenu();
     StringView FindLocalRace(const PlayerSetup& playerSetup) const;
     void TearDownGame(bool saveStatistics);
@@ -374,6 +377,8 @@ private:
     int networkPauseCount = 0; ///< The pauses of every player of this network game together.
     int singleStepsQueued = 0;
     DynamicVector<DeveloperChange> developerChanges;
+    int screenshotFrameIndex = 0; ///< The next screenshot of the series of single steps.
+    int screenshotSeriesTick = 0; ///< The tick at which the series began.
     int simulationSpeed = 1;
     int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
 

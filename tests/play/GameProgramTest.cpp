@@ -89,10 +89,12 @@ TEST_F(GameProgram, PlaysASavedGameRecordsItAndPlaysTheRecordingBack)
     const Outcome played = Run("--load Start --until-tick 300 --checksum-detail 3 --save-at 100=Middle --record Run");
     EXPECT_EQ(played.status, 0) << played.errors;
     EXPECT_EQ(played.errors, "");
-    EXPECT_THAT(played.output, StartsWith("tick 0, 0.00 s of game time, checksum "));
+    EXPECT_THAT(played.output, ContainsRegex("^tick 0, 0.00 s of game time, [0-9]+ players left, checksum "));
     EXPECT_THAT(played.output, HasSubstr("\nGame saved: Middle\n"));
-    EXPECT_THAT(played.output, HasSubstr("\ntick 300, 3.00 s of game time, checksum "));
-    EXPECT_THAT(played.output, ContainsRegex("\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\nGame saved: Run\n$"));
+    EXPECT_THAT(played.output, ContainsRegex("\ntick 300, 3.00 s of game time, [0-9]+ players left, checksum "));
+    EXPECT_THAT(
+        played.output,
+        ContainsRegex("\nNo side has won\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\nGame saved: Run\n$"));
     EXPECT_TRUE(std::filesystem::exists(GetSavedFile("Save-SinglePlayer", "Middle.save")));
     EXPECT_TRUE(std::filesystem::exists(GetSavedFile("Record-SinglePlayer", "Run.record")));
 
@@ -110,8 +112,8 @@ TEST_F(GameProgram, PlaysANewGameOfARandomOrAFixedScenarioTheSameFromTheSameSeed
     const Outcome first = Run("--random Medium --seed 7 " + game);
     EXPECT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(first.errors, "");
-    EXPECT_THAT(first.output, AllOf(StartsWith("tick 0, 0.00 s of game time, checksum "),
-                                    HasSubstr("\ntick 1000, 10.00 s of game time, checksum "),
+    EXPECT_THAT(first.output, AllOf(StartsWith("tick 0, 0.00 s of game time, 2 players left, checksum "),
+                                    HasSubstr("\ntick 1000, 10.00 s of game time, 2 players left, checksum "),
                                     ContainsRegex("\n1000 ticks in [0-9.]+ s: [0-9]+ ticks per second\n$")));
 
     const auto lastCheckSum = [](const std::string& output) {
@@ -142,13 +144,12 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Huge --until-tick 10", "there is no random scenario of the size Huge"},
         {"--galaxy Nowhere.galaxy --until-tick 10", "there is no scenario Nowhere.galaxy"},
         {"--random Small --player 1=computer:brutal --until-tick 10", "slot 1 has no difficulty 'brutal'"},
-        {"--galaxy Crossing.galaxy", "a new or loaded game needs --until-tick"},
+        {"--galaxy Crossing.galaxy", "a new or loaded game needs --until-tick or --until-victory"},
         {"--load Start --host 6112 --until-tick 10", "a network game is a new one"},
         {"--join nowhere --until-tick 10", "nowhere is no value for --join"},
         {"--join 127.0.0.1:6112 --random Small --until-tick 10", "a peer that joins plays the host's game"},
         {"--join 127.0.0.1:6112 --host 6112 --until-tick 10", "a peer either hosts or joins"},
-        {"--load Start", "a new or loaded game needs --until-tick"},
-        {"--load Start --until-victory", "no side can win a game yet"},
+        {"--load Start", "a new or loaded game needs --until-tick or --until-victory"},
         {"--load Missing --until-tick 10", "does not exist"},
     };
     for (const Case& test : cases)

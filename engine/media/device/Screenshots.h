@@ -37,6 +37,7 @@ public:
     /// For the next frame. Without a name, the file gets the next free number.
     void Request(StringView name);
     bool IsRequested() const { return isRequested; }
+    StringView GetRequestedName() const { return requestedName; } ///< Empty for the next free number.
 
     /// Saves the frame that was just drawn, if it was asked for.
     void OnFrameDrawn(GraphicsDevice& graphics);

@@ -18,12 +18,12 @@ public:
     /// peer is not behind at all.
     void OnSimulationReport(int reportedTick, int localTick, float reportedAverageTickUpdateTime)
     {
-        lastKnownTick = reportedTick;
+        lastReportedTick = reportedTick;
         ticksBehind = std::max(0, localTick - reportedTick);
         averageTickUpdateTime = reportedAverageTickUpdateTime;
     }
 
-    int lastKnownTick = -1;
+    int lastReportedTick = -1;          ///< The tick of the player's last report.
     int ticksBehind = 0;                ///< Never below 0.
     float averageTickUpdateTime = 0.0f; ///< Seconds to update one tick, as the player reported it.
     bool isLagging = false;             ///< Trails the local player by more than the lag limit.

@@ -1,5 +1,7 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
+#include "engine/media/device/D3D9Device.h"
+#include "engine/media/device/Screenshots.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
@@ -7,6 +9,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
@@ -230,6 +233,48 @@ TEST_F(GameTest, RunsTicksBySpeedPauseAndSingleSteps)
     }
 }
 
+TEST_F(GameTest, EachSingleStepAsksForAScreenshotOfItsSeriesWhenTheSwitchIsOn)
+{
+    StartNewGame();
+    RunFrames(5);
+    game->SetLocalPause(true, true);
+    const Screenshots& screenshots = D3D9Device::Get().GetScreenshots();
+    game->QueueSingleStep();
+    game->Update();
+    EXPECT_FALSE(screenshots.IsRequested()) << "the switch is off";
+
+    DebugSwitches::Get().takeScreenShotOnSingleStep = true;
+    std::vector<std::string> names;
+    for (int step = 0; step < 2; ++step)
+    {
+        game->QueueSingleStep();
+        game->Update();
+        EXPECT_TRUE(screenshots.IsRequested());
+        names.push_back(ToUtf8(screenshots.GetRequestedName()));
+    }
+    RunFrames(1);
+    EXPECT_EQ(GetTick(), 8) << "paused, no step runs without one queued";
+    EXPECT_THAT(names, ElementsAre("SSSS-5-0000", "SSSS-5-0001"));
+}
+
+TEST_F(GameTest, TheFakeLagOfTheProcessorCountsAsATicksDuration)
+{
+    StartNewGame();
+    network.state = ClientConnectionState::Connected;
+    DebugSwitches::Get().fakeLagOfCpu = 30;
+    ReceiveGrants(1);
+    game->Update();
+    game->Update();
+    EXPECT_EQ(GetTick(), 2);
+    // The manual clock stands still while a tick runs, and moves only by what is slept.
+    const FixedLoopVector<float, 100>& durations = game->GetTickDurations();
+    ASSERT_EQ(durations.GetCount(), 4);
+    EXPECT_EQ(durations[0], 0.0f);
+    EXPECT_NEAR(durations[1], 0.03f, 1e-4f);
+    EXPECT_EQ(durations[2], 0.0f);
+    EXPECT_NEAR(durations[3], 0.03f, 1e-4f);
+}
+
 TEST_F(GameTest, ConnectedRunsOnlyTheTicksTheHostGrants)
 {
     StartNewGame();
@@ -320,8 +365,8 @@ TEST_F(GameTest, TheHostGrantsAheadByTheFurthestPlayerBehindButNoFurtherThanItsL
 TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCaughtUp)
 {
     StartHostedGame();
-    GetPlayer(0).lastKnownTick = 1000;
-    GetPlayer(2).lastKnownTick = 1000;
+    GetPlayer(0).lastReportedTick = 1000;
+    GetPlayer(2).lastReportedTick = 1000;
     struct Step
     {
         int reported; ///< Player 1's last report.
@@ -330,14 +375,14 @@ TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCa
     const Step steps[] = {{500, false}, {499, true}, {999, true}, {1000, false}, {501, false}};
     for (const Step& step : steps)
     {
-        GetPlayer(1).lastKnownTick = step.reported;
+        GetPlayer(1).lastReportedTick = step.reported;
         game->UpdateLaggingPlayers();
         EXPECT_EQ(game->IsAnyPlayerLagging(), step.isLagging) << step.reported;
         EXPECT_EQ(GetPlayer(1).isLagging, step.isLagging) << step.reported;
         EXPECT_FALSE(GetPlayer(2).isLagging);
     }
 
-    GetPlayer(1).lastKnownTick = 400;
+    GetPlayer(1).lastReportedTick = 400;
     RunFrames(20);
     EXPECT_EQ(game->GetCommands().GetSentCount(CommandId::UpdateSimulation), 0);
     EXPECT_EQ(GetTick(), 0);

@@ -182,7 +182,7 @@ TEST_F(SessionCommandsTest, TheHostTakesReportsOfGrantedTicksFromTheirOwnPlayers
     commands.ReceiveCommandData(Encode(report, 3), CommandOrigin::FromClient(3));
     EXPECT_THAT(session.lines, ElementsAre("sum 305 2 77", "sum 200 2 77")) << "306 has not been granted";
     EXPECT_EQ(GetPlayer(2).ticksBehind, 100);
-    EXPECT_EQ(GetPlayer(2).lastKnownTick, 200);
+    EXPECT_EQ(GetPlayer(2).lastReportedTick, 200);
 }
 
 TEST_F(SessionCommandsTest, OnlyTheHostTellsOfASyncError)

@@ -1,5 +1,9 @@
 #include "engine/foundation/records/Enum.h"
+#include "engine/foundation/text/Utf.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDefName.h"
+#include "game/entity/EntitySystem.h"
+#include "game/units/combat/IAttacker.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
 #include "tests/support/ShipsTest.h"
@@ -34,6 +38,24 @@ TEST_F(LiveWeaponsTest, AShipMadeInAGalaxyIsArmedWhenItJoinsWithAGunInEveryBankT
             EXPECT_TRUE(weapons.HasPointsInBank(bank) || !weapons.IsBankUsed(bank)) << name << " " << int(bank);
     }
     ExpectSaveRuleHolds(ArchiveType::Binary, 5);
+}
+
+TEST_F(LiveWeaponsTest, APrototypeMakesNoWeaponsButDealsTheDamageOfThoseItsShipsWillHave)
+{
+    AddPlayers();
+    for (std::string_view name : {"CapitalShipTechBattleship", "FrigatePhaseAntiFighter", "FrigatePsiLight"})
+    {
+        Entity& ship = CreateShip(name, 0, {});
+        GetGalaxy().FlushAddedEntities();
+        const float built = ship.GetIWeaponOwner()->GetTotalDamagePerSecond();
+        Entity& prototype = *EntitySystem::Get().ResolveDefName(EntityDefName(ToUtf16(name)), 0);
+        EXPECT_TRUE(prototype.GetIWeaponOwner()->GetWeapons().IsEmpty()) << name;
+        EXPECT_GT(built, 0.0f) << name;
+        EXPECT_EQ(prototype.GetIWeaponOwner()->GetTotalDamagePerSecond(), built) << name;
+        FleetInfo fleet;
+        fleet.AddEntity(prototype, false);
+        EXPECT_EQ(fleet.GetTotalDps(), built) << name;
+    }
 }
 
 } // namespace
