@@ -72,15 +72,19 @@ protected:
 
     ~HotReloadTest() override { game->Shutdown(); }
 
-    /// Rewrites a file of the working folder, with a write time that no clock's granularity can hide.
+    /// Rewrites a file of the working folder in one step, with a write time that no clock's granularity can hide: the
+    /// watcher's thread, which checks the files beside the test, must see one change and not a write and a touch.
     static void Edit(const fs::path& path, std::string_view from, std::string_view to)
     {
         std::string text = ReadWholeFile(path);
         const std::size_t found = text.find(from);
         ASSERT_NE(found, std::string::npos) << from;
         text.replace(found, from.size(), to);
-        WriteWholeFile(path, text);
-        Touch(path);
+        fs::path draft = path;
+        draft += ".edited";
+        WriteWholeFile(draft, text);
+        fs::last_write_time(draft, fs::last_write_time(path) - std::chrono::hours(1));
+        fs::rename(draft, path);
     }
 
     static void Touch(const fs::path& path)
