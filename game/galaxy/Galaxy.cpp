@@ -439,6 +439,7 @@ void Galaxy::OnPlayerIndexChanged(Entity& player)
 
 void Galaxy::RecalculateModifiersAfterLoad()
 {
+    buffContainers.RecalcModifiers();
     for (Entity* player : GetEntities(EntityType::Player))
     {
         PlayerResearch& research = player->GetIPlayer()->GetResearch();

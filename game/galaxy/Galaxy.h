@@ -298,8 +298,8 @@ public:
     /// updaters have found their cursors as the galaxy was read.
     void RelinkAfterLoad();
 
-    /// After a load, once every reference is fixed up: each player sums its research again, which no saved game
-    /// holds, and its computer files its research subjects again.
+    /// After a load, once every reference is fixed up: each carrier of buffs sums their modifiers, and each player its
+    /// research, which no saved game holds; each computer files its research subjects again.
     void RecalculateModifiersAfterLoad();
 
     // Victory.

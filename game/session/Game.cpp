@@ -146,16 +146,16 @@ bool Game::StartGame(const GameStart& start)
     commands.SetGalaxy(&galaxy);
 
     const bool isNewGame = start.savedGameKind == SavedGameKind::Invalid;
+    PlayerSystem& players = galaxy.GetPlayerSystem();
+    // Over the network the local user's slot is the one that holds this peer's network id.
+    std::optional<std::uint32_t> networkId;
+    if (IsConnected())
+        networkId = network->GetLocalNetworkId();
+    players.SetActivePlayerFromSetup(isNewGame ? start.playerSetup : FindSavedGameSetup(start), networkId);
+    LocalPlayer::Get().SetIndex(players.GetActivePlayerIndex());
     if (isNewGame)
     {
         RandomStreams::Get().simulation.SetSeed(start.seed);
-        PlayerSystem& players = galaxy.GetPlayerSystem();
-        // Over the network the local user's slot is the one that holds this peer's network id.
-        std::optional<std::uint32_t> networkId;
-        if (IsConnected())
-            networkId = network->GetLocalNetworkId();
-        players.SetActivePlayerFromSetup(start.playerSetup, networkId);
-        LocalPlayer::Get().SetIndex(players.GetActivePlayerIndex());
         galaxy.StartNewGame(start.galaxySetup);
     }
     else
@@ -167,6 +167,7 @@ bool Game::StartGame(const GameStart& start)
             galaxy.Clear();
             return false;
         }
+        HandHumanSlotsToTheirUsers();
     }
     firstAutoSaveTick = GameClock::Get().GetTick();
 
@@ -182,6 +183,29 @@ bool Game::StartGame(const GameStart& start)
         RaiseGameStartEvent();
     galaxy.SetHideLoadScreenPending();
     return true;
+}
+
+PlayerSetup Game::FindSavedGameSetup(const GameStart& start) const
+{
+    if (start.playerSetup.GetType() != PlayerSetupType::None)
+        return start.playerSetup;
+    PlayerSetup setup;
+    ReadSavedGameHeader(start.savedGameKind, start.savedGameName, setup);
+    return setup;
+}
+
+void Game::HandHumanSlotsToTheirUsers()
+{
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    for (int k = 0; k < normalPlayerCount; ++k)
+    {
+        Entity* player = players.GetNormalPlayer(k);
+        if (!player || players.GetCurrentSetup().slots[k].status != PlayerSetupSlotStatus::Human)
+            continue;
+        PlayerAI& ai = player->GetIPlayer()->GetAI();
+        ai.SetPlayerAIControlActive(false);
+        ai.SetUnitAIControlActive(false);
+    }
 }
 
 void Game::RaiseGameStartEvent()

@@ -124,7 +124,9 @@ struct GameStart
     SavedGameKind savedGameKind = SavedGameKind::Invalid; ///< Invalid for a new game.
     DynamicString savedGameName;
     GalaxySetup galaxySetup; ///< Of a new game.
-    PlayerSetup playerSetup; ///< The lobby of a new game: who plays which slot.
+    /// The lobby: who plays which slot. A saved game started without one (no kind of game) is played by the setup that
+    /// it was saved with.
+    PlayerSetup playerSetup;
 };
 
 /// The one object that runs a copy of the game: it owns the galaxy, the command system and the sync monitor, runs
@@ -319,6 +321,10 @@ private:
     void CloseWaitingMenu();
     StringView FindLocalRace(const PlayerSetup& playerSetup) const;
     void TearDownGame(bool saveStatistics);
+    /// The lobby of a saved game, or the setup in the file's header when the start brings none.
+    PlayerSetup FindSavedGameSetup(const GameStart& start) const;
+    /// A loaded game's humans play their own players: their computers stop.
+    void HandHumanSlotsToTheirUsers();
     void RaiseGameStartEvent();
     void ResetLockstepState();
     bool LoadSavedGame(StringView path);

@@ -6,6 +6,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/UIDMap.h"
+#include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
 
@@ -167,6 +168,8 @@ void Game::WriteSavedGameBody(Fields& fields)
 {
     GameSaveInfo info = BuildGameSaveInfo();
     fields("gameSaveInfo", info);
+    PlayerSetup setup = galaxy.GetPlayerSystem().GetStartingSetup();
+    fields("playerSetup", setup);
     DynamicString version(programVersion);
     fields.String("vrexVersion", version, writtenVersionCapacity);
 
@@ -203,6 +206,10 @@ bool Game::ReadSavedGameBody(Fields& fields)
         ReportError("The saved game is of another version than %d.", GameSaveInfo::versionNumber);
         return false;
     }
+    // The players come from the galaxy and their seats from the start of this game, which the lobby took from this
+    // setup; a game started without a lobby took it as it stands.
+    PlayerSetup setup;
+    fields("playerSetup", setup);
     DynamicString version;
     fields.String("vrexVersion", version, readVersionCapacity);
 
@@ -249,7 +256,18 @@ void Game::DescribeViewPart(Label label, SavedGameView::Part part, Fields& field
 GameSaveInfo Game::BuildGameSaveInfo() const
 {
     GameSaveInfo info;
+    const GalaxySetup& setup = galaxy.GetSetup();
+    if (setup.useRandomScenario)
+        info.browsePictureName = setup.randomScenario.browsePictureName;
+    else if (!setup.scenarioFileName.IsEmpty())
+    {
+        GalaxyScenario scenario;
+        if (scenario.Load(setup.scenarioFileName, setup.scenarioFileLocation))
+            info.browsePictureName = scenario.browsePictureName;
+    }
+    info.playerCount = galaxy.GetPlayerSystem().GetStartingSetup().CountOccupiedSlots();
     info.gameTime = float(GameClock::Get().GetGameTime());
+    info.gameOptions = setup.gameOptions;
     return info;
 }
 

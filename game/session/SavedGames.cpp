@@ -110,16 +110,45 @@ DynamicVector<FileSystem::FileInfo> ListSavedGames(SavedGameKind kind)
     return files;
 }
 
-bool ReadSavedGameInfo(SavedGameKind kind, StringView name, GameSaveInfo& info)
+namespace
+{
+
+std::unique_ptr<FileArchive> OpenSavedGame(SavedGameKind kind, StringView name)
 {
     const DynamicString path = GetSavedGamePath(kind, name);
-    if (path.IsEmpty())
-        return false;
-    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path));
+    if (path.IsEmpty() || !FileSystem::FileExists(FilePath(path)))
+        return nullptr;
+    return FileArchiveSystem::OpenReadArchive(FilePath(path));
+}
+
+} // namespace
+
+bool ReadSavedGameInfo(SavedGameKind kind, StringView name, GameSaveInfo& info)
+{
+    std::unique_ptr<FileArchive> archive = OpenSavedGame(kind, name);
     if (!archive)
         return false;
     Fields fields = Fields::Reading(*archive);
     fields("gameSaveInfo", info);
+    return true;
+}
+
+bool ReadSavedGameHeader(SavedGameKind kind, StringView name, PlayerSetup& setup)
+{
+    std::unique_ptr<FileArchive> archive = OpenSavedGame(kind, name);
+    if (!archive)
+        return false;
+    Fields fields = Fields::Reading(*archive);
+    GameSaveInfo info;
+    fields("gameSaveInfo", info);
+    if (!info.isVersionValid)
+        return false;
+    // Read apart, so that a file cut short inside the setup leaves the caller's as it was.
+    PlayerSetup saved;
+    fields("playerSetup", saved);
+    if (archive->HasFailed())
+        return false;
+    setup = saved;
     return true;
 }
 

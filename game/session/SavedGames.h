@@ -6,6 +6,7 @@
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/FixedString.h"
+#include "game/player/setup/PlayerSetup.h"
 #include "game/rules/records/GameOptions.h"
 
 namespace Velk
@@ -64,6 +65,10 @@ DynamicVector<FileSystem::FileInfo> ListSavedGames(SavedGameKind kind);
 
 /// Reads only the header; an unreadable file leaves `info` as it was. False when nothing was read.
 bool ReadSavedGameInfo(SavedGameKind kind, StringView name, GameSaveInfo& info);
+
+/// Reads the header and, when it is of this version, the lobby setup that the game started with, for the lobby that
+/// seats the players of a saved game. An unreadable file leaves `setup` as it was. False when no setup was read.
+bool ReadSavedGameHeader(SavedGameKind kind, StringView name, PlayerSetup& setup);
 
 /// Deletes the file, and then its statistics. False when the file could not be deleted.
 bool EraseSavedGame(SavedGameKind kind, StringView name);

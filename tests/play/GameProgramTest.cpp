@@ -89,9 +89,9 @@ TEST_F(GameProgram, PlaysASavedGameRecordsItAndPlaysTheRecordingBack)
     const Outcome played = Run("--load Start --until-tick 300 --checksum-detail 3 --save-at 100=Middle --record Run");
     EXPECT_EQ(played.status, 0) << played.errors;
     EXPECT_EQ(played.errors, "");
-    EXPECT_THAT(played.output, ContainsRegex("^tick 0, 0.00 s of game time, [0-9]+ players left, checksum "));
+    EXPECT_THAT(played.output, StartsWith("tick 0, 0.00 s of game time, 2 players left, checksum "));
     EXPECT_THAT(played.output, HasSubstr("\nGame saved: Middle\n"));
-    EXPECT_THAT(played.output, ContainsRegex("\ntick 300, 3.00 s of game time, [0-9]+ players left, checksum "));
+    EXPECT_THAT(played.output, HasSubstr("\ntick 300, 3.00 s of game time, 2 players left, checksum "));
     EXPECT_THAT(
         played.output,
         ContainsRegex("\nNo side has won\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\nGame saved: Run\n$"));

@@ -5,8 +5,10 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
@@ -16,6 +18,7 @@
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
+#include "game/session/SavedGames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestEntities.h"
 
@@ -104,6 +107,16 @@ protected:
         EXPECT_TRUE(game->Initialize());
         worldPass = std::make_unique<TestWorldPass>(game->GetGalaxy());
         game->GetGalaxy().BindPass(GalaxyTickStep::AI, *worldPass);
+    }
+
+    /// As a new run of the program over the same folders.
+    void RestartProgram()
+    {
+        game->Shutdown();
+        game.reset();
+        worldPass.reset();
+        Restart();
+        MakeGame();
     }
 
     ~GameTest() override
@@ -568,11 +581,7 @@ TEST_F(GameTest, AchievementsOfAWinAreKeptForTheNextRunOfTheProgram)
     GetPlayer(0).SetWon();
     ASSERT_TRUE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsTech));
 
-    game->Shutdown();
-    game.reset();
-    worldPass.reset();
-    Restart();
-    MakeGame();
+    RestartProgram();
     EXPECT_TRUE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsTech));
     EXPECT_FALSE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsPsi));
 }
@@ -625,6 +634,90 @@ TEST_F(GameTest, AutoSavesFollowTheirPeriodAfterALoad)
     messages.lines.clear();
     RunFrames(150);
     EXPECT_THAT(messages.lines, ElementsAre("Autosaving: AutoSave-3"));
+}
+
+/// A human in slot 0 and a computer in slot 1 on the small two-player map.
+GameStart MakeTwoPlayerStart()
+{
+    GameStart start{.seed = 5};
+    start.galaxySetup.scenarioFileName = u"Crossing";
+    start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+    start.galaxySetup.gameOptions.buildSpeed = GameSpeed::Fast;
+    for (PlayerSetupSlot& slot : start.playerSetup.slots)
+    {
+        slot.actualRace = EntityDefName(u"PlayerTech");
+        slot.status = PlayerSetupSlotStatus::Closed;
+    }
+    start.playerSetup.type = int(PlayerSetupType::SinglePlayer);
+    start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+    start.playerSetup.slots[0].name = u"Ada";
+    start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
+    start.playerSetup.slots[1].teamIndex = 1;
+    return start;
+}
+
+TEST_F(GameTest, ASavedGameKeepsItsSeatsAndEndsInTheSameVictory)
+{
+    ASSERT_TRUE(game->StartGame(MakeTwoPlayerStart()));
+    RunFrames(150);
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Middle", false));
+
+    // The computer gives up its planets, and the next check of the victory ends the game: the human wins.
+    const auto playToTheEnd = [&] {
+        const EntityList planets = GetPlayer(1).GetOwnedPlanets();
+        EXPECT_FALSE(planets.IsEmpty());
+        for (Entity* planet : planets)
+            planet->GetIPlayerOwned()->SetPlayerIndex(-1);
+        const std::vector<std::uint32_t> sums = RunAndSum(200);
+        EXPECT_EQ(GetPlayer(0).GetVictoryStatus(), PlayerVictoryStatus::Won);
+        EXPECT_EQ(GetPlayer(1).GetVictoryStatus(), PlayerVictoryStatus::Lost);
+        return sums;
+    };
+    const std::vector<std::uint32_t> unbroken = playToTheEnd();
+
+    for (int load = 0; load < 2; ++load)
+    {
+        SCOPED_TRACE(load);
+        RestartProgram();
+        ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Middle"));
+        EXPECT_EQ(GetTick(), 150);
+        EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().CountPlayersStillPlaying(), 2);
+        EXPECT_EQ(LocalPlayer::Get().GetIndex(), 0);
+        EXPECT_EQ(playToTheEnd(), unbroken);
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GameTest, TheHeaderOfASavedGameHoldsItsSetupForTheLobbyThatSeatsItsPlayers)
+{
+    ASSERT_TRUE(game->StartGame(MakeTwoPlayerStart()));
+    RunFrames(1);
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Seats", false));
+
+    GameSaveInfo info;
+    ASSERT_TRUE(ReadSavedGameInfo(SavedGameKind::SaveSinglePlayer, u"Seats", info));
+    EXPECT_EQ(info.playerCount, 2);
+    EXPECT_EQ(info.gameOptions.buildSpeed, GameSpeed::Fast);
+    PlayerSetup saved;
+    ASSERT_TRUE(ReadSavedGameHeader(SavedGameKind::SaveSinglePlayer, u"Seats", saved));
+    EXPECT_EQ(saved.GetType(), PlayerSetupType::SinglePlayer);
+    EXPECT_EQ(saved.slots[0].status, PlayerSetupSlotStatus::Human);
+    EXPECT_EQ(saved.slots[1].status, PlayerSetupSlotStatus::AI);
+    EXPECT_FALSE(ReadSavedGameHeader(SavedGameKind::SaveSinglePlayer, u"Nowhere", saved));
+    EXPECT_EQ(saved.slots[0].status, PlayerSetupSlotStatus::Human) << "kept as it was";
+
+    // The lobby seats the user in the computer's slot: that player stops its computer, and the other plays on.
+    GameStart start{.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Seats"};
+    start.playerSetup.SetupSinglePlayerSavedGame(saved, u"Ada");
+    start.playerSetup.slots[0].status = PlayerSetupSlotStatus::AI;
+    start.playerSetup.slots[1].status = PlayerSetupSlotStatus::Human;
+    game->EndGame(false);
+    ASSERT_TRUE(game->StartGame(start));
+    EXPECT_EQ(LocalPlayer::Get().GetIndex(), 1);
+    EXPECT_FALSE(GetPlayer(1).GetAI().IsPlayerAIControlActive());
+    EXPECT_FALSE(GetPlayer(1).GetAI().IsUnitAIControlActive());
+    EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().CountPlayersStillPlaying(), 2);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GameTest, PlaysARecordingBackTickForTick)
