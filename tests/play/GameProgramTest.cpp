@@ -71,6 +71,7 @@ protected:
             slot.actualRace = EntityDefName(u"PlayerTech");
         start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
         start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
+        start.playerSetup.slots[1].teamIndex = 1;
         ASSERT_TRUE(game.StartGame(start));
         ASSERT_TRUE(game.SaveGame(SavedGameKind::SaveSinglePlayer, name, false));
         game.EndGame(false);
