@@ -119,6 +119,9 @@ public:
     bool IsRunning() const { return running; }
     void StartRunning();
 
+    /// While a saved galaxy is being read.
+    bool IsLoading() const { return loading; }
+
     /// Keeps the setup, sets the galaxy running and generates it from the setup's scenario, with the players of the
     /// player system's lobby setup. The galaxy must be clear.
     void StartNewGame(const GalaxySetup& newSetup);

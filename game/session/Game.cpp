@@ -110,6 +110,7 @@ bool Game::Initialize()
     loadingScreen.RegisterDef();
     loadingScreen.SetOnHidden([this] { hotReload.RegisterWatchedFiles(); });
     hotReload.RegisterWatchedFiles();
+    D3D9Device::Get().AddListener(*this);
     return true;
 }
 
@@ -119,6 +120,7 @@ void Game::Shutdown()
         EndGame(false);
     commands.Reset();
     WatchedFiles::Get().Clear();
+    D3D9Device::Get().RemoveListener(*this);
 }
 
 void Game::Update()

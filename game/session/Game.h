@@ -12,6 +12,7 @@
 #include "game/net/commands/records/ExeStats.h"
 #include "game/net/transport/sockets/Client.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/session/GameDrawing.h"
 #include "game/session/GameLoadingSystem.h"
 #include "game/session/LocalPlayerNews.h"
 #include "game/session/SavedGames.h"
@@ -22,6 +23,7 @@
 #include "game/session/reload/HotReload.h"
 #include "game/session/stats/GameStats.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +47,12 @@ public:
 
     /// The escape menu's tab that tells the player that the game waits for the others.
     virtual void ShowWaitingForPlayers(bool /*isShown*/) {}
+
+    /// In every drawn frame, before the scene is drawn.
+    virtual void UpdateBeforeDrawing() {}
+
+    /// The galaxy that a shown screen draws behind it; null for the game's own.
+    virtual Galaxy* GetScreenGalaxy() { return nullptr; }
 };
 
 /// The game's connection to the host, as the frames see it.
@@ -131,7 +139,11 @@ struct GameStart
 
 /// The one object that runs a copy of the game: it owns the galaxy, the command system and the sync monitor, runs
 /// the frames and the ticks, starts and ends games, and saves, loads, records and plays them back.
-class Game final : public Core::Functor, private SyncMonitorOwner, private CommandSession
+class Game final : public Core::Functor,
+                   private D3D9DeviceChangeCallback,
+                   private SyncMonitorOwner,
+                   private CommandSession,
+                   private GamePostProcessRenderSceneCallback
 {
 public:
     static constexpr int speeds[] = {1, 2, 4, 6, 8};
@@ -177,7 +189,56 @@ public:
     /// The front end's update while it shows a screen, otherwise the simulation step, once per unit of speed; then the
     /// developer commands on the selection.
     void Update() override;
-    void Render(bool /*isImmediateFrame*/) override {}
+    /// Draws the scene, then the interface over it; an immediate frame, which a long task draws, leaves out the user
+    /// interface, the developer overlay and the developer menu.
+    void Render(bool isImmediateFrame) override;
+
+    // Drawing.
+
+    /// Each borrowed; null for none.
+    void SetScene(GameScene* newScene) { scene = newScene ? newScene : &inertScene; }
+    void SetPostProcess(GamePostProcess* newPostProcess)
+    {
+        postProcess = newPostProcess ? newPostProcess : &inertPostProcess;
+    }
+    void SetUserInterface(GameUserInterface* newInterface)
+    {
+        userInterface = newInterface ? newInterface : &inertUserInterface;
+    }
+    void SetDeveloperOverlay(GameDeveloperOverlay* overlay)
+    {
+        developerOverlay = overlay ? overlay : &inertDeveloperOverlay;
+    }
+
+    /// The post-process calls it back for each of its passes, which leave out the backgrounds and the view's passes.
+    void RenderScene(bool isPostProcessPass) override;
+    void RenderInterface(bool isImmediateFrame);
+
+    /// While a box selection is dragged over more than two pixels each way.
+    void DrawBoxSelection();
+
+    /// The 2D drawing that follows, up to the painter's next flush, writes its steps into the dump, if any, and lists
+    /// its brushes for the developer overlay while its switches are on.
+    void BeginPainterSection(File* dump);
+
+    /// Seconds of real time since the current tick began, up to one tick; what the drawing interpolates by.
+    float GetTickInterpolationTime() const { return tickInterpolationTime; }
+
+    DebugOverlayText& GetDebugOverlayText() { return debugOverlayText; }
+
+    // The cursor. What the window tree takes never reaches the user interface.
+
+    void OnCursorDown(CursorButton button);
+    void OnCursorUp(CursorButton button);
+
+    /// Notches away from the user: above 0 zooms in.
+    void OnScrollWheel(float delta);
+
+    /// Once a frame: what lies under the cursor, in the window tree and then in the galaxy.
+    void UpdateCursorQuery();
+
+    /// As the latest cursor event left it.
+    bool IsCursorButtonDown(CursorButton button) const { return !cursorButtonsUp[int(button)]; }
 
     // Starting and ending.
 
@@ -309,6 +370,29 @@ public:
     Achievements& GetAchievements() { return achievements; }
 
 private:
+    /// Hands the mouse's buttons and wheel to the cursor handlers, and the rest of the input to the user interface.
+    class CursorInput final : public InputListener
+    {
+    public:
+        explicit CursorInput(Game& game) : game(game) {}
+
+    private:
+        void OnKey(int index, Key key, bool isDown) override;
+        void OnMouseButton(int index, MouseButton button, bool isDown) override;
+        void OnMouseAxis(int index, MouseAxis axis, float value) override;
+        void OnGamepadButton(int index, int button, bool isDown) override;
+        void OnGamepadAxis(int index, int axis, float value) override;
+        void OnGamepadPad(int index, int pad, Point direction) override;
+
+        Game& game;
+    };
+
+    void UpdateBeforeDrawing();
+    void DrawFrame(bool isImmediateFrame);
+    void DrawScenePassSection(ScenePass pass);
+    void FlushPainterSection();
+    void OnDeviceReset() override;
+
     void UpdateServer();
     void UpdateClient();
     void RunClientTick();
@@ -364,6 +448,19 @@ private:
     GameNetwork* network = &inertNetwork;
     DebugMenu2* debugMenu = nullptr;
 
+    // The frame's drawing and the cursor.
+    GameScene inertScene;
+    GameScene* scene = &inertScene;
+    GamePostProcess inertPostProcess;
+    GamePostProcess* postProcess = &inertPostProcess;
+    GameUserInterface inertUserInterface;
+    GameUserInterface* userInterface = &inertUserInterface;
+    GameDeveloperOverlay inertDeveloperOverlay;
+    GameDeveloperOverlay* developerOverlay = &inertDeveloperOverlay;
+    DebugOverlayText debugOverlayText;
+    CursorInput cursorInput{*this};
+    std::array<bool, 3> cursorButtonsUp = {true, true, true}; ///< By CursorButton.
+
     SyncMonitor syncMonitor{this};
     CommandSystem commands{this};
     Galaxy galaxy;
@@ -407,6 +504,7 @@ private:
     FixedLoopVector<float, 100> tickDurations;
     Timer tickTimer;
     float simulatedTimeSinceRender = 0.0f;
+    float tickInterpolationTime = 0.0f;
 
     // The recording or the playback.
     int recordingStartTick = -1;
