@@ -40,6 +40,10 @@ public:
     /// The ships beneath a fleet use their second record.
     int GetChildRecordIndex() const override { return 1; }
 
+    /// The fleet's number picks one of the fleet icons of its leader's race, round and round; none without a leader
+    /// that has a player, or a race without icons.
+    const Brush* GetNodeIcon() const override;
+
     PipCloudContainer& GetPipCloudContainer() override { return GetPipClouds(); }
 
 protected:

@@ -7,7 +7,6 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IEmpireWindow.h"
 #include "game/entity/IPlayerOwned.h"
-#include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
@@ -20,7 +19,7 @@
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
-#include "game/units/weapons/IWeaponOwnerDefinition.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 namespace Velk
 {
@@ -42,14 +41,11 @@ bool& AreChildrenVisible(Entity& fleet)
     return fleet.GetIEmpireWindow()->GetRecord(0).areChildrenVisible;
 }
 
-/// The weapons' damage per second by the frigate's definition, at the weapon level that every frigate starts at.
+/// What the frigate's weapons deal together, with its player's research and its buffs.
 float GetDamagePerSecond(Entity& frigate)
 {
-    const IWeaponOwnerDefinition& weapons = static_cast<const FrigateDef&>(frigate.GetDefinition()).GetWeaponOwner(0);
-    double total = 0.0;
-    for (WeaponBank bank : EnumValues<WeaponBank>())
-        total += weapons.GetBankDamagePerSecond(bank);
-    return float(total);
+    const IWeaponOwner* weapons = frigate.GetIWeaponOwner();
+    return weapons ? weapons->GetTotalDamagePerSecond() : 0.0f;
 }
 
 void SetOwnerIndex(Entity& fleet, int index)

@@ -1,6 +1,7 @@
 #include "game/units/fleets/IFleetMember.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
@@ -87,7 +88,12 @@ bool IFleetMember::CanAutoJoinFleet() const
         if (definition.frigate.roleType == FrigateRoleType::ModuleConstructor || definition.cargoShip.IsCargoShip())
             return false;
     }
-    return !fleet && isAutoJoinFleetEnabled;
+    if (fleet)
+        return false;
+    Entity* player = GetOwnerPlayer(&owner);
+    if (player && player->GetIPlayer()->GetAI().IsPlayerAIControlActive())
+        return false;
+    return isAutoJoinFleetEnabled;
 }
 
 bool IFleetMember::AutoJoinFleetAtOrbitBody()

@@ -27,7 +27,8 @@ public:
     Entity* GetFleetLeader() const;
     bool IsFleetLeader() const;
 
-    /// Only a ship of war that has no fleet, and whose player wants it, joins one by itself.
+    /// Only a ship of war that has no fleet, and whose player wants it and does not leave it to the computer, joins
+    /// one by itself.
     bool CanAutoJoinFleet() const;
 
     /// Joins the fleet of its player at its orbit body in which the most ships of its kind are; false when it joins

@@ -250,6 +250,13 @@ void IHyperspace::RecordWormholeTravel(Entity* source)
         player->GetIPlayer()->travelledWormHoleConnections.PushBackUnique(connection);
 }
 
+void IHyperspace::RecordStarLaneTravel(Entity* source, Entity* arrival)
+{
+    Entity* player = GetOwnerPlayer(&owner);
+    if (player && source && arrival && source->GetIStar() && arrival->GetIStar())
+        player->GetIPlayer()->hasTravelledStarLane = true;
+}
+
 void IHyperspace::BeginCharge(Entity* target)
 {
     chargeUpTimeProgress = 0.0f;
@@ -260,6 +267,8 @@ void IHyperspace::BeginCharge(Entity* target)
             galaxy->GetShipNotices().PlayJumpSound(owner);
     }
     PlaceChargeEffect(target);
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        galaxy->GetTutorial().RaiseEvent(GalaxyTutorialEventKind::JumpStarted, GetOwnerIndex());
 }
 
 void IHyperspace::PlaceChargeEffect(Entity* destination)
@@ -362,13 +371,15 @@ void IHyperspace::RefreshKnowledgeOnArrival(Entity& arrival)
 void IHyperspace::CompleteJump(Entity* destination, JumpType type)
 {
     Galaxy* galaxy = owner.GetGalaxy();
+    Entity* arrival = destination ? OrbitBodyOf(*destination) : nullptr;
+    if (galaxy && type == JumpType::Hyperspace)
+        galaxy->GetTutorial().RaiseEvent(GalaxyTutorialEventKind::JumpArrived, GetOwnerIndex());
+    DiscoverArrivingPlayer(arrival);
     hostileEnRouteNoticeSent = false;
     if (galaxy)
         galaxy->GetShipNotices().RefreshSelection(owner);
-    Entity* arrival = destination ? OrbitBodyOf(*destination) : nullptr;
     if (type == JumpType::Hyperspace)
         PostArrivalMessages(arrival);
-    DiscoverArrivingPlayer(arrival);
 
     if (galaxy && arrival && arrival->GetIParent() && owner.GetIOrbiter())
         galaxy->GetOrbitSystem().ExitHyperspace(owner, *arrival);
@@ -421,6 +432,7 @@ void IHyperspace::StartTravel(JumpType type, const GalaxyPosition& destination, 
         keeper->DockAllSquads();
     Galaxy* galaxy = owner.GetGalaxy();
     Entity* arrival = target ? OrbitBodyOf(*target) : nullptr;
+    RecordStarLaneTravel(OrbitBodyOf(owner), arrival);
     if (galaxy && arrival && owner.GetIOrbiter())
         galaxy->GetOrbitSystem().EnterHyperspace(owner, *arrival);
 
@@ -672,7 +684,7 @@ const IMove::MoveSegment* GetEntityHyperspaceSegment(Entity& entity)
 
 bool CanEntityHyperspace(Entity* entity)
 {
-    if (!entity || !entity->GetIHyperspace() || entity->GetISquad() || !entity->GetIMove())
+    if (!entity || !entity->GetIHyperspace() || entity->GetISquad() || !CanEntityMove(*entity))
         return false;
     return !(entity->GetEntityType() == EntityType::Frigate &&
              static_cast<const FrigateDef&>(entity->GetDefinition()).frigate.roleType ==

@@ -131,6 +131,7 @@ private:
     void UpdateCharge(float dt, const GalaxyPosition& destination, Entity* target);
     void StartTravel(JumpType type, const GalaxyPosition& destination, Entity* target);
     void RecordWormholeTravel(Entity* source);
+    void RecordStarLaneTravel(Entity* source, Entity* arrival);
     void PlaceChargeEffect(Entity* destination);
     void AutoJoinFleetOnArrival();
     int GetOwnerIndex() const;

@@ -1,20 +1,32 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/ui/brushes/BrushRef.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/IEmpireWindow.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/pipclouds/IPipCloud.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/rules/LocalStateSwitch.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/ShipsTest.h"
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -162,6 +174,167 @@ TEST_F(FleetsTest, TheLeaderIsTheBestShipWhereMostOfTheShipsAre)
     EXPECT_EQ(ChooseFleetLeader(ships), &capital) << "the second planet now has four";
     EXPECT_TRUE(IsBetterFleetLeader(capital, *ships.Front()));
     EXPECT_FALSE(IsBetterFleetLeader(*ships.Front(), capital));
+}
+
+/// Research by which one player's weapons deal half as much again.
+class WeaponResearch final : public CombatPlayers
+{
+public:
+    bool HasPlayer(int) const override { return true; }
+    float GetResearchFloatModifier(int playerIndex, ResearchFloatModifierType type) const override
+    {
+        return playerIndex == strongerPlayer && type == ResearchFloatModifierType::WeaponDamageAdjustment ? 0.5f : 0.0f;
+    }
+
+    int strongerPlayer = 1;
+};
+
+TEST_F(FleetsTest, FrigatesLeadByWhatTheirWeaponsDealWithTheirPlayersResearch)
+{
+    AddPlayers();
+    WeaponResearch research;
+    GetGalaxy().SetCombatPlayers(&research);
+    Entity& plain = CreateShip(frigateName, 0, {});
+    Entity& researched = CreateShip(frigateName, 1, {300.0f, 0.0f, 0.0f});
+    EntityList ships;
+    ships.PushBack(&plain);
+    ships.PushBack(&researched);
+    EXPECT_TRUE(IsBetterFleetLeader(researched, plain));
+    EXPECT_FALSE(IsBetterFleetLeader(plain, researched));
+    EXPECT_EQ(ChooseFleetLeader(ships), &researched);
+    GetGalaxy().SetCombatPlayers(nullptr);
+}
+
+TEST_F(FleetsTest, AShipJoinsByItselfTheFleetThatHasTheMostShipsOfItsKindWhereItIs)
+{
+    AddPlayers();
+    Entity& planet = Create("PlanetTerran");
+    planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    const auto arrive = [&](std::string_view name) -> Entity& {
+        Entity& ship = CreateShip(name, 0, {});
+        planet.GetIParent()->AddChild(ship);
+        return ship;
+    };
+    EntityList capitals;
+    EntityList lights;
+    for (int index = 0; index < 3; ++index)
+        capitals.PushBack(&arrive(capitalShipName));
+    for (int index = 0; index < 2; ++index)
+        lights.PushBack(&arrive(frigateName));
+    Entity* capitalFleet = CreateFleet(capitals);
+    Entity* lightFleet = CreateFleet(lights);
+    ASSERT_TRUE(capitalFleet && lightFleet);
+
+    struct Case
+    {
+        std::string_view name;
+        Entity* fleet;
+    };
+    const Case cases[] = {
+        {frigateName, lightFleet},       // two of its kind beat three capital ships
+        {scoutName, capitalFleet},       // none of its kind anywhere: the largest, the earlier of equals
+        {capitalShipName, capitalFleet}, // three of its kind
+    };
+    for (const Case& c : cases)
+    {
+        Entity& ship = arrive(c.name);
+        EXPECT_TRUE(ship.GetIFleetMember()->AutoJoinFleetAtOrbitBody()) << c.name;
+        EXPECT_EQ(ship.GetIFleetMember()->GetFleet(), c.fleet) << c.name;
+        EXPECT_FALSE(ship.GetIFleetMember()->AutoJoinFleetAtOrbitBody()) << "it has a fleet now";
+    }
+
+    Entity& disabled = arrive(frigateName);
+    disabled.GetIFleetMember()->SetAutoJoinFleetEnabled(false);
+    Entity& trader = arrive("FrigateTechTradeShip");
+    for (Entity* ship : {&disabled, &trader})
+        EXPECT_FALSE(ship->GetIFleetMember()->AutoJoinFleetAtOrbitBody());
+
+    Entity& computers = arrive(frigateName);
+    GetPlayer(0).GetAI().SetPlayerAIControlActive(true);
+    EXPECT_FALSE(computers.GetIFleetMember()->CanAutoJoinFleet()) << "the computer player groups its own ships";
+    EXPECT_FALSE(computers.GetIFleetMember()->AutoJoinFleetAtOrbitBody());
+    EXPECT_EQ(computers.GetIFleetMember()->GetFleet(), nullptr);
+    GetPlayer(0).GetAI().SetPlayerAIControlActive(false);
+    EXPECT_TRUE(computers.GetIFleetMember()->AutoJoinFleetAtOrbitBody());
+}
+
+TEST_F(FleetsTest, AFleetShowsTheIconOfItsNumberAmongThoseOfItsLeadersRace)
+{
+    AddPlayers();
+    BrushSystem::Get().LoadBrushSets();
+    auto& icons = const_cast<IPlayerDef&>(GetPlayer(0).GetRace()).data.hudSkinData.fleetIcons;
+    icons = {BrushRef(u"GameEventPing"), BrushRef(u"GameEventProduction"), BrushRef(u"GameEventAlliance")};
+    GetPlayer(0).SetNextFleetIconIndex(6);
+    Entity* fleet = CreateFleet(MakeLine(frigateName, {0.0f, 300.0f}, 0));
+    ASSERT_TRUE(fleet);
+    ASSERT_EQ(fleet->GetIFleet()->GetIconIndex(), 7);
+    const Brush* second = BrushRef(u"GameEventProduction").GetBrush();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(fleet->GetIEmpireWindow()->GetNodeIcon(), second) << "7 modulo 3";
+
+    Entity* ownerless = CreateFleet(MakeLine(frigateName, {0.0f, 300.0f}));
+    ASSERT_TRUE(ownerless);
+    EXPECT_EQ(ownerless->GetIEmpireWindow()->GetNodeIcon(), nullptr);
+    icons = {};
+    EXPECT_EQ(fleet->GetIEmpireWindow()->GetNodeIcon(), nullptr);
+}
+
+TEST_F(FleetsTest, AFleetSavesItsFoldOutsideSnapshotsThenItsShipsThenItsOwner)
+{
+    AddPlayers();
+    Entity* fleet = CreateFleet(MakeLine(frigateName, {0.0f, 300.0f}, 2));
+    ASSERT_TRUE(fleet);
+    const auto labels = [fleet] {
+        std::istringstream text(WriteToText([fleet](Fields& fields) { fleet->GetIArchive()->DescribeState(fields); }));
+        std::vector<std::string> found;
+        for (std::string line; std::getline(text, line);)
+            if (!line.empty() && line.front() != '\t' && !line.starts_with("id "))
+                found.push_back(line.substr(0, line.find(' ')));
+        return found;
+    };
+    EXPECT_THAT(labels(), testing::ElementsAre("areChildrenVisible", "ships", "leader", "pipCloudContainer",
+                                               "iconIndex", "playerIndex"));
+    LocalStateLeftOut snapshot;
+    EXPECT_THAT(labels(), testing::ElementsAre("ships", "leader", "pipCloudContainer", "iconIndex", "playerIndex"));
+}
+
+TEST_F(FleetsTest, ShipsOrderedWithoutTheirLeaderStayOnlyForATargetAtTheLeadersOrbitBody)
+{
+    Entity& home = Create("PlanetTerran");
+    Entity& away = Create("PlanetTerran");
+    Entity& elsewhere = CreateShip(frigateName, -1, {});
+    away.GetIParent()->AddChild(elsewhere);
+    struct Case
+    {
+        Entity* target;
+        bool withLeader;
+        bool stay;
+    };
+    const Case cases[] = {
+        {&home, false, true},    {&away, false, false}, {&elsewhere, false, false},
+        {nullptr, false, false}, {&away, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        EntityList ships;
+        for (std::string_view name : {capitalShipName, frigateName, frigateName})
+        {
+            Entity& ship = CreateShip(name, -1, {});
+            home.GetIParent()->AddChild(ship);
+            ships.PushBack(&ship);
+        }
+        Entity* fleet = CreateFleet(ships);
+        ASSERT_TRUE(fleet);
+        ASSERT_EQ(fleet->GetIFleet()->GetLeader(), ships.Front());
+        EntityList ordered;
+        if (c.withLeader)
+            ordered.PushBack(ships.Front());
+        ordered.PushBack(ships.Back());
+        DetachShipsFromFleetsForOrder(ordered, c.target);
+        EXPECT_EQ(ships.Back()->GetIFleetMember()->GetFleet(), c.stay ? fleet : nullptr)
+            << (c.target ? c.target->GetID() : -1) << " with leader " << c.withLeader;
+        EXPECT_EQ(fleet->GetIFleet()->GetShips().GetCount(), c.stay ? 3 : 2);
+    }
 }
 
 TEST_F(FleetsTest, AFleetOfNoShipsIsNone)

@@ -6,12 +6,16 @@
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/movement/IShipPhysics.h"
+#include "game/units/movement/IShipPhysicsDefinition.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/ShipsTest.h"
@@ -125,6 +129,68 @@ TEST_F(HyperspaceTest, ABlockedJumpWaitsAndAWormholeJumpNeverCharges)
     EXPECT_EQ(drive.GetState(), HyperspaceState::WormholePending);
     EXPECT_EQ(RandomStreams::Get().simulation, before) << "neither draws an offset";
     DebugSwitches::Get().hyperspaceDisabled = false;
+}
+
+TEST_F(HyperspaceTest, AJumpIsToldToTheTutorialAndOneBetweenStarsIsRecordedForItsPlayer)
+{
+    AddPlayers();
+    struct Case
+    {
+        std::string_view source;
+        std::string_view target;
+        bool betweenStars;
+    };
+    const Case cases[] = {
+        {"StarYellow", "StarYellow", true},
+        {"PlanetTerran", "StarYellow", false},
+        {"StarYellow", "PlanetTerran", false},
+    };
+    for (const Case& c : cases)
+    {
+        IPlayer& player = GetPlayer(0);
+        player.hasTravelledStarLane = false;
+        GetGalaxy().GetTutorial().ClearEvents();
+        Entity& source = Create(c.source);
+        Entity& target = Create(c.target);
+        Entity& ship = CreateShip(frigateName, 0, {});
+        source.GetIParent()->AddChild(ship);
+        IHyperspace& drive = *ship.GetIHyperspace();
+        const GalaxyTutorialEventRecord& told = GetGalaxy().GetTutorial().GetEvents();
+
+        ship.GetIMove()->AddHyperspaceSegment(&source, &target, false, false);
+        drive.BeginJump(JumpType::Hyperspace, &target);
+        ASSERT_EQ(drive.GetState(), HyperspaceState::Charging);
+        EXPECT_TRUE(told.eventFlags[GalaxyTutorialEventKind::JumpStarted]);
+        EXPECT_EQ(told.eventParameter, 0) << "the jumping player";
+        EXPECT_FALSE(player.hasTravelledStarLane) << "not before it leaves";
+
+        drive.Update(20.0f);
+        ASSERT_EQ(drive.GetState(), HyperspaceState::Hyperspace);
+        EXPECT_EQ(player.hasTravelledStarLane, c.betweenStars) << c.source << " to " << c.target;
+        EXPECT_FALSE(told.eventFlags[GalaxyTutorialEventKind::JumpArrived]);
+        drive.CompleteJump(&target, JumpType::Wormhole);
+        EXPECT_FALSE(told.eventFlags[GalaxyTutorialEventKind::JumpArrived]) << "only a jump through hyperspace";
+        drive.CompleteJump(&target, JumpType::Hyperspace);
+        EXPECT_TRUE(told.eventFlags[GalaxyTutorialEventKind::JumpArrived]);
+    }
+}
+
+TEST_F(HyperspaceTest, OnlyAShipThatCanMoveCanJump)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    EXPECT_FALSE(CanEntityHyperspace(nullptr));
+    EXPECT_FALSE(CanEntityHyperspace(&Create("PlanetTerran")));
+    EXPECT_FALSE(CanEntityHyperspace(&CreateShip("FrigateTechConstructor", -1, {})));
+    EXPECT_TRUE(CanEntityHyperspace(&frigate));
+
+    // A drive without thrust: the definition is this test's own copy of the data.
+    auto& physics = const_cast<IShipPhysicsDefinition&>(frigate.GetIShipPhysics()->GetShipPhysicsDefinition());
+    const IShipPhysicsDefinition kept = physics;
+    physics.maxAccelerationLinear = 0.0f;
+    EXPECT_TRUE(CanEntityHyperspace(&frigate)) << "it can still strafe";
+    physics.maxAccelerationStrafe = 0.0f;
+    EXPECT_FALSE(CanEntityHyperspace(&frigate));
+    physics = kept;
 }
 
 TEST_F(HyperspaceTest, AComputerPlayersShipTakesNoOrdersWhileItJumps)
