@@ -47,13 +47,13 @@ bool ICollidable::HoldsStillAgainst(Entity& entity, Entity& other)
 void ICollidable::UpdateBounds()
 {
     const IMesh* meshPart = owner.GetIMesh();
-    const Mesh* mesh = meshPart ? meshPart->GetMesh() : nullptr;
-    if (!mesh)
-        return;
-    const Matrix33& orientation = BasisOf(owner).rotation;
-    box.center = mesh->GetData().boxCenter * orientation;
-    box.halfExtents = mesh->GetData().boxHalfSize;
-    box.axes = orientation;
+    if (const Mesh* mesh = meshPart ? meshPart->GetMesh() : nullptr)
+    {
+        const Matrix33& orientation = BasisOf(owner).rotation;
+        box.center = mesh->GetData().boxCenter * orientation;
+        box.halfExtents = mesh->GetData().boxHalfSize;
+        box.axes = orientation;
+    }
     if (owner.GetIMove())
         UpdatePathVolumes();
 }

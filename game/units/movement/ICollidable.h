@@ -33,8 +33,8 @@ public:
     static bool HoldsStillAgainst(Entity& entity, Entity& other);
 
     /// The owner's oriented box from its mesh, turned to its orientation; without a mesh the box stays as it was. A
-    /// mover's path volumes to its final destination follow: a sphere that bounds the path, a capsule along it and
-    /// the box stretched along it.
+    /// mover's path volumes to its final destination follow, mesh or none: a sphere that bounds the path, a capsule
+    /// along it and the box stretched along it.
     void UpdateBounds();
 
     /// Moves are queued, or the rigid body moves or turns faster than a tenth of a unit or radian a second.

@@ -27,6 +27,7 @@
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IBombPlanetDefinition.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/interface/IUserInterface.h"
@@ -186,6 +187,7 @@ void IOrder::PushMoveToleranceOrder(Entity* target, float tolerance, int mode)
     segment.reachTolerance = tolerance;
     segment.willAcceptCloser = true;
     PushNewOrder(segment, true, mode);
+    NoteMoveForTutorial(GalaxyTutorialEventKind::MoveToTargetOrdered, target);
 }
 
 void IOrder::PushMoveArbitraryOrder(Entity* target, const Vector3& offset, int mode)
@@ -193,6 +195,17 @@ void IOrder::PushMoveArbitraryOrder(Entity* target, const Vector3& offset, int m
     OrderSegment segment = MakeSegment(OrderType::MoveArbitrary, target);
     segment.offset = offset;
     PushNewOrder(segment, true, mode);
+    NoteMoveForTutorial(GalaxyTutorialEventKind::MoveToPositionOrdered, &owner);
+}
+
+void IOrder::NoteMoveForTutorial(GalaxyTutorialEventKind kind, Entity* named) const
+{
+    // A move to nothing is no move the tutorial can wait for.
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy || !named)
+        return;
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    galaxy->GetTutorial().NotifyEvent(kind, named->GetDefinition().GetName(), owned ? owned->GetPlayerIndex() : -1);
 }
 
 void IOrder::PushAutoMoveArbitraryOrder(Entity* target, const Vector3& offset, int mode)
@@ -356,6 +369,11 @@ void IOrder::ClearOrdersAndLeaveFormation()
 
 bool IOrder::ShouldRememberPreAutoActionPosition(bool replacingWithUserOrder) const
 {
+    // A fighting ship that another leads goes back with its fleet, not to a place of its own.
+    const IFleetMember* member = owner.GetIFleetMember();
+    Entity* leader = member ? member->GetFleetLeader() : nullptr;
+    if (owner.GetIAttacker() && leader && leader != &owner)
+        return false;
     if (replacingWithUserOrder)
         return true;
     const OrderType front = GetCurrentOrderType();
@@ -639,7 +657,8 @@ EntityDefName IOrder::GetCurrentAbilityDefName() const
 bool IOrder::CanCollideWithCurrentTarget() const
 {
     const OrderType front = GetCurrentOrderType();
-    if (front != OrderType::UseTargetAbility && front != OrderType::UseTargetAbilityAuto)
+    if ((front != OrderType::UseTargetAbility && front != OrderType::UseTargetAbilityAuto) ||
+        !orderSegments.Front().target)
         return true;
     const IAbilityContainer* abilities = owner.GetIAbilityContainer();
     const IAbility* ability =

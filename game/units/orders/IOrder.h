@@ -23,6 +23,7 @@ class DebugTextRender;
 class Entity;
 class Fields;
 class GalaxyViewCamera;
+enum class GalaxyTutorialEventKind;
 
 /// The order queue of everything that takes orders: the front order is being carried out, those behind it wait their
 /// turn. Players' commands, the computer players and the unit's own order AI push orders through the builders; when
@@ -150,7 +151,7 @@ public:
     /// The ability that the front order uses; the empty name for none.
     EntityDefName GetCurrentAbilityDefName() const;
 
-    /// False only while the front order uses an ability that may not touch its target.
+    /// False only while the front order uses an ability that may not touch its target, and has one.
     bool CanCollideWithCurrentTarget() const;
     const OrderSegment* GetFrontOrder() const;
     bool IsFrontOrderAutomatic() const;
@@ -202,6 +203,10 @@ private:
     /// where the previous targeted order leads to where this one does.
     OrderSegment PrepareOrderSegment(const OrderSegment& segment, const OrderSegment* previousTargeted) const;
     void LeaveFormation();
+
+    /// Tells the galaxy's tutorial that the owner's player ordered a move, naming the definition of `named`; nothing
+    /// for a move to no target.
+    void NoteMoveForTutorial(GalaxyTutorialEventKind kind, Entity* named) const;
     OrderSegment MakeSegment(OrderType order, Entity* target = nullptr) const;
     bool ShouldRememberPreAutoActionPosition(bool replacingWithUserOrder) const;
     Entity* FindNearestRetreatPlanet(const EntityList& planets) const;

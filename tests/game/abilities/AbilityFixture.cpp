@@ -240,6 +240,16 @@ void WriteAbilityFiles()
                          "\tNumResearchPrerequisites 1\n\tResearchPrerequisite\n\t\tSubject "
                          "\"ResearchPsiFleetLogistics\"\n\t\tLevel 1\n");
     WriteWholeFile(folder / "TestAbilityTrained.entity", prerequisite);
+
+    // Hexes an enemy ship within 1000 without touching it: its user keeps clear of everything while it is used.
+    std::string untouchable =
+        AbilityFile("buffInstantActionType \"ApplyBuffToTarget\"\ninstantActionTriggerType \"OnAbilityUsed\"\n"
+                    "buffType \"TestBuffMend\"\n" +
+                        FilterLines("Enemy", "") + AbilityLevelTable("range", 1000.0f, 1000.0f, 1000.0f) + noEffect,
+                    "levelSourceType \"FixedLevel0\"\n" + autoCastOff + "useCostType \"Passive\"\n");
+    const std::string touches = "canCollideWithTarget TRUE";
+    untouchable.replace(untouchable.find(touches), touches.size(), "canCollideWithTarget FALSE");
+    WriteWholeFile(folder / "TestAbilityUntouchable.entity", untouchable);
     WriteWholeFile(folder / "TestBuffMend.entity", FlagBuffFile("ImmuneToNonUltimateDisable"));
     WriteWholeFile(folder / "TestBuffChannel.entity", FlagBuffFile("DisableRegeneration", true));
     for (const char* flag : {"PhaseOut", "ActivelyBeingConstructed", "CanBeCaptured"})

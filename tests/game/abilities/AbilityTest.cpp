@@ -162,6 +162,35 @@ TEST_F(AbilityTest, AModuleUsesNoAbilityBeforeItIsBuilt)
     EXPECT_EQ(ability.GetCanUseStatus(false, nullptr, false), CanUseAbilityStatus::CanUse);
 }
 
+TEST_F(AbilityTest, AUserOfAnAbilityThatMayNotTouchItsTargetCollidesWithNothingWhileItHasOne)
+{
+    TestCaster& caster = CreateCaster({u"TestAbilityUntouchable", u"TestAbilityCharge"}, 0);
+    TestCaster& enemy = CreateCaster({}, 1, 500.0f);
+    caster.CreateAbilities(true);
+    RunTicks(1);
+    const EntityDefName untouchable(u"TestAbilityUntouchable");
+
+    struct Case
+    {
+        const char* name;
+        EntityDefName ability;
+        Entity* target;
+        bool collides;
+    };
+    const Case cases[] = {
+        {"using it on a target", untouchable, &enemy, false},
+        {"using it on nothing", untouchable, nullptr, true},
+        {"using another ability", EntityDefName(u"TestAbilityCharge"), &enemy, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        caster.PushUseTargetAbilityOrder(test.ability, test.target, false, IOrder::replace);
+        ASSERT_EQ(caster.GetCurrentOrderType(), OrderType::UseTargetAbility);
+        EXPECT_EQ(caster.CanCollideWithCurrentTarget(), test.collides);
+    }
+}
+
 TEST_F(AbilityTest, APassiveAbilityIsRefusedAsPassiveOnlyToThoseWhoAskAboutCosts)
 {
     TestCaster& caster = CreateChargedCaster();

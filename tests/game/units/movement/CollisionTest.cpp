@@ -219,6 +219,26 @@ TEST_F(CollisionTest, CoincidentCentresPartAlongTheOthersForwardAxis)
     EXPECT_EQ(push, Vector3(0.0f, 0.0f, 60.0f));
 }
 
+TEST_F(CollisionTest, AMoverWithoutAMeshStillLooksAheadAlongItsPath)
+{
+    // A leg 500 ahead along x: the path's sphere has its centre 250 ahead and a radius of 260, the capsule a radius
+    // of 10. A planet of radius 50 on the path meets the capsule; one 200 off it lies within the sphere but 140 clear
+    // of the capsule.
+    Hull& mover = Make(Kind::Ship, 0.0f, 10.0f, 0.0f);
+    IMove::MoveSegment leg;
+    leg.owner = &mover;
+    leg.goToPosition = true;
+    leg.offset = {500.0f, 0.0f, 0.0f};
+    mover.AddSegment(leg, false, false);
+    mover.UpdateBounds();
+
+    Hull& ahead = Make(Kind::Planet, 250.0f, 50.0f, 0.0f);
+    Hull& aside = Make(Kind::Planet, 250.0f, 50.0f, 0.0f);
+    aside.basis.position.sectorPosition.z += 200.0f;
+    EXPECT_TRUE(ICollidable::TestPath(mover, ahead));
+    EXPECT_FALSE(ICollidable::TestPath(mover, aside));
+}
+
 TEST_F(CollisionTest, OnlyPairsWithAMoverOfOneBubbleArePushedApart)
 {
     IOrbitBodyDefinition bodyDefinition;
