@@ -20,6 +20,8 @@ namespace Velk
 namespace
 {
 
+constexpr double spatialRadiusPerMeshRadius = 1.5;
+
 const VisibilityDistanceData& GetVisibilityDistances()
 {
     return GameplayConstantsSystem::Get().visibilityDistanceData;
@@ -197,6 +199,11 @@ float Planet::GetMeshRadius() const
         return IMesh::GetMeshRadius();
     const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
     return look ? look->nullMeshRadius : 0.0f;
+}
+
+float Planet::GetRadius() const
+{
+    return float(double(GetMeshRadius()) * spatialRadiusPerMeshRadius);
 }
 
 const SoundID* Planet::GetMovingSound() const

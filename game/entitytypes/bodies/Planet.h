@@ -151,9 +151,10 @@ public:
     StringView GetScuttleName() const override { return GetName(); }
     float GetScuttleTime() const override;
 
-    // ISpatial, ISpatialModification
+    // ISpatial, ISpatialModification: the planet fills space half as far again as its mesh, which leaves entry
+    // vehicles an atmosphere between the two.
     const GalaxyBasis& GetBasis() const override { return basis; }
-    float GetRadius() const override { return GetMeshRadius(); }
+    float GetRadius() const override;
     GalaxyBasis& GetModifiableBasis() override { return basis; }
 
     // IUserInterface

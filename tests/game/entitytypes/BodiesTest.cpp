@@ -146,8 +146,10 @@ TEST_F(BodiesTest, PlanetDrawsItsLookOnceAndTakesTheLooksRadiusWithoutAMesh)
 
     planet.SetupMesh();
     EXPECT_EQ(planet.GetMesh(), nullptr);
-    EXPECT_EQ(planet.GetRadius(), 5200.0f);
-    EXPECT_EQ(planet.GetMinZoomDistance(), 7800.0f); // 5200 x 1.5
+    EXPECT_EQ(planet.GetMeshRadius(), 5200.0f);
+    EXPECT_EQ(planet.GetRenderRadius(), 5200.0f);
+    EXPECT_EQ(planet.GetRadius(), 7800.0f) << "space: half as far again as the mesh";
+    EXPECT_EQ(planet.GetMinZoomDistance(), 11700.0f); // 7800 x 1.5
     EXPECT_EQ(planet.GetTypeNameStringID(), StringView(u"IDS_PLANETTYPE_TERRAN"));
 }
 

@@ -72,15 +72,18 @@ TEST_F(EntryVehicleTest, VehiclesFlyDownEnterTheAtmosphereAndLandOnThePlanet)
     EXPECT_EQ(vehicle.GetIChild()->GetParent(), &Planet());
     EXPECT_EQ(vehicle.GetIEntryVehicle()->GetEntryState(), IEntryVehicle::approaching);
     EXPECT_EQ(vehicle.GetIEntryVehicle()->GetImpactPoint(), Planet().GetISpatial()->GetBasis().position);
-    EXPECT_EQ(vehicle.GetIEntryVehicle()->GetAtmosphereEntryDistance(), 0.0f) << "no gap without a mesh";
+    // Space reaches 7800 from the planet's centre, and the atmosphere is three quarters of the gap to the surface.
+    EXPECT_EQ(vehicle.GetIEntryVehicle()->GetAtmosphereEntryDistance(), 1950.0f); // (7800 - 5200) x 0.75
 
-    // In the atmosphere once the surfaces touch, 5200 + 18 from the centre, and down when its move is done.
+    // In the atmosphere once the surfaces are that close, 5200 + 18 + 1950 from the centre, and down when its move
+    // is done.
     ASSERT_TRUE(
         RunUntil([&] { return vehicle.GetIEntryVehicle()->GetEntryState() != IEntryVehicle::approaching; }, 4000));
     const float distance = GalaxyPosition::GetVectorTo(vehicle.GetISpatial()->GetBasis().position,
                                                        Planet().GetISpatial()->GetBasis().position)
                                .GetLength();
-    EXPECT_LE(distance, 5218.03f);
+    EXPECT_LE(distance, 7168.03f);
+    EXPECT_GT(distance, 5218.03f) << "before the surfaces touch";
     EXPECT_EQ(vehicle.GetIEntryVehicle()->GetEntryState(), IEntryVehicle::enteringAtmosphere);
     EXPECT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(vehicleID); }, 4000));
     EXPECT_TRUE(RunUntil([&] { return GetGalaxy().GetEntities(EntityType::EntryVehicle).IsEmpty(); }, 100));
