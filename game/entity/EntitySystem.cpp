@@ -12,6 +12,7 @@
 #include "game/entitytypes/bodies/PlanetBonusDef.h"
 #include "game/entitytypes/bodies/PlanetDef.h"
 #include "game/entitytypes/player/ResearchSubjectDef.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 #include <utility>
 
@@ -131,7 +132,11 @@ Entity* EntitySystem::ResolveDefName(ConstDefName slot, int playerIndex) const
 
 std::unique_ptr<Entity> EntitySystem::CreatePrototypeEntity(const EntityDef* definition)
 {
-    return definition ? EntityPool::Get().CreatePrototype(*definition) : nullptr;
+    std::unique_ptr<Entity> prototype = definition ? EntityPool::Get().CreatePrototype(*definition) : nullptr;
+    // What a prototype tells of its weapons (ranges, damage) it tells from weapon prototypes of its own.
+    if (IWeaponOwner* weapons = prototype ? prototype->GetIWeaponOwner() : nullptr)
+        weapons->SetupWeapons(false);
+    return prototype;
 }
 
 Entity* EntitySystem::GetPrototype(int index) const

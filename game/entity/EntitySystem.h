@@ -71,7 +71,8 @@ public:
     /// The definition of the name, also of a type that has no class. Reported like ResolveDefName.
     const EntityDef* ResolveDefinition(const EntityDefName& name) const;
 
-    /// Null for a definition of a type that has no class. Never from the pools, and never in a galaxy.
+    /// Null for a definition of a type that has no class. Never from the pools, and never in a galaxy. A prototype
+    /// with weapons has weapon prototypes of its own, which go with it.
     static std::unique_ptr<Entity> CreatePrototypeEntity(const EntityDef* definition);
 
     const ConstDefNameEntitySystemHelper& GetConstDefNames() const { return constDefNames; }

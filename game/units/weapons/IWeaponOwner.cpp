@@ -245,18 +245,6 @@ float IWeaponOwner::GetRange() const
 float IWeaponOwner::GetTotalDamagePerSecond() const
 {
     double total = 0.0;
-    if (!isSetup && !owner.GetGalaxy())
-    {
-        // A prototype makes no weapons: those of its definition are measured, with its owner's modifiers, so that a
-        // planner can weigh a ship before it is built.
-        for (const IWeaponDefinition& weaponType : definition->weapons)
-        {
-            IWeapon probe;
-            probe.Init(weaponType, owner);
-            total += probe.GetDamagePerSecond();
-        }
-        return float(total);
-    }
     for (int index = 0; index < weapons.GetCount(); ++index)
         if (const IWeapon* weapon = FindWeapon(index))
             total += weapon->GetDamagePerSecond();

@@ -40,7 +40,7 @@ TEST_F(LiveWeaponsTest, AShipMadeInAGalaxyIsArmedWhenItJoinsWithAGunInEveryBankT
     ExpectSaveRuleHolds(ArchiveType::Binary, 5);
 }
 
-TEST_F(LiveWeaponsTest, APrototypeMakesNoWeaponsButDealsTheDamageOfThoseItsShipsWillHave)
+TEST_F(LiveWeaponsTest, APrototypeHasWeaponPrototypesOutsideTheGalaxyThatDealTheDamageOfItsShips)
 {
     AddPlayers();
     for (std::string_view name : {"CapitalShipTechBattleship", "FrigatePhaseAntiFighter", "FrigatePsiLight"})
@@ -49,7 +49,11 @@ TEST_F(LiveWeaponsTest, APrototypeMakesNoWeaponsButDealsTheDamageOfThoseItsShips
         GetGalaxy().FlushAddedEntities();
         const float built = ship.GetIWeaponOwner()->GetTotalDamagePerSecond();
         Entity& prototype = *EntitySystem::Get().ResolveDefName(EntityDefName(ToUtf16(name)), 0);
-        EXPECT_TRUE(prototype.GetIWeaponOwner()->GetWeapons().IsEmpty()) << name;
+        const IWeaponOwner& weapons = *prototype.GetIWeaponOwner();
+        EXPECT_TRUE(weapons.IsSetup()) << name;
+        EXPECT_EQ(weapons.GetWeapons().GetCount(), weapons.GetWeaponOwnerDefinition().weapons.GetCount()) << name;
+        for (Entity* weapon : weapons.GetWeapons())
+            EXPECT_EQ(weapon->GetGalaxy(), nullptr) << name;
         EXPECT_GT(built, 0.0f) << name;
         EXPECT_EQ(prototype.GetIWeaponOwner()->GetTotalDamagePerSecond(), built) << name;
         FleetInfo fleet;
