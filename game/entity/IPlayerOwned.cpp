@@ -4,6 +4,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/rules/LocalPlayer.h"
 
 namespace Velk
 {
@@ -20,6 +21,15 @@ void IPlayerOwned::SetPlayerIndex(int newIndex, int cause)
     OnPlayerIndexChanged(oldIndex, cause);
     UpdateOwnerColor();
     galaxy->GetListener().OnOwnerChanged(owner);
+}
+
+int IPlayerOwned::GetVisiblePlayerIndex() const
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy || galaxy->GetSensorSystem().IsFullVisibilityActive())
+        return playerIndex;
+    const LocalPlayer& local = LocalPlayer::Get();
+    return local.HasPlayer() ? GetPlayerIndexSeenBy(local.GetIndex()) : -1;
 }
 
 Entity* IPlayerOwned::GetPlayer() const

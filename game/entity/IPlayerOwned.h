@@ -32,6 +32,10 @@ public:
     /// The owner as that viewer knows it.
     virtual int GetPlayerIndexSeenBy(int /*viewerIndex*/) const { return playerIndex; }
 
+    /// The owner as the local player is shown it: the true one outside a galaxy and while everything is visible,
+    /// else none without a local player, else the one that the local player knows.
+    int GetVisiblePlayerIndex() const;
+
     /// The entity's own reactions to a new owner: what it carries follows it.
     virtual void OnPlayerIndexChanged(int /*oldIndex*/, int /*cause*/) {}
 

@@ -52,6 +52,7 @@ class EntityDef;
 class EntityDefName;
 class Fields;
 class File;
+struct PingNotice;
 
 /// What the galaxy tells those who show it. Nothing behind it may change the simulation.
 class GalaxyListener
@@ -69,12 +70,9 @@ public:
     /// player gained other actions.
     virtual void OnOwnerChanged(Entity& /*entity*/) {}
 
-    /// Someone pinged the entity (`pinger`, a player entity, or null): tell the local player, in words that reveal no
-    /// more than that player knows, unless the local player pinged.
-    virtual void TellOfPing(Entity& /*entity*/, Entity* /*pinger*/) {}
-
-    /// The ping effect on the entity, for a local player who sees it.
-    virtual void ShowPingEffect(Entity& /*entity*/) {}
+    /// Another than the local player pinged something (`pinger`, a player entity, or null): the local player's game
+    /// event "Ping" tells of it in the notice's string, with the pinger's name and the named entity's display name.
+    virtual void TellOfPing(Entity* /*pinger*/, const PingNotice& /*notice*/) {}
 
     /// Something that the commands offered for a selection hang on has changed at the unit (it began to dock or
     /// launch its strike craft, a module was completed): the HUD's command slots are laid out again.

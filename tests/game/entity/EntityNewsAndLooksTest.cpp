@@ -3,14 +3,24 @@
 #include "engine/media/sound/SoundData.h"
 #include "engine/media/sound/SoundID.h"
 #include "engine/media/sound/SoundSystem.h"
+#include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/entity/EmpireWindowInfo.h"
 #include "game/entity/IName.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPing.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/particles/ParticleSystem.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/connections/IPlanetConnection.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/HeadlessDevices.h"
+#include "tests/support/PlayersTest.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestNodes.h"
@@ -31,18 +41,35 @@ using testing::Not;
 class Pings final : public GalaxyListener
 {
 public:
-    void TellOfPing(Entity& entity, Entity* pinger) override
+    void TellOfPing(Entity* pinger, const PingNotice& notice) override
     {
         ++told;
-        lastEntity = &entity;
         lastPinger = pinger;
+        lastNotice = notice;
     }
-    void ShowPingEffect(Entity&) override { ++effects; }
 
     int told = 0;
-    int effects = 0;
+    Entity* lastPinger = nullptr;
+    PingNotice lastNotice;
+};
+
+/// Counts the effects that it is asked to show, and where they sit.
+class PingEffects final : public BuffEffectPlayer
+{
+public:
+    bool AreEffectsOn() const override { return true; }
+
+    PersistentEffect* AddAttachedEffect(const BuffEffectPlacement& placement) override
+    {
+        ++shown;
+        lastEntity = &placement.entity;
+        lastOffset = placement.offset;
+        return nullptr;
+    }
+
+    int shown = 0;
     Entity* lastEntity = nullptr;
-    Entity* lastPinger = reinterpret_cast<Entity*>(1);
+    GalaxyPositionOffset lastOffset;
 };
 
 /// Starts what it is asked to play, as the presentation does for an entity that the local player hears.
@@ -114,24 +141,88 @@ TEST_F(EntityNewsAndLooksTest, APingStaysActiveForThePingTime)
     EXPECT_FALSE(planet.IsPingActive()) << "the data's pingTime is 6 seconds";
 }
 
-TEST_F(EntityNewsAndLooksTest, APingTellsOfItselfOnlyWhenAskedAndShowsItsEffectOnAnEntityThatStays)
+TEST_F(EntityNewsAndLooksTest, APingTellsTheLocalPlayerOfAnothersPingWhenAskedAndShowsItsEffectOnWhatStays)
 {
-    TestNode& pinger = Make();
-    TestNode& planet = Make();
-    planet.Ping(&pinger, true);
-    EXPECT_EQ(pings.told, 1);
-    EXPECT_EQ(pings.lastEntity, &planet);
-    EXPECT_EQ(pings.lastPinger, &pinger);
-    EXPECT_EQ(pings.effects, 1);
+    LoadGameplayConstants();
+    ParticleSystem::Get().Initialize();
+    PingEffects effects;
+    GetGalaxy().SetBuffEffectPlayer(&effects);
+    AddPlayersToGalaxy(GetGalaxy());
+    Entity* local = GetGalaxy().GetPlayerSystem().FindPlayer(0);
+    Entity* other = GetGalaxy().GetPlayerSystem().FindPlayer(1);
+    LocalPlayer::Get().SetIndex(0);
+    TestNode& node = Make();
 
-    planet.Ping(nullptr, false);
-    EXPECT_EQ(pings.told, 1);
-    EXPECT_EQ(pings.effects, 2);
+    struct Case
+    {
+        Entity* pinger;
+        bool notify;
+        int told; ///< In all, after the ping.
+    };
+    const Case cases[] = {{nullptr, true, 1}, {other, true, 2}, {local, true, 2}, {other, false, 2}};
+    for (const Case& test : cases)
+    {
+        node.Ping(test.pinger, test.notify);
+        EXPECT_EQ(pings.told, test.told) << (test.pinger ? test.pinger->GetID() : -1) << " " << test.notify;
+    }
+    EXPECT_EQ(pings.lastPinger, other);
+    EXPECT_EQ(effects.shown, 4) << "every ping shows its effect";
+    EXPECT_EQ(effects.lastEntity, &node);
+    EXPECT_EQ(effects.lastOffset.offset, Vector3()) << "at the centre of an entity without buffs";
 
-    GetGalaxy().RemoveEntity(planet);
-    planet.Ping(nullptr, true);
-    EXPECT_EQ(pings.told, 2);
-    EXPECT_EQ(pings.effects, 2) << "no effect on an entity that is leaving";
+    Entity& ship = Create("CapitalShipTechBattleship");
+    ship.GetIPing()->Ping(other, false);
+    EXPECT_EQ(effects.lastEntity, &ship);
+    EXPECT_EQ(effects.lastOffset.offset, Vector3(0.0f, 120.0f, 0.0f)) << "at the mesh's point above the ship";
+
+    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    node.Ping(other, true);
+    EXPECT_EQ(pings.told, 2) << "no one to tell without a local player";
+
+    LocalPlayer::Get().SetIndex(0);
+    GetGalaxy().RemoveEntity(node);
+    node.Ping(other, true);
+    EXPECT_EQ(pings.told, 3);
+    EXPECT_EQ(effects.shown, 6) << "no effect on an entity that is leaving";
+    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    GetGalaxy().SetBuffEffectPlayer(nullptr);
+}
+
+TEST_F(EntityNewsAndLooksTest, APingIsToldInWordsThatRevealNoMoreThanTheLocalPlayerKnows)
+{
+    AddPlayersToGalaxy(GetGalaxy());
+    Entity& watcher = *GetGalaxy().GetPlayerSystem().FindPlayer(0);
+    Entity& star = Create("StarYellow");
+    Entity& planet = Create("PlanetTerran");
+    Entity& beyond = Create("PlanetTerran");
+    for (Entity* body : {&planet, &beyond})
+        body->GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    Entity& lane = Create("PlanetConnection");
+    lane.GetIPlanetConnection()->Setup(planet, beyond, 280000.0f, PlanetConnectionType::PhaseLane);
+    planet.GetIOrbitBody()->AddConnection(lane);
+    beyond.GetIOrbitBody()->AddConnection(lane);
+    TestNode& ship = Make();
+    planet.GetIParent()->AddChild(ship);
+    TestNode& drifter = Make();
+
+    auto expect = [&](Entity& pinged, const char* stringID, Entity* named, Entity* focus, const char* when) {
+        const PingNotice notice = pinged.GetIPing()->ChooseNotice(watcher);
+        EXPECT_STREQ(notice.stringID, stringID) << when;
+        EXPECT_EQ(notice.named, named) << when;
+        EXPECT_EQ(notice.focus, focus) << when;
+    };
+    expect(star, "IDS_GAMEMESSAGE_PING", &star, &star, "a star, always by name");
+    expect(planet, "IDS_GAMEMESSAGE_PING_UNKNOWN", nullptr, nullptr, "a planet never heard of");
+    expect(ship, "IDS_GAMEMESSAGE_PING_UNKNOWN", nullptr, nullptr, "at a planet never heard of");
+    expect(drifter, "IDS_GAMEMESSAGE_PING_UNKNOWN", nullptr, nullptr, "out in space");
+
+    planet.GetIOrbitBody()->GetPlayerInfo(0)->isExplored = true;
+    expect(planet, "IDS_GAMEMESSAGE_PING", &planet, &planet, "an explored planet");
+    expect(beyond, "IDS_GAMEMESSAGE_PING_NOTEXPLORED", nullptr, &beyond, "a planet known by its lane");
+    expect(ship, "IDS_GAMEMESSAGE_PING_NOTDETECTED", &planet, &planet, "unseen at an explored planet");
+
+    watcher.GetIPlayer()->detectedOrbitBodies.PushBack(&planet);
+    expect(ship, "IDS_GAMEMESSAGE_PING", &ship, &ship, "seen at a detected planet");
 }
 
 TEST_F(EntityNewsAndLooksTest, ResettingARowClearsItOncePerRefreshButKeepsItsFold)

@@ -3,8 +3,12 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/records/PerNormalPlayerArray.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/LocalPlayer.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestNodes.h"
@@ -122,6 +126,43 @@ TEST_F(PlayerOwnedTest, TheOwnersPlayerComesFromTheGalaxysPlayerTableAndAnIndexB
     const IPlayerOwned* loaded = GetGalaxy().FindEntityById(id)->GetIPlayerOwned();
     EXPECT_EQ(loaded->GetPlayerIndex(), 57);
     EXPECT_EQ(loaded->GetPlayer(), nullptr);
+}
+
+TEST_F(PlayerOwnedTest, TheLocalPlayerIsShownAPlanetsOwnerAsLastSeenUnlessEverythingIsVisible)
+{
+    Entity& planet = Create("PlanetTerran");
+    Entity* const unknownPlayers[3] = {};
+    planet.GetIOrbitBody()->GetAllPlayerInfo().Init(unknownPlayers);
+    planet.GetIPlayerOwned()->SetPlayerIndex(2);
+    TestNode& ship = Make();
+    ship.SetPlayerIndex(4);
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+    const IPlayerOwned& owned = *planet.GetIPlayerOwned();
+
+    struct Case
+    {
+        int localPlayer;
+        bool seesEverything;
+        int planetShown; ///< The owner last seen by player 0 is none.
+    };
+    for (const Case& test :
+         {Case{0, false, -1}, Case{0, true, 2}, Case{LocalPlayer::none, false, -1}, Case{LocalPlayer::none, true, 2}})
+    {
+        LocalPlayer::Get().SetIndex(test.localPlayer);
+        DebugSwitches::Get().allEntitiesVisible = test.seesEverything;
+        EXPECT_EQ(owned.GetPlayerIndex(), 2);
+        EXPECT_EQ(owned.GetVisiblePlayerIndex(), test.planetShown) << test.localPlayer << " " << test.seesEverything;
+        EXPECT_EQ(ship.GetVisiblePlayerIndex(), test.localPlayer == 0 || test.seesEverything ? 4 : -1);
+    }
+    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    DebugSwitches::Get().allEntitiesVisible = false;
+
+    // Outside a galaxy the owner is the true one.
+    EXPECT_EQ(EntitySystem::Get()
+                  .ResolveDefName(EntityDefName(u"PlanetTerran"), 3)
+                  ->GetIPlayerOwned()
+                  ->GetVisiblePlayerIndex(),
+              3);
 }
 
 TEST_F(PlayerOwnedTest, TheOwnerIsPartOfTheEntitysSum)
