@@ -7,6 +7,9 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
+#include "engine/media/sound/music/MusicSystem.h"
+#include "engine/services/Settings.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
@@ -26,6 +29,7 @@
 #include "game/galaxy/systems/OrderHolders.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IAttacker.h"
@@ -114,6 +118,19 @@ void Galaxy::StartRunning()
     pirateRaidSystem.Start();
     market.Reset();
     marketStats.Reset();
+    if (MusicSystem* music = MusicSystem::Find())
+        music->OnGalaxyStarted();
+    if (Settings* settings = Settings::Find())
+    {
+        settings->RemoveCallback(*this);
+        settings->AddCallback(*this);
+    }
+}
+
+void Galaxy::OnSettingChanged(SettingKey key)
+{
+    if (key == SettingKey::UseColoredSkybox || key == SettingKey::UseDeepSpaceSkybox)
+        ReloadSkyboxes(true);
 }
 
 void Galaxy::ReloadSkyboxes(bool chooseAgain)
@@ -167,12 +184,15 @@ void Galaxy::ComputeCenterAndSpatialRadius()
 void Galaxy::Clear()
 {
     running = false;
+    if (Settings* settings = Settings::Find())
+        settings->RemoveCallback(*this);
     FlushAddedEntities();
     FlushRemovedEntities();
     nextEntityID = 0;
+    DestroyAllEntities();
+    // The pip cloud system forgets the node as it leaves, when the players' reset flushes the removals.
     if (Entity* node = pipCloudContainerSystem.GetHyperspaceNode())
         RemoveEntity(*node);
-    DestroyAllEntities();
     playerSystem.Reset();
     pirateRaidSystem.Reset();
     setup = GalaxySetup();
@@ -190,9 +210,9 @@ void Galaxy::Update()
 
     pathCache.SetCachingEnabled(true);
     RunTickSteps(GameClock::Get().GetTick());
-    pathCache.SetCachingEnabled(false);
     FlushAddedEntities();
     FlushRemovedEntities();
+    pathCache.SetCachingEnabled(false);
 }
 
 int Galaxy::GetTick() const
@@ -349,10 +369,10 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     RemoveOrderHolder(orderHolders, entity);
     cargoShipSystem.RemoveEntity(entity, full);
     debrisSystem.RemoveEntity(entity, full);
+    pirateRaidSystem.RemoveEntity(entity);
     if (full)
     {
         aiUpdateSystem.RemoveEntity(entity);
-        pirateRaidSystem.RemoveEntity(entity);
         spatialSystem.RemoveEntity(entity);
         entityEffects->RemoveEffectsOfEntity(entity);
         squadSystem.OnEntityRemoved(entity);
@@ -404,8 +424,16 @@ void Galaxy::UpdateMovingSounds()
 
 void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
 {
-    // The attackers forget the entity before the players re-file it, and the orbit bodies' per-player information
-    // after them.
+    // The attackers forget the entity and its planet counts its modules again before the players re-file it, and the
+    // orbit bodies' per-player information after them.
+    ForgetEntityInAttackers(attackers, entity);
+    if (entity.GetIPlanetModule())
+    {
+        const IChild* module = entity.GetIChild();
+        Entity* body = module ? module->GetOrbitBody() : nullptr;
+        if (IPlanet* planet = body ? body->GetIPlanet() : nullptr)
+            planet->GetModules().UpdatePlayerModuleCount(&entity);
+    }
     playerSystem.OnEntityOwnerChanged(entity, previousOwnerIndex);
     const IChild* child = entity.GetIChild();
     Entity* parent = child ? child->GetParent() : nullptr;
@@ -426,9 +454,12 @@ void Galaxy::RelinkAfterLoad()
                 weapons->SetupWeaponMeshPoints();
                 weapons->RelinkWeaponDefinitions();
             }
+            if (entity->GetIPlanet())
+                listener->LoadPlanetModuleMeshes(*entity);
             if (IFleet* fleet = entity->GetIFleet())
                 fleet->RebuildPipCloudMembers();
         }
+    listener->RefreshPinnedEntities();
 }
 
 void Galaxy::OnPlayerIndexChanged(Entity& player)
@@ -439,15 +470,21 @@ void Galaxy::OnPlayerIndexChanged(Entity& player)
 
 void Galaxy::RecalculateModifiersAfterLoad()
 {
-    buffContainers.RecalcModifiers();
-    for (Entity* player : GetEntities(EntityType::Player))
-    {
-        PlayerResearch& research = player->GetIPlayer()->GetResearch();
-        research.RecalculateModifiers(true);
-        research.RecalculateModifiers(false);
-        research.BuildFleetLevelTables();
-        player->GetIPlayer()->GetAI().RestoreAfterLoad();
-    }
+    // No saved game holds the sums of the buffs' modifiers nor those of research.
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+        {
+            if (IBuffContainer* buffs = entity->GetIBuffContainer())
+                buffs->RecalcModifiers();
+            if (IPlayer* player = entity->GetIPlayer())
+            {
+                PlayerResearch& research = player->GetResearch();
+                research.RecalculateModifiers(true);
+                research.RecalculateModifiers(false);
+                research.BuildFleetLevelTables();
+                player->GetAI().RestoreAfterLoad();
+            }
+        }
 }
 
 void Galaxy::ApplyPlayerColors()
@@ -542,6 +579,7 @@ void Galaxy::Describe(Fields& fields)
     fields("playerSystem", playerSystem);
     fields("market", market);
     fields("marketStats", marketStats);
+    fields("PlanetModuleSystem", planetModuleSystem);
     fields("CapitalShipSystem", capitalShipSystem);
     fields("FrigateSystem", frigateSystem);
     fields("pirateRaidSystem", pirateRaidSystem);
@@ -556,7 +594,6 @@ void Galaxy::Describe(Fields& fields)
     fields.Nested("AIUpdateSystem", [&] { aiUpdateSystem.Describe(fields); });
     fields("damageSystem", damageSystem);
     fields.Nested("debrisSystem", [&] { debrisSystem.Describe(fields); });
-    fields("PlanetModuleSystem", planetModuleSystem);
     fields("skyboxRenderer", *skyboxOverride);
 
     if (fields.IsReading())

@@ -4,6 +4,7 @@
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/records/Record.h"
 #include "engine/media/sound/SoundSystem.h"
+#include "engine/services/Settings.h"
 #include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/effects/EntityEffects.h"
 #include "game/entity/EntityList.h"
@@ -93,6 +94,12 @@ public:
 
     /// The local player's game is over, won or lost: the HUD offers to leave it.
     virtual void OpenGameOverDialog() {}
+
+    /// After a load, for each planet: the meshes of the planet modules of its owner's race are loaded.
+    virtual void LoadPlanetModuleMeshes(Entity& /*planet*/) {}
+
+    /// After a load, once the references are fixed up: the empire window refreshes the entities pinned in it.
+    virtual void RefreshPinnedEntities() {}
 };
 
 /// The four partial sums of the synchronisation log: every entity's checksum, spatial state, damage and orders.
@@ -107,13 +114,14 @@ struct GalaxyCheckSumBreakdown
 /// The running game world. It owns every live entity, one list per entity type, numbers them, and runs its systems
 /// tick by tick. No pass adds or removes an entity while others walk the lists: creation and removal are queued, and
 /// take effect when the queues are flushed at the end of the tick.
-class Galaxy final : public Record, private MovingSoundSource, private GalaxyPass
+class Galaxy final : public Record, private MovingSoundSource, private GalaxyPass, private SettingsCallback
 {
 public:
     Galaxy();
     ~Galaxy() override;
 
-    /// A stopped galaxy does nothing in its tick but close a pending loading screen.
+    /// A stopped galaxy does nothing in its tick but close a pending loading screen. A running one hears the settings
+    /// of the skies until it is cleared.
     bool IsRunning() const { return running; }
     void StartRunning();
 
@@ -295,8 +303,9 @@ public:
     void ApplyPlayerColors();
 
     /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
-    /// its weapons to their definitions again, and each fleet files its ships in its pip clouds. The staggered
-    /// updaters have found their cursors as the galaxy was read.
+    /// its weapons to their definitions again, each planet has its modules' meshes loaded and each fleet files its
+    /// ships in its pip clouds; then the empire window refreshes its pins. The staggered updaters have found their
+    /// cursors as the galaxy was read.
     void RelinkAfterLoad();
 
     /// After a load, once every reference is fixed up: each carrier of buffs sums their modifiers, and each player its
@@ -351,6 +360,7 @@ private:
     void RunPass(GalaxyTickStep, int, float) override { CheckVictoryConditions(); }
     void AnnounceResult(int playerIndex, StringView stringID);
     void UpdateMovingSounds() override;
+    void OnSettingChanged(SettingKey key) override;
 
     GalaxySetup setup;
     bool running = false;

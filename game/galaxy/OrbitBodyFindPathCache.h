@@ -61,8 +61,9 @@ class OrbitBodyFindPathCache
 public:
     explicit OrbitBodyFindPathCache(Galaxy& galaxy) : galaxy(galaxy) {}
 
-    /// Set by the galaxy for the span of its tick.
+    /// Set by the galaxy for the span of its tick, its flushes included.
     void SetCachingEnabled(bool enabled) { cachingEnabled = enabled; }
+    bool IsCachingEnabled() const { return cachingEnabled; }
 
     /// `path`, when given, receives the bodies after the start up to the goal.
     PathResult FindPath(EntityList* path, const PathQuery& query);

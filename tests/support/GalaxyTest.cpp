@@ -135,7 +135,6 @@ ArchiveResult GalaxyTest::TryLoad(const std::string& path)
     identifiers.ResolveFixups();
     galaxy->RelinkAfterLoad();
     galaxy->RecalculateModifiersAfterLoad();
-    galaxy->GetBuffContainerSystem().RecalcModifiers();
     galaxy->ApplyPlayerColors();
     return result;
 }

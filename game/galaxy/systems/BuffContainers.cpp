@@ -55,10 +55,4 @@ void BuffContainers::ActivateNewBuffs()
     containersWithNewBuffs.Clear();
 }
 
-void BuffContainers::RecalcModifiers()
-{
-    for (Entity* entity : buffContainers)
-        entity->GetIBuffContainer()->RecalcModifiers();
-}
-
 } // namespace Velk

@@ -35,9 +35,6 @@ public:
     /// Buffs applied during the tick join their containers' carried buffs, in order.
     void ActivateNewBuffs();
 
-    /// After a load, when the references of the buffs are fixed up.
-    void RecalcModifiers();
-
     const EntityList& GetBuffContainers() const { return buffContainers; }
     const EntityList& GetContainersWithNewBuffs() const { return containersWithNewBuffs; }
 

@@ -2,8 +2,10 @@
 
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/services/Settings.h"
 #include "game/entity/EntityDefName.h"
 #include "game/rules/GameClock.h"
+#include "game/units/stars/IStar.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/TestEntities.h"
 
@@ -305,6 +307,50 @@ TEST_F(GalaxyCoreTest, SavesEntitiesInIdentifierOrderAndLoadsTheirReferences)
     EXPECT_TRUE(GetGalaxy().IsRunning());
 }
 
+TEST_F(GalaxyCoreTest, TheGalaxyRecordHoldsItsValuesInTheirOrder)
+{
+    std::istringstream text(ReadWholeFile(Save(ArchiveType::Text)));
+    std::vector<std::string> labels;
+    std::string indent;
+    for (std::string line; std::getline(text, line);)
+    {
+        const std::size_t start = line.find_first_not_of('\t');
+        if (start == std::string::npos)
+            continue;
+        const std::string label = line.substr(start, line.find(' ', start) - start);
+        if (label == "galaxySetup")
+            indent = line.substr(0, start);
+        if (!indent.empty() && line.substr(0, start) == indent)
+            labels.push_back(label);
+        if (label == "skyboxRenderer")
+            break;
+    }
+    EXPECT_THAT(labels,
+                ElementsAre("galaxySetup", "playerSystem", "market", "marketStats", "PlanetModuleSystem",
+                            "CapitalShipSystem", "FrigateSystem", "pirateRaidSystem", "pipCloudContainerSystem",
+                            "spatialRadius", "Center", "entityCount", "nextEntityID", "orbitSystem", "sensorSystem",
+                            "PlanetSystem", "AIUpdateSystem", "damageSystem", "debrisSystem", "skyboxRenderer"));
+}
+
+TEST_F(GalaxyCoreTest, TheTicksPathAnswersLastThroughItsFlushes)
+{
+    struct Listener final : GalaxyListener
+    {
+        explicit Listener(Galaxy& galaxy) : galaxy(galaxy) {}
+        void ForgetEntity(Entity&, bool) override { caching.push_back(galaxy.GetPathCache().IsCachingEnabled()); }
+
+        Galaxy& galaxy;
+        std::vector<bool> caching;
+    } listener(GetGalaxy());
+    GetGalaxy().SetListener(&listener);
+    GetGalaxy().RemoveEntity(CreateUnit());
+
+    RunTicks(1);
+    GetGalaxy().SetListener(nullptr);
+    EXPECT_THAT(listener.caching, ElementsAre(true)) << "the removal flush still runs in the tick";
+    EXPECT_FALSE(GetGalaxy().GetPathCache().IsCachingEnabled());
+}
+
 TEST_F(GalaxyCoreTest, ALoadStopsAtAnEntityThatCannotBeMade)
 {
     CreateUnit();
@@ -318,6 +364,42 @@ TEST_F(GalaxyCoreTest, ALoadStopsAtAnEntityThatCannotBeMade)
     EXPECT_FALSE(TryLoad(path));
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("'Vanished'")));
     EXPECT_EQ(GetGalaxy().GetEntities(EntityType::PlanetConnection).GetCount(), 0);
+}
+
+/// The yellow star of the data offers one sky of each kind.
+void OfferSkies()
+{
+    const std::string path = "GameInfo/StarYellow.entity";
+    std::string text = ReadWholeFile(path);
+    const std::string none = "coloredSkyboxMeshNameCount 0\ndeepSpaceSkyboxMeshNameCount 0\n";
+    const std::size_t at = text.find(none);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, none.size(),
+                 "coloredSkyboxMeshNameCount 1\nmeshName \"SkyColored\"\n"
+                 "deepSpaceSkyboxMeshNameCount 1\nmeshName \"SkyDeep\"\n");
+    WriteWholeFile(path, text);
+}
+
+class GalaxySkyTest : public GalaxyTest
+{
+protected:
+    GalaxySkyTest() : GalaxyTest(OfferSkies) {}
+};
+
+TEST_F(GalaxySkyTest, TheStarsChooseTheirSkiesAgainWhenTheKindsShownChangeAndThePeersDrawNothing)
+{
+    const IStar& star = *Create("StarYellow").GetIStar();
+    const RandomStream simulation = RandomStreams::Get().simulation;
+    Settings& settings = Settings::Get();
+
+    settings.SetBool(SettingKey::UseColoredSkybox, false);
+    settings.SetBool(SettingKey::UseDeepSpaceSkybox, true);
+    EXPECT_EQ(star.GetSkyboxMeshName(), StringView(u"SkyDeep"));
+    settings.SetBool(SettingKey::UseColoredSkybox, true);
+    settings.SetBool(SettingKey::UseDeepSpaceSkybox, false);
+    EXPECT_EQ(star.GetSkyboxMeshName(), StringView(u"SkyColored"));
+    EXPECT_EQ(RandomStreams::Get().simulation, simulation);
+    TakeErrors();
 }
 
 } // namespace

@@ -148,6 +148,18 @@ TEST_F(PlanetModulesTest, ABuildIsPaidAndPlacedAndAForcedOneIsFinishedForNothing
     EXPECT_EQ(modules.GetPlayerModuleCount(builder), 2);
 }
 
+TEST_F(PlanetModulesTest, AModuleThatChangesOwnerIsCountedForItsNewOwner)
+{
+    Entity& planet = CreatePlanet(builder);
+    Entity* module = Build(planet, cultureCentre, true);
+    ASSERT_NE(module, nullptr);
+    ASSERT_EQ(ModulesOf(planet).GetPlayerModuleCount(builder), 1);
+
+    module->GetIPlayerOwned()->SetPlayerIndex(rival);
+    EXPECT_EQ(ModulesOf(planet).GetPlayerModuleCount(builder), 0);
+    EXPECT_EQ(ModulesOf(planet).GetPlayerModuleCount(rival), 1);
+}
+
 TEST_F(PlanetModulesTest, ThePlacingAndTheCompletionOfAModuleAreToldToTheTutorialAndTheHUD)
 {
     Entity& planet = CreatePlanet(builder);

@@ -17,6 +17,7 @@
 #include "game/rules/GameClock.h"
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IDamage.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestFiles.h"
 
@@ -536,6 +537,19 @@ TEST_F(BuffContainerTest, AnOverTimeActionWorksByTheSecondAndNotOnThePassThatSta
     EXPECT_EQ(carrier.GetCurrentHullPoints(), 60.0f);
     RunTicks(500);
     EXPECT_EQ(carrier.GetCurrentHullPoints(), 100.0f) << "at most the maximum";
+}
+
+TEST_F(BuffContainerTest, ALoadedContainerSumsTheModifiersOfItsBuffsAgain)
+{
+    Apply(CreateCarrier(), u"TestBuffPlus", 1);
+    RunTicks(51);
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        Load(Save(type));
+        Entity& carrier = *GetGalaxy().GetEntities(EntityType::PlanetConnection).Front();
+        EXPECT_FLOAT_EQ(carrier.GetIBuffContainer()->GetModifierScalar(BuffEntityModifierType::HyperspaceSpeed), 2.0f)
+            << "1 + 1.0 of level 1";
+    }
 }
 
 TEST_F(BuffContainerTest, TheSaveRuleHoldsWhileBuffsAct)

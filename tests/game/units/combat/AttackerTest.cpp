@@ -179,6 +179,17 @@ TEST_F(AttackerTest, TargetsThatAreNoLongerEnemiesAreDropped)
     EXPECT_EQ(attacker.GetAITarget(), nullptr);
 }
 
+TEST_F(AttackerTest, AnEntityThatChangesOwnerIsForgottenAsATarget)
+{
+    TestCombatant& attacker = Attacker();
+    TestCombatant& enemy = Ship(heavy, 2, 1000.0f);
+    attacker.SetUserTarget(&enemy);
+    ASSERT_EQ(attacker.GetUserTarget(), &enemy);
+
+    enemy.SetPlayerIndex(3);
+    EXPECT_EQ(attacker.GetUserTarget(), nullptr) << "although its new owner is an enemy too";
+}
+
 TEST_F(AttackerTest, TheAutomaticRangeReachesAsFarAsItSays)
 {
     TestCombatant& attacker = Attacker();
