@@ -152,7 +152,7 @@ class GameDeveloperOverlay
 public:
     virtual ~GameDeveloperOverlay() = default;
 
-    virtual void Draw() {}
+    virtual void DrawDebugOverlay() {}
 
     /// Null while that dump is not asked for.
     virtual File* GetRenderingDump(RenderingDump /*dump*/) const { return nullptr; }

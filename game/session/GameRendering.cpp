@@ -153,7 +153,7 @@ void Game::RenderInterface(bool isImmediateFrame)
     if (!isImmediateFrame)
     {
         BeginPainterSection(nullptr);
-        developerOverlay->Draw();
+        developerOverlay->DrawDebugOverlay();
         FlushPainterSection();
     }
 }

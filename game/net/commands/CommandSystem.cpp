@@ -72,6 +72,7 @@ void CommandSystem::SendCommandData(Command& command, bool toAll, CommandReceive
     command.Write(sendStream);
     const std::uint32_t size = std::uint32_t(sendStream.GetMessage().size());
     bytesSent += size;
+    bytesSentById[int(command.GetId())] += size;
     ++sentCountById[int(command.GetId())];
 
     // Without a connection the command takes the path that its receiver would take, on this peer.
@@ -87,8 +88,10 @@ void CommandSystem::ReceiveCommandData(std::span<const std::uint8_t> message, Co
     bytesReceived += std::uint32_t(message.size());
     receiveStream.Assign(message);
     const CommandId id = ReceiveCommand(receiveStream, origin);
-    if (IsValid(id))
-        ++receivedCountById[int(id)];
+    if (!IsValid(id))
+        return;
+    ++receivedCountById[int(id)];
+    bytesReceivedById[int(id)] += std::uint32_t(message.size());
 }
 
 bool CommandSystem::IsHeaderAccepted(const CommandHeader& header, CommandOrigin origin) const

@@ -108,6 +108,8 @@ public:
     int GetReceivedCount(CommandId id) const { return receivedCountById[int(id)]; }
     std::uint32_t GetBytesSent() const { return bytesSent; }
     std::uint32_t GetBytesReceived() const { return bytesReceived; }
+    std::uint32_t GetBytesSent(CommandId id) const { return bytesSentById[int(id)]; }
+    std::uint32_t GetBytesReceived(CommandId id) const { return bytesReceivedById[int(id)]; }
 
 private:
     /// The header of every message.
@@ -133,6 +135,8 @@ private:
 
     int sentCountById[int(CommandId::Count)] = {};
     int receivedCountById[int(CommandId::Count)] = {};
+    std::uint32_t bytesSentById[int(CommandId::Count)] = {};
+    std::uint32_t bytesReceivedById[int(CommandId::Count)] = {};
     std::uint32_t bytesSent = 0;
     std::uint32_t bytesReceived = 0;
 

@@ -140,7 +140,7 @@ class RecordingOverlay final : public GameDeveloperOverlay
 public:
     explicit RecordingOverlay(Calls& calls) : calls(calls) {}
 
-    void Draw() override { calls.push_back("overlay.Draw"); }
+    void DrawDebugOverlay() override { calls.push_back("overlay.Draw"); }
     File* GetRenderingDump(RenderingDump which) const override { return which == dump ? file : nullptr; }
 
     RenderingDump dump = RenderingDump::Icons;
