@@ -7,6 +7,7 @@
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/squads/ISquad.h"
 
 namespace Velk
 {
@@ -35,17 +36,16 @@ Entity* IChild::GetEffectiveOrbitBody() const
     const IOrder::OrderSegment* frontOrder = orders ? orders->GetFrontOrder() : nullptr;
     if (hyperspace && hyperspace->GetState() != HyperspaceState::None &&
         hyperspace->GetState() != HyperspaceState::Charging)
-        body = GetJumpDestination();
+        body = GetEntityOrbitBodySeenBy(&owner, owner, true);
     else if (frontOrder && frontOrder->order == OrderType::ForceHyperspace)
         body = frontOrder->target;
+    else if (const ISquad* squad = parent ? nullptr : owner.GetISquad(); squad && squad->GetSquadOwner())
+    {
+        // A launched squad belongs where its carrier does.
+        const IChild* carrier = squad->GetSquadOwner()->GetIChild();
+        body = carrier ? carrier->GetEffectiveOrbitBody() : nullptr;
+    }
     return body ? body : GetOrbitBody();
-}
-
-Entity* IChild::GetJumpDestination() const
-{
-    const IMove* move = owner.GetIMove();
-    const IMove::MoveSegment* jump = move ? move->GetHyperspaceSegment() : nullptr;
-    return jump ? jump->target : GetOrbitBody();
 }
 
 Entity* IChild::FindAncestorOfKind(AncestorKind kind, bool includeSelf) const

@@ -58,7 +58,7 @@ public:
     Entity* GetOrbitBody() const { return FindAncestorOfKind(AncestorKind::OrbitBody, true); }
 
     /// The orbit body that the entity counts as belonging to for orders and for its owner's view: where its jump ends,
-    /// or where a forced jump is ordered to, else its orbit body.
+    /// where a forced jump is ordered to, or, for a squad out of its carrier, the carrier's; else its orbit body.
     Entity* GetEffectiveOrbitBody() const;
 
     /// The first entity up the parent chain, from the entity itself when `includeSelf`, that is of the kind.
@@ -82,7 +82,6 @@ private:
 
     /// An end without a place in the tree has no star.
     static Entity* FindStarOf(Entity& entity, int movesLeft);
-    Entity* GetJumpDestination() const;
 
     Entity& owner;
     Entity* parent = nullptr;

@@ -94,6 +94,13 @@ public:
     std::uint32_t GetCheckSum() override { return SumState(); }
     void WriteSyncDump(File& file) override;
 
+    /// The longest name that the renaming window lets the user type.
+    static constexpr int maxNameLength = 13;
+    int GetMaxNameLength() const override { return maxNameLength; }
+
+    /// The empire window's icon drawing adds the planet's overlay to its icon.
+    bool HasIconOverlay() const override { return true; }
+
     // IHUD: the look's icons, none while the local player has not explored the planet.
     const Brush* GetHUDIcon() const override;
     const Brush* GetSmallHUDIcon() const override;

@@ -258,7 +258,7 @@ void PlanetModuleOrbit::DescribeModuleState(Fields& fields)
     IBuffContainer::DescribeState(fields);
     IChild::DescribeState(fields);
     fields.SumOnly(GetIDOrZero(GetParent()));
-    fields.Unsummed("areChildrenVisible", GetRecord(0).areChildrenVisible);
+    IEmpireWindow::DescribeState(fields);
     IParent::DescribeState(fields);
     IOrbiter::DescribeState(fields);
     IOrder::DescribeState(fields);

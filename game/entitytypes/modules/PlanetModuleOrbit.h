@@ -127,9 +127,10 @@ public:
     bool IsListedAsChild() const override { return !IsDead(); }
     int GetSortGroup() const override { return 1; }
 
-    // IMainViewIcon
+    // IMainViewIcon: drawn over the icons of the bodies.
     bool ShouldShowIcon(const GalaxyViewCamera& camera) override;
     void PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value) override;
+    bool IsDrawnInFront() const override { return true; }
     void AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float value, float rotation,
                            float fade, int pass) override;
 

@@ -70,8 +70,16 @@ void Ship::UpdateDying(float dt)
 
 bool Ship::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 {
+    const int cameraIndex = camera.GetIndex();
     double limit = double(GetRadius()) * GetMeshRadiusMultiplier();
-    return GetVisibility(camera.GetIndex()).distanceToCamera < limit;
+    if (GetState() == HyperspaceState::Hyperspace)
+        limit += hyperspaceSpeedShareOfDrawDistance * GetHyperspaceSpeed();
+    return meshVisibility.UpdateIsVisible(cameraIndex, GetVisibility(cameraIndex).distanceToCamera, float(limit));
+}
+
+float Ship::GetOpacity(int cameraIndex) const
+{
+    return float(1.0 - meshVisibility.GetInfo(cameraIndex).distanceRatio);
 }
 
 const SoundID* Ship::GetMovingSound() const

@@ -22,6 +22,7 @@
 #include "game/entity/IRelease.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/MeshVisibilityHelper.h"
 #include "game/entitytypes/ships/ShipEntityDef.h"
 #include "game/entitytypes/ships/ShipExplosion.h"
 #include "game/units/combat/IAttacker.h"
@@ -134,13 +135,16 @@ public:
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override { return explosion.ShowsMesh() ? mesh.get() : nullptr; }
+    /// Near enough to the camera: within the mesh radius times the kind's multiplier, and in hyperspace further by
+    /// a share of the jump's speed, so that a ship that races away is not cut short.
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
     const SoundID* GetMovingSound() const override;
     bool IsOrbiting() const override { return true; }
     void Release() override;
     float GetRenderRadius() const override { return GetRadius(); }
     Entity* GetLightingStar() const override { return GetStar(); }
-    float GetOpacity(int) const override { return 1.0f; }
+    /// Fades out toward the distance where the mesh gives way to the icon.
+    float GetOpacity(int cameraIndex) const override;
     const GalaxyBasis& GetBasis() const override { return basis; }
     float GetRadius() const override;
     GalaxyBasis& GetModifiableBasis() override { return basis; }
@@ -178,9 +182,13 @@ protected:
     ShipExplosion explosion;
 
 private:
+    /// The share of the hyperspace speed that a ship in a jump adds to the distance at which its mesh is drawn.
+    static constexpr double hyperspaceSpeedShareOfDrawDistance = 0.2;
+
     void LeaveGroups();
 
     const ShipEntityDef& definition;
+    mutable MeshVisibilityHelper meshVisibility;
 };
 
 } // namespace Velk

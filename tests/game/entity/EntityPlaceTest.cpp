@@ -47,6 +47,7 @@ protected:
         leg.owner = &ship;
         leg.target = target;
         leg.hyperspaceSource = source;
+        leg.hyperspaceTarget = source ? target : nullptr;
         leg.hyperspaceToPosition = source != nullptr;
         leg.goToPosition = source == nullptr;
         ship.AddSegment(leg, true, false);
@@ -130,6 +131,24 @@ TEST_F(EntityPlaceTest, AShipBelongsWhereItsJumpEndsOrIsOrderedToJump)
 
     ClearLegs(ship);
     EXPECT_EQ(ship.GetEffectiveOrbitBody(), &planetA) << "no jump to end";
+}
+
+TEST_F(EntityPlaceTest, ASquadOutOfItsCarrierBelongsWhereTheCarriersJumpEnds)
+{
+    TestShip& carrier = MakeShip();
+    planetA.AddChild(carrier);
+    carrier.SetState(HyperspaceState::Hyperspace);
+    Head(carrier, &planetB, &planetA);
+    Entity& squad = Create("SquadTechCombat");
+    ASSERT_NE(squad.GetISquad(), nullptr);
+    EXPECT_EQ(squad.GetIChild()->GetEffectiveOrbitBody(), nullptr) << "no carrier";
+
+    squad.GetISquad()->SetSquadOwner(&carrier);
+    EXPECT_EQ(squad.GetIChild()->GetEffectiveOrbitBody(), &planetB);
+
+    moonA.AddChild(squad);
+    EXPECT_EQ(squad.GetIChild()->GetEffectiveOrbitBody(), &moonA) << "a squad with a parent of its own";
+    squad.GetISquad()->SetSquadOwner(nullptr); // the test ship is no carrier that lets its squads go
 }
 
 } // namespace

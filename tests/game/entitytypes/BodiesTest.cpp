@@ -11,6 +11,7 @@
 #include "game/rules/records/GameEventType.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
+#include "tests/support/StillCamera.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,6 +69,17 @@ TEST_F(BodiesTest, StarSumsItsNameAndChildrenButNotItsLinkTimesOrSky)
     EXPECT_EQ(star.GetIStar(), static_cast<IStar*>(&star));
 }
 
+TEST_F(BodiesTest, APlanetTakesAShorterNameThanAStarAndAnOverlayOnItsEmpireWindowIcon)
+{
+    Planet& planet = CreatePlanet();
+    Star& star = CreateStar();
+    EXPECT_EQ(planet.GetMaxNameLength(), 13);
+    EXPECT_EQ(star.GetMaxNameLength(), 24);
+    EXPECT_TRUE(planet.HasIconOverlay());
+    EXPECT_FALSE(star.HasIconOverlay());
+    EXPECT_FALSE(CreateAsteroid().HasIconOverlay());
+}
+
 TEST_F(BodiesTest, SkyboxChoiceDrawsOnceWhenSyncedWhateverTheSettings)
 {
     Star& star = CreateStar(); // the data's stars offer no skies
@@ -88,22 +100,6 @@ TEST_F(BodiesTest, SkyboxChoiceDrawsOnceWhenSyncedWhateverTheSettings)
     star.WriteSkyboxDebugText(buffer);
     EXPECT_EQ(text.View(), StringView(u"No Skybox Properties Found."));
 }
-
-/// A camera whose frame the star's render record is stamped with.
-class StillCamera final : public GalaxyViewCamera
-{
-public:
-    int GetIndex() const override { return 0; }
-    int GetFrame() const override { return 3; }
-    bool IsActive() const override { return true; }
-    const GalaxyPosition& GetPosition() const override { return position; }
-    const Matrix33& GetRotation() const override { return rotation; }
-    bool ProjectToScreen(const Vector3&, Point&, float&) const override { return false; }
-    int GetProjectedSize(const Vector3&, float) const override { return 0; }
-
-    GalaxyPosition position;
-    Matrix33 rotation;
-};
 
 TEST_F(BodiesTest, StarFadesItsSkyByItsSystemsReachAndCullsItsMeshByTheLeastExtent)
 {

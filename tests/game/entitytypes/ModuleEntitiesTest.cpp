@@ -2,6 +2,7 @@
 #include "engine/foundation/time/Clock.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IMainViewIcon.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
@@ -9,11 +10,13 @@
 #include "game/galaxy/systems/PlanetModuleSystem.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/LocalStateSwitch.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/weapons/IWeaponOwner.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ShipsTest.h"
 #include "tests/support/TestCombatants.h"
 
@@ -144,6 +147,28 @@ TEST_F(ModuleEntitiesTest, OnlyAnOrderOfThePlayerRestartsTheOrderHighlight)
     const float now = Clock::Get().GetProgramTime();
     EXPECT_EQ(userInterface.GetHighlight(now), 1.0f);
     EXPECT_NEAR(userInterface.GetHighlight(now + 1.5f), 0.5f, 1e-5f);
+}
+
+TEST_F(ModuleEntitiesTest, ASnapshotLeavesOutTheFoldOfAModuleButNotOfAShip)
+{
+    Entity& module = PlaceModule(weaponDefenseName, 0);
+    Entity& ship = CreateShip("CapitalShipTechBattleship", 0, {});
+    auto stateOf = [](Entity& entity) {
+        return WriteToText([&entity](Fields& fields) { entity.GetIArchive()->DescribeState(fields); });
+    };
+    EXPECT_THAT(stateOf(module), testing::HasSubstr("areChildrenVisible"));
+    EXPECT_THAT(stateOf(ship), testing::HasSubstr("areChildrenVisible"));
+
+    LocalStateLeftOut snapshot;
+    EXPECT_THAT(stateOf(module), Not(testing::HasSubstr("areChildrenVisible")));
+    EXPECT_THAT(stateOf(ship), testing::HasSubstr("areChildrenVisible")) << "ships write it in every case";
+}
+
+TEST_F(ModuleEntitiesTest, AModulesIconIsDrawnOverItsPlanets)
+{
+    Entity& module = PlaceModule(weaponDefenseName, 0);
+    EXPECT_TRUE(module.GetIMainViewIcon()->IsDrawnInFront());
+    EXPECT_FALSE(planet->GetIMainViewIcon()->IsDrawnInFront());
 }
 
 TEST_F(ModuleEntitiesTest, AWeaponDefenseFiresAtAnEnemyInRange)

@@ -1,6 +1,9 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IMesh.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
@@ -10,7 +13,9 @@
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/StillCamera.h"
 
 namespace Velk
 {
@@ -35,6 +40,41 @@ protected:
                      economy.GetResource(ResourceType::Crystal));
     }
 };
+
+TEST_F(ShipEntitiesTest, AShipFadesOutTowardTheDistanceWhereItsIconTakesOver)
+{
+    AddPlayers();
+    const StillCamera camera;
+    Entity& ship = CreateShip(capitalShipName, 0, {});
+    IRender& render = *ship.GetIRender();
+    RenderVisibility& record = render.GetVisibility(0);
+    const double radius = ship.GetISpatial()->GetRadius();
+    ASSERT_GT(radius, 0.0);
+    const double limit = radius * 90.0; // the data's capitalShipRadiusMultiplier
+
+    const struct
+    {
+        double distance;
+        bool drawn;
+    } cases[] = {
+        {limit / 2.0, true},   {limit + 5.0, true}, // within the margin of 10 it stays as it was
+        {limit + 20.0, false}, {limit - 5.0, false}, {limit - 20.0, true},
+    };
+    for (const auto& [distance, drawn] : cases)
+    {
+        record.distanceToCamera = float(distance);
+        EXPECT_EQ(ship.GetIMesh()->ShouldRenderMesh(camera), drawn) << distance;
+        EXPECT_FLOAT_EQ(render.GetOpacity(0), float(1.0 - float(distance) / float(limit))) << distance;
+    }
+
+    // In a jump the mesh is drawn further out, by a fifth of the jump's speed.
+    ship.GetIHyperspace()->SetState(HyperspaceState::Hyperspace);
+    const double speed = ship.GetIShipPhysics()->GetHyperspaceSpeed();
+    ASSERT_GT(speed, 100.0);
+    record.distanceToCamera = float(limit + 0.2 * speed - 20.0);
+    EXPECT_TRUE(ship.GetIMesh()->ShouldRenderMesh(camera));
+    EXPECT_NEAR(render.GetOpacity(0), 20.0 / (limit + 0.2 * speed), 1e-6);
+}
 
 TEST_F(ShipEntitiesTest, EachShipDrawsItsExplosionOnceFromTheSimulationStream)
 {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/entity/GalaxyViewCamera.h"
+
+namespace Velk
+{
+
+/// A camera at the origin that stands still in frame 3 and projects nothing: for the parts that cache per frame what
+/// they measure against a camera.
+class StillCamera final : public GalaxyViewCamera
+{
+public:
+    static constexpr int frame = 3;
+
+    int GetIndex() const override { return 0; }
+    int GetFrame() const override { return frame; }
+    bool IsActive() const override { return true; }
+    const GalaxyPosition& GetPosition() const override { return position; }
+    const Matrix33& GetRotation() const override { return rotation; }
+    bool ProjectToScreen(const Vector3&, Point&, float&) const override { return false; }
+    int GetProjectedSize(const Vector3&, float) const override { return 0; }
+
+    GalaxyPosition position;
+    Matrix33 rotation;
+};
+
+} // namespace Velk
