@@ -18,6 +18,9 @@ enum class MainViewIconKind
     Planet,
     ResourceAsteroid,
     Squad,
+    CapitalShip,
+    Frigate,
+    Fleet,
 };
 
 /// What the render and icon parts of the entities need of a camera of the galaxy view, which implements it. Each
@@ -52,6 +55,9 @@ public:
 
     /// In pixels.
     virtual Size GetMainViewIconSize(MainViewIconKind /*kind*/) const { return {}; }
+
+    /// Where a fleet's icon sits from the screen point of its leader, in pixels.
+    virtual Point GetFleetIconOffset() const { return {}; }
 
     /// Hands an icon to the view's overlay, which draws it later through IMainViewIcon::DrawIcon.
     virtual void AddOverlayItem(Entity& /*entity*/, const Rectangle& /*iconRect*/, float /*value*/, float /*rotation*/,

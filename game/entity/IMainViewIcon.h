@@ -14,6 +14,7 @@ namespace Velk
 class Brush;
 class Entity;
 class GalaxyViewCamera;
+enum class MainViewIconKind;
 struct Color;
 struct GalaxyBasis;
 
@@ -52,6 +53,9 @@ public:
     virtual void AddBrushItem(const Brush* /*brush*/, const Rectangle& /*rect*/, const Color& /*color*/,
                               bool /*additive*/)
     {}
+
+    /// The brush that the HUD lays under the icons of every ship of a kind; null for none.
+    virtual const Brush* GetSharedIconBrush(MainViewIconKind /*kind*/) const { return nullptr; }
 };
 
 /// The entity's side of the icons that the galaxy view draws over the scene: whether its icon shows in a view, where it
@@ -61,8 +65,9 @@ class IMainViewIcon
 public:
     static constexpr EntityInterface entityInterface = EntityInterface::IMainViewIcon;
 
-    /// The pass of the overlay in which icon frames are drawn.
+    /// The pass of the overlay in which icon frames are drawn, and the pass drawn over them.
     static constexpr int framePass = 0;
+    static constexpr int overFramePass = 1;
 
     /// Icons around one planet fan out from this angle, in degrees, by steps of `fanStepDegrees`.
     static constexpr int fanSlots = 20;

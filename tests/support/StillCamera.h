@@ -2,11 +2,13 @@
 
 #include "game/entity/GalaxyViewCamera.h"
 
+#include <vector>
+
 namespace Velk
 {
 
 /// A camera at the origin that stands still in frame 3 and projects nothing: for the parts that cache per frame what
-/// they measure against a camera.
+/// they measure against a camera. It keeps the icons handed to its overlay.
 class StillCamera final : public GalaxyViewCamera
 {
 public:
@@ -19,9 +21,25 @@ public:
     const Matrix33& GetRotation() const override { return rotation; }
     bool ProjectToScreen(const Vector3&, Point&, float&) const override { return false; }
     int GetProjectedSize(const Vector3&, float) const override { return 0; }
+    Size GetMainViewIconSize(MainViewIconKind) const override { return iconSize; }
+    Point GetFleetIconOffset() const override { return fleetIconOffset; }
+
+    void AddOverlayItem(Entity& entity, const Rectangle& iconRect, float, float, float, int) override
+    {
+        overlay.push_back({&entity, iconRect});
+    }
+
+    struct OverlayItem
+    {
+        Entity* entity = nullptr;
+        Rectangle iconRect;
+    };
 
     GalaxyPosition position;
     Matrix33 rotation;
+    Size iconSize;
+    Point fleetIconOffset;
+    std::vector<OverlayItem> overlay;
 };
 
 } // namespace Velk

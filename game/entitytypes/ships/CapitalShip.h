@@ -51,6 +51,8 @@ public:
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
     float GetMeshRadiusMultiplier() const override;
+    const ShipDefinition& GetSharedShipDefinition() const override { return definition.capitalShip; }
+    MainViewIconKind GetIconKind() const override { return MainViewIconKind::CapitalShip; }
 
 private:
     void TellOfLoss();

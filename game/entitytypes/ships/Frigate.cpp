@@ -3,6 +3,7 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -178,6 +179,11 @@ float Frigate::GetScuttleTime() const
 {
     const double share = GameplayConstantsSystem::Get().economyData.percOfBuildTimeForScuttleTime;
     return float(double(definition.frigate.buildTime) * share);
+}
+
+bool Frigate::MayShowIcon() const
+{
+    return !definition.cargoShip.IsCargoShip() || Settings::Get().GetBool(SettingKey::ShowCargoShipMainViewIcons);
 }
 
 float Frigate::GetMeshRadiusMultiplier() const

@@ -52,6 +52,11 @@ public:
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
     float GetMeshRadiusMultiplier() const override;
+    const ShipDefinition& GetSharedShipDefinition() const override { return definition.frigate; }
+    MainViewIconKind GetIconKind() const override { return MainViewIconKind::Frigate; }
+
+    /// A cargo ship's icon shows only while the user wants to see them.
+    bool MayShowIcon() const override;
 
 private:
     /// 0.0 at a negative weapon level.

@@ -1,5 +1,6 @@
 #include "game/entitytypes/ships/Ship.h"
 
+#include "engine/foundation/math/Color.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/entity/GalaxyViewCamera.h"
@@ -8,6 +9,7 @@
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFormation.h"
 #include "game/units/missions/IMission.h"
+#include "game/units/ships/ShipDefinition.h"
 
 namespace Velk
 {
@@ -75,6 +77,27 @@ bool Ship::ShouldRenderMesh(const GalaxyViewCamera& camera) const
     if (GetState() == HyperspaceState::Hyperspace)
         limit += hyperspaceSpeedShareOfDrawDistance * GetHyperspaceSpeed();
     return meshVisibility.UpdateIsVisible(cameraIndex, GetVisibility(cameraIndex).distanceToCamera, float(limit));
+}
+
+bool Ship::ShouldShowIcon(const GalaxyViewCamera& camera)
+{
+    return IsIconVisible(camera, *this, MayShowIcon() && explosion.ShowsMesh(), false);
+}
+
+void Ship::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)
+{
+    UpdateIcon(camera, *this, screenPoint, value, camera.GetMainViewIconSize(GetIconKind()), true);
+}
+
+void Ship::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float /*value*/,
+                             float /*rotation*/, float fade, int pass)
+{
+    Color color(NamedColor::White);
+    color.alpha = float(double(color.alpha) * fade);
+    if (pass == framePass)
+        painter.AddBrushItem(GetSharedShipDefinition().mainViewIcon.GetBrush(), iconRect, color, false);
+    else if (pass == overFramePass)
+        painter.AddBrushItem(painter.GetSharedIconBrush(GetIconKind()), iconRect, color, false);
 }
 
 float Ship::GetOpacity(int cameraIndex) const

@@ -9,11 +9,13 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
+#include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IArchive.h"
 #include "game/entity/ICheckSum.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IEmpireWindow.h"
 #include "game/entity/IHUD.h"
+#include "game/entity/IMainViewIcon.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IMovingSound.h"
 #include "game/entity/IParent.h"
@@ -49,6 +51,8 @@
 namespace Velk
 {
 
+struct ShipDefinition;
+
 /// What capital ships and frigates are built of alike: the parts of the ship set, the basis, the mesh and the
 /// explosion, and the behaviour that both kinds share. Each kind adds its own parts, answers its level values and
 /// lists its saved state in its own order.
@@ -69,6 +73,7 @@ class Ship : public Entity,
              public IHUD,
              public IHyperspace,
              public ILinearVelocity,
+             public IMainViewIcon,
              public IMesh,
              public IMissionRosterMember,
              public IMove,
@@ -96,9 +101,9 @@ public:
     using Answers =
         EntityAnswers<IAbilityContainer, IAntiMatterPool, IArchive, IAttacker, IBombPlanet, IBuffContainer, ICheckSum,
                       IChild, ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD, IHyperspace,
-                      ILinearVelocity, IMesh, IMissionRosterMember, IMove, IMovingSound, IOrbiter, IOrder, IParent,
-                      IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield, IShipPhysics, ISpatial,
-                      ISpatialModification, IStats, ISquadOwner, IUnitSound, IWeaponOwner>;
+                      ILinearVelocity, IMainViewIcon, IMesh, IMissionRosterMember, IMove, IMovingSound, IOrbiter,
+                      IOrder, IParent, IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield,
+                      IShipPhysics, ISpatial, ISpatialModification, IStats, ISquadOwner, IUnitSound, IWeaponOwner>;
 
     /// The share of its radius within which a ship counts as arrived.
     static constexpr double arrivalShareOfRadius = 0.25;
@@ -135,6 +140,14 @@ public:
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override { return explosion.ShowsMesh() ? mesh.get() : nullptr; }
+    // IMainViewIcon: shown where the mesh is too far to be drawn, until the explosion hides the wreck; turned with the
+    // ship's heading and drawn over the icons of the bodies.
+    bool ShouldShowIcon(const GalaxyViewCamera& camera) override;
+    void PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value) override;
+    bool IsDrawnInFront() const override { return true; }
+    void AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float value, float rotation,
+                           float fade, int pass) override;
+
     /// Near enough to the camera: within the mesh radius times the kind's multiplier, and in hyperspace further by
     /// a share of the jump's speed, so that a ship that races away is not cut short.
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
@@ -158,6 +171,13 @@ protected:
 
     /// The visibility multiplier of the kind's meshes, from the gameplay constants.
     virtual float GetMeshRadiusMultiplier() const = 0;
+
+    /// What the kind's definition holds of what all ships have: among it the main view's icon.
+    virtual const ShipDefinition& GetSharedShipDefinition() const = 0;
+    virtual MainViewIconKind GetIconKind() const = 0;
+
+    /// Whether the kind lets its icon show at all.
+    virtual bool MayShowIcon() const { return true; }
 
     /// What both kinds do when they die, once the killer has the kill: the explosion starts, the buffs hear of it,
     /// and the wreck leaves its formation, ends its jump's effects, tumbles away and leaves its fleet.

@@ -41,9 +41,8 @@ struct UnbuiltParts
 };
 
 const std::vector<UnbuiltParts> unbuiltParts = {
-    {EntityType::CapitalShip, {IMainViewIcon, IUserInterface}},
-    {EntityType::Frigate, {IMainViewIcon, IUserInterface}},
-    {EntityType::Fleet, {IMainViewIcon}},
+    {EntityType::CapitalShip, {IUserInterface}},
+    {EntityType::Frigate, {IUserInterface}},
 };
 
 std::vector<EntityInterface> GetUnbuiltParts(EntityType type)

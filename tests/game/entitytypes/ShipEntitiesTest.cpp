@@ -1,5 +1,7 @@
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IMainViewIcon.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
@@ -7,6 +9,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
 #include "game/units/fleets/IFleet.h"
@@ -74,6 +77,66 @@ TEST_F(ShipEntitiesTest, AShipFadesOutTowardTheDistanceWhereItsIconTakesOver)
     record.distanceToCamera = float(limit + 0.2 * speed - 20.0);
     EXPECT_TRUE(ship.GetIMesh()->ShouldRenderMesh(camera));
     EXPECT_NEAR(render.GetOpacity(0), 20.0 / (limit + 0.2 * speed), 1e-6);
+}
+
+TEST_F(ShipEntitiesTest, AShipsIconStandsInForAMeshTooFarToDrawAndACargoShipsOnlyWhenWanted)
+{
+    AddPlayers();
+    const StillCamera camera;
+    Entity& ship = CreateShip(capitalShipName, 0, {});
+    Entity& trader = CreateShip("FrigatePhaseTradeShip", 0, {});
+    for (Entity* entity : {&ship, &trader})
+    {
+        const double limit = entity->GetISpatial()->GetRadius() * (entity == &ship ? 90.0 : 140.0);
+        entity->GetIRender()->GetVisibility(0).distanceToCamera = float(limit / 2.0);
+        EXPECT_FALSE(entity->GetIMainViewIcon()->ShouldShowIcon(camera)) << "its mesh is drawn";
+        entity->GetIRender()->GetVisibility(0).distanceToCamera = float(limit * 2.0);
+        EXPECT_TRUE(entity->GetIMainViewIcon()->ShouldShowIcon(camera));
+        EXPECT_TRUE(entity->GetIMainViewIcon()->IsDrawnInFront());
+    }
+
+    Settings::Get().SetBool(SettingKey::ShowCargoShipMainViewIcons, false);
+    EXPECT_FALSE(trader.GetIMainViewIcon()->ShouldShowIcon(camera));
+    EXPECT_TRUE(ship.GetIMainViewIcon()->ShouldShowIcon(camera));
+}
+
+TEST_F(ShipEntitiesTest, AFleetsIconSitsBesideItsLeaderForTheLocalPlayer)
+{
+    AddPlayers();
+    StillCamera camera;
+    camera.iconSize = {20, 10};
+    camera.fleetIconOffset = {5, -30};
+    EntityList ships;
+    ships.PushBack(&CreateShip(capitalShipName, 0, {}));
+    Entity& fleet = *CreateFleet(ships);
+    GetGalaxy().FlushAddedEntities();
+    RenderVisibility& leader = ships.Front()->GetIRender()->GetVisibility(0);
+    leader.screenFrame = StillCamera::frame;
+    leader.onScreen = true;
+    leader.screenX = 100;
+    leader.screenY = 200;
+    IMainViewIcon& icon = *fleet.GetIMainViewIcon();
+
+    icon.PlaceIcon(camera, {}, 1.0f);
+    EXPECT_TRUE(camera.overlay.empty()) << "no local player";
+
+    LocalPlayer::Get().SetIndex(0);
+    icon.PlaceIcon(camera, {}, 1.0f);
+    ASSERT_EQ(camera.overlay.size(), 1u);
+    EXPECT_EQ(camera.overlay[0].entity, &fleet);
+    EXPECT_EQ(camera.overlay[0].iconRect, Rectangle(95, 165, 115, 175)); // centred on (105, 170)
+
+    leader.screenFrame = StillCamera::frame - 1;
+    icon.PlaceIcon(camera, {}, 1.0f);
+    EXPECT_EQ(camera.overlay.size(), 1u) << "the leader was not placed in this frame";
+
+    leader.screenFrame = StillCamera::frame;
+    LocalPlayer::Get().SetIndex(1);
+    icon.PlaceIcon(camera, {}, 1.0f);
+    EXPECT_EQ(camera.overlay.size(), 1u) << "another player's fleet";
+    DebugSwitches::Get().allEntitiesVisible = true;
+    icon.PlaceIcon(camera, {}, 1.0f);
+    EXPECT_EQ(camera.overlay.size(), 2u);
 }
 
 TEST_F(ShipEntitiesTest, EachShipDrawsItsExplosionOnceFromTheSimulationStream)
