@@ -33,10 +33,19 @@ class TestResearch final : public CombatPlayers
 public:
     float GetResearchFloatModifier(int, ResearchFloatModifierType type) const override
     {
-        return type == ResearchFloatModifierType::HyperspaceChargeUpRateAdjustment ? chargeUpRate : 0.0f;
+        switch (type)
+        {
+        case ResearchFloatModifierType::HyperspaceChargeUpRateAdjustment:
+            return chargeUpRate;
+        case ResearchFloatModifierType::HyperspaceAntimatterCostAdjustment:
+            return antimatterCost;
+        default:
+            return 0.0f;
+        }
     }
 
     float chargeUpRate = 0.0f;
+    float antimatterCost = 0.0f;
 };
 
 /// The notices that the local player would see.
@@ -129,6 +138,48 @@ TEST_F(HyperspaceTest, ABlockedJumpWaitsAndAWormholeJumpNeverCharges)
     EXPECT_EQ(drive.GetState(), HyperspaceState::WormholePending);
     EXPECT_EQ(RandomStreams::Get().simulation, before) << "neither draws an offset";
     DebugSwitches::Get().hyperspaceDisabled = false;
+}
+
+TEST_F(HyperspaceTest, TheTravelEffectLeadsTheJumpWhichPaysTheRacesAntimatterScaledButNeverBelowNothing)
+{
+    AddPlayers();
+    TestResearch research;
+    GetGalaxy().SetCombatPlayers(&research);
+    Entity& source = CreatePlanet({});
+    Entity& target = CreatePlanet({200000.0f, 0.0f, 0.0f});
+
+    // The race's jump costs 60 of a capital ship's 400: m scales it by 1 + m, and a factor below 0 counts as 0, so
+    // m = -1.5 makes the jump free where the charge rate's form would have divided it by 2.5.
+    struct Case
+    {
+        float modifier;
+        float antimatterLeft;
+    };
+    for (const Case& c : {Case{0.0f, 340.0f}, Case{0.5f, 310.0f}, Case{-0.5f, 370.0f}, Case{-1.5f, 400.0f}})
+    {
+        research.antimatterCost = c.modifier;
+        Entity& ship = CreateShip(capitalShipName, 0, {1000.0f, 0.0f, 0.0f});
+        source.GetIParent()->AddChild(ship);
+        ship.GetIAntiMatterPool()->AddAntiMatter(400.0f);
+        ASSERT_FLOAT_EQ(ship.GetIAntiMatterPool()->GetAntiMatter(), 400.0f);
+        IHyperspace& drive = *ship.GetIHyperspace();
+        ship.GetIMove()->AddHyperspaceSegment(&source, &target, false, false);
+        drive.BeginJump(JumpType::Hyperspace, &target);
+        const float chargeTime = drive.GetChargeUpTime();
+
+        // The travel effect is asked for from 0.8 s before the charge is full.
+        drive.Update(chargeTime - 0.9f);
+        EXPECT_FALSE(drive.IsTravelEffectRequested());
+        drive.Update(0.2f);
+        EXPECT_TRUE(drive.IsTravelEffectRequested());
+        EXPECT_EQ(drive.GetState(), HyperspaceState::Charging);
+        EXPECT_FLOAT_EQ(ship.GetIAntiMatterPool()->GetAntiMatter(), 400.0f) << "paid as it leaves";
+
+        drive.Update(0.8f);
+        ASSERT_EQ(drive.GetState(), HyperspaceState::Hyperspace);
+        EXPECT_FLOAT_EQ(ship.GetIAntiMatterPool()->GetAntiMatter(), c.antimatterLeft) << c.modifier;
+    }
+    GetGalaxy().SetCombatPlayers(nullptr);
 }
 
 TEST_F(HyperspaceTest, AJumpIsToldToTheTutorialAndOneBetweenStarsIsRecordedForItsPlayer)
