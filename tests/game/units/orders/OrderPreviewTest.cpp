@@ -115,6 +115,13 @@ TEST_F(OrderPreviewTest, ARouteJumpsHopByHopUpToTheFirstUnexploredBody)
     EXPECT_THAT(Preview(planets[0]), testing::ElementsAre("m_goToPosition ->P0"));
 }
 
+TEST_F(OrderPreviewTest, AShipBetweenGravityWellsFirstEndsTheLegItIsOn)
+{
+    planets[0]->GetIParent()->RemoveChild(*ship);
+    ship->GetIMove()->AddHyperspaceSegment(planets[0], planets[1], false, false);
+    EXPECT_THAT(Preview(planets[1]), testing::ElementsAre("m_hyperspaceToPosition P0>P1"));
+}
+
 TEST_F(OrderPreviewTest, ThePreviewChangesNothing)
 {
     const std::uint32_t before = GetGalaxy().GetCheckSum(true);
