@@ -8,7 +8,9 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/rankings/PlayerRankings.h"
 
 #include <algorithm>
@@ -134,6 +136,13 @@ bool PlayerSystem::IsEntityDetected(int playerIndex, Entity& entity) const
 {
     Entity* player = FindPlayer(playerIndex);
     return player && player->GetIPlayer()->IsEntityDetected(entity);
+}
+
+const EntityList* PlayerSystem::GetEnemyTargetsAt(int playerIndex, Entity& orbitBody) const
+{
+    const IOrbitBody* body = FindPlayer(playerIndex) ? orbitBody.GetIOrbitBody() : nullptr;
+    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(playerIndex) : nullptr;
+    return knowledge ? &knowledge->attackableEnemyChildren : nullptr;
 }
 
 Entity* PlayerSystem::FindRaidingPlayer() const

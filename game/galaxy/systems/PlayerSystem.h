@@ -115,6 +115,9 @@ public:
 
     /// What the player's sensors found in their last pass; false for an index that names no player.
     bool IsEntityDetected(int playerIndex, Entity& entity) const override;
+
+    /// What the player last saw at the orbit body that it may attack; null for an index that names no player.
+    const EntityList* GetEnemyTargetsAt(int playerIndex, Entity& orbitBody) const override;
     std::span<Entity* const> GetAllPlayers() const { return {allPlayers.begin(), allPlayers.end()}; }
 
     // What the players' alliances answer; a player index that names no player is at peace with itself alone.

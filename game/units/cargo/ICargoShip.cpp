@@ -229,6 +229,9 @@ void ICargoShip::OnModuleRemoved(Entity& module)
 {
     if (dropoffModule == &module)
     {
+        // A module that dies outlives its ships' release: its list must not keep them.
+        if (CargoShipController* home = GetHomeCargoShipController())
+            home->RemoveCargoShip(owner);
         dropoffModule = nullptr;
         if (IDamage* damage = owner.GetIDamage())
             damage->Kill();

@@ -8,6 +8,7 @@
 #include "game/planets/IPlanet.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -40,7 +41,8 @@ protected:
               RegisterEntityClasses(EntityPool::Get());
           })
     {
-        StringSystem::Get().Load(); // the local player hears of the planet that it loses
+        StringSystem::Get().Load();                     // the local player hears of the planet that it loses
+        DebugSwitches::Get().autoAttackDisabled = true; // the two ships stand side by side without a fight
         AddPlayers();
         star.GetIParent()->AddChild(planet);
         // Health and allegiance, so that the planet stays player 0's while the test runs.

@@ -220,6 +220,20 @@ TEST_F(CargoShipTest, AKilledShipPaysItsCargoToTheKillersPlayerAndAPortThatLeave
     EXPECT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(nextID); }, 3000));
 }
 
+TEST_F(CargoShipTest, APortKilledInBattleForgetsItsShipsWhileItDies)
+{
+    Entity& port = PlaceModule(tradePortName, 1, {3000.0f, 0.0f, 0.0f});
+    RunTicks(51);
+    const int portID = port.GetID();
+    const int shipID = ShipsOf(port).Front()->GetID();
+    port.GetIDamage()->Kill();
+    RunTicks(1);
+    EXPECT_TRUE(Find(shipID).GetIDamage()->IsDead());
+    EXPECT_TRUE(ShipsOf(Find(portID)).IsEmpty()) << "the ship may be released before the port";
+    EXPECT_TRUE(
+        RunUntil([&] { return !GetGalaxy().FindEntityById(portID) && !GetGalaxy().FindEntityById(shipID); }, 6000));
+}
+
 TEST_F(CargoShipTest, AnAbilityFindsACargoShipAndTheOneThatItsModuleIsHomeTo)
 {
     Entity& port = PlaceModule(tradePortName, 1, {3000.0f, 0.0f, 0.0f});
