@@ -310,26 +310,27 @@ void IPlanet::RefreshPlayerKnowledge()
     IOrbitBody* body = owner.GetIOrbitBody();
     if (!galaxy || !body)
         return;
-    const int frame = galaxy->GetTick();
-    const int ownerIndex = GetOwnerIndex();
-    const auto markSeen = [&](int playerIndex) {
-        if (PlayerOrbitBodyInfo* info = body->GetPlayerInfo(playerIndex))
-        {
-            info->lastDetectedPlayerOwnerIndex = ownerIndex;
-            info->sensorSystemLastDetectedFrame = frame;
-        }
+    const int frame = galaxy->GetSensorSystem().GetLastUpdateFrame();
+    const auto refreshAsDetected = [&](Entity& viewer) {
+        if (PlayerOrbitBodyInfo* info = body->GetPlayerInfo(viewer.GetIPlayer()->GetIndex()))
+            info->RefreshAsDetectedIn(frame);
     };
     if (Entity* player = GetOwnerPlayer(&owner))
     {
-        markSeen(ownerIndex);
+        refreshAsDetected(*player);
         for (Entity* ally : player->GetIPlayer()->GetAlliance().GetShareExternalVisionPlayers())
-            markSeen(ally->GetIPlayer()->GetIndex());
+            refreshAsDetected(*ally);
     }
+    // Whoever sees the planet in this frame sees its new owner; one who sees it for the first time sees it whole.
     for (Entity* player : galaxy->GetEntities(EntityType::Player))
     {
         PlayerOrbitBodyInfo* info = body->GetPlayerInfo(player->GetIPlayer()->GetIndex());
-        if (info && info->sensorSystemLastDetectedFrame == frame)
-            info->lastDetectedPlayerOwnerIndex = ownerIndex;
+        if (!info || info->sensorSystemLastDetectedFrame != frame)
+            continue;
+        if (info->isExplored)
+            info->RefreshOwner();
+        else
+            info->Refresh();
     }
 }
 

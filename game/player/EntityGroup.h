@@ -3,6 +3,7 @@
 #include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/EntityList.h"
 
 namespace Velk
 {
@@ -41,6 +42,14 @@ struct EntityGroup : Record
         items.Clear();
         hasExceededMaxItemCount = false;
     }
+
+    /// Adds every entity of the list that is neither debris nor dead, then puts all items in order of their owners,
+    /// the unowned first, keeping the order of items of one owner.
+    void AddEntities(const EntityList& list, bool merge);
+
+    /// Counts the entity into the item of its definition and owner, or a new one, which alone remembers the entity
+    /// when not merging. A planet is never merged. A full group counts the entity nowhere and notes that it overflowed.
+    void AddEntity(Entity& entity, bool merge);
 
     FixedVector<EntityGroupItem, maxItemCount> items;
     bool hasExceededMaxItemCount = false; ///< Not saved.

@@ -10,6 +10,7 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
@@ -19,6 +20,8 @@
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerSensorInfo.h"
 #include "game/rules/LocalStateSwitch.h"
@@ -181,8 +184,19 @@ void PlayerOrbitBodyInfo::ClearRelationLists()
 void PlayerOrbitBodyInfo::Refresh()
 {
     RefreshOwner();
-    lastDetectedMaxPopulation = 0.0f;
+    const IPlanet* planet = orbitBody ? orbitBody->GetIPlanet() : nullptr;
+    lastDetectedMaxPopulation = planet ? planet->GetUpgrade().GetPopulationValues().scaledMaxPopulation : 0.0f;
     RefreshFleetInfos();
+    RefreshEntityGroup();
+}
+
+void PlayerOrbitBodyInfo::RefreshAsDetectedIn(int frame)
+{
+    RefreshOwner();
+    if (sensorSystemLastDetectedFrame == frame)
+        return;
+    sensorSystemLastDetectedFrame = frame;
+    Refresh();
 }
 
 void PlayerOrbitBodyInfo::RefreshFleetInfos()
@@ -198,6 +212,18 @@ void PlayerOrbitBodyInfo::RefreshFleetInfos()
 
     lastDetectedFleetInfoOfEnemyEntities.Clear();
     lastDetectedFleetInfoOfEnemyEntities.AddEntitiesOfList(attackableEnemyChildren);
+}
+
+void PlayerOrbitBodyInfo::RefreshEntityGroup()
+{
+    const Galaxy* galaxy = orbitBody ? orbitBody->GetGalaxy() : nullptr;
+    if (!galaxy || GetPlayerIndex() != galaxy->GetPlayerSystem().GetActivePlayerIndex())
+        return;
+    lastDetectedEntityGroup.Clear();
+    if (const IParent* parent = orbitBody->GetIParent())
+        lastDetectedEntityGroup.AddEntities(parent->GetCapitalShipsAndFrigates(), true);
+    if (const IPlanet* planet = orbitBody->GetIPlanet())
+        lastDetectedEntityGroup.AddEntities(planet->GetModules().GetAllModules(), true);
 }
 
 void PlayerOrbitBodyInfo::RefreshOwner()
@@ -218,7 +244,9 @@ void PlayerOrbitBodyInfo::OnFirstDetected()
 {
     IPlanet* planet = orbitBody ? orbitBody->GetIPlanet() : nullptr;
     IPlayer* part = player ? player->GetIPlayer() : nullptr;
-    if (!planet || !part || part->GetHomePlanet() == orbitBody)
+    // A player's first sight of a planet that it owns already is no discovery: at the start of a game a home planet
+    // is colonised before it is made the home.
+    if (!planet || !part || part->GetHomePlanet() == orbitBody || GetOwnerPlayerIndex(orbitBody) == part->GetIndex())
         return;
     PlayerStats::AddMiscStatForPlayer(player, PlayerMiscStat::PlanetsExplored, 1.0f);
 

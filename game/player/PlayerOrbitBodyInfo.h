@@ -41,8 +41,13 @@ struct PlayerOrbitBodyInfo : Record
 
     // What was seen.
 
-    /// After a detection whose frame the caller has set: the owner, the population and the fleet strengths.
+    /// After a detection whose frame the caller has set: the owner, the population, the fleet strengths and, for the
+    /// active player, the entity group.
     void Refresh();
+
+    /// The owner anew, and, unless the body was already detected in the sensor frame, the whole record as detected in
+    /// it.
+    void RefreshAsDetectedIn(int frame);
 
     /// The first detection explores the body; the owner is noted and becomes known to the player.
     void RefreshOwner();
@@ -81,6 +86,7 @@ private:
     int GetPlayerIndex() const;
     void OnFirstDetected();
     void RefreshFleetInfos();
+    void RefreshEntityGroup();
 };
 
 /// What every player knows of one orbit body, by player index.

@@ -247,6 +247,13 @@ void PlanetModuleOrbit::OnConstructionFinished()
     AddAntiMatter(float(double(GetMaxAntiMatter()) * antiMatterShareWhenBuilt));
 }
 
+Entity* PlanetModuleOrbit::GetLightingStar() const
+{
+    Entity* planet = IPlanetModule::GetPlanet();
+    const IRender* render = planet ? planet->GetIRender() : nullptr;
+    return render ? render->GetLightingStar() : nullptr;
+}
+
 void PlanetModuleOrbit::DescribeModuleState(Fields& fields)
 {
     IAbilityContainer::DescribeState(fields);

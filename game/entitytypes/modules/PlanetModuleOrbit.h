@@ -151,6 +151,8 @@ public:
 
     // IRender
     float GetRenderRadius() const override { return GetRadius(); }
+    /// The star that lights the module's planet.
+    Entity* GetLightingStar() const override;
     /// Fades as the camera nears the distance at which the mesh gives way to the icon.
     float GetOpacity(int cameraIndex) const override;
 

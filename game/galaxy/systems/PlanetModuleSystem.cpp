@@ -119,9 +119,11 @@ void PlanetModuleSystem::TurnToward(Entity& module, const GalaxyPosition& target
     if (definition.roleType == PlanetModuleRoleType::ShieldGenerator)
         toTarget = -toTarget;
     const Matrix33 facing = Matrix33::FromForwardAndUp(toTarget, basis.rotation[1]);
+    // The step is measured between unit quaternions, which meet at half the angle between the orientations: half
+    // the angle turns the module by its angular speed.
     Matrix33 turned = basis.rotation;
-    const bool faces =
-        Matrix33::RotateTowards(basis.rotation, facing, float(double(definition.angularSpeed) * dt), turned);
+    const float step = float(double(definition.angularSpeed) * dt * 0.5);
+    const bool faces = Matrix33::RotateTowards(basis.rotation, facing, step, turned);
     turned.Orthonormalize();
     basis.rotation = turned;
 

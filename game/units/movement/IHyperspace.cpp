@@ -354,14 +354,8 @@ void IHyperspace::RefreshKnowledgeOnArrival(Entity& arrival)
         return;
     const int frame = owner.GetGalaxy()->GetSensorSystem().GetLastUpdateFrame();
     const auto refresh = [&](Entity& viewer) {
-        PlayerOrbitBodyInfo* info = body->GetPlayerInfo(viewer.GetIPlayer()->GetIndex());
-        if (!info)
-            return;
-        info->RefreshOwner();
-        if (info->sensorSystemLastDetectedFrame == frame)
-            return;
-        info->sensorSystemLastDetectedFrame = frame;
-        info->Refresh();
+        if (PlayerOrbitBodyInfo* info = body->GetPlayerInfo(viewer.GetIPlayer()->GetIndex()))
+            info->RefreshAsDetectedIn(frame);
     };
     refresh(*player);
     for (Entity* partner : player->GetIPlayer()->GetAlliance().GetShareExternalVisionPlayers())

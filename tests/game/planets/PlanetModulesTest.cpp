@@ -10,6 +10,7 @@
 #include "game/entity/IName.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/entitytypes/bodies/PlanetConnection.h"
@@ -522,13 +523,21 @@ TEST_F(PlanetModulesTest, AConstructorBuildsAFactoryOnAFreeSiteAndTheFactoryThen
               Price(float(double(before.credits) - 320.0), float(double(before.metal) - 50.0), before.crystal));
     // Each planet pass builds 0.02 of it, and in floats 50 of those stay just under 1: the 51st pass completes it, 50
     // passes after the first, which comes 49 ticks after the one that finished the factory.
+    // The ship comes out in the planet pass, before the module pass of the same tick turns the factory on.
     const int ordered = GetGalaxy().GetTick();
-    ASSERT_TRUE(RunUntil([&] { return !frigates().empty(); }, 6000));
+    GalaxyBasis place = factory->GetISpatial()->GetBasis();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!frigates().empty())
+                return true;
+            place = factory->GetISpatial()->GetBasis();
+            return false;
+        },
+        6000));
     EXPECT_EQ(GetGalaxy().GetTick() - ordered, 49 + 50 * 50 + 1);
     ASSERT_EQ(frigates().size(), 1u);
     Entity& frigate = *frigates()[0];
     EXPECT_EQ(GetOwnerPlayerIndex(&frigate), builder);
-    const GalaxyBasis& place = factory->GetISpatial()->GetBasis();
     const float distance =
         float(double(factory->GetISpatial()->GetRadius()) + 2.0 * frigate.GetISpatial()->GetRadius());
     EXPECT_EQ(frigate.GetISpatial()->GetBasis().position, place.position.Add(place.rotation.forward * distance));
@@ -550,6 +559,8 @@ TEST_F(PlanetModulesTest, APlanetSpawnsConstructorsEveryTwentyFiveSecondsUpToIts
     // The game time at the pass of tick 2500 is 25 s, which is not more than the interval; at 2550 it is.
     RunTicks(2501);
     EXPECT_TRUE(constructors.IsEmpty());
+    // Where the module stands when the planet pass launches the constructor, before the module pass turns it on.
+    const GalaxyBasis place = finished->GetISpatial()->GetBasis();
     RunTicks(50);
     ASSERT_EQ(constructors.GetCount(), 1);
     Entity& constructor = *constructors.Front();
@@ -557,7 +568,6 @@ TEST_F(PlanetModulesTest, APlanetSpawnsConstructorsEveryTwentyFiveSecondsUpToIts
     EXPECT_EQ(GetOwnerPlayerIndex(&constructor), builder);
     EXPECT_EQ(constructor.GetIModuleConstructor()->GetPlanet(), &planet);
     // With no factory it starts at the planet's first module, before it by that module's radius and twice its own.
-    const GalaxyBasis& place = finished->GetISpatial()->GetBasis();
     const float distance =
         float(double(finished->GetISpatial()->GetRadius()) + 2.0 * constructor.GetISpatial()->GetRadius());
     EXPECT_EQ(constructor.GetISpatial()->GetBasis().position, place.position.Add(place.rotation.forward * distance));
@@ -720,6 +730,16 @@ TEST_F(PlanetModulesTest, TheSaveRuleHoldsWithAnAsteroidAndItsExtractorPlacedByH
     RunTicks(60);
     for (ArchiveType type : bothArchiveTypes)
         ExpectSaveRuleHolds(type, 200);
+}
+
+TEST_F(PlanetModulesTest, AModuleIsLitByItsPlanetsStar)
+{
+    Entity& star = Create("StarYellow");
+    Entity& planet = CreatePlanet(builder);
+    star.GetIParent()->AddChild(planet);
+    Entity* module = Build(planet, cultureCentre, true);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->GetIRender()->GetLightingStar(), &star);
 }
 
 } // namespace

@@ -1,16 +1,22 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerSensorInfo.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/ships/IFrigate.h"
+#include "game/units/ships/IFrigateDefinition.h"
 #include "tests/support/GalaxyTest.h"
 
 #include <gmock/gmock.h>
@@ -168,6 +174,20 @@ TEST_F(PlayerKnowledgeTest, WhatEachPlayerKnowsOfABodyFollowsItsShipsAndItsPlane
     EXPECT_EQ(seen.GetTimeSinceDetected(), 0.0f);
     EXPECT_FALSE(Knowledge(westHome, 0).lastDetectedFleetInfoOfOwnedEntities.HasAnyDps())
         << "its own home without its frigate";
+    const float maxPopulation = eastHome.GetIPlanet()->GetUpgrade().GetPopulationValues().scaledMaxPopulation;
+    EXPECT_GT(maxPopulation, 0.0f);
+    EXPECT_EQ(seen.lastDetectedMaxPopulation, maxPopulation);
+
+    // East, the active player, keeps the group of what is at the planet: West's frigate first, by owner.
+    EXPECT_TRUE(seen.lastDetectedEntityGroup.items.IsEmpty()) << "West is not the active player";
+    const EntityGroup& group = Knowledge(eastHome, 1).lastDetectedEntityGroup;
+    ASSERT_GE(group.items.GetCount(), 2);
+    EXPECT_EQ(group.items[0].playerIndex, 0);
+    EXPECT_EQ(group.items[0].count, 1);
+    EXPECT_EQ(group.items[0].defType, frigate.GetDefinition().GetName());
+    EXPECT_EQ(group.items[0].shipSlots, frigate.GetIFrigate()->GetFrigateDefinition().slotCount);
+    EXPECT_EQ(group.items[0].maxHull, frigate.GetIDamage()->GetMaxHullPoints());
+    EXPECT_EQ(group.items[1].playerIndex, 1);
 
     // Once the frigate has gone home, West stops seeing East's home, and the time since grows from the last pass
     // that saw it.
@@ -185,7 +205,7 @@ TEST_F(PlayerKnowledgeTest, WhatEachPlayerKnowsOfABodyFollowsItsShipsAndItsPlane
     EXPECT_TRUE(Knowledge(star, 0).ownedChildren.Contains(&eastHome));
     EXPECT_FALSE(Knowledge(star, 1).ownedChildren.Contains(&eastHome));
     EXPECT_EQ(seen.lastDetectedPlayerOwnerIndex, 0);
-    EXPECT_EQ(seen.sensorSystemLastDetectedFrame, 201);
+    EXPECT_EQ(seen.sensorSystemLastDetectedFrame, 200) << "the frame of the last sensor pass";
     RunTicks(100);
     EXPECT_EQ(seen.sensorSystemLastDetectedFrame, 300);
     EXPECT_EQ(seen.lastDetectedPlayerOwnerIndex, 0);
@@ -224,7 +244,10 @@ TEST_F(PlayerKnowledgeTest, TheSensorSummaryCountsPlanetsByTheOwnersLastSeenAndF
     EXPECT_EQ(summary.Find(1)->ownedPlanetCount, 1);
     EXPECT_EQ(summary.GetStarWithMostShips(), Home(1).GetIChild()->GetParent());
 
-    // East loses the planet, but West keeps counting it as East's until it sees the change.
+    // Once West's frigate has gone home, East loses the planet, but West keeps counting it as East's until it sees
+    // the change.
+    MoveTo(Frigate(0), Home(0));
+    RunTicks(100);
     Home(1).GetIPlayerOwned()->SetPlayerIndex(-1);
     summary.Update();
     EXPECT_EQ(summary.Find(1)->ownedPlanetCount, 1);

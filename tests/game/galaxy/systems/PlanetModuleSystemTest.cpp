@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -82,7 +83,12 @@ TEST_F(PlanetModuleSystemTest, AModulePlaysItsTurningSoundOnEachPassUntilItFaces
     RunTicks(1);
     ASSERT_EQ(sounds.names.size(), 1u);
     EXPECT_EQ(sounds.names[0], "Turn");
-    RunTicks(50 * 10);
+    const Matrix33 before = module->GetISpatial()->GetBasis().rotation;
+    RunTicks(50);
+    const Matrix33 turn = module->GetISpatial()->GetBasis().rotation * before.GetTranspose();
+    const double cosine = (double(turn.right.x) + turn.up.y + turn.forward.z - 1.0) / 2.0;
+    EXPECT_NEAR(std::acos(cosine) * 180.0 / 3.14159265358979, 2.5, 0.01) << "its angular speed times half a second";
+    RunTicks(50 * 9);
     EXPECT_EQ(sounds.names.size(), 11u);
 
     ASSERT_TRUE(RunUntil([&] { return facing() > 0.99999f; }, 50 * 80));
