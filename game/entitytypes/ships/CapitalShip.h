@@ -48,6 +48,11 @@ public:
     bool CanHaveSquads() const override { return true; }
     int GetMaxSquadCount() const override { return definition.GetCommandPoints(GetExperienceLevel()); }
 
+    float GetMinZoomDistance() const override
+    {
+        return float(double(definition.userInterface.minZoomDistanceMult) * GetRadius());
+    }
+
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
     float GetMeshRadiusMultiplier() const override;

@@ -49,6 +49,11 @@ public:
     bool CanHaveSquads() const override { return definition.maxCommandPoints > 0; }
     int GetMaxSquadCount() const override { return definition.maxCommandPoints; }
 
+    float GetMinZoomDistance() const override
+    {
+        return float(double(definition.userInterface.minZoomDistanceMult) * GetRadius());
+    }
+
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
     float GetMeshRadiusMultiplier() const override;

@@ -28,7 +28,7 @@ Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapon
       IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
       IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()),
       IShipPhysics(AsEntity(), definition.shipPhysics), IShield(definition.shield),
-      ISquadOwner(AsEntity(), definition.squadOwner), IUnitSound(definition.unitSound),
+      ISquadOwner(AsEntity(), definition.squadOwner), IUnitSound(definition.unitSound), IUserInterface(AsEntity()),
       IWeaponOwner(AsEntity(), weapons), mesh(FindMeshIfNamed(definition.meshName.View())), definition(definition)
 {
     explosion.Pick(definition.explosions);
@@ -145,6 +145,11 @@ float Ship::GetFightersPerSquadBonus() const
 {
     const BuffFloatPerConstraint& modifier = GetFloatModifier(BuffEntityModifierType::FightersPerSquadron);
     return float(double(modifier[0]) + modifier[1]);
+}
+
+const Brush* Ship::GetPictureBrush() const
+{
+    return GetSharedShipDefinition().picture.GetBrush();
 }
 
 float Ship::GetRadius() const

@@ -36,6 +36,7 @@
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/interface/IUnitSound.h"
+#include "game/units/interface/IUserInterface.h"
 #include "game/units/missions/IMissionRosterMember.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IHyperspace.h"
@@ -94,6 +95,7 @@ class Ship : public Entity,
              public IStats,
              public ISquadOwner,
              public IUnitSound,
+             public IUserInterface,
              public IWeaponOwner
 {
 public:
@@ -103,7 +105,8 @@ public:
                       IChild, ICollidable, IDamage, IEmpireWindow, IFleetMember, IFormationMember, IHUD, IHyperspace,
                       ILinearVelocity, IMainViewIcon, IMesh, IMissionRosterMember, IMove, IMovingSound, IOrbiter,
                       IOrder, IParent, IPing, IPlayerOwned, IRelease, IRender, IRigidBody, IScuttle, IShield,
-                      IShipPhysics, ISpatial, ISpatialModification, IStats, ISquadOwner, IUnitSound, IWeaponOwner>;
+                      IShipPhysics, ISpatial, ISpatialModification, IStats, ISquadOwner, IUnitSound, IUserInterface,
+                      IWeaponOwner>;
 
     /// The share of its radius within which a ship counts as arrived.
     static constexpr double arrivalShareOfRadius = 0.25;
@@ -155,6 +158,10 @@ public:
     bool IsOrbiting() const override { return true; }
     void Release() override;
     float GetRenderRadius() const override { return GetRadius(); }
+
+    // IUserInterface: the picture of the kind's definition.
+
+    const Brush* GetPictureBrush() const override;
     Entity* GetLightingStar() const override { return GetStar(); }
     /// Fades out toward the distance where the mesh gives way to the icon.
     float GetOpacity(int cameraIndex) const override;

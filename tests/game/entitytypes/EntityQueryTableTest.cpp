@@ -32,25 +32,6 @@ struct QueryRow
     std::vector<EntityInterface> ownAnswers;
 };
 
-/// The features of a row whose parts the game does not have yet: a registered class leaves exactly these unanswered,
-/// and each leaves this list as its part joins the class.
-struct UnbuiltParts
-{
-    EntityType type;
-    std::vector<EntityInterface> features;
-};
-
-const std::vector<UnbuiltParts> unbuiltParts = {
-    {EntityType::CapitalShip, {IUserInterface}},
-    {EntityType::Frigate, {IUserInterface}},
-};
-
-std::vector<EntityInterface> GetUnbuiltParts(EntityType type)
-{
-    const auto entry = std::ranges::find(unbuiltParts, type, &UnbuiltParts::type);
-    return entry != unbuiltParts.end() ? entry->features : std::vector<EntityInterface>();
-}
-
 /// Answered by both kinds of ship.
 const std::vector<EntityInterface> shipSet = {IAbilityContainer,
                                               IAntiMatterPool,
@@ -294,11 +275,8 @@ TEST_F(EntityQueryTableTest, EveryRegisteredClassAnswersExactlyItsRow)
 
         const QueryRow& row = *FindRow(type);
         const std::vector<EntityInterface> answers = row.GetAnswers();
-        const std::vector<EntityInterface> unbuilt = GetUnbuiltParts(type);
-        for (EntityInterface feature : unbuilt)
-            EXPECT_TRUE(Contains(answers, feature)) << row.className << " and " << EnumName(feature);
         for (EntityInterface feature : EnumValues<EntityInterface>())
-            EXPECT_EQ(entry->prototype->Answers(feature), Contains(answers, feature) && !Contains(unbuilt, feature))
+            EXPECT_EQ(entry->prototype->Answers(feature), Contains(answers, feature))
                 << row.className << " and " << EnumName(feature);
     }
 }

@@ -15,6 +15,7 @@
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormationMember.h"
+#include "game/units/interface/IUserInterface.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "tests/support/ShipsTest.h"
@@ -124,7 +125,8 @@ TEST_F(ShipEntitiesTest, AFleetsIconSitsBesideItsLeaderForTheLocalPlayer)
     icon.PlaceIcon(camera, {}, 1.0f);
     ASSERT_EQ(camera.overlay.size(), 1u);
     EXPECT_EQ(camera.overlay[0].entity, &fleet);
-    EXPECT_EQ(camera.overlay[0].iconRect, Rectangle(95, 165, 115, 175)); // centred on (105, 170)
+    const Rectangle centredOnTheLeader{95, 165, 115, 175}; // (105, 170)
+    EXPECT_EQ(camera.overlay[0].iconRect, centredOnTheLeader);
 
     leader.screenFrame = StillCamera::frame - 1;
     icon.PlaceIcon(camera, {}, 1.0f);
@@ -137,6 +139,21 @@ TEST_F(ShipEntitiesTest, AFleetsIconSitsBesideItsLeaderForTheLocalPlayer)
     DebugSwitches::Get().allEntitiesVisible = true;
     icon.PlaceIcon(camera, {}, 1.0f);
     EXPECT_EQ(camera.overlay.size(), 2u);
+}
+
+TEST_F(ShipEntitiesTest, TheCameraComesAsNearToAShipAsItsDefinitionAllowsAndItMayBeSelected)
+{
+    AddPlayers();
+    Entity& ship = CreateShip(capitalShipName, 0, {});
+    Entity& frigate = CreateShip(frigateName, 0, {});
+    // The battleship's definition allows three times its radius, the light frigate's twice.
+    for (const auto& [entity, multiplier] : {std::pair{&ship, 3.0}, std::pair{&frigate, 2.0}})
+    {
+        const IUserInterface* face = entity->GetIUserInterface();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->GetMinZoomDistance(), float(entity->GetISpatial()->GetRadius() * multiplier));
+        EXPECT_TRUE(face->IsSelectable());
+    }
 }
 
 TEST_F(ShipEntitiesTest, EachShipDrawsItsExplosionOnceFromTheSimulationStream)
