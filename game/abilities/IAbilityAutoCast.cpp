@@ -8,22 +8,27 @@
 #include "game/abilities/buffs/IBuffDef.h"
 #include "game/abilities/targeting/TargetCollections.h"
 #include "game/abilities/targeting/TargetPredicates.h"
+#include "game/ai/player/MissionManagement.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
-#include "game/planets/connections/IPlanetConnection.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/SyncLog.h"
+#include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/missions/IMission.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/ships/IFrigate.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
 #include <algorithm>
@@ -89,42 +94,6 @@ bool HasOrder(Entity& entity)
     return order && !order->GetOrderSegments().IsEmpty() && order->GetCurrentOrderType() != OrderType::None;
 }
 
-bool IsExploredBy(Entity& body, int playerIndex)
-{
-    const IOrbitBody* orbitBody = body.GetIOrbitBody();
-    const PlayerOrbitBodyInfo* info = orbitBody ? orbitBody->GetPlayerInfo(playerIndex) : nullptr;
-    return info && info->isExplored;
-}
-
-/// A star, a body that the player explored, or one linked to such a body.
-bool IsKnownTo(Entity& body, int playerIndex)
-{
-    if (body.Answers(EntityInterface::IStar) || IsExploredBy(body, playerIndex))
-        return true;
-    for (Entity* connection : body.GetIOrbitBody()->GetAllConnections())
-        if (const IPlanetConnection* lane = connection->GetIPlanetConnection())
-            if (Entity* other = lane->GetOtherEndPoint(body); other && IsExploredBy(*other, playerIndex))
-                return true;
-    return false;
-}
-
-/// Another unit of the player is moving or ordered there.
-bool IsApproachedByOthers(Galaxy& galaxy, Entity& body, Entity* self, int playerIndex)
-{
-    const auto isOthers = [&](Entity& unit) { return &unit != self && GetOwnerPlayerIndex(&unit) == playerIndex; };
-    for (Entity* mover : galaxy.GetMovers())
-        if (isOthers(*mover))
-            if (const IMove::MoveSegment* segment = mover->GetIMove()->GetFrontSegment();
-                segment && segment->target == &body)
-                return true;
-    for (Entity* holder : galaxy.GetOrderHolders())
-        if (isOthers(*holder))
-            for (const IOrder::OrderSegment& order : holder->GetIOrder()->GetOrderSegments())
-                if (order.target == &body)
-                    return true;
-    return false;
-}
-
 bool IsCannon(Entity* entity)
 {
     const IPlanetModule* module = entity ? entity->GetIPlanetModule() : nullptr;
@@ -134,6 +103,10 @@ bool IsCannon(Entity* entity)
 /// Roles differ between two frigates, types between two modules; any other pair always differs.
 bool IsOfDifferentRole(Entity& owner, Entity& candidate)
 {
+    const IFrigate* ownFrigate = owner.GetIFrigate();
+    const IFrigate* otherFrigate = candidate.GetIFrigate();
+    if (ownFrigate && otherFrigate)
+        return ownFrigate->GetRoleType() != otherFrigate->GetRoleType();
     const IPlanetModule* ownModule = owner.GetIPlanetModule();
     const IPlanetModule* otherModule = candidate.GetIPlanetModule();
     if (ownModule && otherModule)
@@ -318,10 +291,9 @@ bool IAbility::MeetsTargetCondition(Entity& candidate) const
     }
 }
 
-bool IAbility::IsNonCombatShip(Entity& /*candidate*/) const
+bool IAbility::IsNonCombatShip(Entity& candidate) const
 {
-    // Cargo ships and module constructors: no kind of entity here is either.
-    return false;
+    return IsEntityCargoShip(&candidate) || IsEntityFrigateOfRole(&candidate, FrigateRoleType::ModuleConstructor);
 }
 
 Entity* IAbility::PickRandomCandidate(const EntityList& candidates) const
@@ -336,27 +308,15 @@ Entity* IAbility::PickRandomCandidate(const EntityList& candidates) const
 
 Entity* IAbility::FindAutoCastExploreTarget() const
 {
-    Entity* player = GetOwnerPlayer();
-    Galaxy* galaxy = owner ? owner->GetGalaxy() : nullptr;
-    if (!player || !galaxy)
+    if (!owner || !GetOwnerPlayer())
         return nullptr;
 
-    const int playerIndex = GetOwnerPlayerIndex();
-    const CombatPlayers& players = galaxy->GetCombatPlayers();
-    EntityList known;
-    EntityList unvisited;
-    for (EntityType type : {EntityType::Star, EntityType::Planet})
-        for (Entity* body : galaxy->GetEntities(type))
-        {
-            if (!body->GetIOrbitBody() || !IsKnownTo(*body, playerIndex))
-                continue;
-            known.PushBack(body);
-            if (!players.IsEntityDetected(playerIndex, *body) &&
-                !IsApproachedByOthers(*galaxy, *body, owner, playerIndex))
-                unvisited.PushBack(body);
-        }
-
-    Entity* candidate = PickRandomCandidate(unvisited.IsEmpty() ? known : unvisited);
+    // The bodies that the computer players would explore; when every one is seen or visited, any that they know.
+    EntityList candidates;
+    CollectExploreTargets(*owner, candidates, false, false);
+    if (candidates.IsEmpty())
+        CollectExploreTargets(*owner, candidates, false, true);
+    Entity* candidate = PickRandomCandidate(candidates);
     return candidate && PassesFilter(*candidate, true) ? candidate : nullptr;
 }
 
@@ -367,16 +327,22 @@ Entity* IAbility::GetAutoCastPlanetToFireCannonAt() const
     if (!player || !galaxy)
         return nullptr;
 
-    // Without the computer player's attack missions: every explored enemy planet.
-    const int playerIndex = GetOwnerPlayerIndex();
+    // The planets that the player's attack missions aim at; without any, every explored enemy planet.
     EntityList candidates;
-    for (Entity* planet : galaxy->GetEntities(EntityType::Planet))
-    {
-        const IOrbitBody* body = planet->GetIOrbitBody();
-        const PlayerOrbitBodyInfo* info = body ? body->GetPlayerInfo(playerIndex) : nullptr;
-        if (info && info->isExplored && galaxy->GetCombatPlayers().IsEnemyEntity(playerIndex, *planet))
-            candidates.PushBack(planet);
-    }
+    if (const PlayerAI* playerAI = FindPlayerAI(player))
+        for (Entity* mission : playerAI->GetMissionManagement().GetMissions())
+            if (const IMission* part = mission->GetIMission();
+                part && GetMissionType(mission) == MissionType::AttackPlanet && part->GetTarget())
+                candidates.PushBack(part->GetTarget());
+    const int playerIndex = GetOwnerPlayerIndex();
+    if (candidates.IsEmpty())
+        for (Entity* planet : galaxy->GetEntities(EntityType::Planet))
+        {
+            const IOrbitBody* body = planet->GetIOrbitBody();
+            const PlayerOrbitBodyInfo* info = body ? body->GetPlayerInfo(playerIndex) : nullptr;
+            if (info && info->isExplored && galaxy->GetCombatPlayers().IsEnemyEntity(playerIndex, *planet))
+                candidates.PushBack(planet);
+        }
 
     Entity* candidate = PickRandomCandidate(candidates);
     if (candidate && !PassesFilter(*candidate, true))
@@ -483,8 +449,8 @@ bool IAbility::PassesManyIncomingHyperspacers() const
 
 bool IAbility::IsOwnerBombing() const
 {
-    // No kind here bombs planets.
-    return false;
+    const IBombPlanet* bomber = owner->GetIBombPlanet();
+    return bomber && bomber->GetBombingTarget() && bomber->GetBombingCycleProgress() < 1.0f;
 }
 
 bool IAbility::CanAnyWeaponHitAttackTarget() const
@@ -499,11 +465,10 @@ bool IAbility::IsOwnerMovingFar() const
     IMove* move = owner->GetIMove();
     const IMove::MoveSegment* segment = move ? move->GetFrontSegment() : nullptr;
     const ISpatial* spatial = owner->GetISpatial();
-    const ISpatial* destination = segment && segment->target ? segment->target->GetISpatial() : nullptr;
-    if (!spatial || !destination)
+    if (!segment || !spatial)
         return false;
-    const GalaxyPosition end = destination->GetBasis().position.Add(segment->offset);
-    return GalaxyPosition::GetVectorTo(spatial->GetBasis().position, end).GetLength() >= farMoveDistance;
+    const GalaxyPosition destination = segment->GetDestinationPosition();
+    return GalaxyPosition::GetVectorTo(spatial->GetBasis().position, destination).GetLength() >= farMoveDistance;
 }
 
 bool IAbility::IsAutoCastCompatibleWithOrders(Entity* candidate) const
@@ -514,9 +479,12 @@ bool IAbility::IsAutoCastCompatibleWithOrders(Entity* candidate) const
         const OrderType front = order->GetOrderSegments().IsEmpty() ? OrderType::None : GetFrontOrderOf(*owner);
         if (front == OrderType::None || front == OrderType::AttackAuto || front == OrderType::BombAuto)
             return true;
-        // Helping the ordered attack never disturbs it; anything else must not make the owner move.
+        // Helping the ordered attack or bombing never disturbs it; anything else must not make the owner move.
         const IAttacker* attacker = owner->GetIAttacker();
         if (front == OrderType::Attack && attacker && attacker->GetCurrentTarget() == candidate)
+            return true;
+        const IBombPlanet* bomber = owner->GetIBombPlanet();
+        if (front == OrderType::Bomb && bomber && bomber->GetBombingTarget() == candidate)
             return true;
     }
     return CanCastWithoutMoving(candidate);

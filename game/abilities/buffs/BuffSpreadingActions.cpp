@@ -190,7 +190,7 @@ void IBuff::PerformApplyBuffToTargetsInRadiusWithChainTravel(const BuffInstantAc
 void IBuff::PerformApplyBuffToTargetsLinked(const BuffInstantAction& action, const InstantActionContext& context)
 {
     EntityList targets;
-    CollectLinkedTargets(targets, context.owner);
+    CollectLinkedTargets(action.targetFilter, targets, context.owner);
     ApplyToCollected(action, context, targets);
 }
 

@@ -246,7 +246,11 @@ bool IsResourceExtractor(Entity& target)
 float GetEffectiveMaxHullPoints(Entity& entity)
 {
     const IDamage* damage = entity.GetIDamage();
-    return damage ? damage->GetMaxHullPoints() : 0.0f;
+    if (!damage)
+        return 0.0f;
+    const IPlanetModule* module = entity.GetIPlanetModule();
+    return module ? float(double(damage->GetMaxHullPoints()) * module->GetConstructionPerc())
+                  : damage->GetMaxHullPoints();
 }
 
 bool HoldsConstraint(TargetConstraintType constraint, Entity* user, Entity* player, Entity& target)

@@ -9,6 +9,9 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
+#include "game/planets/modules/IRefinery.h"
+#include "game/player/IPlayer.h"
+#include "game/units/cargo/ITradePort.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
@@ -109,13 +112,24 @@ void CollectTargetsInColumn(const TargetFilter& filter, EntityList& out, Entity*
     }
 }
 
-void CollectLinkedTargets(EntityList& out, Entity* source)
+void CollectLinkedTargets(const TargetFilter& filter, EntityList& out, Entity* source)
 {
     if (!source)
         return;
+    EntityList candidates;
     if (CanEntityHaveSquads(*source))
         for (Entity* squad : source->GetISquadOwner()->GetSquads())
-            out.Append(squad->GetISquad()->GetFighters());
+            candidates.Append(squad->GetISquad()->GetFighters());
+    if (const ITradePort* port = source->GetITradePort())
+        candidates.Append(port->GetCargoShipController().GetCargoShips());
+    if (const IRefinery* refinery = source->GetIRefinery())
+        candidates.Append(refinery->GetCargoShipController().GetCargoShips());
+
+    Entity* player = GetOwnerPlayer(source);
+    for (Entity* candidate : candidates)
+        if (!IsEntityDead(*candidate) &&
+            filter.IsValidTarget(candidate, source, player, source, false, nullptr, TargetRangeInfo()))
+            out.PushBack(candidate);
 }
 
 } // namespace Velk

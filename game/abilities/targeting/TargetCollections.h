@@ -24,7 +24,8 @@ void CollectTargetsInRadius(const TargetFilter& filter, EntityList& out, Entity*
 void CollectTargetsInColumn(const TargetFilter& filter, EntityList& out, Entity* user, Entity* player, Entity& holder,
                             Entity& target, float radius, int maxCount);
 
-/// What the source commands: its squads' fighters, then its cargo ships.
-void CollectLinkedTargets(EntityList& out, Entity* source);
+/// What the source commands: its squads' fighters, then the cargo ships of its trade port and of its refinery, with
+/// the source as user and its owner as the player.
+void CollectLinkedTargets(const TargetFilter& filter, EntityList& out, Entity* source);
 
 } // namespace Velk

@@ -196,6 +196,26 @@ void WriteAutoCastAbilityFiles(const std::filesystem::path& folder)
                         FilterLines("Friendly", "HasHullDamage") +
                         AbilityLevelTable("range", 1000.0f, 1000.0f, 1000.0f) + noEffect,
                     manualTerms));
+    // Strikes an enemy or unowned planet anywhere: what a cannon auto-casts.
+    WriteWholeFile(folder / "TestAbilityCannonBolt.entity",
+                   AbilityFile("buffInstantActionType \"ApplyBuffToTargetNoRange\"\n"
+                               "instantActionTriggerType \"OnAbilityUsed\"\nbuffType \"TestBuffMend\"\n"
+                               "targetFilter\n\tnumOwnerships 2\n\townership \"Enemy\"\n\townership \"NoOwner\"\n"
+                               "\tnumObjects 1\n\tobject \"Planet\"\n\tnumConstraints 0\n" +
+                                   noEffect,
+                               AutoCastTerms("Anytime", "Any", 0.0f)));
+    // Sends its owner's buff to a planet to explore, one that no other ship of the player sees or makes for.
+    std::string scoutTerms = AutoCastTerms("Anytime", "Any", 0.0f);
+    const std::string noScouting = "pickRandomPlanetToExploreForAutoCastTarget FALSE";
+    scoutTerms.replace(scoutTerms.find(noScouting), noScouting.size(),
+                       "pickRandomPlanetToExploreForAutoCastTarget TRUE");
+    WriteWholeFile(folder / "TestAbilityScout.entity",
+                   AbilityFile("buffInstantActionType \"ApplyBuffToTargetNoRange\"\n"
+                               "instantActionTriggerType \"OnAbilityUsed\"\nbuffType \"TestBuffMend\"\n"
+                               "targetFilter\n\tnumOwnerships 1\n\townership \"NoOwner\"\n"
+                               "\tnumObjects 1\n\tobject \"Planet\"\n\tnumConstraints 0\n" +
+                                   noEffect,
+                               scoutTerms));
     // Shields its owner once it has lost a quarter of its hull and is being hit.
     WriteWholeFile(folder / "TestAbilityBrace.entity",
                    AbilityFile("buffInstantActionType \"ApplyBuffToSelf\"\ninstantActionTriggerType \"OnAbilityUsed\"\n"

@@ -1,8 +1,13 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/buffs/IBuff.h"
+#include "game/ai/player/MissionManagement.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/ai/units/OrderAI.h"
 #include "game/entity/EntityDef.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/units/orders/IOrder.h"
@@ -38,6 +43,17 @@ protected:
         ship.SetHullAndShieldPoints(float(double(TestCaster::maxHullPoints) - hullLost),
                                     float(double(TestCaster::maxShieldPoints) - shieldsLost));
         return ship;
+    }
+
+    /// A planet of the game's data, elsewhere, that player 0 has explored or not.
+    Entity& AddPlanet(int owner, bool explored)
+    {
+        Entity& planet = Create("PlanetTerran");
+        planet.GetIPlayerOwned()->SetPlayerIndex(owner);
+        AllPlayerOrbitBodyInfo& knowledge = planet.GetIOrbitBody()->GetAllPlayerInfo();
+        knowledge.Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+        knowledge.Find(0)->isExplored = explored;
+        return planet;
     }
 
     static AutoCastResult Find(IAbility& ability, Entity*& target, bool allowBuffed = false)
@@ -244,6 +260,48 @@ TEST_F(AutoCastTest, AToggledAbilityIsSwitchedOnByAutoCastAndOffOnceItsMomentHas
     caster.UpdateFast(0.5f);
     RunTicks(1);
     EXPECT_FALSE(toggle.IsToggledOn());
+}
+
+TEST_F(AutoCastTest, AScoutPicksAPlanetThatNoneOfItsPlayersShipsSeesElseAnyKnownOneAtRandom)
+{
+    TestCaster& scout = Caster(u"TestAbilityScout");
+    IAbility& explore = scout.AbilityAt(0);
+    Entity* target = nullptr;
+    EXPECT_EQ(Find(explore, target), AutoCastResult::Nothing); // nothing known
+    Entity& seen = AddPlanet(-1, true);
+    Entity& unseen = AddPlanet(-1, true);
+    AddPlanet(-1, false);
+    players.undetected.insert({0, &unseen});
+    EXPECT_EQ(Find(explore, target), AutoCastResult::Planet);
+    EXPECT_EQ(target, &unseen);
+
+    // Once the player sees both, one of them is drawn: the index is the whole part of the draw times 2.
+    players.undetected.clear();
+    RandomStream next = RandomStreams::Get().simulation;
+    Entity* const drawn = next.GetFloat() < 0.5f ? &seen : &unseen;
+    EXPECT_EQ(Find(explore, target), AutoCastResult::Planet);
+    EXPECT_EQ(target, drawn);
+    EXPECT_EQ(RandomStreams::Get().simulation.GetState(), next.GetState());
+}
+
+TEST_F(AutoCastTest, ACannonFiresAtWhatTheAttackMissionsAimAtBeforeAnyOtherExploredEnemyPlanet)
+{
+    TestCaster& cannon = Caster(u"TestAbilityCannonBolt");
+    cannon.MakeKind(EntityInterface::IPlanetModule);
+    IAbility& bolt = cannon.AbilityAt(0);
+    Entity* target = nullptr;
+    EXPECT_EQ(Find(bolt, target), AutoCastResult::Nothing); // no enemy planet explored
+
+    Entity& explored = AddPlanet(1, true);
+    AddPlanet(1, false);
+    Entity& aimedAt = AddPlanet(-1, false);
+    EXPECT_EQ(Find(bolt, target), AutoCastResult::CannonOrArea);
+    EXPECT_EQ(target, &explored);
+
+    MissionManagement& missions = player.GetIPlayer()->GetAI().GetMissionManagement();
+    ASSERT_NE(missions.AddAttackMission(&aimedAt, nullptr, MissionAttackType::AttackPlanet), nullptr);
+    EXPECT_EQ(Find(bolt, target), AutoCastResult::CannonOrArea);
+    EXPECT_EQ(target, &aimedAt);
 }
 
 TEST_F(AutoCastTest, AnAbilitysBuffArrivesAfterItsTravelTime)

@@ -263,6 +263,18 @@ TEST_F(TargetChecksTest, DamagePredicatesCountWhatIsMissing)
     EXPECT_TRUE(HasHullDamage(ship));
     EXPECT_TRUE(HasShieldDamage(ship));
     EXPECT_FALSE(HasAntiMatterShortage(*orbitBody));
+    ship.SetHullAndShieldPoints(999.0f, 0.0f); // exactly one point missing
+    EXPECT_FALSE(HasHullDamage(ship));
+
+    // A module's hull counts as far as its construction has come: before it starts, none of it is missing.
+    TestCaster& module = CreateCaster({}, 0, 100.0f);
+    module.MakeKind(EntityInterface::IPlanetModule);
+    module.SetHullAndShieldPoints(400.0f, 0.0f);
+    EXPECT_EQ(GetHullDamage(module), -400.0f);
+    EXPECT_FALSE(HasHullDamage(module));
+    module.GetModulePart().CompleteConstruction(nullptr);
+    EXPECT_EQ(GetHullDamage(module), 600.0f);
+    EXPECT_TRUE(HasHullDamage(module));
 }
 
 } // namespace
