@@ -223,6 +223,12 @@ TEST_F(AutoCastTest, TheOrderAIUsesAnAbilityOnItsAutoCastTargetThroughAnAutomati
     EXPECT_EQ(caster.GetCurrentAbilityDefName(), EntityDefName(u"TestAbilityMend"));
     EXPECT_EQ(mend.GetTarget(), &hurt);
 
+    // Its front order already uses an ability: no second use is queued, and nothing is drawn.
+    const int stateQueued = RandomStreams::Get().simulation.GetState();
+    caster.GetOrderAI().AutoCastAbility();
+    EXPECT_EQ(caster.GetOrderSegments().GetCount(), 1);
+    EXPECT_EQ(RandomStreams::Get().simulation.GetState(), stateQueued);
+
     // The caster cannot move, so the routine uses the ability where it stands.
     caster.UpdateFast(0.5f);
     EXPECT_EQ(caster.GetAntiMatter(), 90.0f); // the 100 given, less 10
@@ -287,12 +293,12 @@ TEST_F(AutoCastTest, AScoutPicksAPlanetThatNoneOfItsPlayersShipsSeesElseAnyKnown
 TEST_F(AutoCastTest, ACannonFiresAtWhatTheAttackMissionsAimAtBeforeAnyOtherExploredEnemyPlanet)
 {
     TestCaster& cannon = Caster(u"TestAbilityCannonBolt");
-    cannon.MakeKind(EntityInterface::IPlanetModule);
     IAbility& bolt = cannon.AbilityAt(0);
     Entity* target = nullptr;
-    EXPECT_EQ(Find(bolt, target), AutoCastResult::Nothing); // no enemy planet explored
-
-    Entity& explored = AddPlanet(1, true);
+    cannon.MakeKind(EntityInterface::IPlanetModule);
+    Entity& explored = AddPlanet(-1, true);
+    EXPECT_EQ(Find(bolt, target), AutoCastResult::Nothing) << "an explored planet, but no enemy's";
+    explored.GetIPlayerOwned()->SetPlayerIndex(1);
     AddPlanet(1, false);
     Entity& aimedAt = AddPlanet(-1, false);
     EXPECT_EQ(Find(bolt, target), AutoCastResult::CannonOrArea);

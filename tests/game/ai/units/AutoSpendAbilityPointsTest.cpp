@@ -1,8 +1,10 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/ai/units/OrderAI.h"
 #include "game/entity/Entity.h"
+#include "game/player/IPlayer.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "tests/support/ShipsTest.h"
@@ -77,6 +79,33 @@ TEST_F(AutoSpendAbilityPointsTest, AHumansShipSpendsOnlyWithItsSwitchOnAndLearns
     for (int slot = 1; slot < IAbilityContainer::slotCount; ++slot)
         learntCount += Ability(ship, slot).GetLevel(false) >= 0 ? 1 : 0;
     EXPECT_EQ(learntCount, 2);
+}
+
+TEST_F(AutoSpendAbilityPointsTest, AComputersShipSpendsWithItsSwitchOffAPointPerStepAndLeavesAutoCastSwitchesAlone)
+{
+    Entity& ship = CreateBuilt();
+    ICapitalShip& capitalShip = *ship.GetICapitalShip();
+    ASSERT_FALSE(capitalShip.IsAutoSpendAbilityPointsEnabled());
+    GetPlayer(0).GetAI().SetUnitAIControlActive(true);
+    capitalShip.SetExperienceLevel(2, false); // three points: one learns, the next raises
+    ASSERT_EQ(capitalShip.GetUnspentAbilityPoints(false), 3);
+
+    Spend(ship);
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 2);
+    int learnt = -1;
+    for (int slot = 1; slot < IAbilityContainer::slotCount; ++slot)
+        if (Ability(ship, slot).GetLevel(false) == 0)
+            learnt = slot;
+    ASSERT_NE(learnt, -1);
+
+    // The learnt ability is the highest that may rise: the next point is its.
+    Spend(ship);
+    EXPECT_EQ(Ability(ship, learnt).GetLevel(false), 1);
+    EXPECT_EQ(capitalShip.GetUnspentAbilityPoints(false), 1);
+
+    // The stored switch, which a person's control shows, was left off.
+    GetPlayer(0).GetAI().SetUnitAIControlActive(false);
+    EXPECT_FALSE(Ability(ship, learnt).IsAutoCastEnabled(false));
 }
 
 } // namespace
