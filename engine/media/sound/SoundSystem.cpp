@@ -275,7 +275,7 @@ void SoundSystem::UpdateHoverSound()
     lastHoveredWindow = std::exchange(hoveredWindow, HoverKey());
 }
 
-void SoundSystem::StressTest()
+void SoundSystem::PlayStressTest()
 {
     if (frameCount % stressTestPeriod != 0 || soundData.GetCount() == 0)
         return;

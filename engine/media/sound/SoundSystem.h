@@ -128,7 +128,7 @@ public:
     bool IsStopAllRequested() const { return isStopAllRequested; }
 
     /// In every thirtieth frame, starts many 3D sounds at the listener, even while muted.
-    void StressTest();
+    void PlayStressTest();
 
     int CountChannelsInUse() const;
 

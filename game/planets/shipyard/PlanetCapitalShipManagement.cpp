@@ -55,8 +55,9 @@ bool ShowsPending(bool includePending)
     return includePending && !DebugSwitches::Get().forceShowSimulationValues;
 }
 
-/// Out in front of the module, by its radius and twice the ship's, facing as it faces.
-void PlaceAtModule(Entity& ship, Entity& module)
+} // namespace
+
+void PlanetCapitalShipManagement::PlaceAtModule(Entity& ship, Entity& module)
 {
     const ISpatial& place = *module.GetISpatial();
     const GalaxyBasis& moduleBasis = place.GetBasis();
@@ -66,6 +67,9 @@ void PlaceAtModule(Entity& ship, Entity& module)
     basis.position = moduleBasis.position.Add(moduleBasis.rotation.forward * distance);
     basis.position.Normalize();
 }
+
+namespace
+{
 
 /// Somewhere in the planet's plane between its surface and where arrivals leave hyperspace.
 void PlaceAtPlanet(Entity& ship, Entity& planet)

@@ -150,6 +150,9 @@ public:
     static Entity* SpawnShip(const EntityDefName& shipType, int playerIndex, Entity& planet,
                              PlanetModuleRoleType factoryModuleType, Entity* launchingModule);
 
+    /// The ship faces as the module does, in front of it by the module's radius and twice its own.
+    static void PlaceAtModule(Entity& ship, Entity& module);
+
     /// "shipRequestCount" and the requests, then both slot sums; all summed. The display's requests are not saved.
     void Describe(Fields& fields);
 

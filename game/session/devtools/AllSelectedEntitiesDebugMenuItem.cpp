@@ -4,15 +4,21 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/session/devtools/DebugMenuContext.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/movement/IShipPhysics.h"
+#include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 
 #include <algorithm>
@@ -134,6 +140,33 @@ void GiveEntityMaxPlanetUpgradesDebugMenuItem::ApplyToEntity(bool /*isForward*/,
         path.AdvanceStages(path.GetStageCount() - 1);
     }
     context.Post("%s now has max planet upgrades.", entity.GetDebugName());
+}
+
+void DoPhysicsTestBedDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+{
+    IShipPhysics* physics = entity.GetIShipPhysics();
+    IOrder* orders = entity.GetIOrder();
+    const IChild* child = entity.GetIChild();
+    Entity* planet = child ? child->GetPlanet() : nullptr;
+    if (!physics || !orders || !planet || !planet->GetIPlanet())
+        return;
+    EntityList factories;
+    CollectModulesOfRole(planet->GetIPlanet()->GetModules().GetAllModules(), factories,
+                         PlanetModuleRoleType::CapitalShipFactory, true);
+    if (factories.IsEmpty())
+        return;
+    Entity& factory = *factories.Front();
+
+    physics->ClearDestination();
+    orders->ClearOrdersAndLeaveFormation();
+    PlanetCapitalShipManagement::PlaceAtModule(entity, factory);
+    const GalaxyBasis& factoryBasis = factory.GetISpatial()->GetBasis();
+    const Matrix33& axes = factoryBasis.rotation;
+    orders->PushMoveArbitraryOrder(&factory, axes.forward * outwardDistance + axes.right * sidewaysDistance,
+                                   IOrder::keepQueue);
+    orders->PushMoveArbitraryOrder(&factory,
+                                   GalaxyPosition::GetVectorTo(factoryBasis.position, GalaxyPosition().Add(farPoint)),
+                                   IOrder::keepQueue);
 }
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/math/Vector3.h"
 #include "game/session/devtools/ContextDebugMenuItem.h"
 
 namespace Velk
@@ -61,6 +62,24 @@ public:
 class GiveEntityMaxPlanetUpgradesDebugMenuItem final : public AllSelectedEntitiesDebugMenuItem
 {
 public:
+    using AllSelectedEntitiesDebugMenuItem::AllSelectedEntitiesDebugMenuItem;
+
+    void ApplyToEntity(bool isForward, Entity& entity) override;
+};
+
+/// A drifting test of a ship's physics: the ship stops steering and leaves its orders, starts again in front of the
+/// first working capital-ship factory of its planet, and flies out past the factory and then to a far fixed point.
+/// A ship without a planet, or at a planet without such a factory, stays as it is.
+class DoPhysicsTestBedDebugMenuItem final : public AllSelectedEntitiesDebugMenuItem
+{
+public:
+    /// Where the first leg ends, from the factory along its forward and its right axis.
+    static constexpr float outwardDistance = 8000.0f;
+    static constexpr float sidewaysDistance = 1500.0f;
+
+    /// Where the second leg ends, in the galaxy's coordinates.
+    static constexpr Vector3 farPoint = {20000.0f, 0.0f, -20000.0f};
+
     using AllSelectedEntitiesDebugMenuItem::AllSelectedEntitiesDebugMenuItem;
 
     void ApplyToEntity(bool isForward, Entity& entity) override;

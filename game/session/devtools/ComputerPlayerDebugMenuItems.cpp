@@ -1,5 +1,7 @@
 #include "game/session/devtools/ComputerPlayerDebugMenuItems.h"
 
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/ai/diplomacy/QuestManager.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
@@ -39,6 +41,28 @@ void AIGiveHappinessDebugMenuItem::Activate(bool isForward)
                                    float(double(happiness) + (isForward ? happinessStep : -happinessStep)));
             context.Post("Changed Happiness!");
         });
+    });
+}
+
+void AIGiveQuestDebugMenuItem::Activate(bool /*isForward*/)
+{
+    context.ChangeSimulation([](Galaxy& galaxy) {
+        const PlayerSystem& players = galaxy.GetPlayerSystem();
+        if (!players.GetActivePlayer())
+            return;
+        ForEachOtherPlayer(players, [&](Entity& player) {
+            player.GetIPlayer()->GetAI().GetDiplomacy().GetQuests().ForceQuest(players.GetActivePlayerIndex());
+        });
+    });
+}
+
+void AIForceSendHostileFleetArrivedTauntDebugMenuItem::Activate(bool /*isForward*/)
+{
+    const int ownerIndex = GetOwnerPlayerIndex(context.GetSelection().GetPrimaryEntity());
+    if (ownerIndex == IPlayer::noIndex)
+        return;
+    context.ChangeSimulation([ownerIndex](Galaxy& galaxy) {
+        SendTauntFromPlayer(galaxy, ownerIndex, TauntKind::HostileFleetArrived, u"planet name param");
     });
 }
 

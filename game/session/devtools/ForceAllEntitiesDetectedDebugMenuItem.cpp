@@ -15,17 +15,20 @@ void RefreshKnowledge(IOrbitBody& body)
     AllPlayerOrbitBodyInfo& infos = body.GetAllPlayerInfo();
     for (int index = 0; index < normalPlayerCount; ++index)
     {
-        PlayerOrbitBodyInfo* info = infos.Find(index);
-        if (!info)
-            continue;
-        const int knownOwner = info->lastDetectedPlayerOwnerIndex;
-        info->RefreshOwner();
-        if (info->lastDetectedPlayerOwnerIndex != knownOwner)
-            info->Refresh();
+        if (PlayerOrbitBodyInfo* info = infos.Find(index))
+            RefreshOwnerKnowledge(*info);
     }
 }
 
 } // namespace
+
+void RefreshOwnerKnowledge(PlayerOrbitBodyInfo& info)
+{
+    const int knownOwner = info.lastDetectedPlayerOwnerIndex;
+    info.RefreshOwner();
+    if (info.lastDetectedPlayerOwnerIndex != knownOwner)
+        info.Refresh();
+}
 
 void ForceAllEntitiesDetectedDebugMenuItem::Activate(bool isForward)
 {

@@ -6,6 +6,10 @@ namespace Velk
 {
 
 class DebugMenuContext;
+struct PlayerOrbitBodyInfo;
+
+/// The player learns who owns the body now, and when that is news to it, what the body holds.
+void RefreshOwnerKnowledge(PlayerOrbitBodyInfo& info);
 
 /// The switch "All Entities Detected", which also brings every player's knowledge of every orbit body up to date at
 /// once, rather than at the next sensor pass.

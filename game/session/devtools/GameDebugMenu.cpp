@@ -71,19 +71,19 @@ void GameDebugMenu::BuildChangeGalaxyPages()
 {
     using S = DebugSwitches;
     AddItems(changeGalaxy,
-             {&setupQuickPlay, &overrides, &changeEntity, &changePlayer, &changeAi, &singleStep, &autoSingleStep,
-              &Switch(&S::takeScreenShotOnSingleStep), &changeBuildSpeed, &changeCultureSpeed, &changeIncomeSpeed,
-              &changeResearchSpeed, &changeShipPhysicsSpeed, &changeFleetSupplyScalar});
+             {&setupQuickPlay, &overrides, &changeEntity, &changePlayer, &changeAi, &spawnEntity, &singleStep,
+              &autoSingleStep, &Switch(&S::takeScreenShotOnSingleStep), &changeBuildSpeed, &changeCultureSpeed,
+              &changeIncomeSpeed, &changeResearchSpeed, &changeShipPhysicsSpeed, &changeFleetSupplyScalar});
     AddItems(overrides,
              {&Switch(&S::allEntitiesDetected), &Switch(&S::damageDisabled), &Switch(&S::hyperspaceDisabled),
               &Switch(&S::instantBuildTimes), &Switch(&S::instantAbilityCooldowns), &Switch(&S::noSlotRestrictions),
               &Switch(&S::infiniteAntiMatter), &Switch(&S::maxPlanetPopulation), &Switch(&S::weaponsDisabled)});
     AddItems(changeAi, {&Switch(&S::aiDisabled), &Switch(&S::autoCastDisabled), &Switch(&S::autoAttackDisabled),
-                        &Switch(&S::aiAlwaysAcceptAlliances), &giveHappiness});
+                        &Switch(&S::aiAlwaysAcceptAlliances), &giveHappiness, &giveQuest, &sendTaunt});
     AddItems(changePlayer, {&changeActivePlayer, &changeActivePlayerIsAi, &changeColor, &changeTheme, &changePicture,
                             &giveResources, &giveCredits, &giveAllResearch});
     AddItems(changeEntity, {&damage, &kill, &killAllPirates, &spawnPirateRaid, &colonizePlanet, &giveExperience,
-                            &giveAllPlanetUpgrades, &changeAsteroids, &changeDustClouds});
+                            &giveAllPlanetUpgrades, &physicsTestBed, &changeAsteroids, &changeDustClouds});
 }
 
 void GameDebugMenu::BuildInfoPages()
@@ -129,11 +129,11 @@ void GameDebugMenu::BuildInfoPages()
 void GameDebugMenu::BuildSystemPages()
 {
     using S = DebugSwitches;
-    AddItems(rendering,
-             {&Switch(&S::showGreenScreen), &Switch(&S::allEntitiesVisible), &Switch(&S::forceMeshVisibleStar),
-              &Switch(&S::forceMeshVisiblePlanet), &Switch(&S::forceMeshVisibleOther), &Switch(&S::showBottomBar),
-              &Switch(&S::showTopBar), &Switch(&S::showChatWindow), &Switch(&S::showPlaybackWindow),
-              &Switch(&S::showLinearPathEffects), &Switch(&S::showElevatorConnections)});
+    AddItems(rendering, {&changeSkybox, &Switch(&S::showGreenScreen), &Switch(&S::allEntitiesVisible),
+                         &Switch(&S::forceMeshVisibleStar), &Switch(&S::forceMeshVisiblePlanet),
+                         &Switch(&S::forceMeshVisibleOther), &Switch(&S::showBottomBar), &Switch(&S::showTopBar),
+                         &Switch(&S::showChatWindow), &Switch(&S::showPlaybackWindow),
+                         &Switch(&S::showLinearPathEffects), &Switch(&S::showElevatorConnections)});
     AddItems(windows,
              {&Switch(&S::showWindowAreas), &Switch(&S::showWindowStatus), &Switch(&S::showWindowOverlay),
               &Switch(&S::showWindowTabOrder), &Switch(&S::showBrushesUnderCursor), &Switch(&S::showBrushesRendered),
@@ -145,8 +145,9 @@ void GameDebugMenu::BuildSystemPages()
     AddItems(dump, {&dumpMemory, &dumpWatchedFiles, &dumpIconRendering, &dumpIconOverlayRendering, &dumpWindowRendering,
                     &dumpTextures, &dumpMeshes, &Switch(&S::dumpMultiPlayerUpdates)});
     AddItems(sound, {&Switch(&S::showSounds), &Switch(&S::showMusic), &Switch(&S::showValidMusicTracks),
+                     &playEffectSound, &playWeaponSound, &playDialogueSound, &playUiSound, &playMusic,
                      &Switch(&S::skipToNextTrack), &Switch(&S::playActivePlayerAnnouncement), &changeActivePlayer,
-                     &Switch(&S::stopAllSounds)});
+                     &Switch(&S::stopAllSounds), &playStressTest});
     AddItems(network, {&fakeLagToServer, &fakeLagToClients, &fakeLagOfCpu, &Switch(&S::serverMigrationBlockNewClients),
                        &Switch(&S::serverMigrationUseOldServer), &Switch(&S::forceShowSimulationValues)});
 }

@@ -11,6 +11,7 @@
 #include "game/session/devtools/AllSelectedEntitiesDebugMenuItem.h"
 #include "game/session/devtools/CameraDebugMenuItems.h"
 #include "game/session/devtools/ChangeSettingDebugMenuPage.h"
+#include "game/session/devtools/ChangeSkyboxDebugMenuPage.h"
 #include "game/session/devtools/ComputerPlayerDebugMenuItems.h"
 #include "game/session/devtools/DebugMenuContext.h"
 #include "game/session/devtools/DumpDebugMenuItems.h"
@@ -20,6 +21,8 @@
 #include "game/session/devtools/LagTimeDebugMenuItem.h"
 #include "game/session/devtools/PlanetDebugMenuItem.h"
 #include "game/session/devtools/SimulationControlDebugMenuItems.h"
+#include "game/session/devtools/SoundDebugMenuPages.h"
+#include "game/session/devtools/SpawnEntityDebugMenuPages.h"
 
 #include <initializer_list>
 #include <memory>
@@ -69,6 +72,7 @@ private:
     DebugMenuPage changeGalaxy{*this, u"Change Galaxy"};
     DebugMenuPage changeEntity{*this, u"Change Entity"};
     DebugMenuPage changePlayer{*this, u"Change Player"};
+    SpawnEntityRootPage spawnEntity{*this, context};
     DebugMenuPage overrides{*this, u"Overrides"};
     DebugMenuPage changeAi{*this, u"Change AI"};
     DebugMenuPage overlays{*this, u"Overlays"};
@@ -83,6 +87,12 @@ private:
     DebugMenuPage network{*this, u"Network"};
     SelectPlanetAsteroidsPage changeAsteroids{*this, context};
     SelectPlanetDustCloudsPage changeDustClouds{*this, context};
+    PlaySoundDebugMenuPage playEffectSound{*this, context, u"Play Effect Sound", DebugSoundKind::Effect};
+    PlaySoundDebugMenuPage playWeaponSound{*this, context, u"Play Weapon Sound", DebugSoundKind::Weapon};
+    PlaySoundDebugMenuPage playDialogueSound{*this, context, u"Play Dialogue Sound", DebugSoundKind::Dialogue};
+    PlaySoundDebugMenuPage playUiSound{*this, context, u"Play UI Sound", DebugSoundKind::UI};
+    PlaySoundDebugMenuPage playMusic{*this, context, u"Play music", DebugSoundKind::Music};
+    ChangeSkyboxDebugMenuPage changeSkybox{*this, context};
     ChangeSettingDebugMenuPage settings{*this};
 
     DumpMeshesDebugMenuItem dumpMeshes;
@@ -115,7 +125,11 @@ private:
     SpawnPirateRaidDebugMenuItem spawnPirateRaid{context, u"Spawn Pirate Raid"};
     ShakeCameraDebugMenuItem shakeCamera{context, u"Shake Camera"};
     SetupQuickPlayDebugMenuItem setupQuickPlay{context, giveAllResearch, giveResources, giveCredits};
+    PlaySoundStressTestDebugMenuItem playStressTest;
+    DoPhysicsTestBedDebugMenuItem physicsTestBed{context, u"Physics Drifting testbed"};
     AIGiveHappinessDebugMenuItem giveHappiness{context, u"Give Happiness"};
+    AIGiveQuestDebugMenuItem giveQuest{context, u"Give Quest"};
+    AIForceSendHostileFleetArrivedTauntDebugMenuItem sendTaunt{context, u"Send Taunt"};
     ForceEscapeMenuNetworkStatusActionDebugMenuItem forceEscapeMenuNetworkStatusAction{
         DebugSwitches::Get().forceEscapeMenuNetworkStatusAction};
     ResetEntityCreateCountsDebugMenuItem resetEntityCreateCounts;

@@ -35,4 +35,19 @@ private:
     DynamicVector<std::unique_ptr<DebugMenuItem2>> createdItems;
 };
 
+class DebugMenuContext;
+
+/// A generated page whose items act on the game through the menu's context.
+class ContextGeneratedDebugMenuPage : public GeneratedDebugMenuPage
+{
+public:
+    /// Each borrowed.
+    ContextGeneratedDebugMenuPage(DebugMenu2& menu, DebugMenuContext& context, StringView title)
+        : GeneratedDebugMenuPage(menu, title), context(context)
+    {}
+
+protected:
+    DebugMenuContext& context;
+};
+
 } // namespace Velk

@@ -57,31 +57,27 @@ private:
 };
 
 /// One item for each asteroid belt template, in the file's order.
-class SelectPlanetAsteroidsPage final : public GeneratedDebugMenuPage
+class SelectPlanetAsteroidsPage final : public ContextGeneratedDebugMenuPage
 {
 public:
     SelectPlanetAsteroidsPage(DebugMenu2& menu, DebugMenuContext& context)
-        : GeneratedDebugMenuPage(menu, u"Change Asteroids"), context(context)
+        : ContextGeneratedDebugMenuPage(menu, context, u"Change Asteroids")
     {}
 
 private:
     void CreateItems() override;
-
-    DebugMenuContext& context;
 };
 
 /// One item for each dust cloud template, in the file's order.
-class SelectPlanetDustCloudsPage final : public GeneratedDebugMenuPage
+class SelectPlanetDustCloudsPage final : public ContextGeneratedDebugMenuPage
 {
 public:
     SelectPlanetDustCloudsPage(DebugMenu2& menu, DebugMenuContext& context)
-        : GeneratedDebugMenuPage(menu, u"Change DustClouds"), context(context)
+        : ContextGeneratedDebugMenuPage(menu, context, u"Change DustClouds")
     {}
 
 private:
     void CreateItems() override;
-
-    DebugMenuContext& context;
 };
 
 } // namespace Velk

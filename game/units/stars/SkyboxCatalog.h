@@ -25,6 +25,10 @@ public:
 
     /// Null for a name that the table lacks.
     virtual const SkyboxEntry* FindSkybox(StringView /*meshName*/) const { return nullptr; }
+
+    /// The skies by their mesh names, in the table's order.
+    virtual int GetSkyboxCount() const { return 0; }
+    virtual StringView GetSkyboxMeshName(int /*index*/) const { return {}; }
 };
 
 } // namespace Velk

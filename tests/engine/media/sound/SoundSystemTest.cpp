@@ -362,11 +362,11 @@ TEST_F(SoundSystemTest, TheStressTestPlays3DSoundsAndLeavesTheSimulationAlone)
     sounds.SetMuted(true);
 
     UpdateTimes(29);
-    sounds.StressTest();
+    sounds.PlayStressTest();
     EXPECT_THAT(GetHeard(), IsEmpty());
 
     sounds.Update();
-    sounds.StressTest();
+    sounds.PlayStressTest();
     EXPECT_THAT(GetHeard(), ElementsAre(u"Blast", u"Blast"));
     EXPECT_TRUE(RandomStreams::Get().simulation == simulation);
 }

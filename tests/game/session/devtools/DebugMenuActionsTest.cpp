@@ -2,7 +2,11 @@
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DamageSystem.h"
 #include "game/planets/IPlanet.h"
@@ -10,8 +14,10 @@
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/asteroids/AsteroidDefs.h"
 #include "game/planets/dust/DustCloudDefs.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/player/IPlayer.h"
+#include "game/player/quests/IQuest.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/IResearchSubjectDefinition.h"
 #include "game/rules/DebugSwitches.h"
@@ -20,6 +26,7 @@
 #include "game/session/Game.h"
 #include "game/session/devtools/GameDebugMenu.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "tests/support/EngineTest.h"
 
@@ -312,7 +319,7 @@ TEST_F(DebugMenuActionsTest, AutoSingleStepQueuesAStepEachTimeItsRateHasPassed)
     Choose({"Change Galaxy", "AutoSingleStepRate"});
     Choose({"Change Galaxy", "AutoSingleStepRate"}, false);
     Choose({"Change Galaxy"});
-    EXPECT_THAT(ToUtf8(menu->GetCurrentPage()->GetItems()[6]->GetLine()), "AutoSingleStepRate             0.01");
+    EXPECT_THAT(ToUtf8(menu->GetCurrentPage()->GetItems()[7]->GetLine()), "AutoSingleStepRate             0.01");
 
     const int tick = GameClock::Get().GetTick();
     AdvanceTime(1.0);
@@ -463,6 +470,151 @@ TEST_F(DebugMenuActionsTest, BeltsAndDustAreRebuiltFromTheTemplatesListedOnOpeni
     EXPECT_EQ(messages.lines.size(), 1u);
     EXPECT_EQ(game->GetGalaxy().GetCheckSum(true), sum) << "only the look changes";
     EXPECT_GT(planet->GetIPlanet()->GetAsteroidBelt().GetPlacedCount(), 0);
+}
+
+TEST_F(DebugMenuActionsTest, EveryOtherPlayerForcesAQuestOnTheActivePlayer)
+{
+    const auto findQuest = [&](int giver) {
+        return GetPlayer(giver)->GetIPlayer()->GetAI().GetDiplomacy().GetQuests().FindQuestForReceiver(0);
+    };
+    Choose({"Change Galaxy", "Change AI", "Give Quest"});
+    RunTick();
+    int firstQuests[3] = {};
+    for (int giver = 1; giver < 3; ++giver)
+    {
+        ASSERT_TRUE(findQuest(giver)) << giver;
+        firstQuests[giver] = findQuest(giver)->GetEntity().GetID();
+    }
+    EXPECT_FALSE(findQuest(0)) << "the active player gives itself none";
+
+    Choose({"Change Galaxy", "Change AI", "Give Quest"});
+    RunTick();
+    for (int giver = 1; giver < 3; ++giver)
+    {
+        ASSERT_TRUE(findQuest(giver));
+        EXPECT_NE(findQuest(giver)->GetEntity().GetID(), firstQuests[giver]) << "a new quest in place of the old";
+    }
+}
+
+TEST_F(DebugMenuActionsTest, TheOwnerOfTheSelectionTauntsOfAHostileFleetAsItsRulesAllow)
+{
+    Entity* planet = FindPlanet(1);
+    ASSERT_TRUE(planet);
+    selection.entities = {planet};
+    const PlayerDiplomacyAI& heard = GetPlayer(0)->GetIPlayer()->GetAI().GetDiplomacy();
+    // Past the spacing of taunts of the kind.
+    GameClock::Get().Reset(GameClock::Get().GetTick(), 100.0);
+    Choose({"Change Galaxy", "Change AI", "Send Taunt"});
+    RunTick();
+    EXPECT_EQ(heard.GetTauntTime(TauntKind::HostileFleetArrived), 0.0f) << "a human not yet discovered hears nothing";
+
+    GetPlayer(1)->GetIPlayer()->GetAI().GetSensorInfo().MarkDiscovered(0);
+    Choose({"Change Galaxy", "Change AI", "Send Taunt"});
+    RunTick();
+    EXPECT_GT(heard.GetTauntTime(TauntKind::HostileFleetArrived), 100.0f);
+}
+
+TEST_F(DebugMenuActionsTest, ThePhysicsTestBedRestartsAShipInFrontOfItsPlanetsFactory)
+{
+    Entity* ship = *GetGalaxy().GetEntities(EntityType::CapitalShip).begin();
+    const int shipId = ship->GetID();
+    Entity* planet = ship->GetIChild()->GetPlanet();
+    ASSERT_TRUE(planet);
+    selection.entities = {ship};
+    const GalaxyPosition start = ship->GetISpatial()->GetBasis().position;
+    const int orders = ship->GetIOrder()->GetOrderSegments().GetCount();
+    Choose({"Change Galaxy", "Change Entity", "Physics Drifting testbed"});
+    RunTick();
+    ship = GetGalaxy().FindEntityById(shipId);
+    EXPECT_EQ(GalaxyPosition::GetVectorTo(start, ship->GetISpatial()->GetBasis().position).GetLength(), 0.0f)
+        << "without a working factory the ship stays";
+    EXPECT_EQ(ship->GetIOrder()->GetOrderSegments().GetCount(), orders);
+
+    Entity* factory = planet->GetIPlanet()->GetModules().BuildModule(
+        planet->GetISpatial()->GetBasis().position.Add(Vector3(9000.0f, 0.0f, 0.0f)), nullptr,
+        EntityDefName(u"PlanetModuleTechCapitalShipFactory"), true, false);
+    ASSERT_TRUE(factory);
+    GetGalaxy().FlushAddedEntities();
+    const int factoryId = factory->GetID();
+
+    Choose({"Change Galaxy", "Change Entity", "Physics Drifting testbed"});
+    RunTick();
+    ship = GetGalaxy().FindEntityById(shipId);
+    factory = GetGalaxy().FindEntityById(factoryId);
+    const GalaxyBasis& placed = factory->GetISpatial()->GetBasis();
+    const float distance = factory->GetISpatial()->GetRadius() + 2.0f * ship->GetISpatial()->GetRadius();
+    const Matrix33& axes = placed.rotation;
+    const Vector3 away = GalaxyPosition::GetVectorTo(placed.position, ship->GetISpatial()->GetBasis().position);
+    EXPECT_NEAR((away - axes.forward * distance).GetLength(), 0.0f, 50.0f)
+        << "in front of the factory, give or take the first tick's flight";
+    std::vector<IOrder::OrderSegment> queued;
+    for (const IOrder::OrderSegment& segment : ship->GetIOrder()->GetOrderSegments())
+        queued.push_back(segment);
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].order, OrderType::MoveArbitrary);
+    EXPECT_EQ(queued[0].target, factory);
+    EXPECT_NEAR((queued[0].offset - (axes.right * 1500.0f + axes.forward * 8000.0f)).GetLength(), 0.0f, 0.01f)
+        << "along the factory's right and forward axes";
+    EXPECT_EQ(queued[1].target, factory);
+}
+
+TEST_F(DebugMenuActionsTest, SpawnEntityOffersTheActiveARandomAndEachPlayingPlayer)
+{
+    Choose({"Change Galaxy", "Spawn Entity"});
+    std::vector<std::string> owners;
+    for (const DebugMenuItem2* item : menu->GetCurrentPage()->GetItems())
+        owners.push_back(ToUtf8(item->GetLine()));
+    EXPECT_THAT(owners, ElementsAre("Active Player", "Random Player", GetName(0), GetName(1), GetName(2)));
+
+    Choose({"Change Galaxy", "Spawn Entity", "Active Player"});
+    const DebugMenuPage& kinds = *menu->GetCurrentPage();
+    EXPECT_EQ(ToUtf8(kinds.GetHeading()), "Active Player - Select Entity Type");
+    std::vector<std::string> lines;
+    for (const DebugMenuItem2* item : kinds.GetItems())
+        lines.push_back(ToUtf8(item->GetLine()));
+    EXPECT_THAT(lines, ElementsAre("CapitalShip", "Frigate", "Planet Bonus", "Cannon Shell", "Spawn All Debris"));
+}
+
+TEST_F(DebugMenuActionsTest, ShipsBonusesShellsAndDebrisAreSpawnedWhereTheSelectionIs)
+{
+    const auto count = [&](EntityType type, int owner) {
+        int found = 0;
+        for (Entity* entity : GetGalaxy().GetEntities(type))
+            found += entity->GetIPlayerOwned() && entity->GetIPlayerOwned()->GetPlayerIndex() == owner;
+        return found;
+    };
+    const std::initializer_list<std::string_view> battleship = {
+        "Change Galaxy", "Spawn Entity", GetName(1), "CapitalShip", "Foundry League", "CapitalShipTechBattleship"};
+    Choose({"Change Galaxy", "Spawn Entity"});
+    Choose(battleship);
+    EXPECT_THAT(messages.lines, ElementsAre("Need planet selected to spawn CapitalShip."));
+
+    Entity* home = FindPlanet(0);
+    Entity* other = FindPlanet(-1);
+    ASSERT_TRUE(home && other);
+    const int homeId = home->GetID();
+    const int ships = count(EntityType::CapitalShip, 1);
+    const int bonuses = home->GetIPlanet()->GetBonuses().GetBonuses().GetCount();
+    selection.entities = {home};
+    Choose(battleship);
+    Choose({"Change Galaxy", "Spawn Entity", "Active Player", "Planet Bonus"});
+    Choose({"Change Galaxy", "Spawn Entity", "Active Player", "Planet Bonus",
+            ToUtf8(menu->GetCurrentPage()->GetItems()[0]->GetLine())});
+    Choose({"Change Galaxy", "Spawn Entity", "Active Player", "Cannon Shell"});
+    RunTick();
+    EXPECT_EQ(count(EntityType::CapitalShip, 1), ships + 1) << "for player 1, at the active player's planet";
+    EXPECT_EQ(GetGalaxy().FindEntityById(homeId)->GetIPlanet()->GetBonuses().GetBonuses().GetCount(), bonuses + 1);
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::CannonShell).IsEmpty());
+    EXPECT_THAT(messages.lines,
+                ElementsAre("Need planet selected to spawn CapitalShip.", "Failed to spawn cannon shell."));
+
+    selection.entities = {GetGalaxy().FindEntityById(homeId), other};
+    Choose({"Change Galaxy", "Spawn Entity", "Active Player", "Cannon Shell"});
+    Choose({"Change Galaxy", "Spawn Entity", "Active Player", "Spawn All Debris"});
+    RunTick();
+    ASSERT_EQ(GetGalaxy().GetEntities(EntityType::CannonShell).GetCount(), 1);
+    EXPECT_EQ(GetGalaxy().GetEntities(EntityType::CannonShell).Front()->GetIPlayerOwned()->GetPlayerIndex(), 0);
+    EXPECT_FALSE(GetGalaxy().GetEntities(EntityType::Debris).IsEmpty());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "engine/foundation/text/Utf.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Directories.h"
 #include "engine/services/Settings.h"
 #include "engine/services/WatchedFiles.h"
 #include "game/session/Game.h"
 #include "game/session/devtools/GameDebugMenu.h"
+#include "game/units/stars/SkyboxCatalog.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SoundFiles.h"
 
 #include <filesystem>
 #include <string>
@@ -187,6 +190,62 @@ TEST_F(DebugMenuPagesTest, ARenderingDumpHoldsWhatTheFrameWroteUntilItsEnd)
     menu.CloseRenderingDumps();
     EXPECT_EQ(menu.GetWindowRenderingDump(), nullptr);
     EXPECT_EQ(ReadWholeFile(path), "\xEF\xBB\xBFQuad 1\n");
+}
+
+TEST_F(DebugMenuPagesTest, SoundPagesGroupTheirKindBy26InTheTablesOrder)
+{
+    TestSounds sounds;
+    for (int index = 0; index < 27; ++index)
+        sounds.effects.push_back({.name = "BOOM" + std::to_string(index), .is3D = true});
+    sounds.effects.push_back({.name = "WEAPON_LASER", .is3D = true});
+    sounds.effects.push_back({.name = "CLICK", .type = "UI"});
+    sounds.effects.push_back({.name = "HUM"});
+    sounds.dialogue = {"HELLO"};
+    sounds.music = {{.name = "THEME"}};
+    WriteSoundFiles(sounds);
+    SoundSystem::Get().LoadSoundData();
+
+    Open("Sound");
+    Choose("Play Effect Sound");
+    EXPECT_THAT(Lines(), ElementsAre("0   -> 26 ", "26  -> 52 "));
+    Choose("26  -> 52");
+    EXPECT_THAT(Lines(), ElementsAre("BOOM26"));
+    EXPECT_EQ(ToUtf8(menu.GetCurrentPage()->GetHeading()), "Select Sound");
+    Choose("BOOM26");
+    EXPECT_THAT(messages.lines, ElementsAre("Need entity selected to play 3D sound."));
+
+    const std::pair<const char*, const char*> kinds[] = {{"Play Weapon Sound", "WEAPON_LASER"},
+                                                         {"Play UI Sound", "CLICK"},
+                                                         {"Play Dialogue Sound", "HELLO"},
+                                                         {"Play music", "THEME"}};
+    for (const auto& [page, only] : kinds)
+    {
+        SCOPED_TRACE(page);
+        Open("Sound");
+        Choose(page);
+        Choose("0   -> 26");
+        EXPECT_THAT(Lines(), ElementsAre(only));
+    }
+}
+
+/// The sky renderer's table, as a test names it.
+class TestSkies final : public SkyboxCatalog
+{
+public:
+    int GetSkyboxCount() const override { return 2; }
+    StringView GetSkyboxMeshName(int index) const override { return index == 0 ? u"SkyNebula" : u"SkyDust"; }
+};
+
+TEST_F(DebugMenuPagesTest, ChangeSkyboxListsTheRenderersSkiesAndSetsTheChosenOne)
+{
+    const TestSkies skies;
+    game.GetGalaxy().SetSkyboxCatalog(&skies);
+    Open("Rendering");
+    Choose("Change Skybox");
+    EXPECT_THAT(Lines(), ElementsAre("SkyNebula", "SkyDust"));
+    Choose("SkyDust");
+    EXPECT_EQ(game.GetGalaxy().GetSkyboxOverride().GetMeshName(), u"SkyDust");
+    game.GetGalaxy().SetSkyboxCatalog(nullptr);
 }
 
 } // namespace
