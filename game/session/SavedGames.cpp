@@ -4,6 +4,8 @@
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Directories.h"
+#include "engine/services/StringSystem.h"
+#include "game/session/Game.h"
 
 #include <algorithm>
 
@@ -152,11 +154,17 @@ bool ReadSavedGameHeader(SavedGameKind kind, StringView name, PlayerSetup& setup
     return true;
 }
 
-bool EraseSavedGame(SavedGameKind kind, StringView name)
+bool EraseSavedGame(SavedGameKind kind, StringView name, GameNotices& notices)
 {
     const DynamicString path = GetSavedGamePath(kind, name);
     if (path.IsEmpty() || !FileSystem::RemoveFile(FilePath(path)))
+    {
+        StringSystem& strings = StringSystem::Get();
+        notices.ShowMessageWindow(
+            strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+            Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_ERASE_FILE"), path.IsEmpty() ? name : path.View()));
         return false;
+    }
     const FilePath statsPath(GetStatsFilePath(path));
     if (FileSystem::FileExists(statsPath))
         FileSystem::RemoveFile(statsPath);

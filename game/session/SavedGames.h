@@ -12,6 +12,8 @@
 namespace Velk
 {
 
+class GameNotices;
+
 /// What a saved or recorded game is, which decides its user folder and its extension.
 enum class SavedGameKind
 {
@@ -70,7 +72,7 @@ bool ReadSavedGameInfo(SavedGameKind kind, StringView name, GameSaveInfo& info);
 /// seats the players of a saved game. An unreadable file leaves `setup` as it was. False when no setup was read.
 bool ReadSavedGameHeader(SavedGameKind kind, StringView name, PlayerSetup& setup);
 
-/// Deletes the file, and then its statistics. False when the file could not be deleted.
-bool EraseSavedGame(SavedGameKind kind, StringView name);
+/// Deletes the file, and then its statistics. When the file cannot be deleted, the user is told in a message window.
+bool EraseSavedGame(SavedGameKind kind, StringView name, GameNotices& notices);
 
 } // namespace Velk

@@ -134,7 +134,8 @@ void SpawnShipDebugMenuItem::Activate(bool /*isForward*/)
 {
     const Entity* planet = FindPlanetOf(context.GetSelection().GetPrimaryEntity());
     if (!planet)
-        return context.Post("Need planet selected to spawn %s.", GetKindName(kind));
+        return context.Post(kind == SpawnShipKind::CapitalShip ? u"Need planet selected to spawn CapitalShip."
+                                                               : u"Need planet selected to spawn Frigate.");
     const int planetId = planet->GetID();
     const int ownerIndex = owner.Resolve(context.GetGalaxy());
     context.ChangeSimulation([this, planetId, ownerIndex](Galaxy& galaxy) {

@@ -617,7 +617,10 @@ TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)
 
     StartNewGame();
     EXPECT_FALSE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"../Escaped", true));
-    EXPECT_THAT(messages.windows, ElementsAre("File Error: The game could not be saved to ../Escaped."));
+    EXPECT_FALSE(EraseSavedGame(SavedGameKind::SaveSinglePlayer, u"Nowhere", messages));
+    const std::string nowhere = ToUtf8(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Nowhere"));
+    EXPECT_THAT(messages.windows, ElementsAre("File Error: The game could not be saved to ../Escaped.",
+                                              "File Error: " + nowhere + " could not be deleted."));
     EXPECT_THAT(messages.lines, IsEmpty());
 }
 
@@ -730,7 +733,7 @@ TEST_F(GameTest, PlaysARecordingBackTickForTick)
     ASSERT_TRUE(game->SaveGame(SavedGameKind::RecordSinglePlayer, u"Replay", false));
     const std::vector<std::uint32_t> recorded(game->GetTickCheckSums().begin(), game->GetTickCheckSums().end());
     ASSERT_EQ(recorded.size(), std::size_t(recordedTicks));
-    ASSERT_TRUE(EraseSavedGame(SavedGameKind::SaveSinglePlayer, u"During the recording"));
+    ASSERT_TRUE(EraseSavedGame(SavedGameKind::SaveSinglePlayer, u"During the recording", messages));
 
     ASSERT_TRUE(Load(SavedGameKind::RecordSinglePlayer, "Replay"));
     EXPECT_TRUE(GameModeSystem::Get().IsPlayback());

@@ -583,8 +583,9 @@ TEST_F(DebugMenuActionsTest, ShipsBonusesShellsAndDebrisAreSpawnedWhereTheSelect
             found += entity->GetIPlayerOwned() && entity->GetIPlayerOwned()->GetPlayerIndex() == owner;
         return found;
     };
+    const std::string owner = GetName(1);
     const std::initializer_list<std::string_view> battleship = {
-        "Change Galaxy", "Spawn Entity", GetName(1), "CapitalShip", "Foundry League", "CapitalShipTechBattleship"};
+        "Change Galaxy", "Spawn Entity", owner, "CapitalShip", "Foundry League", "CapitalShipTechBattleship"};
     Choose({"Change Galaxy", "Spawn Entity"});
     Choose(battleship);
     EXPECT_THAT(messages.lines, ElementsAre("Need planet selected to spawn CapitalShip."));
