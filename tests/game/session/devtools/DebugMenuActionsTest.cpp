@@ -502,13 +502,16 @@ TEST_F(DebugMenuActionsTest, TheOwnerOfTheSelectionTauntsOfAHostileFleetAsItsRul
     ASSERT_TRUE(planet);
     selection.entities = {planet};
     const PlayerDiplomacyAI& heard = GetPlayer(0)->GetIPlayer()->GetAI().GetDiplomacy();
+    // The speaker forgets having met the human, whose home its sensors may have shown it by now.
+    AllPlayerSensorInfo& speakerSensors = GetPlayer(1)->GetIPlayer()->GetAI().GetSensorInfo();
+    speakerSensors.SetPlayerCount(speakerSensors.GetCount());
     // Past the spacing of taunts of the kind.
     GameClock::Get().Reset(GameClock::Get().GetTick(), 100.0);
     Choose({"Change Galaxy", "Change AI", "Send Taunt"});
     RunTick();
     EXPECT_EQ(heard.GetTauntTime(TauntKind::HostileFleetArrived), 0.0f) << "a human not yet discovered hears nothing";
 
-    GetPlayer(1)->GetIPlayer()->GetAI().GetSensorInfo().MarkDiscovered(0);
+    speakerSensors.MarkDiscovered(0);
     Choose({"Change Galaxy", "Change AI", "Send Taunt"});
     RunTick();
     EXPECT_GT(heard.GetTauntTime(TauntKind::HostileFleetArrived), 100.0f);
