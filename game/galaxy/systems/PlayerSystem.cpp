@@ -11,7 +11,9 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/race/IPlayerDef.h"
 #include "game/player/rankings/PlayerRankings.h"
+#include "game/player/stats/PlayerStats.h"
 
 #include <algorithm>
 
@@ -256,6 +258,25 @@ float PlayerSystem::GetWeaponClassResearchModifier(int playerIndex, ResearchFloa
     default:
         return 0.0f;
     }
+}
+
+const PlayerShieldData& PlayerSystem::GetShieldData(int playerIndex) const
+{
+    Entity* player = FindPlayer(playerIndex);
+    return player ? player->GetIPlayer()->GetRace().data.shieldData : CombatPlayers::GetShieldData(playerIndex);
+}
+
+void PlayerSystem::RecordDamage(Entity& victim, Entity* dealer, float shieldDamage, float hullDamage)
+{
+    PlayerStats::AddMiscStat(&victim, PlayerMiscStat::ShieldDamageTaken, shieldDamage);
+    PlayerStats::AddMiscStat(dealer, PlayerMiscStat::ShieldDamageDone, shieldDamage);
+    PlayerStats::AddMiscStat(&victim, PlayerMiscStat::HullDamageTaken, hullDamage);
+    PlayerStats::AddMiscStat(dealer, PlayerMiscStat::HullDamageDone, hullDamage);
+}
+
+void PlayerSystem::RecordEntityDestroyed(Entity& victim, Entity* killer)
+{
+    PlayerStats::RecordEntityDestroyed(victim, killer);
 }
 
 void PlayerSystem::UpdateResearch(float seconds)

@@ -145,11 +145,22 @@ public:
     float GetWeaponClassResearchModifier(int playerIndex, ResearchFloatModifierType type,
                                          WeaponClassType weaponClass) const override;
 
+    /// The shield absorption of the player's race; none for an index that names no player.
+    const PlayerShieldData& GetShieldData(int playerIndex) const override;
+
     /// Every second of game time: the research of the players of occupied slots that have not lost.
     void UpdateResearch(float seconds);
 
     /// Every second of game time, for every player in turn: its ship slots, population and income.
     void UpdateEconomies(float seconds);
+
+    // What battles add to the players' statistics.
+
+    /// The damage taken by the victim's player and done by the dealer's.
+    void RecordDamage(Entity& victim, Entity* dealer, float shieldDamage, float hullDamage) override;
+
+    /// The victim's player lost it and the killer's player destroyed it.
+    void RecordEntityDestroyed(Entity& victim, Entity* killer) override;
 
     // Bounty and purchases.
 

@@ -1,5 +1,6 @@
 #include "game/ai/missions/MissionRosterOrders.h"
 #include "game/ai/missions/Mission_AttackPlanet.h"
+#include "game/ai/player/AttackCapableShip.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/planets/IPlanet.h"
@@ -12,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
 #include <vector>
 
 namespace Velk
@@ -202,6 +204,28 @@ TEST_F(AttackPlanetMissionTest, ARosterIsCompleteOnceItOutclassesTheDefenceAndCl
     seen.otherHitPoints[ArmorType::Light] = 1.0e9f;
     attack.AssignAttackFleet(false);
     EXPECT_TRUE(attack.IsRosterComplete());
+}
+
+TEST_F(AttackPlanetMissionTest, SiegeFrigatesOfEveryRaceJoinAnAttackOnAnEnemyAndNoOtherMission)
+{
+    for (std::string_view siege : {"FrigateTechSiege", "FrigatePsiSiege", "FrigatePhaseSiege", "FrigatePirateSiege"})
+    {
+        SCOPED_TRACE(siege);
+        Entity& ship = CreateShipAt(siege, *home, 0);
+        EXPECT_TRUE(IsAttackCapableShip(ship, true, false));
+        EXPECT_FALSE(IsAttackCapableShip(ship, false, true));
+    }
+    for (std::string_view other : {"FrigateTechColony", "FrigateTechConstructor", "FrigateTechTradeShip"})
+        EXPECT_FALSE(IsAttackCapableShip(CreateShipAt(other, *home, 0), true, true)) << other;
+
+    // An attack on an enemy planet recruits them; the clearing of an unowned planet does not.
+    Entity& siege = CreateShipAt("FrigateTechSiege", *home, 0);
+    Entity& clearing = AddMission(*middle, ClearOrbit);
+    AsAttack(clearing).AssignAttackFleet(true);
+    EXPECT_FALSE(clearing.GetIMission()->GetRoster().Contains(&siege));
+    Entity& attack = AddMission(*enemy, AttackPlanet);
+    AsAttack(attack).AssignAttackFleet(true);
+    EXPECT_TRUE(attack.GetIMission()->GetRoster().Contains(&siege));
 }
 
 TEST_F(AttackPlanetMissionTest, ALaunchWaitsForEveryShipUnlessTheStagedOnesWin)

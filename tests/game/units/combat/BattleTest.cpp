@@ -22,7 +22,8 @@ namespace Velk
 namespace
 {
 
-constexpr int battleTicks = 3000;
+/// Long enough for ships to die on both sides, although their shields absorb ever more of the battle's damage.
+constexpr int battleTicks = 6000;
 
 /// One camera that sees everything.
 struct WatchingView : EffectView
