@@ -9,6 +9,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
@@ -60,6 +61,9 @@ Entity& Battlefield::Place(std::string_view definitionName, int owner, const Vec
         if (IWeaponOwner* weapons = entity->GetIWeaponOwner())
             weapons->SetupWeapons(true);
     }
+    // A module fights only once it is built.
+    if (IPlanetModule* module = entity->GetIPlanetModule())
+        module->FinishConstructionInstantly(nullptr);
     return *entity;
 }
 

@@ -15,6 +15,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
@@ -86,12 +87,29 @@ OrderType OrderAI::GetFrontOrderType() const
     return GetOrder().GetCurrentOrderType();
 }
 
-bool OrderAI::CanAct(bool) const
+bool OrderAI::CanAct(bool strict) const
 {
     const IBuffContainer* buffs = owner.GetIBuffContainer();
     if (buffs && buffs->HasChannellingBuff())
         return false;
-    return !IsEntityInHyperspace(&owner);
+    if (IsEntityInHyperspace(&owner))
+        return false;
+    const IPlanetModule* module = owner.GetIPlanetModule();
+    if (!module)
+        return true;
+    switch (module->GetFunctionalState())
+    {
+    case IPlanetModule::FunctionalState::Working:
+        return true;
+    case IPlanetModule::FunctionalState::Disabled:
+    {
+        // A module disabled by its buffs still uses its abilities.
+        const OrderType front = GetFrontOrderType();
+        return !strict || front == OrderType::UseTargetAbility || front == OrderType::UseTargetAbilityAuto;
+    }
+    default:
+        return false;
+    }
 }
 
 Routine* OrderAI::GetRoutineForOrderType(OrderType order)
@@ -126,8 +144,12 @@ void OrderAI::UpdateFast(float dt)
     if (IMove* movement = owner.GetIMove())
         movement->Update();
     // Anti-fighter frigates keep up with strike craft on every fast step; everything else chooses on its slow one.
-    if (IAttacker* attacker = owner.GetIAttacker(); attacker && IsAntiFighterFrigate(owner))
-        attacker->UpdateTargets();
+    if (IAttacker* attacker = owner.GetIAttacker())
+    {
+        if (IsAntiFighterFrigate(owner))
+            attacker->UpdateTargets();
+        attacker->UpdateWeapons();
+    }
     if (!CanAct(true))
         return;
 
@@ -145,7 +167,7 @@ void OrderAI::UpdateSlow()
 {
     if (CanAct(true))
         UpdateAutonomous();
-    else if (CanAct(false) && GetFrontOrderType() != OrderType::AutoDock)
+    else if (CanAct(false) && !IsCargoShip(owner) && GetFrontOrderType() != OrderType::AutoDock)
     {
         AutoCastAbility();
         AutoToggleOffAbilities();
@@ -249,6 +271,13 @@ void OrderAI::AssistEscortedEntity()
                           (escortedDamage && escortedDamage->WasRecentlyDamaged());
     if (!inCombat)
         return;
+
+    // A bomber escorts a bomber by joining its bombing; the escorted ship is bombing while its salvo comes round.
+    if (CanEntityBomb(&escorted) && CanEntityBomb(&owner) && escorted.GetIBombPlanet()->IsWaitingForNextSalvo())
+    {
+        GetOrder().TryPushAutoBombOrder(escorted.GetIBombPlanet()->GetBombingTarget(), IOrder::keepQueue, false);
+        return;
+    }
 
     const IAttacker* own = owner.GetIAttacker();
     Entity* target = escortedAttacker ? escortedAttacker->GetCurrentTarget() : own ? own->GetCurrentTarget() : nullptr;

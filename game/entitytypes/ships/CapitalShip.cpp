@@ -160,11 +160,11 @@ void CapitalShip::TellOfLoss()
 
     if (GetPlayerIndex() == local.GetIndex())
     {
+        FixedString<lossTextCapacity> details;
         text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPLOST"), GetName());
-        notices.RaiseGameEvent(GameEventType::PlayerCapitalShipLost, text.View(), orbitBody);
-        text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPLOSTDETAILS"), level, className,
-                                orbitBodyName);
-        notices.RaiseGameEvent(GameEventType::PlayerCapitalShipLost, text.View(), orbitBody);
+        details.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPLOSTDETAILS"), level, className,
+                                   orbitBodyName);
+        notices.RaiseDetailedGameEvent(GameEventType::PlayerCapitalShipLost, text.View(), details.View(), orbitBody);
         return;
     }
 

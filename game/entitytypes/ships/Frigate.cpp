@@ -66,8 +66,8 @@ void Frigate::DescribeState(Fields& fields)
     fields.SumOnly(ISpatial::GetCheckSum());
     ISquadOwner::DescribeState(fields);
     IStats::DescribeState(fields);
-    IModuleConstructor::DescribeState(fields);
     ICargoShip::DescribeState(fields);
+    IModuleConstructor::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);
     explosion.Describe(fields);
 }
@@ -143,9 +143,9 @@ void Frigate::OnDeath(Entity* killer)
 {
     if (killer)
         IStats::RecordKill(*killer, IStats::StatType::NumFrigatesKilled);
+    BeginDeath(killer, definition.frigate.basePrice);
     if (definition.cargoShip.IsCargoShip())
         PayCargoToKiller(killer);
-    BeginDeath(killer, definition.frigate.basePrice);
 }
 
 AttackType Frigate::GetPrimaryAttackType() const

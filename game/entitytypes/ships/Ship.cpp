@@ -13,10 +13,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-} // namespace
 
 Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapons)
     : Entity(definition), IAbilityContainer(AsEntity(), definition.abilityContainer), IAntiMatterPool(AsEntity()),
@@ -68,6 +64,16 @@ void Ship::UpdateDying(float dt)
         return;
     SpawnDebrisForDestroyedEntity(*this);
     StopPersistentDamageEffects();
+    StopBuffEffects();
+}
+
+Mesh* Ship::GetMeshForRender()
+{
+    if (!explosion.ShowsMesh())
+        return nullptr;
+    IHyperspace::UpdateEffects();
+    UpdatePersistentDamageEffects();
+    return mesh.get();
 }
 
 bool Ship::ShouldRenderMesh(const GalaxyViewCamera& camera) const
@@ -117,6 +123,7 @@ const SoundID* Ship::GetMovingSound() const
 
 void Ship::OnPlayerIndexChanged(int, int)
 {
+    SetSquadsPlayerIndex();
     Entity* mission = GetMission();
     if (IMission* part = mission ? mission->GetIMission() : nullptr)
         part->RemoveFromRoster(*this);

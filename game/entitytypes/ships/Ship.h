@@ -128,7 +128,7 @@ public:
     /// One rule for hull, shields and antimatter.
     bool CanRestoreAntiMatter() override { return CanRegenerate(); }
 
-    /// A ship that changes hands leaves its mission.
+    /// A ship that changes hands takes its squads along and leaves its mission.
     void OnPlayerIndexChanged(int oldIndex, int cause) override;
 
     bool CanCollideWith(Entity&) override { return CanCollideWithCurrentTarget(); }
@@ -142,7 +142,8 @@ public:
     int GetSortGroup() const override { return 0; }
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
-    Mesh* GetMeshForRender() override { return explosion.ShowsMesh() ? mesh.get() : nullptr; }
+    /// While the explosion still shows the ship, its jump and damage effects keep up with it.
+    Mesh* GetMeshForRender() override;
     // IMainViewIcon: shown where the mesh is too far to be drawn, until the explosion hides the wreck; turned with the
     // ship's heading and drawn over the icons of the bodies.
     bool ShouldShowIcon(const GalaxyViewCamera& camera) override;

@@ -196,7 +196,8 @@ void IBombPlanet::DescribeState(Fields& fields)
 {
     fields("target", ArchivableEntityPtr(target));
     fields("lastTimeBombed", lastTimeBombed);
-    fields.List("bombEffectPointCount", "bombEffectPoint", bombEffectPoints);
+    if (!fields.IsSumming()) // peers compare the target and the time, not where the mesh launches its bombs
+        fields.List("bombEffectPointCount", "bombEffectPoint", bombEffectPoints);
 }
 
 bool CanEntityBomb(Entity* entity)

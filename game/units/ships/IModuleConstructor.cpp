@@ -41,8 +41,7 @@ bool IsModuleConstructionAbility(const IAbility& ability)
 
 void IModuleConstructor::DescribeState(Fields& fields)
 {
-    ArchivableEntityPtr link(planet);
-    fields.Unsummed("planet", link);
+    fields("planet", ArchivableEntityPtr(planet));
 }
 
 bool IsModuleConstructor(Entity& entity)

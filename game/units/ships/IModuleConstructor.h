@@ -24,7 +24,7 @@ public:
     Entity* GetPlanet() const { return planet; }
     void SetPlanet(Entity* newPlanet) { planet = newPlanet; }
 
-    /// "planet", which the checksum leaves out.
+    /// "planet", whose identifier the checksum takes.
     void DescribeState(Fields& fields);
 
 private:

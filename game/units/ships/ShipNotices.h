@@ -18,6 +18,12 @@ public:
 
     virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
 
+    /// An event whose card shows details beneath its title.
+    virtual void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView /*details*/, Entity* focus)
+    {
+        RaiseGameEvent(type, title, focus);
+    }
+
     /// A computer player's taunt to the local player: a chat line from the speaker.
     virtual void ShowTaunt(int /*speakerIndex*/, StringView /*line*/) {}
 

@@ -1,8 +1,16 @@
+#include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IArchive.h"
+#include "game/entity/ICheckSum.h"
 #include "game/entity/IMainViewIcon.h"
 #include "game/entity/IMesh.h"
+#include "game/entity/IName.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
@@ -10,6 +18,7 @@
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
 #include "game/units/fleets/IFleet.h"
@@ -18,13 +27,45 @@
 #include "game/units/interface/IUserInterface.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IShipPhysics.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IModuleConstructor.h"
+#include "game/units/ships/ShipNotices.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ShipsTest.h"
 #include "tests/support/StillCamera.h"
+
+#include <string>
+#include <vector>
 
 namespace Velk
 {
 namespace
 {
+
+/// What the local player hears of its ships, each event with its title and details.
+class RecordingNotices final : public ShipNotices
+{
+public:
+    struct Event
+    {
+        GameEventType type = GameEventType::Invalid;
+        std::string title;
+        std::string details;
+        Entity* focus = nullptr;
+    };
+
+    void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override
+    {
+        events.push_back({type, ToUtf8(text), {}, focus});
+    }
+
+    void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus) override
+    {
+        events.push_back({type, ToUtf8(title), ToUtf8(details), focus});
+    }
+
+    std::vector<Event> events;
+};
 
 class ShipEntitiesTest : public ShipsTest
 {
@@ -217,6 +258,58 @@ TEST_F(ShipEntitiesTest, ScuttlingWithoutAnOwnerPaysNothingAndResearchDoesNotApp
     EXPECT_EQ(frigate.GetIScuttle()->GetScuttleRefundPreview(), Price());
     frigate.GetIScuttle()->SetScuttleActive();
     EXPECT_FALSE(frigate.GetIScuttle()->IsScuttleActive()) << "no owner scuttles it";
+}
+
+TEST_F(ShipEntitiesTest, TheLossOfTheLocalPlayersCapitalShipIsOneEventWithItsDetailsAndAnIllusionsIsNone)
+{
+    StringSystem::Get().Load();
+    AddPlayers();
+    RecordingNotices notices;
+    GetGalaxy().SetShipNotices(&notices);
+    LocalPlayer::Get().SetIndex(0);
+
+    Entity& illusion = CreateShip(capitalShipName, 0, {});
+    illusion.GetICapitalShip()->SetHyperspaceIllusion(true);
+    illusion.GetIDamage()->Kill();
+    EXPECT_TRUE(notices.events.empty());
+
+    Entity& ship = CreateShip(capitalShipName, 0, {});
+    ship.GetIName()->SetName(u"Vanguard");
+    ship.GetIDamage()->Kill();
+    GetGalaxy().SetShipNotices(nullptr);
+    ASSERT_EQ(notices.events.size(), 1u);
+    const RecordingNotices::Event& lost = notices.events[0];
+    EXPECT_EQ(lost.type, GameEventType::PlayerCapitalShipLost);
+    EXPECT_EQ(lost.title, "Capital ship Vanguard destroyed.");
+    EXPECT_EQ(lost.details, "Level 1 Tech Battleship lost at .") << "level 0 counts from 1; at no orbit body";
+    EXPECT_EQ(lost.focus, nullptr);
+}
+
+TEST_F(ShipEntitiesTest, AFrigateSavesItsCargoBeforeItsConstructorsPlanetAndSumsThePlanetButNotWhereItsBombsStart)
+{
+    Entity& frigate = CreateWholeFrigate(-1);
+    Entity& planet = Create("PlanetTerran");
+    ASSERT_GT(planet.GetID(), 0);
+    const std::uint32_t before = frigate.GetICheckSum()->GetCheckSum();
+    frigate.GetIModuleConstructor()->SetPlanet(&planet);
+    EXPECT_EQ(frigate.GetICheckSum()->GetCheckSum(), before + std::uint32_t(planet.GetID()));
+
+    const std::string state = WriteToText([&](Fields& fields) { frigate.GetIArchive()->DescribeState(fields); });
+    const std::size_t cargo = state.find("\nlastFindPickupModuleTime ");
+    const std::size_t constructor = state.find("\nplanet ");
+    ASSERT_NE(cargo, std::string::npos);
+    ASSERT_NE(constructor, std::string::npos);
+    EXPECT_LT(cargo, constructor);
+
+    // Of the bombing part, peers compare the target and the time of the last salvo.
+    Entity& ship = CreateShip(capitalShipName, -1, {});
+    IBombPlanet& bombs = *ship.GetIBombPlanet();
+    bombs.SetupBombEffectPoints();
+    ASSERT_GT(bombs.GetBombEffectPointCount(), 0);
+    CheckSumArchive sums;
+    Fields summing = Fields::Summing(sums);
+    bombs.DescribeState(summing);
+    EXPECT_EQ(sums.GetSum(), CalculateCheckSumOfFloat(bombs.GetLastTimeBombed()));
 }
 
 TEST_F(ShipEntitiesTest, ADeadShipLeavesItsFleetAndFormationAndTheGalaxyOnceItsExplosionEnds)

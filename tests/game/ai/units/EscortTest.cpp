@@ -12,8 +12,11 @@
 #include "game/units/combat/records/DamageInfo.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/weapons/IWeapon.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "tests/support/ShipsTest.h"
+
+#include <string_view>
 
 namespace Velk
 {
@@ -84,6 +87,69 @@ TEST_F(EscortTest, AnEscortJoinsTheFightOfItsShipWithinSevenThousandFiveHundred)
         else
             EXPECT_EQ(front->order, OrderType::MoveTolerance) << "at exactly 7500 it stays out of the fight";
     }
+}
+
+TEST_F(EscortTest, ABomberEscortingABomberJoinsItsBombingWhileItsSalvoComesRound)
+{
+    planet->GetIPlayerOwned()->SetPlayerIndex(1);
+    Entity& escorted = CreateShip(capitalShipName, 0, {0.0f, 0.0f, 8000.0f});
+    planet->GetIParent()->AddChild(escorted);
+    escorted.GetIDamage()->SetHullAndShieldPoints(620.0f, 340.0f);
+    escorted.GetIWeaponOwner()->SetupWeapons(true);
+    Entity& enemy = CreateAtPlanet(1, 2000.0f);
+    RunTicks(1);
+    escorted.GetIOrder()->PushBombOrder(planet, IOrder::replace);
+    ASSERT_EQ(escorted.GetIBombPlanet()->GetBombingTarget(), planet);
+    escorted.GetIAttacker()->SetUserTarget(&enemy);
+    escorted.GetIDamage()->ApplyDamageNow(nullptr, 1.0f, false, DamageInfo());
+
+    // An armed bomber follows it; an armed frigate that cannot bomb follows it too.
+    struct Case
+    {
+        std::string_view escortName;
+        float lastTimeBombed; ///< Against the salvo interval of the escorted ship.
+        OrderType expected;
+    };
+    const float now = float(GameClock::Get().GetGameTime());
+    const Case cases[] = {
+        {capitalShipName, now, OrderType::BombAuto},
+        {capitalShipName, -1000.0f, OrderType::AttackAuto},
+        {frigateName, now, OrderType::AttackAuto},
+    };
+    for (const Case& test : cases)
+    {
+        Entity& escort = CreateShip(test.escortName, 0, {500.0f, 0.0f, 8000.0f});
+        planet->GetIParent()->AddChild(escort);
+        escort.GetIDamage()->SetHullAndShieldPoints(620.0f, 340.0f);
+        escort.GetIWeaponOwner()->SetupWeapons(true);
+        escort.GetIOrder()->PushMoveToleranceOrder(&escorted, 3000.0f, IOrder::replace);
+        escorted.GetIBombPlanet()->SetLastTimeBombed(test.lastTimeBombed);
+
+        escort.GetIOrder()->GetOrderAI().UpdateSlow();
+        const IOrder::OrderSegment* front = escort.GetIOrder()->GetFrontOrder();
+        ASSERT_TRUE(front) << test.escortName;
+        EXPECT_EQ(front->order, test.expected) << test.escortName << " " << test.lastTimeBombed;
+        EXPECT_EQ(front->target, test.expected == OrderType::BombAuto ? planet : &enemy);
+        EXPECT_EQ(escort.GetIOrder()->GetOrderSegments().GetCount(), 2) << "the escort goes on afterwards";
+    }
+}
+
+TEST_F(EscortTest, EachFastStepFiresTheWeaponsAtTheCurrentTarget)
+{
+    Entity& ship = CreateAtPlanet(0, 0.0f);
+    Entity& enemy = CreateAtPlanet(1, 0.0f);
+    enemy.GetISpatialModification()->GetModifiableBasis().position = GalaxyPosition().Add({0.0f, 0.0f, 9000.0f});
+    RunTicks(1);
+    ship.GetIAttacker()->SetUserTarget(&enemy);
+    IWeapon& weapon = *ship.GetIWeaponOwner()->GetWeapons()[0]->GetIWeapon();
+    GameClock& clock = GameClock::Get();
+    const float firstSalvo = float(clock.GetGameTime());
+    ASSERT_EQ(weapon.GetLastFireTime(WeaponBank::Front), firstSalvo) << "choosing the target fires";
+
+    // Twice the cooldown later, with no pass between: only the fast step can fire again.
+    clock.Reset(clock.GetTick(), clock.GetGameTime() + 2.0 * weapon.GetCooldownTime());
+    ship.GetIOrder()->UpdateFast(0.0f);
+    EXPECT_EQ(weapon.GetLastFireTime(WeaponBank::Front), float(clock.GetGameTime()));
 }
 
 TEST_F(EscortTest, AUserOrderIsNeverInterruptedByAnAutomaticAttack)

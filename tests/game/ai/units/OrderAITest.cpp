@@ -1,9 +1,16 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/ai/routines/Routine.h"
 #include "game/ai/units/OrderAI.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDefName.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/orders/IOrder.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
+#include "tests/support/ShipsTest.h"
 #include "tests/support/TestNodes.h"
 #include "tests/support/TestShips.h"
 
@@ -184,6 +191,37 @@ TEST_F(OrderAITest, AnIdleShipFacesAlongItsOrbitBodysPlane)
     ship.GetOrderAI().UpdateSlow();
     ASSERT_NE(ship.GetFrontSegment(), nullptr);
     EXPECT_EQ(ship.GetFrontSegment()->direction, Vector3(0.0f, 0.0f, 1.0f)) << "the planet's up axis is y";
+}
+
+using ModuleOrderAITest = ShipsTest;
+
+TEST_F(ModuleOrderAITest, AModuleActsWhileItWorksAndDisabledByItsBuffsOnlyForItsAbilities)
+{
+    AddPlayers();
+    Entity& planet = CreateOwned("PlanetTerran", 0);
+    Entity& module = CreateModule("PlanetModuleTechWeaponDefense", planet, 0);
+    module.GetIPlanetModule()->SetPlanet(&planet, nullptr);
+    GetGalaxy().FlushAddedEntities();
+    const OrderAI& ai = module.GetIOrder()->GetOrderAI();
+    EXPECT_FALSE(ai.CanAct(false)) << "under construction";
+
+    module.GetIPlanetModule()->FinishConstructionInstantly(nullptr);
+    EXPECT_TRUE(ai.CanAct(true)) << "working";
+
+    module.GetIBuffContainer()->ApplyBuff(EntityDefName(u"BuffTechRequiem"), &module, nullptr, &module, nullptr, 0,
+                                          0.0f, 0.0f);
+    RunTicks(51);
+    ASSERT_EQ(module.GetIPlanetModule()->GetFunctionalState(), IPlanetModule::FunctionalState::Disabled);
+    EXPECT_TRUE(ai.CanAct(false));
+    EXPECT_FALSE(ai.CanAct(true));
+    IOrder::OrderSegment use;
+    use.order = OrderType::UseTargetAbilityAuto;
+    module.GetIOrder()->PushNewOrder(use, false, IOrder::replace);
+    ASSERT_EQ(module.GetIOrder()->GetCurrentOrderType(), OrderType::UseTargetAbilityAuto);
+    EXPECT_TRUE(ai.CanAct(true)) << "an ability order runs";
+
+    module.GetIDamage()->Kill();
+    EXPECT_FALSE(ai.CanAct(false)) << "dead";
 }
 
 } // namespace

@@ -98,8 +98,7 @@ TEST_F(SquadTest, SquadsOfOneKindAndOwnerGroupTogetherAndTakeTheirFightersToANew
     EXPECT_FALSE(first.GetIEmpireWindow()->IsGroupedWith(bombers));
 
     carrier.GetIPlayerOwned()->SetPlayerIndex(3);
-    carrier.GetISquadOwner()->SetSquadsPlayerIndex();
-    EXPECT_EQ(GetOwnerPlayerIndex(&first), 3);
+    EXPECT_EQ(GetOwnerPlayerIndex(&first), 3) << "a carrier that changes hands takes its squads along";
     EXPECT_EQ(GetOwnerPlayerIndex(first.GetISquad()->GetFirstFighter()), 3);
     Entity& other = CreateCarrier(0);
     Entity& foreign = AddSquad(other, combatType, 1);
