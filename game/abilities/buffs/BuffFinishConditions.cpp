@@ -6,7 +6,6 @@
 #include "game/abilities/buffs/records/BuffFinishCondition.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
@@ -76,15 +75,13 @@ bool HasLostBuff(Entity* spawner, const EntityDefName& buffType)
     return !container || !container->FindBuffOfType(buffType);
 }
 
-/// Whether the target is the carrier's player's own, or of a player at peace with it.
+/// Whether the target is the carrier's player's own, or of a player at peace with it, as that player sees it; a
+/// carrier whose ownership names no player is at peace with what no player owns.
 bool IsTargetAtPeaceWithCarrier(const IBuff& buff)
 {
-    const int carrierIndex = GetOwnerPlayerIndex(buff.owner);
-    const int targetIndex = GetOwnerPlayerIndex(buff.target);
-    if (carrierIndex == targetIndex)
-        return true;
-    const Galaxy* galaxy = buff.owner->GetGalaxy();
-    return galaxy && targetIndex >= 0 && galaxy->GetPlayerSystem().IsAtPeaceWith(carrierIndex, targetIndex);
+    if (Entity* player = GetOwnerPlayer(buff.owner))
+        return player->GetIPlayer()->GetAlliance().IsAtPeaceWithEntity(buff.target);
+    return GetOwnerPlayerIndex(buff.owner) == GetOwnerPlayerIndex(buff.target);
 }
 
 bool HasPlayerOwnership(Entity* entity)
@@ -174,8 +171,6 @@ bool BuffFinishCondition::IsMet(Entity& buffEntity) const
     case TargetOwnerIsHostile:
         return HasPlayerOwnership(buff.owner) && (!buff.target || !IsTargetAtPeaceWithCarrier(buff));
     default:
-        // The carrier's antimatter and the research of the first spawner's player are read by the features that
-        // hold them; without them nothing is met.
         return false;
     }
 }

@@ -47,12 +47,12 @@ void DealDamage(Entity* victim, const OverTimeActionContext& context, DamageAffe
     damage->ApplyDamage(hit);
 }
 
-/// The stock of the carrier's owning player.
+/// The stock of the carrier's owning player, which its statistics count as gained from a buff.
 void Earn(const OverTimeActionContext& context, ResourceType resource, float amount)
 {
     Entity* player = GetOwnerPlayer(context.owner);
     if (IPlayer* part = player ? player->GetIPlayer() : nullptr)
-        part->GetEconomy().AddResource(resource, amount);
+        part->GetEconomy().AddResource(resource, amount, ResourceChangeContext::GainedFromBuff);
 }
 
 /// The bombing of a share of the planet's maximum health and of its scaled maximum population each second.
@@ -61,10 +61,11 @@ void DamagePlanetByShare(const BuffOverTimeAction& action, const OverTimeActionC
     IPlanet* planet = context.target ? context.target->GetIPlanet() : nullptr;
     if (!planet)
         return;
-    const double population = planet->GetUpgrade().GetPopulationValues().scaledMaxPopulation * double(context.dt);
-    planet->ApplyBombingDamage(context.owner,
-                               float(OverPass(action.damageRate, context) * double(planet->GetMaxHealth())),
-                               float(double(action.populationKillRate.GetValue(context.level)) * population));
+    const double dt = context.dt;
+    const double health = double(action.damageRate.GetValue(context.level)) * planet->GetMaxHealth() * dt;
+    const double population = double(action.populationKillRate.GetValue(context.level)) *
+                              planet->GetUpgrade().GetPopulationValues().scaledMaxPopulation * dt;
+    planet->ApplyBombingDamage(context.owner, float(health), float(population));
 }
 
 /// The first spawner's player takes a share of the carrier planet's population tax; the planet's own income loses it
@@ -79,7 +80,8 @@ void StealProduction(const BuffOverTimeAction& action, const OverTimeActionConte
     const PlayerSystem& players = galaxy->GetPlayerSystem();
     const float tax =
         planet->GetResources().GetTaxIncomeInfo(players, players.GetGameOptions().incomeSpeed).populationTax;
-    const float stolen = float(OverPass(action.stolenPlanetProductionPerc, context) * double(tax));
+    const float stolen =
+        float(double(action.stolenPlanetProductionPerc.GetValue(context.level)) * tax * double(context.dt));
     if (stolen > 0.0f && thief)
         thief->GetEconomy().AddResource(ResourceType::Credits, stolen, ResourceChangeContext::GainedFromStealing);
 }
@@ -93,9 +95,11 @@ void DrainAntiMatter(const BuffOverTimeAction& action, const OverTimeActionConte
     const float wanted = OverPass(action.drainAntiMatterRate, context);
     const float drained = std::min(wanted, pool->GetAntiMatter());
     pool->SpendAntiMatter(drained);
-    if (!withDamage || wanted <= 0.0f)
+    if (!withDamage)
         return;
-    const float amount = float(double(action.damageRate.GetValue(context.level)) * context.dt * drained / wanted);
+    // A pass that wants nothing still strikes, with nothing, as the other damage over time does.
+    const float amount =
+        wanted > 0.0f ? float(double(action.damageRate.GetValue(context.level)) * context.dt * drained / wanted) : 0.0f;
     DealDamage(context.owner, context, DamageAffectType::OnlyHull, DamageType::Energy, amount, action.isDamageShared);
 }
 
@@ -168,7 +172,9 @@ void ConstructModule(const BuffOverTimeAction& action, const OverTimeActionConte
         const IBuffContainer* buffs = context.target->GetIBuffContainer();
         const auto* rate = buffs ? &buffs->GetFloatModifier(BuffEntityModifierType::UnderConstructionRate) : nullptr;
         const double speed = rate ? double((*rate)[0]) + (*rate)[1] : 0.0;
-        const double share = buildTime > 0.0f ? speed * (double(context.dt) / buildTime) * costFraction : 0.0;
+        // A build time that is not positive is built in one pass, which pays the whole share.
+        const double passFraction = buildTime > 0.0f ? double(context.dt) / buildTime : 1.0;
+        const double share = speed * passFraction * costFraction;
         const Price full = modules.GetModulePrice(name);
         const Price part(float(full.credits * share), float(full.metal * share), float(full.crystal * share));
         if (Entity* player = GetOwnerPlayer(planet))

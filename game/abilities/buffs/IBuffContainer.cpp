@@ -11,10 +11,19 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IChild.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/Movers.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/combat/IBombPlanet.h"
+#include "game/units/combat/IBombPlanetDefinition.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/squads/ISquadOwner.h"
+#include "game/units/weapons/IWeaponOwner.h"
 
 namespace Velk
 {
@@ -164,6 +173,7 @@ void IBuffContainer::ApplyBuff(const EntityDefName& buffDefName, Entity* firstSp
     // A buff that puts its carrier out of phase at once makes it no one's target, and nowhere that anyone moves.
     if (buff->HasBoolModifier(BuffEntityBoolModifierType::PhaseOut))
     {
+        galaxy->GetPlayerSystem().DropMissionTarget(owner);
         Galaxy::ForgetEntityInAttackers(galaxy->GetAttackers(), owner);
         PhaseOutMover(galaxy->GetMovers(), owner);
     }
@@ -324,18 +334,31 @@ void IBuffContainer::RecalcModifiers()
                 weaponPassiveBuffs.PushBack(buff);
                 break;
             }
-        // The orbit bodies' per-player information follows once the sensors keep it.
         if (definition.entityBoolModifiers.Contains(BuffEntityBoolModifierType::ProxySensor) &&
             state.firstSpawnerPlayerOwner)
+        {
             proxySensorPlayers.PushBackUnique(state.firstSpawnerPlayerOwner);
+            RefreshProxySensorView(*state.firstSpawnerPlayerOwner);
+        }
     }
+    UpdateCachedPlayerOrbitBodyInfoState();
+}
+
+void IBuffContainer::RefreshProxySensorView(Entity& player)
+{
+    IOrbitBody* body = owner.GetIOrbitBody();
+    IPlayer* part = player.GetIPlayer();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    PlayerOrbitBodyInfo* info = body && part ? body->GetPlayerInfo(part->GetIndex()) : nullptr;
+    if (info && galaxy)
+        info->RefreshAsDetectedIn(galaxy->GetSensorSystem().GetLastUpdateFrame());
 }
 
 void IBuffContainer::OnBuffStarted(IBuff& buff)
 {
     if (IPlayer* player = GetPhaseGatePlayer(buff))
         player->phaseGateEndPoints.PushBack(&owner);
-    UpdateCachedPlayerOrbitBodyInfoState(buff);
+    RefreshDisablerResearch(buff);
 }
 
 void IBuffContainer::OnBuffEnded(IBuff& buff)
@@ -344,14 +367,33 @@ void IBuffContainer::OnBuffEnded(IBuff& buff)
         return;
     if (IPlayer* player = GetPhaseGatePlayer(buff))
         player->phaseGateEndPoints.Remove(&owner);
-    UpdateCachedPlayerOrbitBodyInfoState(buff);
+    RefreshDisablerResearch(buff);
 }
 
-void IBuffContainer::UpdateCachedPlayerOrbitBodyInfoState(IBuff& buff)
+void IBuffContainer::RefreshDisablerResearch(const IBuff& buff)
 {
-    // The players' views of orbit bodies reclassify the entity once they keep child lists.
-    cachedPlayerOrbitBodyInfoState = buff.HasBoolModifier(BuffEntityBoolModifierType::CanBeCaptured) &&
-                                     buff.HasBoolModifier(BuffEntityBoolModifierType::CannotBeDamaged);
+    Entity* player = buff.firstSpawnerPlayerOwner;
+    if (player && player->GetIPlayer() && owner.Answers(EntityInterface::IPlanetModule) &&
+        buff.HasBoolModifier(BuffEntityBoolModifierType::DisableModuleFunctionality))
+        player->GetIPlayer()->GetResearch().RefreshFieldInfos();
+}
+
+void IBuffContainer::UpdateCachedPlayerOrbitBodyInfoState()
+{
+    // The players' views classify the entity by the sums, which are new only now; so the state follows them and the
+    // buffs that remain, rather than the one buff that started or ended.
+    const bool state = GetBoolModifier(BuffEntityBoolModifierType::CanBeCaptured) &&
+                       GetBoolModifier(BuffEntityBoolModifierType::CannotBeDamaged);
+    if (state == cachedPlayerOrbitBodyInfoState)
+        return;
+    cachedPlayerOrbitBodyInfoState = state;
+    const IChild* child = owner.GetIChild();
+    Entity* body = child ? child->FindAncestorOfKind(AncestorKind::OrbitBody, false) : nullptr;
+    if (IOrbitBody* orbitBody = body ? body->GetIOrbitBody() : nullptr)
+    {
+        orbitBody->GetAllPlayerInfo().RemoveChild(owner);
+        orbitBody->GetAllPlayerInfo().AddChild(owner);
+    }
 }
 
 void IBuffContainer::ClearEntityReferences(Entity& entity)
@@ -470,10 +512,11 @@ bool IBuffContainer::AreAbilitiesDisabled()
 
 bool IBuffContainer::AreWeaponsDisabled()
 {
-    // Weapons are owned through the weapon owner; planet bombing counts once the bombing part tells whether it can
-    // bomb.
     using enum BuffEntityBoolModifierType;
-    const bool hasWeapons = owner.Answers(EntityInterface::IWeaponOwner) || owner.Answers(EntityInterface::IBombPlanet);
+    const IWeaponOwner* weapons = owner.GetIWeaponOwner();
+    const IBombPlanet* bombing = owner.GetIBombPlanet();
+    const bool hasWeapons =
+        (weapons && !weapons->GetWeapons().IsEmpty()) || (bombing && bombing->GetBombPlanetDefinition().canBomb);
     return hasWeapons && (GetBoolModifier(DisableWeaponsUltimate) || GetBoolModifier(PhaseOut) ||
                           (GetBoolModifier(DisableWeapons) && !IsImmune()));
 }
@@ -481,8 +524,7 @@ bool IBuffContainer::AreWeaponsDisabled()
 bool IBuffContainer::IsConstructionDisabled()
 {
     using enum BuffEntityBoolModifierType;
-    const bool canConstruct =
-        owner.Answers(EntityInterface::IPlanetModule) || owner.Answers(EntityInterface::ISquadOwner);
+    const bool canConstruct = owner.Answers(EntityInterface::IPlanetModule) || CanEntityHaveSquads(owner);
     return canConstruct && (GetBoolModifier(PhaseOut) || (GetBoolModifier(DisableConstruction) && !IsImmune()));
 }
 

@@ -153,7 +153,16 @@ private:
     void QueueRemoval(Entity& buff);
     void OnBuffStarted(IBuff& buff);
     void OnBuffEnded(IBuff& buff);
-    void UpdateCachedPlayerOrbitBodyInfoState(IBuff& buff);
+
+    /// The player of a buff that stops a module working sees its research fields anew as the buff starts and ends.
+    void RefreshDisablerResearch(const IBuff& buff);
+
+    /// A body that carries a proxy sensor's buff is seen by that buff's player as it is now.
+    void RefreshProxySensorView(Entity& player);
+
+    /// After the sums are made: the players' views at the orbit body reclassify the entity when it has become, or
+    /// ceased to be, both capturable and undamageable.
+    void UpdateCachedPlayerOrbitBodyInfoState();
     bool IsImmune() const;
 
     /// A copy of the carried buffs for a walk, which an action may change under it.

@@ -464,6 +464,12 @@ void PlayerSystem::RemoveEntity(Entity& entity, bool full)
         ForgetPlayer(entity);
 }
 
+void PlayerSystem::DropMissionTarget(Entity& entity)
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        GetPlayer(*player).GetAI().GetMissionManagement().OnTargetRemoved(entity);
+}
+
 void PlayerSystem::ForgetPlayer(Entity& player)
 {
     // A player that leaves before the end of the game leaves its index empty rather than move the others'.

@@ -212,6 +212,9 @@ public:
     /// leaves for good.
     void RemoveEntity(Entity& entity, bool full);
 
+    /// No computer player's mission keeps the entity as its target.
+    void DropMissionTarget(Entity& entity);
+
     /// The entity's owner has changed from `previousOwnerIndex`: it moves between the players' lists.
     void OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex);
 

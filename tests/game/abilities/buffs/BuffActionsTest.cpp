@@ -2,15 +2,22 @@
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/abilities/buffs/InstantActionContext.h"
+#include "game/abilities/buffs/records/BuffFinishCondition.h"
+#include "game/ai/player/MissionManagement.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntityPool.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/EntitySystemHelpers.h"
 #include "game/entity/IChild.h"
 #include "game/entitytypes/bodies/Planet.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/missions/IMission.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/PlayersTest.h"
@@ -518,6 +525,11 @@ void WriteBombingBuffs(const std::filesystem::path& folder)
     WriteWholeFile(
         folder / "TestBombing.entity",
         OverTimeBuff("DoDamageToPlanet", "\tdamageRate" + Table(10.0f) + "\tpopulationKillRate" + Table(1.0f)));
+    WriteWholeFile(folder / "TestBombingShare.entity",
+                   OverTimeBuff("DoPercOfMaxDamageToPlanet",
+                                "\tdamageRate" + Table(0.01f) + "\tpopulationKillRate" + Table(0.01f)));
+    WriteWholeFile(folder / "TestPlunder.entity",
+                   OverTimeBuff("StealPlanetProduction", "\tstolenPlanetProductionPerc" + Table(0.5f)));
 }
 
 void WriteActionBuffs()
@@ -538,6 +550,12 @@ void WriteActionBuffs()
     for (const auto& [type, lines] : overTimeCases)
         WriteWholeFile(folder / ("TestOverTime" + std::string(type) + ".entity"), OverTimeBuff(type, lines));
     WriteWholeFile(folder / "TestMark.entity", markBuff);
+    WriteWholeFile(folder / "TestCapturableUndamageable.entity",
+                   "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
+                   "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+                   "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\nnumEntityModifiers 0\n"
+                   "numEntityBoolModifiers 2\nentityBoolModifier \"CanBeCaptured\"\n"
+                   "entityBoolModifier \"CannotBeDamaged\"\nnumFinishConditions 0\n");
     for (const TriggerCase& trigger : triggerCases)
         WriteWholeFile(folder / ("TestTrigger" + std::string(trigger.name) + ".entity"), TriggerBuff(trigger));
     const std::vector<ActionCase>& cases = GetActionCases();
@@ -876,6 +894,7 @@ TEST_F(BuffActionTest, BuffsBombAPlanetThroughItsShieldAndAnUnownedOneNotAtAll)
     Entity& bare = makePlanet(1);
     Entity& shielded = makePlanet(1);
     Entity& unowned = makePlanet(-1);
+    Entity& shared = makePlanet(1);
     const auto apply = [&](Entity& carrier, const char16_t* name, Entity* buffTarget) {
         carrier.GetIBuffContainer()->ApplyBuff(Name(name), &scene.spawner, scene.spawner.GetPlayer(), &scene.spawner,
                                                buffTarget, 0, 0.0f, 0.0f);
@@ -883,9 +902,10 @@ TEST_F(BuffActionTest, BuffsBombAPlanetThroughItsShieldAndAnUnownedOneNotAtAll)
     // The shield counts from the pass of tick 50.
     apply(shielded, u"TestBombShield", nullptr);
     RunTicks(51);
-    for (Entity* planet : {&bare, &shielded, &unowned})
+    for (Entity* planet : {&bare, &shielded, &unowned, &shared})
         apply(*planet, u"TestBomb", nullptr);
     apply(scene.carrier, u"TestBombing", &bare);
+    apply(Unit(1, 0.0f), u"TestBombingShare", &shared);
 
     // At the pass of tick 100 the bombs fall, a quarter of them absorbed by the shield. Each owned planet's pass has
     // restored 2 health a second before, at ticks 0, 50 and 100, and grown its population by 0.15 a second.
@@ -905,6 +925,145 @@ TEST_F(BuffActionTest, BuffsBombAPlanetThroughItsShieldAndAnUnownedOneNotAtAll)
     EXPECT_FLOAT_EQ(bare.GetIPlanet()->GetHealth(), 793.2f);
     EXPECT_FLOAT_EQ(bare.GetIPlanet()->GetResources().GetPopulation(), 6.24f);
     EXPECT_EQ(bare.GetIPlanet()->GetLastBomberPlayerIndex(), 1);
+    // The other carrier's bombing by shares: a hundredth a second of its 1400 health and of its 60 people, 7 health
+    // and 0.3 people a pass.
+    EXPECT_FLOAT_EQ(shared.GetIPlanet()->GetHealth(), 789.2f);
+    EXPECT_FLOAT_EQ(shared.GetIPlanet()->GetResources().GetPopulation(), 6.64f);
+}
+
+TEST_F(BuffActionTest, APlunderingBuffGivesItsPlayerHalfThePlanetsPopulationTaxBySecond)
+{
+    Scene scene = MakeScene();
+    Entity& planet = Create("PlanetTerran");
+    planet.GetIPlayerOwned()->SetPlayerIndex(1);
+    planet.GetIPlanet()->GetResources().SetPopulation(10.0f);
+    const float credits = scene.thief.GetEconomy().GetResource(ResourceType::Credits);
+    planet.GetIBuffContainer()->ApplyBuff(Name(u"TestPlunder"), &scene.spawner, scene.spawner.GetPlayer(),
+                                          &scene.spawner, nullptr, 0, 0.0f, 0.0f);
+    // Started at tick 50. The planet's passes before the buffs' grow its population by 0.15 a second, to 10.225 at
+    // tick 100 and 10.3 at tick 150; each steals half of 0.04 a head for half a second: 0.10225, then 0.103.
+    RunTicks(151);
+    EXPECT_FLOAT_EQ(scene.thief.GetEconomy().GetResource(ResourceType::Credits), credits + 0.20525f);
+    const ResourceChangeTotals& totals = scene.thief.GetStats().GetResourceChangeTotals();
+    EXPECT_FLOAT_EQ(totals.GetCell(ResourceType::Credits, ResourceChangeContext::GainedFromStealing), 0.20525f);
+
+    // Nothing is stolen from a planet without an owner, which pays no tax.
+    planet.GetIPlayerOwned()->SetPlayerIndex(-1);
+    RunTicks(100);
+    EXPECT_FLOAT_EQ(scene.thief.GetEconomy().GetResource(ResourceType::Credits), credits + 0.20525f);
+}
+
+TEST_F(BuffActionTest, DamageOverTimeStrikesWithNothingOnThePassThatStartsIt)
+{
+    for (const char* type : {"DoDamage", "DrainAntiMatterAndDoDamage"})
+    {
+        SCOPED_TRACE(type);
+        Scene scene = MakeScene();
+        scene.carrier.AddAntiMatter(100.0f);
+        ApplyFromSpawner(scene, "TestOverTime" + std::string(type));
+        RunTicks(51 - GameClock::Get().GetTick() % 50);
+        scene.carrier.FastUpdate();
+        EXPECT_EQ(scene.carrier.GetCurrentHullPoints(), 1000.0f);
+        EXPECT_TRUE(scene.carrier.WasRecentlyDamaged());
+    }
+}
+
+TEST_F(BuffActionTest, MoneyThatABuffEarnsCountsAsGainedFromABuff)
+{
+    Scene scene = MakeScene();
+    ApplyFromSpawner(scene, "TestOverTimeEarnResources");
+    // Started at tick 50; the passes of ticks 100 and 150 earn 5 metal and 5 crystal each.
+    RunTicks(151);
+    const ResourceChangeTotals& totals = scene.victim.GetStats().GetResourceChangeTotals();
+    for (ResourceType resource : {ResourceType::Metal, ResourceType::Crystal})
+    {
+        EXPECT_EQ(totals.GetCell(resource, ResourceChangeContext::GainedFromBuff), 10.0f) << EnumName(resource);
+        EXPECT_EQ(totals.GetTotalGained(resource), 10.0f) << EnumName(resource);
+    }
+    EXPECT_EQ(totals.GetTotalGained(ResourceType::Credits), 0.0f);
+}
+
+TEST_F(BuffActionTest, ATargetIsFriendlyOrHostileAsTheCarriersPlayerSeesItsOwner)
+{
+    Scene scene = MakeScene();
+    TestBuffUnit& own = Unit(1, 100.0f);
+    auto& trader = static_cast<TestBuffUnit&>(Create("FrigateTechTradeShip"));
+    trader.SetPlayerIndex(0);
+    GetPlayer(0).GetAlliance().SetAllianceStatus(1, AllianceType::Trade, true);
+    GetPlayer(1).GetAlliance().SetAllianceStatus(0, AllianceType::Trade, true);
+    ApplyFromSpawner(scene, "TestMark");
+    RunTicks(1);
+    Entity& buffEntity = *scene.carrier.FindBuffOfType(Name(u"TestMark"));
+    IBuff& buff = *buffEntity.GetIBuff();
+
+    const struct
+    {
+        const char* what;
+        Entity* target;
+        bool isFriendly;
+        bool isHostile;
+    } cases[] = {
+        {"its own", &own, true, false},
+        {"an enemy's", &scene.target, false, true},
+        {"a trade partner's cargo ship", &trader, true, false},
+        {"none", nullptr, false, true},
+    };
+    for (const auto& [what, target, isFriendly, isHostile] : cases)
+    {
+        buff.target = target;
+        BuffFinishCondition friendly;
+        friendly.finishConditionType = FinishConditionType::TargetOwnerIsFriendly;
+        BuffFinishCondition hostile;
+        hostile.finishConditionType = FinishConditionType::TargetOwnerIsHostile;
+        EXPECT_EQ(friendly.IsMet(buffEntity), isFriendly) << what;
+        EXPECT_EQ(hostile.IsMet(buffEntity), isHostile) << what;
+    }
+}
+
+TEST_F(BuffActionTest, ACarrierPutOutOfPhaseIsNoMissionsTarget)
+{
+    Scene scene = MakeScene();
+    const EntityDefName& raid = EntitySystem::Get().GetConstDefNames().Get(ConstDefName::MissionRaid);
+    Entity& mission = *GetPlayer(0).GetAI().GetMissionManagement().CreateMissionEntity(raid, &scene.carrier, 0, 1.0f);
+    ApplyFromSpawner(scene, FlagBuffName(BuffEntityBoolModifierType::PhaseOut));
+    EXPECT_EQ(mission.GetIMission()->GetTarget(), nullptr);
+}
+
+TEST_F(BuffActionTest, ABodyThatBecomesCapturableAndUndamageableIsNoLongerSeenAsATarget)
+{
+    orbitBody->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    Scene scene = MakeScene();
+    const EntityList& seenByThief = orbitBody->GetPlayerInfo(0)->attackableEnemyChildren;
+    ASSERT_TRUE(seenByThief.Contains(&scene.carrier));
+    ApplyFromSpawner(scene, "TestCapturableUndamageable");
+    RunTicks(51 - GameClock::Get().GetTick() % 50);
+    EXPECT_TRUE(scene.carrier.GetCachedPlayerOrbitBodyInfoState());
+    EXPECT_FALSE(seenByThief.Contains(&scene.carrier));
+
+    scene.carrier.RemoveBuffOfType(Name(u"TestCapturableUndamageable"));
+    RunTicks(1);
+    EXPECT_FALSE(scene.carrier.GetCachedPlayerOrbitBodyInfoState());
+    EXPECT_TRUE(seenByThief.Contains(&scene.carrier));
+}
+
+TEST_F(BuffActionTest, AProxySensorsPlayerSeesTheBodyThatCarriesItOnThePassThatStartsIt)
+{
+    Scene scene = MakeScene();
+    Entity& planet = Create("PlanetTerran");
+    planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    planet.GetIPlayerOwned()->SetPlayerIndex(1);
+    FixedString<80> name;
+    name.GetBuffer().AssignUtf8(FlagBuffName(BuffEntityBoolModifierType::ProxySensor));
+    planet.GetIBuffContainer()->ApplyBuff(EntityDefName(name), &scene.spawner, scene.spawner.GetPlayer(),
+                                          &scene.spawner, nullptr, 0, 0.0f, 0.0f);
+    const PlayerOrbitBodyInfo& seen = *planet.GetIOrbitBody()->GetPlayerInfo(0);
+    RunTicks(50); // to tick 49
+    ASSERT_FALSE(seen.isExplored);
+    // At tick 50 the sensors pass before the buffs do, so the player sees the planet by its buff's start alone.
+    RunTicks(1);
+    EXPECT_TRUE(seen.isExplored);
+    EXPECT_EQ(seen.sensorSystemLastDetectedFrame, 50);
+    EXPECT_EQ(seen.lastDetectedPlayerOwnerIndex, 1);
 }
 
 TEST_F(BuffActionTest, ABuffThatBuffsItsCarrierWhenItFiresReplacesOrAddsToItselfOncePerFiring)

@@ -135,6 +135,13 @@ const char* const repairBuff = "onReapplyDuplicateType \"StackNewBuff\"\n"
                                "\thullRestoreRate\n\t\tLevel:0 10.0\n\t\tLevel:1 10.0\n\t\tLevel:2 10.0\n"
                                "numEntityModifiers 0\nnumEntityBoolModifiers 0\nnumFinishConditions 0\n";
 
+/// Disables weapons and construction, for ever.
+const char* const disablingBuff = "onReapplyDuplicateType \"StackNewBuff\"\n"
+                                  "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\n"
+                                  "numEntityModifiers 0\nnumEntityBoolModifiers 2\n"
+                                  "entityBoolModifier \"DisableWeapons\"\nentityBoolModifier \"DisableConstruction\"\n"
+                                  "numFinishConditions 0\n";
+
 void WriteBuffFiles()
 {
     const std::filesystem::path folder = "GameInfo";
@@ -143,6 +150,7 @@ void WriteBuffFiles()
     WriteWholeFile(folder / "TestBuffSpeed.entity", BuffFile(speedBuff));
     WriteWholeFile(folder / "TestBuffBusy.entity", BuffFile(busyBuff));
     WriteWholeFile(folder / "TestBuffRepair.entity", BuffFile(repairBuff));
+    WriteWholeFile(folder / "TestBuffDisable.entity", BuffFile(disablingBuff));
     const std::string levels = "\t\tLevel:0 0.1\n\t\tLevel:1 0.2\n\t\tLevel:2 0.4\n";
     for (const char* rule : {"KeepOldBuff", "ReplaceWithNewBuff", "ReplaceWithNewBuffIfSamePlayer", "StackNewBuff"})
         WriteWholeFile(folder / ("TestBuff" + std::string(rule) + ".entity"),
@@ -372,6 +380,31 @@ TEST_F(BuffContainerTest, DisabledTestsFollowTheFlagsAndTheFeaturesOfTheCarrier)
     EXPECT_FALSE(carrier.IsRegenerationDisabled());
 }
 
+TEST_F(BuffContainerTest, OnlyWhatHasWeaponsOrBombsOrSquadsHasThemDisabled)
+{
+    const struct
+    {
+        const char* ship;
+        bool areWeaponsDisabled;
+        bool isConstructionDisabled;
+    } cases[] = {
+        {"FrigateTechLight", true, false},   // a weapon, and no room for squads
+        {"FrigateTechColony", false, false}, // neither weapons nor bombs
+        {"FrigateTechSiege", true, false},   // bombs, and no weapon
+        {"FrigateTechCarrier", true, true},  // a weapon and squads
+    };
+    for (const auto& [ship, areWeaponsDisabled, isConstructionDisabled] : cases)
+    {
+        Entity& entity = Create(ship);
+        IBuffContainer& buffs = *entity.GetIBuffContainer();
+        buffs.ApplyBuff(Name(u"TestBuffDisable"), &entity, nullptr, &entity, nullptr, 0, 0.0f, 0.0f);
+        RunTicks(50 - GameClock::Get().GetTick() % 50 + 1);
+        ASSERT_TRUE(buffs.GetBoolModifier(BuffEntityBoolModifierType::DisableWeapons)) << ship;
+        EXPECT_EQ(buffs.AreWeaponsDisabled(), areWeaponsDisabled) << ship;
+        EXPECT_EQ(buffs.IsConstructionDisabled(), isConstructionDisabled) << ship;
+    }
+}
+
 TEST_F(BuffContainerTest, ADeadCarrierIsSkippedAndALeavingOneTakesItsBuffsAlong)
 {
     TestCarrier& carrier = CreateCarrier();
@@ -501,6 +534,63 @@ TEST_F(BuffContainerTest, EachFinishConditionReadsItsStateAndItsEntities)
         condition.finishConditionType = c.type;
         c.set(condition, buff);
         EXPECT_EQ(condition.IsMet(buffEntity), c.isMet) << c.what;
+    }
+}
+
+TEST_F(BuffContainerTest, ABuffSavesItsStateInOrderAndSumsAllOfIt)
+{
+    CreateCarrier(); // Identifier 0 sums as no entity does.
+    TestCarrier& carrier = CreateCarrier();
+    TestCarrier& spawner = CreateCarrier();
+    Entity& psi = Create("PlayerPsi");
+    carrier.ApplyBuff(Name(u"TestBuffBusy"), &spawner, &psi, &spawner, &carrier, 2, 4.0f, 0.0f);
+    RunTicks(51);
+    IBuff& buff = BuffAt(carrier, 0);
+    buff.fightersKilled = 3;
+    buff.damageRecorded = 1.5f;
+    buff.hullDamageTaken = 6.0f;
+    buff.shieldDamageTaken = 2.0f;
+    buff.hasExitedHyperspace = true;
+
+    const auto id = [](const Entity& entity) { return std::to_string(entity.GetID()); };
+    EXPECT_EQ(WriteToText([&](Fields& fields) { buff.DescribeState(fields); }),
+              "firstSpawner " + id(spawner) + "\nfirstSpawnerPlayerOwner " + id(psi) + "\nlastSpawner " + id(spawner) +
+                  "\nowner " + id(carrier) + "\nplayerOwnerOnSpawn -1\ntarget " + id(carrier) +
+                  "\nlevel 2\nrange 4.000000\nstartTime 0.000000\nstartedThisFrame TRUE\nlastUpdateTick 50\n"
+                  "hasEnteredHyperspace FALSE\nhasExitedHyperspace TRUE\nhasUsedAbility FALSE\n"
+                  "hullDamageTaken 6.000000\nshieldDamageTaken 2.000000\nfightersKilled 3\ndamageRecorded 1.500000\n"
+                  "didInstantAction:0 FALSE\ndidInstantAction:1 FALSE\ndidInstantAction:2 FALSE\n"
+                  "didInstantAction:3 FALSE\ndidInstantAction:4 FALSE\n"
+                  "periodicActionCount:0 1\nperiodicActionCount:1 1\n");
+
+    // Every saved field counts in the sum: each change, made on top of the ones before, changes it.
+    const std::function<void()> changes[] = {
+        [&] { buff.firstSpawner = nullptr; },
+        [&] { buff.firstSpawnerPlayerOwner = nullptr; },
+        [&] { buff.lastSpawner = nullptr; },
+        [&] { buff.owner = nullptr; },
+        [&] { buff.playerOwnerOnSpawn = &psi; },
+        [&] { buff.target = nullptr; },
+        [&] { buff.level = 1; },
+        [&] { buff.range = 3.0f; },
+        [&] { buff.startTime = -1.0f; },
+        [&] { buff.startedThisFrame = false; },
+        [&] { buff.lastUpdateTick = 0; },
+        [&] { buff.hasEnteredHyperspace = true; },
+        [&] { buff.hasExitedHyperspace = false; },
+        [&] { buff.hasUsedAbility = true; },
+        [&] { buff.hullDamageTaken = 7.0f; },
+        [&] { buff.shieldDamageTaken = 3.0f; },
+        [&] { buff.fightersKilled = 4; },
+        [&] { buff.damageRecorded = 2.5f; },
+        [&] { buff.didInstantAction[4] = true; },
+        [&] { buff.periodicActionCount[1] = 2; },
+    };
+    for (int i = 0; i < int(std::size(changes)); ++i)
+    {
+        const std::uint32_t before = buff.GetCheckSum();
+        changes[i]();
+        EXPECT_NE(buff.GetCheckSum(), before) << "change " << i;
     }
 }
 
