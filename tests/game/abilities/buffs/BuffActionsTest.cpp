@@ -1020,6 +1020,48 @@ TEST_F(BuffActionTest, ATargetIsFriendlyOrHostileAsTheCarriersPlayerSeesItsOwner
     }
 }
 
+TEST_F(BuffActionTest, TheCarriersShieldsOwnerAndSpawnersResearchEndABuffAtTheirThresholds)
+{
+    Scene scene = MakeScene();
+    scene.thief.GetResearch().CreateSubjects();
+    ApplyFromSpawner(scene, "TestMark");
+    RunTicks(1);
+    Entity& buffEntity = *scene.carrier.FindBuffOfType(Name(u"TestMark"));
+    const auto met = [&](FinishConditionType type, const ResearchPrerequisites& research = {}) {
+        BuffFinishCondition condition;
+        condition.finishConditionType = type;
+        condition.researchPrerequisites = research;
+        return condition.IsMet(buffEntity);
+    };
+
+    // Shields fail below a twentieth of their 200 points.
+    const struct
+    {
+        float shieldPoints;
+        bool isMet;
+    } shields[] = {{200.0f, false}, {10.0f, false}, {9.99f, true}, {0.0f, true}};
+    for (const auto& [shieldPoints, isMet] : shields)
+    {
+        scene.carrier.SetHullAndShieldPoints(1000.0f, shieldPoints);
+        EXPECT_EQ(met(FinishConditionType::ShieldFailure), isMet) << shieldPoints;
+    }
+
+    // The spawner's player has no level of armour research yet.
+    ResearchPrerequisites armor;
+    ResearchPrerequisite firstLevel;
+    firstLevel.subject = Name(u"ResearchTechCombatArmor");
+    firstLevel.level = 1;
+    armor.PushBack(firstLevel);
+    EXPECT_TRUE(met(FinishConditionType::ResearchNotMet, armor));
+    firstLevel.level = 0;
+    armor[0] = firstLevel;
+    EXPECT_FALSE(met(FinishConditionType::ResearchNotMet, armor));
+
+    EXPECT_FALSE(met(FinishConditionType::OwnerChanged));
+    scene.carrier.SetPlayerIndex(0);
+    EXPECT_TRUE(met(FinishConditionType::OwnerChanged));
+}
+
 TEST_F(BuffActionTest, ACarrierPutOutOfPhaseIsNoMissionsTarget)
 {
     Scene scene = MakeScene();

@@ -17,6 +17,7 @@
 #include "game/rules/GameClock.h"
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestFiles.h"
@@ -222,6 +223,20 @@ TEST_F(BuffContainerTest, ABuffJoinsAtTheEndOfItsTickStartsOnTheNextPassAndIsUnd
     EXPECT_TRUE(carrier.GetBuffs().IsEmpty());
     EXPECT_EQ(carrier.GetModifierScalar(BuffEntityModifierType::LinearMaxSpeed), 1.0f);
     EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Buff).IsEmpty());
+}
+
+TEST_F(BuffContainerTest, ASpeedBuffRaisesAShipsTopSpeedUntilItEnds)
+{
+    Entity& ship = Create("FrigateTechLight");
+    const IShipPhysics& physics = *ship.GetIShipPhysics();
+    ASSERT_EQ(physics.GetMaxSpeedLinear(), 760.0f) << "its definition's";
+    ship.GetIBuffContainer()->ApplyBuff(Name(u"TestBuffSpeed"), &ship, nullptr, &ship, nullptr, 0, 0.0f, 0.0f);
+    RunTicks(50);
+    EXPECT_EQ(physics.GetMaxSpeedLinear(), 760.0f) << "not yet started";
+    RunTicks(1); // the pass of tick 50 starts it
+    EXPECT_EQ(physics.GetMaxSpeedLinear(), 1140.0f) << "760 x 1.5";
+    RunTicks(200); // the pass of tick 250, 2.5 s after it was applied, ends it
+    EXPECT_EQ(physics.GetMaxSpeedLinear(), 760.0f);
 }
 
 TEST_F(BuffContainerTest, TheReapplyRuleKeepsReplacesOrAddsBuffs)
