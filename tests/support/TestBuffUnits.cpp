@@ -10,8 +10,9 @@ TestBuffUnit::TestBuffUnit(const FrigateDef& definition)
     : Entity(definition), IAntiMatterPool(static_cast<Entity&>(*this)),
       IAttacker(static_cast<Entity&>(*this), definition.attacker, true), IBuffContainer(static_cast<Entity&>(*this)),
       IChild(static_cast<Entity&>(*this)), IDamage(static_cast<Entity&>(*this), definition.damage),
-      IMove(static_cast<Entity&>(*this)), IOrder(static_cast<Entity&>(*this)),
-      IPlayerOwned(static_cast<Entity&>(*this)), IRigidBody(static_cast<Entity&>(*this), definition.rigidBody)
+      IFrigate(static_cast<Entity&>(*this), definition.frigate), IMove(static_cast<Entity&>(*this)),
+      IOrder(static_cast<Entity&>(*this)), IPlayerOwned(static_cast<Entity&>(*this)),
+      IRigidBody(static_cast<Entity&>(*this), definition.rigidBody)
 {
     SetHullAndShieldPoints(maxHullPoints, maxShieldPoints);
 }
@@ -28,6 +29,14 @@ void TestBuffUnit::DescribeState(Fields& fields)
     IMove::DescribeState(fields);
     IOrder::DescribeState(fields);
     IBuffContainer::DescribeState(fields);
+}
+
+void TestBuffUnit::SetupNewFrigate(int weaponLevel, int playerIndex)
+{
+    setupLevel = weaponLevel;
+    SetPlayerIndex(playerIndex);
+    SetHullAndShieldPoints(GetMaxHullPoints(), GetMaxShieldPoints());
+    AddAntiMatter(GetMaxAntiMatter());
 }
 
 void TestBuffUnit::PlaceAt(float x)

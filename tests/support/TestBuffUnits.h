@@ -19,13 +19,14 @@
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/ships/IFrigate.h"
 
 namespace Velk
 {
 
 /// It carries buffs, has a hull of 1000 points, shields of 200, no armor, antimatter of 500 that does not restore of
 /// itself, a mass of the definition's, a place and an owner, a queue of moves that it does not follow of itself,
-/// attacks and takes orders.
+/// attacks and takes orders. As a frigate, it remembers the level at which it was set up new.
 class TestBuffUnit final : public Entity,
                            public IArchive,
                            public ICheckSum,
@@ -34,6 +35,7 @@ class TestBuffUnit final : public Entity,
                            public IBuffContainer,
                            public IChild,
                            public IDamage,
+                           public IFrigate,
                            public IMove,
                            public IOrder,
                            public IPlayerOwned,
@@ -79,19 +81,25 @@ public:
     AttackType GetPrimaryAttackType() const override { return AttackType::AntiMedium; }
     bool CanUseSecondaryTargets() const override { return true; }
 
+    /// Of the player, filled up, and of the level.
+    void SetupNewFrigate(int weaponLevel, int playerIndex) override;
+
     /// At `x` along the x axis.
     void PlaceAt(float x);
 
     GalaxyBasis basis;
     float radius = 10.0f;
+    int setupLevel = -1; ///< The weapon level of `SetupNewFrigate`; -1 before it.
 
-    /// The kind of ship that it stands for, a frigate or a fighter, whose query it answers with itself; nothing reaches
-    /// that kind's features through it.
+    /// The kind of ship that it stands for, a frigate or a fighter. As a frigate it answers with its frigate part; any
+    /// other kind it answers with itself, and nothing reaches that kind's features through it.
     EntityInterface kind = EntityInterface::IFrigate;
 
 protected:
     void* FindInterface(EntityInterface feature) override
     {
+        if (feature == EntityInterface::IFrigate)
+            return kind == feature ? static_cast<IFrigate*>(this) : nullptr;
         return feature == kind ? this : Answers::Find(*this, feature);
     }
 };

@@ -29,6 +29,9 @@ namespace
 /// A shield shows a strike only while more than this share of it is up.
 constexpr float shownShieldShare = 0.05f;
 
+/// What comes down on a planet meets it within this cone about the direction it comes from.
+constexpr float planetImpactConeAngle = 0.959931f; ///< Radians: 55 degrees.
+
 /// An effect's place on the entity that it shows on.
 struct EffectPlace
 {
@@ -118,6 +121,24 @@ struct BeamImpact
     bool strikesShields = false;
 };
 
+/// On the face of the planet that looks toward the source, on its shield while its buffs absorb part of its bombing.
+/// The planet draws the point from the simulation stream, on every peer.
+void ChoosePlanetImpact(Entity& target, const IPlanet& planet, const GalaxyBasis& from, const GalaxyBasis& to,
+                        BeamImpact& impact)
+{
+    if (const IBuffContainer* buffs = target.GetIBuffContainer())
+    {
+        const auto& absorption = buffs->GetFloatModifier(BuffEntityModifierType::PlanetBombingDamageAbsorption);
+        impact.strikesShields = double(absorption[0]) + absorption[1] > 0.0;
+    }
+    const Vector3 towardSource = GalaxyPosition::GetVectorTo(to.position, from.position).GetNormalized();
+    const GalaxyPositionOffset point =
+        planet.FindSurfaceImpactPoint(towardSource, planetImpactConeAngle, impact.strikesShields);
+    GalaxyOrientation facing;
+    facing.SetFromDirection(CoordinateSpace::Galaxy, towardSource);
+    impact.chooser.SetImpactPoint(point.offset, facing.orientation * to.rotation.GetTranspose());
+}
+
 void ChooseBeamImpact(const BuffInstantAction& action, Entity& source, Entity& target, BeamImpact& impact)
 {
     const GalaxyBasis* from = GetBasisOf(source);
@@ -142,6 +163,8 @@ void ChooseBeamImpact(const BuffInstantAction& action, Entity& source, Entity& t
             impact.chooser.InitForSalvo(target, 1, source, false);
             impact.chooser.ChooseImpactPoint(impact.strikesShields);
         }
+        else if (const IPlanet* planet = target.GetIPlanet())
+            ChoosePlanetImpact(target, *planet, *from, *to, impact);
         break;
     case WeaponEffectImpactOffsetType::RandomSpatialRadius:
     {
@@ -187,8 +210,6 @@ void IBuff::PlayAttachedEffect(const BuffEffectInfo& effectInfo,
 void IBuff::LaunchEntryVehicles(const BuffInstantAction& action, const InstantActionContext& context,
                                 const BuffEffectInfo& effectInfo)
 {
-    // The vehicles land on the face that looks toward the carrier, at points drawn within this cone.
-    constexpr float landingConeAngle = 0.959931f; ///< Radians: 55 degrees.
     Entity* owner = context.owner;
     Entity* planet = context.target;
     IPlanet* planetPart = planet ? planet->GetIPlanet() : nullptr;
@@ -204,7 +225,8 @@ void IBuff::LaunchEntryVehicles(const BuffInstantAction& action, const InstantAc
                                                             owner->GetISpatial()->GetBasis().position);
     for (int i = 0; i < count; ++i)
     {
-        const GalaxyPositionOffset impact = planetPart->FindSurfaceImpactPoint(towardOwner, landingConeAngle, false);
+        const GalaxyPositionOffset impact =
+            planetPart->FindSurfaceImpactPoint(towardOwner, planetImpactConeAngle, false);
         const EffectPlace launch = PlaceAtFirstPoint(*owner, effectInfo.effectAttachInfo);
         LaunchEntryVehicle(prototype->GetDefinition(), *owner, *planet, launch.offset.offset,
                            launch.orientation.orientation, impact);

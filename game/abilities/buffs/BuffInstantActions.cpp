@@ -6,15 +6,11 @@
 #include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
-#include "game/galaxy/ShipSpawning.h"
-#include "game/galaxy/records/SpawnShips.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
-#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
-#include "game/units/ships/ICapitalShip.h"
 #include "game/units/squads/ISquadOwner.h"
 
 namespace Velk
@@ -30,37 +26,6 @@ IBuffContainer* GetBuffContainerOf(Entity* entity)
 IDamage* GetDamageOf(Entity* entity)
 {
     return entity ? entity->GetIDamage() : nullptr;
-}
-
-/// A capital ship of a player rises once to the level that the player's lost ship of its type had reached.
-void ResurrectCarrier(Entity* carrier)
-{
-    ICapitalShip* ship = carrier ? carrier->GetICapitalShip() : nullptr;
-    Entity* player = ship ? GetOwnerPlayer(carrier) : nullptr;
-    if (!player)
-        return;
-    PlayerShipResurrection::DeadShipLevelInfo* record =
-        player->GetIPlayer()->GetShipResurrection().FindDeadShipLevelInfo(carrier->GetDefinition().GetName());
-    const int level = record ? record->level : 0;
-    if (ship->GetExperienceLevel() >= level)
-        return;
-    ship->SetExperienceLevel(level, false);
-    const auto& levels = GameplayConstantsSystem::Get().capitalShipData.experienceLevelData;
-    if (level - 1 < int(levels.size()))
-        ship->SetExperiencePoints(levels[std::size_t(level - 1)].experienceNeededForNextLevel);
-    record->level = 0;
-}
-
-/// The level's recipe of ships for the first spawner's player, jumping to the carrier's orbit body.
-void SpawnShipsAt(const BuffInstantAction& action, const InstantActionContext& context)
-{
-    Entity* body = context.owner && context.owner->GetIChild() ? context.owner->GetIChild()->GetOrbitBody() : nullptr;
-    if (!body || !context.firstSpawnerPlayerOwner || context.level < 0 || context.level >= action.spawnShips.GetCount())
-        return;
-    const SpawnShipsWithInternalFleetPoints& recipe = action.spawnShips[context.level];
-    SpawnForPlayer(recipe, nullptr, body, context.firstSpawnerPlayerOwner->GetIPlayer()->GetIndex(),
-                   recipe.minFleetPoints, recipe.maxFleetPoints, 1.0f, action.spawnShipsArrivalDelayTime,
-                   action.spawnShipsHyperspaceSpawnType);
 }
 
 /// The types that show their effect on the carrier once they have acted, whatever they did.
@@ -94,11 +59,12 @@ bool ShowsEffectOnCarrier(BuffInstantActionType type)
     }
 }
 
-/// The damage of the carrier's hit that the buff adds up, for an action that spreads it later.
+/// The damage of the carrier's hit that the buff adds up, for an action that spreads it later. A periodic performance
+/// carries no hit, and its amounts of -1 add nothing.
 void AddRecordedDamage(const InstantActionContext& context)
 {
     IBuff* buff = context.buffEntity ? context.buffEntity->GetIBuff() : nullptr;
-    if (!buff)
+    if (!buff || context.hullDamage < 0.0f || context.shieldDamage < 0.0f)
         return;
     buff->damageRecorded = float(double(buff->damageRecorded) + context.hullDamage + context.shieldDamage);
 }
@@ -126,7 +92,10 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
         PerformAddPopulationToPlanet(action, context);
         break;
     case ColonizePlanet:
+        if (!owner)
+            break;
         PerformColonizePlanet(action, context);
+        IBuff::LaunchEntryVehicles(action, context, action.effectInfo);
         break;
     case SpawnResourceExtractors:
         PerformSpawnResourceExtractors(action, context);
@@ -302,10 +271,10 @@ void IBuff::PerformInstantAction(const BuffInstantAction& action,
             IBuff::PlayDetachedEffectsInRadius(context, action);
         break;
     case ResurrectCapitalShip:
-        ResurrectCarrier(owner);
+        PerformResurrectCapitalShip(context);
         break;
     case SpawnShipsAtPlanet:
-        SpawnShipsAt(action, context);
+        PerformSpawnShipsAtPlanet(action, context);
         break;
     case TeleportTowardsMoveTarget:
         if (owner && owner->GetIMove())

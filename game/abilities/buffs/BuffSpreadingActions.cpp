@@ -164,9 +164,10 @@ void IBuff::PerformApplyBuffToTargetsInRadiusWithChainTravel(const BuffInstantAc
 {
     if (!context.owner)
         return;
+    // The carrier heads the chain but counts against no limit of the collection.
     EntityList chain;
-    chain.PushBack(context.owner);
     CollectInRadius(action, context, chain);
+    chain.PushFront(context.owner);
 
     // Each hop leaves a chain delay after the one before; an entry that repeats the one before it is no hop, but
     // still counts.
@@ -259,6 +260,7 @@ void IBuff::PerformSetTauntTargetToLastSpawner(const InstantActionContext& conte
     // A spawner that the attacker refuses leaves the old taunt in place.
     if (!context.lastSpawner || attacker->IsTargetValid(context.lastSpawner))
         attacker->SetTauntTarget(context.lastSpawner);
+    attacker->PropagateAITargetToFighters();
 }
 
 void IBuff::PerformForceAttackersToRepickAttackTarget(const InstantActionContext& context)

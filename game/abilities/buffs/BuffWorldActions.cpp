@@ -14,9 +14,13 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/ShipSpawning.h"
+#include "game/galaxy/records/SpawnShips.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
@@ -24,6 +28,8 @@
 #include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/projectiles/ICannonShell.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IFrigate.h"
 #include "game/units/squads/ISquadOwner.h"
 
 #include <algorithm>
@@ -54,16 +60,6 @@ Vector3 GetDirectionBetween(Entity* from, Entity* to)
     if (!start || !end)
         return {};
     return GalaxyPosition::GetVectorTo(*start, *end).GetNormalized();
-}
-
-/// A ship that charges its drive is still in normal space; an entity without a drive always is.
-bool IsInNormalSpace(Entity& entity)
-{
-    const IHyperspace* hyperspace = entity.GetIHyperspace();
-    if (!hyperspace)
-        return true;
-    const HyperspaceState state = hyperspace->GetState();
-    return state == HyperspaceState::None || state == HyperspaceState::Charging;
 }
 
 /// An ability's damage, dealt at once and never missing.
@@ -139,7 +135,7 @@ void IBuff::PerformTeleportTowardsTarget(const BuffInstantAction& action, const 
     Entity& target = *context.target;
     ISpatialModification* place = owner ? owner->GetISpatialModification() : nullptr;
     if (!place || !target.GetISpatial() || GetEntityOrbitBody(owner) != GetEntityOrbitBody(&target) ||
-        !IsInNormalSpace(target))
+        !IsEntityInNormalSpace(&target))
         return;
     // Negative when the carrier is nearer than the offset: it then moves back out to it.
     const float distance =
@@ -219,22 +215,49 @@ SpawnPoint FindSpawnPoint(Entity& carrier)
     return spawn;
 }
 
-/// Full, or as damaged as the carrier; a frigate of a carrier without hull is dead at once.
+/// A new frigate of the carrier's player at the action's level, with full hull, shields and antimatter and its
+/// abilities; a ship that is no frigate, as a clone of a capital ship, only changes hands and is filled up.
+void SetUpFrigate(const InstantActionContext& context, Entity& frigate)
+{
+    const int playerIndex = GetOwnerPlayerIndex(context.owner);
+    if (IFrigate* part = frigate.GetIFrigate())
+    {
+        part->SetupNewFrigate(context.level, playerIndex);
+        return;
+    }
+    if (IPlayerOwned* owned = frigate.GetIPlayerOwned())
+        owned->SetPlayerIndex(playerIndex);
+    if (IAntiMatterPool* pool = frigate.GetIAntiMatterPool())
+        pool->AddAntiMatter(pool->GetMaxAntiMatter());
+    if (IDamage* damage = frigate.GetIDamage())
+        damage->SetHullAndShieldPoints(damage->GetMaxHullPoints(), damage->GetMaxShieldPoints());
+}
+
+/// Its time to live, and as damaged as the carrier when the action asks; a frigate of a carrier without hull is dead
+/// at once.
 void SetUpDamage(const BuffInstantAction& action, const InstantActionContext& context, Entity& frigate)
 {
     IDamage* damage = frigate.GetIDamage();
     if (!damage)
         return;
-    damage->SetHullAndShieldPoints(damage->GetMaxHullPoints(), damage->GetMaxShieldPoints());
     damage->SetExpiry(action.expiryTime.GetValue(context.level));
     const IDamage* carrierDamage = context.owner->GetIDamage();
     if (!action.matchOwnerDamageState || !carrierDamage)
         return;
     const float hull = float(double(damage->GetMaxHullPoints()) * carrierDamage->GetHullPercent());
-    const float shields = float(double(damage->GetMaxShieldPoints()) * carrierDamage->GetShieldPercent());
-    damage->SetHullAndShieldPoints(hull, shields);
+    damage->SetHullAndShieldPoints(hull, damage->GetCurrentShieldPoints());
     if (hull <= 0.0f)
         damage->Kill();
+    const float shields = float(double(damage->GetMaxShieldPoints()) * carrierDamage->GetShieldPercent());
+    damage->SetHullAndShieldPoints(damage->GetCurrentHullPoints(), shields);
+}
+
+/// A frigate made at a planet of its own player may build the planet's modules.
+void OfferAsModuleConstructor(Entity& frigate, Entity* orbitBody)
+{
+    IPlanet* planet = orbitBody ? orbitBody->GetIPlanet() : nullptr;
+    if (planet && GetOwnerPlayerIndex(orbitBody) == GetOwnerPlayerIndex(&frigate))
+        planet->GetModules().AddModuleConstructor(frigate);
 }
 
 /// At the spawn point, turned as the carrier, leaving with its velocity and the launch impulse along the point.
@@ -279,14 +302,13 @@ void IBuff::PerformCreateFrigate(const BuffInstantAction& action, const InstantA
         Entity* frigate = galaxy->CreateEntity(frigateType);
         if (!frigate)
             return;
-        if (IPlayerOwned* owned = frigate->GetIPlayerOwned())
-            owned->SetPlayerIndex(GetOwnerPlayerIndex(&carrier));
-        if (IAntiMatterPool* pool = frigate->GetIAntiMatterPool())
-            pool->AddAntiMatter(pool->GetMaxAntiMatter());
+        SetUpFrigate(context, *frigate);
         SetUpDamage(action, context, *frigate);
+        PlanetCapitalShipManagement::SetupNewShip(*frigate);
         if (IParent* parent = orbitBody ? orbitBody->GetIParent() : nullptr)
             parent->AddChild(*frigate);
         PlaceAndLaunch(action, carrier, *frigate, spawn);
+        OfferAsModuleConstructor(*frigate, orbitBody);
         if (BuffEffectPlayer& effects = galaxy->GetBuffEffectPlayer();
             effects.AreEffectsOn() && action.spawnSoundID.IsSet())
             effects.PlaySoundAtEntity(action.spawnSoundID, carrier,
@@ -294,6 +316,18 @@ void IBuff::PerformCreateFrigate(const BuffInstantAction& action, const InstantA
         if (action.buffType.IsSet())
             ApplyBuffOfAction(action, context, *frigate, context.lastSpawner, nullptr, 0.0f, 0.0f);
     }
+}
+
+void IBuff::PerformSpawnShipsAtPlanet(const BuffInstantAction& action, const InstantActionContext& context)
+{
+    // The level's recipe of ships for the first spawner's player, jumping to the carrier's orbit body.
+    Entity* body = context.owner && context.owner->GetIChild() ? context.owner->GetIChild()->GetOrbitBody() : nullptr;
+    if (!body || !context.firstSpawnerPlayerOwner || context.level < 0 || context.level >= action.spawnShips.GetCount())
+        return;
+    const SpawnShipsWithInternalFleetPoints& recipe = action.spawnShips[context.level];
+    SpawnForPlayer(recipe, nullptr, body, context.firstSpawnerPlayerOwner->GetIPlayer()->GetIndex(),
+                   recipe.minFleetPoints, recipe.maxFleetPoints, 1.0f, action.spawnShipsArrivalDelayTime,
+                   action.spawnShipsHyperspaceSpawnType);
 }
 
 void IBuff::PerformCreateCannonShell(const BuffInstantAction& action, const InstantActionContext& context)
@@ -378,8 +412,8 @@ void IBuff::PerformStealResources(const BuffInstantAction& action, const Instant
     // Never more than the victim holds, so that no stock goes below 0.
     const float amount =
         std::min(action.resourceAmount.GetValue(context.level), std::max(0.0f, victim->GetResource(resource)));
-    thief->AddResource(resource, amount);
-    victim->AddResource(resource, -amount);
+    thief->AddResource(resource, amount, ResourceChangeContext::GainedFromStealing);
+    victim->AddResource(resource, -amount, ResourceChangeContext::LostToStealing);
 }
 
 void IBuff::PerformRetaliateBounty(const BuffInstantAction& action, const InstantActionContext& context)
@@ -408,6 +442,26 @@ void IBuff::PerformRemoveBuffOfType(const BuffInstantAction& action, const Insta
     IBuffContainer& container = *context.owner->GetIBuffContainer();
     if (container.FindBuffOfType(action.buffType))
         container.RemoveBuffOfType(action.buffType);
+}
+
+void IBuff::PerformResurrectCapitalShip(const InstantActionContext& context)
+{
+    // A capital ship of a player rises once to the level that the player's lost ship of its type had reached.
+    Entity* carrier = context.owner;
+    ICapitalShip* ship = carrier ? carrier->GetICapitalShip() : nullptr;
+    Entity* player = ship ? GetOwnerPlayer(carrier) : nullptr;
+    if (!player)
+        return;
+    PlayerShipResurrection::DeadShipLevelInfo* record =
+        player->GetIPlayer()->GetShipResurrection().FindDeadShipLevelInfo(carrier->GetDefinition().GetName());
+    const int level = record ? record->level : 0;
+    if (ship->GetExperienceLevel() >= level)
+        return;
+    ship->SetExperienceLevel(level, false);
+    const auto& levels = GameplayConstantsSystem::Get().capitalShipData.experienceLevelData;
+    if (level - 1 < int(levels.size()))
+        ship->SetExperiencePoints(levels[std::size_t(level - 1)].experienceNeededForNextLevel);
+    record->level = 0;
 }
 
 } // namespace Velk

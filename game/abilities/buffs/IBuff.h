@@ -181,6 +181,7 @@ private:
                                      const EntityDefName& frigateType);
     static void PerformCreateSquad(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformCreateIllusionFighters(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformSpawnShipsAtPlanet(const BuffInstantAction& action, const InstantActionContext& context);
 
     /// A shell of the action's type from the carrier's spawn point, or its centre, at the target planet, for the
     /// player of the first spawner.
@@ -197,6 +198,7 @@ private:
     static void PerformRetaliateBounty(const BuffInstantAction& action, const InstantActionContext& context);
     static void PerformChangePlayerIndexToFirstSpawner(const InstantActionContext& context);
     static void PerformRemoveBuffOfType(const BuffInstantAction& action, const InstantActionContext& context);
+    static void PerformResurrectCapitalShip(const InstantActionContext& context);
 
     /// The definition's instant actions, then its periodic ones, as far as the state has room for them.
     static constexpr int actionSlotCount = IBuffDef::maxInstantActions + IBuffDef::maxPeriodicActions;

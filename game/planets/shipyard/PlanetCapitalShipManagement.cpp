@@ -97,28 +97,6 @@ bool IsLocalPlayer(int playerIndex)
     return playerIndex != -1 && LocalPlayer::Get().HasPlayer() && LocalPlayer::Get().GetIndex() == playerIndex;
 }
 
-/// Hangars, bomb points and weapons where the ship has them; movement at rest; no orders; counted by its owner. The
-/// local player's ship makes its render data afresh when it is first drawn.
-void SetupNewShip(Entity& ship)
-{
-    if (ISquadOwner* hangars = ship.GetISquadOwner())
-    {
-        const IMesh* mesh = ship.GetIMesh();
-        hangars->SetupHangarPoints(mesh ? mesh->GetMesh() : nullptr);
-    }
-    if (IBombPlanet* bomber = ship.GetIBombPlanet())
-        bomber->SetupBombEffectPoints();
-    if (IWeaponOwner* weapons = ship.GetIWeaponOwner())
-        weapons->SetupWeapons(true);
-    if (IShipPhysics* physics = ship.GetIShipPhysics())
-        physics->ClearDestination();
-    if (IOrder* orders = ship.GetIOrder())
-        orders->ClearOrdersAndLeaveFormation();
-    PlayerStats::RecordEntityCreated(ship);
-    if (const IMesh* mesh = ship.GetIMesh(); mesh && mesh->GetMesh() && IsLocalPlayer(GetOwnerPlayerIndex(&ship)))
-        mesh->GetMesh()->ReleaseRenderData();
-}
-
 void MakeChildOf(Entity& ship, Entity& planet)
 {
     IChild* child = ship.GetIChild();
@@ -137,6 +115,26 @@ void Announce(PlanetNotices* notices, GameEventType type, StringView textId, Ent
 }
 
 } // namespace
+
+void PlanetCapitalShipManagement::SetupNewShip(Entity& ship)
+{
+    if (ISquadOwner* hangars = ship.GetISquadOwner())
+    {
+        const IMesh* mesh = ship.GetIMesh();
+        hangars->SetupHangarPoints(mesh ? mesh->GetMesh() : nullptr);
+    }
+    if (IBombPlanet* bomber = ship.GetIBombPlanet())
+        bomber->SetupBombEffectPoints();
+    if (IWeaponOwner* weapons = ship.GetIWeaponOwner())
+        weapons->SetupWeapons(true);
+    if (IShipPhysics* physics = ship.GetIShipPhysics())
+        physics->ClearDestination();
+    if (IOrder* orders = ship.GetIOrder())
+        orders->ClearOrdersAndLeaveFormation();
+    PlayerStats::RecordEntityCreated(ship);
+    if (const IMesh* mesh = ship.GetIMesh(); mesh && mesh->GetMesh() && IsLocalPlayer(GetOwnerPlayerIndex(&ship)))
+        mesh->GetMesh()->ReleaseRenderData();
+}
 
 const ShipDefinition* FindShipDefinition(const EntityDefName& name, bool isCapitalShip)
 {

@@ -153,6 +153,10 @@ public:
     /// The ship faces as the module does, in front of it by the module's radius and twice its own.
     static void PlaceAtModule(Entity& ship, Entity& module);
 
+    /// Hangars, bomb points and weapons where the ship has them; movement at rest; no orders; counted by its owner.
+    /// The local player's ship makes its render data afresh when it is first drawn.
+    static void SetupNewShip(Entity& ship);
+
     /// "shipRequestCount" and the requests, then both slot sums; all summed. The display's requests are not saved.
     void Describe(Fields& fields);
 

@@ -142,6 +142,19 @@ std::vector<ActionCase> MakeActionCases()
              noEffect,
          selfCheck},
         {"ApplyTargettedBuffToSelfNoFilterNoRange", mark + noEffect, selfCheck},
+        {"ApplyOrRemoveBuffToSelf",
+         mark + noEffect + "\ttoggleStateOnNameStringID \"\"\n\ttoggleStateOnDescStringID \"\"\n",
+         // The carrier holds one already: the toggle ends it.
+         [](Scene& s) { EXPECT_FALSE(FindMark(s.carrier)); },
+         [](Scene& s) { s.carrier.ApplyBuff(Name(u"TestMark"), nullptr, nullptr, nullptr, nullptr, 0, 0.0f, 0.0f); }},
+        {"ApplyBuffToTargetsInColumn",
+         mark + ownFrigates + "\tcolumnRadius" + Table(50.0f) + "\tmaxTargetCount" + Table(5.0f) + noEffect,
+         [](Scene& s) {
+             // Along the line from the first spawner to the target; the carrier on it is not the filter's.
+             EXPECT_TRUE(FindMark(s.target));
+             EXPECT_TRUE(FindMark(s.spawner));
+             EXPECT_FALSE(FindMark(s.carrier));
+         }},
         {"ApplyBuffToTargetNoFilterNoRange", mark,
          [=](Scene& s) {
              carriesMarkFrom(s.target, &s.carrier, nullptr);
@@ -178,10 +191,11 @@ std::vector<ActionCase> MakeActionCases()
              EXPECT_EQ(FindMark(s.target)->startTime, 2.5f);
          }},
         {"ApplyBuffToTargetsInRadiusWithChainTravel",
-         mark + ownFrigates + "\trange" + Table(1500.0f) + "\tmaxTargetCount" + Table(5.0f) + "\tchainDelay 0.5\n" +
+         mark + ownFrigates + "\trange" + Table(1500.0f) + "\tmaxTargetCount" + Table(2.0f) + "\tchainDelay 0.5\n" +
              noWeaponEffects,
          [](Scene& s) {
-             // The carrier to the spawner at once, the spawner to the target half a second later.
+             // The carrier to the spawner at once, the spawner to the target half a second later; the carrier, at the
+             // head of the chain, takes none of the two places.
              ASSERT_TRUE(FindMark(s.spawner) && FindMark(s.target));
              EXPECT_EQ(FindMark(s.spawner)->startTime, 0.5f);
              EXPECT_EQ(FindMark(s.spawner)->lastSpawner, &s.carrier);
@@ -252,6 +266,7 @@ std::vector<ActionCase> MakeActionCases()
              for (TestBuffUnit* frigate : made)
              {
                  EXPECT_EQ(frigate->GetPlayerIndex(), 1);
+                 EXPECT_EQ(frigate->setupLevel, 0);
                  EXPECT_EQ(frigate->GetCurrentHullPoints(), 300.0f);
                  EXPECT_EQ(frigate->GetCurrentShieldPoints(), 100.0f);
                  EXPECT_EQ(frigate->GetAntiMatter(), 500.0f);
@@ -259,6 +274,17 @@ std::vector<ActionCase> MakeActionCases()
                  EXPECT_TRUE(FindMark(*frigate));
                  EXPECT_THAT(frigate->GetLinearMomentum(), IsNearVector(Vector3(0.0f, 0.0f, 93.0f), 0.01f));
              }
+         },
+         [](Scene& s) { s.carrier.SetHullAndShieldPoints(300.0f, 100.0f); }},
+        {"CreateFrigateAtTarget",
+         "\tfrigateType \"FrigateTechLight\"\n\tnumFrigates" + Table(1.0f) + "\timpulse 0.0\n\texpiryTime" +
+             Table(0.0f) + "\tspawnFrigateSoundID \"\"\n" + ownFrigates + "\trange" + Table(5000.0f),
+         [](Scene& s) {
+             // At the carrier, not at the target, and whole.
+             const std::vector<TestBuffUnit*> made = FindMadeUnits(s);
+             ASSERT_EQ(made.size(), 1u);
+             EXPECT_EQ(made[0]->basis.position, s.carrier.basis.position);
+             EXPECT_EQ(made[0]->GetCurrentHullPoints(), 1000.0f);
          },
          [](Scene& s) { s.carrier.SetHullAndShieldPoints(300.0f, 100.0f); }},
         {"CreateClonedFrigate",
@@ -303,9 +329,15 @@ std::vector<ActionCase> MakeActionCases()
          }},
         {"StealResources", "\tresourceToSteal \"Metal\"\n\tresourceAmount" + Table(300.0f),
          [](Scene& s) {
-             // Only what the victim holds.
+             // Only what the victim holds, recorded as stolen on both sides.
              EXPECT_EQ(s.thief.GetEconomy().GetResource(ResourceType::Metal), 1120.0f);
              EXPECT_EQ(s.victim.GetEconomy().GetResource(ResourceType::Metal), 0.0f);
+             EXPECT_EQ(s.thief.GetStats().GetResourceChangeTotals().GetCell(ResourceType::Metal,
+                                                                            ResourceChangeContext::GainedFromStealing),
+                       120.0f);
+             EXPECT_EQ(s.victim.GetStats().GetResourceChangeTotals().GetCell(ResourceType::Metal,
+                                                                             ResourceChangeContext::LostToStealing),
+                       120.0f);
          },
          [](Scene& s) {
              PlayerEconomy& thief = s.thief.GetEconomy();
@@ -814,6 +846,39 @@ TEST_F(BuffActionTest, DamageRecordedOnHitsIsSpreadAtTheFinishByTheShareOfTheMod
     EXPECT_EQ(scene.spawner.GetCurrentShieldPoints(), 100.0f);
     EXPECT_EQ(scene.target.GetCurrentShieldPoints(), 100.0f);
     EXPECT_EQ(scene.carrier.GetCurrentShieldPoints(), 200.0f);
+}
+
+TEST_F(BuffActionTest, RecordedDamageIsWhatHitsDealtAndNothingOfAPerformanceWithoutOne)
+{
+    Scene scene = MakeScene();
+    ApplyFromSpawner(scene, "TestSpreadDamage");
+    RunTicks(51);
+    Entity& buffEntity = *scene.carrier.FindBuffOfType(Name(u"TestSpreadDamage"));
+    IBuff& buff = *buffEntity.GetIBuff();
+    BuffInstantAction action;
+    action.type = BuffInstantActionType::RecordDamage;
+    const struct
+    {
+        float hull;
+        float shields;
+        bool damageFlag;
+        float recorded;
+    } performances[] = {
+        {30.0f, 20.0f, true, 50.0f},  // a hit
+        {-1.0f, -1.0f, true, 50.0f},  // a periodic performance
+        {100.0f, 0.0f, false, 50.0f}, // a hit that is not to be recorded
+    };
+    for (const auto& [hull, shields, damageFlag, recorded] : performances)
+    {
+        InstantActionContext context;
+        context.buffEntity = &buffEntity;
+        context.owner = &scene.carrier;
+        context.hullDamage = hull;
+        context.shieldDamage = shields;
+        context.damageFlag = damageFlag;
+        IBuff::PerformInstantAction(action, buff.GetEffectReference(), context);
+        EXPECT_EQ(buff.damageRecorded, recorded);
+    }
 }
 
 TEST_F(BuffActionTest, AHitThatMayBeSharedPassesTheModifiersShareToTheBuffsFirstSpawnerOnce)

@@ -1,11 +1,15 @@
 #include "engine/archive/ArchiveType.h"
 #include "engine/foundation/files/FilePath.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
 #include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/abilities/buffs/BuffReferenceToEffect.h"
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityPool.h"
+#include "game/entity/ISpatial.h"
+#include "game/entitytypes/bodies/Planet.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/particles/ParticleSimulationDefinition.h"
 #include "game/units/weapons/WeaponEffectLaunch.h"
@@ -69,6 +73,7 @@ public:
     void LaunchWeaponEffect(const WeaponEffectLaunch& launch) override
     {
         beams.push_back({launch.delay, launch.beamDuration});
+        struckHull.push_back(launch.strikesHull);
         if (launch.createdBeam)
             *launch.createdBeam = &beam;
     }
@@ -76,6 +81,7 @@ public:
     std::vector<ShownEffect> shown;
     std::vector<Entity*> sounds;
     std::vector<std::pair<float, float>> beams; ///< Delay and duration.
+    std::vector<bool> struckHull;
     TestEffect effect;
     TestEffect beam;
 };
@@ -88,6 +94,7 @@ void AddEffectFiles()
                                                   ArchiveType::Text);
     AddTestNodeClasses();
     AddTestBuffUnitClass();
+    EntityPool::Get().Register(EntityType::Planet, EntityClass::Of<Planet>());
 }
 
 class BuffEffectsTest : public GalaxyTest
@@ -121,7 +128,7 @@ protected:
         return unit;
     }
 
-    void Perform(BuffInstantActionType type, Entity* buffEntity = nullptr)
+    void Perform(BuffInstantActionType type, Entity* buffEntity = nullptr, Entity* actionTarget = nullptr)
     {
         action.type = type;
         InstantActionContext context;
@@ -129,7 +136,7 @@ protected:
         context.owner = carrier;
         context.firstSpawner = carrier;
         context.lastSpawner = carrier;
-        context.target = target;
+        context.target = actionTarget ? actionTarget : target;
         context.level = 0;
         IBuff::PerformInstantAction(action, reference, context);
     }
@@ -216,6 +223,24 @@ TEST_F(BuffEffectsTest, ABeamOfATimedBuffLastsItsTimeAndAPersistentBeamStaysLink
     action.hasWeaponEffects = false;
     Perform(BuffInstantActionType::PlayPersistantBeamEffect);
     EXPECT_EQ(effects.beams.size(), 2u);
+}
+
+TEST_F(BuffEffectsTest, ABeamStrikesAShipWhereOnlyTheViewChoosesAndAPlanetWhereEveryPeerDoes)
+{
+    action.hasWeaponEffects = true;
+    action.weaponEffectImpactOffsetType = WeaponEffectImpactOffsetType::RandomMesh;
+    action.canWeaponEffectHitHull = true;
+    Entity& planet = Create("PlanetTerran");
+    GalaxyPosition& place = planet.GetISpatialModification()->GetModifiableBasis().position;
+    place = place.Add(Vector3{0.0f, 0.0f, 20000.0f});
+    const RandomStream before = RandomStreams::Get().simulation;
+    Perform(BuffInstantActionType::PlayPersistantBeamEffect);
+    EXPECT_EQ(RandomStreams::Get().simulation.GetState(), before.GetState());
+
+    // A planet's point on the face toward the carrier comes from the simulation stream; it is struck on no hull.
+    Perform(BuffInstantActionType::PlayPersistantBeamEffect, nullptr, &planet);
+    EXPECT_NE(RandomStreams::Get().simulation.GetState(), before.GetState());
+    EXPECT_EQ(effects.struckHull, (std::vector<bool>{true, false}));
 }
 
 } // namespace
