@@ -374,13 +374,14 @@ bool IAbility::IsValidTarget(Entity* candidate, bool useVisibleState, AbilityNot
     if (skipIfBuffAlreadyOnTarget && IsBuffAlreadyOnTarget(candidate))
         return false;
 
-    // An owner that can move may travel within range; one that cannot is held to the distance.
+    // An owner that can move may travel within range; one that cannot is held to the distance, and without an owner
+    // nothing is in range.
     TargetRangeInfo rangeInfo;
-    if (IsRangedTargetAction() && owner)
+    if (IsRangedTargetAction())
     {
         rangeInfo.range = GetRange();
         rangeInfo.mode = CanOwnerMove() ? TargetRangeMode::Path : TargetRangeMode::Distance;
-        const IAttacker* attacker = owner->GetIAttacker();
+        const IAttacker* attacker = owner ? owner->GetIAttacker() : nullptr;
         if (rangeInfo.mode == TargetRangeMode::Path && checkCurrentPosition && attacker && candidate &&
             !attacker->IsTargetWithinRange(rangeInfo.range, *candidate))
             return false;

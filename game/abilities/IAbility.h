@@ -59,7 +59,7 @@ struct PendingAutoCastChange
 
 /// The running state of one ability of a ship, planet, module or star: its owner and last target, its level, its
 /// auto-cast switch and its cooldown. It answers whether it can be used now and on whom, performs its action when
-/// used, charges the owner and restarts its cooldown,
+/// used, charges the owner and restarts its cooldown.
 class IAbility
 {
 public:

@@ -191,6 +191,23 @@ TEST_F(AbilityTest, AUserOfAnAbilityThatMayNotTouchItsTargetCollidesWithNothingW
     }
 }
 
+TEST_F(AbilityTest, ARangedAbilityOfAnOwnerThatCannotMoveReachesWithinItsRangeAndWithoutAnOwnerNothing)
+{
+    TestCaster& caster = CreateCaster({u"TestAbilityUntouchable"}, 0);
+    caster.CreateAbilities(true);
+    RunTicks(1);
+    IAbility& hex = caster.AbilityAt(0);
+    TestCaster& near = CreateCaster({}, 1, 1010.0f); // 990 between the two radii of 10: within the 1000
+    TestCaster& far = CreateCaster({}, 1, 1030.0f);
+    for (TestCaster* enemy : {&near, &far})
+        enemy->MakeKind(EntityInterface::ICapitalShip);
+    EXPECT_TRUE(hex.IsValidTarget(&near, false, nullptr, false, false));
+    EXPECT_FALSE(hex.IsValidTarget(&far, false, nullptr, false, false));
+
+    Entity& ownerless = Create("TestAbilityUntouchable");
+    EXPECT_FALSE(ownerless.GetIAbility()->IsValidTarget(&near, false, nullptr, false, false));
+}
+
 TEST_F(AbilityTest, APassiveAbilityIsRefusedAsPassiveOnlyToThoseWhoAskAboutCosts)
 {
     TestCaster& caster = CreateChargedCaster();
