@@ -59,12 +59,14 @@ float ExitRadiusOf(Entity& body)
 
 } // namespace
 
-void PathQuery::SetRestrictedByPlayer(const Galaxy& galaxy)
+void PathQuery::SetRestrictedByPlayer()
 {
     Entity* owner = GetPlayer();
-    if (!owner)
+    const IPlayer* data = owner ? owner->GetIPlayer() : nullptr;
+    if (!data)
         return;
-    requireExplored = !galaxy.GetPlayerSystem().IsPirateRaider(PlayerIndexOf(owner));
+    const PlayerAI& ai = data->GetAI();
+    requireExplored = !ai.IsPirateRaider() && !ai.IsRebel();
 }
 
 Entity* PathQuery::GetPlayer() const
@@ -247,8 +249,10 @@ OrbitBodyFindPathCache::CostFactors OrbitBodyFindPathCache::GetCostFactors(const
     factors.laneSpeed = Max(1.0f, ApplyPercent(baseSpeed, inSystem));
     factors.gateSpeed = Max(1.0f, ApplyPercent(baseSpeed, float(double(inSystem) + phaseGate)));
     const IShipPhysics* physics = query.ship ? query.ship->GetIShipPhysics() : nullptr;
-    // Without a ship the player's computer player would give its fleets' average speed; a human player has none.
-    factors.shipSpeed = Max(1.0f, physics ? physics->GetMaxSpeedLinear() : 0.0f);
+    const float shipSpeed = !query.ship ? data->GetAI().GetAverageShipSpeed()
+                            : physics   ? physics->GetMaxSpeedLinear()
+                                        : 0.0f;
+    factors.shipSpeed = Max(1.0f, shipSpeed);
     return factors;
 }
 

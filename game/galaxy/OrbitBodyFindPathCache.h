@@ -21,8 +21,9 @@ enum class PathCost
 /// What a path search is asked.
 struct PathQuery
 {
-    /// Whether bodies that the player has not explored may be passed: not for a pirate raider.
-    void SetRestrictedByPlayer(const Galaxy& galaxy);
+    /// Whether bodies that the player has not explored may be passed: only a pirate raider or a rebel may. Unchanged
+    /// without a player.
+    void SetRestrictedByPlayer();
 
     /// The given player, else the ship's owner; null without either.
     Entity* GetPlayer() const;

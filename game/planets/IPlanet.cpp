@@ -251,7 +251,7 @@ int IPlanet::CalcJumpDistance(Entity* from, int playerIndex, Entity& to) const
     query.start = from;
     query.goal = &to;
     query.player = galaxy->GetPlayerSystem().FindPlayer(playerIndex);
-    query.SetRestrictedByPlayer(*galaxy);
+    query.SetRestrictedByPlayer();
     EntityList path;
     return galaxy->GetPathCache().FindPath(&path, query) == PathResult::Found ? path.GetCount() : -1;
 }

@@ -134,7 +134,7 @@ void Mission_Colonize::CollectRoute(Entity& ship, EntityList& route)
     PathQuery query;
     query.ship = &ship;
     query.goal = GetTarget();
-    query.SetRestrictedByPlayer(*galaxy);
+    query.SetRestrictedByPlayer();
     EntityList path;
     if (galaxy->GetPathCache().FindPath(&path, query) != PathResult::Found)
         return;

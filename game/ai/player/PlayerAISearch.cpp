@@ -137,7 +137,7 @@ Entity* PlayerAI::FindNearestOwnedPlanet(Entity& target, EntityList* path, bool 
     query.start = start;
     query.player = &player;
     query.avoidHostile = avoidHostile;
-    query.SetRestrictedByPlayer(*galaxy);
+    query.SetRestrictedByPlayer();
 
     Entity* nearest = nullptr;
     int shortest = 0;

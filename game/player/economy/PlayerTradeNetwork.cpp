@@ -38,7 +38,7 @@ void PlayerTradeNetwork::FindLongerPathsFrom(Entity& start, const EntityList& pl
         query.start = &start;
         query.goal = end;
         query.player = &owner;
-        query.SetRestrictedByPlayer(galaxy);
+        query.SetRestrictedByPlayer();
         EntityList route;
         galaxy.GetPathCache().FindPath(&route, query);
         // A route only as long as the one held does not replace it: the first of the longest stays.

@@ -918,7 +918,7 @@ MoveRequestStatus IMove::RequestPath(Entity* target, bool reportRefusal, bool al
         query.goal = targetBody;
         query.ship = &owner;
         query.avoidHostile = !allowHostile;
-        query.SetRestrictedByPlayer(*galaxy);
+        query.SetRestrictedByPlayer();
         const PathResult result = galaxy->GetPathCache().FindPath(nullptr, query);
         if (result != PathResult::Found)
         {
@@ -962,7 +962,7 @@ void IMove::PlanRoute(const MoveSegment& segment)
     query.ship = &owner;
     query.avoidHostile = !CanRouteThroughHostiles(owner);
     query.retryWithoutAvoidance = true;
-    query.SetRestrictedByPlayer(*galaxy);
+    query.SetRestrictedByPlayer();
     EntityList path;
     if (galaxy->GetPathCache().FindPath(&path, query) != PathResult::Found)
         return;

@@ -45,7 +45,7 @@ void FindPreviewRoute(EntityList& route, const IOrder::OrderSegment& segment, En
     query.goal = EffectiveOrbitBodyOf(to);
     query.ship = owner;
     query.player = owned ? owned->GetPlayer() : nullptr;
-    query.SetRestrictedByPlayer(*galaxy);
+    query.SetRestrictedByPlayer();
     query.avoidHostile = !CanRouteThroughHostiles(from);
     EntityList hops;
     if (query.start && query.goal && galaxy->GetPathCache().FindPath(&hops, query) == PathResult::Found)

@@ -1,6 +1,8 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/CheckSumArchive.h"
+#include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "game/entity/Entity.h"
@@ -70,6 +72,15 @@ protected:
         GalaxyPosition position;
         position.sectorPosition = Vector3(0.0f, 0.0f, z);
         return position;
+    }
+
+    /// As the ship's checksum sums its saved state.
+    static std::uint32_t SumOf(IShipPhysics& physics)
+    {
+        CheckSumArchive sum;
+        Fields fields = Fields::Summing(sum);
+        physics.DescribeState(fields);
+        return sum.GetSum();
     }
 
     CapitalShipDef definition;
@@ -183,6 +194,31 @@ TEST_F(ShipSteeringTest, AShipThatCannotMoveKeepsItsVelocityButDrawsItsTumble)
     ship.StartDeathTumble();
     EXPECT_EQ(RandomStreams::Get().simulation.GetFloat(), expected.GetFloat()) << "six draws, as at any speed";
     EXPECT_EQ(ship.GetLinearMomentum(), Vector3(60000.0f, 0.0f, 0.0f)) << "the mass times its velocity, as it was";
+}
+
+TEST_F(ShipSteeringTest, TheStateSumsTheDestinationFlagsAndRestrictionButNotTheRoll)
+{
+    Steered ship(definition);
+    // Goal 0, a zero place and forward, a speed of 0, a tolerance of one degree (0x3c8efa35), and both done flags.
+    const std::uint32_t resting = 0x3c8efa35u + 2u;
+    EXPECT_EQ(SumOf(ship), resting);
+
+    ship.RestrictMaxSpeedLinear(1.0f);
+    EXPECT_EQ(SumOf(ship), resting + 1u + 0x3f800000u);
+    ship.RestrictMaxSpeedLinear(-1.0f);
+    EXPECT_EQ(SumOf(ship), std::uint32_t(resting + 1u + 2u * 0xbf800000u)) << "a negative restriction counts twice";
+    ship.ClearDestination();
+    ship.SetGoal(DestinationGoal::Face);
+    EXPECT_EQ(SumOf(ship), std::uint32_t(resting + 4u + 2u * 0xbf800000u)) << "the restriction is kept, unflagged";
+
+    // Bound 45 degrees to the right, the ship banks in its first pass; nothing that is summed changes.
+    GalaxyPosition aside;
+    aside.sectorPosition = Vector3(1000.0f, 0.0f, 1000.0f);
+    ship.MoveToPosition(aside);
+    const std::uint32_t bound = SumOf(ship);
+    ship.Pass();
+    EXPECT_NE(ship.GetRoll(), 0.0f);
+    EXPECT_EQ(SumOf(ship), bound);
 }
 
 TEST_F(ShipSteeringTest, TheOverlayShowsTheMoveOfTheLastPass)
