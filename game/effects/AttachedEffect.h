@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/media/sound/Sound3D.h"
 #include "game/abilities/buffs/BuffReferenceToEffect.h"
 #include "game/effects/EffectBases.h"
 #include "game/effects/EffectParticleSimulation.h"
@@ -22,6 +23,9 @@ public:
     ~AttachedEffect() override;
 
     void Start() override;
+
+    /// Each frame once started: a kept-alive effect's looping sound follows its entity, and fades with hearing range.
+    void Advance();
 
     /// The owner's start, and restart, of a kept-alive effect's particles.
     void RunKeptAlive() { simulation.StartNow(placement.definition); }
@@ -46,6 +50,7 @@ private:
     EffectView& view;
     EffectPlacement placement;
     EffectParticleSimulation simulation;
+    Sound3D sound; ///< Has data only for a kept-alive effect whose sound loops.
 };
 
 } // namespace Velk

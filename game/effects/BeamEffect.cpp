@@ -3,6 +3,7 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/media/sound/SoundData.h"
 #include "engine/media/sound/SoundID.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/media/textures/FileTexture.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "game/entity/Entity.h"
@@ -42,6 +43,9 @@ BeamEffect::BeamEffect(EffectView& view, const Parameters& newParameters, float 
 
 BeamEffect::~BeamEffect()
 {
+    // The sound fades out on its own after the beam has gone.
+    if (SoundSystem* sounds = SoundSystem::Find(); sounds && sound.IsPlaying())
+        sounds->StopWithFadeOut(sound);
     if (BuffInstantActionState::BuffReferenceToEffect* owner = buffOwner)
     {
         buffOwner = nullptr;

@@ -11,6 +11,8 @@
 #include "game/particles/running/ParticleSimulation.h"
 #include "game/rules/GameClock.h"
 #include "game/units/movement/ILinearVelocity.h"
+#include "game/units/movement/SpatialHelpers.h"
+#include "game/units/projectiles/IEntryVehicle.h"
 
 #include <algorithm>
 
@@ -38,7 +40,7 @@ EffectParticleSimulation::~EffectParticleSimulation() = default;
 
 void EffectParticleSimulation::Describe(Fields& fields)
 {
-    fields("Entity", ArchivableEntityPtr(entity));
+    fields.Nested("Entity", [&] { fields("entityID", ArchivableEntityPtr(entity)); });
     fields("EntityOffset", entityOffset);
     fields("Orientation", orientation);
     fields("NeedsToBeKeptAlive", keepAlive);
@@ -153,10 +155,28 @@ bool EffectParticleSimulation::Controller::ShouldEnd()
 float EffectParticleSimulation::Controller::GetScale() const
 {
     Entity* entity = owner.entity;
-    if (!entity || !owner.useShipPhysics)
+    if (!entity)
         return 1.0f;
-    const ILinearVelocity* velocity = entity->GetILinearVelocity();
-    return velocity ? float(double(velocity->GetCurrentLinearVelocity().GetLength()) / fullScaleSpeed) : 1.0f;
+    if (owner.useShipPhysics)
+    {
+        const ILinearVelocity* velocity = entity->GetILinearVelocity();
+        return velocity ? float(double(velocity->GetCurrentLinearVelocity().GetLength()) / fullScaleSpeed) : 1.0f;
+    }
+    if (owner.useDistanceToTarget)
+        return GetDescentScale(*entity);
+    return 1.0f;
+}
+
+float EffectParticleSimulation::Controller::GetDescentScale(Entity& entity)
+{
+    // 1 where the craft meets the planet's space, less a whole one for each atmosphere depth that it is farther out.
+    // A planet without an atmosphere leaves the scale full.
+    const IEntryVehicle* vehicle = entity.GetIEntryVehicle();
+    Entity* planet = vehicle ? vehicle->GetTargetPlanet() : nullptr;
+    const float depth = planet ? vehicle->GetAtmosphereEntryDistance() : 0.0f;
+    if (!(depth > 0.0f))
+        return 1.0f;
+    return float(1.0 - double(GetDistanceBetweenEntities(true, entity, *planet)) / depth);
 }
 
 void EffectParticleSimulation::Affector::AffectParticles(std::span<Particle> particles,

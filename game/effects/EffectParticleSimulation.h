@@ -75,6 +75,9 @@ private:
         bool ShouldEnd() override;
         float GetScale() const override;
 
+        /// Of a craft on its way down to its planet: how near it has come, in depths of the planet's atmosphere.
+        static float GetDescentScale(Entity& entity);
+
         EffectParticleSimulation& owner;
         Timer runTimer = Timer::Started(); ///< Real time since the owner last wanted the simulation.
         double stopTime = 0.0;             ///< Game time of the last stop.

@@ -161,7 +161,8 @@ void EffectSystem::UpdateAll(float frameTime)
     for (const auto& list : attached)
         if (list)
             for (AttachedEffect* effect : *list)
-                countDown(*effect);
+                if (countDown(*effect))
+                    effect->Advance();
     for (ShieldEffect* effect : shields)
         countDown(*effect);
     for (MissileEffect* effect : missiles)

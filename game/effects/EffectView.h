@@ -4,6 +4,7 @@
 #include "engine/foundation/math/Color.h"
 #include "engine/foundation/math/Vector3.h"
 
+#include <optional>
 #include <span>
 
 namespace Velk
@@ -11,6 +12,7 @@ namespace Velk
 
 class Entity;
 class FileTexture;
+class Mesh;
 struct ExhaustTrailBatch;
 class Sound3D;
 class SoundID;
@@ -39,6 +41,18 @@ struct BeamStrips
     float textureLength = 1.0f; ///< How often the textures repeat along the beam; they span the width once.
 };
 
+/// A shield lit where a shot struck it: its mesh drawn with the shield-impact shader, whose look the owner's theme
+/// completes.
+struct ShieldImpact
+{
+    Entity* entity = nullptr;
+    const Mesh* shieldMesh = nullptr;
+    Vector3 impactOffset; ///< In the entity's own axes.
+    float size = 0.0f;    ///< Galaxy units.
+    float reach = 0.0f;
+    std::optional<float> shieldPercent; ///< From 0 to 1, for an entity that takes damage.
+};
+
 /// What the effect system asks of the cameras that show the galaxy: which of them are active, what each of them
 /// sees this frame, and whether a sound at an entity is heard. The inert one has no camera, so nothing is shown.
 class EffectView
@@ -55,8 +69,7 @@ public:
     /// Among the camera's nearby entities this frame.
     virtual bool IsNearby(const Entity& /*entity*/, int /*cameraIndex*/) const { return false; }
 
-    /// The entity's shield mesh lit by an impact at the offset, in the entity's own axes.
-    virtual void DrawShieldImpact(Entity& /*entity*/, const Vector3& /*impactOffset*/) {}
+    virtual void DrawShieldImpact(const ShieldImpact& /*impact*/) {}
 
     /// Shakes the first camera when it is near enough to the entity.
     virtual void AddCameraShake(Entity& /*entity*/, float /*maxSize*/, float /*strength*/, float /*duration*/) {}
@@ -68,7 +81,9 @@ public:
                                  std::span<const TrailRibbonEdge> /*edges*/)
     {}
 
-    /// Keeps the effect's looping sound playing at the entity, fading it in when it starts.
+    /// Asked every frame: within the sound's hearing distance of the first camera, the effect's looping sound plays at
+    /// the entity, faded in when it starts and, when it plays already, moved and faded up rather than begun anew;
+    /// beyond it, a playing sound fades out to silence.
     virtual void PlayFadingSoundAtEntity(Sound3D& /*sound*/, Entity& /*entity*/, const GalaxyPositionOffset& /*offset*/)
     {}
 

@@ -9,6 +9,7 @@ namespace Velk
 class Entity;
 class EffectView;
 class SoundID;
+struct ShieldImpact;
 
 /// A shot that struck an entity's shield: the shield lights up where it was hit for a few seconds, and the hit is
 /// heard when the effect starts.
@@ -29,7 +30,12 @@ public:
     void Start() override;
 
     bool IsFinished() const { return -startDelay > duration; }
+
+    /// Only while the first camera sees the entity, and only on a shield mesh.
     void Draw();
+
+    /// How far across the entity the impact spreads, and how far its light reaches: wider on a planet.
+    static ShieldImpact GetImpact(Entity& entity, const Vector3& impactOffset);
 
     Entity* GetEntity() const { return parameters.entity; }
 

@@ -1,5 +1,6 @@
 #include "game/entitytypes/ships/ShipExplosion.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/effects/ExplosionEffectDefGroupRef.h"
@@ -14,10 +15,17 @@ namespace Velk
 namespace
 {
 
+/// A name that no group has is reported at every lookup, so that a group lost to a reload is heard of as long as
+/// ships ask for it; an empty name names no explosion.
 const ExplosionEffectDefGroup* FindGroup(const ExplosionEffectDefGroupRef* group)
 {
     const ExplosionEffectDefs* explosions = ExplosionEffectDefs::Find();
-    return group && explosions ? explosions->FindGroup(group->GetName()) : nullptr;
+    if (!group || !explosions)
+        return nullptr;
+    const ExplosionEffectDefGroup* found = explosions->FindGroup(group->GetName());
+    if (!found && group->IsSet())
+        ReportError("ExplosionEffectGroup '%s' not found.", group->GetName());
+    return found;
 }
 
 } // namespace
@@ -89,8 +97,10 @@ float ShipExplosion::GetTotalPlayTime() const
 
 const ExplosionEffectDef* ShipExplosion::Find() const
 {
+    // A reload may leave fewer explosions in the group than the one drawn.
     const ExplosionEffectDefGroup* found = defIndex >= 0 ? FindGroup(group) : nullptr;
-    return found && defIndex < found->defs.GetCount() ? &found->defs[defIndex] : nullptr;
+    const int count = found ? found->defs.GetCount() : 0;
+    return count > 0 ? &found->defs[defIndex % count] : nullptr;
 }
 
 void ShipExplosion::Describe(Fields& fields)

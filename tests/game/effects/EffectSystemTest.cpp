@@ -1,16 +1,22 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/fonts/DebugTextRender.h"
+#include "engine/media/sound/Sound3D.h"
+#include "engine/media/sound/SoundID.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Settings.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/EffectView.h"
 #include "game/effects/ExhaustParticleEffect.h"
 #include "game/effects/ExhaustTrailDef.h"
+#include "game/effects/ExplosionEffectDefGroupRef.h"
+#include "game/effects/ExplosionEffectDefs.h"
 #include "game/effects/FlairEffects.h"
 #include "game/effects/HyperspaceEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/Ship.h"
+#include "game/entitytypes/ships/ShipExplosion.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/particles/ParticleSimulationDefinition.h"
 #include "game/particles/ParticleSystem.h"
@@ -19,10 +25,15 @@
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/combat/IShield.h"
+#include "game/units/combat/IShieldDefinition.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/weapons/WeaponEffectLaunch.h"
 #include "game/units/weapons/WeaponEffectsDef.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/HeadlessDevices.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/SoundFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +51,7 @@ struct TestView : EffectView
 {
     int GetActiveCameraCount() const override { return cameraCount; }
     void DrawBeam(const BeamStrips& strips) override { beams.push_back(strips); }
+    void DrawShieldImpact(const ShieldImpact&) override { ++shieldImpactCount; }
     bool IsInView(const Entity&, int) const override { return seesAll; }
     bool IsNearby(const Entity&, int) const override { return seesAll; }
     void PlaySoundAtEntity(const SoundID&, Entity&, const GalaxyPositionOffset&) override { ++soundCount; }
@@ -47,6 +59,7 @@ struct TestView : EffectView
     int cameraCount = 1;
     bool seesAll = true;
     int soundCount = 0;
+    int shieldImpactCount = 0;
     std::vector<BeamStrips> beams;
 };
 
@@ -57,11 +70,12 @@ struct RecordingEffects : EntityEffects
     {
         int tick = 0;
         float playTime = 0.0f;
+        const ExplosionEffectDef::SubExplosionDef* step = nullptr;
     };
 
     void FireSubExplosion(Entity&, const ExplosionEffectDef::SubExplosionDef& subExplosion) override
     {
-        fired.push_back({GameClock::Get().GetTick(), subExplosion.playTime});
+        fired.push_back({GameClock::Get().GetTick(), subExplosion.playTime, &subExplosion});
     }
 
     void PlayPassingEffect(Entity& entity, const ParticleSimulationDefinitionRef& definition, const SoundID&) override
@@ -128,6 +142,49 @@ TEST_F(EffectSystemTest, AnExplosionFiresItsStepsOnTheirTimesAndTheShipLeavesWhe
     const int firstTick = recording.fired[0].tick;
     EXPECT_NEAR(recording.fired[1].tick - firstTick, secondStep * 100.0f, 1.0f);
     EXPECT_NEAR(leftAfter, totalPlayTime * 100.0f, 2.0f);
+    GetGalaxy().SetEntityEffects(nullptr);
+}
+
+TEST_F(EffectSystemTest, AnExplosionFiresEachStepOnceInItsOrderHowLargeTheStepsAndHidesTheMeshAtItsMoment)
+{
+    RecordingEffects recording;
+    GetGalaxy().SetEntityEffects(&recording);
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    ExplosionEffectDefGroup& group = ExplosionEffectDefs::Get().groups.EmplaceBack();
+    group.groupName = u"Test";
+    ExplosionEffectDef& early = group.defs.EmplaceBack();
+    early.totalPlayTime = 3.0f;
+    early.makeMeshInvisibleTime = 0.0f;
+    for (const float playTime : {0.0f, 0.5f, 0.5f})
+        early.subExplosions.EmplaceBack().playTime = playTime;
+    const ExplosionEffectDefGroupRef test(u"Test");
+
+    ShipExplosion explosion;
+    explosion.Pick(test);
+    explosion.Start();
+    const ShipExplosion::Moments first = explosion.Update(frigate, 1.0f);
+    ASSERT_EQ(recording.fired.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(recording.fired[i].step, &early.subExplosions[i]) << i;
+    EXPECT_TRUE(first.meshHidden);
+    EXPECT_FALSE(first.finished);
+    EXPECT_FALSE(explosion.ShowsMesh());
+    const ShipExplosion::Moments second = explosion.Update(frigate, 1.0f);
+    EXPECT_EQ(recording.fired.size(), 3u);
+    EXPECT_FALSE(second.meshHidden);
+    EXPECT_FALSE(second.finished);
+    EXPECT_TRUE(explosion.Update(frigate, 1.0f).finished) << "3 s have played";
+
+    // An explosion shorter than the mesh's moment ends with the mesh still shown.
+    early.totalPlayTime = 0.5f;
+    early.makeMeshInvisibleTime = 2.0f;
+    ShipExplosion brief;
+    brief.Pick(test);
+    brief.Start();
+    const ShipExplosion::Moments ended = brief.Update(frigate, 1.0f);
+    EXPECT_TRUE(ended.finished);
+    EXPECT_FALSE(ended.meshHidden);
+    EXPECT_TRUE(brief.ShowsMesh());
     GetGalaxy().SetEntityEffects(nullptr);
 }
 
@@ -309,6 +366,112 @@ TEST_F(EffectSystemTest, EffectsStartAfterTheirDelayAndEndAsTheirKindSays)
     effects.UpdateAll(0.01f);
     effects.RenderAll();
     EXPECT_EQ(effects.GetShieldList().GetCount(), 0);
+}
+
+TEST_F(EffectSystemTest, ALoopingSoundFollowsAKeptAliveEffectOrABeamAndFadesOutAfterIt)
+{
+    /// Starts each looping sound that it is asked to keep, as the view does within hearing range.
+    struct HearingView : TestView
+    {
+        void PlayFadingSoundAtEntity(Sound3D& sound, Entity&, const GalaxyPositionOffset&) override
+        {
+            ++fadingCount;
+            if (!sound.IsPlaying())
+                SoundSystem::Get().StartInstance(sound, 0.0f, Sound::maxVolume);
+        }
+
+        int fadingCount = 0;
+    };
+    HeadlessDevices devices;
+    WriteSoundFiles({.effects = {{.name = "Hum", .is3D = true, .isLooping = true, .fadeOutTime = 2.0f},
+                                 {.name = "Click", .is3D = true}}});
+    SoundSystem& sounds = SoundSystem::Get();
+    sounds.LoadSoundData();
+    sounds.Update();
+    const SoundID hum(u"Hum");
+    const SoundID click(u"Click");
+    HearingView hearing;
+    EffectSystem shown{hearing};
+
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    EffectPlacement humming = PlaceOn(frigate, 1);
+    humming.sound = &hum;
+    EffectPlacement clicking = PlaceOn(frigate, 1);
+    clicking.sound = &click;
+    AttachedEffect* kept = shown.AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, humming);
+    ASSERT_TRUE(shown.AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, clicking));
+    shown.RenderAll();
+    shown.UpdateAll(0.01f);
+    shown.UpdateAll(0.01f);
+    // The looping sound is kept at the entity every frame; the other plays once, at the start.
+    EXPECT_EQ(hearing.fadingCount, 3);
+    EXPECT_EQ(hearing.soundCount, 1);
+    EXPECT_EQ(sounds.GetPlayingSounds().size(), 1u);
+
+    kept->StopKeptAlive();
+    shown.RenderAll();
+    EXPECT_EQ(shown.GetAttachedList(EffectListKind::AttachedBuff).GetCount(), 1);
+    EXPECT_EQ(sounds.GetPlayingSounds().size(), 1u) << "its sound fades out after it";
+
+    BeamEffect::Parameters beam;
+    beam.source = &frigate;
+    beam.target = &frigate;
+    beam.duration = 0.5f;
+    beam.sound = &hum;
+    ASSERT_TRUE(shown.AddBeamEffect(0.0f, beam));
+    shown.RenderAll();
+    EXPECT_EQ(sounds.GetPlayingSounds().size(), 2u);
+    shown.UpdateAll(1.0f);
+    shown.RenderAll();
+    EXPECT_EQ(shown.GetBeamList().GetCount(), 0);
+    EXPECT_EQ(sounds.GetPlayingSounds().size(), 2u) << "the beam's sound fades out after it";
+}
+
+TEST_F(EffectSystemTest, AShieldImpactSpreadsWiderOnAPlanetAndIsDrawnOnlyOnAShieldMesh)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    Entity& planet = CreateShip("PlanetTerran", -1, {20000.0f, 0.0f, 0.0f});
+    // The planet's space reaches 7800 from its centre; the frigate's mesh 89.442703.
+    const ShieldImpact onPlanet = ShieldEffect::GetImpact(planet, {});
+    EXPECT_EQ(onPlanet.size, 3900.0f);
+    EXPECT_EQ(onPlanet.reach, 750.0f);
+    const ShieldImpact onFrigate = ShieldEffect::GetImpact(frigate, {1.0f, 2.0f, 3.0f});
+    EXPECT_FLOAT_EQ(onFrigate.size, 58.137757f); // 0.65 x 89.442703
+    EXPECT_EQ(onFrigate.reach, 50.0f);
+    EXPECT_EQ(onFrigate.impactOffset, Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(onFrigate.shieldPercent);
+
+    // The frigates of the game have no shield mesh: the ripple lives its three seconds unseen.
+    ASSERT_TRUE(effects.AddShieldEffect(0.0f, nullptr, {&frigate, {}, nullptr}));
+    effects.RenderAll();
+    EXPECT_EQ(effects.GetShieldList().GetCount(), 1);
+    EXPECT_EQ(view.shieldImpactCount, 0);
+
+    // One whose definition wraps it in its own hull is drawn while the camera sees it.
+    const_cast<IShieldDefinition&>(frigate.GetIShield()->GetShieldDefinition()).shieldMeshName = u"Frigate";
+    Entity& shielded = CreateShip(frigateName, -1, {500.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(shielded.GetIShield()->GetShieldMesh());
+    ASSERT_TRUE(effects.AddShieldEffect(0.0f, nullptr, {&shielded, {}, nullptr}));
+    effects.RenderAll();
+    EXPECT_EQ(view.shieldImpactCount, 1);
+    view.seesAll = false;
+    effects.RenderAll();
+    EXPECT_EQ(view.shieldImpactCount, 1);
+}
+
+TEST_F(EffectSystemTest, ASimulationSavesItsEntityAsANestedIdentifierThenItsPlaceAndItsSwitches)
+{
+    EffectParticleSimulation simulation;
+    simulation.Setup(nullptr, GalaxyPositionOffset(CoordinateSpace::Local, {}), GalaxyOrientation(), 1, 0, 1, 0);
+    const std::string saved = WriteToText(simulation);
+    EXPECT_THAT(saved, testing::StartsWith("Entity\n\tentityID -1\nEntityOffset\n"));
+    EXPECT_THAT(saved, testing::HasSubstr("\nOrientation\n"));
+    EXPECT_THAT(saved, testing::EndsWith("NeedsToBeKeptAlive TRUE\nNeedsToOverrideParticleColor FALSE\n"
+                                         "NeedsToUseShipPhysics TRUE\nNeedsToUseDistanceToTarget FALSE\n"));
+
+    EffectParticleSimulation read;
+    ASSERT_TRUE(ReadFromText(saved, read));
+    EXPECT_EQ(WriteToText(read), saved);
 }
 
 TEST_F(EffectSystemTest, ASimulationWhoseEntityIsGoneStandsStillAtFullScale)

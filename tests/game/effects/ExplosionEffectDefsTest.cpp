@@ -1,10 +1,13 @@
 #include "game/effects/ExhaustTrailDef.h"
+#include "game/effects/ExplosionEffectDefGroupRef.h"
 #include "game/effects/ExplosionEffectDefs.h"
+#include "game/entitytypes/ships/ShipExplosion.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestFiles.h"
 
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -31,6 +34,24 @@ protected:
                "\"\n\texplosionEffectDefCount 1\n\texplosionEffectDef\n\t\ttotalPlayTime 4\n"
                "\t\tmakeMeshInvisibleTime 2\n\t\tsubExplosionCount " +
                std::to_string(subExplosionCount) + "\n" + subExplosions;
+    }
+
+    /// A group of explosions without steps, one per total play time.
+    static std::string GroupOfTimes(std::string_view name, const std::vector<int>& totalPlayTimes)
+    {
+        std::string group = "explosionEffectGroup\n\tgroupName \"" + std::string(name) +
+                            "\"\n\texplosionEffectDefCount " + std::to_string(totalPlayTimes.size()) + "\n";
+        for (const int time : totalPlayTimes)
+            group += "\texplosionEffectDef\n\t\ttotalPlayTime " + std::to_string(time) +
+                     "\n\t\tmakeMeshInvisibleTime 0\n\t\tsubExplosionCount 0\n";
+        return group;
+    }
+
+    /// The saved state of an explosion, as a ship's record holds it.
+    static void ReadState(ShipExplosion& explosion, int defIndex)
+    {
+        ASSERT_TRUE(ReadFromText("defIndex " + std::to_string(defIndex) + "\nisStarted TRUE\ntotalTimeElapsed 0\n",
+                                 [&explosion](Fields& fields) { explosion.Describe(fields); }));
     }
 
     ExplosionEffectDefs& defs = ExplosionEffectDefs::Get();
@@ -110,6 +131,43 @@ TEST_F(ExplosionEffectDefsTest, LoadingReadsTheDataFolderAndAMissingFileChangesN
     WriteWholeFile("GameInfo/Explosions.ExplosionData", "TXT\nexplosionEffectGroupCount 1\n" + Group("Fighter", 0, ""));
     defs.Load();
     EXPECT_NE(defs.FindGroup(u"Fighter"), nullptr);
+}
+
+TEST_F(ExplosionEffectDefsTest, AReloadThatShortensTheGroupKeepsTheDrawnIndexModuloTheNewCount)
+{
+    ASSERT_TRUE(ReadFromText("explosionEffectGroupCount 1\n" + GroupOfTimes("Frigate", {1, 2, 3}), defs));
+    const ExplosionEffectDefGroupRef group(u"Frigate");
+    ShipExplosion explosion;
+    explosion.Pick(group);
+    ReadState(explosion, 2);
+    EXPECT_EQ(explosion.GetTotalPlayTime(), 3.0f);
+
+    defs.groups.Clear();
+    ASSERT_TRUE(ReadFromText("explosionEffectGroupCount 1\n" + GroupOfTimes("Frigate", {1, 2}), defs));
+    // 2 modulo 2.
+    EXPECT_EQ(explosion.GetTotalPlayTime(), 1.0f);
+}
+
+TEST_F(ExplosionEffectDefsTest, AGroupThatIsMissingIsReportedAtEachLookup)
+{
+    ASSERT_TRUE(ReadFromText("explosionEffectGroupCount 1\n" + GroupOfTimes("Frigate", {4}), defs));
+    const ExplosionEffectDefGroupRef unknown(u"Nowhere");
+    ShipExplosion lost;
+    lost.Pick(unknown);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ExplosionEffectGroup 'Nowhere' not found.")));
+    // Nothing was drawn, so nothing more is looked up.
+    EXPECT_EQ(lost.GetTotalPlayTime(), 0.0f);
+    EXPECT_TRUE(TakeErrors().empty());
+
+    const ExplosionEffectDefGroupRef group(u"Frigate");
+    ShipExplosion kept;
+    kept.Pick(group);
+    EXPECT_EQ(kept.GetTotalPlayTime(), 4.0f);
+    defs.groups.Clear();
+    EXPECT_EQ(kept.GetTotalPlayTime(), 0.0f);
+    EXPECT_TRUE(kept.ShowsMesh());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ExplosionEffectGroup 'Frigate' not found."),
+                                          HasSubstr("ExplosionEffectGroup 'Frigate' not found.")));
 }
 
 TEST_F(ExplosionEffectDefsTest, TheExhaustTrailReadsItsThreeValuesInOrder)

@@ -4,6 +4,7 @@
 #include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/records/BuffInstantAction.h"
 #include "game/effects/AttachedEffect.h"
+#include "game/effects/EffectParticleSimulation.h"
 #include "game/effects/EffectSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
@@ -151,6 +152,30 @@ TEST_F(EntryVehicleTest, ACraftHumsThroughSpaceAndRoarsInTheAtmosphereAndIsSilen
         EXPECT_EQ(soundOf(), entry);
         ASSERT_TRUE(RunUntil([&] { return !GetGalaxy().FindEntityById(vehicleID); }, 4000)) << "down, and gone";
     }
+}
+
+TEST_F(EntryVehicleTest, ParticlesThatFollowTheDescentScaleByTheDistanceToThePlanetOverTheAtmosphereDepth)
+{
+    LaunchFromCarrier(1.0f, &Planet());
+    Entity& vehicle = *GetGalaxy().GetEntities(EntityType::EntryVehicle).Front();
+    EffectParticleSimulation descent;
+    descent.Setup(&vehicle, {}, {}, 0, 0, 0, 1);
+    const auto scaleAt = [&](float fromCentre) {
+        vehicle.GetISpatialModification()->GetModifiableBasis().position =
+            Planet().GetISpatial()->GetBasis().position.ApplyOffset(
+                GalaxyPositionOffset(CoordinateSpace::Galaxy, {fromCentre, 0.0f, 0.0f}), Matrix33());
+        return descent.GetController().GetScale();
+    };
+    // 1 - (distance - 7800 - 18.0278) / 1950: the planet's space and the craft's radius are taken off the distance
+    // between the centres, and the atmosphere's depth divides what is left.
+    EXPECT_NEAR(scaleAt(7818.0278f + 975.0f), 0.5f, 1e-4f);
+    EXPECT_NEAR(scaleAt(7818.0278f + 1950.0f), 0.0f, 1e-4f);
+    EXPECT_NEAR(scaleAt(7818.0278f), 1.0f, 1e-4f);
+    EXPECT_NEAR(scaleAt(5218.0278f), 2.3333333f, 1e-4f) << "at the surface, 2600 inside the planet's space";
+
+    EffectParticleSimulation unbound;
+    unbound.Setup(&Find(carrierID), {}, {}, 0, 0, 0, 1);
+    EXPECT_EQ(unbound.GetController().GetScale(), 1.0f) << "nothing that descends";
 }
 
 TEST_F(EntryVehicleTest, SaveRuleHoldsWithVehiclesOnTheirWayDown)
