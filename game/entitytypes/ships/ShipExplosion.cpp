@@ -16,14 +16,14 @@ namespace
 {
 
 /// A name that no group has is reported at every lookup, so that a group lost to a reload is heard of as long as
-/// ships ask for it; an empty name names no explosion.
+/// ships ask for it; an empty name names no explosion. Without any explosions, their missing file has been reported.
 const ExplosionEffectDefGroup* FindGroup(const ExplosionEffectDefGroupRef* group)
 {
     const ExplosionEffectDefs* explosions = ExplosionEffectDefs::Find();
     if (!group || !explosions)
         return nullptr;
     const ExplosionEffectDefGroup* found = explosions->FindGroup(group->GetName());
-    if (!found && group->IsSet())
+    if (!found && group->IsSet() && !explosions->groups.IsEmpty())
         ReportError("ExplosionEffectGroup '%s' not found.", group->GetName());
     return found;
 }

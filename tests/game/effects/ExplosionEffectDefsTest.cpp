@@ -150,8 +150,12 @@ TEST_F(ExplosionEffectDefsTest, AReloadThatShortensTheGroupKeepsTheDrawnIndexMod
 
 TEST_F(ExplosionEffectDefsTest, AGroupThatIsMissingIsReportedAtEachLookup)
 {
-    ASSERT_TRUE(ReadFromText("explosionEffectGroupCount 1\n" + GroupOfTimes("Frigate", {4}), defs));
     const ExplosionEffectDefGroupRef unknown(u"Nowhere");
+    ShipExplosion unloaded;
+    unloaded.Pick(unknown);
+    EXPECT_TRUE(TakeErrors().empty()) << "no explosions at all: their file was missing, and said so";
+    ASSERT_TRUE(ReadFromText("explosionEffectGroupCount 1\n" + GroupOfTimes("Frigate", {4}), defs));
+
     ShipExplosion lost;
     lost.Pick(unknown);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ExplosionEffectGroup 'Nowhere' not found.")));
@@ -164,6 +168,7 @@ TEST_F(ExplosionEffectDefsTest, AGroupThatIsMissingIsReportedAtEachLookup)
     kept.Pick(group);
     EXPECT_EQ(kept.GetTotalPlayTime(), 4.0f);
     defs.groups.Clear();
+    ASSERT_TRUE(ReadFromText("explosionEffectGroupCount 1\n" + GroupOfTimes("Module", {4}), defs));
     EXPECT_EQ(kept.GetTotalPlayTime(), 0.0f);
     EXPECT_TRUE(kept.ShowsMesh());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ExplosionEffectGroup 'Frigate' not found."),
