@@ -31,6 +31,8 @@ Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapon
     if (mesh)
         SetupAttachPoints(*mesh);
     SetupHangarPoints(mesh.get());
+    exhaust.Create(definition.exhaustEffect);
+    flair.Create(*this, definition.flairPoints);
 }
 
 Ship::~Ship() = default;
@@ -63,6 +65,8 @@ void Ship::UpdateDying(float dt)
     if (!explosion.UpdateWreck(*this, dt).meshHidden)
         return;
     SpawnDebrisForDestroyedEntity(*this);
+    exhaust.StopAll();
+    flair.StopAll();
     StopPersistentDamageEffects();
     StopBuffEffects();
 }
@@ -73,6 +77,12 @@ Mesh* Ship::GetMeshForRender()
         return nullptr;
     IHyperspace::UpdateEffects();
     UpdatePersistentDamageEffects();
+    if (Galaxy* galaxy = GetGalaxy())
+    {
+        constexpr int mainCamera = 0;
+        exhaust.Update(galaxy->GetEntityEffects(), GetVisibility(mainCamera).distanceToCamera);
+    }
+    flair.Update();
     return mesh.get();
 }
 
@@ -127,6 +137,16 @@ void Ship::OnPlayerIndexChanged(int, int)
     Entity* mission = GetMission();
     if (IMission* part = mission ? mission->GetIMission() : nullptr)
         part->RemoveFromRoster(*this);
+}
+
+void Ship::UpdateOwnerColor()
+{
+    const Galaxy* galaxy = GetGalaxy();
+    if (!galaxy)
+        return;
+    Color color = galaxy->GetEntityEffects().GetPlayerColor(GetPlayerIndex());
+    color.alpha = 1.0f;
+    exhaust.SetColor(color);
 }
 
 void Ship::Release()

@@ -7,6 +7,8 @@
 #include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/effects/ExhaustParticleEffect.h"
+#include "game/effects/FlairEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/GalaxyViewCamera.h"
@@ -117,6 +119,8 @@ public:
 
     const ShipEntityDef& GetShipDefinition() const { return definition; }
     const ShipExplosion& GetExplosion() const { return explosion; }
+    const ExhaustParticleEffect& GetExhaustEffects() const { return exhaust; }
+    const FlairEffects& GetFlairEffects() const { return flair; }
 
     // IAttacker.
 
@@ -131,6 +135,9 @@ public:
     /// A ship that changes hands takes its squads along and leaves its mission.
     void OnPlayerIndexChanged(int oldIndex, int cause) override;
 
+    /// The engines glow in the owner's colour.
+    void UpdateOwnerColor() override;
+
     bool CanCollideWith(Entity&) override { return CanCollideWithCurrentTarget(); }
     Vector3 GetVelocity() const override { return GetLinearVelocity(); }
     Vector3 GetCurrentLinearVelocity() const override { return GetLinearVelocity(); }
@@ -142,7 +149,7 @@ public:
     int GetSortGroup() const override { return 0; }
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
-    /// While the explosion still shows the ship, its jump and damage effects keep up with it.
+    /// While the explosion still shows the ship, its jump, damage, engine and flair effects keep up with it.
     Mesh* GetMeshForRender() override;
     // IMainViewIcon: shown where the mesh is too far to be drawn, until the explosion hides the wreck; turned with the
     // ship's heading and drawn over the icons of the bodies.
@@ -213,10 +220,15 @@ private:
     /// The share of the hyperspace speed that a ship in a jump adds to the distance at which its mesh is drawn.
     static constexpr double hyperspaceSpeedShareOfDrawDistance = 0.2;
 
+    /// Seconds of game time, at most, before a flair point first lights up.
+    static constexpr float flairMaxPause = 10.0f;
+
     void LeaveGroups();
 
     const ShipEntityDef& definition;
     mutable MeshVisibilityHelper meshVisibility;
+    ExhaustParticleEffect exhaust{AsEntity()};
+    FlairEffects flair{flairMaxPause};
 };
 
 } // namespace Velk

@@ -4,6 +4,7 @@
 #include "engine/media/sound/SoundID.h"
 #include "game/abilities/IAbilityContainerDefinition.h"
 #include "game/effects/ExplosionEffectDefGroupRef.h"
+#include "game/effects/records/MeshPointEffectCache.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IHUDDefinition.h"
 #include "game/entity/IRenderDefinition.h"
@@ -42,6 +43,9 @@ struct ShipEntityDef : EntityDef
     FixedString<256> meshName;
     ParticleSimulationDefinitionRef exhaustEffect; ///< Runs at each exhaust point of the mesh.
     ExplosionEffectDefGroupRef explosions;         ///< Each ship draws one of the group.
+
+    /// Where the kind's mesh carries flair: filled by the first ship of the kind, never read or written.
+    mutable MeshPointEffectCache flairPoints;
 
     // These loop.
     SoundID hyperspaceChargingSound;

@@ -5,6 +5,8 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "game/effects/AttachedEffect.h"
+#include "game/effects/EffectSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IArchive.h"
 #include "game/entity/ICheckSum.h"
@@ -14,7 +16,9 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/Ship.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/particles/ParticleSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
@@ -26,6 +30,7 @@
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IModuleConstructor.h"
@@ -33,6 +38,7 @@
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ShipsTest.h"
 #include "tests/support/StillCamera.h"
+#include "tests/support/WatchingEffectView.h"
 
 #include <string>
 #include <vector>
@@ -283,6 +289,35 @@ TEST_F(ShipEntitiesTest, TheLossOfTheLocalPlayersCapitalShipIsOneEventWithItsDet
     EXPECT_EQ(lost.title, "Capital ship Vanguard destroyed.");
     EXPECT_EQ(lost.details, "Level 1 Tech Battleship lost at .") << "level 0 counts from 1; at no orbit body";
     EXPECT_EQ(lost.focus, nullptr);
+}
+
+TEST_F(ShipEntitiesTest, AShipUnderWayGlowsInItsOwnersColourUntilItsExplosionHidesItAndCarriesItsMeshsFlair)
+{
+    ParticleSystem::Get().Initialize();
+    WatchingEffectView view(0);
+    EffectSystem effects(view);
+    effects.Attach(&GetGalaxy());
+    AddPlayers();
+    for (std::string_view name : {capitalShipName, frigateName})
+    {
+        auto& ship = static_cast<Ship&>(CreateShip(name, 0, {}));
+        EXPECT_EQ(ship.GetFlairEffects().GetCount(), 1) << "the running light of the mesh";
+        ship.GetIRigidBody()->SetLinearVelocity({0.0f, 0.0f, 300.0f});
+        ship.GetIRigidBody()->Integrate(0.0f);
+        EXPECT_EQ(ship.GetMeshForRender(), ship.GetMesh());
+        ASSERT_EQ(ship.GetExhaustEffects().GetEngineCount(), 2) << name;
+        AttachedEffect* glow = ship.GetExhaustEffects().GetEffect(0);
+        ASSERT_TRUE(glow) << name;
+        EXPECT_EQ(glow->GetSimulation().particleColor, Color(1.0f, 0.0f, 0.0f, 1.0f)) << name;
+        EXPECT_FALSE(glow->IsFinished());
+
+        ship.GetIDamage()->Kill();
+        ship.UpdateDying(100.0f);
+        EXPECT_EQ(ship.GetMeshForRender(), nullptr);
+        glow = ship.GetExhaustEffects().GetEffect(0);
+        EXPECT_TRUE(!glow || glow->IsFinished()) << name;
+    }
+    effects.Attach(nullptr);
 }
 
 TEST_F(ShipEntitiesTest, AFrigateSavesItsCargoBeforeItsConstructorsPlanetAndSumsThePlanetButNotWhereItsBombsStart)
