@@ -1246,6 +1246,16 @@ TEST_F(BuffActionTest, TheSaveRuleHoldsWhileBuffsActOverTime)
         const auto found = std::ranges::find_if(cases, [&](const ActionCase& action) { return action.type == type; });
         ApplyFromSpawner(scene, ActionBuffName(int(found - cases.begin())));
     }
+    // A proxy sensor on a planet, and a carrier that its players' views at the orbit body no longer count as a target.
+    orbitBody->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    Entity& planet = Create("PlanetTerran");
+    planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    planet.GetIPlayerOwned()->SetPlayerIndex(1);
+    FixedString<80> sensor;
+    sensor.GetBuffer().AssignUtf8(FlagBuffName(BuffEntityBoolModifierType::ProxySensor));
+    planet.GetIBuffContainer()->ApplyBuff(EntityDefName(sensor), &scene.spawner, scene.spawner.GetPlayer(),
+                                          &scene.spawner, nullptr, 0, 0.0f, 0.0f);
+    ApplyFromSpawner(scene, "TestCapturableUndamageable");
     RunTicks(75);
     ExpectSaveRuleHolds(ArchiveType::Text, 400);
     ExpectSaveRuleHolds(ArchiveType::Binary, 400);
