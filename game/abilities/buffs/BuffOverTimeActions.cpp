@@ -172,9 +172,7 @@ void ConstructModule(const BuffOverTimeAction& action, const OverTimeActionConte
         const IBuffContainer* buffs = context.target->GetIBuffContainer();
         const auto* rate = buffs ? &buffs->GetFloatModifier(BuffEntityModifierType::UnderConstructionRate) : nullptr;
         const double speed = rate ? double((*rate)[0]) + (*rate)[1] : 0.0;
-        // A build time that is not positive is built in one pass, which pays the whole share.
-        const double passFraction = buildTime > 0.0f ? double(context.dt) / buildTime : 1.0;
-        const double share = speed * passFraction * costFraction;
+        const double share = buildTime > 0.0f ? speed * (double(context.dt) / buildTime) * costFraction : 0.0;
         const Price full = modules.GetModulePrice(name);
         const Price part(float(full.credits * share), float(full.metal * share), float(full.crystal * share));
         if (Entity* player = GetOwnerPlayer(planet))
