@@ -1136,21 +1136,25 @@ TEST_F(BuffActionTest, ACarrierPutOutOfPhaseIsNoMissionsTarget)
     EXPECT_EQ(mission.GetIMission()->GetTarget(), nullptr);
 }
 
-TEST_F(BuffActionTest, ABodyThatBecomesCapturableAndUndamageableIsNoLongerSeenAsATarget)
+TEST_F(BuffActionTest, AUnitThatBecomesCapturableAndUndamageableIsNoLongerSeenAsATarget)
 {
     orbitBody->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
-    Scene scene = MakeScene();
-    const EntityList& seenByThief = orbitBody->GetPlayerInfo(0)->attackableEnemyChildren;
-    ASSERT_TRUE(seenByThief.Contains(&scene.carrier));
-    ApplyFromSpawner(scene, "TestCapturableUndamageable");
+    auto& unit = static_cast<TestBuffUnit&>(Create("FrigateTechLight"));
+    // It stands for no kind of ship, whose features the views would read.
+    unit.kind = EntityInterface::IHUD;
+    unit.SetPlayerIndex(1);
+    orbitBody->AddChild(unit);
+    const EntityList& seenByOther = orbitBody->GetPlayerInfo(0)->attackableEnemyChildren;
+    ASSERT_TRUE(seenByOther.Contains(&unit));
+    unit.ApplyBuff(Name(u"TestCapturableUndamageable"), nullptr, nullptr, nullptr, nullptr, 0, 0.0f, 0.0f);
     RunTicks(51 - GameClock::Get().GetTick() % 50);
-    EXPECT_TRUE(scene.carrier.GetCachedPlayerOrbitBodyInfoState());
-    EXPECT_FALSE(seenByThief.Contains(&scene.carrier));
+    EXPECT_TRUE(unit.GetCachedPlayerOrbitBodyInfoState());
+    EXPECT_FALSE(seenByOther.Contains(&unit));
 
-    scene.carrier.RemoveBuffOfType(Name(u"TestCapturableUndamageable"));
+    unit.RemoveBuffOfType(Name(u"TestCapturableUndamageable"));
     RunTicks(1);
-    EXPECT_FALSE(scene.carrier.GetCachedPlayerOrbitBodyInfoState());
-    EXPECT_TRUE(seenByThief.Contains(&scene.carrier));
+    EXPECT_FALSE(unit.GetCachedPlayerOrbitBodyInfoState());
+    EXPECT_TRUE(seenByOther.Contains(&unit));
 }
 
 TEST_F(BuffActionTest, AProxySensorsPlayerSeesTheBodyThatCarriesItOnThePassThatStartsIt)
@@ -1246,8 +1250,7 @@ TEST_F(BuffActionTest, TheSaveRuleHoldsWhileBuffsActOverTime)
         const auto found = std::ranges::find_if(cases, [&](const ActionCase& action) { return action.type == type; });
         ApplyFromSpawner(scene, ActionBuffName(int(found - cases.begin())));
     }
-    // A proxy sensor on a planet, and a carrier that its players' views at the orbit body no longer count as a target.
-    orbitBody->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    // A proxy sensor on a planet, and a carrier that is capturable and undamageable.
     Entity& planet = Create("PlanetTerran");
     planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
     planet.GetIPlayerOwned()->SetPlayerIndex(1);
