@@ -181,7 +181,7 @@ void Galaxy::ComputeCenterAndSpatialRadius()
     }
 }
 
-void Galaxy::Clear()
+void Galaxy::Clear(bool writeEconomySummary)
 {
     running = false;
     if (Settings* settings = Settings::Find())
@@ -193,7 +193,7 @@ void Galaxy::Clear()
     // The pip cloud system forgets the node as it leaves, when the players' reset flushes the removals.
     if (Entity* node = pipCloudContainerSystem.GetHyperspaceNode())
         RemoveEntity(*node);
-    playerSystem.Reset();
+    playerSystem.Reset(writeEconomySummary);
     pirateRaidSystem.Reset();
     setup = GalaxySetup();
     damageSystem.Clear();

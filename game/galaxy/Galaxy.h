@@ -132,8 +132,9 @@ public:
     /// player system's lobby setup. The galaxy must be clear.
     void StartNewGame(const GalaxySetup& newSetup);
 
-    /// Ends the game: every entity leaves, numbering starts again at 0 and the galaxy stops.
-    void Clear();
+    /// Ends the game: every entity leaves, numbering starts again at 0 and the galaxy stops. With
+    /// `writeEconomySummary`, the players' economy summary is written before they leave.
+    void Clear(bool writeEconomySummary = false);
 
     /// One tick of 0.01 s of game time, numbered by the game clock.
     void Update();
@@ -167,6 +168,9 @@ public:
 
     /// How this game was started; a default one between games.
     const GalaxySetup& GetSetup() const { return setup; }
+
+    /// A loaded game runs with the options of the session that loaded it.
+    void SetGameOptions(const GameOptions& options) { setup.gameOptions = options; }
 
     /// Borrowed; null for none. The sky renderer's table, in which the stars look up their skies.
     void SetSkyboxCatalog(const SkyboxCatalog* catalog) { skyboxCatalog = catalog ? catalog : &inertSkyboxCatalog; }

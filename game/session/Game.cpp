@@ -174,7 +174,12 @@ bool Game::StartGame(const GameStart& start)
     firstAutoSaveTick = GameClock::Get().GetTick();
 
     if (!IsRecordingKind(start.savedGameKind))
+    {
+        // A saved game started without a lobby keeps the options that it was saved with.
+        if (!isNewGame && start.playerSetup.GetType() != PlayerSetupType::None)
+            galaxy.SetGameOptions(start.galaxySetup.gameOptions);
         StartRecording();
+    }
     // Each mesh that the new game loaded moves the loading screen's bar on, and is watched from now on.
     MeshSystem::Get().CreatePendingRenderData(loadingScreen);
     hotReload.RegisterWatchedFiles();
@@ -244,7 +249,7 @@ void Game::TearDownGame(bool saveStatistics)
         stats.WritePlayerStatsFile();
     StopRecordingAndPlayback();
     CloseWaitingMenu();
-    galaxy.Clear();
+    galaxy.Clear(saveStatistics);
     syncMonitor.Reset();
     LocalPlayer::Get().SetIndex(LocalPlayer::none);
     isGameRunning = false;

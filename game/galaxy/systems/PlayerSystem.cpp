@@ -1,9 +1,12 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 
 #include "engine/foundation/files/File.h"
+#include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
 #include "engine/foundation/text/FixedString.h"
+#include "engine/services/Directories.h"
+#include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
@@ -30,6 +33,37 @@ constexpr std::size_t leastBytesPerSavedPlayer = 4;
 IPlayer& GetPlayer(Entity& entity)
 {
     return *entity.GetIPlayer();
+}
+
+FixedString<64> FormatWholeAmount(float amount)
+{
+    FixedString<64> text;
+    text.Format("%.0f", double(amount));
+    return text;
+}
+
+/// One block of the economy summary: the gains by reason and their total, then the losses.
+void WriteEconomyBlock(File& file, StringView name, const ResourceChangeTotals& totals)
+{
+    FixedString<256> title;
+    title.Format("Summary for %s", name);
+    file.Printf("%-30s   %-30s %-30s %-30s\n", title.View(), "Credits", "Metal", "Crystal");
+    file.Printf("\n");
+    for (const bool gains : {true, false})
+    {
+        for (ResourceChangeContext context : totals.CollectContexts(gains))
+            file.Printf("%-30s : %-30s %-30s %-30s\n", ResourceChangeContextToString(context),
+                        totals.FormatCell(ResourceType::Credits, context).View(),
+                        totals.FormatCell(ResourceType::Metal, context).View(),
+                        totals.FormatCell(ResourceType::Crystal, context).View());
+        file.Printf("------------------\n");
+        const EnumArray<ResourceType, float>& sums = gains ? totals.totalGained : totals.totalLost;
+        file.Printf("%-30s : %-30s %-30s %-30s\n", gains ? "Total Gained" : "Total Lost",
+                    FormatWholeAmount(sums[ResourceType::Credits]).View(),
+                    FormatWholeAmount(sums[ResourceType::Metal]).View(),
+                    FormatWholeAmount(sums[ResourceType::Crystal]).View());
+        file.Printf(gains ? "\n" : "\n\n\n\n");
+    }
 }
 
 } // namespace
@@ -104,8 +138,49 @@ void PlayerSystem::BuildAllPlayersList()
         allPlayers.PushBack(player);
 }
 
-void PlayerSystem::Reset()
+void PlayerSystem::SetGameOptions(const GameOptions& options)
 {
+    galaxy.SetGameOptions(options);
+}
+
+const GameOptions& PlayerSystem::GetGameOptions() const
+{
+    return galaxy.GetSetup().gameOptions;
+}
+
+void PlayerSystem::WriteEconomySummary() const
+{
+    const Settings* settings = Settings::Find();
+    if (!settings || !settings->GetBool(SettingKey::SavePlayerEconomyDetails))
+        return;
+    ResourceChangeTotals totals;
+    bool anySeated = false;
+    for (int k = 0; k < normalPlayerCount; ++k)
+        if (normalPlayers[k] && currentSetup.IsSlotOccupied(k))
+        {
+            totals.Add(GetPlayer(*normalPlayers[k]).GetStats().GetResourceChangeTotals());
+            anySeated = true;
+        }
+    if (!anySeated)
+        return;
+    const FilePath path(Directories::Get().GetFilePath(Directory::Stats, FileSystem::MakeStatsFileName()));
+    File file = File::Open(path, FileMode::Write, FileType::Text);
+    if (!file)
+        return;
+    WriteEconomyBlock(file, u"All Players", totals);
+    for (int k = 0; k < normalPlayerCount; ++k)
+        if (normalPlayers[k] && currentSetup.IsSlotOccupied(k))
+        {
+            const IPlayer& player = GetPlayer(*normalPlayers[k]);
+            WriteEconomyBlock(file, player.GetName(), player.GetStats().GetResourceChangeTotals());
+        }
+    file.Close();
+}
+
+void PlayerSystem::Reset(bool writeEconomySummary)
+{
+    if (writeEconomySummary)
+        WriteEconomySummary();
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
     {
         GetPlayer(*player).GetAI().GetMissionManagement().RemoveAllMissions();

@@ -70,9 +70,10 @@ public:
     void SetNotices(EconomyNotices* newNotices) { notices = newNotices ? newNotices : &inertNotices; }
     EconomyNotices& GetNotices() const { return *notices; }
 
-    /// The options of the game, which every peer shares: the paces of research and income, the fleet supply.
-    void SetGameOptions(const GameOptions& options) { gameOptions = options; }
-    const GameOptions& GetGameOptions() const { return gameOptions; }
+    /// The options of the game, which every peer shares: the paces of research and income, the fleet supply. They
+    /// are the galaxy setup's.
+    void SetGameOptions(const GameOptions& options);
+    const GameOptions& GetGameOptions() const;
 
     /// Takes over the lobby setup when a game starts and makes the local user's slot the active player: the slot with
     /// this machine's network player id while connected to a game (`connectedNetworkPlayerID`), otherwise a Human
@@ -88,8 +89,13 @@ public:
     /// The galaxy's queued entities join it, and the list of all players is then made afresh from its Player list.
     void BuildAllPlayersList();
 
-    /// At the end of a game: there is no active player, and every player leaves the galaxy. The setups stay.
-    void Reset();
+    /// At the end of a game: there is no active player, and every player leaves the galaxy. The setups stay. With
+    /// `writeEconomySummary`, the players' economy summary is written first.
+    void Reset(bool writeEconomySummary);
+
+    /// When the setting asks for it, a text file in the statistics folder of what the seated players gained and lost
+    /// of each resource and why: all of them together, then each in slot order.
+    void WriteEconomySummary() const;
 
     /// Null while the active index is no lobby player.
     Entity* GetActivePlayer() const;
@@ -236,8 +242,6 @@ private:
     EntityList npcPlayers;
     DynamicVector<Entity*> allPlayers;
     int activePlayerIndex = -1;
-
-    GameOptions gameOptions;
 
     PlayerSystemListener inertListener;
     PlayerSystemListener* listener = &inertListener;

@@ -1,10 +1,17 @@
+#include "engine/foundation/files/FilePath.h"
+#include "engine/services/Directories.h"
+#include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/stats/PlayerStats.h"
 #include "tests/support/PlayersTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -143,7 +150,7 @@ TEST_F(PlayerSystemTest, AResetRemovesEveryPlayerAndKeepsTheSetups)
     AddPlayers(3);
     Entity& ship = CreateOwned("CapitalShipTechBattleship", 0);
 
-    GetPlayers().Reset();
+    GetPlayers().Reset(false);
     EXPECT_EQ(listener.resets, 1);
     EXPECT_THAT(GetPlayers().GetAllPlayers(), IsEmpty());
     EXPECT_TRUE(GetPlayers().GetNpcPlayers().IsEmpty());
@@ -155,6 +162,68 @@ TEST_F(PlayerSystemTest, AResetRemovesEveryPlayerAndKeepsTheSetups)
     EXPECT_EQ(GetPlayers().GetCurrentSetup().slots[1].status, AI);
     EXPECT_EQ(GetPlayers().GetStartingSetup().slots[0].status, Human);
     EXPECT_EQ(GetOwnerPlayer(&ship), nullptr);
+}
+
+std::string Padded(std::string text)
+{
+    text.resize(std::max<std::size_t>(text.size(), 30), ' ');
+    return text;
+}
+
+/// A line of the economy summary: a name, then three cells.
+std::string SummaryLine(const std::string& name, const std::string& credits, const std::string& metal,
+                        const std::string& crystal, const char* separator = " : ")
+{
+    return Padded(name) + separator + Padded(credits) + " " + Padded(metal) + " " + Padded(crystal) + "\n";
+}
+
+TEST_F(PlayerSystemTest, TheEconomySummaryAddsUpTheSeatedPlayersAndThenShowsEachOfThem)
+{
+    GetPlayers().SetActivePlayerFromSetup(MakeSetup({Human, AI, Available}));
+    AddPlayers(1);
+    const auto record = [&](int index, ResourceType resource, ResourceChangeContext context, float amount) {
+        GetPlayer(index).GetStats().GetResourceChangeTotals().AddResourceChange(resource, context, amount);
+    };
+    using enum ResourceChangeContext;
+    record(0, ResourceType::Credits, GainedFromPlanetIncome, 300.0f);
+    record(0, ResourceType::Metal, GainedFromCargoShip, 100.0f);
+    record(0, ResourceType::Credits, LostToShipPurchase, -50.0f);
+    record(1, ResourceType::Credits, GainedFromPlanetIncome, 100.0f);
+    record(2, ResourceType::Credits, GainedFromDebug, 1000.0f);
+    GetPlayer(0).SetName(u"Ada");
+    GetPlayer(1).SetName(u"Bea");
+
+    const std::filesystem::path folder = FilePath(Directories::Get().GetDirectory(Directory::Stats)).ToNative();
+    GetPlayers().WriteEconomySummary();
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "only when the setting asks for it";
+
+    Settings::Get().SetBool(SettingKey::SavePlayerEconomyDetails, true);
+    GetPlayers().Reset(true);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_THAT(files[0].filename().string(), testing::MatchesRegex("PlayerEconomy-[0-9]{8}\\.stats"));
+
+    const std::string separator = "------------------\n";
+    // A UTF-8 text file. The unseated player's debug credits count nowhere; all 400 credits gained came from planets.
+    const std::string allPlayers = "\xEF\xBB\xBF" +
+                                   SummaryLine("Summary for All Players", "Credits", "Metal", "Crystal", "   ") + "\n" +
+                                   SummaryLine("GainedFromPlanetIncome", "400        (100%)", "-", "-") +
+                                   SummaryLine("GainedFromCargoShip", "-", "100        (100%)", "-") + separator +
+                                   SummaryLine("Total Gained", "400", "100", "0") + "\n" +
+                                   SummaryLine("LostToShipPurchase", "50         (100%)", "-", "-") + separator +
+                                   SummaryLine("Total Lost", "50", "0", "0") + "\n\n\n\n";
+    const std::string bea = SummaryLine("Summary for Bea", "Credits", "Metal", "Crystal", "   ") + "\n" +
+                            SummaryLine("GainedFromPlanetIncome", "100        (100%)", "-", "-") + separator +
+                            SummaryLine("Total Gained", "100", "0", "0") + "\n" + separator +
+                            SummaryLine("Total Lost", "0", "0", "0") + "\n\n\n\n";
+    const std::string written = ReadWholeFile(files[0]);
+    EXPECT_EQ(written.substr(0, allPlayers.size()), allPlayers);
+    EXPECT_NE(written.find("Summary for Ada"), std::string::npos);
+    ASSERT_GE(written.size(), bea.size());
+    EXPECT_EQ(written.substr(written.size() - bea.size()), bea) << "the seated players follow in slot order";
+    EXPECT_EQ(written.find("GainedFromDebug"), std::string::npos);
 }
 
 TEST_F(PlayerSystemTest, APlayerThatLeavesEarlyLeavesItsIndexEmpty)

@@ -709,8 +709,14 @@ TEST_F(GameTest, TheHeaderOfASavedGameHoldsItsSetupForTheLobbyThatSeatsItsPlayer
     EXPECT_FALSE(ReadSavedGameHeader(SavedGameKind::SaveSinglePlayer, u"Nowhere", saved));
     EXPECT_EQ(saved.slots[0].status, PlayerSetupSlotStatus::Human) << "kept as it was";
 
-    // The lobby seats the user in the computer's slot: that player stops its computer, and the other plays on.
+    // Started without a lobby, the game keeps the options that it was saved with.
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Seats"));
+    EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetGameOptions().buildSpeed, GameSpeed::Fast);
+
+    // The lobby seats the user in the computer's slot: that player stops its computer, and the other plays on, at
+    // the paces of the new session.
     GameStart start{.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Seats"};
+    start.galaxySetup.gameOptions.researchSpeed = GameSpeed::Slow;
     start.playerSetup.SetupSinglePlayerSavedGame(saved, u"Ada");
     start.playerSetup.slots[0].status = PlayerSetupSlotStatus::AI;
     start.playerSetup.slots[1].status = PlayerSetupSlotStatus::Human;
@@ -720,6 +726,9 @@ TEST_F(GameTest, TheHeaderOfASavedGameHoldsItsSetupForTheLobbyThatSeatsItsPlayer
     EXPECT_FALSE(GetPlayer(1).GetAI().IsPlayerAIControlActive());
     EXPECT_FALSE(GetPlayer(1).GetAI().IsUnitAIControlActive());
     EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().CountPlayersStillPlaying(), 2);
+    const GameOptions& options = game->GetGalaxy().GetPlayerSystem().GetGameOptions();
+    EXPECT_EQ(options.researchSpeed, GameSpeed::Slow);
+    EXPECT_EQ(options.buildSpeed, GameSpeed::Normal);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
