@@ -318,9 +318,10 @@ bool IShipPhysics::IsWithinSafeArea() const
     const PlayerOrbitBodyInfo* info = orbitBody ? orbitBody->GetPlayerInfo(ownerIndex) : nullptr;
     if (!info || info->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps())
         return false;
+    // A body's owner as the ship's player last saw it.
     const IPlayerOwned* bodyOwned = body->GetIPlayerOwned();
-    const int bodyOwner = bodyOwned ? bodyOwned->GetPlayerIndex() : -1;
-    return bodyOwner == -1 || galaxy->GetPlayerSystem().IsAtPeaceWith(ownerIndex, bodyOwner);
+    return !bodyOwned || bodyOwned->GetPlayerIndex() == -1 ||
+           owned->GetPlayer()->GetIPlayer()->GetAlliance().IsAtPeaceWithEntity(body);
 }
 
 float IShipPhysics::GetHyperspaceSpeed() const

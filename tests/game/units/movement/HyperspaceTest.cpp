@@ -367,6 +367,25 @@ TEST_F(HyperspaceTest, ArrivalsAreAnnouncedToTheLocalPlayerAndTheBeaconOnlyOnce)
     GetGalaxy().SetShipNotices(nullptr);
 }
 
+TEST_F(HyperspaceTest, AShipIsSafeAtABodyThatNobodyOwnsOrWhoseOwnerItsPlayerLastSawAsAFriend)
+{
+    AddPlayers();
+    Entity& planet = CreatePlanet({});
+    planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    Entity& ship = CreateShip(frigateName, 0, {3000.0f, 0.0f, 0.0f});
+    planet.GetIParent()->AddChild(ship);
+    const IShipPhysics& physics = *ship.GetIShipPhysics();
+    EXPECT_TRUE(physics.IsWithinSafeArea()) << "nobody owns the planet";
+
+    // The enemy took the planet, which the ship's player has not seen yet.
+    SetOwner(planet, 1);
+    PlayerOrbitBodyInfo& seen = *planet.GetIOrbitBody()->GetPlayerInfo(0);
+    seen.lastDetectedPlayerOwnerIndex = 0;
+    EXPECT_TRUE(physics.IsWithinSafeArea());
+    seen.lastDetectedPlayerOwnerIndex = 1;
+    EXPECT_FALSE(physics.IsWithinSafeArea());
+}
+
 TEST_F(HyperspaceTest, HostileArrivalsAtTheLocalPlayersPlanetNameTheirKindAndMeetThoseWhoLiveThere)
 {
     AddPlayers();
