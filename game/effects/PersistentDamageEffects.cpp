@@ -53,7 +53,7 @@ void PersistentDamageEffects::Add(EntityEffects& effects, Entity& owner, float h
         return;
     const int count = candidates.GetCount();
     const float draw = RandomStreams::Get().presentation.GetFloat();
-    const int kind = candidates[std::min(count - 1, ToInt(float(double(draw) * count)))];
+    const int kind = candidates[std::min(count - 1, int(std::floor(double(draw) * count)))];
     AttachedEffect* effect =
         effects.AddPersistentDamageEffect(owner, kinds[kind].effectName, offset, orientation, startDelay);
     if (!effect)

@@ -1,19 +1,57 @@
 #include "tests/support/CombatTest.h"
 
+#include "engine/foundation/text/FixedString.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestShips.h"
+
+#include <filesystem>
+#include <string>
 
 namespace Velk
 {
+namespace
+{
+
+/// A buff that never ends and carries one modifier of the value at every level, or one flag.
+std::string ModifierBuff(const std::string& modifiers, const std::string& flags)
+{
+    return "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
+           "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+           "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\n" +
+           modifiers + flags + "numFinishConditions 0\n";
+}
+
+} // namespace
+
+void CombatTest::WriteTestBuffs()
+{
+    const std::filesystem::path folder = "GameInfo";
+    std::filesystem::create_directories(folder);
+    for (const TestBuff& buff : testBuffs)
+    {
+        const std::string value = std::to_string(buff.value);
+        const std::string modifiers = buff.flag.empty()
+                                          ? "numEntityModifiers 1\nentityModifier\n\tbuffEntityModifierType \"" +
+                                                std::string(buff.modifier) + "\"\n\tvalue\n\t\tLevel:0 " + value +
+                                                "\n\t\tLevel:1 " + value + "\n\t\tLevel:2 " + value + "\n"
+                                          : "numEntityModifiers 0\n";
+        const std::string flags =
+            buff.flag.empty() ? "numEntityBoolModifiers 0\n"
+                              : "numEntityBoolModifiers 1\nentityBoolModifier \"" + std::string(buff.flag) + "\"\n";
+        WriteWholeFile(folder / (std::string(buff.name) + ".entity"), ModifierBuff(modifiers, flags));
+    }
+}
 
 CombatTest::CombatTest()
     : GalaxyTest([] {
           AddTestNodeClasses();
           AddTestShipClasses();
           AddTestCombatantClass();
+          WriteTestBuffs();
       })
 {
     LoadGameplayConstants();
@@ -58,6 +96,27 @@ TestCombatant& CombatTest::Gunship(const IWeaponOwnerDefinition& weapons, int pl
     ship.SetupWeapons(true);
     GetGalaxy().FlushAddedEntities();
     return Place(ship, player, x);
+}
+
+TestCombatant& CombatTest::BuffedShip(std::string_view definitionName, int player, float x)
+{
+    FixedString<80> name;
+    name.GetBuffer().AssignUtf8(definitionName);
+    auto& ship = static_cast<TestCombatant&>(*GetGalaxy().CreateEntity(EntityDefName(name)));
+    ship.carriesBuffs = true;
+    GetGalaxy().FlushAddedEntities();
+    return Place(ship, player, x);
+}
+
+void CombatTest::ApplyBuffs(TestCombatant& carrier, std::initializer_list<std::string_view> buffNames)
+{
+    for (std::string_view buffName : buffNames)
+    {
+        FixedString<80> name;
+        name.GetBuffer().AssignUtf8(buffName);
+        carrier.ApplyBuff(EntityDefName(name), &carrier, nullptr, &carrier, nullptr, 0, 0.0f, 0.0f);
+    }
+    RunTicks(buffStartTicks);
 }
 
 void CombatTest::StartBattle()

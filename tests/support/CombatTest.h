@@ -4,6 +4,7 @@
 #include "tests/support/TestCombatants.h"
 #include "tests/support/TestNodes.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace Velk
@@ -20,6 +21,40 @@ protected:
     /// Of the frigate definition, owned by `player` (-1 for none), at the orbit body, at `x` along the x axis, with
     /// its weapons.
     TestCombatant& Ship(std::string_view definitionName, int player = -1, float x = 0.0f);
+
+    /// A buff of the tests: a modifier of its value, or a flag when `flag` is not empty.
+    struct TestBuff
+    {
+        std::string_view name;
+        std::string_view modifier;
+        float value = 0.0f;
+        std::string_view flag;
+    };
+    static constexpr TestBuff testBuffs[] = {
+        {"TestBuffDamageTaken", "DamageAsDamageTarget", 0.5f, {}},
+        {"TestBuffEnergyTaken", "EnergyDamageAsDamageTarget", -1.0f, {}},
+        {"TestBuffPhysicalTaken", "PhysicalDamageAsDamageTarget", 1.0f, {}},
+        {"TestBuffDamageDealt", "DamageAsDamageDealer", 0.25f, {}},
+        {"TestBuffEnergyDealt", "EnergyDamageAsDamageDealer", 1.0f, {}},
+        {"TestBuffArmor", "ArmorAsDamageTarget", 10.0f, {}},
+        {"TestBuffMitigation", "ShieldMitigation", 0.25f, {}},
+        {"TestBuffMaxHull", "MaxHullPoints", 500.0f, {}},
+        {"TestBuffHullRestore", "HullPointRestoreRate", 1.0f, {}},
+        {"TestBuffShieldRestore", "ShieldPointRestoreRate", -1.0f, {}},
+        {"TestBuffHardToHit", "ChanceToHitAsDamageTarget", -1.0e9f, {}},
+        {"TestBuffInconspicuous", "ChanceToBeNotOptimallyTargetted", 1.0f, {}},
+        {"TestBuffUndamageable", {}, 0.0f, "CannotBeDamaged"},
+        {"TestBuffHarmless", {}, 0.0f, "WeaponsDealNoDamage"},
+        {"TestBuffTaunted", {}, 0.0f, "HasTauntTarget"},
+    };
+    /// Ticks after which a buff applied now has started: it joins at the end of the tick and starts on the next pass.
+    static constexpr int buffStartTicks = 51;
+
+    /// As `Ship`, but it carries buffs.
+    TestCombatant& BuffedShip(std::string_view definitionName, int player = -1, float x = 0.0f);
+
+    /// The test buffs of these names on the carrier, spawned by itself, started.
+    void ApplyBuffs(TestCombatant& carrier, std::initializer_list<std::string_view> buffNames);
 
     /// A heavy frigate with these weapons in place of its definition's, which must outlive it.
     TestCombatant& Gunship(const IWeaponOwnerDefinition& weapons, int player = -1, float x = 0.0f);
@@ -41,6 +76,9 @@ private:
     private:
         Galaxy& galaxy;
     };
+
+    /// Into the game-info folder, before the definitions are loaded.
+    static void WriteTestBuffs();
 
     TestCombatant& PlaceShip(std::string_view definitionName, int player, float x);
     TestCombatant& Place(TestCombatant& ship, int player, float x);

@@ -12,13 +12,15 @@
 namespace Velk
 {
 
-ShipsTest::ShipsTest()
-    : PlayersTest([] {
+ShipsTest::ShipsTest(const std::function<void()>& alsoBeforeLoading)
+    : PlayersTest([alsoBeforeLoading] {
           StringSystem::Get().Load();
           LoadGameplayConstants();
           ExplosionEffectDefs::Get().Load();
           EntityPool& pool = EntityPool::Get();
           RegisterEntityClasses(pool);
+          if (alsoBeforeLoading)
+              alsoBeforeLoading();
       })
 {}
 

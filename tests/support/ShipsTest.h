@@ -2,6 +2,7 @@
 
 #include "tests/support/PlayersTest.h"
 
+#include <functional>
 #include <string_view>
 
 namespace Velk
@@ -14,7 +15,8 @@ struct Vector3;
 class ShipsTest : public PlayersTest
 {
 protected:
-    ShipsTest();
+    /// `alsoBeforeLoading` runs once the data are in the working folder, before the definitions are loaded.
+    explicit ShipsTest(const std::function<void()>& alsoBeforeLoading = {});
 
     static constexpr std::string_view capitalShipName = "CapitalShipTechBattleship";
     static constexpr std::string_view frigateName = "FrigateTechLight";

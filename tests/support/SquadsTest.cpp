@@ -45,7 +45,7 @@ void SquadAIPass::RunPass(GalaxyTickStep, int tick, float)
         }
 }
 
-SquadsTest::SquadsTest()
+SquadsTest::SquadsTest(const std::function<void()>& alsoBeforeLoading) : ShipsTest(alsoBeforeLoading)
 {
     AddPlayers();
     GetGalaxy().SetCombatPlayers(&players);
@@ -67,9 +67,9 @@ Entity& SquadsTest::CreateCarrier(int ownerIndex, const Vector3& position)
     return carrier;
 }
 
-Entity& SquadsTest::CreateFrigateAt(int ownerIndex, const Vector3& position)
+Entity& SquadsTest::CreateFrigateAt(int ownerIndex, const Vector3& position, std::string_view definitionName)
 {
-    Entity& frigate = CreateShip(frigateName, ownerIndex, position);
+    Entity& frigate = CreateShip(definitionName, ownerIndex, position);
     planet->GetIParent()->AddChild(frigate);
     IDamage& damage = *frigate.GetIDamage();
     damage.SetHullAndShieldPoints(damage.GetMaxHullPoints(), damage.GetMaxShieldPoints());

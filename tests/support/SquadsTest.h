@@ -4,6 +4,7 @@
 #include "game/units/combat/CombatPlayers.h"
 #include "tests/support/ShipsTest.h"
 
+#include <functional>
 #include <string_view>
 
 namespace Velk
@@ -45,14 +46,14 @@ protected:
     static constexpr int combatType = 0;
     static constexpr int bomberType = 1;
 
-    SquadsTest();
+    explicit SquadsTest(const std::function<void()>& alsoBeforeLoading = {});
     ~SquadsTest() override;
 
     /// Built for the owner at the planet, whole and with a full antimatter pool.
     Entity& CreateCarrier(int ownerIndex, const Vector3& position = {});
 
     /// A frigate of the owner at the planet, whole and armed.
-    Entity& CreateFrigateAt(int ownerIndex, const Vector3& position);
+    Entity& CreateFrigateAt(int ownerIndex, const Vector3& position, std::string_view definitionName = frigateName);
 
     /// A squad of the carrier's type, attached to it, with `count` fighters added at once.
     Entity& AddSquad(Entity& carrier, int type, int count);

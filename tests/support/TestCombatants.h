@@ -5,6 +5,7 @@
 
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/IArchive.h"
@@ -39,6 +40,7 @@ class TestCombatant final : public Entity,
                             public IPlayerOwned,
                             public IDamage,
                             public IAttacker,
+                            public IBuffContainer,
                             public IExperience,
                             public IStats,
                             public IWeaponOwner,
@@ -99,6 +101,9 @@ public:
     float cooldownMultiplier = 1.0f;
     float damageMultiplier = 1.0f;
 
+    /// It answers for its buffs only when this is set before it joins; they are not saved.
+    bool carriesBuffs = false;
+
     float experience = 0.0f;
     int dyingUpdates = 0;
     int dyingUpdatesToRemoval = 3; ///< The death sequence ends after that many updates.
@@ -107,7 +112,12 @@ public:
     std::vector<Entity*> deaths;
 
 protected:
-    void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+    void* FindInterface(EntityInterface feature) override
+    {
+        if (feature == EntityInterface::IBuffContainer)
+            return carriesBuffs ? static_cast<IBuffContainer*>(this) : nullptr;
+        return Answers::Find(*this, feature);
+    }
 };
 
 /// Players 0 to 9, enemies of one another unless made friends, who detect everything that they are told to.

@@ -62,6 +62,15 @@ int GetAttachGroupIndex(const BuffEffectAttachInfo& attachInfo)
 
 } // namespace
 
+float GetBuffModifierSum(Entity& entity, BuffEntityModifierType modifierType)
+{
+    const IBuffContainer* buffs = entity.GetIBuffContainer();
+    if (!buffs)
+        return 0.0f;
+    const IBuffContainer::BuffFloatPerConstraint& sums = buffs->GetFloatModifier(modifierType);
+    return float(double(sums[0]) + sums[1]);
+}
+
 bool DoesBuffMatch(const IBuff& buff, const EntityDefName& buffDefName)
 {
     return buff.GetBuffEntity().GetDefinition().GetName() == buffDefName;

@@ -181,6 +181,9 @@ private:
     bool cachedPlayerOrbitBodyInfoState = false;
 };
 
+/// The two sums of a modifier of the entity's buffs together; 0 for an entity without buffs.
+float GetBuffModifierSum(Entity& entity, BuffEntityModifierType modifierType);
+
 /// Whether the entity matches the definition name: by definition index when both are known, else by name.
 bool DoesBuffMatch(const IBuff& buff, const EntityDefName& buffDefName);
 

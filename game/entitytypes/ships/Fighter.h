@@ -87,7 +87,13 @@ public:
     float GetExperiencePointsForDestroying() const override { return definition.experiencePointsForDestroying; }
     void OnDeath(Entity* killer) override;
     void UpdateDying(float dt) override;
-    bool UsesPersistentDamageEffects() const override { return true; }
+    bool UsesPersistentDamageEffects() const override { return false; }
+    /// Craft made against the heaviest hulls are bombers.
+    ChanceToHitTargetType GetTargetType() const override
+    {
+        return GetPrimaryAttackType() == AttackType::AntiVeryHeavy ? ChanceToHitTargetType::Bomber
+                                                                   : ChanceToHitTargetType::Interceptor;
+    }
 
     // ILinearVelocity
     Vector3 GetCurrentLinearVelocity() const override { return GetLinearVelocity(); }

@@ -1,5 +1,6 @@
 #include "game/units/combat/IAttacker.h"
 
+#include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
@@ -13,6 +14,8 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -31,6 +34,8 @@
 #include "game/units/weapons/IWeaponOwner.h"
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
 #include "game/units/weapons/records/WeaponBank.h"
+
+#include <cmath>
 
 namespace Velk
 {
@@ -95,6 +100,28 @@ CombatPlayers* GetPlayersOf(Entity& entity)
 bool IsStrikeCraft(Entity& entity)
 {
     return entity.GetISquad() || entity.GetIFighter();
+}
+
+/// The chance that a buff gives its carrier of being passed over by an attacker's choice.
+float GetChanceToBeNotOptimallyTargetted(Entity& entity)
+{
+    return GetBuffModifierSum(entity, BuffEntityModifierType::ChanceToBeNotOptimallyTargetted);
+}
+
+/// The entry of one draw of the simulation stream among `count`: min(count - 1, floor(r x count)).
+int DrawIndex(int count)
+{
+    const float draw = RandomStreams::Get().simulation.GetFloat();
+    return Min(count - 1, int(std::floor(double(draw) * count)));
+}
+
+/// A fleet member that follows another's lead.
+bool IsLedByAnother(Entity& entity)
+{
+    const IFleetMember* member = entity.GetIFleetMember();
+    Entity* fleet = member ? member->GetFleet() : nullptr;
+    const IFleet* group = fleet ? fleet->GetIFleet() : nullptr;
+    return group && group->GetLeader() && group->GetLeader() != &entity;
 }
 
 } // namespace
@@ -164,18 +191,17 @@ CanAttackTargetStatus IAttacker::CanAttackTarget(Entity* target) const
 
 float IAttacker::GetWeaponRange() const
 {
-    const IWeaponOwner* weapons = owner.GetIWeaponOwner();
+    // A squad reaches as far as its craft do.
+    Entity* armed = owner.GetISquad() ? GetSquadFighterPrototype(owner) : &owner;
+    const IWeaponOwner* weapons = armed ? armed->GetIWeaponOwner() : nullptr;
     return weapons ? weapons->GetRange() : 0.0f;
 }
 
 float IAttacker::GetAutoAttackDistance() const
 {
     // A ship that follows another's lead keeps to its fleet's cohesion, whatever its own setting.
-    const IFleetMember* member = owner.GetIFleetMember();
-    Entity* fleet = member ? member->GetFleet() : nullptr;
-    const IFleet* group = fleet ? fleet->GetIFleet() : nullptr;
-    if (group && group->GetLeader() && group->GetLeader() != &owner)
-        return GetCohesionAutoAttackDistance(group->GetCohesionRange());
+    if (IsLedByAnother(owner))
+        return GetCohesionAutoAttackDistance(owner.GetIFleetMember()->GetFleet()->GetIFleet()->GetCohesionRange());
 
     switch (autoAttackRange)
     {
@@ -242,7 +268,10 @@ void IAttacker::SetCanMoveToAttack(bool canMove)
 void IAttacker::SetAutoAttackRange(AutoAttackRange range)
 {
     autoAttackRange = range;
-    if (IOrder* order = owner.GetIOrder())
+    if (const Galaxy* galaxy = owner.GetGalaxy())
+        galaxy->GetListener().RefreshCommandSlots(owner);
+    // A follower's range counts from its fleet's lead, not from where it stands.
+    if (IOrder* order = owner.GetIOrder(); order && !IsLedByAnother(owner))
         order->RememberPreAutoActionPosition();
 }
 
@@ -320,7 +349,7 @@ void IAttacker::AdoptSquadTarget()
         else
         {
             const EntityList& fighters = enemySquad->GetFighters();
-            taken = *fighters.GetIteratorAtIndex(GetRandomIndex(fighters.GetCount(), RandomStreams::Get().simulation));
+            taken = *fighters.GetIteratorAtIndex(DrawIndex(fighters.GetCount()));
         }
     }
     if (IsTargetValid(taken))
@@ -332,8 +361,13 @@ void IAttacker::DropInvalidTauntTarget()
     if (!tauntTarget)
         return;
     // A taunt holds only while a buff of the owner keeps it, and while both stay at one orbit body.
-    if (!owner.GetIBuffContainer() || GetOrbitBodyOf(*tauntTarget) != GetOrbitBodyOf(owner))
+    const IBuffContainer* buffs = owner.GetIBuffContainer();
+    if (!buffs || !buffs->GetBoolModifier(BuffEntityBoolModifierType::HasTauntTarget) ||
+        GetOrbitBodyOf(*tauntTarget) != GetOrbitBodyOf(owner))
+    {
         tauntTarget = nullptr;
+        PropagateAITargetToFighters();
+    }
 }
 
 void IAttacker::UpdateTargets()
@@ -461,7 +495,9 @@ void IAttacker::DropNonEnemyTargets()
 
 bool IAttacker::IsAutomaticModeOn() const
 {
-    return autoAttackEnabled && !DebugSwitches::Get().autoAttackDisabled;
+    const DebugMenu* menu = DebugMenu::Find();
+    const bool toggledOn = !menu || menu->GetBool(DeveloperOption::EnableAutoAttack);
+    return autoAttackEnabled && toggledOn && !DebugSwitches::Get().autoAttackDisabled;
 }
 
 float IAttacker::GetReevaluationInterval() const
@@ -598,16 +634,31 @@ Entity* IAttacker::ChooseFromBand(TargetsByArmorType& band, bool focusFire)
                 pick = PickTargetFromList(band[armor], focusFire);
                 break;
             }
-    return pick;
+
+    // Strike craft that the attack does little to are fought at their carrier, where that may be attacked.
+    const ISquad* squad = pick ? pick->GetISquad() : nullptr;
+    if (!squad)
+        return pick;
+    const ArmorType armor = GetEntityArmorType(*pick);
+    if (armor == sorted[0] || armor == sorted[1])
+        return pick;
+    Entity* carrier = squad->GetSquadOwner();
+    return carrier && CanAttackTarget(carrier) == CanAttackTargetStatus::Allowed ? carrier : pick;
 }
 
 Entity* IAttacker::PickTargetFromList(const EntityList& list, bool focusFire)
 {
-    // Without buffs no candidate asks not to be chosen, so the first one looked at is taken.
-    if (focusFire)
-        return list.Front();
-    RandomStream& random = RandomStreams::Get().simulation;
-    return *list.GetIteratorAtIndex(GetRandomIndex(list.GetCount(), random));
+    // A candidate that a buff hides from attackers is passed over by chance; every try moves the walk on by one.
+    const int count = list.GetCount();
+    auto walk = list.begin();
+    for (int tries = 0; walk != list.end() && tries < count; ++tries, ++walk)
+    {
+        Entity* candidate = focusFire ? *walk : *list.GetIteratorAtIndex(DrawIndex(count));
+        const float chance = GetChanceToBeNotOptimallyTargetted(*candidate);
+        if (chance <= 0.0f || RandomStreams::Get().simulation.GetFloat() > chance)
+            return candidate;
+    }
+    return nullptr;
 }
 
 // State.
@@ -647,16 +698,19 @@ bool CanEntityAttack(Entity& entity)
     return !entity.GetIWeaponOwner() || IWeaponOwner::GetWeaponCount(entity) > 0;
 }
 
+Entity* GetSquadFighterPrototype(Entity& entity)
+{
+    const ISquad* squad = entity.GetISquad();
+    return squad ? EntitySystem::Get().ResolveDefName(squad->GetSquadDefinition().fighterType, GetPlayerIndexOf(entity))
+                 : nullptr;
+}
+
 bool CanEntityAttackFighters(Entity& entity)
 {
     if (const IWeaponOwner* weapons = entity.GetIWeaponOwner())
         return weapons->GetWeaponOwnerDefinition().canAnyWeaponFireAtFighters;
-    // A squad fights with its craft, as the prototype of its player has them.
-    const ISquad* squad = entity.GetISquad();
-    const IPlayerOwned* owned = entity.GetIPlayerOwned();
-    Entity* prototype = squad ? EntitySystem::Get().ResolveDefName(squad->GetSquadDefinition().fighterType,
-                                                                   owned ? owned->GetPlayerIndex() : -1)
-                              : nullptr;
+    // A squad fights with its craft.
+    Entity* prototype = GetSquadFighterPrototype(entity);
     const IWeaponOwner* craftWeapons = prototype ? prototype->GetIWeaponOwner() : nullptr;
     return craftWeapons && craftWeapons->GetWeaponOwnerDefinition().canAnyWeaponFireAtFighters;
 }
@@ -664,8 +718,12 @@ bool CanEntityAttackFighters(Entity& entity)
 bool IsEntityCombatRelevant(Entity& entity)
 {
     const IWeaponOwner* weapons = entity.GetIWeaponOwner();
-    return (weapons && weapons->GetTotalDamagePerSecond() > 0.0f) || entity.GetISquad() != nullptr ||
-           CanEntityHaveSquads(entity);
+    if ((weapons && weapons->GetTotalDamagePerSecond() > 0.0f) || entity.GetISquad() || CanEntityHaveSquads(entity))
+        return true;
+    // Modules that shield or mend what fights count as fighting.
+    const IPlanetModule* module = entity.GetIPlanetModule();
+    const PlanetModuleRoleType role = module ? module->GetDefinition().roleType : PlanetModuleRoleType::Invalid;
+    return role == PlanetModuleRoleType::ShieldGenerator || role == PlanetModuleRoleType::RepairPlatform;
 }
 
 float GetDistanceBetweenEntities(Entity& a, Entity& b)
@@ -680,7 +738,7 @@ float GetDistanceBetweenEntities(Entity& a, Entity& b)
 
 bool IsOptimalTarget(Entity* target, Entity* attacker)
 {
-    if (!target || !attacker)
+    if (!target || !attacker || GetChanceToBeNotOptimallyTargetted(*target) > 0.0f)
         return false;
     const IAttacker* attacking = attacker->GetIAttacker();
     const AttackType attack = attacking ? attacking->GetPrimaryAttackType() : AttackType::Invalid;

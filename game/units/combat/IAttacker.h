@@ -183,6 +183,9 @@ private:
     PendingSetting<bool> pendingAutoAttackSwitches;
 };
 
+/// The craft prototype of a squad, as the squad's player has it; null for anything else.
+Entity* GetSquadFighterPrototype(Entity& entity);
+
 /// It has an attacker whose weapons deal damage.
 bool CanEntityAttack(Entity& entity);
 

@@ -68,14 +68,32 @@ bool IsCargoShip(Entity& entity)
            static_cast<const FrigateDef&>(entity.GetDefinition()).cargoShip.IsCargoShip();
 }
 
-/// The two sums of a modifier of the entity's buffs together; 0 without buffs.
-float GetBuffSum(Entity& entity, BuffEntityModifierType type)
+/// The factor of a modifier of the entity's buffs; 1 without buffs.
+double GetBuffScalar(Entity* entity, BuffEntityModifierType type)
 {
-    const IBuffContainer* buffs = entity.GetIBuffContainer();
-    if (!buffs)
-        return 0.0f;
-    const auto& sums = buffs->GetFloatModifier(type);
-    return float(double(sums[0]) + sums[1]);
+    const IBuffContainer* buffs = entity ? entity->GetIBuffContainer() : nullptr;
+    return buffs ? buffs->GetModifierScalar(type) : 1.0;
+}
+
+bool HasBuffFlag(Entity* entity, BuffEntityBoolModifierType type)
+{
+    const IBuffContainer* buffs = entity ? entity->GetIBuffContainer() : nullptr;
+    return buffs && buffs->GetBoolModifier(type);
+}
+
+/// The buff modifiers that scale damage of a type, dealt or taken; Invalid for a type that none scales.
+BuffEntityModifierType GetDamageTypeModifier(DamageType type, bool dealt)
+{
+    using enum BuffEntityModifierType;
+    switch (type)
+    {
+    case DamageType::Energy:
+        return dealt ? EnergyDamageAsDamageDealer : EnergyDamageAsDamageTarget;
+    case DamageType::Physical:
+        return dealt ? PhysicalDamageAsDamageDealer : PhysicalDamageAsDamageTarget;
+    default:
+        return Invalid;
+    }
 }
 
 /// Damage is shown on shields only while more than this share of them is up.
@@ -192,7 +210,7 @@ bool IDamage::DamageApplier::Update(IDamage& target, float dt)
     default:
         return false;
     }
-    target.ApplyDamageNow(damageDealer, amount, ignoresShields, damageInfo);
+    target.ApplyDamageNow(damageDealer, amount, ignoresShields, damageInfo, canDamagePropagate);
     return finished;
 }
 
@@ -253,7 +271,8 @@ float IDamage::GetMaxHullPoints() const
     const float base = GetBaseMaxHullPoints();
     if (base <= 0.0f || !owner.GetGalaxy())
         return base;
-    return float(double(base) * GetResearchFactor(ResearchFloatModifierType::HullPointsMaxAdjustment));
+    return float(double(base) * GetResearchFactor(ResearchFloatModifierType::HullPointsMaxAdjustment) +
+                 GetBuffModifierSum(owner, BuffEntityModifierType::MaxHullPoints));
 }
 
 float IDamage::GetMaxShieldPoints() const
@@ -266,8 +285,9 @@ float IDamage::GetMaxShieldPoints() const
 
 float IDamage::GetHullPointRestoreRate() const
 {
-    double rate =
-        double(GetBaseHullPointRestoreRate()) * GetResearchFactor(ResearchFloatModifierType::HullPointsRegenAdjustment);
+    double rate = double(GetBaseHullPointRestoreRate()) *
+                  GetResearchFactor(ResearchFloatModifierType::HullPointsRegenAdjustment) *
+                  GetBuffScalar(&owner, BuffEntityModifierType::HullPointRestoreRate);
     const IAttacker* attacker = owner.GetIAttacker();
     if (attacker && attacker->IsInCombat())
         rate *= GetDamageData().inCombatHullRegenerationPenalty;
@@ -277,17 +297,34 @@ float IDamage::GetHullPointRestoreRate() const
 float IDamage::GetShieldPointRestoreRate() const
 {
     return float(double(GetBaseShieldPointRestoreRate()) *
-                 GetResearchFactor(ResearchFloatModifierType::ShieldPointsRegenAdjustment));
+                 GetResearchFactor(ResearchFloatModifierType::ShieldPointsRegenAdjustment) *
+                 GetBuffScalar(&owner, BuffEntityModifierType::ShieldPointRestoreRate));
 }
 
 float IDamage::GetArmorPoints() const
 {
-    return float(double(GetBaseArmorPoints()) + GetResearchValue(ResearchFloatModifierType::ArmorBaseAdjustment));
+    return float(double(GetBaseArmorPoints()) + GetResearchValue(ResearchFloatModifierType::ArmorBaseAdjustment) +
+                 GetBuffModifierSum(owner, BuffEntityModifierType::ArmorAsDamageTarget));
 }
 
 float IDamage::GetShieldMitigation() const
 {
-    return float(double(shieldBonus) + GetResearchValue(ResearchFloatModifierType::ShieldMaxMitigationAdjustment));
+    double mitigation = double(shieldBonus) + GetBuffModifierSum(owner, BuffEntityModifierType::ShieldMitigation);
+    const int player = GetOwnerPlayerIndex();
+    CombatPlayers* players = GetPlayers();
+    if (player == -1 || !players)
+        return float(mitigation);
+    mitigation += GetResearchValue(ResearchFloatModifierType::ShieldMaxMitigationAdjustment);
+
+    // Shields grow stronger where the owner's culture holds the lanes.
+    const float culture = GetResearchValue(ResearchFloatModifierType::CultureShieldMitigationAdjustment);
+    const IChild* child = owner.GetIChild();
+    Entity* scene = child && culture > 0.0f ? child->GetOrbitBody() : nullptr;
+    const IOrbitBody* orbitBody = scene ? scene->GetIOrbitBody() : nullptr;
+    const float share = orbitBody ? orbitBody->GetAverageCulturePerc(player, *players) : 0.0f;
+    if (share > 0.0f)
+        mitigation += double(share) * culture;
+    return float(mitigation);
 }
 
 float IDamage::GetHullPercent() const
@@ -360,7 +397,7 @@ HitFlags IDamage::ApplyDamage(const DamageHit& hit)
         if (GetChanceToHit(hit) < draw)
             return flags;
     }
-    const float share = hit.canShareDamage ? GetBuffSum(owner, BuffEntityModifierType::DamageSharing) : 0.0f;
+    const float share = hit.canShareDamage ? GetBuffModifierSum(owner, BuffEntityModifierType::DamageSharing) : 0.0f;
     if (share <= 0.0f)
     {
         QueueDamage(hit, flags);
@@ -391,7 +428,10 @@ void IDamage::PassSharedDamage(const DamageHit& hit, float share)
 
 float IDamage::GetChanceToHit(const DamageHit& hit) const
 {
-    return Clamp(GetChanceToHitTable(hit.info.enums.attackType, GetTargetType()), 0.0f, 1.0f);
+    const double chance = double(GetChanceToHitTable(hit.info.enums.attackType, GetTargetType())) *
+                          GetBuffScalar(hit.dealer, BuffEntityModifierType::ChanceToHitAsDamageDealer) *
+                          GetBuffScalar(&owner, BuffEntityModifierType::ChanceToHitAsDamageTarget);
+    return Clamp(float(chance), 0.0f, 1.0f);
 }
 
 void IDamage::QueueDamage(const DamageHit& hit, HitFlags& flags)
@@ -406,6 +446,9 @@ void IDamage::QueueDamage(const DamageHit& hit, HitFlags& flags)
 
     // Damage that the appliers' own damage raises while they run is dropped.
     if (DebugSwitches::Get().damageDisabled || updatingAppliers)
+        return;
+    if (HasBuffFlag(hit.dealer, BuffEntityBoolModifierType::WeaponsDealNoDamage) &&
+        hit.info.enums.weaponClass != WeaponClassType::CapitalAbility)
         return;
     if (hit.info.enums.applyType != DamageApplyType::BackLoaded &&
         hit.info.enums.applyType != DamageApplyType::OverTime)
@@ -432,6 +475,21 @@ float IDamage::ComputeDamage(const DamageHit& hit, bool& ignoresShields) const
             double(players->GetResearchFloatModifier(dealerPlayer, WeaponIgnoresShieldsAdjustment)) +
             players->GetWeaponClassResearchModifier(dealerPlayer, WeaponIgnoresShieldsAdjustment, kind.weaponClass);
     }
+
+    if (hit.dealer && hit.dealer->GetIBuffContainer())
+    {
+        if (const BuffEntityModifierType typed = GetDamageTypeModifier(kind.damageType, true); IsValid(typed))
+            amount *= GetBuffScalar(hit.dealer, typed);
+        amount *= GetBuffScalar(hit.dealer, BuffEntityModifierType::DamageAsDamageDealer);
+    }
+    if (owner.GetIBuffContainer())
+    {
+        if (const BuffEntityModifierType typed = GetDamageTypeModifier(kind.damageType, false); IsValid(typed))
+            amount *= GetBuffScalar(&owner, typed);
+        amount *= GetBuffScalar(&owner, BuffEntityModifierType::DamageAsDamageTarget);
+    }
+    ignoreChance *= GetBuffScalar(&owner, BuffEntityModifierType::ChanceToIgnoreShieldsAsDamageTarget) *
+                    GetBuffScalar(hit.dealer, BuffEntityModifierType::ChanceToIgnoreShieldsAsDamageDealer);
 
     // Drawn even when the chance is 0: peers must stay in step.
     const float draw = RandomStreams::Get().simulation.GetFloat();
@@ -462,7 +520,7 @@ float IDamage::ArmorReduce(float rest) const
 
 bool IDamage::CanTakeDamageNow() const
 {
-    if (isDead)
+    if (isDead || HasBuffFlag(&owner, BuffEntityBoolModifierType::CannotBeDamaged))
         return false;
     // A ship that charges its drive is still in normal space.
     const IHyperspace* hyperspace = owner.GetIHyperspace();
@@ -470,7 +528,8 @@ bool IDamage::CanTakeDamageNow() const
     return state == HyperspaceState::None || state == HyperspaceState::Charging;
 }
 
-void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, const DamageInfo& info)
+void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, const DamageInfo& info,
+                             bool canDamagePropagate)
 {
     if (!CanTakeDamageNow())
         return;
@@ -499,6 +558,8 @@ void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, 
     RecordDamage(&owner, dealer, hullDamage, IStats::StatType::HullDamageTaken, IStats::StatType::HullDamageDone);
     if (CombatPlayers* players = GetPlayers())
         players->RecordDamage(owner, dealer, split.shieldDamage, hullDamage);
+    if (IBuffContainer* buffs = owner.GetIBuffContainer())
+        buffs->OnDamageTaken(dealer, hullDamage, split.shieldDamage, amount, canDamagePropagate, info);
 
     if (currentHullPoints <= 0.0f)
     {
@@ -837,17 +898,15 @@ ChanceToHitTargetType GetChanceToHitTargetType(Entity& entity)
 {
     if (entity.GetIPlanetModule() || entity.GetICapitalShip() || entity.GetIFrigate())
         return ChanceToHitTargetType::CapitalShip;
-    if (!entity.GetIFighter())
-        return ChanceToHitTargetType::Invalid;
-    // Craft that are made against the heaviest hulls are bombers.
-    const IAttacker* attacker = entity.GetIAttacker();
-    const bool isBomber = attacker && attacker->GetPrimaryAttackType() == AttackType::AntiVeryHeavy;
-    return isBomber ? ChanceToHitTargetType::Bomber : ChanceToHitTargetType::Interceptor;
+    const IDamage* damage = entity.GetIFighter() ? entity.GetIDamage() : nullptr;
+    return damage ? damage->GetTargetType() : ChanceToHitTargetType::Invalid;
 }
 
 ArmorType GetEntityArmorType(Entity& entity)
 {
-    const IDamage* damage = entity.GetIDamage();
+    // A squad is armored as its craft are.
+    Entity* craft = entity.GetISquad() ? GetSquadFighterPrototype(entity) : &entity;
+    const IDamage* damage = craft ? craft->GetIDamage() : nullptr;
     return damage ? damage->GetArmorType() : ArmorType::Invalid;
 }
 

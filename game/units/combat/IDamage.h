@@ -155,7 +155,8 @@ public:
 
     /// The damage falls due: through the shields and the armor onto the hull. Nothing for an entity that cannot take
     /// damage now.
-    void ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, const DamageInfo& info);
+    void ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, const DamageInfo& info,
+                        bool canDamagePropagate = true);
 
     /// Each capped at its maximum.
     void AddHullPoints(float amount);

@@ -1,3 +1,4 @@
+#include "engine/core/debug/DebugMenu.h"
 #include "game/galaxy/Galaxy.h"
 #include "tests/support/CombatTest.h"
 
@@ -101,6 +102,64 @@ TEST_F(AttackerTest, ItChoosesNoneThatItMayNotAttackOrThatIsDoomed)
 
     attacker.primaryAttackType = AttackType::Invalid;
     EXPECT_EQ(Choose(attacker, {&near}), nullptr) << "weapons that deal no damage choose nothing";
+}
+
+TEST_F(AttackerTest, ACandidateThatABuffHidesIsPassedOverAndNeverOptimal)
+{
+    TestCombatant& attacker = Attacker();
+    TestCombatant& hidden = BuffedShip(heavy, 2, 500.0f);
+    ApplyBuffs(hidden, {"TestBuffInconspicuous"});
+    TestCombatant& plain = Ship(heavy, 2, 1000.0f);
+
+    EXPECT_EQ(Choose(attacker, {&hidden, &plain}), &plain) << "focus fire walks on past a chance of 1";
+    EXPECT_EQ(Choose(attacker, {&hidden}), nullptr);
+    EXPECT_FALSE(IsOptimalTarget(&hidden, &attacker));
+    EXPECT_TRUE(IsOptimalTarget(&plain, &attacker)) << "heavy armor is what the attack hits hardest";
+}
+
+TEST_F(AttackerTest, ATauntHoldsOnlyWhileABuffOfTheAttackerSaysSo)
+{
+    TestCombatant& enemy = Ship(heavy, 2, 1000.0f);
+    TestCombatant& taunted = BuffedShip(heavy, 1);
+    ApplyBuffs(taunted, {"TestBuffTaunted"});
+    TestCombatant& unbuffed = BuffedShip(heavy, 1);
+    TestCombatant& plain = Attacker();
+    for (TestCombatant* attacker : {&taunted, &unbuffed, &plain})
+    {
+        attacker->primaryAttackType = AttackType::AntiHeavy;
+        attacker->SetTauntTarget(&enemy);
+        ASSERT_EQ(attacker->GetTauntTarget(), &enemy);
+        attacker->UpdateTargets();
+    }
+    EXPECT_EQ(taunted.GetTauntTarget(), &enemy);
+    EXPECT_EQ(unbuffed.GetTauntTarget(), nullptr) << "it carries buffs, but none that taunts";
+    EXPECT_EQ(plain.GetTauntTarget(), nullptr) << "it carries no buffs";
+}
+
+TEST_F(AttackerTest, WithTheAutomaticAttackToggledOffTheChoiceIsClearedEveryTime)
+{
+    TestCombatant& attacker = Attacker();
+    TestCombatant& enemy = Ship(heavy, 2, 1000.0f);
+    players.enemyTargets.PushBack(&enemy);
+    attacker.UpdateTargets();
+    ASSERT_EQ(attacker.GetAITarget(), &enemy);
+
+    DebugMenu* menu = DebugMenu::Find();
+    ASSERT_NE(menu, nullptr);
+    menu->SetBool(DeveloperOption::EnableAutoAttack, false);
+    attacker.UpdateTargets();
+    EXPECT_EQ(attacker.GetAITarget(), nullptr);
+    menu->SetBool(DeveloperOption::EnableAutoAttack, true);
+    attacker.UpdateTargets();
+    EXPECT_EQ(attacker.GetAITarget(), &enemy);
+}
+
+TEST_F(AttackerTest, ModulesThatShieldOrMendCountAsFightingAndOthersUnarmedDoNot)
+{
+    EXPECT_TRUE(IsEntityCombatRelevant(Create("PlanetModuleTechShieldGenerator")));
+    EXPECT_TRUE(IsEntityCombatRelevant(Create("PlanetModuleTechRepairPlatform")));
+    EXPECT_FALSE(IsEntityCombatRelevant(Create("PlanetModuleTechCultureCenter")));
+    EXPECT_TRUE(IsEntityCombatRelevant(Attacker())) << "its guns deal damage";
 }
 
 TEST_F(AttackerTest, ATauntComesBeforeTheUsersTargetAndThatBeforeItsOwnChoice)

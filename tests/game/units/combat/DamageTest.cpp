@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velk
@@ -126,6 +128,86 @@ TEST_F(DamageTest, TheDealersResearchScalesItsDamageBothWays)
         Land(victim);
         EXPECT_FLOAT_EQ(victim.GetCurrentHullPoints(), researchCase.hullAfter) << researchCase.adjustment;
     }
+}
+
+TEST_F(DamageTest, TheBuffsOfDealerAndTargetScaleWhetherAHitLandsAndWhatItDeals)
+{
+    struct Case
+    {
+        std::vector<std::string_view> targetBuffs;
+        std::vector<std::string_view> dealerBuffs;
+        DamageAffectType affect;
+        WeaponClassType weaponClass;
+        float pendingAfterHit;
+        int appliersAfterHit;
+        float shieldsAfter;
+        float hullAfter;
+    };
+    // 100 points of the CAPITALSHIP attack type, energy, against heavy armor, which takes all of it; 5 armor points
+    // divide what reaches the hull by 1.2. Neither ship is owned, so no research applies.
+    constexpr WeaponClassType noClass = WeaponClassType::Invalid;
+    constexpr WeaponClassType ability = WeaponClassType::CapitalAbility;
+    const std::vector<Case> cases = {
+        {{}, {}, OnlyHull, noClass, 100.0f, 1, 200.0f, 916.66667f},
+        {{"TestBuffDamageTaken"}, {}, OnlyHull, noClass, 150.0f, 1, 200.0f, 875.0f},
+        {{"TestBuffEnergyTaken"}, {}, OnlyHull, noClass, 50.0f, 1, 200.0f, 958.33333f}, // divided by 1 + 1
+        {{"TestBuffPhysicalTaken"}, {}, OnlyHull, noClass, 100.0f, 1, 200.0f, 916.66667f},
+        {{}, {"TestBuffDamageDealt"}, OnlyHull, noClass, 125.0f, 1, 200.0f, 895.83333f},
+        {{}, {"TestBuffEnergyDealt"}, OnlyHull, noClass, 200.0f, 1, 200.0f, 833.33333f},
+        // 2 x 1.25 x 0.5 x 1.5 = 1.875
+        {{"TestBuffDamageTaken", "TestBuffEnergyTaken"},
+         {"TestBuffDamageDealt", "TestBuffEnergyDealt"},
+         OnlyHull,
+         noClass,
+         187.5f,
+         1,
+         200.0f,
+         843.75f},
+        {{"TestBuffArmor"}, {}, OnlyHull, noClass, 100.0f, 1, 200.0f, 937.5f},             // 15 points: 1.6
+        {{"TestBuffMitigation"}, {}, ShieldsAndHull, noClass, 100.0f, 1, 125.0f, 1000.0f}, // 75 pass
+        {{"TestBuffUndamageable"}, {}, OnlyHull, noClass, 100.0f, 1, 200.0f, 1000.0f},     // swallowed
+        {{}, {"TestBuffHarmless"}, OnlyHull, noClass, 100.0f, 0, 200.0f, 1000.0f},         // dropped
+        {{}, {"TestBuffHarmless"}, OnlyHull, ability, 100.0f, 1, 200.0f, 916.66667f},      // abilities still harm
+        {{"TestBuffHardToHit"}, {}, OnlyHull, noClass, 0.0f, 0, 200.0f, 1000.0f},          // missed
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index)
+    {
+        const Case& hitCase = cases[index];
+        TestCombatant& dealer = BuffedShip(heavy);
+        TestCombatant& victim = BuffedShip(heavy);
+        for (std::string_view buff : hitCase.targetBuffs)
+            ApplyBuffs(victim, {buff});
+        for (std::string_view buff : hitCase.dealerBuffs)
+            ApplyBuffs(dealer, {buff});
+        const std::string label = "case " + std::to_string(index);
+
+        DamageHit hit;
+        hit.dealer = &dealer;
+        hit.info.enums = {CapitalShip, hitCase.affect, DamageApplyType::BackLoaded, DamageType::Energy,
+                          hitCase.weaponClass};
+        hit.info.amount = 100.0f;
+        victim.ApplyDamage(hit);
+        EXPECT_FLOAT_EQ(victim.GetTotalPendingDamage(), hitCase.pendingAfterHit) << label;
+        EXPECT_EQ(victim.GetDamageApplierCount(), hitCase.appliersAfterHit) << label;
+        Land(victim);
+        EXPECT_FLOAT_EQ(victim.GetCurrentShieldPoints(), hitCase.shieldsAfter) << label;
+        EXPECT_FLOAT_EQ(victim.GetCurrentHullPoints(), hitCase.hullAfter) << label;
+        EXPECT_EQ(victim.GetTotalPendingDamage(), 0.0f) << label;
+    }
+}
+
+TEST_F(DamageTest, BuffsRaiseTheMaximaRatesArmorAndMitigation)
+{
+    TestCombatant& ship = BuffedShip(heavy);
+    ApplyBuffs(ship, {"TestBuffMaxHull", "TestBuffHullRestore", "TestBuffShieldRestore", "TestBuffArmor",
+                      "TestBuffMitigation"});
+    EXPECT_FLOAT_EQ(ship.GetMaxHullPoints(), 1500.0f) << "1000 and 500";
+    EXPECT_FLOAT_EQ(ship.GetMaxShieldPoints(), 200.0f) << "no buff raises the shields' maximum";
+    EXPECT_FLOAT_EQ(ship.GetHullPointRestoreRate(), 4.0f) << "2 times 1 + 1";
+    EXPECT_FLOAT_EQ(ship.GetShieldPointRestoreRate(), 2.0f) << "4 divided by 1 + 1";
+    EXPECT_FLOAT_EQ(ship.GetArmorPoints(), 15.0f);
+    EXPECT_FLOAT_EQ(ship.GetShieldMitigation(), 0.25f);
+    EXPECT_FLOAT_EQ(ship.GetEffectiveHitPoints(), 2400.0f) << "(1000 x 1.6 + 200) / 0.75";
 }
 
 TEST_F(DamageTest, AHitShowsWhereItWillLand)
