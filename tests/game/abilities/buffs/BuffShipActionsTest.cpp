@@ -15,6 +15,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "game/units/squads/IFighter.h"
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
 #include "tests/support/SquadsTest.h"
@@ -224,6 +225,20 @@ TEST_F(BuffShipActionsTest, ATauntMakesItsCarrierAttackTheFirstSpawner)
     const IOrder& orders = *enemy.GetIOrder();
     ASSERT_EQ(orders.GetCurrentOrderType(), OrderType::AttackAuto);
     EXPECT_EQ(orders.GetOrderSegments().Front().target, &carrier);
+}
+
+TEST_F(BuffShipActionsTest, IllusionFightersJoinTheCarriersSquadByTheWholePartOfTheirCount)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& squad = AddSquad(carrier, combatType, 1);
+    SetCount(action.numFighters, 2.9f);
+    SetCount(action.expiryTime, 30.0f);
+    Perform(BuffInstantActionType::CreateIllusionFighters, carrier, nullptr, &carrier, 0);
+    int illusions = 0;
+    for (Entity* fighter : squad.GetISquad()->GetFighters())
+        illusions += fighter->GetIFighter()->IsIllusion() ? 1 : 0;
+    EXPECT_EQ(squad.GetISquad()->GetFighters().GetCount(), 3);
+    EXPECT_EQ(illusions, 2);
 }
 
 } // namespace
