@@ -8,6 +8,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/ships/Frigate.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/player/IPlayer.h"
@@ -239,6 +240,27 @@ TEST_F(BuffShipActionsTest, IllusionFightersJoinTheCarriersSquadByTheWholePartOf
         illusions += fighter->GetIFighter()->IsIllusion() ? 1 : 0;
     EXPECT_EQ(squad.GetISquad()->GetFighters().GetCount(), 3);
     EXPECT_EQ(illusions, 2);
+}
+
+TEST_F(BuffShipActionsTest, TheEnemiesAtTheCarriersBodyThatTargetItChooseAgain)
+{
+    // What each player knows of the planet lists the enemies there as they arrive.
+    planet->GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    Entity& carrier = CreateCarrier(0);
+    Entity& escort = CreateFrigateAt(0, {0.0f, 0.0f, 3000.0f});
+    Entity& ordered = CreateFrigateAt(1, {3000.0f, 0.0f, 0.0f});
+    Entity& chosen = CreateFrigateAt(1, {-3000.0f, 0.0f, 0.0f});
+    Entity& elsewhere = CreateFrigateAt(1, {3000.0f, 0.0f, 3000.0f});
+    ordered.GetIAttacker()->SetUserTarget(&carrier);
+    chosen.GetIAttacker()->SetAITarget(&carrier);
+    ASSERT_EQ(ordered.GetIAttacker()->GetCurrentTarget(), &carrier);
+    ASSERT_EQ(chosen.GetIAttacker()->GetCurrentTarget(), &carrier);
+    elsewhere.GetIAttacker()->SetUserTarget(&escort);
+
+    Perform(BuffInstantActionType::ForceAttackersToRepickAttackTarget, carrier, nullptr, &carrier, 0);
+    EXPECT_EQ(ordered.GetIAttacker()->GetCurrentTarget(), nullptr);
+    EXPECT_EQ(chosen.GetIAttacker()->GetCurrentTarget(), nullptr);
+    EXPECT_EQ(elsewhere.GetIAttacker()->GetCurrentTarget(), &escort);
 }
 
 } // namespace
