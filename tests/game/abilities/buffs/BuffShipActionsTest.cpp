@@ -8,12 +8,18 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/ships/Frigate.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/records/SpawnShips.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/resources/PlanetResources.h"
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/movement/IHyperspace.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/squads/IFighter.h"
@@ -22,6 +28,8 @@
 #include "tests/support/SquadsTest.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace Velk
 {
@@ -261,6 +269,58 @@ TEST_F(BuffShipActionsTest, TheEnemiesAtTheCarriersBodyThatTargetItChooseAgain)
     EXPECT_EQ(ordered.GetIAttacker()->GetCurrentTarget(), nullptr);
     EXPECT_EQ(chosen.GetIAttacker()->GetCurrentTarget(), nullptr);
     EXPECT_EQ(elsewhere.GetIAttacker()->GetCurrentTarget(), &escort);
+}
+
+TEST_F(BuffShipActionsTest, ExtractorsGoUpOnThePlanetsFreeAsteroidsForTheSpawnersPlayerAndNoFurther)
+{
+    Entity& home = CreatePlanetWithResources("PlanetTerran", 0);
+    const PlanetModules& modules = home.GetIPlanet()->GetModules();
+    const int asteroids = home.GetIPlanet()->GetResources().GetResourceAsteroids().GetCount();
+    ASSERT_GT(asteroids, 0);
+    SetCount(action.spawnCount, float(asteroids + 1));
+    Perform(BuffInstantActionType::SpawnResourceExtractors, home, nullptr, nullptr, 0);
+    ASSERT_EQ(modules.GetAllModules().GetCount(), asteroids) << "one on each asteroid";
+    for (Entity* extractor : modules.GetAllModules())
+    {
+        EXPECT_EQ(extractor->GetIPlayerOwned()->GetPlayerIndex(), 0);
+        EXPECT_FALSE(extractor->GetIPlanetModule()->IsPlaceHolder()) << "finished at once";
+    }
+
+    Perform(BuffInstantActionType::SpawnResourceExtractors, home, nullptr, nullptr, 0);
+    EXPECT_EQ(modules.GetAllModules().GetCount(), asteroids) << "none is left free";
+}
+
+TEST_F(BuffShipActionsTest, TheLevelsRecipeOfShipsJumpsInForTheFirstSpawnersPlayerAsFarAsItsSupplyReaches)
+{
+    Entity& carrier = CreateCarrier(0);
+    SpawnShipsWithInternalFleetPoints recipe;
+    recipe.requiredShips.PushBack({});
+    recipe.requiredShips[0].type = EntityDefName(u"FrigateTechLight");
+    recipe.requiredShips[0].minCount = 2;
+    recipe.requiredShips[0].maxCount = 2;
+    recipe.minFleetPoints = 1000.0f;
+    recipe.maxFleetPoints = 1000.0f;
+    action.spawnShips.PushBack(recipe);
+    action.spawnShipsHyperspaceSpawnType = HyperspaceSpawnType::FleetBeacon;
+    const auto frigatesOf = [&](int owner) {
+        std::vector<Entity*> frigates;
+        for (Entity* frigate : GetGalaxy().GetEntities(EntityType::Frigate))
+            if (frigate->GetIPlayerOwned()->GetPlayerIndex() == owner)
+                frigates.push_back(frigate);
+        return frigates;
+    };
+
+    Perform(BuffInstantActionType::SpawnShipsAtPlanet, carrier, nullptr, nullptr, 0);
+    EXPECT_TRUE(frigatesOf(0).empty()) << "no supply is free";
+
+    GetPlayer(0).GetEconomy().GetShipSlots().maxSupplySlots = 1000.0f;
+    Perform(BuffInstantActionType::SpawnShipsAtPlanet, carrier, nullptr, nullptr, 1);
+    EXPECT_TRUE(frigatesOf(0).empty()) << "a level without a recipe spawns nothing";
+    Perform(BuffInstantActionType::SpawnShipsAtPlanet, carrier, nullptr, nullptr, 0);
+    const std::vector<Entity*> spawned = frigatesOf(0);
+    ASSERT_EQ(spawned.size(), 2u);
+    for (Entity* frigate : spawned)
+        EXPECT_EQ(frigate->GetIHyperspace()->GetSpawnType(), HyperspaceSpawnType::FleetBeacon);
 }
 
 } // namespace
