@@ -116,8 +116,7 @@ bool IAbility::ArePendingChangesShown() const
 
 float IAbility::GetOwnerModifierScalar(BuffEntityModifierType type) const
 {
-    const IBuffContainer* buffs = owner ? owner->GetIBuffContainer() : nullptr;
-    return buffs ? buffs->GetModifierScalar(type) : 1.0f;
+    return GetBuffModifierScalar(owner, type);
 }
 
 // Level.

@@ -62,13 +62,25 @@ int GetAttachGroupIndex(const BuffEffectAttachInfo& attachInfo)
 
 } // namespace
 
-float GetBuffModifierSum(Entity& entity, BuffEntityModifierType modifierType)
+float GetBuffModifierSum(Entity* entity, BuffEntityModifierType modifierType)
 {
-    const IBuffContainer* buffs = entity.GetIBuffContainer();
+    const IBuffContainer* buffs = entity ? entity->GetIBuffContainer() : nullptr;
     if (!buffs)
         return 0.0f;
     const IBuffContainer::BuffFloatPerConstraint& sums = buffs->GetFloatModifier(modifierType);
     return float(double(sums[0]) + sums[1]);
+}
+
+float GetBuffModifierScalar(Entity* entity, BuffEntityModifierType modifierType)
+{
+    const IBuffContainer* buffs = entity ? entity->GetIBuffContainer() : nullptr;
+    return buffs ? buffs->GetModifierScalar(modifierType) : 1.0f;
+}
+
+bool HasBuffBoolModifier(Entity* entity, BuffEntityBoolModifierType modifierType)
+{
+    const IBuffContainer* buffs = entity ? entity->GetIBuffContainer() : nullptr;
+    return buffs && buffs->GetBoolModifier(modifierType);
 }
 
 bool DoesBuffMatch(const IBuff& buff, const EntityDefName& buffDefName)

@@ -181,8 +181,17 @@ private:
     bool cachedPlayerOrbitBodyInfoState = false;
 };
 
-/// The two sums of a modifier of the entity's buffs together; 0 for an entity without buffs.
-float GetBuffModifierSum(Entity& entity, BuffEntityModifierType modifierType);
+// The modifiers of an entity's buffs, for code that holds the entity rather than its container: each answers the
+// neutral value for no entity or one without buffs.
+
+/// The two sums of a modifier of the entity's buffs together; 0 without buffs.
+float GetBuffModifierSum(Entity* entity, BuffEntityModifierType modifierType);
+
+/// The factor of a modifier of the entity's buffs; 1 without buffs.
+float GetBuffModifierScalar(Entity* entity, BuffEntityModifierType modifierType);
+
+/// Whether a buff of the entity sets the flag; false without buffs.
+bool HasBuffBoolModifier(Entity* entity, BuffEntityBoolModifierType modifierType);
 
 /// Whether the entity matches the definition name: by definition index when both are known, else by name.
 bool DoesBuffMatch(const IBuff& buff, const EntityDefName& buffDefName);

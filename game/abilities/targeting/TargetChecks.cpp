@@ -111,12 +111,6 @@ void Post(AbilityNotices* notices, const Refusal& refusal)
         PostAbilityRefusal(notices, refusal.event, refusal.stringId);
 }
 
-bool CarriesFlag(Entity& entity, BuffEntityBoolModifierType flag)
-{
-    const IBuffContainer* buffs = entity.GetIBuffContainer();
-    return buffs && buffs->GetBoolModifier(flag);
-}
-
 PlayerRelations& GetRelationsOf(Entity& entity)
 {
     static PlayerRelations noPlayers;
@@ -261,11 +255,11 @@ bool HoldsConstraint(TargetConstraintType constraint, Entity* user, Entity* play
     case NotSelf:
         return &target != user;
     case CanBeCaptured:
-        return CarriesFlag(target, BuffEntityBoolModifierType::CanBeCaptured);
+        return HasBuffBoolModifier(&target, BuffEntityBoolModifierType::CanBeCaptured);
     case CanBeJumpBlocked:
-        return target.GetIHyperspace() && !CarriesFlag(target, BuffEntityBoolModifierType::JumpBlockerImmune);
+        return target.GetIHyperspace() && !HasBuffBoolModifier(&target, BuffEntityBoolModifierType::JumpBlockerImmune);
     case CanPhaseDodge:
-        return CarriesFlag(target, BuffEntityBoolModifierType::PhaseDodge);
+        return HasBuffBoolModifier(&target, BuffEntityBoolModifierType::PhaseDodge);
     case CanHaveShields:
         return IsShielded(target);
     case CanSpreadWeaponDamage:
@@ -293,9 +287,9 @@ bool HoldsConstraint(TargetConstraintType constraint, Entity* user, Entity* play
     case WithinCurrentSolarSystem:
         return GetStarOf(user) == GetStarOf(&target);
     case IsActivelyBeingConstructed:
-        return CarriesFlag(target, BuffEntityBoolModifierType::ActivelyBeingConstructed);
+        return HasBuffBoolModifier(&target, BuffEntityBoolModifierType::ActivelyBeingConstructed);
     case NotActivelyBeingConstructed:
-        return !CarriesFlag(target, BuffEntityBoolModifierType::ActivelyBeingConstructed);
+        return !HasBuffBoolModifier(&target, BuffEntityBoolModifierType::ActivelyBeingConstructed);
     case HasWeapons:
         return Velk::HasWeapons(target);
     case IsResourceExtractor:
@@ -348,7 +342,7 @@ bool TargetFilter::IsValidTarget(Entity* target, Entity* user, Entity* player, E
 
 bool TargetFilter::TestPhase(Entity& target, AbilityNotices* notices)
 {
-    if (!CarriesFlag(target, BuffEntityBoolModifierType::PhaseOut))
+    if (!HasBuffBoolModifier(&target, BuffEntityBoolModifierType::PhaseOut))
         return true;
     PostAbilityRefusal(notices, GameEventType::UseAbilityPhaseSpaceTarget,
                        u"IDS_GAMEMESSAGE_USEABILITYPHASESPACETARGET");

@@ -105,7 +105,7 @@ bool IsStrikeCraft(Entity& entity)
 /// The chance that a buff gives its carrier of being passed over by an attacker's choice.
 float GetChanceToBeNotOptimallyTargetted(Entity& entity)
 {
-    return GetBuffModifierSum(entity, BuffEntityModifierType::ChanceToBeNotOptimallyTargetted);
+    return GetBuffModifierSum(&entity, BuffEntityModifierType::ChanceToBeNotOptimallyTargetted);
 }
 
 /// The entry of one draw of the simulation stream among `count`: min(count - 1, floor(r x count)).

@@ -68,19 +68,6 @@ bool IsCargoShip(Entity& entity)
            static_cast<const FrigateDef&>(entity.GetDefinition()).cargoShip.IsCargoShip();
 }
 
-/// The factor of a modifier of the entity's buffs; 1 without buffs.
-double GetBuffScalar(Entity* entity, BuffEntityModifierType type)
-{
-    const IBuffContainer* buffs = entity ? entity->GetIBuffContainer() : nullptr;
-    return buffs ? buffs->GetModifierScalar(type) : 1.0;
-}
-
-bool HasBuffFlag(Entity* entity, BuffEntityBoolModifierType type)
-{
-    const IBuffContainer* buffs = entity ? entity->GetIBuffContainer() : nullptr;
-    return buffs && buffs->GetBoolModifier(type);
-}
-
 /// The buff modifiers that scale damage of a type, dealt or taken; Invalid for a type that none scales.
 BuffEntityModifierType GetDamageTypeModifier(DamageType type, bool dealt)
 {
@@ -272,7 +259,7 @@ float IDamage::GetMaxHullPoints() const
     if (base <= 0.0f || !owner.GetGalaxy())
         return base;
     return float(double(base) * GetResearchFactor(ResearchFloatModifierType::HullPointsMaxAdjustment) +
-                 GetBuffModifierSum(owner, BuffEntityModifierType::MaxHullPoints));
+                 GetBuffModifierSum(&owner, BuffEntityModifierType::MaxHullPoints));
 }
 
 float IDamage::GetMaxShieldPoints() const
@@ -287,7 +274,7 @@ float IDamage::GetHullPointRestoreRate() const
 {
     double rate = double(GetBaseHullPointRestoreRate()) *
                   GetResearchFactor(ResearchFloatModifierType::HullPointsRegenAdjustment) *
-                  GetBuffScalar(&owner, BuffEntityModifierType::HullPointRestoreRate);
+                  GetBuffModifierScalar(&owner, BuffEntityModifierType::HullPointRestoreRate);
     const IAttacker* attacker = owner.GetIAttacker();
     if (attacker && attacker->IsInCombat())
         rate *= GetDamageData().inCombatHullRegenerationPenalty;
@@ -298,18 +285,18 @@ float IDamage::GetShieldPointRestoreRate() const
 {
     return float(double(GetBaseShieldPointRestoreRate()) *
                  GetResearchFactor(ResearchFloatModifierType::ShieldPointsRegenAdjustment) *
-                 GetBuffScalar(&owner, BuffEntityModifierType::ShieldPointRestoreRate));
+                 GetBuffModifierScalar(&owner, BuffEntityModifierType::ShieldPointRestoreRate));
 }
 
 float IDamage::GetArmorPoints() const
 {
     return float(double(GetBaseArmorPoints()) + GetResearchValue(ResearchFloatModifierType::ArmorBaseAdjustment) +
-                 GetBuffModifierSum(owner, BuffEntityModifierType::ArmorAsDamageTarget));
+                 GetBuffModifierSum(&owner, BuffEntityModifierType::ArmorAsDamageTarget));
 }
 
 float IDamage::GetShieldMitigation() const
 {
-    double mitigation = double(shieldBonus) + GetBuffModifierSum(owner, BuffEntityModifierType::ShieldMitigation);
+    double mitigation = double(shieldBonus) + GetBuffModifierSum(&owner, BuffEntityModifierType::ShieldMitigation);
     const int player = GetOwnerPlayerIndex();
     CombatPlayers* players = GetPlayers();
     if (player == -1 || !players)
@@ -397,7 +384,7 @@ HitFlags IDamage::ApplyDamage(const DamageHit& hit)
         if (GetChanceToHit(hit) < draw)
             return flags;
     }
-    const float share = hit.canShareDamage ? GetBuffModifierSum(owner, BuffEntityModifierType::DamageSharing) : 0.0f;
+    const float share = hit.canShareDamage ? GetBuffModifierSum(&owner, BuffEntityModifierType::DamageSharing) : 0.0f;
     if (share <= 0.0f)
     {
         QueueDamage(hit, flags);
@@ -429,8 +416,8 @@ void IDamage::PassSharedDamage(const DamageHit& hit, float share)
 float IDamage::GetChanceToHit(const DamageHit& hit) const
 {
     const double chance = double(GetChanceToHitTable(hit.info.enums.attackType, GetTargetType())) *
-                          GetBuffScalar(hit.dealer, BuffEntityModifierType::ChanceToHitAsDamageDealer) *
-                          GetBuffScalar(&owner, BuffEntityModifierType::ChanceToHitAsDamageTarget);
+                          double(GetBuffModifierScalar(hit.dealer, BuffEntityModifierType::ChanceToHitAsDamageDealer)) *
+                          GetBuffModifierScalar(&owner, BuffEntityModifierType::ChanceToHitAsDamageTarget);
     return Clamp(float(chance), 0.0f, 1.0f);
 }
 
@@ -447,7 +434,7 @@ void IDamage::QueueDamage(const DamageHit& hit, HitFlags& flags)
     // Damage that the appliers' own damage raises while they run is dropped.
     if (DebugSwitches::Get().damageDisabled || updatingAppliers)
         return;
-    if (HasBuffFlag(hit.dealer, BuffEntityBoolModifierType::WeaponsDealNoDamage) &&
+    if (HasBuffBoolModifier(hit.dealer, BuffEntityBoolModifierType::WeaponsDealNoDamage) &&
         hit.info.enums.weaponClass != WeaponClassType::CapitalAbility)
         return;
     if (hit.info.enums.applyType != DamageApplyType::BackLoaded &&
@@ -479,17 +466,17 @@ float IDamage::ComputeDamage(const DamageHit& hit, bool& ignoresShields) const
     if (hit.dealer && hit.dealer->GetIBuffContainer())
     {
         if (const BuffEntityModifierType typed = GetDamageTypeModifier(kind.damageType, true); IsValid(typed))
-            amount *= GetBuffScalar(hit.dealer, typed);
-        amount *= GetBuffScalar(hit.dealer, BuffEntityModifierType::DamageAsDamageDealer);
+            amount *= GetBuffModifierScalar(hit.dealer, typed);
+        amount *= GetBuffModifierScalar(hit.dealer, BuffEntityModifierType::DamageAsDamageDealer);
     }
     if (owner.GetIBuffContainer())
     {
         if (const BuffEntityModifierType typed = GetDamageTypeModifier(kind.damageType, false); IsValid(typed))
-            amount *= GetBuffScalar(&owner, typed);
-        amount *= GetBuffScalar(&owner, BuffEntityModifierType::DamageAsDamageTarget);
+            amount *= GetBuffModifierScalar(&owner, typed);
+        amount *= GetBuffModifierScalar(&owner, BuffEntityModifierType::DamageAsDamageTarget);
     }
-    ignoreChance *= GetBuffScalar(&owner, BuffEntityModifierType::ChanceToIgnoreShieldsAsDamageTarget) *
-                    GetBuffScalar(hit.dealer, BuffEntityModifierType::ChanceToIgnoreShieldsAsDamageDealer);
+    ignoreChance *= double(GetBuffModifierScalar(&owner, BuffEntityModifierType::ChanceToIgnoreShieldsAsDamageTarget)) *
+                    GetBuffModifierScalar(hit.dealer, BuffEntityModifierType::ChanceToIgnoreShieldsAsDamageDealer);
 
     // Drawn even when the chance is 0: peers must stay in step.
     const float draw = RandomStreams::Get().simulation.GetFloat();
@@ -520,7 +507,7 @@ float IDamage::ArmorReduce(float rest) const
 
 bool IDamage::CanTakeDamageNow() const
 {
-    if (isDead || HasBuffFlag(&owner, BuffEntityBoolModifierType::CannotBeDamaged))
+    if (isDead || HasBuffBoolModifier(&owner, BuffEntityBoolModifierType::CannotBeDamaged))
         return false;
     // A ship that charges its drive is still in normal space.
     const IHyperspace* hyperspace = owner.GetIHyperspace();

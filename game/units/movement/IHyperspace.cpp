@@ -105,12 +105,6 @@ const PlayerHyperspaceData* FindRaceData(Entity& ship)
     return identity ? &identity->GetRace().data.hyperspaceData : nullptr;
 }
 
-float GetBuffScalar(Entity& entity, BuffEntityModifierType type)
-{
-    const IBuffContainer* buffs = entity.GetIBuffContainer();
-    return buffs ? buffs->GetModifierScalar(type) : 1.0f;
-}
-
 bool IsCargoShip(Entity& ship)
 {
     return ship.GetEntityType() == EntityType::Frigate &&
@@ -314,7 +308,7 @@ float IHyperspace::GetChargeUpTime() const
     if (const Galaxy* galaxy = owner.GetGalaxy(); galaxy && GetOwnerIndex() != -1)
         rate = PercentModifierFactor(galaxy->GetCombatPlayers().GetResearchFloatModifier(
             GetOwnerIndex(), ResearchFloatModifierType::HyperspaceChargeUpRateAdjustment));
-    const double buff = GetBuffScalar(owner, BuffEntityModifierType::HyperspaceChargeUpRate);
+    const double buff = GetBuffModifierScalar(&owner, BuffEntityModifierType::HyperspaceChargeUpRate);
     const float time = float(base / (rate * buff) + randomJumpTimeOffset);
     return Max(time, 0.0f);
 }
@@ -710,7 +704,7 @@ float GetEntityHyperspaceExitRadius(Entity& entity, Entity& orbitBody)
                              : orbitBody.GetIOrbitBody()->GetDefinition().hyperspaceExitRadius;
     if (!entity.GetIBuffContainer())
         return radius;
-    return Scale(radius, GetBuffScalar(entity, BuffEntityModifierType::GravityWellRangeForHyperspace));
+    return Scale(radius, GetBuffModifierScalar(&entity, BuffEntityModifierType::GravityWellRangeForHyperspace));
 }
 
 bool IsPositionOutsideGravityWell(Entity& orbitBody, Entity& entity, const GalaxyPosition& position)

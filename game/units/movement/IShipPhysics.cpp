@@ -89,12 +89,6 @@ float ResearchModifierOf(Entity& entity, ResearchFloatModifierType type)
     return galaxy->GetPlayerSystem().GetResearchFloatModifier(owned->GetPlayerIndex(), type);
 }
 
-float BuffScalarOf(Entity& entity, BuffEntityModifierType type)
-{
-    const IBuffContainer* buffs = entity.GetIBuffContainer();
-    return buffs ? buffs->GetModifierScalar(type) : 1.0f;
-}
-
 const ShipPhysicsSpeedData& SpeedDataOf(Entity& entity)
 {
     const Galaxy* galaxy = entity.GetGalaxy();
@@ -266,8 +260,8 @@ void IShipPhysics::RestrictMaxSpeedLinear(float limit)
 
 float IShipPhysics::GetMaxSpeedLinear() const
 {
-    float speed =
-        float(double(definition.maxSpeedLinear) * BuffScalarOf(owner, BuffEntityModifierType::LinearMaxSpeed));
+    float speed = float(double(definition.maxSpeedLinear) *
+                        GetBuffModifierScalar(&owner, BuffEntityModifierType::LinearMaxSpeed));
     if (!owner.Answers(EntityInterface::IFighter))
         speed = ApplyPercent(speed, SpeedDataOf(owner).shipLinearMaxSpeedGameSpeedScalar);
     if (IsWithinSafeArea())
@@ -277,8 +271,8 @@ float IShipPhysics::GetMaxSpeedLinear() const
 
 float IShipPhysics::GetMaxAccelerationLinear() const
 {
-    float acceleration =
-        float(double(definition.maxAccelerationLinear) * BuffScalarOf(owner, BuffEntityModifierType::LinearThrust));
+    float acceleration = float(double(definition.maxAccelerationLinear) *
+                               GetBuffModifierScalar(&owner, BuffEntityModifierType::LinearThrust));
     if (!owner.Answers(EntityInterface::IFighter))
         acceleration = ApplyPercent(acceleration, SpeedDataOf(owner).shipLinearAccelerationGameSpeedScalar);
     if (IsWithinSafeArea())
@@ -302,7 +296,7 @@ float IShipPhysics::GetMaxAccelerationAngular() const
     if (owner.Answers(EntityInterface::ICapitalShip))
         factor = ApplyPercent(1.0f,
                               ResearchModifierOf(owner, ResearchFloatModifierType::CapitalShipAngularThrustAdjustment));
-    factor = float(double(factor) * BuffScalarOf(owner, BuffEntityModifierType::AngularThrust));
+    factor = float(double(factor) * GetBuffModifierScalar(&owner, BuffEntityModifierType::AngularThrust));
     return float(double(definition.maxAccelerationAngular) * factor);
 }
 
@@ -363,7 +357,7 @@ float IShipPhysics::GetHyperspaceSpeed() const
         speed *= data.hyperspaceSpeedBetweenStarsMultiplier;
     if (toFriendly)
         speed *= data.hyperspaceSpeedToFriendlyOrbitBodiesMultiplier;
-    speed *= BuffScalarOf(owner, BuffEntityModifierType::HyperspaceSpeed);
+    speed *= GetBuffModifierScalar(&owner, BuffEntityModifierType::HyperspaceSpeed);
     return ApplyPercent(float(speed), SpeedDataOf(owner).shipLinearMaxSpeedGameSpeedScalar);
 }
 

@@ -72,12 +72,6 @@ OrderType GetFrontOrderType(Entity& entity)
     return order ? order->GetCurrentOrderType() : OrderType::None;
 }
 
-bool HasBoolModifier(Entity& entity, BuffEntityBoolModifierType modifier)
-{
-    const IBuffContainer* buffs = entity.GetIBuffContainer();
-    return buffs && buffs->GetBoolModifier(modifier);
-}
-
 bool IsComputerControlled(Entity& entity)
 {
     const IPlayerOwned* owned = entity.GetIPlayerOwned();
@@ -171,7 +165,7 @@ int ISquadOwner::FindSquadTypeIndex(const Entity& squad) const
 
 bool ISquadOwner::CanLaunchSquads(bool notify) const
 {
-    if (!HasBoolModifier(owner, BuffEntityBoolModifierType::DisableFighterLaunch))
+    if (!HasBuffBoolModifier(&owner, BuffEntityBoolModifierType::DisableFighterLaunch))
         return true;
     const Galaxy* galaxy = owner.GetGalaxy();
     if (notify && galaxy)
@@ -298,7 +292,7 @@ void ISquadOwner::BuildFighters(int type, float dt)
             continue;
 
         const bool instant = DebugSwitches::Get().instantBuildTimes ||
-                             HasBoolModifier(owner, BuffEntityBoolModifierType::InstantBuildFighters);
+                             HasBuffBoolModifier(&owner, BuffEntityBoolModifierType::InstantBuildFighters);
         const float buildTime = group.GetSquadDefinition().fighterConstructionTime;
         const float step = instant ? 1.0f : float(double(GetBuildRate()) * dt / buildTime);
         group.SetConstructionProgress(float(double(group.GetConstructionProgress()) + step));
@@ -433,7 +427,7 @@ bool ISquadOwner::HandleSquadsBeforeHyperspace()
         }
     }
 
-    if (HasBoolModifier(owner, BuffEntityBoolModifierType::DisableFighterLaunch))
+    if (HasBuffBoolModifier(&owner, BuffEntityBoolModifierType::DisableFighterLaunch))
     {
         for (Entity* squad : squads)
         {
