@@ -1,6 +1,7 @@
 #include "engine/services/WatchedFiles.h"
 
 #include "engine/foundation/files/File.h"
+#include "engine/foundation/text/Format.h"
 #include "engine/services/Settings.h"
 
 #include <chrono>
@@ -107,6 +108,19 @@ void WatchedFiles::CheckFile(const Entry& entry)
     changed.PushBack(entry);
     if (!active.Contains(entry))
         active.PushBack(entry);
+}
+
+void AnnouncedReload::OnFileChanged(const WatchedFiles::WatchedFileInfo& file)
+{
+    if (reload(file.path))
+        announce(Format(messageFormat, file.path));
+}
+
+void WatchForReload(StringView path, AnnouncedReload::Reload reload, const char* messageFormat,
+                    AnnouncedReload::Announce announce)
+{
+    WatchedFiles::Get().Add(path,
+                            std::make_unique<AnnouncedReload>(std::move(reload), messageFormat, std::move(announce)));
 }
 
 } // namespace Velk

@@ -5,10 +5,12 @@
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/files/FileSystem.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <utility>
 
 namespace Velk
 {
@@ -76,5 +78,40 @@ public:
     virtual ~WatchedFileChangedCallback() = default;
     virtual void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) = 0;
 };
+
+/// Reads what a watched file holds again, then tells the user which file it was, as a message such as
+/// "Window Reloaded: %s" with the file's path.
+class AnnouncedReload final : public WatchedFileChangedCallback
+{
+public:
+    /// False when nothing could be reloaded, which announces nothing.
+    using Reload = std::function<bool(StringView path)>;
+    using Announce = std::function<void(StringView message)>;
+
+    AnnouncedReload(Reload reload, const char* messageFormat, Announce announce)
+        : reload(std::move(reload)), messageFormat(messageFormat), announce(std::move(announce))
+    {}
+
+    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override;
+
+private:
+    Reload reload;
+    const char* messageFormat = "";
+    Announce announce;
+};
+
+/// A reload that always succeeds.
+template<class Action>
+AnnouncedReload::Reload ReloadAlways(Action action)
+{
+    return [action = std::move(action)](StringView path) {
+        action(path);
+        return true;
+    };
+}
+
+/// Watches the file with an announced reload.
+void WatchForReload(StringView path, AnnouncedReload::Reload reload, const char* messageFormat,
+                    AnnouncedReload::Announce announce);
 
 } // namespace Velk

@@ -2,11 +2,9 @@
 
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/foundation/text/Format.h"
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,22 +12,6 @@ namespace Velk
 {
 namespace
 {
-
-/// Takes the changed shape for the trails to come; segments already laid keep theirs.
-class ExhaustTrailDefChangedCallback final : public WatchedFileChangedCallback
-{
-public:
-    explicit ExhaustTrailDefChangedCallback(ExhaustTrailDef::Announce announce) : announce(std::move(announce)) {}
-
-    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
-    {
-        ExhaustTrailDef::Get().Load();
-        announce(Format("ExhaustTrailDef Reloaded: %s", file.path));
-    }
-
-private:
-    ExhaustTrailDef::Announce announce;
-};
 
 } // namespace
 
@@ -49,7 +31,8 @@ void ExhaustTrailDef::Load()
 void ExhaustTrailDef::WatchFile(Announce announce)
 {
     if (const std::optional<DynamicString> path = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent))
-        WatchedFiles::Get().Add(*path, std::make_unique<ExhaustTrailDefChangedCallback>(std::move(announce)));
+        WatchForReload(*path, ReloadAlways([](StringView) { ExhaustTrailDef::Get().Load(); }),
+                       "ExhaustTrailDef Reloaded: %s", std::move(announce));
 }
 
 } // namespace Velk

@@ -3,36 +3,17 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/foundation/text/Format.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/foundation/time/GameTime.h"
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
 
-#include <memory>
 #include <utility>
 
 namespace Velk
 {
 namespace
 {
-
-class BrushAnimationChangedCallback final : public WatchedFileChangedCallback
-{
-public:
-    explicit BrushAnimationChangedCallback(BrushAnimationSystem::Announce announce) : announce(std::move(announce)) {}
-
-    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
-    {
-        BrushAnimationSystem& system = BrushAnimationSystem::Get();
-        system.ReleaseTextures();
-        system.Load();
-        announce(Format("Brush Animations Reloaded: %s", file.path));
-    }
-
-private:
-    BrushAnimationSystem::Announce announce;
-};
 
 } // namespace
 
@@ -85,7 +66,12 @@ void BrushAnimationSystem::ReleaseTextures()
 void BrushAnimationSystem::WatchFile(Announce announce)
 {
     if (const std::optional<DynamicString> path = FindDataFile(Directory::Window, fileName, IfMissing::StaySilent))
-        WatchedFiles::Get().Add(*path, std::make_unique<BrushAnimationChangedCallback>(std::move(announce)));
+        WatchForReload(*path, ReloadAlways([](StringView) {
+            BrushAnimationSystem& system = Get();
+            system.ReleaseTextures();
+            system.Load();
+        }),
+                       "Brush Animations Reloaded: %s", std::move(announce));
 }
 
 const Brush* BrushAnimationSystem::GetCurrentFrame(BrushAnimationId id)

@@ -6,7 +6,6 @@
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
 
-#include <memory>
 #include <utility>
 
 namespace Velk
@@ -32,30 +31,6 @@ DynamicVector<FileSystem::FileInfo> FindBrushSetFiles()
     }
     return files;
 }
-
-/// Knows its set by place and by file, so that it reloads nothing once the sets have been replaced.
-class BrushSetChangedCallback final : public WatchedFileChangedCallback
-{
-public:
-    BrushSetChangedCallback(int index, StringView name, BrushSystem::Announce announce)
-        : index(index), name(name), announce(std::move(announce))
-    {}
-
-    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
-    {
-        BrushSystem& system = BrushSystem::Get();
-        if (index >= system.GetBrushSetCount() || system.GetBrushSet(index).GetName() != name)
-            return;
-
-        system.ReloadBrushSet(index);
-        announce(Format("Brushes Reloaded: %s", file.path));
-    }
-
-private:
-    int index = 0;
-    DynamicString name;
-    BrushSystem::Announce announce;
-};
 
 } // namespace
 
@@ -87,7 +62,15 @@ void BrushSystem::WatchFiles(const Announce& announce) const
     for (int index = 0; index < entries.GetCount(); ++index)
     {
         const StringView name = entries[index].set.GetName();
-        WatchedFiles::Get().Add(name, std::make_unique<BrushSetChangedCallback>(index, name, announce));
+        // Knows its set by place and by file, so that it reloads nothing once the sets have been replaced.
+        const auto reload = [index, name = DynamicString(name)](StringView) {
+            BrushSystem& system = Get();
+            if (index >= system.GetBrushSetCount() || system.GetBrushSet(index).GetName() != name)
+                return false;
+            system.ReloadBrushSet(index);
+            return true;
+        };
+        WatchForReload(name, reload, "Brushes Reloaded: %s", announce);
     }
 }
 

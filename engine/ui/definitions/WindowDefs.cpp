@@ -7,31 +7,12 @@
 #include "engine/ui/windows/Window.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 namespace Velk
 {
 namespace
 {
-
-/// Knows its definition by name, which holds however many others come and go.
-class WindowDefChangedCallback final : public WatchedFileChangedCallback
-{
-public:
-    WindowDefChangedCallback(StringView name, WindowDefs::Announce announce) : name(name), announce(std::move(announce))
-    {}
-
-    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
-    {
-        WindowDefs::Get().ReloadWindowDef(name);
-        announce(Format("Window Reloaded: %s", file.path));
-    }
-
-private:
-    DynamicString name;
-    WindowDefs::Announce announce;
-};
 
 } // namespace
 
@@ -101,7 +82,8 @@ void WindowDefs::Watch(StringView name)
 
     watchedNames.PushBack(name);
     if (const std::optional<DynamicString> path = FindWindowDefFile(name, IfMissing::StaySilent))
-        WatchedFiles::Get().Add(*path, std::make_unique<WindowDefChangedCallback>(name, announceReload));
+        WatchForReload(*path, ReloadAlways([name = DynamicString(name)](StringView) { Get().ReloadWindowDef(name); }),
+                       "Window Reloaded: %s", announceReload);
 }
 
 } // namespace Velk

@@ -2,11 +2,9 @@
 
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/foundation/text/Format.h"
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,22 +12,6 @@ namespace Velk
 {
 namespace
 {
-
-/// Replaces the definitions by the changed file's; what was built from them stays as it was.
-class AsteroidDefChangedCallback final : public WatchedFileChangedCallback
-{
-public:
-    explicit AsteroidDefChangedCallback(AsteroidDefs::Announce announce) : announce(std::move(announce)) {}
-
-    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
-    {
-        AsteroidDefs::Get().Load();
-        announce(Format("AsteroidDef Reloaded: %s", file.path));
-    }
-
-private:
-    AsteroidDefs::Announce announce;
-};
 
 template<class Entry>
 const Entry* FindByName(const DynamicVector<Entry>& entries, StringView name)
@@ -78,7 +60,8 @@ void AsteroidDefs::Describe(Fields& fields)
 void AsteroidDefs::WatchFile(Announce announce)
 {
     if (const std::optional<DynamicString> path = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent))
-        WatchedFiles::Get().Add(*path, std::make_unique<AsteroidDefChangedCallback>(std::move(announce)));
+        WatchForReload(*path, ReloadAlways([](StringView) { AsteroidDefs::Get().Load(); }), "AsteroidDef Reloaded: %s",
+                       std::move(announce));
 }
 
 void AsteroidDefs::Load()

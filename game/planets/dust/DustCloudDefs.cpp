@@ -2,11 +2,9 @@
 
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/foundation/text/Format.h"
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,22 +12,6 @@ namespace Velk
 {
 namespace
 {
-
-/// Replaces the definitions by the changed file's; what was built from them stays as it was.
-class DustCloudDefChangedCallback final : public WatchedFileChangedCallback
-{
-public:
-    explicit DustCloudDefChangedCallback(DustCloudDefs::Announce announce) : announce(std::move(announce)) {}
-
-    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
-    {
-        DustCloudDefs::Get().Load();
-        announce(Format("DustCloudDef Reloaded: %s", file.path));
-    }
-
-private:
-    DustCloudDefs::Announce announce;
-};
 
 template<class Entry>
 const Entry* FindByName(const DynamicVector<Entry>& entries, StringView name)
@@ -80,7 +62,8 @@ void DustCloudDefs::Describe(Fields& fields)
 void DustCloudDefs::WatchFile(Announce announce)
 {
     if (const std::optional<DynamicString> path = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent))
-        WatchedFiles::Get().Add(*path, std::make_unique<DustCloudDefChangedCallback>(std::move(announce)));
+        WatchForReload(*path, ReloadAlways([](StringView) { DustCloudDefs::Get().Load(); }),
+                       "DustCloudDef Reloaded: %s", std::move(announce));
 }
 
 void DustCloudDefs::Load()

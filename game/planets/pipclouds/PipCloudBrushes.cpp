@@ -2,11 +2,9 @@
 
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/foundation/text/Format.h"
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -16,23 +14,6 @@ namespace
 {
 
 constexpr StringView fileName = u"PipCloudBrush.brushlayout";
-
-class PipCloudBrushesChangedCallback final : public WatchedFileChangedCallback
-{
-public:
-    explicit PipCloudBrushesChangedCallback(PipCloudBrushes::Announce announce) : announce(std::move(announce)) {}
-
-    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
-    {
-        PipCloudBrushes& brushes = PipCloudBrushes::Get();
-        brushes.Release();
-        brushes.LoadBrushLayout();
-        announce(Format("PipCloudBrushes Reloaded: %s", file.path));
-    }
-
-private:
-    PipCloudBrushes::Announce announce;
-};
 
 } // namespace
 
@@ -51,7 +32,12 @@ void PipCloudBrushes::LoadBrushLayout()
 void PipCloudBrushes::WatchFile(Announce announce)
 {
     if (const std::optional<DynamicString> path = FindDataFile(Directory::Window, fileName, IfMissing::StaySilent))
-        WatchedFiles::Get().Add(*path, std::make_unique<PipCloudBrushesChangedCallback>(std::move(announce)));
+        WatchForReload(*path, ReloadAlways([](StringView) {
+            PipCloudBrushes& brushes = Get();
+            brushes.Release();
+            brushes.LoadBrushLayout();
+        }),
+                       "PipCloudBrushes Reloaded: %s", std::move(announce));
 }
 
 void PipCloudBrushes::Release()

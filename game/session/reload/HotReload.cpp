@@ -38,53 +38,13 @@ namespace Velk
 namespace
 {
 
-/// Reads what a watched file holds again, then tells the user which file it was.
-class DataFileChangedCallback final : public WatchedFileChangedCallback
-{
-public:
-    /// False when nothing could be reloaded, which announces nothing.
-    using Reload = std::function<bool(StringView path)>;
-
-    DataFileChangedCallback(Reload reload, const char* messageFormat, HotReload::Announce announce)
-        : reload(std::move(reload)), messageFormat(messageFormat), announce(std::move(announce))
-    {}
-
-    void OnFileChanged(const WatchedFiles::WatchedFileInfo& file) override
-    {
-        if (reload(file.path))
-            announce(Format(messageFormat, file.path));
-    }
-
-private:
-    Reload reload;
-    const char* messageFormat = "";
-    HotReload::Announce announce;
-};
-
-/// A reload that always succeeds.
-template<class Action>
-DataFileChangedCallback::Reload Always(Action action)
-{
-    return [action = std::move(action)](StringView path) {
-        action(path);
-        return true;
-    };
-}
-
-void Watch(StringView path, DataFileChangedCallback::Reload reload, const char* messageFormat,
-           const HotReload::Announce& announce)
-{
-    WatchedFiles::Get().Add(path,
-                            std::make_unique<DataFileChangedCallback>(std::move(reload), messageFormat, announce));
-}
-
 /// A named data file that is watched only when it is found. Many belong to parts of the game that a data set may
 /// leave out, so a missing one is no error.
-void WatchIfFound(Directory directory, StringView fileName, DataFileChangedCallback::Reload reload,
-                  const char* messageFormat, const HotReload::Announce& announce)
+void WatchIfFound(Directory directory, StringView fileName, AnnouncedReload::Reload reload, const char* messageFormat,
+                  const HotReload::Announce& announce)
 {
     if (const std::optional<DynamicString> path = FindDataFile(directory, fileName, IfMissing::StaySilent))
-        Watch(*path, std::move(reload), messageFormat, announce);
+        WatchForReload(*path, std::move(reload), messageFormat, announce);
 }
 
 void ReloadSoundData()
@@ -132,7 +92,7 @@ template<class Appearance>
 void WatchAppearance(StringView fileName, const char* fileMessage, const char* groupMessage,
                      const HotReload::Announce& announce)
 {
-    WatchIfFound(Directory::Window, fileName, Always([](StringView) {
+    WatchIfFound(Directory::Window, fileName, ReloadAlways([](StringView) {
                      Appearance::Get().Clear();
                      Appearance::Get().Load();
                  }),
@@ -147,7 +107,7 @@ void WatchAppearance(StringView fileName, const char* fileMessage, const char* g
             if (current.IsValidIndex(index) && current[index].GetPath() == path)
                 current[index].Read();
         };
-        Watch(path, Always(reload), groupMessage, announce);
+        WatchForReload(path, ReloadAlways(reload), groupMessage, announce);
     }
 }
 
@@ -183,8 +143,8 @@ void HotReload::RegisterWatchedFiles()
     for (const Font& font : FontSystem::Get().GetFonts())
     {
         if (!font.GetPath().empty())
-            Watch(font.GetPath(), Always([](StringView path) { FontSystem::Get().ReloadFont(path); }),
-                  "Font Reloaded: %s", announce);
+            WatchForReload(font.GetPath(), ReloadAlways([](StringView path) { FontSystem::Get().ReloadFont(path); }),
+                           "Font Reloaded: %s", announce);
     }
     RegisterEntityDefinitions();
     BrushSystem::Get().WatchFiles(announce);
@@ -205,16 +165,16 @@ void HotReload::RegisterSoundFiles() const
 {
     // These are watched even while missing, where a new file would be found first, so that adding one reloads.
     const DynamicString folder = Directories::Get().GetDirectory(Directory::GameInfo);
-    const auto watchSoundFile = [&](StringView fileName, DataFileChangedCallback::Reload reload, const char* message) {
+    const auto watchSoundFile = [&](StringView fileName, AnnouncedReload::Reload reload, const char* message) {
         const std::optional<DynamicString> found = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent);
         const DynamicString path = found ? *found : FileSystem::Get().GetPrimaryPath(Format("%s/%s", folder, fileName));
-        Watch(path, std::move(reload), message, announce);
+        WatchForReload(path, std::move(reload), message, announce);
     };
-    const auto reloadSounds = Always([](StringView) { ReloadSoundData(); });
+    const auto reloadSounds = ReloadAlways([](StringView) { ReloadSoundData(); });
     watchSoundFile(u"SoundEffects.sounddata", reloadSounds, "Sound Data Reloaded: %s");
     watchSoundFile(u"SoundDialogue.sounddata", reloadSounds, "Sound Data Reloaded: %s");
     watchSoundFile(u"SoundMusic.sounddata", reloadSounds, "Sound Data Reloaded: %s");
-    watchSoundFile(u"Game.musicdata", Always([](StringView) { MusicSystem::Get().LoadMusicData(); }),
+    watchSoundFile(u"Game.musicdata", ReloadAlways([](StringView) { MusicSystem::Get().LoadMusicData(); }),
                    "Game Music Reloaded: %s");
 }
 
@@ -226,13 +186,13 @@ void HotReload::RegisterMediaFiles() const
             continue;
         // The callback keeps the texture alive for as long as it is watched.
         const TextureRef reference = std::static_pointer_cast<FileTexture>(texture->shared_from_this());
-        Watch(
+        WatchForReload(
             texture->GetPath(), [reference](StringView path) { return ReloadTexture(reference, path); },
             "Texture Reloaded: %s", announce);
     }
 
     // Whichever effect file changed, all are made again, since they include each other.
-    const auto reloadEffects = Always([](StringView) {
+    const auto reloadEffects = ReloadAlways([](StringView) {
         PipelineEffectSystem& effects = PipelineEffectSystem::Get();
         effects.ReleaseEffects();
         effects.CreateEffects();
@@ -244,21 +204,21 @@ void HotReload::RegisterMediaFiles() const
                 ? FindDataFile(Directory::PipelineEffect, ToUtf16(effect.GetName()), IfMissing::StaySilent)
                 : std::optional<DynamicString>(effect.GetPath());
         if (path)
-            Watch(*path, reloadEffects, "Shader Reloaded: %s", announce);
+            WatchForReload(*path, reloadEffects, "Shader Reloaded: %s", announce);
     }
 
     for (const MeshRef& mesh : MeshSystem::Get().GetMeshes())
     {
         const std::weak_ptr<Mesh> weakMesh = mesh;
-        Watch(mesh->GetPath(), Always([weakMesh](StringView path) { ReloadMesh(weakMesh, path); }), "Mesh Reloaded: %s",
-              announce);
+        WatchForReload(mesh->GetPath(), ReloadAlways([weakMesh](StringView path) { ReloadMesh(weakMesh, path); }),
+                       "Mesh Reloaded: %s", announce);
     }
 }
 
 void HotReload::RegisterParticleFile(StringView path) const
 {
     ViewDataReloads* effects = view;
-    const auto reload = Always([effects](StringView changed) {
+    const auto reload = ReloadAlways([effects](StringView changed) {
         if (effects)
             effects->ClearEffects();
         ParticleSystem& particles = ParticleSystem::Get();
@@ -266,7 +226,7 @@ void HotReload::RegisterParticleFile(StringView path) const
         particles.Initialize();
         particles.ReloadDefinition(changed);
     });
-    Watch(path, reload, "Effect Reloaded: %s", announce);
+    WatchForReload(path, reload, "Effect Reloaded: %s", announce);
 }
 
 void HotReload::RegisterEntityDefinitions() const
@@ -275,8 +235,8 @@ void HotReload::RegisterEntityDefinitions() const
     for (int index = 0; index < int(manifest.size()); ++index)
     {
         const DynamicString path = manifest[index].path;
-        Watch(path, Always([index, path](StringView) { ReloadEntityDefinition(index, path); }),
-              "Entity Definition Reloaded: %s", announce);
+        WatchForReload(path, ReloadAlways([index, path](StringView) { ReloadEntityDefinition(index, path); }),
+                       "Entity Definition Reloaded: %s", announce);
     }
 }
 
@@ -303,18 +263,18 @@ void HotReload::RegisterStringTable() const
         return;
     ViewDataReloads* cards = view;
     // The name pools follow the table by its load count, and build themselves anew before their next use.
-    Watch(*path, Always([cards](StringView) {
+    WatchForReload(*path, ReloadAlways([cards](StringView) {
         StringSystem::Get().Reload();
         if (cards)
             cards->ClearInfoCardStrings();
     }),
-          "Strings Reloaded: %s", announce);
+                   "Strings Reloaded: %s", announce);
 }
 
 void HotReload::RegisterPlayerAppearance() const
 {
     ViewDataReloads* hud = view;
-    WatchIfFound(Directory::Window, u"colors.color", Always([hud](StringView) {
+    WatchIfFound(Directory::Window, u"colors.color", ReloadAlways([hud](StringView) {
                      if (hud)
                          hud->ReloadHudColors();
                  }),
@@ -333,7 +293,7 @@ void HotReload::RegisterGameInfoFiles() const
 {
     ViewDataReloads* scene = view;
     const auto viewReload = [scene](void (ViewDataReloads::*reload)()) {
-        return Always([scene, reload](StringView) {
+        return ReloadAlways([scene, reload](StringView) {
             if (scene)
                 (scene->*reload)();
         });
@@ -350,9 +310,9 @@ void HotReload::RegisterGameInfoFiles() const
                  viewReload(&ViewDataReloads::ReloadSkybox), "Skybox Properties Reloaded: %s", announce);
     WatchIfFound(Directory::GameInfo, u"SkyBoxProperties.skyboxstarsdata", viewReload(&ViewDataReloads::ReloadSkybox),
                  "Skybox Properties Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"Gameplay.constants", Always([](StringView) { LoadGameplayConstants(); }),
+    WatchIfFound(Directory::GameInfo, u"Gameplay.constants", ReloadAlways([](StringView) { LoadGameplayConstants(); }),
                  "Gameplay Constants Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, ExplosionEffectDefs::fileName, Always([](StringView) {
+    WatchIfFound(Directory::GameInfo, ExplosionEffectDefs::fileName, ReloadAlways([](StringView) {
                      // Explosions find their group by name each time, so none keeps a stale one.
                      ExplosionEffectDefs& explosions = ExplosionEffectDefs::Get();
                      explosions.groups.Clear();
@@ -371,11 +331,12 @@ void HotReload::RegisterWindowsAndCamera() const
     WindowDefs::Get().WatchFiles(announce);
 
     ViewDataReloads* camera = view;
-    Watch(Directories::Get().GetFilePath(Directory::Setting, u"camera.setting"), Always([camera](StringView) {
-              if (camera)
-                  camera->ReloadCameraConstants();
-          }),
-          "Camera Constants Reloaded: %s", announce);
+    WatchForReload(Directories::Get().GetFilePath(Directory::Setting, u"camera.setting"),
+                   ReloadAlways([camera](StringView) {
+                       if (camera)
+                           camera->ReloadCameraConstants();
+                   }),
+                   "Camera Constants Reloaded: %s", announce);
 }
 
 } // namespace Velk
