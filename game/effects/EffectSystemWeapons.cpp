@@ -14,6 +14,7 @@
 #include "game/units/weapons/WeaponEffectsDef.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velk
 {
@@ -96,7 +97,7 @@ void EffectSystem::LaunchWeaponEffect(const WeaponEffectLaunch& launch)
     const ParticleSimulationDefinition* hit = effects.hitEffect.GetDefinition();
     const float hitLifeTime = hit ? hit->totalLifeTime : 0.0f;
     const int burstCount = effects.burstCount;
-    const int criticalShot = std::min(burstCount - 1, ToInt(float(double(random.GetFloat()) * burstCount)));
+    const int criticalShot = std::min(burstCount - 1, ToInt(std::floor(double(random.GetFloat()) * burstCount)));
 
     float sinceHit = hitLifeTime;
     float sinceShieldHit = shieldRippleInterval;

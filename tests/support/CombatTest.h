@@ -43,6 +43,7 @@ protected:
         {"TestBuffShieldRestore", "ShieldPointRestoreRate", -1.0f, {}},
         {"TestBuffHardToHit", "ChanceToHitAsDamageTarget", -1.0e9f, {}},
         {"TestBuffInconspicuous", "ChanceToBeNotOptimallyTargetted", 1.0f, {}},
+        {"TestBuffDistracting", "ChanceToChangeAttackerTargetAsDamageTarget", 1.0f, {}},
         {"TestBuffUndamageable", {}, 0.0f, "CannotBeDamaged"},
         {"TestBuffHarmless", {}, 0.0f, "WeaponsDealNoDamage"},
         {"TestBuffTaunted", {}, 0.0f, "HasTauntTarget"},

@@ -652,6 +652,36 @@ TEST_F(EffectSystemTest, ABurstShowsItsHitOncePerHitLifeTimeAndItsShieldRippleOn
     effects.Attach(nullptr);
 }
 
+TEST_F(EffectSystemTest, TheCriticalShotOfABurstIsTheFloorOfTheDrawTimesTheShotsWorkedInDouble)
+{
+    Entity& shooter = CreateShip(frigateName, -1, {});
+    Entity& target = CreateShip(frigateName, -1, {500.0f, 0.0f, 0.0f});
+    effects.Attach(&GetGalaxy());
+    WeaponEffectsDef burst;
+    burst.burstCount = 6;
+    burst.burstDelay = 0.1f;
+    WeaponImpactChooser impact;
+    impact.SetImpactPoint({10.0f, 0.0f, 0.0f}, Matrix33());
+    const WeaponEffectLaunch launch{burst, shooter, target, true, false, impact, {}, {}, 0.0f, 0.0f, 0.0f, false};
+
+    // The first draw, 2^20 / 2^31, makes the launch critical at the full hull's chance of 0.05; the second is
+    // 1789569664 / 2^31 = 0.833333313, and 0.833333313 * 6 = 4.99999988 picks shot 4 (it is 5 once rounded to float).
+    // IY points at entry 5, whose value points at entry 0; the stream's table has 32 entries.
+    const auto entry = [](int index) -> std::string {
+        return index == 5 ? "1048576" : index == 0 ? "1789569664" : "1";
+    };
+    std::string stream = "Seed 1\nIY 335544320\n";
+    for (int index = 0; index < 32; ++index)
+        stream += "IV" + std::to_string(index) + " " + entry(index) + "\n";
+    ASSERT_TRUE(ReadFromText(stream, RandomStreams::Get().presentation));
+
+    effects.LaunchWeaponEffect(launch);
+    const auto& criticals = effects.GetAttachedList(EffectListKind::AttachedWeaponCritical);
+    ASSERT_EQ(criticals.GetCount(), 1);
+    EXPECT_FLOAT_EQ((*criticals.begin())->startDelay, 0.4f);
+    effects.Attach(nullptr);
+}
+
 TEST_F(EffectSystemTest, AHullShowsMoreWoundsTheLowerItIsAndHealsThemOneKindAtATime)
 {
     // The kinds of the constants: sparks below 80 % of the hull, up to 4; leaks below 55 %, up to 3; fire below 30 %,

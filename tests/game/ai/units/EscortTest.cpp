@@ -11,11 +11,14 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/records/DamageInfo.h"
 #include "game/units/movement/IMove.h"
+#include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/weapons/IWeapon.h"
 #include "game/units/weapons/IWeaponOwner.h"
+#include "game/units/weapons/IWeaponOwnerDefinition.h"
 #include "tests/support/ShipsTest.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace Velk
@@ -202,6 +205,58 @@ TEST_F(EscortTest, AnAttackApproachesToWeaponRangeOrHoldsWhereAnAutomaticOrderMa
     ship.GetIOrder()->UpdateFast(0.0f);
     ship.GetIOrder()->UpdateFast(0.0f);
     EXPECT_EQ(ship.GetIOrder()->GetCurrentOrderType(), OrderType::None);
+}
+
+TEST_F(EscortTest, AnAttackPassesThroughAFleeingTargetAndApproachesItOnceItTurnsBack)
+{
+    Entity& ship = CreateAtPlanet(0, 0.0f);
+    Entity& enemy = CreateAtPlanet(1, 12000.0f);
+    RunTicks(1);
+    const float range = ship.GetIAttacker()->GetWeaponRange();
+    ASSERT_GT(range, 0.0f);
+    IRigidBody& flight = *enemy.GetIRigidBody();
+    flight.SetLinearVelocity({100.0f, 0.0f, 0.0f});
+    flight.Integrate(0.0f);
+
+    // Flying off along +x: the ship aims half a weapon range short of it, on its own side, and on through it.
+    ship.GetIOrder()->PushAttackOrder(&enemy, IOrder::replace);
+    const IMove::MoveSegment* pass = ship.GetIMove()->GetFrontSegment();
+    ASSERT_TRUE(pass);
+    EXPECT_TRUE(pass->goThruPosition);
+    EXPECT_EQ(pass->target, &enemy);
+    EXPECT_FLOAT_EQ(pass->offset.x, float(double(range) * -0.5));
+    EXPECT_EQ(pass->offset.y, 0.0f);
+    EXPECT_EQ(pass->offset.z, 0.0f);
+
+    // Coming back, the pass gives way to a plain approach at the next step.
+    flight.SetLinearVelocity({-100.0f, 0.0f, 0.0f});
+    flight.Integrate(0.0f);
+    ship.GetIOrder()->UpdateFast(0.0f);
+    const IMove::MoveSegment* approach = ship.GetIMove()->GetFrontSegment();
+    ASSERT_TRUE(approach);
+    EXPECT_TRUE(approach->goToPosition);
+    EXPECT_FLOAT_EQ(approach->tolerance, float(double(range) * 0.9));
+}
+
+TEST_F(EscortTest, AShipWhoseMainBankIsNotItsBowTurnsItsSideToAShipAndItsBowToAPlanet)
+{
+    Entity& ship = CreateAtPlanet(0, 0.0f);
+    Entity& enemy = CreateAtPlanet(1, 100.0f);
+    RunTicks(1);
+    auto& weapons = const_cast<IWeaponOwnerDefinition&>(ship.GetIWeaponOwner()->GetWeaponOwnerDefinition());
+    weapons.mainBankIsNotFront = true;
+
+    // In range at once: the approach ends where it starts, and the next step turns the ship a quarter turn about the
+    // planet's up axis from the bearing (1, 0, 0).
+    ship.GetIOrder()->PushAttackOrder(&enemy, IOrder::replace);
+    ship.GetIOrder()->UpdateFast(0.0f);
+    ship.GetIOrder()->UpdateFast(0.0f);
+    const IMove::MoveSegment* turn = ship.GetIMove()->GetFrontSegment();
+    ASSERT_TRUE(turn);
+    ASSERT_TRUE(turn->faceDirection);
+    EXPECT_NEAR(turn->direction.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(turn->direction.y, 0.0f, 1e-6f);
+    EXPECT_NEAR(std::abs(turn->direction.z), 1.0f, 1e-6f);
 }
 
 TEST_F(EscortTest, ABomberApproachesToItsRangeAndBombsWhenItsNoseIsOnThePlanetAndItsCycleIsDone)

@@ -1,9 +1,13 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/combat/IAttacker.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/weapons/IWeaponOwner.h"
@@ -137,6 +141,28 @@ TEST_F(PlanetAITest, ADefenderBusyWithAUserOrderStaysOutAndOneWithAnAutomaticOrd
     EXPECT_EQ(moving.GetIOrder()->GetCurrentOrderType(), OrderType::MoveArbitrary) << "a user order stands";
     EXPECT_TRUE(IsAttacking(automatic, OrderType::AttackAuto, bomber));
     EXPECT_TRUE(IsAttacking(idle, OrderType::AttackAuto, bomber));
+}
+
+TEST_F(PlanetAITest, AWeaponDefenceEngagesTheBombersOnlyOnceItIsBuilt)
+{
+    SetPlanetOwner(*planet, 0);
+    Entity& bomber = CreateShipAt(siegeFrigateName, *planet, 1);
+    Entity& defence = CreateModule("PlanetModuleTechWeaponDefense", *planet, 0);
+    defence.GetIPlanetModule()->SetPlanet(planet, nullptr);
+    defence.GetIWeaponOwner()->SetupWeapons(true);
+    GetGalaxy().FlushAddedEntities();
+    const GalaxyPosition& post = defence.GetISpatial()->GetBasis().position;
+    bomber.GetISpatialModification()->GetModifiableBasis().position = post.Add({500.0f, 0.0f, 0.0f});
+    GetGalaxy().GetSensorSystem().Update();
+    ASSERT_GT(IWeaponOwner::GetWeaponCount(defence), 0);
+    ASSERT_TRUE(defence.GetIAttacker()->IsTargetWithinRange(defence.GetIAttacker()->GetWeaponRange(), bomber));
+
+    RunPlanetAI();
+    EXPECT_EQ(FrontOrder(defence), nullptr) << "under construction";
+
+    defence.GetIPlanetModule()->FinishConstructionInstantly(nullptr);
+    RunPlanetAI();
+    EXPECT_TRUE(IsAttacking(defence, OrderType::AttackAuto, bomber));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/entity/ICheckSum.h"
 #include "game/rules/GameClock.h"
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/CombatTest.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +376,46 @@ TEST_F(WeaponTest, OnlyTheFirstWeaponThatFiresAtTheOrderedTargetFiresInAPass)
     Wait(0.01);
     shooter.AssignBankTargets(EntityList());
     EXPECT_FLOAT_EQ(WeaponOf(shooter, 1).GetLastFireTime(Front), float(firstPass + 0.01));
+}
+
+TEST_F(WeaponTest, AShotAtATargetThatIsSureToDistractItsAttackerDropsTheOrderedTarget)
+{
+    for (const bool distracting : {false, true})
+    {
+        TestCombatant& shooter = Gunship(Arm({MakeGun(10.0f, 5.0f, 5000.0f)}), 1);
+        TestCombatant& target = BuffedShip("FrigatePhaseHeavy", 2);
+        target.PlaceAt(0.0f, 1000.0f);
+        if (distracting)
+            ApplyBuffs(target, {"TestBuffDistracting"});
+        Wait(2.0);
+        const double now = GameClock::Get().GetGameTime();
+
+        shooter.SetUserTarget(&target);
+        ASSERT_FLOAT_EQ(WeaponOf(shooter).GetLastFireTime(Front), float(now)) << distracting;
+        EXPECT_EQ(shooter.GetUserTarget(), distracting ? nullptr : &target)
+            << "a chance of 1 beats every draw; a chance of 0 none";
+    }
+}
+
+TEST_F(WeaponTest, ASavedWeaponOfMoreThanFourBanksKeepsFourAndReadsOnInStep)
+{
+    IWeapon& weapon = *Create("Weapon").GetIWeapon();
+    const auto describe = [&](Fields& fields) { weapon.DescribeState(fields); };
+    const std::string written = WriteToText(describe);
+    const std::string bank = "bank\n\tlastFireTime -1.000000\n";
+    const std::size_t banks =
+        written.find("bankCount 4\n" + bank + bank + bank + bank + "RandomTimeOffset -1.000000\n");
+    ASSERT_NE(banks, std::string::npos) << written;
+    std::string text = written.substr(0, banks) + "bankCount 5\n";
+    for (const char* time : {"1", "2", "3", "4", "5"})
+        text += std::string("bank\n\tlastFireTime ") + time + ".000000\n";
+    text += "RandomTimeOffset 0.500000\n";
+
+    ASSERT_TRUE(ReadFromText(text, describe));
+    EXPECT_EQ(weapon.GetLastFireTime(Front), 1.0f);
+    EXPECT_EQ(weapon.GetLastFireTime(Right), 4.0f);
+    EXPECT_EQ(weapon.GetRandomTimeOffset(), 0.5f) << "the fifth bank is read past";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("bankCount exceeds the maximum allowed")));
 }
 
 TEST_F(WeaponTest, TheMuzzleOfALaterGunIsHeardByItsSlotOfTheStagger)
