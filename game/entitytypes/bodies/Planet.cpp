@@ -131,7 +131,7 @@ const Brush* Planet::GetInfoCardIcon() const
     return GetLookBrush(&IPlanetDefinition::MeshInfo::infoCardIcon);
 }
 
-const Brush* Planet::GetPictureBrush() const
+const Brush* Planet::GetIconBrush() const
 {
     return GetLookBrush(&IPlanetDefinition::MeshInfo::picture);
 }

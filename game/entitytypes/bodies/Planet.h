@@ -166,7 +166,7 @@ public:
 
     // IUserInterface
     float GetMinZoomDistance() const override;
-    const Brush* GetPictureBrush() const override;
+    const Brush* GetIconBrush() const override;
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

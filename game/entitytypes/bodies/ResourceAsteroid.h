@@ -104,10 +104,7 @@ public:
 
     // IUserInterface
     float GetMinZoomDistance() const override;
-    const Brush* GetPictureBrush() const override
-    {
-        return GetResourceAsteroidDef().resourceAsteroid.picture.GetBrush();
-    }
+    const Brush* GetIconBrush() const override { return GetResourceAsteroidDef().resourceAsteroid.picture.GetBrush(); }
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

@@ -110,7 +110,7 @@ public:
 
     // IUserInterface
     float GetMinZoomDistance() const override;
-    const Brush* GetPictureBrush() const override { return GetStarDef().picture.GetBrush(); }
+    const Brush* GetIconBrush() const override { return GetStarDef().picture.GetBrush(); }
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

@@ -97,7 +97,7 @@ float CannonShell::GetMinZoomDistance() const
     return float(double(GetRadius()) * GetCannonShellDef().userInterface.minZoomDistanceMult);
 }
 
-const Brush* CannonShell::GetPictureBrush() const
+const Brush* CannonShell::GetIconBrush() const
 {
     return GetCannonShellDef().cannonShell.picture.GetBrush();
 }

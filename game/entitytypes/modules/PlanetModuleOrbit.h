@@ -167,7 +167,7 @@ public:
 
     // IUserInterface
     float GetMinZoomDistance() const override;
-    const Brush* GetPictureBrush() const override { return definition.picture.GetBrush(); }
+    const Brush* GetIconBrush() const override { return definition.picture.GetBrush(); }
 
 protected:
     explicit PlanetModuleOrbit(const PlanetModuleOrbitDef& definition);

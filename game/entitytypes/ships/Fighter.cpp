@@ -128,11 +128,11 @@ float Fighter::GetMinZoomDistance() const
     return float(double(definition.userInterface.minZoomDistanceMult) * GetRadius());
 }
 
-const Brush* Fighter::GetPictureBrush() const
+const Brush* Fighter::GetIconBrush() const
 {
     Entity* squad = GetSquad();
     const IUserInterface* face = squad ? squad->GetIUserInterface() : nullptr;
-    return face ? face->GetPictureBrush() : nullptr;
+    return face ? face->GetIconBrush() : nullptr;
 }
 
 } // namespace Velk

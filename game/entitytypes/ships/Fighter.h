@@ -129,7 +129,7 @@ public:
     // IUserInterface
     float GetMinZoomDistance() const override;
     bool IsPickable() const override { return true; }
-    const Brush* GetPictureBrush() const override;
+    const Brush* GetIconBrush() const override;
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

@@ -174,7 +174,7 @@ float Ship::GetFightersPerSquadBonus() const
     return float(double(modifier[0]) + modifier[1]);
 }
 
-const Brush* Ship::GetPictureBrush() const
+const Brush* Ship::GetIconBrush() const
 {
     return GetSharedShipDefinition().picture.GetBrush();
 }

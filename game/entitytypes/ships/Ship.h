@@ -169,7 +169,7 @@ public:
 
     // IUserInterface: the picture of the kind's definition.
 
-    const Brush* GetPictureBrush() const override;
+    const Brush* GetIconBrush() const override;
     Entity* GetLightingStar() const override { return GetStar(); }
     /// Fades out toward the distance where the mesh gives way to the icon.
     float GetOpacity(int cameraIndex) const override;

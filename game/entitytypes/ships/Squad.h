@@ -96,7 +96,7 @@ public:
     // IUserInterface
     float GetMinZoomDistance() const override { return GetInterfaceExtent(); }
     bool IsPickable() const override { return true; }
-    const Brush* GetPictureBrush() const override { return definition.squad.picture.GetBrush(); }
+    const Brush* GetIconBrush() const override { return definition.squad.picture.GetBrush(); }
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

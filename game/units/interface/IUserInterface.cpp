@@ -15,7 +15,7 @@ bool IUserInterface::IsSelectable() const
     return !damage || !damage->IsDead();
 }
 
-void IUserInterface::MarkOrderReceived()
+void IUserInterface::MarkOrderIssued()
 {
     highlightStartTime = Clock::Get().GetProgramTime();
 }

@@ -30,7 +30,7 @@ public:
     virtual bool IsPickable() const { return IsSelectable(); }
 
     /// The entity's picture for the interface's panels; null for none.
-    virtual const Brush* GetPictureBrush() const = 0;
+    virtual const Brush* GetIconBrush() const = 0;
 
     // The marks, kept by the interface's selection update once per frame.
 
@@ -43,7 +43,7 @@ public:
     void EndSelectionFrame(float now);
 
     /// A new order that the player gave the unit: the real time of it restarts the order fade.
-    void MarkOrderReceived();
+    void MarkOrderIssued();
 
     /// The larger of the order fade and, while selected, the selection fade.
     float GetHighlight(float now) const;

@@ -293,7 +293,7 @@ void IOrder::PushNewOrder(const OrderSegment& segment, bool append, int mode)
     IUserInterface* userInterface = owner.GetIUserInterface();
     const OrderSegment* front = GetFrontOrder();
     if (userInterface && front && !IsAutoOrderType(front->order))
-        userInterface->MarkOrderReceived();
+        userInterface->MarkOrderIssued();
 }
 
 void IOrder::PrepareQueueForNewOrder(int mode, bool replacingWithUserOrder)

@@ -232,7 +232,7 @@ TEST_F(BodiesTest, HighlightFadesFromTheLastSelectionOrOrder)
     planet.EndSelectionFrame(10.0f);
     EXPECT_TRUE(planet.IsSelected());
     AdvanceTime(11.5 - Clock::Get().GetProgramTime());
-    planet.MarkOrderReceived();
+    planet.MarkOrderIssued();
     EXPECT_NEAR(planet.GetHighlight(11.5f), 1.0f, 1e-5f);
     EXPECT_NEAR(planet.GetHighlight(13.0f), 0.5f, 1e-5f);
 
