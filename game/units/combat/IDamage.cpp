@@ -885,7 +885,9 @@ ChanceToHitTargetType GetChanceToHitTargetType(Entity& entity)
 {
     if (entity.GetIPlanetModule() || entity.GetICapitalShip() || entity.GetIFrigate())
         return ChanceToHitTargetType::CapitalShip;
-    const IDamage* damage = entity.GetIFighter() ? entity.GetIDamage() : nullptr;
+    // A squad is hit as its craft are, as its player's prototype of them has them.
+    Entity* craft = entity.GetISquad() ? GetSquadFighterPrototype(entity) : &entity;
+    const IDamage* damage = craft && craft->GetIFighter() ? craft->GetIDamage() : nullptr;
     return damage ? damage->GetTargetType() : ChanceToHitTargetType::Invalid;
 }
 

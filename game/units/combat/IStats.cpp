@@ -4,6 +4,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/rules/GameClock.h"
+#include "game/units/squads/IFighter.h"
 
 namespace Velk
 {
@@ -51,7 +52,12 @@ std::uint32_t IStats::GetCheckSum()
 
 IStats* GetCreditedStats(Entity& entity)
 {
-    return entity.GetIStats();
+    if (IStats* stats = entity.GetIStats())
+        return stats;
+    // Strike craft keep no record of their own: their squad's counts for them.
+    const IFighter* fighter = entity.GetIFighter();
+    Entity* squad = fighter ? fighter->GetSquad() : nullptr;
+    return squad ? squad->GetIStats() : nullptr;
 }
 
 void RecordDamage(Entity* victim, Entity* attacker, float amount, IStats::StatType taken, IStats::StatType done)

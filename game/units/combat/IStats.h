@@ -75,7 +75,7 @@ private:
     EnumArray<StatType, float> stats = {};
 };
 
-/// The statistics that take an entity's credit: its own; null for one without.
+/// The statistics that take an entity's credit: its own, or a fighter's squad's; null for anything else.
 IStats* GetCreditedStats(Entity& entity);
 
 /// The victim's `taken` total and the attacker's `done` total grow by the amount, which also counts as the attacker's

@@ -185,11 +185,13 @@ void ICapitalShip::SetExperienceLevel(int newLevel, bool isPurchased)
 
 void ICapitalShip::ConsumeQueuedLevel(bool refund)
 {
-    // A level reached by experience before its purchase time ran out gives back what was not yet trained; a bought
-    // level that completes gives back nothing.
+    // A level reached before its purchase time ran out gives back what was not yet trained of the current level's
+    // price; a bought level that completes gives back nothing. Experience past the next level leaves that price at
+    // nothing, never below it, so that gaining a level never costs credits.
     PlayerEconomy* economy = refund ? GetOwnerEconomy(owner) : nullptr;
+    const float price = std::max(GetLevelPurchasePrice(experienceLevel), 0.0f);
     if (economy)
-        economy->Refund(Price(GetLevelPurchasePrice(experienceLevel), 0.0f, 0.0f), GetPurchaseLevelProgress(), nullptr);
+        economy->Refund(Price(price, 0.0f, 0.0f), GetPurchaseLevelProgress(), nullptr);
     --queuedPurchasedLevels.value;
     purchaseTimer.Start();
 }

@@ -83,6 +83,14 @@ protected:
         return ship;
     }
 
+    /// Player 0's, holding just these credits.
+    PlayerEconomy& EconomyWithCredits(float credits)
+    {
+        PlayerEconomy& economy = GetPlayer(0).GetEconomy();
+        economy.AddResource(ResourceType::Credits, credits - economy.GetResource(ResourceType::Credits));
+        return economy;
+    }
+
     RecordingNotices notices;
 };
 
@@ -160,8 +168,7 @@ TEST_F(CapitalShipTest, ABoughtLevelIsPaidAtOnceAndGrantedWhenItsTimeRunsOut)
 {
     Entity& ship = CreateBuilt(0);
     ICapitalShip& capitalShip = *ship.GetICapitalShip();
-    PlayerEconomy& economy = GetPlayer(0).GetEconomy();
-    economy.AddResource(ResourceType::Credits, 5000.0f - economy.GetResource(ResourceType::Credits));
+    PlayerEconomy& economy = EconomyWithCredits(5000.0f);
     ship.GetIExperience()->AddExperience(75.0f);
     EXPECT_FLOAT_EQ(capitalShip.GetLevelPurchasePrice(0), 400.0f) << "half way to level 1";
     EXPECT_FLOAT_EQ(capitalShip.GetLevelPurchasePrice(1), 1200.0f);
@@ -191,6 +198,30 @@ TEST_F(CapitalShipTest, ABoughtLevelIsPaidAtOnceAndGrantedWhenItsTimeRunsOut)
     DebugSwitches::Get().instantBuildTimes = false;
     EXPECT_EQ(loaded.GetExperienceLevel(), 2);
     EXPECT_EQ(loadedEconomy.GetResource(ResourceType::Credits), credits) << "a completed level gives nothing back";
+}
+
+TEST_F(CapitalShipTest, ALevelReachedBeforeItsPurchaseEndsGivesBackWhatIsLeftOfItsPriceAndNeverTakes)
+{
+    Entity& ship = CreateBuilt(0);
+    ICapitalShip& capitalShip = *ship.GetICapitalShip();
+    PlayerEconomy& economy = EconomyWithCredits(5000.0f);
+    ship.GetIExperience()->AddExperience(75.0f);
+    capitalShip.ChangeQueuedPurchasedLevel(true);
+    ASSERT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 4600.0f) << "800 for level 0, half trained";
+
+    // 275 experience are 125 past level 1: the price of level 0 is spent, and nothing is owed for the overshoot.
+    ship.GetIExperience()->AddExperience(200.0f);
+    EXPECT_EQ(capitalShip.GetExperienceLevel(), 1);
+    EXPECT_EQ(capitalShip.GetQueuedPurchasedLevels(false), 0);
+    EXPECT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 4600.0f);
+
+    // 125 of the 225 from level 1 to 2 leave 1200 x 100 / 225 of its price; a level set before any of the time has
+    // gone gives all of it back.
+    capitalShip.ChangeQueuedPurchasedLevel(true);
+    EXPECT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 4066.6667f);
+    capitalShip.SetExperienceLevel(2, false);
+    EXPECT_EQ(capitalShip.GetQueuedPurchasedLevels(false), 0);
+    EXPECT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 4600.0f);
 }
 
 TEST_F(CapitalShipTest, EachLevelGainedPlaysTheLevelUpEffectAtTheShip)

@@ -6,6 +6,7 @@
 #include "game/entity/IEmpireWindow.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/ships/FighterDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/player/IPlayer.h"
@@ -219,5 +220,38 @@ TEST_F(SquadTest, TheSumsTakeWhatIsSavedButNotWhetherAFighterIsDocked)
     EXPECT_EQ(sums(), before) << "saved apart, and not summed";
 }
 
+TEST_F(SquadTest, AFightersRecordIsItsSquadsAndASquadIsHitAsItsCraftAre)
+{
+    using enum IStats::StatType;
+    Entity& carrier = CreateCarrier(1);
+    Entity& squad = AddSquad(carrier, bomberType, 2);
+    Entity& fighter = *squad.GetISquad()->GetFirstFighter();
+    Entity& frigate = CreateFrigateAt(2, {});
+    const IStats& record = *squad.GetIStats();
+
+    RecordDamage(&frigate, &fighter, 40.0f, HullDamageTaken, HullDamageDone);
+    RecordDamage(&fighter, &frigate, 25.0f, ShieldDamageTaken, ShieldDamageDone);
+    IStats::RecordKill(fighter, NumFrigatesKilled);
+    EXPECT_EQ(record.GetStat(HullDamageDone), 40.0f);
+    EXPECT_EQ(record.GetCurrentWindowDamageDone(), 40.0f);
+    EXPECT_EQ(record.GetStat(ShieldDamageTaken), 25.0f);
+    EXPECT_EQ(record.GetStat(NumFrigatesKilled), 1.0f);
+    EXPECT_EQ(frigate.GetIStats()->GetStat(HullDamageTaken), 40.0f);
+
+    // The bombers of data/ are made against heavy hulls, which makes them interceptors to those who shoot at them.
+    using Column = ChanceToHitTargetType;
+    EXPECT_EQ(GetChanceToHitTargetType(squad), Column::Interceptor);
+    EXPECT_EQ(GetChanceToHitTargetType(fighter), Column::Interceptor);
+    EXPECT_EQ(GetChanceToHitTargetType(frigate), Column::CapitalShip);
+    EXPECT_EQ(GetChanceToHitTargetType(carrier), Column::CapitalShip);
+    EXPECT_EQ(GetChanceToHitTargetType(*planet), Column::Invalid);
+
+    // Against the heaviest hulls they are bombers, squad and craft alike.
+    auto& craft = const_cast<FighterDef&>(static_cast<const FighterDef&>(fighter.GetDefinition()));
+    for (IWeaponDefinition& weapon : craft.weaponOwner.weapons)
+        weapon.damageEnums.attackType = AttackType::AntiVeryHeavy;
+    EXPECT_EQ(GetChanceToHitTargetType(squad), Column::Bomber);
+    EXPECT_EQ(GetChanceToHitTargetType(fighter), Column::Bomber);
+}
 } // namespace
 } // namespace Velk
