@@ -2,13 +2,19 @@
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/fonts/DebugTextRender.h"
+#include "engine/media/primitives/Prim3D.h"
 #include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBodyDefinition.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/connections/IPlanetConnection.h"
@@ -21,6 +27,12 @@
 
 namespace Velk
 {
+namespace
+{
+
+const Color bubbleColor = NamedColor::Orange;
+
+} // namespace
 
 void IOrbitBody::AddConnection(Entity& connection)
 {
@@ -140,6 +152,56 @@ float IOrbitBody::GetAverageCulturePerc(int playerIndex, const PlayerRelations& 
     for (Entity* lane : phaseLaneConnections)
         sum += lane->GetIPlanetConnection()->GetCulturePercFor(playerIndex, relations);
     return std::clamp(float(sum / phaseLaneConnections.GetCount()), -1.0f, 1.0f);
+}
+
+int IOrbitBody::GetNodeId() const
+{
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return -1;
+    const EntityList& bodies = galaxy->GetOrbitSystem().GetOrbitBodies();
+    const EntityList::ConstIterator found = bodies.Find(&owner);
+    return found == bodies.end() ? -1 : GetIndexOf(bodies, found);
+}
+
+float IOrbitBody::GetFarOrbitRadius() const
+{
+    return definition.moveAreaRadius;
+}
+
+void IOrbitBody::GetDebugText(DebugTextRender& text, const PlayerRelations& relations) const
+{
+    const IPlanet* planet = owner.GetIPlanet();
+    if (!planet)
+        return;
+    const PlanetModules& modules = planet->GetModules();
+    const float output = modules.GetCultureRatesPerConnection()[modules.GetHighestCultureRatePlayerIndex()];
+    text.Print("ID: %d OutputPerConnection: %.2f, %d", owner.GetID(), double(output), phaseLaneConnections.GetCount());
+    const IPlayerOwned* owned = owner.GetIPlayerOwned();
+    text.Print("AvgCulturePerc: %.2f", double(GetAverageCulturePerc(owned ? owned->GetPlayerIndex() : -1, relations)));
+}
+
+void IOrbitBody::DrawCollisionBubbles(const DebugFigureView& view)
+{
+    if (!view.GetMainCamera())
+        return;
+    DynamicVector<CollisionBubble> bubbles;
+    CollectCollisionBubbles(bubbles);
+    const Matrix33& plane = owner.GetISpatial()->GetBasis().rotation;
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    for (const CollisionBubble& bubble : bubbles)
+    {
+        const Vector3 first = view.GetDrawnOffset(*bubble.entities.Front());
+        for (Entity* member : bubble.entities)
+        {
+            const Vector3 at = view.GetDrawnOffset(*member);
+            batch.AddCircle(at, plane[0], plane[2], member->GetISpatial()->GetRadius(), bubbleColor);
+            if (member != bubble.entities.Front())
+                batch.AddLine(first, at, bubbleColor);
+        }
+    }
+    batch.Stop();
 }
 
 const PlayerOrbitBodyInfo* IOrbitBody::GetLocalPlayerInfo() const

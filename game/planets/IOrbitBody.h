@@ -13,6 +13,8 @@
 namespace Velk
 {
 
+class DebugFigureView;
+class DebugTextRender;
 class Entity;
 class Fields;
 class IsPlanetValid;
@@ -111,6 +113,22 @@ public:
 
     bool IsAvailableHyperspaceNode() const { return isAvailableHyperspaceNode; }
     void SetAvailableHyperspaceNode(bool available) { isAvailableHyperspaceNode = available; }
+
+    /// The body's place in the galaxy's register of orbit bodies, which the galaxy's map is built on; -1 outside it.
+    int GetNodeId() const;
+
+    /// The farthest that ships orbit the body: the edge of the area in which they move.
+    float GetFarOrbitRadius() const;
+
+    // For the developer overlay.
+
+    /// For a planet, "ID: %d OutputPerConnection: %.2f, %d" with the culture that its leading player pushes into each
+    /// phase lane and the number of lanes, then "AvgCulturePerc: %.2f" for its owner.
+    void GetDebugText(DebugTextRender& text, const PlayerRelations& relations) const;
+
+    /// Each of the body's collision bubbles, as built for the collision pass: a circle around each member in the
+    /// body's plane, and a line from the bubble's first member to each other one.
+    void DrawCollisionBubbles(const DebugFigureView& view);
 
     /// An entity that leaves the game leaves the lists.
     void ClearEntityReference(Entity& entity);

@@ -4,6 +4,9 @@
 #include "engine/media/effects/PipelineEffectSystem.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Velk
 {
 namespace
@@ -74,6 +77,17 @@ void Prim3D::AddAxes(const Vector3& origin, const Matrix33& orientation, float l
 {
     for (int axis = 0; axis < std::ssize(colors); ++axis)
         AddLine(origin, origin + orientation[axis] * length, colors[axis]);
+}
+
+void Prim3D::AddCircle(const Vector3& center, const Vector3& firstAxis, const Vector3& secondAxis, float radius,
+                       const Color& color)
+{
+    const auto pointAt = [&](int segment) {
+        const double angle = 2.0 * std::numbers::pi * segment / circleSegments;
+        return center + firstAxis * float(std::cos(angle) * radius) + secondAxis * float(std::sin(angle) * radius);
+    };
+    for (int segment = 0; segment < circleSegments; ++segment)
+        AddLine(pointAt(segment), pointAt(segment + 1), color);
 }
 
 void Prim3D::AddTriangle(const Vector3& first, const Vector3& second, const Vector3& third, const Color& color)

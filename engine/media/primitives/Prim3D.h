@@ -49,6 +49,12 @@ public:
     void AddAxes(const Vector3& origin, const Matrix33& orientation, float length,
                  const AxisColors& colors = {NamedColor::Red, NamedColor::Green, NamedColor::Blue});
 
+    /// A circle of lines in the plane of two perpendicular unit axes, starting on the first and turning toward the
+    /// second.
+    void AddCircle(const Vector3& center, const Vector3& firstAxis, const Vector3& secondAxis, float radius,
+                   const Color& color);
+    static constexpr int circleSegments = 32;
+
     void AddTriangle(const Vector3& first, const Vector3& second, const Vector3& third, const Color& color);
 
     /// The first two corners take `colorA`, the last two `colorB`.

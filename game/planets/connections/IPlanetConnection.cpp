@@ -2,9 +2,11 @@
 
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/foundation/text/StringBuffer.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
+#include "game/entity/GalaxyViewCamera.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -246,16 +248,33 @@ void IPlanetConnection::DescribeState(Fields& fields)
     fields.Unsummed("type", type);
 }
 
-void IPlanetConnection::WriteDebugText(StringBuffer& text) const
+void IPlanetConnection::GetDebugText(DebugTextRender& text) const
 {
-    text.AppendFormat("Type: %s\n", GetPlanetConnectionTypeName(type));
-    const auto writeEnd = [&](const Entity* end, const PlayerCultureInfoWithLeader& culture) {
+    text.Print("Type: %s", GetPlanetConnectionTypeName(type));
+    const auto printEnd = [&](const Entity* end, const PlayerCultureInfoWithLeader& culture) {
         const PlayerCultureInfo leader = culture.GetLeaderCultureInfo();
-        text.AppendFormat("BestFrom %d: index: %d Rate: %.2f Points: %.1f\n", end ? end->GetID() : -1,
-                          leader.playerIndex, leader.cultureRate, leader.culturePoints);
+        text.Print("BestFrom %d: index: %d Rate: %.2f Points: %.1f", end ? end->GetID() : -1, leader.playerIndex,
+                   double(leader.cultureRate), double(leader.culturePoints));
     };
-    writeEnd(endPointA, playerCultureInfoFromA);
-    writeEnd(endPointB, playerCultureInfoFromB);
+    printEnd(endPointA, playerCultureInfoFromA);
+    printEnd(endPointB, playerCultureInfoFromB);
+}
+
+void IPlanetConnection::DrawDebugText(const DebugFigureView& view, std::span<Entity* const> selection) const
+{
+    const GalaxyViewCamera* camera = view.GetMainCamera();
+    if (!camera || !endPointA || !endPointB || std::ranges::find(selection, endPointA) == selection.end() ||
+        std::ranges::find(selection, endPointB) == selection.end() || !view.WasDrawnThisFrame(*endPointA) ||
+        !view.WasDrawnThisFrame(owner))
+        return;
+    const Vector3 middle = (view.GetDrawnOffset(*endPointA) + view.GetDrawnOffset(*endPointB)) * 0.5f;
+    Point screen;
+    float depth = 0.0f;
+    if (!camera->ProjectToScreen(middle, screen, depth))
+        return;
+    DebugTextRender text;
+    GetDebugText(text);
+    text.Render(screen);
 }
 
 std::string_view GetPlanetConnectionTypeName(PlanetConnectionType type)

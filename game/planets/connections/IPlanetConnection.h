@@ -8,14 +8,16 @@
 #include "game/rules/records/GameSpeed.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace Velk
 {
 
+class DebugFigureView;
+class DebugTextRender;
 class Entity;
 class PlayerRelations;
-class StringBuffer;
 
 /// A phase lane or a wormhole between two orbit bodies. Culture that the players' planets push into a lane collects at
 /// each of its two ends as culture points, 0 to 100, which one leading player per end holds.
@@ -121,7 +123,11 @@ public:
     void DescribeState(Fields& fields);
 
     /// The developer overlay's lines for the lane: its type and each end's leader.
-    void WriteDebugText(StringBuffer& text) const;
+    void GetDebugText(DebugTextRender& text) const;
+
+    /// The lines at the middle of the lane on the screen, while both of its ends are selected and the view drew the
+    /// first end and the lane in this frame.
+    void DrawDebugText(const DebugFigureView& view, std::span<Entity* const> selection) const;
 
 private:
     Entity& owner;

@@ -51,6 +51,9 @@
 #include "game/session/devtools/GameDebugMenu.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/fleets/IFormationMember.h"
+#include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IShipPhysics.h"
@@ -61,8 +64,6 @@
 #include "game/units/weapons/IWeaponOwner.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace Velk
 {
@@ -83,9 +84,6 @@ constexpr Point frameStripOffset = {10, -20};
 
 /// Named points of a mesh are drawn as axes this long.
 constexpr float meshPointSize = 50.0f;
-
-/// Segments of each circle of a debug sphere.
-constexpr int sphereSegments = 32;
 
 constexpr int nameColumnWidth = 20;
 constexpr int commandCount = 51;
@@ -130,13 +128,6 @@ StringView GetDeviceTypeName(DeviceType type)
     default:
         return {};
     }
-}
-
-/// The position of the entity seen from the viewer.
-Vector3 GetOffsetFrom(Entity& entity, const GalaxyPosition& viewer)
-{
-    ISpatial* spatial = entity.GetISpatial();
-    return spatial ? GalaxyPosition::GetVectorTo(viewer, spatial->GetBasis().position) : Vector3();
 }
 
 /// A line of the page for each line of the text.
@@ -207,6 +198,8 @@ void DebugOverlay::DrawDebugOverlay()
     if (switches.showCursorHotSpot)
         view->DrawCursorHotSpot();
     DrawSelectionFigures();
+    if (switches.showPointOfApproach)
+        DrawPointOfApproach();
     if (switches.showEntityIds)
         DrawEntityIds();
     if (switches.showDistances)
@@ -436,6 +429,33 @@ void DebugOverlay::DrawSelectionFigures() const
 {
     for (Entity* entity : selection->GetEntities())
         DrawEntityFigures(*entity);
+    if (DebugSwitches::Get().showEntityInternals)
+        DrawLaneTexts();
+}
+
+void DebugOverlay::DrawPointOfApproach() const
+{
+    Entity* focus = GetFocusEntity();
+    if (const ICollidable* collidable = focus ? focus->GetICollidable() : nullptr)
+        collidable->DrawDebug(*view, selection->GetEntities());
+}
+
+void DebugOverlay::DrawLaneTexts() const
+{
+    // Each lane once, from the end at which it starts.
+    const std::span<Entity* const> entities = selection->GetEntities();
+    for (Entity* entity : entities)
+    {
+        const IOrbitBody* orbitBody = entity->GetIOrbitBody();
+        if (!orbitBody)
+            continue;
+        for (Entity* connection : orbitBody->GetAllConnections())
+        {
+            const IPlanetConnection& lane = *connection->GetIPlanetConnection();
+            if (lane.GetEndPointA() == entity)
+                lane.DrawDebugText(*view, entities);
+        }
+    }
 }
 
 void DebugOverlay::DrawEntityFigures(Entity& entity) const
@@ -450,17 +470,41 @@ void DebugOverlay::DrawEntityFigures(Entity& entity) const
         DrawAtEntity(entity, page);
     };
 
+    IOrbitBody* orbitBody = entity.GetIOrbitBody();
+    IShipPhysics* physics = entity.GetIShipPhysics();
+    IAttacker* attacker = entity.GetIAttacker();
     if (ISpatial* spatial = entity.GetISpatial(); spatial && switches.showSpatialSphere)
         DrawDebugSphere(entity, spatial->GetRadius());
+    if (ICollidable* collidable = entity.GetICollidable(); collidable && switches.showBoundingBox)
+        collidable->DrawDebugVolumes(*view);
+    if (orbitBody && switches.showFarOrbitSphere)
+        DrawDebugSphere(entity, orbitBody->GetFarOrbitRadius());
     drawText(switches.showMovementState, entity.GetIMove(),
              [](IMove& move, DebugTextRender& page) { move.GetDebugText(page); });
-    drawText(switches.showPhysicsVelocity, entity.GetIShipPhysics(),
-             [](IShipPhysics& physics, DebugTextRender& page) { physics.GetShipPhysicsDebugText(page); });
+    if (IFormationMember* member = entity.GetIFormationMember(); member && switches.showFormationConnections)
+        member->DrawFormationConnection(*view);
+    if (IFleetMember* member = entity.GetIFleetMember(); member && switches.showFleetConnections)
+        member->DrawFleetConnection(*view);
+    drawText(switches.showPhysicsVelocity, physics,
+             [](IShipPhysics& ship, DebugTextRender& page) { ship.GetShipPhysicsDebugText(page); });
+    if (physics && switches.showPhysicsDestination)
+        physics->DrawDebug(*view);
+    if (physics && switches.showPhysicsOther)
+        physics->DrawDebugOther(*view);
     drawText(switches.showOrders, entity.GetIOrder(),
              [](IOrder& order, DebugTextRender& page) { order.GetDebugText(page); });
+    if (attacker && switches.showTargetLines)
+        attacker->DrawTargetLines(*view);
+    if (attacker && switches.showPreAutoAttackPositions)
+        attacker->DrawAutoAttackArea(*view);
     drawText(switches.showWeaponState, entity.GetIWeaponOwner(),
              [](IWeaponOwner& weapons, DebugTextRender& page) { weapons.GetDebugText(page); });
-    if (IAttacker* attacker = entity.GetIAttacker(); attacker && switches.showWeaponRanges)
+    if (orbitBody && switches.showCollisionBubbles)
+        orbitBody->DrawCollisionBubbles(*view);
+    if (ISquadOwner* squadOwner = entity.GetISquadOwner();
+        squadOwner && switches.showHangarPoints && view->GetMainCamera())
+        squadOwner->DrawHangarPoints(view->GetDrawnOffset(entity));
+    if (attacker && switches.showWeaponRanges)
         DrawDebugSphere(entity, attacker->GetWeaponRange());
     if (switches.showDustClouds && entity.GetIPlanet())
         view->DrawDustClouds(entity);
@@ -478,7 +522,7 @@ void DebugOverlay::DrawMeshPoints(Entity& entity) const
         return;
 
     const GalaxyBasis& basis = spatial->GetBasis();
-    const Vector3 origin = GetOffsetFrom(entity, camera->GetPosition());
+    const Vector3 origin = view->GetDrawnOffset(entity);
     Prim3D& batch = Prim3D::Get();
     batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
     for (const MeshPoint& point : shape->GetPoints())
@@ -498,7 +542,7 @@ void DebugOverlay::DrawDebugSphere(Entity& entity, float radius) const
         return;
 
     const Matrix33& axes = spatial->GetBasis().rotation;
-    const Vector3 center = GetOffsetFrom(entity, camera->GetPosition());
+    const Vector3 center = view->GetDrawnOffset(entity);
     // Each circle lies in the plane of two axes: blue in right and up, green in up and forward, red in forward and
     // right.
     const struct
@@ -511,15 +555,7 @@ void DebugOverlay::DrawDebugSphere(Entity& entity, float radius) const
     Prim3D& batch = Prim3D::Get();
     batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
     for (const auto& circle : circles)
-    {
-        const auto pointAt = [&](int segment) {
-            const double angle = 2.0 * std::numbers::pi * segment / sphereSegments;
-            return center + axes[circle.first] * float(std::cos(angle) * radius) +
-                   axes[circle.second] * float(std::sin(angle) * radius);
-        };
-        for (int segment = 0; segment < sphereSegments; ++segment)
-            batch.AddLine(pointAt(segment), pointAt(segment + 1), circle.color);
-    }
+        batch.AddCircle(center, axes[circle.first], axes[circle.second], radius, circle.color);
     batch.Stop();
 }
 
@@ -690,10 +726,13 @@ void DebugOverlay::DrawEntityInternals() const
     DebugTextRender page;
     page.Print("Def: %s", entity->GetDefinition().GetName().GetName());
     page.Print("ID: %d Owner: %d", entity->GetID(), GetFocusOwnerIndex());
-    if (const GalaxyViewCamera* camera = view->GetMainCamera())
-        page.Print("DistToCamera: %.0f", double(GetOffsetFrom(*entity, camera->GetPosition()).GetLength()));
+    if (view->GetMainCamera())
+        page.Print("DistToCamera: %.0f", double(view->GetDrawnOffset(*entity).GetLength()));
+    IOrbitBody* orbitBody = entity->GetIOrbitBody();
+    if (orbitBody)
+        page.Print("NodeID: %d", orbitBody->GetNodeId());
     if (IDamage* damage = entity->GetIDamage())
-        page.Print("%s", damage->GetDamageDebugText());
+        PrintLines(page, damage->GetDamageDebugText().View());
     page.Print("RenderInterpPerc: %.1f", double(game.GetTickInterpolationTime()) / GameClock::secondsPerTick * 100.0);
     if (IHyperspace* hyperspace = entity->GetIHyperspace())
         hyperspace->GetHyperspaceDebugText(page);
@@ -704,15 +743,11 @@ void DebugOverlay::DrawEntityInternals() const
         star->WriteSkyboxDebugText(buffer);
         PrintLines(page, lines.View());
     }
-    if (IOrbitBody* orbitBody = entity->GetIOrbitBody())
+    if (orbitBody)
     {
+        orbitBody->GetDebugText(page, game.GetGalaxy().GetCombatPlayers());
         for (Entity* connection : orbitBody->GetAllConnections())
-        {
-            FixedString<256> lines;
-            StringBuffer buffer = lines.GetBuffer();
-            connection->GetIPlanetConnection()->WriteDebugText(buffer);
-            PrintLines(page, lines.View());
-        }
+            connection->GetIPlanetConnection()->GetDebugText(page);
     }
     if (ISquadOwner* squadOwner = entity->GetISquadOwner())
     {
@@ -809,7 +844,7 @@ std::optional<Point> DebugOverlay::ProjectEntity(Entity& entity) const
         return std::nullopt;
     Point screen;
     float depth = 0.0f;
-    if (!camera->ProjectToScreen(GetOffsetFrom(entity, camera->GetPosition()), screen, depth))
+    if (!camera->ProjectToScreen(view->GetDrawnOffset(entity), screen, depth))
         return std::nullopt;
     return screen;
 }

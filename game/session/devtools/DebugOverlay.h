@@ -2,6 +2,7 @@
 
 #include "engine/foundation/math/Color.h"
 #include "engine/foundation/math/Point.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/session/GameDrawing.h"
 #include "game/session/devtools/DebugMenuContext.h"
 
@@ -20,17 +21,9 @@ class NOXClient;
 
 /// What the developer overlay asks of the galaxy view and of the interface that it draws over. The inert one has no
 /// camera, no HUD and no cursor, so the figures that need them draw nothing.
-class DebugOverlayView
+class DebugOverlayView : public DebugFigureView
 {
 public:
-    virtual ~DebugOverlayView() = default;
-
-    /// The main camera of the galaxy view; null for none.
-    virtual const GalaxyViewCamera* GetMainCamera() const { return nullptr; }
-
-    /// Whether an active camera drew the entity in this frame.
-    virtual bool WasDrawnThisFrame(Entity& /*entity*/) const { return false; }
-
     /// The main camera's counts of what its scene drew, and the camera controller's state.
     virtual void PrintSceneCounts(DebugTextRender& /*page*/) const {}
     virtual void PrintCameraState(DebugTextRender& /*page*/) const {}
@@ -93,6 +86,8 @@ private:
     void DrawSyncErrorBanner() const;
     void DrawSelectionFigures() const;
     void DrawEntityFigures(Entity& entity) const;
+    void DrawPointOfApproach() const;
+    void DrawLaneTexts() const;
     void DrawMeshPoints(Entity& entity) const;
 
     /// Three circles of the radius around the entity, one in each plane of its axes: blue, green and red.

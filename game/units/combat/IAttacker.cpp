@@ -6,8 +6,10 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/primitives/Prim3D.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
@@ -43,6 +45,10 @@ namespace
 {
 
 constexpr float localAreaAutoAttackDistance = 7500.0f;
+
+// The developer overlay's figures.
+constexpr float bankTargetLineAlpha = 0.1f;
+constexpr float autoAttackMarkSize = 50.0f;
 
 /// How far a fleet's followers go of their own accord to attack, by the fleet's cohesion; -1 for a range of none.
 float GetCohesionAutoAttackDistance(CohesionRange cohesion)
@@ -461,6 +467,44 @@ void IAttacker::ApplyBankTargetsToWeapons()
     IWeaponOwner* weapons = owner.GetIWeaponOwner();
     if (weapons && GetCurrentTarget())
         weapons->Update(bankTargets);
+}
+
+void IAttacker::DrawTargetLines(const DebugFigureView& view) const
+{
+    if (!view.GetMainCamera() || !view.WasDrawnThisFrame(owner))
+        return;
+    const Vector3 at = view.GetDrawnOffset(owner);
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    const Color bankColor = Color::FromNamedColorAlpha(NamedColor::White, bankTargetLineAlpha);
+    for (Entity* target : bankTargets)
+    {
+        if (target && target != aiTarget && view.WasDrawnThisFrame(*target))
+            batch.AddLine(at, view.GetDrawnOffset(*target), bankColor);
+    }
+    if (Entity* target = GetCurrentTarget())
+    {
+        const NamedColor color = NamedColor(RandomStreams::Get().presentation.GetInt(0, int(NamedColor::Count) - 1));
+        batch.AddLine(at, view.GetDrawnOffset(*target), Color::FromNamedColor(color));
+    }
+    batch.Stop();
+}
+
+void IAttacker::DrawAutoAttackArea(const DebugFigureView& view) const
+{
+    const IOrder* order = owner.GetIOrder();
+    if (!order || !view.GetMainCamera())
+        return;
+    const Vector3 at = view.GetOffset(order->GetPreAutoActionPosition());
+    const Matrix33& axes = owner.GetISpatial()->GetBasis().rotation;
+    const Color color = NamedColor::Yellow;
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    batch.AddAxes(at, axes, autoAttackMarkSize, {color, color, color});
+    const float distance = GetAutoAttackDistance();
+    if (distance > 0.0f && distance < maxFloat)
+        batch.AddCircle(at, axes[0], axes[2], distance, color);
+    batch.Stop();
 }
 
 void IAttacker::RemoveTargetReferences(Entity& entity)

@@ -18,6 +18,7 @@
 namespace Velk
 {
 
+class DebugFigureView;
 class Entity;
 class Fields;
 struct IAttackerDefinition;
@@ -122,6 +123,16 @@ public:
 
     /// The owner itself forgets all its targets; any other entity, the targets that are it.
     void RemoveTargetReferences(Entity& entity);
+
+    // The developer overlay's figures. They only draw: the colours come from the presentation's random stream.
+
+    /// While the view drew the owner in this frame: a faint white line to each bank target that it drew too and that
+    /// is not the computer's target, and a line in a named colour picked at random to the current target.
+    void DrawTargetLines(const DebugFigureView& view) const;
+
+    /// For an owner with orders: a yellow mark at the place where its automatic action began, with a circle of the
+    /// automatic attack distance around it when that is a finite distance.
+    void DrawAutoAttackArea(const DebugFigureView& view) const;
 
     /// Forgets the targets that its player no longer counts as enemies.
     void DropNonEnemyTargets();

@@ -864,7 +864,7 @@ FixedString<256> IDamage::GetDamageDebugText() const
     percent.GetBuffer().Format("%.0f%%", double(shieldsShare));
     text.GetBuffer().Format("HP:%.2f ShP:%.2f ShBonus:%.4f PendingDmg:%.1f", double(currentHullPoints),
                             double(currentShieldPoints), double(GetShieldMitigation()), double(totalPendingDamage));
-    text.GetBuffer().AppendFormat("MaxShBonus:%.2f ShP@Max:%.2f(%s%%)", double(highestMitigation),
+    text.GetBuffer().AppendFormat("\nMaxShBonus:%.2f ShP@Max:%.2f(%s%%)", double(highestMitigation),
                                   double(shieldsAtHighestMitigation), percent.GetBuffer().View());
     return text;
 }

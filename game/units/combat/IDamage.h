@@ -195,7 +195,7 @@ public:
     /// The hull's term and each applier's sum, for the sync logs of the kinds that write them.
     void WriteSyncText(File& file);
 
-    /// Hull, shields, mitigation, pending damage and the highest mitigation seen.
+    /// Two lines: hull, shields, mitigation and pending damage; then the highest mitigation seen.
     FixedString<256> GetDamageDebugText() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entitytypes/ships/FrigateDef.h"
@@ -69,6 +70,12 @@ IFleet* FindFleetToJoin(const EntityList& candidates, Entity& ship)
 IFleetMember::IFleetMember(Entity& owner, const IFleetMemberDefinition& definition)
     : owner(owner), isAutoJoinFleetEnabled(definition.autoJoinFleetDefault)
 {}
+
+void IFleetMember::DrawFleetConnection(const DebugFigureView& view) const
+{
+    if (Entity* leader = GetFleetLeader())
+        view.DrawConnection(owner, *leader, DebugFigureView::connectionColor);
+}
 
 Entity* IFleetMember::GetFleetLeader() const
 {

@@ -6,6 +6,7 @@
 namespace Velk
 {
 
+class DebugFigureView;
 class Entity;
 class Fields;
 struct IFleetMemberDefinition;
@@ -26,6 +27,10 @@ public:
     Entity* GetFleet() const { return fleet; }
     Entity* GetFleetLeader() const;
     bool IsFleetLeader() const;
+
+    /// For the developer overlay: a line between the drawn places of the ship and its fleet's leader, when the view
+    /// drew both in this frame.
+    void DrawFleetConnection(const DebugFigureView& view) const;
 
     /// Only a ship of war that has no fleet, and whose player wants it and does not leave it to the computer, joins
     /// one by itself.

@@ -3,6 +3,7 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
 #include "game/units/fleets/IFormation.h"
@@ -13,6 +14,12 @@ namespace Velk
 IFormationMember::IFormationMember(Entity& owner, const IFormationMemberDefinition& definition)
     : owner(owner), definition(definition)
 {}
+
+void IFormationMember::DrawFormationConnection(const DebugFigureView& view) const
+{
+    if (Entity* leader = GetFormationLeader())
+        view.DrawConnection(owner, *leader, DebugFigureView::connectionColor);
+}
 
 Entity* IFormationMember::GetFormationLeader() const
 {

@@ -8,6 +8,7 @@
 namespace Velk
 {
 
+class DebugFigureView;
 class Entity;
 class Fields;
 struct IFormationMemberDefinition;
@@ -48,6 +49,10 @@ public:
 
     bool GetMoveWithFormation() const { return moveWithFormation; }
     void SetMoveWithFormation(bool move) { moveWithFormation = move; }
+
+    /// For the developer overlay: a line between the drawn places of the member and its leader, when the view drew
+    /// both in this frame.
+    void DrawFormationConnection(const DebugFigureView& view) const;
 
     /// "formation", "moveWithFormation", then "offset".
     void DescribeState(Fields& fields);

@@ -6,12 +6,15 @@
 #include "engine/foundation/math/Sphere.h"
 #include "engine/foundation/math/SweptSphere.h"
 #include "engine/media/meshes/Mesh.h"
+#include "engine/media/primitives/Prim3D.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/ISpatial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/ILinearVelocity.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
@@ -37,7 +40,105 @@ bool IsPlanetOrStar(Entity& entity)
     return entity.GetIPlanet() || entity.GetIStar();
 }
 
+// The developer overlay's figures.
+const Color boxColor = NamedColor::White;
+const Color extentColor = NamedColor::Cyan;
+const Color sweptBoxColor = NamedColor::Yellow;
+const Color capsuleColor = NamedColor::Green;
+const Color approachColor = NamedColor::Red;
+
+/// Below this squared speed the two paths run side by side, and the closest approach is now.
+constexpr float parallelPathsLimit = 0.0001f;
+
+/// The twelve edges of the box placed at the offset.
+void AddBoxEdges(Prim3D& batch, const OrientedBox& box, const Vector3& at, const Color& color)
+{
+    const Vector3 center = at + box.center;
+    const auto corner = [&](int signs) {
+        Vector3 point = center;
+        for (int axis = 0; axis < 3; ++axis)
+            point += box.axes[axis] * ((signs >> axis & 1) ? box.halfExtents[axis] : -box.halfExtents[axis]);
+        return point;
+    };
+    // Each edge joins two corners that differ along one axis alone.
+    for (int signs = 0; signs < 8; ++signs)
+    {
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            if (!(signs >> axis & 1))
+                batch.AddLine(corner(signs), corner(signs | 1 << axis), color);
+        }
+    }
+}
+
+Vector3 GetVelocityOf(Entity& entity)
+{
+    const ILinearVelocity* velocity = entity.GetILinearVelocity();
+    return velocity ? velocity->GetCurrentLinearVelocity() : Vector3();
+}
+
 } // namespace
+
+void ICollidable::DrawDebugVolumes(const DebugFigureView& view) const
+{
+    if (!view.GetMainCamera() || !view.WasDrawnThisFrame(owner))
+        return;
+    const Vector3 at = view.GetDrawnOffset(owner);
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    AddBoxEdges(batch, box, at, boxColor);
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const Vector3 extent = box.axes[axis] * box.halfExtents[axis];
+        batch.AddLine(at + box.center - extent, at + box.center + extent, extentColor);
+    }
+    if (sweepRadius >= 0.0f)
+    {
+        AddBoxEdges(batch, sweptBox, at, sweptBoxColor);
+        // The capsule: a ring at each end across its axis, joined along its sides.
+        const Vector3 axis = (sweepEnd - sweepStart).GetDirection();
+        const Vector3& up = BasisOf(owner).rotation[1];
+        const Matrix33 across =
+            Matrix33::FromForwardAndUp(axis.GetLengthSquared() > 0.0f ? axis : BasisOf(owner).rotation[2], up);
+        for (const Vector3& end : {sweepStart, sweepEnd})
+            batch.AddCircle(at + end, across[0], across[1], sweepRadius, capsuleColor);
+        for (const Vector3& side : {across[0], across[1], -across[0], -across[1]})
+            batch.AddLine(at + sweepStart + side * sweepRadius, at + sweepEnd + side * sweepRadius, capsuleColor);
+    }
+    batch.Stop();
+}
+
+void ICollidable::DrawDebug(const DebugFigureView& view, std::span<Entity* const> entities) const
+{
+    if (!view.GetMainCamera() || !view.WasDrawnThisFrame(owner))
+        return;
+    const Vector3 at = view.GetDrawnOffset(owner);
+    const Vector3 velocity = GetVelocityOf(owner);
+    for (Entity* other : entities)
+    {
+        if (other == &owner || !view.WasDrawnThisFrame(*other))
+            continue;
+        if (const ICollidable* collidable = other->GetICollidable())
+            collidable->DrawDebugVolumes(view);
+
+        const Vector3 otherAt = view.GetDrawnOffset(*other);
+        const Vector3 otherVelocity = GetVelocityOf(*other);
+        const Vector3 between = otherAt - at;
+        const Vector3 closing = otherVelocity - velocity;
+        const float closingSquared = closing.GetLengthSquared();
+        const float time = closingSquared < parallelPathsLimit
+                               ? 0.0f
+                               : float(-Vector3::DotUnrounded(between, closing) / closingSquared);
+        const Vector3 nearest = at + velocity * time;
+        const Vector3 otherNearest = otherAt + otherVelocity * time;
+        Prim3D& batch = Prim3D::Get();
+        batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+        batch.AddLine(at, nearest, approachColor);
+        batch.AddLine(otherAt, otherNearest, approachColor);
+        batch.AddLine(nearest, otherNearest, approachColor);
+        batch.Stop();
+    }
+}
 
 bool ICollidable::HoldsStillAgainst(Entity& entity, Entity& other)
 {

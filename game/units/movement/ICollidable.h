@@ -5,9 +5,12 @@
 #include "engine/foundation/math/Vector3.h"
 #include "game/entity/EntityInterface.h"
 
+#include <span>
+
 namespace Velk
 {
 
+class DebugFigureView;
 class Entity;
 
 /// The collision feature of ships, planet modules, planets, stars and resource asteroids: what keeps overlapping
@@ -67,6 +70,16 @@ public:
     static bool TestBoxes(ICollidable& a, ICollidable& b, Vector3& push, float& depth);
 
     const OrientedBox& GetBox() const { return box; }
+
+    // The developer overlay's figures, drawn only for entities that the view drew in this frame.
+
+    /// The owner's oriented box in white with its extent along each of its axes in cyan; for a mover, the box
+    /// stretched along its path in yellow and the capsule along the path in green.
+    void DrawDebugVolumes(const DebugFigureView& view) const;
+
+    /// For every entity of the list but the owner: its collision volumes, and the closest approach of the straight
+    /// paths of the two at their present velocities, in red: where each will be then, and the line between them.
+    void DrawDebug(const DebugFigureView& view, std::span<Entity* const> entities) const;
 
 private:
     void UpdatePathVolumes();

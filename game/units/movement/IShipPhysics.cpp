@@ -8,7 +8,9 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
+#include "engine/media/primitives/Prim3D.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
@@ -26,10 +28,19 @@
 #include "game/units/movement/IShipPhysicsDefinition.h"
 #include "game/units/squads/ISquad.h"
 
+#include <algorithm>
+
 namespace Velk
 {
 namespace
 {
+
+// The developer overlay's figures.
+constexpr float minFacingLineLength = 50.0f;
+constexpr float commandLineScale = 10.0f;
+const Color destinationColor = NamedColor::White;
+const Color velocityColor = NamedColor::Green;
+const Color commandColor = NamedColor::Red;
 
 // Steering.
 constexpr float rollDeadZone = 0.01f;             ///< Radians of roll that count as none.
@@ -194,6 +205,41 @@ void IShipPhysics::GetShipPhysicsDebugText(DebugTextRender& text) const
                truth(restrictMaxSpeedLinear), double(maxSpeedLinearRestriction), truth(canReachTarget), truth(braking));
     text.Print("TimeForRotation:%.1f TimeInCycle:%.1f TurnRadius:%.2f", double(rotationPeriod), double(timeInCycle),
                double(turnRadius));
+}
+
+void IShipPhysics::DrawDebug(const DebugFigureView& view) const
+{
+    if (destination.goal == DestinationGoal::None || !view.GetMainCamera() || !view.WasDrawnThisFrame(owner))
+        return;
+    const ISpatial& spatial = *owner.GetISpatial();
+    const Vector3 at = view.GetDrawnOffset(owner);
+    const bool isFacing = destination.goal == DestinationGoal::Face;
+    const Vector3 target = isFacing ? at + destination.forward * std::max(spatial.GetRadius(), minFacingLineLength)
+                                    : view.GetOffset(destination.position);
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    batch.AddLine(at, target, destinationColor);
+    if (!isFacing)
+    {
+        const Matrix33& axes = spatial.GetBasis().rotation;
+        batch.AddCircle(target, axes[0], axes[2], GetArrivalDistance(), destinationColor);
+    }
+    batch.Stop();
+}
+
+void IShipPhysics::DrawDebugOther(const DebugFigureView& view) const
+{
+    const IRigidBody* body = owner.GetIRigidBody();
+    if (!body || !view.GetMainCamera() || !view.WasDrawnThisFrame(owner))
+        return;
+    const Vector3 at = view.GetDrawnOffset(owner);
+    const float mass = body->GetMass();
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    batch.AddLine(at, at + body->GetLinearVelocity(), velocityColor);
+    if (mass > 0.0f)
+        batch.AddLine(at, at + linearCommand * (commandLineScale / mass), commandColor);
+    batch.Stop();
 }
 
 // Destinations.

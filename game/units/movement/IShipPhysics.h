@@ -11,6 +11,7 @@
 namespace Velk
 {
 
+class DebugFigureView;
 class DebugTextRender;
 class Entity;
 class Fields;
@@ -153,6 +154,15 @@ public:
 
     /// Four lines of the developer's overlay: the linear move, the turn, the limits and the turning cycle.
     void GetShipPhysicsDebugText(DebugTextRender& text) const;
+
+    /// The overlay's destination figure, while the view drew the ship in this frame: a line to the destination's
+    /// position, or for Face along the facing to max(radius, 50), with a circle of the arrival distance around a
+    /// destination that is not Face. Nothing without a goal.
+    void DrawDebug(const DebugFigureView& view) const;
+
+    /// The overlay's steering figure, while the view drew the ship in this frame: lines from the ship along its
+    /// velocity and along 10 times the linear command over the mass.
+    void DrawDebugOther(const DebugFigureView& view) const;
 
 private:
     /// The shared law of turning toward an orientation. Returns false once within the tolerance, having done nothing.
