@@ -24,6 +24,7 @@
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/squads/ISquadOwner.h"
+#include "tests/game/session/devtools/DebugOverlayFixture.h"
 #include "tests/support/DrawingTest.h"
 
 #include <gmock/gmock.h>
@@ -42,47 +43,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-/// Looks along +z from the origin, and puts every point at the middle of the screen plus its x and y.
-class TestCamera final : public GalaxyViewCamera
-{
-public:
-    int GetIndex() const override { return 0; }
-    int GetFrame() const override { return 0; }
-    bool IsActive() const override { return true; }
-    const GalaxyPosition& GetPosition() const override { return position; }
-    const Matrix33& GetRotation() const override { return rotation; }
-    bool ProjectToScreen(const Vector3& fromCamera, Point& screen, float& depth) const override
-    {
-        screen = {320 + int(fromCamera.x), 240 + int(fromCamera.y)};
-        depth = fromCamera.z;
-        return fromCamera.z > 0.0f;
-    }
-    int GetProjectedSize(const Vector3& /*fromCamera*/, float radius) const override { return int(radius); }
-
-    GalaxyPosition position;
-    Matrix33 rotation;
-};
-
-class TestSelection final : public DebugMenuSelection
-{
-public:
-    std::span<Entity* const> GetEntities() const override { return entities; }
-    Entity* GetPrimaryEntity() const override { return entities.empty() ? nullptr : entities.front(); }
-
-    std::vector<Entity*> entities;
-};
-
-/// Draws every entity but those that the test hides.
-class TestOverlayView final : public DebugOverlayView
-{
-public:
-    const GalaxyViewCamera* GetMainCamera() const override { return &camera; }
-    bool WasDrawnThisFrame(Entity& entity) const override { return !hidden.contains(&entity); }
-
-    TestCamera camera;
-    std::set<const Entity*> hidden;
-};
-
 struct Line
 {
     Vector3 from;
@@ -97,27 +57,11 @@ std::uint32_t Packed(NamedColor color)
     return Color(color).ToPacked();
 }
 
-/// The figures of the entity parts over a galaxy of the game's own classes, drawn on the headless device.
-class DebugFiguresTest : public DrawingTest
+/// The figures of the entity parts over a galaxy of the game's own classes.
+class DebugFiguresTest : public DebugOverlayFixture
 {
 protected:
-    DebugFiguresTest()
-    {
-        CopyData("data");
-        RegisterEntityClasses(EntityPool::Get());
-        StringSystem::Get().Load();
-        BrushSystem::Get().LoadBrushSets();
-        LoadFonts();
-        EXPECT_TRUE(game.Initialize());
-    }
-
-    ~DebugFiguresTest() override { game.Shutdown(); }
-
-    void Draw()
-    {
-        BeginFrame();
-        overlay.DrawDebugOverlay();
-    }
+    DebugFiguresTest() : DebugOverlayFixture([] { RegisterEntityClasses(EntityPool::Get()); }) {}
 
     Entity& Create(std::u16string_view name, const Vector3& at)
     {
@@ -192,12 +136,6 @@ protected:
 
     Vector3 PositionOf(Entity& entity) const { return entity.GetISpatial()->GetBasis().position.sectorPosition; }
 
-    DebugSwitches& switches = DebugSwitches::Get();
-    TestSelection selection;
-    TestOverlayView view;
-    Game game;
-    GameDebugMenu menu{game};
-    DebugOverlay overlay{game, menu, {.selection = &selection, .view = &view}};
     Entity* planet = nullptr;
     Entity* carrier = nullptr;
     Entity* battleship = nullptr;

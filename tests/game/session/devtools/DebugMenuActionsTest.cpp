@@ -28,6 +28,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "tests/game/session/devtools/DebugOverlayFixture.h"
 #include "tests/support/EngineTest.h"
 
 #include <memory>
@@ -49,16 +50,6 @@ public:
     void ShowSystemMessage(StringView text) override { lines.push_back(ToUtf8(text)); }
 
     std::vector<std::string> lines;
-};
-
-/// A selection that the test sets.
-class TestSelection final : public DebugMenuSelection
-{
-public:
-    std::span<Entity* const> GetEntities() const override { return entities; }
-    Entity* GetPrimaryEntity() const override { return entities.empty() ? nullptr : entities.front(); }
-
-    std::vector<Entity*> entities;
 };
 
 /// A connection that the test opens.

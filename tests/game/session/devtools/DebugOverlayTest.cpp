@@ -12,6 +12,7 @@
 #include "game/session/Game.h"
 #include "game/session/devtools/DebugOverlay.h"
 #include "game/session/devtools/GameDebugMenu.h"
+#include "tests/game/session/devtools/DebugOverlayFixture.h"
 #include "tests/support/DrawingTest.h"
 #include "tests/support/TestEntities.h"
 #include "tests/support/TestFiles.h"
@@ -32,69 +33,10 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-/// Looks along +z from the origin, and puts every point at the middle of the screen plus its x and y.
-class TestCamera final : public GalaxyViewCamera
-{
-public:
-    int GetIndex() const override { return 0; }
-    int GetFrame() const override { return 0; }
-    bool IsActive() const override { return true; }
-    const GalaxyPosition& GetPosition() const override { return position; }
-    const Matrix33& GetRotation() const override { return rotation; }
-    bool ProjectToScreen(const Vector3& fromCamera, Point& screen, float& depth) const override
-    {
-        screen = {320 + int(fromCamera.x), 240 + int(fromCamera.y)};
-        depth = fromCamera.z;
-        return fromCamera.z > 0.0f;
-    }
-    int GetProjectedSize(const Vector3& /*fromCamera*/, float radius) const override { return int(radius); }
-
-    GalaxyPosition position;
-    Matrix33 rotation;
-};
-
-class TestSelection final : public DebugMenuSelection
-{
-public:
-    std::span<Entity* const> GetEntities() const override { return entities; }
-    Entity* GetPrimaryEntity() const override { return entities.empty() ? nullptr : entities.front(); }
-
-    std::vector<Entity*> entities;
-};
-
-class TestOverlayView final : public DebugOverlayView
-{
-public:
-    const GalaxyViewCamera* GetMainCamera() const override { return &camera; }
-    bool WasDrawnThisFrame(Entity& /*entity*/) const override { return true; }
-    std::optional<Point> GetFrameStripCorner() const override { return corner; }
-
-    TestCamera camera;
-    std::optional<Point> corner;
-};
-
-/// The overlay over a game of the game's data, drawn on the headless device.
-class DebugOverlayTest : public DrawingTest
+class DebugOverlayTest : public DebugOverlayFixture
 {
 protected:
-    DebugOverlayTest()
-    {
-        CopyData("data");
-        AddTestEntityClasses();
-        StringSystem::Get().Load();
-        BrushSystem::Get().LoadBrushSets();
-        LoadFonts();
-        EXPECT_TRUE(game.Initialize());
-    }
-
-    ~DebugOverlayTest() override { game.Shutdown(); }
-
-    /// Draws the overlay alone in a frame of its own.
-    void Draw()
-    {
-        BeginFrame();
-        overlay.DrawDebugOverlay();
-    }
+    DebugOverlayTest() : DebugOverlayFixture(AddTestEntityClasses) {}
 
     TestUnit& AddUnit(const Vector3& offset, float radius)
     {
@@ -120,13 +62,6 @@ protected:
         }
         ADD_FAILURE() << "no item " << line;
     }
-
-    DebugSwitches& switches = DebugSwitches::Get();
-    TestSelection selection;
-    TestOverlayView view;
-    Game game;
-    GameDebugMenu menu{game};
-    DebugOverlay overlay{game, menu, {.selection = &selection, .view = &view}};
 };
 
 TEST_F(DebugOverlayTest, WithEverySwitchOffNothingIsDrawn)
