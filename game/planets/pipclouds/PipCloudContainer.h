@@ -55,8 +55,9 @@ private:
 };
 
 /// The cloud that shows the entity to the local player: ships and squads as the local player's and its friends', as
-/// enemies', or among the modules when they serve a module; modules; orbit bodies. Invalid for what is dead, owned by
-/// nobody the local player knows, a cargo ship, and, when `requireNormalSpace`, a ship in hyperspace.
+/// enemies', or among the modules when they serve a module; modules; orbit bodies. Invalid for what is dead, for what
+/// the local player is shown as nobody's (the true owner while everything is visible), for a cargo ship, and, when
+/// `requireNormalSpace`, for a ship in hyperspace.
 PipCloudType ChoosePipCloudType(Entity* entity, bool requireNormalSpace, const PlayerRelations& players);
 
 } // namespace Velk

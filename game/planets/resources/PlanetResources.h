@@ -53,8 +53,8 @@ public:
     /// Never below 0.
     void ReducePopulation(float amount);
 
-    /// The terms of the tax income under the owner's research and the pace of income; all 0 for a planet of no
-    /// player. The upgrade paths add no term yet.
+    /// The terms of the tax income under the owner's research, its upgrade stages and the pace of income; all 0 for a
+    /// planet of no player.
     PlanetTaxIncomeInfo GetTaxIncomeInfo(const PlayerRelations& players, GameSpeed incomeSpeed) const;
 
     /// Every asteroid takes the planet's owner; the extractors keep theirs.

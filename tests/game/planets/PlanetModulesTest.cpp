@@ -22,7 +22,11 @@
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
+#include "game/planets/records/PlanetResourceSetupInfo.h"
 #include "game/planets/resources/IResourceAsteroid.h"
+#include "game/planets/resources/IResourceAsteroidDef.h"
+#include "game/planets/resources/PlanetResources.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/alliance/PlayerAlliance.h"
@@ -84,6 +88,15 @@ protected:
     ~PlanetModulesTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
 
     Entity& CreatePlanet(int ownerIndex) { return CreatePlanetWithResources("PlanetTerran", ownerIndex); }
+
+    /// The builder's, with no asteroids and no other children.
+    Entity& CreatePlanetWithoutResources()
+    {
+        Entity& planet = Create("PlanetTerran");
+        planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+        SetOwner(planet, builder);
+        return planet;
+    }
 
     static PlanetModules& ModulesOf(Entity& planet) { return planet.GetIPlanet()->GetModules(); }
 
@@ -409,6 +422,126 @@ TEST_F(PlanetModulesTest, ExtractorsMineAtTheAsteroidsRateTimesAllegiance)
                                           nullptr, 0, 0.0f, 0.0f);
     RunTicks(51);
     EXPECT_FLOAT_EQ(metal->GetIPlanetModule()->GetExtractionRate(), 0.45f);
+}
+
+/// From `minCount` to `maxCount` asteroids of a kind, each of extraction rate 0.3, refinery rate 0.05 and 2 refineries.
+PlanetResourceAsteroidSetupInfo AsteroidSetup(int minCount, int maxCount)
+{
+    PlanetResourceAsteroidSetupInfo setup;
+    setup.minCount = minCount;
+    setup.maxCount = maxCount;
+    setup.extractionRate = 0.3f;
+    setup.refineryRate = 0.05f;
+    setup.maxRefineryCount = 2;
+    return setup;
+}
+
+TEST_F(PlanetModulesTest, AKindOfAsteroidSpawnsBetweenItsCountsWithinWhatRemainsAndAlwaysDrawsItsCount)
+{
+    const EntityDefName metal(u"ResourceAsteroidMetal");
+    const struct
+    {
+        int minCount;
+        int maxCount;
+        int remaining;
+        int fewest;
+        int most;
+    } cases[] = {
+        {1, 3, 2, 1, 2}, // never three
+        {2, 2, 0, 0, 0}, // none, but the count is still drawn
+        {3, 1, 5, 1, 1}, // a maximum below the minimum holds
+        {0, 0, 4, 0, 0},
+    };
+    RandomStream& random = RandomStreams::Get().simulation;
+    for (const auto& [minCount, maxCount, remaining, fewest, most] : cases)
+    {
+        Entity& planet = CreatePlanet(builder);
+        PlanetResources& resources = planet.GetIPlanet()->GetResources();
+        const int before = resources.GetResourceAsteroids().GetCount();
+        RandomStream once = random;
+        once.GetFloat();
+        const int count =
+            resources.SpawnResourceAsteroids(metal, AsteroidSetup(minCount, maxCount), 0.6f, false, remaining);
+        EXPECT_GE(count, fewest) << minCount << " to " << maxCount << " within " << remaining;
+        EXPECT_LE(count, most) << minCount << " to " << maxCount << " within " << remaining;
+        EXPECT_EQ(resources.GetResourceAsteroids().GetCount() - before, count);
+        if (count == 0)
+            EXPECT_EQ(random, once) << "only the count is drawn";
+    }
+}
+
+TEST_F(PlanetModulesTest, AnAsteroidStandsOnThePlanetsForwardAxisWithoutVarianceAndTakesSevenDraws)
+{
+    Entity& planet = CreatePlanetWithoutResources();
+    PlanetResources& resources = planet.GetIPlanet()->GetResources();
+    RandomStream& random = RandomStreams::Get().simulation;
+    RandomStream seven = random;
+    for (int draw = 0; draw < 7; ++draw)
+        seven.GetFloat();
+
+    // The count, the mesh, then one place (distance, spread, angle, height) on a planet with no other children, and
+    // the turn.
+    ASSERT_EQ(resources.SpawnResourceAsteroids(EntityDefName(u"ResourceAsteroidCrystal"), AsteroidSetup(1, 1), 0.0f,
+                                               false, 3),
+              1);
+    EXPECT_EQ(random, seven);
+    GetGalaxy().FlushAddedEntities();
+
+    Entity& asteroid = *resources.GetResourceAsteroids().Front();
+    EXPECT_EQ(asteroid.GetIChild()->GetParent(), &planet);
+    EXPECT_EQ(asteroid.GetIPlayerOwned()->GetPlayerIndex(), builder);
+    const IResourceAsteroid& part = *asteroid.GetIResourceAsteroid();
+    EXPECT_EQ(part.GetBaseExtractionRate(), 0.3f);
+    EXPECT_EQ(part.GetRefineryRate(), 0.05f);
+    EXPECT_EQ(part.GetMaxRefineryCount(), 2);
+    EXPECT_TRUE(part.IsFree());
+
+    const GalaxyBasis& centre = planet.GetISpatial()->GetBasis();
+    const GalaxyBasis& basis = asteroid.GetISpatial()->GetBasis();
+    const Vector3 offset = GalaxyPosition::GetVectorToAbsolute(centre.position, basis.position);
+    const float height = Vector3::DotProduct(offset, centre.rotation.up);
+    const Vector3 flat = offset - centre.rotation.up * height;
+    EXPECT_GE(height, -666.6667f);
+    EXPECT_LE(height, 1333.3334f);
+    EXPECT_NEAR(Vector3::CrossProduct(flat, centre.rotation.forward).GetLength(), 0.0f, 1.0f) << "no turn aside";
+    EXPECT_GT(Vector3::DotProduct(flat, centre.rotation.forward), 0.0f);
+    const float inner = float(double(planet.GetISpatial()->GetRadius()) +
+                              GameplayConstantsSystem::Get().planetData.nearPlacementDistOffset);
+    EXPECT_GE(flat.GetLength(), inner - 1.0f);
+    EXPECT_LE(flat.GetLength(), planet.GetIPlanet()->GetModules().GetModuleRingRadius() + 1.0f);
+    EXPECT_NEAR(Vector3::DotProduct(basis.rotation.up, centre.rotation.up), 1.0f, 1e-5f) << "upright as the planet";
+}
+
+TEST_F(PlanetModulesTest, NeutralAsteroidsComeWithACapturableExtractorOfNobodysAndTheTotalCapsTheKinds)
+{
+    Entity& planet = CreatePlanetWithoutResources();
+    PlanetResourceSetupInfo setup;
+    setup.asteroidSpawnAngleVariance = 0.6f;
+    setup.totalMaxResourceAsteroids = 4;
+    setup.metal = AsteroidSetup(1, 1);
+    setup.crystal = AsteroidSetup(1, 1);
+    setup.neutralMetal = AsteroidSetup(1, 1);
+    setup.neutralCrystal = AsteroidSetup(2, 2); // one fits
+    planet.GetIPlanet()->GetResources().SpawnAllResourceAsteroids(setup);
+    GetGalaxy().FlushAddedEntities();
+
+    std::vector<ResourceType> kinds;
+    std::vector<int> extractorOwners;
+    for (Entity* asteroid : planet.GetIPlanet()->GetResources().GetResourceAsteroids())
+    {
+        const IResourceAsteroid& part = *asteroid->GetIResourceAsteroid();
+        kinds.push_back(part.GetDefinition().resource);
+        Entity* extractor = part.GetExtractor();
+        extractorOwners.push_back(extractor ? extractor->GetIPlayerOwned()->GetPlayerIndex() : builder);
+        if (!extractor)
+            continue;
+        EXPECT_EQ(extractor->GetIPlanetModule()->GetDefinition().resourceExtractionType, part.GetDefinition().resource);
+        EXPECT_NE(extractor->GetIBuffContainer()->FindBuffOfType(EntityDefName(u"BuffNeutralCapturableEntity")),
+                  nullptr);
+    }
+    EXPECT_THAT(kinds,
+                ElementsAre(ResourceType::Metal, ResourceType::Crystal, ResourceType::Metal, ResourceType::Crystal));
+    EXPECT_THAT(extractorOwners, ElementsAre(builder, builder, -1, -1)) << "the ordinary ones have none";
 }
 
 TEST_F(PlanetModulesTest, TheEconomyCollectsTheExtractionEverySecond)

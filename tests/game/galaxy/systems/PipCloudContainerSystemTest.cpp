@@ -7,10 +7,13 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/pipclouds/IPipCloud.h"
+#include "game/planets/pipclouds/PipCloudContainer.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/movement/IHyperspace.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
 
@@ -114,6 +117,59 @@ TEST_F(PipCloudContainerSystemTest, CloudsHoldWhatTheLocalPlayerSeesAsItsOwnOrIt
     GetGalaxy().RemoveEntity(otherShip);
     View(0);
     RunTicks(50);
+    EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), IsEmpty());
+}
+
+TEST_F(PipCloudContainerSystemTest, AnEntityGoesToTheCloudOfWhatTheLocalPlayerIsShown)
+{
+    View(0);
+    for (int side : {0, 2})
+        GetPlayer(side).GetAlliance().SetAllianceStatus(2 - side, AllianceType::CeaseFire, true);
+    Entity& allyShip = CreateOwned("CapitalShipTechBattleship", 2);
+    Entity& deadShip = CreateOwned("CapitalShipTechBattleship", 0);
+    deadShip.GetIDamage()->Kill();
+    Entity& cargoShip = CreateOwned("FrigateTechTradeShip", 0);
+    Entity& enemyConstructor = CreateOwned("FrigateTechConstructor", 1);
+    Entity& enemyModule = CreateModule("PlanetModuleTechCultureCenter", planet, 1);
+    Entity& charging = CreateOwned("CapitalShipTechBattleship", 0);
+    charging.GetIHyperspace()->SetState(HyperspaceState::Charging);
+    Entity& jumping = CreateOwned("CapitalShipTechBattleship", 0);
+    jumping.GetIHyperspace()->SetState(HyperspaceState::Hyperspace);
+    Entity& unowned = CreateOwned("PlanetTerran", -1);
+    Entity& unseen = CreateOwned("PlanetTerran", 2); // its owner as player 0 last saw it: nobody
+    unseen.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+
+    const PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    const struct
+    {
+        Entity* entity;
+        bool requireNormalSpace;
+        PipCloudType type;
+    } cases[] = {
+        {nullptr, true, PipCloudType::Invalid},           {&ownShip, true, PipCloudType::FriendlyShips},
+        {&otherShip, true, PipCloudType::EnemyShips},     {&allyShip, true, PipCloudType::FriendlyShips},
+        {&deadShip, true, PipCloudType::Invalid},         {&cargoShip, true, PipCloudType::Invalid},
+        {&enemyConstructor, true, PipCloudType::Modules}, {&enemyModule, true, PipCloudType::Modules},
+        {&charging, true, PipCloudType::FriendlyShips},   {&jumping, true, PipCloudType::Invalid},
+        {&jumping, false, PipCloudType::FriendlyShips},   {&planet, true, PipCloudType::Planets},
+        {&unowned, true, PipCloudType::Invalid},          {&unseen, true, PipCloudType::Invalid},
+    };
+    for (const auto& [entity, requireNormalSpace, type] : cases)
+        EXPECT_EQ(ChoosePipCloudType(entity, requireNormalSpace, players), type)
+            << (entity ? entity->GetID() : -1) << (requireNormalSpace ? " in normal space" : " anywhere");
+
+    // While everything is visible the true owner counts.
+    DebugSwitches::Get().allEntitiesVisible = true;
+    EXPECT_EQ(ChoosePipCloudType(&unseen, true, players), PipCloudType::Planets);
+    DebugSwitches::Get().allEntitiesVisible = false;
+}
+
+TEST_F(PipCloudContainerSystemTest, ALocalPlayerOfNoSlotSeesOnlyThePlanetsOfTheStars)
+{
+    LocalPlayer::Get().SetIndex(11); // no such player: no detected bodies, and so the whole galaxy is shown
+    RunTicks(1);
+    EXPECT_THAT(CloudOf(star, PipCloudType::Planets), ElementsAre(&planet));
+    EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), IsEmpty());
     EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), IsEmpty());
 }
 
