@@ -1,6 +1,7 @@
 #include "game/entity/IMainViewIcon.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Color.h"
 #include "engine/foundation/math/Scalar.h"
 #include "game/entity/Entity.h"
 #include "game/entity/GalaxyViewCamera.h"
@@ -14,6 +15,11 @@
 
 namespace Velk
 {
+
+Color MainViewIconPainter::GetPipCloudShareColor(const PipCloudShare& /*share*/, float alpha) const
+{
+    return Color::FromNamedColorAlpha(NamedColor::White, alpha);
+}
 
 IMainViewIcon::IMainViewIcon()
 {

@@ -17,6 +17,7 @@ class GalaxyViewCamera;
 enum class MainViewIconKind;
 struct Color;
 struct GalaxyBasis;
+struct PipCloudShare;
 
 /// What the drawing of the main view's icons needs of the interface: the icon record that paint items are added to,
 /// and the switches that hide icons. The HUD implements it.
@@ -56,6 +57,17 @@ public:
 
     /// The brush that the HUD lays under the icons of every ship of a kind; null for none.
     virtual const Brush* GetSharedIconBrush(MainViewIconKind /*kind*/) const { return nullptr; }
+
+    /// A place in the icon record that paints nothing, as an unlit segment of a pip cloud's icon.
+    virtual void AddEmptyItem() {}
+
+    /// The entity is the one under the cursor.
+    virtual bool IsUnderCursor(const Entity& /*entity*/) const { return false; }
+
+    /// The colour of a share of a pip cloud's members, faded by `alpha`: the HUD's normal colour for the selected
+    /// ones, the non-player factions' colour for those of no player, a player's display colour for its own. White
+    /// without a HUD.
+    virtual Color GetPipCloudShareColor(const PipCloudShare& share, float alpha) const;
 };
 
 /// The entity's side of the icons that the galaxy view draws over the scene: whether its icon shows in a view, where it

@@ -23,6 +23,7 @@ public:
     int GetProjectedSize(const Vector3&, float) const override { return 0; }
     Size GetMainViewIconSize(MainViewIconKind) const override { return iconSize; }
     Point GetFleetIconOffset() const override { return fleetIconOffset; }
+    bool IsMeshHiddenInView(Entity&) const override { return meshHidden; }
 
     void AddOverlayItem(Entity& entity, const Rectangle& iconRect, float, float, float, int) override
     {
@@ -39,6 +40,7 @@ public:
     Matrix33 rotation;
     Size iconSize;
     Point fleetIconOffset;
+    bool meshHidden = false; ///< For every orbit body.
     std::vector<OverlayItem> overlay;
 };
 

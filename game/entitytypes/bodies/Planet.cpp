@@ -145,7 +145,10 @@ bool Planet::ShouldShowIcon(const GalaxyViewCamera& camera)
 void Planet::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)
 {
     const Rectangle iconRect = GetCenteredRect(camera.GetMainViewIconSize(MainViewIconKind::Planet), screenPoint);
-    camera.AddOverlayItem(*this, iconRect, value, 0.0f, GetIconVisibility(camera.GetIndex()).fader.GetValue(), 0);
+    const float fade = GetIconVisibility(camera.GetIndex()).fader.GetValue();
+    if (camera.IsMeshHiddenInView(*this))
+        GetPipCloudContainer().UpdatePipClouds(camera, iconRect, value, fade);
+    camera.AddOverlayItem(*this, iconRect, value, 0.0f, fade, 0);
 }
 
 void Planet::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float /*value*/,

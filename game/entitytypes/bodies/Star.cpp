@@ -31,11 +31,11 @@ Star::Star(const StarDef& definition)
       IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks),
       IStar(static_cast<Entity&>(*this), definition.star), IUserInterface(static_cast<Entity&>(*this))
 {
-    if (definition.meshName.View().empty())
-        return;
-    mesh = MeshSystem::Get().FindOrLoadMesh(definition.meshName);
+    if (!definition.meshName.View().empty())
+        mesh = MeshSystem::Get().FindOrLoadMesh(definition.meshName);
     if (mesh)
         SetupAttachPoints(*mesh);
+    flair.Create(*this, definition.flairPoints);
 }
 
 void Star::DescribeState(Fields& fields)
@@ -71,7 +71,10 @@ void Star::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)
     if (IsMeshCulled(camera))
         return;
     const Rectangle iconRect = GetCenteredRect(camera.GetMainViewIconSize(MainViewIconKind::Star), screenPoint);
-    camera.AddOverlayItem(*this, iconRect, value, 0.0f, GetIconVisibility(camera.GetIndex()).fader.GetValue(), 0);
+    const float fade = GetIconVisibility(camera.GetIndex()).fader.GetValue();
+    camera.AddOverlayItem(*this, iconRect, value, 0.0f, fade, 0);
+    if (camera.IsMeshHiddenInView(*this))
+        GetPipCloudContainer().UpdatePipClouds(camera, iconRect, value, fade);
 }
 
 void Star::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float /*value*/,
@@ -82,6 +85,12 @@ void Star::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& icon
     Color color(NamedColor::White);
     color.alpha = float(double(color.alpha) * fade);
     painter.AddBrushItem(GetStarDef().mainViewIcon.GetBrush(), iconRect, color, true);
+}
+
+Mesh* Star::GetMeshForRender()
+{
+    flair.Update();
+    return mesh.get();
 }
 
 bool Star::ShouldRenderMesh(const GalaxyViewCamera& camera) const

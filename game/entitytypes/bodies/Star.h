@@ -4,6 +4,7 @@
 #include "engine/media/meshes/MeshRef.h"
 #include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/effects/FlairEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/IArchive.h"
@@ -64,7 +65,10 @@ public:
                       IGameEvent, IHUD, IMainViewIcon, IMesh, IName, IOrbitBody, IParent, IPing, IPipCloudContainer,
                       IRender, ISpatial, ISpatialModification, IStar, IUserInterface>;
 
-    /// Loads the definition's mesh and finds the buff attach points on it.
+    /// Seconds of game time, at most, before a flair point first lights up.
+    static constexpr float flairMaxPause = 10.0f;
+
+    /// Loads the definition's mesh, finds the buff attach points on it and sets up its flair.
     explicit Star(const StarDef& definition);
 
     const StarDef& GetStarDef() const { return static_cast<const StarDef&>(Entity::GetDefinition()); }
@@ -85,7 +89,7 @@ public:
     // IMesh
     MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Stars; }
     Mesh* GetMesh() const override { return mesh.get(); }
-    Mesh* GetMeshForRender() override { return mesh.get(); }
+    Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
 
     // IOrbitBody
@@ -118,6 +122,7 @@ protected:
 private:
     GalaxyBasis basis;
     MeshRef mesh;
+    FlairEffects flair{flairMaxPause};
     mutable MeshVisibilityHelper meshVisibility;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/foundation/text/FixedString.h"
 #include "engine/ui/brushes/BrushRef.h"
 #include "game/abilities/IAbilityContainerDefinition.h"
+#include "game/effects/records/MeshPointEffectCache.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IHUDDefinition.h"
 #include "game/entity/IRenderDefinition.h"
@@ -29,6 +30,9 @@ struct StarDef final : EntityDef
     BrushRef picture;
     FixedString<256> meshName;
     float maxMeshVisibilityDistance = -1.0f; ///< From the camera.
+
+    /// Where the kind's mesh carries flair: filled by the first star of the kind, never read or written.
+    mutable MeshPointEffectCache flairPoints;
 };
 
 } // namespace Velk

@@ -29,10 +29,14 @@ public:
     /// The cloud's own identifier, its orbit body's (0 for none) and its members'.
     std::uint32_t GetCheckSum() override;
 
-    // The overlay never shows the cloud as an icon of its own, and the cloud adds no paint items of its own.
+    // The overlay never places the cloud by itself: its holder's icon hands it over.
     bool ShouldShowIcon(const GalaxyViewCamera&) override { return false; }
     void PlaceIcon(GalaxyViewCamera&, Point, float) override {}
-    void AddIconPaintItems(MainViewIconPainter&, const Rectangle&, float, float, float, int) override {}
+    void AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float /*value*/, float /*rotation*/,
+                           float fade, int /*pass*/) override
+    {
+        BuildMainViewIcon(painter, iconRect, fade);
+    }
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

@@ -1,10 +1,22 @@
 #include "game/planets/pipclouds/IPipCloud.h"
 
+#include "engine/foundation/math/Color.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/ui/brushes/Brush.h"
 #include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/IMainViewIcon.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/planets/pipclouds/IPipCloudDef.h"
+#include "game/planets/pipclouds/PipCloudBrushes.h"
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "game/units/interface/IUserInterface.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace Velk
 {
@@ -20,12 +32,120 @@ Point GetPipCell(const PipCloudEmpireWindowRenderDef& renderDef, int index)
     return {index / renderDef.maxVPips, index % renderDef.maxVPips};
 }
 
+bool IsSelected(Entity& entity)
+{
+    const IUserInterface* part = entity.GetIUserInterface();
+    return part && part->IsSelected();
+}
+
 } // namespace
 
 void IPipCloud::Clear()
 {
     entities.Clear();
     empireWindowArea = Rectangle();
+}
+
+Color EmpireWindowPipPainter::GetPipColor(PipColor /*color*/) const
+{
+    return NamedColor::White;
+}
+
+Color EmpireWindowPipPainter::GetEntityDisplayColor(const Entity& /*entity*/, float alpha) const
+{
+    return Color::FromNamedColorAlpha(NamedColor::White, alpha);
+}
+
+bool IPipCloud::AreAllEntitiesSelected() const
+{
+    for (Entity* member : entities)
+        if (!IsSelected(*member))
+            return false;
+    return true;
+}
+
+IPipCloud::OwnerComposition IPipCloud::GetOwnerComposition() const
+{
+    int selected = 0;
+    int other = 0;
+    std::array<int, normalPlayerCount> byPlayer = {};
+    for (Entity* member : entities)
+    {
+        const IPlayerOwned* owned = member->GetIPlayerOwned();
+        const int owner = owned ? owned->GetPlayerIndex() : -1;
+        if (IsSelected(*member))
+            ++selected;
+        else if (owner >= 0 && owner < normalPlayerCount)
+            ++byPlayer[owner];
+        else
+            ++other;
+    }
+
+    OwnerComposition shares;
+    const float total = float(entities.GetCount());
+    const auto add = [&](PipCloudShare::Owner owner, int playerIndex, int count) {
+        if (count > 0)
+            shares.PushBack({owner, playerIndex, float(count) / total});
+    };
+    add(PipCloudShare::Owner::Selected, -1, selected);
+    add(PipCloudShare::Owner::Other, -1, other);
+    for (int player = 0; player < normalPlayerCount; ++player)
+        add(PipCloudShare::Owner::Player, player, byPlayer[player]);
+    std::stable_sort(shares.begin(), shares.end(),
+                     [](const PipCloudShare& a, const PipCloudShare& b) { return a.fraction > b.fraction; });
+    return shares;
+}
+
+void IPipCloud::AddMainViewOverlayItem(GalaxyViewCamera& camera, const Rectangle& holderIconRect, float value,
+                                       float holderFade)
+{
+    if (entities.IsEmpty())
+        return;
+    const Rectangle area = definition.mainViewIconAreaOffsetFromCenter.Offset(holderIconRect.GetCenter());
+    camera.AddOverlayItem(owner, area, value, 0.0f, holderFade, 0);
+}
+
+void IPipCloud::BuildMainViewIcon(MainViewIconPainter& painter, const Rectangle& area, float alpha) const
+{
+    const Color white = Color::FromNamedColorAlpha(NamedColor::White, alpha);
+    const BrushRef& backdrop =
+        painter.IsUnderCursor(owner) ? definition.mainViewOverlayUnderCursor : definition.mainViewOverlay;
+    painter.AddBrushItem(backdrop.GetBrush(), area, white, false);
+
+    const int maxCount = definition.mainViewIconMaxEntityCount;
+    const PipCloudBrushInfo* segments = PipCloudBrushes::Get().FindInfo(definition.pipCloudType);
+    const OwnerComposition shares = GetOwnerComposition();
+    if (maxCount <= 0 || !segments || segments->GetSegmentCount() == 0 || shares.IsEmpty())
+        return;
+
+    const int segmentCount = segments->GetSegmentCount();
+    const float fill = std::min(1.0f, float(entities.GetCount()) / float(maxCount));
+    const int lit = std::max(1, int(float(segmentCount) * fill));
+    // A share moves on to the next once the segments since the last change stand for more than its own fraction, so a
+    // share below one segment's worth is passed over.
+    const float step = 1.0f / float(lit);
+    float covered = 0.0f;
+    int current = 0;
+    for (int segment = 0; segment < lit; ++segment)
+    {
+        if (lit != 1)
+        {
+            covered += step;
+            if (shares[current].fraction < covered)
+            {
+                current = std::min(current + 1, shares.GetCount() - 1);
+                covered = 0.0f;
+            }
+        }
+        const Brush& brush = segments->GetSegmentBrush(segment);
+        const Size offset = segments->GetSegmentOffset(segment);
+        const Rectangle cell = brush.GetStateInfo(Brush::State::Normal).pixelBox;
+        const Rectangle rect =
+            Rectangle::FromPositionAndSize(area.GetTopLeft(), Point{offset.width, offset.height}, cell.GetSize());
+        painter.AddBrushItem(&brush, rect, painter.GetPipCloudShareColor(shares[current], alpha), false);
+    }
+    for (int segment = lit; segment < segmentCount; ++segment)
+        painter.AddEmptyItem();
 }
 
 int IPipCloud::LayoutEmpireWindowPips(const PipCloudEmpireWindowRenderDef& renderDef, Point position)
@@ -48,6 +168,46 @@ Rectangle IPipCloud::GetPipRectangle(const PipCloudEmpireWindowRenderDef& render
     const Point cell = GetPipCell(renderDef, index);
     const Point topLeft = {start.x + cell.x * renderDef.pipSize.x, start.y - (cell.y + 1) * renderDef.pipSize.y};
     return Rectangle::FromPositionAndSize(topLeft, {renderDef.pipSize.x, renderDef.pipSize.y});
+}
+
+void IPipCloud::DrawEmpireWindowPips(EmpireWindowPipPainter& painter, const PipCloudEmpireWindowRenderDef& renderDef,
+                                     Point cursor) const
+{
+    if (entities.IsEmpty())
+        return;
+    const Rectangle& area = empireWindowArea;
+    const bool isUnderCursor =
+        cursor.x > area.left && cursor.x < area.right && cursor.y > area.top && cursor.y < area.bottom;
+    const Color white = NamedColor::White;
+    if (isUnderCursor)
+        painter.AddBrushItem(renderDef.cloudBackdropCursorOver.GetBrush(), area, white,
+                             EmpireWindowPipPainter::Item::Backdrop);
+    else if (AreAllEntitiesSelected())
+        painter.AddBrushItem(renderDef.cloudBackdropSelected.GetBrush(), area, white,
+                             EmpireWindowPipPainter::Item::Backdrop);
+
+    const Brush* pip = definition.empireWindowPipIcon.GetBrush();
+    int index = 0;
+    for (Entity* member : entities)
+        painter.AddBrushItem(pip, GetPipRectangle(renderDef, area.GetBottomLeft(), index++),
+                             GetPipColor(painter, *member, 1.0f), EmpireWindowPipPainter::Item::Pip);
+}
+
+Color IPipCloud::GetPipColor(const EmpireWindowPipPainter& painter, Entity& entity, float alpha)
+{
+    using enum EmpireWindowPipPainter::PipColor;
+    const IUserInterface* marks = entity.GetIUserInterface();
+    std::optional<EmpireWindowPipPainter::PipColor> picked;
+    if (&entity == painter.GetSubSelectedEntity())
+        picked = SubSelected;
+    else if (marks && marks->IsSelected())
+        picked = Selected;
+    else if (marks && marks->IsBandBoxed())
+        picked = BandBoxed;
+    if (!picked)
+        return painter.GetEntityDisplayColor(entity, alpha);
+    const Color color = painter.GetPipColor(*picked);
+    return color.WithAlpha(float(double(color.alpha) * alpha));
 }
 
 void IPipCloud::DescribeState(Fields& fields)

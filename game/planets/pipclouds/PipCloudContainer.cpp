@@ -118,12 +118,28 @@ void PipCloudContainer::RemoveEntity(Entity& entity)
             cloud->GetIPipCloud()->RemoveEntity(entity);
 }
 
+void PipCloudContainer::UpdatePipClouds(GalaxyViewCamera& camera, const Rectangle& holderIconRect, float value,
+                                        float holderFade)
+{
+    for (PipCloudType type : {PipCloudType::Modules, PipCloudType::FriendlyShips, PipCloudType::EnemyShips})
+        if (Entity* cloud = pipClouds[type])
+            cloud->GetIPipCloud()->AddMainViewOverlayItem(camera, holderIconRect, value, holderFade);
+}
+
 void PipCloudContainer::LayoutEmpireWindow(const PipCloudEmpireWindowRenderDef& renderDef, Point origin)
 {
     Point position = origin + Point{renderDef.pipRootOffset.width, renderDef.pipRootOffset.height};
     for (Entity* cloud : pipClouds)
         if (cloud)
             position.x += cloud->GetIPipCloud()->LayoutEmpireWindowPips(renderDef, position);
+}
+
+void PipCloudContainer::DrawEmpireWindow(EmpireWindowPipPainter& painter,
+                                         const PipCloudEmpireWindowRenderDef& renderDef, Point cursor) const
+{
+    for (Entity* cloud : pipClouds)
+        if (cloud)
+            cloud->GetIPipCloud()->DrawEmpireWindowPips(painter, renderDef, cursor);
 }
 
 void PipCloudContainer::Describe(Fields& fields)

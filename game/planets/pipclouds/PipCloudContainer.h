@@ -2,14 +2,17 @@
 
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/math/Point.h"
+#include "engine/foundation/math/Rectangle.h"
 #include "game/planets/records/PipCloudType.h"
 
 namespace Velk
 {
 
+class EmpireWindowPipPainter;
 class Entity;
 class Fields;
 class Galaxy;
+class GalaxyViewCamera;
 class PlayerRelations;
 struct PipCloudEmpireWindowRenderDef;
 
@@ -43,9 +46,17 @@ public:
     /// Null for an empty slot.
     Entity* GetPipCloud(PipCloudType type) const { return IsValid(type) ? pipClouds[type] : nullptr; }
 
+    /// The icons of the clouds of modules and ships in the main view, next to the holder's icon and with its fade. The
+    /// planets of a star are not shown there.
+    void UpdatePipClouds(GalaxyViewCamera& camera, const Rectangle& holderIconRect, float value, float holderFade);
+
     /// The empire window's layout pass: the clouds side by side from `origin` moved by "pipRootOffset", in type
     /// order.
     void LayoutEmpireWindow(const PipCloudEmpireWindowRenderDef& renderDef, Point origin);
+
+    /// The empire window's drawing pass, after its layout pass.
+    void DrawEmpireWindow(EmpireWindowPipPainter& painter, const PipCloudEmpireWindowRenderDef& renderDef,
+                          Point cursor) const;
 
     /// Four "pipCloud" references in type order.
     void Describe(Fields& fields);

@@ -466,7 +466,9 @@ TEST_F(PlanetModulesTest, AKindOfAsteroidSpawnsBetweenItsCountsWithinWhatRemains
         EXPECT_LE(count, most) << minCount << " to " << maxCount << " within " << remaining;
         EXPECT_EQ(resources.GetResourceAsteroids().GetCount() - before, count);
         if (count == 0)
+        {
             EXPECT_EQ(random, once) << "only the count is drawn";
+        }
     }
 }
 
@@ -536,8 +538,9 @@ TEST_F(PlanetModulesTest, NeutralAsteroidsComeWithACapturableExtractorOfNobodysA
         if (!extractor)
             continue;
         EXPECT_EQ(extractor->GetIPlanetModule()->GetDefinition().resourceExtractionType, part.GetDefinition().resource);
-        EXPECT_NE(extractor->GetIBuffContainer()->FindBuffOfType(EntityDefName(u"BuffNeutralCapturableEntity")),
-                  nullptr);
+        const EntityList& buffs = extractor->GetIBuffContainer()->GetNewBuffs(); // active from the next buff pass
+        ASSERT_EQ(buffs.GetCount(), 1);
+        EXPECT_EQ(buffs.Front()->GetDefinition().GetName(), EntityDefName(u"BuffNeutralCapturableEntity"));
     }
     EXPECT_THAT(kinds,
                 ElementsAre(ResourceType::Metal, ResourceType::Crystal, ResourceType::Metal, ResourceType::Crystal));
