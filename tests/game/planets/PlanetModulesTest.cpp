@@ -547,6 +547,29 @@ TEST_F(PlanetModulesTest, NeutralAsteroidsComeWithACapturableExtractorOfNobodysA
     EXPECT_THAT(extractorOwners, ElementsAre(builder, builder, -1, -1)) << "the ordinary ones have none";
 }
 
+TEST_F(PlanetModulesTest, APopulationStartsAtFourFifthsOfItsMostAndGrowsATenthAsFastAfterABombing)
+{
+    // A Terran planet's first stage holds at most 60 people, who grow by 0.15 a second.
+    Entity& planet = CreatePlanet(builder);
+    PlanetResources& resources = planet.GetIPlanet()->GetResources();
+    EXPECT_EQ(resources.GetPopulation(), 48.0f);
+    resources.UpdatePopulation(10.0f);
+    EXPECT_FLOAT_EQ(resources.GetPopulation(), 49.5f);
+
+    planet.GetIPlanet()->ApplyBombingDamage(&CreateOwned("FrigateTechLight", rival), 0.0f, 0.0f);
+    resources.UpdatePopulation(10.0f);
+    EXPECT_FLOAT_EQ(resources.GetPopulation(), 49.65f);
+
+    resources.SetPopulation(70.0f);
+    resources.UpdatePopulation(1.0f);
+    EXPECT_EQ(resources.GetPopulation(), 60.0f) << "a population above the most falls to it";
+    resources.SetPopulation(10.0f);
+    DebugSwitches::Get().maxPlanetPopulation = true;
+    resources.UpdatePopulation(0.0f);
+    DebugSwitches::Get().maxPlanetPopulation = false;
+    EXPECT_EQ(resources.GetPopulation(), 60.0f);
+}
+
 TEST_F(PlanetModulesTest, TheEconomyCollectsTheExtractionEverySecond)
 {
     // A home planet at full allegiance keeps it.
