@@ -27,6 +27,7 @@
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"
 #include "game/planets/resources/PlanetResources.h"
+#include "game/planets/resources/PlanetTaxIncomeInfo.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/alliance/PlayerAlliance.h"
@@ -568,6 +569,27 @@ TEST_F(PlanetModulesTest, APopulationStartsAtFourFifthsOfItsMostAndGrowsATenthAs
     resources.UpdatePopulation(0.0f);
     DebugSwitches::Get().maxPlanetPopulation = false;
     EXPECT_EQ(resources.GetPopulation(), 60.0f);
+}
+
+TEST_F(PlanetModulesTest, TaxIsThePeoplesAtTheAllegianceLessTheDevelopmentCostWhichTheAllegianceDoesNotWeigh)
+{
+    // 250 people at 0.04 a head pay 10 a second, at an allegiance of 0.5 5; the first population stage costs 1.5.
+    Entity& planet = CreatePlanet(builder);
+    planet.GetIPlanet()->GetResources().SetPopulation(250.0f);
+    planet.GetIPlanet()->SetAllegiance(0.5f);
+    const PlayerRelations& players = GetGalaxy().GetPlayerSystem();
+    const PlanetTaxIncomeInfo info = planet.GetIPlanet()->GetResources().GetTaxIncomeInfo(players, GameSpeed::Normal);
+    EXPECT_FLOAT_EQ(info.populationTax, 10.0f);
+    EXPECT_EQ(info.taxRateFactor, 1.0f);
+    EXPECT_EQ(info.upgradeTaxBonus, -1.5f);
+    EXPECT_EQ(info.keptFraction, 1.0f);
+    EXPECT_FLOAT_EQ(info.GetTaxIncome(), 3.5f);
+
+    SetOwner(planet, -1);
+    const PlanetTaxIncomeInfo unowned =
+        planet.GetIPlanet()->GetResources().GetTaxIncomeInfo(players, GameSpeed::Normal);
+    EXPECT_EQ(unowned.populationTax, 0.0f);
+    EXPECT_EQ(unowned.GetTaxIncome(), 0.0f);
 }
 
 TEST_F(PlanetModulesTest, TheEconomyCollectsTheExtractionEverySecond)
