@@ -224,6 +224,24 @@ TEST_F(CapitalShipTest, ALevelReachedBeforeItsPurchaseEndsGivesBackWhatIsLeftOfI
     EXPECT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 4600.0f);
 }
 
+TEST_F(CapitalShipTest, CancellingTheOnlyQueuedLevelHalfwayGivesBackHalfAndTheSalvageShareOfTheOtherHalf)
+{
+    Entity& ship = CreateBuilt(0);
+    ICapitalShip& capitalShip = *ship.GetICapitalShip();
+    PlayerEconomy& economy = EconomyWithCredits(5000.0f);
+    capitalShip.ChangeQueuedPurchasedLevel(true);
+    ASSERT_FLOAT_EQ(economy.GetResource(ResourceType::Credits), 4200.0f);
+
+    RunTicks(1750);
+    ASSERT_NEAR(capitalShip.GetPurchaseLevelProgress(), 0.5f, 1e-5f) << "17.5 of 35 seconds";
+    const float credits = economy.GetResource(ResourceType::Credits);
+    capitalShip.ChangeQueuedPurchasedLevel(false);
+    // 400 untrained, and 0.3 of the 400 trained.
+    EXPECT_NEAR(economy.GetResource(ResourceType::Credits) - credits, 520.0f, 0.01f);
+    EXPECT_EQ(capitalShip.GetQueuedPurchasedLevels(false), 0);
+    EXPECT_EQ(capitalShip.GetExperienceLevel(), 0);
+}
+
 TEST_F(CapitalShipTest, EachLevelGainedPlaysTheLevelUpEffectAtTheShip)
 {
     Entity& ship = CreateBuilt(0);

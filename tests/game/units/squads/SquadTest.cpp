@@ -12,6 +12,7 @@
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IStats.h"
+#include "game/units/interface/IUserInterface.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/squads/IFighter.h"
@@ -253,5 +254,19 @@ TEST_F(SquadTest, AFightersRecordIsItsSquadsAndASquadIsHitAsItsCraftAre)
     EXPECT_EQ(GetChanceToHitTargetType(squad), Column::Bomber);
     EXPECT_EQ(GetChanceToHitTargetType(fighter), Column::Bomber);
 }
+TEST_F(SquadTest, ADeadCarrierCannotBeSelectedWhileADeadFighterCanStillBePicked)
+{
+    Entity& carrier = CreateCarrier(1);
+    Entity& fighter = *AddSquad(carrier, combatType, 1).GetISquad()->GetFirstFighter();
+    fighter.GetIDamage()->Kill();
+    carrier.GetIDamage()->Kill();
+    const IUserInterface& ship = *carrier.GetIUserInterface();
+    const IUserInterface& craft = *fighter.GetIUserInterface();
+    EXPECT_FALSE(ship.IsSelectable());
+    EXPECT_FALSE(ship.IsPickable());
+    EXPECT_FALSE(craft.IsSelectable());
+    EXPECT_TRUE(craft.IsPickable());
+}
+
 } // namespace
 } // namespace Velk
