@@ -26,6 +26,16 @@ Vector3 DebugFigureView::GetOffset(const GalaxyPosition& position) const
     return camera ? GalaxyPosition::GetVectorTo(camera->GetPosition(), position) : Vector3();
 }
 
+std::optional<Point> DebugFigureView::ProjectToScreen(const Vector3& offset) const
+{
+    const GalaxyViewCamera* camera = GetMainCamera();
+    Point screen;
+    float depth = 0.0f;
+    if (!camera || !camera->ProjectToScreen(offset, screen, depth))
+        return std::nullopt;
+    return screen;
+}
+
 void DebugFigureView::DrawConnection(Entity& from, Entity& to, const Color& color) const
 {
     if (&from == &to || !GetMainCamera() || !WasDrawnThisFrame(from) || !WasDrawnThisFrame(to))

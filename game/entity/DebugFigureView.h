@@ -2,7 +2,10 @@
 
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Color.h"
+#include "engine/foundation/math/Point.h"
 #include "engine/foundation/math/Vector3.h"
+
+#include <optional>
 
 namespace Velk
 {
@@ -30,6 +33,9 @@ public:
 
     /// The vector from the main camera to the position; zero without a camera.
     Vector3 GetOffset(const GalaxyPosition& position) const;
+
+    /// The point of the screen at the end of a vector from the main camera; none without a camera or outside its view.
+    std::optional<Point> ProjectToScreen(const Vector3& offset) const;
 
     /// A line between the drawn places of two entities, when the view drew both in this frame.
     void DrawConnection(Entity& from, Entity& to, const Color& color) const;

@@ -9,6 +9,7 @@
 #include "game/ai/missions/MissionRosterOrders.h"
 #include "game/ai/player/AttackCapableShip.h"
 #include "game/ai/player/PlayerAI.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
@@ -538,6 +539,16 @@ void Mission_AttackPlanet::GetStrengthDebugText(DebugTextRender& text) const
         text.Print("Armor %s HpD %.02f TkD %.02f HpA %.02f TkA %.02f", EnumName(armor), enemyHitPoints,
                    timeFor(enemyHitPoints, roster, armor), ownHitPoints, timeFor(ownHitPoints, enemy, armor));
     }
+}
+
+void Mission_AttackPlanet::DrawFleetComparison(Entity& entity, const DebugFigureView& view) const
+{
+    const std::optional<Point> at = view.ProjectToScreen(view.GetDrawnOffset(entity));
+    if (!at)
+        return;
+    DebugTextRender text;
+    GetStrengthDebugText(text);
+    text.Render(*at);
 }
 
 void Mission_AttackPlanet::DescribeState(Fields& fields)

@@ -6,7 +6,6 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
-#include "game/entity/GalaxyViewCamera.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -262,19 +261,17 @@ void IPlanetConnection::GetDebugText(DebugTextRender& text) const
 
 void IPlanetConnection::DrawDebugText(const DebugFigureView& view, std::span<Entity* const> selection) const
 {
-    const GalaxyViewCamera* camera = view.GetMainCamera();
-    if (!camera || !endPointA || !endPointB || std::ranges::find(selection, endPointA) == selection.end() ||
+    if (!endPointA || !endPointB || std::ranges::find(selection, endPointA) == selection.end() ||
         std::ranges::find(selection, endPointB) == selection.end() || !view.WasDrawnThisFrame(*endPointA) ||
         !view.WasDrawnThisFrame(owner))
         return;
     const Vector3 middle = (view.GetDrawnOffset(*endPointA) + view.GetDrawnOffset(*endPointB)) * 0.5f;
-    Point screen;
-    float depth = 0.0f;
-    if (!camera->ProjectToScreen(middle, screen, depth))
+    const std::optional<Point> screen = view.ProjectToScreen(middle);
+    if (!screen)
         return;
     DebugTextRender text;
     GetDebugText(text);
-    text.Render(screen);
+    text.Render(*screen);
 }
 
 std::string_view GetPlanetConnectionTypeName(PlanetConnectionType type)

@@ -41,6 +41,7 @@
 #include "game/net/transport/lobby/NOXClient.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/player/IPlayer.h"
@@ -53,11 +54,14 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/fleets/IFormationMember.h"
+#include "game/units/missions/IMissionAttackPlanet.h"
+#include "game/units/missions/IMissionRosterMember.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/projectiles/IEntryVehicle.h"
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
 #include "game/units/stars/IStar.h"
@@ -200,11 +204,15 @@ void DebugOverlay::DrawDebugOverlay()
     DrawSelectionFigures();
     if (switches.showPointOfApproach)
         DrawPointOfApproach();
+    if (switches.showEntryVehiclePositions)
+        DrawEntryVehiclePositions();
     if (switches.showEntityIds)
         DrawEntityIds();
     if (switches.showDistances)
         DrawDistances();
     DrawSystemPages();
+    if (switches.showFleetComparison)
+        DrawFleetComparison();
     DrawPlayerPages();
     if (switches.showLinearPathEffects)
         view->DrawLinearPathEffects();
@@ -440,6 +448,40 @@ void DebugOverlay::DrawPointOfApproach() const
         collidable->DrawDebug(*view, selection->GetEntities());
 }
 
+void DebugOverlay::DrawEntryVehiclePositions() const
+{
+    Entity* focus = GetFocusEntity();
+    if (!focus)
+        return;
+    Entity* planet = focus->GetIPlanet() ? focus : nullptr;
+    if (const IChild* child = planet ? nullptr : focus->GetIChild())
+        planet = child->GetPlanet();
+    if (!planet)
+        return;
+    for (Entity* vehicle : planet->GetIPlanet()->GetIncomingEntryVehicles())
+    {
+        if (const IEntryVehicle* entry = vehicle->GetIEntryVehicle())
+            entry->DrawDebug(*view);
+    }
+}
+
+void DebugOverlay::DrawFleetComparison() const
+{
+    // Only the first drawn entity of an attack on a planet.
+    for (Entity* entity : selection->GetEntities())
+    {
+        if (!view->WasDrawnThisFrame(*entity))
+            continue;
+        const IMissionRosterMember* member = entity->GetIMissionRosterMember();
+        Entity* mission = member ? member->GetMission() : nullptr;
+        if (const IMissionAttackPlanet* attack = mission ? mission->GetIMissionAttackPlanet() : nullptr)
+        {
+            attack->DrawFleetComparison(*entity, *view);
+            return;
+        }
+    }
+}
+
 void DebugOverlay::DrawLaneTexts() const
 {
     // Each lane once, from the end at which it starts.
@@ -477,7 +519,7 @@ void DebugOverlay::DrawEntityFigures(Entity& entity) const
         DrawDebugSphere(entity, spatial->GetRadius());
     if (ICollidable* collidable = entity.GetICollidable(); collidable && switches.showBoundingBox)
         collidable->DrawDebugVolumes(*view);
-    if (orbitBody && switches.showFarOrbitSphere)
+    if (orbitBody && switches.showFarOrbitSphere && orbitBody->GetFarOrbitRadius() > 0.0f)
         DrawDebugSphere(entity, orbitBody->GetFarOrbitRadius());
     drawText(switches.showMovementState, entity.GetIMove(),
              [](IMove& move, DebugTextRender& page) { move.GetDebugText(page); });
@@ -839,14 +881,9 @@ void DebugOverlay::DrawAtEntity(Entity& entity, const DebugTextRender& page) con
 
 std::optional<Point> DebugOverlay::ProjectEntity(Entity& entity) const
 {
-    const GalaxyViewCamera* camera = view->GetMainCamera();
-    if (!camera || !entity.GetISpatial())
+    if (!entity.GetISpatial())
         return std::nullopt;
-    Point screen;
-    float depth = 0.0f;
-    if (!camera->ProjectToScreen(view->GetDrawnOffset(entity), screen, depth))
-        return std::nullopt;
-    return screen;
+    return view->ProjectToScreen(view->GetDrawnOffset(entity));
 }
 
 Entity* DebugOverlay::GetFocusEntity() const

@@ -87,6 +87,8 @@ private:
     void DrawSelectionFigures() const;
     void DrawEntityFigures(Entity& entity) const;
     void DrawPointOfApproach() const;
+    void DrawEntryVehiclePositions() const;
+    void DrawFleetComparison() const;
     void DrawLaneTexts() const;
     void DrawMeshPoints(Entity& entity) const;
 

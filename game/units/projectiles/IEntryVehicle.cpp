@@ -3,8 +3,10 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/coordinates/GalaxyOrientation.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/primitives/Prim3D.h"
 #include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/DebugFigureView.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IParent.h"
@@ -27,6 +29,9 @@ constexpr double atmosphereShareOfGap = 0.75;
 
 /// Below this length an impact point counts as the planet's centre, which has no direction.
 constexpr float leastImpactOffsetLength = 0.01f;
+
+/// The developer overlay marks the craft and its impact point with axes this long.
+constexpr float entryMarkSize = 50.0f;
 
 const GalaxyBasis& GetBasis(const Entity& entity)
 {
@@ -107,6 +112,21 @@ void IEntryVehicle::ShowSurfaceImpact(Entity& planet)
     facing.SetFromDirection(CoordinateSpace::Local, outward * planetBasis.rotation.GetTranspose());
     effects.AddAttachedEffect({*particles, planet, impactPointOffset, facing, definition.surfaceImpactSound});
     effects.PlaySoundAtEntity(definition.surfaceImpactSound, planet, impactPointOffset);
+}
+
+void IEntryVehicle::DrawDebug(const DebugFigureView& view) const
+{
+    if (!view.GetMainCamera())
+        return;
+    const Vector3 at = view.GetDrawnOffset(owner);
+    const Vector3 impact = view.GetOffset(GetImpactPoint());
+    const Matrix33& axes = owner.GetISpatial()->GetBasis().rotation;
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    batch.AddAxes(at, axes, entryMarkSize);
+    batch.AddAxes(impact, axes, entryMarkSize);
+    batch.AddLine(at, impact, NamedColor::Orange);
+    batch.Stop();
 }
 
 GalaxyPosition IEntryVehicle::GetImpactPoint() const

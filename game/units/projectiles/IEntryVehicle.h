@@ -10,6 +10,7 @@ namespace Velk
 class EntityDef;
 class Entity;
 class Fields;
+class DebugFigureView;
 struct IEntryVehicleDefinition;
 struct Matrix33;
 
@@ -52,6 +53,9 @@ public:
     Entity* GetTargetPlanet() const { return targetPlanet; }
     const GalaxyPositionOffset& GetImpactPointOffset() const { return impactPointOffset; }
     int GetEntryState() const { return entryState; }
+
+    /// For the developer overlay: marks at the craft and at its impact point, joined by a line.
+    void DrawDebug(const DebugFigureView& view) const;
 
     /// Forgets a planet that leaves the game.
     void ClearEntityReference(Entity& entity);

@@ -1,4 +1,5 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/media/primitives/Prim3D.h"
 #include "engine/services/StringSystem.h"
@@ -20,9 +21,11 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFormation.h"
+#include "game/units/missions/IMission.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
+#include "game/units/projectiles/IEntryVehicle.h"
 #include "game/units/squads/ISquadOwner.h"
 #include "tests/game/session/devtools/DebugOverlayFixture.h"
 #include "tests/support/DrawingTest.h"
@@ -459,6 +462,64 @@ TEST_F(DebugFiguresTest, EveryFigureLeavesTheSimulationAsItWas)
     EXPECT_THAT(GetLines(), Not(IsEmpty()));
     EXPECT_EQ(game.GetGalaxy().GetCheckSum(true), checkSum);
     EXPECT_EQ(RandomStreams::Get().simulation.GetState(), simulationState);
+}
+
+TEST_F(DebugFiguresTest, EntryVehiclesOfTheFocusPlanetMarkTheCraftAndItsImpactPoint)
+{
+    BuildScene();
+    Entity& vehicle = Create(u"EntryVehicleTechColonize", {0.0f, 0.0f, 3000.0f});
+    vehicle.GetIEntryVehicle()->Start(*planet, GalaxyPositionOffset(CoordinateSpace::Local, {0.0f, 0.0f, -300.0f}),
+                                      *carrier);
+    switches.showEntryVehiclePositions = true;
+    const Vector3 impact = PositionOf(*planet) + Vector3(0.0f, 0.0f, -300.0f);
+
+    // From the planet itself, and from a ship at it.
+    for (Entity* focus : {planet, carrier})
+    {
+        Select({focus});
+        Draw();
+        const std::vector<Line> join = GetLines(Packed(NamedColor::Orange));
+        ASSERT_THAT(join, SizeIs(1));
+        EXPECT_EQ(join[0].from, PositionOf(vehicle));
+        EXPECT_EQ(join[0].to, impact);
+        EXPECT_THAT(GetLines(), SizeIs(2 * 3 + 1));
+    }
+
+    Select({&vehicle});
+    Draw();
+    EXPECT_THAT(GetLines(), IsEmpty());
+}
+
+TEST_F(DebugFiguresTest, TheFleetComparisonIsDrawnForTheFirstDrawnShipOfAnAttackOnAPlanet)
+{
+    BuildScene();
+    Entity* mission = game.GetGalaxy().CreateEntity(EntityDefName(u"MissionAttackPlanet"));
+    ASSERT_NE(mission, nullptr);
+    game.GetGalaxy().FlushAddedEntities();
+    mission->GetIMission()->SetTarget(planet);
+    mission->GetIMission()->AddToRoster(*battleship);
+    switches.showFleetComparison = true;
+    const auto linesAt = [&](Entity& ship) {
+        const Vector3 at = PositionOf(ship);
+        const Point corner = {320 + int(at.x), 240 + int(at.y)};
+        std::vector<std::string> lines;
+        for (const DrawnText& text : GetTexts())
+            if (text.topLeft == corner)
+                lines.push_back(text.text);
+        return lines;
+    };
+
+    // The carrier is in no mission: the battleship's comparison, an armour class a line.
+    Select({carrier, battleship});
+    Draw();
+    const std::vector<std::string> lines = linesAt(*battleship);
+    ASSERT_THAT(lines, Not(IsEmpty()));
+    EXPECT_THAT(lines.front(), testing::StartsWith("Armor "));
+    EXPECT_THAT(lines.front(), testing::HasSubstr(" HpD "));
+
+    view.hidden = {battleship};
+    Draw();
+    EXPECT_THAT(GetTexts(), IsEmpty());
 }
 
 } // namespace
