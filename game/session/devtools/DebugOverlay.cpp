@@ -866,11 +866,13 @@ void DebugOverlay::DrawAdjacentPlanets() const
 
 void DebugOverlay::DrawParticleStats() const
 {
+    // The statistics count frames whether or not the page shows, and the page draws itself at its own place.
+    ParticleStats& stats = ParticleSystem::Get().GetStats();
+    stats.NextFrame();
     if (!DebugSwitches::Get().showParticleStats)
         return;
     DebugTextRender page;
-    ParticleSystem::Get().GetStats().PrintPage(page);
-    page.Render(topLeftPage);
+    stats.PrintPage(page);
 }
 
 void DebugOverlay::DrawAtEntity(Entity& entity, const DebugTextRender& page) const

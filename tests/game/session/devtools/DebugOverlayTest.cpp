@@ -8,6 +8,7 @@
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/net/commands/Command.h"
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
+#include "game/particles/ParticleSystem.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/session/Game.h"
 #include "game/session/devtools/DebugOverlay.h"
@@ -19,6 +20,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,19 @@ TEST_F(DebugOverlayTest, TheDevicePageTellsTheBackBuffer)
     EXPECT_THAT(lines, Contains("Resolution"));
     EXPECT_THAT(lines, Contains(" 640 x 480"));
     EXPECT_THAT(lines, Contains(" HAL"));
+}
+
+TEST_F(DebugOverlayTest, TheParticleStatisticsAdvanceEveryFrameAndTheirPageIsDrawnOnce)
+{
+    // 18 simulations in the frame before the page's: 2 a frame over the nine frames that it averages.
+    ParticleSystem::Get().GetStats().AddUpdate(18, 90);
+    switches.showParticleStats = true;
+    Draw();
+
+    std::string simsUpdated = "Sims Updated";
+    simsUpdated.resize(30, ' ');
+    const std::vector<std::string> lines = GetVisibleLines();
+    EXPECT_EQ(std::ranges::count(lines, simsUpdated + ":2"), 1);
 }
 
 } // namespace
