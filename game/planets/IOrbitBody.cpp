@@ -217,7 +217,8 @@ bool IOrbitBody::IsExploredBy(int playerIndex) const
 
 bool IOrbitBody::IsExploredByLocalPlayer() const
 {
-    if (!owner.GetGalaxy() || !LocalPlayer::Get().HasPlayer())
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy || galaxy->GetSensorSystem().IsFullVisibilityActive() || !LocalPlayer::Get().HasPlayer())
         return true;
     return IsExploredBy(LocalPlayer::Get().GetIndex());
 }

@@ -88,7 +88,8 @@ public:
     /// Whether the player knows the body.
     bool IsExploredBy(int playerIndex) const;
 
-    /// For what is shown: true outside a galaxy and without a local player, else whether the local player knows it.
+    /// For what is shown: true outside a galaxy, while the sensors reveal everything and without a local player, else
+    /// whether the local player knows it.
     bool IsExploredByLocalPlayer() const;
 
     /// When the filter's player knows this body: each other end of its connections, in order, joins `seen` (when

@@ -39,6 +39,8 @@
 #include "game/player/race/records/TauntKind.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/IResearchSubjectDefinition.h"
+#include "game/player/stats/PlayerStats.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -116,13 +118,24 @@ void IPlanet::Update(float dt, const PlayerRelations& players, PlanetNotices& no
             health = std::min(float(double(health) + double(GetHealthRegenRate(players)) * dt), GetMaxHealth());
         }
         else
-            owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToDestruction);
+            OnDestroyed();
     }
 
     modules.RecomputeCultureRates(players);
     modules.UpdateResourceFocus();
     modules.UpdateModuleConstructorSpawn();
     modules.UpdateModuleConstruction(dt);
+}
+
+void IPlanet::OnDestroyed()
+{
+    // The bounty on the owner goes to the last bomber before the planet leaves the owner.
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (galaxy)
+        galaxy->GetCombatPlayers().CollectBounty(lastBomberPlayerIndex, owner);
+    owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToDestruction);
+    if (Entity* bomber = galaxy ? galaxy->GetPlayerSystem().FindPlayer(lastBomberPlayerIndex) : nullptr)
+        bomber->GetIPlayer()->GetStats().GetMiscStats().Add(PlayerMiscStat::PlanetsDestroyed, 1.0f);
 }
 
 void IPlanet::StartColonizing(int playerIndex, float seconds)
@@ -610,7 +623,11 @@ void IPlanet::UpdateCultureLoss(float dt, PlanetNotices& notices)
         {
             text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCULTUREFLIPPEDENEMYPLANET"),
                                     GetEntityName(owner));
-            notices.RaiseGameEvent(GameEventType::PlayerCultureFlippedEnemyPlanet, text.View(), nullptr);
+            // The event takes the player to the planet only while the player sees it.
+            const Galaxy* galaxy = owner.GetGalaxy();
+            const bool seen = galaxy && galaxy->GetCombatPlayers().IsEntityDetected(local, owner);
+            notices.RaiseGameEvent(GameEventType::PlayerCultureFlippedEnemyPlanet, text.View(),
+                                   seen ? &owner : nullptr);
             return;
         }
     }
@@ -673,42 +690,6 @@ int IPlanet::GetPopulationLightCount() const
     return GetOwnerIndex() == -1 ? 0 : ToInt(resources.GetPopulation() * lightsPerPopulation);
 }
 
-bool IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationKilled, const PlayerRelations& players,
-                                 PlanetNotices& notices)
-{
-    const int ownerIndex = GetOwnerIndex();
-    if (ownerIndex == -1 || !players.HasPlayer(ownerIndex))
-        return false;
-
-    double absorption = 0.0;
-    if (const IBuffContainer* buffs = owner.GetIBuffContainer())
-    {
-        const auto& sums = buffs->GetFloatModifier(BuffEntityModifierType::PlanetBombingDamageAbsorption);
-        absorption = double(sums[0]) + sums[1];
-    }
-    const double populationResearch = players.GetResearchFloatModifier(
-        ownerIndex, ResearchFloatModifierType::BombingPopulationKilledPercAsDamageTarget);
-    resources.ReducePopulation(float(populationKilled * (1.0 - std::min(1.0, absorption + populationResearch))));
-
-    const double absorbed = damage * (1.0 - std::min(1.0, absorption));
-    const double healthResearch =
-        players.GetResearchFloatModifier(ownerIndex, ResearchFloatModifierType::BombingDamageAsDamageTargetAdjustment);
-    health = float(std::max(0.0, health - std::max(0.0, 1.0 + healthResearch) * float(absorbed)));
-
-    hasBeenBombed = true;
-    hasBeenBombedTimer.Start();
-    lastBomberPlayerIndex = GetOwnerPlayerIndex(bomber);
-
-    if (IsLocalPlayers())
-    {
-        FixedString<512> text;
-        text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_PLAYERPLANETUNDERATTACK"),
-                                GetEntityName(owner));
-        notices.RaiseGameEvent(GameEventType::PlayerPlanetUnderAttack, text.View(), &owner);
-    }
-    return false;
-}
-
 int IPlanet::GetPopulationDisplayCount() const
 {
     if (GetOwnerIndex() == -1)
@@ -724,13 +705,19 @@ Vector3 IPlanet::GetRandomModuleHeightOffset(RandomStream& random) const
     return spatial ? spatial->GetBasis().rotation.up * height : Vector3();
 }
 
-void IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationKilled)
+bool IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationKilled)
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    return galaxy && ApplyBombingDamage(bomber, damage, populationKilled, galaxy->GetCombatPlayers(),
+                                        galaxy->GetPlanetSystem().GetNotices());
+}
+
+bool IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationKilled, const PlayerRelations& players,
+                                 PlanetNotices& notices)
 {
     const int ownerIndex = GetOwnerIndex();
-    const Galaxy* galaxy = owner.GetGalaxy();
-    if (ownerIndex == -1 || !GetOwnerPlayer(&owner) || !galaxy)
-        return;
-    const PlayerRelations& players = galaxy->GetCombatPlayers();
+    if (ownerIndex == -1 || !players.HasPlayer(ownerIndex) || DebugSwitches::Get().damageDisabled)
+        return false;
     using enum ResearchFloatModifierType;
 
     double absorbed = 0.0;
@@ -753,8 +740,53 @@ void IPlanet::ApplyBombingDamage(Entity* bomber, float damage, float populationK
     hasBeenBombedTimer.Start();
     lastBomberPlayerIndex = GetOwnerPlayerIndex(bomber);
 
-    // The owner holds a grudge against the bomber, a deeper one for a planet bombed out.
-    GetOwnerPlayer(&owner)->GetIPlayer()->GetAI().GetDiplomacy().ApplyHappinessPenalty(
+    CountBombingDamage(healthDamage);
+    TellOfBombing(players, notices);
+    BearGrudgeAgainstBomber();
+    return false;
+}
+
+void IPlanet::CountBombingDamage(float healthDamage)
+{
+    Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy)
+        return;
+    PlayerStats::AddMiscStat(&owner, PlayerMiscStat::PlanetBombingDamageTaken, healthDamage);
+    PlayerStats::AddMiscStatForPlayer(galaxy->GetPlayerSystem().FindPlayer(lastBomberPlayerIndex),
+                                      PlayerMiscStat::PlanetBombingDamageDone, healthDamage);
+}
+
+void IPlanet::TellOfBombing(const PlayerRelations& players, PlanetNotices& notices)
+{
+    const LocalPlayer& localPlayer = LocalPlayer::Get();
+    if (!localPlayer.HasPlayer())
+        return;
+    FixedString<512> text;
+    if (IsLocalPlayers())
+    {
+        text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_PLAYERPLANETUNDERATTACK"),
+                                GetEntityName(owner));
+        notices.RaiseGameEvent(GameEventType::PlayerPlanetUnderAttack, text.View(), &owner);
+        return;
+    }
+    Galaxy* galaxy = owner.GetGalaxy();
+    const int ownerIndex = GetOwnerIndex();
+    if (!galaxy || !players.IsAtPeaceWith(localPlayer.GetIndex(), ownerIndex) ||
+        !galaxy->GetCombatPlayers().IsEntityDetected(localPlayer.GetIndex(), owner))
+        return;
+    text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK"),
+                            GetEntityName(owner));
+    notices.RaiseGameEvent(GameEventType::AllyPlanetUnderAttack, text.View(), &owner);
+    SendTauntFromPlayer(*galaxy, ownerIndex, TauntKind::AllyPlanetUnderAttack, GetEntityName(owner));
+}
+
+void IPlanet::BearGrudgeAgainstBomber()
+{
+    Entity* player = GetOwnerPlayer(&owner);
+    if (!player)
+        return;
+    // A deeper grudge for a planet bombed out, which every player's quests about the owner hear of.
+    player->GetIPlayer()->GetAI().GetDiplomacy().ApplyHappinessPenalty(
         lastBomberPlayerIndex, health > 0.0f ? HostileActKind::BombedPlanet : HostileActKind::BombedOutPlanet);
     if (!(health > 0.0f))
         owner.GetGalaxy()->GetPlayerSystem().OnPlanetBombedOut(lastBomberPlayerIndex, owner);

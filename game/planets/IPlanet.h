@@ -94,10 +94,15 @@ public:
     float GetHealthRegenRate(const PlayerRelations& players) const;
 
     /// A bombing hit by the bomber (null for none): the planet's buffs and its owner's research soften the loss of
-    /// health and population, and the local player hears of an attack on its own planet. An unowned planet, and one
-    /// whose owner has no player, take nothing. Always false.
+    /// health and population; the statistics count the damage, the local player hears of an attack on its own planet
+    /// or on a planet that it sees of a player at peace with it, and the owner's computer player holds it against the
+    /// bomber. An unowned planet, one whose owner has no player, and any while damage is disabled take nothing.
+    /// Always false.
     bool ApplyBombingDamage(Entity* bomber, float damage, float populationKilled, const PlayerRelations& players,
                             PlanetNotices& notices);
+
+    /// The same, as the galaxy's players see it and telling its planet notices; nothing outside a galaxy.
+    bool ApplyBombingDamage(Entity* bomber, float damage, float populationKilled);
 
     /// Whether the planet was bombed within the time that counts for health regeneration, or else for population
     /// growth.
@@ -108,9 +113,6 @@ public:
     bool IsInCombat() const;
     bool HasBeenBombed() const { return hasBeenBombed; }
 
-    /// A bombing hit of `damage` to the health and `populationKilled` to the population, both lessened by the planet's
-    /// buffs and its owner's research; an unowned planet takes none. The bomber may be none.
-    void ApplyBombingDamage(Entity* bomber, float damage, float populationKilled);
     int GetLastBomberPlayerIndex() const { return lastBomberPlayerIndex; }
 
     /// Where something that comes from `direction` (in galaxy axes) meets the planet: the direction turned at random
@@ -257,6 +259,10 @@ private:
     void RefreshRallyMarker();
     void UpdateAllegiance(float dt, const PlayerRelations& players);
     void UpdateCultureLoss(float dt, PlanetNotices& notices);
+    void OnDestroyed();
+    void CountBombingDamage(float healthDamage);
+    void TellOfBombing(const PlayerRelations& players, PlanetNotices& notices);
+    void BearGrudgeAgainstBomber();
     bool IsLocalPlayers() const;
     float GetSurfaceDistance(const Vector3& localDirection, bool useShield) const;
     void ClearRallyPoint();

@@ -4,6 +4,7 @@
 #include "game/planets/PlanetFilters.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -183,7 +184,12 @@ TEST_F(OrbitBodyTest, TheLocalPlayersViewIsOnlyForWhatIsShown)
 
     const std::uint32_t sum = planet.GetCheckSum();
     LocalPlayer::Get().SetIndex(2);
+    EXPECT_TRUE(planet.IsExploredByLocalPlayer()) << "without an active player the sensors reveal everything";
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(2);
     EXPECT_FALSE(planet.IsExploredByLocalPlayer());
+    DebugSwitches::Get().allEntitiesVisible = true;
+    EXPECT_TRUE(planet.IsExploredByLocalPlayer());
+    DebugSwitches::Get().allEntitiesVisible = false;
     EXPECT_EQ(planet.GetLocalPlayerInfo(), planet.GetPlayerInfo(2));
     planet.GetPlayerInfo(2)->isExplored = true;
     EXPECT_TRUE(planet.IsExploredByLocalPlayer());

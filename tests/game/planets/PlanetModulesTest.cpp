@@ -31,8 +31,11 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/alliance/PlayerAlliance.h"
+#include "game/player/economy/PlayerEconomy.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
+#include "game/player/stats/PlayerMiscStats.h"
+#include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -379,6 +382,52 @@ TEST_F(PlanetModulesTest, TheLocalPlayerHearsOfAChangeOfOwnerOnceByTheFirstReaso
         EXPECT_EQ(types, heard) << oldOwner << " to " << newOwner;
     }
     DebugSwitches::Get().allEntitiesVisible = false;
+    GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
+}
+
+TEST_F(PlanetModulesTest, BombingIsCountedAndTellsAlliesAndABombedOutPlanetPaysTheBomberItsBountyAtItsNextPass)
+{
+    constexpr int ally = 2;
+    RecordedPlanetNotices notices;
+    GetGalaxy().GetPlanetSystem().SetNotices(&notices);
+    Entity& planet = CreatePlanet(builder);
+    IPlanet& part = *planet.GetIPlanet();
+    Entity& bomber = CreatePlanet(rival);
+    part.SetHealth(100.0f);
+    const PlayerMiscStats& builderStats = GetPlayer(builder).GetStats().GetMiscStats();
+    const PlayerMiscStats& rivalStats = GetPlayer(rival).GetStats().GetMiscStats();
+
+    DebugSwitches::Get().damageDisabled = true;
+    part.ApplyBombingDamage(&bomber, 30.0f, 0.0f);
+    DebugSwitches::Get().damageDisabled = false;
+    EXPECT_EQ(part.GetHealth(), 100.0f);
+    EXPECT_FALSE(part.HasBeenBombed());
+
+    // The local player, at peace with the owner and seeing the planet, hears of the attack on an ally.
+    LocalPlayer::Get().SetIndex(ally);
+    planet.GetIOrbitBody()->GetPlayerInfo(ally)->sensorSystemLastDetectedFrame =
+        GetGalaxy().GetSensorSystem().GetLastUpdateFrame();
+    GetPlayer(ally).GetAlliance().SetAllianceStatus(builder, AllianceType::CeaseFire, true);
+    GetPlayer(builder).GetAlliance().SetAllianceStatus(ally, AllianceType::CeaseFire, true);
+    part.ApplyBombingDamage(&bomber, 30.0f, 0.0f);
+    EXPECT_EQ(part.GetHealth(), 70.0f);
+    EXPECT_EQ(builderStats.Get(PlayerMiscStat::PlanetBombingDamageTaken), 30.0f);
+    EXPECT_EQ(rivalStats.Get(PlayerMiscStat::PlanetBombingDamageDone), 30.0f);
+    ASSERT_EQ(notices.events.size(), 1u);
+    EXPECT_EQ(notices.events[0].type, GameEventType::AllyPlanetUnderAttack);
+    EXPECT_EQ(notices.events[0].focus, &planet);
+
+    // 400 credits on the owner's head: while the bounty is at most 400, a planet's 120 experience points are worth
+    // 1.5 credits each, 180 in all.
+    GetPlayer(3).GetEconomy().AddBountyOnPlayer(builder, 400.0f, false);
+    part.ApplyBombingDamage(&bomber, 100.0f, 0.0f);
+    EXPECT_EQ(part.GetHealth(), 0.0f);
+    EXPECT_EQ(part.GetOwnerIndex(), builder) << "kept until the planet's pass";
+    const float credits = GetStock(rival).credits;
+    part.Update(0.5f, GetGalaxy().GetPlayerSystem(), notices);
+    EXPECT_EQ(part.GetOwnerIndex(), -1);
+    EXPECT_EQ(GetStock(rival).credits - credits, 180.0f);
+    EXPECT_EQ(rivalStats.Get(PlayerMiscStat::PlanetsDestroyed), 1.0f);
     GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
 }
 
@@ -879,6 +928,37 @@ TEST_F(PlanetModulesTest, TheLeadingCultureKeepsWhatItsEnemiesLeaveOfIt)
     modules.RecomputeCultureRates(GetGalaxy().GetPlayerSystem());
     EXPECT_FLOAT_EQ(modules.GetCultureRatesPerConnection()[rival], 0.04f) << "at peace, the other's rate only goes";
     EXPECT_EQ(modules.GetCultureRatesPerConnection()[2], 0.0f);
+}
+
+TEST_F(PlanetModulesTest, APlanetTurnedByTheLocalPlayersCultureIsShownOnlyWhileTheLocalPlayerSeesIt)
+{
+    // The local player's culture holds the lane's end at the rival's planet, which loses its last allegiance.
+    Entity& planet = CreatePlanet(rival);
+    Entity& other = CreatePlanet(-1);
+    auto& lane = static_cast<PlanetConnection&>(Create("PlanetConnection"));
+    lane.Setup(planet, other, 280000.0f, PlanetConnectionType::PhaseLane);
+    planet.GetIOrbitBody()->AddConnection(lane);
+    other.GetIOrbitBody()->AddConnection(lane);
+    auto& end = *lane.GetCultureInfoFrom(planet);
+    end[builder].cultureRate = 100.0f;
+    end.Update(lane, 1.0f, CultureSpeed::Normal);
+    end.ResetCultureRates();
+
+    LocalPlayer::Get().SetIndex(builder);
+    RecordedPlanetNotices notices;
+    for (const bool seen : {false, true})
+    {
+        SetOwner(planet, rival);
+        planet.GetIOrbitBody()->GetPlayerInfo(builder)->sensorSystemLastDetectedFrame =
+            seen ? GetGalaxy().GetSensorSystem().GetLastUpdateFrame() : -1;
+        planet.GetIPlanet()->SetAllegiance(0.0001f);
+        notices.events.clear();
+        planet.GetIPlanet()->Update(0.5f, GetGalaxy().GetPlayerSystem(), notices);
+        EXPECT_EQ(planet.GetIPlayerOwned()->GetPlayerIndex(), -1);
+        ASSERT_EQ(notices.events.size(), 1u) << seen;
+        EXPECT_EQ(notices.events[0].type, GameEventType::PlayerCultureFlippedEnemyPlanet);
+        EXPECT_EQ(notices.events[0].focus, seen ? &planet : nullptr);
+    }
 }
 
 TEST_F(PlanetModulesTest, TheSaveRuleHoldsWithModulesBeingBuiltAndAColonyUnderWay)

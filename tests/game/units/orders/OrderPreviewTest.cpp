@@ -31,6 +31,7 @@ protected:
     {
         AddPlayers();
         LocalPlayer::Get().SetIndex(0);
+        GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
         for (int index = 0; index < 3; ++index)
         {
             Entity& star = CreateBody("StarYellow", nullptr, {600000.0f * float(index), 0.0f, 0.0f});
