@@ -17,6 +17,8 @@ constexpr StringView flairMarker = u"Flair-";
 
 void FlairEffects::Create(Entity& entity, MeshPointEffectCache& cache)
 {
+    StopAll();
+    count = 0;
     pointCache = &cache;
     if (!cache.searched)
         cache.searched = EffectSystem::ForEachMeshPointContaining(entity, u"Flair", flairMarker,

@@ -21,8 +21,8 @@ public:
     /// `maxPause`: the longest wait, in seconds of game time, before a point first lights up.
     explicit FlairEffects(float maxPause) : maxPause(maxPause) {}
 
-    /// Once, when the owner is made: finds the points in the definition's cache, searching the mesh the first time,
-    /// and draws each point's pause from the presentation stream.
+    /// When the owner is made, and again when it takes another mesh: stops what ran, finds the points in the cache of
+    /// the mesh, searching the mesh the first time, and draws each point's pause from the presentation stream.
     void Create(Entity& entity, MeshPointEffectCache& cache);
 
     /// Once a frame while the owner is shown.

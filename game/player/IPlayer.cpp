@@ -6,6 +6,8 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/units/fleets/IFormation.h"
+#include "game/units/fleets/IFormationMember.h"
 #include "game/units/orders/IOrder.h"
 
 namespace Velk
@@ -70,8 +72,13 @@ void IPlayer::SetIndex(int newIndex)
 void IPlayer::StopShipsOfList(const EntityList& ships)
 {
     for (Entity* ship : ships)
+    {
         if (IOrder* order = ship->GetIOrder())
             order->ClearOrders(true);
+        const IFormationMember* member = ship->GetIFormationMember();
+        if (Entity* formation = member ? member->GetFormation() : nullptr)
+            formation->GetIFormation()->RemoveShip(*ship, true);
+    }
 }
 
 void IPlayer::DescribeState(Fields& fields)

@@ -127,7 +127,7 @@ public:
     void SetWon();
     void SetDefeated();
 
-    /// Every ship of the list drops its orders, as if the user gave it a new one.
+    /// Every ship of the list drops its orders, as if the user gave it a new one, and leaves its formation.
     static void StopShipsOfList(const EntityList& ships);
 
     /// The saved state, components included; their labels stand among the player's own.

@@ -54,6 +54,7 @@ public:
     Entity& GetOwner() const { return owner; }
 
     void SetupAttachPoints(const Mesh& mesh);
+    void ClearAttachPoints() { attachPoints = {}; }
 
     // Buffs.
 

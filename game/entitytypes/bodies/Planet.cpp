@@ -10,7 +10,11 @@
 #include "engine/media/meshes/MeshSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/galaxy/Galaxy.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/race/IPlayerDef.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 #include <algorithm>
@@ -103,37 +107,57 @@ void Planet::WriteSyncDump(File& file)
                 int(ISpatial::GetCheckSum()));
 }
 
-bool Planet::IsUnexploredByLocalPlayer() const
+const IPlayerDef* Planet::GetRaceOfUnexploringActivePlayer() const
 {
-    return !IsExploredByLocalPlayer();
+    const Galaxy* galaxy = GetGalaxy();
+    Entity* active = galaxy ? galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
+    if (!active || galaxy->GetSensorSystem().IsFullVisibilityActive() || IsExploredBy(active->GetIPlayer()->GetIndex()))
+        return nullptr;
+    return &active->GetIPlayer()->GetRace();
 }
 
-const Brush* Planet::GetLookBrush(BrushRef IPlanetDefinition::MeshInfo::*brush) const
+const Brush* Planet::GetLookBrush(BrushRef IPlanetDefinition::MeshInfo::*brush, HUDBrushId unexplored) const
 {
+    if (const IPlayerDef* race = GetRaceOfUnexploringActivePlayer())
+        return race->data.hudSkinData.brushes[unexplored].GetBrush();
     const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
-    if (!look || IsUnexploredByLocalPlayer())
-        return nullptr;
-    return (look->*brush).GetBrush();
+    return look ? (look->*brush).GetBrush() : nullptr;
 }
 
 const Brush* Planet::GetHUDIcon() const
 {
-    return GetLookBrush(&IPlanetDefinition::MeshInfo::hudIcon);
+    return GetLookBrush(&IPlanetDefinition::MeshInfo::hudIcon, HUDBrushId::UnknownPlanetHUDIcon);
 }
 
 const Brush* Planet::GetSmallHUDIcon() const
 {
-    return GetLookBrush(&IPlanetDefinition::MeshInfo::smallHudIcon);
+    return GetLookBrush(&IPlanetDefinition::MeshInfo::smallHudIcon, HUDBrushId::UnknownPlanetHUDSmallIcon);
 }
 
 const Brush* Planet::GetInfoCardIcon() const
 {
-    return GetLookBrush(&IPlanetDefinition::MeshInfo::infoCardIcon);
+    return GetLookBrush(&IPlanetDefinition::MeshInfo::infoCardIcon, HUDBrushId::UnknownPlanetInfoCardIcon);
 }
 
 const Brush* Planet::GetIconBrush() const
 {
-    return GetLookBrush(&IPlanetDefinition::MeshInfo::picture);
+    return GetLookBrush(&IPlanetDefinition::MeshInfo::picture, HUDBrushId::UnknownPlanetPicture);
+}
+
+const Brush* Planet::GetMainViewIconBrush() const
+{
+    if (GetRaceOfUnexploringActivePlayer())
+        return GetLookBrush(&IPlanetDefinition::MeshInfo::mainViewIcon, HUDBrushId::UnknownPlanetMainViewIcon);
+    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
+    if (!look)
+        return nullptr;
+    // Without an active player everything counts as seen now.
+    const Galaxy* galaxy = GetGalaxy();
+    Entity* active = galaxy ? galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
+    const PlayerOrbitBodyInfo* seen = active ? GetPlayerInfo(active->GetIPlayer()->GetIndex()) : nullptr;
+    const bool isCurrent =
+        !active || (seen && seen->sensorSystemLastDetectedFrame == galaxy->GetSensorSystem().GetLastUpdateFrame());
+    return (isCurrent ? look->mainViewIcon : look->undetectedMainViewIcon).GetBrush();
 }
 
 bool Planet::ShouldShowIcon(const GalaxyViewCamera& camera)
@@ -154,16 +178,11 @@ void Planet::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)
 void Planet::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float /*value*/,
                                float /*rotation*/, float fade, int pass)
 {
-    const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
-    if (pass != framePass || !look || IsUnexploredByLocalPlayer())
+    if (pass != framePass)
         return;
-    const IOrbitBody& body = *this;
-    const PlayerOrbitBodyInfo* seen = body.GetLocalPlayerInfo();
-    const bool isCurrent = !seen || seen->sensorSystemLastDetectedFrame >= 0;
-    const BrushRef& icon = isCurrent ? look->mainViewIcon : look->undetectedMainViewIcon;
     Color color(NamedColor::White);
     color.alpha = float(double(color.alpha) * fade);
-    painter.AddBrushItem(icon.GetBrush(), iconRect, color, false);
+    painter.AddBrushItem(GetMainViewIconBrush(), iconRect, color, false);
 }
 
 MeshRenderGroup Planet::GetRenderGroup() const
@@ -181,11 +200,19 @@ bool Planet::ShouldRenderMesh(const GalaxyViewCamera& camera) const
     return visible && IsExploredByLocalPlayer();
 }
 
-void Planet::LoadMesh(StringView name)
+Mesh* Planet::GetMeshForRender()
+{
+    flair.Update();
+    return mesh.get();
+}
+
+void Planet::LoadMesh(StringView name, MeshPointEffectCache& flairPoints)
 {
     mesh = MeshSystem::Get().FindOrLoadMesh(name);
+    ClearAttachPoints();
     if (mesh)
         SetupAttachPoints(*mesh);
+    flair.Create(*this, flairPoints);
 }
 
 void Planet::SetupMesh()
@@ -193,7 +220,7 @@ void Planet::SetupMesh()
     mesh.reset();
     const IPlanetDefinition::MeshInfo* look = GetMeshInfo();
     if (look && !look->meshName.View().empty())
-        LoadMesh(look->meshName);
+        LoadMesh(look->meshName, GetPlanetDef().GetFlairPoints(meshInfoIndex));
 }
 
 float Planet::GetMeshRadius() const
@@ -212,7 +239,9 @@ float Planet::GetRadius() const
 const SoundID* Planet::GetMovingSound() const
 {
     const PlanetDef& definition = GetPlanetDef();
-    if (!definition.planet.ambienceSoundID.IsSet() || !IsExploredByLocalPlayer())
+    Galaxy* galaxy = GetGalaxy();
+    if (!definition.planet.ambienceSoundID.IsSet() || !galaxy ||
+        !galaxy->GetSensorSystem().IsVisibleToActivePlayer(const_cast<Planet&>(*this)))
         return nullptr;
     if (definition.planet.isColonizable && GetPopulationDisplayCount() <= 1)
         return nullptr;
@@ -238,7 +267,7 @@ float Planet::GetVisibilityRadius() const
 void Planet::MakeRuined(int /*ruinType*/)
 {
     mesh.reset();
-    LoadMesh(ruinedMeshName);
+    LoadMesh(ruinedMeshName, GetPlanetDef().GetFlairPoints(-1));
 }
 
 StringView Planet::GetTypeNameStringID() const

@@ -4,6 +4,7 @@
 #include "engine/media/meshes/MeshRef.h"
 #include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/buffs/IBuffContainer.h"
+#include "game/effects/FlairEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/IArchive.h"
@@ -27,6 +28,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/pipclouds/IPipCloudContainer.h"
+#include "game/player/race/records/HUDBrushId.h"
 #include "game/units/combat/IScuttle.h"
 #include "game/units/combat/IShield.h"
 #include "game/units/interface/IUserInterface.h"
@@ -34,6 +36,8 @@
 
 namespace Velk
 {
+
+struct IPlayerDef;
 
 /// An orbit body that players colonise, build around and fight over. Asteroids, gas giants and the other kinds are
 /// planets too, told apart by their definitions; each planet draws its look among its definition's mesh infos.
@@ -101,7 +105,7 @@ public:
     /// The empire window's icon drawing adds the planet's overlay to its icon.
     bool HasIconOverlay() const override { return true; }
 
-    // IHUD: the look's icons, none while the local player has not explored the planet.
+    // IHUD: the look's icons; the active player's race's icons for a planet it has not explored.
     const Brush* GetHUDIcon() const override;
     const Brush* GetSmallHUDIcon() const override;
     const Brush* GetInfoCardIcon() const override;
@@ -112,19 +116,25 @@ public:
     void AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float value, float rotation,
                            float fade, int pass) override;
 
+    /// The race's icon for a planet that the active player has not explored; the look's icon for one that it does not
+    /// see now; else the look's main-view icon.
+    const Brush* GetMainViewIconBrush() const;
+
     // IMesh
     MeshRenderGroup GetRenderGroup() const override;
     Mesh* GetMesh() const override { return mesh.get(); }
-    Mesh* GetMeshForRender() override { return mesh.get(); }
+    Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;
 
-    /// The look's mesh, which also sets up the buff attach points; a look without a mesh name keeps none.
+    /// The look's mesh, which also sets up the buff attach points and the flair; a look without a mesh name keeps
+    /// none.
     void SetupMesh() override;
 
     /// The mesh's radius, or the look's radius without a mesh.
     float GetMeshRadius() const override;
 
-    // IMovingSound
+    // IMovingSound: the ambience, while the active player sees the planet and, on a colonisable one, while its
+    // population shows more than one.
     const SoundID* GetMovingSound() const override;
 
     // IOrbitBody
@@ -134,7 +144,9 @@ public:
     // IPipCloudContainer
     PipCloudContainer& GetPipCloudContainer() override { return IOrbitBody::GetPipCloudContainer(); }
 
-    // IPlanet: the ruined mesh replaces the look's for the rest of the game.
+    const FlairEffects& GetFlairEffects() const { return flair; }
+
+    // IPlanet: the ruined mesh replaces the look's for the rest of the game, with its own attach points and flair.
     void MakeRuined(int ruinType) override;
     StringView GetTypeNameStringID() const override;
     StringView GetAsteroidTemplateName() const override;
@@ -172,12 +184,20 @@ protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 
 private:
-    void LoadMesh(StringView name);
-    bool IsUnexploredByLocalPlayer() const;
-    const Brush* GetLookBrush(BrushRef IPlanetDefinition::MeshInfo::*brush) const;
+    /// Seconds of game time, at most, before a flair point first lights up.
+    static constexpr float flairMaxPause = 10.0f;
+
+    /// What the previous mesh carried goes with it.
+    void LoadMesh(StringView name, MeshPointEffectCache& flairPoints);
+    /// The race of the active player while it has not explored the planet and sees only what it has; null otherwise.
+    const IPlayerDef* GetRaceOfUnexploringActivePlayer() const;
+
+    /// The look's brush, or the race's brush for a planet not yet explored.
+    const Brush* GetLookBrush(BrushRef IPlanetDefinition::MeshInfo::*brush, HUDBrushId unexplored) const;
 
     GalaxyBasis basis;
     MeshRef mesh;
+    FlairEffects flair{flairMaxPause};
     mutable MeshVisibilityHelper meshVisibility;
     int meshInfoIndex = -1;
 };

@@ -14,4 +14,13 @@ void PlanetDef::Describe(Fields& fields)
     fields.Inline(abilityContainer);
 }
 
+MeshPointEffectCache& PlanetDef::GetFlairPoints(int lookIndex) const
+{
+    if (lookIndex < 0)
+        return ruinFlairPoints;
+    if (lookIndex >= int(lookFlairPoints.size()))
+        lookFlairPoints.resize(std::size_t(lookIndex) + 1);
+    return lookFlairPoints[std::size_t(lookIndex)];
+}
+
 } // namespace Velk

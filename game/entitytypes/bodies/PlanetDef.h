@@ -1,11 +1,14 @@
 #pragma once
 
 #include "game/abilities/IAbilityContainerDefinition.h"
+#include "game/effects/records/MeshPointEffectCache.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IRenderDefinition.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/units/combat/IShieldDefinition.h"
+
+#include <vector>
 
 namespace Velk
 {
@@ -20,6 +23,14 @@ struct PlanetDef final : EntityDef
     IOrbitBodyDefinition orbitBody;
     IRenderDefinition render;
     IAbilityContainerDefinition abilityContainer;
+
+    /// Where the mesh of a look carries flair; -1 for the ruined mesh. Each is filled by the first planet that takes
+    /// its mesh, and never read or written.
+    MeshPointEffectCache& GetFlairPoints(int lookIndex) const;
+
+private:
+    mutable std::vector<MeshPointEffectCache> lookFlairPoints;
+    mutable MeshPointEffectCache ruinFlairPoints;
 };
 
 } // namespace Velk

@@ -5,6 +5,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 namespace Velk
@@ -35,8 +36,12 @@ void ResourceAsteroid::DescribeState(Fields& fields)
 
 bool ResourceAsteroid::IsListedAsChild() const
 {
-    // An asteroid with an extractor is listed through its extractor.
-    return GetPlayer() && !GetExtractor();
+    if (!GetPlayer())
+        return false;
+    // An asteroid is listed through its extractor, unless that is a placeholder the local player is not shown.
+    Entity* extractor = GetExtractor();
+    const IPlanetModule* module = extractor ? extractor->GetIPlanetModule() : nullptr;
+    return !module || (module->IsPlaceHolder() && !module->IsFriendlyPlaceHolder());
 }
 
 bool ResourceAsteroid::ShouldShowIcon(const GalaxyViewCamera& camera)

@@ -521,21 +521,22 @@ float PlayerSystem::GetHighestAlliedIncome() const
 
 void PlayerSystem::RemoveEntity(Entity& entity, bool full)
 {
-    if (!full)
-    {
-        // A dead entity detaches: its owner remembers a lost capital ship.
-        for (Entity* player : galaxy.GetEntities(EntityType::Player))
-            GetPlayer(*player).GetShipResurrection().OnCapitalShipDestroyed(entity);
-        return;
-    }
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
     {
-        GetPlayer(*player).OnEntityDestroyed(entity);
-        GetPlayer(*player).GetResearch().OnEntityDestroyed(entity);
-        GetPlayer(*player).GetAI().GetMissionManagement().OnEntityRemoved(entity);
-        GetPlayer(*player).GetAI().GetDiplomacy().GetAllyRequests().OnEntityRemoved(entity);
+        IPlayer& part = GetPlayer(*player);
+        // A dead entity that detaches already leaves the missions; its owner remembers a lost capital ship, and the
+        // players' lists let it go once it is destroyed.
+        part.GetAI().GetMissionManagement().OnEntityRemoved(entity);
+        if (!full)
+        {
+            part.GetShipResurrection().OnCapitalShipDestroyed(entity);
+            continue;
+        }
+        part.OnEntityDestroyed(entity);
+        part.GetResearch().OnEntityDestroyed(entity);
+        part.GetAI().GetDiplomacy().GetAllyRequests().OnEntityRemoved(entity);
     }
-    if (entity.GetIPlayer())
+    if (full && entity.GetIPlayer())
         ForgetPlayer(entity);
 }
 
@@ -577,7 +578,7 @@ float PlayerSystem::GetTotalBountyOnPlayer(int playerIndex, bool includePending)
 void PlayerSystem::WriteSyncDump(File& file) const
 {
     file.Printf("PlayerSystem:%d\n", 0);
-    for (Entity* player : allPlayers)
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
     {
         player->GetIPlayer()->GetEconomy().WriteSyncDump(file);
         player->GetIPlayer()->GetAI().WriteSyncLog(file);

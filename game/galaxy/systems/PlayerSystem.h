@@ -214,8 +214,8 @@ public:
     void SetSlotColor(int index, int colorIndex);
     const PlayerSetup& GetStartingSetup() const { return startingSetup; }
 
-    /// The entity leaves the galaxy (`full`) or, dead, the galaxy's systems: the players' lists forget it when it
-    /// leaves for good.
+    /// The entity leaves the galaxy (`full`) or, dead, the galaxy's systems: the missions forget it either way, the
+    /// players' lists when it leaves for good.
     void RemoveEntity(Entity& entity, bool full);
 
     /// No computer player's mission keeps the entity as its target.

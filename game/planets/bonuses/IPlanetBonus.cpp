@@ -1,21 +1,16 @@
 #include "game/planets/bonuses/IPlanetBonus.h"
 
 #include "engine/foundation/math/RandomStream.h"
-#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/planets/bonuses/IPlanetBonusDefinition.h"
-
-#include <algorithm>
 
 namespace Velk
 {
 
 void IPlanetBonus::PickUpgradeLevelNeeded(RandomStream& random)
 {
-    const int minLevel = definition.minUpgradeLevelNeeded;
-    const int maxLevel = definition.maxUpgradeLevelNeeded;
-    const int level = minLevel + ToInt(double(random.GetFloat()) * (double(maxLevel) - minLevel + 1));
-    upgradeLevelNeeded = std::min(level, maxLevel);
+    // The draw times the number of levels in single precision; a range upside down gives its maximum.
+    upgradeLevelNeeded = random.GetInt(definition.minUpgradeLevelNeeded, definition.maxUpgradeLevelNeeded);
 }
 
 void IPlanetBonus::DescribeState(Fields& fields)

@@ -1,22 +1,34 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
+#include "engine/media/meshes/Mesh.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IParent.h"
 #include "game/entitytypes/bodies/Planet.h"
 #include "game/entitytypes/bodies/ResourceAsteroid.h"
 #include "game/entitytypes/bodies/Star.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/records/GameEventType.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
+#include "tests/support/ShipsTest.h"
 #include "tests/support/StillCamera.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
 #include <string>
 
 // The world's bodies of the game's data: stars, planets and resource asteroids.
@@ -149,6 +161,34 @@ TEST_F(BodiesTest, PlanetDrawsItsLookOnceAndTakesTheLooksRadiusWithoutAMesh)
     EXPECT_EQ(planet.GetTypeNameStringID(), StringView(u"IDS_PLANETTYPE_TERRAN"));
 }
 
+TEST_F(BodiesTest, ARuinedPlanetTakesItsMeshsOwnAttachPointsAndFlairAndNothingOfTheOldOnes)
+{
+    Planet& planet = CreatePlanet();
+    auto& look = const_cast<PlanetDef&>(planet.GetPlanetDef()).planet.meshInfos[0];
+    // The carrier's mesh has one point each of "Flair-RunningLight", "Above", "Aura", "Center", "Ability-0" and
+    // "Ability-1"; the station's, the ruin here, has all but "Ability-1", and flair "Flair-Beacon".
+    look.meshName = u"CapitalShipCarrier";
+    std::filesystem::copy_file("Mesh/ModuleStation.mesh", "Mesh/RuinedPlanetAfterNuke.mesh");
+    planet.SetupMesh();
+    ASSERT_NE(planet.GetMesh(), nullptr);
+    constexpr int above = 0;
+    constexpr int secondAbility = 4;
+    EXPECT_EQ(planet.GetAttachGroup(above).count, 1);
+    EXPECT_EQ(planet.GetAttachGroup(secondAbility).count, 1);
+    ASSERT_EQ(planet.GetFlairEffects().GetCount(), 1);
+
+    planet.MakeRuined(0);
+    ASSERT_NE(planet.GetMesh(), nullptr);
+    EXPECT_EQ(planet.GetMesh()->GetPoints()[std::size_t(planet.GetAttachGroup(above).pointIndexes[0])].dataString,
+              StringView(u"Above"));
+    EXPECT_EQ(planet.GetAttachGroup(above).count, 1);
+    EXPECT_EQ(planet.GetAttachGroup(secondAbility).count, 0);
+    EXPECT_EQ(planet.GetFlairEffects().GetCount(), 1);
+    EXPECT_EQ(ToUtf8(planet.GetPlanetDef().GetFlairPoints(-1).points[0].definition.GetName()), "Beacon");
+    EXPECT_EQ(ToUtf8(planet.GetPlanetDef().GetFlairPoints(0).points[0].definition.GetName()), "RunningLight");
+    look.meshName = u"";
+}
+
 TEST_F(BodiesTest, PlanetCountsItsPopulationForTheInterfaceInSinglePrecision)
 {
     Planet& planet = CreatePlanet();
@@ -239,6 +279,101 @@ TEST_F(BodiesTest, HighlightFadesFromTheLastSelectionOrOrder)
     planet.EndSelectionFrame(13.0f); // not in the selection of this frame
     EXPECT_FALSE(planet.IsSelected());
     EXPECT_EQ(planet.GetHighlight(16.0f), 0.0f);
+}
+
+/// Players 0 to 9 and a pirate faction; the local user plays player 1.
+class BodiesOfPlayersTest : public ShipsTest
+{
+protected:
+    BodiesOfPlayersTest()
+    {
+        AddPlayers();
+        LocalPlayer::Get().SetIndex(1);
+    }
+    ~BodiesOfPlayersTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
+};
+
+TEST_F(BodiesOfPlayersTest, AnOwnedAsteroidIsListedItselfUnlessItsExtractorIsShown)
+{
+    Entity& planet = CreateOwned("PlanetTerran", 1);
+    Entity& asteroid = CreateOwned("ResourceAsteroidMetal", -1);
+    const IEmpireWindow& row = *asteroid.GetIEmpireWindow();
+    EXPECT_FALSE(row.IsListedAsChild()) << "no owner";
+    SetOwner(asteroid, 1);
+    EXPECT_TRUE(row.IsListedAsChild()) << "no extractor";
+
+    struct Case
+    {
+        int extractorOwner;
+        bool built;
+        bool listed;
+    };
+    // Player 2 has no cease-fire toward the local player 1, whose window does not show player 2's placeholders.
+    for (const Case& c : {Case{1, false, false}, Case{2, false, true}, Case{-1, false, true}, Case{2, true, false},
+                          Case{1, true, false}})
+    {
+        Entity& extractor = CreateModule("PLANETMODULE_TECHORBITALMETALEXTRACTOR", planet, c.extractorOwner);
+        extractor.GetIPlanetModule()->SetPlanet(&planet, &asteroid);
+        if (c.built)
+            extractor.GetIPlanetModule()->FinishConstructionInstantly(&GetPlayer(1).GetEntity());
+        asteroid.GetIResourceAsteroid()->SetExtractor(extractor);
+        EXPECT_EQ(row.IsListedAsChild(), c.listed) << c.extractorOwner << (c.built ? " built" : " placed");
+    }
+}
+
+TEST_F(BodiesOfPlayersTest, APlanetThatTheActivePlayerHasNotExploredShowsItsRacesUnknownPlanet)
+{
+    BrushSystem::Get().LoadBrushSets();
+    Planet& planet = static_cast<Planet&>(CreatePlanetWithResources("PlanetTerran", -1));
+    auto& look = const_cast<PlanetDef&>(planet.GetPlanetDef()).planet.meshInfos[0];
+    auto& race = const_cast<IPlayerDef&>(GetPlayer(1).GetRace()).data.hudSkinData.brushes;
+    const auto keptLook = look;
+    const auto keptRace = race;
+    const BrushRef ping(u"GameEventPing");
+    const BrushRef production(u"GameEventProduction");
+    const BrushRef alliance(u"GameEventAlliance");
+    look.hudIcon = ping;
+    look.mainViewIcon = production;
+    look.undetectedMainViewIcon = alliance;
+    race[HUDBrushId::UnknownPlanetHUDIcon] = alliance;
+    race[HUDBrushId::UnknownPlanetMainViewIcon] = ping;
+    ASSERT_NE(ping.GetBrush(), nullptr);
+
+    EXPECT_EQ(planet.GetHUDIcon(), ping.GetBrush()) << "without an active player everything is seen";
+    EXPECT_EQ(planet.GetMainViewIconBrush(), production.GetBrush());
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(1);
+    EXPECT_EQ(planet.GetHUDIcon(), alliance.GetBrush());
+    EXPECT_EQ(planet.GetMainViewIconBrush(), ping.GetBrush());
+    PlayerOrbitBodyInfo& seen = *planet.GetPlayerInfo(1);
+    seen.isExplored = true;
+    EXPECT_EQ(planet.GetHUDIcon(), ping.GetBrush());
+    EXPECT_EQ(planet.GetMainViewIconBrush(), alliance.GetBrush()) << "explored, but not seen now";
+    seen.sensorSystemLastDetectedFrame = GetGalaxy().GetSensorSystem().GetLastUpdateFrame();
+    EXPECT_EQ(planet.GetMainViewIconBrush(), production.GetBrush());
+    look = keptLook;
+    race = keptRace;
+}
+
+TEST_F(BodiesOfPlayersTest, APlanetIsHeardWhileTheActivePlayerSeesItAndItsPeopleShow)
+{
+    Entity& planet = CreatePlanetWithResources("PlanetTerran", 0);
+    SoundID& ambience = const_cast<PlanetDef&>(static_cast<Planet&>(planet).GetPlanetDef()).planet.ambienceSoundID;
+    ambience = SoundID(u"PlanetAmbience");
+    const IMovingSound& sound = *planet.GetIMovingSound();
+    planet.GetIPlanet()->GetResources().SetPopulation(35.0f);
+    EXPECT_EQ(sound.GetMovingSound(), nullptr) << "35 people show as 1";
+    planet.GetIPlanet()->GetResources().SetPopulation(52.5f);
+    EXPECT_EQ(sound.GetMovingSound(), &ambience) << "no active player: everything is seen";
+
+    // Player 1 has explored the planet, but its sensors do not reach it now.
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(1);
+    RunTicks(1);
+    PlayerOrbitBodyInfo& seen = *planet.GetIOrbitBody()->GetPlayerInfo(1);
+    seen.isExplored = true;
+    EXPECT_EQ(sound.GetMovingSound(), nullptr);
+    seen.sensorSystemLastDetectedFrame = GetGalaxy().GetSensorSystem().GetLastUpdateFrame();
+    EXPECT_EQ(sound.GetMovingSound(), &ambience);
+    ambience = SoundID();
 }
 
 } // namespace

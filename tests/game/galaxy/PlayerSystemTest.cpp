@@ -2,10 +2,18 @@
 #include "engine/services/Directories.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/EntitySystemHelpers.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/stats/PlayerStats.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFormation.h"
+#include "game/units/fleets/IFormationMember.h"
+#include "game/units/missions/IMission.h"
+#include "game/units/missions/IMissionRosterMember.h"
 #include "tests/support/PlayersTest.h"
+#include "tests/support/ShipsTest.h"
 #include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -142,6 +150,47 @@ TEST_F(PlayerSystemTest, OnlyPlayersOfOccupiedSlotsPlayWhileFactionsAlwaysDo)
     GetPlayer(0).SetDefeated();
     EXPECT_EQ(listener.wins, 1);
     EXPECT_EQ(listener.defeats, 1);
+}
+
+/// The players with ships, planets and modules of the game's own classes.
+class PlayerSystemShipsTest : public ShipsTest
+{
+protected:
+    PlayerSystemShipsTest() { AddPlayers(); }
+};
+
+TEST_F(PlayerSystemShipsTest, ADefeatedPlayersShipsLeaveTheirFormations)
+{
+    EntityList ships;
+    for (std::string_view name : {"CapitalShipTechBattleship", "FrigateTechLight", "FrigateTechLight"})
+        ships.PushBack(&CreateOwned(name, 1));
+    GetGalaxy().FlushAddedEntities();
+    Entity* formation = CreateFormation(ships, ships.Front());
+    ASSERT_NE(formation, nullptr);
+    GetGalaxy().FlushAddedEntities();
+
+    GetPlayer(1).SetDefeated();
+    for (Entity* ship : ships)
+        EXPECT_EQ(ship->GetIFormationMember()->GetFormation(), nullptr) << ship->GetID();
+    EXPECT_TRUE(formation->GetIFormation()->GetShips().IsEmpty());
+}
+
+TEST_F(PlayerSystemShipsTest, AShipThatDiesLeavesItsMissionAsItDetachesWhileItsWreckStays)
+{
+    const int shipID = CreateOwned("FrigateTechLight", 0).GetID();
+    GetGalaxy().FlushAddedEntities();
+    const EntityDefName& name = EntitySystem::Get().GetConstDefNames().Get(ConstDefName::MissionExplore);
+    Entity& mission = *GetPlayer(0).GetAI().GetMissionManagement().CreateMissionEntity(name, nullptr, 0, 1.0f);
+    mission.GetIMission()->Begin();
+    Entity& ship = *GetGalaxy().FindEntityById(shipID);
+    AssignShipToMission(ship, *mission.GetIMission());
+    ASSERT_EQ(mission.GetIMission()->GetRoster().GetCount(), 1);
+
+    ship.GetIDamage()->Kill();
+    RunTicks(1);
+    ASSERT_EQ(GetGalaxy().FindEntityById(shipID), &ship) << "the wreck still plays its death";
+    EXPECT_TRUE(mission.GetIMission()->GetRoster().IsEmpty());
+    EXPECT_EQ(ship.GetIMissionRosterMember()->GetMission(), nullptr);
 }
 
 TEST_F(PlayerSystemTest, AResetRemovesEveryPlayerAndKeepsTheSetups)

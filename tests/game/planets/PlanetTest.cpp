@@ -98,6 +98,24 @@ TEST_F(PlanetTest, ABonusNeedsALevelOfItsRangeEachAsLikely)
     EXPECT_EQ(bonus.GetUpgradeLevelNeeded(), 3); // a range upside down gives its maximum
 }
 
+TEST_F(PlanetTest, ABonusLevelIsTheDrawTimesTheLevelsInSinglePrecision)
+{
+    Entity& owner = Create("PlanetBonusRichVeins");
+    IPlanetBonusDefinition range;
+    range.maxUpgradeLevelNeeded = 5;
+    IPlanetBonus bonus(owner, range);
+
+    // The next draw is 1789569664 / 2^31 = 0.833333313; times 6 it is 4.99999988, which rounds to 5.0 in single
+    // precision, so the level is 5 and not 4.
+    std::string state = "Seed 1\nIY 0\n";
+    for (int entry = 0; entry < 32; ++entry)
+        state += "IV" + std::to_string(entry) + " " + (entry == 0 ? "1789569664" : "1") + "\n";
+    RandomStream random;
+    ASSERT_TRUE(ReadFromText(state, random));
+    bonus.PickUpgradeLevelNeeded(random);
+    EXPECT_EQ(bonus.GetUpgradeLevelNeeded(), 5);
+}
+
 TEST_F(PlanetTest, BonusesCountFromTheLevelThatTheyNeed)
 {
     TestPlanet& planet = CreatePlanet();

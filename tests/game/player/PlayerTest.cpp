@@ -117,6 +117,22 @@ TEST_F(PlayerTest, ThePlayersSyncDumpLinesFollowTheGalaxysLine)
                                 "\nPlayer Checksum: " + std::to_string(int(SumOf(GetPlayer(0)))) + "\n"));
 }
 
+TEST_F(PlayerTest, APlayerThatLeavesBeforeTheEndTakesItsLinesOutOfTheDump)
+{
+    GetGalaxy().RemoveEntity(GetPlayer(10).GetEntity());
+    GetGalaxy().FlushRemovedEntities();
+    {
+        File file = File::Open(FilePath::Native("Dump.txt"), FileMode::Write, FileType::Text);
+        GetGalaxy().GetPlayerSystem().WriteSyncDump(file);
+        EXPECT_TRUE(file.Close());
+    }
+    std::istringstream lines(ReadWholeFile("Dump.txt"));
+    int economyLines = 0;
+    for (std::string line; std::getline(lines, line);)
+        economyLines += line.starts_with("PlayerEconomy") ? 1 : 0;
+    EXPECT_EQ(economyLines, 10);
+}
+
 /// Gives a ship, planet or module of the galaxy to another player every tick, by the simulation's stream, and makes a
 /// planet its new owner's home planet, so that the players' lists keep changing.
 class OwnershipPass final : public GalaxyPass
