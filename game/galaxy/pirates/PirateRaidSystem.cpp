@@ -216,6 +216,7 @@ void PirateRaidSystem::PostRaidImminentMessages()
     RaiseRaidEvent(GameEventType::PirateRaidImminent, u"IDS_GAMEMESSAGE_PIRATERAIDIMMINENT",
                    u"IDS_GAMEMESSAGE_PIRATERAIDIMMINENT_DETAILS_ACTIVEPLAYER",
                    u"IDS_GAMEMESSAGE_PIRATERAIDIMMINENT_DETAILS");
+    galaxy.GetPlayerSystem().ClearUnreportedBountyIncreases();
     if (Entity* raider = FindRaidingPlayer())
         notices->PickRaiderTheme(raider->GetIPlayer()->GetIndex());
 }

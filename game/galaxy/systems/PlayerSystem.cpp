@@ -301,6 +301,12 @@ int PlayerSystem::GetAllianceOfferState(int otherIndex, AllianceType type) const
     return mine ? 1 : theirs ? 2 : neither;
 }
 
+void PlayerSystem::ClearUnreportedBountyIncreases()
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        GetPlayer(*player).GetEconomy().GetBounty().ClearUnreportedIncrease();
+}
+
 float PlayerSystem::GetResearchFloatModifier(int playerIndex, ResearchFloatModifierType type) const
 {
     const Entity* player = FindPlayer(playerIndex);

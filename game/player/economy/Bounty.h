@@ -31,6 +31,9 @@ struct Bounty : Record
 
     float GetUnreportedIncrease() const { return unreportedIncrease; }
 
+    /// A raid announced just now has told the user enough: what grew before it is not announced.
+    void ClearUnreportedIncrease() { unreportedIncrease = 0.0f; }
+
     FloatPerNormalPlayerArray amountOnPlayers;
     FixedArray<UISimulationValue<float>, normalPlayerCount> pendingAmountOnPlayers; ///< Only the pending lists.
 

@@ -131,8 +131,10 @@ TEST_F(PirateRaidSystemTest, ThePlayerWithTheHighestBountyIsWarnedAndThenRaided)
     RunTicks(201);
     EXPECT_EQ(Raids().GetState(), State::CountingDown);
     EXPECT_TRUE(notices.events.empty());
+    EXPECT_EQ(GetPlayer(1).GetEconomy().GetBounty().GetUnreportedIncrease(), 500.0f);
     RunTicks(100);
     ASSERT_EQ(Raids().GetState(), State::RaidImminent);
+    EXPECT_EQ(GetPlayer(1).GetEconomy().GetBounty().GetUnreportedIncrease(), 0.0f) << "the warning says enough";
     EXPECT_THAT(notices.events, ElementsAre(RaidEvent{GameEventType::PirateRaidImminent, u"Pirate raid imminent",
                                                       u"The pirates are gathering to raid " + NameOf(1)}));
     EXPECT_THAT(notices.themes, ElementsAre(pirateIndex));

@@ -10,6 +10,7 @@
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
+#include "game/player/research/ResearchModifierSet.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -197,6 +198,58 @@ TEST_F(PlayerIncomeTest, AKillPaysTheBountyThatTheOthersHoldInIndexOrder)
                                  "The bounty on " + ToUtf8(GetPlayer(3).GetName()) + " has all been collected")));
     GetGalaxy().GetCombatPlayers().CollectBounty(4, unit);
     EXPECT_EQ(Credits(4), 150.0f);
+}
+
+TEST_F(PlayerIncomeTest, TheCollectorsResearchScalesTheBountyAndAKillersOwnBountyPaysFirst)
+{
+    // 80 points of experience at 1.5 credits while the bounty on the owner is below 400: worth 120. Players 1 and 2
+    // hold 150 on player 3.
+    auto& unit = static_cast<TestCombatant&>(CreateOwned("FrigateTechLight", 3));
+    unit.experienceForDestroying = 80.0f;
+    GetPlayer(1).GetEconomy().AddBountyOnPlayer(3, 100.0f, false);
+    GetPlayer(2).GetEconomy().AddBountyOnPlayer(3, 50.0f, false);
+    auto& collector = const_cast<ResearchModifierSet&>(GetPlayer(4).GetResearch().GetModifiers());
+    const struct
+    {
+        float adjustment;
+        float collectible;
+    } cases[] = {{0.0f, 120.0f}, {-1.0f, 60.0f}, {0.5f, 150.0f}}; // 120 / 2; 180, held to 150
+    for (const auto& [adjustment, collectible] : cases)
+    {
+        collector.floatModifiers[ResearchFloatModifierType::BountyCollectedAdjustment] = adjustment;
+        EXPECT_EQ(GetPlayers().GetCollectibleBounty(&unit, 4), collectible) << adjustment;
+    }
+    collector.floatModifiers[ResearchFloatModifierType::BountyCollectedAdjustment] = 0.0f;
+
+    // Player 0 holds 80 on player 6 and player 5 holds 100: player 0 collects what player 5 holds, and pays the first
+    // 80 of it out of its own bounty.
+    auto& other = static_cast<TestCombatant&>(CreateOwned("FrigateTechLight", 6));
+    other.experienceForDestroying = 80.0f;
+    GetPlayer(0).GetEconomy().AddBountyOnPlayer(6, 80.0f, false);
+    GetPlayer(5).GetEconomy().AddBountyOnPlayer(6, 100.0f, false);
+    SetCredits(0, 0.0f);
+    GetGalaxy().GetCombatPlayers().CollectBounty(0, other);
+    EXPECT_EQ(Credits(0), 100.0f);
+    EXPECT_EQ(GetPlayer(0).GetEconomy().GetBounty().GetAmountOnPlayer(6, false), 0.0f);
+    EXPECT_EQ(GetPlayer(5).GetEconomy().GetBounty().GetAmountOnPlayer(6, false), 80.0f);
+}
+
+TEST_F(PlayerIncomeTest, APurchasePaysSharesToTheOtherSeatedPlayersByTheirResearch)
+{
+    // Slots 0 to 4 are seated. Player 3 earns a tenth of what others spend, less the fifth of income it loses; player 4
+    // earns nothing; player 6, unseated, would earn a tenth.
+    for (int index : {3, 6})
+        const_cast<ResearchModifierSet&>(GetPlayer(index).GetResearch().GetModifiers())
+            .floatModifiers[ResearchFloatModifierType::DerivativeCreditsFromPurchasesPercent] = 0.1f;
+    const_cast<ResearchModifierSet&>(GetPlayer(3).GetResearch().GetModifiers())
+        .floatModifiers[ResearchFloatModifierType::IncomePercLost] = 0.2f;
+    for (int index : {2, 3, 4, 6})
+        SetCredits(index, 0.0f);
+    GetPlayers().PayDerivativeCredits(100.0f, 2);
+    EXPECT_FLOAT_EQ(Credits(3), 8.0f); // 0.1 x 100 x (1 - 0.2)
+    EXPECT_EQ(Credits(2), 0.0f) << "the payer pays nothing more";
+    EXPECT_EQ(Credits(4), 0.0f);
+    EXPECT_EQ(Credits(6), 0.0f);
 }
 
 class MarketTest : public PlayerIncomeTest
