@@ -886,7 +886,8 @@ bool IsAutoAttackAllowed(Entity& entity)
 {
     const DebugMenu* menu = DebugMenu::Find();
     const bool enabled = !menu || menu->GetBool(DeveloperOption::EnableAutoAttack);
-    return enabled && !DebugSwitches::Get().autoAttackDisabled && entity.GetIAttacker() != nullptr;
+    const IAttacker* attacker = entity.GetIAttacker();
+    return enabled && !DebugSwitches::Get().autoAttackDisabled && attacker && attacker->IsAutoAttackEnabled();
 }
 
 } // namespace Velk

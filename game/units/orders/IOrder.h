@@ -241,7 +241,7 @@ bool IsEntityExploring(Entity* entity);
 /// Drops the entity's targets and stops its movement: before an order starts, and whenever one stops.
 void ResetEntityCurrentActions(Entity& entity);
 
-/// Whether the entity may attack and bomb on its own.
+/// Whether the entity may attack and bomb on its own: the game allows it, and so does the entity's own switch.
 bool IsAutoAttackAllowed(Entity& entity);
 
 } // namespace Velk

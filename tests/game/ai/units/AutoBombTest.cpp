@@ -53,5 +53,26 @@ TEST_F(AutoBombTest, AnIdleBomberBombsTheEnemyPlanetItIsAtUnlessItHasAShipToFigh
     EXPECT_NE(light.GetIOrder()->GetCurrentOrderType(), OrderType::BombAuto) << "a light frigate does not bomb";
 }
 
+TEST_F(AutoBombTest, OnlyAUnitWhoseAutomaticAttackIsOnBombsOfItsOwnAccordAndTurningItOffEndsTheBombing)
+{
+    Entity& siege = CreateAtEnemyPlanet("FrigateTechSiege", 1);
+    IAttacker& attacker = *siege.GetIAttacker();
+    IOrder& orders = *siege.GetIOrder();
+    ASSERT_FALSE(attacker.IsAutoAttackEnabled()) << "a siege frigate starts with it off";
+    orders.GetOrderAI().UpdateSlow();
+    EXPECT_EQ(orders.GetCurrentOrderType(), OrderType::None);
+
+    attacker.SetAutoAttackEnabled(true);
+    orders.GetOrderAI().UpdateSlow();
+    ASSERT_EQ(orders.GetCurrentOrderType(), OrderType::BombAuto);
+    ASSERT_EQ(orders.GetFrontOrder()->target, enemyPlanet);
+
+    // One step ends the routine, the next completes its order.
+    attacker.SetAutoAttackEnabled(false);
+    orders.UpdateFast(0.0f);
+    orders.UpdateFast(0.0f);
+    EXPECT_EQ(orders.GetCurrentOrderType(), OrderType::None) << "the bombing routine ends its automatic order";
+}
+
 } // namespace
 } // namespace Velk
