@@ -652,6 +652,32 @@ TEST_F(EffectSystemTest, ABurstShowsItsHitOncePerHitLifeTimeAndItsShieldRippleOn
     effects.Attach(nullptr);
 }
 
+TEST_F(EffectSystemTest, AProjectileOfNoSpeedShowsNoFlightAndItsHitAfterTheShotsDelay)
+{
+    Entity& shooter = CreateShip(frigateName, -1, {});
+    Entity& target = CreateShip(frigateName, -1, {500.0f, 0.0f, 0.0f});
+    effects.Attach(&GetGalaxy());
+    WeaponEffectsDef shot;
+    shot.weaponType = WeaponType::Projectile;
+    shot.burstCount = 1;
+    shot.hitEffect = ParticleSimulationDefinitionRef(u"AutocannonHit");
+    shot.projectileTravelEffect = ParticleSimulationDefinitionRef(u"AutocannonHit");
+    WeaponImpactChooser impact;
+    impact.SetImpactPoint({10.0f, 0.0f, 0.0f}, Matrix33());
+    const auto& hits = effects.GetAttachedList(EffectListKind::AttachedWeaponHit);
+
+    effects.LaunchWeaponEffect({shot, shooter, target, false, false, impact, {}, {}, 0.3f, 0.0f, 0.0f, false});
+    EXPECT_EQ(effects.GetLinearPathList().GetCount(), 0) << "nothing flies";
+    ASSERT_EQ(hits.GetCount(), 1);
+    EXPECT_FLOAT_EQ((*hits.begin())->startDelay, 0.3f);
+
+    effects.LaunchWeaponEffect({shot, shooter, target, false, false, impact, {}, {}, 0.3f, 500.0f, 0.0f, false});
+    EXPECT_EQ(effects.GetLinearPathList().GetCount(), 1);
+    ASSERT_EQ(hits.GetCount(), 2);
+    EXPECT_EQ((*(hits.begin() + 1))->startDelay, 0.0f) << "it waits for the flight instead";
+    effects.Attach(nullptr);
+}
+
 TEST_F(EffectSystemTest, TheCriticalShotOfABurstIsTheFloorOfTheDrawTimesTheShotsWorkedInDouble)
 {
     Entity& shooter = CreateShip(frigateName, -1, {});
