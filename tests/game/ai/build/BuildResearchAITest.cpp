@@ -7,6 +7,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/IResearchSubjectDefinition.h"
 #include "game/rules/GameClock.h"
@@ -78,6 +79,33 @@ TEST_F(BuildResearchAITest, TheResearchThatTheFirstShipLacksComesAfterItsOwnPrer
     EXPECT_THAT(Names(Research().GetPriorityBuildList()),
                 ElementsAre("ResearchTechFleetHangars", "ResearchTechFleetLogistics"));
     EXPECT_TRUE(Research().WantsTurn());
+}
+
+TEST_F(BuildResearchAITest, ShortOfSupplyThePlannerBuysTheAdvancedLogisticsLevelByLevelUpTo480Slots)
+{
+    // The logistics give 100 + 60 slots and each of the four levels of the advanced logistics 80 more; a fleet
+    // short of supply asks for the next level until all four are done, for 480 slots in all.
+    WantCarrier();
+    GiveCredits(100000.0f);
+    const auto research = [](IResearchSubject& subject) {
+        subject.QueueLevelUpgrade();
+        subject.CompleteLevelUpgrade();
+    };
+    research(*Subject(u"ResearchTechFleetLogistics").GetIResearchSubject());
+    IResearchSubject& advanced = *Subject(u"ResearchTechFleetLogisticsAdvanced").GetIResearchSubject();
+    PlayerEconomy& economy = GetPlayer(0).GetEconomy();
+    std::vector<int> supplyByLevel;
+    for (int level = 0; level <= 4; ++level)
+    {
+        economy.RecalculateUsedShipSlots();
+        supplyByLevel.push_back(int(economy.GetShipSlots().maxSupplySlots));
+        economy.GetShipSlots().maxSupplySlots = 10.0f;
+        Research().Refresh();
+        EXPECT_EQ(Research().GetPriorityBuildList().Contains(&advanced.GetEntity()), level < 4) << "level " << level;
+        if (level < 4)
+            research(advanced);
+    }
+    EXPECT_THAT(supplyByLevel, ElementsAre(160, 240, 320, 400, 480));
 }
 
 TEST_F(BuildResearchAITest, TravelBetweenStarsWaitsForTheGameTimeOrForPeaceAtTheHomeStar)
