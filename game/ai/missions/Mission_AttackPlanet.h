@@ -114,8 +114,9 @@ public:
     void AssignAttackFleet(bool recruit);
 
     /// One staging point for each orbit body that roster ships are at, without repeats, into `stagingPoints`; the
-    /// strength of the ships already at the target is added to `strength`. With `sendShips` the ships are sent to
-    /// their staging points. Returns how many roster ships are at their staging point.
+    /// strength of the ships that are at their staging point, or bound for the target itself, is added to `strength`.
+    /// With `sendShips` the ships are sent to their staging points. Returns how many roster ships are at their
+    /// staging point.
     int PlanStagingPoints(EntityList& stagingPoints, FleetInfo* strength, bool sendShips);
     bool CanLaunchFromStagingPoints(const EntityList& stagingPoints) const;
     void GatherAtStagingPoints(const EntityList& stagingPoints);

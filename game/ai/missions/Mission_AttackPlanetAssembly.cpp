@@ -304,11 +304,15 @@ int Mission_AttackPlanet::PlanStagingPoints(EntityList& stagingPoints, FleetInfo
         {
             if (!IsMember(*ship, *this))
                 continue;
-            if (body == staging)
+            const bool isStaged = body == staging;
+            if (isStaged)
                 ++stagedCount;
             if (sendShips)
                 SendShipTo(*ship, *staging, false);
-            if (staging == target && strength)
+            // The launch weighs what has gathered against the target: counting only the ships already at the target
+            // would leave a roster staged short of a defended planet with no strength at all, so that it could
+            // never launch before its roster is complete, not even once no more ships can come.
+            if ((isStaged || staging == target) && strength)
                 strength->AddEntity(*ship, true);
         }
     }

@@ -181,6 +181,51 @@ TEST_F(AttackPlanetMissionTest, ShipsStageShortOfADangerousBodyAndGatherThere)
     EXPECT_EQ(wing.GetIOrder()->GetLastOrderTarget(), &leader);
 }
 
+TEST_F(AttackPlanetMissionTest, ARosterStagedShortOfTheTargetLaunchesOnItsOwnStrengthOnceNoMoreShipsCanCome)
+{
+    const std::vector<Entity*> roster = {&CreateShipAt(frigateName, *home, 0), &CreateShipAt(frigateName, *home, 0)};
+    for (Entity* ship : roster)
+    {
+        IDamage& hull = *ship->GetIDamage();
+        hull.SetHullAndShieldPoints(hull.GetMaxHullPoints(), 0.0f);
+    }
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    SetEnemy(*middle, 100.0f, 10.0f);
+    SetOwn(*middle, 0.0f, 0.0f);
+    SetEnemy(*enemy, 1.0e6f, 1000.0f);
+    mission.GetIMission()->Update(0.0f);
+    ASSERT_THAT(mission.GetIMission()->GetRoster(), testing::ElementsAreArray(roster));
+    ASSERT_FALSE(attack.IsRosterComplete());
+
+    // Both frigates wait at home, short of the dangerous middle planet, and their strength is what is staged.
+    EntityList stagingPoints;
+    FleetInfo staged;
+    EXPECT_EQ(attack.PlanStagingPoints(stagingPoints, &staged, false), 2);
+    EXPECT_THAT(stagingPoints, testing::ElementsAre(home));
+    FleetInfo frigates;
+    frigates.AddEntitiesOfList(GetPlayer(0).GetOwnedFrigates());
+    EXPECT_EQ(staged.GetTotalDps(), frigates.GetTotalDps());
+    EXPECT_GT(staged.GetTotalDps(), 0.0f);
+
+    // The player has no frigate factory, so no more ships are coming: against a defence five times as strong (a
+    // kill-time ratio of 1/25) the roster waits; against one as strong as itself (1, above a quarter of 1.25) it
+    // launches.
+    FleetInfo& defence = GetKnowledge(*enemy, 0).lastDetectedFleetInfoOfEnemyEntities;
+    defence = staged;
+    for (float& hitPoints : defence.combatHitPoints)
+        hitPoints *= 5.0f;
+    for (float& dps : defence.dps)
+        dps *= 5.0f;
+    mission.GetIMission()->Update(0.0f);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::AssembleForLaunch);
+
+    defence = staged;
+    mission.GetIMission()->Update(0.0f);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::Launching);
+    EXPECT_EQ(attack.GetLaunchReason(), Mission_AttackPlanet::DoneAssemblyReason::WaitForShipTooLong);
+}
+
 TEST_F(AttackPlanetMissionTest, ARosterIsCompleteOnceItOutclassesTheDefenceAndClearsTheRestInTime)
 {
     Entity& frigate = CreateShipAt(frigateName, *home, 0);
