@@ -72,6 +72,7 @@ public:
     explicit Star(const StarDef& definition);
 
     const StarDef& GetStarDef() const { return static_cast<const StarDef&>(Entity::GetDefinition()); }
+    const FlairEffects& GetFlairEffects() const { return flair; }
 
     /// "Basis", the abilities, the buffs, the parent link, "areChildrenVisible", the game-event times, "Name", the
     /// orbit body, the child lists and the sky. The link, the times and the sky are not summed.

@@ -376,5 +376,30 @@ TEST_F(BodiesOfPlayersTest, APlanetIsHeardWhileTheActivePlayerSeesItAndItsPeople
     ambience = SoundID();
 }
 
+/// The yellow star with the capital ship's mesh, which carries one flair point.
+class FlairStarTest : public GalaxyTest
+{
+protected:
+    FlairStarTest()
+        : GalaxyTest([] {
+              std::string text = ReadWholeFile("GameInfo/StarYellow.entity");
+              const std::string from = "MeshName \"\"";
+              text.replace(text.find(from), from.size(), "MeshName \"CapitalShip\"");
+              WriteWholeFile("GameInfo/StarFlair.entity", text);
+          })
+    {}
+};
+
+TEST_F(FlairStarTest, AStarRunsTheFlairOfItsMeshFoundOnceForItsKind)
+{
+    auto& first = static_cast<Star&>(Create("StarFlair"));
+    EXPECT_EQ(first.GetFlairEffects().GetCount(), 1);
+    EXPECT_TRUE(first.GetStarDef().flairPoints.searched);
+    auto& second = static_cast<Star&>(Create("StarFlair"));
+    EXPECT_EQ(second.GetFlairEffects().GetCount(), 1);
+    EXPECT_EQ(second.GetStarDef().flairPoints.points.GetCount(), 1);
+    EXPECT_NE(second.GetMeshForRender(), nullptr);
+}
+
 } // namespace
 } // namespace Velk
