@@ -526,11 +526,26 @@ void Game::StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const 
     start.savedGameName = DynamicString(galaxySetup.savedGameFileName.View());
     start.galaxySetup = galaxySetup;
     start.playerSetup = playerSetup;
+    frontEnd->CloseCurrentScreen();
     loadingScreen.ShowLoadScreen(FindLocalRace(playerSetup));
-    StartGame(start);
+    // Every game starts with damage and ship slots as the rules have them, whatever the last one switched.
+    DebugSwitches& switches = DebugSwitches::Get();
+    switches.damageDisabled = false;
+    switches.noSlotRestrictions = false;
+    if (StartGame(start))
+        OnGameStartedFromCommand(start);
     // Without a connection the galaxy's first tick closes the screen.
     if (IsConnected())
         loadingScreen.HideLoadScreen();
+}
+
+void Game::OnGameStartedFromCommand(const GameStart& start)
+{
+    Entity* localPlayer = galaxy.GetPlayerSystem().GetActivePlayer();
+    if (!localPlayer)
+        return;
+    frontEnd->OnGameStarted(galaxy, start.savedGameKind == SavedGameKind::Invalid);
+    Settings::Get().SetLastUsedPlayerDefName(localPlayer->GetDefinition().GetName().GetName());
 }
 
 StringView Game::FindLocalRace(const PlayerSetup& playerSetup) const

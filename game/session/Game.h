@@ -53,6 +53,13 @@ public:
 
     /// The galaxy that a shown screen draws behind it; null for the game's own.
     virtual Galaxy* GetScreenGalaxy() { return nullptr; }
+
+    /// A game is about to start: the screen that is open closes.
+    virtual void CloseCurrentScreen() {}
+
+    /// A game with a local player has started: the camera without a focus takes the player's first planet, which
+    /// becomes the selection (its empire entry opened in a new game), and the HUD is shown afresh for the game.
+    virtual void OnGameStarted(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
 };
 
 /// The game's connection to the host, as the frames see it.
@@ -404,6 +411,8 @@ private:
     void TakeSingleStepScreenshot();
     void CloseWaitingMenu();
     StringView FindLocalRace(const PlayerSetup& playerSetup) const;
+    /// What a started game tells the front end and the user's settings of the local player.
+    void OnGameStartedFromCommand(const GameStart& start);
     void TearDownGame(bool saveStatistics);
     /// The lobby of a saved game, or the setup in the file's header when the start brings none.
     PlayerSetup FindSavedGameSetup(const GameStart& start) const;

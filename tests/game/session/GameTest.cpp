@@ -10,6 +10,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/net/commands/SaveGameCommand.h"
+#include "game/net/commands/flow/StartGameCommand.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
@@ -81,8 +82,14 @@ class TestFrontEnd final : public GameFrontEnd
 {
 public:
     void ShowWaitingForPlayers(bool isShown) override { waiting.push_back(isShown ? "open" : "closed"); }
+    void CloseCurrentScreen() override { starts.push_back("screen closed"); }
+    void OnGameStarted(Galaxy& /*galaxy*/, bool isNewGame) override
+    {
+        starts.push_back(isNewGame ? "new game started" : "saved game started");
+    }
 
     std::vector<std::string> waiting;
+    std::vector<std::string> starts;
 };
 
 /// A game over the game's data, whose galaxy the test world keeps busy, with every checksum taken in full.
@@ -492,6 +499,30 @@ TEST_F(GameTest, RunsACommandAtTheStartOfTheTickAfterNext)
     SendSave("Issued while paused");
     RunFrames(5);
     EXPECT_EQ(game->GetCommands().GetClumpCount(), 1) << "nothing is clumped while no tick runs";
+}
+
+TEST_F(GameTest, TheStartCommandClearsTheSwitchesThatChangeTheRulesAndKeepsTheLocalPlayersRace)
+{
+    DebugSwitches& switches = DebugSwitches::Get();
+    switches.damageDisabled = true;
+    switches.noSlotRestrictions = true;
+    switches.instantBuildTimes = true;
+    Settings::Get().SetString(SettingKey::LastUsedPlayerDefName, u"PlayerPsi");
+
+    StartGameCommand start;
+    start.randomStreamSeed = 7;
+    for (PlayerSetupSlot& slot : start.playerSetup.slots)
+        slot.actualRace = EntityDefName(u"PlayerTech");
+    start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+    game->GetCommands().SendCommand(start);
+
+    ASSERT_TRUE(LocalPlayer::Get().HasPlayer());
+    EXPECT_FALSE(switches.damageDisabled);
+    EXPECT_FALSE(switches.noSlotRestrictions);
+    EXPECT_TRUE(switches.instantBuildTimes) << "every other switch keeps its value";
+    EXPECT_THAT(frontEnd.starts, ElementsAre("screen closed", "new game started"));
+    EXPECT_EQ(ToUtf8(Settings::Get().GetString(SettingKey::LastUsedPlayerDefName)), "PlayerTech");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GameTest, SavesInTextAndBinaryAndEveryLoadAgrees)
