@@ -18,15 +18,17 @@ void ChangeCapitalShipQueuedPurchasedLevelCommand::Describe(Fields& fields)
     fields("doIncrease", doIncrease);
 }
 
-Entity* ChangeCapitalShipQueuedPurchasedLevelCommand::FindShip(const CommandSystem& commands) const
+Entity* ChangeCapitalShipQueuedPurchasedLevelCommand::FindShip(const CommandSystem& commands, bool isSendersOnly) const
 {
     Entity* ship = FindCommandEntity(commands.GetGalaxy(), capitalShipID);
-    return ship && ship->GetICapitalShip() && IsOwnedBySender(*ship) ? ship : nullptr;
+    if (!ship || !ship->GetICapitalShip())
+        return nullptr;
+    return !isSendersOnly || IsOwnedBySender(*ship) ? ship : nullptr;
 }
 
 void ChangeCapitalShipQueuedPurchasedLevelCommand::Execute(CommandSystem& commands)
 {
-    Entity* ship = FindShip(commands);
+    Entity* ship = FindShip(commands, true);
     if (!ship)
         return;
     ICapitalShip& capitalShip = *ship->GetICapitalShip();
@@ -41,18 +43,19 @@ void ChangeCapitalShipQueuedPurchasedLevelCommand::OnSend(CommandSystem& command
     Entity* sender = FindNormalPlayer(commands, GetSenderPlayerIndex());
     if (!sender)
         return;
-    Entity* ship = FindShip(commands);
+    Entity* ship = FindShip(commands, false);
     ICapitalShip* capitalShip = ship ? ship->GetICapitalShip() : nullptr;
+    const bool isSenders = ship && IsOwnedBySender(*ship);
     int levelChange = 0;
     float credits = 0.0f;
-    if (capitalShip && doIncrease &&
+    if (isSenders && doIncrease &&
         capitalShip->CanQueuePurchasedLevel(false, true, commands.GetGalaxy()->GetPlayerSystem()))
     {
         levelChange = 1;
         credits = -capitalShip->GetLevelPurchasePrice(capitalShip->GetExperienceLevel() +
                                                       capitalShip->GetQueuedPurchasedLevels(true));
     }
-    else if (capitalShip && !doIncrease && capitalShip->GetQueuedPurchasedLevels(true) > 0)
+    else if (isSenders && !doIncrease && capitalShip->GetQueuedPurchasedLevels(true) > 0)
     {
         levelChange = -1;
         credits = capitalShip->GetLastQueuedLevelPrice(true);
@@ -67,7 +70,7 @@ void ChangeCapitalShipQueuedPurchasedLevelCommand::OnExecuteBySender(CommandSyst
     Entity* sender = FindNormalPlayer(commands, GetSenderPlayerIndex());
     if (!sender)
         return;
-    if (Entity* ship = FindShip(commands))
+    if (Entity* ship = FindShip(commands, false))
         ship->GetICapitalShip()->RemoveOldestPendingQueuedLevelChange();
     RemoveOldestPending(sender->GetIPlayer()->GetEconomy().FindStock(ResourceType::Credits)->pending);
 }

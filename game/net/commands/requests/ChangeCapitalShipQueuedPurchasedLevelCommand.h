@@ -24,7 +24,9 @@ public:
     }
 
 private:
-    Entity* FindShip(const CommandSystem& commands) const;
+    /// The capital ship, with `isSendersOnly` only one that the sender owns. The sender's pending changes stay with
+    /// the ship whoever owns it by the time the command runs.
+    Entity* FindShip(const CommandSystem& commands, bool isSendersOnly) const;
 
     int capitalShipID = -1;
     bool doIncrease = true;

@@ -21,17 +21,20 @@ void ChangePlanetUpgradeQueuedLevelCommand::Describe(Fields& fields)
     fields("doIncrease", doIncrease);
 }
 
-PlanetUpgradePath* ChangePlanetUpgradeQueuedLevelCommand::FindPath(const CommandSystem& commands) const
+PlanetUpgradePath* ChangePlanetUpgradeQueuedLevelCommand::FindPath(const CommandSystem& commands,
+                                                                   bool isSendersOnly) const
 {
     Entity* planet = FindCommandEntity(commands.GetGalaxy(), planetID);
-    if (!planet || !planet->GetIPlanet() || !IsOwnedBySender(*planet) || !IsValid(PlanetUpgradePathType(pathType)))
+    if (!planet || !planet->GetIPlanet() || !IsValid(PlanetUpgradePathType(pathType)))
+        return nullptr;
+    if (isSendersOnly && !IsOwnedBySender(*planet))
         return nullptr;
     return &planet->GetIPlanet()->GetUpgrade().GetPath(PlanetUpgradePathType(pathType));
 }
 
 void ChangePlanetUpgradeQueuedLevelCommand::Execute(CommandSystem& commands)
 {
-    PlanetUpgradePath* path = FindPath(commands);
+    PlanetUpgradePath* path = FindPath(commands, true);
     if (!path)
         return;
     if (doIncrease)
@@ -49,16 +52,17 @@ void ChangePlanetUpgradeQueuedLevelCommand::OnSend(CommandSystem& commands)
     Entity* sender = FindNormalPlayer(commands, GetSenderPlayerIndex());
     if (!sender)
         return;
-    PlanetUpgradePath* path = FindPath(commands);
+    PlanetUpgradePath* path = FindPath(commands, false);
+    const bool isSenders = FindPath(commands, true) != nullptr;
     PlayerEconomy& economy = sender->GetIPlayer()->GetEconomy();
     int stageChange = 0;
     Price price;
-    if (path && doIncrease && path->GetCanQueueNextStageStatus(true, nullptr) == CanQueueNextStageStatus::CanQueue)
+    if (isSenders && doIncrease && path->GetCanQueueNextStageStatus(true, nullptr) == CanQueueNextStageStatus::CanQueue)
     {
         stageChange = 1;
         price = path->GetNextStagePrice(true);
     }
-    else if (path && !doIncrease && path->GetQueuedStageCount(true) > 0)
+    else if (isSenders && !doIncrease && path->GetQueuedStageCount(true) > 0)
     {
         stageChange = -1;
         price = path->GetLastQueuedStagePrice(true);
@@ -76,7 +80,7 @@ void ChangePlanetUpgradeQueuedLevelCommand::OnExecuteBySender(CommandSystem& com
     Entity* sender = FindNormalPlayer(commands, GetSenderPlayerIndex());
     if (!sender)
         return;
-    if (PlanetUpgradePath* path = FindPath(commands))
+    if (PlanetUpgradePath* path = FindPath(commands, false))
         RemoveOldestPending(path->GetPendingQueuedChanges());
     RemoveOldestPendingSpending(sender->GetIPlayer()->GetEconomy());
 }

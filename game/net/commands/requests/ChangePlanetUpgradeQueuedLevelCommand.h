@@ -27,8 +27,9 @@ public:
     }
 
 private:
-    /// The path of a planet that the sender owns; null for a type that is no path.
-    PlanetUpgradePath* FindPath(const CommandSystem& commands) const;
+    /// The path of the planet, with `isSendersOnly` only of one that the sender owns; null for a type that is no path.
+    /// The sender's pending changes stay with the path whoever owns it by the time the command runs.
+    PlanetUpgradePath* FindPath(const CommandSystem& commands, bool isSendersOnly) const;
 
     int planetID = -1;
     int pathType = -1;

@@ -18,10 +18,12 @@ void IncreaseCapitalAbilityLevelCommand::Describe(Fields& fields)
     fields("AbilityIndex", abilityIndex);
 }
 
-Entity* IncreaseCapitalAbilityLevelCommand::FindShip(const CommandSystem& commands) const
+Entity* IncreaseCapitalAbilityLevelCommand::FindShip(const CommandSystem& commands, bool isSendersOnly) const
 {
     Entity* ship = FindCommandEntity(commands.GetGalaxy(), capitalShipID);
-    return ship && ship->GetICapitalShip() && IsOwnedBySender(*ship) ? ship : nullptr;
+    if (!ship || !ship->GetICapitalShip())
+        return nullptr;
+    return !isSendersOnly || IsOwnedBySender(*ship) ? ship : nullptr;
 }
 
 DynamicVector<int>* IncreaseCapitalAbilityLevelCommand::FindPendingLevels(Entity& ship) const
@@ -35,7 +37,7 @@ DynamicVector<int>* IncreaseCapitalAbilityLevelCommand::FindPendingLevels(Entity
 
 void IncreaseCapitalAbilityLevelCommand::Execute(CommandSystem& commands)
 {
-    Entity* ship = FindShip(commands);
+    Entity* ship = FindShip(commands, true);
     ICapitalShip* capitalShip = ship ? ship->GetICapitalShip() : nullptr;
     if (capitalShip && capitalShip->CanUpgradeAbility(abilityIndex, false, false) == AbilityUpgradeStatus::Allowed)
         capitalShip->SpendAbilityPoint(abilityIndex);
@@ -43,12 +45,13 @@ void IncreaseCapitalAbilityLevelCommand::Execute(CommandSystem& commands)
 
 void IncreaseCapitalAbilityLevelCommand::OnSend(CommandSystem& commands)
 {
-    Entity* ship = FindShip(commands);
+    Entity* ship = FindShip(commands, false);
     DynamicVector<int>* pendingLevels = ship ? FindPendingLevels(*ship) : nullptr;
     if (!pendingLevels)
         return;
     ICapitalShip& capitalShip = *ship->GetICapitalShip();
-    const bool isAllowed = capitalShip.CanUpgradeAbility(abilityIndex, false, true) == AbilityUpgradeStatus::Allowed;
+    const bool isAllowed = IsOwnedBySender(*ship) &&
+                           capitalShip.CanUpgradeAbility(abilityIndex, false, true) == AbilityUpgradeStatus::Allowed;
     capitalShip.AddPendingAbilityPointChange(isAllowed ? -1 : 0);
     pendingLevels->PushBack(isAllowed ? 1 : 0);
     commands.GetGalaxy()->GetListener().RefreshCommandSlots(*ship);
@@ -56,7 +59,7 @@ void IncreaseCapitalAbilityLevelCommand::OnSend(CommandSystem& commands)
 
 void IncreaseCapitalAbilityLevelCommand::OnExecuteBySender(CommandSystem& commands)
 {
-    Entity* ship = FindShip(commands);
+    Entity* ship = FindShip(commands, false);
     DynamicVector<int>* pendingLevels = ship ? FindPendingLevels(*ship) : nullptr;
     if (!pendingLevels)
         return;

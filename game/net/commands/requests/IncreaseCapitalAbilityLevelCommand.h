@@ -27,7 +27,9 @@ public:
     }
 
 private:
-    Entity* FindShip(const CommandSystem& commands) const;
+    /// The capital ship, with `isSendersOnly` only one that the sender owns. The sender's pending changes stay with
+    /// the ship whoever owns it by the time the command runs.
+    Entity* FindShip(const CommandSystem& commands, bool isSendersOnly) const;
 
     /// The ability's pending raises; null for an index that names no ability of the ship.
     DynamicVector<int>* FindPendingLevels(Entity& ship) const;

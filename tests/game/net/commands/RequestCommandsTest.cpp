@@ -1,19 +1,29 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/net/commands/requests/ChangeCapitalShipQueuedPurchasedLevelCommand.h"
+#include "game/net/commands/requests/ChangePlanetUpgradeQueuedLevelCommand.h"
+#include "game/net/commands/requests/IncreaseCapitalAbilityLevelCommand.h"
 #include "game/net/commands/requests/ShipRequestCommand.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
+#include "game/planets/upgrades/PlanetUpgradePath.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/units/ships/ICapitalShip.h"
 #include "tests/game/net/commands/CommandsTest.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
 
 namespace Velk
 {
@@ -120,6 +130,63 @@ TEST_F(RequestCommandsTest, AnotherPlayersPlanetTakesNoRequestFromTheSender)
     EXPECT_EQ(GetGalaxy().FindEntityById(planetId)->GetIPlanet()->GetShipManagement().CountFrigateRequests(lightFrigate,
                                                                                                            false),
               1);
+}
+
+TEST_F(RequestCommandsTest, TheSendersPendingChangesGoWhenTheirTargetChangesHandsBeforeTheCommandRuns)
+{
+    Entity& newShip = CreateShip(capitalShipName, 0, {0.0f, 0.0f, 30000.0f});
+    const int shipId = newShip.GetID();
+    newShip.GetICapitalShip()->OnBuilt(0);
+    RunTicks(1); // Its abilities join the galaxy.
+    SetStock(ResourceType::Credits, 100000.0f);
+    SetStock(ResourceType::Metal, 100000.0f);
+    SetStock(ResourceType::Crystal, 100000.0f);
+    ICapitalShip& ship = *GetGalaxy().FindEntityById(shipId)->GetICapitalShip();
+    ship.SetExperienceLevel(1, false);
+    PlanetUpgradePath& path =
+        GetGalaxy().FindEntityById(planetId)->GetIPlanet()->GetUpgrade().GetPath(PlanetUpgradePathType::Population);
+
+    struct Case
+    {
+        const char* name;
+        int targetId;
+        std::function<std::unique_ptr<Command>()> make;
+        std::function<int()> pendingChange; ///< What the sender sees beyond the simulation's value.
+    };
+    const Case cases[] = {
+        {"an upgrade stage", planetId,
+         [&] {
+             auto command = std::make_unique<ChangePlanetUpgradeQueuedLevelCommand>();
+             command->Set(planetId, int(PlanetUpgradePathType::Population), true);
+             return command;
+         },
+         [&] { return path.GetQueuedStageCount(true) - path.GetQueuedStageCount(false); }},
+        {"a purchased level", shipId,
+         [&] {
+             auto command = std::make_unique<ChangeCapitalShipQueuedPurchasedLevelCommand>();
+             command->Set(shipId, true);
+             return command;
+         },
+         [&] { return ship.GetQueuedPurchasedLevels(true) - ship.GetQueuedPurchasedLevels(false); }},
+        {"an ability point", shipId,
+         [&] {
+             auto command = std::make_unique<IncreaseCapitalAbilityLevelCommand>();
+             command->Set(shipId, 1);
+             return command;
+         },
+         [&] { return ship.GetUnspentAbilityPoints(true) - ship.GetUnspentAbilityPoints(false); }},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        commands.SendCommand(*row.make());
+        ASSERT_NE(row.pendingChange(), 0) << "the sender sees the change at once";
+        IPlayerOwned& owned = *GetGalaxy().FindEntityById(row.targetId)->GetIPlayerOwned();
+        owned.SetPlayerIndex(1);
+        RunSent();
+        EXPECT_EQ(row.pendingChange(), 0) << "nothing of the command is left in the sender's view";
+        owned.SetPlayerIndex(0);
+    }
 }
 
 } // namespace
