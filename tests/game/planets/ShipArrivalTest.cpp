@@ -13,6 +13,7 @@
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ShipsTest.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +38,16 @@ protected:
     }
 
     Entity& GetPlanet() { return *GetGalaxy().FindEntityById(planetId); }
+
+    /// A capital ship of the type and level is built and destroyed; it detaches at the end of its tick.
+    void LoseShip(std::string_view type, int owner, int level)
+    {
+        Entity& ship = CreateShip(type, owner, Vector3());
+        ship.GetICapitalShip()->OnBuilt(owner);
+        ship.GetICapitalShip()->SetExperienceLevel(level, false);
+        ship.GetIDamage()->Kill();
+        RunTicks(1);
+    }
 
     int planetId = -1;
 };
@@ -75,16 +86,9 @@ TEST_F(ShipArrivalTest, ASpawnedGroupIsHeldToTheFreeSupplyAndJumpsToThePlanet)
 
 TEST_F(ShipArrivalTest, ALostCapitalShipLeavesTheHighestLevelOfItsType)
 {
-    const auto loseShip = [&](int owner, int level) {
-        Entity& ship = CreateShip(capitalShipName, owner, Vector3());
-        ship.GetICapitalShip()->OnBuilt(owner);
-        ship.GetICapitalShip()->SetExperienceLevel(level, false);
-        ship.GetIDamage()->Kill();
-        RunTicks(1); // the dead ship detaches at the end of its tick
-    };
-    loseShip(0, 5);
-    loseShip(0, 3);
-    loseShip(1, 7);
+    LoseShip(capitalShipName, 0, 5);
+    LoseShip(capitalShipName, 0, 3);
+    LoseShip(capitalShipName, 1, 7);
 
     PlayerShipResurrection& record = GetPlayer(0).GetShipResurrection();
     const PlayerShipResurrection::DeadShipLevelInfo* entry =
@@ -95,6 +99,23 @@ TEST_F(ShipArrivalTest, ALostCapitalShipLeavesTheHighestLevelOfItsType)
               7);
     EXPECT_EQ(record.FindDeadShipLevelInfo(EntityDefName(ToUtf16(frigateName))), nullptr);
     ExpectSaveRuleHolds(ArchiveType::Text, 10);
+}
+
+TEST_F(ShipArrivalTest, ARecordOfNineTypesTakesNoTenthAndKeepsAnEntryThatABuffConsumed)
+{
+    // Eight other types, then this type's entry at level 0, as a resurrection leaves it.
+    std::string text = "deadShipLevelInfoCount 9\n";
+    for (char type = 'A'; type < 'I'; ++type)
+        text += std::string("deadShipLevelInfo\n\tshipType \"") + type + "\"\n\tlevel 2\n";
+    text += "deadShipLevelInfo\n\tshipType \"" + std::string(capitalShipName) + "\"\n\tlevel 0\n";
+    PlayerShipResurrection& record = GetPlayer(0).GetShipResurrection();
+    ReadFromText(text, record);
+
+    LoseShip(capitalShipName, 0, 4);
+    LoseShip("CapitalShipTechCarrier", 0, 6);
+    EXPECT_EQ(record.FindDeadShipLevelInfo(EntityDefName(ToUtf16(capitalShipName)))->level, 4);
+    EXPECT_EQ(record.FindDeadShipLevelInfo(EntityDefName(u"CapitalShipTechCarrier")), nullptr);
+    EXPECT_THAT(WriteToText(record), testing::StartsWith("deadShipLevelInfoCount 9\n"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/stats/PlayerStats.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 
@@ -45,7 +46,10 @@ void SimulationUpdatedCommand::Execute(CommandSystem& commands)
     report.OnSimulationReport(gameTimeTick, localTick, updateTime);
     session.ReportCheckSum(gameTimeTick, reporter, std::uint32_t(checkSum));
     if (reporter != LocalPlayer::Get().GetIndex() && std::isfinite(userActionCount))
+    {
         report.userActionCount = userActionCount;
+        report.GetStats().GetMiscStats().Set(PlayerMiscStat::UserActions, userActionCount);
+    }
 }
 
 } // namespace Velk

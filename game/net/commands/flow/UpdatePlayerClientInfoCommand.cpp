@@ -5,6 +5,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/stats/PlayerStats.h"
 #include "game/rules/LocalPlayer.h"
 
 namespace Velk
@@ -24,7 +25,10 @@ void UpdatePlayerClientInfoCommand::Execute(CommandSystem& commands)
     IPlayer& info = *player->GetIPlayer();
     info.clientInfo = clientInfo;
     if (playerIndex == LocalPlayer::Get().GetIndex() && !commands.GetSession().IsHost())
+    {
         info.userActionCount = clientInfo.userActionCount;
+        info.GetStats().GetMiscStats().Set(PlayerMiscStat::UserActions, clientInfo.userActionCount);
+    }
 }
 
 } // namespace Velk

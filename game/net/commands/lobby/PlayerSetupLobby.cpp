@@ -1,5 +1,6 @@
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
 
+#include "engine/foundation/files/FilePath.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
@@ -143,8 +144,9 @@ void PlayerSetupLobby::CheckCompatibilityWithHost(int hostType, const HostExeInf
     const ExeStats local = game.GetExeStats();
     if (local == hostInfo.exeStats)
     {
+        // The host names a saved game of the saves folder: a name that leads out of it is found nowhere.
         const StringView savedGame = hostInfo.savedGameFileName;
-        if (!savedGame.empty() && !game.DoesSavedGameExist(savedGame))
+        if (!savedGame.empty() && (!IsContainedPath(savedGame) || !game.DoesSavedGameExist(savedGame)))
         {
             NetworkMessage message;
             message.Format(LookUp(u"IDS_NETWORKERROR_SAVEDGAMENOTFOUND"), savedGame);

@@ -38,7 +38,8 @@ public:
     virtual ExeStats GetExeStats() const;
     virtual HostExeInfo GetHostExeInfo() const;
 
-    /// Whether a saved game of that name, of either kind that a lobby loads, exists here.
+    /// Whether a saved game of that name, of either kind that a lobby loads, exists here. The lobby asks only of
+    /// names that stay in the saves folder.
     virtual bool DoesSavedGameExist(StringView /*name*/) const { return false; }
 
     /// This peer leaves the network game, and sees the message under the title when there is one.

@@ -20,7 +20,10 @@ void RequestChangePlayerSetupSlotCommand::Execute(CommandSystem& commands)
 
 bool RequestChangePlayerSetupSlotCommand::IsAcceptedFromSlot(int slotIndex, const CommandSession& session) const
 {
-    return slotIndex >= 0 && (slotIndex == playerIndex || slotIndex == session.GetHostSlot());
+    // Before a game the sender that the header names is not checked: a client may not claim to be the host.
+    const int hostSlot = session.GetHostSlot();
+    return slotIndex >= 0 &&
+           (slotIndex == hostSlot || (slotIndex == playerIndex && GetSenderPlayerIndex() != hostSlot));
 }
 
 } // namespace Velk

@@ -13,7 +13,7 @@ public:
 
     void Execute(CommandSystem& commands) override;
 
-    /// The host may change any slot; another peer only its own.
+    /// The host may change any slot; another peer only its own, and never in the host's name.
     bool IsAcceptedFromSlot(int slotIndex, const CommandSession& session) const override;
 };
 

@@ -185,6 +185,29 @@ TEST_F(PlayerSetupLobbyTest, RefusedSlotChangesChangeNothing)
     EXPECT_EQ(setup.slots[1].status, Status::AI);
 }
 
+TEST_F(PlayerSetupLobbyTest, AClientAsksForItsOwnSlotOnlyAndNeverInTheHostsName)
+{
+    lobby.AddJoiningPlayer(u"Ada", false, 2, 0, 0, 0);
+    commands.SetGalaxy(nullptr); // before the game, nobody checks the sender that a header names
+    const std::string before = Snapshot();
+
+    // The joiner's connection holds slot 1; asking as the host (sender 0) for a new status is refused.
+    PlayerSetupSlot request = setup.slots[1];
+    request.status = Status::AI;
+    RequestChangePlayerSetupSlotCommand ask;
+    ask.Set(1, request);
+    commands.ReceiveCommandData(Encode(ask, 0), CommandOrigin::FromClient(1));
+    EXPECT_EQ(Snapshot(), before);
+
+    // Asking in its own name for a new team is granted.
+    request.status = Status::Human;
+    request.teamIndex = 6;
+    ask.Set(1, request);
+    commands.ReceiveCommandData(Encode(ask, -1), CommandOrigin::FromClient(1));
+    EXPECT_EQ(setup.slots[1].teamIndex, 6);
+    EXPECT_EQ(setup.slots[1].status, Status::Human);
+}
+
 TEST_F(PlayerSetupLobbyTest, AChangedSlotGetsItsColourBySwappingAndASavedGameHasOneHuman)
 {
     const int hostColor = setup.slots[0].colorIndex;
@@ -305,6 +328,13 @@ TEST_F(PlayerSetupLobbyTest, AClientChecksItsProgramAgainstTheHostsAndTakesTheHo
     EXPECT_EQ(setup.type, int(PlayerSetupType::MultiPlayerHost)) << "the host ignores its own command";
     lobby.CheckCompatibilityWithHost(int(PlayerSetupType::MultiPlayerSavedGameHost), host);
     EXPECT_THAT(game.leaves, IsEmpty());
+
+    // A name that leads out of the saves folder is found nowhere, even where a file of that name exists.
+    game.savedGames.insert("..\\Siege");
+    host.savedGameFileName = u"..\\Siege";
+    setup.type = int(PlayerSetupType::MultiPlayerHost);
+    lobby.CheckCompatibilityWithHost(int(PlayerSetupType::MultiPlayerSavedGameHost), host);
+    EXPECT_THAT(game.leaves, ElementsAre("Network Error|The host's saved game ..\\Siege was not found."));
 }
 
 } // namespace

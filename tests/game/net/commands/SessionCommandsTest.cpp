@@ -7,8 +7,10 @@
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
 #include "game/net/commands/flow/SyncErrorDetectedCommand.h"
 #include "game/net/commands/flow/TogglePausedMessageCommand.h"
+#include "game/net/commands/flow/UpdatePlayerClientInfoCommand.h"
 #include "game/net/commands/lobby/RequestChangePlayerSetupSlotCommand.h"
 #include "game/player/IPlayer.h"
+#include "game/player/stats/PlayerStats.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "tests/game/net/commands/CommandsTest.h"
@@ -28,6 +30,7 @@ using testing::ElementsAre;
 class RecordingSession final : public CommandSession, public CommandNotices, public LobbySession
 {
 public:
+    bool IsHost() const override { return isHost; }
     int GetHostSlot() const override { return hostSlot; }
     int GetGrantedTicks() const override { return grantedTicks; }
     void GrantTicks(int ticks) override { grantedTicks += ticks; }
@@ -59,6 +62,7 @@ public:
     }
 
     std::vector<std::string> lines;
+    bool isHost = true;
     int hostSlot = 0;
     int grantedTicks = 0;
     bool isInLobby = false;
@@ -174,6 +178,7 @@ TEST_F(SessionCommandsTest, TheHostTakesReportsOfGrantedTicksFromTheirOwnPlayers
     SimulationUpdatedCommand report;
     report.playerIndex = 2;
     report.checkSum = 77;
+    report.userActionCount = 12.0f;
     for (const int tick : {306, 305, 200})
     {
         report.gameTimeTick = tick;
@@ -183,6 +188,31 @@ TEST_F(SessionCommandsTest, TheHostTakesReportsOfGrantedTicksFromTheirOwnPlayers
     EXPECT_THAT(session.lines, ElementsAre("sum 305 2 77", "sum 200 2 77")) << "306 has not been granted";
     EXPECT_EQ(GetPlayer(2).ticksBehind, 100);
     EXPECT_EQ(GetPlayer(2).lastReportedTick, 200);
+    EXPECT_EQ(GetPlayer(2).userActionCount, 12.0f);
+    EXPECT_EQ(GetPlayer(2).GetStats().GetMiscStats().Get(PlayerMiscStat::UserActions), 12.0f);
+
+    // The local player's own report leaves its count to this peer.
+    report.playerIndex = 0;
+    commands.ReceiveCommandData(Encode(report, 0), CommandOrigin::FromClient(0));
+    EXPECT_EQ(GetPlayer(0).userActionCount, 0.0f);
+    EXPECT_EQ(GetPlayer(0).GetStats().GetMiscStats().Get(PlayerMiscStat::UserActions), 0.0f);
+}
+
+TEST_F(SessionCommandsTest, AClientTakesItsOwnActionCountFromTheHostsClientInfo)
+{
+    session.isHost = false;
+    UpdatePlayerClientInfoCommand info;
+    info.clientInfo.userActionCount = 57.0f;
+    info.clientInfo.lastKnownTick = 900;
+    for (const int player : {0, 3})
+    {
+        info.playerIndex = player;
+        commands.ReceiveCommandData(Encode(info, -1), CommandOrigin::FromServer());
+    }
+    EXPECT_EQ(GetPlayer(3).clientInfo.lastKnownTick, 900);
+    EXPECT_EQ(GetPlayer(3).GetStats().GetMiscStats().Get(PlayerMiscStat::UserActions), 0.0f) << "not the local player";
+    EXPECT_EQ(GetPlayer(0).userActionCount, 57.0f);
+    EXPECT_EQ(GetPlayer(0).GetStats().GetMiscStats().Get(PlayerMiscStat::UserActions), 57.0f);
 }
 
 TEST_F(SessionCommandsTest, OnlyTheHostTellsOfASyncError)
