@@ -1,11 +1,14 @@
-// A game of ten Hard computer players on the largest random map, run undrawn for 30,000 ticks: the ticks per second
-// over each 1,000 and the share of them that the computer players' step takes (with the units' order AI), the peak
-// memory of the process, and the time of a save and of a load at the end.
+// A game of ten Hard computer players on the largest random map, run undrawn. Its first hour of game time, in which
+// the players settle and build their fleets and after which a computer player may resign, is the opening; the half
+// hour after it is the late part that is measured: the ticks per second over each 10,000 ticks and the share of them
+// that the computer players' own updates take (the units' order AI is timed apart), the peak memory of the process,
+// and the time of a save and of a load at the end.
 
 #include "benchmarks/GeneratedGame.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/GalaxyTick.h"
+#include "game/galaxy/systems/AIUpdateSystem.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
 #include "platform/os/Process.h"
@@ -23,31 +26,44 @@ namespace
 using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int measuredTicks = 30000;
-constexpr int ticksPerSpan = 1000;
+constexpr int openingTicks = 360000;
+constexpr int measuredTicks = 180000;
+constexpr int ticksPerSpan = 10000;
+constexpr int ticksPerOpeningReport = 30000;
 constexpr double bytesPerMebibyte = 1024.0 * 1024.0;
 constexpr StringView saveName = u"GameBenchmark";
 
-/// Runs the galaxy's own pass of a step and keeps the time it took.
-class TimedPass final : public GalaxyPass
+/// Runs the galaxy's AI step list by list, as it would, and keeps the time that the computer players' lists took
+/// apart from that of the rest.
+class TimedAIPass final : public GalaxyPass
 {
 public:
-    explicit TimedPass(GalaxyPass& pass) : pass(pass) {}
+    explicit TimedAIPass(AIUpdateSystem& ai) : ai(ai) {}
 
-    void RunPass(GalaxyTickStep step, int tick, float dt) override
+    void RunPass(GalaxyTickStep, int tick, float) override
     {
-        const SteadyClock::time_point start = SteadyClock::now();
-        pass.RunPass(step, tick, dt);
-        spent += SteadyClock::now() - start;
+        using enum AIUpdateSystem::Updater;
+        for (AIUpdateSystem::Updater updater : AIUpdateSystem::passOrder)
+        {
+            const SteadyClock::time_point start = SteadyClock::now();
+            ai.UpdateList(updater, tick);
+            (updater == NormalPlayers || updater == AllPlayers ? computers : units) += SteadyClock::now() - start;
+        }
     }
 
-    GalaxyPass& pass;
-    SteadyClock::duration spent{};
+    AIUpdateSystem& ai;
+    SteadyClock::duration computers{};
+    SteadyClock::duration units{};
 };
 
 double SecondsSince(SteadyClock::time_point start)
 {
     return Seconds(SteadyClock::now() - start).count();
+}
+
+double ShareOf(SteadyClock::duration spent, double seconds)
+{
+    return 100.0 * Seconds(spent).count() / seconds;
 }
 
 void TenHardComputerPlayers(benchmark::State& state)
@@ -58,29 +74,42 @@ void TenHardComputerPlayers(benchmark::State& state)
     {
         generated.Start(GeneratedGame::MakeStart(1, false, PlayerAIDifficulty::Hard));
         Galaxy& galaxy = game.GetGalaxy();
-        TimedPass computers(*galaxy.GetPass(GalaxyTickStep::AI));
-        galaxy.BindPass(GalaxyTickStep::AI, computers);
+        GalaxyPass& aiPass = *galaxy.GetPass(GalaxyTickStep::AI);
 
+        SteadyClock::time_point reportStart = SteadyClock::now();
+        for (int tick = 1; tick <= openingTicks; ++tick)
+        {
+            game.SimulateTick();
+            if (tick % ticksPerOpeningReport == 0)
+            {
+                std::printf("opening to tick %6d: %7.0f ticks per second, %d entities\n", tick,
+                            ticksPerOpeningReport / SecondsSince(reportStart), generated.CountEntities());
+                reportStart = SteadyClock::now();
+            }
+        }
+
+        TimedAIPass timed(static_cast<AIUpdateSystem&>(aiPass));
+        galaxy.BindPass(GalaxyTickStep::AI, timed);
         double slowestSpan = 0.0;
-        double lateSeconds = 0.0;
-        const SteadyClock::time_point gameStart = SteadyClock::now();
+        const SteadyClock::time_point lateStart = SteadyClock::now();
         for (int span = 0; span < measuredTicks / ticksPerSpan; ++span)
         {
-            const SteadyClock::duration computersBefore = computers.spent;
+            const SteadyClock::duration computersBefore = timed.computers;
+            const SteadyClock::duration unitsBefore = timed.units;
             const SteadyClock::time_point spanStart = SteadyClock::now();
             for (int tick = 0; tick < ticksPerSpan; ++tick)
                 game.SimulateTick();
             const double seconds = SecondsSince(spanStart);
-            const double computerShare = Seconds(computers.spent - computersBefore).count() / seconds;
-            std::printf("ticks %5d to %5d: %7.0f ticks per second, %4.1f%% in the computer players\n",
-                        span * ticksPerSpan, (span + 1) * ticksPerSpan - 1, ticksPerSpan / seconds,
-                        100.0 * computerShare);
+            const int firstTick = openingTicks + span * ticksPerSpan;
+            std::printf("ticks %6d to %6d: %7.0f ticks per second, %4.1f%% in the computer players, %4.1f%% in the "
+                        "units' order AI\n",
+                        firstTick, firstTick + ticksPerSpan - 1, ticksPerSpan / seconds,
+                        ShareOf(timed.computers - computersBefore, seconds),
+                        ShareOf(timed.units - unitsBefore, seconds));
             slowestSpan = std::max(slowestSpan, seconds);
-            if (span >= measuredTicks / ticksPerSpan / 2)
-                lateSeconds += seconds;
         }
-        const double gameSeconds = SecondsSince(gameStart);
-        galaxy.BindPass(GalaxyTickStep::AI, computers.pass);
+        const double lateSeconds = SecondsSince(lateStart);
+        galaxy.BindPass(GalaxyTickStep::AI, aiPass);
 
         const SteadyClock::time_point saveStart = SteadyClock::now();
         game.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false);
@@ -89,10 +118,10 @@ void TenHardComputerPlayers(benchmark::State& state)
         game.LoadGame(SavedGameKind::SaveSinglePlayer, saveName);
         const double loadSeconds = SecondsSince(loadStart);
 
-        state.counters["ticks/s"] = measuredTicks / gameSeconds;
-        state.counters["late ticks/s"] = (measuredTicks / 2) / lateSeconds;
+        state.counters["late ticks/s"] = measuredTicks / lateSeconds;
         state.counters["slowest span ticks/s"] = ticksPerSpan / slowestSpan;
-        state.counters["computers %"] = 100.0 * Seconds(computers.spent).count() / gameSeconds;
+        state.counters["computers %"] = ShareOf(timed.computers, lateSeconds);
+        state.counters["order AI %"] = ShareOf(timed.units, lateSeconds);
         state.counters["save ms"] = 1000.0 * saveSeconds;
         state.counters["load ms"] = 1000.0 * loadSeconds;
     }

@@ -24,10 +24,6 @@ using enum AIUpdateSystem::Updater;
 constexpr int everyTick = 1;
 constexpr int oneEntity = 1;
 
-/// The lists in the order in which they run.
-constexpr AIUpdateSystem::Updater passOrder[] = {Modules,  CapitalShips, Frigates,      Squads,
-                                                 Fighters, Planets,      NormalPlayers, AllPlayers};
-
 bool IsLobbyPlayer(Entity& entity)
 {
     return unsigned(entity.GetIPlayer()->GetIndex()) < unsigned(normalPlayerCount);
@@ -160,12 +156,15 @@ void AIUpdateSystem::RunPass(GalaxyTickStep, int tick, float)
 void AIUpdateSystem::Update(int tick)
 {
     for (Updater updater : passOrder)
-    {
-        if (hasFast[updater])
-            updaters[updater]->UpdateFast();
-        if (hasSlow[updater])
-            updaters[updater]->UpdateSlow(tick);
-    }
+        UpdateList(updater, tick);
+}
+
+void AIUpdateSystem::UpdateList(Updater updater, int tick)
+{
+    if (hasFast[updater])
+        updaters[updater]->UpdateFast();
+    if (hasSlow[updater])
+        updaters[updater]->UpdateSlow(tick);
 }
 
 std::uint32_t AIUpdateSystem::GetCheckSum() const

@@ -42,6 +42,11 @@ public:
                 "squadUpdater",  "fighterUpdater",     "normalPlayerUpdater", "allPlayerUpdater"};
     }
 
+    /// The lists in the order in which they run: the units' order AI, the planets' and then the computer players'.
+    static constexpr Updater passOrder[] = {Updater::Modules,       Updater::CapitalShips, Updater::Frigates,
+                                            Updater::Squads,        Updater::Fighters,     Updater::Planets,
+                                            Updater::NormalPlayers, Updater::AllPlayers};
+
     /// Ticks in which every entity of a list has its fast update once.
     static constexpr int orderAIFastPeriod = 50;
     static constexpr int playerAIFastPeriod = 1000;
@@ -64,6 +69,9 @@ public:
     /// fighters, planets, normal players, all players.
     void Update(int tick);
     void RunPass(GalaxyTickStep step, int tick, float dt) override;
+
+    /// One list's fast pass and then its slow pass, as `Update` runs them in its turn.
+    void UpdateList(Updater updater, int tick);
 
     const EntityStaggerUpdater& GetUpdater(Updater updater) const { return *updaters[updater]; }
 
