@@ -734,7 +734,11 @@ bool PlayerSetup::AcceptsSlotRequest(const PlayerSetupSlot& newSlot, int index, 
     const PlayerSetupSlot* slot = FindSlot(index);
     if (!slot || !IsValidSlot(newSlot))
         return false;
-    return isFromHost || (newSlot.status == slot->status && newSlot.networkPlayerID == slot->networkPlayerID);
+    // What the host alone decides of a slot: who holds it, what it becomes when its player leaves, and whether it is
+    // shown at all.
+    return isFromHost || (newSlot.status == slot->status && newSlot.networkPlayerID == slot->networkPlayerID &&
+                          newSlot.defaultAvailableStatus == slot->defaultAvailableStatus &&
+                          newSlot.canBeAvailable == slot->canBeAvailable);
 }
 
 bool PlayerSetup::IsValidSlot(const PlayerSetupSlot& slot)

@@ -295,7 +295,7 @@ struct PlayerSetup final : Record
     bool ApplySlotChange(const PlayerSetupSlot& newSlot, int index);
 
     /// Whether a peer's request may become slot `index`: the host may ask for any slot that is valid, another peer
-    /// only for its own slot, and never for another status or network id.
+    /// only for its own slot, and never for another status, status to return to, visibility or network id.
     bool AcceptsSlotRequest(const PlayerSetupSlot& newSlot, int index, bool isFromHost) const;
 
     /// Statuses, team, difficulty and style in range, and races that name player definitions (or none).

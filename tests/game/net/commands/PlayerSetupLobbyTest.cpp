@@ -158,18 +158,25 @@ TEST_F(PlayerSetupLobbyTest, RefusedSlotChangesChangeNothing)
         EXPECT_EQ(Snapshot(), before) << test.what;
     }
 
-    // The joiner asks for its own slot: a new team passes, a new status or network id does not, nor another's slot.
+    // The joiner asks for its own slot: a new team passes; what the host decides of the slot does not, nor does a
+    // request for another's slot.
     PlayerSetupSlot request = setup.slots[1];
     request.teamIndex = 5;
     RequestChangePlayerSetupSlotCommand ask;
-    request.status = Status::AI;
-    ask.Set(1, request);
-    ExecuteAs(ask, 1);
-    request.status = Status::Human;
-    request.networkPlayerID = 9;
-    ask.Set(1, request);
-    ExecuteAs(ask, 1);
-    request.networkPlayerID = 2;
+    const Case hostsChoices[] = {
+        {"status", [](PlayerSetupSlot& slot) { slot.status = Status::AI; }},
+        {"network id", [](PlayerSetupSlot& slot) { slot.networkPlayerID = 9; }},
+        {"status on leaving", [](PlayerSetupSlot& slot) { slot.defaultAvailableStatus = Status::Human; }},
+        {"hidden", [](PlayerSetupSlot& slot) { slot.canBeAvailable = false; }},
+    };
+    for (const Case& test : hostsChoices)
+    {
+        PlayerSetupSlot spoilt = request;
+        test.spoil(spoilt);
+        ask.Set(1, spoilt);
+        ExecuteAs(ask, 1);
+        EXPECT_EQ(Snapshot(), before) << test.what;
+    }
     ask.Set(0, request);
     ExecuteAs(ask, 1);
     EXPECT_EQ(Snapshot(), before);
