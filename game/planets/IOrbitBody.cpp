@@ -1,6 +1,7 @@
 #include "game/planets/IOrbitBody.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/primitives/Prim3D.h"
@@ -13,6 +14,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetFilters.h"
@@ -21,6 +23,10 @@
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/movement/ICollidable.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/ships/ICapitalShip.h"
 
 #include <algorithm>
@@ -31,6 +37,74 @@ namespace
 {
 
 const Color bubbleColor = NamedColor::Orange;
+
+// A mover's bubble reaches at least this far, and at most this far unless its own radius is larger; galaxy units.
+constexpr float minBubbleRadius = 200.0f;
+constexpr float maxBubbleRadius = 2000.0f;
+
+/// A mover's bubble holds the way it drifts while it turns through this angle from rest; radians.
+constexpr float bubbleTurnAngle = pi / 6.0f;
+
+bool TakesPartInCollisions(Entity& entity)
+{
+    return entity.GetICollidable() && entity.GetISpatial();
+}
+
+bool Overlaps(const IOrbitBody::CollisionBubble& bubble, const ISpatial& spatial)
+{
+    const Vector3 between = GalaxyPosition::GetVectorToAbsolute(bubble.centre, spatial.GetBasis().position);
+    const double reach = double(bubble.radius) + spatial.GetRadius();
+    return between.GetLengthSquared() < float(reach * reach);
+}
+
+bool LiesInAnyBubble(const DynamicVector<IOrbitBody::CollisionBubble>& bubbles, const ISpatial& spatial)
+{
+    for (const IOrbitBody::CollisionBubble& bubble : bubbles)
+        if (Overlaps(bubble, spatial))
+            return true;
+    return false;
+}
+
+/// How far ahead the mover's bubble reaches: to the end of its current leg, within the bubble's bounds.
+float GetBubbleReach(Entity& mover, const GalaxyPosition& position)
+{
+    const IMove* move = mover.GetIMove();
+    const IMove::MoveSegment* leg = move ? move->GetFrontSegment() : nullptr;
+    if (!leg)
+        return minBubbleRadius;
+    const float distance = GalaxyPosition::GetVectorToAbsolute(position, leg->GetDestinationPosition()).GetLength();
+    return distance >= maxBubbleRadius ? maxBubbleRadius : std::max(distance, minBubbleRadius);
+}
+
+/// The bubble of a mover, pushed ahead along its velocity. A mover at rest has no heading and keeps the bubble
+/// centred on itself; one without ship physics is taken to turn at once.
+IOrbitBody::CollisionBubble OpenCollisionBubble(Entity& mover)
+{
+    const ISpatial& spatial = *mover.GetISpatial();
+    const GalaxyPosition& position = spatial.GetBasis().position;
+    const IRigidBody* body = mover.GetIRigidBody();
+    const Vector3 velocity = body ? body->GetLinearVelocity() : Vector3();
+    const double speed = velocity.GetLength();
+    const Vector3 heading =
+        speed > 0.0 ? Vector3{float(velocity.x / speed), float(velocity.y / speed), float(velocity.z / speed)}
+                    : Vector3();
+    const IShipPhysics* physics = mover.GetIShipPhysics();
+    const double timeToTurn = physics ? physics->GetTimeToTurn(bubbleTurnAngle) : 0.0;
+    const double drift = speed > 0.0 ? timeToTurn * speed : 0.0;
+
+    const float reach = GetBubbleReach(mover, position);
+    float radius = float(spatial.GetRadius() + drift);
+    if (reach > radius)
+        radius = reach;
+    else if (!(radius <= maxBubbleRadius)) // also for a mover that cannot turn at all
+        radius = maxBubbleRadius;
+
+    IOrbitBody::CollisionBubble bubble;
+    bubble.centre = position.Add(heading * float(double(radius) - spatial.GetRadius()));
+    bubble.radius = radius;
+    bubble.entities.PushBack(&mover);
+    return bubble;
+}
 
 } // namespace
 
@@ -59,65 +133,42 @@ Entity* IOrbitBody::FindWormholeConnection() const
 
 void IOrbitBody::CollectCollisionBubbles(DynamicVector<CollisionBubble>& out)
 {
-    DynamicVector<Entity*> members;
-    const auto take = [&](Entity* entity) {
-        if (entity->GetICollidable() && entity->GetISpatial())
-            members.PushBack(entity);
-    };
-    if (const IParent* parent = owner.GetIParent())
-    {
+    const IParent* parent = owner.GetIParent();
+    EntityList others;
+    if (parent)
         for (Entity* ship : parent->GetCapitalShipsAndFrigates())
-            take(ship);
-        if (owner.GetIPlanet())
-            for (Entity* child : parent->GetChildren())
-                if (child->GetIPlanetModule())
-                    take(child);
-        for (Entity* asteroid : parent->GetResourceAsteroids())
-            take(asteroid);
-    }
-    const IMesh* mesh = owner.GetIMesh();
-    if ((mesh && mesh->GetMesh()) || definition.isWormhole)
-        take(&owner);
-
-    // Each member joins the group of every earlier member that it touches; a group is named by its first member.
-    const int count = members.GetCount();
-    DynamicVector<int> group;
-    for (int index = 0; index < count; ++index)
-        group.PushBack(index);
-    const auto find = [&](int index) {
-        while (group[index] != index)
-            index = group[index] = group[group[index]];
-        return index;
-    };
-    for (int first = 0; first < count; ++first)
-    {
-        const ISpatial& a = *members[first]->GetISpatial();
-        for (int second = first + 1; second < count; ++second)
         {
-            const ISpatial& b = *members[second]->GetISpatial();
-            const float reach = float(double(a.GetRadius()) + b.GetRadius());
-            const Vector3 between = GalaxyPosition::GetVectorToAbsolute(a.GetBasis().position, b.GetBasis().position);
-            if (between.GetLengthSquared() > float(double(reach) * reach))
+            if (!TakesPartInCollisions(*ship))
                 continue;
-            const int rootA = find(first);
-            const int rootB = find(second);
-            if (rootA != rootB)
-                group[std::max(rootA, rootB)] = std::min(rootA, rootB);
+            if (ship->GetICollidable()->IsMoving() && !LiesInAnyBubble(out, *ship->GetISpatial()))
+                out.PushBack(OpenCollisionBubble(*ship));
+            else
+                others.PushBack(ship);
         }
-    }
 
-    for (int root = 0; root < count; ++root)
-    {
-        if (find(root) != root)
-            continue;
-        CollisionBubble bubble;
-        for (const bool movers : {true, false})
-            for (int index = root; index < count; ++index)
-                if (find(index) == root && (members[index]->GetIMove() != nullptr) == movers)
-                    bubble.entities.PushBack(members[index]);
-        if (bubble.entities.GetCount() > 1)
-            out.PushBack(std::move(bubble));
-    }
+    const auto join = [&](Entity& entity) {
+        if (!TakesPartInCollisions(entity))
+            return;
+        for (CollisionBubble& bubble : out)
+            if (Overlaps(bubble, *entity.GetISpatial()))
+                bubble.entities.PushBack(&entity);
+    };
+    for (Entity* ship : others)
+        join(*ship);
+    if (const IPlanet* planet = owner.GetIPlanet())
+        for (Entity* module : planet->GetModules().GetAllModules())
+            join(*module);
+    if (parent)
+        for (Entity* asteroid : parent->GetResourceAsteroids())
+            join(*asteroid);
+    if (IsCollisionObstacle())
+        join(owner);
+}
+
+bool IOrbitBody::IsCollisionObstacle() const
+{
+    const IMesh* mesh = owner.GetIMesh();
+    return (mesh && mesh->GetMesh()) || definition.isWormhole;
 }
 
 Entity* IOrbitBody::GetWormholeDestination() const

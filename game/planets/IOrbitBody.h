@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Matrix33.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
@@ -28,11 +29,14 @@ class IOrbitBody
 public:
     static constexpr EntityInterface entityInterface = EntityInterface::IOrbitBody;
 
-    /// Entities of the body's gravity well that lie close enough together to touch: the only ones that the collision
-    /// pass tests against each other. The movers come first.
+    /// The stretch of the body's gravity well that one mover may sweep before the next collision pass, with the
+    /// entities that reach into it: the only ones that the collision pass tests against each other. The mover that
+    /// opened it comes first.
     struct CollisionBubble
     {
         EntityList entities;
+        GalaxyPosition centre;
+        float radius = 0.0f;
     };
 
     IOrbitBody(Entity& owner, const IOrbitBodyDefinition& definition)
@@ -104,10 +108,13 @@ public:
     void RemoveIncomingHyperspacer(Entity& ship) { incomingHyperspacers.Remove(&ship); }
     const EntityList& GetIncomingHyperspacers() const { return incomingHyperspacers; }
 
-    /// Fresh bubbles of the capital ships and frigates, a planet's modules, the resource asteroids and the body itself
-    /// when it has a mesh or is a wormhole: those with a collision part whose spheres touch, each through a chain of
-    /// others, share a bubble, in the order of their first member. An entity that touches none is in no bubble.
+    /// Fresh bubbles, one for each moving capital ship or frigate that lies in none yet, in the order of the body's
+    /// list; then every other ship, a planet's modules, the resource asteroids and the body itself, when it has a
+    /// mesh or is a wormhole, join each bubble that they overlap. Only entities with a collision part take part.
     void CollectCollisionBubbles(DynamicVector<CollisionBubble>& out);
+
+    /// Whether ships collide with the body itself and steer round it: when it has a mesh, or is a wormhole.
+    bool IsCollisionObstacle() const;
 
     /// The body's node of the galaxy's path search; not saved.
     PathSearchNode& GetPathSearchNode() { return pathSearchNode; }

@@ -153,6 +153,9 @@ private:
     /// In the order in which they were made, which is the galaxy's Planet list.
     DynamicVector<GeneratedPlanet> generatedPlanets;
 
+    /// The planets, from the first made, whose artifact and bonuses have been revealed.
+    int revealedPlanetCount = 0;
+
     /// The templates being expanded: one that reaches itself is not expanded again.
     DynamicVector<FixedString<256>> expandingTemplates;
 };

@@ -11,6 +11,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/generation/GalaxyGenerator.h"
 #include "game/galaxy/scenarios/GalaxyScenarioNamePicker.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanet.h"
@@ -177,10 +178,11 @@ void GalaxyGenerator::GiveStartingOwner(const GalaxyScenarioPlanet& scenarioPlan
     AdvanceStages(planet, PlanetUpgradePathType::TacticalModules,
                   scenarioPlanet.startingUpgradeLevelForTacticalModules);
     AdvanceStages(planet, PlanetUpgradePathType::ArtifactLevel, scenarioPlanet.startingUpgradeLevelForArtifacts);
-    if (!scenarioPlanet.isHomePlanet)
-        return;
-    for (PlanetUpgradePathType path : homePlanetPaths)
-        AdvanceStages(planet, path, scenario.homePlanetUpgradeLevels[path]);
+    if (scenarioPlanet.isHomePlanet)
+        for (PlanetUpgradePathType path : homePlanetPaths)
+            AdvanceStages(planet, path, scenario.homePlanetUpgradeLevels[path]);
+    // A starting planet is settled as fully as its population stage allows.
+    planetPart.GetResources().SetPopulation(planetPart.GetUpgrade().GetPopulationValues().scaledMaxPopulation);
 }
 
 void GalaxyGenerator::AdvanceStages(Entity& planet, PlanetUpgradePathType path, int levels)
@@ -311,21 +313,27 @@ void GalaxyGenerator::RefreshPlanetsAfterStar()
     for (const GeneratedPlanet& generated : generatedPlanets)
         generated.planet->GetIPlanet()->ResetHealthAndAllegiance();
 
-    PlanetNotices notices;
-    for (const GeneratedPlanet& generated : generatedPlanets)
+    // What a planet holds comes to light once, after its own star: later stars do not reveal or announce it again.
+    PlanetNotices& notices = galaxy.GetPlanetSystem().GetNotices();
+    for (int index = revealedPlanetCount; index < generatedPlanets.GetCount(); ++index)
     {
-        IPlanet& planet = *generated.planet->GetIPlanet();
+        IPlanet& planet = *generatedPlanets[index].planet->GetIPlanet();
+        if (const int ownerIndex = planet.GetOwnerIndex(); ownerIndex != -1)
+            planet.GetArtifacts().OnExplored(ownerIndex, planet.GetHighestArtifactLevelReached(ownerIndex), true,
+                                             notices);
         planet.GetBonuses().DiscoverBonuses(planet.GetArtifactLevelStage(), notices);
     }
+    revealedPlanetCount = generatedPlanets.GetCount();
 }
 
 int GalaxyGenerator::FindHomePlanetDistance(Entity& planet) const
 {
-    // Jumps are counted from the owner's home planet, which a planet becomes only by its upgrade paths.
+    // Jumps are counted from the owner's home planet, which a planet becomes only by its upgrade paths, along the
+    // lanes made so far.
     const int ownerIndex = GetOwnerPlayerIndex(&planet);
     Entity* owner = galaxy.GetPlayerSystem().FindPlayer(ownerIndex);
     Entity* home = owner ? owner->GetIPlayer()->GetHomePlanet() : nullptr;
-    return home == &planet ? 0 : -1;
+    return planet.GetIPlanet()->CalcJumpDistance(home, ownerIndex, planet);
 }
 
 void GalaxyGenerator::UpdatePlanetExtents(Entity& star)

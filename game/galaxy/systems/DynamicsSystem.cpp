@@ -3,7 +3,6 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
-#include "game/entity/IMesh.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
@@ -156,7 +155,7 @@ void DynamicsSystem::AvoidNearestCollision(Entity& mover, const EntityList& enti
     const IChild* child = mover.GetIChild();
     Entity* orbitBody = child ? child->GetOrbitBody() : nullptr;
     const IOrbitBody* body = orbitBody ? orbitBody->GetIOrbitBody() : nullptr;
-    if (body && orbitBody->GetICollidable() && (orbitBody->GetIMesh() || body->GetDefinition().isWormhole) &&
+    if (body && orbitBody->GetICollidable() && body->IsCollisionObstacle() &&
         ICollidable::TestPath(moving, *orbitBody->GetICollidable()))
         candidates.PushBack(orbitBody);
     if (candidates.IsEmpty())

@@ -13,6 +13,7 @@
 #include "game/galaxy/generation/GalaxyGenerator.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"
@@ -23,12 +24,17 @@
 #include "game/player/IPlayer.h"
 #include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/player/stats/PlayerStats.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/stars/IStar.h"
 #include "tests/support/GalaxyTest.h"
+#include "tests/support/RecordedPlanetNotices.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -424,6 +430,57 @@ TEST_F(GalaxyGeneratorTest, TheHandMadeScenarioPlacesItsBonusesArtifactsShipsAnd
     expectChildren(forge, "FrigatePhaseLight", 1, 2);
     expectChildren(forge, "PlanetModulePhaseFrigateFactory", 1, 2);
     EXPECT_EQ(countChildren(eyrie, "FrigateTechLight"), 0);
+}
+
+TEST_F(GalaxyGeneratorTest, StartingPlanetsCountJumpsFromTheHomeAreSettledAndRevealTheirArtifactOnce)
+{
+    // North takes Dunes too, one lane from its home, raised to the last artifact stage 2, where the file's beacon
+    // hides at 1 or 2. Two stars follow Alpha.
+    GalaxyScenario scenario = LoadScenario(u"Crucible");
+    GalaxyScenarioPlanet& dunesOfFile = scenario.stars[0].planets[1];
+    ASSERT_EQ(dunesOfFile.nameInfo.designName.View(), u"Dunes");
+    dunesOfFile.owner = u"North";
+    dunesOfFile.startingUpgradeLevelForArtifacts = 2;
+    ASSERT_TRUE(scenario.Save(u"Charted"));
+    GalaxySetup setup = MakeSetup(u"Charted");
+    setup.scenarioFileLocation = GalaxyScenarioFileLocation::UserGenerated;
+    RecordedPlanetNotices notices;
+    GetGalaxy().GetPlanetSystem().SetNotices(&notices);
+    LocalPlayer::Get().SetIndex(0);
+    Generate(setup, MakeLobby({Seat::Human, Seat::Computer, Seat::Computer}, false, true), 1);
+    LocalPlayer::Get().SetIndex(-1);
+    GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
+
+    const EntityList& planets = GetList(EntityType::Planet);
+    Entity& northHome = *planets.Front();
+    Entity& dunes = **std::next(planets.begin());
+    IPlanet& dunesPart = *dunes.GetIPlanet();
+    ASSERT_EQ(dunesPart.GetOwnerIndex(), 0);
+    EXPECT_EQ(northHome.GetIPlanet()->GetHomePlanetDistance(), 0);
+    EXPECT_EQ(dunesPart.GetHomePlanetDistance(), 1);
+    EXPECT_FLOAT_EQ(dunesPart.GetAllegiance(), 0.92f) << "the constants' entry for one jump";
+    EXPECT_EQ(planets.Back()->GetIPlanet()->GetHomePlanetDistance(), -1) << "unowned";
+
+    // Owned starting planets hold the most people of the stage they reached, not the share that new planets start on.
+    for (Entity* owned : {&northHome, &dunes})
+    {
+        const IPlanet& part = *owned->GetIPlanet();
+        EXPECT_GT(part.GetUpgrade().GetPopulationValues().scaledMaxPopulation, 0.0f);
+        EXPECT_EQ(part.GetResources().GetPopulation(), part.GetUpgrade().GetPopulationValues().scaledMaxPopulation);
+    }
+
+    // The artifact counts for its owner and is announced and tallied once, although two more stars follow.
+    const PlanetArtifacts& beacon = dunesPart.GetArtifacts();
+    ASSERT_TRUE(beacon.HasArtifact());
+    EXPECT_EQ(beacon.GetCountedPlayerIndex(), 0);
+    EXPECT_TRUE(beacon.HasBeenDiscoveredByAnyPlayer());
+    const int announced = int(std::ranges::count_if(notices.events, [&](const RecordedPlanetNotices::Event& event) {
+        return event.type == GameEventType::ArtifactDiscovered && event.focus == &dunes;
+    }));
+    EXPECT_EQ(announced, 1);
+    const PlayerMiscStats& stats =
+        GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer()->GetStats().GetMiscStats();
+    EXPECT_EQ(stats.Get(PlayerMiscStat::ArtifactResearchUpgradesDone), 1.0f);
 }
 
 /// How many draws took the stream from `before` to `after`; -1 beyond `limit`.

@@ -1,5 +1,6 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
@@ -14,9 +15,15 @@
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "tests/support/EngineTest.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace Velk
 {
@@ -124,6 +131,45 @@ public:
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
+};
+
+/// A capital ship with no mesh that drifts at a set velocity and turns at its physics' rate, for its bubble.
+class Drifter final : public Entity,
+                      public IChild,
+                      public ICollidable,
+                      public IHyperspace,
+                      public IMove,
+                      public IRigidBody,
+                      public IShipPhysics,
+                      public ISpatial
+{
+public:
+    using Answers = EntityAnswers<IChild, ICollidable, IHyperspace, IMove, IRigidBody, IShipPhysics, ISpatial>;
+
+    Drifter(const CapitalShipDef& definition, float x, float speed)
+        : Entity(definition), IChild(static_cast<Entity&>(*this)), ICollidable(static_cast<Entity&>(*this)),
+          IHyperspace(static_cast<Entity&>(*this)), IMove(static_cast<Entity&>(*this)),
+          IRigidBody(static_cast<Entity&>(*this), definition.rigidBody),
+          IShipPhysics(static_cast<Entity&>(*this), definition.shipPhysics)
+    {
+        basis.position.sectorPosition = {50000.0f + x, 50000.0f, 50000.0f};
+        SetLinearVelocity({speed, 0.0f, 0.0f});
+        Integrate(0.0f);
+    }
+
+    const GalaxyBasis& GetBasis() const override { return basis; }
+    float GetRadius() const override { return 10.0f; }
+    float GetArrivalDistance() const override { return 0.0f; }
+
+    GalaxyBasis basis;
+
+protected:
+    void* FindInterface(EntityInterface feature) override
+    {
+        if (feature == EntityInterface::ICapitalShip)
+            return this; // only whether it is answered counts here
+        return Answers::Find(*this, feature);
+    }
 };
 
 class CollisionTest : public EngineTest
@@ -253,19 +299,104 @@ TEST_F(CollisionTest, OnlyPairsWithAMoverOfOneBubbleArePushedApart)
     for (Hull* hull : {&restingA, &rammed, &loner, &restingB, &mover})
         well.AddChild(*hull);
 
+    // Only the mover opens a bubble, of the least radius 200: the resting pair beyond it touch but are not tested.
     DynamicVector<IOrbitBody::CollisionBubble> bubbles;
     well.CollectCollisionBubbles(bubbles);
-    ASSERT_EQ(bubbles.GetCount(), 2);
-    EXPECT_EQ(bubbles[0].entities.GetCount(), 2);
-    EXPECT_EQ(bubbles[0].entities.Front(), &restingA);
-    EXPECT_EQ(bubbles[1].entities.GetCount(), 2);
-    EXPECT_EQ(bubbles[1].entities.Front(), &rammed);
+    ASSERT_EQ(bubbles.GetCount(), 1);
+    EXPECT_EQ(bubbles[0].radius, 200.0f);
+    ASSERT_EQ(bubbles[0].entities.GetCount(), 2);
+    EXPECT_EQ(bubbles[0].entities.Front(), &mover);
+    EXPECT_EQ(bubbles[0].entities.Back(), &rammed);
 
     DynamicsSystem::ResolveBubbleCollisions(bubbles);
     EXPECT_FLOAT_EQ(mover.X(), -5.0f);
     EXPECT_FLOAT_EQ(rammed.X(), 15.0f);
     EXPECT_FLOAT_EQ(restingA.X(), 1000.0f);
     EXPECT_FLOAT_EQ(restingB.X(), 1010.0f);
+    well.RemoveAllChildren();
+}
+
+TEST_F(CollisionTest, AMoversBubbleReachesAsFarAsItDriftsWhileTurningOrToTheEndOfItsLeg)
+{
+    // Mass 1 and a turning thrust of 15 degrees per second squared: 2 s to turn through 30 degrees from rest. The
+    // bubble's centre lies ahead along the velocity by its radius less the mover's, 10.
+    CapitalShipDef drifting;
+    drifting.rigidBody.mass = 1.0f;
+    drifting.shipPhysics.maxAccelerationAngular = 15.0f * radiansPerDegree;
+    struct Case
+    {
+        const char* name;
+        float speed;
+        float radius;
+    };
+    const Case cases[] = {
+        {"a drift of 2 x 50 is below the least reach", 50.0f, 200.0f},
+        {"10 + 2 x 100", 100.0f, 210.0f},
+        {"10 + 2 x 1245 = 2500 is cut to the most", 1245.0f, 2000.0f},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        IOrbitBodyDefinition bodyDefinition;
+        Well well(definition, bodyDefinition);
+        Drifter drifter(drifting, 0.0f, test.speed);
+        well.AddChild(drifter);
+        DynamicVector<IOrbitBody::CollisionBubble> bubbles;
+        well.CollectCollisionBubbles(bubbles);
+        ASSERT_EQ(bubbles.GetCount(), 1);
+        EXPECT_NEAR(bubbles[0].radius, test.radius, 0.01f);
+        EXPECT_NEAR(bubbles[0].centre.sectorPosition.x - 50000.0f, test.radius - 10.0f, 0.01f);
+        EXPECT_EQ(bubbles[0].centre.sectorPosition.y, 50000.0f);
+        well.RemoveAllChildren();
+    }
+
+    // Without speed a mover has no heading: its bubble stays on it and reaches to the end of its leg, at least 200
+    // and at most 2000 away.
+    for (const auto& [leg, radius] :
+         {std::pair(150.0f, 200.0f), std::pair(700.0f, 700.0f), std::pair(2500.0f, 2000.0f)})
+    {
+        SCOPED_TRACE(leg);
+        IOrbitBodyDefinition bodyDefinition;
+        Well well(definition, bodyDefinition);
+        Hull& mover = Make(Kind::CapitalShip, 0.0f);
+        IMove::MoveSegment segment;
+        segment.owner = &mover;
+        segment.goToPosition = true;
+        segment.offset = {0.0f, 0.0f, leg};
+        mover.AddSegment(segment, false, false);
+        well.AddChild(mover);
+        DynamicVector<IOrbitBody::CollisionBubble> bubbles;
+        well.CollectCollisionBubbles(bubbles);
+        ASSERT_EQ(bubbles.GetCount(), 1);
+        EXPECT_EQ(bubbles[0].radius, radius);
+        EXPECT_EQ(bubbles[0].centre, mover.GetBasis().position);
+        well.RemoveAllChildren();
+    }
+}
+
+TEST_F(CollisionTest, AMoverInsideABubbleOpensNoneAndJoinsEveryBubbleThatItOverlaps)
+{
+    // Two movers 410 apart open bubbles of 200. A third, 190 from the first and 220 from the second, lies inside the
+    // first's and joins it alone; a resting ship 205 from both reaches into both with its radius of 10.
+    IOrbitBodyDefinition bodyDefinition;
+    Well well(definition, bodyDefinition);
+    Hull& first = Make(Kind::CapitalShip, 0.0f);
+    Hull& second = Make(Kind::CapitalShip, 410.0f);
+    Hull& inside = Make(Kind::CapitalShip, 190.0f);
+    Hull& resting = Make(Kind::CapitalShip, 205.0f);
+    for (Hull* hull : {&first, &second, &inside})
+        hull->Queue();
+    for (Hull* hull : {&first, &second, &inside, &resting})
+        well.AddChild(*hull);
+
+    DynamicVector<IOrbitBody::CollisionBubble> bubbles;
+    well.CollectCollisionBubbles(bubbles);
+    ASSERT_EQ(bubbles.GetCount(), 2);
+    const auto members = [](const EntityList& entities) {
+        return std::vector<Entity*>(entities.begin(), entities.end());
+    };
+    EXPECT_THAT(members(bubbles[0].entities), testing::ElementsAre(&first, &inside, &resting));
+    EXPECT_THAT(members(bubbles[1].entities), testing::ElementsAre(&second, &resting));
     well.RemoveAllChildren();
 }
 
