@@ -518,6 +518,7 @@ void Game::CloseWaitingMenu()
 
 void Game::StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
 {
+    network->OnStartGameExecuted();
     if (isSessionActive)
         EndGame(false);
     GameStart start;

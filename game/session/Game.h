@@ -102,6 +102,9 @@ public:
 
     /// Every peer: the host's latest plan for handing the server role on.
     virtual void TakeMigrationPlan(const GameServerMigration& /*plan*/) {}
+
+    /// Every peer, as the start command runs and before the galaxy is built.
+    virtual void OnStartGameExecuted() {}
 };
 
 /// Where the game tells its user what happens: the chat window's game-system lines and the message window.

@@ -4,12 +4,18 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
 #include "game/net/commands/chat/InGamePlayerDisconnectedCommand.h"
 #include "game/net/commands/flow/StartGameCommand.h"
+#include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/net/transport/sockets/SocketSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/rules/records/GameOptions.h"
 #include "game/session/SavedGames.h"
 
 #include <algorithm>
@@ -29,6 +35,70 @@ constexpr int notChosen = -1;
 constexpr int profileImageCount = 101;
 constexpr int profileColorCount = 10;
 
+/// The texts of the lobby's answers by result; the last of each table stands for any result beyond it.
+constexpr StringView loginFailures[] = {
+    {},
+    u"IDS_NOXLOGINSCREEN_FAILEDLOGIN_NAMENOTFOUND",
+    u"IDS_NOXLOGINSCREEN_FAILEDLOGIN_INCORRECTPASSWORD",
+    u"IDS_NOXLOGINSCREEN_FAILEDLOGIN_DUPLICATENAME",
+    u"IDS_NOXLOGINSCREEN_FAILEDLOGIN_ALREADYLOGGEDIN",
+    u"IDS_NOXLOGINSCREEN_FAILEDLOGIN_UNKNOWN",
+};
+constexpr StringView addPlayerFailures[] = {
+    {},
+    u"IDS_NOXLOGINSCREEN_ADDCHARARCTERRESPONSE_INVALIDNAME",
+    u"IDS_NOXLOGINSCREEN_ADDCHARARCTERRESPONSE_DUPLICATENAME",
+    u"IDS_NOXLOGINSCREEN_ADDCHARARCTERRESPONSE_HASMAXNUMCHARACTERS",
+    u"IDS_NOXLOGINSCREEN_ADDCHARARCTERRESPONSE_UNKNOWN",
+};
+constexpr StringView addFriendAnswers[] = {
+    u"IDSNOXAddFriendResultSuccess",           u"IDSNOXAddFriendResultInvalidPlayerName",
+    u"IDSNOXAddFriendResultInvalidFriendName", u"IDSNOXAddFriendResultBothPlayersOwnedBySameAccount",
+    u"IDSNOXAddFriendResultDuplicateFriend",   u"IDSNOXAddFriendResultHasMaximumFriends",
+    u"IDSNOXAddFriendResultUnknown",
+};
+constexpr StringView joinCustomGameFailures[] = {
+    {},
+    u"IDS_NOXJOINCUSTOMGAMEFAILED_GAMENOTFOUND",
+    u"IDS_NOXJOINCUSTOMGAMEFAILED_INVALIDPASSWORD",
+    u"IDS_NOXJOINCUSTOMGAMEFAILED_ISFULL",
+    u"IDS_NOXJOINCUSTOMGAMEFAILED_ISINPROGRESS",
+    u"IDS_NOXJOINCUSTOMGAMEFAILED_ISNOTSETUP",
+    u"IDS_NOXJOINCUSTOMGAMEFAILED",
+};
+
+template<std::size_t count>
+StringView ByResult(const StringView (&texts)[count], std::uint32_t result)
+{
+    return texts[std::min<std::size_t>(result, count - 1)];
+}
+
+CustomGameSummary ToCustomGameSummary(const PlayerSetupSummary& summary)
+{
+    CustomGameSummary custom;
+    custom.isSetUp = summary.isHosted;
+    custom.isInProgress = summary.isStarted;
+    custom.humanCount = summary.humanCount;
+    custom.aiCount = summary.aiCount;
+    custom.availableCount = summary.availableCount;
+    custom.availableForFriendCount = summary.availableForFriendCount;
+    custom.options.arePiratesActive = summary.arePiratesActive;
+    custom.options.areTeamsLocked = summary.areTeamsLocked;
+    custom.options.buildSpeed = GameSpeed(summary.buildSpeed);
+    custom.options.cultureSpeed = GameSpeed(summary.cultureSpeed);
+    custom.options.researchSpeed = GameSpeed(summary.researchSpeed);
+    custom.options.incomeSpeed = GameSpeed(summary.incomeSpeed);
+    custom.options.shipPhysicsSpeed = GameSpeed(summary.shipPhysicsSpeed);
+    custom.options.fleetSupplyScalar = FleetSupply(summary.fleetSupplyScalar);
+    return custom;
+}
+
+bool IsOnlineKind(SessionKind kind)
+{
+    return kind == SessionKind::OnlineHostNewGame || kind == SessionKind::OnlineHostLoadedGame ||
+           kind == SessionKind::OnlineClient;
+}
+
 } // namespace
 
 bool SessionSetup::IsHostKind() const
@@ -45,7 +115,9 @@ bool SessionSetup::IsHostKind() const
     }
 }
 
-NetworkSystem::NetworkSystem(Game& game, GameNotices& notices) : game(game), notices(notices) {}
+NetworkSystem::NetworkSystem(Game& game, GameNotices& notices, SessionScreens* screens)
+    : game(game), notices(notices), screens(screens ? screens : &inertScreens)
+{}
 
 NetworkSystem::~NetworkSystem()
 {
@@ -56,6 +128,7 @@ void NetworkSystem::Shutdown()
 {
     gameClient.Disconnect();
     gameServer.Stop();
+    lobbyClient.Disconnect();
 }
 
 void NetworkSystem::InitPlayerProfile()
@@ -81,10 +154,14 @@ void NetworkSystem::Update()
     SocketSystem::Get().Pump();
     gameClient.Update();
     gameServer.Update();
+    if (lobbyClient.GetSocket() && lobbyClient.IsConnected())
+        lobbyClient.Receive();
+    lobbyClient.Update();
 }
 
 bool NetworkSystem::HostSession(StringView password, const GalaxySetup& galaxySetup, StringView gameName,
-                                const PlayerSetup& playerSetup, SessionKind kind)
+                                const PlayerSetup& playerSetup, SessionKind kind, bool announceOnLan,
+                                bool viaLobbyRelay)
 {
     session.galaxySetup = galaxySetup;
     session.playerSetup = playerSetup;
@@ -92,12 +169,29 @@ bool NetworkSystem::HostSession(StringView password, const GalaxySetup& galaxySe
     session.sessionKind = kind;
 
     const int port = Settings::Get().GetInt(SettingKey::GameHostPort);
-    if (!gameServer.Start(gameName, port, password))
+    if (viaLobbyRelay)
     {
-        ReportError("The game server could not listen on port %d.\n", port);
-        return false;
+        gameClient.SetRelay(lobbyClient);
+        OnConnectedToGameServer(gameName);
     }
-    gameClient.GetPrivateEndPoint().Connect({port, GetLocalHostAddress()});
+    else
+    {
+        if (!gameServer.Start(gameName, port, password))
+        {
+            ReportError("The game server could not listen on port %d.\n", port);
+            return false;
+        }
+        gameClient.GetPrivateEndPoint().Connect({port, GetLocalHostAddress()});
+    }
+    if (announceOnLan)
+        lanAnnouncement.Open(gameName, port);
+    if (!viaLobbyRelay && lobbyClient.IsConnected() &&
+        lobbyClient.GetHostCapability() == HostCapability::CannotBeJoined)
+    {
+        StringSystem& strings = StringSystem::Get();
+        const DynamicString title(strings.GetString(u"IDSNoxDetectedGameServerCannotBeJoinedTitle"));
+        notices.ShowMessageWindow(title, strings.GetString(u"IDSNoxDetectedGameServerCannotBeJoinedMessage"));
+    }
     return true;
 }
 
@@ -108,11 +202,27 @@ void NetworkSystem::JoinLanSession(const EndPoint& host)
     gameClient.GetPrivateEndPoint().Connect(host);
 }
 
+void NetworkSystem::JoinOnlineSession(StringView gameName, bool viaLobbyRelay, const EndPoint& publicEndPoint,
+                                      const EndPoint& privateEndPoint)
+{
+    session.playerSetup = PlayerSetup();
+    session.sessionKind = SessionKind::OnlineClient;
+    if (viaLobbyRelay)
+    {
+        gameClient.SetRelay(lobbyClient);
+        return OnConnectedToGameServer(gameName);
+    }
+    gameClient.GetPublicEndPoint().Connect(publicEndPoint);
+    gameClient.GetPrivateEndPoint().Connect(privateEndPoint);
+}
+
 void NetworkSystem::SendJoinRequest(StringView gameName, StringView password, bool isFriendOfHost)
 {
     const Settings& settings = Settings::Get();
     JoiningPlayer player;
-    player.name = settings.GetString(SettingKey::PlayerName).substr(0, maxJoinNameLength);
+    const StringView lobbyPlayer = lobbyClient.IsLoggedIn() ? lobbyClient.GetSelectedPlayer() : StringView();
+    player.name =
+        (lobbyPlayer.empty() ? settings.GetString(SettingKey::PlayerName) : lobbyPlayer).substr(0, maxJoinNameLength);
     player.isFriendOfHost = isFriendOfHost;
     player.themeIndex = settings.GetInt(SettingKey::PlayerThemeIndex);
     player.pictureIndex = settings.GetInt(SettingKey::PlayerPictureIndex);
@@ -123,8 +233,19 @@ void NetworkSystem::SendJoinRequest(StringView gameName, StringView password, bo
 void NetworkSystem::LeaveSession()
 {
     session.pendingCreateRequest = -1;
+    lobbyClient.LeaveCustomGame();
     gameServer.Stop();
     gameClient.Disconnect();
+    if (session.sessionKind != SessionKind::None)
+        screens->OpenScreen(IsOnlineKind(session.sessionKind) ? SessionScreen::NOXLobby
+                                                              : SessionScreen::MultiPlayerSetup);
+    ReturnToSavedChatChannel();
+}
+
+void NetworkSystem::ReturnToSavedChatChannel()
+{
+    if (lobbyClient.IsConnected())
+        lobbyClient.JoinChannel(session.savedChatChannel);
 }
 
 void NetworkSystem::SendStartGameCommand()
@@ -134,11 +255,13 @@ void NetworkSystem::SendStartGameCommand()
         if (slot.status == PlayerSetupSlotStatus::Available || slot.status == PlayerSetupSlotStatus::AvailableForFriend)
             slot.status = PlayerSetupSlotStatus::Closed;
     }
+    screens->CloseFrontEnd();
     StartGameCommand start;
     start.randomStreamSeed = RandomStreams::Get().simulation.GetState();
     start.galaxySetup = session.galaxySetup;
     start.playerSetup = session.playerSetup;
     game.GetCommands().SendCommand(start);
+    SendCustomGameSettings(session.playerSetup.BuildSummary(session.galaxySetup.gameOptions, true, true));
 }
 
 void NetworkSystem::StartHostedGame(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
@@ -146,6 +269,14 @@ void NetworkSystem::StartHostedGame(const GalaxySetup& galaxySetup, const Player
     session.galaxySetup = galaxySetup;
     session.playerSetup = playerSetup;
     SendStartGameCommand();
+}
+
+void NetworkSystem::ShowSinglePlayerLobby(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
+{
+    session.galaxySetup = galaxySetup;
+    session.playerSetup = playerSetup;
+    screens->ShowGalaxySetup(session.galaxySetup);
+    screens->OpenScreen(SessionScreen::SinglePlayerGameLobby);
 }
 
 bool NetworkSystem::ApplyGalaxyCreationInfo(const GalaxySetup& setup, int scenarioFileCheckSum)
@@ -163,6 +294,7 @@ bool NetworkSystem::ApplyGalaxyCreationInfo(const GalaxySetup& setup, int scenar
     }
 
     session.galaxySetup = setup;
+    screens->ShowGalaxySetup(setup);
     if (!hasScenarioFile)
         return true;
     GalaxyScenario scenario;
@@ -178,6 +310,14 @@ bool NetworkSystem::ApplyGalaxyCreationInfo(const GalaxySetup& setup, int scenar
 
 bool NetworkSystem::SendCommandBytes(std::span<const std::uint8_t> message, bool toAll)
 {
+    // The relay carries the host's messages to every peer and a peer's to the host alike.
+    if (IsLobbyRelaySet())
+    {
+        if (!lobbyClient.IsConnected())
+            return false;
+        lobbyClient.SendCommandData(message);
+        return true;
+    }
     if (toAll)
     {
         if (!gameServer.IsListening())
@@ -193,7 +333,7 @@ bool NetworkSystem::SendCommandBytes(std::span<const std::uint8_t> message, bool
 
 int NetworkSystem::GetHostSlot() const
 {
-    if (gameServer.IsListening())
+    if (IsHost())
         return LocalPlayer::Get().GetIndex();
     return FindSlotOfNetworkId(migration.GetPlan().oldServerPlayerNetworkId);
 }
@@ -206,9 +346,61 @@ void NetworkSystem::UpdateMigration()
 
 void NetworkSystem::ResetSession()
 {
+    const GameReport report = BuildGameReport();
     migration.Reset();
+    lobbyClient.SendMatchedGameReport(report);
+    lobbyClient.SendCustomGameReport(report);
     gameClient.Disconnect();
     gameServer.Stop();
+    ReturnToSavedChatChannel();
+}
+
+void NetworkSystem::OnStartGameExecuted()
+{
+    session.savedChatChannel = lobbyClient.GetChannel();
+    if (lobbyClient.IsConnected())
+        lobbyClient.JoinChannel({});
+}
+
+void NetworkSystem::ExitGameToFrontEnd()
+{
+    ResetSession();
+    game.SetLocalPause(true, false);
+    screens->HideInGameWindows();
+    const GalaxySetup& setup = game.GetGalaxy().GetSetup();
+    if (setup.isPreview || setup.tutorialType != -1)
+        ShowFrontEndScreen(lobbyClient.IsLoggedIn() ? SessionScreen::NOXLobby : SessionScreen::SinglePlayerSetup);
+}
+
+void NetworkSystem::ShowFrontEndScreen(SessionScreen screen)
+{
+    screens->ShowFrontEnd(screen);
+    game.EndGame(false);
+}
+
+GameReport NetworkSystem::BuildGameReport() const
+{
+    GameReport report;
+    const int index = LocalPlayer::Get().GetIndex();
+    Entity* player = game.IsGameRunning() ? game.GetGalaxy().GetPlayerSystem().GetNormalPlayer(index) : nullptr;
+    if (!player)
+        return report;
+
+    const PlayerVictoryStatus status = player->GetIPlayer()->GetVictoryStatus();
+    report.isFilled = true;
+    report.hasWon = status == PlayerVictoryStatus::Won;
+    report.hasLost = status == PlayerVictoryStatus::Lost;
+    report.playerDefName = player->GetDefinition().GetName().GetName().substr(0, report.playerDefName.capacity - 1);
+    const PlayerSetupSlot* slot = game.GetGalaxy().GetPlayerSystem().GetCurrentSetup().FindSlot(index);
+    report.isRaceRandom = slot && slot->isRaceRandom;
+    report.gameTime = float(GameClock::Get().GetGameTime());
+    for (int stat = 0; stat < GameReport::statisticCount; ++stat)
+    {
+        const GameStat reported = GameReport::GetReportedStat(stat);
+        if (reported != GameStat::Invalid)
+            report.statistics[stat] = game.GetStats().GetMostRecentValue(index, reported);
+    }
+    return report;
 }
 
 void NetworkSystem::OnConnectedToGameServer(StringView gameName)
@@ -247,12 +439,20 @@ void NetworkSystem::OnDisconnectedFromGameServer(int code)
         ShowNetworkError(u"IDS_DISCONNECTEDFROMGAMESERVER");
 }
 
-void NetworkSystem::OnJoinAnswer(JoinResult result, StringView /*gameName*/)
+void NetworkSystem::OnJoinAnswer(JoinResult result, StringView gameName)
 {
     if (game.IsGameRunning())
         return migration.OnRejoinAnswer(result);
     if (result == JoinResult::Accepted)
+    {
+        if (!IsOnlineKind(session.sessionKind))
+            return screens->OpenScreen(SessionScreen::MultiPlayerGameLobby);
+        screens->OpenScreen(SessionScreen::NOXGameLobby);
+        session.savedChatChannel = lobbyClient.GetChannel();
+        if (lobbyClient.IsConnected())
+            lobbyClient.JoinChannel(gameName);
         return;
+    }
 
     switch (result)
     {
@@ -310,6 +510,86 @@ void NetworkSystem::OnPlayerDisconnected(PlayerNetworkId id)
     game.GetCommands().SendCommand(left);
 }
 
+LobbyPeer NetworkSystem::GetPeer() const
+{
+    LobbyPeer peer;
+    if (gameClient.GetConnectionState() == ClientConnectionState::Connected)
+        peer.connectedNetworkPlayerID = gameClient.GetPlayerNetworkId();
+    peer.isOnlineLobbyConnected = lobbyClient.IsConnected();
+    return peer;
+}
+
+GameOptions NetworkSystem::GetGameOptions() const
+{
+    return session.galaxySetup.gameOptions;
+}
+
+void NetworkSystem::SetGameOptions(const GameOptions& options)
+{
+    session.galaxySetup.gameOptions = options;
+}
+
+int NetworkSystem::GetScenarioFileChecksum() const
+{
+    const GalaxySetup& setup = session.galaxySetup;
+    if (setup.savedGameType != -1 || setup.scenarioFileLocation == GalaxyScenarioFileLocation::Invalid)
+        return 0;
+    GalaxyScenario scenario;
+    scenario.Load(setup.scenarioFileName, setup.scenarioFileLocation);
+    return int(scenario.fileCheckSum);
+}
+
+void NetworkSystem::SetGalaxyCreationInfo(const GalaxySetup& setup, int scenarioFileChecksum)
+{
+    // The host sent its own setup.
+    if (!IsHost())
+        ApplyGalaxyCreationInfo(setup, scenarioFileChecksum);
+}
+
+ExeStats NetworkSystem::GetExeStats() const
+{
+    return game.GetExeStats();
+}
+
+HostExeInfo NetworkSystem::GetHostExeInfo() const
+{
+    return HostExeInfo(game.GetExeStats(), session.galaxySetup.savedGameFileName);
+}
+
+bool NetworkSystem::DoesSavedGameExist(StringView name) const
+{
+    return DoesSavedGameFileExist(SavedGameKind::SaveMultiPlayer, name) ||
+           DoesSavedGameFileExist(SavedGameKind::AutoSaveMultiPlayer, name);
+}
+
+void NetworkSystem::LeaveSession(StringView title, StringView message)
+{
+    LeaveSession();
+    if (!message.empty())
+        notices.ShowMessageWindow(title, message);
+}
+
+void NetworkSystem::SendCustomGameSettings(const PlayerSetupSummary& summary)
+{
+    lobbyClient.SendCustomGameSettings(ToCustomGameSummary(summary));
+}
+
+void NetworkSystem::OnLobbyDisconnected()
+{
+    screens->OnLobbyDisconnected();
+    if (game.IsGameRunning())
+        return notices.ShowSystemMessage(StringSystem::Get().GetString(u"IDS_DISCONNECTEDFROMNOXSERVER"));
+
+    gameServer.Stop();
+    gameClient.Disconnect();
+    if (!session.lobbyDisconnectExpected)
+    {
+        screens->OpenScreen(SessionScreen::NOXLogin);
+        ShowNetworkError(u"IDS_DISCONNECTEDFROMNOXSERVER");
+    }
+    session.lobbyDisconnectExpected = false;
+}
+
 int NetworkSystem::FindSlotOfNetworkId(PlayerNetworkId id) const
 {
     if (id == invalidPlayerNetworkId)
@@ -335,8 +615,10 @@ void NetworkSystem::CustomGameClientImpl::OnGameInfo()
 {
     if (owner.game.IsGameRunning() || owner.session.sessionKind != SessionKind::LanClient)
         return;
-    // The password that the player gave goes with the request; a game without one takes any.
-    owner.SendJoinRequest({}, owner.session.password, true);
+    // The dialog sends the request with the password that the player types.
+    if (owner.gameClient.GetGameInfo().hasPassword)
+        return owner.screens->ShowPasswordDialog();
+    owner.SendJoinRequest({}, {}, true);
 }
 
 void NetworkSystem::CustomGameClientImpl::OnJoinAnswer(JoinResult result)
@@ -367,6 +649,113 @@ void NetworkSystem::CustomGameServerImpl::OnCommandData(PlayerNetworkId sender, 
 void NetworkSystem::CustomGameServerImpl::OnPlayerJoined(PlayerNetworkId id, const JoiningPlayer& player)
 {
     owner.OnPlayerJoined(id, player);
+}
+
+int NetworkSystem::CustomNOXClientImpl::GetGameHostPort() const
+{
+    return Settings::Get().GetInt(SettingKey::GameHostPort);
+}
+
+void NetworkSystem::CustomNOXClientImpl::Show(StringView titleId, StringView textId) const
+{
+    StringSystem& strings = StringSystem::Get();
+    const DynamicString title(strings.GetString(titleId));
+    owner.notices.ShowMessageWindow(title, strings.GetString(textId));
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnWrongVersion()
+{
+    Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NETWORKERROR", u"IDS_INVALIDNOXSERVERVERSIONNUMBER");
+    owner.session.lobbyDisconnectExpected = true;
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnLoginResult(LoginResult result)
+{
+    if (result != LoginResult::Success)
+        Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXLOGINERROR", ByResult(loginFailures, std::uint32_t(result)));
+    owner.screens->TakeLoginResult(result);
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnAddPlayerResult(AddPlayerResult result)
+{
+    if (result != AddPlayerResult::Success)
+        Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXADDACCOUNTRESPONSE", ByResult(addPlayerFailures, std::uint32_t(result)));
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnAddFriendResult(AddFriendResult result)
+{
+    Show(u"IDSNOXAddFriendResultDialogTitle", ByResult(addFriendAnswers, std::uint32_t(result)));
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnPlayerInfoChanged(const NOXPlayerInfo& previous,
+                                                             const NOXPlayerInfo& current, bool isInitial)
+{
+    owner.screens->RefreshFriends();
+    if (Settings::Get().GetBool(SettingKey::NoxShowFriendChanges))
+        owner.screens->ShowFriendNotice(previous, current, isInitial);
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnChatMessage(StringView sender, StringView text, LobbyChatKind chatKind)
+{
+    if (!IgnoreList::Get().Contains(sender))
+        owner.screens->AddChatLine(sender, text, chatKind);
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnCreateCustomGameResult(CreateCustomGameResult result, bool onProxyServer)
+{
+    if (result == CreateCustomGameResult::Success)
+        owner.screens->TakeCreatedCustomGame(owner.session.pendingCreateRequest, onProxyServer);
+    else
+        Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXCREATECUSTOMGAMEERROR",
+             result == CreateCustomGameResult::DuplicateGameName ? u"IDS_NOXCREATECUSTOMGAMEFAILED_DUPLICATEGAMENAME"
+                                                                 : u"IDS_NOXCREATECUSTOMGAMEFAILED");
+    owner.session.pendingCreateRequest = -1;
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnJoinCustomGameResult(JoinCustomGameResult result, bool isFriendOfHost)
+{
+    owner.session.isFriendOfHost = isFriendOfHost;
+    if (result != JoinCustomGameResult::Success)
+        Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXJOINCUSTOMGAMEERROR",
+             ByResult(joinCustomGameFailures, std::uint32_t(result)));
+}
+
+// The relay's events belong to a session that runs through it, and to no other.
+
+bool NetworkSystem::CustomNOXClientImpl::OnProxyJoinRequest(PlayerNetworkId connectionId, const JoiningPlayer& player)
+{
+    if (!owner.IsLobbyRelaySet() || !owner.CanPlayerJoin(player.name, player.isFriendOfHost))
+        return false;
+    owner.OnPlayerJoined(connectionId, player);
+    return true;
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnProxyJoinAnswer(PlayerNetworkId networkId, StringView name,
+                                                           JoinResult result)
+{
+    if (!owner.IsLobbyRelaySet())
+        return;
+    owner.OnJoinAnswer(result, name);
+    if (result == JoinResult::Accepted)
+        owner.gameClient.SetPlayerNetworkId(networkId);
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnCommandData(ByteSpan bytes)
+{
+    if (owner.IsLobbyRelaySet())
+        owner.game.GetCommands().ReceiveCommandData(bytes, CommandOrigin::FromServer());
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnProxyDropped()
+{
+    if (owner.IsLobbyRelaySet())
+        owner.gameClient.Disconnect();
+}
+
+void NetworkSystem::CustomNOXClientImpl::OnProxyPlayerLeft(PlayerNetworkId networkId)
+{
+    if (owner.IsLobbyRelaySet())
+        owner.OnPlayerDisconnected(networkId);
 }
 
 } // namespace Velk

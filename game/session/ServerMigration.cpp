@@ -9,6 +9,7 @@
 #include "game/net/commands/flow/UpdateGameServerMigrationCommand.h"
 #include "game/net/transport/sockets/Socket.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/NetworkSystem.h"
 
@@ -64,9 +65,11 @@ void ServerMigration::ChooseNewServer()
     if (localId == invalidPlayerNetworkId)
         return;
 
+    // The developer may hand the role back to the host's own client, to migrate on one machine.
+    const bool mayChooseSelf = DebugSwitches::Get().serverMigrationUseOldServer;
     for (const GameServer::ConnectionRecord& connection : owner.GetGameServer().GetConnections())
     {
-        if (connection.playerNetworkId == localId)
+        if (connection.playerNetworkId == localId && !mayChooseSelf)
             continue;
         plan.newServerPlayerNetworkId = connection.playerNetworkId;
         plan.newServerPort = connection.hostPort;
@@ -107,6 +110,7 @@ void ServerMigration::OnDisconnectedFromServer()
     if (state.isNewServer)
         owner.GetNotices().ShowSystemMessage(Format("Hosting %s on port %d.", migratedGameName, plan.newServerPort));
     ScheduleReconnect(firstReconnectDelay);
+    owner.GetScreens().OpenNetworkStatus();
 }
 
 void ServerMigration::ScheduleReconnect(float delay)
@@ -117,7 +121,8 @@ void ServerMigration::ScheduleReconnect(float delay)
 
 bool ServerMigration::CanRejoin(PlayerNetworkId id) const
 {
-    return state.isMigrating && id != invalidPlayerNetworkId && owner.FindSlotOfNetworkId(id) >= 0;
+    return state.isMigrating && !DebugSwitches::Get().serverMigrationBlockNewClients && id != invalidPlayerNetworkId &&
+           owner.FindSlotOfNetworkId(id) >= 0;
 }
 
 void ServerMigration::OnRejoinAnswer(JoinResult result)

@@ -71,6 +71,14 @@ public:
 
     // On the host.
 
+    int FindReservedSlotByName(StringView name, bool withFriend) const override
+    {
+        return setup.FindReservedSlotByName(name, withFriend);
+    }
+    int FindFreeSlotOnEmptiestTeam(bool withFriend) const override
+    {
+        return setup.FindFreeSlotOnEmptiestTeam(withFriend);
+    }
     void AddJoiningPlayer(StringView name, bool withFriend, std::uint32_t networkPlayerID, int themeIndex,
                           int pictureIndex, int colorIndex) override;
     void RemoveLeavingPlayer(std::uint32_t networkPlayerID) override;

@@ -1,0 +1,389 @@
+#include "engine/foundation/text/Utf.h"
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "game/entity/EntityDefName.h"
+#include "game/net/commands/lobby/PlayerSetupLobby.h"
+#include "game/net/commands/lobby/SetGalaxyCreationInfoCommand.h"
+#include "game/net/commands/records/GameServerMigration.h"
+#include "game/net/transport/lobby/chat/IgnoreList.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/session/Game.h"
+#include "game/session/NetworkSystem.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/network/Pumping.h"
+#include "tests/support/network/ScriptedLobby.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using LobbyBytes::AddFriendAnswer;
+using LobbyBytes::AddPlayerAnswer;
+using LobbyBytes::ChatLine;
+using LobbyBytes::HostAnswer;
+using LobbyBytes::JoinAnswer;
+using LobbyBytes::LoginAnswer;
+using LobbyBytes::ProxyJoinAnswer;
+using LobbyBytes::ProxyJoinRequest;
+using LobbyBytes::WrongVersion;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The message windows that the session opens, as "title: text".
+class KeptWindows final : public GameNotices
+{
+public:
+    void ShowSystemMessage(StringView text) override { chat.push_back(ToUtf8(text)); }
+    void ShowMessageWindow(StringView title, StringView text) override
+    {
+        windows.push_back(ToUtf8(title) + ": " + ToUtf8(text));
+    }
+
+    std::vector<std::string> chat;
+    std::vector<std::string> windows;
+};
+
+/// What the session shows on the screens, one line a step.
+class KeptScreens final : public SessionScreens
+{
+public:
+    void OpenScreen(SessionScreen screen) override { steps.push_back("open " + std::to_string(int(screen))); }
+    void ShowGalaxySetup(const GalaxySetup& setup) override
+    {
+        steps.push_back("galaxy '" + ToUtf8(setup.scenarioFileName.View()) + "'");
+    }
+    void OnLobbyDisconnected() override { steps.push_back("login window disconnected"); }
+    void OpenNetworkStatus() override { steps.push_back("network status"); }
+    void TakeLoginResult(LoginResult result) override { steps.push_back("login " + std::to_string(int(result))); }
+    void AddChatLine(StringView sender, StringView text, LobbyChatKind /*chatKind*/) override
+    {
+        steps.push_back("chat " + ToUtf8(sender) + ": " + ToUtf8(text));
+    }
+    void TakeCreatedCustomGame(int pendingCreateRequest, bool onProxyServer) override
+    {
+        steps.push_back("created for " + std::to_string(pendingCreateRequest) +
+                        " proxy=" + std::to_string(onProxyServer));
+    }
+
+    std::vector<std::string> TakeSteps() { return std::exchange(steps, {}); }
+
+    std::vector<std::string> steps;
+};
+
+/// No line for an empty text.
+std::vector<std::string> Expected(const std::string& line)
+{
+    return line.empty() ? std::vector<std::string>() : std::vector<std::string>{line};
+}
+
+/// A game with its network session, between games, whose lobby client is connected to a scripted service.
+class NetworkSystemTest : public EngineTest
+{
+protected:
+    NetworkSystemTest()
+    {
+        CopyData("data");
+        StringSystem::Get().Load();
+        BrushSystem::Get().LoadBrushSets();
+        game = std::make_unique<Game>(nullptr, &notices);
+        EXPECT_TRUE(game->Initialize());
+        network = std::make_unique<NetworkSystem>(*game, notices, &screens);
+        game->SetNetwork(network.get());
+        lobby =
+            std::make_unique<PlayerSetupLobby>(network->GetSessionSetup().playerSetup, game->GetCommands(), *network);
+        game->GetCommands().SetLobby(lobby.get());
+        PlayerSetup& lobbySetup = network->GetSessionSetup().playerSetup;
+        lobbySetup.Reset(PlayerSetupSlotStatus::Available);
+        lobbySetup.type = int(PlayerSetupType::MultiPlayerHost);
+        ConnectLobby();
+    }
+
+    ~NetworkSystemTest() override
+    {
+        game->GetCommands().SetLobby(nullptr);
+        game->SetNetwork(nullptr);
+        lobby.reset();
+        network.reset();
+        game->Shutdown();
+    }
+
+    /// The host of a LAN game whose own client has joined its server, on a free port.
+    void HostAndJoin()
+    {
+        network->GetSessionSetup().sessionKind = SessionKind::LanHostNewGame;
+        ASSERT_TRUE(network->GetGameServer().Start(u"Duel", 0, {}));
+        network->GetGameClient().GetPrivateEndPoint().Connect(
+            {network->GetGameServer().GetPort(), IpAddress::Loopback()});
+        ASSERT_TRUE(PumpUntil([&] {
+            network->Update();
+            return network->GetGameClient().GetJoinState() == GameClientJoinState::Joined;
+        }));
+    }
+
+    void ConnectLobby()
+    {
+        network->GetLobbyClient().Connect(lobbyService.GetEndPoint());
+        session = std::make_unique<ScriptedLobby::Session>(lobbyService.Accept());
+        screens.TakeSteps();
+    }
+
+    /// A game of this peer and Bob, network id 7, whose host, id 5, has named a third peer, id 6, its successor.
+    void StartGameWithBob()
+    {
+        GameStart start{.seed = 7};
+        for (PlayerSetupSlot& slot : start.playerSetup.slots)
+            slot.actualRace = EntityDefName(u"PlayerTech");
+        start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+        start.playerSetup.slots[0].networkPlayerID = network->GetLocalNetworkId();
+        start.playerSetup.slots[1].status = PlayerSetupSlotStatus::Human;
+        start.playerSetup.slots[1].networkPlayerID = 7;
+        start.playerSetup.slots[1].name = u"Bob";
+        ASSERT_TRUE(game->StartGame(start));
+        lostHostPlan.oldServerPlayerNetworkId = 5;
+        lostHostPlan.newServerPlayerNetworkId = 6;
+        network->TakeMigrationPlan(lostHostPlan);
+    }
+
+    /// Lets the session's frames run until the lobby client has heard the service hang up.
+    void LoseLobby()
+    {
+        session->GetPeer().Close();
+        ASSERT_TRUE(PumpUntil([&] {
+            network->Update();
+            return !network->GetLobbyClient().GetSocket();
+        }));
+    }
+
+    GalaxySetup MakeScenarioSetup(StringView name) const
+    {
+        GalaxySetup setup;
+        setup.scenarioFileName = name;
+        setup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+        return setup;
+    }
+
+    KeptWindows notices;
+    KeptScreens screens;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<NetworkSystem> network;
+    std::unique_ptr<PlayerSetupLobby> lobby;
+    ScriptedLobby lobbyService;
+    std::unique_ptr<ScriptedLobby::Session> session;
+    GameServerMigration lostHostPlan;
+};
+
+TEST_F(NetworkSystemTest, AClientTakesTheHostsGalaxyOnlyWhenItCanBuildTheSameOne)
+{
+    GalaxySetup hostSetup = MakeScenarioSetup(u"Crossing");
+    network->GetSessionSetup().galaxySetup = hostSetup;
+    const int crossingCheckSum = network->GetScenarioFileChecksum();
+    ASSERT_NE(crossingCheckSum, 0);
+    network->GetSessionSetup().galaxySetup = {};
+
+    GalaxySetup savedGame;
+    savedGame.savedGameType = int(SavedGameKind::SaveMultiPlayer);
+    savedGame.savedGameFileName = u"Nowhere";
+    GalaxySetup randomSetup;
+    randomSetup.scenarioFileName = u"only a name";
+    const std::string missing = "Network Error: The host's saved game or galaxy file is not on this computer.";
+    const struct
+    {
+        const char* name;
+        GalaxySetup setup;
+        int checkSum;
+        bool isTaken;       ///< Into the session, before its file is compared.
+        std::string window; ///< Empty when the client stays.
+    } cases[] = {
+        {"the same scenario", hostSetup, crossingCheckSum, true, ""},
+        {"a random scenario needs no file", randomSetup, 0, true, ""},
+        {"another copy of the scenario", hostSetup, crossingCheckSum + 1, true,
+         "Network Error: This computer's galaxy file differs from the host's."},
+        {"a scenario missing here", MakeScenarioSetup(u"Elsewhere"), crossingCheckSum, false, missing},
+        {"a saved game missing here", savedGame, 0, false, missing},
+    };
+    for (const auto& sample : cases)
+    {
+        SCOPED_TRACE(sample.name);
+        network->GetSessionSetup().galaxySetup = {};
+        RawListener host;
+        network->GetGameClient().GetPrivateEndPoint().Connect(host.GetEndPoint());
+        RawPeer hostEnd = host.Accept();
+
+        SetGalaxyCreationInfoCommand info;
+        info.galaxySetup = sample.setup;
+        info.scenarioFileChecksum = sample.checkSum;
+        info.Execute(game->GetCommands());
+
+        EXPECT_EQ(network->GetSessionSetup().galaxySetup.scenarioFileName.View(),
+                  sample.isTaken ? sample.setup.scenarioFileName.View() : StringView());
+        EXPECT_EQ(notices.windows, Expected(sample.window));
+        EXPECT_EQ(network->GetGameClient().GetPrivateEndPoint().GetConnectionState() ==
+                      ClientConnectionState::Disconnected,
+                  !sample.window.empty());
+        notices.windows.clear();
+        network->GetGameClient().Disconnect();
+    }
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("galaxy 'Crossing'", "galaxy 'only a name'", "galaxy 'Crossing'"));
+}
+
+TEST_F(NetworkSystemTest, EachLobbyAnswerShowsItsMessage)
+{
+    const struct
+    {
+        RawBytes answer;
+        const char* window; ///< Empty for none.
+    } cases[] = {
+        {LoginAnswer(0), ""},
+        {LoginAnswer(3), "Login Failed: An account of that name already exists."},
+        {LoginAnswer(5), "Login Failed: The login failed."},
+        {LoginAnswer(77), "Login Failed: The login failed."},
+        {AddPlayerAnswer(0), ""},
+        {AddPlayerAnswer(3), "New Player: The account has as many players as it may."},
+        {AddPlayerAnswer(4), "New Player: The player could not be added."},
+        {AddFriendAnswer(0), "Add Friend: The friend was added."},
+        {AddFriendAnswer(5), "Add Friend: You have as many friends as you may."},
+        {AddFriendAnswer(6), "Add Friend: The friend could not be added."},
+        {HostAnswer(1, false), "Host Game: A game of that name exists already."},
+        {HostAnswer(2, false), "Host Game: The game could not be created."},
+        {JoinAnswer(0, true), ""},
+        {JoinAnswer(3, false), "Join Game: The game is full."},
+        {JoinAnswer(9, false), "Join Game: The game could not be joined."},
+    };
+    for (const auto& sample : cases)
+    {
+        SCOPED_TRACE(sample.window);
+        session->Tell(sample.answer);
+        EXPECT_EQ(notices.windows, Expected(sample.window));
+        notices.windows.clear();
+    }
+    // The login window hears every result, and a refused creation forgets which window asked.
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("login 0", "login 3", "login 5", "login 77"));
+    EXPECT_EQ(network->GetSessionSetup().pendingCreateRequest, -1);
+
+    network->GetSessionSetup().pendingCreateRequest = 1;
+    session->Tell(HostAnswer(0, true));
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("created for 1 proxy=1"));
+    EXPECT_EQ(network->GetSessionSetup().pendingCreateRequest, -1);
+
+    session->Tell(JoinAnswer(0, true));
+    EXPECT_TRUE(network->GetSessionSetup().isFriendOfHost);
+}
+
+TEST_F(NetworkSystemTest, ChatFromAnIgnoredSenderIsShownNowhere)
+{
+    IgnoreList::Get().Add(u"bob");
+    session->Tell(ChatLine(u"Bob", u"spam", 1));
+    session->Tell(ChatLine(u"Cid", u"hello", 1));
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("chat Cid: hello"));
+}
+
+TEST_F(NetworkSystemTest, LosingTheLobbyBetweenGamesEndsTheSessionAndAWrongVersionSilencesTheLoss)
+{
+    const std::string lost = "Network Error: The connection to the online lobby was lost.";
+
+    session->GetPeer().SendMessage(WrongVersion());
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        return !network->GetLobbyClient().GetSocket();
+    }));
+    EXPECT_THAT(notices.windows, ElementsAre("Network Error: The online lobby runs another version of the game."));
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("login window disconnected"));
+    notices.windows.clear();
+
+    ConnectLobby();
+    RawListener host;
+    network->GetGameClient().GetPrivateEndPoint().Connect(host.GetEndPoint());
+    RawPeer hostEnd = host.Accept();
+    LoseLobby();
+    EXPECT_THAT(notices.windows, ElementsAre(lost));
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("login window disconnected", "open 9"));
+    EXPECT_EQ(network->GetGameClient().GetConnectionState(), ClientConnectionState::Disconnected);
+    EXPECT_FALSE(network->GetSessionSetup().lobbyDisconnectExpected);
+}
+
+TEST_F(NetworkSystemTest, TheRelaysEventsActOnlyForASessionThatRunsThroughIt)
+{
+    session->Tell(ProxyJoinRequest(8, u"Bob", false));
+    session->Tell(ProxyJoinAnswer(9, u"Duel", 0));
+    EXPECT_EQ(network->GetGameClient().GetPlayerNetworkId(), invalidPlayerNetworkId);
+
+    ASSERT_TRUE(network->HostSession({}, {}, u"Duel", network->GetSessionSetup().playerSetup,
+                                     SessionKind::OnlineHostNewGame, false, true));
+    EXPECT_EQ(network->GetGameClient().GetJoinState(), GameClientJoinState::Joined);
+    EXPECT_TRUE(network->IsHost());
+    session->Tell(ProxyJoinRequest(8, u"Bob", false));
+    session->Tell(ProxyJoinAnswer(9, u"Duel", 0));
+    EXPECT_EQ(network->GetGameClient().GetPlayerNetworkId(), 9u);
+
+    // The host's own join goes to the lobby, and only the second request of Bob is admitted, under the lobby's id.
+    const std::vector<RawBytes> requests = session->TakeRequests();
+    std::vector<RawBytes> answers;
+    for (const RawBytes& request : requests)
+        if (request.size() == 16 && request[0] == 101)
+            answers.push_back(request);
+    EXPECT_THAT(answers, ElementsAre(Words({101, 16, 8, 3}), Words({101, 16, 8, 0})));
+    const PlayerSetupSlot* bob = nullptr;
+    for (const PlayerSetupSlot& slot : network->GetSessionSetup().playerSetup.slots)
+        if (slot.name.View() == u"Bob")
+            bob = &slot;
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(bob->networkPlayerID, 8u);
+}
+
+TEST_F(NetworkSystemTest, TheDeveloperSwitchesOfMigrationChooseTheOldServerAndBlockRejoins)
+{
+    HostAndJoin();
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("open 7"));
+    const PlayerNetworkId hostId = network->GetLocalNetworkId();
+    ASSERT_NE(hostId, invalidPlayerNetworkId);
+    network->GetMigration().SendUpdate();
+    EXPECT_EQ(network->GetMigration().GetPlan().newServerPlayerNetworkId, invalidPlayerNetworkId);
+    DebugSwitches::Get().serverMigrationUseOldServer = true;
+    network->GetMigration().SendUpdate();
+    EXPECT_EQ(network->GetMigration().GetPlan().newServerPlayerNetworkId, hostId);
+
+    StartGameWithBob();
+    network->OnDisconnectedFromGameServer(0);
+    ASSERT_TRUE(network->IsMigrating());
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("network status"));
+
+    EXPECT_TRUE(network->GetMigration().CanRejoin(7));
+    EXPECT_FALSE(network->GetMigration().CanRejoin(8));
+    DebugSwitches::Get().serverMigrationBlockNewClients = true;
+    EXPECT_FALSE(network->GetMigration().CanRejoin(7));
+    game->EndGame(false);
+}
+
+TEST_F(NetworkSystemTest, APeerBackFromOneMigrationMigratesAgainAndARefusedRejoinHandsTheOthersToTheComputer)
+{
+    HostAndJoin();
+    StartGameWithBob();
+    ServerMigration& migration = network->GetMigration();
+    network->OnDisconnectedFromGameServer(0);
+    ASSERT_TRUE(migration.IsMigrating());
+    migration.OnRejoinAnswer(JoinResult::Accepted);
+    EXPECT_FALSE(migration.IsMigrating());
+    EXPECT_FALSE(migration.HasMigrated());
+    EXPECT_FALSE(migration.IsAwaitingFirstConnection());
+
+    network->TakeMigrationPlan(lostHostPlan);
+    network->OnDisconnectedFromGameServer(0);
+    ASSERT_TRUE(migration.IsMigrating());
+    notices.chat.clear();
+    migration.OnRejoinAnswer(JoinResult::Refused);
+    EXPECT_FALSE(migration.IsMigrating());
+    EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
+    EXPECT_THAT(notices.chat, ElementsAre("Bob has left the game. The computer takes over their empire."));
+    game->EndGame(false);
+}
+
+} // namespace
+} // namespace Velk
