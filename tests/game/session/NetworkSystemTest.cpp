@@ -35,6 +35,7 @@ using LobbyBytes::ProxyJoinAnswer;
 using LobbyBytes::ProxyJoinRequest;
 using LobbyBytes::WrongVersion;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The message windows that the session opens, as "title: text".
@@ -336,6 +337,37 @@ TEST_F(NetworkSystemTest, TheRelaysEventsActOnlyForASessionThatRunsThroughIt)
             bob = &slot;
     ASSERT_NE(bob, nullptr);
     EXPECT_EQ(bob->networkPlayerID, 8u);
+}
+
+TEST_F(NetworkSystemTest, AHostAnnouncesItsGameWhileItsServerRunsAndNeitherConnectsNorAnnouncesWhenItCannotStart)
+{
+    const PlayerSetup lobbySetup = network->GetSessionSetup().playerSetup;
+    Settings::Get().SetInt(SettingKey::GameBroadcastPort, 0);
+    const RawListener taken;
+    Settings::Get().SetInt(SettingKey::GameHostPort, taken.GetEndPoint().port);
+    EXPECT_FALSE(network->HostSession(u"pw", {}, u"Duel", lobbySetup, SessionKind::LanHostNewGame, true));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not listen on port")));
+    EXPECT_EQ(network->GetLanAnnouncement().GetPort(), 0);
+    EXPECT_EQ(network->GetConnectionState(), ClientConnectionState::Disconnected);
+
+    int freePort = 0;
+    {
+        const RawListener probe;
+        freePort = probe.GetEndPoint().port;
+    }
+    Settings::Get().SetInt(SettingKey::GameHostPort, freePort);
+    ASSERT_TRUE(network->HostSession(u"pw", {}, u"Duel", lobbySetup, SessionKind::LanHostNewGame, true));
+    EXPECT_NE(network->GetLanAnnouncement().GetPort(), 0);
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        return network->GetGameClient().GetJoinState() == GameClientJoinState::Joined;
+    }));
+    // The host's own client joined with the password, which the session then forgets.
+    EXPECT_TRUE(network->GetSessionSetup().password.IsEmpty());
+    EXPECT_EQ(network->GetLocalNetworkId(), 1u);
+
+    network->GetGameServer().Stop();
+    EXPECT_EQ(network->GetLanAnnouncement().GetPort(), 0);
 }
 
 TEST_F(NetworkSystemTest, TheDeveloperSwitchesOfMigrationChooseTheOldServerAndBlockRejoins)
