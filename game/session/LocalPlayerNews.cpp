@@ -12,11 +12,13 @@ namespace Velk
 namespace
 {
 
-GameEventFocusAction OpenWindow(GameEventFocusActionType type, int playerIndex = -1)
+GameEventFocusAction OpenWindow(GameEventFocusActionType type, int playerIndex = -1,
+                                ResearchField researchField = ResearchField::Invalid)
 {
     GameEventFocusAction action;
     action.type = type;
     action.playerIndex = playerIndex;
+    action.researchField = researchField;
     return action;
 }
 
@@ -63,6 +65,16 @@ void LocalPlayerNews::RaisePirateGameEvent(GameEventType type, StringView text)
 void LocalPlayerNews::RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex)
 {
     events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenPlayerWindow, playerIndex)));
+}
+
+void LocalPlayerNews::RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field)
+{
+    events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenResearchWindow, -1, field)));
+}
+
+void LocalPlayerNews::RaiseMarketGameEvent(GameEventType type, StringView text)
+{
+    events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenMarketWindow)));
 }
 
 void LocalPlayerNews::RaiseRaidEvent(GameEventType type, StringView title, StringView details)

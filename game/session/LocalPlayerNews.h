@@ -37,6 +37,8 @@ public:
     void RaiseGameEvent(GameEventType type, StringView text) override;
     void RaisePirateGameEvent(GameEventType type, StringView text) override;
     void RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex) override;
+    void RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field) override;
+    void RaiseMarketGameEvent(GameEventType type, StringView text) override;
 
     // The pirates.
     void RaiseRaidEvent(GameEventType type, StringView title, StringView details) override;

@@ -8,7 +8,32 @@ namespace Velk
 
 void RecordedEvents::RaiseGameEvent(GameEventType type, StringView text)
 {
+    Record(type, text, GameEventFocusActionType::Invalid);
+}
+
+void RecordedEvents::RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex)
+{
+    Record(type, text, GameEventFocusActionType::OpenPlayerWindow, playerIndex);
+}
+
+void RecordedEvents::RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field)
+{
+    Record(type, text, GameEventFocusActionType::OpenResearchWindow, -1, field);
+}
+
+void RecordedEvents::RaiseMarketGameEvent(GameEventType type, StringView text)
+{
+    Record(type, text, GameEventFocusActionType::OpenMarketWindow);
+}
+
+void RecordedEvents::Record(GameEventType type, StringView text, GameEventFocusActionType focus, int playerIndex,
+                            ResearchField field)
+{
     events.emplace_back(type, ToUtf8(text));
+    GameEventFocusAction& action = focusActions.emplace_back();
+    action.type = focus;
+    action.playerIndex = playerIndex;
+    action.researchField = field;
 }
 
 void AddTestModuleClass()

@@ -12,6 +12,7 @@
 #include "game/entitytypes/modules/PlanetModuleOrbit_StandardDef.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/rules/events/GameEventFocusAction.h"
 #include "game/rules/records/GameEventType.h"
 
 #include <string>
@@ -49,13 +50,27 @@ protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 };
 
-/// The game events that reached the local player, with their texts.
+/// The game events that reached the local player, with their texts and what a click on each opens.
 class RecordedEvents final : public EconomyNotices
 {
 public:
     void RaiseGameEvent(GameEventType type, StringView text) override;
+    void RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex) override;
+    void RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field) override;
+    void RaiseMarketGameEvent(GameEventType type, StringView text) override;
+
+    void Clear()
+    {
+        events.clear();
+        focusActions.clear();
+    }
 
     std::vector<std::pair<GameEventType, std::string>> events;
+    std::vector<GameEventFocusAction> focusActions; ///< One for each event; of type Invalid when it opens nothing.
+
+private:
+    void Record(GameEventType type, StringView text, GameEventFocusActionType focus, int playerIndex = -1,
+                ResearchField field = ResearchField::Invalid);
 };
 
 /// Registers the module for the standard module type. Call it before the definitions are loaded.

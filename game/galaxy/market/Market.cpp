@@ -7,6 +7,7 @@
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/market/MarketDef.h"
@@ -225,7 +226,7 @@ void Market::BeginBoomOrCrash(ResourceState& state, MarketState newState, float 
     text.Format(strings.GetString(newState == MarketState::Boom ? u"IDS_GAMEMESSAGE_MARKETBOOM"
                                                                 : u"IDS_GAMEMESSAGE_MARKETCRASH"),
                 strings.GetString(ResourceTypeToStringId(state.resource)));
-    galaxy.GetPlayerSystem().GetNotices().RaiseGameEvent(
+    galaxy.GetPlayerSystem().GetNotices().RaiseMarketGameEvent(
         newState == MarketState::Boom ? GameEventType::MarketBoom : GameEventType::MarketCrash, text.View());
 }
 
@@ -265,6 +266,8 @@ void Market::BuyResource(ResourceState& state, int playerIndex, float amount)
     const float bought = price > 0.0f ? cost / price : amount;
     economy.AddResource(ResourceType::Credits, -cost, ResourceChangeContext::LostToStockMarketPurchase);
     economy.AddResource(state.resource, bought, ResourceChangeContext::GainedFromStockMarketPurchase);
+    player->GetAI().GetBuildAI().AddSpending(
+        state.resource == ResourceType::Metal ? BuildSpendingKind::Metal : BuildSpendingKind::Crystal, cost);
 
     float remaining = bought;
     FillFromOffers(state, playerIndex, bought, remaining);

@@ -12,6 +12,7 @@
 #include "game/player/records/Price.h"
 #include "game/player/records/ResourceChangeContext.h"
 #include "game/player/records/ResourceType.h"
+#include "game/player/research/records/ResearchField.h"
 #include "game/rules/records/GameEventType.h"
 
 #include <cstdint>
@@ -41,6 +42,15 @@ public:
     {
         RaiseGameEvent(type, text);
     }
+
+    /// An event about research, whose click opens the research window at the field.
+    virtual void RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField /*field*/)
+    {
+        RaiseGameEvent(type, text);
+    }
+
+    /// An event of the market, whose click opens the market window.
+    virtual void RaiseMarketGameEvent(GameEventType type, StringView text) { RaiseGameEvent(type, text); }
 };
 
 /// A player's stock of credits, metal and crystal and everything that spends, refunds or gives it away; the bounty

@@ -8,6 +8,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/quests/IQuestDefinition.h"
+#include "game/player/race/IPlayerDef.h"
 #include "game/rules/GameClock.h"
 
 #include <algorithm>
@@ -117,8 +118,8 @@ void IQuest::End(bool success)
         FixedString<512> text;
         text.Format(strings.GetString(success ? u"IDS_GAMEMESSAGE_QUESTCOMPLETED" : u"IDS_GAMEMESSAGE_QUESTFAILED"),
                     strings.GetString(definition.titleStringId), sender->GetIPlayer()->GetName());
-        players.GetNotices().RaiseGameEvent(success ? GameEventType::QuestCompleted : GameEventType::QuestFailed,
-                                            text.View());
+        players.GetNotices().RaisePlayerGameEvent(success ? GameEventType::QuestCompleted : GameEventType::QuestFailed,
+                                                  text.View(), senderPlayerIndex);
     }
     receiverPart.GetStats().GetMiscStats().Add(success ? PlayerMiscStat::QuestsCompleted : PlayerMiscStat::QuestsFailed,
                                                1.0f);
@@ -165,6 +166,48 @@ FixedString<32> IQuest::GetProgressText() const
                 break;
             }
     return text;
+}
+
+HUDBrushId IQuest::GetStatusIconId() const
+{
+    switch (definition.questType)
+    {
+    case QuestType::BombAnyPlanet:
+        return HUDBrushId::QuestStatusIconBombAnyPlanet;
+    case QuestType::KillShips:
+        return HUDBrushId::QuestStatusIconKillShips;
+    case QuestType::KillCivilianStructures:
+        return HUDBrushId::QuestStatusIconKillCivilianStructures;
+    case QuestType::KillTacticalStructures:
+        return HUDBrushId::QuestStatusIconKillTacticalStructures;
+    case QuestType::GiveResources:
+    {
+        static constexpr EnumArray<ResourceType, HUDBrushId> resourceIcons = {
+            {HUDBrushId::ResourceHUDIconCredits, HUDBrushId::ResourceHUDIconMetal, HUDBrushId::ResourceHUDIconCrystal}};
+        HUDBrushId icon = HUDBrushId::Invalid;
+        for (ResourceType resource : EnumValues<ResourceType>())
+            if (definition.priceDemanded.GetAmount(resource) > 0.0f)
+                icon = resourceIcons[resource];
+        return icon;
+    }
+    default:
+        return HUDBrushId::Invalid;
+    }
+}
+
+const Brush* IQuest::GetStatusIcon() const
+{
+    const HUDBrushId icon = GetStatusIconId();
+    const Galaxy* galaxy = owner.GetGalaxy();
+    Entity* local = galaxy ? galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
+    if (!IsValid(icon) || !local)
+        return nullptr;
+    return local->GetIPlayer()->GetRace().data.hudSkinData.brushes[icon].GetBrush();
+}
+
+StringView IQuest::GetDescription() const
+{
+    return StringSystem::Get().GetString(definition.infoCardDescStringId);
 }
 
 void IQuest::DescribeState(Fields& fields)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/foundation/text/FixedString.h"
+#include "engine/foundation/text/StringView.h"
 #include "game/entity/EntityInterface.h"
+#include "game/player/race/records/HUDBrushId.h"
 #include "game/player/records/Price.h"
 
 namespace Velk
 {
 
+class Brush;
 class Entity;
 class Fields;
 struct IQuestDefinition;
@@ -55,6 +58,15 @@ public:
 
     /// What is left to give of the first resource demanded, or to destroy; empty for a quest that counts neither.
     FixedString<32> GetProgressText() const;
+
+    /// The interface's icon of the quest's type, or of the last resource that a gift quest demands; Invalid for none.
+    HUDBrushId GetStatusIconId() const;
+
+    /// That icon in the local player's interface skin; null for none.
+    const Brush* GetStatusIcon() const;
+
+    /// The text of the definition's description.
+    StringView GetDescription() const;
 
     /// "isDone" to "valueToKillRemaining", all summed.
     void DescribeState(Fields& fields);

@@ -10,6 +10,7 @@
 #include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/race/IPlayerDef.h"
@@ -71,20 +72,18 @@ float GetMaxLevelValue(const IResearchSubjectDefinition& subject, const Research
     return 0.0f;
 }
 
-/// Depth first; every subject counts once, so a cycle ends at its first repeat.
-float SumPrerequisiteChain(const IResearchSubjectDefinition& subject, const ResearchFloatModifierTable& entry,
-                           std::set<const IResearchSubjectDefinition*>& visited)
+/// Depth first, adding in the order of the walk; every subject counts once, so a cycle ends at its first repeat.
+void SumPrerequisiteChain(const IResearchSubjectDefinition& subject, const ResearchFloatModifierTable& entry,
+                          std::set<const IResearchSubjectDefinition*>& visited, float& sum)
 {
-    float sum = 0.0f;
     for (const ResearchPrerequisite& prerequisite : subject.prerequisites)
     {
         const IResearchSubjectDefinition* required = FindSubjectDefinition(prerequisite.subject);
         if (!required || !visited.insert(required).second)
             continue;
         sum += GetMaxLevelValue(*required, entry);
-        sum += SumPrerequisiteChain(*required, entry, visited);
+        SumPrerequisiteChain(*required, entry, visited, sum);
     }
-    return sum;
 }
 
 } // namespace
@@ -204,6 +203,9 @@ float IResearchSubject::GetNextUpgradeTime() const
 
 ResearchStatus IResearchSubject::CanResearch(bool forProgress, bool includePending, EconomyNotices* notices) const
 {
+    // A subject of no field has no labs and no queue to be researched in.
+    if (!IsValid(definition.researchField))
+        return ResearchStatus::NeedMoreLabModules;
     if (IsArtifact() && artifactOwnershipCount <= 0)
         return ResearchStatus::ArtifactNotOwned;
 
@@ -317,6 +319,10 @@ void IResearchSubject::QueueLevelUpgrade()
     research.AddQueuedEntry(owner);
     research.RefreshResearchAvailability();
     research.RecalculateModifiers(true);
+
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        galaxy->GetTutorial().NotifyEvent(GalaxyTutorialEventKind::ResearchQueued, owner.GetDefinition().GetName(),
+                                          player->GetIPlayer()->GetIndex());
 }
 
 void IResearchSubject::RemoveLevelUpgrade()
@@ -371,7 +377,8 @@ void IResearchSubject::CompleteLevelUpgrade()
     const StringView name = strings.GetString(definition.nameStringID);
     FixedString<512> text;
     text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_RESEARCHCOMPLETE"), name, name);
-    galaxy->GetPlayerSystem().GetNotices().RaiseGameEvent(GameEventType::ResearchComplete, text.View());
+    galaxy->GetPlayerSystem().GetNotices().RaiseResearchGameEvent(GameEventType::ResearchComplete, text.View(),
+                                                                  definition.researchField);
 }
 
 float IResearchSubject::GetUpgradeProgress() const
@@ -421,7 +428,9 @@ float IResearchSubject::GetMaxLevelModifierValue(const ResearchFloatModifierTabl
 float IResearchSubject::GetPrerequisiteChainModifierValue(const ResearchFloatModifierTable& entry) const
 {
     std::set<const IResearchSubjectDefinition*> visited;
-    return SumPrerequisiteChain(definition, entry, visited);
+    float sum = 0.0f;
+    SumPrerequisiteChain(definition, entry, visited, sum);
+    return sum;
 }
 
 float IResearchSubject::GetTotalMaxLevelModifierValue(ResearchFloatModifierType type) const

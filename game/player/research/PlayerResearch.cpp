@@ -232,7 +232,7 @@ bool PlayerResearch::CanBeBought(const Entity& subject) const
 {
     const IResearchSubject& part = GetSubject(subject);
     const IResearchSubjectDefinition& definition = part.GetDefinition();
-    if (part.IsArtifact() && part.GetArtifactOwnershipCount() <= 0)
+    if (!IsValid(definition.researchField) || (part.IsArtifact() && part.GetArtifactOwnershipCount() <= 0))
         return false;
     const int level = part.IsArtifact() ? definition.maxNumResearchLevels : part.GetCurrentLevel();
     if (level >= definition.maxNumResearchLevels || part.IsAtMaxLevelAfter(true))
@@ -293,8 +293,8 @@ void PlayerResearch::UpdateRebellion()
         return;
 
     RandomStream& stream = RandomStreams::Get().simulation;
-    const float interval = entry.maxTimeBetweenAttacks - entry.minTimeBetweenAttacks;
-    timeOfNextRebellion = float(double(now) + entry.minTimeBetweenAttacks + double(interval) * stream.GetFloat());
+    const double interval = double(entry.maxTimeBetweenAttacks) - entry.minTimeBetweenAttacks;
+    timeOfNextRebellion = float(double(now) + entry.minTimeBetweenAttacks + interval * stream.GetFloat());
 
     const IPlayer& self = *owner.GetIPlayer();
     const int insurgentIndex = insurgent->GetIPlayer()->GetIndex();

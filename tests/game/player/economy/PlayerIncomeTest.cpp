@@ -1,4 +1,5 @@
 #include "engine/services/StringSystem.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityPool.h"
 #include "game/entitytypes/bodies/Planet.h"
@@ -297,6 +298,9 @@ TEST_F(MarketTest, APurchaseIsFilledFromTheCheapestOffersAndOnlyTheRestRaisesThe
     GetMarket().ExecuteBuy(0, ResourceType::Metal, 150.0f);
     EXPECT_FLOAT_EQ(Credits(0), 10000.0f - price * 150.0f);
     EXPECT_EQ(Metal(0), 150.0f);
+    const BuildAI& planners = GetPlayer(0).GetAI().GetBuildAI();
+    EXPECT_FLOAT_EQ(planners.GetSpending(BuildSpendingKind::Metal), price * 150.0f) << "the buyer's spending on metal";
+    EXPECT_EQ(planners.GetSpending(BuildSpendingKind::Crystal), 0.0f);
     // Player 2 asks the sell price and is drawn on first; player 1 asks half way to the buy price.
     EXPECT_FLOAT_EQ(Credits(2), 100.0f * MetalMarket().GetSellPrice());
     EXPECT_FLOAT_EQ(Credits(1), 50.0f * GetMarket().InterpolatePrice(ResourceType::Metal, 0.5f));
@@ -323,6 +327,7 @@ TEST_F(MarketTest, HeavyBuyingStartsABoomAndTheStatisticsSampleTheShift)
     EXPECT_GE(MetalMarket().shiftAtLerpEnd, 0.85f);
     EXPECT_GE(MetalMarket().stateEndTime, MetalMarket().stateStartTime + 150.0f);
     EXPECT_THAT(events.events, ElementsAre(Pair(GameEventType::MarketBoom, "The Metal market is booming")));
+    EXPECT_EQ(events.focusActions[0].type, GameEventFocusActionType::OpenMarketWindow);
     EXPECT_EQ(GetMarket().FindState(ResourceType::Crystal)->state, MarketState::Normal);
 
     ExpectSaveRuleHolds(ArchiveType::Text, 600);

@@ -48,7 +48,7 @@ protected:
         SeedQuestPick(definition);
         GiverOf(giver).ForceQuest(0);
         IQuest* quest = GiverOf(giver).FindQuestForReceiver(0);
-        events.events.clear(); // its announcement
+        events.Clear(); // its announcement
         return quest;
     }
     float Stat(int index, PlayerMiscStat stat) { return GetPlayer(index).GetStats().GetMiscStats().Get(stat); }
@@ -74,6 +74,8 @@ TEST_F(QuestTest, AGiftQuestIsOfferedFulfilledByGiftsAndRewarded)
     EXPECT_EQ(GiverOf(1).FindQuestForReceiver(0), quest);
     EXPECT_EQ(GiverOf(2).FindQuestForReceiver(0), nullptr);
     EXPECT_EQ(quest->GetProgressText(), u"500");
+    EXPECT_EQ(quest->GetStatusIconId(), HUDBrushId::ResourceHUDIconMetal) << "the one resource demanded";
+    EXPECT_EQ(ToUtf8(quest->GetDescription()), "Send us the metal that we ask for, and we will remember it.");
 
     GetPlayer(0).GetEconomy().AddResource(ResourceType::Metal, 600.0f);
     GetPlayer(2).GetEconomy().AddResource(ResourceType::Metal, 300.0f);
@@ -98,6 +100,8 @@ TEST_F(QuestTest, AGiftQuestIsOfferedFulfilledByGiftsAndRewarded)
     EXPECT_EQ(Stat(0, PlayerMiscStat::QuestsCompleted), 1.0f);
     EXPECT_THAT(events.events, ElementsAre(Pair(GameEventType::QuestCompleted,
                                                 "Quest Tribute for " + ToUtf8(GetPlayer(1).GetName()) + " completed")));
+    EXPECT_EQ(events.focusActions[0].type, GameEventFocusActionType::OpenPlayerWindow) << "the giver's window";
+    EXPECT_EQ(events.focusActions[0].playerIndex, 1);
 
     // Ended once; its giver removes it.
     quest->End(false);
@@ -119,6 +123,7 @@ TEST_F(QuestTest, AKillQuestCountsTheReceiversKillsOfTheTargetsShipsAndFailsOnIt
     GetGalaxy().GetCombatPlayers().NotifyEntityDestroyed(targetShip, 2);
     EXPECT_EQ(quest->GetValueToKillRemaining(), 19.0f) << "only the receiver's kills of the target's ships";
     EXPECT_EQ(quest->GetProgressText(), u"19");
+    EXPECT_EQ(quest->GetStatusIconId(), HUDBrushId::QuestStatusIconKillShips);
 
     PassTime(599.0);
     GiverOf(1).Update();

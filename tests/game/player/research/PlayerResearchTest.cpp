@@ -8,6 +8,7 @@
 #include "game/entitytypes/ships/Frigate.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
@@ -162,7 +163,12 @@ TEST_F(PlayerResearchTest, ALevelCostsAndTakesWhatTheQueueAndTheResearchThatSpee
     // Level 0 costs (400, 50) x 0.8; with it bought, the next is level 1 at (500, 75) x 0.8.
     IResearchSubject& subject = Subject(weapons);
     ExpectPrice(subject.GetNextLevelPrice(false), 320.0f, 40.0f);
+    GetGalaxy().GetTutorial().ClearEvents();
     subject.QueueLevelUpgrade();
+    const GalaxyTutorialEventRecord& tutorial = GetGalaxy().GetTutorial().GetEvents();
+    EXPECT_TRUE(tutorial.eventFlags[GalaxyTutorialEventKind::ResearchQueued]);
+    EXPECT_EQ(tutorial.eventEntityDefName, EntityDefName(ToUtf16(weapons)));
+    EXPECT_EQ(tutorial.eventParameter, 0);
     ExpectPrice(subject.GetNextLevelPrice(false), 400.0f, 60.0f);
     subject.QueueLevelUpgrade();
     ExpectPrice(Stocked(), 8280.0f, 750.0f);
@@ -185,6 +191,8 @@ TEST_F(PlayerResearchTest, ALevelCostsAndTakesWhatTheQueueAndTheResearchThatSpee
     EXPECT_FLOAT_EQ(Research().GetQueuedModifiers().weaponDamageByClass[WeaponClassType::Autocannon], 0.1f);
     EXPECT_THAT(events.events.back(), Pair(GameEventType::ResearchComplete,
                                            "Research of Weapon Refinement complete: Weapon Refinement is ready"));
+    EXPECT_EQ(events.focusActions.back().type, GameEventFocusActionType::OpenResearchWindow);
+    EXPECT_EQ(events.focusActions.back().researchField, ResearchField::Combat);
 
     // The level just begun comes back whole.
     subject.RemoveLevelUpgrade();
@@ -334,6 +342,31 @@ TEST_F(PlayerResearchTest, AGameSavedWithResearchUnderWayKeepsTheSaveRule)
     RunTicks(1000);
     ExpectSaveRuleHolds(ArchiveType::Text, 3000);
     ExpectSaveRuleHolds(ArchiveType::Binary, 1000);
+}
+
+/// The navigation research filed under no field.
+class UnfiledResearchTest : public PlayerResearchTest
+{
+protected:
+    UnfiledResearchTest() : PlayerResearchTest(&FileNavigationUnderNoField) {}
+
+    static void FileNavigationUnderNoField()
+    {
+        AddTestCombatantClass();
+        const std::filesystem::path path = std::filesystem::path("GameInfo") / "ResearchTechNonCombatNavigation.entity";
+        WriteWholeFile(path, Replace(ReadWholeFile(path), "ResearchField \"NonCombat\"", "ResearchField \"Invalid\""));
+    }
+};
+
+TEST_F(UnfiledResearchTest, ASubjectOfNoFieldIsNeverOnSale)
+{
+    // It has no labs to wait for and no queue to join, so it would take the price and never progress.
+    EXPECT_EQ(Subject(navigation).CanResearch(false, false), ResearchStatus::NeedMoreLabModules);
+    EXPECT_EQ(Subject(economy).CanResearch(false, false), ResearchStatus::NeedMoreLabModules);
+    Research().RefreshResearchAvailability();
+    EXPECT_FALSE(Research().HasResearchAvailable()) << "without labs nothing can be bought";
+    AddLab(nonCombatLab, false);
+    EXPECT_TRUE(Research().HasResearchAvailable());
 }
 
 /// Real ships, and fleet logistics that also train crews, two experience points a second below level 5.9, and stir up
