@@ -386,8 +386,8 @@ void PlayerSystem::UpdateEconomies(float seconds)
         economy.RecalculatePopulation();
         rates.Reset();
         rates.CollectPlanetTaxRates();
-        rates.CollectExtractionRates();
         rates.CollectTradePortRates();
+        rates.CollectExtractionRates();
         rates.CollectRefineryRates();
         rates.ApplyCreditIncome(seconds);
         rates.ApplyMetalIncome(seconds);

@@ -213,7 +213,9 @@ void PlayerEconomy::TradeResource(int receiverIndex, ResourceType resource, floa
     const int giverIndex = owner.GetIPlayer()->GetIndex();
     QuestManager& quests = receiverPart.GetAI().GetDiplomacy().GetQuests();
     quests.OnResourcesGiven(gift, giverIndex);
-    // A gift that a quest asked for is thanked by the quest's end.
+    // Only the local user is thanked, and a gift that a quest asked for is thanked by the quest's end.
+    if (giverIndex != galaxy->GetPlayerSystem().GetActivePlayerIndex())
+        return;
     const IQuest* quest = quests.FindQuestForReceiver(giverIndex);
     if (!quest || quest->GetDefinition().questType != QuestType::GiveResources)
         SendTauntFromPlayer(*galaxy, receiverIndex, TauntKind::AllyResourcesReceived);
@@ -394,6 +396,8 @@ bool PlayerEconomy::CanChangeBountyOn(int playerIndex) const
     Entity* target = galaxy ? galaxy->GetPlayerSystem().FindPlayer(playerIndex) : nullptr;
     if (!target || target->GetIPlayer()->HasLost())
         return false;
+    if (owner.GetIPlayer()->GetAlliance().HasMutualAlliance(playerIndex, AllianceType::PeaceTreaty, false))
+        return false;
     return !owner.GetIPlayer()->HasLost() || galaxy->GetPlayerSystem().GetGameOptions().areTeamsLocked;
 }
 
@@ -505,6 +509,14 @@ void PlayerEconomy::RecalculateUsedShipSlots()
     shipSlots.ResetCounters();
     shipSlots.maxSupplySlots = maxSupply(research.GetModifiers());
     shipSlots.maxQueuedSupplySlots = maxSupply(research.GetQueuedModifiers());
+    for (Entity* planet : player.GetOwnedPlanets())
+        if (const IPlanet* part = planet->GetIPlanet())
+        {
+            const PlanetCapitalShipManagement& queue = part->GetShipManagement();
+            shipSlots.supplySlotsUsedByCapitalShips.value += queue.GetSlotsUsedByCapitalShips();
+            shipSlots.supplySlotsUsedByFrigates.value += queue.GetSlotsUsedByFrigates();
+            shipSlots.usedCapitalShipSlots.value += queue.CountQueuedShips(true, 0, false);
+        }
     const auto counts = [](Entity& ship) {
         const IDamage* damage = ship.GetIDamage();
         return !damage || (!damage->IsDead() && damage->GetExpiryTime() < 0.0f);
@@ -520,14 +532,6 @@ void PlayerEconomy::RecalculateUsedShipSlots()
         if (counts(*ship))
             shipSlots.supplySlotsUsedByFrigates.value +=
                 static_cast<const FrigateDef&>(ship->GetDefinition()).frigate.slotCount;
-    for (Entity* planet : player.GetOwnedPlanets())
-        if (const IPlanet* part = planet->GetIPlanet())
-        {
-            const PlanetCapitalShipManagement& queue = part->GetShipManagement();
-            shipSlots.supplySlotsUsedByCapitalShips.value += queue.GetSlotsUsedByCapitalShips();
-            shipSlots.supplySlotsUsedByFrigates.value += queue.GetSlotsUsedByFrigates();
-            shipSlots.usedCapitalShipSlots.value += queue.CountQueuedShips(true, 0, false);
-        }
     shipSlots.maxCapitalShipSlots = FloorToInt(research.GetModifiers().GetFloat(CapitalShipMaxSlots));
     shipSlots.maxQueuedCapitalShipSlots = FloorToInt(research.GetQueuedModifiers().GetFloat(CapitalShipMaxSlots));
 }

@@ -137,13 +137,15 @@ float PlayerEconomyRates::GetAIDifficultyEconomyFactor(PlayerAIDifficulty diffic
 
 float PlayerEconomyRates::GetComputerPlayerFactor() const
 {
-    // The computer plays a normal player while the lobby gives its slot to one.
+    // Only a normal player that the computer plays now: a lobby's computer, or a user's seat it has taken over, and
+    // neither once it has lost.
     const Galaxy* galaxy = owner.GetGalaxy();
-    const int index = owner.GetIPlayer()->GetIndex();
-    if (!galaxy || index < 0 || index >= normalPlayerCount)
+    IPlayer& player = *owner.GetIPlayer();
+    const int index = player.GetIndex();
+    if (!galaxy || index < 0 || index >= normalPlayerCount || !player.GetAI().IsPlayerAIControlActive())
         return 1.0f;
-    const PlayerSetupSlot& slot = galaxy->GetPlayerSystem().GetCurrentSetup().slots[std::size_t(index)];
-    return slot.status == PlayerSetupSlotStatus::AI ? GetAIDifficultyEconomyFactor(slot.aiDifficulty) : 1.0f;
+    return GetAIDifficultyEconomyFactor(
+        galaxy->GetPlayerSystem().GetCurrentSetup().slots[std::size_t(index)].aiDifficulty);
 }
 
 void PlayerEconomyRates::ApplyCreditIncome(float seconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/DynamicVector.h"
+#include "game/rules/DebugSwitches.h"
 
 namespace Velk
 {
@@ -13,9 +14,12 @@ struct UISimulationValue
 {
     T Get(bool includePending) const { return includePending ? AddPendingChanges(value) : value; }
 
-    /// The value plus every pending change.
+    /// The value plus every pending change, or the value alone while the developer asks to see what the simulation
+    /// holds.
     T AddPendingChanges(T base) const
     {
+        if (DebugSwitches::Get().forceShowSimulationValues)
+            return base;
         for (T change : pending)
             base += change;
         return base;

@@ -13,6 +13,7 @@
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/ships/ICapitalShip.h"
 
 #include <algorithm>
 
@@ -151,6 +152,12 @@ void PlayerStats::RefreshSampledMiscStats()
 
     stats.Set(PlanetsOwned, float(player.GetOwnedPlanets().GetCount()));
     stats.Set(PlanetPopulation, economy.GetPopulation());
+    // The best level reached stays, even once that ship is lost.
+    float highestLevel = stats.Get(HighestCapitalShipLevel);
+    for (Entity* ship : player.GetOwnedCapitalShips())
+        if (const ICapitalShip* part = ship->GetICapitalShip())
+            highestLevel = std::max(highestLevel, float(part->GetExperienceLevel() + 1));
+    stats.Set(HighestCapitalShipLevel, highestLevel);
     stats.Set(MaxShipSlots, slots.maxSupplySlots);
     stats.Set(UsedShipSlots,
               float(double(slots.supplySlotsUsedByCapitalShips.value) + double(slots.supplySlotsUsedByFrigates.value)));

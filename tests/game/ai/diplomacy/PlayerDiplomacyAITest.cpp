@@ -241,5 +241,16 @@ TEST_F(PlayerDiplomacyAITest, TakingOverASeatRaisesHappinessToTheThresholdsOfThe
     EXPECT_EQ(DiplomacyOf(human).GetHappiness(2), 0.0f);
 }
 
+TEST_F(PlayerDiplomacyAITest, AComputerThanksTheLocalUserAloneForAGift)
+{
+    SetGameTime(now);
+    for (int giver : {2, human})
+        GetPlayer(giver).GetEconomy().AddResource(ResourceType::Metal, 100.0f);
+    GetPlayer(2).GetEconomy().TradeResource(1, ResourceType::Metal, 50.0f);
+    EXPECT_TRUE(taunts.lines.empty()) << "a gift between computers is no concern of the user's";
+    GetPlayer(human).GetEconomy().TradeResource(1, ResourceType::Metal, 50.0f);
+    EXPECT_THAT(taunts.lines, ElementsAre(Pair(1, Line("AllyResourcesReceived"))));
+}
+
 } // namespace
 } // namespace Velk

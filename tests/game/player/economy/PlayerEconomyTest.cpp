@@ -6,6 +6,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
@@ -91,6 +92,14 @@ TEST_F(PlayerEconomyTest, PendingChangesCountOnlyWhereAsked)
     EXPECT_EQ(economy.GetDisplayResource(ResourceType::Credits, false), 500.0f);
     EXPECT_EQ(economy.GetResource(ResourceType::Invalid), -1.0f);
     EXPECT_EQ(economy.GetDisplayResource(ResourceType::Count, true), -1.0f);
+
+    // The developer may ask to see what the simulation holds: the pending changes are then left out everywhere.
+    DebugSwitches::Get().forceShowSimulationValues = true;
+    const bool forcedCanAfford = economy.CanAfford(Price(300.0f, 0.0f, 0.0f), true);
+    const float forcedDisplay = economy.GetDisplayResource(ResourceType::Credits, true);
+    DebugSwitches::Get().forceShowSimulationValues = false;
+    EXPECT_TRUE(forcedCanAfford);
+    EXPECT_EQ(forcedDisplay, 500.0f);
 }
 
 TEST_F(PlayerEconomyTest, PayingMayOverdrawAndAmountsThatAreNoNumberChangeNothing)
@@ -187,6 +196,39 @@ TEST_F(PlayerEconomyTest, BountyIsPaidFromTheCreditsHeldAndRemovedDownToZero)
     EXPECT_EQ(economy.GetBounty().GetAmountOnPlayer(3, false), 500.0f);
     economy.RemoveBountyOnPlayer(3, 800.0f);
     EXPECT_EQ(economy.GetBounty().GetAmountOnPlayer(3, false), 0.0f);
+}
+
+TEST_F(PlayerEconomyTest, TheBountyOnAPlayerIsClosedByAPeaceTreatyAndByDefeat)
+{
+    struct Case
+    {
+        const char* name;
+        bool treatyFromOwner;
+        bool treatyFromTarget;
+        bool canChange;
+    };
+    const Case cases[] = {
+        {"no pact", false, false, true},
+        {"a treaty that only the owner offers", true, false, true},
+        {"a treaty that only the target offers", false, true, true},
+        {"a mutual treaty", true, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        GetPlayer(0).GetAlliance().SetAllianceStatus(1, AllianceType::PeaceTreaty, c.treatyFromOwner);
+        GetPlayer(1).GetAlliance().SetAllianceStatus(0, AllianceType::PeaceTreaty, c.treatyFromTarget);
+        EXPECT_EQ(EconomyOf(0).CanChangeBountyOn(1), c.canChange) << c.name;
+    }
+
+    GetPlayer(3).SetDefeated();
+    EXPECT_FALSE(EconomyOf(2).CanChangeBountyOn(3)) << "a target that has lost";
+    GetPlayer(4).SetDefeated();
+    EXPECT_FALSE(EconomyOf(4).CanChangeBountyOn(5)) << "an owner that has lost";
+    GameOptions options;
+    options.areTeamsLocked = true;
+    GetGalaxy().GetPlayerSystem().SetGameOptions(options);
+    EXPECT_TRUE(EconomyOf(4).CanChangeBountyOn(5)) << "an owner that has lost while the teams are locked";
+    EXPECT_FALSE(EconomyOf(0).CanChangeBountyOn(normalPlayerCount + 5)) << "no player there";
 }
 
 TEST_F(PlayerEconomyTest, AnEntityIsWorthItsExperienceAtARateThatGrowsWithTheBountyOnItsOwner)

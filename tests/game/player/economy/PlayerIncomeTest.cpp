@@ -59,6 +59,9 @@ protected:
         }
         GetPlayers().SetActivePlayerFromSetup(setup);
         GetPlayers().SetNotices(&events);
+        // As a new game hands the computers' seats to them.
+        for (int slot = 1; slot <= 4; ++slot)
+            GetPlayer(slot).GetAI().SetPlayerAIControlActive(true);
         for (int index = 0; index < normalPlayerCount; ++index)
             GetPlayer(index).GetResearch().CreateSubjects();
     }
@@ -140,6 +143,18 @@ TEST_F(PlayerIncomeTest, APassPaysTheTaxLessWhatResearchLosesAndComputersGainByT
     EXPECT_FLOAT_EQ(GetPlayer(0).GetEconomy().GetShipSlots().maxSupplySlots, 160.0f);
     EXPECT_EQ(GetPlayer(0).GetEconomy().GetShipSlots().maxCapitalShipSlots, 1);
     EXPECT_FLOAT_EQ(GetPlayer(5).GetEconomy().GetShipSlots().maxSupplySlots, 100.0f);
+
+    // The factor follows who plays the seat now: the computer that takes over the user's seat plays it Hard, and a
+    // computer that has stopped playing (as a defeated one does) gains no more than a user.
+    GetPlayer(0).GetAI().SetPlayerAIControlActive(true);
+    GetPlayers().SetSlotAIDifficulty(0, PlayerAIDifficulty::Hard);
+    GetPlayer(3).GetAI().SetPlayerAIControlActive(false);
+    for (int player : {0, 3})
+        SetCredits(player, 0.0f);
+    GetPlayers().UpdateEconomies(1.0f);
+    EXPECT_FLOAT_EQ(Credits(0), 9.975f);
+    EXPECT_FLOAT_EQ(Credits(3), 6.15f);
+    GetPlayer(0).GetAI().SetPlayerAIControlActive(false);
 
     // The galaxy's tick runs the pass once a second.
     const float before = Credits(0);

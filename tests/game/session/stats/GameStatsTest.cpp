@@ -9,6 +9,7 @@
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/GameClock.h"
 #include "game/session/stats/GameStats.h"
+#include "game/units/ships/ICapitalShip.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/TestFiles.h"
@@ -124,6 +125,21 @@ TEST_F(GameStatsTest, ASampleTakesEachSeatedPlayersTotalsCountsAndMiscValues)
     EXPECT_EQ(stats.GetMaximum(OverallCulturePercentage), 100.0f);
     EXPECT_EQ(stats.GetMinimum(CreditsGainedFromPlanetIncome), 0.0f);
     EXPECT_GE(credits, 250.0f);
+}
+
+TEST_F(GameStatsTest, TheHighestCapitalShipLevelIsOneAboveTheBestShipsAndStaysOnceItIsLost)
+{
+    Entity& veteran = CreateOwned("CapitalShipTechCarrier", 0);
+    Entity& recruit = CreateOwned("CapitalShipTechCarrier", 0);
+    veteran.GetICapitalShip()->SetExperienceLevel(3, false);
+    recruit.GetICapitalShip()->SetExperienceLevel(1, false);
+    SampleAt(0);
+    EXPECT_EQ(stats.GetMostRecentValue(0, HighestCapitalShipLevel), 4.0f);
+    EXPECT_EQ(stats.GetMostRecentValue(1, HighestCapitalShipLevel), 0.0f) << "no capital ships";
+
+    SetOwner(veteran, -1);
+    SampleAt(GameStats::samplePeriodTicks);
+    EXPECT_EQ(stats.GetMostRecentValue(0, HighestCapitalShipLevel), 4.0f);
 }
 
 TEST_F(GameStatsTest, TheFiveHundredAndFirstSampleDropsTheOldest)
