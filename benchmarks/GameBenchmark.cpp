@@ -2,7 +2,7 @@
 // the players settle and build their fleets and after which a computer player may resign, is the opening; the half
 // hour after it is the late part that is measured: the ticks per second over each 10,000 ticks and the share of them
 // that the computer players' own updates take (the units' order AI is timed apart), the peak memory of the process,
-// and the time of a save and of a load at the end.
+// and the time of a save at the end and of starting the game again from it.
 
 #include "benchmarks/GeneratedGame.h"
 #include "engine/foundation/text/DynamicString.h"
@@ -114,9 +114,15 @@ void TenHardComputerPlayers(benchmark::State& state)
         const SteadyClock::time_point saveStart = SteadyClock::now();
         game.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false);
         const double saveSeconds = SecondsSince(saveStart);
+        const int savedEntities = generated.CountEntities();
+        game.EndGame(false);
         const SteadyClock::time_point loadStart = SteadyClock::now();
-        game.LoadGame(SavedGameKind::SaveSinglePlayer, saveName);
+        if (!game.StartGame(
+                {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(saveName)}))
+            state.SkipWithError("The saved game did not load.");
         const double loadSeconds = SecondsSince(loadStart);
+        if (generated.CountEntities() != savedEntities)
+            state.SkipWithError("The loaded game has other entities than the saved one.");
 
         state.counters["late ticks/s"] = measuredTicks / lateSeconds;
         state.counters["slowest span ticks/s"] = ticksPerSpan / slowestSpan;

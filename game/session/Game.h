@@ -327,9 +327,6 @@ public:
     /// False when nothing could be written.
     bool SaveGame(SavedGameKind kind, StringView name, bool announce);
 
-    /// False, after a report, when the file cannot be read or has another version.
-    bool LoadGame(SavedGameKind kind, StringView name);
-
     /// The body of a saved game, which also begins every recording and every state file.
     void DescribeSavedGameBody(Fields& fields);
     GameSaveInfo BuildGameSaveInfo() const;
@@ -423,6 +420,9 @@ private:
     void HandHumanSlotsToTheirUsers();
     void RaiseGameStartEvent();
     void ResetLockstepState();
+    /// Into the galaxy that `StartGame` has cleared and set running. False, after a report, when the file cannot be
+    /// read or has another version.
+    bool LoadGame(SavedGameKind kind, StringView name);
     bool LoadSavedGame(StringView path);
     void WriteStatsFile(const FilePath& path);
     void ReadStatsFile(const FilePath& path);
