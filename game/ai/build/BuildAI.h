@@ -84,13 +84,13 @@ public:
     /// The player's style, then each planner's lines in a column of its own, the planner that holds the turn in red.
     void DrawDebugPage(Point topLeft, int screenWidth) const;
 
-private:
     using PlannerList = FixedArray<BuildAIUpdater*, plannerCount>;
-
-    IPlayer& GetPlayer() const;
 
     /// Ships, research, the three module planners, planet upgrades, bounties.
     PlannerList GetPlannersInTurnOrder() const;
+
+private:
+    IPlayer& GetPlayer() const;
 
     /// The planner after the given one in turn order; ships after none and after the last.
     BuildAIUpdater* GetNextPlanner(const BuildAIUpdater* planner) const;
