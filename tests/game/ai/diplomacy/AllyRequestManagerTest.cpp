@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace Velk
 {
 namespace
@@ -107,6 +109,37 @@ TEST_F(AllyRequestManagerTest, AtSevenTenthsADefenceOfAFriendIsAcceptedAndAnAtta
     EXPECT_EQ(Mission(), std::pair(defendKind, human));
     EXPECT_THAT(taunts.lines,
                 ElementsAre(Pair(1, Line("AllyRequestRejectionNotHappyEnough")), Pair(1, Line("AllyRequestAccept"))));
+}
+
+TEST_F(AllyRequestManagerTest, AnAttackNeedsThreeQuartersAndADefenceSixTenthsOfHappiness)
+{
+    MakePeace(1, human);
+    struct Case
+    {
+        AllyRequestType type;
+        int planet;
+        float happiness;
+        bool isAccepted;
+    };
+    const Case cases[] = {{AttackPlanet, unownedPlanet, std::nextafter(0.75f, 0.0f), false},
+                          {AttackPlanet, unownedPlanet, 0.75f, true},
+                          {DefendPlanet, humanPlanet, std::nextafter(0.6f, 0.0f), false},
+                          {DefendPlanet, humanPlanet, 0.6f, true}};
+    double now = 1000.0;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.happiness);
+        Ask(human, Cancel, -1);
+        SetGameTime(now += 1.0);
+        taunts.lines.clear();
+        DiplomacyOf(1).SetHappiness(human, test.happiness);
+        Ask(human, test.type, test.planet);
+        const int kind = test.type == AttackPlanet ? attackKind : defendKind;
+        EXPECT_EQ(Mission() == std::pair(kind, human) && !Requests().GetMission()->GetIMission()->IsDone(),
+                  test.isAccepted);
+        EXPECT_THAT(taunts.lines, ElementsAre(Pair(1, Line(test.isAccepted ? "AllyRequestAccept"
+                                                                           : "AllyRequestRejectionNotHappyEnough"))));
+    }
 }
 
 TEST_F(AllyRequestManagerTest, ThePlanetsOwnerAndThePathDecideAtFullHappiness)

@@ -11,11 +11,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string>
+
 namespace Velk
 {
 namespace
 {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -156,6 +160,64 @@ TEST_F(PlayerDiplomacyAITest, AnAllianceWithAHumanBreaksBelowItsThresholdOnce)
     EXPECT_FALSE(Agrees(1, human, Trade));
     EXPECT_TRUE(Agrees(human, 1, Trade)) << "a break withdraws only the computer's side";
     EXPECT_THAT(taunts.lines, ElementsAre(Pair(1, Line("AllianceBreakTrade")))) << "asked for twice, shown once";
+}
+
+TEST_F(PlayerDiplomacyAITest, EachPactIsTakenFromItsThresholdAndBrokenJustBelowItsOwn)
+{
+    struct Case
+    {
+        AllianceType type;
+        float accept; ///< The least happiness at which a human's offer is taken.
+        float keep;   ///< The least happiness at which the pact is kept.
+    };
+    const Case cases[] = {{Trade, 0.3f, 0.15f},
+                          {ExternalVision, 0.55f, 0.4f},
+                          {InternalVision, 0.7f, 0.55f},
+                          {CeaseFire, 0.45f, 0.25f},
+                          {PeaceTreaty, 0.85f, 0.6f}};
+    const auto below = [](float threshold) { return std::nextafter(threshold, 0.0f); };
+    const auto taunt = [](const char* kind, AllianceType type) {
+        return Pair(1, Line((kind + std::string(EnumName(type))).c_str()));
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(EnumName(test.type));
+        for (AllianceType type : EnumValues<AllianceType>())
+        {
+            Agree(1, human, type, false);
+            Agree(human, 1, type, false);
+        }
+        // A peace treaty can follow only a cease fire.
+        if (test.type == PeaceTreaty)
+        {
+            Agree(1, human, CeaseFire);
+            Agree(human, 1, CeaseFire);
+        }
+
+        taunts.lines.clear();
+        DiplomacyOf(1).SetHappiness(human, below(test.accept));
+        Agree(human, 1, test.type);
+        RunAlliancePass(1);
+        EXPECT_FALSE(Agrees(1, human, test.type));
+        EXPECT_FALSE(Agrees(human, 1, test.type)) << "the refusal withdraws the offer";
+        EXPECT_THAT(taunts.lines, Contains(taunt("AllianceReject", test.type)));
+
+        taunts.lines.clear();
+        DiplomacyOf(1).SetHappiness(human, test.accept);
+        Agree(human, 1, test.type);
+        RunAlliancePass(1);
+        EXPECT_TRUE(Agrees(1, human, test.type));
+        EXPECT_THAT(taunts.lines, Contains(taunt("AllianceAccept", test.type)));
+
+        taunts.lines.clear();
+        DiplomacyOf(1).SetHappiness(human, test.keep);
+        RunAlliancePass(1);
+        EXPECT_TRUE(Agrees(1, human, test.type)) << "kept at its break threshold";
+        DiplomacyOf(1).SetHappiness(human, below(test.keep));
+        RunAlliancePass(1);
+        EXPECT_FALSE(Agrees(1, human, test.type));
+        EXPECT_THAT(taunts.lines, ElementsAre(taunt("AllianceBreak", test.type)));
+    }
 }
 
 TEST_F(PlayerDiplomacyAITest, WithTwoPlayersLeftAComputerKeepsNoPactWithAHumanAndEndsACeaseFireWithAComputer)
