@@ -67,6 +67,15 @@ protected:
         seen.dps[AttackType::AntiLight] = dps;
     }
 
+    /// A ship as a factory delivers it, with its hull whole: a ship made here has no hit points until given them.
+    Entity& CreateWholeShipAt(std::string_view definitionName, Entity& planet, int ownerIndex)
+    {
+        Entity& ship = CreateShipAt(definitionName, planet, ownerIndex);
+        IDamage& hull = *ship.GetIDamage();
+        hull.SetHullAndShieldPoints(hull.GetMaxHullPoints(), 0.0f);
+        return ship;
+    }
+
     bool AllAt(const std::vector<Entity*>& ships, Entity& body)
     {
         for (Entity* ship : ships)
@@ -126,6 +135,40 @@ TEST_F(AttackPlanetMissionTest, AFleetStagesLaunchesBombsAndRetreatsOnceOutclass
     EXPECT_TRUE(part.GetRoster().IsEmpty());
     for (Entity* ship : roster)
         EXPECT_EQ(ship->GetIOrder()->GetCurrentOrderType(), OrderType::Retreat);
+}
+
+// What the sensors see, not a hand-set record: six battleships arrive where a lone one attacks, and the first update
+// that knows them retreats and ends the mission. Ships made without hit points would not show it: the six would hold
+// nothing armed to destroy, so the lone battleship would count as winning.
+TEST_F(AttackPlanetMissionTest, ALoneBattleshipThatMeetsSixRetreatsInTheFirstUpdateThatSeesThem)
+{
+    const int battleshipId = CreateWholeShipAt(capitalShipName, *home, 0).GetID();
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    IMission& part = *mission.GetIMission();
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    const auto battleship = [&] { return GetGalaxy().FindEntityById(battleshipId); };
+    const auto isAt = [&](Entity& body) { return battleship() && GetShipOrbitBody(*battleship()) == &body; };
+
+    part.Update(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return isAt(*middle); }, 30000));
+    part.Update(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return isAt(*enemy); }, 30000));
+    part.Update(0.0f);
+    ASSERT_EQ(attack.GetState(), AttackPlanetState::Attack) << "nothing armed defends the planet";
+
+    for (int count = 0; count < 6; ++count)
+        CreateWholeShipAt(capitalShipName, *enemy, 1);
+    const FleetInfo& seen = GetKnowledge(*enemy, 0).lastDetectedFleetInfoOfEnemyEntities;
+    ASSERT_TRUE(RunUntil([&] { return seen.HasAnyDps(); }, 1000)) << "player 0's sensors see the six";
+    ASSERT_FALSE(attack.IsRosterComplete()) << "the planet's own hit points take one battleship past 300 s";
+    ASSERT_EQ(attack.GetState(), AttackPlanetState::Attack);
+
+    part.Update(0.0f);
+    EXPECT_TRUE(part.IsDone()) << "the retreat ends the mission in the same update";
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::Invalid);
+    EXPECT_TRUE(part.GetRoster().IsEmpty());
+    ASSERT_NE(battleship(), nullptr);
+    EXPECT_EQ(battleship()->GetIOrder()->GetCurrentOrderType(), OrderType::Retreat);
 }
 
 TEST_F(AttackPlanetMissionTest, ABodyIsSafeContestedOrDangerousByHowLongEachSideNeeds)

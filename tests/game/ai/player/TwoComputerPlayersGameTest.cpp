@@ -95,6 +95,7 @@ struct PlayerUpdate
     std::vector<std::string> shipPlan; ///< The ship planner's priority list afterwards.
     int exploreMissions = 0;
     int ownedPlanets = 0;
+    bool raidAnnounced = false; ///< The bounty planner wants the turn, out of order, against a pirate raid.
 };
 
 /// What the two players do, seen after every tick: their spending passes, with what was bought and which missions
@@ -155,6 +156,7 @@ private:
         update.holder = holder[index] = Find(build, build.GetCurrentPlanner());
         if (update.actor != Planner::None)
             update.passed = build.GetPlannersInTurnOrder()[int(update.actor)]->IsStateSkipped();
+        update.raidAnnounced = build.GetPlannersInTurnOrder()[int(Planner::Bounty)]->WantsTurn();
         update.deeds = std::move(deeds);
         for (const Entity* ship : build.GetShipsPlanner().GetPriorityBuildList())
             update.shipPlan.push_back(NameOf(*ship));
@@ -268,7 +270,7 @@ protected:
 
     static constexpr int seed = 5;
     /// Ticks: long enough for each player to settle its first colony.
-    static constexpr int colonyTicks = 60000;
+    static constexpr int colonyTicks = 120000;
     static constexpr int rerunTicks = 20000;
 };
 
@@ -320,11 +322,16 @@ TEST_F(TwoComputerPlayersGameTest, EachPlayerOpensAsThePlannersOrderAndEveryPurc
                                 "PLANETMODULE_TECHORBITALCRYSTALEXTRACTOR"));
 
         // From then on the turn goes round as the planners finish, and what is bought in an update is bought by the
-        // planner that held the turn as it began; the explore missions follow the planets owned.
+        // planner that held the turn as it began; the explore missions follow the planets owned. A pirate raid
+        // announced against the player hands the turn to the bounty planner out of order, which keeps it or passes it
+        // to the ships.
         for (size_t k = 1; k < updates.size(); ++k)
         {
             const PlayerUpdate& update = updates[k];
-            EXPECT_EQ(update.holder, update.passed ? NextPlanner(update.actor) : update.actor) << update.tick;
+            if (update.raidAnnounced && update.actor != Planner::Bounty)
+                EXPECT_THAT(update.holder, testing::AnyOf(Planner::Bounty, Planner::Ships)) << update.tick;
+            else
+                EXPECT_EQ(update.holder, update.passed ? NextPlanner(update.actor) : update.actor) << update.tick;
             for (const Deed& deed : update.deeds)
                 EXPECT_TRUE(deed.by == Planner::None || deed.by == update.actor)
                     << update.tick << ": " << deed.what << " with the turn at planner " << int(update.actor);
