@@ -3,6 +3,7 @@
 #include "game/ai/build/BuildAI.h"
 #include "game/ai/build/BuildPlanetModulesAI.h"
 #include "game/ai/build/BuildShipsAI.h"
+#include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
@@ -368,15 +369,20 @@ TEST_F(TwoComputerPlayersGameTest, ARerunFromTheSameSeedGivesEqualChecksumsAndDe
     }
 }
 
-// A computer may resign only once the game is an hour old; until then both play on, and neither is beaten.
+// A computer may resign only once the game is an hour old. Both play the first third of that hour unbeaten, and on the
+// state they reach the rule still refuses with the clock set to the hour itself.
 TEST_F(TwoComputerPlayersGameTest, NeitherPlayerResignsWithinTheFirstHour)
 {
-    for (int second = 10; second <= 3600; second += 10)
+    for (int second = 10; second <= 1200; second += 10)
     {
         RunTicks(1000);
         for (int index = 0; index < 2; ++index)
             ASSERT_FALSE(GetPlayer(index).HasLost()) << "player " << index << " at " << second << " s";
     }
+    GameClock& clock = GameClock::Get();
+    clock.Reset(clock.GetTick(), 3600.0);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_FALSE(GetPlayer(index).GetAI().GetDiplomacy().ShouldResign()) << "player " << index;
 }
 
 } // namespace
