@@ -13,12 +13,14 @@
 namespace Velk
 {
 
-void IPlayer::SetUpFromRace(StringView newName, StringView newScenarioName, int themeIndex, int pictureIndex)
+void IPlayer::SetUpFromRace(StringView newName, StringView newScenarioName, int themeIndex, int pictureIndex,
+                            const IPlayerDef* groupsRace)
 {
+    const IPlayerDef& groups = groupsRace ? *groupsRace : *race;
     name = newName;
     scenarioName = newScenarioName;
-    themeRef.Set(themeIndex, race->playerThemeGroupName);
-    pictureRef.Set(pictureIndex, race->playerPictureGroupName);
+    themeRef.Set(themeIndex, groups.playerThemeGroupName);
+    pictureRef.Set(pictureIndex, groups.playerPictureGroupName);
     isThemeSelfColored = false;
 }
 

@@ -112,8 +112,10 @@ public:
     int GetNextFleetIconIndex() const { return nextFleetIconIndex; }
     void SetNextFleetIconIndex(int iconIndex) { nextFleetIconIndex = iconIndex; }
 
-    /// The theme and picture of the race's own groups. Both references look their groups up again at next use.
-    void SetUpFromRace(StringView newName, StringView newScenarioName, int themeIndex, int pictureIndex);
+    /// The theme and picture of the race's own groups, or of those of `groupsRace` when given (the race that the
+    /// lobby showed them in). Both references look their groups up again at next use.
+    void SetUpFromRace(StringView newName, StringView newScenarioName, int themeIndex, int pictureIndex,
+                       const IPlayerDef* groupsRace = nullptr);
 
     /// The theme and picture of groups chosen for this player.
     void SetUpWithTheme(StringView newName, StringView newScenarioName, StringView themeGroupName, int themeIndex,

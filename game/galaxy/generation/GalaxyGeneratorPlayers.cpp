@@ -71,9 +71,12 @@ void GalaxyGenerator::CreateNormalPlayers()
         const GalaxyScenarioPlayer* scenarioPlayer =
             slot.IsOccupied() && cursor < ordered.GetCount() ? &ordered[cursor++] : nullptr;
 
+        // The player keeps the theme and picture groups of the race that its slot showed, also when the scenario
+        // gives it another race.
+        const EntityDef* slotRace = FindRaceOfSlot(index);
         const EntityDef* race = scenarioPlayer ? FindOverrideRace(*scenarioPlayer) : nullptr;
         if (!race)
-            race = FindRaceOfSlot(index);
+            race = slotRace;
         Entity* entity = race ? galaxy.CreateEntity(*race) : nullptr;
         players.SetNormalPlayer(index, entity);
         if (!entity)
@@ -82,7 +85,8 @@ void GalaxyGenerator::CreateNormalPlayers()
         IPlayer& player = *entity->GetIPlayer();
         player.SetIndex(index);
         const StringView scenarioName = scenarioPlayer ? scenarioPlayer->nameInfo.designName.View() : StringView();
-        player.SetUpFromRace(slot.name, scenarioName, slot.themeIndex, slot.pictureIndex);
+        player.SetUpFromRace(slot.name, scenarioName, slot.themeIndex, slot.pictureIndex,
+                             slotRace ? &static_cast<const PlayerDef&>(*slotRace).race : nullptr);
         player.GetEconomy().SetHasBuiltFirstCapitalShip(!scenario.isFirstCapitalShipIsFlagship);
         if (!scenarioPlayer)
             continue;

@@ -10,6 +10,7 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/player/PlayerDef.h"
 #include "game/galaxy/generation/GalaxyGenerator.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
@@ -370,6 +371,25 @@ TEST_F(GalaxyGeneratorTest, TheHandMadeScenarioGivesItsPlayersTheirRacesResource
                                                     .stages[0]
                                                     .maxHealth);
     EXPECT_EQ(rubble.GetIPlanet()->GetAllegiance(), IPlanet::GetBaseAllegiance(-1));
+}
+
+TEST_F(GalaxyGeneratorTest, APlayerGivenAnotherRaceByTheScenarioKeepsTheGroupsOfItsSlotsRace)
+{
+    // Every slot shows Tech; the file makes slot 1 Psi, whose theme and picture groups are made to differ here.
+    auto& psi = const_cast<PlayerDef&>(
+        static_cast<const PlayerDef&>(*EntitySystem::Get().FindDefinition(EntityDefName(u"PlayerPsi"))));
+    const FixedString<256> themes = psi.race.playerThemeGroupName;
+    const FixedString<256> pictures = psi.race.playerPictureGroupName;
+    psi.race.playerThemeGroupName = u"Psionic";
+    psi.race.playerPictureGroupName = u"Psionic";
+    Generate(MakeSetup(u"Crucible"), MakeLobby({Seat::Human, Seat::Computer, Seat::Computer}, false, true), 1);
+    psi.race.playerThemeGroupName = themes;
+    psi.race.playerPictureGroupName = pictures;
+
+    const IPlayer& player = *GetGalaxy().GetPlayerSystem().GetNormalPlayer(1)->GetIPlayer();
+    EXPECT_EQ(player.GetEntity().GetDefinition().GetName().GetName(), u"PlayerPsi");
+    EXPECT_EQ(player.GetThemeRef().GetGroupName(), u"Standard");
+    EXPECT_EQ(player.GetPictureRef().GetGroupName(), u"Standard");
 }
 
 TEST_F(GalaxyGeneratorTest, TheHandMadeScenarioPlacesItsBonusesArtifactsShipsAndModules)
