@@ -2,13 +2,16 @@
 
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
+#include "game/ai/player/AttackCapableShip.h"
 #include "game/entity/Entity.h"
-#include "game/entitytypes/ships/FrigateDef.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entitytypes/ships/SquadDef.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/ships/IFrigate.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadOwner.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
 namespace Velk
@@ -16,22 +19,12 @@ namespace Velk
 namespace
 {
 
-/// A frigate that fights: siege frigates do, scouts, colony frigates, module constructors and cargo ships do not.
-bool IsCombatFrigate(Entity& frigate)
-{
-    const auto& definition = static_cast<const FrigateDef&>(frigate.GetDefinition());
-    if (definition.cargoShip.IsCargoShip())
-        return false;
-    const FrigateRoleType role = definition.frigate.roleType;
-    return role != FrigateRoleType::Scout && role != FrigateRoleType::Colony &&
-           role != FrigateRoleType::ModuleConstructor;
-}
-
+/// A frigate counts in combat as an attack fleet would take it, siege frigates included and scouts not.
 bool IsCombatUnit(Entity& entity)
 {
     if (!entity.GetIAttacker())
         return false;
-    return !entity.GetIFrigate() || IsCombatFrigate(entity);
+    return !entity.GetIFrigate() || IsAttackCapableShip(entity, true, false);
 }
 
 /// A squad takes its hits on its fighters, which count for themselves.
@@ -109,7 +102,7 @@ void FleetInfo::AddEntity(Entity& entity, bool live)
 
     if (IsCombatUnit(entity))
     {
-        AddCombatUnit(entity, hitPoints);
+        AddCombatUnit(entity, hitPoints, live);
         return;
     }
     const ArmorType armor = GetArmorTypeOf(entity);
@@ -117,7 +110,7 @@ void FleetInfo::AddEntity(Entity& entity, bool live)
         otherHitPoints[armor] = float(double(otherHitPoints[armor]) + hitPoints);
 }
 
-void FleetInfo::AddCombatUnit(Entity& entity, float hitPoints)
+void FleetInfo::AddCombatUnit(Entity& entity, float hitPoints, bool live)
 {
     const AttackType attack = entity.GetIAttacker()->GetPrimaryAttackType();
     if (IsValid(attack))
@@ -129,10 +122,41 @@ void FleetInfo::AddCombatUnit(Entity& entity, float hitPoints)
     const ArmorType armor = GetArmorTypeOf(entity);
     if (IsValid(armor))
         combatHitPoints[armor] = float(double(combatHitPoints[armor]) + hitPoints);
+    if (CanEntityHaveSquads(entity))
+        AddSquadsOf(entity, live);
 
     const FleetUnitType unit = GetUnitType(entity);
     if (IsValid(unit))
         ++unitCounts[unit];
+}
+
+void FleetInfo::AddSquadsOf(Entity& owner, bool live)
+{
+    const ISquadOwner& squadOwner = *owner.GetISquadOwner();
+    if (live)
+    {
+        for (Entity* squad : squadOwner.GetSquads())
+            if (const ISquad* part = squad->GetISquad())
+                for (Entity* fighter : part->GetFighters())
+                    AddEntity(*fighter, true);
+        return;
+    }
+
+    // A carrier still to be built fills every squad it can carry, taking its two kinds of squad in turn.
+    const EntitySystem& entities = EntitySystem::Get();
+    const auto& squadTypes = squadOwner.GetSquadOwnerDefinition().squadTypes;
+    const int squadCount = squadOwner.GetMaxSquadCount();
+    for (int squadIndex = 0; squadIndex < squadCount; ++squadIndex)
+    {
+        Entity* squad = entities.ResolveDefName(squadTypes[squadIndex % int(squadTypes.size())].squad);
+        const ISquad* part = squad ? squad->GetISquad() : nullptr;
+        if (!part)
+            continue;
+        const ISquadDefinition& definition = part->GetSquadDefinition();
+        Entity* fighter = entities.ResolveDefName(definition.fighterType);
+        for (int count = 0; fighter && count < definition.baseMaxFighterCount; ++count)
+            AddEntity(*fighter, false);
+    }
 }
 
 void FleetInfo::AddEntitiesOfList(const EntityList& list)

@@ -55,7 +55,7 @@ struct FleetInfo : Record
     void Clear() { *this = FleetInfo(); }
 
     /// A live entity of the running game adds its current strength, a prototype made from a definition (`live`
-    /// false) its full strength. A dead entity adds nothing.
+    /// false) its full strength. A carrier adds the fighters of its squads. A dead entity adds nothing.
     void AddEntity(Entity& entity, bool live);
 
     /// Each entity of the list as a live one.
@@ -85,7 +85,10 @@ struct FleetInfo : Record
     EnumArray<FleetUnitType, int> unitCounts = {};
 
 private:
-    void AddCombatUnit(Entity& entity, float hitPoints);
+    void AddCombatUnit(Entity& entity, float hitPoints, bool live);
+
+    /// The fighters of a carrier's squads: those it has, or for a prototype those of full squads of its kinds.
+    void AddSquadsOf(Entity& owner, bool live);
 };
 
 } // namespace Velk

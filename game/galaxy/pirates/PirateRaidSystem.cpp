@@ -216,9 +216,9 @@ void PirateRaidSystem::PostRaidImminentMessages()
     RaiseRaidEvent(GameEventType::PirateRaidImminent, u"IDS_GAMEMESSAGE_PIRATERAIDIMMINENT",
                    u"IDS_GAMEMESSAGE_PIRATERAIDIMMINENT_DETAILS_ACTIVEPLAYER",
                    u"IDS_GAMEMESSAGE_PIRATERAIDIMMINENT_DETAILS");
-    galaxy.GetPlayerSystem().ClearUnreportedBountyIncreases();
     if (Entity* raider = FindRaidingPlayer())
-        notices->PickRaiderTheme(raider->GetIPlayer()->GetIndex());
+        notices->PickPlayerTheme(raider->GetIPlayer()->GetIndex());
+    galaxy.GetPlayerSystem().OnRaidWarning();
 }
 
 void PirateRaidSystem::RaiseRaidEvent(GameEventType type, StringView titleId, StringView activeDetailsId,

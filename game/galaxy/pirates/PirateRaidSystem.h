@@ -25,8 +25,9 @@ public:
     /// A game event with a title and details, whose click opens the pirate window.
     virtual void RaiseRaidEvent(GameEventType /*type*/, StringView /*title*/, StringView /*details*/) {}
 
-    /// A raid is announced: the music turns to a theme of the raiding player's race, chosen by the presentation.
-    virtual void PickRaiderTheme(int /*raidingPlayerIndex*/) {}
+    /// A raid is announced: the music turns to a theme of the raiding player's race, which the presentation draws from
+    /// its own stream.
+    virtual void PickPlayerTheme(int /*raidingPlayerIndex*/) {}
 };
 
 /// The pirates' raids: they choose the normal player with the highest bounty on it, warn everyone, and after a random

@@ -301,8 +301,11 @@ int PlayerSystem::GetAllianceOfferState(int otherIndex, AllianceType type) const
     return mine ? 1 : theirs ? 2 : neither;
 }
 
-void PlayerSystem::ClearUnreportedBountyIncreases()
+void PlayerSystem::OnRaidWarning()
 {
+    // The notes of the bounties are kept only while a game runs.
+    if (!galaxy.IsRunning())
+        return;
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
         GetPlayer(*player).GetEconomy().GetBounty().ClearUnreportedIncrease();
 }

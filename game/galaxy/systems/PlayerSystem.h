@@ -137,8 +137,8 @@ public:
     /// index or type out of range).
     int GetAllianceOfferState(int otherIndex, AllianceType type) const;
 
-    /// Every player forgets how far the bounty on it has grown unannounced, once the pirates' raid warning is out.
-    void ClearUnreportedBountyIncreases();
+    /// Once the pirates' raid warning is out, every player forgets how far the bounty on it has grown unannounced.
+    void OnRaidWarning();
 
     /// The players of occupied slots that have not lost.
     int CountPlayersStillPlaying() const;

@@ -11,6 +11,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/modules/PlanetModules.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/records/PerNormalPlayerArray.h"
@@ -91,6 +92,11 @@ void SensorSystem::Update()
     galaxy.GetPipCloudContainerSystem().Update();
 }
 
+void SensorSystem::RefreshVisibleEntities()
+{
+    BuildVisibleList();
+}
+
 void SensorSystem::DetectAll()
 {
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
@@ -137,10 +143,12 @@ void SensorSystem::DetectOrbitBody(Entity& body, bool detectAll)
         {
             if (!players.GetNormalPlayer(slot))
                 continue;
+            const PlanetModules& modules = planet->GetModules();
+            const bool byModules = modules.GetPlayerModuleCount(slot) > 0;
             const bool byCulture =
                 players.GetResearchBoolModifier(slot, ResearchBoolModifierType::PlanetsDetectedByCulture) &&
-                planet->GetModules().DoesPlayerHaveFullCultureConnection(slot);
-            if (byCulture)
+                modules.DoesPlayerHaveFullCultureConnection(slot);
+            if (byModules || byCulture)
                 detectionFlags[slot] = true;
         }
     }

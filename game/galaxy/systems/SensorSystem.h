@@ -26,9 +26,12 @@ public:
 
     explicit SensorSystem(Galaxy& galaxy);
 
-    /// The pass. The galaxy runs it every 50 ticks; the presentation also runs it when what the viewer may see
-    /// changes between ticks.
+    /// The pass. The galaxy runs it every 50 ticks, and the front end once when its background game starts.
     void Update();
+
+    /// Between ticks, when the playback viewer changes whom it watches or whether it sees all: the visible list is
+    /// made again from what the last pass detected, and nothing that peers compare changes.
+    void RefreshVisibleEntities();
 
     /// Every orbit body joins the staggered refresh in the order of its arrival, and leaves it only with the galaxy,
     /// as a load adds the dead ones again.

@@ -249,6 +249,12 @@ void PlayerEntities::SetHomePlanet(Entity* planet)
     Galaxy* galaxy = owner.GetGalaxy();
     if (planet && galaxy && galaxy->GetPlayerSystem().GetActivePlayer() == &owner)
         galaxy->GetPlayerSystem().GetListener().OnHomePlanetChanged(*planet);
+
+    // A planet's allegiance follows its jumps from its owner's home, which every owned planet measures anew.
+    const int ownerIndex = owner.GetIPlayer()->GetIndex();
+    for (Entity* owned : ownedPlanets)
+        if (IPlanet* part = owned->GetIPlanet())
+            part->SetHomePlanetDistance(part->CalcJumpDistance(homePlanet, ownerIndex, *owned));
 }
 
 bool PlayerEntities::IsEntityDetected(Entity& entity) const

@@ -36,7 +36,8 @@ public:
     /// The galaxy destroys the entity: no list keeps it. A dead entity stays in the lists until then.
     void OnEntityDestroyed(Entity& entity);
 
-    /// Null for none. A planet of the local player's is announced to the local player.
+    /// Null for none. A planet of the local player's is announced to the local player. Every owned planet counts its
+    /// jumps from the new home anew (-1 without a home or a route).
     void SetHomePlanet(Entity* planet);
     Entity* GetHomePlanet() const { return homePlanet; }
 

@@ -1,9 +1,12 @@
 #include "engine/foundation/math/Scalar.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDefName.h"
+#include "game/entity/EntitySystem.h"
 #include "game/player/FleetInfo.h"
 #include "game/units/combat/IDamage.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/SquadsTest.h"
 
 #include <gmock/gmock.h>
 
@@ -70,6 +73,29 @@ TEST_F(FleetInfoTest, ShipsAddTheirStrengthByKindAndTheDeadNothing)
     afterDeath.AddEntity(warship, true);
     EXPECT_FALSE(afterDeath.HasAnyDps());
     EXPECT_EQ(afterDeath.GetCheckSum(), FleetInfo().GetCheckSum());
+}
+
+using FleetInfoOfCarriersTest = SquadsTest;
+
+TEST_F(FleetInfoOfCarriersTest, ACarrierAddsTheFightersOfItsSquads)
+{
+    // Combat craft have 60 hull points, bombers 80, both very light armour, no shields and no armour points. A
+    // carrier of the data, at its first level, carries 3 squads: combat squads of 6 craft, bomber squads of 4.
+    Entity& carrier = CreateCarrier(0);
+    AddSquad(carrier, combatType, 2);
+    AddSquad(carrier, bomberType, 1);
+    FleetInfo live;
+    live.AddEntity(carrier, true);
+    EXPECT_EQ(live.combatHitPoints[ArmorType::VeryLight], 2.0f * 60.0f + 80.0f) << "the craft it has";
+    EXPECT_EQ(live.unitCounts[FleetUnitType::CapitalShip], 1);
+    EXPECT_EQ(live.unitCounts[FleetUnitType::FighterSquad], 0) << "craft count no squads";
+
+    Entity& prototype = *EntitySystem::Get().ResolveDefName(EntityDefName(u"CapitalShipTechCarrier"), 0);
+    FleetInfo planned;
+    planned.AddEntity(prototype, false);
+    EXPECT_EQ(planned.combatHitPoints[ArmorType::VeryLight], 6.0f * 60.0f + 4.0f * 80.0f + 6.0f * 60.0f)
+        << "combat, bomber, combat";
+    EXPECT_EQ(planned.unitCounts[FleetUnitType::CapitalShip], 1);
 }
 
 TEST_F(FleetInfoTest, TheTwoHitPointRunsShareTheirLabelsAndReadBackByOrder)

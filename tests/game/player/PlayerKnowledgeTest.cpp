@@ -1,3 +1,4 @@
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
 #include "game/entity/Entity.h"
@@ -5,9 +6,11 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
+#include "game/planets/modules/PlanetModules.h"
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerSensorInfo.h"
@@ -21,6 +24,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,7 +83,8 @@ protected:
     }
 
     /// Two humans; the local user plays the one with the network id when one is given, else the last human slot.
-    void StartCrossing(std::optional<std::uint32_t> localNetworkID = std::nullopt)
+    void StartCrossing(std::optional<std::uint32_t> localNetworkID = std::nullopt,
+                       const std::function<void(GalaxySetup&)>& adjustSetup = {})
     {
         PlayerSetup lobby;
         int index = 0;
@@ -99,6 +104,8 @@ protected:
         setup.scenarioFileName = u"Crossing";
         setup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
         setup.arePlayerIndicesRandomized = false;
+        if (adjustSetup)
+            adjustSetup(setup);
         GetGalaxy().Clear();
         GameClock::Get().Reset();
         RandomStreams::Get().simulation.SetSeed(7);
@@ -280,6 +287,50 @@ TEST_F(PlayerKnowledgeTest, TheLocalPlayersViewChangesNoChecksum)
     EXPECT_NE(visibleCounts[0], visibleCounts[1]) << "West sees both homes, East only its own";
 }
 
+TEST_F(PlayerKnowledgeTest, AModuleLeftAtAnotherPlayersPlanetLetsItsOwnerDetectThePlanet)
+{
+    StartCrossing();
+    Entity& eastHome = Home(1);
+    RunTicks(51);
+    ASSERT_FALSE(Player(0).IsEntityDetected(eastHome));
+
+    // West builds a trade port there while the planet is its own; finished modules keep their owner when the planet
+    // goes back.
+    eastHome.GetIPlayerOwned()->SetPlayerIndex(0);
+    PlanetModules& modules = eastHome.GetIPlanet()->GetModules();
+    const EntityDefName port(u"PlanetModuleTechTradePort");
+    GalaxyPosition place;
+    ASSERT_TRUE(modules.FindModulePosition(place, RandomStreams::Get().simulation, port));
+    ASSERT_NE(modules.BuildModule(place, nullptr, port, true, true), nullptr);
+    eastHome.GetIPlayerOwned()->SetPlayerIndex(1);
+    ASSERT_EQ(modules.GetPlayerModuleCount(0), 1);
+
+    RunTicks(50);
+    EXPECT_EQ(GetGalaxy().GetSensorSystem().GetLastUpdateFrame(), 100);
+    EXPECT_TRUE(Player(0).IsEntityDetected(eastHome)) << "only its module is there";
+}
+
+TEST_F(PlayerKnowledgeTest, APlaybackViewerWatchingAnotherPlayerChangesNoChecksum)
+{
+    StartCrossing(2);
+    MoveTo(Frigate(0), Home(1));
+    RunTicks(51);
+    SensorSystem& sensors = GetGalaxy().GetSensorSystem();
+    const std::vector<Entity*> eastView = Entities(sensors.GetVisibleEntities());
+    const std::uint32_t sum = GetGalaxy().GetCheckSum(true);
+
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+    sensors.RefreshVisibleEntities();
+    const std::vector<Entity*> westView = Entities(sensors.GetVisibleEntities());
+    EXPECT_NE(westView.size(), eastView.size()) << "West sees both homes, East only its own";
+    EXPECT_EQ(GetGalaxy().GetCheckSum(true), sum);
+
+    // The whole pass would see the same, but it stamps the bodies with the tick between two of the game's passes.
+    sensors.Update();
+    EXPECT_EQ(Entities(sensors.GetVisibleEntities()), westView);
+    EXPECT_NE(GetGalaxy().GetCheckSum(true), sum);
+}
+
 TEST_F(PlayerKnowledgeTest, ABrokenTreatyKeepsThePeaceForItsCooldownAndThenBothSeeEnemies)
 {
     StartCrossing();
@@ -326,6 +377,37 @@ TEST_F(PlayerKnowledgeTest, APlayerWithoutPlanetsIsDefeatedAtTheNextCheckAndTheL
 
     RunTicks(200);
     EXPECT_EQ(chat.lines.size(), 2u) << "each is told once";
+}
+
+TEST_F(PlayerKnowledgeTest, LockedTeamsShareTheirPlanetsAndNoTutorialOrPreviewEnds)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(GalaxySetup&)> adjust;
+        PlayerVictoryStatus west;
+        PlayerVictoryStatus east;
+    };
+    const Case cases[] = {
+        {"open teams: East falls, and West stands alone", {}, PlayerVictoryStatus::Won, PlayerVictoryStatus::Lost},
+        {"locked teams: West's planet keeps its partner in the game, and the team wins",
+         [](GalaxySetup& setup) { setup.gameOptions.areTeamsLocked = true; }, PlayerVictoryStatus::Won,
+         PlayerVictoryStatus::Won},
+        {"a tutorial", [](GalaxySetup& setup) { setup.tutorialType = 0; }, PlayerVictoryStatus::Playing,
+         PlayerVictoryStatus::Playing},
+        {"a preview", [](GalaxySetup& setup) { setup.isPreview = true; }, PlayerVictoryStatus::Playing,
+         PlayerVictoryStatus::Playing},
+    };
+    for (const Case& c : cases)
+    {
+        StartCrossing(std::nullopt, c.adjust);
+        DebugSwitches::Get().victoryCheckSuspended = false;
+        MakePeace();
+        Home(1).GetIPlayerOwned()->SetPlayerIndex(-1);
+        RunTicks(101);
+        EXPECT_EQ(Player(0).GetVictoryStatus(), c.west) << c.name;
+        EXPECT_EQ(Player(1).GetVictoryStatus(), c.east) << c.name;
+    }
 }
 
 TEST_F(PlayerKnowledgeTest, PlayersBoundByMutualTreatiesWinTogether)

@@ -43,7 +43,7 @@ public:
     {
         events.push_back({type, std::u16string(title), std::u16string(details)});
     }
-    void PickRaiderTheme(int raidingPlayerIndex) override { themes.push_back(raidingPlayerIndex); }
+    void PickPlayerTheme(int raidingPlayerIndex) override { themes.push_back(raidingPlayerIndex); }
     void RaisePirateGameEvent(GameEventType type, StringView text) override
     {
         events.push_back({type, std::u16string(text), {}});
