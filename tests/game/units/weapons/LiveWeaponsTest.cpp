@@ -56,9 +56,10 @@ TEST_F(LiveWeaponsTest, APrototypeHasWeaponPrototypesOutsideTheGalaxyThatDealThe
             EXPECT_EQ(weapon->GetGalaxy(), nullptr) << name;
         EXPECT_GT(built, 0.0f) << name;
         EXPECT_EQ(prototype.GetIWeaponOwner()->GetTotalDamagePerSecond(), built) << name;
+        // A carrier's craft add their damage under their own attack types.
         FleetInfo fleet;
         fleet.AddEntity(prototype, false);
-        EXPECT_EQ(fleet.GetTotalDps(), built) << name;
+        EXPECT_EQ(fleet.dps[prototype.GetIAttacker()->GetPrimaryAttackType()], built) << name;
     }
 }
 
