@@ -310,6 +310,39 @@ TEST_F(PlayerKnowledgeTest, AModuleLeftAtAnotherPlayersPlanetLetsItsOwnerDetectT
     EXPECT_TRUE(Player(0).IsEntityDetected(eastHome)) << "only its module is there";
 }
 
+TEST_F(PlayerKnowledgeTest, AlliesShareWhatTheySeeAtTheirOwnBodiesOrElsewhereByTheirKindOfVision)
+{
+    struct Case
+    {
+        const char* name;
+        AllianceType vision;
+        bool allDetected;
+        bool seesEastHome;
+        bool seesWhereEastsFrigateIs;
+    };
+    const Case cases[] = {
+        {"nothing shared", AllianceType::Invalid, false, false, false},
+        {"internal vision: what East sees at its own planets", AllianceType::InternalVision, false, true, false},
+        {"external vision: what East sees elsewhere", AllianceType::ExternalVision, false, false, true},
+        {"the developer's switch", AllianceType::Invalid, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        StartCrossing();
+        DebugSwitches::Get().allEntitiesDetected = c.allDetected;
+        Entity& planet = FindUnownedPlanet();
+        MoveTo(Frigate(1), planet);
+        if (c.vision != AllianceType::Invalid)
+            for (int from : {0, 1})
+                Player(from).GetAlliance().SetAllianceStatus(1 - from, c.vision, true);
+        RunTicks(51);
+        EXPECT_EQ(Player(0).IsEntityDetected(Home(1)), c.seesEastHome) << c.name;
+        EXPECT_EQ(Player(0).IsEntityDetected(planet), c.seesWhereEastsFrigateIs) << c.name;
+        EXPECT_EQ(Player(0).IsEntityDetected(Frigate(1)), c.seesWhereEastsFrigateIs) << c.name;
+        EXPECT_TRUE(Player(1).IsEntityDetected(planet)) << c.name;
+    }
+}
+
 TEST_F(PlayerKnowledgeTest, APlaybackViewerWatchingAnotherPlayerChangesNoChecksum)
 {
     StartCrossing(2);
