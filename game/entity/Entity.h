@@ -94,7 +94,7 @@ class Entity
 {
 public:
     /// A new entity belongs to no galaxy and has no identifier; the galaxy gives it both when it joins.
-    explicit Entity(const EntityDef& definition) : definition(definition) {}
+    explicit Entity(const EntityDef& definition) : definition(&definition) {}
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity() = default;
@@ -104,7 +104,11 @@ public:
     Entity& AsEntity() { return *this; }
 
     /// Owned by the entity system, which outlives every entity.
-    const EntityDef& GetDefinition() const { return definition; }
+    const EntityDef& GetDefinition() const { return *definition; }
+
+    /// An entity keeps the definition that it was made of for its life, but for a developer's change of a player's
+    /// race, which gives it another of its own type (and refuses any other).
+    bool ChangeDefinition(const EntityDef& newDefinition);
     EntityType GetEntityType() const;
 
     /// Null for a prototype and for an entity that no galaxy has taken in.
@@ -234,7 +238,7 @@ private:
         return static_cast<Interface*>(FindInterface(feature));
     }
 
-    const EntityDef& definition;
+    const EntityDef* definition;
     Galaxy* galaxy = nullptr;
     int id = -1;
 };

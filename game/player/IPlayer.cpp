@@ -2,7 +2,9 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/player/PlayerDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/race/IPlayerDef.h"
@@ -32,6 +34,20 @@ void IPlayer::SetUpWithTheme(StringView newName, StringView newScenarioName, Str
     themeRef.Set(themeIndex, themeGroupName);
     pictureRef.Set(pictureIndex, pictureGroupName);
     isThemeSelfColored = true;
+}
+
+bool IPlayer::ChangeRace(const EntityDefName& raceName, bool rebuildResearch)
+{
+    const EntityDef* definition = EntitySystem::Get().FindDefinition(raceName);
+    if (!definition || !owner.ChangeDefinition(*definition))
+        return false;
+    race = &static_cast<const PlayerDef*>(definition)->race;
+    if (rebuildResearch)
+    {
+        research.RemoveSubjects();
+        research.CreateSubjects();
+    }
+    return true;
 }
 
 bool IPlayer::IsPlaying() const

@@ -117,6 +117,10 @@ public:
     void SetUpFromRace(StringView newName, StringView newScenarioName, int themeIndex, int pictureIndex,
                        const IPlayerDef* groupsRace = nullptr);
 
+    /// A developer's tool: the player becomes one of the named race, and with `rebuildResearch` its research subjects
+    /// are made again for that race. False, and no change, for a name of no race.
+    bool ChangeRace(const EntityDefName& raceName, bool rebuildResearch);
+
     /// The theme and picture of groups chosen for this player.
     void SetUpWithTheme(StringView newName, StringView newScenarioName, StringView themeGroupName, int themeIndex,
                         StringView pictureGroupName, int pictureIndex);

@@ -60,6 +60,11 @@ public:
     /// A game with a local player has started: the camera without a focus takes the player's first planet, which
     /// becomes the selection (its empire entry opened in a new game), and the HUD is shown afresh for the game.
     virtual void OnGameStarted(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
+
+    /// The active player is of another race: the HUD's lists of the race empty and hide, the full-screen screens,
+    /// the escape menu and the tutorial window close, the bottom bar and an open management panel are built afresh,
+    /// and the research screen and the player screen's tabs follow.
+    virtual void OnActivePlayerRaceChanged() {}
 };
 
 /// The game's connection to the host, as the frames see it.
@@ -186,6 +191,7 @@ public:
 
     /// Where the game tells its user what happens.
     GameNotices& GetNotices() const { return *notices; }
+    GameFrontEnd& GetFrontEnd() const { return *frontEnd; }
 
     /// Whether this peer plays a network game.
     bool IsConnected() const override { return network->GetConnectionState() == ClientConnectionState::Connected; }

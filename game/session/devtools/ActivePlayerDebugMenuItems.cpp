@@ -1,11 +1,17 @@
 #include "game/session/devtools/ActivePlayerDebugMenuItems.h"
 
+#include "engine/foundation/text/StringUtilities.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/entity/EntitySystem.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/devtools/DebugMenuContext.h"
+
+#include <algorithm>
+#include <span>
 
 namespace Velk
 {
@@ -64,6 +70,27 @@ void ChangeActivePlayerIsAIDebugMenuItem::Activate(bool /*isForward*/)
         ai.SetUnitAIControlActive(!ai.IsUnitAIControlActive());
         players.SetSlotAIDifficulty(players.GetActivePlayerIndex(), PlayerAIDifficulty::Hard);
         context.Post("%s changed to %s", state.GetName(), ai.IsPlayerAIControlActive() ? "AI" : "NotAI");
+    });
+}
+
+void ChangePlayerRaceDebugMenuItem::Activate(bool /*isForward*/)
+{
+    context.ChangeSimulation([this](Galaxy& galaxy) {
+        Entity* player = galaxy.GetPlayerSystem().GetActivePlayer();
+        std::span<const EntityDefName> races = EntitySystem::Get().GetAllDefNames().players;
+        if (!player || races.empty())
+            return;
+        // By the definition when both names are resolved, else by the name in any case; a race of none of them
+        // is followed by the first.
+        const EntityDefName& race = player->GetDefinition().GetName();
+        const auto found = std::ranges::find_if(races, [&race](const EntityDefName& name) {
+            return name == race || StringEqualsNoCase(name.GetName(), race.GetName());
+        });
+        const std::size_t next = found == races.end() ? 0 : std::size_t(found - races.begin() + 1) % races.size();
+        if (!player->GetIPlayer()->ChangeRace(races[next], true))
+            return;
+        context.GetGame().GetFrontEnd().OnActivePlayerRaceChanged();
+        context.Post("Player race changed to %s", races[next].GetName());
     });
 }
 

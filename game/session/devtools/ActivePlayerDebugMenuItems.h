@@ -25,6 +25,16 @@ public:
     void Activate(bool isForward) override;
 };
 
+/// The active player becomes one of the next of the game's races, after the last the first, with its research made
+/// again for that race.
+class ChangePlayerRaceDebugMenuItem final : public ContextDebugMenuItem
+{
+public:
+    using ContextDebugMenuItem::ContextDebugMenuItem;
+
+    void Activate(bool isForward) override;
+};
+
 /// The active player's lobby colour steps to the next of the ten.
 class ChangePlayerColorDebugMenuItem final : public ContextDebugMenuItem
 {

@@ -80,8 +80,8 @@ void GameDebugMenu::BuildChangeGalaxyPages()
               &Switch(&S::infiniteAntiMatter), &Switch(&S::maxPlanetPopulation), &Switch(&S::weaponsDisabled)});
     AddItems(changeAi, {&Switch(&S::aiDisabled), &Switch(&S::autoCastDisabled), &Switch(&S::autoAttackDisabled),
                         &Switch(&S::aiAlwaysAcceptAlliances), &giveHappiness, &giveQuest, &sendTaunt});
-    AddItems(changePlayer, {&changeActivePlayer, &changeActivePlayerIsAi, &changeColor, &changeTheme, &changePicture,
-                            &giveResources, &giveCredits, &giveAllResearch});
+    AddItems(changePlayer, {&changeActivePlayer, &changeActivePlayerIsAi, &changeRace, &changeColor, &changeTheme,
+                            &changePicture, &giveResources, &giveCredits, &giveAllResearch});
     AddItems(changeEntity, {&damage, &kill, &killAllPirates, &spawnPirateRaid, &colonizePlanet, &giveExperience,
                             &giveAllPlanetUpgrades, &physicsTestBed, &changeAsteroids, &changeDustClouds});
 }

@@ -114,6 +114,7 @@ private:
     AutoSingleStepDebugMenuItem autoSingleStep{context};
     ChangeActivePlayerDebugMenuItem changeActivePlayer{context, u"Change Active Player"};
     ChangeActivePlayerIsAIDebugMenuItem changeActivePlayerIsAi{context, u"Change Active Player IsAI"};
+    ChangePlayerRaceDebugMenuItem changeRace{context, u"Change Race"};
     ChangePlayerColorDebugMenuItem changeColor{context, u"Change Color"};
     ChangePlayerThemeDebugMenuItem changeTheme{context, u"Change Theme"};
     ChangePlayerPictureDebugMenuItem changePicture{context, u"Change Picture"};

@@ -3,10 +3,12 @@
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/player/PlayerDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DamageSystem.h"
 #include "game/planets/IPlanet.h"
@@ -31,7 +33,9 @@
 #include "tests/game/session/devtools/DebugOverlayFixture.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -247,6 +251,40 @@ TEST_F(DebugMenuActionsTest, ActivePlayerAppearanceAndControlChange)
     EXPECT_EQ(player.GetAI().IsPlayerAIControlActive(), !isAi);
     EXPECT_EQ(players.GetCurrentSetup().slots[0].aiDifficulty, PlayerAIDifficulty::Hard);
     EXPECT_THAT(messages.lines, ElementsAre(GetName(0) + (isAi ? " changed to NotAI" : " changed to AI")));
+}
+
+TEST_F(DebugMenuActionsTest, TheActivePlayerTakesEachRaceInTurnWithItsResearchAndKeepsItInASave)
+{
+    const std::span<const EntityDefName> races = EntitySystem::Get().GetAllDefNames().players;
+    ASSERT_GE(races.size(), 2u);
+    const auto position = std::ranges::find(races, GetPlayer(0)->GetDefinition().GetName()) - races.begin();
+    const EntityDefName& next = races[std::size_t(position + 1) % races.size()];
+    const EntityDefName other = GetPlayer(1)->GetDefinition().GetName();
+
+    Choose({"Change Galaxy", "Change Player", "Change Race"});
+    RunTick();
+    IPlayer& player = *GetPlayer(0)->GetIPlayer();
+    EXPECT_EQ(GetPlayer(0)->GetDefinition().GetName(), next);
+    EXPECT_EQ(&player.GetRace(), &static_cast<const PlayerDef&>(GetPlayer(0)->GetDefinition()).race);
+    const DynamicVector<EntityDefName>& subjects = player.GetRace().entities.researchInfo.researchableSubjects;
+    ASSERT_FALSE(player.GetResearch().GetSubjects().IsEmpty());
+    for (Entity* subject : player.GetResearch().GetSubjects())
+        EXPECT_NE(std::ranges::find(subjects, subject->GetDefinition().GetName()), subjects.end())
+            << ToUtf8(subject->GetDefinition().GetName().GetName()) << " is no subject of the new race";
+    EXPECT_EQ(GetPlayer(1)->GetDefinition().GetName(), other) << "only the active player changes";
+    EXPECT_THAT(messages.lines, ElementsAre("Player race changed to " + ToUtf8(next.GetName())));
+
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Race", false));
+    game->EndGame(false);
+    ASSERT_TRUE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Race"}));
+    EXPECT_EQ(GetPlayer(0)->GetDefinition().GetName(), next);
+
+    for (std::size_t step = 1; step < races.size(); ++step)
+    {
+        Choose({"Change Galaxy", "Change Player", "Change Race"});
+        RunTick();
+    }
+    EXPECT_EQ(GetPlayer(0)->GetDefinition().GetName(), races[std::size_t(position)]) << "the races wrap round";
 }
 
 TEST_F(DebugMenuActionsTest, SpeedsWrapRoundTheirThreeValues)
