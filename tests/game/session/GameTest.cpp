@@ -1,3 +1,4 @@
+#include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
@@ -12,6 +13,7 @@
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/net/commands/flow/StartGameCommand.h"
 #include "game/player/IPlayer.h"
+#include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
@@ -615,6 +617,48 @@ TEST_F(GameTest, AchievementsOfAWinAreKeptForTheNextRunOfTheProgram)
     RestartProgram();
     EXPECT_TRUE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsTech));
     EXPECT_FALSE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsPsi));
+}
+
+TEST_F(GameTest, AGalaxyPreviewEarnsOnlyItsOwnAchievementAndATutorialNone)
+{
+    using enum AchievementType;
+    struct Case
+    {
+        const char* what;
+        bool isPreview;
+        int tutorialType;
+    };
+    const Case cases[] = {{"a game", false, -1}, {"a galaxy preview", true, -1}, {"a tutorial", false, 0}};
+    for (const Case& test : cases)
+    {
+        std::filesystem::remove(FilePath(Achievements::GetFilePath()).ToNative());
+        RestartProgram();
+        GameStart start{.seed = 7};
+        start.galaxySetup.isPreview = test.isPreview;
+        start.galaxySetup.tutorialType = test.tutorialType;
+        for (PlayerSetupSlot& slot : start.playerSetup.slots)
+        {
+            slot.actualRace = EntityDefName(u"PlayerTech");
+            slot.status = PlayerSetupSlotStatus::Closed;
+        }
+        start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+        start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
+        start.playerSetup.slots[1].teamIndex = 1;
+        ASSERT_TRUE(game->StartGame(start)) << test.what;
+        // Beyond the 50 pirates of the definitions, for the checks of tick 0.
+        PlayerStats::AddMiscStatForPlayer(&GetPlayer(0).GetEntity(), PlayerMiscStat::PiratesKilled, 51.0f);
+        RunFrames(1);
+
+        const Achievements& achievements = game->GetAchievements();
+        EXPECT_EQ(achievements.IsCompleted(HasKilledPirates), !test.isPreview && test.tutorialType == -1) << test.what;
+        EXPECT_EQ(achievements.IsCompleted(HasPreviewedRandomGalaxy), test.isPreview) << test.what;
+        if (test.isPreview || test.tutorialType != -1)
+        {
+            EXPECT_FLOAT_EQ(achievements.GetCompletedFraction(), test.isPreview ? 1.0f / 63.0f : 0.0f)
+                << test.what << ": nothing else";
+        }
+        game->EndGame(false);
+    }
 }
 
 TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)

@@ -11,6 +11,7 @@
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/rules/records/GameOptions.h"
 #include "game/session/LocalPlayerNews.h"
 #include "game/session/achievements/Achievements.h"
 #include "game/session/events/GameEventSystem.h"
@@ -206,6 +207,22 @@ TEST_F(AchievementsTest, ChecksRunEveryFiveHundredTicksWhileTheGameIsUndecided)
     GetPlayer(1).GetAlliance().SetAllianceStatus(0, AllianceType::CeaseFire, true);
     CheckAt(1500);
     EXPECT_FALSE(achievements.IsCompleted(HasFormedAllianceCeaseFire));
+}
+
+TEST_F(AchievementsTest, AlliancesCountOnlyWhileTheTeamsAreNotLocked)
+{
+    for (const int index : {0, 1})
+        GetPlayer(index).GetAlliance().SetAllianceStatus(1 - index, AllianceType::CeaseFire, true);
+    GameOptions locked;
+    locked.areTeamsLocked = true;
+    GetGalaxy().SetGameOptions(locked);
+    CheckAt(0);
+    EXPECT_FALSE(achievements.IsCompleted(HasFormedAllianceCeaseFire)) << "locked teams";
+
+    GetGalaxy().SetGameOptions(GameOptions());
+    CheckAt(500);
+    EXPECT_TRUE(achievements.IsCompleted(HasFormedAllianceCeaseFire));
+    EXPECT_FALSE(achievements.IsCompleted(HasFormedAlliancePeaceTreaty)) << "a cease-fire alone";
 }
 
 TEST_F(AchievementsTest, AWinAwardsTheRaceTheRestraintAndTheStrongAIsBeatenAlone)
