@@ -155,6 +155,21 @@ protected:
         ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Start"));
     }
 
+    /// A new game of the local user in slot 0 against a computer player of another team in slot 1.
+    static GameStart GetTwoTeamStart()
+    {
+        GameStart start{.seed = 7};
+        for (PlayerSetupSlot& slot : start.playerSetup.slots)
+        {
+            slot.actualRace = EntityDefName(u"PlayerTech");
+            slot.status = PlayerSetupSlotStatus::Closed;
+        }
+        start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+        start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
+        start.playerSetup.slots[1].teamIndex = 1;
+        return start;
+    }
+
     bool Load(SavedGameKind kind, const std::string& name)
     {
         game->EndGame(false);
@@ -600,16 +615,7 @@ TEST_F(GameTest, StatisticsTravelWithASavedGameInItsCompanionOrInItsBody)
 
 TEST_F(GameTest, AchievementsOfAWinAreKeptForTheNextRunOfTheProgram)
 {
-    GameStart start{.seed = 7};
-    for (PlayerSetupSlot& slot : start.playerSetup.slots)
-    {
-        slot.actualRace = EntityDefName(u"PlayerTech");
-        slot.status = PlayerSetupSlotStatus::Closed;
-    }
-    start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
-    start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
-    start.playerSetup.slots[1].teamIndex = 1;
-    ASSERT_TRUE(game->StartGame(start));
+    ASSERT_TRUE(game->StartGame(GetTwoTeamStart()));
     RunFrames(1);
     GetPlayer(0).SetWon();
     ASSERT_TRUE(game->GetAchievements().IsCompleted(AchievementType::HasWonAsTech));
@@ -633,17 +639,9 @@ TEST_F(GameTest, AGalaxyPreviewEarnsOnlyItsOwnAchievementAndATutorialNone)
     {
         std::filesystem::remove(FilePath(Achievements::GetFilePath()).ToNative());
         RestartProgram();
-        GameStart start{.seed = 7};
+        GameStart start = GetTwoTeamStart();
         start.galaxySetup.isPreview = test.isPreview;
         start.galaxySetup.tutorialType = test.tutorialType;
-        for (PlayerSetupSlot& slot : start.playerSetup.slots)
-        {
-            slot.actualRace = EntityDefName(u"PlayerTech");
-            slot.status = PlayerSetupSlotStatus::Closed;
-        }
-        start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
-        start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
-        start.playerSetup.slots[1].teamIndex = 1;
         ASSERT_TRUE(game->StartGame(start)) << test.what;
         // Beyond the 50 pirates of the definitions, for the checks of tick 0.
         PlayerStats::AddMiscStatForPlayer(&GetPlayer(0).GetEntity(), PlayerMiscStat::PiratesKilled, 51.0f);
