@@ -5,6 +5,7 @@
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/meshes/Mesh.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
@@ -13,8 +14,10 @@
 #include "game/effects/ExhaustTrailDef.h"
 #include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IMesh.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
+#include "game/net/commands/flow/StartGameCommand.h"
 #include "game/net/commands/flow/SyncErrorDetectedCommand.h"
 #include "game/net/commands/flow/TogglePausedMessageCommand.h"
 #include "game/net/commands/flow/UpdatePlayerClientInfoCommand.h"
@@ -87,20 +90,20 @@ bool Game::Initialize()
     PlayerThemesDef::Get().Load();
     PlayerPicturesDef::Get().Load();
     PipCloudBrushes::Get().LoadBrushLayout();
+
+    // Each pool takes the local room before the definitions that fill it.
+    const Settings& settings = Settings::Get();
+    AsteroidPool::Get().Init(settings.GetInt(SettingKey::MaxAsteroidCount));
+    AsteroidDefs::Get().Load();
     ExhaustTrailDef::Get().Load();
+    DustParticlePool::Get().Init(settings.GetInt(SettingKey::MaxDustCloudParticleCount));
+    DustCloudDefs::Get().Load();
 
     commands.ReserveClumps(reservedClumps);
     LoadGameplayConstants();
 
     NameSystem::Get().Build();
     ExplosionEffectDefs::Get().Load();
-
-    // The pools take the local room before the definitions that fill them.
-    const Settings& settings = Settings::Get();
-    AsteroidPool::Get().Init(settings.GetInt(SettingKey::MaxAsteroidCount));
-    DustParticlePool::Get().Init(settings.GetInt(SettingKey::MaxDustCloudParticleCount));
-    AsteroidDefs::Get().Load();
-    DustCloudDefs::Get().Load();
 
     EntitySystem::Get().LoadAllDefinitions();
     GameEventSystem::LoadDefinitions();
@@ -111,7 +114,38 @@ bool Game::Initialize()
     loadingScreen.SetOnHidden([this] { hotReload.RegisterWatchedFiles(); });
     hotReload.RegisterWatchedFiles();
     D3D9Device::Get().AddListener(*this);
+    AutoStart();
     return true;
+}
+
+void Game::AutoStart()
+{
+    const Settings& settings = Settings::Get();
+    if (!settings.GetBool(SettingKey::AutoStartGame))
+        return;
+
+    GalaxySetup galaxySetup;
+    galaxySetup.scenarioFileName = u"Random-Small";
+    galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+    GalaxyScenario scenario;
+    if (galaxySetup.useRandomScenario)
+        scenario = galaxySetup.randomScenario;
+    else
+        scenario.Load(galaxySetup.scenarioFileName.View(), galaxySetup.scenarioFileLocation);
+
+    const StringView lobbyName = network->GetLobbyPlayerName();
+    PlayerSetup playerSetup;
+    playerSetup.SetupSinglePlayer(scenario, lobbyName.empty() ? settings.GetString(SettingKey::PlayerName) : lobbyName,
+                                  settings.GetInt(SettingKey::PlayerThemeIndex),
+                                  settings.GetInt(SettingKey::PlayerPictureIndex),
+                                  settings.GetInt(SettingKey::PlayerColorIndex));
+    if (network->StartHostedGame(galaxySetup, playerSetup))
+        return;
+    StartGameCommand start;
+    start.randomStreamSeed = RandomStreams::Get().simulation.GetState();
+    start.galaxySetup = galaxySetup;
+    start.playerSetup = playerSetup;
+    commands.SendCommand(start);
 }
 
 void Game::Shutdown()
@@ -182,6 +216,7 @@ bool Game::StartGame(const GameStart& start)
     }
     // Each mesh that the new game loaded moves the loading screen's bar on, and is watched from now on.
     MeshSystem::Get().CreatePendingRenderData(loadingScreen);
+    PreloadEntityTextures();
     hotReload.RegisterWatchedFiles();
     isGameRunning = true;
     if (LocalPlayer::Get().HasPlayer())
@@ -190,6 +225,19 @@ bool Game::StartGame(const GameStart& start)
         RaiseGameStartEvent();
     galaxy.SetHideLoadScreenPending();
     return true;
+}
+
+void Game::PreloadEntityTextures()
+{
+    for (const EntityType type : EnumValues<EntityType>())
+    {
+        for (Entity* entity : galaxy.GetEntities(type))
+        {
+            IMesh* meshPart = entity->GetIMesh();
+            if (Mesh* mesh = meshPart ? meshPart->GetMesh() : nullptr)
+                mesh->CompleteTextureLoads();
+        }
+    }
 }
 
 PlayerSetup Game::FindSavedGameSetup(const GameStart& start) const
@@ -290,7 +338,7 @@ void Game::SetLocalPause(bool pause, bool announce)
     GameClock::Get().SetPaused(IsPaused());
     if (!announce)
         return;
-    ShowStringMessage(IsPaused() ? u"IDSPaused" : u"IDSUnpaused");
+    ShowStringMessage(AreTicksHeld() ? u"IDSPaused" : u"IDSUnpaused");
     // The single steps that follow are a new series of screenshots.
     screenshotFrameIndex = 0;
     screenshotSeriesTick = GameClock::Get().GetTick();
@@ -483,7 +531,7 @@ void Game::UpdateLocal()
     if (GameModeSystem::Get().IsPlayback() && playbackTicksRemaining <= 0)
         return;
 
-    const bool isSingleStep = IsPaused();
+    const bool isSingleStep = AreTicksHeld();
     if (isSingleStep)
     {
         if (singleStepsQueued <= 0)
@@ -498,6 +546,14 @@ void Game::UpdateLocal()
     commands.ClumpPendingCommands(grantedTicks);
     if (isSingleStep && DebugSwitches::Get().takeScreenShotOnSingleStep)
         TakeSingleStepScreenshot();
+}
+
+bool Game::AreTicksHeld() const
+{
+    // Once a connection is under way, only the pause of the network game holds the ticks.
+    if (network->GetConnectionState() == ClientConnectionState::Disconnected)
+        return IsPaused();
+    return isNetworkPaused;
 }
 
 void Game::TakeSingleStepScreenshot()

@@ -110,6 +110,16 @@ public:
 
     /// Every peer, as the start command runs and before the galaxy is built.
     virtual void OnStartGameExecuted() {}
+
+    /// The name that the user plays under in the lobby; empty when not logged in there.
+    virtual StringView GetLobbyPlayerName() const { return {}; }
+
+    /// Takes the setups into the session and sends the start command as the host does; false when there is no session
+    /// to take them, and the game sends the command itself.
+    virtual bool StartHostedGame(const GalaxySetup& /*galaxySetup*/, const PlayerSetup& /*playerSetup*/)
+    {
+        return false;
+    }
 };
 
 /// Where the game tells its user what happens: the chat window's game-system lines and the message window.
@@ -411,6 +421,8 @@ private:
     void RunClientTick();
     void ReportSimulation();
     void UpdateLocal();
+    /// What holds the ticks of a game that runs them by itself: the local pause, unless a connection is under way.
+    bool AreTicksHeld() const;
     void RunDeveloperChanges();
 
     /// Asks the device for a screenshot of the frame after a single step, numbered within its series.
@@ -425,6 +437,8 @@ private:
     /// A loaded game's humans play their own players: their computers stop.
     void HandHumanSlotsToTheirUsers();
     void RaiseGameStartEvent();
+    /// The textures that the meshes of the galaxy's entities still wait for arrive before the first tick.
+    void PreloadEntityTextures();
     void ResetLockstepState();
     /// Into the galaxy that `StartGame` has cleared and set running. False, after a report, when the file cannot be
     /// read or has another version.

@@ -288,7 +288,7 @@ std::uint32_t Game::CalculateSaveCheckSum() const
 
 void Game::AutoSaveIfDue()
 {
-    if (!Settings::Get().GetBool(SettingKey::IsAutoSaveOn))
+    if (!Settings::Get().GetBool(SettingKey::IsAutoSaveOn) || galaxy.GetSetup().tutorialType != -1)
         return;
     const std::int64_t period = Settings::Get().GetInt(SettingKey::AutoSaveTickFrequency) * ticksPerAutoSaveUnit;
     const int tick = GameClock::Get().GetTick();

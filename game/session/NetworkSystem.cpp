@@ -264,11 +264,17 @@ void NetworkSystem::SendStartGameCommand()
     SendCustomGameSettings(session.playerSetup.BuildSummary(session.galaxySetup.gameOptions, true, true));
 }
 
-void NetworkSystem::StartHostedGame(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
+bool NetworkSystem::StartHostedGame(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
 {
     session.galaxySetup = galaxySetup;
     session.playerSetup = playerSetup;
     SendStartGameCommand();
+    return true;
+}
+
+StringView NetworkSystem::GetLobbyPlayerName() const
+{
+    return lobbyClient.IsLoggedIn() ? lobbyClient.GetSelectedPlayer() : StringView();
 }
 
 void NetworkSystem::ShowSinglePlayerLobby(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
@@ -357,6 +363,8 @@ void NetworkSystem::ResetSession()
 
 void NetworkSystem::OnStartGameExecuted()
 {
+    // A game under way answers no more searches of the local network.
+    lanAnnouncement.Close();
     session.savedChatChannel = lobbyClient.GetChannel();
     if (lobbyClient.IsConnected())
         lobbyClient.JoinChannel({});

@@ -93,7 +93,8 @@ public:
     /// The host: every open slot closes, and every peer starts the game from the setup and the simulation's random
     /// stream.
     void SendStartGameCommand();
-    void StartHostedGame(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup);
+    bool StartHostedGame(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup) override;
+    StringView GetLobbyPlayerName() const override;
 
     /// The single-player lobby, showing the galaxy and the options of the setup.
     void ShowSinglePlayerLobby(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup);

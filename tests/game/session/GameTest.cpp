@@ -12,6 +12,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/net/commands/flow/StartGameCommand.h"
+#include "game/net/commands/flow/TogglePausedMessageCommand.h"
 #include "game/player/IPlayer.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
@@ -497,6 +498,32 @@ TEST_F(GameTest, StepsTheSpeedThroughItsTableAndNestsPauses)
     EXPECT_THAT(messages.lines, ElementsAre("Game paused", "Game paused", "Game resumed"));
 }
 
+TEST_F(GameTest, WhileAConnectionIsUnderWayOnlyTheNetworkPauseHoldsTheTicks)
+{
+    StartNewGame();
+    messages.lines.clear();
+    network.state = ClientConnectionState::Connecting;
+    game->SetLocalPause(true, true);
+    const int start = GetTick();
+    RunFrames(3);
+    EXPECT_EQ(GetTick(), start + 3);
+
+    TogglePausedMessageCommand paused;
+    paused.isPaused = true;
+    paused.playerIndex = 0;
+    game->GetCommands().SendCommand(paused);
+    RunFrames(5);
+    const int held = GetTick();
+    RunFrames(3);
+    EXPECT_EQ(GetTick(), held);
+    game->QueueSingleStep();
+    RunFrames(3);
+    EXPECT_EQ(GetTick(), held + 1) << "a single step runs while the network pause holds";
+
+    game->SetLocalPause(false, true);
+    EXPECT_THAT(messages.lines, ElementsAre("Game resumed", "Game paused"));
+}
+
 TEST_F(GameTest, RunsACommandAtTheStartOfTheTickAfterNext)
 {
     StartNewGame();
@@ -539,6 +566,33 @@ TEST_F(GameTest, TheStartCommandClearsTheSwitchesThatChangeTheRulesAndKeepsTheLo
     EXPECT_TRUE(switches.instantBuildTimes) << "every other switch keeps its value";
     EXPECT_THAT(frontEnd.starts, ElementsAre("screen closed", "new game started"));
     EXPECT_EQ(ToUtf8(Settings::Get().GetString(SettingKey::LastUsedPlayerDefName)), "PlayerTech");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GameTest, AutoStartPlaysTheSmallRandomScenarioAgainstComputersOnlyWhenTheSettingAsksForIt)
+{
+    Settings& settings = Settings::Get();
+    settings.SetString(SettingKey::PlayerName, u"Tester");
+    game->AutoStart();
+    EXPECT_FALSE(game->IsGameRunning());
+
+    settings.SetBool(SettingKey::AutoStartGame, true);
+    game->AutoStart();
+    ASSERT_TRUE(game->IsGameRunning());
+    const Galaxy& galaxy = game->GetGalaxy();
+    EXPECT_EQ(ToUtf8(galaxy.GetSetup().scenarioFileName.View()), "Random-Small");
+    EXPECT_EQ(galaxy.GetSetup().scenarioFileLocation, GalaxyScenarioFileLocation::BuiltInSmall);
+    std::vector<std::string> seats;
+    for (const PlayerSetupSlot& slot : galaxy.GetPlayerSystem().GetCurrentSetup().slots)
+    {
+        if (slot.status == PlayerSetupSlotStatus::Human)
+            seats.push_back("human " + ToUtf8(slot.name.View()));
+        else if (slot.status == PlayerSetupSlotStatus::AI)
+            seats.push_back("computer");
+    }
+    ASSERT_FALSE(seats.empty());
+    EXPECT_EQ(std::count(seats.begin(), seats.end(), "human Tester"), 1);
+    EXPECT_EQ(std::count(seats.begin(), seats.end(), "computer"), std::ssize(seats) - 1);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -710,6 +764,20 @@ TEST_F(GameTest, AutoSavesFollowTheirPeriodAfterALoad)
     messages.lines.clear();
     RunFrames(150);
     EXPECT_THAT(messages.lines, ElementsAre("Autosaving: AutoSave-3"));
+}
+
+TEST_F(GameTest, ATutorialNeverAutoSaves)
+{
+    Settings::Get().SetInt(SettingKey::AutoSaveTickFrequency, 1);
+    GameStart start{.seed = 7};
+    start.galaxySetup.tutorialType = 0;
+    for (PlayerSetupSlot& slot : start.playerSetup.slots)
+        slot.actualRace = EntityDefName(u"PlayerTech");
+    ASSERT_TRUE(game->StartGame(start));
+    RunFrames(250);
+    EXPECT_EQ(GetTick(), 250);
+    EXPECT_THAT(messages.lines, testing::Not(testing::Contains(HasSubstr("Autosaving"))));
+    EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::AutoSaveSinglePlayer, u"AutoSave-1"));
 }
 
 /// A human in slot 0 and a computer in slot 1 on the small two-player map.

@@ -370,6 +370,31 @@ TEST_F(NetworkSystemTest, AHostAnnouncesItsGameWhileItsServerRunsAndNeitherConne
     EXPECT_EQ(network->GetLanAnnouncement().GetPort(), 0);
 }
 
+TEST_F(NetworkSystemTest, AGameThatHasStartedIsNoLongerAnnounced)
+{
+    const PlayerSetup lobbySetup = network->GetSessionSetup().playerSetup;
+    Settings::Get().SetInt(SettingKey::GameBroadcastPort, 0);
+    {
+        const RawListener probe;
+        Settings::Get().SetInt(SettingKey::GameHostPort, probe.GetEndPoint().port);
+    }
+    ASSERT_TRUE(network->HostSession(u"pw", {}, u"Duel", lobbySetup, SessionKind::LanHostNewGame, true));
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        return network->GetGameClient().GetJoinState() == GameClientJoinState::Joined;
+    }));
+    ASSERT_NE(network->GetLanAnnouncement().GetPort(), 0);
+
+    network->SendStartGameCommand();
+    ASSERT_TRUE(PumpUntil([&] {
+        game->Update();
+        return game->IsGameRunning();
+    }));
+    EXPECT_EQ(network->GetLanAnnouncement().GetPort(), 0);
+    EXPECT_TRUE(network->IsServerRunning());
+    game->EndGame(false);
+}
+
 TEST_F(NetworkSystemTest, TheDeveloperSwitchesOfMigrationChooseTheOldServerAndBlockRejoins)
 {
     HostAndJoin();
