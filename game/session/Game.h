@@ -340,7 +340,8 @@ public:
 
     // Saved games.
 
-    /// False when nothing could be written.
+    /// False when nothing could be written, reported in the file-error window; a recording kind without a recording
+    /// in progress (as in a playback) writes and reports nothing.
     bool SaveGame(SavedGameKind kind, StringView name, bool announce);
 
     /// The body of a saved game, which also begins every recording and every state file.

@@ -51,6 +51,10 @@ bool CanCreateFile(StringView path)
 
 bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
 {
+    // A playback holds no recording of its own: there is nothing to write, and nothing went wrong.
+    if (IsRecordingKind(kind) && !initialState)
+        return false;
+
     StringSystem& strings = StringSystem::Get();
     const DynamicString path = GetSavedGamePath(kind, name);
     if (path.IsEmpty() || !CanCreateFile(path))

@@ -25,6 +25,7 @@
 #include "game/session/SavedGames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestEntities.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +45,7 @@ namespace
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int unitCount = 12;
 
@@ -910,14 +912,36 @@ TEST_F(GameTest, PlaysARecordingBackTickForTick)
 
 TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
 {
+    manualClock.localTime = {.year = 2031, .month = 3, .dayOfWeek = 1, .day = 3, .hour = 14, .minute = 5, .second = 9};
+    Settings::Get().SetInt(SettingKey::RecordedGameFileFormat, 0);
+    StartNewGame();
+    const std::filesystem::path path = FilePath(game->GetAutoRecordPath()).ToNative();
+    EXPECT_EQ(path.filename(), "AutoRecord-03031405.record");
+    game->EndGame(false);
+    const std::string empty = ReadWholeFile(path);
+    EXPECT_THAT(empty, HasSubstr("CheckSumTickCount 0\n"));
+    EXPECT_THAT(empty, Not(HasSubstr("Tick:")));
+
+    // Switched off, the end of the game writes nothing, but a save of a recording still does.
+    std::filesystem::remove(path);
+    Settings::Get().SetBool(SettingKey::IsAutoRecordOn, false);
     StartNewGame();
     RunFrames(5);
-    const std::string path = ToUtf8(game->GetAutoRecordPath());
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::RecordSinglePlayer, u"Kept", false));
     game->EndGame(false);
-    EXPECT_THAT(path, HasSubstr("AutoRecord-SinglePlayer"));
-    EXPECT_TRUE(std::filesystem::exists(FilePath(DynamicString(ToUtf16(path))).ToNative()));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::string kept =
+        ReadWholeFile(FilePath(GetSavedGamePath(SavedGameKind::RecordSinglePlayer, u"Kept")).ToNative());
+    EXPECT_THAT(kept, HasSubstr("CheckSumTickCount 5\n"));
+    EXPECT_THAT(kept, HasSubstr("Tick:4 "));
+    EXPECT_THAT(kept, Not(HasSubstr("Tick:5 ")));
 
-    EXPECT_FALSE(game->WriteRecording(u"Nothing.record")) << "without a recording";
+    // A playback holds no recording: saving one does nothing, not even a report.
+    ASSERT_TRUE(Load(SavedGameKind::RecordSinglePlayer, "Kept"));
+    EXPECT_FALSE(game->SaveGame(SavedGameKind::RecordSinglePlayer, u"Again", true));
+    EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::RecordSinglePlayer, u"Again"));
+    EXPECT_THAT(messages.windows, IsEmpty());
+    EXPECT_FALSE(game->WriteRecording(u"Nothing.record"));
     EXPECT_FALSE(std::filesystem::exists("Nothing.record"));
 }
 
