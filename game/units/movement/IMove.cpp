@@ -708,12 +708,15 @@ void IMove::UpdateGoToPosition(MoveSegment& segment)
     }
 
     const bool within = segment.target && GetDistanceBetweenEntities(false, owner, *segment.target) < segment.tolerance;
-    if ((segment.acceptCloser && within) || IsShipPhysicsDone(owner))
+    // A wormhole pushes away what touches it, so a ship bound into one never reaches its centre: it has arrived once
+    // it is near enough to travel through.
+    const bool canEnterWormhole = owner.GetIHyperspace() && CanEntityTravelThroughWormhole(owner, segment.target);
+    if ((segment.acceptCloser && (within || canEnterWormhole)) || IsShipPhysicsDone(owner))
     {
         segment.done = true;
         if (IShipPhysics* physics = owner.GetIShipPhysics())
             physics->ClearDestination();
-        if (owner.GetIHyperspace() && CanEntityTravelThroughWormhole(owner, segment.target))
+        if (canEnterWormhole)
         {
             Entity* orbitBody = OrbitBodyOf(owner);
             AddHyperspaceSegment(orbitBody, WormholeDestinationOf(orbitBody), true, true);

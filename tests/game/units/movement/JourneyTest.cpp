@@ -5,8 +5,13 @@
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/rules/GameClock.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFormationMember.h"
@@ -216,6 +221,33 @@ TEST_F(JourneyTest, AFleetTravelsInFormationAndArrivesTogether)
             GalaxyPosition::GetVectorToAbsolute(leaderPosition, ship->GetISpatial()->GetBasis().position);
         EXPECT_THAT(fromLeader, IsNearVector(ship->GetIFormationMember()->GetFormationOffset(), 400.0f));
     }
+}
+
+TEST_F(JourneyTest, AFrigateBoundThroughAWormholeEntersItAtItsEdgeAndComesOutAtTheOtherEnd)
+{
+    // Player 0 has a lab and has researched the navigation that lets its ships through wormholes.
+    Entity& player = *GetGalaxy().GetPlayerSystem().GetNormalPlayer(0);
+    CreateModule("PlanetModuleTechNonCombatLab", *from, 0).GetIPlanetModule()->CompleteConstruction(&player);
+    PlayerResearch& research = player.GetIPlayer()->GetResearch();
+    research.CreateSubjects();
+    for (Entity* subject : research.GetSubjects())
+        if (subject->GetDefinition().GetName().GetName().ends_with(u"NonCombatNavigation"))
+            subject->GetIResearchSubject()->CompleteAllLevels();
+    research.RefreshFieldInfos();
+    ASSERT_TRUE(research.GetBoolModifier(ResearchBoolModifierType::AllowWormHoleTravel));
+
+    Entity& mouth = CreateBody("PlanetWormhole", nullptr, {0.0f, 0.0f, 300000.0f});
+    Entity& exit = CreateBody("PlanetWormhole", nullptr, {600000.0f, 0.0f, 300000.0f});
+    Entity& connection = Create("PlanetConnection");
+    connection.GetIPlanetConnection()->Setup(mouth, exit, 1.0f, PlanetConnectionType::Wormhole);
+    mouth.GetIOrbitBody()->AddConnection(connection);
+    exit.GetIOrbitBody()->AddConnection(connection);
+    Entity& frigate = CreateShipAt(frigateName, mouth, {8000.0f, 0.0f, 0.0f});
+    frigate.GetIOrder()->PushMoveToleranceOrder(&exit, 35000.0f, IOrder::replaceAndLeaveFormation);
+
+    // The wormhole pushes away what touches it, so its centre is never reached: the frigate goes through once it is
+    // near enough to travel.
+    EXPECT_TRUE(RunUntil([&] { return frigate.GetIChild()->GetParent() == &exit; }, 20000));
 }
 
 TEST_F(JourneyTest, AStopInMidJumpKeepsOneOrderAimedAtTheJumpsDestination)
