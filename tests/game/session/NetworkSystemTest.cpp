@@ -8,6 +8,7 @@
 #include "game/net/commands/records/GameServerMigration.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
 #include "tests/support/EngineTest.h"
@@ -392,6 +393,32 @@ TEST_F(NetworkSystemTest, AGameThatHasStartedIsNoLongerAnnounced)
     }));
     EXPECT_EQ(network->GetLanAnnouncement().GetPort(), 0);
     EXPECT_TRUE(network->IsServerRunning());
+    game->EndGame(false);
+}
+
+TEST_F(NetworkSystemTest, AGameLeavesTheLobbysChannelAndItsEndReportsToTheLobbyAndReturnsThere)
+{
+    const auto channelRequest = [](StringView name) { return Words({12, 52}) + LobbyBytes::Name(name) + Zeros(2); };
+    NOXClient& lobbyClient = network->GetLobbyClient();
+    lobbyClient.Login(u"ada", u"secret");
+    session->AdmitLogin(u"Ada");
+    session->EnterChannel(u"General", {});
+    lobbyClient.JoinCustomGame(u"Duel", {});
+    session->Tell(JoinAnswer(0, false));
+    session->TakeRequests();
+
+    network->OnStartGameExecuted();
+    EXPECT_EQ(network->GetSessionSetup().savedChatChannel.View(), u"General");
+    StartGameWithBob();
+    LocalPlayer::Get().SetIndex(0);
+    network->ResetSession();
+
+    const std::vector<RawBytes> requests = session->TakeRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0], channelRequest({}));
+    EXPECT_EQ(RawBytes(ByteSpan(requests[1]).first(9)), Words({19, 740}) + Octets({1}))
+        << "the custom game's report, filled";
+    EXPECT_EQ(requests[2], channelRequest(u"General"));
     game->EndGame(false);
 }
 

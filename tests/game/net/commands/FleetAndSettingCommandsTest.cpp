@@ -1,12 +1,14 @@
 #include "engine/foundation/text/Utf.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IName.h"
+#include "game/entity/IPing.h"
 #include "game/net/commands/fleets/ChangeCohesionRangeCommand.h"
 #include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
 #include "game/net/commands/fleets/CreateFleetCommand.h"
 #include "game/net/commands/fleets/DisbandFleetCommand.h"
 #include "game/net/commands/fleets/RenameEntityCommand.h"
 #include "game/net/commands/fleets/RequestAllianceChangeCommand.h"
+#include "game/net/commands/players/PingCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
 #include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
 #include "game/net/commands/settings/ToggleAutoAttackCommand.h"
@@ -242,6 +244,22 @@ TEST_F(FleetAndSettingCommandsTest, ATradeMovesWhatTheTraderHasAndTellsTheAmount
     EXPECT_THAT(notices.events, ElementsAre(GameEventType::PlayerReceivedResourcesFromAlly));
     ASSERT_EQ(notices.texts.size(), 1u);
     EXPECT_THAT(notices.texts.front(), testing::HasSubstr("500 Metal"));
+}
+
+TEST_F(FleetAndSettingCommandsTest, APingByAPlayerAtWarWithEveryoneShowsOnlyOnItsOwnScreen)
+{
+    ASSERT_FALSE(Player(0).GetAlliance().IsAtPeaceWith(1));
+    Entity& ship = Ship(0.0f, 1);
+    ASSERT_NE(ship.GetIPing(), nullptr);
+    PingCommand ping;
+    ping.Set(0, ship.GetID());
+
+    LocalPlayer::Get().SetIndex(1);
+    RunAsGranted(ping, 0);
+    EXPECT_EQ(ship.GetIPing()->GetLastPingTime(), -1.0f);
+    LocalPlayer::Get().SetIndex(0);
+    RunAsGranted(ping, 0);
+    EXPECT_GE(ship.GetIPing()->GetLastPingTime(), 0.0f);
 }
 
 } // namespace
