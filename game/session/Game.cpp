@@ -128,10 +128,7 @@ void Game::AutoStart()
     galaxySetup.scenarioFileName = u"Random-Small";
     galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
     GalaxyScenario scenario;
-    if (galaxySetup.useRandomScenario)
-        scenario = galaxySetup.randomScenario;
-    else
-        scenario.Load(galaxySetup.scenarioFileName.View(), galaxySetup.scenarioFileLocation);
+    scenario.Load(galaxySetup.scenarioFileName.View(), galaxySetup.scenarioFileLocation);
 
     const StringView lobbyName = network->GetLobbyPlayerName();
     PlayerSetup playerSetup;

@@ -187,11 +187,7 @@ bool NetworkSystem::HostSession(StringView password, const GalaxySetup& galaxySe
         lanAnnouncement.Open(gameName, port);
     if (!viaLobbyRelay && lobbyClient.IsConnected() &&
         lobbyClient.GetHostCapability() == HostCapability::CannotBeJoined)
-    {
-        StringSystem& strings = StringSystem::Get();
-        const DynamicString title(strings.GetString(u"IDSNoxDetectedGameServerCannotBeJoinedTitle"));
-        notices.ShowMessageWindow(title, strings.GetString(u"IDSNoxDetectedGameServerCannotBeJoinedMessage"));
-    }
+        ShowMessage(u"IDSNoxDetectedGameServerCannotBeJoinedTitle", u"IDSNoxDetectedGameServerCannotBeJoinedMessage");
     return true;
 }
 
@@ -614,8 +610,13 @@ int NetworkSystem::FindSlotOfNetworkId(PlayerNetworkId id) const
 
 void NetworkSystem::ShowNetworkError(StringView textId) const
 {
+    ShowMessage(u"IDS_MESSAGEWINDOW_TITLETEXT_NETWORKERROR", textId);
+}
+
+void NetworkSystem::ShowMessage(StringView titleId, StringView textId) const
+{
     StringSystem& strings = StringSystem::Get();
-    const DynamicString title(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_NETWORKERROR"));
+    const DynamicString title(strings.GetString(titleId));
     notices.ShowMessageWindow(title, strings.GetString(textId));
 }
 
@@ -664,35 +665,29 @@ int NetworkSystem::CustomNOXClientImpl::GetGameHostPort() const
     return Settings::Get().GetInt(SettingKey::GameHostPort);
 }
 
-void NetworkSystem::CustomNOXClientImpl::Show(StringView titleId, StringView textId) const
-{
-    StringSystem& strings = StringSystem::Get();
-    const DynamicString title(strings.GetString(titleId));
-    owner.notices.ShowMessageWindow(title, strings.GetString(textId));
-}
-
 void NetworkSystem::CustomNOXClientImpl::OnWrongVersion()
 {
-    Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NETWORKERROR", u"IDS_INVALIDNOXSERVERVERSIONNUMBER");
+    owner.ShowNetworkError(u"IDS_INVALIDNOXSERVERVERSIONNUMBER");
     owner.session.lobbyDisconnectExpected = true;
 }
 
 void NetworkSystem::CustomNOXClientImpl::OnLoginResult(LoginResult result)
 {
     if (result != LoginResult::Success)
-        Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXLOGINERROR", ByResult(loginFailures, std::uint32_t(result)));
+        owner.ShowMessage(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXLOGINERROR", ByResult(loginFailures, std::uint32_t(result)));
     owner.screens->TakeLoginResult(result);
 }
 
 void NetworkSystem::CustomNOXClientImpl::OnAddPlayerResult(AddPlayerResult result)
 {
     if (result != AddPlayerResult::Success)
-        Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXADDACCOUNTRESPONSE", ByResult(addPlayerFailures, std::uint32_t(result)));
+        owner.ShowMessage(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXADDACCOUNTRESPONSE",
+                          ByResult(addPlayerFailures, std::uint32_t(result)));
 }
 
 void NetworkSystem::CustomNOXClientImpl::OnAddFriendResult(AddFriendResult result)
 {
-    Show(u"IDSNOXAddFriendResultDialogTitle", ByResult(addFriendAnswers, std::uint32_t(result)));
+    owner.ShowMessage(u"IDSNOXAddFriendResultDialogTitle", ByResult(addFriendAnswers, std::uint32_t(result)));
 }
 
 void NetworkSystem::CustomNOXClientImpl::OnPlayerInfoChanged(const NOXPlayerInfo& previous,
@@ -714,9 +709,10 @@ void NetworkSystem::CustomNOXClientImpl::OnCreateCustomGameResult(CreateCustomGa
     if (result == CreateCustomGameResult::Success)
         owner.screens->TakeCreatedCustomGame(owner.session.pendingCreateRequest, onProxyServer);
     else
-        Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXCREATECUSTOMGAMEERROR",
-             result == CreateCustomGameResult::DuplicateGameName ? u"IDS_NOXCREATECUSTOMGAMEFAILED_DUPLICATEGAMENAME"
-                                                                 : u"IDS_NOXCREATECUSTOMGAMEFAILED");
+        owner.ShowMessage(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXCREATECUSTOMGAMEERROR",
+                          result == CreateCustomGameResult::DuplicateGameName
+                              ? u"IDS_NOXCREATECUSTOMGAMEFAILED_DUPLICATEGAMENAME"
+                              : u"IDS_NOXCREATECUSTOMGAMEFAILED");
     owner.session.pendingCreateRequest = -1;
 }
 
@@ -724,8 +720,8 @@ void NetworkSystem::CustomNOXClientImpl::OnJoinCustomGameResult(JoinCustomGameRe
 {
     owner.session.isFriendOfHost = isFriendOfHost;
     if (result != JoinCustomGameResult::Success)
-        Show(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXJOINCUSTOMGAMEERROR",
-             ByResult(joinCustomGameFailures, std::uint32_t(result)));
+        owner.ShowMessage(u"IDS_MESSAGEWINDOW_TITLETEXT_NOXJOINCUSTOMGAMEERROR",
+                          ByResult(joinCustomGameFailures, std::uint32_t(result)));
 }
 
 // The relay's events belong to a session that runs through it, and to no other.

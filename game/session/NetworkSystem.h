@@ -175,6 +175,9 @@ public:
     /// The text of the string id, shown in the message window under the network error title.
     void ShowNetworkError(StringView textId) const;
 
+    /// The texts of the two string ids, shown in the message window as its title and its text.
+    void ShowMessage(StringView titleId, StringView textId) const;
+
 private:
     class CustomGameClientImpl final : public GameClientImpl
     {
@@ -245,7 +248,6 @@ private:
 
     private:
         /// The message window, under the title, with the text of the string id.
-        void Show(StringView titleId, StringView textId) const;
 
         NetworkSystem& owner;
     };
