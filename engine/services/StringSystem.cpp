@@ -21,6 +21,13 @@ constexpr StringView mockText = u"Mock";
 constexpr StringView lineBreak = u"\n";
 constexpr StringView lineBreakInFile = u"\\n";
 
+DynamicVector<StringSystem::StringInfo> ReadEntries(Fields& fields)
+{
+    DynamicVector<StringSystem::StringInfo> entries;
+    fields.List("NumStrings", "StringInfo", entries);
+    return entries;
+}
+
 } // namespace
 
 void StringSystem::StringInfo::Describe(Fields& fields)
@@ -62,9 +69,7 @@ void StringSystem::ChooseLanguage()
 void StringSystem::ReadTable(Fields& fields)
 {
     // The old table stays whole meanwhile, because whoever shows a report about the file may look up texts.
-    DynamicVector<StringInfo> newEntries;
-    fields.List("NumStrings", "StringInfo", newEntries);
-    entries = std::move(newEntries);
+    entries = ReadEntries(fields);
 
     indexById.clear();
     for (int index = 0; index < entries.GetCount(); ++index)
@@ -96,6 +101,16 @@ int StringSystem::FindStringIndex(StringView id) const
 {
     const auto found = indexById.find(id);
     return found != indexById.end() ? found->second : -1;
+}
+
+std::optional<DynamicVector<StringSystem::StringInfo>> StringSystem::ReadTableEntries(StringView language)
+{
+    const std::optional<DynamicString> path = FindStringTableFile(language, IfMissing::StaySilent);
+    if (!path)
+        return std::nullopt;
+    DynamicVector<StringInfo> read;
+    LoadFields(*path, [&](Fields& fields) { read = ReadEntries(fields); });
+    return read;
 }
 
 std::optional<DynamicString> StringSystem::FindStringTableFile(StringView language, IfMissing ifMissing)

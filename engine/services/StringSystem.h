@@ -62,6 +62,12 @@ public:
     static std::optional<DynamicString> FindStringTableFile(StringView language,
                                                             IfMissing ifMissing = IfMissing::Report);
 
+    /// The language whose table every data set carries, whatever language a user shows.
+    static constexpr StringView defaultLanguage = u"English";
+
+    /// The entries of the language's table, in the order of the file, without loading them; none without a table.
+    static std::optional<DynamicVector<StringInfo>> ReadTableEntries(StringView language);
+
     /// While it is on, every text is "Mock", which exposes the texts that bypass the table.
     void SetMockMode(bool isOn) { isMockMode = isOn; }
 
@@ -71,7 +77,7 @@ private:
 
     DynamicVector<StringInfo> entries;
     std::unordered_map<StringView, int> indexById; ///< The keys view the entries.
-    DynamicString language = u"English";
+    DynamicString language{defaultLanguage};
     int loadCount = 0;
     bool isMockMode = false;
     bool reportStringFailures = true;

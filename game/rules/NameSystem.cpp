@@ -3,6 +3,7 @@
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/services/StringSystem.h"
 
+#include <optional>
 #include <utility>
 
 namespace Velk
@@ -37,12 +38,25 @@ void NameSystem::Build()
     builtFromLoad = strings.GetLoadCount();
     pools = {};
 
+    const auto add = [this](StringView stringId, int position) {
+        if (const CapitalShipNameType kind = FindPool(stringId); IsValid(kind))
+            pools[kind].PushBack(position);
+    };
+    // A shuffle draws once for each name of its pool, so every peer must see pools of one size, whatever language it
+    // shows: they hold the names of the default table, each at its place in the loaded one, or -1 where that lacks it.
+    const std::optional<DynamicVector<StringSystem::StringInfo>> shared =
+        strings.GetLanguage() == StringSystem::defaultLanguage
+            ? std::nullopt
+            : StringSystem::ReadTableEntries(StringSystem::defaultLanguage);
+    if (shared)
+    {
+        for (const StringSystem::StringInfo& entry : *shared)
+            add(entry.id, strings.FindStringIndex(entry.id));
+        return;
+    }
     const auto entries = strings.GetEntries();
     for (int position = 0; position < std::ssize(entries); ++position)
-    {
-        if (const CapitalShipNameType kind = FindPool(entries[position].id); IsValid(kind))
-            pools[kind].PushBack(position);
-    }
+        add(entries[position].id, position);
 }
 
 NameSystem::NameStringIndices NameSystem::GetNames(CapitalShipNameType kind)

@@ -17,7 +17,10 @@ StringView GalaxyScenarioNamePicker::ShuffledPool::GetInGameName(const GalaxySce
     if (!nameInfo.inGameName.IsEmpty() || names.IsEmpty())
         return nameInfo.GetInGameNameText();
 
+    // A name that the loaded table lacks still takes its turn, as it does on the peers that have it.
     const int position = names[counter++ % names.GetCount()];
+    if (position < 0)
+        return nameInfo.GetInGameNameText();
     return StringSystem::Get().GetEntries()[position].value;
 }
 

@@ -1,7 +1,11 @@
 #include "engine/foundation/math/RandomStream.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
+#include "game/galaxy/scenarios/GalaxyScenarioNamePicker.h"
+#include "game/galaxy/scenarios/records/GalaxyScenarioNameInfo.h"
 #include "game/rules/NameSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/StringTables.h"
 
 #include <string>
@@ -13,6 +17,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using enum CapitalShipNameType;
 
 class NameSystemTest : public EngineTest
@@ -80,6 +85,31 @@ TEST_F(NameSystemTest, ShufflingDrawsOnceForEachNameEvenASingleOne)
     names.GetShuffledNames(Star, random);
     expected.GetFloat();
     EXPECT_EQ(random, expected);
+}
+
+TEST_F(NameSystemTest, APoolHasTheSizeOfTheDefaultTableWhateverLanguageIsShown)
+{
+    const ScopedVariable installedLanguage = {"KELVORT_LANGUAGE", "French"};
+    WriteStringTable("English", {{"IDS_STARNAME_0", "Zero"}, {"IDS_STARNAME_1", "One"}, {"IDS_STARNAME_2", "Two"}});
+    WriteStringTable("French", {{"IDS_OUI", "Oui"}, {"IDS_STARNAME_2", "Deux"}, {"IDS_STARNAME_0", "Zéro"}});
+    StringSystem::Get().Load();
+
+    // The names of the default table, at their places in the French one.
+    EXPECT_THAT(names.GetNames(Star), ElementsAre(2, -1, 1));
+
+    RandomStream random(5);
+    RandomStream expected = random;
+    GalaxyScenarioNamePicker picker(random);
+    for (int draw = 0; draw < 3; ++draw)
+        expected.GetFloat();
+    EXPECT_EQ(random, expected);
+
+    // The star whose name the French table lacks takes its turn without one.
+    const GalaxyScenarioNameInfo unnamed;
+    std::vector<std::string> picked;
+    for (int star = 0; star < 3; ++star)
+        picked.push_back(ToUtf8(picker.PickStarName(unnamed)));
+    EXPECT_THAT(picked, UnorderedElementsAre("Deux", "Zéro", ""));
 }
 
 TEST_F(NameSystemTest, TheWorldHasNamesOfEveryKind)
