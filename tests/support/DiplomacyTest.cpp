@@ -13,10 +13,12 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomyRates.h"
 #include "game/player/quests/IQuest.h"
 #include "game/player/quests/IQuestDefinition.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
+#include "tests/support/ArchiveHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,15 @@ void DiplomacyTest::Agree(int playerIndex, int otherIndex, AllianceType type, bo
 bool DiplomacyTest::Agrees(int playerIndex, int otherIndex, AllianceType type)
 {
     return GetPlayer(playerIndex).GetAlliance().HasAllianceToward(otherIndex, type);
+}
+
+void DiplomacyTest::SetIncome(int playerIndex, float credits)
+{
+    const std::string rates = "planetTaxIncomeRate " + std::to_string(credits) +
+                              "\nplanetUpkeepRate 0\ntradeNetworkIncomeRate 0\nmetalExtractionRate 0\n"
+                              "crystalExtractionRate 0\nmetalRefineryIncomeRate 0\ncrystalRefineryIncomeRate 0\n";
+    PlayerEconomyRates& economy = GetPlayer(playerIndex).GetEconomyRates();
+    ASSERT_TRUE(ReadFromText(rates, [&](Fields& fields) { economy.DescribeState(fields); }));
 }
 
 std::u16string DiplomacyTest::Line(const char* kind)

@@ -48,6 +48,9 @@ protected:
     void Agree(int playerIndex, int otherIndex, AllianceType type, bool agrees = true);
     bool Agrees(int playerIndex, int otherIndex, AllianceType type);
 
+    /// The player's income in credits per second, as the economy pass would have collected it from planet taxes.
+    void SetIncome(int playerIndex, float credits);
+
     /// The line of the generic string table entry of that taunt kind.
     static std::u16string Line(const char* kind);
 

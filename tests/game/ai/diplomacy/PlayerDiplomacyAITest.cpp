@@ -4,6 +4,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/setup/PlayerSetup.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/records/DamageInfo.h"
@@ -248,6 +249,63 @@ TEST_F(PlayerDiplomacyAITest, WithTwoPlayersLeftAComputerKeepsNoPactWithAHumanAn
     RunAlliancePass(1);
     for (AllianceType type : {Trade, CeaseFire})
         EXPECT_FALSE(Agrees(human, 1, type) || Agrees(1, human, type)) << EnumName(type);
+}
+
+TEST_F(PlayerDiplomacyAITest, AComputerTakesACeaseFireFromAComputerWhenAnotherBlocOutearnsItByMoreThanItsDifficulty)
+{
+    // Computer 2 asks computer 1, which earns 10 a second; computer 3 earns the rival income.
+    struct Case
+    {
+        PlayerAIDifficulty difficulty;
+        float rivalIncome;
+        bool isAccepted;
+    };
+    const Case cases[] = {
+        {PlayerAIDifficulty::Hard, 10.0f, false},   {PlayerAIDifficulty::Hard, 10.5f, true},
+        {PlayerAIDifficulty::Medium, 12.5f, false}, {PlayerAIDifficulty::Medium, 13.0f, true},
+        {PlayerAIDifficulty::Easy, 15.0f, false},   {PlayerAIDifficulty::Easy, 16.0f, true},
+    };
+    SetIncome(1, 10.0f);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << EnumName(test.difficulty) << " " << test.rivalIncome);
+        Agree(1, 2, CeaseFire, false);
+        GetGalaxy().GetPlayerSystem().SetSlotAIDifficulty(1, test.difficulty);
+        SetIncome(3, test.rivalIncome);
+        Agree(2, 1, CeaseFire);
+        RunAlliancePass(1);
+        EXPECT_EQ(Agrees(1, 2, CeaseFire), test.isAccepted);
+        EXPECT_EQ(Agrees(2, 1, CeaseFire), test.isAccepted) << "a refusal withdraws the offer";
+    }
+
+    // Under a cease fire the lesser pacts follow; a peace treaty never does between computers.
+    for (AllianceType type : {Trade, ExternalVision, InternalVision, PeaceTreaty})
+        Agree(2, 1, type);
+    RunAlliancePass(1);
+    for (AllianceType type : {Trade, ExternalVision, InternalVision})
+        EXPECT_TRUE(Agrees(1, 2, type)) << EnumName(type);
+    EXPECT_FALSE(Agrees(1, 2, PeaceTreaty) || Agrees(2, 1, PeaceTreaty));
+    EXPECT_TRUE(taunts.lines.empty()) << "no answer to a computer is the user's concern";
+
+    // Far outearned by computer 2, but at peace with the human and with computer 3, only 4 - 2 players stay outside:
+    // too few.
+    Agree(1, 2, CeaseFire, false);
+    Agree(2, 1, CeaseFire, false);
+    SetIncome(2, 100.0f);
+    SetIncome(3, 0.0f);
+    DiplomacyOf(1).SetHappiness(human, 1.0f);
+    for (int friendly : {human, 3})
+    {
+        Agree(1, friendly, CeaseFire);
+        Agree(friendly, 1, CeaseFire);
+    }
+    Agree(2, 1, CeaseFire);
+    RunAlliancePass(1);
+    EXPECT_FALSE(Agrees(1, 2, CeaseFire));
+    Agree(3, 1, CeaseFire, false);
+    Agree(2, 1, CeaseFire);
+    RunAlliancePass(1);
+    EXPECT_TRUE(Agrees(1, 2, CeaseFire)) << "4 - 1 is enough";
 }
 
 TEST_F(PlayerDiplomacyAITest, AComputerOffersAHumanOnePactThatItsHappinessAllowsPerInterval)

@@ -96,6 +96,26 @@ TEST_F(QuestManagerTest, AForcedQuestReplacesTheOldOneWhichEndsNeitherWay)
     EXPECT_EQ(Stat(human, PlayerMiscStat::QuestsReceived), 2.0f);
 }
 
+TEST_F(QuestManagerTest, AQuestForAReceiverOfNoLobbySeatLeavesWhenItEndsAndKeepsNoDropTime)
+{
+    double time = now;
+    for (int receiver : {-1, pirateIndex, 12})
+    {
+        SCOPED_TRACE(receiver);
+        QuestsOf(1).ForceQuest(human);
+        IQuest* quest = QuestsOf(1).FindQuestForReceiver(human);
+        ASSERT_NE(quest, nullptr);
+        // As a damaged saved game may hold it.
+        quest->Offer(1, receiver, quest->GetTargetPlayerIndex());
+        SetGameTime(time += quest->GetDefinition().duration);
+        QuestsOf(1).Update();
+        EXPECT_TRUE(QuestsOf(1).GetSentQuests().IsEmpty());
+        EXPECT_TRUE(GetGalaxy().IsEntityPendingRemoval(quest->GetEntity()));
+        for (int index = 0; index < normalPlayerCount; ++index)
+            EXPECT_EQ(QuestsOf(1).GetSentQuestTime(index), -1.0f) << index;
+    }
+}
+
 TEST_F(QuestManagerTest, ABombingQuestIsMetWhenTheReceiverBombsOutAPlanetOfTheTarget)
 {
     // Forced, the target is drawn from the occupied seats other than the giver's and the receiver's: with seat 3

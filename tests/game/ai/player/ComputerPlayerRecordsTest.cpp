@@ -55,6 +55,35 @@ TEST_F(ComputerPlayerRecordsTest, TheDiplomacysListsReadTheirCountsAndWriteTheir
     EXPECT_EQ(loaded.GetTauntTime(TauntKind(10)), 3.0f);
 }
 
+TEST_F(ComputerPlayerRecordsTest, TheDiplomacyReadsSurplusItemsInStepAndDropsThemAndANegativeCountHoldsNone)
+{
+    Entity& player = Create("PlayerTech");
+    PlayerDiplomacyAI diplomacy(player);
+    diplomacy.ResizePlayerInfos(2);
+    std::string text = Replace(WriteToText(diplomacy), "playerInfoCount 2", "playerInfoCount -2");
+    for (int entry = 0; entry < 2; ++entry)
+        text = Replace(text, "playerInfo\n\thappiness 0.000000\n\tlastOfferTime 0.000000\n", "");
+    text = Replace(text, TauntTimes(46, "0.000000"), TauntTimes(48, "5.000000"));
+    text = Replace(text, "lastTauntTime 0.000000", "lastTauntTime 6.000000");
+    // Eleven drop times: the first ten fill the ten players' slots, the eleventh has none.
+    text = Replace(text, "\tplayerCount 10\n\tvalue -1.000000\n", "\tplayerCount 11\n\tvalue 8.000000\n");
+    text = Replace(text, "mission", "\tvalue 9.000000\nmission");
+
+    PlayerDiplomacyAI loaded(player);
+    loaded.ResizePlayerInfos(5);
+    ASSERT_TRUE(ReadFromText(text, loaded));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tauntTimeCount exceeds the maximum allowed. 48 requested but only "
+                                                    "46 allowed."),
+                                          HasSubstr("playerCount exceeds the maximum allowed. 11 requested but only "
+                                                    "10 allowed.")));
+    EXPECT_EQ(loaded.GetPlayerInfoCount(), 0);
+    EXPECT_EQ(loaded.GetTauntTime(TauntKind::PirateRaidStart), 5.0f);
+    EXPECT_EQ(loaded.GetLastTauntTime(), 6.0f) << "read after the two surplus taunt times";
+    EXPECT_EQ(loaded.GetQuests().GetSentQuestTime(0), 8.0f);
+    EXPECT_EQ(loaded.GetQuests().GetSentQuestTime(9), -1.0f);
+    EXPECT_EQ(loaded.GetAllyRequests().GetMission(), nullptr);
+}
+
 using PlannerRecordsTest = PlayersTest;
 
 TEST_F(PlannerRecordsTest, PathTypesAndBuildTypesAreStoredByName)
