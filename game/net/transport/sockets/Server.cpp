@@ -109,6 +109,7 @@ void Server::Receive(Socket& socket, ByteSpan message)
         client.rateWindowBytes = 0;
     }
     client.rateWindowBytes += Frame::prefixSize + int(message.size());
+    client.lastHeardTime = now;
     ++client.messageCount;
     const bool isFlooding = client.rateWindowBytes > maxReceivedBytesPerSecond ||
                             (client.messageCount > maxMessagesBeforeEstablished && !IsEstablished(socket));
@@ -125,10 +126,9 @@ void Server::Accept(Os::SocketHandle connection)
     auto listener = std::make_unique<AcceptedSocketEventCallback>(*this);
     Socket& socket =
         SocketSystem::Get().CreateSocket(Format("%s-%d", name, GetClientCount()), *listener, std::move(connection));
-    acceptedSockets.PushBack({.socket = &socket,
-                              .listener = std::move(listener),
-                              .acceptTime = Clock::Get().GetProgramTime(),
-                              .acceptPump = SocketSystem::Get().GetPumpCount()});
+    const float now = Clock::Get().GetProgramTime();
+    acceptedSockets.PushBack(
+        {.socket = &socket, .listener = std::move(listener), .acceptTime = now, .lastHeardTime = now});
     OnClientAccepted(socket);
 }
 
@@ -137,26 +137,33 @@ bool Server::MakeRoom()
     if (GetClientCount() < maxAcceptedSockets)
         return true;
 
-    // Otherwise strangers who connect and stay silent would lock everyone else out for good. Those who have said
-    // nothing although they could go first, so that a peer that has greeted the server can finish its join; one
-    // accepted in this pump has not been read yet, and a flood of newcomers cannot push it out before it speaks.
-    const int pump = SocketSystem::Get().GetPumpCount();
-    const auto isStranger = [this](const AcceptedSocketInfo& client) { return !IsEstablished(*client.socket); };
-    const auto isSilentStranger = [&](const AcceptedSocketInfo& client) {
-        return client.messageCount == 0 && client.acceptPump < pump && isStranger(client);
-    };
-    const auto isSpokenStranger = [&](const AcceptedSocketInfo& client) {
-        return client.messageCount > 0 && isStranger(client);
-    };
-    const auto* stranger = std::ranges::find_if(acceptedSockets, isSilentStranger);
-    if (stranger == acceptedSockets.end())
-        stranger = std::ranges::find_if(acceptedSockets, isSpokenStranger);
-    if (stranger == acceptedSockets.end())
+    const AcceptedSocketInfo* stranger = FindStrangerToPushOut();
+    if (!stranger)
         return false;
 
     // The event of that may stop the server.
     CloseClient(*stranger->socket);
     return IsListening();
+}
+
+const Server::AcceptedSocketInfo* Server::FindStrangerToPushOut() const
+{
+    // Otherwise strangers who connect and stay silent would lock everyone else out for good. A peer on a busy machine
+    // may take a while to greet, and a flood of newcomers must not push it out before it could; once it speaks, each
+    // message puts it behind those who asked once and went quiet, so a peer that is busy with its join outlasts them.
+    const float now = Clock::Get().GetProgramTime();
+    const AcceptedSocketInfo* chosen = nullptr;
+    for (const AcceptedSocketInfo& client : acceptedSockets)
+    {
+        const bool isSilent = client.messageCount == 0;
+        if (IsEstablished(*client.socket) || (isSilent && !(now - client.acceptTime > greetingTime)))
+            continue;
+        const bool isChosenSilent = chosen && chosen->messageCount == 0;
+        if (!chosen || (isSilent && !isChosenSilent) ||
+            (isSilent == isChosenSilent && client.lastHeardTime < chosen->lastHeardTime))
+            chosen = &client;
+    }
+    return chosen;
 }
 
 int Server::FindClient(const Socket& socket) const

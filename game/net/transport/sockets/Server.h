@@ -17,9 +17,11 @@ namespace Velk
 class Server
 {
 public:
-    /// A further connection takes the place of the oldest that is not established and has sent nothing although it
-    /// has had a pump to speak in, else of the oldest that is not established and has spoken, or is turned away.
+    /// A further connection takes the place of a client that is not established: of the one silent longest once it
+    /// has had `greetingTime` to speak, else of the one that has spoken and been heard from least recently; if there
+    /// is none, it is turned away.
     static constexpr int maxAcceptedSockets = 64;
+    static constexpr float greetingTime = 1.0f; ///< Seconds.
 
     /// A client that sends more than a session ever does is closed: more messages than any join takes before it is
     /// established, or more bytes in a second than the game sends.
@@ -95,8 +97,8 @@ private:
         std::unique_ptr<AcceptedSocketEventCallback> listener;
         float acceptTime = 0.0f; ///< Program time.
         float latency = 0.0f;
+        float lastHeardTime = 0.0f; ///< Program time of its last message, or of its acceptance.
         int messageCount = 0;
-        int acceptPump = 0;           ///< The socket system's pump that accepted it.
         float rateWindowStart = 0.0f; ///< Program time of the second whose bytes are counted.
         int rateWindowBytes = 0;
     };
@@ -104,6 +106,7 @@ private:
     void Accept(Os::SocketHandle connection);
     void Receive(Socket& socket, ByteSpan message);
     bool MakeRoom();
+    const AcceptedSocketInfo* FindStrangerToPushOut() const;
     void PingWhenDue();
 
     /// -1 for a socket that is no client.

@@ -63,7 +63,6 @@ bool SocketSystem::Pump()
     if (IsBatching())
         return false;
 
-    ++pumpCount;
     const bool hadNews = RaiseEvents();
     FreeClosedSockets();
     return hadNews;
@@ -92,7 +91,7 @@ bool SocketSystem::ServeReadySockets()
     poller.Poll();
 
     // Events only append to the list, so the indexes hold. Connections are read before new ones are accepted, so
-    // that a peer's first words count before a newcomer may push it out; after a pump whose budget ran out, the
+    // that a peer's latest words count before a newcomer may push it out; after a pump whose budget ran out, the
     // socket that was cut short comes first.
     readBudget = maxReadBytesPerPump;
     const int polledCount = sockets.GetCount();

@@ -73,8 +73,6 @@ public:
     static constexpr int maxReadBytesPerPump = 128 * 1024;
     bool HasReadBudget() const { return readBudget > 0; }
 
-    /// The pumps so far, which tell a connection accepted in this pump from one that has had a pump to speak in.
-    int GetPumpCount() const { return pumpCount; }
     void SpendReadBudget(int byteCount) { readBudget -= byteCount; }
 
     /// With those that are closed and not yet freed.
@@ -94,7 +92,6 @@ private:
     Os::SocketPoller poller;
     int batchDepth = 0;
     int readBudget = maxReadBytesPerPump;
-    int pumpCount = 0;
     int firstServedIndex = 0; ///< Of the socket that the spent budget cut short.
 };
 

@@ -148,6 +148,7 @@ TEST_F(GameServerTest, IdleStrangersNeitherLockOutNorDisplaceAPlayer)
         ASSERT_TRUE(PumpUntil([&] { return server.GetClientCount() == count; }));
     }
 
+    AdvanceTime(Server::greetingTime + 0.5);
     const RawPeer latecomer = Join(2);
     EXPECT_TRUE(strangers.front().WaitForClose());
     EXPECT_TRUE(server.HasClientWithPlayerId(1));
@@ -165,9 +166,42 @@ TEST_F(GameServerTest, NewcomersPushOutSilentStrangersBeforeOneThatHasGreetedThe
         ASSERT_TRUE(PumpUntil([&] { return server.GetClientCount() == count; }));
     }
 
+    AdvanceTime(Server::greetingTime + 0.5);
     const RawPeer latecomer = Join(1);
     EXPECT_TRUE(strangers.front().WaitForClose());
     EXPECT_EQ(Ask(greeter, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 2)) << "still there to join";
+}
+
+TEST_F(GameServerTest, NewcomersPushOutTheStrangerHeardFromLeastRecentlyButNoneStillInTimeToGreet)
+{
+    // Two that asked for the game and went quiet, and one busy with its join that spoke after both.
+    RawPeer quiet = Connect();
+    EXPECT_EQ(Ask(quiet, Words({1, 12, 0})), HelloAnswerBytes());
+    RawPeer busy = Connect();
+    EXPECT_EQ(Ask(busy, Words({1, 12, 0})), HelloAnswerBytes());
+    RawPeer quieter = Connect();
+    EXPECT_EQ(Ask(quieter, Words({1, 12, 0})), HelloAnswerBytes());
+    AdvanceTime(0.25);
+    EXPECT_EQ(Ask(busy, Words({3, 12, 12})), GameInfoBytes(u"Duel", true));
+    AdvanceTime(0.25);
+    EXPECT_EQ(Ask(quieter, Words({3, 12, 12})), GameInfoBytes(u"Duel", true));
+
+    // The rest are slow to greet, and keep their places while they still may.
+    std::vector<RawPeer> slow;
+    for (int count = 4; count <= Server::maxAcceptedSockets; ++count)
+    {
+        slow.push_back(Connect());
+        ASSERT_TRUE(PumpUntil([&] { return server.GetClientCount() == count; }));
+    }
+    const RawPeer first = Connect();
+    EXPECT_TRUE(quiet.WaitForClose());
+    const RawPeer second = Connect();
+    EXPECT_TRUE(busy.WaitForClose()) << "heard from before the one that asked last";
+    EXPECT_EQ(Ask(quieter, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 1)) << "still there to join";
+
+    // With no stranger that has spoken left, one more is turned away until the slow have had their time.
+    EXPECT_TRUE(RawPeer::ConnectTo(server.GetPort()).WaitForClose());
+    EXPECT_EQ(Ask(slow.back(), Words({1, 12, 0})), HelloAnswerBytes());
 }
 
 TEST_F(GameServerTest, APeerThatSaysMoreThanAJoinTakesIsClosedButAPlayerIsNot)
