@@ -9,7 +9,7 @@ namespace Velk
 
 GameDebugMenu::GameDebugMenu(Game& game, const DebugMenuSelection* selection, DebugMenuCamera* camera,
                              const DebugMenuScreen* screen)
-    : context(game, selection, camera, screen)
+    : context(game, selection, camera, screen), showLoadScreen(game.GetLoadingScreen())
 {
     DebugSwitches& values = DebugSwitches::Get();
     for (const DebugSwitchName& entry : GetDebugSwitchNames())
@@ -137,7 +137,7 @@ void GameDebugMenu::BuildSystemPages()
     AddItems(windows,
              {&Switch(&S::showWindowAreas), &Switch(&S::showWindowStatus), &Switch(&S::showWindowOverlay),
               &Switch(&S::showWindowTabOrder), &Switch(&S::showBrushesUnderCursor), &Switch(&S::showBrushesRendered),
-              &Switch(&S::showFrontEndStatus), &forceEscapeMenuNetworkStatusAction});
+              &Switch(&S::showFrontEndStatus), &forceEscapeMenuNetworkStatusAction, &showLoadScreen});
     AddItems(userInput, {&Switch(&S::showCursorHotSpot), &Switch(&S::showMeshPicking), &Switch(&S::showXInputStatus),
                          &Switch(&S::outputConsoleSelection), &Switch(&S::alternateZInterface)});
     AddItems(camera, {&Switch(&S::minDistanceDisabled), &Switch(&S::showState), &Switch(&S::showStoredPosition),

@@ -6,6 +6,7 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "game/entity/EntitySystem.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/session/GameLoadingSystem.h"
 #include "game/session/devtools/ActivePlayerDebugMenuItems.h"
 #include "game/session/devtools/AllPlayersDebugMenuItem.h"
 #include "game/session/devtools/AllSelectedEntitiesDebugMenuItem.h"
@@ -44,9 +45,6 @@ public:
     ~GameDebugMenu();
 
     DebugMenuPage& GetRootPage() { return root; }
-
-    /// Where the loading screen's own item goes, after the escape menu's forced action.
-    DebugMenuPage& GetWindowsPage() { return windows; }
 
     /// The files into which the frame's 2D drawing writes its steps, each null while its dump is not asked for:
     /// that of the scene passes, of the main view's overlays, and of the HUD and the window tree. The frame's end
@@ -133,6 +131,7 @@ private:
     AIForceSendHostileFleetArrivedTauntDebugMenuItem sendTaunt{context, u"Send Taunt"};
     ForceEscapeMenuNetworkStatusActionDebugMenuItem forceEscapeMenuNetworkStatusAction{
         DebugSwitches::Get().forceEscapeMenuNetworkStatusAction};
+    ShowLoadScreenDebugMenuItem showLoadScreen;
     ResetEntityCreateCountsDebugMenuItem resetEntityCreateCounts;
     ChangeBuildSpeedDebugMenuItem changeBuildSpeed{context};
     ChangeCultureSpeedDebugMenuItem changeCultureSpeed{context};

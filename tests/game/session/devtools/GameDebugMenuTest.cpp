@@ -83,7 +83,7 @@ TEST_F(GameDebugMenuTest, TreeHoldsEveryPageAndItemInOrder)
         {"Windows",
          {"Show Window Areas", "Show Window Status", "Show Window Overlay", "Show Window Tab Order",
           "Show Brushes Under Cursor", "Show Brushes Rendered", "Show FrontEnd Status",
-          "Force Escape Menu Network Status Action"}},
+          "Force Escape Menu Network Status Action", "Force Show Load Screen"}},
         {"User Input",
          {"Show Cursor HotSpot", "Show Mesh Picking", "Show XInput Status", "Output Console Selection",
           "Alternate Z Interface"}},
