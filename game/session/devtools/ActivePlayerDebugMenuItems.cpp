@@ -28,7 +28,7 @@ int FindNextPlayingIndex(const PlayerSystem& players, int start)
     const int count = int(players.GetAllPlayers().size());
     for (int index = (start + 1) % count; index != start; index = (index + 1) % count)
     {
-        if (index < normalPlayerCount && players.IsSlotOccupied(index))
+        if (players.IsSlotOccupied(index) && players.GetNormalPlayer(index))
             return index;
     }
     return start;

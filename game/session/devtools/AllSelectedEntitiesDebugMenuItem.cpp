@@ -117,7 +117,10 @@ void ColonizePlanetDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& enti
     if (!planet || !owned || !planet->GetDefinition().isColonizable)
         return;
 
-    const int activeIndex = context.GetGalaxy().GetPlayerSystem().GetActivePlayerIndex();
+    const PlayerSystem& players = context.GetGalaxy().GetPlayerSystem();
+    if (!players.GetActivePlayer())
+        return;
+    const int activeIndex = players.GetActivePlayerIndex();
     const int ownerIndex = owned->GetPlayerIndex();
     if (ownerIndex == -1)
         return Colonize(*planet, activeIndex, true);

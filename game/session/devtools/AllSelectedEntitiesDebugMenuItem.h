@@ -49,7 +49,7 @@ public:
 };
 
 /// A colonisable planet changes hands at once: an unowned one to the active player, another's to the active player,
-/// the active player's own to player 1 by a new colonisation.
+/// the active player's own to player 1 by a new colonisation. Without an active player nothing changes.
 class ColonizePlanetDebugMenuItem final : public AllSelectedEntitiesDebugMenuItem
 {
 public:

@@ -140,8 +140,9 @@ void SpawnShipDebugMenuItem::Activate(bool /*isForward*/)
     const int ownerIndex = owner.Resolve(context.GetGalaxy());
     context.ChangeSimulation([this, planetId, ownerIndex](Galaxy& galaxy) {
         Entity* planet = galaxy.FindEntityById(planetId);
-        // A drawn seat that nobody plays gets nothing.
-        if (!planet || !galaxy.GetPlayerSystem().GetNormalPlayer(ownerIndex))
+        // A drawn seat that nobody plays gets nothing, though the galaxy holds a player for every seat.
+        const PlayerSystem& players = galaxy.GetPlayerSystem();
+        if (!planet || !players.GetNormalPlayer(ownerIndex) || !players.IsSlotOccupied(ownerIndex))
             return;
         const bool isCapitalShip = kind == SpawnShipKind::CapitalShip;
         PlanetCapitalShipManagement::SpawnShip(

@@ -2,6 +2,7 @@
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
@@ -152,6 +153,13 @@ protected:
                 return planet;
         }
         return nullptr;
+    }
+
+    /// The entities of the type that the player owns.
+    int CountOwned(EntityType type, int ownerIndex)
+    {
+        const auto isOwned = [ownerIndex](Entity* entity) { return GetOwnerPlayerIndex(entity) == ownerIndex; };
+        return int(std::ranges::count_if(GetGalaxy().GetEntities(type), isOwned));
     }
 
     KeptMessages messages;
@@ -310,6 +318,20 @@ TEST_F(DebugMenuActionsTest, ColonizingTwiceGivesThePlanetToTheActivePlayerThenT
     ASSERT_TRUE(planet);
     const int id = planet->GetID();
     selection.entities = {planet};
+
+    // Without an active player there is nobody to give it to.
+    const auto countBuffs = [&] {
+        const IBuffContainer& buffs = *GetGalaxy().FindEntityById(id)->GetIBuffContainer();
+        return buffs.GetBuffs().GetCount() + buffs.GetNewBuffs().GetCount();
+    };
+    const int buffs = countBuffs();
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    players.SetActivePlayerIndex(-1);
+    Choose({"Change Galaxy", "Change Entity", "Colonize Planet"});
+    RunTick();
+    EXPECT_EQ(GetGalaxy().FindEntityById(id)->GetIPlayerOwned()->GetPlayerIndex(), -1);
+    EXPECT_EQ(countBuffs(), buffs) << "nor is it marked as newly colonised";
+    players.SetActivePlayerIndex(0);
 
     Choose({"Change Galaxy", "Change Entity", "Colonize Planet"});
     RunTick();
@@ -609,12 +631,6 @@ TEST_F(DebugMenuActionsTest, SpawnEntityOffersTheActiveARandomAndEachPlayingPlay
 
 TEST_F(DebugMenuActionsTest, ShipsBonusesShellsAndDebrisAreSpawnedWhereTheSelectionIs)
 {
-    const auto count = [&](EntityType type, int owner) {
-        int found = 0;
-        for (Entity* entity : GetGalaxy().GetEntities(type))
-            found += entity->GetIPlayerOwned() && entity->GetIPlayerOwned()->GetPlayerIndex() == owner;
-        return found;
-    };
     const std::string owner = GetName(1);
     const std::initializer_list<std::string_view> battleship = {
         "Change Galaxy", "Spawn Entity", owner, "CapitalShip", "Foundry League", "CapitalShipTechBattleship"};
@@ -626,7 +642,7 @@ TEST_F(DebugMenuActionsTest, ShipsBonusesShellsAndDebrisAreSpawnedWhereTheSelect
     Entity* other = FindPlanet(-1);
     ASSERT_TRUE(home && other);
     const int homeId = home->GetID();
-    const int ships = count(EntityType::CapitalShip, 1);
+    const int ships = CountOwned(EntityType::CapitalShip, 1);
     const int bonuses = home->GetIPlanet()->GetBonuses().GetBonuses().GetCount();
     selection.entities = {home};
     Choose(battleship);
@@ -635,7 +651,7 @@ TEST_F(DebugMenuActionsTest, ShipsBonusesShellsAndDebrisAreSpawnedWhereTheSelect
             ToUtf8(menu->GetCurrentPage()->GetItems()[0]->GetLine())});
     Choose({"Change Galaxy", "Spawn Entity", "Active Player", "Cannon Shell"});
     RunTick();
-    EXPECT_EQ(count(EntityType::CapitalShip, 1), ships + 1) << "for player 1, at the active player's planet";
+    EXPECT_EQ(CountOwned(EntityType::CapitalShip, 1), ships + 1) << "for player 1, at the active player's planet";
     EXPECT_EQ(GetGalaxy().FindEntityById(homeId)->GetIPlanet()->GetBonuses().GetBonuses().GetCount(), bonuses + 1);
     EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::CannonShell).IsEmpty());
     EXPECT_THAT(messages.lines,
@@ -648,6 +664,33 @@ TEST_F(DebugMenuActionsTest, ShipsBonusesShellsAndDebrisAreSpawnedWhereTheSelect
     ASSERT_EQ(GetGalaxy().GetEntities(EntityType::CannonShell).GetCount(), 1);
     EXPECT_EQ(GetGalaxy().GetEntities(EntityType::CannonShell).Front()->GetIPlayerOwned()->GetPlayerIndex(), 0);
     EXPECT_FALSE(GetGalaxy().GetEntities(EntityType::Debris).IsEmpty());
+}
+
+TEST_F(DebugMenuActionsTest, ARandomPlayersShipGoesToTheSeatDrawnOnlyWhenSomebodyPlaysIt)
+{
+    ASSERT_TRUE(GetPlayer(3) && GetPlayer(9)) << "the galaxy holds a player for every seat, played or not";
+    selection.entities = {FindPlanet(0)};
+    const int draws = 20;
+    int before[normalPlayerCount] = {};
+    for (int index = 0; index < normalPlayerCount; ++index)
+        before[index] = CountOwned(EntityType::CapitalShip, index);
+
+    Choose({"Change Galaxy", "Spawn Entity"});
+    for (int draw = 0; draw < draws; ++draw)
+        Choose({"Change Galaxy", "Spawn Entity", "Random Player", "CapitalShip", "Foundry League",
+                "CapitalShipTechBattleship"});
+    RunTick();
+
+    int spawned = 0;
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        const int added = CountOwned(EntityType::CapitalShip, index) - before[index];
+        EXPECT_TRUE(index <= 2 || added == 0) << "seat " << index << " is not played";
+        spawned += added;
+    }
+    // Of 20 draws over ten seats, some land on the three that are played and some on the seven that are not.
+    EXPECT_GT(spawned, 0);
+    EXPECT_LT(spawned, draws);
 }
 
 } // namespace
