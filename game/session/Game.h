@@ -289,6 +289,10 @@ public:
     void SetLocalPause(bool pause, bool announce);
     bool IsPaused() const { return localPauseCount > 0; }
 
+    /// What holds the ticks of a game that runs them by itself: the local pause, unless a connection is under way,
+    /// when only the network game's pause does. Only while they are held does a queued single step run.
+    bool AreTicksHeld() const;
+
     /// While paused: one more tick to run on its own.
     void QueueSingleStep() { ++singleStepsQueued; }
 
@@ -422,8 +426,6 @@ private:
     void RunClientTick();
     void ReportSimulation();
     void UpdateLocal();
-    /// What holds the ticks of a game that runs them by itself: the local pause, unless a connection is under way.
-    bool AreTicksHeld() const;
     void RunDeveloperChanges();
 
     /// Asks the device for a screenshot of the frame after a single step, numbered within its series.

@@ -16,19 +16,19 @@ namespace
 /// How often "Setup Quick Play" gives the active player each resource.
 constexpr int quickPlayGifts = 1000;
 
-/// A connected game pauses for every player at once, any other game on its own.
-bool IsPaused(const Game& game)
+/// The tick loop takes single steps only while it holds its ticks; one asked for at another time would be left over
+/// to run at the next pause.
+void QueueSingleStepIfPaused(Game& game)
 {
-    return game.IsConnected() ? game.IsNetworkPaused() : game.IsPaused();
+    if (game.AreTicksHeld())
+        game.QueueSingleStep();
 }
 
 } // namespace
 
 void SingleStepDebugMenuItem::Activate(bool /*isForward*/)
 {
-    Game& game = context.GetGame();
-    if (IsPaused(game))
-        game.QueueSingleStep();
+    QueueSingleStepIfPaused(context.GetGame());
 }
 
 void AutoSingleStepDebugMenuItem::Activate(bool isForward)
@@ -42,9 +42,7 @@ void AutoSingleStepDebugMenuItem::Update()
     if (!(rate > 0.0f) || !(float(double(now) - lastStepTime) > rate))
         return;
     lastStepTime = now;
-    Game& game = context.GetGame();
-    if (IsPaused(game))
-        game.QueueSingleStep();
+    QueueSingleStepIfPaused(context.GetGame());
 }
 
 DebugMenuItem2::Text AutoSingleStepDebugMenuItem::GetText() const

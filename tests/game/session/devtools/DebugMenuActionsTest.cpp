@@ -361,6 +361,13 @@ TEST_F(DebugMenuActionsTest, SingleStepsRunOnlyWhilePaused)
     game->SetLocalPause(true, false);
     game->Update();
     EXPECT_EQ(GameClock::Get().GetTick(), tick + 1);
+
+    // While a connection is under way only the network game's pause holds the ticks, so the local one asks none.
+    network.state = ClientConnectionState::Connecting;
+    Choose({"Change Galaxy", "Single Step"});
+    network.state = ClientConnectionState::Disconnected;
+    game->Update();
+    EXPECT_EQ(GameClock::Get().GetTick(), tick + 1);
 }
 
 TEST_F(DebugMenuActionsTest, AutoSingleStepQueuesAStepEachTimeItsRateHasPassed)
