@@ -92,10 +92,10 @@ void PlayerAI::InitializeForNewGame()
     const int playerCount = galaxy ? galaxy->GetEntities(EntityType::Player).GetCount() : 0;
     allPlayerSensorInfo.SetPlayerCount(playerCount);
     diplomacy.ResizePlayerInfos(playerCount);
+    buildAI.GetResearchPlanner().ClassifyResearchSubjects();
     buildAI.GetBountyPlanner().ResetBidCount();
     averageShipSpeed = ComputeAverageShipSpeed();
     aiStyleRandomOffset = GetRandomIndex(styleOffsetCount, RandomStreams::Get().simulation);
-    buildAI.GetResearchPlanner().ClassifyResearchSubjects();
 }
 
 void PlayerAI::RestoreAfterLoad()

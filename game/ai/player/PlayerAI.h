@@ -87,8 +87,8 @@ public:
     const PlayerDiplomacyAI& GetDiplomacy() const { return diplomacy; }
     BuildAI& GetBuildAI() { return buildAI; }
 
-    /// Once, when the galaxy has been generated: the tables are sized for its players, the mean ship speed is taken,
-    /// the random style is drawn and the research subjects are filed.
+    /// Once, when the galaxy has been generated: the tables are sized for its players, the research subjects are
+    /// filed, the bounty bids and then the random style are drawn, and the mean ship speed is taken.
     void InitializeForNewGame();
 
     /// After a load, once every reference is fixed up: what the planners keep of the player's research and did not

@@ -75,8 +75,7 @@ bool PlayerAI::CanReachPlanet(Entity* planet) const
     PathQuery query;
     query.goal = planet;
     query.player = &player;
-    // The raiders and the rebels go where they like.
-    query.requireExplored = !isPirateRaider && !isRebel;
+    query.SetRestrictedByPlayer();
     for (Entity* owned : GetPlayer().GetOwnedPlanets())
     {
         query.start = owned;

@@ -231,6 +231,22 @@ TEST_F(ColonizeMissionTest, TheRouteIsClearedFromTheTargetBackAndABodySeenHostil
     EXPECT_TRUE(again.GetRoster().IsEmpty());
 }
 
+TEST_F(ColonizeMissionTest, TheClearingAskedForInAnUpdateRunsInItAndAMissionThatEndsInItGoes)
+{
+    CreateColonyShip(colonyFrigateName, *home);
+    Entity& warship = CreateShipAt(frigateName, *home, 0);
+    RunTicks(1);
+    AddColonizeMission(*far);
+    Entity& raid = *GetMissions().CreateRaidMission(nullptr, home);
+
+    // Colonise at 15, then the raid at 5, which ends without a target; the clearing comes last, and is run too.
+    GetMissions().Update();
+    ASSERT_THAT(ListAttackMissions(),
+                ElementsAre(AttackMission{far, MissionAttackType::ClearOrbitForColonize, far, 12.0f}));
+    EXPECT_FALSE(GetMissions().GetMissions().Contains(&raid));
+    EXPECT_EQ(warship.GetIMissionRosterMember()->GetMission(), GetMissions().GetMissions().Back());
+}
+
 TEST_F(ColonizeMissionTest, DangerOnTheWayHoldsAFrigateBackAndReleasesACapitalShip)
 {
     Entity& frigate = CreateColonyShip(colonyFrigateName, *home);

@@ -4,6 +4,8 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/EntitySystemHelpers.h"
 #include "game/entity/ICheckSum.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
@@ -181,6 +183,52 @@ TEST_F(MissionTest, AShipIsTakenForAnotherMissionOnlyForAReasonThatNothingOverru
 
     ship.GetIDamage()->Kill();
     EXPECT_FALSE(CanReassignShipToMission(ship, higher, false, false)) << "the dead stay";
+}
+
+TEST_F(MissionTest, RaidersScoutsBombersAndAFightAtTheTargetDecideWhetherAShipLeavesAnAttack)
+{
+    Entity& star = *GetGalaxy().GetEntities(EntityType::Star).Front();
+    Entity& pirates = CreatePlanet(star, {0.0f, 100000.0f, 0.0f}, pirateIndex);
+    Link(*home, pirates);
+    GetAI(pirateIndex).SetPirateRaider(true);
+    // Ranked low and with all the ships it wants, so that only a reason of the ship's own takes a ship there.
+    Entity& spare = AddMission(ConstDefName::MissionExplore, 5.0f);
+    AssignShipToMission(CreateShipAt(frigateName, *home, 0), *spare.GetIMission());
+    auto join = [](Entity& ship, Entity& mission) { AssignShipToMission(ship, *mission.GetIMission()); };
+
+    // Off an attack on the raiders for anything else, but never for another attack on them.
+    Entity& warship = CreateShipAt(frigateName, *home, 0);
+    join(warship, AddAttack(AttackPlanet, 10.0f, &pirates));
+    EXPECT_TRUE(CanReassignShipToMission(warship, spare, false, false));
+    EXPECT_FALSE(CanReassignShipToMission(warship, AddAttack(ClearOrbit, 20.0f, &pirates), false, false));
+
+    // A bomber is wasted on clearing an orbit, not on an attack.
+    Entity& bomber = CreateShipAt("FrigateTechSiege", *home, 0);
+    join(bomber, AddAttack(ClearOrbit, 10.0f, enemy));
+    EXPECT_FALSE(CanReassignShipToMission(bomber, spare, false, false));
+    EXPECT_TRUE(CanReassignShipToMission(bomber, spare, true, false));
+    join(bomber, AddAttack(AttackPlanet, 10.0f, enemy));
+    EXPECT_FALSE(CanReassignShipToMission(bomber, spare, true, false));
+
+    // A scout stays while its attack assembles short of sight of the target.
+    Entity& scout = CreateShipAt("FrigateTechScout", *home, 0);
+    join(scout, AddAttack(AttackPlanet, 10.0f, enemy));
+    EXPECT_FALSE(CanReassignShipToMission(scout, spare, false, true));
+    GetKnowledge(*enemy, 0).sensorSystemLastDetectedFrame = GetGalaxy().GetSensorSystem().GetLastUpdateFrame();
+    EXPECT_TRUE(CanReassignShipToMission(scout, spare, false, true)) << "the target is in sight";
+
+    // At the target of an attack, armed enemies hold a ship there and draw in one of another attack.
+    Entity& assault = AddAttack(AttackPlanet, 10.0f, enemy);
+    Entity& defence = AddAttack(DefendPlanet, 15.0f, home);
+    Entity& attacker = CreateShipAt(frigateName, *enemy, 0);
+    Entity& defender = CreateShipAt(frigateName, *enemy, 0);
+    join(attacker, assault);
+    join(defender, defence);
+    EXPECT_TRUE(CanReassignShipToMission(attacker, defence, false, false)) << "ranked higher and short of ships";
+    EXPECT_FALSE(CanReassignShipToMission(defender, assault, false, false));
+    GetKnowledge(*enemy, 0).lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = 5.0f;
+    EXPECT_FALSE(CanReassignShipToMission(attacker, defence, false, false)) << "it fights";
+    EXPECT_TRUE(CanReassignShipToMission(defender, assault, false, false)) << "the fight is where it is";
 }
 
 } // namespace

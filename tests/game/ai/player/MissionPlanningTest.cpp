@@ -79,6 +79,28 @@ TEST_F(MissionPlanningTest, AttacksArePlannedLeastDefendedFirstAndOnlyOnce)
     EXPECT_THAT(ListMissions(), ElementsAre(Pair(strong, 10.0f)));
 }
 
+TEST_F(MissionPlanningTest, AnAttackIsMadeAnewOnceItsStarBecomesTheFocusAndKeepsItsRankAfter)
+{
+    GetAI(0).PlanMissions(AttackPlanet);
+    Entity* before = GetMissions().FindMission(weak, MissionType::AttackPlanet);
+
+    // The player's ships gather at the star of every planet here.
+    Entity& warship = CreateShipAt(frigateName, *home, 0);
+    EntityList& seenHere = GetKnowledge(*home, 0).ownedCapitalShipsAndFrigates;
+    seenHere.PushBack(&warship);
+    GetAI(0).GetSensorInfo().Update();
+    ASSERT_NE(GetAI(0).GetFocusStar(), nullptr);
+    GetAI(0).PlanMissions(AttackPlanet);
+    using Pair = std::pair<Entity*, float>;
+    EXPECT_THAT(ListMissions(), ElementsAre(Pair(weak, 11.0f), Pair(strong, 11.0f)));
+    EXPECT_FALSE(GetMissions().GetMissions().Contains(before));
+
+    seenHere.Clear();
+    GetAI(0).GetSensorInfo().Update();
+    GetAI(0).PlanMissions(AttackPlanet);
+    EXPECT_THAT(ListMissions(), ElementsAre(Pair(weak, 11.0f), Pair(strong, 11.0f))) << "nothing outranks them";
+}
+
 TEST_F(MissionPlanningTest, ADefenceReplacesTheClearingOfTheSameOwnedPlanet)
 {
     Entity& raider = CreateShipAt(frigateName, *home, 1);

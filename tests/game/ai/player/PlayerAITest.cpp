@@ -74,8 +74,10 @@ TEST_F(PlayerAITest, TheLobbyStyleStandsAndRandomResolvesByTheOffsetModuloFive)
         PlayerAIStyle resolved;
     };
     using enum PlayerAIStyle;
-    const Case cases[] = {{Random, 0, Aggressive}, {Random, 5, Aggressive}, {Random, 2, Defensive},
-                          {Random, 4, Economic},   {Research, 2, Research}, {Economic, 0, Economic}};
+    // A style outside the five picks no table, and resolves as Random does.
+    const Case cases[] = {{Random, 0, Aggressive},         {Random, 5, Aggressive},           {Random, 2, Defensive},
+                          {Random, 4, Economic},           {Research, 2, Research},           {Economic, 0, Economic},
+                          {PlayerAIStyle(9), 3, Research}, {PlayerAIStyle(-2), 0, Aggressive}};
     for (const Case& test : cases)
     {
         SetLobbyStyle(0, test.lobby);
