@@ -6,6 +6,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/planets/IPlanet.h"
 #include "game/session/DeveloperCommands.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/GalaxyTest.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +106,19 @@ TEST_F(DeveloperCommandsTest, TheBuffTypeWrapsAroundTheListOfBuffs)
     Run({&ship});
     RunTicks(1);
     EXPECT_NE(ship.GetIBuffContainer()->FindBuffOfType(*found), nullptr);
+}
+
+using DeveloperCommandsWithoutBuffsTest = EngineTest;
+
+TEST_F(DeveloperCommandsWithoutBuffsTest, AskingForABuffWhereNoneIsDefinedDoesNothing)
+{
+    ASSERT_TRUE(EntitySystem::Get().GetAllDefNames().buffs.IsEmpty());
+    DebugMenu& options = DebugMenu::Get();
+    options.SetInt(DeveloperOption::ApplyBuffSelectType, 3);
+    options.SetBool(DeveloperOption::ApplyBuffDoAction, true);
+
+    DeveloperCommands(options).RunDeveloperCommands({}, nullptr);
+    EXPECT_FALSE(options.GetBool(DeveloperOption::ApplyBuffDoAction));
 }
 
 } // namespace
