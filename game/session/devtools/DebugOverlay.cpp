@@ -843,10 +843,12 @@ void DebugOverlay::DrawAdjacentPlanets() const
         return;
 
     const PlayerAI& ai = owner->GetIPlayer()->GetAI();
+    // Ring by ring outward, as the missions search, up to the nearest ring that holds any.
+    constexpr bool searchOnward = true;
     const Font& font = FontSystem::Get().GetFont(FontId::Debugger);
     const auto drawNames = [&](const IsPlanetValid& filter) {
         EntityList planets;
-        ai.CollectNearestPlanets(planets, filter, false);
+        ai.CollectNearestPlanets(planets, filter, searchOnward);
         for (Entity* planet : planets)
         {
             if (!view->WasDrawnThisFrame(*planet))

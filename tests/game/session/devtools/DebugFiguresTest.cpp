@@ -1,3 +1,4 @@
+#include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/math/RandomStreams.h"
@@ -7,13 +8,16 @@
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/IName.h"
 #include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/connections/IPlanetConnection.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/session/Game.h"
 #include "game/session/devtools/DebugOverlay.h"
@@ -29,6 +33,7 @@
 #include "game/units/squads/ISquadOwner.h"
 #include "tests/game/session/devtools/DebugOverlayFixture.h"
 #include "tests/support/DrawingTest.h"
+#include "tests/support/PlayersTest.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +47,7 @@ namespace
 {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -520,6 +526,38 @@ TEST_F(DebugFiguresTest, TheFleetComparisonIsDrawnForTheFirstDrawnShipOfAnAttack
     view.hidden = {battleship};
     Draw();
     EXPECT_THAT(GetTexts(), IsEmpty());
+}
+
+TEST_F(DebugFiguresTest, TheAttackablePlanetsNamedAreThoseOfTheNearestRingAroundTheFocusOwner)
+{
+    Galaxy& galaxy = game.GetGalaxy();
+    AddPlayersToGalaxy(galaxy);
+    const auto createPlanet = [&](const Vector3& at, int ownerIndex, StringView name) -> Entity& {
+        Entity& created = Create(u"PlanetTerran", at);
+        AllPlayerOrbitBodyInfo& knowledge = created.GetIOrbitBody()->GetAllPlayerInfo();
+        knowledge.Init(galaxy.GetPlayerSystem().GetAllPlayers());
+        knowledge.Find(0)->isExplored = true;
+        created.GetIPlayerOwned()->SetPlayerIndex(ownerIndex);
+        created.GetIName()->SetName(name);
+        return created;
+    };
+    const auto link = [&](Entity& a, Entity& b) {
+        Entity& lane = Create(u"PlanetConnection", {});
+        lane.GetIPlanetConnection()->Setup(a, b, 1.0f, PlanetConnectionType::PhaseLane);
+        a.GetIOrbitBody()->AddConnection(lane);
+        b.GetIOrbitBody()->AddConnection(lane);
+    };
+    // Player 0's home, an unowned planet next to it and player 1's beyond that: two jumps out.
+    Entity& home = createPlanet({0.0f, 0.0f, 5000.0f}, 0, u"Home");
+    Entity& middle = createPlanet({-300.0f, 0.0f, 5000.0f}, -1, u"Middle");
+    Entity& beyond = createPlanet({200.0f, 100.0f, 5000.0f}, 1, u"Beyond");
+    link(home, middle);
+    link(middle, beyond);
+    Select({&home});
+    DebugMenu::Get().SetBool(DeveloperOption::ShowAdjacentAttackablePlanets, true);
+    Draw();
+
+    EXPECT_THAT(GetTexts(), ElementsAre(testing::Field(&DrawnText::text, "Beyond")));
 }
 
 } // namespace
