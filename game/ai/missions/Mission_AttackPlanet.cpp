@@ -161,8 +161,8 @@ void Mission_AttackPlanet::UpdateMission(float)
             EnterAttackState();
     }
     else if (state == AttackPlanetState::Attack)
-        // An attack that has turned against the roster is judged before it would regroup: the retreat test weighs
-        // the whole roster, and would otherwise never be reached by a roster that is losing.
+        // No armed ship of the roster is left at the target: a roster that the retreat test finds beaten goes home
+        // rather than regroup.
         state = ShouldRetreat() ? AttackPlanetState::Retreat : AttackPlanetState::AssembleForLaunch;
 
     // Each state may hand over to the next within the same update.
@@ -361,6 +361,11 @@ bool Mission_AttackPlanet::IsAttackUnderWay()
     }
     if (!attackers.HasAnyDps() && !bombers.HasAnyDps())
         return false;
+    // A launched roster that has reached the target fights there until the retreat test sends it home. The test
+    // below asks for more than a launch that waited too long, and would turn such a roster back on arrival, to
+    // launch again from its staging points, for ever.
+    if (IsLaunched())
+        return true;
     const FleetInfo& enemy = GetEnemyStrengthAt(target);
     const bool winning = enemy.GetKillTimeRatio(attackers) >= winningRatio;
     const bool siege = SiegeCanTakeOutPlanet(bombers, nullptr);

@@ -130,6 +130,8 @@ public:
     /// Whether the roster may leave its staging points, with `factor` the margin by which it must outclass the
     /// enemy. Without `keepReason` it sets the launch reason.
     bool ShouldLaunch(int stagedCount, const FleetInfo& strength, float factor, bool keepReason);
+    /// Whether the armed ships of the roster at the target attack it: once launched, as soon as they are there;
+    /// before, when they are winning, can bomb the planet down, or defend the player's home or last planet.
     bool IsAttackUnderWay();
     bool ShouldRetreat();
 

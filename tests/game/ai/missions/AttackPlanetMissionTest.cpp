@@ -269,6 +269,58 @@ TEST_F(AttackPlanetMissionTest, ARosterStagedShortOfTheTargetLaunchesOnItsOwnStr
     EXPECT_EQ(attack.GetLaunchReason(), Mission_AttackPlanet::DoneAssemblyReason::WaitForShipTooLong);
 }
 
+// The player has no frigate factory, so no more ships are coming, and the defence is the roster's own strength
+// times 1.5 in hit points and damage: a kill-time ratio of 1 / 1.5^2 = 0.444, above the last resort's quarter of
+// 1.25 but short of the 0.5 at which an attack that has not been launched counts as winning.
+TEST_F(AttackPlanetMissionTest, ARosterLaunchedAsALastResortFightsAtTheTargetUntilItMustRetreat)
+{
+    const std::vector<Entity*> roster = {&CreateWholeShipAt(frigateName, *home, 0),
+                                         &CreateWholeShipAt(frigateName, *home, 0)};
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    IMission& part = *mission.GetIMission();
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    FleetInfo& defence = GetKnowledge(*enemy, 0).lastDetectedFleetInfoOfEnemyEntities;
+    // What the sensors do not see at the target is set again before each update, from the ships as they are now.
+    const auto setDefence = [&](float scale) {
+        defence.Clear();
+        defence.AddEntitiesOfList(GetPlayer(0).GetOwnedFrigates());
+        for (float& hitPoints : defence.combatHitPoints)
+            hitPoints *= scale;
+        for (float& dps : defence.dps)
+            dps *= scale;
+    };
+
+    setDefence(1.5f);
+    part.Update(0.0f);
+    ASSERT_FALSE(attack.IsRosterComplete());
+    ASSERT_TRUE(RunUntil([&] { return AllAt(roster, *middle); }, 30000));
+    setDefence(1.5f);
+    part.Update(0.0f);
+    ASSERT_EQ(attack.GetState(), AttackPlanetState::Launching);
+    ASSERT_EQ(attack.GetLaunchReason(), Mission_AttackPlanet::DoneAssemblyReason::WaitForShipTooLong);
+
+    // Arrived, the roster attacks rather than fly back to the middle planet to launch again.
+    ASSERT_TRUE(RunUntil([&] { return AllAt(roster, *enemy); }, 30000));
+    for (int update = 0; update < 2; ++update)
+    {
+        setDefence(1.5f);
+        part.Update(0.0f);
+        EXPECT_EQ(attack.GetState(), AttackPlanetState::Attack);
+        for (Entity* ship : roster)
+            EXPECT_NE(ship->GetIOrder()->GetLastOrderTarget(), middle);
+    }
+
+    // Six battleships arrive: once the sensors see them, the roster retreats and the mission ends.
+    for (int count = 0; count < 6; ++count)
+        CreateWholeShipAt(capitalShipName, *enemy, 1);
+    defence.Clear();
+    ASSERT_TRUE(RunUntil([&] { return defence.HasAnyDps(); }, 1000));
+    part.Update(0.0f);
+    EXPECT_TRUE(part.IsDone());
+    for (Entity* ship : roster)
+        EXPECT_EQ(ship->GetIOrder()->GetCurrentOrderType(), OrderType::Retreat);
+}
+
 TEST_F(AttackPlanetMissionTest, ARosterIsCompleteOnceItOutclassesTheDefenceAndClearsTheRestInTime)
 {
     Entity& frigate = CreateShipAt(frigateName, *home, 0);
