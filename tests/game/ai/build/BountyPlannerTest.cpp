@@ -1,3 +1,4 @@
+#include "game/ai/build/BuildAI.h"
 #include "game/ai/build/BuildBountyAI.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
@@ -8,6 +9,9 @@
 #include "tests/support/ComputerPlayersTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
+#include <utility>
 
 namespace Velk
 {
@@ -40,6 +44,16 @@ protected:
     }
 
     BuildBountyAI& Planner() { return GetAI(0).GetBuildAI().GetBountyPlanner(); }
+
+    /// Player 0 has met the computer player.
+    void Meet(int other)
+    {
+        AllPlayerSensorInfo& sensors = GetAI(0).GetSensorInfo();
+        if (sensors.GetCount() == 0)
+            sensors.SetPlayerCount(GetGalaxy().GetEntities(EntityType::Player).GetCount());
+        sensors.MarkDiscovered(other);
+        GetAI(other).SetPlayerAIControlActive(true);
+    }
 
     void PlaceBounty(int payer, int target, float amount)
     {
@@ -95,6 +109,85 @@ TEST_F(BountyPlannerTest, ThePlannerAsksForTheTurnWhileARaidIsAnnouncedAgainstIt
     EXPECT_TRUE(Planner().WantsTurn());
     EXPECT_TRUE(Planner().Update()) << "no other player met: nothing to bid on, and the turn passes";
     EXPECT_EQ(Planner().GetBidCount(), 1);
+}
+
+TEST_F(BountyPlannerTest, TheTargetIsDrawnAmongThePlayersMetWhoseBountyComesWithinAQuarterOfTheHighest)
+{
+    for (int other = 1; other < seatCount; ++other)
+        Meet(other);
+    // Every target of forty draws.
+    const auto drawnTargets = [&] {
+        std::set<int> targets;
+        for (int draw = 0; draw < 40; ++draw)
+            targets.insert(Planner().ChooseBountyTarget().playerIndex);
+        return targets;
+    };
+    EXPECT_EQ(drawnTargets(), (std::set<int>{1, 2, 3})) << "no bounty anywhere";
+
+    // A teammate while the teams are locked, and a computer player at peace with this one, are never targets.
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    GameOptions options = players.GetGameOptions();
+    options.areTeamsLocked = true;
+    players.SetGameOptions(options);
+    setup.slots[2].teamIndex = setup.slots[0].teamIndex;
+    setup.slots[1].teamIndex = setup.slots[3].teamIndex = setup.slots[0].teamIndex + 1;
+    players.SetActivePlayerFromSetup(setup);
+    EXPECT_EQ(drawnTargets(), (std::set<int>{1, 3}));
+    options.areTeamsLocked = false;
+    players.SetGameOptions(options);
+    for (AllianceType pact : {AllianceType::CeaseFire, AllianceType::PeaceTreaty})
+        for (auto [from, to] : {std::pair(0, 3), std::pair(3, 0)})
+            GetPlayer(from).GetAlliance().SetAllianceStatus(to, pact, true);
+    ASSERT_TRUE(GetPlayer(0).GetAlliance().IsAtPeaceWith(3));
+    EXPECT_EQ(drawnTargets(), (std::set<int>{1, 2}));
+
+    struct Case
+    {
+        float onPlayer1, onPlayer2;
+        std::set<int> finalists;
+    };
+    const Case cases[] = {
+        {400.0f, 0.0f, {1, 2}},      // a margin of at least 500
+        {10000.0f, 7400.0f, {1}},    // a margin of 2500: 2600 short is out
+        {10000.0f, 7500.0f, {1, 2}}, // 2500 short is in
+    };
+    for (const Case& each : cases)
+    {
+        PlaceBounty(0, 1, float(double(each.onPlayer1) - players.GetTotalBountyOnPlayer(1, false)));
+        PlaceBounty(0, 2, float(double(each.onPlayer2) - players.GetTotalBountyOnPlayer(2, false)));
+        EXPECT_EQ(drawnTargets(), each.finalists) << each.onPlayer1 << " and " << each.onPlayer2;
+    }
+}
+
+TEST_F(BountyPlannerTest, ARaidAnnouncedInTheMiddleOfTheRoundHandsTheTurnToTheBountyWhichBidsAndPassesItToTheShips)
+{
+    BuildAI& build = GetAI(0).GetBuildAI();
+    GetGalaxy().GetPlayerSystem().SetSlotAIDifficulty(0, PlayerAIDifficulty::Hard);
+    GetPlayer(0).SetHomePlanet(GetPlayer(0).GetOwnedPlanets().Front());
+    Meet(1);
+    Planner().ResetBidCount(); // as the game's start does
+    // The first pass hands the turn to the ships, which own no factory: they drop their list and pass it on.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        RunTicks(1);
+        build.Update();
+    }
+    ASSERT_EQ(build.GetCurrentPlanner(), &build.GetResearchPlanner());
+
+    PlaceBounty(3, 0, 900.0f);
+    PlaceBounty(2, 1, 400.0f);
+    GetGalaxy().GetPirateRaidSystem().Start();
+    ASSERT_TRUE(RunUntil(
+        [&] { return GetGalaxy().GetPirateRaidSystem().GetState() == PirateRaidSystem::State::RaidImminent; }, 1000));
+    ASSERT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), &GetPlayer(0).GetEntity());
+    SetCredits(10000.0f);
+    build.Update();
+    // 900 on this player against 400 on the only player met: 500, in steps of 100.
+    EXPECT_EQ(GetGalaxy().GetPlayerSystem().GetTotalBountyOnPlayer(1, false), 900.0f);
+    EXPECT_EQ(GetPlayer(0).GetEconomy().GetResource(ResourceType::Credits), 9500.0f);
+    EXPECT_EQ(build.GetSpending(BuildSpendingKind::Bounty), 500.0f);
+    EXPECT_TRUE(Planner().IsStateSkipped());
+    EXPECT_EQ(build.GetCurrentPlanner(), &build.GetShipsPlanner()) << "the round starts again after the bounty";
 }
 
 } // namespace

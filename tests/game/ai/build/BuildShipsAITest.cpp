@@ -12,10 +12,13 @@
 #include "game/player/FleetInfo.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionAttackPlanet.h"
 #include "game/units/ships/IFrigate.h"
 #include "tests/game/ai/build/BuildPlannersTest.h"
+#include "tests/support/ArchiveHelpers.h"
 
 #include <gmock/gmock.h>
 
@@ -189,6 +192,119 @@ TEST_F(BuildShipsAITest, AMissionWithoutATargetOrWithNothingKnownThereGetsNoFlee
     mission.SetTarget(nullptr);
     Ships().FillFleetForMission(mission, added);
     EXPECT_TRUE(added.IsEmpty()) << "no target, no fleet";
+}
+
+TEST_F(BuildShipsAITest, ShipsAreAddedUntilTheFleetOutlastsTheDefenceAndCanClearTheRestInFiveMinutes)
+{
+    OwnCapitalShip();
+    IMission& mission = AddAttackMission();
+    // As a factory delivers it, with its hull whole.
+    Entity& light = CreateShipAt("FrigateTechLight", GetHome(), 0);
+    light.GetIDamage()->SetHullAndShieldPoints(light.GetIDamage()->GetMaxHullPoints(), 0.0f);
+    AssignShipToMission(light, mission);
+    FleetInfo& enemies = KnownEnemies();
+    enemies.combatHitPoints[ArmorType::Medium] = 20000.0f;
+    enemies.dps[AttackType::AntiLight] = 40.0f;
+    enemies.unitCounts[FleetUnitType::Light] = 10;
+    enemies.otherHitPoints[ArmorType::Heavy] = 40000.0f;
+
+    EntityList added;
+    Ships().FillFleetForMission(mission, added);
+    ASSERT_FALSE(added.IsEmpty());
+    // The roster with the first `count` ships added: it is strong enough once the defenders need more than 1.5 times
+    // as long to destroy it as it needs to destroy them, and it destroys the rest within 300 seconds.
+    const auto isStrongEnough = [&](int count) {
+        FleetInfo fleet;
+        fleet.AddEntitiesOfList(mission.GetRoster());
+        for (Entity* ship : added)
+            if (count-- > 0)
+                fleet.AddEntity(*ship, false);
+        const float toDestroyEnemies = FleetInfo::GetTimeToKill(enemies.combatHitPoints, fleet);
+        const float toDestroyFleet = FleetInfo::GetTimeToKill(fleet.combatHitPoints, enemies);
+        return toDestroyFleet / toDestroyEnemies > 1.5f &&
+               FleetInfo::GetTimeToKill(enemies.otherHitPoints, fleet) <= 300.0f;
+    };
+    EXPECT_TRUE(isStrongEnough(added.GetCount()));
+    EXPECT_FALSE(isStrongEnough(added.GetCount() - 1)) << "one ship more than needed";
+
+    // A roster that is already strong enough gets nothing more.
+    enemies.combatHitPoints[ArmorType::Medium] = 10.0f;
+    enemies.otherHitPoints[ArmorType::Heavy] = 0.0f;
+    EntityList none;
+    Ships().FillFleetForMission(mission, none);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
+TEST_F(BuildShipsAITest, NoShipIsAddedAgainstAnArmourThatNoFrigateCanDamage)
+{
+    OwnCapitalShip();
+    IMission& mission = AddAttackMission();
+    AssignShipToMission(CreateShipAt("FrigateTechLight", GetHome(), 0), mission);
+    for (auto& bonus : GameplayConstantsSystem::Get().damageData.damagePercentBonus)
+        bonus[ArmorType::VeryHeavy] = 0.0f;
+    FleetInfo& enemies = KnownEnemies();
+    enemies.unitCounts[FleetUnitType::Heavy] = 1;
+
+    // Defenders that cannot be destroyed, then a rest that cannot be cleared: more ships would never change either.
+    for (FleetInfo::HitPoints* hitPoints : {&enemies.combatHitPoints, &enemies.otherHitPoints})
+    {
+        enemies.combatHitPoints = enemies.otherHitPoints = {};
+        (*hitPoints)[ArmorType::VeryHeavy] = 1000.0f;
+        EntityList added;
+        Ships().FillFleetForMission(mission, added);
+        EXPECT_TRUE(added.IsEmpty());
+    }
+}
+
+TEST_F(BuildShipsAITest, FleetFrigatesAreDrawnFromTheCounterListOfTheKnownEnemies)
+{
+    // Without labs the race's fleet frigates are the light, anti-fighter and raider frigates, in that order. Each
+    // enemy type known in turn lists every one of them by its weight times the count: the anti-fighter frigate twice
+    // against a bomber squad and never against a light frigate, the others once.
+    struct Case
+    {
+        int light;
+        int bombers;
+        int listed;
+        int pick;
+        const char* ship;
+    };
+    const Case cases[] = {
+        {0, 0, 3, 1, "FrigateTechAntiFighter"}, // nothing known: uniformly among the three
+        {0, 1, 4, 2, "FrigateTechAntiFighter"}, // light, anti-fighter twice, raider
+        {0, 1, 4, 3, "FrigateTechRaider"},      {2, 0, 4, 2, "FrigateTechRaider"}, // light twice, raider twice
+        {1, 1, 6, 1, "FrigateTechRaider"}, // light, raider; then light, anti-fighter twice, raider
+        {1, 1, 6, 2, "FrigateTechLight"},       {1, 1, 6, 4, "FrigateTechAntiFighter"},
+    };
+    for (const Case& test : cases)
+    {
+        FleetInfo enemies;
+        enemies.unitCounts[FleetUnitType::Light] = test.light;
+        enemies.unitCounts[FleetUnitType::BomberSquad] = test.bombers;
+        SeedForPick(test.listed, test.pick);
+        const Entity* ship = Ships().PickFleetFrigate(enemies);
+        ASSERT_NE(ship, nullptr);
+        EXPECT_EQ(ToUtf8(ship->GetDefinition().GetName().GetName()), test.ship)
+            << test.light << " light, " << test.bombers << " bombers, pick " << test.pick;
+    }
+}
+
+TEST_F(BuildShipsAITest, ASavedListKeepsItsOrderAndLosesTheNamesThatNoDefinitionHasAfterLoading)
+{
+    GetAI(0).GetMissionManagement().CreateExploreMission();
+    Ships().Refresh();
+    Ships().SetStateSkipped(true);
+    std::vector<std::string> names = Names(Ships().GetPriorityBuildList());
+    ASSERT_EQ(names.size(), 3u);
+    const std::string text = Replace(WriteToText(Ships()), "FrigateTechScout", "FrigateTechGone");
+
+    BuildShipsAI loaded(GetPlayer(0).GetEntity());
+    ASSERT_TRUE(ReadFromText(text, loaded));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Entity Ref not found: FrigateTechGone")));
+    names.erase(names.begin() + 1);
+    EXPECT_EQ(Names(loaded.GetPriorityBuildList()), names);
+    EXPECT_TRUE(loaded.GetExtraBuildList().IsEmpty());
+    EXPECT_TRUE(loaded.IsStateSkipped());
 }
 
 } // namespace
