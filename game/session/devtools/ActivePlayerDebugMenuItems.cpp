@@ -99,8 +99,11 @@ void ChangePlayerColorDebugMenuItem::Activate(bool /*isForward*/)
     context.ChangeSimulation([](Galaxy& galaxy) {
         PlayerSystem& players = galaxy.GetPlayerSystem();
         const int index = players.GetActivePlayerIndex();
-        if (const PlayerSetupSlot* slot = players.GetCurrentSetup().FindSlot(index))
-            players.SetSlotColor(index, (slot->colorIndex + 1) % playerColorCount);
+        const PlayerSetupSlot* slot = players.GetCurrentSetup().FindSlot(index);
+        if (!slot)
+            return;
+        players.SetSlotColor(index, (slot->colorIndex + 1) % playerColorCount);
+        galaxy.ApplyPlayerColors();
     });
 }
 

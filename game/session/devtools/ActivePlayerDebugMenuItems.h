@@ -35,7 +35,7 @@ public:
     void Activate(bool isForward) override;
 };
 
-/// The active player's lobby colour steps to the next of the ten.
+/// The active player's lobby colour steps to the next of the ten, and everything owned shows its owner's colour anew.
 class ChangePlayerColorDebugMenuItem final : public ContextDebugMenuItem
 {
 public:

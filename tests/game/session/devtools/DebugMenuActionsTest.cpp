@@ -4,6 +4,7 @@
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/effects/EntityEffects.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
@@ -35,6 +36,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +66,19 @@ public:
     ClientConnectionState GetConnectionState() const override { return state; }
 
     ClientConnectionState state = ClientConnectionState::Disconnected;
+};
+
+/// Counts the asks for each player's colour, which owned entities make as they recolour themselves.
+class ColorAsks final : public EntityEffects
+{
+public:
+    Color GetPlayerColor(int playerIndex) const override
+    {
+        ++asks[playerIndex];
+        return NamedColor::White;
+    }
+
+    mutable std::map<int, int> asks;
 };
 
 /// A game on the scenario "Crucible": a human in slot 0 and computers in slots 1 and 2, slot 3 closed.
@@ -163,6 +178,7 @@ protected:
     }
 
     KeptMessages messages;
+    ColorAsks colors;
     TestNetwork network;
     TestSelection selection;
     std::unique_ptr<Game> game;
@@ -249,12 +265,17 @@ TEST_F(DebugMenuActionsTest, ActivePlayerAppearanceAndControlChange)
     IPlayer& player = *GetPlayer(0)->GetIPlayer();
     const int theme = player.GetThemeRef().GetIndex();
     const bool isAi = player.GetAI().IsPlayerAIControlActive();
+    GetGalaxy().SetEntityEffects(&colors);
+    RunTick();
+    const int asksInATick = colors.asks[0];
 
     Choose({"Change Galaxy", "Change Player", "Change Color"}, false);
     Choose({"Change Galaxy", "Change Player", "Change Theme"}, false);
     Choose({"Change Galaxy", "Change Player", "Change Active Player IsAI"});
+    colors.asks.clear();
     RunTick();
     EXPECT_EQ(players.GetCurrentSetup().slots[0].colorIndex, 0);
+    EXPECT_GT(colors.asks[0], asksInATick) << "what the player owns shows its new colour";
     EXPECT_EQ(player.GetThemeRef().GetIndex(), theme - 1);
     EXPECT_EQ(player.GetAI().IsPlayerAIControlActive(), !isAi);
     EXPECT_EQ(players.GetCurrentSetup().slots[0].aiDifficulty, PlayerAIDifficulty::Hard);
