@@ -4,7 +4,6 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/entity/Entity.h"
-#include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
@@ -16,6 +15,7 @@
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/session/devtools/DebugMenuContext.h"
+#include "game/session/devtools/PlanetDebugMenuItem.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
@@ -149,9 +149,8 @@ void DoPhysicsTestBedDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& en
 {
     IShipPhysics* physics = entity.GetIShipPhysics();
     IOrder* orders = entity.GetIOrder();
-    const IChild* child = entity.GetIChild();
-    Entity* planet = child ? child->GetPlanet() : nullptr;
-    if (!physics || !orders || !planet || !planet->GetIPlanet())
+    Entity* planet = FindPlanetOf(&entity);
+    if (!physics || !orders || !planet)
         return;
     EntityList factories;
     CollectModulesOfRole(planet->GetIPlanet()->GetModules().GetAllModules(), factories,

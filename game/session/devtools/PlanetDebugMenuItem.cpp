@@ -12,24 +12,17 @@
 
 namespace Velk
 {
-namespace
-{
 
-Entity* FindPlanet(Entity* entity)
+Entity* FindPlanetOf(Entity* entity)
 {
-    if (!entity)
-        return nullptr;
-    if (entity->GetIPlanet())
-        return entity;
-    const IChild* child = entity->GetIChild();
-    return child ? child->GetPlanet() : nullptr;
+    const IChild* child = entity ? entity->GetIChild() : nullptr;
+    Entity* planet = child ? child->GetPlanet() : nullptr;
+    return planet && planet->GetIPlanet() ? planet : nullptr;
 }
-
-} // namespace
 
 void PlanetDebugMenuItem::Activate(bool /*isForward*/)
 {
-    if (Entity* planet = FindPlanet(context.GetSelection().GetPrimaryEntity()))
+    if (Entity* planet = FindPlanetOf(context.GetSelection().GetPrimaryEntity()))
         ApplyToPlanet(*planet);
     else
         context.Post("No planet selected.");

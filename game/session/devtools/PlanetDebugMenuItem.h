@@ -9,6 +9,9 @@ namespace Velk
 
 class Entity;
 
+/// The entity itself if it is a planet, else its nearest planet ancestor; null for none and for no entity.
+Entity* FindPlanetOf(Entity* entity);
+
 /// An item that acts on the planet of the selection's primary entity: the entity itself, or its nearest planet
 /// ancestor.
 class PlanetDebugMenuItem : public ContextDebugMenuItem

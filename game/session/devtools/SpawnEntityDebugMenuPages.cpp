@@ -5,7 +5,6 @@
 #include "game/effects/EntityEffects.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
-#include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/player/PlayerDef.h"
@@ -18,6 +17,7 @@
 #include "game/player/IPlayer.h"
 #include "game/session/devtools/DebugMenuContext.h"
 #include "game/session/devtools/ForceAllEntitiesDetectedDebugMenuItem.h"
+#include "game/session/devtools/PlanetDebugMenuItem.h"
 #include "game/units/combat/DamageDefinition.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/projectiles/ICannonShell.h"
@@ -52,13 +52,6 @@ DynamicVector<EntityDefName> ListRaces()
             names.selectableRaces.end())
             races.PushBack(race);
     return races;
-}
-
-Entity* FindPlanetOf(Entity* entity)
-{
-    const IChild* child = entity ? entity->GetIChild() : nullptr;
-    Entity* planet = child ? child->GetPlanet() : nullptr;
-    return planet && planet->GetIPlanet() ? planet : nullptr;
 }
 
 /// The specific pieces that the definition's damage asks for; none without damage.
