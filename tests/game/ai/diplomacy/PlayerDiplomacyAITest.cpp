@@ -308,6 +308,37 @@ TEST_F(PlayerDiplomacyAITest, AComputerTakesACeaseFireFromAComputerWhenAnotherBl
     EXPECT_TRUE(Agrees(1, 2, CeaseFire)) << "4 - 1 is enough";
 }
 
+TEST_F(PlayerDiplomacyAITest, AnOutearnedComputerOffersACeaseFireToAComputerAtMostTwoJumpsAway)
+{
+    // Computer 1 earns 10 a second to computer 3's 20; its planet lies three jumps from computer 2's along a chain.
+    SetIncome(1, 10.0f);
+    SetIncome(3, 20.0f);
+    GetGalaxy().GetPlayerSystem().SetSlotAIDifficulty(1, PlayerAIDifficulty::Hard);
+    Entity& star = CreateStar({});
+    Entity* chain[4] = {};
+    for (int link = 0; link < 4; ++link)
+    {
+        chain[link] = &CreatePlanet(star, {100000.0f * float(link + 1), 0.0f, 0.0f},
+                                    link == 0   ? 1
+                                    : link == 3 ? 2
+                                                : -1);
+        if (link > 0)
+            Link(*chain[link - 1], *chain[link]);
+    }
+    GetGalaxy().FlushAddedEntities();
+    SetGameTime(now);
+    DiplomacyOf(1).UpdateAllianceOffers();
+    EXPECT_FALSE(Agrees(1, 2, CeaseFire)) << "three jumps";
+    EXPECT_FALSE(Agrees(1, 3, CeaseFire)) << "computer 3 has no planet to reach";
+
+    SetPlanetOwner(*chain[2], 2);
+    DiplomacyOf(1).UpdateAllianceOffers();
+    EXPECT_TRUE(Agrees(1, 2, CeaseFire)) << "two jumps";
+    for (AllianceType type : {Trade, ExternalVision, InternalVision, PeaceTreaty})
+        EXPECT_FALSE(Agrees(1, 2, type)) << EnumName(type) << " waits for the cease fire";
+    EXPECT_TRUE(taunts.lines.empty());
+}
+
 TEST_F(PlayerDiplomacyAITest, AComputerOffersAHumanOnePactThatItsHappinessAllowsPerInterval)
 {
     // Trade needs a trade port; of the others, in type order, external vision is the first that 0.6 reaches.
