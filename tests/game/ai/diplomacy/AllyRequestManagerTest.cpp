@@ -1,12 +1,15 @@
 #include "game/ai/diplomacy/AllyRequestManager.h"
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/ai/diplomacy/QuestManager.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/IPlayer.h"
+#include "game/player/quests/IQuest.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionAttackPlanet.h"
 #include "game/units/missions/records/MissionAttackType.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/DiplomacyTest.h"
 
 #include <gmock/gmock.h>
@@ -198,15 +201,25 @@ TEST_F(AllyRequestManagerTest, OnlyTheRequesterCancelsAndARemovedMissionLeavesNo
     EXPECT_NE(DiplomacyOf(1).GetCheckSum(), withMission);
 }
 
-TEST_F(AllyRequestManagerTest, TheSaveRuleHoldsWithAQuestAndAnAllyRequestUnderWay)
+TEST_F(AllyRequestManagerTest, TheSaveRuleHoldsWithAQuestAnAllyRequestAndAnOfferUnderWay)
 {
     DiplomacyOf(1).SetHappiness(human, 1.0f);
     Ask(human, AttackPlanet, unownedPlanet);
     DiplomacyOf(1).GetQuests().ForceQuest(human);
+    DiplomacyOf(1).UpdateAllianceOffers();
+    // Computer 2's quest has ended, and its drop time counts toward the next.
+    QuestManager& ended = DiplomacyOf(2).GetQuests();
+    ended.ForceQuest(human);
+    ended.FindQuestForReceiver(human)->End(true);
+    ended.Update();
     GetGalaxy().FlushAddedEntities();
+    GetGalaxy().FlushRemovedEntities();
     ASSERT_NE(Requests().GetMission(), nullptr);
     ASSERT_NE(DiplomacyOf(1).GetQuests().FindQuestForReceiver(human), nullptr);
-    ExpectSaveRuleHolds(ArchiveType::Text, 300);
+    ASSERT_NE(DiplomacyOf(1).FindPlayerInfo(human)->lastOfferTime, 0.0f);
+    ASSERT_EQ(ended.GetSentQuestTime(human), 1000.0f);
+    for (ArchiveType type : bothArchiveTypes)
+        ExpectSaveRuleHolds(type, 300);
 }
 
 } // namespace
