@@ -4,6 +4,7 @@
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/ai/missions/MissionRosterOrders.h"
 #include "game/ai/missions/Mission_AttackPlanet.h"
+#include "game/ai/player/AIListOperations.h"
 #include "game/ai/player/AttackCapableShip.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/IChild.h"
@@ -22,7 +23,6 @@
 #include "game/player/race/records/TauntKind.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/LocalPlayer.h"
-#include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFormationMember.h"
@@ -149,9 +149,7 @@ void Mission_AttackPlanet::AssignAttackFleet(bool recruit)
     const bool wantScout = recruit && NeedsScouting() && !FindScoutInRoster();
 
     EntityList candidates = player->detectedOrbitBodies;
-    candidates.Sort([target](Entity* a, Entity* b) {
-        return GetDistanceBetweenEntities(*a, *target) < GetDistanceBetweenEntities(*b, *target);
-    });
+    SortEntitiesByDistance(candidates, *target);
     const FleetInfo enemy = GetEnemyStrengthAt(target);
     FleetInfo strength;
     const auto count = [&](Entity& ship) {
