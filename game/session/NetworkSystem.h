@@ -115,9 +115,12 @@ public:
 
     SessionSetup& GetSessionSetup() { return session; }
     GameClient& GetGameClient() { return gameClient; }
+    const GameClient& GetGameClient() const { return gameClient; }
     GameServer& GetGameServer() { return gameServer; }
+    const GameServer& GetGameServer() const { return gameServer; }
     NOXClient& GetLobbyClient() { return lobbyClient; }
     ServerMigration& GetMigration() { return migration; }
+    const ServerMigration& GetMigration() const { return migration; }
     const GameBroadcastServer& GetLanAnnouncement() const { return lanAnnouncement; }
 
     // What the game asks of its connection.

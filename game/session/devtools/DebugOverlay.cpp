@@ -100,8 +100,8 @@ const Color gray = {0.5f, 0.5f, 0.5f};
 
 StringView GetPlayerName(const Galaxy& galaxy, int index)
 {
-    const Entity* player = galaxy.GetPlayerSystem().GetNormalPlayer(index);
-    return player ? const_cast<Entity*>(player)->GetIPlayer()->GetName() : StringView();
+    Entity* player = galaxy.GetPlayerSystem().GetNormalPlayer(index);
+    return player ? player->GetIPlayer()->GetName() : StringView();
 }
 
 Color GetFrameKindColor(int kind)
@@ -317,17 +317,14 @@ void DebugOverlay::DrawState() const
 void DebugOverlay::DrawNetworkState() const
 {
     const DynamicString noConnection = Format("%s", EnumName(ClientConnectionState::Disconnected));
-    NetworkSystem* session = const_cast<NetworkSystem*>(network);
     DebugTextRender page;
     page.Print("NOXClient  - %s", lobby ? lobby->GetStatusText() : noConnection);
     page.Print("");
-    page.Print("GameServer - %s", session ? session->GetGameServer().GetStatusText() : noConnection);
-    page.Print("GameClient - %s", session ? session->GetGameClient().GetStatusText() : noConnection);
+    page.Print("GameServer - %s", network ? network->GetGameServer().GetStatusText() : noConnection);
+    page.Print("GameClient - %s", network ? network->GetGameClient().GetStatusText() : noConnection);
     page.Print("");
-    if (session)
-    {
-        PrintLines(page, session->GetMigration().GetStatusText());
-    }
+    if (network)
+        PrintLines(page, network->GetMigration().GetStatusText());
     page.Print("");
 
     if (!game.IsGameRunning())
@@ -629,48 +626,28 @@ void DebugOverlay::DrawDistances() const
 void DebugOverlay::DrawSystemPages() const
 {
     const DebugSwitches& switches = DebugSwitches::Get();
+    // A system's page, filled while its switch is on.
+    const auto drawPage = [](bool isOn, auto fill) {
+        if (!isOn)
+            return;
+        DebugTextRender page;
+        fill(page);
+        RenderPage(page, topLeftPage);
+    };
     if (switches.showSounds)
         DrawSounds();
-    if (switches.showMusic)
-    {
-        DebugTextRender page;
-        MusicSystem::Get().PrintDebugPage(page, switches.showValidMusicTracks);
-        RenderPage(page, topLeftPage);
-    }
-    if (switches.showMarketStatus)
-    {
-        DebugTextRender page;
-        PrintLines(page, game.GetGalaxy().GetMarket().GetDebugText());
-        RenderPage(page, topLeftPage);
-    }
-    if (switches.showEffectStats)
-    {
-        DebugTextRender page;
-        view->PrintEffectStats(page);
-        RenderPage(page, topLeftPage);
-    }
+    drawPage(switches.showMusic,
+             [&](DebugTextRender& page) { MusicSystem::Get().PrintDebugPage(page, switches.showValidMusicTracks); });
+    drawPage(switches.showMarketStatus,
+             [&](DebugTextRender& page) { PrintLines(page, game.GetGalaxy().GetMarket().GetDebugText()); });
+    drawPage(switches.showEffectStats, [&](DebugTextRender& page) { view->PrintEffectStats(page); });
     if (switches.showXInputStatus)
         GamePads::Get().DrawDebugState();
-    if (switches.showFrontEndStatus)
-    {
-        DebugTextRender page;
-        view->PrintFrontEndStatus(page);
-        RenderPage(page, topLeftPage);
-    }
+    drawPage(switches.showFrontEndStatus, [&](DebugTextRender& page) { view->PrintFrontEndStatus(page); });
     if (switches.showDirect3DSetup)
         DrawDeviceSetup();
-    if (switches.showTextures)
-    {
-        DebugTextRender page;
-        TextureSystem::Get().PrintReport(page);
-        RenderPage(page, topLeftPage);
-    }
-    if (switches.showShaders)
-    {
-        DebugTextRender page;
-        PipelineEffectSystem::Get().PrintTechniques(page);
-        RenderPage(page, topLeftPage);
-    }
+    drawPage(switches.showTextures, [](DebugTextRender& page) { TextureSystem::Get().PrintReport(page); });
+    drawPage(switches.showShaders, [](DebugTextRender& page) { PipelineEffectSystem::Get().PrintTechniques(page); });
 }
 
 void DebugOverlay::DrawSounds() const
@@ -739,9 +716,7 @@ void DebugOverlay::DrawPlayerPages() const
     if (switches.showCombatState)
         ai.DrawCombatStateDebugText(page);
     if (switches.showEconomy)
-    {
         PrintLines(page, owner.GetEconomy().GetDebugText());
-    }
     if (switches.showDiplomacyAI)
     {
         Color colors[normalPlayerCount];
