@@ -24,15 +24,16 @@
 #include "game/session/NetworkSystem.h"
 #include "game/session/SavedGames.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/KeptGameNotices.h"
 #include "tests/support/TestEntities.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestGameNetwork.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,39 +49,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int unitCount = 12;
-
-/// Keeps what the game tells its user.
-class KeptMessages final : public GameNotices
-{
-public:
-    void ShowSystemMessage(StringView text) override { lines.push_back(ToUtf8(text)); }
-    void ShowMessageWindow(StringView title, StringView text) override
-    {
-        windows.push_back(ToUtf8(title) + ": " + ToUtf8(text));
-    }
-
-    std::vector<std::string> lines;
-    std::vector<std::string> windows;
-};
-
-/// A connection that the test opens.
-class TestNetwork final : public GameNetwork
-{
-public:
-    ClientConnectionState GetConnectionState() const override { return state; }
-    bool IsServerRunning() const override { return isServer; }
-    std::uint32_t GetLocalNetworkId() const override { return localId; }
-    float GetPlayerLatency(std::uint32_t networkId) const override
-    {
-        const auto found = latencies.find(networkId);
-        return found == latencies.end() ? 0.0f : found->second;
-    }
-
-    ClientConnectionState state = ClientConnectionState::Disconnected;
-    bool isServer = false;
-    std::uint32_t localId = 0;
-    std::map<std::uint32_t, float> latencies;
-};
 
 /// Keeps when the waiting menu opens and closes.
 class TestFrontEnd final : public GameFrontEnd
@@ -234,9 +202,9 @@ protected:
             game->GetCommands().SendUpdateSimulationCommand();
     }
 
-    KeptMessages messages;
+    KeptGameNotices messages;
     TestFrontEnd frontEnd;
-    TestNetwork network;
+    TestGameNetwork network;
     std::unique_ptr<Game> game;
     std::unique_ptr<TestWorldPass> worldPass;
 };

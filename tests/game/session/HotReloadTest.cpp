@@ -11,6 +11,7 @@
 #include "game/session/Game.h"
 #include "game/session/reload/ViewDataReloads.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/KeptGameNotices.h"
 
 #include <gmock/gmock.h>
 
@@ -33,14 +34,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
-
-class KeptMessages final : public GameNotices
-{
-public:
-    void ShowSystemMessage(StringView text) override { lines.push_back(ToUtf8(text)); }
-
-    std::vector<std::string> lines;
-};
 
 class CountedViewReloads final : public ViewDataReloads
 {
@@ -104,7 +97,7 @@ protected:
         }
     }
 
-    KeptMessages messages;
+    KeptGameNotices messages;
     CountedViewReloads view;
     std::unique_ptr<Game> game;
 };

@@ -12,6 +12,7 @@
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/KeptGameNotices.h"
 #include "tests/support/network/Pumping.h"
 #include "tests/support/network/ScriptedLobby.h"
 
@@ -38,20 +39,6 @@ using LobbyBytes::WrongVersion;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// The message windows that the session opens, as "title: text".
-class KeptWindows final : public GameNotices
-{
-public:
-    void ShowSystemMessage(StringView text) override { chat.push_back(ToUtf8(text)); }
-    void ShowMessageWindow(StringView title, StringView text) override
-    {
-        windows.push_back(ToUtf8(title) + ": " + ToUtf8(text));
-    }
-
-    std::vector<std::string> chat;
-    std::vector<std::string> windows;
-};
 
 /// What the session shows on the screens, one line a step.
 class KeptScreens final : public SessionScreens
@@ -172,7 +159,7 @@ protected:
         return setup;
     }
 
-    KeptWindows notices;
+    KeptGameNotices notices;
     KeptScreens screens;
     std::unique_ptr<Game> game;
     std::unique_ptr<NetworkSystem> network;
@@ -461,11 +448,11 @@ TEST_F(NetworkSystemTest, APeerBackFromOneMigrationMigratesAgainAndARefusedRejoi
     network->TakeMigrationPlan(lostHostPlan);
     network->OnDisconnectedFromGameServer(0);
     ASSERT_TRUE(migration.IsMigrating());
-    notices.chat.clear();
+    notices.lines.clear();
     migration.OnRejoinAnswer(JoinResult::Refused);
     EXPECT_FALSE(migration.IsMigrating());
     EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
-    EXPECT_THAT(notices.chat, ElementsAre("Bob has left the game. The computer takes over their empire."));
+    EXPECT_THAT(notices.lines, ElementsAre("Bob has left the game. The computer takes over their empire."));
     game->EndGame(false);
 }
 

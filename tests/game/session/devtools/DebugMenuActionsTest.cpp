@@ -34,6 +34,8 @@
 #include "game/units/ships/ICapitalShip.h"
 #include "tests/game/session/devtools/DebugOverlayFixture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/KeptGameNotices.h"
+#include "tests/support/TestGameNetwork.h"
 
 #include <algorithm>
 #include <map>
@@ -49,24 +51,6 @@ namespace
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Keeps the chat window's game-system lines.
-class KeptMessages final : public GameNotices
-{
-public:
-    void ShowSystemMessage(StringView text) override { lines.push_back(ToUtf8(text)); }
-
-    std::vector<std::string> lines;
-};
-
-/// A connection that the test opens.
-class TestNetwork final : public GameNetwork
-{
-public:
-    ClientConnectionState GetConnectionState() const override { return state; }
-
-    ClientConnectionState state = ClientConnectionState::Disconnected;
-};
 
 /// Counts the asks for each player's colour, which owned entities make as they recolour themselves.
 class ColorAsks final : public EntityEffects
@@ -177,9 +161,11 @@ protected:
         return int(std::ranges::count_if(GetGalaxy().GetEntities(type), isOwned));
     }
 
-    KeptMessages messages;
+    KeptGameNotices messages;
     ColorAsks colors;
-    TestNetwork network;
+    TestGameNetwork network;
+    KeptGameNotices messages;
+    TestGameNetwork network;
     TestSelection selection;
     std::unique_ptr<Game> game;
     std::unique_ptr<GameDebugMenu> menu;

@@ -7,6 +7,7 @@
 #include "game/session/devtools/GameDebugMenu.h"
 #include "game/units/stars/SkyboxCatalog.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/KeptGameNotices.h"
 #include "tests/support/SoundFiles.h"
 
 #include <filesystem>
@@ -21,15 +22,6 @@ namespace
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-/// Keeps the chat window's game-system lines.
-class KeptMessages final : public GameNotices
-{
-public:
-    void ShowSystemMessage(StringView text) override { lines.push_back(ToUtf8(text)); }
-
-    std::vector<std::string> lines;
-};
 
 class NoReload final : public WatchedFileChangedCallback
 {
@@ -79,7 +71,7 @@ protected:
         return "Dumped: " + ToUtf8(Directories::Get().GetFilePath(Directory::Debug, name));
     }
 
-    KeptMessages messages;
+    KeptGameNotices messages;
     Game game{nullptr, &messages};
     GameDebugMenu menu{game};
 };

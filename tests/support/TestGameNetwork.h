@@ -1,0 +1,32 @@
+#pragma once
+
+// A connection to the host that a test sets by hand.
+
+#include "game/session/Game.h"
+
+#include <cstdint>
+#include <map>
+
+namespace Velk
+{
+
+/// Its state, whether it serves, its network id and its players' latencies are what the test sets.
+class TestGameNetwork final : public GameNetwork
+{
+public:
+    ClientConnectionState GetConnectionState() const override { return state; }
+    bool IsServerRunning() const override { return isServer; }
+    std::uint32_t GetLocalNetworkId() const override { return localId; }
+    float GetPlayerLatency(std::uint32_t networkId) const override
+    {
+        const auto found = latencies.find(networkId);
+        return found == latencies.end() ? 0.0f : found->second;
+    }
+
+    ClientConnectionState state = ClientConnectionState::Disconnected;
+    bool isServer = false;
+    std::uint32_t localId = 0;
+    std::map<std::uint32_t, float> latencies;
+};
+
+} // namespace Velk
