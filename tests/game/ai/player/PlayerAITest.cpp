@@ -4,10 +4,12 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/EntitySystemHelpers.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/ComputerPlayersTest.h"
@@ -111,6 +113,33 @@ TEST_F(PlayerAITest, TheCombatStateIsThatOfThePlanetWithTheMostStrength)
     GetKnowledge(threatened, 0).lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = 11.0f;
     ai.UpdateCombatState();
     EXPECT_EQ(ai.GetCombatState(), PlayerAI::CombatState::None) << "a tie keeps the first planet";
+
+    // In combat at home, a damaged ship there: the enemy's dps over the friendly dps.
+    RunTicks(1);
+    CreateShipAt(frigateName, *home, 0).GetIDamage()->ApplyDamageNow(nullptr, 1.0f, false, DamageInfo());
+    ASSERT_TRUE(home->GetIPlanet()->IsInCombat());
+    GetPlayer(0).detectedOrbitBodies.Clear();
+    GetPlayer(0).detectedOrbitBodies.PushBack(home);
+    struct Case
+    {
+        float owned, allied, enemy;
+        PlayerAI::CombatState state;
+    };
+    using enum PlayerAI::CombatState;
+    const Case cases[] = {{0.0f, 0.0f, 0.0f, Losing},
+                          {6.0f, 4.0f, 16.0f, Losing},
+                          {6.0f, 4.0f, 15.0f, Even},
+                          {6.0f, 4.0f, 6.7f, Even},
+                          {6.0f, 4.0f, 6.0f, Winning}};
+    PlayerOrbitBodyInfo& knowledge = GetKnowledge(*home, 0);
+    for (const Case& test : cases)
+    {
+        knowledge.lastDetectedFleetInfoOfOwnedEntities.dps[AttackType::AntiLight] = test.owned;
+        knowledge.lastDetectedFleetInfoOfAlliedEntities.dps[AttackType::AntiLight] = test.allied;
+        knowledge.lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = test.enemy;
+        ai.UpdateCombatState();
+        EXPECT_EQ(ai.GetCombatState(), test.state) << test.owned << " and " << test.allied << " against " << test.enemy;
+    }
 }
 
 TEST_F(PlayerAITest, IdleFrigatesStopAttackingOnTheirOwnAndRetreatOnlyWhileThreatened)
@@ -149,6 +178,12 @@ TEST_F(PlayerAITest, ALostOrDisabledComputerDropsItsMissionsAndARaiderOnlyRunsIt
     DebugSwitches::Get().aiDisabled = false;
     EXPECT_TRUE(ai.GetMissionManagement().GetMissions().IsEmpty());
     EXPECT_EQ(warship.GetIAttacker()->GetAutoAttackRange(), AutoAttackRange::GravityWell);
+
+    ai.Update();
+    ASSERT_EQ(ai.GetMissionManagement().GetMissions().GetCount(), 2);
+    GetPlayer(0).SetDefeated();
+    ai.Update();
+    EXPECT_TRUE(ai.GetMissionManagement().GetMissions().IsEmpty()) << "defeated";
 
     // A raider that does not plan creates nothing, and still removes what has ended.
     PlayerAI& raider = GetAI(pirateIndex);
