@@ -323,4 +323,10 @@ void CollectOrbitBodiesOfEntities(const EntityList& entities, EntityList& out)
                 out.PushBackUnique(body);
 }
 
+const PlayerOrbitBodyInfo* FindPlayerOrbitBodyInfo(Entity* body, int playerIndex)
+{
+    const IOrbitBody* orbitBody = body ? body->GetIOrbitBody() : nullptr;
+    return orbitBody ? orbitBody->GetPlayerInfo(playerIndex) : nullptr;
+}
+
 } // namespace Velk

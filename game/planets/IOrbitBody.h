@@ -164,4 +164,8 @@ void CollectEntitiesAtOrbitBody(const EntityList& entities, EntityList& out, con
 /// Appends the orbit body of each entity of the list that has one, once each, in first-seen order.
 void CollectOrbitBodiesOfEntities(const EntityList& entities, EntityList& out);
 
+/// What the player knows of the entity as an orbit body; null for what is no orbit body, or a player it keeps no
+/// record for.
+const PlayerOrbitBodyInfo* FindPlayerOrbitBodyInfo(Entity* body, int playerIndex);
+
 } // namespace Velk

@@ -53,12 +53,6 @@ double GetTotalDps(const FleetInfo& fleet)
     return total;
 }
 
-const PlayerOrbitBodyInfo* FindKnowledge(Entity& orbitBody, int playerIndex)
-{
-    const IOrbitBody* body = orbitBody.GetIOrbitBody();
-    return body ? body->GetPlayerInfo(playerIndex) : nullptr;
-}
-
 bool IsAlive(Entity& ship)
 {
     const IDamage* damage = ship.GetIDamage();
@@ -190,7 +184,7 @@ void PlayerAI::UpdateCombatState()
     const int index = GetIndex();
     for (Entity* body : GetPlayer().detectedOrbitBodies)
     {
-        const PlayerOrbitBodyInfo* knowledge = body->GetIPlanet() ? FindKnowledge(*body, index) : nullptr;
+        const PlayerOrbitBodyInfo* knowledge = body->GetIPlanet() ? FindPlayerOrbitBodyInfo(body, index) : nullptr;
         if (!knowledge)
             continue;
         const double friendly = GetTotalDps(knowledge->lastDetectedFleetInfoOfOwnedEntities) +
@@ -253,7 +247,7 @@ bool PlayerAI::IsThreatenedAt(Entity& frigate, Entity& orbitBody) const
         const IDamage* damage = frigate.GetIDamage();
         return damage && damage->WasRecentlyDamaged();
     }
-    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(orbitBody, GetIndex());
+    const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(&orbitBody, GetIndex());
     return knowledge && knowledge->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps();
 }
 

@@ -47,8 +47,7 @@ Entity* GetComparedPlanet(Entity* entity)
 
 double GetEnemyDps(Entity& planet, int playerIndex)
 {
-    const IOrbitBody* body = planet.GetIOrbitBody();
-    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(playerIndex) : nullptr;
+    const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(&planet, playerIndex);
     double total = 0.0;
     if (knowledge)
         for (float dps : knowledge->lastDetectedFleetInfoOfEnemyEntities.dps)
@@ -58,8 +57,7 @@ double GetEnemyDps(Entity& planet, int playerIndex)
 
 float GetLastSeenMaxPopulation(Entity& planet, int playerIndex)
 {
-    const IOrbitBody* body = planet.GetIOrbitBody();
-    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(playerIndex) : nullptr;
+    const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(&planet, playerIndex);
     return knowledge ? knowledge->lastDetectedMaxPopulation : 0.0f;
 }
 

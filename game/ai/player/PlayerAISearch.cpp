@@ -28,12 +28,6 @@ namespace
 constexpr int leastExploreMissions = 2;
 constexpr int mostExploreMissions = 3;
 
-const PlayerOrbitBodyInfo* FindKnowledge(Entity& orbitBody, int playerIndex)
-{
-    const IOrbitBody* body = orbitBody.GetIOrbitBody();
-    return body ? body->GetPlayerInfo(playerIndex) : nullptr;
-}
-
 /// Whether the ship's last move or last order takes it to the planet.
 bool IsHeadingFor(Entity& ship, const Entity& planet)
 {
@@ -144,7 +138,7 @@ Entity* PlayerAI::FindNearestOwnedPlanet(Entity& target, EntityList* path, bool 
     {
         if (owned == start)
             continue;
-        const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*owned, GetIndex());
+        const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(owned, GetIndex());
         if (!includeThreatened && knowledge && knowledge->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps())
             continue;
         query.goal = owned;
@@ -225,7 +219,7 @@ void CollectExploreTargets(Entity& ship, EntityList& out, bool needPath, bool ig
     IMove* move = ship.GetIMove();
     for (Entity* body : galaxy->GetOrbitSystem().GetOrbitBodies())
     {
-        const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*body, ownerIndex);
+        const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(body, ownerIndex);
         if (!knowledge || !knowledge->IsKnown())
             continue;
         if (!ignoreVisits && IsPlanetVisitedByPlayerShips(ownerIndex, *body, &ship))

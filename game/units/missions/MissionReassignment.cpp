@@ -54,8 +54,7 @@ bool IsValidForObjective(Entity& planet, Entity& player, MissionAttackType objec
     PlayerAI& ai = part.GetAI();
     const bool enemy = part.GetAlliance().IsEnemyEntity(planet);
     const bool atPeace = part.GetAlliance().IsAtPeaceWithEntity(&planet);
-    const IOrbitBody* body = planet.GetIOrbitBody();
-    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(part.GetIndex()) : nullptr;
+    const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(&planet, part.GetIndex());
     const bool knownEnemies = knowledge && !knowledge->attackableEnemyChildren.IsEmpty();
     Entity* allyMission = ai.GetDiplomacy().GetAllyRequests().GetMission();
     const bool allyRequestTarget = allyMission && allyMission->GetIMission()->GetTarget() == &planet;
@@ -167,8 +166,7 @@ bool IsShipEngagedAtMissionTarget(Entity& ship, Entity& mission)
     Entity* target = mission.GetIMission()->GetTarget();
     if (!target || GetEntityOrbitBodySeenBy(&ship, ship, true) != target)
         return false;
-    const IOrbitBody* body = target->GetIOrbitBody();
-    const PlayerOrbitBodyInfo* knowledge = body ? body->GetPlayerInfo(GetOwnerPlayerIndex(&ship)) : nullptr;
+    const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(target, GetOwnerPlayerIndex(&ship));
     return knowledge && knowledge->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps();
 }
 
