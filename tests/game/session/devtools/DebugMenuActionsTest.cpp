@@ -164,8 +164,6 @@ protected:
     KeptGameNotices messages;
     ColorAsks colors;
     TestGameNetwork network;
-    KeptGameNotices messages;
-    TestGameNetwork network;
     TestSelection selection;
     std::unique_ptr<Game> game;
     std::unique_ptr<GameDebugMenu> menu;
