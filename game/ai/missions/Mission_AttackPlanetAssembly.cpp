@@ -250,16 +250,14 @@ Entity* Mission_AttackPlanet::ChooseStagingPoint(const EntityList& path) const
 
 Entity* Mission_AttackPlanet::FindStagingPointFrom(Entity& body) const
 {
-    Galaxy& galaxy = *GetGalaxy();
     IPlayer& player = *FindPlayer();
-    const PlayerAI& ai = player.GetAI();
     PathQuery query;
     query.start = &body;
     query.goal = GetTargetOrbitBody();
     query.player = &player.GetEntity();
-    query.requireExplored = !ai.IsPirateRaider() && !ai.IsRebel();
+    query.SetRestrictedByPlayer();
     EntityList path;
-    galaxy.GetPathCache().FindPath(&path, query);
+    GetGalaxy()->GetPathCache().FindPath(&path, query);
     path.PushFront(&body);
     if (Entity* staging = ChooseStagingPoint(path))
         return staging;
@@ -268,7 +266,8 @@ Entity* Mission_AttackPlanet::FindStagingPointFrom(Entity& body) const
         for (const bool includeThreatened : {false, true})
         {
             EntityList fromTarget;
-            Entity* planet = ai.FindNearestOwnedPlanet(*GetTarget(), &fromTarget, avoidHostile, includeThreatened);
+            Entity* planet =
+                player.GetAI().FindNearestOwnedPlanet(*GetTarget(), &fromTarget, avoidHostile, includeThreatened);
             if (!planet)
                 continue;
             // The search runs from the target: walked from the planet, the path leads toward it.
