@@ -546,14 +546,18 @@ void Mission_AttackPlanet::GetStrengthDebugText(DebugTextRender& text) const
     }
 }
 
-void Mission_AttackPlanet::DrawFleetComparison(Entity& entity, const DebugFigureView& view) const
+void Mission_AttackPlanet::DrawFleetComparison(const DebugFigureView& view) const
 {
-    const std::optional<Point> at = view.ProjectToScreen(view.GetDrawnOffset(entity));
+    Entity* target = GetTarget();
+    if (!target || !view.WasDrawnThisFrame(*target))
+        return;
+    const std::optional<Point> at = view.ProjectToScreen(view.GetDrawnOffset(*target));
     if (!at)
         return;
     DebugTextRender text;
     GetStrengthDebugText(text);
-    text.Render(*at);
+    const Size block = text.GetTextSize();
+    text.Render({at->x - block.width / 2, at->y - 2 * block.height});
 }
 
 void Mission_AttackPlanet::DescribeState(Fields& fields)

@@ -105,7 +105,7 @@ public:
 
     /// The developer's lines comparing the roster with the enemy at the target, armour class by armour class.
     void GetStrengthDebugText(DebugTextRender& text) const;
-    void DrawFleetComparison(Entity& entity, const DebugFigureView& view) const override;
+    void DrawFleetComparison(const DebugFigureView& view) const override;
 
     // Assembly and staging.
 

@@ -473,7 +473,7 @@ void DebugOverlay::DrawFleetComparison() const
         Entity* mission = member ? member->GetMission() : nullptr;
         if (const IMissionAttackPlanet* attack = mission ? mission->GetIMissionAttackPlanet() : nullptr)
         {
-            attack->DrawFleetComparison(*entity, *view);
+            attack->DrawFleetComparison(*view);
             return;
         }
     }

@@ -45,9 +45,9 @@ public:
     /// Whether the fleet is on its way to the target or fighting there.
     virtual bool IsLaunched() const = 0;
 
-    /// For the developer overlay: the lines comparing the roster with the enemy at the target, where the view drew the
-    /// entity.
-    virtual void DrawFleetComparison(Entity& entity, const DebugFigureView& view) const = 0;
+    /// For the developer overlay: the lines comparing the roster with the enemy at the target, centred above the
+    /// target when the view drew it in this frame.
+    virtual void DrawFleetComparison(const DebugFigureView& view) const = 0;
 
     /// "m_attackType" (a missing value reads as Invalid), "isRosterComplete" and "colonizeTarget", all summed.
     void DescribeState(Fields& fields);

@@ -2,9 +2,11 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/primitives/Prim3D.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/ai/missions/Mission_AttackPlanet.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/GalaxyViewCamera.h"
@@ -496,7 +498,7 @@ TEST_F(DebugFiguresTest, EntryVehiclesOfTheFocusPlanetMarkTheCraftAndItsImpactPo
     EXPECT_THAT(GetLines(), IsEmpty());
 }
 
-TEST_F(DebugFiguresTest, TheFleetComparisonIsDrawnForTheFirstDrawnShipOfAnAttackOnAPlanet)
+TEST_F(DebugFiguresTest, TheFleetComparisonOfTheFirstDrawnShipOfAnAttackIsCentredAboveItsTarget)
 {
     BuildScene();
     Entity* mission = game.GetGalaxy().CreateEntity(EntityDefName(u"MissionAttackPlanet"));
@@ -505,9 +507,13 @@ TEST_F(DebugFiguresTest, TheFleetComparisonIsDrawnForTheFirstDrawnShipOfAnAttack
     mission->GetIMission()->SetTarget(planet);
     mission->GetIMission()->AddToRoster(*battleship);
     switches.showFleetComparison = true;
-    const auto linesAt = [&](Entity& ship) {
-        const Vector3 at = PositionOf(ship);
-        const Point corner = {320 + int(at.x), 240 + int(at.y)};
+    // The block is raised by twice its height and centred on where the target was drawn.
+    DebugTextRender block;
+    static_cast<Mission_AttackPlanet*>(mission)->GetStrengthDebugText(block);
+    const Size size = block.GetTextSize();
+    const Vector3 at = PositionOf(*planet);
+    const Point corner = {320 + int(at.x) - size.width / 2, 240 + int(at.y) - 2 * size.height};
+    const auto linesAtCorner = [&] {
         std::vector<std::string> lines;
         for (const DrawnText& text : GetTexts())
             if (text.topLeft == corner)
@@ -518,14 +524,18 @@ TEST_F(DebugFiguresTest, TheFleetComparisonIsDrawnForTheFirstDrawnShipOfAnAttack
     // The carrier is in no mission: the battleship's comparison, an armour class a line.
     Select({carrier, battleship});
     Draw();
-    const std::vector<std::string> lines = linesAt(*battleship);
+    const std::vector<std::string> lines = linesAtCorner();
     ASSERT_THAT(lines, Not(IsEmpty()));
     EXPECT_THAT(lines.front(), testing::StartsWith("Armor "));
     EXPECT_THAT(lines.front(), testing::HasSubstr(" HpD "));
 
-    view.hidden = {battleship};
-    Draw();
-    EXPECT_THAT(GetTexts(), IsEmpty());
+    // Neither an undrawn ship nor an undrawn target shows it.
+    for (Entity* hidden : {battleship, planet})
+    {
+        view.hidden = {hidden};
+        Draw();
+        EXPECT_THAT(GetTexts(), Not(Contains(testing::Field(&DrawnText::text, testing::StartsWith("Armor ")))));
+    }
 }
 
 TEST_F(DebugFiguresTest, TheAttackablePlanetsNamedAreThoseOfTheNearestRingAroundTheFocusOwner)
