@@ -166,8 +166,8 @@ void Game::Update()
         for (int step = 0; step < steps; ++step)
             UpdateSimulation();
     }
-    const DynamicVector<Entity*> selected = selection->GetSelectedEntities();
-    DeveloperCommands(DebugMenu::Get()).RunDeveloperCommands(selected, galaxy.GetPlayerSystem().GetActivePlayer());
+    DeveloperCommands(DebugMenu::Get())
+        .RunDeveloperCommands(selection->GetSelectedEntities(), galaxy.GetPlayerSystem().GetActivePlayer());
 }
 
 bool Game::StartGame(const GameStart& start)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/foundation/containers/DynamicVector.h"
+#include <span>
 
 namespace Velk
 {
@@ -14,8 +14,8 @@ class SelectedEntities
 public:
     virtual ~SelectedEntities() = default;
 
-    /// In selection order.
-    virtual DynamicVector<Entity*> GetSelectedEntities() const { return {}; }
+    /// In selection order. Valid until the selection changes.
+    virtual std::span<Entity* const> GetSelectedEntities() const { return {}; }
 
     /// The sub-selected entity; null for none.
     virtual Entity* GetFocusEntity() const { return nullptr; }

@@ -1,3 +1,4 @@
+#include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
@@ -23,6 +24,7 @@
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
 #include "game/session/SavedGames.h"
+#include "game/session/SelectedEntities.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/KeptGameNotices.h"
 #include "tests/support/TestEntities.h"
@@ -35,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,14 @@ public:
 };
 
 /// A game over the game's data, whose galaxy the test world keeps busy, with every checksum taken in full.
+class KeptSelection final : public SelectedEntities
+{
+public:
+    std::span<Entity* const> GetSelectedEntities() const override { return entities; }
+
+    std::vector<Entity*> entities;
+};
+
 class GameTest : public EngineTest
 {
 protected:
@@ -239,6 +250,29 @@ TEST_F(GameTest, RunsTicksBySpeedPauseAndSingleSteps)
         EXPECT_EQ(GetTick(), test.expectedTick);
         game->EndGame(false);
     }
+}
+
+TEST_F(GameTest, EachFrameEndsWithTheDevelopersCommandsOnTheSelection)
+{
+    StartNewGame();
+    Galaxy& galaxy = game->GetGalaxy();
+    auto* unit = static_cast<TestUnit*>(galaxy.CreateEntity(EntityDefName(u"TestUnit")));
+    unit->basis.SetFromPositionAndDirection(GalaxyPosition(), Vector3::UnitZ(), Vector3::UnitY());
+    galaxy.FlushAddedEntities();
+    KeptSelection selected;
+    selected.entities = {unit};
+    game->SetSelection(&selected);
+    // Paused, so that the world's pass leaves the unit where it is; the commands run all the same.
+    game->SetLocalPause(true, false);
+
+    DebugMenu& options = DebugMenu::Get();
+    options.SetFloat(DeveloperOption::TranslateDist, 100.0f);
+    options.SetBool(DeveloperOption::TranslateForward, true);
+    RunFrames(2);
+    game->SetSelection(nullptr);
+
+    EXPECT_EQ(unit->basis.position.sectorPosition.z, 100.0f) << "moved by the first frame alone";
+    EXPECT_FALSE(options.GetBool(DeveloperOption::TranslateForward));
 }
 
 TEST_F(GameTest, EachSingleStepAsksForAScreenshotOfItsSeriesWhenTheSwitchIsOn)
