@@ -13,6 +13,7 @@
 #include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/net/transport/sockets/SocketSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/records/GameOptions.h"
@@ -152,6 +153,10 @@ void NetworkSystem::InitPlayerProfile()
 void NetworkSystem::Update()
 {
     SocketSystem::Get().Pump();
+    // The developer's fake lags hold back what this peer sends to the host, and what the host sends to every peer.
+    const DebugSwitches& switches = DebugSwitches::Get();
+    gameClient.SetFakeLag(std::chrono::milliseconds(switches.fakeLagToServer));
+    gameServer.SetFakeLag(std::chrono::milliseconds(switches.fakeLagToClients));
     gameClient.Update();
     gameServer.Update();
     if (lobbyClient.GetSocket() && lobbyClient.IsConnected())

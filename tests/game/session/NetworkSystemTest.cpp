@@ -433,6 +433,27 @@ TEST_F(NetworkSystemTest, TheDeveloperSwitchesOfMigrationChooseTheOldServerAndBl
     game->EndGame(false);
 }
 
+TEST_F(NetworkSystemTest, TheDevelopersFakeLagToTheServerHoldsBackWhatThisPeerSendsToTheHost)
+{
+    HostAndJoin();
+    const CommandSystem& commands = game->GetCommands();
+    const std::uint8_t message[] = {1, 2, 3};
+    DebugSwitches::Get().fakeLagToServer = 500;
+    network->Update();
+    const std::uint32_t received = commands.GetBytesReceived();
+    ASSERT_TRUE(network->SendCommandBytes(message, false));
+    AdvanceTime(0.4);
+    PumpUntilQuiet();
+    network->Update();
+    EXPECT_EQ(commands.GetBytesReceived(), received) << "held back for half a second";
+
+    AdvanceTime(0.2);
+    EXPECT_TRUE(PumpUntil([&] {
+        network->Update();
+        return commands.GetBytesReceived() == received + sizeof(message);
+    }));
+}
+
 TEST_F(NetworkSystemTest, APeerBackFromOneMigrationMigratesAgainAndARefusedRejoinHandsTheOthersToTheComputer)
 {
     HostAndJoin();
