@@ -262,10 +262,15 @@ void PlayerDiplomacyAI::ConsiderBreakingAlliance(int playerIndex, AllianceType t
 
 // The judgements.
 
-float PlayerDiplomacyAI::GetDifficultyFactor() const
+const PlayerSetupSlot* PlayerDiplomacyAI::FindOwnSlot() const
 {
     const Galaxy* galaxy = GetGalaxy();
-    const PlayerSetupSlot* slot = galaxy ? galaxy->GetPlayerSystem().GetCurrentSetup().FindSlot(GetIndex()) : nullptr;
+    return galaxy ? galaxy->GetPlayerSystem().GetCurrentSetup().FindSlot(GetIndex()) : nullptr;
+}
+
+float PlayerDiplomacyAI::GetDifficultyFactor() const
+{
+    const PlayerSetupSlot* slot = FindOwnSlot();
     return GetAIDifficultyDiplomacyFactor(slot ? slot->aiDifficulty : PlayerAIDifficulty::Hard);
 }
 
@@ -364,8 +369,7 @@ int PlayerDiplomacyAI::CountPlayersAtPeace() const
 
 int PlayerDiplomacyAI::CountPlayersAtPeaceFromHumanSlot() const
 {
-    const Galaxy* galaxy = GetGalaxy();
-    const PlayerSetupSlot* slot = galaxy ? galaxy->GetPlayerSystem().GetCurrentSetup().FindSlot(GetIndex()) : nullptr;
+    const PlayerSetupSlot* slot = FindOwnSlot();
     return slot && slot->status == PlayerSetupSlotStatus::Human ? CountPlayersAtPeace() : 0;
 }
 

@@ -22,6 +22,7 @@ class Galaxy;
 class IPlayer;
 struct Color;
 struct PlayerDiplomacyAIDef;
+struct PlayerSetupSlot;
 
 /// The diplomatic judgement of one computer player: how happy it is with every player of the galaxy, and when it last
 /// offered each a treaty. On its timers it answers, makes and breaks the five kinds of alliance with every other
@@ -109,6 +110,7 @@ public:
     void DrawDebugText(DebugTextRender& text, std::span<const Color> playerColors) const;
 
 private:
+    /// In the order of the rows of the alliance taunts.
     enum class AllianceAnswer
     {
         Accept,
@@ -122,6 +124,7 @@ private:
     int GetIndex() const;
     static const PlayerDiplomacyAIDef& GetDef();
     IPlayer* FindOtherPlayer(int playerIndex) const;
+    const PlayerSetupSlot* FindOwnSlot() const;
     bool IsComputer(int playerIndex) const;
     int CountPlayersStillPlaying() const;
     float GetDifficultyFactor() const;

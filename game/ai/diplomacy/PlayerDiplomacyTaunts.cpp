@@ -18,19 +18,16 @@ constexpr double speakerQuietTime = 60.0;
 /// A taunt line holds at most this many characters.
 constexpr int tauntLineCapacity = 256;
 
-/// The alliance taunt of each answer, by alliance type.
-constexpr EnumArray<AllianceType, TauntKind> acceptTaunts = {
-    {TauntKind::AllianceAcceptTrade, TauntKind::AllianceAcceptExternalVision, TauntKind::AllianceAcceptInternalVision,
-     TauntKind::AllianceAcceptCeaseFire, TauntKind::AllianceAcceptPeaceTreaty}};
-constexpr EnumArray<AllianceType, TauntKind> offerTaunts = {
-    {TauntKind::AllianceOfferTrade, TauntKind::AllianceOfferExternalVision, TauntKind::AllianceOfferInternalVision,
-     TauntKind::AllianceOfferCeaseFire, TauntKind::AllianceOfferPeaceTreaty}};
-constexpr EnumArray<AllianceType, TauntKind> rejectTaunts = {
-    {TauntKind::AllianceRejectTrade, TauntKind::AllianceRejectExternalVision, TauntKind::AllianceRejectInternalVision,
-     TauntKind::AllianceRejectCeaseFire, TauntKind::AllianceRejectPeaceTreaty}};
-constexpr EnumArray<AllianceType, TauntKind> breakTaunts = {
-    {TauntKind::AllianceBreakTrade, TauntKind::AllianceBreakExternalVision, TauntKind::AllianceBreakInternalVision,
-     TauntKind::AllianceBreakCeaseFire, TauntKind::AllianceBreakPeaceTreaty}};
+/// The alliance taunts by answer (accept, offer, reject, break), each by alliance type.
+constexpr EnumArray<AllianceType, TauntKind> allianceTaunts[] = {
+    {{TauntKind::AllianceAcceptTrade, TauntKind::AllianceAcceptExternalVision, TauntKind::AllianceAcceptInternalVision,
+      TauntKind::AllianceAcceptCeaseFire, TauntKind::AllianceAcceptPeaceTreaty}},
+    {{TauntKind::AllianceOfferTrade, TauntKind::AllianceOfferExternalVision, TauntKind::AllianceOfferInternalVision,
+      TauntKind::AllianceOfferCeaseFire, TauntKind::AllianceOfferPeaceTreaty}},
+    {{TauntKind::AllianceRejectTrade, TauntKind::AllianceRejectExternalVision, TauntKind::AllianceRejectInternalVision,
+      TauntKind::AllianceRejectCeaseFire, TauntKind::AllianceRejectPeaceTreaty}},
+    {{TauntKind::AllianceBreakTrade, TauntKind::AllianceBreakExternalVision, TauntKind::AllianceBreakInternalVision,
+      TauntKind::AllianceBreakCeaseFire, TauntKind::AllianceBreakPeaceTreaty}}};
 
 /// The player of the local user when it is a lobby player; null otherwise.
 IPlayer* FindLocalPlayer(const Galaxy& galaxy)
@@ -138,21 +135,7 @@ void PlayerDiplomacyAI::SendAllianceTaunt(int playerIndex, AllianceAnswer answer
     const Galaxy* galaxy = GetGalaxy();
     if (!galaxy || playerIndex != galaxy->GetPlayerSystem().GetActivePlayerIndex())
         return;
-    switch (answer)
-    {
-    case AllianceAnswer::Accept:
-        SendTaunt(acceptTaunts[type]);
-        break;
-    case AllianceAnswer::Offer:
-        SendTaunt(offerTaunts[type]);
-        break;
-    case AllianceAnswer::Reject:
-        SendTaunt(rejectTaunts[type]);
-        break;
-    case AllianceAnswer::Break:
-        SendTaunt(breakTaunts[type]);
-        break;
-    }
+    SendTaunt(allianceTaunts[int(answer)][type]);
 }
 
 } // namespace Velk

@@ -76,11 +76,15 @@ void QuestManager::UpdateQuests()
         return;
     for (int receiver = 0; receiver < normalPlayerCount; ++receiver)
         if (CanSendQuestTo(receiver))
-            if (Entity* quest = CreateQuestFor(receiver, false))
-            {
-                sentQuests.PushBack(quest);
-                AnnounceQuest(*quest->GetIQuest());
-            }
+            SendQuest(CreateQuestFor(receiver, false));
+}
+
+void QuestManager::SendQuest(Entity* quest)
+{
+    if (!quest)
+        return;
+    sentQuests.PushBack(quest);
+    AnnounceQuest(*quest->GetIQuest());
 }
 
 bool QuestManager::CanSendQuests() const
@@ -220,15 +224,10 @@ void QuestManager::ForceQuest(int receiverIndex)
 {
     if (IQuest* old = FindQuestForReceiver(receiverIndex))
     {
-        Entity& entity = old->GetEntity();
-        sentQuests.Remove(&entity);
-        player.GetGalaxy()->RemoveEntity(entity);
+        sentQuests.Remove(&old->GetEntity());
+        TakeQuest(old->GetEntity());
     }
-    if (Entity* quest = CreateQuestFor(receiverIndex, true))
-    {
-        sentQuests.PushBack(quest);
-        AnnounceQuest(*quest->GetIQuest());
-    }
+    SendQuest(CreateQuestFor(receiverIndex, true));
 }
 
 // Following them.

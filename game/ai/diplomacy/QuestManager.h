@@ -79,7 +79,11 @@ private:
     void CollectCandidateQuests(int receiverIndex, Candidates& out) const;
     static const Candidate* PickWeightedQuest(const Candidates& candidates);
     int PickTargetPlayer(int receiverIndex, const IQuestDefinition& definition, bool forced) const;
+    /// Keeps the quest and announces it; nothing for null.
+    void SendQuest(Entity* quest);
     void AnnounceQuest(IQuest& quest);
+
+    /// Out of the galaxy at the end of the tick, unless it is already leaving.
     void TakeQuest(Entity& quest);
     int GetIndex() const;
 
