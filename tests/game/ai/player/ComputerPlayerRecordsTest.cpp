@@ -4,7 +4,12 @@
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/ai/player/AIListOperations.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/player/IPlayer.h"
+#include "game/units/combat/IDamage.h"
 #include "tests/support/ArchiveHelpers.h"
+#include "tests/support/ComputerPlayersTest.h"
 #include "tests/support/PlayersTest.h"
 
 #include <gmock/gmock.h>
@@ -134,6 +139,36 @@ TEST_F(ListOperationsTest, AShuffleDrawsOncePerEntityAndPicksAmongThoseLeft)
     const FixedVector<int, 6> order = GetRandomPermutation(permutationStream, FixedVector<int, 6>{0, 1, 2});
     Entity* byIndex[] = {&only, &second, &third};
     EXPECT_THAT(three, ElementsAre(byIndex[order[0]], byIndex[order[1]], byIndex[order[2]]));
+}
+
+using PlanetFilterTest = ComputerPlayersTest;
+
+TEST_F(PlanetFilterTest, APlanetCountsByALivingModuleOfThePlayerAndByAWorkingOneWhenThatIsAsked)
+{
+    Entity& star = CreateStar({});
+    const auto planetWithModule = [&](float x, int owner, bool isFinished) -> Entity& {
+        Entity& planet = CreatePlanet(star, {x, 0.0f, 0.0f}, owner);
+        IPlanetModule& module = *CreateModule("PlanetModuleTechWeaponDefense", planet, owner).GetIPlanetModule();
+        module.SetPlanet(&planet, nullptr);
+        if (isFinished)
+            module.FinishConstructionInstantly(&GetPlayer(owner).GetEntity());
+        return planet;
+    };
+    Entity& working = planetWithModule(100000.0f, 1, true);
+    Entity& building = planetWithModule(200000.0f, 1, false);
+    Entity& others = planetWithModule(300000.0f, 2, true);
+    Entity& lost = planetWithModule(400000.0f, 1, true);
+    Entity& ship = CreateShipAt("FrigateTechHeavy", working, 1);
+    GetGalaxy().FlushAddedEntities();
+    lost.GetIParent()->GetChildren().Front()->GetIDamage()->Kill();
+
+    const EntityList candidates = {&working, &building, &others, &lost, &ship};
+    EntityList out = {&star};
+    CollectPlanetsWithPlayerModules(candidates.begin(), candidates.end(), out, 1, false);
+    EXPECT_THAT(out, ElementsAre(&star, &working, &building)) << "appended to what the list held";
+    out.Clear();
+    CollectPlanetsWithPlayerModules(candidates.begin(), candidates.end(), out, 1, true);
+    EXPECT_THAT(out, ElementsAre(&working));
 }
 
 TEST(StyleIndexTest, WrapsIntoFiveStyles)
