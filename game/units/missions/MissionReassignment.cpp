@@ -112,7 +112,12 @@ bool HasReasonToMove(Entity& ship, Entity& current, Entity& next, bool allowBomb
         return true;
     const IMissionRosterMember& member = *ship.GetIMissionRosterMember();
     const bool spare = currentMission.IsRosterComplete() && member.IsNotNeededInCurrentRoster();
-    if (IsMissionBefore(next, current) && (!nextMission.IsRosterComplete() || spare))
+    // The ranking is no strict order: a mission of lower priority against a weaker target ranks before the higher
+    // one too. Were that a reason, two missions that lack ships would take the same ships from each other at every
+    // reassessment, and the ships, sent back and forth, would reach neither target.
+    const bool ranksBefore =
+        IsMissionBefore(next, current) && !(nextMission.GetPriority() < currentMission.GetPriority());
+    if (ranksBefore && (!nextMission.IsRosterComplete() || spare))
         return true;
     return !nextMission.IsRosterComplete() && spare;
 }

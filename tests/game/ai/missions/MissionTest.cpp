@@ -231,5 +231,27 @@ TEST_F(MissionTest, RaidersScoutsBombersAndAFightAtTheTargetDecideWhetherAShipLe
     EXPECT_TRUE(CanReassignShipToMission(defender, assault, false, false)) << "the fight is where it is";
 }
 
+TEST_F(MissionTest, ALowerMissionAgainstAWeakerTargetTakesOnlyTheShipsThatAHigherOneCanSpare)
+{
+    GetKnowledge(*enemy, 0).lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = 160.0f;
+    GetKnowledge(*neutral, 0).lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = 80.0f;
+    Entity& higher = AddAttack(AttackPlanet, 11.0f, enemy);
+    Entity& lower = AddAttack(AttackPlanet, 10.0f, neutral);
+    ASSERT_TRUE(IsMissionBefore(lower, higher)) << "the weaker target ranks the lower mission first as well";
+
+    Entity& ship = CreateShipAt(frigateName, *home, 0);
+    AssignShipToMission(ship, *higher.GetIMission());
+    EXPECT_FALSE(CanReassignShipToMission(ship, lower, false, false)) << "both lack ships: the higher keeps its own";
+
+    higher.GetIMissionAttackPlanet()->SetRosterComplete(true);
+    ship.GetIMissionRosterMember()->SetNotNeededInCurrentRoster(true);
+    EXPECT_TRUE(CanReassignShipToMission(ship, lower, false, false)) << "spare";
+
+    AssignShipToMission(ship, *lower.GetIMission());
+    higher.GetIMissionAttackPlanet()->SetRosterComplete(false);
+    EXPECT_TRUE(CanReassignShipToMission(ship, higher, false, false))
+        << "the higher takes it back while it lacks ships";
+}
+
 } // namespace
 } // namespace Velk
