@@ -431,9 +431,9 @@ TEST_F(EntityDataTest, EachRaceDerivesItsListsFromItsBuildPages)
     const auto& byField = tech.researchInfo.subjectsByField;
     EXPECT_THAT(GetTexts(byField[ResearchField::Artifact]),
                 ElementsAre("ResearchArtifactBeacon", "ResearchArtifactCore"));
-    EXPECT_EQ(byField[ResearchField::Fleet].GetCount(), 5);
-    EXPECT_EQ(tech.researchInfo.subjects.GetCount(), 13) << "as the file lists them";
-    EXPECT_EQ(tech.researchInfo.researchableSubjects.GetCount(), 15) << "and the artifacts";
+    EXPECT_EQ(byField[ResearchField::Fleet].GetCount(), 12);
+    EXPECT_EQ(tech.researchInfo.subjects.GetCount(), 44) << "as the file lists them";
+    EXPECT_EQ(tech.researchInfo.researchableSubjects.GetCount(), 46) << "and the artifacts";
 }
 
 TEST_F(EntityDataTest, AFrigateIsOfTheRoleThatItsDefinitionGives)

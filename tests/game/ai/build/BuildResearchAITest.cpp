@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 // Player 0's research planner. The carrier needs the hangars (Fleet, tier 1), which need the logistics (Fleet, tier 0,
 // the lowest subject with "ShipMaxSlots"); a Fleet lab counts the labs of both other fields, and tier t needs 1, 2, 3,
 // ... labs.
@@ -202,6 +204,45 @@ TEST_F(BuildResearchAITest, TheExtraListDrawsByWeightAmongTheSubjectsOfReachable
     RandomStreams::Get().simulation.SetSeed(99);
     Research().Begin();
     EXPECT_EQ(Names(Research().GetExtraBuildList()), before);
+}
+
+TEST_F(BuildResearchAITest, PastTheFirstTwoTiersEveryTierThatTheLabsOpenStillHasResearchToBuy)
+{
+    // Every subject of tiers 0 and 1 at its last level, and ten labs of each kind: tier 7 of every field is open.
+    GiveCredits(1000000.0f);
+    AddLabs(10);
+    for (Entity* subject : GetPlayer(0).GetResearch().GetSubjects())
+    {
+        IResearchSubject& part = *subject->GetIResearchSubject();
+        while (!part.IsArtifact() && part.GetTier() <= 1 && !part.IsAtMaxLevel())
+        {
+            part.QueueLevelUpgrade();
+            part.CompleteLevelUpgrade();
+        }
+    }
+
+    // Each draw finds a subject, and between them the draws reach every tier from 2 to 7.
+    std::set<int> tiers;
+    for (int seed = 1; seed <= 200; ++seed)
+    {
+        RandomStreams::Get().simulation.SetSeed(seed);
+        Research().Begin();
+        ASSERT_EQ(Research().GetExtraBuildList().GetCount(), 1) << "seed " << seed;
+        tiers.insert(Research().GetExtraBuildList().Front()->GetIResearchSubject()->GetTier());
+    }
+    EXPECT_THAT(tiers, ElementsAre(2, 3, 4, 5, 6, 7));
+
+    // A subject of tier 2, whose prerequisites lie in the tiers done, is bought as soon as it is drawn.
+    for (int seed = 1; Research().GetExtraBuildList().Front()->GetIResearchSubject()->GetTier() != 2; ++seed)
+    {
+        RandomStreams::Get().simulation.SetSeed(seed);
+        Research().Begin();
+    }
+    Entity& drawn = *Research().GetExtraBuildList().Front();
+    const float spent = GetAI(0).GetBuildAI().GetSpending(BuildSpendingKind::Research);
+    EXPECT_TRUE(Research().Update());
+    EXPECT_EQ(drawn.GetIResearchSubject()->GetQueuedLevels(), 1);
+    EXPECT_GT(GetAI(0).GetBuildAI().GetSpending(BuildSpendingKind::Research), spent);
 }
 
 TEST_F(BuildResearchAITest, AListHalfBoughtIsSavedAndEntriesOfNoSubjectOfThePlayerAreDroppedAfterLoading)

@@ -132,8 +132,8 @@ void ExpectPrice(const Price& price, float credits, float crystal)
 
 TEST_F(PlayerResearchTest, EverySubjectOfTheRaceBelongsToItsPlayer)
 {
-    // Thirteen of the race and the two artifacts that every race may research.
-    EXPECT_EQ(Research().GetSubjects().GetCount(), 15);
+    // Forty-four of the race and the two artifacts that every race may research.
+    EXPECT_EQ(Research().GetSubjects().GetCount(), 46);
     for (Entity* subject : Research().GetSubjects())
         EXPECT_EQ(GetOwnerPlayerIndex(subject), 0);
     EXPECT_EQ(Research().FindResearchSubject(EntityDefName(u"ResearchPsiCombatWeapons")), nullptr);
