@@ -17,6 +17,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ComputerPlayersTest.h"
 
 #include <gmock/gmock.h>
@@ -206,6 +207,29 @@ TEST_F(BuildPlanetModulesAITest, MoneyKeepsTheTurnWhileMissingSlotsPassItOnAndNa
     EXPECT_EQ(civilian.GetPlanetToUpgrade(), home);
     EXPECT_THAT(Names(civilian.GetPriorityBuildList()),
                 ElementsAre(capitalShipFactory, metalExtractor, crystalExtractor));
+}
+
+TEST_F(BuildPlanetModulesAITest, ASavedNameOfNoModuleIsDroppedAndABuildTypeOfNoNameIsReported)
+{
+    BuildPlanetModulesAI& civilian = Planner(BuildPlanetModulesType::Civilian);
+    civilian.Refresh();
+    ASSERT_THAT(Names(civilian.GetPriorityBuildList()),
+                ElementsAre(frigateFactory, capitalShipFactory, metalExtractor, crystalExtractor));
+    std::string text = WriteToText(civilian);
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace(capitalShipFactory, "PlanetModuleOfNoRace");
+    replace("buildType \"Civilian\"", "buildType \"Logistics\"");
+
+    BuildPlanetModulesAI loaded(GetPlayer(0).GetEntity(), BuildPlanetModulesType::Research);
+    ReadFromText(text, loaded);
+    EXPECT_THAT(Names(loaded.GetPriorityBuildList()), ElementsAre(frigateFactory, metalExtractor, crystalExtractor));
+    EXPECT_EQ(loaded.GetBuildType(), BuildPlanetModulesType::Invalid);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Entity Ref not found: PlanetModuleOfNoRace\n",
+                                          "Failed to convert 'Logistics' to an enum value.\n"));
 }
 
 TEST_F(BuildPlanetModulesAITest, LabsFollowTheStyleAndTacticalModulesNeedWarshipsAndAThreat)

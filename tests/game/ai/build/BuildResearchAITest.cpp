@@ -245,6 +245,22 @@ TEST_F(BuildResearchAITest, PastTheFirstTwoTiersEveryTierThatTheLabsOpenStillHas
     EXPECT_GT(GetAI(0).GetBuildAI().GetSpending(BuildSpendingKind::Research), spent);
 }
 
+TEST_F(BuildResearchAITest, ATierBeyondTheLabTableAsksForTheLabsOfTheNearestTierInIt)
+{
+    // Tier t needs tierLabCount-t labs, for t from 0 (1 lab) to 7 (10 labs).
+    Entity& weapons = Subject(u"ResearchTechCombatWeapons");
+    int& tier = const_cast<IResearchSubjectDefinition&>(weapons.GetIResearchSubject()->GetDefinition()).tier;
+    Entity& player = GetPlayer(0).GetEntity();
+    AddLabs(1);
+    tier = -3;
+    EXPECT_EQ(BuildResearchAI::GetFieldLackingLabs(weapons, player), ResearchField::Invalid);
+    tier = 12;
+    EXPECT_EQ(BuildResearchAI::GetFieldLackingLabs(weapons, player), ResearchField::Combat);
+    EXPECT_EQ(Research().TryBuySubject(weapons), BuildResearchAI::PurchaseStatus::NeedMoreLabs);
+    AddLabs(9);
+    EXPECT_EQ(BuildResearchAI::GetFieldLackingLabs(weapons, player), ResearchField::Invalid);
+}
+
 TEST_F(BuildResearchAITest, AListHalfBoughtIsSavedAndEntriesOfNoSubjectOfThePlayerAreDroppedAfterLoading)
 {
     // A saved list can name another player's subject or an entity that is no longer there: neither survives.
