@@ -173,6 +173,16 @@ TEST_F(MissionPlanningTest, SearchesGoRingByRingAndCountJumps)
     EXPECT_EQ(GetAI(2).GetJumpsToPlanet(home), PlayerAI::unreachable);
     EXPECT_FALSE(GetAI(2).CanReachPlanet(home));
     EXPECT_EQ(ai.FindNearestOwnedPlanet(*beyond, nullptr, false, false), home);
+
+    // A gathering place is one of the player's other planets, and one where enemy strength was seen only when asked.
+    SetPlanetOwner(*weak, 0);
+    EXPECT_EQ(ai.FindNearestOwnedPlanet(*home, nullptr, false, false), weak);
+    SetEnemyDps(*home, 1.0f);
+    EntityList path;
+    EXPECT_EQ(ai.FindNearestOwnedPlanet(*beyond, &path, false, false), weak);
+    EXPECT_THAT(path, ElementsAre(strong, home, weak));
+    EXPECT_EQ(ai.FindNearestOwnedPlanet(*beyond, &path, false, true), home);
+    EXPECT_THAT(path, ElementsAre(strong, home));
 }
 
 TEST_F(MissionPlanningTest, ThereAreTwoOrThreeExploreMissionsByThePlanetsOwned)
