@@ -100,12 +100,16 @@ TEST_F(DeveloperCommandsTest, TheBuffTypeWrapsAroundTheListOfBuffs)
     ASSERT_NE(found, buffs.end());
     const int index = int(found - buffs.begin());
 
-    Entity& ship = Create("FrigateTechScout");
-    options.SetInt(DeveloperOption::ApplyBuffSelectType, index + 2 * buffs.GetCount());
-    options.SetBool(DeveloperOption::ApplyBuffDoAction, true);
-    Run({&ship});
-    RunTicks(1);
-    EXPECT_NE(ship.GetIBuffContainer()->FindBuffOfType(*found), nullptr);
+    // Past the end it starts again; below the start it counts back from the end.
+    for (const int selectType : {index + 2 * buffs.GetCount(), index - buffs.GetCount()})
+    {
+        Entity& ship = Create("FrigateTechScout");
+        options.SetInt(DeveloperOption::ApplyBuffSelectType, selectType);
+        options.SetBool(DeveloperOption::ApplyBuffDoAction, true);
+        Run({&ship});
+        RunTicks(1);
+        EXPECT_NE(ship.GetIBuffContainer()->FindBuffOfType(*found), nullptr) << selectType;
+    }
 }
 
 using DeveloperCommandsWithoutBuffsTest = EngineTest;
