@@ -7,6 +7,7 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/meshes/Mesh.h"
 #include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/services/WatchedFiles.h"
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace Velk
 {
@@ -168,6 +170,11 @@ void Game::Update()
     }
     DeveloperCommands(DebugMenu::Get())
         .RunDeveloperCommands(selection->GetSelectedEntities(), galaxy.GetPlayerSystem().GetActivePlayer());
+
+    // The sound system lies below the developer's switches: it takes "Stop all sounds" as one request, and the
+    // switch goes off again, so that each choice stops the sounds once.
+    if (std::exchange(DebugSwitches::Get().stopAllSounds, false))
+        SoundSystem::Get().RequestStopAll();
 }
 
 bool Game::StartGame(const GameStart& start)

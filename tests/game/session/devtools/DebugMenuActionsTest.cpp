@@ -1,5 +1,6 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/abilities/buffs/IBuffContainer.h"
@@ -398,6 +399,16 @@ TEST_F(DebugMenuActionsTest, AutoSingleStepQueuesAStepEachTimeItsRateHasPassed)
     menu->Render();
     game->Update();
     EXPECT_EQ(GameClock::Get().GetTick(), tick + 2);
+}
+
+TEST_F(DebugMenuActionsTest, StopAllSoundsAsksTheSoundSystemOnceAndGoesOffAgain)
+{
+    Choose({"Sound", "Stop all sounds"});
+    EXPECT_TRUE(DebugSwitches::Get().stopAllSounds);
+    EXPECT_FALSE(SoundSystem::Get().IsStopAllRequested());
+    game->Update();
+    EXPECT_FALSE(DebugSwitches::Get().stopAllSounds);
+    EXPECT_TRUE(SoundSystem::Get().IsStopAllRequested()) << "for the sound system's next update";
 }
 
 TEST_F(DebugMenuActionsTest, QuickPlayTurnsOnItsCheatsAndGivesTheActivePlayerAMillion)
