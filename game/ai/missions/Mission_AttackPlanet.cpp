@@ -495,8 +495,7 @@ IPlayer* Mission_AttackPlanet::FindPlayer() const
 
 const PlayerOrbitBodyInfo* Mission_AttackPlanet::FindKnowledge(const Entity* body) const
 {
-    const IOrbitBody* orbitBody = body ? const_cast<Entity*>(body)->GetIOrbitBody() : nullptr;
-    return orbitBody ? orbitBody->GetPlayerInfo(GetPlayerOwnerIndex()) : nullptr;
+    return FindPlayerOrbitBodyInfo(const_cast<Entity*>(body), GetPlayerOwnerIndex());
 }
 
 const FleetInfo& Mission_AttackPlanet::GetEnemyStrengthAt(const Entity* body) const

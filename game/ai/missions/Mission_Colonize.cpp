@@ -31,15 +31,9 @@ namespace
 /// An ally this much stronger than the player at a planet had better settle it itself.
 constexpr float allyOutclassFactor = 1.25f;
 
-const PlayerOrbitBodyInfo* FindKnowledge(Entity& orbitBody, int playerIndex)
-{
-    const IOrbitBody* body = orbitBody.GetIOrbitBody();
-    return body ? body->GetPlayerInfo(playerIndex) : nullptr;
-}
-
 bool HasSeenEnemyDps(Entity& orbitBody, int playerIndex)
 {
-    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(orbitBody, playerIndex);
+    const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(&orbitBody, playerIndex);
     return knowledge && knowledge->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps();
 }
 
@@ -80,7 +74,7 @@ bool Mission_Colonize::CanColonize(Entity* planet, int playerIndex)
     const PlayerAI* ai = galaxy ? FindPlayerAI(galaxy->GetPlayerSystem().FindPlayer(playerIndex)) : nullptr;
     if (!ai || !ai->IsPlayerAIControlActive())
         return true;
-    const PlayerOrbitBodyInfo& knowledge = *FindKnowledge(*planet, playerIndex);
+    const PlayerOrbitBodyInfo& knowledge = *FindPlayerOrbitBodyInfo(planet, playerIndex);
     const FleetInfo& allied = knowledge.lastDetectedFleetInfoOfAlliedEntities;
     return !(allied.HasAnyDps() &&
              knowledge.lastDetectedFleetInfoOfOwnedEntities.IsKillTimeRatioAbove(allied, allyOutclassFactor));
@@ -236,7 +230,7 @@ bool Mission_Colonize::ClearOrBlock(Entity& body)
     if (body.GetIStar() || !player ||
         !IsAttackMissionTargetValid(&body, *player, MissionAttackType::ClearOrbitForColonize))
         return false;
-    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(body, GetPlayerOwnerIndex());
+    const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(&body, GetPlayerOwnerIndex());
     const int seenOwner = knowledge ? knowledge->lastDetectedPlayerOwnerIndex : -1;
     if (seenOwner != -1)
         return !player->GetIPlayer()->GetAlliance().IsAtPeaceWith(seenOwner);

@@ -27,12 +27,6 @@ namespace Velk
 namespace
 {
 
-const PlayerOrbitBodyInfo* FindKnowledge(Entity* body, int playerIndex)
-{
-    const IOrbitBody* orbitBody = body ? body->GetIOrbitBody() : nullptr;
-    return orbitBody ? orbitBody->GetPlayerInfo(playerIndex) : nullptr;
-}
-
 /// What the raider is attacking: the target it was taunted into, else the one it was ordered to, else its own.
 Entity* GetRaiderTarget(const IAttacker& attacker)
 {
@@ -81,7 +75,7 @@ void Mission_Raid::UpdateMission(float)
         break;
     case RaidState::Attack:
     {
-        const PlayerOrbitBodyInfo* knowledge = FindKnowledge(GetTarget(), GetPlayerOwnerIndex());
+        const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(GetTarget(), GetPlayerOwnerIndex());
         if (!knowledge || knowledge->attackableEnemyChildren.IsEmpty())
         {
             state = RaidState::ReturnToBase;
@@ -124,7 +118,7 @@ void Mission_Raid::Retarget()
 
 void Mission_Raid::CollectPrey(EntityList& out) const
 {
-    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(GetTarget(), GetPlayerOwnerIndex());
+    const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(GetTarget(), GetPlayerOwnerIndex());
     if (!knowledge)
         return;
     for (Entity* entity : knowledge->attackableEnemyChildren)
