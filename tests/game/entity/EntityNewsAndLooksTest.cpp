@@ -21,6 +21,7 @@
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/HeadlessDevices.h"
 #include "tests/support/PlayersTest.h"
+#include "tests/support/RecordedPings.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestNodes.h"
@@ -37,21 +38,6 @@ namespace
 
 using testing::HasSubstr;
 using testing::Not;
-
-class Pings final : public GalaxyListener
-{
-public:
-    void TellOfPing(Entity* pinger, const PingNotice& notice) override
-    {
-        ++told;
-        lastPinger = pinger;
-        lastNotice = notice;
-    }
-
-    int told = 0;
-    Entity* lastPinger = nullptr;
-    PingNotice lastNotice;
-};
 
 /// Counts the effects that it is asked to show, and where they sit.
 class PingEffects final : public BuffEffectPlayer
@@ -122,7 +108,7 @@ protected:
         return count;
     }
 
-    Pings pings;
+    RecordedPings pings;
     HeadlessDevices devices;
 };
 
