@@ -214,7 +214,9 @@ void Mission_AttackPlanet::AskAllyForHelp(TauntKind tauntKind)
                                                                     false) ||
         !player->IsEntityDetected(*target))
         return;
-    SendTauntFromPlayer(*galaxy, GetPlayerOwnerIndex(), tauntKind, GetEntityName(*target));
+    // The ping goes with the taunt, so it comes no more often than the taunt's own interval allows.
+    if (!SendTauntFromPlayer(*galaxy, GetPlayerOwnerIndex(), tauntKind, GetEntityName(*target)))
+        return;
     if (IPing* ping = target->GetIPing())
         ping->Ping(&player->GetEntity(), true);
 }

@@ -3,13 +3,18 @@
 #include "game/ai/player/AttackCapableShip.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IName.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/ComputerPlayersTest.h"
+#include "tests/support/DiplomacyTest.h"
+#include "tests/support/RecordedPings.h"
 
 #include <gmock/gmock.h>
 
@@ -403,6 +408,81 @@ TEST_F(AttackPlanetMissionTest, TheSaveRuleHoldsWhileTheFleetIsUnderWay)
     RunTicks(200);
     ExpectSaveRuleHolds(ArchiveType::Text, 50);
     ExpectSaveRuleHolds(ArchiveType::Binary, 50);
+}
+
+/// Player 1, a computer at peace with the local human, has a planet beside one of player 2's.
+class AttackPlanetAllyTest : public DiplomacyTest
+{
+protected:
+    AttackPlanetAllyTest()
+    {
+        Entity& star = CreateStar({});
+        own = &CreatePlanet(star, {60000.0f, 0.0f, 0.0f}, 1);
+        enemy = &CreatePlanet(star, {-60000.0f, 0.0f, 0.0f}, 2);
+        enemy->GetIName()->SetName(u"Vesper");
+        Link(*own, *enemy);
+        Agree(0, 1, AllianceType::PeaceTreaty);
+        Agree(1, 0, AllianceType::PeaceTreaty);
+        LocalPlayer::Get().SetIndex(human);
+        GetGalaxy().SetListener(&pings);
+    }
+
+    ~AttackPlanetAllyTest() override { GetGalaxy().SetListener(nullptr); }
+
+    /// Player 1 sees the body now, and enemies there dealing that much damage.
+    void SeeEnemies(Entity& body, float dps)
+    {
+        PlayerOrbitBodyInfo& seen = GetKnowledge(body, 1);
+        seen.sensorSystemLastDetectedFrame = GetGalaxy().GetSensorSystem().GetLastUpdateFrame();
+        seen.lastDetectedFleetInfoOfEnemyEntities.Clear();
+        seen.lastDetectedFleetInfoOfEnemyEntities.combatHitPoints[ArmorType::Light] = 1.0e6f;
+        seen.lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = dps;
+    }
+
+    RecordedPings pings;
+    Entity* own = nullptr;
+    Entity* enemy = nullptr;
+};
+
+TEST_F(AttackPlanetAllyTest, AnAllyIsAskedForHelpAboveTheThresholdAndPingedOnlyWithTheTaunt)
+{
+    struct Case
+    {
+        MissionAttackType kind;
+        Entity* target;
+        float threshold; ///< Damage per second.
+        double time;     ///< Game seconds, far enough apart for the speaker to talk again.
+    };
+    for (const Case& each : {Case{DefendPlanet, own, 5000.0f, 1000.0}, Case{AttackPlanet, enemy, 10000.0f, 2000.0}})
+    {
+        SCOPED_TRACE(each.threshold);
+        taunts.lines.clear();
+        pings.told = 0;
+        SetGameTime(each.time);
+        Mission_AttackPlanet& mission = static_cast<Mission_AttackPlanet&>(
+            *GetAI(1).GetMissionManagement().AddAttackMission(each.target, nullptr, each.kind));
+
+        SeeEnemies(*each.target, each.threshold);
+        mission.AssignAttackFleet(true);
+        EXPECT_TRUE(taunts.lines.empty()) << "exactly at the threshold nobody is asked";
+        EXPECT_EQ(pings.told, 0);
+
+        SeeEnemies(*each.target, each.threshold + 1.0f);
+        mission.AssignAttackFleet(true);
+        EXPECT_EQ(taunts.lines.size(), 1u);
+        EXPECT_EQ(pings.told, 1);
+        EXPECT_EQ(pings.lastPinger, &GetPlayer(1).GetEntity());
+
+        // The next reassessment asks again, but the taunt waits out its interval, and so does the ping.
+        SetGameTime(each.time + Mission_AttackPlanet::reassignInterval);
+        mission.AssignAttackFleet(true);
+        EXPECT_EQ(taunts.lines.size(), 1u);
+        EXPECT_EQ(pings.told, 1);
+    }
+    ASSERT_EQ(taunts.lines.size(), 1u);
+    std::u16string attackLine = Line("AllyAttackRequest");
+    attackLine.replace(attackLine.find(u"%s"), 2, u"Vesper");
+    EXPECT_EQ(taunts.lines[0], std::make_pair(1, attackLine)) << "player 1 names the target";
 }
 
 } // namespace
