@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -131,6 +132,10 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
         {"--name", [](GameProgramOptions& o, std::string_view v) { return !(o.playerName = v).empty(); }},
         {"--lag", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.lagMilliseconds, v, 0, 60000); }},
         {"--chat-at", [](GameProgramOptions& o, std::string_view v) { return AddAtTick(o.chats, v); }},
+        {"--diverge-at",
+         [](GameProgramOptions& o, std::string_view v) {
+             return TakeCount(o.divergeTick, v, 0, std::numeric_limits<int>::max());
+         }},
         {"--lobby-chat", [](GameProgramOptions& o, std::string_view v) { return !(o.lobbyChat = v).empty(); }},
         {"--pause-at",
          [](GameProgramOptions& o, std::string_view v) {

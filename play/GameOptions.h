@@ -72,6 +72,7 @@ struct GameProgramOptions
     std::string lobbyChat;
     std::vector<PlannedPause> pauses;
     std::optional<int> reportEvery;
+    std::optional<int> divergeTick; ///< Where this peer's game is to part from the others', to show the sync check.
 
     bool isHelpAsked = false;
 };
@@ -114,6 +115,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--lag MS              hold back what this peer sends by MS milliseconds\n"
     "\t--chat-at N=TEXT      send every player a line of chat at tick N\n"
     "\t--lobby-chat TEXT     say a line in the lobby's chat as the game starts\n"
-    "\t--pause-at N=FRAMES   pause the game at tick N, and lift the pause FRAMES frames later\n";
+    "\t--pause-at N=FRAMES   pause the game at tick N, and lift the pause FRAMES frames later\n"
+    "\t--diverge-at N        draw one number more from this peer's simulation stream at tick N, so that its game\n"
+    "\t                      parts from the others' and the synchronisation check finds it\n";
 
 } // namespace Velk

@@ -479,6 +479,12 @@ public:
         }
         if (framesUntilUnpause > 0 && --framesUntilUnpause == 0)
             TogglePause(0);
+        // At the first frame from that tick on, since a frame may run more than one tick.
+        if (!hasDiverged && options.divergeTick && tick >= *options.divergeTick)
+        {
+            RandomStreams::Get().simulation.GetFloat();
+            hasDiverged = true;
+        }
     }
 
     /// After each frame: the commands that have run.
@@ -529,6 +535,7 @@ private:
     int lastTick = -1;
     int framesUntilUnpause = 0;
     int printedClumps = 0;
+    bool hasDiverged = false;
 };
 
 /// Runs the started game to its end and says how fast it went.

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velk
@@ -34,6 +35,7 @@ namespace
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::SizeIs;
 
@@ -283,6 +285,31 @@ TEST_F(NetworkGame, ThreePeersOneOfThemLaggingPlayInStepWithCommandsOfEveryClass
         ExpectAgree(GetCheckSums(*peer, 100), hostCheckSums);
     }
     EXPECT_THAT(FindFiles(), IsEmpty());
+}
+
+TEST_F(NetworkGame, AStateChangedOnOnePeerLeavesOneSyncErrorFileOnEach)
+{
+    const int port = FindFreePort();
+    const auto host = StartHost(port, 600, {"--player", "2=computer"});
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, 600, {"--diverge-at", "150"});
+
+    // The reports of tick 200 are the first to differ; every peer files the state that it has when told.
+    const std::vector<std::pair<GameProcess*, std::string>> peers = {{host.get(), "Host"}, {alice.get(), "Alice"}};
+    for (const auto& [peer, name] : peers)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        std::vector<std::string> files = FindFiles();
+        std::erase_if(files, [&](const std::string& path) { return path.find("/" + name + "/") == std::string::npos; });
+        ASSERT_THAT(files, SizeIs(1)) << peer->GetOutput();
+        const std::string file = std::filesystem::path(files[0]).filename().string();
+        EXPECT_THAT(file,
+                    MatchesRegex("SyncError-Tick[0-9]+-Player" + std::string(name == "Host" ? "0" : "1") + "\\.txt"));
+        EXPECT_GE(std::stoi(file.substr(std::string("SyncError-Tick").size())), 200);
+        EXPECT_THAT(peer->GetOutput(), HasSubstr("Saved SyncError: "));
+    }
+    EXPECT_THAT(FindFiles(), SizeIs(2));
 }
 
 TEST_F(NetworkGame, WhenTheHostIsLostTheNextPeerTakesOverAndTheGameGoesOnInStep)

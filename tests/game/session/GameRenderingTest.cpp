@@ -2,10 +2,13 @@
 #include "engine/foundation/files/File.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/input/InputState.h"
+#include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "game/entity/EntityDefName.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/session/Game.h"
 #include "tests/support/DrawingTest.h"
@@ -14,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -499,6 +503,39 @@ TEST_F(InitializedGameRenderingTest, TheBrushListsAreFilledOnlyWhileTheirSwitche
         text.brushesRenderedLines.Clear();
         text.brushesUnderCursorLines.Clear();
     }
+}
+
+TEST_F(InitializedGameRenderingTest, OneSeedSumsAlikeWhetherItsFramesAreDrawnOrNot)
+{
+    Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
+    Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
+    ASSERT_TRUE(game.Initialize());
+    InputState::Get().SetCursorPosition(overGalaxy);
+    std::vector<std::uint32_t> sums[2];
+    for (const bool isDrawn : {false, true})
+    {
+        SCOPED_TRACE(isDrawn ? "drawn" : "undrawn");
+        GameStart start{.seed = 11};
+        start.galaxySetup.scenarioFileName = u"Crossing";
+        start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+        for (PlayerSetupSlot& slot : start.playerSetup.slots)
+            slot.actualRace = EntityDefName(u"PlayerTech");
+        start.playerSetup.slots[0].status = start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
+        start.playerSetup.slots[1].teamIndex = 1;
+        ASSERT_TRUE(game.StartGame(start));
+        for (int frame = 0; frame < 300; ++frame)
+        {
+            game.Update();
+            if (isDrawn)
+                RunFrame();
+            sums[isDrawn].push_back(game.GetSyncMonitor().GetCheckSum());
+        }
+        game.EndGame(false);
+    }
+    EXPECT_THAT(calls, Contains("scene.DrawCameraScene"));
+    EXPECT_NE(sums[0].front(), sums[0].back()) << "the computers play";
+    EXPECT_EQ(sums[0], sums[1]);
+    game.Shutdown();
 }
 
 } // namespace
