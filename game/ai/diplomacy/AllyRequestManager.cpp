@@ -25,29 +25,35 @@ IPlayer& AllyRequestManager::GetPlayer() const
     return *player.GetIPlayer();
 }
 
-int AllyRequestManager::GetMissionSourceIndex() const
+Entity* AllyRequestManager::GetMission() const
 {
-    return mission ? mission->GetIMission()->GetSourcePlayerIndex() : -1;
+    return FindMission() ? mission : nullptr;
+}
+
+IMission* AllyRequestManager::FindMission() const
+{
+    return mission ? mission->GetIMission() : nullptr;
 }
 
 void AllyRequestManager::HandlePing(int requesterIndex, AllyRequestType type, Entity* target)
 {
+    IMission* current = FindMission();
     if (type == AllyRequestType::Cancel)
     {
-        if (mission && GetMissionSourceIndex() == requesterIndex)
-            mission->GetIMission()->End();
+        if (current && current->GetSourcePlayerIndex() == requesterIndex)
+            current->End();
         return;
     }
     if (!ShouldAcceptRequest(requesterIndex, type, target))
         return;
 
-    if (mission)
+    if (current)
     {
         const Galaxy* galaxy = player.GetGalaxy();
-        const int source = GetMissionSourceIndex();
+        const int source = current->GetSourcePlayerIndex();
         if (source != requesterIndex && galaxy && source == galaxy->GetPlayerSystem().GetActivePlayerIndex())
             GetPlayer().GetAI().GetDiplomacy().SendTaunt(TauntKind::AllyRequestOverridden);
-        mission->GetIMission()->End();
+        current->End();
     }
     const MissionAttackType kind = type == AllyRequestType::AttackPlanet ? MissionAttackType::AllyRequestAttackPlanet
                                                                          : MissionAttackType::AllyRequestDefendPlanet;
@@ -63,7 +69,8 @@ bool AllyRequestManager::ShouldAcceptRequest(int requesterIndex, AllyRequestType
         Answer(requesterIndex, TauntKind::AllyRequestRejectionNotHappyEnough);
         return false;
     }
-    if (mission && mission->GetIMission()->GetTarget() && happiness < diplomacy.GetHappiness(GetMissionSourceIndex()))
+    if (const IMission* current = FindMission();
+        current && current->GetTarget() && happiness < diplomacy.GetHappiness(current->GetSourcePlayerIndex()))
     {
         Answer(requesterIndex, TauntKind::AllyRequestRejectionHasBetterOffer);
         return false;

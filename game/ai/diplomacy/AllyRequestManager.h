@@ -7,6 +7,7 @@ namespace Velk
 {
 
 class Entity;
+class IMission;
 class IPlayer;
 enum class TauntKind;
 
@@ -22,8 +23,9 @@ public:
     /// A request of the requester about the target planet (null only for a cancel).
     void HandlePing(int requesterIndex, AllyRequestType type, Entity* target);
 
-    /// The mission of the request in hand; null for none.
-    Entity* GetMission() const { return mission; }
+    /// The mission of the request in hand; null for none, and for an entity that is no mission, as the identifier of a
+    /// damaged saved game may name.
+    Entity* GetMission() const;
 
     /// The entity leaves the galaxy: when it is the mission, the request in hand is gone with it.
     void OnEntityRemoved(Entity& entity);
@@ -33,7 +35,7 @@ public:
 
 private:
     IPlayer& GetPlayer() const;
-    int GetMissionSourceIndex() const;
+    IMission* FindMission() const;
     bool ShouldAcceptRequest(int requesterIndex, AllyRequestType type, Entity* target);
 
     /// The answer to the requester, who hears it only when it is the local player.

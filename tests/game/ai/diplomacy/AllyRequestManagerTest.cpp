@@ -15,6 +15,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace Velk
 {
@@ -199,6 +202,27 @@ TEST_F(AllyRequestManagerTest, OnlyTheRequesterCancelsAndARemovedMissionLeavesNo
     GetGalaxy().FlushRemovedEntities();
     EXPECT_EQ(Requests().GetMission(), nullptr);
     EXPECT_NE(DiplomacyOf(1).GetCheckSum(), withMission);
+}
+
+TEST_F(AllyRequestManagerTest, AnEntityThatIsNoMissionIsNoRequestInHand)
+{
+    DiplomacyOf(1).SetHappiness(human, 1.0f);
+    Ask(human, AttackPlanet, unownedPlanet);
+    GetGalaxy().FlushAddedEntities();
+    ASSERT_NE(Requests().GetMission(), nullptr);
+
+    // A damaged saved game names the planet for the request's mission.
+    const std::string path = Save(ArchiveType::Text);
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    const std::string mission = "\tmission " + std::to_string(Requests().GetMission()->GetID()) + "\n";
+    std::ofstream(path) << Replace(text.str(), mission, "\tmission " + std::to_string(unownedPlanet) + "\n");
+    Load(path);
+    EXPECT_EQ(Requests().GetMission(), nullptr);
+
+    Ask(human, Cancel, -1);
+    Ask(human, DefendPlanet, unownedPlanet);
+    EXPECT_EQ(Mission(), std::pair(defendKind, human));
 }
 
 TEST_F(AllyRequestManagerTest, TheSaveRuleHoldsWithAQuestAnAllyRequestAndAnOfferUnderWay)
