@@ -147,11 +147,20 @@ TEST_F(MissionPlanningTest, TheUpdateRanksRunsAndRemovesMissions)
     GetMissions().RemoveAllMissions();
     EXPECT_TRUE(GetMissions().GetMissions().IsEmpty());
 
+    // An attack mission's lines, then an explore mission's; neither has a target here.
+    GetMissions().AddAttackMission(nullptr, nullptr, AttackPlanet);
     for (int count = 0; count < 30; ++count)
         GetMissions().CreateExploreMission();
     DebugTextRender text;
     GetMissions().DrawDebugText(text);
-    EXPECT_EQ(text.GetLines().size(), 42u) << "two lines for each of the first 21 missions";
+    const auto& lines = text.GetLines();
+    ASSERT_EQ(lines.size(), 42u) << "two lines for each of the first 21 missions";
+    EXPECT_TRUE(lines[0].text.View().starts_with(u"Ships: 0 Target: None ID: "));
+    EXPECT_TRUE(lines[0].text.View().ends_with(u" Type: MissionAttackPlanet Src: 0 Priority: 10.000000"));
+    EXPECT_EQ(lines[1].text,
+              u"     Obj: AttackPlanet State: AssembleForLaunch IsDoneAssemblyReason: Invalid IsRosterComplete FALSE");
+    EXPECT_TRUE(lines[2].text.View().ends_with(u" Type: MissionExplore Src: 0 Priority: 15.000000"));
+    EXPECT_EQ(lines[3].text, u"     Roster Size: 0");
 }
 
 TEST_F(MissionPlanningTest, SearchesGoRingByRingAndCountJumps)
