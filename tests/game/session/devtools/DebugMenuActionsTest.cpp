@@ -53,6 +53,23 @@ namespace
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Notes what the menu asks of the camera.
+class TestCamera final : public DebugMenuCamera
+{
+public:
+    void StorePosition() override { calls.push_back("store"); }
+    void ResetAngles() override { calls.push_back("reset"); }
+    void AddShake(Entity& source, const Vector3& offset, float range, float strength, float delay) override
+    {
+        shaken = &source;
+        calls.push_back("shake " + std::to_string(offset.GetLength()) + " " + std::to_string(range) + " " +
+                        std::to_string(strength) + " " + std::to_string(delay));
+    }
+
+    std::vector<std::string> calls;
+    Entity* shaken = nullptr;
+};
+
 /// Counts the asks for each player's colour, which owned entities make as they recolour themselves.
 class ColorAsks final : public EntityEffects
 {
@@ -78,7 +95,7 @@ protected:
         BrushSystem::Get().LoadBrushSets();
         game = std::make_unique<Game>(nullptr, &messages, nullptr, &network);
         EXPECT_TRUE(game->Initialize());
-        menu = std::make_unique<GameDebugMenu>(*game, &selection);
+        menu = std::make_unique<GameDebugMenu>(*game, &selection, &camera);
 
         GameStart start{.seed = 1};
         start.galaxySetup.scenarioFileName = u"Crucible";
@@ -163,6 +180,7 @@ protected:
     }
 
     KeptGameNotices messages;
+    TestCamera camera;
     ColorAsks colors;
     TestGameNetwork network;
     TestSelection selection;
@@ -399,6 +417,21 @@ TEST_F(DebugMenuActionsTest, AutoSingleStepQueuesAStepEachTimeItsRateHasPassed)
     menu->Render();
     game->Update();
     EXPECT_EQ(GameClock::Get().GetTick(), tick + 2);
+}
+
+TEST_F(DebugMenuActionsTest, TheCameraStoresItsPositionResetsItsAnglesAndShakesFromThePrimaryEntity)
+{
+    Choose({"Camera", "Store Position"});
+    Choose({"Camera", "Reset Angles"});
+    Choose({"Camera", "Shake Camera"});
+    EXPECT_THAT(camera.calls, ElementsAre("store", "reset")) << "no shake without a primary entity";
+    EXPECT_THAT(messages.lines, ElementsAre("Camera Position Stored.", "Camera Angles Reset."));
+
+    Entity* planet = FindPlanet(0);
+    selection.entities = {planet, FindPlanet(-1)};
+    Choose({"Camera", "Shake Camera"});
+    EXPECT_THAT(camera.calls, ElementsAre("store", "reset", "shake 0.000000 40000.000000 1.000000 0.000000"));
+    EXPECT_EQ(camera.shaken, planet);
 }
 
 TEST_F(DebugMenuActionsTest, StopAllSoundsAsksTheSoundSystemOnceAndGoesOffAgain)
