@@ -3,10 +3,14 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
 #include "game/entity/UIDMap.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/IResearchSubjectDefinition.h"
@@ -137,6 +141,42 @@ TEST_F(BuildResearchAITest, TravelBetweenStarsWaitsForTheGameTimeOrForPeaceAtThe
     GetGalaxy().FlushRemovedEntities();
     ASSERT_EQ(GetGalaxy().GetEntities(EntityType::Star).GetCount(), 1);
     EXPECT_THAT(refreshAt(3000.0), IsEmpty());
+}
+
+TEST_F(BuildResearchAITest, WormholeTravelWaitsForAWormholeInSightAndIsWantedFromThenOnUntilALoad)
+{
+    // One star, so travel between stars is never wanted; the navigation also opens wormholes.
+    Entity& star = *GetGalaxy().GetEntities(EntityType::Star).Front();
+    Entity& wormhole = Create("PlanetWormhole");
+    star.GetIParent()->AddChild(wormhole);
+    GetGalaxy().FlushAddedEntities();
+    wormhole.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    int& seenAt = GetKnowledge(wormhole, 0).sensorSystemLastDetectedFrame;
+    const int frame = GetGalaxy().GetSensorSystem().GetLastUpdateFrame();
+    auto refreshAt = [this](double seconds) {
+        GameClock::Get().Reset(int(seconds * 100.0), seconds);
+        Research().Refresh();
+        return Names(Research().GetPriorityBuildList());
+    };
+
+    // In sight early in a game, with half the home star at peace, the priority list does not even look.
+    seenAt = frame;
+    EXPECT_THAT(refreshAt(10.0), IsEmpty());
+    EXPECT_FALSE(Research().HasSeenWormhole());
+
+    // Later, only a wormhole in the current sensor frame counts; once seen, it stays seen.
+    seenAt = frame - 1;
+    EXPECT_THAT(refreshAt(3000.0), IsEmpty());
+    seenAt = frame;
+    EXPECT_THAT(refreshAt(3000.0), ElementsAre("ResearchTechNonCombatNavigation"));
+    seenAt = frame - 1;
+    EXPECT_THAT(refreshAt(3000.0), ElementsAre("ResearchTechNonCombatNavigation"));
+
+    // The flag is not saved: a planner read from the record looks again.
+    BuildResearchAI loaded(GetPlayer(0).GetEntity());
+    ReadFromText(WriteToText(Research()), loaded);
+    EXPECT_TRUE(Research().HasSeenWormhole());
+    EXPECT_FALSE(loaded.HasSeenWormhole());
 }
 
 TEST_F(BuildResearchAITest, BuyingStopsAtWhatCannotBeAffordedAndPassesAtAnyOtherRefusal)
