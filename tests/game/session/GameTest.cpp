@@ -12,6 +12,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/net/commands/SaveGameCommand.h"
+#include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
 #include "game/net/commands/flow/StartGameCommand.h"
 #include "game/net/commands/flow/TogglePausedMessageCommand.h"
 #include "game/player/IPlayer.h"
@@ -424,10 +425,18 @@ TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCa
         EXPECT_FALSE(GetPlayer(2).isLagging);
     }
 
-    GetPlayer(1).lastReportedTick = 400;
+    // Trailing by 500 the grants go on; by 501 they stop, once the ticks granted before have run.
+    const CommandSystem& commands = game->GetCommands();
+    for (const Step& step : {Step{500, false}, Step{499, true}})
+    {
+        GetPlayer(0).lastReportedTick = GetPlayer(2).lastReportedTick = 1000;
+        GetPlayer(1).lastReportedTick = step.reported;
+        const int grants = commands.GetSentCount(CommandId::UpdateSimulation);
+        RunFrames(20);
+        EXPECT_EQ(commands.GetSentCount(CommandId::UpdateSimulation) > grants, !step.isLagging) << step.reported;
+    }
     RunFrames(20);
-    EXPECT_EQ(game->GetCommands().GetSentCount(CommandId::UpdateSimulation), 0);
-    EXPECT_EQ(GetTick(), 0);
+    EXPECT_EQ(GetTick(), game->GetTotalGrantedTicks());
 }
 
 TEST_F(GameTest, KnowsItsProgramAndDataAsPeersCompareThem)
@@ -746,11 +755,17 @@ TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(test.report)));
     }
 
+    // A save that cannot be opened, here for a folder in its place, is told in a window and not announced.
     StartNewGame();
+    std::filesystem::create_directories(folder + "/Blocked.save");
+    EXPECT_FALSE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Blocked", true));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to Open File")));
     EXPECT_FALSE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"../Escaped", true));
     EXPECT_FALSE(EraseSavedGame(SavedGameKind::SaveSinglePlayer, u"Nowhere", messages));
+    const std::string blocked = ToUtf8(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Blocked"));
     const std::string nowhere = ToUtf8(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Nowhere"));
-    EXPECT_THAT(messages.windows, ElementsAre("File Error: The game could not be saved to ../Escaped.",
+    EXPECT_THAT(messages.windows, ElementsAre("File Error: The game could not be saved to " + blocked + ".",
+                                              "File Error: The game could not be saved to ../Escaped.",
                                               "File Error: " + nowhere + " could not be deleted."));
     EXPECT_THAT(messages.lines, IsEmpty());
 }
@@ -880,10 +895,21 @@ TEST_F(GameTest, TheHeaderOfASavedGameHoldsItsSetupForTheLobbyThatSeatsItsPlayer
 TEST_F(GameTest, PlaysARecordingBackTickForTick)
 {
     constexpr int recordedTicks = 120;
+    // The recording starts at the load of a game in which player 0 can pay the bounty that it places during it.
     StartNewGame();
+    GetPlayer(0).GetEconomy().AddResource(ResourceType::Credits, 100.0f, ResourceChangeContext::GainedFromDebug);
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Rich", false));
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Rich"));
+    LocalPlayer::Get().SetIndex(0);
     RunFrames(30);
     SendSave("During the recording");
+    ChangePlayerBountyCommand bounty;
+    bounty.Set(0, 1, 50.0f);
+    game->GetCommands().SendCommand(bounty);
     RunFrames(recordedTicks - 30);
+    const auto getBounty = [&] { return GetPlayer(0).GetEconomy().GetBounty().GetAmountOnPlayer(1, false); };
+    const float recordedBounty = getBounty();
+    ASSERT_GT(recordedBounty, 0.0f);
     ASSERT_TRUE(game->SaveGame(SavedGameKind::RecordSinglePlayer, u"Replay", false));
     const std::vector<std::uint32_t> recorded(game->GetTickCheckSums().begin(), game->GetTickCheckSums().end());
     ASSERT_EQ(recorded.size(), std::size_t(recordedTicks));
@@ -901,6 +927,7 @@ TEST_F(GameTest, PlaysARecordingBackTickForTick)
     }
     EXPECT_EQ(GetTick(), recordedTicks);
     EXPECT_EQ(replayed, recorded);
+    EXPECT_EQ(getBounty(), recordedBounty) << "the recorded command ran again";
     EXPECT_THAT(messages.lines,
                 ElementsAre("Game saved: During the recording", "Playing back a recorded game of 1 seconds.",
                             "The recorded game has ended."));
