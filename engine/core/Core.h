@@ -41,6 +41,10 @@ public:
     /// The next frame reads every texture again, as it must after a change of the quality settings.
     void RequestTextureReload() { resetDeviceObjects = true; }
 
+    /// While set, the game writes each save under its name with " - copy" added, beside the file of that name.
+    void SetCopyFileNames(bool isCopying) { copyFileNames = isCopying; }
+    bool IsCopyingFileNames() const { return copyFileNames; }
+
     /// The main loop ends with the current pass.
     void RequestExit() { isExitRequested = true; }
     void WithdrawExitRequest() { isExitRequested = false; }
@@ -76,6 +80,7 @@ private:
 
     Functor* functor = nullptr;
     bool resetDeviceObjects = false;
+    bool copyFileNames = false;
     bool isExitRequested = false;
     Size windowedClientSize = {640, 480};
 

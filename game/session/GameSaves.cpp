@@ -1,4 +1,5 @@
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/core/Core.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
@@ -55,13 +56,16 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
     if (IsRecordingKind(kind) && !initialState)
         return false;
 
+    DynamicString fileName(name);
+    if (Core::Get().IsCopyingFileNames())
+        fileName.Append(u" - copy");
     StringSystem& strings = StringSystem::Get();
-    const DynamicString path = GetSavedGamePath(kind, name);
+    const DynamicString path = GetSavedGamePath(kind, fileName);
     if (path.IsEmpty() || !CanCreateFile(path))
     {
         notices->ShowMessageWindow(
             strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
-            Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path.IsEmpty() ? name : path.View()));
+            Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path.IsEmpty() ? fileName : path));
         return false;
     }
 
@@ -77,7 +81,7 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
         {
             Fields fields = Fields::Writing(*archive);
             WriteSavedGameBody(fields);
-            syncMonitor.SaveSnapShotForFile(name, u"Save", galaxy);
+            syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
             isSaved = bool(FileArchiveSystem::CloseArchive(std::move(archive)));
         }
         // Without the companion the statistics of this game are in the body, so an older companion of the name must
@@ -93,7 +97,7 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
         notices->ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
                                    Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
     else if (announce)
-        ShowSystemMessage(Format(strings.GetString(u"IDS_NOTIFY_SAVED_GAME"), name));
+        ShowSystemMessage(Format(strings.GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
     return isSaved;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Core.h"
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/math/RandomStreams.h"
@@ -768,6 +769,22 @@ TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)
                                               "File Error: The game could not be saved to ../Escaped.",
                                               "File Error: " + nowhere + " could not be deleted."));
     EXPECT_THAT(messages.lines, IsEmpty());
+}
+
+TEST_F(GameTest, WhileTheEngineAsksForCopiesASaveIsWrittenBesideTheFileOfItsName)
+{
+    StartNewGame();
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", true));
+    RunFrames(5);
+    Core::Get().SetCopyFileNames(true);
+    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", true));
+    Core::Get().SetCopyFileNames(false);
+    EXPECT_THAT(messages.lines, ElementsAre("Game saved: Kept", "Game saved: Kept - copy"));
+
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Kept"));
+    EXPECT_EQ(GetTick(), 0);
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Kept - copy"));
+    EXPECT_EQ(GetTick(), 5);
 }
 
 TEST_F(GameTest, AutoSavesFollowTheirPeriodAfterALoad)
