@@ -153,6 +153,7 @@ void Game::Shutdown()
         EndGame(false);
     commands.Reset();
     WatchedFiles::Get().Clear();
+    BrushAnimationSystem::Get().ReleaseTextures();
     D3D9Device::Get().RemoveListener(*this);
 }
 
