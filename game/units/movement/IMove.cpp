@@ -291,8 +291,11 @@ GalaxyPosition IMove::MoveSegment::GetGravityWellExitPosition(Entity& orbitBody)
         return PositionOf(*owner);
     Entity* departing = owner;
     std::optional<Vector3> formationOffset;
+    // A member leaves beside its leader only when the leader leaves the same gravity well: one that has gone on to
+    // another orbit body would draw the member across normal space after it rather than out of its own well.
     if (IsEntityInNormalSpace(owner))
-        if (Entity* leader = GetFormationLeaderOf(*owner); leader && leader != owner && leader->GetIHyperspace())
+        if (Entity* leader = GetFormationLeaderOf(*owner);
+            leader && leader != owner && leader->GetIHyperspace() && OrbitBodyOf(*leader) == &orbitBody)
         {
             departing = leader;
             formationOffset = GetFormationOffsetOf(*owner);

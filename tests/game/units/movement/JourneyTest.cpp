@@ -223,6 +223,32 @@ TEST_F(JourneyTest, AFleetTravelsInFormationAndArrivesTogether)
     }
 }
 
+TEST_F(JourneyTest, AMemberWhoseLeaderIsAtAnotherPlanetLeavesItsOwnGravityWellAndJoinsIt)
+{
+    EntityList ships;
+    ships.PushBack(&CreateShipAt(capitalShipName, *to, {6000.0f, 0.0f, 0.0f}));
+    ships.PushBack(&CreateShipAt(frigateName, *from, {6000.0f, 0.0f, 0.0f}));
+    Entity* fleet = CreateFleet(ships);
+    ASSERT_TRUE(fleet);
+    ASSERT_EQ(fleet->GetIFleet()->GetLeader(), ships.Front());
+    Entity& member = *ships.Back();
+    member.GetIFormationMember()->SetMoveWithFormation(true);
+    member.GetIOrder()->PushMoveToleranceOrder(to, 35000.0f, IOrder::replace);
+
+    // The leader sits 406000 from the planet that the member leaves: a departure beside it would lie out there, in
+    // normal space, rather than at the edge of the member's own gravity well, 32000 out.
+    ASSERT_TRUE(RunUntil([&] { return member.GetIMove()->GetExitGravityWellSegment() != nullptr; }, 100));
+    const Vector3 exit =
+        GalaxyPosition::GetVectorToAbsolute(from->GetISpatial()->GetBasis().position,
+                                            member.GetIMove()->GetExitGravityWellSegment()->GetDestinationPosition());
+    EXPECT_LT(exit.GetLength(), 33000.0f);
+
+    const bool arrived = RunUntil(
+        [&] { return member.GetIChild()->GetParent() == to && member.GetIOrder()->GetOrderSegments().IsEmpty(); },
+        40000);
+    ASSERT_TRUE(arrived) << FrontMethod(member);
+}
+
 TEST_F(JourneyTest, AFrigateBoundThroughAWormholeEntersItAtItsEdgeAndComesOutAtTheOtherEnd)
 {
     // Player 0 has a lab and has researched the navigation that lets its ships through wormholes.
