@@ -242,4 +242,9 @@ void MissionManagement::Describe(Fields& fields)
     fields.Nested("Missions", [&] { fields("numEntities", ArchivableEntityPtrList(missions)); });
 }
 
+void MissionManagement::RestoreAfterLoad()
+{
+    missions.RemoveIf([](Entity* mission) { return !mission || !mission->GetIMission(); });
+}
+
 } // namespace Velk

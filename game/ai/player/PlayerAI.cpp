@@ -94,6 +94,7 @@ void PlayerAI::InitializeForNewGame()
 
 void PlayerAI::RestoreAfterLoad()
 {
+    missionManagement.RestoreAfterLoad();
     buildAI.GetResearchPlanner().RestoreAfterLoad();
 }
 

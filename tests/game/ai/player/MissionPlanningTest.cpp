@@ -7,10 +7,14 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionAttackPlanet.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ComputerPlayersTest.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -77,6 +81,34 @@ TEST_F(MissionPlanningTest, AttacksArePlannedLeastDefendedFirstAndOnlyOnce)
     EXPECT_TRUE(ended->GetIMission()->IsDone());
     GetMissions().Update();
     EXPECT_THAT(ListMissions(), ElementsAre(Pair(strong, 10.0f)));
+}
+
+TEST_F(MissionPlanningTest, AMissionOfADamagedSaveThatNamesNoMissionIsDroppedOnLoading)
+{
+    GetAI(0).PlanMissions(AttackPlanet);
+    GetGalaxy().FlushAddedEntities();
+    ASSERT_EQ(GetMissions().GetMissions().GetCount(), 2);
+    const std::string firstId = std::to_string(GetMissions().GetMissions().Front()->GetID());
+    const int secondId = GetMissions().GetMissions().Back()->GetID();
+    const std::string path = Save(ArchiveType::Text);
+    std::stringstream saved;
+    saved << std::ifstream(path).rdbuf();
+    const std::size_t missionsAt = saved.str().find("Missions\n");
+    ASSERT_NE(missionsAt, std::string::npos);
+
+    // The first identifier names a planet, then nothing at all.
+    for (const std::string& replacement : {std::to_string(home->GetID()), std::string("99999")})
+    {
+        SCOPED_TRACE(replacement);
+        const std::string head = saved.str().substr(0, missionsAt);
+        const std::string tail = saved.str().substr(missionsAt);
+        std::ofstream(path) << head + Replace(tail, "id " + firstId + "\n", "id " + replacement + "\n");
+        Load(path);
+        ASSERT_EQ(GetMissions().GetMissions().GetCount(), 1);
+        EXPECT_EQ(GetMissions().GetMissions().Front()->GetID(), secondId);
+        GetMissions().Update();
+        GetGalaxy().FlushRemovedEntities();
+    }
 }
 
 TEST_F(MissionPlanningTest, AnAttackIsMadeAnewOnceItsStarBecomesTheFocusAndKeepsItsRankAfter)
