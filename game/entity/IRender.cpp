@@ -7,6 +7,7 @@
 #include "game/rules/GameClock.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace Velk
 {
@@ -14,6 +15,7 @@ namespace Velk
 IRender::IRender(Entity& owner, const IRenderDefinition& definition, int periodTicks)
     : owner(owner), definition(definition), periodTicks(periodTicks)
 {
+    assert(periodTicks == fastPeriodTicks || periodTicks == slowPeriodTicks);
     for (RenderVisibility& record : visibility)
         record.owner = this;
     visibility[0].cameraIndex = 0;

@@ -20,6 +20,8 @@ void SpatialSystem::RemoveEntity(Entity& entity)
 
 void SpatialSystem::Update(int tick)
 {
+    if (!IRender::IsSnapshotTick(tick))
+        return;
     for (Entity* entity : entities)
         if (IRender* render = entity->GetIRender())
             render->UpdateInterpolation(tick);

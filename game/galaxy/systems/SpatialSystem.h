@@ -9,8 +9,8 @@ namespace Velk
 class Entity;
 
 /// Every entity that has a place in space, in order of arrival. On every tick, first of all passes, each records its
-/// render snapshot for the tick. A dead entity stays, and is still drawn, until the galaxy destroys it. Not saved: a
-/// load adds the entities again.
+/// render snapshot on the ticks that end its period. A dead entity stays, and is still drawn, until the galaxy destroys
+/// it. Not saved: a load adds the entities again.
 class SpatialSystem final : public GalaxyPass
 {
 public:
