@@ -31,7 +31,7 @@ MeshRef MeshSystem::FindOrLoadMesh(StringView name, const MeshLoadSettings& sett
     if (mock)
         return MakeMockMesh(name);
 
-    const std::optional<DynamicString> path = FindMeshFile(name);
+    const std::optional<DynamicString> path = FindRequestedMeshFile(name);
     if (!path)
     {
         ReportError("Could not find Mesh: %s\n", name);
@@ -49,6 +49,22 @@ MeshRef MeshSystem::FindOrLoadMesh(StringView name, const MeshLoadSettings& sett
         loadTime += timer.GetElapsedTime();
     }
     return mesh;
+}
+
+void MeshSystem::SetMeshFolder(StringView folder)
+{
+    meshFolder = folder;
+    foundPaths.clear();
+}
+
+std::optional<DynamicString> MeshSystem::FindRequestedMeshFile(StringView name)
+{
+    if (const auto found = foundPaths.find(name); found != foundPaths.end())
+        return found->second;
+    std::optional<DynamicString> path = FindMeshFile(name);
+    if (path)
+        foundPaths.emplace(name, *path);
+    return path;
 }
 
 std::optional<DynamicString> MeshSystem::FindMeshFile(StringView name, IfMissing ifMissing) const
@@ -109,6 +125,7 @@ void MeshSystem::FlushPendingReleases()
 {
     while (!cache.IsEmpty())
         DestroyMesh(*cache.Front());
+    foundPaths.clear();
     checkSum = 0;
 }
 

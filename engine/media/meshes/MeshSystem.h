@@ -8,8 +8,10 @@
 #include "engine/media/meshes/MeshRef.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace Velk
 {
@@ -37,7 +39,7 @@ public:
     ~MeshSystem() override;
 
     /// The sub-folder of the data roots that is searched. While it is empty, a name may also be the path of a file.
-    void SetMeshFolder(StringView folder) { meshFolder = folder; }
+    void SetMeshFolder(StringView folder);
     bool HasMeshFolder() const { return !meshFolder.IsEmpty(); }
 
     /// In mock mode no file is touched, and each request gets a mesh of its own. An empty value ends the mode.
@@ -47,7 +49,8 @@ public:
     /// While it is off, new meshes stay empty until LoadPendingMeshes.
     void SetLoadImmediately(bool isOn) { loadImmediately = isOn; }
 
-    /// Null, after a report, when there is no such file. The first request for a mesh decides its settings.
+    /// Null, after a report, when there is no such file. The first request for a mesh decides its settings. A name
+    /// that was found once gives the same file, without a search, until the folder changes or the cache is flushed.
     MeshRef FindOrLoadMesh(StringView name, const MeshLoadSettings& settings = {});
 
     std::optional<DynamicString> FindMeshFile(StringView name, IfMissing ifMissing = IfMissing::Report) const;
@@ -83,6 +86,7 @@ public:
 private:
     MeshRef MakeMockMesh(StringView name) const;
     MeshRef FindCachedMesh(StringView path) const;
+    std::optional<DynamicString> FindRequestedMeshFile(StringView name);
     void LoadMesh(Mesh& mesh);
 
     void OnDeviceCreated() override;
@@ -90,6 +94,9 @@ private:
 
     DynamicVector<MeshRef> cache;
     DynamicString meshFolder;
+    /// The file that each name given to FindOrLoadMesh was found as. Every entity asks for its meshes as it is made,
+    /// and a search walks the data tree.
+    std::map<std::u16string, DynamicString, std::less<>> foundPaths;
     std::optional<Mock> mock;
     bool loadImmediately = true;
     std::uint32_t checkSum = 0;

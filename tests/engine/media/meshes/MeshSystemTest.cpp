@@ -79,6 +79,29 @@ TEST_F(MeshSystemTest, LoadsAFileOnceAndKeepsItWithoutUsers)
     EXPECT_EQ(meshes.GetMeshes()[0]->GetReferenceCount(), 0);
 }
 
+TEST_F(MeshSystemTest, FindsANameOnceUntilTheFolderChangesOrTheCacheIsFlushed)
+{
+    const MeshRef ship = meshes.FindOrLoadMesh(u"Ship");
+    std::filesystem::create_directory(workingFolder / "Other");
+    std::filesystem::rename(workingFolder / "Mesh/Ship.mesh", workingFolder / "Other/Ship.mesh");
+    EXPECT_EQ(meshes.FindOrLoadMesh(u"Ship"), ship) << "found without a second search";
+
+    meshes.FlushPendingReleases();
+    EXPECT_EQ(meshes.FindOrLoadMesh(u"Ship"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Ship.mesh"), "Could not find Mesh: Ship\n"));
+
+    meshes.SetMeshFolder(u"Other");
+    ASSERT_EQ(meshes.FindOrLoadMesh(u"Ghost"), nullptr);
+    TakeErrors();
+    MeshData larger = MakeShip(20.0f);
+    ASSERT_TRUE(MeshSystem::SaveMesh(ArchiveType::Binary, u"Other/Ghost.mesh", larger));
+    EXPECT_EQ(meshes.FindOrLoadMesh(u"Ghost")->GetBoundingRadius(), 20.0f) << "a name not found is searched again";
+    EXPECT_EQ(meshes.FindOrLoadMesh(u"Ship")->GetBoundingRadius(), 10.0f);
+    meshes.SetMeshFolder(u"Mesh");
+    EXPECT_EQ(meshes.FindOrLoadMesh(u"Ship"), nullptr) << "the folder changed";
+    TakeErrors();
+}
+
 TEST_F(MeshSystemTest, ReportsMissingAndUnreadableFiles)
 {
     EXPECT_EQ(meshes.FindOrLoadMesh(u"Ghost"), nullptr);
