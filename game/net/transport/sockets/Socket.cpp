@@ -16,7 +16,9 @@ namespace
 
 constexpr std::chrono::seconds keepAliveIdleTime(60);
 constexpr std::chrono::seconds keepAliveProbeInterval(1);
-constexpr int listenBacklog = 10;
+// Connections that the system completes before the server accepts them. Ten would be filled by a few peers that
+// reconnect as fast as they are closed, and an honest peer's handshake would then be dropped and retried for ever.
+constexpr int listenBacklog = 128;
 constexpr int maxReadSize = 1024;
 
 // However fast a peer sends or connects, a frame ends. The rest waits for the next one.
