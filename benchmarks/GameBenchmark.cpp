@@ -1,8 +1,9 @@
-// A game of ten Hard computer players on the largest random map, run undrawn. Its first hour of game time, in which
-// the players settle and build their fleets and after which a computer player may resign, is the opening; the half
-// hour after it is the late part that is measured: the ticks per second over each 10,000 ticks and the share of them
-// that the computer players' own updates take (the units' order AI is timed apart), the peak memory of the process,
-// and the time of a save at the end and of starting the game again from it.
+// A game of ten Hard computer players on the largest random map, run undrawn, measured twice. Its first 30,000 ticks:
+// the ticks per second over each 1,000, the peak memory, and the time of a save at the end and of starting the game
+// again from it. Then a whole game's first hour of game time, in which the players settle and build their fleets and
+// after which a computer player may resign, is the opening; the half hour after it is the late part that is measured:
+// the ticks per second over each 10,000 ticks and the share of them that the computer players' own updates take (the
+// units' order AI is timed apart), the peak memory, and the save and the start from it again.
 
 #include "benchmarks/GeneratedGame.h"
 #include "engine/foundation/text/DynamicString.h"
@@ -26,6 +27,8 @@ namespace
 using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr int firstTicks = 30000;
+constexpr int ticksPerFirstSpan = 1000;
 constexpr int openingTicks = 360000;
 constexpr int measuredTicks = 180000;
 constexpr int ticksPerSpan = 10000;
@@ -66,6 +69,58 @@ double ShareOf(SteadyClock::duration spent, double seconds)
     return 100.0 * Seconds(spent).count() / seconds;
 }
 
+/// Saves the game, ends it and starts it again from the save, as the game does, into the counters "save ms" and
+/// "load ms"; the loaded game must hold the entities that were saved.
+void TimeSaveAndLoad(GeneratedGame& generated, benchmark::State& state)
+{
+    Game& game = generated.game;
+    const SteadyClock::time_point saveStart = SteadyClock::now();
+    game.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false);
+    const double saveSeconds = SecondsSince(saveStart);
+    const int savedEntities = generated.CountEntities();
+    game.EndGame(false);
+    const SteadyClock::time_point loadStart = SteadyClock::now();
+    if (!game.StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(saveName)}))
+        state.SkipWithError("The saved game did not load.");
+    const double loadSeconds = SecondsSince(loadStart);
+    if (generated.CountEntities() != savedEntities)
+        state.SkipWithError("The loaded game has other entities than the saved one.");
+    state.counters["save ms"] = 1000.0 * saveSeconds;
+    state.counters["load ms"] = 1000.0 * loadSeconds;
+}
+
+void RecordGameSize(GeneratedGame& generated, benchmark::State& state)
+{
+    state.counters["entities"] = generated.CountEntities();
+    state.counters["tick"] = GameClock::Get().GetTick();
+    state.counters["peak MiB"] = double(Os::GetPeakMemoryBytes()) / bytesPerMebibyte;
+}
+
+void TheFirstThirtyThousandTicks(benchmark::State& state)
+{
+    GeneratedGame generated;
+    for ([[maybe_unused]] const auto iteration : state)
+    {
+        generated.Start(GeneratedGame::MakeStart(1, false, PlayerAIDifficulty::Hard));
+        double slowestSpan = 0.0;
+        const SteadyClock::time_point start = SteadyClock::now();
+        for (int span = 0; span < firstTicks / ticksPerFirstSpan; ++span)
+        {
+            const SteadyClock::time_point spanStart = SteadyClock::now();
+            for (int tick = 0; tick < ticksPerFirstSpan; ++tick)
+                generated.game.SimulateTick();
+            const double seconds = SecondsSince(spanStart);
+            std::printf("ticks %5d to %5d: %7.0f ticks per second\n", span * ticksPerFirstSpan + 1,
+                        (span + 1) * ticksPerFirstSpan, ticksPerFirstSpan / seconds);
+            slowestSpan = std::max(slowestSpan, seconds);
+        }
+        state.counters["ticks/s"] = firstTicks / SecondsSince(start);
+        state.counters["slowest span ticks/s"] = ticksPerFirstSpan / slowestSpan;
+        RecordGameSize(generated, state);
+        TimeSaveAndLoad(generated, state);
+    }
+}
+
 void TenHardComputerPlayers(benchmark::State& state)
 {
     GeneratedGame generated;
@@ -100,7 +155,7 @@ void TenHardComputerPlayers(benchmark::State& state)
             for (int tick = 0; tick < ticksPerSpan; ++tick)
                 game.SimulateTick();
             const double seconds = SecondsSince(spanStart);
-            const int firstTick = openingTicks + span * ticksPerSpan;
+            const int firstTick = openingTicks + span * ticksPerSpan + 1;
             std::printf("ticks %6d to %6d: %7.0f ticks per second, %4.1f%% in the computer players, %4.1f%% in the "
                         "units' order AI\n",
                         firstTick, firstTick + ticksPerSpan - 1, ticksPerSpan / seconds,
@@ -111,31 +166,18 @@ void TenHardComputerPlayers(benchmark::State& state)
         const double lateSeconds = SecondsSince(lateStart);
         galaxy.BindPass(GalaxyTickStep::AI, aiPass);
 
-        const SteadyClock::time_point saveStart = SteadyClock::now();
-        game.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false);
-        const double saveSeconds = SecondsSince(saveStart);
-        const int savedEntities = generated.CountEntities();
-        game.EndGame(false);
-        const SteadyClock::time_point loadStart = SteadyClock::now();
-        if (!game.StartGame(
-                {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(saveName)}))
-            state.SkipWithError("The saved game did not load.");
-        const double loadSeconds = SecondsSince(loadStart);
-        if (generated.CountEntities() != savedEntities)
-            state.SkipWithError("The loaded game has other entities than the saved one.");
+        RecordGameSize(generated, state);
+        TimeSaveAndLoad(generated, state);
 
         state.counters["late ticks/s"] = measuredTicks / lateSeconds;
         state.counters["slowest span ticks/s"] = ticksPerSpan / slowestSpan;
         state.counters["computers %"] = ShareOf(timed.computers, lateSeconds);
         state.counters["order AI %"] = ShareOf(timed.units, lateSeconds);
-        state.counters["save ms"] = 1000.0 * saveSeconds;
-        state.counters["load ms"] = 1000.0 * loadSeconds;
     }
-    state.counters["entities"] = generated.CountEntities();
-    state.counters["tick"] = GameClock::Get().GetTick();
-    state.counters["peak MiB"] = double(Os::GetPeakMemoryBytes()) / bytesPerMebibyte;
 }
 
+// The short game first, so that its peak memory is its own.
+BENCHMARK(TheFirstThirtyThousandTicks)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TenHardComputerPlayers)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
