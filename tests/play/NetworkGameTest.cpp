@@ -301,7 +301,8 @@ TEST_F(NetworkGame, AStateChangedOnOnePeerLeavesOneSyncErrorFileOnEach)
         SCOPED_TRACE(name);
         EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
         std::vector<std::string> files = FindFiles();
-        std::erase_if(files, [&](const std::string& path) { return path.find("/" + name + "/") == std::string::npos; });
+        const std::string folder = "/" + name + "/";
+        std::erase_if(files, [&](const std::string& path) { return path.find(folder) == std::string::npos; });
         ASSERT_THAT(files, SizeIs(1)) << peer->GetOutput();
         const std::string file = std::filesystem::path(files[0]).filename().string();
         EXPECT_THAT(file,
