@@ -103,6 +103,7 @@ bool Game::Initialize()
 
     commands.ReserveClumps(reservedClumps);
     LoadGameplayConstants();
+    bountyControls.Register();
 
     NameSystem::Get().Build();
     ExplosionEffectDefs::Get().Load();
@@ -185,6 +186,8 @@ bool Game::StartGame(const GameStart& start)
     stats.Reset();
     isSessionActive = true;
     commands.SetGalaxy(&galaxy);
+    // No constants file holds the step in which computer players bid: it is the bounty controls' small step.
+    GameplayConstantsSystem::Get().bountyStep = bountyControls.changeBountyButtonPressAmount.smallAmount;
 
     const bool isNewGame = start.savedGameKind == SavedGameKind::Invalid;
     PlayerSystem& players = galaxy.GetPlayerSystem();

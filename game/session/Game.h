@@ -12,6 +12,7 @@
 #include "game/net/commands/records/ExeStats.h"
 #include "game/net/transport/sockets/Client.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/session/BountyControlsDef.h"
 #include "game/session/GameDrawing.h"
 #include "game/session/GameLoadingSystem.h"
 #include "game/session/LocalPlayerNews.h"
@@ -386,6 +387,7 @@ public:
     SyncMonitor& GetSyncMonitor() { return syncMonitor; }
     HotReload& GetHotReload() { return hotReload; }
     GameLoadingSystem& GetLoadingScreen() { return loadingScreen; }
+    const BountyControlsDef& GetBountyControls() const { return bountyControls; }
 
     /// Borrowed; null for none. The developer commands act on it.
     void SetSelection(SelectedEntities* newSelection) { selection = newSelection ? newSelection : &inertSelection; }
@@ -500,6 +502,7 @@ private:
     CommandSystem commands{this};
     Galaxy galaxy;
     ExeStats exeStats;
+    BountyControlsDef bountyControls;
 
     // The developer tools.
     SelectedEntities inertSelection;

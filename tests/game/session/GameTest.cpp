@@ -1,3 +1,4 @@
+#include "engine/archive/FileArchiveSystem.h"
 #include "engine/core/Core.h"
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/files/FilePath.h"
@@ -8,6 +9,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "engine/ui/definitions/WindowDefs.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntitySystem.h"
@@ -475,6 +477,31 @@ TEST_F(GameTest, KnowsItsProgramAndDataAsPeersCompareThem)
     EXPECT_EQ(info.calculateCheckSumDetail, 3);
     EXPECT_EQ(info.calculateCheckSumTickFrequency, 1);
     EXPECT_TRUE(info.isGameServerMigrationEnabled);
+}
+
+// The step is read with the other window definitions and reaches the simulation as a game starts, so that a file
+// changed in the middle of a game changes nothing until the next.
+TEST_F(GameTest, EachGameTakesTheStepOfItsComputerPlayersBountyBidsFromTheBountyControlsOfItsData)
+{
+    EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 0.0f) << "before any game";
+    const BountyControlsDef& controls = game->GetBountyControls();
+    EXPECT_EQ(controls.changeBountyButtonPressAmount.largeAmount, 1000.0f);
+    ASSERT_TRUE(SaveRecord(u"Copy", ArchiveType::Text, controls));
+    EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile("Window/NPCScreen.window")) << "as the engine writes it";
+
+    ASSERT_TRUE(game->StartGame(GetTwoTeamStart()));
+    EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 100.0f);
+
+    std::string changed = ReadWholeFile("Window/NPCScreen.window");
+    changed.replace(changed.find("smallAmount 100.0"), 17, "smallAmount 250.5");
+    WriteWholeFile("Window/NPCScreen.window", changed);
+    WindowDefs::Get().ReloadWindowDef(BountyControlsDef::defName);
+    EXPECT_EQ(controls.changeBountyButtonPressAmount.smallAmount, 250.5f);
+    EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 100.0f) << "the running game keeps its step";
+
+    game->EndGame(false);
+    ASSERT_TRUE(game->StartGame(GetTwoTeamStart()));
+    EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 250.5f);
 }
 
 TEST_F(GameTest, APlayerProfileDrawsOnlyWhatThePlayerHasNotChosen)
