@@ -60,11 +60,25 @@ protected:
         GetPlayer(payer).GetEconomy().AddBountyOnPlayer(target, amount, false);
     }
 
-    void SetCredits(float credits)
+    void SetResource(ResourceType resource, float amount)
     {
         PlayerEconomy& economy = GetPlayer(0).GetEconomy();
-        economy.AddResource(ResourceType::Credits, float(double(credits) - economy.GetResource(ResourceType::Credits)));
+        economy.AddResource(resource, float(double(amount) - economy.GetResource(resource)));
     }
+
+    void SetCredits(float credits) { SetResource(ResourceType::Credits, credits); }
+
+    /// Against player 0, which bears the highest bounty.
+    void AnnounceRaid()
+    {
+        GetGalaxy().GetPirateRaidSystem().Start();
+        ASSERT_TRUE(RunUntil(
+            [&] { return GetGalaxy().GetPirateRaidSystem().GetState() == PirateRaidSystem::State::RaidImminent; },
+            1000));
+        ASSERT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), &GetPlayer(0).GetEntity());
+    }
+
+    float BountyOn(int target) { return GetGalaxy().GetPlayerSystem().GetTotalBountyOnPlayer(target, false); }
 
     PlayerSetup setup;
 };
@@ -102,10 +116,7 @@ TEST_F(BountyPlannerTest, ThePlannerAsksForTheTurnWhileARaidIsAnnouncedAgainstIt
     EXPECT_FALSE(Planner().WantsTurn()) << "no raid is announced";
 
     PlaceBounty(1, 0, 900.0f);
-    GetGalaxy().GetPirateRaidSystem().Start();
-    ASSERT_TRUE(RunUntil(
-        [&] { return GetGalaxy().GetPirateRaidSystem().GetState() == PirateRaidSystem::State::RaidImminent; }, 1000));
-    ASSERT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), &GetPlayer(0).GetEntity());
+    AnnounceRaid();
     EXPECT_TRUE(Planner().WantsTurn());
     EXPECT_TRUE(Planner().Update()) << "no other player met: nothing to bid on, and the turn passes";
     EXPECT_EQ(Planner().GetBidCount(), 1);
@@ -176,10 +187,7 @@ TEST_F(BountyPlannerTest, ARaidAnnouncedInTheMiddleOfTheRoundHandsTheTurnToTheBo
 
     PlaceBounty(3, 0, 900.0f);
     PlaceBounty(2, 1, 400.0f);
-    GetGalaxy().GetPirateRaidSystem().Start();
-    ASSERT_TRUE(RunUntil(
-        [&] { return GetGalaxy().GetPirateRaidSystem().GetState() == PirateRaidSystem::State::RaidImminent; }, 1000));
-    ASSERT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), &GetPlayer(0).GetEntity());
+    AnnounceRaid();
     SetCredits(10000.0f);
     build.Update();
     // 900 on this player against 400 on the only player met: 500, in steps of 100.
@@ -188,6 +196,41 @@ TEST_F(BountyPlannerTest, ARaidAnnouncedInTheMiddleOfTheRoundHandsTheTurnToTheBo
     EXPECT_EQ(build.GetSpending(BuildSpendingKind::Bounty), 500.0f);
     EXPECT_TRUE(Planner().IsStateSkipped());
     EXPECT_EQ(build.GetCurrentPlanner(), &build.GetShipsPlanner()) << "the round starts again after the bounty";
+}
+
+// Each bid comes from a turn of its own, whose start draws the bids anew, as the build AI's passes give it.
+TEST_F(BountyPlannerTest, EachBidBringsTheTargetUpInWholeStepsUntilTheRaidTurnsToIt)
+{
+    Meet(1);
+    PlaceBounty(3, 0, 900.0f);
+    PlaceBounty(2, 1, 400.0f);
+    AnnounceRaid();
+    SetResource(ResourceType::Metal, 0.0f);
+    SetResource(ResourceType::Crystal, 0.0f);
+    const auto bid = [&] {
+        Planner().Begin();
+        return Planner().Update();
+    };
+
+    // 900 - 400 = 500, five steps, of which 250 credits and nothing to sell pay none: the planner keeps the turn.
+    SetCredits(250.0f);
+    EXPECT_FALSE(bid());
+    EXPECT_EQ(BountyOn(1), 400.0f);
+    EXPECT_EQ(GetPlayer(0).GetEconomy().GetResource(ResourceType::Credits), 250.0f);
+
+    SetCredits(10000.0f);
+    EXPECT_TRUE(bid());
+    EXPECT_EQ(BountyOn(1), 900.0f);
+    EXPECT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), &GetPlayer(0).GetEntity()) << "level: it stays";
+
+    // Level, one step more, and the pirates turn to player 1, which ends the bidding.
+    EXPECT_TRUE(bid());
+    EXPECT_EQ(BountyOn(1), 1000.0f);
+    EXPECT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), &GetPlayer(1).GetEntity());
+    EXPECT_TRUE(bid());
+    EXPECT_EQ(BountyOn(1), 1000.0f);
+    EXPECT_EQ(GetPlayer(0).GetEconomy().GetResource(ResourceType::Credits), 9400.0f);
+    EXPECT_EQ(GetAI(0).GetBuildAI().GetSpending(BuildSpendingKind::Bounty), 600.0f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
 #include "game/ai/build/BuildAI.h"
+#include "game/ai/build/BuildBountyAI.h"
 #include "game/ai/build/BuildPlanetModulesAI.h"
 #include "game/ai/build/BuildShipsAI.h"
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
@@ -9,6 +10,7 @@
 #include "game/entity/EntityDef.h"
 #include "game/entity/IName.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/pirates/PirateRaidSystem.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
@@ -16,10 +18,12 @@
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionAttackPlanet.h"
 #include "tests/support/GalaxyTest.h"
@@ -28,14 +32,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Two Hard computer players of the style Aggressive and the Tech race, on the fixed map for two: each starts from its
-// home planet with a frigate factory, a light frigate, 3000 credits, 800 metal and 300 crystal.
+// home planet with a frigate factory, a light frigate, 3000 credits, 800 metal and 300 crystal. They bid bounty in
+// steps of 100, the step that the game takes from the bounty controls of the game's data.
 
 namespace Velk
 {
@@ -84,8 +91,10 @@ struct Deed
     std::string what;
 };
 
-/// One spending pass of a computer player: the planner that held the turn as it began, whether that planner passed
-/// the turn on, the planner that holds it afterwards, and what the player did in that tick.
+/// One spending pass of a computer player: the planner that acted in it, whether that planner passed the turn on, the
+/// planner that holds it afterwards, and what the player did in that tick. The planner that acts is the one that held
+/// the turn as the pass began, unless the bounty planner wanted the turn then, against a pirate raid announced
+/// against the player, and took it out of order.
 struct PlayerUpdate
 {
     int tick = 0;
@@ -96,7 +105,9 @@ struct PlayerUpdate
     std::vector<std::string> shipPlan; ///< The ship planner's priority list afterwards.
     int exploreMissions = 0;
     int ownedPlanets = 0;
-    bool raidAnnounced = false; ///< The bounty planner wants the turn, out of order, against a pirate raid.
+    float bid = 0.0f;           ///< Bounty placed on the other player.
+    float bountyOnOther = 0.0f; ///< Afterwards, from both players.
+    int raidTarget = -1;        ///< The pirates' target player afterwards, -1 for none.
 };
 
 /// What the two players do, seen after every tick: their spending passes, with what was bought and which missions
@@ -137,6 +148,7 @@ private:
         IPlayer& player = GetPlayer(index);
         BuildAI& build = player.GetAI().GetBuildAI();
         std::vector<Deed> deeds = CollectDeeds(index, player, isStart);
+        const bool bountyWantedTurn = std::exchange(bountyWantsTurn[index], build.GetBountyPlanner().WantsTurn());
         if (isStart)
         {
             lastPass[index] = build.GetLastTimeUpdated();
@@ -153,11 +165,17 @@ private:
 
         PlayerUpdate& update = updates[index].emplace_back();
         update.tick = GameClock::Get().GetTick();
-        update.actor = holder[index];
+        update.actor = bountyWantedTurn ? Planner::Bounty : holder[index];
         update.holder = holder[index] = Find(build, build.GetCurrentPlanner());
         if (update.actor != Planner::None)
             update.passed = build.GetPlannersInTurnOrder()[int(update.actor)]->IsStateSkipped();
-        update.raidAnnounced = build.GetPlannersInTurnOrder()[int(Planner::Bounty)]->WantsTurn();
+        const float spent = build.GetSpending(BuildSpendingKind::Bounty);
+        update.bid = float(double(spent) - std::exchange(bountySpent[index], spent));
+        if (update.bid != 0.0f)
+            deeds.push_back({Planner::Bounty, "Bounty"});
+        update.bountyOnOther = galaxy.GetPlayerSystem().GetTotalBountyOnPlayer(1 - index, false);
+        Entity* target = galaxy.GetPirateRaidSystem().GetTargetPlayer();
+        update.raidTarget = target ? target->GetIPlayer()->GetIndex() : -1;
         update.deeds = std::move(deeds);
         for (const Entity* ship : build.GetShipsPlanner().GetPriorityBuildList())
             update.shipPlan.push_back(NameOf(*ship));
@@ -216,6 +234,8 @@ private:
     Galaxy& galaxy;
     std::array<float, 2> lastPass{};
     std::array<Planner, 2> holder{Planner::None, Planner::None};
+    std::array<bool, 2> bountyWantsTurn{}; ///< As the last look saw it, so as the next pass begins.
+    std::array<float, 2> bountySpent{};
     std::set<int> seen;
     std::array<std::set<int>, 2> owned;
     std::map<int, int> queued;
@@ -228,6 +248,7 @@ protected:
     TwoComputerPlayersGameTest()
     {
         LoadNewGameData();
+        GameplayConstantsSystem::Get().bountyStep = bountyStep;
         Generate();
     }
 
@@ -270,6 +291,7 @@ protected:
     IPlayer& GetPlayer(int index) { return *GetGalaxy().GetPlayerSystem().GetNormalPlayer(index)->GetIPlayer(); }
 
     static constexpr int seed = 5;
+    static constexpr float bountyStep = 100.0f;
     /// Ticks: long enough for each player to settle its first colony.
     static constexpr int colonyTicks = 120000;
     static constexpr int rerunTicks = 20000;
@@ -323,16 +345,12 @@ TEST_F(TwoComputerPlayersGameTest, EachPlayerOpensAsThePlannersOrderAndEveryPurc
                                 "PLANETMODULE_TECHORBITALCRYSTALEXTRACTOR"));
 
         // From then on the turn goes round as the planners finish, and what is bought in an update is bought by the
-        // planner that held the turn as it began; the explore missions follow the planets owned. A pirate raid
-        // announced against the player hands the turn to the bounty planner out of order, which keeps it or passes it
-        // to the ships.
+        // planner that acted in it; the explore missions follow the planets owned. A pirate raid announced against
+        // the player hands the turn to the bounty planner out of order, which keeps it or passes it to the ships.
         for (size_t k = 1; k < updates.size(); ++k)
         {
             const PlayerUpdate& update = updates[k];
-            if (update.raidAnnounced && update.actor != Planner::Bounty)
-                EXPECT_THAT(update.holder, testing::AnyOf(Planner::Bounty, Planner::Ships)) << update.tick;
-            else
-                EXPECT_EQ(update.holder, update.passed ? NextPlanner(update.actor) : update.actor) << update.tick;
+            EXPECT_EQ(update.holder, update.passed ? NextPlanner(update.actor) : update.actor) << update.tick;
             for (const Deed& deed : update.deeds)
                 EXPECT_TRUE(deed.by == Planner::None || deed.by == update.actor)
                     << update.tick << ": " << deed.what << " with the turn at planner " << int(update.actor);
@@ -352,6 +370,33 @@ TEST_F(TwoComputerPlayersGameTest, EachPlayerOpensAsThePlannersOrderAndEveryPurc
             EXPECT_THAT(record.colonizeTargets[index], testing::Contains(colony));
     }
     EXPECT_THAT(record.deedsOutsideUpdates, testing::IsEmpty()) << "nothing is bought between spending passes";
+
+    // Bids, in the order of the passes that placed them. The first raid is announced against one player while
+    // neither bears a bounty: at its next pass that player bids what brings the other's bounty up to its own, in
+    // whole steps, and a difference of 0 gives one step, 100; the other now bears the greater bounty and becomes the
+    // pirates' target. The other answers at its own next pass with 100 - 0 = 100, one step, which only draws level.
+    std::vector<std::pair<int, const PlayerUpdate*>> bids;
+    for (int index = 0; index < 2; ++index)
+        for (const PlayerUpdate& update : record.updates[index])
+            if (update.bid != 0.0f)
+                bids.emplace_back(index, &update);
+    std::ranges::sort(bids, {}, [](const auto& bid) { return bid.second->tick; });
+    ASSERT_GE(bids.size(), 2u);
+    const auto [first, firstBid] = bids[0];
+    EXPECT_EQ(firstBid->bid, bountyStep);
+    EXPECT_EQ(firstBid->bountyOnOther, bountyStep);
+    EXPECT_EQ(firstBid->raidTarget, 1 - first);
+    const auto [second, secondBid] = bids[1];
+    EXPECT_EQ(second, 1 - first);
+    EXPECT_EQ(secondBid->bid, bountyStep);
+    EXPECT_EQ(secondBid->bountyOnOther, bountyStep);
+    EXPECT_EQ(secondBid->raidTarget, second) << "a target stays until another bears more";
+    for (const auto& [index, update] : bids)
+    {
+        EXPECT_EQ(update->actor, Planner::Bounty) << update->tick;
+        EXPECT_GT(update->bid, 0.0f) << update->tick;
+        EXPECT_EQ(std::fmod(update->bid, bountyStep), 0.0f) << update->tick << ": " << update->bid;
+    }
 }
 
 TEST_F(TwoComputerPlayersGameTest, ARerunFromTheSameSeedGivesEqualChecksumsAndDeeds)
