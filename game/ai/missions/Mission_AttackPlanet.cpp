@@ -206,7 +206,9 @@ void Mission_AttackPlanet::UpdateAssembly(int stagedCount, const FleetInfo& stre
 
 void Mission_AttackPlanet::UpdateLaunch(const EntityList& stagingPoints)
 {
-    if (!CanLaunchFromStagingPoints(stagingPoints))
+    // A launch whose ships are all gone goes back to assembling: else every ship that recruiting brings later would
+    // fly to the target alone, staged nowhere and weighed by no launch decision.
+    if (GetRoster().IsEmpty() || !CanLaunchFromStagingPoints(stagingPoints))
     {
         state = AttackPlanetState::AssembleForLaunch;
         return;

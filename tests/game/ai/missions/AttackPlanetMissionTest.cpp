@@ -8,6 +8,7 @@
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
@@ -140,6 +141,33 @@ TEST_F(AttackPlanetMissionTest, AFleetStagesLaunchesBombsAndRetreatsOnceOutclass
     EXPECT_TRUE(part.GetRoster().IsEmpty());
     for (Entity* ship : roster)
         EXPECT_EQ(ship->GetIOrder()->GetCurrentOrderType(), OrderType::Retreat);
+}
+
+// A launched frigate is destroyed on its way. The frigate that the next reassessment recruits stages at the middle
+// planet like any other, rather than fly to the target alone.
+TEST_F(AttackPlanetMissionTest, ALaunchWhoseShipsAreAllLostAssemblesTheNextOnesAgain)
+{
+    Entity& first = CreateShipAt(frigateName, *home, 0);
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    IMission& part = *mission.GetIMission();
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    part.Update(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return AllAt({&first}, *middle); }, 30000));
+    part.Update(0.0f);
+    ASSERT_EQ(attack.GetState(), AttackPlanetState::Launching);
+
+    first.GetIDamage()->Kill();
+    ASSERT_TRUE(RunUntil([&] { return part.GetRoster().IsEmpty(); }, 2000));
+    part.Update(0.0f);
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::AssembleForLaunch);
+
+    Entity& second = CreateShipAt(frigateName, *home, 0);
+    const float reassessment = attack.GetNextTimeToAssignAttackFleet();
+    ASSERT_TRUE(RunUntil([&] { return float(GameClock::Get().GetGameTime()) >= reassessment; }, 2000));
+    part.Update(0.0f);
+    ASSERT_THAT(part.GetRoster(), testing::ElementsAre(&second));
+    EXPECT_EQ(attack.GetState(), AttackPlanetState::AssembleForLaunch);
+    EXPECT_EQ(second.GetIOrder()->GetLastOrderTarget(), middle);
 }
 
 // What the sensors see, not a hand-set record: six battleships arrive where a lone one attacks, and the first update
