@@ -108,11 +108,9 @@ bool BuildBountyAI::IsCandidate(int playerIndex) const
 
 BuildBountyAI::Target BuildBountyAI::ChooseBountyTarget() const
 {
-    const AllPlayerSensorInfo* sensors = FindPlayerSensorInfo(GetPlayerEntity());
     const PlayerSystem& players = GetPlayerEntity().GetGalaxy()->GetPlayerSystem();
     AllPlayerSensorInfo::PlayerIndexList met;
-    if (sensors)
-        sensors->GetDiscoveredOpponents(met);
+    GetPlayer().GetAI().GetSensedPlayerIndices(met);
 
     FixedVector<Target, normalPlayerCount> candidates;
     float highest = 0.0f;
