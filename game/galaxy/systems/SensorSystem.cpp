@@ -233,7 +233,8 @@ void SensorSystem::StampDetectedBodies()
 
 void SensorSystem::AppendUnique(Entity& entity)
 {
-    visibleEntities.PushBackUnique(&entity);
+    if (!visibleEntities.Contains(&entity))
+        visibleEntities.PushBack(&entity);
 }
 
 void SensorSystem::BuildVisibleList()
@@ -241,7 +242,9 @@ void SensorSystem::BuildVisibleList()
     visibleEntities.Clear();
     if (IsFullVisibilityActive())
     {
-        visibleEntities.Append(galaxy.GetSpatialEntities());
+        visibleEntities.Reserve(galaxy.GetSpatialEntities().GetCount());
+        for (Entity* entity : galaxy.GetSpatialEntities())
+            visibleEntities.PushBack(entity);
         return;
     }
     Entity* active = galaxy.GetPlayerSystem().GetActivePlayer();
@@ -249,13 +252,16 @@ void SensorSystem::BuildVisibleList()
         return;
     const IPlayer& player = *active->GetIPlayer();
 
+    EntityList atDetectedBodies;
     for (Entity* body : player.detectedOrbitBodies)
     {
         if (body->GetIRender())
-            visibleEntities.PushBack(body);
+            atDetectedBodies.PushBack(body);
         if (const IParent* parent = body->GetIParent())
-            IParent::CollectDescendants(visibleEntities, *parent, false);
+            IParent::CollectDescendants(atDetectedBodies, *parent, false);
     }
+    for (Entity* entity : atDetectedBodies)
+        visibleEntities.PushBack(entity);
     for (Entity* ship : player.detectedShips)
         if (!GetEntityOrbitBody(ship))
             visibleEntities.PushBack(ship);

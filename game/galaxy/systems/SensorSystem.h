@@ -52,7 +52,7 @@ public:
 
     /// In the list that the last pass made.
     bool IsEntityVisible(Entity& entity) const { return visibleEntities.Contains(&entity); }
-    const EntityList& GetVisibleEntities() const { return visibleEntities; }
+    const DynamicVector<Entity*>& GetVisibleEntities() const { return visibleEntities; }
 
     /// A fighter that launches from or docks with its squad is seen when the squad is.
     void AddFighterIfSquadVisible(Entity& fighter, Entity& squad);
@@ -103,7 +103,9 @@ private:
 
     Galaxy& galaxy;
     int lastUpdateFrame = 0; ///< A tick.
-    EntityList visibleEntities;
+    /// In the order of the pass that found them. A vector, as every removed entity is looked for in it, and while
+    /// everything is visible it holds the whole galaxy.
+    DynamicVector<Entity*> visibleEntities;
     DynamicVector<std::uint8_t> detectionFlags; ///< By player index; scratch for the entity being detected.
     KnowledgeCallback knowledgeCallback;
     NoUpdateCallback noCallback;

@@ -128,7 +128,7 @@ protected:
         body.GetIParent()->AddChild(ship);
     }
 
-    static std::vector<Entity*> Entities(const EntityList& list) { return {list.begin(), list.end()}; }
+    static std::vector<Entity*> Entities(const auto& list) { return {list.begin(), list.end()}; }
 
     /// Both players agree to a cease fire and then a peace treaty.
     void MakePeace()
