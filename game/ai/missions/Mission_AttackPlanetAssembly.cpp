@@ -343,8 +343,12 @@ bool Mission_AttackPlanet::CanLaunchFromStagingPoints(const EntityList& stagingP
             anyArrived = true;
             continue;
         }
+        // A ship sent on to the target is on its way also while it crosses the bodies between: a staging point lies
+        // short of a star or of the target, so that most routes from one pass through a star's gravity well, and a
+        // launch that counted only the ships bound for the target or a staging point would be called off, and the
+        // roster sent back, whenever its first ship arrived before the others had left the last star.
         Entity* heading = GetShipEffectiveOrbitBody(*ship);
-        if (heading == target || stagingPoints.Contains(heading))
+        if (heading == target || stagingPoints.Contains(heading) || IsLastMoveToward(*ship, target))
             anyOnItsWay = true;
     }
     return !anyArrived || anyOnItsWay;

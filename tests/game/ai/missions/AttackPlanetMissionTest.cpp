@@ -354,6 +354,24 @@ TEST_F(AttackPlanetMissionTest, ARosterLaunchedAsALastResortFightsAtTheTargetUnt
         EXPECT_EQ(ship->GetIOrder()->GetCurrentOrderType(), OrderType::Retreat);
 }
 
+// One frigate has reached the target while the other is at a body between, neither a staging point nor the target,
+// as routes that cross a star's gravity well are. The launch holds while that one is still sent to the target.
+TEST_F(AttackPlanetMissionTest, ALaunchHoldsWhileShipsSentToTheTargetCrossTheBodiesBetween)
+{
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    Mission_AttackPlanet& attack = AsAttack(mission);
+    Entity& arrived = CreateShipAt(frigateName, *enemy, 0);
+    Entity& following = CreateShipAt(frigateName, *home, 0);
+    AssignShipToMission(arrived, *mission.GetIMission());
+    AssignShipToMission(following, *mission.GetIMission());
+    EntityList stagingPoints;
+    stagingPoints.PushBack(middle);
+
+    EXPECT_FALSE(attack.CanLaunchFromStagingPoints(stagingPoints)) << "the other ship is not coming";
+    SendShipTo(following, *enemy, false);
+    EXPECT_TRUE(attack.CanLaunchFromStagingPoints(stagingPoints));
+}
+
 TEST_F(AttackPlanetMissionTest, ARosterIsCompleteOnceItOutclassesTheDefenceAndClearsTheRestInTime)
 {
     Entity& frigate = CreateShipAt(frigateName, *home, 0);
