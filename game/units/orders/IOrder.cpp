@@ -868,6 +868,14 @@ bool IsEntityExploring(Entity* entity)
 
 void ResetEntityCurrentActions(Entity& entity)
 {
+    // What the stopped order aimed at goes with it, so that the next order that aims there starts afresh.
+    if (IAttacker* attacker = entity.GetIAttacker())
+    {
+        attacker->SetUserTarget(nullptr);
+        attacker->ClearAITarget();
+    }
+    if (IBombPlanet* bomber = entity.GetIBombPlanet())
+        bomber->SetBombingTarget(nullptr);
     if (IMove* move = entity.GetIMove())
         move->Stop();
 

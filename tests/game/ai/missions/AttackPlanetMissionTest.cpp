@@ -397,6 +397,23 @@ TEST_F(AttackPlanetMissionTest, ARosterIsCompleteOnceItOutclassesTheDefenceAndCl
     EXPECT_TRUE(attack.IsRosterComplete());
 }
 
+TEST_F(AttackPlanetMissionTest, ASiegeFrigateWhoseBombingWasCutOffAtTheTargetIsOrderedToBombAgain)
+{
+    CreateWholeShipAt(capitalShipName, *enemy, 0);
+    Entity& siege = CreateWholeShipAt("FrigateTechSiege", *enemy, 0);
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    IMission& part = *mission.GetIMission();
+    part.Update(0.0f);
+    ASSERT_EQ(AsAttack(mission).GetState(), AttackPlanetState::Attack);
+    ASSERT_EQ(siege.GetIOrder()->GetCurrentOrderType(), OrderType::Bomb);
+
+    // Another order took the frigate off its planet for a while; the attack sets it to bombing again.
+    siege.GetIOrder()->ClearOrders(false);
+    ASSERT_EQ(siege.GetIOrder()->GetCurrentOrderType(), OrderType::None);
+    part.Update(0.0f);
+    EXPECT_EQ(siege.GetIOrder()->GetCurrentOrderType(), OrderType::Bomb);
+}
+
 TEST_F(AttackPlanetMissionTest, SiegeFrigatesOfEveryRaceJoinAnAttackOnAnEnemyAndNoOtherMission)
 {
     for (std::string_view siege : {"FrigateTechSiege", "FrigatePsiSiege", "FrigatePhaseSiege", "FrigatePirateSiege"})

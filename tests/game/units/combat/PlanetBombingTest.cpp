@@ -7,7 +7,10 @@
 #include "game/planets/IPlanet.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/orders/IOrder.h"
 #include "tests/support/ShipsTest.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +155,32 @@ TEST_F(PlanetBombingTest, OnlyAShipThatCanBombMayBombAnEnemyPlanetWithinItsRange
     unowned.GetIBombPlanet()->SetBombingTarget(&Planet());
     unowned.GetIBombPlanet()->BombPlanet();
     EXPECT_FLOAT_EQ(Planet().GetIPlanet()->GetHealth(), 1400.0f);
+}
+
+// A bomber that kept its planet after its bomb order was cut off would count as bombing it, so that nobody orders it
+// to bomb that planet again, and it would stay idle beside it while the planet heals.
+TEST_F(PlanetBombingTest, AnOrderThatStopsTakesItsBombingAndAttackTargetsWithIt)
+{
+    Entity& ship = CreateBomber(bomber, 1, {3000.0f, 0.0f, 0.0f});
+    Entity& enemyShip = CreateBomber(siegeFrigate, 2, {0.0f, 0.0f, 3000.0f});
+    for (Entity* whole : {&ship, &enemyShip})
+        whole->GetIDamage()->SetHullAndShieldPoints(whole->GetIDamage()->GetMaxHullPoints(), 0.0f);
+    IOrder& order = *ship.GetIOrder();
+    IAttacker& attacker = *ship.GetIAttacker();
+
+    order.PushBombOrder(&Planet(), IOrder::replace);
+    ASSERT_EQ(ship.GetIBombPlanet()->GetBombingTarget(), &Planet());
+    attacker.SetUserTarget(&enemyShip);
+    attacker.SetAITarget(&enemyShip);
+    order.PushMoveToleranceOrder(&enemyShip, 1000.0f, IOrder::replace);
+    EXPECT_EQ(ship.GetIBombPlanet()->GetBombingTarget(), nullptr) << "the bomb order stopped";
+    EXPECT_EQ(attacker.GetUserTarget(), nullptr);
+    EXPECT_EQ(attacker.GetAITarget(), nullptr);
+
+    order.PushBombOrder(&Planet(), IOrder::replace);
+    EXPECT_EQ(ship.GetIBombPlanet()->GetBombingTarget(), &Planet());
+    order.ClearOrders(false);
+    EXPECT_EQ(ship.GetIBombPlanet()->GetBombingTarget(), nullptr);
 }
 
 TEST_F(PlanetBombingTest, APlanetThatLeavesIsNoLongerAnyonesTargetAndTheSaveRuleHoldsMidBombing)
