@@ -30,9 +30,6 @@ public:
     static constexpr int slowPeriodTicks = 50;
     static_assert(slowPeriodTicks % fastPeriodTicks == 0);
 
-    /// Whether any entity's period can end on the tick: on the others, no snapshot moves.
-    static constexpr bool IsSnapshotTick(int tick) { return tick % fastPeriodTicks == 0; }
-
     /// `periodTicks` is `fastPeriodTicks` or `slowPeriodTicks`.
     IRender(Entity& owner, const IRenderDefinition& definition, int periodTicks);
     IRender(const IRender&) = delete;

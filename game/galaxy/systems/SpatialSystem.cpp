@@ -8,23 +8,35 @@ namespace Velk
 
 void SpatialSystem::AddEntity(Entity& entity)
 {
-    if (entity.GetISpatial())
-        entities.PushBack(&entity);
+    if (!entity.GetISpatial())
+        return;
+    entities.PushBack(&entity);
+    if (IRender* render = entity.GetIRender())
+        GetRendersOfPeriod(*render).PushBack(render);
 }
 
 void SpatialSystem::RemoveEntity(Entity& entity)
 {
-    if (entity.GetISpatial())
-        entities.Remove(&entity);
+    if (!entity.GetISpatial())
+        return;
+    entities.Remove(&entity);
+    if (IRender* render = entity.GetIRender())
+        GetRendersOfPeriod(*render).Remove(render);
 }
 
 void SpatialSystem::Update(int tick)
 {
-    if (!IRender::IsSnapshotTick(tick))
-        return;
-    for (Entity* entity : entities)
-        if (IRender* render = entity->GetIRender())
+    if (tick % IRender::fastPeriodTicks == 0)
+        for (IRender* render : fastRenders)
             render->UpdateInterpolation(tick);
+    if (tick % IRender::slowPeriodTicks == 0)
+        for (IRender* render : slowRenders)
+            render->UpdateInterpolation(tick);
+}
+
+DynamicVector<IRender*>& SpatialSystem::GetRendersOfPeriod(const IRender& render)
+{
+    return render.GetPeriodTicks() == IRender::fastPeriodTicks ? fastRenders : slowRenders;
 }
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/containers/DynamicVector.h"
 #include "game/entity/EntityList.h"
 #include "game/galaxy/GalaxyTick.h"
 
@@ -7,6 +8,7 @@ namespace Velk
 {
 
 class Entity;
+class IRender;
 
 /// Every entity that has a place in space, in order of arrival. On every tick, first of all passes, each records its
 /// render snapshot on the ticks that end its period. A dead entity stays, and is still drawn, until the galaxy destroys
@@ -27,7 +29,14 @@ public:
     const EntityList& GetEntities() const { return entities; }
 
 private:
+    DynamicVector<IRender*>& GetRendersOfPeriod(const IRender& render);
+
     EntityList entities;
+
+    /// The render parts of the entities, by the period of their snapshots, so that a tick walks only those whose
+    /// period it ends. Each snapshot concerns its own entity alone, so the order of the walk does not matter.
+    DynamicVector<IRender*> fastRenders;
+    DynamicVector<IRender*> slowRenders;
 };
 
 } // namespace Velk
