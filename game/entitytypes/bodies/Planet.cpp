@@ -316,6 +316,9 @@ void Planet::Release()
         if (child->Answers(EntityInterface::IPlanetModule))
             modules.PushBack(child);
     queue(modules);
+    // Also every module that the planet lists and its children no longer hold: left behind, it would reach for the
+    // planet once that is gone.
+    GetModules().QueueModulesForRemoval();
     queue(GetResources().GetResourceAsteroids());
     queue(GetBonuses().GetBonuses());
     // A craft on its way down would have nowhere left to land.

@@ -883,6 +883,22 @@ TEST_F(PlanetModulesTest, AHangarsSquadsChangeOwnerWithIt)
     EXPECT_EQ(GetOwnerPlayerIndex(&squad), -1);
 }
 
+// A module that its planet lists but that its planet's children no longer hold, as one was found when a ten-player
+// game ended. The planet that goes must take it along: left behind, the module reached for its planet after the
+// planet's memory had been given back, and the game program crashed on its way out.
+TEST_F(PlanetModulesTest, APlanetThatGoesTakesEveryModuleItListsWithIt)
+{
+    Entity& planet = CreatePlanet(builder);
+    Entity& module = *Build(planet, cultureCentre, true);
+    const int moduleId = module.GetID();
+    planet.GetIParent()->RemoveChild(module);
+    ASSERT_TRUE(ModulesOf(planet).GetAllModules().Contains(&module));
+
+    GetGalaxy().RemoveEntity(planet);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_EQ(GetGalaxy().FindEntityById(moduleId), nullptr);
+}
+
 TEST_F(PlanetModulesTest, AnEnemyMayAttackAModuleOnceItsBuildingShows)
 {
     Entity& planet = CreatePlanet(builder);
