@@ -247,7 +247,9 @@ bool Game::ReadSavedGameBody(Fields& fields)
     fields("checkSum", storedCheckSum);
     const std::uint32_t checkSum = CalculateSaveCheckSum();
     syncMonitor.SetCheckSum(checkSum);
-    if (std::uint32_t(storedCheckSum) != checkSum)
+    // A game saved or loaded with no checksum has none to compare: 0 is what a save without one holds.
+    const bool isSummedBothTimes = storedCheckSum != 0 && GetSaveCheckSumDetail() != CheckSumDetail::None;
+    if (isSummedBothTimes && std::uint32_t(storedCheckSum) != checkSum)
         ReportError("Error - the state of the game loaded in isn't the same as the state of the game saved out.\n");
     bool hasMostRecentGameStats = false;
     fields("hasMostRecentGameStats", hasMostRecentGameStats);

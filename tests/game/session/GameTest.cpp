@@ -664,6 +664,37 @@ TEST_F(GameTest, SavesInTextAndBinaryAndEveryLoadAgrees)
     }
 }
 
+// A load sums the state as the save did and reports a difference; a save or load without a checksum has nothing to
+// compare, which must not read as a damaged file.
+TEST_F(GameTest, ALoadReportsAStateUnlikeTheSavedOneOnlyWhereBothTimesSummedIt)
+{
+    Settings& settings = Settings::Get();
+    settings.SetInt(SettingKey::SavedGameFileFormat, 0);
+    const std::filesystem::path path = FilePath(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Kept")).ToNative();
+    const auto saveAndLoad = [&](int savingDetail, int loadingDetail, bool damage) {
+        settings.SetInt(SettingKey::CalculateCheckSumDetail, savingDetail);
+        StartNewGame();
+        RunFrames(5);
+        EXPECT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
+        if (damage)
+        {
+            std::string text = ReadWholeFile(path);
+            const std::size_t at = text.find("checkSum ");
+            EXPECT_NE(at, std::string::npos);
+            text.insert(at + std::string_view("checkSum ").size(), "1");
+            WriteWholeFile(path, text);
+        }
+        settings.SetInt(SettingKey::CalculateCheckSumDetail, loadingDetail);
+        EXPECT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Kept"));
+        game->EndGame(false);
+        return TakeErrors();
+    };
+    EXPECT_THAT(saveAndLoad(3, 3, false), IsEmpty());
+    EXPECT_THAT(saveAndLoad(3, 3, true), ElementsAre(HasSubstr("isn't the same as the state of the game saved out")));
+    EXPECT_THAT(saveAndLoad(3, 0, false), IsEmpty()) << "loaded without a checksum";
+    EXPECT_THAT(saveAndLoad(0, 3, false), IsEmpty()) << "saved without one";
+}
+
 TEST_F(GameTest, KeepsTheLocalPlayersGameEventsInASavedGame)
 {
     Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
