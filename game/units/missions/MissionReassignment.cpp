@@ -110,13 +110,19 @@ bool HasReasonToMove(Entity& ship, Entity& current, Entity& next, bool allowBomb
         return true;
     if (IsShipEngagedAtMissionTarget(ship, next))
         return true;
+    // A launched roster was judged strong enough as a whole, and its ships are on their way: none of them is spare,
+    // and only a mission of higher priority takes one. Were the ships beyond what the last reassessment counted
+    // complete given away, or taken by a mission that merely ranks before by its weaker target, every launch would
+    // arrive stripped, outclassed, and fly home.
+    const bool launched = currentAttack && currentAttack->IsLaunched();
     const IMissionRosterMember& member = *ship.GetIMissionRosterMember();
-    const bool spare = currentMission.IsRosterComplete() && member.IsNotNeededInCurrentRoster();
+    const bool spare = !launched && currentMission.IsRosterComplete() && member.IsNotNeededInCurrentRoster();
     // The ranking is no strict order: a mission of lower priority against a weaker target ranks before the higher
     // one too. Were that a reason, two missions that lack ships would take the same ships from each other at every
     // reassessment, and the ships, sent back and forth, would reach neither target.
     const bool ranksBefore =
-        IsMissionBefore(next, current) && !(nextMission.GetPriority() < currentMission.GetPriority());
+        IsMissionBefore(next, current) && (launched ? currentMission.GetPriority() < nextMission.GetPriority()
+                                                    : !(nextMission.GetPriority() < currentMission.GetPriority()));
     if (ranksBefore && (!nextMission.IsRosterComplete() || spare))
         return true;
     return !nextMission.IsRosterComplete() && spare;

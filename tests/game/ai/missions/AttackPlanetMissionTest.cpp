@@ -12,6 +12,8 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
+#include "game/units/missions/IMissionRosterMember.h"
+#include "game/units/missions/MissionReassignment.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/ComputerPlayersTest.h"
 #include "tests/support/DiplomacyTest.h"
@@ -141,6 +143,35 @@ TEST_F(AttackPlanetMissionTest, AFleetStagesLaunchesBombsAndRetreatsOnceOutclass
     EXPECT_TRUE(part.GetRoster().IsEmpty());
     for (Entity* ship : roster)
         EXPECT_EQ(ship->GetIOrder()->GetCurrentOrderType(), OrderType::Retreat);
+}
+
+// Two frigates launch together. While they are on their way a mission of equal priority against a weaker target, and
+// one that would take the ships the launched roster's last count left over, both lack ships: neither takes one, and a
+// defence of higher priority still does.
+TEST_F(AttackPlanetMissionTest, ALaunchedRosterKeepsItsShipsForAllButAMissionOfHigherPriority)
+{
+    Entity& first = CreateShipAt(frigateName, *home, 0);
+    Entity& second = CreateShipAt(frigateName, *home, 0);
+    Entity& mission = AddMission(*enemy, AttackPlanet);
+    IMission& part = *mission.GetIMission();
+    part.Update(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return AllAt({&first, &second}, *middle); }, 30000));
+    part.Update(0.0f);
+    ASSERT_EQ(AsAttack(mission).GetState(), AttackPlanetState::Launching);
+    ASSERT_TRUE(part.IsRosterComplete());
+
+    SetEnemy(*enemy, 1000.0f, 10.0f);
+    Entity& weaker = AddMission(*middle, AttackPlanet);
+    weaker.GetIMission()->SetPriority(part.GetPriority());
+    ASSERT_TRUE(IsMissionBefore(weaker, mission)) << "the weaker target ranks first";
+    ASSERT_FALSE(weaker.GetIMission()->IsRosterComplete());
+    EXPECT_FALSE(CanReassignShipToMission(first, weaker, false, false));
+    second.GetIMissionRosterMember()->SetNotNeededInCurrentRoster(true);
+    EXPECT_FALSE(CanReassignShipToMission(second, weaker, false, false)) << "no launched ship is spare";
+
+    Entity& defence = AddMission(*home, DefendPlanet);
+    ASSERT_GT(defence.GetIMission()->GetPriority(), part.GetPriority());
+    EXPECT_TRUE(CanReassignShipToMission(first, defence, false, false));
 }
 
 // A launched frigate is destroyed on its way. The frigate that the next reassessment recruits stages at the middle
