@@ -142,6 +142,10 @@ void Mission_AttackPlanet::UpdateMission(float)
     }
     if (IsDone())
         return;
+    // A launch whose ships are all gone goes back to assembling before recruiting: else every ship that recruiting
+    // brings would fly to the target alone, staged nowhere and weighed by no launch decision.
+    if (state == AttackPlanetState::Launching && GetRoster().IsEmpty())
+        state = AttackPlanetState::AssembleForLaunch;
 
     const float now = GetGameTime();
     if (!(nextTimeToAssignAttackFleet > now))
@@ -206,9 +210,7 @@ void Mission_AttackPlanet::UpdateAssembly(int stagedCount, const FleetInfo& stre
 
 void Mission_AttackPlanet::UpdateLaunch(const EntityList& stagingPoints)
 {
-    // A launch whose ships are all gone goes back to assembling: else every ship that recruiting brings later would
-    // fly to the target alone, staged nowhere and weighed by no launch decision.
-    if (GetRoster().IsEmpty() || !CanLaunchFromStagingPoints(stagingPoints))
+    if (!CanLaunchFromStagingPoints(stagingPoints))
     {
         state = AttackPlanetState::AssembleForLaunch;
         return;

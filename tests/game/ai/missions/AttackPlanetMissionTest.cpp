@@ -174,8 +174,9 @@ TEST_F(AttackPlanetMissionTest, ALaunchedRosterKeepsItsShipsForAllButAMissionOfH
     EXPECT_TRUE(CanReassignShipToMission(first, defence, false, false));
 }
 
-// A launched frigate is destroyed on its way. The frigate that the next reassessment recruits stages at the middle
-// planet like any other, rather than fly to the target alone.
+// A launched frigate is destroyed on its way, and the first update after is also a reassessment, as a computer
+// player's updates and its missions' reassessments both come every ten seconds. The frigate that it recruits stages at
+// the middle planet like any other, rather than fly to the target alone.
 TEST_F(AttackPlanetMissionTest, ALaunchWhoseShipsAreAllLostAssemblesTheNextOnesAgain)
 {
     Entity& first = CreateShipAt(frigateName, *home, 0);
@@ -189,9 +190,6 @@ TEST_F(AttackPlanetMissionTest, ALaunchWhoseShipsAreAllLostAssemblesTheNextOnesA
 
     first.GetIDamage()->Kill();
     ASSERT_TRUE(RunUntil([&] { return part.GetRoster().IsEmpty(); }, 2000));
-    part.Update(0.0f);
-    EXPECT_EQ(attack.GetState(), AttackPlanetState::AssembleForLaunch);
-
     Entity& second = CreateShipAt(frigateName, *home, 0);
     const float reassessment = attack.GetNextTimeToAssignAttackFleet();
     ASSERT_TRUE(RunUntil([&] { return float(GameClock::Get().GetGameTime()) >= reassessment; }, 2000));
