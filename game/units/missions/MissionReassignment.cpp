@@ -2,11 +2,11 @@
 
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
-#include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/ships/ShipEntityDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/combat/IDamage.h"
@@ -37,13 +37,11 @@ bool IsOwnedByRaider(Entity* entity)
     return raider && GetOwnerPlayer(entity) == raider;
 }
 
+/// Over the planet's module list, which keeps a dying module until it is gone.
 bool OwnsAModuleOf(Entity& planet, int playerIndex)
 {
-    const IParent* parent = planet.GetIParent();
-    if (!parent)
-        return false;
-    for (Entity* child : parent->GetChildren())
-        if (child->GetIPlanetModule() && GetOwnerPlayerIndex(child) == playerIndex)
+    for (Entity* module : planet.GetIPlanet()->GetModules().GetAllModules())
+        if (GetOwnerPlayerIndex(module) == playerIndex)
             return true;
     return false;
 }
@@ -111,7 +109,8 @@ bool HasReasonToMove(Entity& ship, Entity& current, Entity& next, bool allowBomb
     if (IsShipEngagedAtMissionTarget(ship, next))
         return true;
     // A launched roster was judged strong enough as a whole, and its ships are on their way: none of them is spare,
-    // and only a mission of higher priority takes one. Were the ships beyond what the last reassessment counted
+    // and of the missions that rank before, only one of higher priority takes one (the reasons above still hold:
+    // raiders, bombers, scouts and a fight at the new target). Were the ships beyond what the last reassessment counted
     // complete given away, or taken by a mission that merely ranks before by its weaker target, every launch would
     // arrive stripped, outclassed, and fly home.
     const bool launched = currentAttack && currentAttack->IsLaunched();

@@ -1,11 +1,17 @@
 #include "engine/foundation/math/CheckSum.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/EntitySystemHelpers.h"
 #include "game/entity/ICheckSum.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
@@ -158,6 +164,22 @@ TEST_F(MissionTest, TargetsSuitAnObjectiveOnlyAsTheTableSaysAndWhenReachable)
     EXPECT_TRUE(IsAttackMissionTargetValid(enemy, player, AllyRequestAttackPlanet) == false)
         << "an enemy's planet only for the ally's own request";
     EXPECT_FALSE(IsAttackMissionTargetValid(nullptr, player, AttackPlanet));
+
+    // Outside peace, a planet is the player's to defend while the player owns one of its modules, a dying one too:
+    // a planet lost with the player's modules still about it.
+    const EntityDefName defence(u"PlanetModuleTechWeaponDefense");
+    PlanetModules& modules = neutral->GetIPlanet()->GetModules();
+    SetOwner(*neutral, 0);
+    neutral->GetIOrbitBody()->SetInitialRotation(neutral->GetISpatial()->GetBasis().rotation);
+    GalaxyPosition position;
+    ASSERT_TRUE(modules.FindModulePosition(position, RandomStreams::Get().simulation, defence));
+    Entity* module = modules.BuildModule(position, nullptr, defence, true, false);
+    ASSERT_NE(module, nullptr);
+    GetGalaxy().FlushAddedEntities();
+    SetOwner(*neutral, IPlayer::noIndex);
+    EXPECT_TRUE(IsAttackMissionTargetValid(neutral, player, DefendPlanet));
+    module->GetIDamage()->Kill();
+    EXPECT_TRUE(IsAttackMissionTargetValid(neutral, player, DefendPlanet)) << "still in the planet's module list";
 }
 
 TEST_F(MissionTest, AShipIsTakenForAnotherMissionOnlyForAReasonThatNothingOverrules)
