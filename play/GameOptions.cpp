@@ -11,6 +11,8 @@ namespace Velk
 namespace
 {
 
+constexpr int slotCount = 10;
+
 std::optional<int> ParseNumber(std::string_view text)
 {
     int value = 0;
@@ -20,19 +22,32 @@ std::optional<int> ParseNumber(std::string_view text)
     return value;
 }
 
-/// "3=computer:hard:aggressive" or "0=human".
-std::optional<SlotPlayer> ParseSlotPlayer(std::string_view text)
+/// "N=REST": the number before the first '=' and the rest after it.
+std::optional<std::pair<int, std::string_view>> ParseNumberAndRest(std::string_view text)
 {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    const std::optional<int> slot = ParseNumber(text.substr(0, equals));
-    constexpr int slotCount = 10;
-    if (!slot || *slot < 0 || *slot >= slotCount)
+    const std::optional<int> number = ParseNumber(text.substr(0, equals));
+    if (!number)
+        return std::nullopt;
+    return std::pair{*number, text.substr(equals + 1)};
+}
+
+bool IsSlot(int number)
+{
+    return number >= 0 && number < slotCount;
+}
+
+/// "3=computer:hard:aggressive" or "0=human".
+std::optional<SlotPlayer> ParseSlotPlayer(std::string_view text)
+{
+    const auto parsed = ParseNumberAndRest(text);
+    if (!parsed || !IsSlot(parsed->first))
         return std::nullopt;
 
-    SlotPlayer player{.slot = *slot};
-    std::string_view kind = text.substr(equals + 1);
+    SlotPlayer player{.slot = parsed->first};
+    std::string_view kind = parsed->second;
     if (kind == "human")
     {
         player.isHuman = true;
@@ -53,16 +68,23 @@ std::optional<SlotPlayer> ParseSlotPlayer(std::string_view text)
     return player;
 }
 
+/// "3=1": slot 3 plays on team 1. The teams are numbered as the slots.
+std::optional<SlotTeam> ParseSlotTeam(std::string_view text)
+{
+    const auto parsed = ParseNumberAndRest(text);
+    const std::optional<int> team = parsed ? ParseNumber(parsed->second) : std::nullopt;
+    if (!team || !IsSlot(parsed->first) || !IsSlot(*team))
+        return std::nullopt;
+    return SlotTeam{.slot = parsed->first, .team = *team};
+}
+
 /// "TICK=REST", the rest not empty.
 std::optional<std::pair<int, std::string_view>> ParseAtTick(std::string_view text)
 {
-    const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos || equals + 1 == text.size())
+    const auto parsed = ParseNumberAndRest(text);
+    if (!parsed || parsed->first < 0 || parsed->second.empty())
         return std::nullopt;
-    const std::optional<int> tick = ParseNumber(text.substr(0, equals));
-    if (!tick || *tick < 0)
-        return std::nullopt;
-    return std::pair{*tick, text.substr(equals + 1)};
+    return parsed;
 }
 
 /// A save or a chat line at a tick, from "TICK=TEXT".
@@ -114,6 +136,13 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
                  o.players.push_back(*player);
              return player.has_value();
          }},
+        {"--team",
+         [](GameProgramOptions& o, std::string_view v) {
+             const std::optional<SlotTeam> team = ParseSlotTeam(v);
+             if (team)
+                 o.teams.push_back(*team);
+             return team.has_value();
+         }},
         {"--load", [](GameProgramOptions& o, std::string_view v) { return !(o.loadName = v).empty(); }},
         {"--playback", [](GameProgramOptions& o, std::string_view v) { return !(o.playbackName = v).empty(); }},
         {"--until-tick",
@@ -163,6 +192,9 @@ std::string CheckCombination(const GameProgramOptions& options)
         return "give one of --random, --galaxy, --load and --playback";
     if ((options.hostPort || isJoining) && (!options.loadName.empty() || !options.playbackName.empty()))
         return "a network game is a new one";
+    if ((!options.teams.empty() || options.areTeamsLocked) &&
+        (isJoining || !options.loadName.empty() || !options.playbackName.empty()))
+        return "the teams are those of a new game: a loaded, played back or joined one keeps its own";
     if (!options.playbackName.empty() && (!options.saves.empty() || !options.recordName.empty()))
         return "a playback is not saved or recorded again";
     return {};
@@ -185,6 +217,11 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
         if (name == "--until-victory")
         {
             options.untilVictory = true;
+            continue;
+        }
+        if (name == "--locked-teams")
+        {
+            options.areTeamsLocked = true;
             continue;
         }
         if (name == "--fast")

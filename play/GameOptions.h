@@ -18,6 +18,13 @@ struct SlotPlayer
     std::string style;
 };
 
+/// The team of a slot of a new game; a slot that none names is a team of its own.
+struct SlotTeam
+{
+    int slot = 0;
+    int team = 0;
+};
+
 /// A save to make when the game reaches a tick.
 struct PlannedSave
 {
@@ -47,6 +54,8 @@ struct GameProgramOptions
     std::string galaxyFile;
     int seed = 1;
     std::vector<SlotPlayer> players;
+    std::vector<SlotTeam> teams;
+    bool areTeamsLocked = false;
 
     // Or a saved game, or the playback of a recorded one.
     std::string loadName;
@@ -93,12 +102,15 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--galaxy FILE.galaxy   on a galaxy file\n"
     "\t--seed N               the new game's seed, 1 unless given\n"
     "\t--player SLOT=KIND     KIND is human, or computer[:difficulty[:style]]\n"
+    "\t--team SLOT=TEAM       the slot plays on team 0 to 9, slot N on team N unless given\n"
+    "\t--locked-teams         teams stay allied, nobody changes alliances, and a player lasts while its team owns\n"
+    "\t                       a planet\n"
     "Or a game kept in the user folder:\n"
     "\t--load NAME            the saved game NAME of Save-SinglePlayer\n"
     "\t--playback NAME        the recorded game NAME of Record-SinglePlayer, to its end\n"
     "How long, and what to keep:\n"
     "\t--until-tick N         stop before tick N runs\n"
-    "\t--until-victory        stop when one side has won\n"
+    "\t--until-victory        stop when one side has won: a team whose players are all that are left\n"
     "\t--save-at N=NAME       save the game as NAME when it reaches tick N\n"
     "\t--record NAME          write the game's recording as NAME at the end\n"
     "\t--checksum-detail N    0 none, 1 random stream, 2 positions, 3 everything\n"

@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -215,7 +216,7 @@ std::optional<Enum> FindChoice(std::string_view text, Enum fallback)
 }
 
 /// The slots that the options name, a human in slot 0 and a computer in slot 1 when they name none. The races of the
-/// lobby take turns, and every slot is a team of its own.
+/// lobby take turns, and every slot is a team of its own unless the options give it another.
 PlayerSetup MakeLobby(const GameProgramOptions& options)
 {
     std::vector<SlotPlayer> players = options.players;
@@ -241,6 +242,8 @@ PlayerSetup MakeLobby(const GameProgramOptions& options)
         slot.aiDifficulty = FindChoice(player.difficulty, slot.aiDifficulty).value_or(slot.aiDifficulty);
         slot.aiStyle = FindChoice(player.style, slot.aiStyle).value_or(slot.aiStyle);
     }
+    for (const SlotTeam& team : options.teams)
+        lobby.slots[team.slot].teamIndex = team.team;
     return lobby;
 }
 
@@ -277,6 +280,7 @@ bool MakeGameStart(const GameProgramOptions& options, GameStart& start)
         return false;
     }
     start = {.seed = options.seed, .galaxySetup = *setup, .playerSetup = MakeLobby(options)};
+    start.galaxySetup.gameOptions.areTeamsLocked = options.areTeamsLocked;
     return true;
 }
 
@@ -415,11 +419,17 @@ std::vector<const IPlayer*> FindWinners(Game& game)
     return winners;
 }
 
+/// "1 player", "2 players".
+std::string CountOf(int count, std::string_view thing)
+{
+    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
 void PrintProgress(Game& game)
 {
     const GameClock& clock = GameClock::Get();
-    PrintLine(ToUtf8(Format("tick %d, %.2f s of game time, %d players left, checksum %u", clock.GetTick(),
-                            clock.GetGameTime(), CountPlayersLeft(game), game.GetSyncMonitor().GetCheckSum())));
+    PrintLine(ToUtf8(Format("tick %d, %.2f s of game time, %s left, checksum %u", clock.GetTick(), clock.GetGameTime(),
+                            CountOf(CountPlayersLeft(game), "player"), game.GetSyncMonitor().GetCheckSum())));
 }
 
 /// Who won, or that nobody has.
@@ -569,7 +579,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
     const double seconds = double(Clock::Get().GetCounter() - startCounter) * 1e-9;
     PrintProgress(game);
     PrintWinners(game);
-    PrintLine(ToUtf8(Format("%d ticks in %.3f s: %.0f ticks per second", ticks, seconds,
+    PrintLine(ToUtf8(Format("%s in %.3f s: %.0f ticks per second", CountOf(ticks, "tick"), seconds,
                             seconds > 0.0 ? double(ticks) / seconds : 0.0)));
 }
 

@@ -75,11 +75,8 @@ void Galaxy::CheckVictory()
                 return;
     }
     for (int index = 0; index < normalPlayerCount; ++index)
-    {
-        const IPlayer* player = FindNormalPlayer(playerSystem, index);
-        if (player && playerSystem.IsSlotOccupied(index) && !player->HasLost())
+        if (IsPlayerStillPlaying(index))
             DeclareWinner(index);
-    }
 }
 
 void Galaxy::DefeatPlayer(int playerIndex)

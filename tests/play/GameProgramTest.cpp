@@ -25,6 +25,7 @@ using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 /// What a shell makes of the exit code -1.
@@ -129,6 +130,22 @@ TEST_F(GameProgram, PlaysANewGameOfARandomOrAFixedScenarioTheSameFromTheSameSeed
     EXPECT_EQ(fixed.errors, "");
 }
 
+TEST_F(GameProgram, PlaysTheSlotsOnTheTeamsItIsGiven)
+{
+    // Players who all share a team are bound by peace and have won at the first check of the game; as two teams,
+    // neither has.
+    const std::string game = "--random Medium --player 0=computer --player 1=computer --player 2=computer "
+                             "--until-victory --until-tick 1000 ";
+    const Outcome allied = Run(game + "--team 1=0 --team 2=0");
+    EXPECT_EQ(allied.status, 0) << allied.errors;
+    EXPECT_EQ(allied.errors, "");
+    EXPECT_THAT(allied.output, ContainsRegex("\n(Player [0-9], [^\n]+, has won\n){3}[0-9]+ ticks? in "));
+
+    const Outcome twoTeams = Run(game + "--team 1=0 --locked-teams");
+    EXPECT_EQ(twoTeams.status, 0) << twoTeams.errors;
+    EXPECT_THAT(twoTeams.output, AllOf(HasSubstr("\nNo side has won\n"), Not(HasSubstr(", has won\n"))));
+}
+
 TEST_F(GameProgram, RefusesWhatItCannotDo)
 {
     struct Case
@@ -152,6 +169,10 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--join 127.0.0.1:6112 --host 6112 --until-tick 10", "a peer either hosts or joins"},
         {"--load Start", "a new or loaded game needs --until-tick or --until-victory"},
         {"--load Missing --until-tick 10", "does not exist"},
+        {"--random Small --team 1=10 --until-tick 10", "1=10 is no value for --team"},
+        {"--random Small --team one=1 --until-tick 10", "one=1 is no value for --team"},
+        {"--load Start --team 1=0 --until-tick 10", "a loaded, played back or joined one keeps its own"},
+        {"--join 127.0.0.1:6112 --locked-teams", "a loaded, played back or joined one keeps its own"},
     };
     for (const Case& test : cases)
     {

@@ -18,6 +18,7 @@
 #include "game/player/quests/IQuestDefinition.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/records/GameOptions.h"
 #include "tests/support/ArchiveHelpers.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,14 @@ void DiplomacyTest::Agree(int playerIndex, int otherIndex, AllianceType type, bo
 bool DiplomacyTest::Agrees(int playerIndex, int otherIndex, AllianceType type)
 {
     return GetPlayer(playerIndex).GetAlliance().HasAllianceToward(otherIndex, type);
+}
+
+void DiplomacyTest::SetTeamsLocked(bool locked)
+{
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    GameOptions options = players.GetGameOptions();
+    options.areTeamsLocked = locked;
+    players.SetGameOptions(options);
 }
 
 void DiplomacyTest::SetIncome(int playerIndex, float credits)

@@ -48,6 +48,9 @@ protected:
     void Agree(int playerIndex, int otherIndex, AllianceType type, bool agrees = true);
     bool Agrees(int playerIndex, int otherIndex, AllianceType type);
 
+    /// Teams are locked, or free again: the game option that forbids every change of alliance.
+    void SetTeamsLocked(bool locked);
+
     /// The player's income in credits per second, as the economy pass would have collected it from planet taxes.
     void SetIncome(int playerIndex, float credits);
 

@@ -221,6 +221,33 @@ TEST_F(PlayerDiplomacyAITest, EachPactIsTakenFromItsThresholdAndBrokenJustBelowI
     }
 }
 
+TEST_F(PlayerDiplomacyAITest, UnderLockedTeamsAComputerKeepsItsTeamsPactsAndLeavesOffersUnanswered)
+{
+    // The human is the computer's teammate, allied in every way, yet happiness 0 would break each pact; computer 2
+    // offers trade without a cease fire, which would be refused and withdrawn.
+    for (AllianceType type : EnumValues<AllianceType>())
+    {
+        Agree(human, 1, type);
+        Agree(1, human, type);
+    }
+    DiplomacyOf(1).SetHappiness(human, 0.0f);
+    Agree(2, 1, Trade);
+
+    SetTeamsLocked(true);
+    RunAlliancePass(1);
+    for (AllianceType type : EnumValues<AllianceType>())
+        EXPECT_TRUE(Agrees(1, human, type) && Agrees(human, 1, type)) << EnumName(type);
+    EXPECT_TRUE(Agrees(2, 1, Trade));
+    EXPECT_FALSE(Agrees(1, 2, Trade));
+    EXPECT_TRUE(taunts.lines.empty());
+
+    SetTeamsLocked(false);
+    RunAlliancePass(1);
+    for (AllianceType type : EnumValues<AllianceType>())
+        EXPECT_FALSE(Agrees(1, human, type)) << EnumName(type) << ": free teams break at happiness 0";
+    EXPECT_FALSE(Agrees(2, 1, Trade)) << "and the offer is refused";
+}
+
 TEST_F(PlayerDiplomacyAITest, WithTwoPlayersLeftAComputerKeepsNoPactWithAHumanAndEndsACeaseFireWithAComputer)
 {
     for (int index : {2, 3})

@@ -84,6 +84,19 @@ TEST_F(QuestManagerTest, NoQuestsAreGivenWithTwoPlayersLeftOrToAHumanNotYetMet)
     EXPECT_TRUE(QuestsOf(1).GetSentQuests().IsEmpty());
 }
 
+TEST_F(QuestManagerTest, LockedTeamsBringNoQuests)
+{
+    SetTeamsLocked(true);
+    SeedQuestPick(u"QuestGiveResources");
+    QuestsOf(1).UpdateQuests();
+    EXPECT_TRUE(QuestsOf(1).GetSentQuests().IsEmpty());
+
+    SetTeamsLocked(false);
+    SeedQuestPick(u"QuestGiveResources");
+    QuestsOf(1).UpdateQuests();
+    EXPECT_EQ(QuestsOf(1).GetSentQuests().GetCount(), 1);
+}
+
 TEST_F(QuestManagerTest, AForcedQuestReplacesTheOldOneWhichEndsNeitherWay)
 {
     QuestsOf(1).ForceQuest(human);
