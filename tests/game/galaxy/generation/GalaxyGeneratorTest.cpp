@@ -36,6 +36,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
 
 namespace Velk
 {
@@ -886,6 +890,16 @@ TEST_F(GalaxyGeneratorTest, NeitherTheLocalRoomNorTheDrawingOfBeltsAndDustChange
     EXPECT_GT(storedAsteroids[0], 3);
     EXPECT_EQ(storedAsteroids[1], 3);
     EXPECT_EQ(sums[0], sums[1]);
+}
+
+TEST_F(GalaxyGeneratorTest, NoTwoComputerPlayersOfAFullGameShareAName)
+{
+    // Nine computers of two races: the ten draws are distinct, and each race has a name for every one of them.
+    Generate(MakeSetup(u"Random-Medium"), MakeFullLobby(), 4);
+    std::set<std::u16string, std::less<>> names;
+    for (int index = 1; index < normalPlayerCount; ++index)
+        names.emplace(GetGalaxy().GetPlayerSystem().GetNormalPlayer(index)->GetIPlayer()->GetName());
+    EXPECT_EQ(names.size(), std::size_t(normalPlayerCount - 1));
 }
 
 TEST_F(GalaxyGeneratorTest, AGeneratedGalaxyOfTenPlayersHoldsTheSaveRule)
