@@ -18,7 +18,7 @@ struct SlotPlayer
     std::string style;
 };
 
-/// The team of a slot of a new game; a slot that none names is a team of its own.
+/// The team of a slot of a new game; a slot that none names keeps the scenario's team for it, or is a team of its own.
 struct SlotTeam
 {
     int slot = 0;
@@ -102,7 +102,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--galaxy FILE.galaxy   on a galaxy file\n"
     "\t--seed N               the new game's seed, 1 unless given\n"
     "\t--player SLOT=KIND     KIND is human, or computer[:difficulty[:style]]\n"
-    "\t--team SLOT=TEAM       the slot plays on team 0 to 9, slot N on team N unless given\n"
+    "\t--team SLOT=TEAM       the slot plays on team 0 to 9; unless given, on the galaxy file's team for it, or else\n"
+    "\t                       slot N on team N\n"
     "\t--locked-teams         teams stay allied, nobody changes alliances, and a player lasts while its team owns\n"
     "\t                       a planet\n"
     "Or a game kept in the user folder:\n"

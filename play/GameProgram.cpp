@@ -12,6 +12,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
@@ -216,8 +217,9 @@ std::optional<Enum> FindChoice(std::string_view text, Enum fallback)
 }
 
 /// The slots that the options name, a human in slot 0 and a computer in slot 1 when they name none. The races of the
-/// lobby take turns, and every slot is a team of its own unless the options give it another.
-PlayerSetup MakeLobby(const GameProgramOptions& options)
+/// lobby take turns. A slot plays on the team that the options give it, or else on the one that the scenario gives its
+/// player of that slot, or else on a team of its own.
+PlayerSetup MakeLobby(const GameProgramOptions& options, const GalaxyScenario& scenario)
 {
     std::vector<SlotPlayer> players = options.players;
     if (players.empty())
@@ -234,6 +236,10 @@ PlayerSetup MakeLobby(const GameProgramOptions& options)
         slot.themeIndex = index;
         slot.colorIndex = index;
     }
+    PlayerSetup scenarioLobby = lobby;
+    scenarioLobby.ApplyScenarioPlayers(scenario, PlayerSetupSlotStatus::Available);
+    for (int index = 0; index < normalPlayerCount; ++index)
+        lobby.slots[index].teamIndex = scenarioLobby.slots[index].teamIndex;
     for (const SlotPlayer& player : players)
     {
         PlayerSetupSlot& slot = lobby.slots[player.slot];
@@ -279,7 +285,9 @@ bool MakeGameStart(const GameProgramOptions& options, GameStart& start)
                        : "there is no random scenario of the size " + options.randomScenarioSize);
         return false;
     }
-    start = {.seed = options.seed, .galaxySetup = *setup, .playerSetup = MakeLobby(options)};
+    GalaxyScenario scenario;
+    scenario.Load(setup->scenarioFileName, setup->scenarioFileLocation);
+    start = {.seed = options.seed, .galaxySetup = *setup, .playerSetup = MakeLobby(options, scenario)};
     start.galaxySetup.gameOptions.areTeamsLocked = options.areTeamsLocked;
     return true;
 }

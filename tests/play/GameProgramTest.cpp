@@ -146,6 +146,20 @@ TEST_F(GameProgram, PlaysTheSlotsOnTheTeamsItIsGiven)
     EXPECT_THAT(twoTeams.output, AllOf(HasSubstr("\nNo side has won\n"), Not(HasSubstr(", has won\n"))));
 }
 
+TEST_F(GameProgram, PlaysTheSlotsOfAGalaxyFileOnItsTeamsUnlessGivenOthers)
+{
+    // The file's second and third players share a team, so the slots 1 and 2 are allies who win at once.
+    const std::string game = "--galaxy Crucible.galaxy --player 1=computer --player 2=computer --until-victory "
+                             "--until-tick 1000 ";
+    const Outcome fileTeams = Run(game);
+    EXPECT_EQ(fileTeams.status, 0) << fileTeams.errors;
+    EXPECT_THAT(fileTeams.output, ContainsRegex("\n(Player [12], [^\n]+, has won\n){2}[0-9]+ ticks? in "));
+
+    const Outcome givenTeams = Run(game + "--team 2=2");
+    EXPECT_EQ(givenTeams.status, 0) << givenTeams.errors;
+    EXPECT_THAT(givenTeams.output, AllOf(HasSubstr("\nNo side has won\n"), Not(HasSubstr(", has won\n"))));
+}
+
 TEST_F(GameProgram, RefusesWhatItCannotDo)
 {
     struct Case
