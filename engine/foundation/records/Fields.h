@@ -163,20 +163,32 @@ public:
         (*this)(label, record);
     }
 
-    /// Every element, with no count, each under a label made from its index: "ability:%d".
+    /// Every element, with no count, each under a label made from its index: "ability:%d". A sum counts no label, so
+    /// none is made while summing.
     void Indexed(std::string_view labelFormat, auto& items)
     {
         int index = 0;
         for (auto& item : items)
-            (*this)(FormattedLabel(labelFormat, index++), item);
+        {
+            if (sum)
+                (*this)(labelFormat, item);
+            else
+                (*this)(FormattedLabel(labelFormat, index++), item);
+        }
     }
 
-    /// Every element, with no count, each under a label made from its key's name: "DamagePerBank:%s".
+    /// Every element, with no count, each under a label made from its key's name: "DamagePerBank:%s". As with
+    /// `Indexed`, no label is made while summing.
     template<NamedEnum Enum, class T>
     void Keyed(std::string_view labelFormat, EnumArray<Enum, T>& items)
     {
         for (Enum key : EnumValues<Enum>())
-            (*this)(FormattedLabel(labelFormat, EnumName(key)), items[key]);
+        {
+            if (sum)
+                (*this)(labelFormat, items[key]);
+            else
+                (*this)(FormattedLabel(labelFormat, EnumName(key)), items[key]);
+        }
     }
 
     // Counted lists: a count, then that many items. Items beyond a fixed capacity draw a warning and are read and

@@ -312,6 +312,11 @@ TEST_F(FieldsTest, IndexesAndKeysBecomeLabels)
     EXPECT_EQ(vents[1].heat, 2);
     EXPECT_EQ(stocks[Coolant::Sodium], 4);
     EXPECT_EQ(WriteToText(describe), body);
+
+    CheckSumArchive sums;
+    Fields summing = Fields::Summing(sums);
+    describe(summing);
+    EXPECT_EQ(sums.GetSum(), 1u + 2u + 3u + 4u) << "every item is summed, under a label or not";
 }
 
 } // namespace
