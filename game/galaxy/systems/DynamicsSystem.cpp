@@ -16,14 +16,17 @@
 namespace Velk
 {
 
-void DynamicsSystem::RefreshCollisionBounds(Entity& body)
+void DynamicsSystem::RefreshCollisionBounds(Entity& body, bool withPaths)
 {
+    const auto refresh = [withPaths](ICollidable& collidable) {
+        withPaths ? collidable.UpdateBounds() : collidable.UpdateBox();
+    };
     if (ICollidable* collidable = body.GetICollidable())
-        collidable->UpdateBounds();
+        refresh(*collidable);
     if (const IParent* parent = body.GetIParent())
         for (Entity* child : parent->GetChildren())
             if (ICollidable* collidable = child->GetICollidable())
-                collidable->UpdateBounds();
+                refresh(*collidable);
 }
 
 void DynamicsSystem::ResolveBubbleCollisions(const DynamicVector<IOrbitBody::CollisionBubble>& bubbles)
@@ -108,7 +111,7 @@ void DynamicsSystem::UpdateCollisionsAt(Entity& body, bool avoid)
         return;
     DynamicVector<IOrbitBody::CollisionBubble> bubbles;
     orbitBody->CollectCollisionBubbles(bubbles);
-    RefreshCollisionBounds(body);
+    RefreshCollisionBounds(body, avoid);
     ResolveBubbleCollisions(bubbles);
     if (avoid)
         UpdateCollisionAvoidance(body, bubbles);

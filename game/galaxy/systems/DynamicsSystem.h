@@ -35,8 +35,9 @@ public:
 
     void RunPass(GalaxyTickStep step, int tick, float dt) override;
 
-    /// The body's collision bounds, then those of each of its children.
-    static void RefreshCollisionBounds(Entity& body);
+    /// The body's collision bounds, then those of each of its children. Only collision avoidance tests the movers'
+    /// path volumes, so without `withPaths` only the boxes are refreshed.
+    static void RefreshCollisionBounds(Entity& body, bool withPaths);
 
     /// Every pair of a bubble with a moving member is tested once, the moving one first. The walk of each bubble ends
     /// at its first entity that cannot move, as the movers lead.

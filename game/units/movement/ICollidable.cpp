@@ -145,7 +145,7 @@ bool ICollidable::HoldsStillAgainst(Entity& entity, Entity& other)
     return !entity.GetIMove() || IsEntityInHyperspace(&entity) || (other.GetIFrigate() && entity.GetICapitalShip());
 }
 
-void ICollidable::UpdateBounds()
+void ICollidable::UpdateBox()
 {
     const IMesh* meshPart = owner.GetIMesh();
     if (const Mesh* mesh = meshPart ? meshPart->GetMesh() : nullptr)
@@ -155,6 +155,11 @@ void ICollidable::UpdateBounds()
         box.halfExtents = mesh->GetData().boxHalfSize;
         box.axes = orientation;
     }
+}
+
+void ICollidable::UpdateBounds()
+{
+    UpdateBox();
     if (owner.GetIMove())
         UpdatePathVolumes();
 }

@@ -35,9 +35,11 @@ public:
     /// ship that a frigate runs into.
     static bool HoldsStillAgainst(Entity& entity, Entity& other);
 
-    /// The owner's oriented box from its mesh, turned to its orientation; without a mesh the box stays as it was. A
-    /// mover's path volumes to its final destination follow, mesh or none: a sphere that bounds the path, a capsule
-    /// along it and the box stretched along it.
+    /// The owner's oriented box from its mesh, turned to its orientation; without a mesh the box stays as it was.
+    void UpdateBox();
+
+    /// The box, then a mover's path volumes to its final destination, mesh or none: a sphere that bounds the path, a
+    /// capsule along it and the box stretched along it.
     void UpdateBounds();
 
     /// Moves are queued, or the rigid body moves or turns faster than a tenth of a unit or radian a second.

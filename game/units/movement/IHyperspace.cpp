@@ -176,14 +176,13 @@ void IHyperspace::Update(float dt)
     }
     Entity* target = front->hyperspaceTarget;
     Entity* source = front->hyperspaceSource;
-    const GalaxyPosition destination = front->GetDestinationPosition();
     if (state != HyperspaceState::Charging)
         effects.ReleaseFinishedCharge();
 
     switch (state)
     {
     case HyperspaceState::Charging:
-        UpdateCharge(dt, destination, target);
+        UpdateCharge(dt, front->GetDestinationPosition(), target);
         return;
     case HyperspaceState::Hyperspace:
     {
@@ -197,7 +196,7 @@ void IHyperspace::Update(float dt)
         return;
     }
     case HyperspaceState::WormholePending:
-        StartTravel(JumpType::Wormhole, destination, target);
+        StartTravel(JumpType::Wormhole, front->GetDestinationPosition(), target);
         state = HyperspaceState::Wormhole;
         return;
     case HyperspaceState::Wormhole:
