@@ -564,6 +564,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
     const std::int64_t startCounter = Clock::Get().GetCounter();
     const int ticksPerLine = options.reportEvery.value_or(ticksPerProgressLine);
     PrintProgress(game);
+    int printedTick = firstTick;
 
     Script script(options, game);
     FramePacer pacer;
@@ -577,7 +578,10 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
         if (isNetworkGame)
             script.AfterFrame();
         if (clock.GetTick() / ticksPerLine != tick / ticksPerLine)
+        {
             PrintProgress(game);
+            printedTick = clock.GetTick();
+        }
         if (options.isPaced)
             pacer.WaitForNextFrame();
     }
@@ -585,7 +589,8 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
 
     const int ticks = clock.GetTick() - firstTick;
     const double seconds = double(Clock::Get().GetCounter() - startCounter) * 1e-9;
-    PrintProgress(game);
+    if (clock.GetTick() != printedTick)
+        PrintProgress(game);
     PrintWinners(game);
     PrintLine(ToUtf8(Format("%s in %.3f s: %.0f ticks per second", CountOf(ticks, "tick"), seconds,
                             seconds > 0.0 ? double(ticks) / seconds : 0.0)));

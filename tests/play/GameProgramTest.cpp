@@ -117,6 +117,8 @@ TEST_F(GameProgram, PlaysANewGameOfARandomOrAFixedScenarioTheSameFromTheSameSeed
     EXPECT_THAT(first.output, AllOf(StartsWith("tick 0, 0.00 s of game time, 2 players left, checksum "),
                                     HasSubstr("\ntick 1000, 10.00 s of game time, 2 players left, checksum "),
                                     ContainsRegex("\n1000 ticks in [0-9.]+ s: [0-9]+ ticks per second\n$")));
+    EXPECT_EQ(first.output.find("\ntick 1000, "), first.output.rfind("\ntick 1000, "))
+        << "a game that ends on a progress tick says so once";
 
     const auto lastCheckSum = [](const std::string& output) {
         const std::size_t at = output.rfind("checksum ");
