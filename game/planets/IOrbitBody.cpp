@@ -146,15 +146,20 @@ void IOrbitBody::CollectCollisionBubbles(DynamicVector<CollisionBubble>& out)
                 others.PushBack(ship);
         }
 
-    const auto join = [&](Entity& entity) {
-        if (!TakesPartInCollisions(entity))
-            return;
+    // With no mover there is no bubble to join.
+    if (out.IsEmpty())
+        return;
+    const auto joinOverlapped = [&](Entity& entity) {
         for (CollisionBubble& bubble : out)
             if (Overlaps(bubble, *entity.GetISpatial()))
                 bubble.entities.PushBack(&entity);
     };
+    const auto join = [&](Entity& entity) {
+        if (TakesPartInCollisions(entity))
+            joinOverlapped(entity);
+    };
     for (Entity* ship : others)
-        join(*ship);
+        joinOverlapped(*ship);
     if (const IPlanet* planet = owner.GetIPlanet())
         for (Entity* module : planet->GetModules().GetAllModules())
             join(*module);
