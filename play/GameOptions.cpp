@@ -1,5 +1,7 @@
 #include "play/GameOptions.h"
 
+#include "game/player/records/PerNormalPlayerArray.h"
+
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -10,8 +12,6 @@ namespace Velk
 {
 namespace
 {
-
-constexpr int slotCount = 10;
 
 std::optional<int> ParseNumber(std::string_view text)
 {
@@ -36,7 +36,7 @@ std::optional<std::pair<int, std::string_view>> ParseNumberAndRest(std::string_v
 
 bool IsSlot(int number)
 {
-    return number >= 0 && number < slotCount;
+    return number >= 0 && number < normalPlayerCount;
 }
 
 /// "3=computer:hard:aggressive" or "0=human".
