@@ -1,4 +1,5 @@
-# Reads source files, named from the root of the tree, and prints each include that the layering forbids.
+# Reads source files, named from the root of the tree, and prints each include that the layering forbids. The variable
+# `exceptions` names the file of includes that the simulation's order lets pass for now.
 
 BEGIN {
     # A layer includes only itself and the layers above it.
@@ -28,6 +29,18 @@ BEGIN {
 
     # CMakeLists.txt divides the simulation's sources by the same pattern.
     definitionFile = "/records/|Def(inition)?s?([A-Z][A-Za-z]*)?\\.(h|cpp)$"
+
+    # Inside the simulation, and inside its definitions, a folder includes only its own rank and those above it. The
+    # definitions are a library below the whole simulation, so behaviour may read the definitions of any folder.
+    addSimulationRank("game/rules")
+    addSimulationRank("game/entity")
+    addSimulationRank("game/units game/abilities game/planets game/player")
+    addSimulationRank("game/effects")
+    addSimulationRank("game/entitytypes")
+    addSimulationRank("game/galaxy")
+    addSimulationRank("game/ai")
+
+    readExceptions(exceptions)
 }
 
 function addLayer(name, folderList,    folders, i) {
@@ -38,12 +51,44 @@ function addLayer(name, folderList,    folders, i) {
         layerOfFolder[folders[i]] = name
 }
 
+function addSimulationRank(folderList,    folders, i) {
+    ++simulationRankCount
+    split(folderList, folders, " ")
+    for (i in folders)
+        simulationRankOfFolder[folders[i]] = simulationRankCount
+}
+
+# One include a line: the including file, the included path, and why it stays. Blank lines and those that open with
+# "#" say nothing.
+function readExceptions(file,    line, fields) {
+    while ((getline line < file) > 0) {
+        if (line ~ /^[ \t]*(#|$)/)
+            continue
+        split(line, fields, " ")
+        if (line !~ /^[^ \t]+[ \t]+[^ \t]+[ \t]+[^ \t]/) {
+            print file ": \"" line "\" does not name a file, an include and a reason"
+            hasFailed = 1
+        }
+        isException[fields[1] " " fields[2]] = 1
+    }
+    close(file)
+}
+
 # The innermost folder of the table decides. Empty for a path that lies in none.
 function layerOf(path,    folder) {
     folder = path
     while (sub("/[^/]*$", "", folder)) {
         if (folder in layerOfFolder)
             return layerOfFolder[folder] == "simulation" && path ~ definitionFile ? "definitions" : layerOfFolder[folder]
+    }
+    return ""
+}
+
+function simulationFolderOf(path,    folder) {
+    folder = path
+    while (sub("/[^/]*$", "", folder)) {
+        if (folder in simulationRankOfFolder)
+            return folder
     }
     return ""
 }
@@ -59,6 +104,19 @@ function checkProjectInclude(path,    included) {
         report("\"" path "\" is not a path from the root into a layer")
     else if (included != layer && rank[included] > rank[lastVisible[layer]])
         report("the " layer " layer may not include \"" path "\" of the " included " layer")
+    else if (included == layer && (layer == "simulation" || layer == "definitions"))
+        checkSimulationOrder(path)
+}
+
+function checkSimulationOrder(path,    folder, includedFolder) {
+    folder = simulationFolderOf(FILENAME)
+    includedFolder = simulationFolderOf(path)
+    if (simulationRankOfFolder[includedFolder] <= simulationRankOfFolder[folder])
+        return
+    if ((FILENAME " " path) in isException)
+        isExceptionUsed[FILENAME " " path] = 1
+    else
+        report(folder " comes before " includedFolder " in the simulation and may not include \"" path "\"")
 }
 
 # A standard header has neither folder nor extension. The sanitizers' headers come with the compiler.
@@ -82,5 +140,11 @@ layer != "" && /^[ \t]*#[ \t]*include/ {
 }
 
 END {
+    for (exception in isException) {
+        if (!(exception in isExceptionUsed)) {
+            print exceptions ": \"" exception "\" is no longer an include that points down: remove it"
+            hasFailed = 1
+        }
+    }
     exit hasFailed
 }
