@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hud/colors/HUDColor.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/session/GameSystems.h"
 
@@ -15,6 +16,7 @@ public:
 private:
     GameSystems game;
     UserInputSystem userInput;
+    HUDColor hudColor;
 };
 
 } // namespace Velk
