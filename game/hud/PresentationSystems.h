@@ -3,6 +3,10 @@
 #include "game/hud/colors/HUDColor.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/session/GameSystems.h"
+#include "game/view/space/CoronaSystem.h"
+#include "game/view/space/FarStarSystem.h"
+#include "game/view/space/LensFlare.h"
+#include "game/view/space/Starscape.h"
 
 namespace Velk
 {
@@ -17,6 +21,10 @@ private:
     GameSystems game;
     UserInputSystem userInput;
     HUDColor hudColor;
+    CoronaSystem coronas;
+    FarStarSystem farStars;
+    Starscape starscape;
+    LensFlare lensFlare;
 };
 
 } // namespace Velk
