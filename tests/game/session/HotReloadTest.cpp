@@ -181,6 +181,8 @@ TEST_F(HotReloadTest, AParticleFileLoadedAfterTheRegistrationIsWatchedFromItsLoa
 
 TEST_F(HotReloadTest, MissingSoundFilesAreWatchedAndOtherMissingFilesAreNot)
 {
+    fs::remove("GameInfo/LensFlare.lensflaredata");
+    game->GetHotReload().RegisterWatchedFiles();
     ASSERT_TRUE(WatchedFiles::Get().SaveList(u"list.txt"));
     const std::string list = ReadWholeFile("list.txt");
 

@@ -1,0 +1,22 @@
+// Particle_AlphaMesh.fx: translucent lit particle meshes.
+
+technique RenderWithoutVertexShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithoutPixelShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithPixelShader
+{
+    pass P0
+    {
+    }
+}

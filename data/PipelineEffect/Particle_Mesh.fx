@@ -1,0 +1,22 @@
+// Particle_Mesh.fx: glowing particle meshes.
+
+technique RenderWithoutVertexShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithoutPixelShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithPixelShader
+{
+    pass P0
+    {
+    }
+}

@@ -1,0 +1,22 @@
+// Particle_NotAdditive.fx: particle sprites blended by their alpha.
+
+technique RenderWithoutVertexShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithoutPixelShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithPixelShader
+{
+    pass P0
+    {
+    }
+}

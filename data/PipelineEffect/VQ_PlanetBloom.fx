@@ -1,0 +1,22 @@
+// VQ_PlanetBloom.fx: planets as the source of bloom.
+
+technique RenderWithoutVertexShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithoutPixelShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithPixelShader
+{
+    pass P0
+    {
+    }
+}

@@ -1,0 +1,22 @@
+// VQ_SkyboxBloom.fx: the backdrop as the source of bloom.
+
+technique RenderWithoutVertexShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithoutPixelShader
+{
+    pass P0
+    {
+    }
+}
+
+technique RenderWithPixelShader
+{
+    pass P0
+    {
+    }
+}
