@@ -6,6 +6,7 @@
 #include "tests/support/PlayersTest.h"
 #include "tests/support/TestFiles.h"
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,8 +70,18 @@ TEST_F(HUDColorTest, AColourThatTheFileLacksKeepsItsValue)
     TakeErrors(); // The text archive reports each missing key.
 }
 
+TEST_F(HUDColorTest, TheGamesFileHoldsEveryColourAsTheGameWritesIt)
+{
+    const std::string gameFile = ReadWholeFile("Window/colors.color");
+    colors.Load();
+    ASSERT_TRUE(SaveRecord(FilePath(u"Copy.color"), ArchiveType::Text, colors));
+    EXPECT_EQ(ReadWholeFile("Copy.color"), gameFile);
+    EXPECT_EQ(colors.GetNormalColor(1.0f).alpha, 1.0f);
+}
+
 TEST_F(HUDColorTest, WithoutTheFileEveryGetterGivesBlackAndOnlyTheRelationColoursCarryTheAlpha)
 {
+    std::filesystem::remove("Window/colors.color");
     colors.Load();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to find file 'colors.color'")));
 
