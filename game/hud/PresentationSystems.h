@@ -6,6 +6,7 @@
 #include "game/view/space/CoronaSystem.h"
 #include "game/view/space/FarStarSystem.h"
 #include "game/view/space/LensFlare.h"
+#include "game/view/space/PostProcess.h"
 #include "game/view/space/Starscape.h"
 
 namespace Velk
@@ -25,6 +26,7 @@ private:
     FarStarSystem farStars;
     Starscape starscape;
     LensFlare lensFlare;
+    PostProcess postProcess;
 };
 
 } // namespace Velk
