@@ -5,6 +5,7 @@
 #include "game/units/interface/IUserInterface.h"
 #include "game/view/camera/CameraController.h"
 #include "game/view/camera/GalaxyCamera.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/ShipsTest.h"
@@ -108,6 +109,33 @@ TEST_F(CameraMotionTest, ZoomBaseFollowsTheSensitivity)
     EXPECT_EQ(controller.GetZoomPower(), 100.0f);
     settings.SetFloat(SettingKey::ZoomSensitivity, 1.0f);
     EXPECT_EQ(controller.GetZoomPower(), 5000.0f);
+}
+
+TEST_F(CameraMotionTest, SnapshotsHoldNoneOfTheLiveView)
+{
+    controller.StrafeCameraSideways(1.0f);
+    Step();
+    const auto snapshot = [&](Fields& fields) { controller.DescribeState(fields, false); };
+    GalaxyCamera freshCamera;
+    CameraController fresh(0, freshCamera);
+    const auto freshSnapshot = [&](Fields& fields) { fresh.DescribeState(fields, false); };
+
+    EXPECT_EQ(WriteToText(snapshot), WriteToText(freshSnapshot));
+    EXPECT_NE(WriteToText(controller), WriteToText(fresh));
+
+    CameraController loaded(0, freshCamera);
+    CopyThrough(ArchiveType::Binary, controller, loaded);
+    EXPECT_EQ(loaded.GetTargetBasis(), controller.GetTargetBasis());
+    EXPECT_EQ(freshCamera.GetBasis(), camera.GetBasis());
+}
+
+TEST_F(CameraMotionTest, FocusOfAnUnknownKindReadsAsInvalid)
+{
+    ZoomFocusPos focus;
+    focus.type = ZoomFocus::Far;
+    ReadFromText(Replace(WriteToText(focus), "Far", "Distant"), focus);
+    EXPECT_EQ(focus.type, ZoomFocus::Invalid);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Failed to convert 'Distant'")));
 }
 
 /// A frigate in a galaxy, for the camera to focus on.
