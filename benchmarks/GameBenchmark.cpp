@@ -75,7 +75,7 @@ void TimeSaveAndLoad(GeneratedGame& generated, benchmark::State& state)
 {
     Game& game = generated.game;
     const SteadyClock::time_point saveStart = SteadyClock::now();
-    game.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false);
+    game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false);
     const double saveSeconds = SecondsSince(saveStart);
     const int savedEntities = generated.CountEntities();
     game.EndGame(false);

@@ -21,7 +21,6 @@
 #include "game/net/transport/sockets/Addresses.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/GameSystems.h"
@@ -458,7 +457,7 @@ bool IsFinished(const GameProgramOptions& options, Game& game)
     // With every player defeated nobody is left to win.
     if (options.untilVictory && (!FindWinners(game).empty() || CountPlayersLeft(game) == 0))
         return true;
-    return GameModeSystem::Get().IsPlayback() && game.GetPlaybackTicksRemaining() <= 0;
+    return game.GetRecorder().HasPlaybackRunOut();
 }
 
 void SaveWhenDue(const GameProgramOptions& options, Game& game)
@@ -467,7 +466,7 @@ void SaveWhenDue(const GameProgramOptions& options, Game& game)
     for (const PlannedSave& save : options.saves)
     {
         if (save.tick == tick)
-            game.SaveGame(SavedGameKind::SaveSinglePlayer, ToUtf16(save.name), true);
+            game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, ToUtf16(save.name), true);
     }
 }
 
@@ -649,7 +648,7 @@ int RunGame(const GameProgramOptions& options)
         if (network.IsServerRunning())
             WaitForPlayersToLeave(network);
         if (!options.recordName.empty())
-            isDone = game.SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
+            isDone = game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
         game.EndGame(false);
     }
     network.ResetSession();

@@ -2,9 +2,6 @@
 
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/math/RandomStreams.h"
-#include "engine/foundation/text/FixedString.h"
-#include "engine/foundation/time/Clock.h"
-#include "engine/media/device/D3D9Device.h"
 #include "engine/media/meshes/Mesh.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/sound/SoundSystem.h"
@@ -17,11 +14,8 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IMesh.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
-#include "game/net/commands/flow/SimulationUpdatedCommand.h"
 #include "game/net/commands/flow/StartGameCommand.h"
 #include "game/net/commands/flow/SyncErrorDetectedCommand.h"
-#include "game/net/commands/flow/TogglePausedMessageCommand.h"
-#include "game/net/commands/flow/UpdatePlayerClientInfoCommand.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/asteroids/AsteroidDefs.h"
@@ -51,18 +45,6 @@ namespace
 /// Room for the clumps of a long game before the list grows.
 constexpr int reservedClumps = 10000;
 
-/// The host grants at least this many ticks ahead of itself, and in grants of this size.
-constexpr int baseGrantThreshold = 5;
-
-/// A connected peer reports its tick and checksum to the host at every multiple of this.
-constexpr int ticksPerSimulationReport = 100;
-
-/// A latency is counted in ticks of at least this many seconds.
-constexpr float minimumTickSeconds = 0.01f;
-
-/// The host sends the players' connection summaries this often, in real seconds.
-constexpr float clientInfoInterval = 5.0f;
-
 /// Particles advance in steps of this many ticks.
 constexpr int particleTicks = 5;
 constexpr float particleStepSeconds = 0.05f;
@@ -73,7 +55,6 @@ Game::Game(GameFrontEnd* frontEnd, GameNotices* notices, SavedGameView* view, Ga
     : frontEnd(frontEnd ? frontEnd : &inertFrontEnd), notices(notices ? notices : &inertNotices),
       view(view ? view : &inertView), network(network ? network : &inertNetwork)
 {
-    tickTimer.Start();
     localPlayerNews.Install(galaxy);
     galaxy.SetGameEventLog(&gameEvents);
 }
@@ -84,6 +65,12 @@ Game::~Game()
         EndGame(false);
     galaxy.SetGameEventLog(nullptr);
     LocalPlayerNews::Uninstall(galaxy);
+}
+
+void Game::SetNetwork(GameNetwork* newNetwork)
+{
+    network = newNetwork ? newNetwork : &inertNetwork;
+    lockstep.SetNetwork(*network);
 }
 
 bool Game::Initialize()
@@ -116,7 +103,7 @@ bool Game::Initialize()
     loadingScreen.RegisterDef();
     loadingScreen.SetOnHidden([this] { hotReload.RegisterWatchedFiles(); });
     hotReload.RegisterWatchedFiles();
-    D3D9Device::Get().AddListener(*this);
+    drawing.ListenToDevice();
     AutoStart();
     return true;
 }
@@ -155,7 +142,7 @@ void Game::Shutdown()
     commands.Reset();
     WatchedFiles::Get().Clear();
     BrushAnimationSystem::Get().ReleaseTextures();
-    D3D9Device::Get().RemoveListener(*this);
+    drawing.StopListeningToDevice();
 }
 
 void Game::Update()
@@ -205,7 +192,7 @@ bool Game::StartGame(const GameStart& start)
     else
     {
         galaxy.StartRunning();
-        if (!LoadGame(start.savedGameKind, start.savedGameName))
+        if (!saves.LoadGame(start.savedGameKind, start.savedGameName))
         {
             EndGame(false);
             galaxy.Clear();
@@ -213,14 +200,14 @@ bool Game::StartGame(const GameStart& start)
         }
         HandHumanSlotsToTheirUsers();
     }
-    firstAutoSaveTick = GameClock::Get().GetTick();
+    saves.OnGameStarted();
 
     if (!IsRecordingKind(start.savedGameKind))
     {
         // A saved game started without a lobby keeps the options that it was saved with.
         if (!isNewGame && start.playerSetup.GetType() != PlayerSetupType::None)
             galaxy.SetGameOptions(start.galaxySetup.gameOptions);
-        StartRecording();
+        recorder.Start(IsConnected());
     }
     // Each mesh that the new game loaded moves the loading screen's bar on, and is watched from now on.
     MeshSystem::Get().CreatePendingRenderData(loadingScreen);
@@ -287,12 +274,8 @@ void Game::RaiseGameStartEvent()
 void Game::EndGame(bool saveStatistics)
 {
     isSessionActive = false;
-    localPauseCount = 0;
-    isNetworkPaused = false;
-    networkPauseCount = 0;
-    singleStepsQueued = 0;
+    lockstep.ReleasePauses();
     developerChanges.Clear();
-    GameClock::Get().SetPaused(false);
     if (isGameRunning)
         TearDownGame(saveStatistics);
     commands.Reset();
@@ -303,27 +286,13 @@ void Game::TearDownGame(bool saveStatistics)
 {
     if (saveStatistics && Settings::Get().GetBool(SettingKey::SavePlayerStats))
         stats.WritePlayerStatsFile();
-    StopRecordingAndPlayback();
-    CloseWaitingMenu();
+    recorder.Stop();
+    lockstep.CloseWaitingMenu();
     galaxy.Clear(saveStatistics);
     syncMonitor.Reset();
     LocalPlayer::Get().SetIndex(LocalPlayer::none);
     isGameRunning = false;
-    ResetLockstepState();
-}
-
-void Game::ResetLockstepState()
-{
-    grantedTicks = 0;
-    totalGrantedTicks = 0;
-    frameKinds.Clear();
-    idleFrameCount = 0;
-    isWaitingShown = false;
-    hasRunTick = false;
-    isAnyPlayerLagging = false;
-    nextClientInfoTime = 0.0f;
-    tickStartTime = 0.0f;
-    tickDurations.Clear();
+    lockstep.Reset();
 }
 
 void Game::ChangeSimulationSpeed(bool faster)
@@ -342,14 +311,11 @@ void Game::ChangeSimulationSpeed(bool faster)
 
 void Game::SetLocalPause(bool pause, bool announce)
 {
-    localPauseCount = std::max(0, localPauseCount + (pause ? 1 : -1));
-    GameClock::Get().SetPaused(IsPaused());
+    lockstep.SetLocalPause(pause);
     if (!announce)
         return;
-    ShowStringMessage(AreTicksHeld() ? u"IDSPaused" : u"IDSUnpaused");
-    // The single steps that follow are a new series of screenshots.
-    screenshotFrameIndex = 0;
-    screenshotSeriesTick = GameClock::Get().GetTick();
+    ShowStringMessage(lockstep.AreTicksHeld() ? u"IDSPaused" : u"IDSUnpaused");
+    lockstep.StartScreenshotSeries();
 }
 
 void Game::UpdateSimulation()
@@ -357,227 +323,7 @@ void Game::UpdateSimulation()
     if (!isGameRunning)
         return;
     achievements.Update();
-
-    // While the server role passes on, only the ticks already granted run, one a frame.
-    network->UpdateMigration();
-    if (network->IsMigrating())
-    {
-        if (grantedTicks > 0)
-        {
-            --grantedTicks;
-            RunClientTick();
-        }
-        return;
-    }
-
-    if (network->IsServerRunning())
-        UpdateServer();
-    if (IsConnected())
-        UpdateClient();
-    else
-        UpdateLocal();
-}
-
-void Game::UpdateServer()
-{
-    UpdateLaggingPlayers();
-    SendPlayerClientInfo();
-    if (!isNetworkPaused && grantedTicks <= GetGrantThreshold() && !isAnyPlayerLagging)
-        commands.SendUpdateSimulationCommand();
-}
-
-int Game::GetGrantThreshold() const
-{
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
-    const PlayerSetup& setup = players.GetCurrentSetup();
-    int furthestIndex = -1;
-    int furthestBehind = 0;
-    for (int index = 0; index < normalPlayerCount; ++index)
-    {
-        const PlayerSetupSlot& slot = setup.slots[index];
-        Entity* player = players.GetNormalPlayer(index);
-        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
-            continue;
-        const int behind = player->GetIPlayer()->ticksBehind;
-        if (behind > furthestBehind)
-        {
-            furthestBehind = behind;
-            furthestIndex = index;
-        }
-    }
-    if (furthestIndex < 0)
-        return baseGrantThreshold;
-    return std::min(GetLatencyInTicks(furthestIndex), furthestBehind) + baseGrantThreshold;
-}
-
-int Game::GetLatencyInTicks(int playerIndex) const
-{
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
-    Entity* player = players.GetNormalPlayer(playerIndex);
-    if (!player)
-        return 0;
-    const float latency = network->GetPlayerLatency(players.GetCurrentSetup().slots[playerIndex].networkPlayerID);
-    const float tickSeconds = player->GetIPlayer()->averageTickUpdateTime;
-    return int(latency * 0.5f / (tickSeconds > minimumTickSeconds ? tickSeconds : minimumTickSeconds));
-}
-
-void Game::UpdateLaggingPlayers()
-{
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
-    const PlayerSetup& setup = players.GetCurrentSetup();
-    Entity* localPlayer = players.GetActivePlayer();
-    const int tolerance =
-        isAnyPlayerLagging ? 0 : Settings::Get().GetInt(SettingKey::LaggingPlayersToleranceForDropping);
-    const int reference = localPlayer ? localPlayer->GetIPlayer()->lastReportedTick : 0;
-
-    isAnyPlayerLagging = false;
-    for (int index = 0; index < normalPlayerCount; ++index)
-    {
-        const PlayerSetupSlot& slot = setup.slots[index];
-        Entity* player = players.GetNormalPlayer(index);
-        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
-            continue;
-        IPlayer& lockstep = *player->GetIPlayer();
-        lockstep.isLagging = reference - lockstep.lastReportedTick > tolerance;
-        isAnyPlayerLagging = isAnyPlayerLagging || lockstep.isLagging;
-    }
-}
-
-void Game::SendPlayerClientInfo()
-{
-    const float now = Clock::Get().GetProgramTime();
-    if (!(now > nextClientInfoTime))
-        return;
-
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
-    const PlayerSetup& setup = players.GetCurrentSetup();
-    for (int index = 0; index < normalPlayerCount; ++index)
-    {
-        const std::uint32_t networkId = setup.slots[index].networkPlayerID;
-        Entity* player = players.GetNormalPlayer(index);
-        if (networkId == 0 || !player)
-            continue;
-        const IPlayer& lockstep = *player->GetIPlayer();
-        UpdatePlayerClientInfoCommand info;
-        info.playerIndex = index;
-        info.clientInfo.isLagging = lockstep.isLagging;
-        info.clientInfo.isMigrating = network->IsMigrating() && !network->HasClientWithPlayerId(networkId);
-        info.clientInfo.averageTickUpdateTime = lockstep.averageTickUpdateTime;
-        info.clientInfo.latency = network->GetPlayerLatency(networkId);
-        info.clientInfo.lastKnownTick = lockstep.lastReportedTick;
-        info.clientInfo.userActionCount = lockstep.userActionCount;
-        commands.SendCommand(info);
-    }
-    nextClientInfoTime = now + clientInfoInterval;
-}
-
-int Game::GetClientTicksToRun()
-{
-    const int ticks = grantedTicks > catchUpGrantedTicks ? 2 : grantedTicks > 0 ? 1 : 0;
-    if (ticks > 0)
-    {
-        CloseWaitingMenu();
-        hasRunTick = true;
-        idleFrameCount = 0;
-        frameKinds.Push(int(ticks == 2 ? FrameKind::TwoTicks : FrameKind::OneTick));
-        grantedTicks -= ticks;
-        return ticks;
-    }
-
-    ++idleFrameCount;
-    if (!isWaitingShown && idleFrameCount > idleFramesBeforeWaiting)
-    {
-        frontEnd->ShowWaitingForPlayers(true);
-        isWaitingMenuOpen = true;
-        isWaitingShown = true;
-    }
-    frameKinds.Push(int(FrameKind::NoTick));
-    return 0;
-}
-
-void Game::UpdateClient()
-{
-    const int ticks = GetClientTicksToRun();
-    for (int tick = 0; tick < ticks; ++tick)
-    {
-        if (GameClock::Get().IsDue(ticksPerSimulationReport))
-            ReportSimulation();
-        RunClientTick();
-    }
-    if (const int fakeLag = DebugSwitches::Get().fakeLagOfCpu; fakeLag > 0)
-    {
-        // A slow machine, as the peers measure it: the time slept counts as a tick's.
-        const Clock& realTime = Clock::Get();
-        tickStartTime = realTime.GetProgramTime();
-        realTime.Sleep(std::chrono::milliseconds(fakeLag));
-        tickDurations.Push(realTime.GetProgramTime() - tickStartTime);
-    }
-}
-
-void Game::RunClientTick()
-{
-    const Clock& realTime = Clock::Get();
-    tickStartTime = realTime.GetProgramTime();
-    SimulateTick();
-    tickDurations.Push(realTime.GetProgramTime() - tickStartTime);
-}
-
-void Game::ReportSimulation()
-{
-    Entity* localPlayer = galaxy.GetPlayerSystem().GetActivePlayer();
-    SimulationUpdatedCommand report;
-    report.playerIndex = std::uint32_t(std::max(0, LocalPlayer::Get().GetIndex()));
-    report.gameTimeTick = GameClock::Get().GetTick();
-    report.checkSum = int(syncMonitor.GetCheckSum());
-    report.simulationUpdateTime = tickDurations.GetAverage();
-    report.userActionCount = localPlayer ? localPlayer->GetIPlayer()->userActionCount : 0.0f;
-    commands.SendCommand(report);
-}
-
-void Game::UpdateLocal()
-{
-    if (GameModeSystem::Get().IsPlayback() && playbackTicksRemaining <= 0)
-        return;
-
-    const bool isSingleStep = AreTicksHeld();
-    if (isSingleStep)
-    {
-        if (singleStepsQueued <= 0)
-            return;
-        --singleStepsQueued;
-    }
-
-    CloseWaitingMenu();
-    SimulateTick();
-    if (grantedTicks > 0)
-        --grantedTicks;
-    commands.ClumpPendingCommands(grantedTicks);
-    if (isSingleStep && DebugSwitches::Get().takeScreenShotOnSingleStep)
-        TakeSingleStepScreenshot();
-}
-
-bool Game::AreTicksHeld() const
-{
-    // Once a connection is under way, only the pause of the network game holds the ticks.
-    if (network->GetConnectionState() == ClientConnectionState::Disconnected)
-        return IsPaused();
-    return isNetworkPaused;
-}
-
-void Game::TakeSingleStepScreenshot()
-{
-    FixedString<256> name;
-    name.Format("SSSS-%d-%04d", screenshotSeriesTick, screenshotFrameIndex);
-    ++screenshotFrameIndex;
-    D3D9Device::Get().GetScreenshots().Request(name.View());
-}
-
-void Game::CloseWaitingMenu()
-{
-    if (!isWaitingMenuOpen)
-        return;
-    isWaitingMenuOpen = false;
-    frontEnd->ShowWaitingForPlayers(false);
+    lockstep.Step(recorder.HasPlaybackRunOut());
 }
 
 void Game::StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
@@ -638,20 +384,13 @@ bool Game::SendCommandBytes(std::span<const std::uint8_t> message, bool toAll)
 
 void Game::TogglePaused(int playerIndex)
 {
-    if (!IsHost())
-        return;
-    TogglePausedMessageCommand notice;
-    notice.playerIndex = playerIndex;
-    if (!isNetworkPaused)
-    {
-        const int maxPauses = Settings::Get().GetInt(SettingKey::MultiPlayerMaxPauseCount);
-        if (networkPauseCount >= maxPauses)
-            return;
-        notice.isPaused = true;
-        notice.remainingPauseCount = maxPauses - networkPauseCount;
-        ++networkPauseCount;
-    }
-    commands.SendCommand(notice);
+    if (IsHost())
+        lockstep.TogglePaused(playerIndex);
+}
+
+void Game::SaveGame(StringView name)
+{
+    saves.SaveGame(IsConnected() ? SavedGameKind::SaveMultiPlayer : SavedGameKind::SaveSinglePlayer, name, true);
 }
 
 void Game::ReportCheckSum(int tick, int playerIndex, std::uint32_t checkSum)
@@ -681,17 +420,11 @@ void Game::OnPlayerLeft(int playerIndex)
     player->GetIPlayer()->GetAI().TakeOverPlayer();
 }
 
-void Game::GrantTicks(int ticks)
-{
-    grantedTicks += ticks;
-    totalGrantedTicks += ticks;
-}
-
 void Game::SimulateTick()
 {
     GameClock& clock = GameClock::Get();
-    tickTimer.Start();
-    UpdateRecordingTick();
+    drawing.OnTickStarted();
+    recorder.UpdateTick();
     commands.ExecuteSimulationCommandClump();
     RunDeveloperChanges();
     const bool isFirstTick = galaxy.IsHideLoadScreenPending();
@@ -704,13 +437,13 @@ void Game::SimulateTick()
     syncMonitor.WriteLogLine(galaxy);
     stats.Update();
     gameEvents.Update();
-    AutoSaveIfDue();
+    saves.AutoSaveIfDue(IsConnected());
 
     if (clock.IsDue(particleTicks))
         ParticleSystem::Get().AddPendingTime(particleStepSeconds);
 
     clock.AdvanceTick();
-    simulatedTimeSinceRender += float(GameClock::secondsPerTick);
+    drawing.OnTickSimulated(float(GameClock::secondsPerTick));
 }
 
 bool Game::QueueDeveloperChange(DeveloperChange change)

@@ -1,21 +1,24 @@
 #pragma once
 
-#include "engine/archive/CacheArchive.h"
 #include "engine/core/Core.h"
 #include "engine/foundation/containers/DynamicVector.h"
-#include "engine/foundation/containers/FixedLoopVector.h"
 #include "engine/foundation/text/DynamicString.h"
-#include "engine/foundation/time/Timer.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/records/ExeStats.h"
-#include "game/net/transport/sockets/Client.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/session/BountyControlsDef.h"
-#include "game/session/GameDrawing.h"
+#include "game/session/FrameDrawing.h"
+#include "game/session/GameFrontEnd.h"
 #include "game/session/GameLoadingSystem.h"
+#include "game/session/GameNetwork.h"
+#include "game/session/GameNotices.h"
+#include "game/session/GameRecorder.h"
+#include "game/session/GameSaves.h"
 #include "game/session/LocalPlayerNews.h"
+#include "game/session/LockstepPacer.h"
+#include "game/session/SavedGameView.h"
 #include "game/session/SavedGames.h"
 #include "game/session/SelectedEntities.h"
 #include "game/session/SyncMonitor.h"
@@ -24,10 +27,8 @@
 #include "game/session/reload/HotReload.h"
 #include "game/session/stats/GameStats.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 
 namespace Velk
@@ -35,121 +36,6 @@ namespace Velk
 
 class DebugMenu2;
 struct GameServerMigration;
-
-/// The front end's screens, which the game shows between games.
-class GameFrontEnd
-{
-public:
-    virtual ~GameFrontEnd() = default;
-
-    /// While a screen is open, frames update the front end and run no tick.
-    virtual bool IsShowingScreen() const { return false; }
-    virtual void Update() {}
-
-    /// The escape menu's tab that tells the player that the game waits for the others.
-    virtual void ShowWaitingForPlayers(bool /*isShown*/) {}
-
-    /// In every drawn frame, before the scene is drawn.
-    virtual void UpdateBeforeDrawing() {}
-
-    /// The galaxy that a shown screen draws behind it; null for the game's own.
-    virtual Galaxy* GetScreenGalaxy() { return nullptr; }
-
-    /// A game is about to start: the screen that is open closes.
-    virtual void CloseCurrentScreen() {}
-
-    /// A game with a local player has started: the camera without a focus takes the player's first planet, which
-    /// becomes the selection (its empire entry opened in a new game), and the HUD is shown afresh for the game.
-    virtual void OnGameStarted(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
-
-    /// The active player is of another race: the HUD's lists of the race empty and hide, the full-screen screens,
-    /// the escape menu and the tutorial window close, the bottom bar and an open management panel are built afresh,
-    /// and the research screen and the player screen's tabs follow.
-    virtual void OnActivePlayerRaceChanged() {}
-};
-
-/// The game's connection to the host, as the frames see it.
-class GameNetwork
-{
-public:
-    virtual ~GameNetwork() = default;
-
-    /// First in every frame: the connections take in what has arrived.
-    virtual void Update() {}
-
-    /// While connected, the ticks that run are those the host grants.
-    virtual ClientConnectionState GetConnectionState() const { return ClientConnectionState::Disconnected; }
-
-    /// Hands a command message to the host, or from the host to every peer; false when no connection takes it.
-    virtual bool SendCommandBytes(std::span<const std::uint8_t> /*message*/, bool /*toAll*/) { return false; }
-
-    /// Whether this peer hosts the session, and the host's lobby slot.
-    virtual bool IsHost() const { return true; }
-    virtual int GetHostSlot() const { return -1; }
-
-    /// While the server role passes to another peer.
-    virtual bool IsMigrating() const { return false; }
-
-    /// Whether this peer's game server is listening, which makes it the one that grants the ticks.
-    virtual bool IsServerRunning() const { return false; }
-
-    /// This peer's network id in the session; 0 for none.
-    virtual std::uint32_t GetLocalNetworkId() const { return 0; }
-
-    /// At the host: the latest round trip to the player in seconds, and whether the player's connection has joined.
-    virtual float GetPlayerLatency(std::uint32_t /*networkId*/) const { return 0.0f; }
-    virtual bool HasClientWithPlayerId(std::uint32_t /*networkId*/) const { return false; }
-
-    /// Every frame of a running game, before its ticks: the hand-over of the server role moves on.
-    virtual void UpdateMigration() {}
-
-    /// A network game has ended on this peer, or its player left it.
-    virtual void ResetSession() {}
-
-    /// Every peer: the host's latest plan for handing the server role on.
-    virtual void TakeMigrationPlan(const GameServerMigration& /*plan*/) {}
-
-    /// Every peer, as the start command runs and before the galaxy is built.
-    virtual void OnStartGameExecuted() {}
-
-    /// The name that the user plays under in the lobby; empty when not logged in there.
-    virtual StringView GetLobbyPlayerName() const { return {}; }
-
-    /// Takes the setups into the session and sends the start command as the host does; false when there is no session
-    /// to take them, and the game sends the command itself.
-    virtual bool StartHostedGame(const GalaxySetup& /*galaxySetup*/, const PlayerSetup& /*playerSetup*/)
-    {
-        return false;
-    }
-};
-
-/// Where the game tells its user what happens: the chat window's game-system lines and the message window.
-class GameNotices
-{
-public:
-    virtual ~GameNotices() = default;
-
-    virtual void ShowSystemMessage(StringView /*text*/) {}
-    virtual void ShowMessageWindow(StringView /*title*/, StringView /*text*/) {}
-};
-
-/// The parts of the presentation that a saved game holds: the camera, the selection, the interface and the HUD.
-class SavedGameView
-{
-public:
-    enum class Part
-    {
-        CameraSystem,
-        Selection,
-        UserInterface,
-        HUD
-    };
-
-    virtual ~SavedGameView() = default;
-
-    /// The part's fields, inside its block of the saved game.
-    virtual void DescribePart(Part /*part*/, Fields& /*fields*/) {}
-};
 
 /// How a game starts: a new one from a seed, a galaxy setup and the lobby, or a saved or recorded game.
 struct GameStart
@@ -164,29 +50,12 @@ struct GameStart
 };
 
 /// The one object that runs a copy of the game: it owns the galaxy, the command system and the sync monitor, runs
-/// the frames and the ticks, starts and ends games, and saves, loads, records and plays them back.
-class Game final : public Core::Functor,
-                   private D3D9DeviceChangeCallback,
-                   private SyncMonitorOwner,
-                   private CommandSession,
-                   private GamePostProcessRenderSceneCallback
+/// the frames and the ticks, and starts and ends games. Its parts do the rest: the frame drawing, the lockstep pacer
+/// of the ticks, the saves and the recorder.
+class Game final : public Core::Functor, private SyncMonitorOwner, private CommandSession
 {
 public:
     static constexpr int speeds[] = {1, 2, 4, 6, 8};
-
-    /// The ticks that a connected peer runs in a frame: two while more than this many are granted.
-    static constexpr int catchUpGrantedTicks = 100;
-
-    /// A connected peer shows that it waits for the others after more frames than this without a tick.
-    static constexpr int idleFramesBeforeWaiting = 100;
-
-    /// What a connected peer's frame did, as the developer overlay shows it.
-    enum class FrameKind
-    {
-        NoTick = 1,
-        TwoTicks = 2,
-        OneTick = 3
-    };
 
     /// Each borrowed; null for none.
     explicit Game(GameFrontEnd* frontEnd = nullptr, GameNotices* notices = nullptr, SavedGameView* view = nullptr,
@@ -194,7 +63,7 @@ public:
     ~Game() override;
 
     /// Borrowed; null for none, a peer alone.
-    void SetNetwork(GameNetwork* newNetwork) { network = newNetwork ? newNetwork : &inertNetwork; }
+    void SetNetwork(GameNetwork* newNetwork);
 
     /// The developer menu, which the frames draw over the interface. Borrowed; null for none.
     void SetDebugMenu(DebugMenu2* menu) { debugMenu = menu; }
@@ -216,56 +85,15 @@ public:
     /// The front end's update while it shows a screen, otherwise the simulation step, once per unit of speed; then the
     /// developer commands on the selection.
     void Update() override;
-    /// Draws the scene, then the interface over it; an immediate frame, which a long task draws, leaves out the user
-    /// interface, the developer overlay and the developer menu.
-    void Render(bool isImmediateFrame) override;
+    void Render(bool isImmediateFrame) override { drawing.Render(isImmediateFrame); }
 
-    // Drawing.
+    // The parts.
 
-    /// Each borrowed; null for none.
-    void SetScene(GameScene* newScene) { scene = newScene ? newScene : &inertScene; }
-    void SetPostProcess(GamePostProcess* newPostProcess)
-    {
-        postProcess = newPostProcess ? newPostProcess : &inertPostProcess;
-    }
-    void SetUserInterface(GameUserInterface* newInterface)
-    {
-        userInterface = newInterface ? newInterface : &inertUserInterface;
-    }
-    void SetDeveloperOverlay(GameDeveloperOverlay* overlay)
-    {
-        developerOverlay = overlay ? overlay : &inertDeveloperOverlay;
-    }
-
-    /// The post-process calls it back for each of its passes, which leave out the backgrounds and the view's passes.
-    void RenderScene(bool isPostProcessPass) override;
-    void RenderInterface(bool isImmediateFrame);
-
-    /// While a box selection is dragged over more than two pixels each way.
-    void DrawBoxSelection();
-
-    /// The 2D drawing that follows, up to the painter's next flush, writes its steps into the dump, if any, and lists
-    /// its brushes for the developer overlay while its switches are on.
-    void BeginPainterSection(File* dump);
-
-    /// Seconds of real time since the current tick began, up to one tick; what the drawing interpolates by.
-    float GetTickInterpolationTime() const { return tickInterpolationTime; }
-
-    DebugOverlayText& GetDebugOverlayText() { return debugOverlayText; }
-
-    // The cursor. What the window tree takes never reaches the user interface.
-
-    void OnCursorDown(CursorButton button);
-    void OnCursorUp(CursorButton button);
-
-    /// Notches away from the user: above 0 zooms in.
-    void OnScrollWheel(float delta);
-
-    /// Once a frame: what lies under the cursor, in the window tree and then in the galaxy.
-    void UpdateCursorQuery();
-
-    /// As the latest cursor event left it.
-    bool IsCursorButtonDown(CursorButton button) const { return !cursorButtonsUp[int(button)]; }
+    FrameDrawing& GetDrawing() { return drawing; }
+    LockstepPacer& GetLockstep() { return lockstep; }
+    const LockstepPacer& GetLockstep() const { return lockstep; }
+    GameSaves& GetSaves() { return saves; }
+    GameRecorder& GetRecorder() { return recorder; }
 
     // Starting and ending.
 
@@ -286,51 +114,11 @@ public:
     void ChangeSimulationSpeed(bool faster);
     int GetSimulationSpeed() const { return simulationSpeed; }
 
-    /// Nested: paused while more pauses than unpauses were asked for.
+    /// Nested, as the lockstep pacer keeps it; an announced change is told in the chat window and begins a new series
+    /// of single-step screenshots.
     void SetLocalPause(bool pause, bool announce);
-    bool IsPaused() const { return localPauseCount > 0; }
 
-    /// What holds the ticks of a game that runs them by itself: the local pause, unless a connection is under way,
-    /// when only the network game's pause does. Only while they are held does a queued single step run.
-    bool AreTicksHeld() const;
-
-    /// While paused: one more tick to run on its own.
-    void QueueSingleStep() { ++singleStepsQueued; }
-
-    /// A network game that a player paused: the host grants no ticks meanwhile.
-    bool IsNetworkPaused() const { return isNetworkPaused; }
-    int GetNetworkPauseCount() const { return networkPauseCount; }
-
-    // The tick loop.
-
-    /// One step: the ticks that the host granted, while connected; otherwise one tick, unless paused or a playback
-    /// has run out.
-    void UpdateSimulation();
-
-    /// Takes off the granted ticks the number to run in this frame: 2, 1 or 0.
-    int GetClientTicksToRun();
-
-    /// The host: its own granted ticks at or below which it grants more. It grows with the distance of the player
-    /// furthest behind, but by no more than that player's latency.
-    int GetGrantThreshold() const;
-
-    /// Half the round trip to the player, in that player's own ticks; 0 for an index that is no player.
-    int GetLatencyInTicks(int playerIndex) const;
-
-    /// The host: a player whose reports trail the host's own by more than the tolerance lags, and while one does the
-    /// host grants nothing, until that player has fully caught up.
-    void UpdateLaggingPlayers();
-    bool IsAnyPlayerLagging() const { return isAnyPlayerLagging; }
-
-    /// The host, every five seconds: every peer learns how each player's connection stands.
-    void SendPlayerClientInfo();
-    int GetGrantedTicks() const override { return grantedTicks; }
-    int GetTotalGrantedTicks() const override { return totalGrantedTicks; }
-    int GetIdleFrameCount() const { return idleFrameCount; }
-    const FixedLoopVector<int, 1000>& GetFrameKinds() const { return frameKinds; }
-
-    /// Real seconds of each of the latest ticks.
-    const FixedLoopVector<float, 100>& GetTickDurations() const { return tickDurations; }
+    // The tick.
 
     /// Advances the whole game by one tick. Only the tick loop calls it.
     void SimulateTick();
@@ -342,40 +130,6 @@ public:
 
     /// Forgets the changes that have not run, as their makers go.
     void DropDeveloperChanges() { developerChanges.Clear(); }
-
-    // Saved games.
-
-    /// False when nothing could be written, reported in the file-error window; a recording kind without a recording
-    /// in progress (as in a playback) writes and reports nothing.
-    bool SaveGame(SavedGameKind kind, StringView name, bool announce);
-
-    /// The body of a saved game, which also begins every recording and every state file.
-    void DescribeSavedGameBody(Fields& fields);
-    GameSaveInfo BuildGameSaveInfo() const;
-
-    /// Every tick: the autosave, when one is due.
-    void AutoSaveIfDue();
-
-    // Recordings.
-
-    void StartRecording();
-
-    /// False when there is no recording or the file cannot be written.
-    bool WriteRecording(StringView path);
-
-    /// False, after a report, when the file cannot be read.
-    bool StartPlayback(StringView path);
-    void StopRecordingAndPlayback();
-
-    /// At the start of every tick.
-    void UpdateRecordingTick();
-
-    int GetRecordingStartTick() const { return recordingStartTick; }
-    int GetPlaybackTicksRemaining() const { return playbackTicksRemaining; }
-
-    /// The checksum at the start of each recorded tick, in tick order.
-    std::span<const std::uint32_t> GetTickCheckSums() const { return tickCheckSums; }
-    StringView GetAutoRecordPath() const { return autoRecordPath; }
 
     // What the game owns.
 
@@ -400,39 +154,10 @@ public:
     Achievements& GetAchievements() { return achievements; }
 
 private:
-    /// Hands the mouse's buttons and wheel to the cursor handlers, and the rest of the input to the user interface.
-    class CursorInput final : public InputListener
-    {
-    public:
-        explicit CursorInput(Game& game) : game(game) {}
-
-    private:
-        void OnKey(int index, Key key, bool isDown) override;
-        void OnMouseButton(int index, MouseButton button, bool isDown) override;
-        void OnMouseAxis(int index, MouseAxis axis, float value) override;
-        void OnGamepadButton(int index, int button, bool isDown) override;
-        void OnGamepadAxis(int index, int axis, float value) override;
-        void OnGamepadPad(int index, int pad, Point direction) override;
-
-        Game& game;
-    };
-
-    void UpdateBeforeDrawing();
-    void DrawFrame(bool isImmediateFrame);
-    void DrawScenePassSection(ScenePass pass);
-    void FlushPainterSection();
-    void OnDeviceReset() override;
-
-    void UpdateServer();
-    void UpdateClient();
-    void RunClientTick();
-    void ReportSimulation();
-    void UpdateLocal();
+    /// One step of a running game, as the lockstep pacer runs it.
+    void UpdateSimulation();
     void RunDeveloperChanges();
 
-    /// Asks the device for a screenshot of the frame after a single step, numbered within its series.
-    void TakeSingleStepScreenshot();
-    void CloseWaitingMenu();
     StringView FindLocalRace(const PlayerSetup& playerSetup) const;
     /// What a started game tells the front end and the user's settings of the local player.
     void OnGameStartedFromCommand(const GameStart& start);
@@ -444,34 +169,25 @@ private:
     void RaiseGameStartEvent();
     /// The textures that the meshes of the galaxy's entities still wait for arrive before the first tick.
     void PreloadEntityTextures();
-    void ResetLockstepState();
-    /// Into the galaxy that `StartGame` has cleared and set running. False, after a report, when the file cannot be
-    /// read or has another version.
-    bool LoadGame(SavedGameKind kind, StringView name);
-    bool LoadSavedGame(StringView path);
-    void WriteStatsFile(const FilePath& path);
-    void ReadStatsFile(const FilePath& path);
-    bool ReadSavedGameBody(Fields& fields);
-    void WriteSavedGameBody(Fields& fields);
-    void DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields);
-    std::uint32_t CalculateSaveCheckSum() const;
     void ShowSystemMessage(StringView text) override;
     void ShowStringMessage(StringView id);
 
     // SyncMonitorOwner and CommandSession.
-    void DescribeSavedGame(Fields& fields) override { DescribeSavedGameBody(fields); }
+    void DescribeSavedGame(Fields& fields) override { saves.DescribeBody(fields); }
     void SendSyncErrorDetected(const SyncErrorInfo& info) override;
     bool SendCommandBytes(std::span<const std::uint8_t> message, bool toAll) override;
     bool IsMigrating() const override { return network->IsMigrating(); }
     bool IsHost() const override { return !IsConnected() || network->IsHost(); }
     int GetHostSlot() const override;
+    int GetGrantedTicks() const override { return lockstep.GetGrantedTicks(); }
+    int GetTotalGrantedTicks() const override { return lockstep.GetTotalGrantedTicks(); }
+    void GrantTicks(int ticks) override { lockstep.GrantTicks(ticks); }
     void StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup) override;
     void TogglePaused(int playerIndex) override;
-    void SetNetworkPaused(bool isPaused) override { isNetworkPaused = isPaused; }
+    void SetNetworkPaused(bool isPaused) override { lockstep.SetNetworkPaused(isPaused); }
     void ReportCheckSum(int tick, int playerIndex, std::uint32_t checkSum) override;
     void OnSyncErrorDetected(const SyncErrorInfo& info) override;
     void SaveGame(StringView name) override;
-    void GrantTicks(int ticks) override;
     void UpdateMigration(const GameServerMigration& plan) override { network->TakeMigrationPlan(plan); }
     void OnPlayerLeft(int playerIndex) override;
 
@@ -484,19 +200,6 @@ private:
     GameNetwork inertNetwork;
     GameNetwork* network = &inertNetwork;
     DebugMenu2* debugMenu = nullptr;
-
-    // The frame's drawing and the cursor.
-    GameScene inertScene;
-    GameScene* scene = &inertScene;
-    GamePostProcess inertPostProcess;
-    GamePostProcess* postProcess = &inertPostProcess;
-    GameUserInterface inertUserInterface;
-    GameUserInterface* userInterface = &inertUserInterface;
-    GameDeveloperOverlay inertDeveloperOverlay;
-    GameDeveloperOverlay* developerOverlay = &inertDeveloperOverlay;
-    DebugOverlayText debugOverlayText;
-    CursorInput cursorInput{*this};
-    std::array<bool, 3> cursorButtonsUp = {true, true, true}; ///< By CursorButton.
 
     SyncMonitor syncMonitor{this};
     CommandSystem commands{this};
@@ -513,44 +216,19 @@ private:
     // The session.
     bool isSessionActive = false;
     bool isGameRunning = false;
-    int localPauseCount = 0;
-    bool isNetworkPaused = false;
-    int networkPauseCount = 0; ///< The pauses of every player of this network game together.
-    int singleStepsQueued = 0;
     DynamicVector<DeveloperChange> developerChanges;
-    int screenshotFrameIndex = 0; ///< The next screenshot of the series of single steps.
-    int screenshotSeriesTick = 0; ///< The tick at which the series began.
     int simulationSpeed = 1;
-    int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
 
     GameEventSystem gameEvents{galaxy, isGameRunning};
     GameStats stats{galaxy};
     Achievements achievements{galaxy, gameEvents, isGameRunning};
     LocalPlayerNews localPlayerNews{gameEvents, achievements};
 
-    // The lockstep state.
-    int grantedTicks = 0;
-    int totalGrantedTicks = 0;
-    FixedLoopVector<int, 1000> frameKinds;
-    int idleFrameCount = 0;
-    bool isWaitingShown = false; ///< The waiting menu has been opened in this game, and is not opened again.
-    bool isWaitingMenuOpen = false;
-    bool hasRunTick = false;
-    bool isAnyPlayerLagging = false;
-    float nextClientInfoTime = 0.0f; ///< Real seconds.
-    float tickStartTime = 0.0f;
-    FixedLoopVector<float, 100> tickDurations;
-    Timer tickTimer;
-    float simulatedTimeSinceRender = 0.0f;
-    float tickInterpolationTime = 0.0f;
-
-    // The recording or the playback.
-    int recordingStartTick = -1;
-    DynamicString recordingBaseName;
-    DynamicString autoRecordPath;
-    std::unique_ptr<CacheArchive> initialState;
-    DynamicVector<std::uint32_t> tickCheckSums;
-    int playbackTicksRemaining = 0;
+    // The parts, each over what is above.
+    FrameDrawing drawing{galaxy, *frontEnd};
+    GameSaves saves{galaxy, gameEvents, stats, syncMonitor, recorder, *notices, *view};
+    GameRecorder recorder{saves, commands, syncMonitor, *notices};
+    LockstepPacer lockstep{galaxy, commands, syncMonitor, *frontEnd, *network, [this] { SimulateTick(); }};
 };
 
 } // namespace Velk

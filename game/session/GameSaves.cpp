@@ -1,3 +1,5 @@
+#include "game/session/GameSaves.h"
+
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/core/Core.h"
 #include "engine/foundation/errors/Errors.h"
@@ -7,9 +9,14 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/UIDMap.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/rules/GameClock.h"
-#include "game/session/Game.h"
+#include "game/session/GameNotices.h"
+#include "game/session/GameRecorder.h"
+#include "game/session/SyncMonitor.h"
+#include "game/session/events/GameEventSystem.h"
+#include "game/session/stats/GameStats.h"
 
 #include <cstdint>
 
@@ -50,10 +57,16 @@ bool CanCreateFile(StringView path)
 
 } // namespace
 
-bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
+GameSaves::GameSaves(Galaxy& galaxy, GameEventSystem& gameEvents, GameStats& stats, SyncMonitor& syncMonitor,
+                     GameRecorder& recorder, GameNotices& notices, SavedGameView& view)
+    : galaxy(galaxy), gameEvents(gameEvents), stats(stats), syncMonitor(syncMonitor), recorder(recorder),
+      notices(notices), view(view)
+{}
+
+bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
 {
     // A playback holds no recording of its own: there is nothing to write, and nothing went wrong.
-    if (IsRecordingKind(kind) && !initialState)
+    if (IsRecordingKind(kind) && !recorder.IsRecording())
         return false;
 
     DynamicString fileName(name);
@@ -63,7 +76,7 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
     const DynamicString path = GetSavedGamePath(kind, fileName);
     if (path.IsEmpty() || !CanCreateFile(path))
     {
-        notices->ShowMessageWindow(
+        notices.ShowMessageWindow(
             strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
             Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path.IsEmpty() ? fileName : path));
         return false;
@@ -71,7 +84,7 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
 
     bool isSaved = false;
     if (IsRecordingKind(kind))
-        isSaved = WriteRecording(path);
+        isSaved = recorder.Write(path);
     else
     {
         const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
@@ -80,7 +93,7 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
         if (archive)
         {
             Fields fields = Fields::Writing(*archive);
-            WriteSavedGameBody(fields);
+            WriteBody(fields);
             syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
             isSaved = bool(FileArchiveSystem::CloseArchive(std::move(archive)));
         }
@@ -94,19 +107,14 @@ bool Game::SaveGame(SavedGameKind kind, StringView name, bool announce)
     }
 
     if (!isSaved)
-        notices->ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
-                                   Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
+        notices.ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+                                  Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
     else if (announce)
-        ShowSystemMessage(Format(strings.GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
+        notices.ShowSystemMessage(Format(strings.GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
     return isSaved;
 }
 
-void Game::SaveGame(StringView name)
-{
-    SaveGame(IsConnected() ? SavedGameKind::SaveMultiPlayer : SavedGameKind::SaveSinglePlayer, name, true);
-}
-
-bool Game::LoadGame(SavedGameKind kind, StringView name)
+bool GameSaves::LoadGame(SavedGameKind kind, StringView name)
 {
     const DynamicString path = GetSavedGamePath(kind, name);
     if (path.IsEmpty())
@@ -120,18 +128,18 @@ bool Game::LoadGame(SavedGameKind kind, StringView name)
         return false;
     }
     if (IsRecordingKind(kind))
-        return StartPlayback(path);
+        return recorder.StartPlayback(path);
     return LoadSavedGame(path);
 }
 
-bool Game::LoadSavedGame(StringView path)
+bool GameSaves::LoadSavedGame(StringView path)
 {
     std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
     if (!archive)
         return false;
 
     Fields fields = Fields::Reading(*archive);
-    const bool isRead = ReadSavedGameBody(fields);
+    const bool isRead = ReadBody(fields);
     if (isRead)
         syncMonitor.SaveSnapShotForFile(GetFileNameWithoutExtension(path), u"Load", galaxy);
     const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
@@ -142,7 +150,7 @@ bool Game::LoadSavedGame(StringView path)
     return isRead && result;
 }
 
-void Game::WriteStatsFile(const FilePath& path)
+void GameSaves::WriteStatsFile(const FilePath& path)
 {
     std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenWriteArchive(path, ArchiveType::Binary);
     if (!archive)
@@ -152,7 +160,7 @@ void Game::WriteStatsFile(const FilePath& path)
     FileArchiveSystem::CloseArchive(std::move(archive));
 }
 
-void Game::ReadStatsFile(const FilePath& path)
+void GameSaves::ReadStatsFile(const FilePath& path)
 {
     if (!FileSystem::FileExists(path))
         return;
@@ -164,15 +172,15 @@ void Game::ReadStatsFile(const FilePath& path)
     FileArchiveSystem::CloseArchive(std::move(archive));
 }
 
-void Game::DescribeSavedGameBody(Fields& fields)
+void GameSaves::DescribeBody(Fields& fields)
 {
     if (fields.IsReading())
-        ReadSavedGameBody(fields);
+        ReadBody(fields);
     else
-        WriteSavedGameBody(fields);
+        WriteBody(fields);
 }
 
-void Game::WriteSavedGameBody(Fields& fields)
+void GameSaves::WriteBody(Fields& fields)
 {
     GameSaveInfo info = BuildGameSaveInfo();
     fields("gameSaveInfo", info);
@@ -205,7 +213,7 @@ void Game::WriteSavedGameBody(Fields& fields)
         stats.DescribeSavedGamePart(fields);
 }
 
-bool Game::ReadSavedGameBody(Fields& fields)
+bool GameSaves::ReadBody(Fields& fields)
 {
     GameSaveInfo info;
     fields("gameSaveInfo", info);
@@ -258,12 +266,12 @@ bool Game::ReadSavedGameBody(Fields& fields)
     return true;
 }
 
-void Game::DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields)
+void GameSaves::DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields)
 {
-    fields.Nested(label, [&] { view->DescribePart(part, fields); });
+    fields.Nested(label, [&] { view.DescribePart(part, fields); });
 }
 
-GameSaveInfo Game::BuildGameSaveInfo() const
+GameSaveInfo GameSaves::BuildGameSaveInfo() const
 {
     GameSaveInfo info;
     const GalaxySetup& setup = galaxy.GetSetup();
@@ -281,7 +289,7 @@ GameSaveInfo Game::BuildGameSaveInfo() const
     return info;
 }
 
-std::uint32_t Game::CalculateSaveCheckSum() const
+std::uint32_t GameSaves::CalculateSaveCheckSum() const
 {
     switch (GetSaveCheckSumDetail())
     {
@@ -296,7 +304,12 @@ std::uint32_t Game::CalculateSaveCheckSum() const
     return SyncMonitor::CalculateCheckSum(CheckSumDetail::RandomStream, galaxy);
 }
 
-void Game::AutoSaveIfDue()
+void GameSaves::OnGameStarted()
+{
+    firstAutoSaveTick = GameClock::Get().GetTick();
+}
+
+void GameSaves::AutoSaveIfDue(bool isConnected)
 {
     if (!Settings::Get().GetBool(SettingKey::IsAutoSaveOn) || galaxy.GetSetup().tutorialType != -1)
         return;
@@ -309,8 +322,8 @@ void Game::AutoSaveIfDue()
         return;
 
     const DynamicString name = Format("AutoSave-%d", int(tick / period));
-    ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_AUTOSAVING"), name));
-    SaveGame(IsConnected() ? SavedGameKind::AutoSaveMultiPlayer : SavedGameKind::AutoSaveSinglePlayer, name, false);
+    notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_AUTOSAVING"), name));
+    SaveGame(isConnected ? SavedGameKind::AutoSaveMultiPlayer : SavedGameKind::AutoSaveSinglePlayer, name, false);
 }
 
 } // namespace Velk

@@ -5,7 +5,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Directories.h"
 #include "engine/services/StringSystem.h"
-#include "game/session/Game.h"
+#include "game/session/GameNotices.h"
 
 #include <algorithm>
 

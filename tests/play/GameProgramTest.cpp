@@ -74,7 +74,7 @@ protected:
         start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
         start.playerSetup.slots[1].teamIndex = 1;
         ASSERT_TRUE(game.StartGame(start));
-        ASSERT_TRUE(game.SaveGame(SavedGameKind::SaveSinglePlayer, name, false));
+        ASSERT_TRUE(game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, name, false));
         game.EndGame(false);
         game.Shutdown();
     }

@@ -106,13 +106,13 @@ StringView GetPlayerName(const Galaxy& galaxy, int index)
 
 Color GetFrameKindColor(int kind)
 {
-    switch (Game::FrameKind(kind))
+    switch (LockstepPacer::FrameKind(kind))
     {
-    case Game::FrameKind::NoTick:
+    case LockstepPacer::FrameKind::NoTick:
         return NamedColor::Red;
-    case Game::FrameKind::TwoTicks:
+    case LockstepPacer::FrameKind::TwoTicks:
         return NamedColor::Yellow;
-    case Game::FrameKind::OneTick:
+    case LockstepPacer::FrameKind::OneTick:
         return darkGreen;
     default:
         return NamedColor::Black;
@@ -254,7 +254,7 @@ void DebugOverlay::DrawWindowOverlay()
 void DebugOverlay::DrawBrushLists()
 {
     const DebugSwitches& switches = DebugSwitches::Get();
-    DebugOverlayText& text = game.GetDebugOverlayText();
+    DebugOverlayText& text = game.GetDrawing().GetDebugOverlayText();
     if (switches.showBrushesRendered)
     {
         text.brushesRenderedLines.Render(brushesRenderedPosition);
@@ -275,8 +275,8 @@ void DebugOverlay::DrawTimes() const
     page.Print("");
     page.Print("GameTime        : %f", clock.GetGameTime());
     page.Print("GameTick        : %d", clock.GetTick());
-    page.Print("TicksQueued     : %d", game.GetGrantedTicks());
-    page.Print("TotalTicksQueued: %d", game.GetTotalGrantedTicks());
+    page.Print("TicksQueued     : %d", game.GetLockstep().GetGrantedTicks());
+    page.Print("TotalTicksQueued: %d", game.GetLockstep().GetTotalGrantedTicks());
     page.Render(timesPosition, alignedAtColon);
 }
 
@@ -380,8 +380,8 @@ void DebugOverlay::PrintNetworkSlots(DebugTextRender& page) const
         }
     }
     page.Print("");
-    page.Print("QueuedUpdates                      : %d", game.GetGrantedTicks());
-    page.Print("WaitingForQueuedUpdates            : %d", game.GetIdleFrameCount());
+    page.Print("QueuedUpdates                      : %d", game.GetLockstep().GetGrantedTicks());
+    page.Print("WaitingForQueuedUpdates            : %d", game.GetLockstep().GetIdleFrameCount());
     page.Print("");
 }
 
@@ -393,7 +393,7 @@ void DebugOverlay::DrawFrameStrip() const
     Prim2D& batch = Prim2D::Get();
     batch.Start(PipelineEffectId::Prim2D);
     Point at = *corner + frameStripOffset;
-    const FixedLoopVector<int, 1000>& kinds = game.GetFrameKinds();
+    const FixedLoopVector<int, 1000>& kinds = game.GetLockstep().GetFrameKinds();
     for (int index = 0; index < kinds.GetCount(); ++index)
     {
         batch.AddRectangle(GetFrameKindColor(kinds[index]), Rectangle::FromPositionAndSize(at, {1, 1}));
@@ -750,7 +750,8 @@ void DebugOverlay::DrawEntityInternals() const
         page.Print("NodeID: %d", orbitBody->GetNodeId());
     if (IDamage* damage = entity->GetIDamage())
         PrintLines(page, damage->GetDamageDebugText().View());
-    page.Print("RenderInterpPerc: %.1f", double(game.GetTickInterpolationTime()) / GameClock::secondsPerTick * 100.0);
+    page.Print("RenderInterpPerc: %.1f",
+               double(game.GetDrawing().GetTickInterpolationTime()) / GameClock::secondsPerTick * 100.0);
     if (IHyperspace* hyperspace = entity->GetIHyperspace())
         hyperspace->GetHyperspaceDebugText(page);
     if (IStar* star = entity->GetIStar())

@@ -20,8 +20,8 @@ constexpr int quickPlayGifts = 1000;
 /// to run at the next pause.
 void QueueSingleStepIfPaused(Game& game)
 {
-    if (game.AreTicksHeld())
-        game.QueueSingleStep();
+    if (game.GetLockstep().AreTicksHeld())
+        game.GetLockstep().QueueSingleStep();
 }
 
 } // namespace

@@ -197,10 +197,10 @@ protected:
 
     GameRenderingTest()
     {
-        game.SetScene(&scene);
-        game.SetPostProcess(&postProcess);
-        game.SetUserInterface(&userInterface);
-        game.SetDeveloperOverlay(&overlay);
+        game.GetDrawing().SetScene(&scene);
+        game.GetDrawing().SetPostProcess(&postProcess);
+        game.GetDrawing().SetUserInterface(&userInterface);
+        game.GetDrawing().SetDeveloperOverlay(&overlay);
         Core::Get().SetFunctor(&game);
         D3D9Device::Get().SetRenderCallback(&Core::Get());
         window.SetArea(windowArea);
@@ -310,7 +310,7 @@ TEST_F(GameRenderingTest, TheInterpolationTimeIsTheRealTimeSinceTheTickBeganUpTo
     {
         AdvanceTime(test.sinceTick);
         RunFrame();
-        EXPECT_NEAR(game.GetTickInterpolationTime(), test.interpolation, 1e-5f) << test.sinceTick;
+        EXPECT_NEAR(game.GetDrawing().GetTickInterpolationTime(), test.interpolation, 1e-5f) << test.sinceTick;
         game.SimulateTick(); // which starts the tick timer again
     }
 }
@@ -370,13 +370,13 @@ TEST_F(GameRenderingTest, ACursorEventThatAWindowTakesNeverReachesTheUserInterfa
         devices.mouse.Press(MouseButton::Left);
         RunFrame();
         EXPECT_EQ(GetCursorRouting(), test.pressed);
-        EXPECT_TRUE(game.IsCursorButtonDown(CursorButton::Primary));
+        EXPECT_TRUE(game.GetDrawing().IsCursorButtonDown(CursorButton::Primary));
         EXPECT_TRUE(WindowPainter::Get().GetCursor().isButtonHeld);
 
         devices.mouse.Release(MouseButton::Left);
         RunFrame();
         EXPECT_EQ(GetCursorRouting(), test.released);
-        EXPECT_FALSE(game.IsCursorButtonDown(CursorButton::Primary));
+        EXPECT_FALSE(game.GetDrawing().IsCursorButtonDown(CursorButton::Primary));
     }
 }
 
@@ -386,8 +386,8 @@ TEST_F(GameRenderingTest, EachButtonKeepsItsOwnState)
     devices.mouse.Press(MouseButton::Right);
     RunFrame();
 
-    EXPECT_TRUE(game.IsCursorButtonDown(CursorButton::Secondary));
-    EXPECT_FALSE(game.IsCursorButtonDown(CursorButton::Primary));
+    EXPECT_TRUE(game.GetDrawing().IsCursorButtonDown(CursorButton::Secondary));
+    EXPECT_FALSE(game.GetDrawing().IsCursorButtonDown(CursorButton::Primary));
     EXPECT_FALSE(WindowPainter::Get().GetCursor().isButtonHeld);
 }
 
@@ -408,7 +408,7 @@ TEST_F(GameRenderingTest, TheWheelZoomsTheCameraWhereNoWindowTakesIt)
     EXPECT_THAT(GetCursorRouting(), ElementsAre("scene.ZoomOut"));
 
     calls.clear();
-    game.OnScrollWheel(0.0f);
+    game.GetDrawing().OnScrollWheel(0.0f);
     EXPECT_THAT(GetCursorRouting(), ElementsAre("scene.ZoomOut"));
 }
 
@@ -489,7 +489,7 @@ TEST_F(InitializedGameRenderingTest, TheBrushListsAreFilledOnlyWhileTheirSwitche
     userInterface.hudBrush = BrushSystem::Get().FindBrush(u"GameEventPing");
     ASSERT_NE(userInterface.hudBrush, nullptr);
     DebugSwitches& switches = DebugSwitches::Get();
-    DebugOverlayText& text = game.GetDebugOverlayText();
+    DebugOverlayText& text = game.GetDrawing().GetDebugOverlayText();
     for (const Case& test : {Case{false, false, {10, 10}, 0, 0}, Case{true, false, {10, 10}, 1, 0},
                              Case{false, true, {10, 10}, 0, 1}, Case{true, true, {300, 300}, 1, 0}})
     {

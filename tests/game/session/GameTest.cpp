@@ -137,7 +137,7 @@ protected:
             unit->basis.SetFromPositionAndDirection(GalaxyPosition().Add(offset), Vector3::UnitZ(), Vector3::UnitY());
         }
         galaxy.FlushAddedEntities();
-        ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Start", false));
+        ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Start", false));
         ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Start"));
     }
 
@@ -249,7 +249,7 @@ TEST_F(GameTest, RunsTicksBySpeedPauseAndSingleSteps)
         if (test.paused)
             game->SetLocalPause(true, false);
         for (int step = 0; step < test.singleSteps; ++step)
-            game->QueueSingleStep();
+            game->GetLockstep().QueueSingleStep();
         RunFrames(100);
         EXPECT_EQ(GetTick(), test.expectedTick);
         game->EndGame(false);
@@ -285,7 +285,7 @@ TEST_F(GameTest, EachSingleStepAsksForAScreenshotOfItsSeriesWhenTheSwitchIsOn)
     RunFrames(5);
     game->SetLocalPause(true, true);
     const Screenshots& screenshots = D3D9Device::Get().GetScreenshots();
-    game->QueueSingleStep();
+    game->GetLockstep().QueueSingleStep();
     game->Update();
     EXPECT_FALSE(screenshots.IsRequested()) << "the switch is off";
 
@@ -293,7 +293,7 @@ TEST_F(GameTest, EachSingleStepAsksForAScreenshotOfItsSeriesWhenTheSwitchIsOn)
     std::vector<std::string> names;
     for (int step = 0; step < 2; ++step)
     {
-        game->QueueSingleStep();
+        game->GetLockstep().QueueSingleStep();
         game->Update();
         EXPECT_TRUE(screenshots.IsRequested());
         names.push_back(ToUtf8(screenshots.GetRequestedName()));
@@ -313,7 +313,7 @@ TEST_F(GameTest, TheFakeLagOfTheProcessorCountsAsATicksDuration)
     game->Update();
     EXPECT_EQ(GetTick(), 2);
     // The manual clock stands still while a tick runs, and moves only by what is slept.
-    const FixedLoopVector<float, 100>& durations = game->GetTickDurations();
+    const FixedLoopVector<float, 100>& durations = game->GetLockstep().GetTickDurations();
     ASSERT_EQ(durations.GetCount(), 4);
     EXPECT_EQ(durations[0], 0.0f);
     EXPECT_NEAR(durations[1], 0.03f, 1e-4f);
@@ -330,7 +330,7 @@ TEST_F(GameTest, ConnectedRunsOnlyTheTicksTheHostGrants)
 
     RunFrames(150);
     EXPECT_EQ(GetTick(), 0);
-    EXPECT_EQ(game->GetIdleFrameCount(), 150);
+    EXPECT_EQ(game->GetLockstep().GetIdleFrameCount(), 150);
     EXPECT_THAT(frontEnd.waiting, ElementsAre("open")) << "on the 101st frame without a tick, once";
 
     // 105 granted: two ticks a frame while more than 100 remain, then one.
@@ -339,14 +339,14 @@ TEST_F(GameTest, ConnectedRunsOnlyTheTicksTheHostGrants)
     for (int frame = 0; frame < 4; ++frame)
     {
         game->Update();
-        const auto& frameKinds = game->GetFrameKinds();
+        const auto& frameKinds = game->GetLockstep().GetFrameKinds();
         kinds.push_back(frameKinds[frameKinds.GetCount() - 1]);
     }
     EXPECT_THAT(kinds, ElementsAre(2, 2, 2, 3));
     EXPECT_EQ(GetTick(), 7);
-    EXPECT_EQ(game->GetGrantedTicks(), 98);
-    EXPECT_EQ(game->GetTotalGrantedTicks(), 105);
-    EXPECT_EQ(game->GetTickDurations().GetCount(), 7);
+    EXPECT_EQ(game->GetLockstep().GetGrantedTicks(), 98);
+    EXPECT_EQ(game->GetLockstep().GetTotalGrantedTicks(), 105);
+    EXPECT_EQ(game->GetLockstep().GetTickDurations().GetCount(), 7);
     EXPECT_THAT(frontEnd.waiting, ElementsAre("open", "closed"));
 
     // A command goes to the next grant, and runs after the ticks granted before it.
@@ -386,7 +386,7 @@ TEST_F(GameTest, TheHostGrantsAheadByTheFurthestPlayerBehindButNoFurtherThanItsL
         GetPlayer(2).ticksBehind = test.behind2;
         network.latencies = {{2, test.latency}, {3, test.latency * (test.behind2 > test.behind1 ? 1.0f : 9.0f)}};
         GetPlayer(1).averageTickUpdateTime = GetPlayer(2).averageTickUpdateTime = test.tickSeconds;
-        EXPECT_EQ(game->GetGrantThreshold(), test.threshold) << test.what;
+        EXPECT_EQ(game->GetLockstep().GetGrantThreshold(), test.threshold) << test.what;
     }
 
     // With nobody behind, a grant goes out in every frame that starts with 5 or fewer ticks granted; each is
@@ -397,7 +397,7 @@ TEST_F(GameTest, TheHostGrantsAheadByTheFurthestPlayerBehindButNoFurtherThanItsL
     RunFrames(11);
     EXPECT_EQ(GetTick(), 11);
     EXPECT_EQ(commands.GetSentCount(CommandId::UpdateSimulation), 4) << "at 0, 4, 5 and 5 ticks granted";
-    EXPECT_EQ(game->GetTotalGrantedTicks(), 20);
+    EXPECT_EQ(game->GetLockstep().GetTotalGrantedTicks(), 20);
     EXPECT_EQ(commands.GetSentCount(CommandId::SimulationUpdated), 1) << "the report of tick 0";
     EXPECT_EQ(commands.GetSentCount(CommandId::UpdatePlayerClientInfo), 3) << "one for each player with an id";
     AdvanceTime(5.0);
@@ -422,8 +422,8 @@ TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCa
     for (const Step& step : steps)
     {
         GetPlayer(1).lastReportedTick = step.reported;
-        game->UpdateLaggingPlayers();
-        EXPECT_EQ(game->IsAnyPlayerLagging(), step.isLagging) << step.reported;
+        game->GetLockstep().UpdateLaggingPlayers();
+        EXPECT_EQ(game->GetLockstep().IsAnyPlayerLagging(), step.isLagging) << step.reported;
         EXPECT_EQ(GetPlayer(1).isLagging, step.isLagging) << step.reported;
         EXPECT_FALSE(GetPlayer(2).isLagging);
     }
@@ -439,7 +439,7 @@ TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCa
         EXPECT_EQ(commands.GetSentCount(CommandId::UpdateSimulation) > grants, !step.isLagging) << step.reported;
     }
     RunFrames(20);
-    EXPECT_EQ(GetTick(), game->GetTotalGrantedTicks());
+    EXPECT_EQ(GetTick(), game->GetLockstep().GetTotalGrantedTicks());
 }
 
 TEST_F(GameTest, KnowsItsProgramAndDataAsPeersCompareThem)
@@ -533,9 +533,9 @@ TEST_F(GameTest, StepsTheSpeedThroughItsTableAndNestsPauses)
     game->SetLocalPause(true, true);
     game->SetLocalPause(true, false);
     game->SetLocalPause(false, true);
-    EXPECT_TRUE(game->IsPaused());
+    EXPECT_TRUE(game->GetLockstep().IsPaused());
     game->SetLocalPause(false, true);
-    EXPECT_FALSE(game->IsPaused());
+    EXPECT_FALSE(game->GetLockstep().IsPaused());
     EXPECT_THAT(messages.lines, ElementsAre("Game paused", "Game paused", "Game resumed"));
 }
 
@@ -557,7 +557,7 @@ TEST_F(GameTest, WhileAConnectionIsUnderWayOnlyTheNetworkPauseHoldsTheTicks)
     const int held = GetTick();
     RunFrames(3);
     EXPECT_EQ(GetTick(), held);
-    game->QueueSingleStep();
+    game->GetLockstep().QueueSingleStep();
     RunFrames(3);
     EXPECT_EQ(GetTick(), held + 1) << "a single step runs while the network pause holds";
 
@@ -645,7 +645,7 @@ TEST_F(GameTest, SavesInTextAndBinaryAndEveryLoadAgrees)
         Settings::Get().SetInt(SettingKey::SavedGameFileFormat, format);
         StartNewGame();
         RunFrames(37);
-        ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
+        ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
         const std::uint32_t savedSum = game->GetSyncMonitor().GetCheckSum();
         const std::vector<std::uint32_t> unbroken = RunAndSum(60);
 
@@ -675,7 +675,7 @@ TEST_F(GameTest, ALoadReportsAStateUnlikeTheSavedOneOnlyWhereBothTimesSummedIt)
         settings.SetInt(SettingKey::CalculateCheckSumDetail, savingDetail);
         StartNewGame();
         RunFrames(5);
-        EXPECT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
+        EXPECT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
         if (damage)
         {
             std::string text = ReadWholeFile(path);
@@ -704,7 +704,7 @@ TEST_F(GameTest, KeepsTheLocalPlayersGameEventsInASavedGame)
     Entity* unit = game->GetGalaxy().GetEntities(EntityType::PlanetConnection).Front();
     const int unitId = unit->GetID();
     game->GetGameEvents().AddGameEvent(GameEvent(GameEventType::BountyAllDepleted, u"news", unit));
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Told", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Told", false));
     const std::uint32_t savedSum = game->GetSyncMonitor().GetCheckSum();
 
     for (int load = 0; load < 2; ++load)
@@ -727,12 +727,12 @@ TEST_F(GameTest, StatisticsTravelWithASavedGameInItsCompanionOrInItsBody)
     RunFrames(1);
     ASSERT_EQ(game->GetStats().GetSampleCount(), 1) << "the sample of tick 0";
 
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Counted", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Counted", false));
     ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Counted"));
     EXPECT_EQ(game->GetStats().GetSampleCount(), 1) << "the whole history, from the companion file";
 
     Settings::Get().SetBool(SettingKey::SaveStats, false);
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Counted", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Counted", false));
     ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Counted"));
     EXPECT_EQ(game->GetStats().GetSampleCount(), 0) << "the body keeps only the newest sample's extremes";
     EXPECT_EQ(game->GetStats().GetFirstSampleTime(), 60.0f);
@@ -817,9 +817,9 @@ TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)
     // A save that cannot be opened, here for a folder in its place, is told in a window and not announced.
     StartNewGame();
     std::filesystem::create_directories(folder + "/Blocked.save");
-    EXPECT_FALSE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Blocked", true));
+    EXPECT_FALSE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Blocked", true));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to Open File")));
-    EXPECT_FALSE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"../Escaped", true));
+    EXPECT_FALSE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"../Escaped", true));
     EXPECT_FALSE(EraseSavedGame(SavedGameKind::SaveSinglePlayer, u"Nowhere", messages));
     const std::string blocked = ToUtf8(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Blocked"));
     const std::string nowhere = ToUtf8(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Nowhere"));
@@ -832,10 +832,10 @@ TEST_F(GameTest, RefusesWhatItCannotLoadOrSave)
 TEST_F(GameTest, WhileTheEngineAsksForCopiesASaveIsWrittenBesideTheFileOfItsName)
 {
     StartNewGame();
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", true));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", true));
     RunFrames(5);
     Core::Get().SetCopyFileNames(true);
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", true));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", true));
     Core::Get().SetCopyFileNames(false);
     EXPECT_THAT(messages.lines, ElementsAre("Game saved: Kept", "Game saved: Kept - copy"));
 
@@ -898,7 +898,7 @@ TEST_F(GameTest, ASavedGameKeepsItsSeatsAndEndsInTheSameVictory)
 {
     ASSERT_TRUE(game->StartGame(MakeTwoPlayerStart()));
     RunFrames(150);
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Middle", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Middle", false));
 
     // The computer gives up its planets, and the next check of the victory ends the game: the human wins.
     const auto playToTheEnd = [&] {
@@ -930,7 +930,7 @@ TEST_F(GameTest, TheHeaderOfASavedGameHoldsItsSetupForTheLobbyThatSeatsItsPlayer
 {
     ASSERT_TRUE(game->StartGame(MakeTwoPlayerStart()));
     RunFrames(1);
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Seats", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Seats", false));
 
     GameSaveInfo info;
     ASSERT_TRUE(ReadSavedGameInfo(SavedGameKind::SaveSinglePlayer, u"Seats", info));
@@ -973,7 +973,7 @@ TEST_F(GameTest, PlaysARecordingBackTickForTick)
     // The recording starts at the load of a game in which player 0 can pay the bounty that it places during it.
     StartNewGame();
     GetPlayer(0).GetEconomy().AddResource(ResourceType::Credits, 100.0f, ResourceChangeContext::GainedFromDebug);
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Rich", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Rich", false));
     ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Rich"));
     LocalPlayer::Get().SetIndex(0);
     RunFrames(30);
@@ -985,18 +985,19 @@ TEST_F(GameTest, PlaysARecordingBackTickForTick)
     const auto getBounty = [&] { return GetPlayer(0).GetEconomy().GetBounty().GetAmountOnPlayer(1, false); };
     const float recordedBounty = getBounty();
     ASSERT_GT(recordedBounty, 0.0f);
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::RecordSinglePlayer, u"Replay", false));
-    const std::vector<std::uint32_t> recorded(game->GetTickCheckSums().begin(), game->GetTickCheckSums().end());
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Replay", false));
+    const std::vector<std::uint32_t> recorded(game->GetRecorder().GetTickCheckSums().begin(),
+                                              game->GetRecorder().GetTickCheckSums().end());
     ASSERT_EQ(recorded.size(), std::size_t(recordedTicks));
     ASSERT_TRUE(EraseSavedGame(SavedGameKind::SaveSinglePlayer, u"During the recording", messages));
 
     ASSERT_TRUE(Load(SavedGameKind::RecordSinglePlayer, "Replay"));
     EXPECT_TRUE(GameModeSystem::Get().IsPlayback());
-    EXPECT_EQ(game->GetPlaybackTicksRemaining(), recordedTicks);
+    EXPECT_EQ(game->GetRecorder().GetPlaybackTicksRemaining(), recordedTicks);
     std::vector<std::uint32_t> replayed;
     for (int frame = 0; frame < recordedTicks + 50; ++frame)
     {
-        if (game->GetPlaybackTicksRemaining() > 0)
+        if (game->GetRecorder().GetPlaybackTicksRemaining() > 0)
             replayed.push_back(game->GetSyncMonitor().GetCheckSum());
         game->Update();
     }
@@ -1019,7 +1020,7 @@ TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
     manualClock.localTime = {.year = 2031, .month = 3, .dayOfWeek = 1, .day = 3, .hour = 14, .minute = 5, .second = 9};
     Settings::Get().SetInt(SettingKey::RecordedGameFileFormat, 0);
     StartNewGame();
-    const std::filesystem::path path = FilePath(game->GetAutoRecordPath()).ToNative();
+    const std::filesystem::path path = FilePath(game->GetRecorder().GetAutoRecordPath()).ToNative();
     EXPECT_EQ(path.filename(), "AutoRecord-03031405.record");
     game->EndGame(false);
     const std::string empty = ReadWholeFile(path);
@@ -1031,7 +1032,7 @@ TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
     Settings::Get().SetBool(SettingKey::IsAutoRecordOn, false);
     StartNewGame();
     RunFrames(5);
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::RecordSinglePlayer, u"Kept", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Kept", false));
     game->EndGame(false);
     EXPECT_FALSE(std::filesystem::exists(path));
     const std::string kept =
@@ -1042,10 +1043,10 @@ TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
 
     // A playback holds no recording: saving one does nothing, not even a report.
     ASSERT_TRUE(Load(SavedGameKind::RecordSinglePlayer, "Kept"));
-    EXPECT_FALSE(game->SaveGame(SavedGameKind::RecordSinglePlayer, u"Again", true));
+    EXPECT_FALSE(game->GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Again", true));
     EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::RecordSinglePlayer, u"Again"));
     EXPECT_THAT(messages.windows, IsEmpty());
-    EXPECT_FALSE(game->WriteRecording(u"Nothing.record"));
+    EXPECT_FALSE(game->GetRecorder().Write(u"Nothing.record"));
     EXPECT_FALSE(std::filesystem::exists("Nothing.record"));
 }
 

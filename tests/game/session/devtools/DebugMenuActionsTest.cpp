@@ -306,7 +306,7 @@ TEST_F(DebugMenuActionsTest, TheActivePlayerTakesEachRaceInTurnWithItsResearchAn
     EXPECT_EQ(GetPlayer(1)->GetDefinition().GetName(), other) << "only the active player changes";
     EXPECT_THAT(messages.lines, ElementsAre("Player race changed to " + ToUtf8(next.GetName())));
 
-    ASSERT_TRUE(game->SaveGame(SavedGameKind::SaveSinglePlayer, u"Race", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Race", false));
     game->EndGame(false);
     ASSERT_TRUE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Race"}));
     EXPECT_EQ(GetPlayer(0)->GetDefinition().GetName(), next);

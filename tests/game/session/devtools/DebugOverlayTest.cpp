@@ -143,7 +143,7 @@ TEST_F(DebugOverlayTest, TheCreateCountsListTheCreatedDefinitionsMostFirstAndTie
 
 TEST_F(DebugOverlayTest, TheBrushListsAreEmptiedOnlyWhenTheirSwitchIsOn)
 {
-    DebugOverlayText& text = game.GetDebugOverlayText();
+    DebugOverlayText& text = game.GetDrawing().GetDebugOverlayText();
     text.brushesRenderedLines.Print("Rendered");
     text.brushesUnderCursorLines.Print("UnderCursor");
     Draw();
@@ -248,8 +248,8 @@ TEST_F(DebugOverlayTest, TheInternalsPageDescribesTheFocusEntity)
 TEST_F(DebugOverlayTest, TheFrameStripHasAPixelForEachFrameOldestFirst)
 {
     view.corner = Point{100, 200};
-    game.GetClientTicksToRun();
-    game.GetClientTicksToRun();
+    game.GetLockstep().GetClientTicksToRun();
+    game.GetLockstep().GetClientTicksToRun();
     switches.showClientUpdateStatus = true;
     Draw();
 

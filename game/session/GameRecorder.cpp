@@ -1,3 +1,6 @@
+#include "game/session/GameRecorder.h"
+
+#include "engine/archive/CacheArchive.h"
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
@@ -5,9 +8,13 @@
 #include "engine/foundation/time/Clock.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "game/net/commands/CommandSystem.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
-#include "game/session/Game.h"
+#include "game/session/GameNotices.h"
+#include "game/session/GameSaves.h"
+#include "game/session/SavedGames.h"
+#include "game/session/SyncMonitor.h"
 
 namespace Velk
 {
@@ -21,29 +28,36 @@ ArchiveType GetRecordingFormat()
 
 } // namespace
 
-void Game::StartRecording()
+GameRecorder::GameRecorder(GameSaves& saves, CommandSystem& commands, const SyncMonitor& syncMonitor,
+                           GameNotices& notices)
+    : saves(saves), commands(commands), syncMonitor(syncMonitor), notices(notices)
+{}
+
+GameRecorder::~GameRecorder() = default;
+
+void GameRecorder::Start(bool isConnected)
 {
     const LocalTime now = Clock::Get().GetLocalSystemTime();
-    recordingBaseName = Format("%s%s%02d%02d%02d%02d%s", u"", u"", now.month, now.day, now.hour, now.minute, u"");
     const SavedGameKind kind =
-        IsConnected() ? SavedGameKind::AutoRecordMultiPlayer : SavedGameKind::AutoRecordSinglePlayer;
-    autoRecordPath = GetSavedGamePath(kind, Format("AutoRecord-%s%s", recordingBaseName, u""));
+        isConnected ? SavedGameKind::AutoRecordMultiPlayer : SavedGameKind::AutoRecordSinglePlayer;
+    autoRecordPath =
+        GetSavedGamePath(kind, Format("AutoRecord-%02d%02d%02d%02d", now.month, now.day, now.hour, now.minute));
 
     initialState = std::make_unique<CacheArchive>();
     Fields fields = Fields::Writing(*initialState);
-    WriteSavedGameBody(fields);
+    saves.WriteBody(fields);
 
     GameModeSystem::Get().SetMode(GameMode::Recording);
-    recordingStartTick = GameClock::Get().GetTick();
+    startTick = GameClock::Get().GetTick();
 }
 
-void Game::UpdateRecordingTick()
+void GameRecorder::UpdateTick()
 {
     switch (GameModeSystem::Get().GetMode())
     {
     case GameMode::Playback:
         if (playbackTicksRemaining > 0 && --playbackTicksRemaining == 0)
-            ShowSystemMessage(StringSystem::Get().GetString(u"IDS_NOTIFY_RECORDED_GAME_PLAYBACK_FINISHED"));
+            notices.ShowSystemMessage(StringSystem::Get().GetString(u"IDS_NOTIFY_RECORDED_GAME_PLAYBACK_FINISHED"));
         break;
     case GameMode::Recording:
         tickCheckSums.PushBack(syncMonitor.GetCheckSum());
@@ -53,7 +67,12 @@ void Game::UpdateRecordingTick()
     }
 }
 
-bool Game::WriteRecording(StringView path)
+bool GameRecorder::HasPlaybackRunOut() const
+{
+    return GameModeSystem::Get().IsPlayback() && playbackTicksRemaining <= 0;
+}
+
+bool GameRecorder::Write(StringView path)
 {
     if (!initialState)
         return false;
@@ -73,14 +92,14 @@ bool Game::WriteRecording(StringView path)
     return bool(FileArchiveSystem::CloseArchive(std::move(archive)));
 }
 
-bool Game::StartPlayback(StringView path)
+bool GameRecorder::StartPlayback(StringView path)
 {
     std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
     if (!archive)
         return false;
 
     Fields fields = Fields::Reading(*archive);
-    if (!ReadSavedGameBody(fields))
+    if (!saves.ReadBody(fields))
         return false;
 
     tickCheckSums.Clear();
@@ -102,24 +121,23 @@ bool Game::StartPlayback(StringView path)
     }
 
     GameModeSystem::Get().SetMode(GameMode::Playback);
-    recordingStartTick = GameClock::Get().GetTick();
+    startTick = GameClock::Get().GetTick();
     playbackTicksRemaining = tickCheckSums.GetCount();
-    ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_RECORDED_GAME_PLAYBACK_STARTED"),
-                             double(playbackTicksRemaining) * 0.01));
+    notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_RECORDED_GAME_PLAYBACK_STARTED"),
+                                     double(playbackTicksRemaining) * 0.01));
     return true;
 }
 
-void Game::StopRecordingAndPlayback()
+void GameRecorder::Stop()
 {
     GameModeSystem& mode = GameModeSystem::Get();
     if (mode.IsRecording() && Settings::Get().GetBool(SettingKey::IsAutoRecordOn) && !autoRecordPath.IsEmpty())
-        WriteRecording(autoRecordPath);
+        Write(autoRecordPath);
 
     initialState.reset();
     tickCheckSums.Clear();
     mode.SetMode(GameMode::None);
-    recordingStartTick = -1;
-    recordingBaseName.Clear();
+    startTick = -1;
     autoRecordPath.Clear();
     playbackTicksRemaining = 0;
 }

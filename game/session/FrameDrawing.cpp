@@ -1,11 +1,14 @@
+#include "game/session/FrameDrawing.h"
+
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/input/InputState.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/session/Game.h"
+#include "game/session/GameFrontEnd.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 
 namespace Velk
@@ -49,7 +52,22 @@ CursorButton ToCursorButton(MouseButton button)
 
 } // namespace
 
-void Game::Render(bool isImmediateFrame)
+FrameDrawing::FrameDrawing(Galaxy& galaxy, GameFrontEnd& frontEnd) : galaxy(galaxy), frontEnd(frontEnd)
+{
+    tickTimer.Start();
+}
+
+void FrameDrawing::ListenToDevice()
+{
+    D3D9Device::Get().AddListener(*this);
+}
+
+void FrameDrawing::StopListeningToDevice()
+{
+    D3D9Device::Get().RemoveListener(*this);
+}
+
+void FrameDrawing::Render(bool isImmediateFrame)
 {
     if (!galaxy.IsLoading() && IsDrawable())
         UpdateBeforeDrawing();
@@ -60,23 +78,23 @@ void Game::Render(bool isImmediateFrame)
     simulatedTimeSinceRender = 0.0f;
 }
 
-void Game::UpdateBeforeDrawing()
+void FrameDrawing::UpdateBeforeDrawing()
 {
     const float sinceTick = tickTimer.GetElapsedTime();
     tickInterpolationTime = sinceTick > maxTickInterpolationTime ? 0.0f : sinceTick;
 
     InputState::Get().Update(cursorInput);
-    Galaxy* screenGalaxy = frontEnd->IsShowingScreen() ? frontEnd->GetScreenGalaxy() : nullptr;
+    Galaxy* screenGalaxy = frontEnd.IsShowingScreen() ? frontEnd.GetScreenGalaxy() : nullptr;
     scene->UpdateScene(screenGalaxy ? *screenGalaxy : galaxy);
     userInterface->Update();
-    frontEnd->UpdateBeforeDrawing();
+    frontEnd.UpdateBeforeDrawing();
     scene->UpdateEffects(simulatedTimeSinceRender);
     ParticleSystem::Get().UpdateAll();
     UpdateCursorQuery();
     userInterface->ClearCursorHoverTarget();
 }
 
-void Game::DrawFrame(bool isImmediateFrame)
+void FrameDrawing::DrawFrame(bool isImmediateFrame)
 {
     D3D9Device& device = D3D9Device::Get();
     if (DebugSwitches::Get().showGreenScreen)
@@ -95,7 +113,7 @@ void Game::DrawFrame(bool isImmediateFrame)
     }
 }
 
-void Game::RenderScene(bool isPostProcessPass)
+void FrameDrawing::RenderScene(bool isPostProcessPass)
 {
     scene->RefreshSharedEffectParameters();
     if (!DebugSwitches::Get().showGreenScreen)
@@ -121,14 +139,14 @@ void Game::RenderScene(bool isPostProcessPass)
     }
 }
 
-void Game::DrawScenePassSection(ScenePass pass)
+void FrameDrawing::DrawScenePassSection(ScenePass pass)
 {
     BeginPainterSection(developerOverlay->GetRenderingDump(RenderingDump::Icons));
     scene->DrawScenePass(pass);
     FlushPainterSection();
 }
 
-void Game::RenderInterface(bool isImmediateFrame)
+void FrameDrawing::RenderInterface(bool isImmediateFrame)
 {
     BeginPainterSection(nullptr);
     DrawBoxSelection();
@@ -158,7 +176,7 @@ void Game::RenderInterface(bool isImmediateFrame)
     }
 }
 
-void Game::DrawBoxSelection()
+void FrameDrawing::DrawBoxSelection()
 {
     const std::optional<Rectangle> box = userInterface->GetBoxSelection();
     if (!IsBoxSelectionShown(box))
@@ -169,7 +187,7 @@ void Game::DrawBoxSelection()
         WindowPainter::Get().PaintBrush(userInterface->GetSelectionBoxBrush(), NamedColor::White, *box);
 }
 
-void Game::BeginPainterSection(File* dump)
+void FrameDrawing::BeginPainterSection(File* dump)
 {
     const DebugSwitches& switches = DebugSwitches::Get();
     WindowPainter& painter = WindowPainter::Get();
@@ -180,21 +198,21 @@ void Game::BeginPainterSection(File* dump)
          .brushesRendered = switches.showBrushesRendered ? &debugOverlayText.brushesRenderedLines : nullptr});
 }
 
-void Game::FlushPainterSection()
+void FrameDrawing::FlushPainterSection()
 {
     WindowPainter& painter = WindowPainter::Get();
     painter.Flush();
     painter.SetDebugSinks({});
 }
 
-void Game::OnDeviceReset()
+void FrameDrawing::OnDeviceReset()
 {
     const Size backBuffer = D3D9Device::Get().GetBackBufferSize();
     scene->SetViewport(backBuffer);
     MainWindow::Get().SetArea(Rectangle::FromPositionAndSize({}, backBuffer));
 }
 
-void Game::OnCursorDown(CursorButton button)
+void FrameDrawing::OnCursorDown(CursorButton button)
 {
     cursorButtonsUp[int(button)] = false;
     const Point cursor = GetCursorPosition();
@@ -202,7 +220,7 @@ void Game::OnCursorDown(CursorButton button)
         userInterface->OnCursorDown(cursor, button);
 }
 
-void Game::OnCursorUp(CursorButton button)
+void FrameDrawing::OnCursorUp(CursorButton button)
 {
     cursorButtonsUp[int(button)] = true;
     const Point cursor = GetCursorPosition();
@@ -216,13 +234,13 @@ void Game::OnCursorUp(CursorButton button)
         userInterface->OnCursorUp(cursor, button);
 }
 
-void Game::OnScrollWheel(float delta)
+void FrameDrawing::OnScrollWheel(float delta)
 {
     if (!MainWindow::Get().DispatchInput(WindowInput::ScrollWheelMoved(GetCursorPosition(), delta)))
         scene->StartWheelZoom(delta > 0.0f);
 }
 
-void Game::UpdateCursorQuery()
+void FrameDrawing::UpdateCursorQuery()
 {
     userInterface->ResetHover();
     const Point cursor = GetCursorPosition();
@@ -238,40 +256,40 @@ void Game::UpdateCursorQuery()
     SoundSystem::Get().UpdateHoverSound();
 }
 
-void Game::CursorInput::OnKey(int index, Key key, bool isDown)
+void FrameDrawing::CursorInput::OnKey(int index, Key key, bool isDown)
 {
-    game.userInterface->OnKey(index, key, isDown);
+    drawing.userInterface->OnKey(index, key, isDown);
 }
 
-void Game::CursorInput::OnMouseButton(int /*index*/, MouseButton button, bool isDown)
+void FrameDrawing::CursorInput::OnMouseButton(int /*index*/, MouseButton button, bool isDown)
 {
     if (isDown)
-        game.OnCursorDown(ToCursorButton(button));
+        drawing.OnCursorDown(ToCursorButton(button));
     else
-        game.OnCursorUp(ToCursorButton(button));
+        drawing.OnCursorUp(ToCursorButton(button));
 }
 
-void Game::CursorInput::OnMouseAxis(int index, MouseAxis axis, float value)
+void FrameDrawing::CursorInput::OnMouseAxis(int index, MouseAxis axis, float value)
 {
     if (axis == MouseAxis::Wheel)
-        game.OnScrollWheel(value);
+        drawing.OnScrollWheel(value);
     else
-        game.userInterface->OnMouseAxis(index, axis, value);
+        drawing.userInterface->OnMouseAxis(index, axis, value);
 }
 
-void Game::CursorInput::OnGamepadButton(int index, int button, bool isDown)
+void FrameDrawing::CursorInput::OnGamepadButton(int index, int button, bool isDown)
 {
-    game.userInterface->OnGamepadButton(index, button, isDown);
+    drawing.userInterface->OnGamepadButton(index, button, isDown);
 }
 
-void Game::CursorInput::OnGamepadAxis(int index, int axis, float value)
+void FrameDrawing::CursorInput::OnGamepadAxis(int index, int axis, float value)
 {
-    game.userInterface->OnGamepadAxis(index, axis, value);
+    drawing.userInterface->OnGamepadAxis(index, axis, value);
 }
 
-void Game::CursorInput::OnGamepadPad(int index, int pad, Point direction)
+void FrameDrawing::CursorInput::OnGamepadPad(int index, int pad, Point direction)
 {
-    game.userInterface->OnGamepadPad(index, pad, direction);
+    drawing.userInterface->OnGamepadPad(index, pad, direction);
 }
 
 } // namespace Velk

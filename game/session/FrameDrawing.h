@@ -1,0 +1,130 @@
+#pragma once
+
+#include "engine/foundation/time/Timer.h"
+#include "engine/media/device/D3D9DeviceChangeCallback.h"
+#include "game/session/GameDrawing.h"
+
+#include <array>
+
+namespace Velk
+{
+
+class Galaxy;
+class GameFrontEnd;
+
+/// Draws the game's frames and takes the cursor's input. Before drawing it brings the scene, the interface, the
+/// effects and the cursor's hover up to date; it then draws the scene, through the post-process while that is on, and
+/// the 2D passes of the interface over it. The galaxy view fills it in through `GameScene`, `GamePostProcess`,
+/// `GameUserInterface` and `GameDeveloperOverlay`, each inert until set. What the window tree takes of the cursor
+/// never reaches the user interface.
+class FrameDrawing final : private D3D9DeviceChangeCallback, private GamePostProcessRenderSceneCallback
+{
+public:
+    /// Each borrowed, and outlives the drawing.
+    FrameDrawing(Galaxy& galaxy, GameFrontEnd& frontEnd);
+
+    /// Each borrowed; null for none.
+    void SetScene(GameScene* newScene) { scene = newScene ? newScene : &inertScene; }
+    void SetPostProcess(GamePostProcess* newPostProcess)
+    {
+        postProcess = newPostProcess ? newPostProcess : &inertPostProcess;
+    }
+    void SetUserInterface(GameUserInterface* newInterface)
+    {
+        userInterface = newInterface ? newInterface : &inertUserInterface;
+    }
+    void SetDeveloperOverlay(GameDeveloperOverlay* overlay)
+    {
+        developerOverlay = overlay ? overlay : &inertDeveloperOverlay;
+    }
+
+    /// While listening, a reset of the device sizes the scene's viewport and the window tree to the back buffer.
+    void ListenToDevice();
+    void StopListeningToDevice();
+
+    /// Draws the scene, then the interface over it; an immediate frame, which a long task draws, leaves out the user
+    /// interface, the developer overlay and the developer menu.
+    void Render(bool isImmediateFrame);
+
+    /// The post-process calls it back for each of its passes, which leave out the backgrounds and the view's passes.
+    void RenderScene(bool isPostProcessPass) override;
+    void RenderInterface(bool isImmediateFrame);
+
+    /// While a box selection is dragged over more than two pixels each way.
+    void DrawBoxSelection();
+
+    /// The 2D drawing that follows, up to the painter's next flush, writes its steps into the dump, if any, and lists
+    /// its brushes for the developer overlay while its switches are on.
+    void BeginPainterSection(File* dump);
+
+    /// A tick begins: the drawing interpolates from here.
+    void OnTickStarted() { tickTimer.Start(); }
+
+    /// A tick has run: the effects move on by its game time in the next frame.
+    void OnTickSimulated(float simulatedSeconds) { simulatedTimeSinceRender += simulatedSeconds; }
+
+    /// Seconds of real time since the current tick began, up to one tick; what the drawing interpolates by.
+    float GetTickInterpolationTime() const { return tickInterpolationTime; }
+
+    DebugOverlayText& GetDebugOverlayText() { return debugOverlayText; }
+
+    // The cursor.
+
+    void OnCursorDown(CursorButton button);
+    void OnCursorUp(CursorButton button);
+
+    /// Notches away from the user: above 0 zooms in.
+    void OnScrollWheel(float delta);
+
+    /// Once a frame: what lies under the cursor, in the window tree and then in the galaxy.
+    void UpdateCursorQuery();
+
+    /// As the latest cursor event left it.
+    bool IsCursorButtonDown(CursorButton button) const { return !cursorButtonsUp[int(button)]; }
+
+private:
+    /// Hands the mouse's buttons and wheel to the cursor handlers, and the rest of the input to the user interface.
+    class CursorInput final : public InputListener
+    {
+    public:
+        explicit CursorInput(FrameDrawing& drawing) : drawing(drawing) {}
+
+    private:
+        void OnKey(int index, Key key, bool isDown) override;
+        void OnMouseButton(int index, MouseButton button, bool isDown) override;
+        void OnMouseAxis(int index, MouseAxis axis, float value) override;
+        void OnGamepadButton(int index, int button, bool isDown) override;
+        void OnGamepadAxis(int index, int axis, float value) override;
+        void OnGamepadPad(int index, int pad, Point direction) override;
+
+        FrameDrawing& drawing;
+    };
+
+    void UpdateBeforeDrawing();
+    void DrawFrame(bool isImmediateFrame);
+    void DrawScenePassSection(ScenePass pass);
+    void FlushPainterSection();
+    void OnDeviceReset() override;
+
+    Galaxy& galaxy;
+    GameFrontEnd& frontEnd;
+
+    GameScene inertScene;
+    GameScene* scene = &inertScene;
+    GamePostProcess inertPostProcess;
+    GamePostProcess* postProcess = &inertPostProcess;
+    GameUserInterface inertUserInterface;
+    GameUserInterface* userInterface = &inertUserInterface;
+    GameDeveloperOverlay inertDeveloperOverlay;
+    GameDeveloperOverlay* developerOverlay = &inertDeveloperOverlay;
+    DebugOverlayText debugOverlayText;
+
+    CursorInput cursorInput{*this};
+    std::array<bool, 3> cursorButtonsUp = {true, true, true}; ///< By CursorButton.
+
+    Timer tickTimer; ///< Since the current tick began.
+    float simulatedTimeSinceRender = 0.0f;
+    float tickInterpolationTime = 0.0f;
+};
+
+} // namespace Velk

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace Velk
+{
+
+class Galaxy;
+
+/// The front end's screens, which the game shows between games.
+class GameFrontEnd
+{
+public:
+    virtual ~GameFrontEnd() = default;
+
+    /// While a screen is open, frames update the front end and run no tick.
+    virtual bool IsShowingScreen() const { return false; }
+    virtual void Update() {}
+
+    /// The escape menu's tab that tells the player that the game waits for the others.
+    virtual void ShowWaitingForPlayers(bool /*isShown*/) {}
+
+    /// In every drawn frame, before the scene is drawn.
+    virtual void UpdateBeforeDrawing() {}
+
+    /// The galaxy that a shown screen draws behind it; null for the game's own.
+    virtual Galaxy* GetScreenGalaxy() { return nullptr; }
+
+    /// A game is about to start: the screen that is open closes.
+    virtual void CloseCurrentScreen() {}
+
+    /// A game with a local player has started: the camera without a focus takes the player's first planet, which
+    /// becomes the selection (its empire entry opened in a new game), and the HUD is shown afresh for the game.
+    virtual void OnGameStarted(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
+
+    /// The active player is of another race: the HUD's lists of the race empty and hide, the full-screen screens,
+    /// the escape menu and the tutorial window close, the bottom bar and an open management panel are built afresh,
+    /// and the research screen and the player screen's tabs follow.
+    virtual void OnActivePlayerRaceChanged() {}
+};
+
+} // namespace Velk

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/text/DynamicString.h"
+#include "engine/foundation/text/StringView.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace Velk
+{
+
+class CacheArchive;
+class CommandSystem;
+class GameNotices;
+class GameSaves;
+class SyncMonitor;
+
+/// Records a game as it runs and plays a recording back. A recording is the saved game of its first tick, the
+/// checksum at the start of every tick after it and the commands of those ticks, clump by clump; a playback loads
+/// the saved game and runs the commands again, for as many ticks as were recorded.
+class GameRecorder
+{
+public:
+    /// Each borrowed, and outlives the recorder.
+    GameRecorder(GameSaves& saves, CommandSystem& commands, const SyncMonitor& syncMonitor, GameNotices& notices);
+    ~GameRecorder();
+
+    /// Begins a recording at the current tick; a connected game's goes among the multiplayer recordings.
+    void Start(bool isConnected);
+
+    /// False when there is no recording or the file cannot be written.
+    bool Write(StringView path);
+
+    /// False, after a report, when the file cannot be read.
+    bool StartPlayback(StringView path);
+
+    /// Writes the recording that runs, when the setting records every game, and forgets it or the playback.
+    void Stop();
+
+    /// At the start of every tick.
+    void UpdateTick();
+
+    /// Whether a recording runs, which a playback never has.
+    bool IsRecording() const { return initialState != nullptr; }
+
+    /// A playback that has run all its recorded ticks runs no more.
+    bool HasPlaybackRunOut() const;
+
+    int GetStartTick() const { return startTick; }
+    int GetPlaybackTicksRemaining() const { return playbackTicksRemaining; }
+
+    /// The checksum at the start of each recorded tick, in tick order.
+    std::span<const std::uint32_t> GetTickCheckSums() const { return tickCheckSums; }
+    StringView GetAutoRecordPath() const { return autoRecordPath; }
+
+private:
+    GameSaves& saves;
+    CommandSystem& commands;
+    const SyncMonitor& syncMonitor;
+    GameNotices& notices;
+
+    int startTick = -1;
+    DynamicString autoRecordPath;
+    std::unique_ptr<CacheArchive> initialState; ///< The saved game of the recording's first tick.
+    DynamicVector<std::uint32_t> tickCheckSums;
+    int playbackTicksRemaining = 0;
+};
+
+} // namespace Velk

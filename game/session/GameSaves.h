@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/foundation/records/Label.h"
+#include "engine/foundation/text/StringView.h"
+#include "game/session/SavedGameView.h"
+#include "game/session/SavedGames.h"
+
+#include <cstdint>
+
+namespace Velk
+{
+
+class FilePath;
+class Fields;
+class Galaxy;
+class GameEventSystem;
+class GameNotices;
+class GameRecorder;
+class GameStats;
+class SyncMonitor;
+
+/// Saves the running game to a file and loads one into it, and saves it on its own as the autosave setting asks. The
+/// body of a saved game also begins every recording and every state file; the recordings themselves are the
+/// recorder's, to which the saves hand the recording kinds.
+class GameSaves
+{
+public:
+    /// Each borrowed, and outlives the saves.
+    GameSaves(Galaxy& galaxy, GameEventSystem& gameEvents, GameStats& stats, SyncMonitor& syncMonitor,
+              GameRecorder& recorder, GameNotices& notices, SavedGameView& view);
+
+    /// False when nothing could be written, reported in the file-error window; a recording kind without a recording
+    /// in progress (as in a playback) writes and reports nothing.
+    bool SaveGame(SavedGameKind kind, StringView name, bool announce);
+
+    /// Into the galaxy that the game has cleared and set running. False, after a report, when the file cannot be
+    /// read or has another version.
+    bool LoadGame(SavedGameKind kind, StringView name);
+
+    /// The body of a saved game, in the direction of the fields.
+    void DescribeBody(Fields& fields);
+    void WriteBody(Fields& fields);
+    /// False, after a report, when the body is of another version.
+    bool ReadBody(Fields& fields);
+
+    GameSaveInfo BuildGameSaveInfo() const;
+
+    /// A game has started: the autosave of its first tick is skipped.
+    void OnGameStarted();
+
+    /// Every tick: the autosave, when one is due; a connected game's goes among the multiplayer saves.
+    void AutoSaveIfDue(bool isConnected);
+
+private:
+    bool LoadSavedGame(StringView path);
+    void WriteStatsFile(const FilePath& path);
+    void ReadStatsFile(const FilePath& path);
+    void DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields);
+    std::uint32_t CalculateSaveCheckSum() const;
+
+    Galaxy& galaxy;
+    GameEventSystem& gameEvents;
+    GameStats& stats;
+    SyncMonitor& syncMonitor;
+    GameRecorder& recorder;
+    GameNotices& notices;
+    SavedGameView& view;
+
+    int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
+};
+
+} // namespace Velk
