@@ -33,6 +33,8 @@ public:
     /// Projects the basis into the view; the icon rectangle moves only while the entity is on screen.
     void UpdateScreenRect(const GalaxyViewCamera& camera);
 
+    int candidateFrame = -1; ///< The view weighed drawing the mesh.
+    int meshListFrame = -1;  ///< The mesh lay in the view and was listed to be drawn.
     int distanceFrame = -1;
     float distanceToCamera = -1.0f;
     int basisFrame = -1;

@@ -3,6 +3,7 @@
 #include "game/hud/colors/HUDColor.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/session/GameSystems.h"
+#include "game/view/scene/CameraSystem.h"
 #include "game/view/space/CoronaSystem.h"
 #include "game/view/space/FarStarSystem.h"
 #include "game/view/space/LensFlare.h"
@@ -22,6 +23,7 @@ private:
     GameSystems game;
     UserInputSystem userInput;
     HUDColor hudColor;
+    CameraSystem cameraSystem;
     CoronaSystem coronas;
     FarStarSystem farStars;
     Starscape starscape;

@@ -19,6 +19,7 @@
 #include "game/units/squads/ISquad.h"
 #include "game/view/camera/CameraController.h"
 #include "game/view/camera/GalaxyCamera.h"
+#include "game/view/camera/NearestStarOrPlanet.h"
 
 namespace Velk
 {
@@ -86,18 +87,7 @@ CursorRay CameraController::GetCursorRay() const
 
 Entity* CameraController::FindNearestStarOrPlanet(const GalaxyPosition& position) const
 {
-    if (!galaxy)
-        return nullptr;
-    Entity* star = FindNearestEntityInList(galaxy->GetEntities(EntityType::Star), position);
-    const IParent* system = star ? star->GetIParent() : nullptr;
-    Entity* planet = system ? FindNearestEntityInList(system->GetPlanets(), position) : nullptr;
-    if (!planet)
-        return star;
-
-    const auto distanceTo = [&](Entity& body) {
-        return GalaxyPosition::GetVectorTo(position, body.GetISpatial()->GetBasis().position).GetLengthSquared();
-    };
-    return distanceTo(*planet) < distanceTo(*star) ? planet : star;
+    return galaxy ? Velk::FindNearestStarOrPlanet(*galaxy, position) : nullptr;
 }
 
 bool CameraController::IsCameraWithinArea(const Entity* body) const

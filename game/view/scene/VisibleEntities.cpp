@@ -1,0 +1,247 @@
+#include "game/view/scene/VisibleEntities.h"
+
+#include "engine/media/fonts/DebugTextRender.h"
+#include "engine/services/Settings.h"
+#include "game/entity/Entity.h"
+#include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IMainViewIcon.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/view/camera/CameraController.h"
+#include "game/view/camera/GalaxyCamera.h"
+#include "game/view/scene/SceneEntityLists.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+namespace
+{
+
+bool IsMeshVisible(Entity& entity, const GalaxyViewCamera& view)
+{
+    const IMesh* mesh = entity.GetIMesh();
+    return mesh && mesh->ShouldRenderMesh(view);
+}
+
+/// The fleet that the entity leads; null when it leads none.
+Entity* GetLedFleet(Entity& entity)
+{
+    const IFleetMember* member = entity.GetIFleetMember();
+    return member && member->IsFleetLeader() ? member->GetFleet() : nullptr;
+}
+
+void AddLedFleet(Entity& entity, DynamicVector<Entity*>& fleets)
+{
+    Entity* fleet = GetLedFleet(entity);
+    if (fleet && !fleets.Contains(fleet))
+        fleets.PushBack(fleet);
+}
+
+class Collection
+{
+public:
+    Collection(Galaxy& galaxy, SceneEntityLists& lists, const CollectingCamera& camera, float secondsIntoTick)
+        : galaxy(galaxy), lists(lists), camera(camera), tick(galaxy.GetTick()), secondsIntoTick(secondsIntoTick)
+    {}
+
+    void Run()
+    {
+        const DynamicVector<Entity*>& potentials = galaxy.GetSensorSystem().GetVisibleEntities();
+        camera.controller.Update();
+        MeasureDistances(potentials);
+        PickMeshCandidates(potentials);
+        BlendMeshCandidates();
+        camera.controller.Update();
+        ListMeshesInView();
+        ListIcons(potentials);
+        camera.controller.Update();
+        Project();
+    }
+
+private:
+    void RefreshBasis(Entity& entity)
+    {
+        if (IRender* render = entity.GetIRender())
+            render->BlendForFrame(camera.view, tick, secondsIntoTick);
+    }
+
+    RenderVisibility& GetRecord(Entity& entity) { return entity.GetIRender()->GetVisibility(lists.cameraIndex); }
+
+    void MeasureDistances(const DynamicVector<Entity*>& potentials)
+    {
+        for (Entity* entity : potentials)
+        {
+            IRender* render = entity->GetIRender();
+            if (!render)
+                continue;
+            render->GetVisibility(lists.cameraIndex).UpdateDistance(camera.view, render->GetSpatialBasis());
+            if (entity->GetISquad())
+                RefreshBasis(*entity);
+        }
+    }
+
+    void PickMeshCandidates(const DynamicVector<Entity*>& potentials)
+    {
+        lists.meshCandidates.Clear();
+        for (Entity* entity : potentials)
+            if (entity->GetIRender() && IsDrawnAsMesh(*entity, camera.view))
+                lists.meshCandidates.PushBack(entity);
+    }
+
+    void BlendMeshCandidates()
+    {
+        if (Entity* target = camera.controller.GetZoomFocus().zoomTarget)
+            RefreshBasis(*target);
+        for (Entity* entity : lists.meshCandidates)
+            RefreshBasis(*entity);
+    }
+
+    void ListMeshesInView()
+    {
+        const int frame = lists.frameNumber;
+        for (Entity* entity : lists.meshCandidates)
+        {
+            RenderVisibility& record = GetRecord(*entity);
+            record.candidateFrame = frame;
+            const float radius = entity->GetIRender()->GetRenderRadius();
+            if (camera.camera.GetFrustum().ClassifySphere(record.basis.position, radius) != FrustumSide::Outside)
+            {
+                lists.meshes.PushBack(entity);
+                record.meshListFrame = frame;
+                AddLedFleet(*entity, lists.fleets);
+            }
+            if (entity->GetIOrbitBody())
+                lists.nearPlanets.PushBack(entity);
+        }
+    }
+
+    void ListIcons(const DynamicVector<Entity*>& potentials)
+    {
+        const int activePlayer = galaxy.GetPlayerSystem().GetActivePlayerIndex();
+        lists.iconCandidates.Clear();
+        for (Entity* entity : potentials)
+            if (entity->GetIMainViewIcon() && entity->GetIRender())
+                lists.iconCandidates.PushBack(entity);
+
+        // The shown first, then the hidden, each in the potentials' order.
+        for (const bool shown : {true, false})
+            for (Entity* entity : lists.iconCandidates)
+                if (IsIconShown(*entity, camera.view, activePlayer) == shown)
+                    TurnFader(*entity, shown);
+
+        for (Entity* entity : lists.iconCandidates)
+        {
+            const Fader& fader = entity->GetIMainViewIcon()->GetIconVisibility(lists.cameraIndex).fader;
+            if (!fader.IsRising() && fader.GetValue() <= 0.0f)
+                continue;
+            lists.icons.PushBack(entity);
+            AddLedFleet(*entity, lists.fleets);
+        }
+
+        for (Entity* entity : lists.icons)
+            RefreshBasis(*entity);
+        SortIconsFarthestFirst();
+    }
+
+    void TurnFader(Entity& entity, bool shown)
+    {
+        Fader& fader = entity.GetIMainViewIcon()->GetIconVisibility(lists.cameraIndex).fader;
+        if (shown && !fader.IsRising())
+            fader.FadeIn();
+        else if (!shown && fader.IsRising())
+            fader.FadeOut();
+    }
+
+    /// Back to front, as the icons are painted. Equal distances keep the order of the potentials.
+    void SortIconsFarthestFirst()
+    {
+        DynamicVector<SceneEntityLists::IconOrder>& order = lists.iconOrder;
+        order.Clear();
+        for (int i = 0; i < lists.icons.GetCount(); ++i)
+            order.PushBack({GetRecord(*lists.icons[i]).distanceToCamera, i, lists.icons[i]});
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+        });
+        for (int i = 0; i < order.GetCount(); ++i)
+            lists.icons[i] = order[i].entity;
+    }
+
+    void Project()
+    {
+        for (Entity* entity : lists.meshCandidates)
+            GetRecord(*entity).UpdateScreenRect(camera.view);
+        for (Entity* entity : lists.icons)
+            GetRecord(*entity).UpdateScreenRect(camera.view);
+        lists.meshCandidates.Clear();
+        lists.iconCandidates.Clear();
+    }
+
+    Galaxy& galaxy;
+    SceneEntityLists& lists;
+    const CollectingCamera& camera;
+    const int tick;
+    const float secondsIntoTick;
+};
+
+} // namespace
+
+void CollectVisibleEntities(Galaxy& galaxy, SceneEntityLists& lists, const CollectingCamera& camera,
+                            float secondsIntoTick)
+{
+    Collection(galaxy, lists, camera, secondsIntoTick).Run();
+}
+
+bool IsDrawnAsMesh(Entity& entity, const GalaxyViewCamera& view)
+{
+    const DebugSwitches& switches = DebugSwitches::Get();
+    const bool isVisible = IsMeshVisible(entity, view);
+    if (entity.GetIStar())
+        return isVisible || switches.forceMeshVisibleStar;
+    if (entity.GetIPlanet())
+        return isVisible || switches.forceMeshVisiblePlanet || view.IsAnyScreenOpen();
+    if (!entity.GetIMesh())
+        return false;
+
+    const IPlanetModule* module = entity.GetIPlanetModule();
+    if (module && module->IsHiddenPlaceHolder())
+        return false;
+    if (isVisible || switches.forceMeshVisibleOther)
+        return true;
+    if (Settings::Get().GetBool(SettingKey::ShowMainViewIcons))
+        return false;
+    const IChild* child = entity.GetIChild();
+    Entity* orbitBody = child ? child->GetOrbitBody() : nullptr;
+    return orbitBody && orbitBody != &entity && IsMeshVisible(*orbitBody, view);
+}
+
+bool IsIconShown(Entity& entity, const GalaxyViewCamera& view, int activePlayerIndex)
+{
+    if (const IPlanetModule* module = entity.GetIPlanetModule())
+    {
+        const IPlayerOwned* owned = entity.GetIPlayerOwned();
+        const bool isOthers = !owned || owned->GetPlayerIndex() != activePlayerIndex;
+        if (isOthers && module->GetConstructionPerc() <= 0.0f)
+            return false;
+    }
+    return entity.GetIMainViewIcon()->ShouldShowIcon(view);
+}
+
+void PrintSceneCounts(const Galaxy& galaxy, const SceneEntityLists& lists, DebugTextRender& text)
+{
+    text.Print("# Potentials: %d", galaxy.GetSensorSystem().GetVisibleEntities().GetCount());
+    text.Print("# Meshs: %d", lists.meshes.GetCount());
+    text.Print("# NearPlanets: %d", lists.nearPlanets.GetCount());
+    text.Print("# Icons: %d", lists.icons.GetCount());
+    text.Print("# Fleets: %d", lists.fleets.GetCount());
+}
+
+} // namespace Velk
