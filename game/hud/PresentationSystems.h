@@ -8,6 +8,7 @@
 #include "game/view/space/FarStarSystem.h"
 #include "game/view/space/LensFlare.h"
 #include "game/view/space/PostProcess.h"
+#include "game/view/space/SkyboxRenderer.h"
 #include "game/view/space/Starscape.h"
 
 namespace Velk
@@ -29,6 +30,7 @@ private:
     Starscape starscape;
     LensFlare lensFlare;
     PostProcess postProcess;
+    SkyboxRenderer skybox;
 };
 
 } // namespace Velk

@@ -56,6 +56,7 @@ public:
 
     void SetGalaxy(Galaxy* newGalaxy) { galaxy = newGalaxy; }
     Galaxy* GetGalaxy() const { return galaxy; }
+    const GalaxyCamera& GetCamera() const { return camera; }
 
     /// The camera as the entities' render records know it, with its frame count.
     void SetView(const GalaxyViewCamera* newView) { view = newView; }
