@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/hud/colors/HUDColor.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/session/GameSystems.h"
+#include "game/view/colors/HUDColor.h"
 #include "game/view/scene/CameraSystem.h"
 #include "game/view/space/CoronaSystem.h"
 #include "game/view/space/FarStarSystem.h"

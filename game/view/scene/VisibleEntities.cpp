@@ -19,8 +19,6 @@
 #include "game/view/camera/GalaxyCamera.h"
 #include "game/view/scene/SceneEntityLists.h"
 
-#include <algorithm>
-
 namespace Velk
 {
 namespace
@@ -39,11 +37,10 @@ Entity* GetLedFleet(Entity& entity)
     return member && member->IsFleetLeader() ? member->GetFleet() : nullptr;
 }
 
-void AddLedFleet(Entity& entity, DynamicVector<Entity*>& fleets)
+void AddLedFleet(Entity& entity, EntityList& fleets)
 {
-    Entity* fleet = GetLedFleet(entity);
-    if (fleet && !fleets.Contains(fleet))
-        fleets.PushBack(fleet);
+    if (Entity* fleet = GetLedFleet(entity))
+        fleets.PushBackUnique(fleet);
 }
 
 class Collection
@@ -161,18 +158,14 @@ private:
             fader.FadeOut();
     }
 
-    /// Back to front, as the icons are painted. Equal distances keep the order of the potentials.
+    /// Back to front, as the icons are painted. The sort is stable: equal distances keep the order of the potentials.
     void SortIconsFarthestFirst()
     {
-        DynamicVector<SceneEntityLists::IconOrder>& order = lists.iconOrder;
-        order.Clear();
-        for (int i = 0; i < lists.icons.GetCount(); ++i)
-            order.PushBack({GetRecord(*lists.icons[i]).distanceToCamera, i, lists.icons[i]});
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-            return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+        const int cameraIndex = lists.cameraIndex;
+        lists.icons.Sort([cameraIndex](Entity* a, Entity* b) {
+            return a->GetIRender()->GetVisibility(cameraIndex).distanceToCamera >
+                   b->GetIRender()->GetVisibility(cameraIndex).distanceToCamera;
         });
-        for (int i = 0; i < order.GetCount(); ++i)
-            lists.icons[i] = order[i].entity;
     }
 
     void Project()

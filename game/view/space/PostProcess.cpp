@@ -11,7 +11,7 @@
 #include "engine/services/Directories.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/painter/WindowPainter.h"
-#include "game/hud/colors/HUDColor.h"
+#include "game/view/colors/HUDColor.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 
 #include <cmath>

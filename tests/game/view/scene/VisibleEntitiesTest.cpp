@@ -65,7 +65,7 @@ protected:
 
     const SceneEntityLists& Lists() const { return system.GetCameraInfo().GetSceneLists(); }
 
-    static std::vector<Entity*> Of(const DynamicVector<Entity*>& list) { return {list.begin(), list.end()}; }
+    static std::vector<Entity*> Of(const EntityList& list) { return {list.begin(), list.end()}; }
 
     CameraSystem& system = CameraSystem::Get();
 };

@@ -2,7 +2,7 @@
 #include "engine/services/Settings.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/hud/colors/HUDColor.h"
+#include "game/view/colors/HUDColor.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "game/hud/colors/HUDColor.h"
+#include "game/view/colors/HUDColor.h"
 
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/records/Fields.h"
