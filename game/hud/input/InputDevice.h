@@ -23,4 +23,16 @@ constexpr EnumNames<InputDevice> NamesOf(InputDevice)
     return {"MOUSE_BUTTONS", "MOUSE_AXIS", "KEYBOARD", "GAMEPAD_BUTTONS", "GAMEPAD_AXIS", "GAMEPAD_PAD"};
 }
 
+/// Its name in the bindings file: "Invalid" for Invalid, empty for what is no device.
+constexpr std::string_view GetInputDeviceName(InputDevice device)
+{
+    return device >= InputDevice::Invalid && device < InputDevice::Count ? EnumName(device) : std::string_view();
+}
+
+/// Case matters. A text that names no device, other than "Invalid", is reported and gives Invalid.
+inline InputDevice GetInputDeviceFromName(StringView text)
+{
+    return EnumFromString<InputDevice>(text);
+}
+
 } // namespace Velk

@@ -20,7 +20,7 @@ void AppendMapping(StringBuffer text, const MappingInfo& mapping)
     if (mapping.device == InputDevice::Keyboard)
         text.Append(InputState::GetKeyName(Key(mapping.deviceInputId)));
     else
-        text.AppendFormat("%s:%d", EnumName(mapping.device), mapping.deviceInputId);
+        text.AppendFormat("%s:%d", GetInputDeviceName(mapping.device), mapping.deviceInputId);
 }
 
 } // namespace

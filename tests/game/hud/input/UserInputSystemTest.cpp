@@ -1,3 +1,4 @@
+#include "engine/services/StringSystem.h"
 #include "game/hud/input/DefaultMappings.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/input/UserInputTable.h"
@@ -73,6 +74,25 @@ TEST(UserInputTableTest, NamesAndSortsTheInputs)
     }
     EXPECT_EQ(GetUserInputCategoryNameId(UserInputCategory(18)), u"IDSUserInputIDCategoryAIControl");
     EXPECT_EQ(GetUserInputCategoryNameId(UserInputCategory(19)), u"");
+}
+
+TEST(UserInputTableTest, NamesTheDevicesAsTheFileDoes)
+{
+    EXPECT_EQ(GetInputDeviceName(InputDevice::Invalid), "Invalid");
+    EXPECT_EQ(GetInputDeviceName(InputDevice::GamepadPad), "GAMEPAD_PAD");
+    EXPECT_EQ(GetInputDeviceName(InputDevice::Count), "");
+    EXPECT_EQ(GetInputDeviceFromName(u"MOUSE_AXIS"), InputDevice::MouseAxis);
+}
+
+TEST_F(UserInputSystemTest, TheGamesStringTableNamesEveryInputAndCategory)
+{
+    CopyData("data");
+    StringSystem::Get().Load();
+    const auto isMissing = [](StringView id) -> bool { return !id.empty() && !StringSystem::Get().FindStringInfo(id); };
+    for (const UserInputID input : EnumValues<UserInputID>())
+        EXPECT_FALSE(isMissing(GetUserInputDisplayNameId(input))) << GetUserInputName(input);
+    for (const UserInputCategory category : EnumValues<UserInputCategory>())
+        EXPECT_FALSE(isMissing(GetUserInputCategoryNameId(category))) << int(category);
 }
 
 TEST_F(UserInputSystemTest, WritesDefaultsOfWhichNoTwoCollide)
