@@ -1,8 +1,13 @@
 #include "game/hud/input/UserInputSystem.h"
 
 #include "engine/archive/VersionedFileArchive.h"
+#include "engine/core/Core.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/device/D3D9Device.h"
+#include "engine/media/input/GamePads.h"
+#include "engine/media/input/InputState.h"
 #include "engine/services/Directories.h"
+#include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/hud/input/DefaultMappings.h"
 #include "game/hud/input/UserInputTable.h"
@@ -14,6 +19,23 @@ namespace
 
 /// Raise it with any change to the inputs. A file of another version is replaced by the defaults.
 constexpr int fileVersion = 122;
+
+using enum UserInputID;
+
+/// These act whatever modifier keys are held: the cursor's buttons, and the orders and groups that a player gives
+/// with Shift to queue them or Ctrl to add to them.
+bool IgnoresModifiers(UserInputID input)
+{
+    return (input >= CursorButton0 && input <= CursorButton2) || input == Attack || input == Move || input == Stop ||
+           (input >= UseAbility0 && input <= UseAbility3) ||
+           (input >= SelectHotKeyGroup0 && input <= SelectHotKeyGroup9);
+}
+
+KeyModifiers GetHeldModifiers()
+{
+    const InputState& state = InputState::Get();
+    return {.isShiftDown = state.IsShiftDown(), .isControlDown = state.IsControlDown(), .isAltDown = state.IsAltDown()};
+}
 
 } // namespace
 
@@ -81,6 +103,198 @@ bool UserInputSystem::FinishRebinding(const MappingInfo& mapping)
     rebindingInputId = UserInputID::Invalid;
     SaveMappings();
     return true;
+}
+
+void UserInputSystem::Update()
+{
+    InputState::Get().Update(deviceListener);
+    GamePads::Get().PollConnected(deviceListener);
+}
+
+void UserInputSystem::HandleDeviceInput(InputDevice device, int control, bool isDown)
+{
+    if (!isDown && IsRebinding())
+    {
+        FinishRebinding({device, control, GetHeldModifiers()});
+        ReleaseControl(device, control);
+        return;
+    }
+
+    // A press holds every input on the control whose modifiers match; a release lets go of them in order, each acting,
+    // until one takes it.
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        const MappingInfo* mapping = FindMapping(input, device, control);
+        if (!mapping || inputs[input].isDown == isDown)
+            continue;
+        if (isDown && !DoModifiersMatch(input, *mapping))
+            continue;
+
+        inputs[input].isDown = isDown;
+        if (TriggerInput(input))
+        {
+            // Inputs after the one that took the release would otherwise stay held until the control's next release.
+            if (!isDown)
+                ReleaseControl(device, control);
+            return;
+        }
+    }
+}
+
+void UserInputSystem::HandleMouseAxis(int axis, float value)
+{
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        if (FindMapping(input, InputDevice::MouseAxis, axis))
+        {
+            inputs[input].mouseAxisValue = value;
+            TriggerInput(input);
+        }
+    }
+}
+
+void UserInputSystem::HandleGamepadAxis(int axis, float value)
+{
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        if (FindMapping(input, InputDevice::GamepadAxis, axis))
+        {
+            inputs[input].gamepadAxisValue = value;
+            TriggerInput(input);
+        }
+    }
+}
+
+void UserInputSystem::HandleGamepadPad(int pad, Point direction)
+{
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        if (FindMapping(input, InputDevice::GamepadPad, pad))
+        {
+            inputs[input].padX = direction.x;
+            inputs[input].padY = direction.y;
+            TriggerInput(input);
+        }
+    }
+}
+
+bool UserInputSystem::TriggerInput(UserInputID input)
+{
+    const UserInput& state = inputs[input];
+    const bool isHandled = !state.isDown && PerformLogicalInput(input);
+    switch (input)
+    {
+    case CursorMoveX:
+        target->OnCursorAxisX(state.mouseAxisValue);
+        return true;
+    case CursorMoveY:
+        target->OnCursorAxisY(state.mouseAxisValue);
+        return true;
+    case CursorButton0:
+    case CursorButton1:
+    case CursorButton2:
+        PerformCursorButton(input, state.isDown);
+        return true;
+    case ScrollWheel:
+        target->OnScrollWheel(state.mouseAxisValue);
+        return true;
+    default:
+        return isHandled;
+    }
+}
+
+bool UserInputSystem::PerformLogicalInput(UserInputID input)
+{
+    const bool isGameRunning = target != &inertTarget;
+    switch (input)
+    {
+    case ToggleFullScreen:
+        Core::Get().ToggleFullScreen();
+        return true;
+    case ToggleHud:
+        if (isGameRunning)
+            target->ToggleHud();
+        return isGameRunning;
+    case ToggleQuickNpcWindow:
+        if (isGameRunning)
+            target->ToggleQuickNpcWindow();
+        return isGameRunning;
+    case TakeScreenShot:
+        D3D9Device::Get().RequestScreenshot();
+        return true;
+    default:
+        // Below the actions lie the cursor's inputs and those that are only ever held.
+        return input >= TogglePaused && target->PerformUserInputAction(input, true);
+    }
+}
+
+void UserInputSystem::PerformCursorButton(UserInputID input, bool isDown)
+{
+    const bool isSwapped = Settings::Get().GetBool(SettingKey::AreMouseButtonsSwapped);
+    CursorButton button = CursorButton::Middle;
+    if (input == CursorButton0)
+        button = isSwapped ? CursorButton::Secondary : CursorButton::Primary;
+    else if (input == CursorButton1)
+        button = isSwapped ? CursorButton::Primary : CursorButton::Secondary;
+
+    if (isDown)
+        target->OnCursorDown(button);
+    else
+        target->OnCursorUp(button);
+}
+
+const MappingInfo* UserInputSystem::FindMapping(UserInputID input, InputDevice device, int control) const
+{
+    for (const MappingInfo& mapping : mappings[input].bindings)
+    {
+        if (mapping.device == device && mapping.deviceInputId == control)
+            return &mapping;
+    }
+    return nullptr;
+}
+
+bool UserInputSystem::DoModifiersMatch(UserInputID input, const MappingInfo& mapping) const
+{
+    return IgnoresModifiers(input) || mapping.modifiers == GetHeldModifiers();
+}
+
+void UserInputSystem::ReleaseControl(InputDevice device, int control)
+{
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        if (FindMapping(input, device, control))
+            inputs[input].isDown = false;
+    }
+}
+
+void UserInputSystem::UpdateFunctor::OnKey(int /*index*/, Key key, bool isDown)
+{
+    system.HandleDeviceInput(InputDevice::Keyboard, int(key), isDown);
+}
+
+void UserInputSystem::UpdateFunctor::OnMouseButton(int /*index*/, MouseButton button, bool isDown)
+{
+    system.HandleDeviceInput(InputDevice::MouseButtons, int(button), isDown);
+}
+
+void UserInputSystem::UpdateFunctor::OnMouseAxis(int /*index*/, MouseAxis axis, float value)
+{
+    system.HandleMouseAxis(int(axis), value);
+}
+
+void UserInputSystem::UpdateFunctor::OnGamepadButton(int /*index*/, int button, bool isDown)
+{
+    system.HandleDeviceInput(InputDevice::GamepadButtons, button, isDown);
+}
+
+void UserInputSystem::UpdateFunctor::OnGamepadAxis(int /*index*/, int axis, float value)
+{
+    system.HandleGamepadAxis(axis, value);
+}
+
+void UserInputSystem::UpdateFunctor::OnGamepadPad(int /*index*/, int pad, Point direction)
+{
+    system.HandleGamepadPad(pad, direction);
 }
 
 int UserInputSystem::GetCategoryCount() const

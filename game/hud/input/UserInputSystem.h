@@ -6,14 +6,52 @@
 #include "engine/ui/widgets/mappings/UIMappingSource.h"
 #include "game/hud/input/UserInputID.h"
 #include "game/hud/input/UserInputMappings.h"
+#include "game/hud/input/UserInputTarget.h"
+#include "platform/devices/input/InputListener.h"
 
 namespace Velk
 {
 
-/// The bindings of the logical inputs. To a UIMappingList, an input is the number of its UserInputID.
+/// The live state of one logical input: whether its control is held, and what its axis or pad last reported.
+struct UserInput
+{
+    bool isDown = false;
+    int padX = 0;
+    int padY = 0;
+    float mouseAxisValue = 0.0f;
+    float gamepadAxisValue = 0.0f;
+};
+
+/// The bindings of the logical inputs, and what the devices do to them. Each change of a device is matched against the
+/// bindings: a bound input is held while its control is, and acts when the control is released; the cursor's inputs
+/// act on both. To a UIMappingList, an input is the number of its UserInputID.
 class UserInputSystem final : public GlobalSystem<UserInputSystem>, public UIMappingSource
 {
 public:
+    UserInputSystem() : deviceListener(*this) {}
+
+    /// Borrowed for as long as a game runs; null when it ends. The toggles of the HUD and of the quick faction window
+    /// act only while one is set.
+    void SetTarget(UserInputTarget* newTarget) { target = newTarget ? newTarget : &inertTarget; }
+
+    /// Once a frame: polls the keyboard, the mouse and the game pads, and handles each change they report.
+    void Update();
+
+    /// Hears the changes of the devices, for whoever polls them.
+    InputListener& GetDeviceListener() { return deviceListener; }
+
+    /// A button or key of the device changed.
+    void HandleDeviceInput(InputDevice device, int control, bool isDown);
+    void HandleMouseAxis(int axis, float value);
+    void HandleGamepadAxis(int axis, float value);
+    void HandleGamepadPad(int pad, Point direction);
+
+    /// Acts on the input's current state; true when that took the change, which then reaches no other input.
+    bool TriggerInput(UserInputID input);
+
+    bool IsInputDown(UserInputID input) const { return inputs[input].isDown; }
+    const UserInput& GetInput(UserInputID input) const { return inputs[input]; }
+
     /// Reads "uimappings.setting" over the defaults. A missing or outdated file is written anew.
     void Initialize();
     void SaveMappings();
@@ -36,7 +74,33 @@ public:
 private:
     class CustomVersionedFileArchive;
 
+    class UpdateFunctor final : public InputListener
+    {
+    public:
+        explicit UpdateFunctor(UserInputSystem& system) : system(system) {}
+
+    private:
+        void OnKey(int index, Key key, bool isDown) override;
+        void OnMouseButton(int index, MouseButton button, bool isDown) override;
+        void OnMouseAxis(int index, MouseAxis axis, float value) override;
+        void OnGamepadButton(int index, int button, bool isDown) override;
+        void OnGamepadAxis(int index, int axis, float value) override;
+        void OnGamepadPad(int index, int pad, Point direction) override;
+
+        UserInputSystem& system;
+    };
+
     void SetDefaultMappings();
+
+    const MappingInfo* FindMapping(UserInputID input, InputDevice device, int control) const;
+    bool DoModifiersMatch(UserInputID input, const MappingInfo& mapping) const;
+
+    /// Every input bound to the control lets go of it, and none acts.
+    void ReleaseControl(InputDevice device, int control);
+
+    /// What a released input does itself, before the cursor's inputs are handed on.
+    bool PerformLogicalInput(UserInputID input);
+    void PerformCursorButton(UserInputID input, bool isDown);
 
     int GetCategoryCount() const override;
     DynamicVector<int> ListInputs(int category) const override;
@@ -44,8 +108,12 @@ private:
     WindowText GetInputText(int input) const override;
     WindowText GetMappingsText(int input) const override { return FormatMappings(UserInputID(input)); }
 
+    EnumArray<UserInputID, UserInput> inputs;
     EnumArray<UserInputID, UserInputMappings> mappings;
     UserInputID rebindingInputId = UserInputID::Invalid;
+    UpdateFunctor deviceListener;
+    UserInputTarget inertTarget;
+    UserInputTarget* target = &inertTarget;
 };
 
 DynamicString GetUIMappingsPath();
