@@ -1,0 +1,118 @@
+#include "tests/support/ScriptedGame.h"
+
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+
+namespace Velk
+{
+
+ScriptedGame::ScriptedGame()
+{
+    CopyData("data");
+    devices.StartGraphics();
+    StringSystem::Get().Load();
+    BrushSystem::Get().LoadBrushSets();
+    game = std::make_unique<Game>(&frontEnd, &notices, nullptr, &network);
+    EXPECT_TRUE(game->Initialize());
+}
+
+ScriptedGame::~ScriptedGame()
+{
+    game->Shutdown();
+    game.reset();
+}
+
+void ScriptedGame::StartGame(int seed, PlayerAIDifficulty difficulty)
+{
+    GameStart start{.seed = seed};
+    start.galaxySetup.scenarioFileName = u"Crossing";
+    start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+    for (PlayerSetupSlot& slot : start.playerSetup.slots)
+    {
+        slot.actualRace = EntityDefName(u"PlayerTech");
+        slot.status = PlayerSetupSlotStatus::Closed;
+    }
+    start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+    PlayerSetupSlot& opponent = start.playerSetup.slots[1];
+    opponent.status = PlayerSetupSlotStatus::AI;
+    opponent.teamIndex = 1;
+    opponent.aiDifficulty = difficulty;
+    ASSERT_TRUE(game->StartGame(start));
+}
+
+void ScriptedGame::RunFrame()
+{
+    windowEvents.Poll();
+    game->Update();
+    game->Render(false);
+}
+
+void ScriptedGame::RunFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame)
+        RunFrame();
+}
+
+void ScriptedGame::PressKey(Key key)
+{
+    devices.keyboard.Press(key);
+    RunFrame();
+}
+
+void ScriptedGame::ReleaseKey(Key key)
+{
+    devices.keyboard.Release(key);
+    RunFrame();
+}
+
+void ScriptedGame::TapKey(Key key, std::initializer_list<Key> modifiers)
+{
+    for (const Key modifier : modifiers)
+        devices.keyboard.Press(modifier);
+    PressKey(key);
+    ReleaseKey(key);
+    for (const Key modifier : modifiers)
+        devices.keyboard.Release(modifier);
+    RunFrame();
+}
+
+void ScriptedGame::MoveCursor(Point position)
+{
+    devices.window.MoveCursor(position);
+    RunFrame();
+}
+
+void ScriptedGame::PressButton(MouseButton button)
+{
+    devices.mouse.Press(button);
+    RunFrame();
+}
+
+void ScriptedGame::ReleaseButton(MouseButton button)
+{
+    devices.mouse.Release(button);
+    RunFrame();
+}
+
+void ScriptedGame::Click(Point position, MouseButton button)
+{
+    MoveCursor(position);
+    PressButton(button);
+    ReleaseButton(button);
+}
+
+void ScriptedGame::Drag(Point from, Point to, MouseButton button)
+{
+    MoveCursor(from);
+    PressButton(button);
+    MoveCursor(to);
+    ReleaseButton(button);
+}
+
+void ScriptedGame::TurnWheel(float notches)
+{
+    devices.mouse.TurnWheel(notches);
+    RunFrame();
+}
+
+} // namespace Velk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/HostWindowEvents.h"
+#include "game/player/setup/PlayerSetup.h"
+#include "game/session/Game.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessDevices.h"
+#include "tests/support/KeptGameNotices.h"
+#include "tests/support/TestGameNetwork.h"
+
+#include <initializer_list>
+#include <memory>
+
+namespace Velk
+{
+
+/// A game over the game's data on headless devices, played by a script of a user's keys, buttons and cursor moves,
+/// frame by frame. A frame is the game's own: the host window's events, the game's update and then its drawing, which
+/// polls the devices and hands what they report to the user interface that the test gives the drawing.
+class ScriptedGame : public EngineTest
+{
+protected:
+    ScriptedGame();
+    ~ScriptedGame() override;
+
+    /// A new game on "Crossing" from the seed: the local user in slot 0 against one computer player of another team.
+    void StartGame(int seed, PlayerAIDifficulty difficulty = PlayerAIDifficulty::Easy);
+
+    Game& GetGame() { return *game; }
+    Galaxy& GetGalaxy() { return game->GetGalaxy(); }
+
+    void RunFrame();
+    void RunFrames(int count);
+
+    // What the user does. Each works the devices and then runs a frame.
+
+    void PressKey(Key key);
+    void ReleaseKey(Key key);
+
+    /// Press and release, each in a frame of its own, with the modifiers held from before the press to after the
+    /// release: TapKey(Key::Digit1, {Key::LeftControl}).
+    void TapKey(Key key, std::initializer_list<Key> modifiers = {});
+
+    /// In pixels of the window's client area.
+    void MoveCursor(Point position);
+    void PressButton(MouseButton button = MouseButton::Left);
+    void ReleaseButton(MouseButton button = MouseButton::Left);
+
+    /// Moves there first.
+    void Click(Point position, MouseButton button = MouseButton::Left);
+
+    /// Presses at one point, moves to the other in a frame of its own and releases there.
+    void Drag(Point from, Point to, MouseButton button = MouseButton::Left);
+    void TurnWheel(float notches);
+
+    HeadlessDevices devices;
+    KeptGameNotices notices;
+    TestGameNetwork network;
+
+private:
+    GameFrontEnd frontEnd;
+    HostWindowEvents windowEvents;
+    std::unique_ptr<Game> game;
+};
+
+} // namespace Velk
