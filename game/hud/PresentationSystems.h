@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hud/input/UserInputSystem.h"
+#include "game/hud/interface/Cursor.h"
 #include "game/session/GameSystems.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/scene/CameraSystem.h"
@@ -23,6 +24,7 @@ public:
 private:
     GameSystems game;
     UserInputSystem userInput;
+    Cursor cursor;
     HUDColor hudColor;
     CameraSystem cameraSystem;
     CoronaSystem coronas;
