@@ -46,6 +46,16 @@ void PrintListStats(DebugTextRender& page, EffectListKind kind, const EffectList
 /// Where a surface fragment sits on an entity without mesh vertices.
 constexpr Vector3 defaultSurfaceNormal{1.0f, 0.0f, 0.0f};
 
+/// The galaxy shows its shots, buffs and entity effects through the effect system, or through none.
+void SetEffectHooks(Galaxy& galaxy, EffectSystem* effects)
+{
+    GalaxyPresentation presentation = galaxy.GetPresentation();
+    presentation.weaponEffects = effects;
+    presentation.buffEffects = effects;
+    presentation.entityEffects = effects;
+    galaxy.SetPresentation(presentation);
+}
+
 } // namespace
 
 EffectSystem::EffectSystem(EffectView& view)
@@ -70,18 +80,10 @@ void EffectSystem::Attach(Galaxy* newGalaxy)
     if (newGalaxy != galaxy)
         ClearAll();
     if (galaxy)
-    {
-        galaxy->SetWeaponEffectPlayer(nullptr);
-        galaxy->SetBuffEffectPlayer(nullptr);
-        galaxy->SetEntityEffects(nullptr);
-    }
+        SetEffectHooks(*galaxy, nullptr);
     galaxy = newGalaxy;
     if (galaxy)
-    {
-        galaxy->SetWeaponEffectPlayer(this);
-        galaxy->SetBuffEffectPlayer(this);
-        galaxy->SetEntityEffects(this);
-    }
+        SetEffectHooks(*galaxy, this);
 }
 
 bool EffectSystem::IsAttachedList(EffectListKind list)

@@ -40,6 +40,7 @@
 #include "game/units/stars/IStar.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace Velk
@@ -58,10 +59,19 @@ constexpr EntityType destroyedTypes[] = {
 /// A saved entity takes far more than this, so a count that the input cannot hold is found before anything is made.
 constexpr std::size_t leastBytesPerSavedEntity = 8;
 
+/// A hook that is not set is the inert one.
+template<typename Hook>
+void StandInFor(Hook*& hook, std::type_identity_t<Hook>& inert)
+{
+    if (!hook)
+        hook = &inert;
+}
+
 } // namespace
 
 Galaxy::Galaxy()
 {
+    SetPresentation({});
     BindPass(GalaxyTickStep::Spatial, spatialSystem);
     BindPass(GalaxyTickStep::Research, playerSystem);
     BindPass(GalaxyTickStep::Economies, playerSystem);
@@ -133,6 +143,20 @@ void Galaxy::OnSettingChanged(SettingKey key)
         ReloadSkyboxes(true);
 }
 
+void Galaxy::SetPresentation(const GalaxyPresentation& newPresentation)
+{
+    presentation = newPresentation;
+    StandInFor(presentation.listener, inertListener);
+    StandInFor(presentation.shipNotices, inertShipNotices);
+    StandInFor(presentation.gameEventLog, inertGameEventLog);
+    StandInFor(presentation.soundPlayer, inertSoundPlayer);
+    StandInFor(presentation.skyboxOverride, ownSkyboxOverride);
+    StandInFor(presentation.skyboxCatalog, inertSkyboxCatalog);
+    StandInFor(presentation.weaponEffects, inertWeaponEffects);
+    StandInFor(presentation.buffEffects, inertBuffEffects);
+    StandInFor(presentation.entityEffects, inertEntityEffects);
+}
+
 void Galaxy::ReloadSkyboxes(bool chooseAgain)
 {
     for (Entity* entity : entityLists[EntityType::Star])
@@ -142,7 +166,7 @@ void Galaxy::ReloadSkyboxes(bool chooseAgain)
             continue;
         if (chooseAgain)
             star->ChooseSkybox(false);
-        star->LoadSkyboxMesh(skyboxCatalog);
+        star->LoadSkyboxMesh(presentation.skyboxCatalog);
     }
 }
 
@@ -198,13 +222,13 @@ void Galaxy::Clear(bool writeEconomySummary)
     setup = GalaxySetup();
     damageSystem.Clear();
     sensorSystem.Clear();
-    skyboxOverride->Clear();
+    presentation.skyboxOverride->Clear();
 }
 
 void Galaxy::Update()
 {
     if (std::exchange(hideLoadScreenPending, false))
-        listener->HideLoadScreen();
+        presentation.listener->HideLoadScreen();
     if (!running)
         return;
 
@@ -351,8 +375,8 @@ void Galaxy::AddEntityToSystems(Entity& entity)
 void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
     playerSystem.RemoveEntity(entity, full);
-    listener->ForgetEntity(entity, full);
-    gameEventLog->OnEntityRemoved(entity);
+    presentation.listener->ForgetEntity(entity, full);
+    presentation.gameEventLog->OnEntityRemoved(entity);
     abilitySystem.ClearAbilityReferences(entity);
     RemoveAttacker(entity);
     RemovePlanetBomber(entity);
@@ -374,7 +398,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     {
         aiUpdateSystem.RemoveEntity(entity);
         spatialSystem.RemoveEntity(entity);
-        entityEffects->RemoveEffectsOfEntity(entity);
+        presentation.entityEffects->RemoveEffectsOfEntity(entity);
         squadSystem.OnEntityRemoved(entity);
     }
     planetModuleSystem.RemoveEntity(entity, full);
@@ -419,7 +443,7 @@ void Galaxy::DropNonEnemyTargets(const EntityList& list)
 void Galaxy::UpdateMovingSounds()
 {
     for (Entity* entity : movingSounds)
-        entity->GetIMovingSound()->UpdateMovingSound(*soundPlayer);
+        entity->GetIMovingSound()->UpdateMovingSound(*presentation.soundPlayer);
 }
 
 void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
@@ -455,11 +479,11 @@ void Galaxy::RelinkAfterLoad()
                 weapons->RelinkWeaponDefinitions();
             }
             if (entity->GetIPlanet())
-                listener->LoadPlanetModuleMeshes(*entity);
+                presentation.listener->LoadPlanetModuleMeshes(*entity);
             if (IFleet* fleet = entity->GetIFleet())
                 fleet->RebuildPipCloudMembers();
         }
-    listener->RefreshPinnedEntities();
+    presentation.listener->RefreshPinnedEntities();
 }
 
 void Galaxy::OnPlayerIndexChanged(Entity& player)
@@ -594,7 +618,7 @@ void Galaxy::Describe(Fields& fields)
     fields.Nested("AIUpdateSystem", [&] { aiUpdateSystem.Describe(fields); });
     fields("damageSystem", damageSystem);
     fields.Nested("debrisSystem", [&] { debrisSystem.Describe(fields); });
-    fields("skyboxRenderer", *skyboxOverride);
+    fields("skyboxRenderer", *presentation.skyboxOverride);
 
     if (fields.IsReading())
     {

@@ -10,6 +10,7 @@
 #include "game/entity/EntityList.h"
 #include "game/entity/IMovingSound.h"
 #include "game/entity/records/EntityType.h"
+#include "game/galaxy/GalaxyPresentation.h"
 #include "game/galaxy/GalaxyTick.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/SkyboxOverride.h"
@@ -44,6 +45,7 @@
 #include "game/units/weapons/WeaponEffectLaunch.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace Velk
 {
@@ -143,28 +145,20 @@ public:
     void SetHideLoadScreenPending() { hideLoadScreenPending = true; }
     bool IsHideLoadScreenPending() const { return hideLoadScreenPending; }
 
-    /// Borrowed; null for none.
-    void SetListener(GalaxyListener* newListener) { listener = newListener ? newListener : &inertListener; }
-    GalaxyListener& GetListener() const { return *listener; }
+    /// The hooks of those who show the galaxy; null ones are inert. A caller that changes some keeps the others by
+    /// changing a copy of the current ones.
+    void SetPresentation(const GalaxyPresentation& newPresentation);
+    const GalaxyPresentation& GetPresentation() const { return presentation; }
+
+    GalaxyListener& GetListener() const { return *presentation.listener; }
 
     /// Borrowed; null for the galaxy's player system, which answers it unless another is set.
     void SetCombatPlayers(CombatPlayers* players) { combatPlayers = players ? players : &playerSystem; }
     CombatPlayers& GetCombatPlayers() const { return *combatPlayers; }
 
-    /// Borrowed; null for none. Ships tell the local player through it.
-    void SetShipNotices(ShipNotices* notices) { shipNotices = notices ? notices : &inertShipNotices; }
-    ShipNotices& GetShipNotices() const { return *shipNotices; }
-
-    /// Borrowed; null for none.
-    void SetGameEventLog(GameEventLog* log) { gameEventLog = log ? log : &inertGameEventLog; }
-
-    /// Borrowed; null for none. It plays the entities' moving sounds.
-    void SetSoundPlayer(EntitySoundPlayer* player) { soundPlayer = player ? player : &inertSoundPlayer; }
-    EntitySoundPlayer& GetSoundPlayer() const { return *soundPlayer; }
-
-    /// Borrowed; null for none. The galaxy view's sky renderer, which a saved galaxy tells its override sky.
-    void SetSkyboxOverride(SkyboxOverride* override) { skyboxOverride = override ? override : &ownSkyboxOverride; }
-    SkyboxOverride& GetSkyboxOverride() const { return *skyboxOverride; }
+    ShipNotices& GetShipNotices() const { return *presentation.shipNotices; }
+    EntitySoundPlayer& GetSoundPlayer() const { return *presentation.soundPlayer; }
+    SkyboxOverride& GetSkyboxOverride() const { return *presentation.skyboxOverride; }
 
     /// How this game was started; a default one between games.
     const GalaxySetup& GetSetup() const { return setup; }
@@ -172,21 +166,15 @@ public:
     /// A loaded game runs with the options of the session that loaded it.
     void SetGameOptions(const GameOptions& options) { setup.gameOptions = options; }
 
-    /// Borrowed; null for none. The sky renderer's table, in which the stars look up their skies.
-    void SetSkyboxCatalog(const SkyboxCatalog* catalog) { skyboxCatalog = catalog ? catalog : &inertSkyboxCatalog; }
-    const SkyboxCatalog& GetSkyboxCatalog() const { return *skyboxCatalog; }
+    const SkyboxCatalog& GetSkyboxCatalog() const { return *presentation.skyboxCatalog; }
 
     /// After the user changed which kinds of sky are shown, or the sky renderer reloaded its table: every star chooses
     /// again from the presentation stream and loads its sky.
     void ReloadSkyboxes(bool chooseAgain);
 
-    /// Borrowed; null for none. It shows the shots that weapons fire.
-    void SetWeaponEffectPlayer(WeaponEffectPlayer* player) { weaponEffects = player ? player : &inertWeaponEffects; }
-    void SetBuffEffectPlayer(BuffEffectPlayer* player) { buffEffects = player ? player : &inertBuffEffects; }
-    BuffEffectPlayer& GetBuffEffectPlayer() const { return *buffEffects; }
-    WeaponEffectPlayer& GetWeaponEffectPlayer() const { return *weaponEffects; }
-    void SetEntityEffects(EntityEffects* effects) { entityEffects = effects ? effects : &inertEntityEffects; }
-    EntityEffects& GetEntityEffects() const { return *entityEffects; }
+    BuffEffectPlayer& GetBuffEffectPlayer() const { return *presentation.buffEffects; }
+    WeaponEffectPlayer& GetWeaponEffectPlayer() const { return *presentation.weaponEffects; }
+    EntityEffects& GetEntityEffects() const { return *presentation.entityEffects; }
 
     /// A system runs its step from then on. Each step has at most one pass.
     void BindPass(GalaxyTickStep step, GalaxyPass& pass) { passes[step] = &pass; }
@@ -413,24 +401,26 @@ private:
     ShipPhysicsSpeed shipPhysicsSpeed = ShipPhysicsSpeed::Normal;
 
     CombatPlayers* combatPlayers = &playerSystem;
+    // What stands for each presentation hook that is not set.
     ShipNotices inertShipNotices;
-    ShipNotices* shipNotices = &inertShipNotices;
     GameEventLog inertGameEventLog;
-    GameEventLog* gameEventLog = &inertGameEventLog;
     GalaxyListener inertListener;
-    GalaxyListener* listener = &inertListener;
     EntitySoundPlayer inertSoundPlayer;
-    EntitySoundPlayer* soundPlayer = &inertSoundPlayer;
     SkyboxOverride ownSkyboxOverride;
-    SkyboxOverride* skyboxOverride = &ownSkyboxOverride;
     SkyboxCatalog inertSkyboxCatalog;
-    const SkyboxCatalog* skyboxCatalog = &inertSkyboxCatalog;
     WeaponEffectPlayer inertWeaponEffects;
     BuffEffectPlayer inertBuffEffects;
-    BuffEffectPlayer* buffEffects = &inertBuffEffects;
-    WeaponEffectPlayer* weaponEffects = &inertWeaponEffects;
     EntityEffects inertEntityEffects;
-    EntityEffects* entityEffects = &inertEntityEffects;
+    GalaxyPresentation presentation; ///< Every hook set: the inert ones stand for those not given.
 };
+
+/// Sets one hook of the galaxy's presentation, null for the inert one, and keeps the others.
+template<typename Hook>
+void SetPresentationHook(Galaxy& galaxy, Hook* GalaxyPresentation::*hook, std::type_identity_t<Hook>* value)
+{
+    GalaxyPresentation presentation = galaxy.GetPresentation();
+    presentation.*hook = value;
+    galaxy.SetPresentation(presentation);
+}
 
 } // namespace Velk

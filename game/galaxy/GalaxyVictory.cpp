@@ -103,9 +103,9 @@ void Galaxy::AnnounceResult(int playerIndex, StringView stringID)
     const IPlayer& player = *FindNormalPlayer(playerSystem, playerIndex);
     FixedString<512> text;
     text.Format(StringSystem::Get().GetString(stringID), player.GetName());
-    listener->AddGameSystemMessage(text.View());
+    presentation.listener->AddGameSystemMessage(text.View());
     if (playerIndex == playerSystem.GetActivePlayerIndex() && !GameModeSystem::Get().IsPlayback())
-        listener->OpenGameOverDialog();
+        presentation.listener->OpenGameOverDialog();
 }
 
 } // namespace Velk

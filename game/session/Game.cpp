@@ -56,14 +56,14 @@ Game::Game(GameFrontEnd* frontEnd, GameNotices* notices, SavedGameView* view, Ga
       view(view ? view : &inertView), network(network ? network : &inertNetwork)
 {
     localPlayerNews.Install(galaxy);
-    galaxy.SetGameEventLog(&gameEvents);
+    SetPresentationHook(galaxy, &GalaxyPresentation::gameEventLog, &gameEvents);
 }
 
 Game::~Game()
 {
     if (isSessionActive)
         EndGame(false);
-    galaxy.SetGameEventLog(nullptr);
+    SetPresentationHook(galaxy, &GalaxyPresentation::gameEventLog, nullptr);
     LocalPlayerNews::Uninstall(galaxy);
 }
 

@@ -26,7 +26,7 @@ GameEventFocusAction OpenWindow(GameEventFocusActionType type, int playerIndex =
 
 void LocalPlayerNews::Install(Galaxy& galaxy)
 {
-    galaxy.SetShipNotices(this);
+    SetPresentationHook(galaxy, &GalaxyPresentation::shipNotices, this);
     galaxy.GetPlanetSystem().SetNotices(this);
     galaxy.GetPlayerSystem().SetNotices(this);
     galaxy.GetPirateRaidSystem().SetNotices(this);
@@ -35,7 +35,7 @@ void LocalPlayerNews::Install(Galaxy& galaxy)
 
 void LocalPlayerNews::Uninstall(Galaxy& galaxy)
 {
-    galaxy.SetShipNotices(nullptr);
+    SetPresentationHook(galaxy, &GalaxyPresentation::shipNotices, nullptr);
     galaxy.GetPlanetSystem().SetNotices(nullptr);
     galaxy.GetPlayerSystem().SetNotices(nullptr);
     galaxy.GetPirateRaidSystem().SetNotices(nullptr);

@@ -81,12 +81,12 @@ DiplomacyTest::DiplomacyTest()
             if (other != index)
                 ai.GetSensorInfo().MarkDiscovered(other);
     }
-    GetGalaxy().SetShipNotices(&taunts);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &taunts);
 }
 
 DiplomacyTest::~DiplomacyTest()
 {
-    GetGalaxy().SetShipNotices(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
 }
 
 PlayerDiplomacyAI& DiplomacyTest::DiplomacyOf(int index)

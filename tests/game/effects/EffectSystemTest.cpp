@@ -122,7 +122,7 @@ protected:
 TEST_F(EffectSystemTest, AnExplosionFiresItsStepsOnTheirTimesAndTheShipLeavesWhenItEnds)
 {
     RecordingEffects recording;
-    GetGalaxy().SetEntityEffects(&recording);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, &recording);
     Entity& frigate = CreateShip(frigateName, -1, {});
     const float totalPlayTime = static_cast<Ship&>(frigate).GetExplosion().GetTotalPlayTime();
     // The frigates' group: 3 s with steps at 0 and 0.5 s, or 3.5 s with steps at 0 and 0.6 s.
@@ -142,13 +142,13 @@ TEST_F(EffectSystemTest, AnExplosionFiresItsStepsOnTheirTimesAndTheShipLeavesWhe
     const int firstTick = recording.fired[0].tick;
     EXPECT_NEAR(recording.fired[1].tick - firstTick, secondStep * 100.0f, 1.0f);
     EXPECT_NEAR(leftAfter, totalPlayTime * 100.0f, 2.0f);
-    GetGalaxy().SetEntityEffects(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, nullptr);
 }
 
 TEST_F(EffectSystemTest, AnExplosionFiresEachStepOnceInItsOrderHowLargeTheStepsAndHidesTheMeshAtItsMoment)
 {
     RecordingEffects recording;
-    GetGalaxy().SetEntityEffects(&recording);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, &recording);
     Entity& frigate = CreateShip(frigateName, -1, {});
     ExplosionEffectDefGroup& group = ExplosionEffectDefs::Get().groups.EmplaceBack();
     group.groupName = u"Test";
@@ -185,7 +185,7 @@ TEST_F(EffectSystemTest, AnExplosionFiresEachStepOnceInItsOrderHowLargeTheStepsA
     EXPECT_TRUE(ended.finished);
     EXPECT_FALSE(ended.meshHidden);
     EXPECT_TRUE(brief.ShowsMesh());
-    GetGalaxy().SetEntityEffects(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, nullptr);
 }
 
 TEST_F(EffectSystemTest, AnExplosionStepAddsAFragmentUnlessTheEntityIsLeaving)

@@ -77,11 +77,14 @@ public:
 class EntityNewsAndLooksTest : public GalaxyTest
 {
 protected:
-    EntityNewsAndLooksTest() : GalaxyTest(AddTestNodeClasses) { GetGalaxy().SetListener(&pings); }
+    EntityNewsAndLooksTest() : GalaxyTest(AddTestNodeClasses)
+    {
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &pings);
+    }
     ~EntityNewsAndLooksTest() override
     {
-        GetGalaxy().SetListener(nullptr);
-        GetGalaxy().SetSoundPlayer(nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::soundPlayer, nullptr);
     }
 
     TestNode& Make() { return static_cast<TestNode&>(Create("CannonShellTech")); }
@@ -132,7 +135,7 @@ TEST_F(EntityNewsAndLooksTest, APingTellsTheLocalPlayerOfAnothersPingWhenAskedAn
     LoadGameplayConstants();
     ParticleSystem::Get().Initialize();
     PingEffects effects;
-    GetGalaxy().SetBuffEffectPlayer(&effects);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::buffEffects, &effects);
     AddPlayersToGalaxy(GetGalaxy());
     Entity* local = GetGalaxy().GetPlayerSystem().FindPlayer(0);
     Entity* other = GetGalaxy().GetPlayerSystem().FindPlayer(1);
@@ -171,7 +174,7 @@ TEST_F(EntityNewsAndLooksTest, APingTellsTheLocalPlayerOfAnothersPingWhenAskedAn
     EXPECT_EQ(pings.told, 3);
     EXPECT_EQ(effects.shown, 6) << "no effect on an entity that is leaving";
     LocalPlayer::Get().SetIndex(LocalPlayer::none);
-    GetGalaxy().SetBuffEffectPlayer(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::buffEffects, nullptr);
 }
 
 TEST_F(EntityNewsAndLooksTest, APingIsToldInWordsThatRevealNoMoreThanTheLocalPlayerKnows)
@@ -389,7 +392,7 @@ TEST_F(EntityNewsAndLooksTest, TheSoundSystemRefreshesTheMovingSoundsOfTheLiving
     LoadSounds();
     const SoundID engine(u"EngineHum");
     StartingPlayer player;
-    GetGalaxy().SetSoundPlayer(&player);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::soundPlayer, &player);
     TestNode& ship = Make();
     ship.movingSound = &engine;
     auto* wreck = static_cast<TestNode*>(GetGalaxy().CreateEntity(EntityDefName(TestNode::definitionName)));

@@ -36,8 +36,11 @@ public:
 class PlayerOwnedTest : public GalaxyTest
 {
 protected:
-    PlayerOwnedTest() : GalaxyTest(AddTestNodeClasses) { GetGalaxy().SetListener(&listener); }
-    ~PlayerOwnedTest() override { GetGalaxy().SetListener(nullptr); }
+    PlayerOwnedTest() : GalaxyTest(AddTestNodeClasses)
+    {
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &listener);
+    }
+    ~PlayerOwnedTest() override { SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, nullptr); }
 
     TestNode& Make() { return static_cast<TestNode&>(Create("CannonShellTech")); }
 

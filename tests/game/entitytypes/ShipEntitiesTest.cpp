@@ -271,7 +271,7 @@ TEST_F(ShipEntitiesTest, TheLossOfTheLocalPlayersCapitalShipIsOneEventWithItsDet
     StringSystem::Get().Load();
     AddPlayers();
     RecordingNotices notices;
-    GetGalaxy().SetShipNotices(&notices);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices);
     LocalPlayer::Get().SetIndex(0);
 
     Entity& illusion = CreateShip(capitalShipName, 0, {});
@@ -282,7 +282,7 @@ TEST_F(ShipEntitiesTest, TheLossOfTheLocalPlayersCapitalShipIsOneEventWithItsDet
     Entity& ship = CreateShip(capitalShipName, 0, {});
     ship.GetIName()->SetName(u"Vanguard");
     ship.GetIDamage()->Kill();
-    GetGalaxy().SetShipNotices(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
     ASSERT_EQ(notices.events.size(), 1u);
     const RecordingNotices::Event& lost = notices.events[0];
     EXPECT_EQ(lost.type, GameEventType::PlayerCapitalShipLost);

@@ -151,14 +151,14 @@ TEST_F(GalaxyCoreTest, AStoppedGalaxyOnlyClosesTheLoadingScreen)
     } listener;
     RecordingPass pass;
     GetGalaxy().BindPass(GalaxyTickStep::Spatial, pass);
-    GetGalaxy().SetListener(&listener);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &listener);
     GetGalaxy().Clear();
     GetGalaxy().SetHideLoadScreenPending();
 
     RunTicks(2);
     EXPECT_EQ(listener.hidden, 1);
     EXPECT_TRUE(pass.steps.empty());
-    GetGalaxy().SetListener(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, nullptr);
 }
 
 TEST_F(GalaxyCoreTest, WhatATickCreatesJoinsAtItsEndAndNoPassOfItSeesIt)
@@ -342,11 +342,11 @@ TEST_F(GalaxyCoreTest, TheTicksPathAnswersLastThroughItsFlushes)
         Galaxy& galaxy;
         std::vector<bool> caching;
     } listener(GetGalaxy());
-    GetGalaxy().SetListener(&listener);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &listener);
     GetGalaxy().RemoveEntity(CreateUnit());
 
     RunTicks(1);
-    GetGalaxy().SetListener(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, nullptr);
     EXPECT_THAT(listener.caching, ElementsAre(true)) << "the removal flush still runs in the tick";
     EXPECT_FALSE(GetGalaxy().GetPathCache().IsCachingEnabled());
 }

@@ -195,7 +195,7 @@ TEST_F(PlanetModulesTest, ThePlacingAndTheCompletionOfAModuleAreToldToTheTutoria
         void RefreshCommandSlots(Entity& unit) override { units.push_back(&unit); }
         std::vector<Entity*> units;
     } refreshes;
-    GetGalaxy().SetListener(&refreshes);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &refreshes);
     GetGalaxy().GetTutorial().ClearEvents();
     // 50 s of building in one step of a module of 50.
     module->GetIPlanetModule()->AddConstructionProgress(50.0f);
@@ -204,7 +204,7 @@ TEST_F(PlanetModulesTest, ThePlacingAndTheCompletionOfAModuleAreToldToTheTutoria
     EXPECT_EQ(events.eventEntityDefName, cultureCentre);
     EXPECT_EQ(events.eventParameter, builder);
     EXPECT_THAT(refreshes.units, ElementsAre(module));
-    GetGalaxy().SetListener(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, nullptr);
 }
 
 TEST_F(PlanetModulesTest, ThePlaceholdersOfPlayersWhoHaveNoCeaseFireTowardTheLocalPlayerAreHidden)

@@ -227,7 +227,7 @@ public:
 TEST_F(ShipBuildQueueTest, OnlyTheLocalPlayerSeesItsRallyMarkerWhichMovesWithThePoint)
 {
     RecordedMarkers effects;
-    GetGalaxy().SetEntityEffects(&effects);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, &effects);
     Entity& target = CreateOwned("PlanetTerran", -1);
     GetGalaxy().FlushAddedEntities();
     IPlanet& planet = *GetPlanet().GetIPlanet();
@@ -255,7 +255,7 @@ TEST_F(ShipBuildQueueTest, OnlyTheLocalPlayerSeesItsRallyMarkerWhichMovesWithThe
     EXPECT_TRUE(effects.markers[1]->IsFinished());
     EXPECT_EQ(planet.GetRallyEffect(), nullptr);
     LocalPlayer::Get().SetIndex(LocalPlayer::none);
-    GetGalaxy().SetEntityEffects(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, nullptr);
 }
 
 TEST_F(ShipBuildQueueTest, TheFirstCapitalShipBuiltIsTheKing)

@@ -72,14 +72,14 @@ protected:
     PlayerKnowledgeTest()
     {
         LoadNewGameData();
-        GetGalaxy().SetListener(&chat);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &chat);
         GetGalaxy().GetPlanetSystem().SetNotices(&notices);
     }
 
     ~PlayerKnowledgeTest() override
     {
         GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
-        GetGalaxy().SetListener(nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, nullptr);
     }
 
     /// Two humans; the local user plays the one with the network id when one is given, else the last human slot.

@@ -102,8 +102,8 @@ class BuffEffectsTest : public GalaxyTest
 protected:
     BuffEffectsTest() : GalaxyTest(AddEffectFiles)
     {
-        GetGalaxy().SetBuffEffectPlayer(&effects);
-        GetGalaxy().SetWeaponEffectPlayer(&effects);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::buffEffects, &effects);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::weaponEffects, &effects);
         orbitBody = &static_cast<TestNode&>(Create("CannonShellTech"));
         orbitBody->MakeKind(EntityInterface::IOrbitBody);
         carrier = &Unit(0.0f);
@@ -116,8 +116,8 @@ protected:
     ~BuffEffectsTest() override
     {
         GetGalaxy().Clear();
-        GetGalaxy().SetBuffEffectPlayer(nullptr);
-        GetGalaxy().SetWeaponEffectPlayer(nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::buffEffects, nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::weaponEffects, nullptr);
     }
 
     TestBuffUnit& Unit(float x)

@@ -516,10 +516,10 @@ protected:
         Agree(0, 1, AllianceType::PeaceTreaty);
         Agree(1, 0, AllianceType::PeaceTreaty);
         LocalPlayer::Get().SetIndex(human);
-        GetGalaxy().SetListener(&pings);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &pings);
     }
 
-    ~AttackPlanetAllyTest() override { GetGalaxy().SetListener(nullptr); }
+    ~AttackPlanetAllyTest() override { SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, nullptr); }
 
     /// Player 1 sees the body now, and enemies there dealing that much damage.
     void SeeEnemies(Entity& body, float dps)

@@ -92,7 +92,7 @@ protected:
 
         GetGalaxy().GetPirateRaidSystem().SetNotices(&notices);
         players.SetNotices(&notices);
-        GetGalaxy().SetShipNotices(&notices);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices);
         GetGalaxy().GetPirateRaidSystem().Start();
     }
 
@@ -100,7 +100,7 @@ protected:
     {
         GetGalaxy().GetPirateRaidSystem().SetNotices(nullptr);
         GetGalaxy().GetPlayerSystem().SetNotices(nullptr);
-        GetGalaxy().SetShipNotices(nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
     }
 
     PirateRaidSystem& Raids() { return GetGalaxy().GetPirateRaidSystem(); }

@@ -55,9 +55,9 @@ protected:
     {
         LoadGameplayConstants();
         AddPlayers();
-        GetGalaxy().SetSoundPlayer(&sounds);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::soundPlayer, &sounds);
     }
-    ~PlanetModuleSystemTest() override { GetGalaxy().SetSoundPlayer(nullptr); }
+    ~PlanetModuleSystemTest() override { SetPresentationHook(GetGalaxy(), &GalaxyPresentation::soundPlayer, nullptr); }
 
     RecordedSounds sounds;
 };

@@ -52,8 +52,11 @@ public:
 class FleetAndSettingCommandsTest : public CommandsTest
 {
 protected:
-    FleetAndSettingCommandsTest() { GetGalaxy().SetShipNotices(&notices); }
-    ~FleetAndSettingCommandsTest() override { GetGalaxy().SetShipNotices(nullptr); }
+    FleetAndSettingCommandsTest() { SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices); }
+    ~FleetAndSettingCommandsTest() override
+    {
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
+    }
 
     Entity& Fleet(std::initializer_list<Entity*> ships)
     {

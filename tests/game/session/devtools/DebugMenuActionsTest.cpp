@@ -268,7 +268,7 @@ TEST_F(DebugMenuActionsTest, ActivePlayerAppearanceAndControlChange)
     IPlayer& player = *GetPlayer(0)->GetIPlayer();
     const int theme = player.GetThemeRef().GetIndex();
     const bool isAi = player.GetAI().IsPlayerAIControlActive();
-    GetGalaxy().SetEntityEffects(&colors);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, &colors);
     RunTick();
     const int asksInATick = colors.asks[0];
 

@@ -231,13 +231,13 @@ public:
 TEST_F(DebugMenuPagesTest, ChangeSkyboxListsTheRenderersSkiesAndSetsTheChosenOne)
 {
     const TestSkies skies;
-    game.GetGalaxy().SetSkyboxCatalog(&skies);
+    SetPresentationHook(game.GetGalaxy(), &GalaxyPresentation::skyboxCatalog, &skies);
     Open("Rendering");
     Choose("Change Skybox");
     EXPECT_THAT(Lines(), ElementsAre("SkyNebula", "SkyDust"));
     Choose("SkyDust");
     EXPECT_EQ(game.GetGalaxy().GetSkyboxOverride().GetMeshName(), u"SkyDust");
-    game.GetGalaxy().SetSkyboxCatalog(nullptr);
+    SetPresentationHook(game.GetGalaxy(), &GalaxyPresentation::skyboxCatalog, nullptr);
 }
 
 } // namespace

@@ -84,12 +84,12 @@ protected:
         planet = &CreatePlanetWithResources("PlanetTerran", 0);
         otherPlanet = &CreatePlanetWithResources("PlanetTerran", 0);
         module = &CreateModule("PlanetModuleTechWeaponDefense", *planet, 0);
-        GetGalaxy().SetGameEventLog(&events);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::gameEventLog, &events);
     }
 
     ~GameEventSystemTest() override
     {
-        GetGalaxy().SetGameEventLog(nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::gameEventLog, nullptr);
         LocalPlayer::Get().SetIndex(LocalPlayer::none);
     }
 

@@ -40,12 +40,12 @@ protected:
         StringSystem::Get().Load();
         Entity* const unfiledPlayers[10] = {};
         orbitBody->GetAllPlayerInfo().Init(unfiledPlayers);
-        GetGalaxy().SetShipNotices(&notices);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices);
     }
 
     ~CombatNoticesTest() override
     {
-        GetGalaxy().SetShipNotices(nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
         LocalPlayer::Get().SetIndex(LocalPlayer::none);
     }
 

@@ -343,7 +343,7 @@ TEST_F(HyperspaceTest, ArrivalsAreAnnouncedToTheLocalPlayerAndTheBeaconOnlyOnce)
 {
     AddPlayers();
     RecordingNotices notices;
-    GetGalaxy().SetShipNotices(&notices);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices);
     Entity& planet = CreatePlanet({});
     IHyperspace& warship = *CreateShip(frigateName, 0, {}).GetIHyperspace();
     IHyperspace& scout = *CreateShip("FrigateTechScout", 0, {}).GetIHyperspace();
@@ -364,7 +364,7 @@ TEST_F(HyperspaceTest, ArrivalsAreAnnouncedToTheLocalPlayerAndTheBeaconOnlyOnce)
                                                      GameEventType::PlayerFleetArrived));
 
     LocalPlayer::Get().SetIndex(LocalPlayer::none);
-    GetGalaxy().SetShipNotices(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
 }
 
 TEST_F(HyperspaceTest, AShipIsSafeAtABodyThatNobodyOwnsOrWhoseOwnerItsPlayerLastSawAsAFriend)
@@ -397,7 +397,7 @@ TEST_F(HyperspaceTest, HostileArrivalsAtTheLocalPlayersPlanetNameTheirKindAndMee
     for (int index : {0, 3, 4})
         GetPlayer(index).GetAI().GetSensorInfo().SetPlayerCount(playerCount);
     RecordingNotices notices;
-    GetGalaxy().SetShipNotices(&notices);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices);
     Entity& planet = CreatePlanet({});
     planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
     SetOwner(planet, 0);
@@ -431,7 +431,7 @@ TEST_F(HyperspaceTest, HostileArrivalsAtTheLocalPlayersPlanetNameTheirKindAndMee
     EXPECT_FALSE(GetPlayer(4).GetAI().GetSensorInfo().Find(1)->isDiscovered);
 
     LocalPlayer::Get().SetIndex(LocalPlayer::none);
-    GetGalaxy().SetShipNotices(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(OrderTest, DockingAndLaunchingOnlyRefreshTheCommandsOffered)
         void RefreshCommandSlots(Entity& unit) override { units.push_back(&unit); }
         std::vector<Entity*> units;
     } refreshes;
-    GetGalaxy().SetListener(&refreshes);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &refreshes);
     TestShip& ship = MakeShip();
 
     ship.PushDockOrder(IOrder::replace);
@@ -137,7 +137,7 @@ TEST_F(OrderTest, DockingAndLaunchingOnlyRefreshTheCommandsOffered)
     EXPECT_THAT(refreshes.units, ElementsAre(&ship, &ship)) << "the launch waits behind the dock order";
     EXPECT_EQ(ship.GetFrontSegment(), nullptr);
     EXPECT_TRUE(ship.IsMovementDone());
-    GetGalaxy().SetListener(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, nullptr);
 }
 
 TEST_F(OrderTest, ADeadShipRefusesOrdersAndTheLogShowsThemAll)

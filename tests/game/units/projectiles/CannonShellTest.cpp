@@ -46,7 +46,7 @@ protected:
     CannonShellTest()
     {
         AddPlayers();
-        GetGalaxy().SetShipNotices(&notices);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices);
         Entity& cannonPlanet = CreateShip("PlanetTerran", 1, {});
         Entity& target = CreateShip("PlanetTerran", 2, {targetDistance, 0.0f, 0.0f});
         cannonPlanetID = cannonPlanet.GetID();
@@ -55,7 +55,7 @@ protected:
     }
     ~CannonShellTest() override
     {
-        GetGalaxy().SetShipNotices(nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
         LocalPlayer::Get().SetIndex(LocalPlayer::none);
     }
 

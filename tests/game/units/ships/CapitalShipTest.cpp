@@ -66,12 +66,12 @@ protected:
     CapitalShipTest()
     {
         AddPlayers();
-        GetGalaxy().SetShipNotices(&notices);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices);
     }
 
     ~CapitalShipTest() override
     {
-        GetGalaxy().SetShipNotices(nullptr);
+        SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
         LocalPlayer::Get().SetIndex(LocalPlayer::none);
     }
 
@@ -246,9 +246,9 @@ TEST_F(CapitalShipTest, EachLevelGainedPlaysTheLevelUpEffectAtTheShip)
 {
     Entity& ship = CreateBuilt(0);
     RecordingEffects effects;
-    GetGalaxy().SetEntityEffects(&effects);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, &effects);
     ship.GetIExperience()->AddExperience(400.0f);
-    GetGalaxy().SetEntityEffects(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, nullptr);
     const RecordingEffects::Played levelUp{&ship, u"CapitalShipLevelUp", u"EffectLevelUp"};
     EXPECT_EQ(effects.played, (std::vector{levelUp, levelUp}));
 }

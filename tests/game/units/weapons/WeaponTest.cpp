@@ -437,7 +437,7 @@ TEST_F(WeaponTest, TheMuzzleOfALaterGunIsHeardByItsSlotOfTheStagger)
 TEST_F(WeaponTest, EachGunThatStrikesIsShownByItsWeaponTypesRule)
 {
     RecordingEffects effects;
-    GetGalaxy().SetWeaponEffectPlayer(&effects);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::weaponEffects, &effects);
     struct Case
     {
         WeaponType type;
@@ -469,7 +469,7 @@ TEST_F(WeaponTest, EachGunThatStrikesIsShownByItsWeaponTypesRule)
     }
     EXPECT_EQ(effects.muzzleSounds, (std::vector<bool>{true, false, false}))
         << "without stagger, only the first is heard";
-    GetGalaxy().SetWeaponEffectPlayer(nullptr);
+    SetPresentationHook(GetGalaxy(), &GalaxyPresentation::weaponEffects, nullptr);
 }
 
 TEST_F(WeaponTest, TheNamesOfAttackAndArmorTypesCoverInvalidAndNothingBeyond)
