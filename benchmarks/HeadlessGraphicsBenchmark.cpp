@@ -1,5 +1,6 @@
 // What the headless device adds to the benchmarks that draw through it.
 
+#include "platform/devices/graphics/EffectTechniques.h"
 #include "platform/devices/headless/graphics/HeadlessEffect.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "tests/support/MediaFiles.h"
@@ -22,7 +23,7 @@ void RecordFrame(benchmark::State& state)
 
     HeadlessGraphicsDevice graphics;
     graphics.Create(MakeHeadlessWindowSettings({1024, 768}));
-    HeadlessEffect effect(nullptr, u"Particle_Additive.fx", minimalEffectFile, false);
+    HeadlessEffect effect(nullptr, u"Particle_Additive.fx", FindTechniqueNames(minimalEffectFile), false);
     const auto texture = graphics.CreateTexture(u"Spark", Image(Bitmap({1, 1})));
 
     for ([[maybe_unused]] const auto iteration : state)

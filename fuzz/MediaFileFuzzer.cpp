@@ -1,9 +1,9 @@
 // Images, sounds and effects come from mods, so any bytes must be safe as each of them.
 
 #include "fuzz/support/FuzzTarget.h"
+#include "platform/devices/graphics/EffectTechniques.h"
 #include "platform/devices/graphics/images/ImageDecoders.h"
 #include "platform/devices/headless/audio/SoundLength.h"
-#include "platform/devices/headless/graphics/HeadlessEffect.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,8 +39,8 @@ void CheckSound(std::span<const std::uint8_t> bytes)
 
 void CheckEffect(std::string_view source)
 {
-    const HeadlessEffect effect(nullptr, u"Any.fx", source, false);
-    Require(effect.GetTechniqueNames().empty() || source.find("echnique") != source.npos, "no technique is made up");
+    const auto techniqueNames = FindTechniqueNames(source);
+    Require(techniqueNames.empty() || source.find("echnique") != source.npos, "no technique is made up");
 }
 
 } // namespace

@@ -35,6 +35,14 @@ has_package() {
     libgmock-dev) has_header gmock/gmock.h ;;
     libbenchmark-dev) has_header benchmark/benchmark.h ;;
     libclang-rt-dev) CXX=clang++ has_header fuzzer/FuzzedDataProvider.h ;;
+    libsdl2-dev) has_header SDL2/SDL.h ;;
+    libgl-dev) has_header GL/glcorearb.h ;;
+    libfreetype-dev) has_header freetype2/ft2build.h ;;
+    libfontconfig-dev) has_header fontconfig/fontconfig.h ;;
+    libvorbis-dev) has_header vorbis/vorbisfile.h ;;
+    libgl1-mesa-dri) compgen -G "/usr/lib/*/dri/swrast_dri.so" >/dev/null ;;
+    fonts-dejavu-core) [[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ]] ;;
+    xvfb) has_command Xvfb ;;
     *) has_command "$1" ;;
     esac
 }
@@ -64,8 +72,10 @@ require() {
     install_missing "$@" || exit 1
 }
 
+# The game program's window stands on the desktop's libraries, which every build therefore needs.
 require_build_tools() {
-    require g++ cmake ninja-build "$@"
+    require g++ cmake ninja-build pkg-config libsdl2-dev libgl-dev libfreetype-dev libfontconfig-dev \
+        libvorbis-dev "$@"
 }
 
 # configure <preset> [cmake option]...

@@ -6,6 +6,8 @@
 #include "engine/foundation/math/Size.h"
 #include "platform/devices/graphics/DeviceSettings.h"
 
+#include <span>
+
 namespace Velk
 {
 
@@ -44,5 +46,15 @@ struct Adapter
     DynamicVector<DisplayMode> displayModes;
     DynamicVector<DeviceCombination> combinations;
 };
+
+/// The choices of a display in 32-bit colour, in the desktop's format: a back buffer with or without alpha, windowed
+/// or full screen, with 16, 24 or 32 bits of depth and up to four samples a pixel.
+void AddTrueColorCombinations(Adapter& adapter);
+
+/// Whether a render target or a back buffer can have this size.
+bool IsSurfaceSize(Size size);
+
+/// Whether one of the adapters offers the settings: in full screen, one of its display modes as well.
+bool OffersSettings(std::span<const Adapter> adapters, const DeviceSettings& settings);
 
 } // namespace Velk

@@ -66,7 +66,8 @@ public:
     virtual void BeginFrame() = 0;
     virtual void Present() = 0;
 
-    /// Writes the back buffer as a BMP file, at any time before the next frame begins. A failure is reported.
+    /// Writes the back buffer as a PNG file when the name ends in ".png", else as a BMP file, at any time before the
+    /// next frame begins. A failure is reported.
     virtual bool SaveScreenshot(StringView path) = 0;
 
     /// Null for the back buffer. Each target has a depth buffer of its own. The viewport becomes the whole target.

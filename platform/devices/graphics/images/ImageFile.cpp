@@ -2,8 +2,10 @@
 
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/File.h"
+#include "engine/foundation/text/StringUtilities.h"
 #include "platform/devices/MediaFile.h"
 #include "platform/devices/graphics/images/ImageDecoders.h"
+#include "platform/devices/graphics/images/PngFile.h"
 
 #include <climits>
 #include <concepts>
@@ -102,6 +104,12 @@ bool SaveBitmapFile(StringView path, const Bitmap& bitmap)
     WriteBitmapHeader(file, bitmap.GetSize());
     WriteBitmapRows(file, bitmap);
     return file.Close();
+}
+
+bool SaveScreenshotFile(StringView path, const Bitmap& bitmap)
+{
+    const bool isPng = path.size() >= 4 && StringEqualsNoCase(path.substr(path.size() - 4), u".png");
+    return isPng ? SavePngFile(path, bitmap) : SaveBitmapFile(path, bitmap);
 }
 
 } // namespace Velk

@@ -1,6 +1,6 @@
 #pragma once
 
-// Reads DDS and TGA files and writes BMP files. Any thread may call these.
+// Reads DDS and TGA files and writes BMP files, and screenshots as BMP or PNG. Any thread may call these.
 
 #include "engine/foundation/text/StringView.h"
 #include "platform/devices/graphics/images/Bitmap.h"
@@ -21,5 +21,8 @@ std::optional<Image> DecodeImageFile(StringView path, std::span<const std::uint8
 
 /// Writes 24 bits a pixel. A failure is reported.
 bool SaveBitmapFile(StringView path, const Bitmap& bitmap);
+
+/// A PNG file when the name ends in ".png" in any letter case, else a BMP file.
+bool SaveScreenshotFile(StringView path, const Bitmap& bitmap);
 
 } // namespace Velk

@@ -11,18 +11,6 @@ constexpr int desktopRefreshRate = 60;
 constexpr Size displaySizes[] = {{800, 600}, {1024, 768}, {1280, 1024}, desktopSize};
 constexpr int refreshRates[] = {desktopRefreshRate, 75};
 
-DeviceCombination MakeCombination(SurfaceFormat backBufferFormat, bool isWindowed)
-{
-    DeviceCombination combination;
-    combination.adapterFormat = displayFormat;
-    combination.backBufferFormat = backBufferFormat;
-    combination.isWindowed = isWindowed;
-    combination.depthStencilFormats = {SurfaceFormat::D16, SurfaceFormat::D24S8, SurfaceFormat::D32};
-    for (const auto type : {MultiSampleType::None, MultiSampleType::TwoSamples, MultiSampleType::FourSamples})
-        combination.multiSampleTypes.PushBack({.type = type, .maxQuality = 1, .conflictingDepthStencilFormats = {}});
-    return combination;
-}
-
 } // namespace
 
 Adapter MakeHeadlessAdapter()
@@ -34,11 +22,7 @@ Adapter MakeHeadlessAdapter()
         for (const int refreshRate : refreshRates)
             adapter.displayModes.PushBack({size, refreshRate, displayFormat});
     }
-    for (const SurfaceFormat backBufferFormat : {SurfaceFormat::A8R8G8B8, SurfaceFormat::X8R8G8B8})
-    {
-        for (const bool isWindowed : {true, false})
-            adapter.combinations.PushBack(MakeCombination(backBufferFormat, isWindowed));
-    }
+    AddTrueColorCombinations(adapter);
     return adapter;
 }
 

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace Velk
@@ -31,7 +30,7 @@ using EffectTextures = EffectParameterGroup<SharedTexture, EffectParameter::Diff
 class HeadlessEffect final : public DeviceEffect
 {
 public:
-    HeadlessEffect(ResourceToken token, StringView fileName, std::string_view source, bool isDebug);
+    HeadlessEffect(ResourceToken token, StringView fileName, std::vector<DynamicString> techniqueNames, bool isDebug);
 
     std::span<const DynamicString> GetTechniqueNames() const override { return contents->techniqueNames; }
     void SelectTechnique(int index) override;

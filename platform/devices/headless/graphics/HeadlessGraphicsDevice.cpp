@@ -4,6 +4,7 @@
 #include "engine/foundation/files/FilePath.h"
 #include "platform/devices/ByteReader.h"
 #include "platform/devices/MediaFile.h"
+#include "platform/devices/graphics/EffectTechniques.h"
 #include "platform/devices/graphics/images/ImageFile.h"
 #include "platform/devices/headless/graphics/HeadlessEffect.h"
 #include "platform/devices/headless/graphics/painter/FramePainter.h"
@@ -21,32 +22,6 @@ namespace
 using namespace std::string_view_literals;
 
 constexpr std::string_view fontFileTags[] = {"\0\1\0\0"sv, "true", "OTTO", "ttcf"};
-
-bool IsSurfaceSize(Size size)
-{
-    return Image::IsValidExtent(size.width) && Image::IsValidExtent(size.height);
-}
-
-bool Offers(const DeviceCombination& combination, const DeviceSettings& settings)
-{
-    const auto hasMultiSampleType = [&](const MultiSampleSupport& support) {
-        return support.type == settings.multiSampleType && support.maxQuality > settings.multiSampleQuality;
-    };
-    return combination.deviceType == settings.deviceType && combination.adapterFormat == settings.adapterFormat &&
-           combination.backBufferFormat == settings.backBufferFormat && combination.isWindowed == settings.isWindowed &&
-           (!settings.hasAutoDepthStencil || combination.depthStencilFormats.Contains(settings.depthStencilFormat)) &&
-           (settings.multiSampleType == MultiSampleType::None ||
-            std::ranges::any_of(combination.multiSampleTypes, hasMultiSampleType));
-}
-
-bool Offers(const Adapter& adapter, const DeviceSettings& settings)
-{
-    const DisplayMode mode{settings.backBufferSize, settings.refreshRate, settings.adapterFormat};
-    return adapter.ordinal == settings.adapterOrdinal && IsSurfaceSize(settings.backBufferSize) &&
-           (settings.isWindowed || adapter.displayModes.Contains(mode)) &&
-           std::ranges::any_of(adapter.combinations,
-                               [&](const DeviceCombination& combination) { return Offers(combination, settings); });
-}
 
 const HeadlessEffect& GetEffect(EffectPass pass)
 {
@@ -75,8 +50,7 @@ bool HeadlessGraphicsDevice::Reset(const DeviceSettings& newSettings)
 
 bool HeadlessGraphicsDevice::Apply(const DeviceSettings& newSettings)
 {
-    const auto offersSettings = [&](const Adapter& adapter) { return Offers(adapter, newSettings); };
-    if (!hasDisplay || !std::ranges::any_of(adapters, offersSettings))
+    if (!hasDisplay || !OffersSettings(adapters, newSettings))
         return false;
     settings = newSettings;
     status = DeviceStatus::Ready;
@@ -130,11 +104,10 @@ std::unique_ptr<DeviceEffect> HeadlessGraphicsDevice::CreateEffect(StringView pa
 {
     if (status == DeviceStatus::Released)
         return nullptr;
-    const auto bytes = ReadMediaFile(path);
-    if (!bytes)
+    auto techniqueNames = ReadTechniqueNames(path);
+    if (!techniqueNames)
         return nullptr;
-    const std::string_view source(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    return std::make_unique<HeadlessEffect>(token, GetFileNameWithExtension(path), source, isDebug);
+    return std::make_unique<HeadlessEffect>(token, GetFileNameWithExtension(path), std::move(*techniqueNames), isDebug);
 }
 
 std::unique_ptr<DeviceMesh> HeadlessGraphicsDevice::CreateMesh(StringView name, std::span<const MeshVertex> vertices,
@@ -172,7 +145,7 @@ Bitmap HeadlessGraphicsDevice::Paint() const
 bool HeadlessGraphicsDevice::SaveScreenshot(StringView path)
 {
     if (status == DeviceStatus::Ready)
-        return SaveBitmapFile(path, Paint());
+        return SaveScreenshotFile(path, Paint());
     ReportError("Failed to save the screenshot '%s': the graphics device is not ready.\n", path);
     return false;
 }

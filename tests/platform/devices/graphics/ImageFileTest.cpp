@@ -1,4 +1,5 @@
 #include "platform/devices/graphics/images/ImageFile.h"
+#include "platform/devices/graphics/images/PngFile.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MediaFiles.h"
 
@@ -218,6 +219,21 @@ TEST_F(ImageFileTest, WritesABitmapFileBottomUpWithPaddedRows)
     EXPECT_FALSE(SaveBitmapFile(u"Missing/Column.bmp", Bitmap({1, 1})));
     EXPECT_FALSE(LoadImageFile(u"Missing.tga"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Column.bmp"), HasSubstr("Missing.tga")));
+}
+
+TEST_F(ImageFileTest, WritesAScreenshotAsPngByItsNameAndAsBitmapOtherwise)
+{
+    Bitmap bitmap({3, 2});
+    bitmap.At(2, 1) = {0xCC, 0xBB, 0xAA, 0x40};
+    ASSERT_TRUE(SaveScreenshotFile(u"Shot.PNG", bitmap));
+    ASSERT_TRUE(SaveScreenshotFile(u"Shot.png.bmp", bitmap));
+
+    const std::vector<std::uint8_t> png = EncodePngFile(bitmap);
+    EXPECT_EQ(ReadWholeFile("Shot.PNG"), std::string(png.begin(), png.end()));
+    EXPECT_EQ(ReadWholeFile("Shot.png.bmp").substr(0, 2), "BM");
+
+    EXPECT_FALSE(SaveScreenshotFile(u"Missing/Shot.png", bitmap));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shot.png")));
 }
 
 } // namespace
