@@ -21,11 +21,16 @@ BEGIN {
     addLayer("presentation", "game/view game/hud game/infocards game/screens game/session/devtools")
     addLayer("converter",    "convert")
     addLayer("program",      "play")
+    # The SDL back end talks to the desktop's libraries; it sees only the devices' layer and those above it, and only
+    # the game program sees it.
+    addLayer("display",      "platform/devices/sdl")
 
     # These see no further down the table than this.
     lastVisible["transport"] = "definitions"
     lastVisible["converter"] = "definitions"
     lastVisible["program"] = "session"
+    lastVisible["display"] = "devices"
+    alsoVisible["program"] = "display"
 
     # CMakeLists.txt divides the simulation's sources by the same pattern.
     definitionFile = "/records/|Def(inition)?s?([A-Z][A-Za-z]*)?\\.(h|cpp)$"
@@ -102,7 +107,7 @@ function checkProjectInclude(path,    included) {
     included = layerOf(path)
     if (included == "" || path ~ /\.\./)
         report("\"" path "\" is not a path from the root into a layer")
-    else if (included != layer && rank[included] > rank[lastVisible[layer]])
+    else if (included != layer && rank[included] > rank[lastVisible[layer]] && alsoVisible[layer] != included)
         report("the " layer " layer may not include \"" path "\" of the " included " layer")
     else if (included == layer && (layer == "simulation" || layer == "definitions"))
         checkSimulationOrder(path)
@@ -121,8 +126,8 @@ function checkSimulationOrder(path,    folder, includedFolder) {
 
 # A standard header has neither folder nor extension. The sanitizers' headers come with the compiler.
 function checkSystemInclude(path) {
-    if (layer != "os" && path ~ "[./]" && path !~ "^sanitizer/")
-        report("only platform/os may include <" path ">, which is not a standard C++ header")
+    if (layer != "os" && layer != "display" && path ~ "[./]" && path !~ "^sanitizer/")
+        report("only platform/os and platform/devices/sdl may include <" path ">, which is not a standard C++ header")
 }
 
 FNR == 1 {

@@ -1,0 +1,114 @@
+#include "platform/devices/headless/graphics/HeadlessAdapter.h"
+#include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
+#include "tests/platform/devices/sdl/DisplayTest.h"
+
+#include <fstream>
+
+namespace Velk
+{
+namespace
+{
+
+constexpr Size frameSize = {160, 120};
+
+void WriteEffect(const char* fileName)
+{
+    std::ofstream(fileName) << "technique Draw { pass P0 {} }\n";
+}
+
+/// A quad in pixels, from one corner to the other, of one colour.
+std::array<Vertex2D, 6> MakeQuad(float left, float top, float right, float bottom, std::uint32_t color)
+{
+    const Vertex2D a = {left, top, 0.5f, color, 0.0f, 0.0f};
+    const Vertex2D b = {right, top, 0.5f, color, 1.0f, 0.0f};
+    const Vertex2D c = {right, bottom, 0.5f, color, 1.0f, 1.0f};
+    const Vertex2D d = {left, bottom, 0.5f, color, 0.0f, 1.0f};
+    return {a, b, c, a, c, d};
+}
+
+/// The same calls for either device: overlays, an additive quad, a textured quad and a lit box in perspective.
+void DrawScene(GraphicsDevice& device)
+{
+    WriteEffect("Prim2D.fx");
+    WriteEffect("Prim2DAdditive.fx");
+    WriteEffect("VQ_Ship.fx");
+    const auto overlay = device.CreateEffect(u"Prim2D.fx", false);
+    const auto additive = device.CreateEffect(u"Prim2DAdditive.fx", false);
+    const auto solid = device.CreateEffect(u"VQ_Ship.fx", false);
+    ASSERT_TRUE(overlay && additive && solid);
+
+    Bitmap checks({4, 4});
+    for (int y = 0; y < 4; ++y)
+    {
+        for (int x = 0; x < 4; ++x)
+            checks.At(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 255, 255};
+    }
+    const auto texture = device.CreateTexture(u"Checks", Image(checks));
+    ASSERT_TRUE(texture);
+
+    device.BeginFrame();
+    device.Clear(Color(0.1f, 0.2f, 0.3f));
+    device.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(9.5f, 9.5f, 49.5f, 39.5f, 0xFFFF0000), {});
+    device.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(29.5f, 19.5f, 69.5f, 59.5f, 0x8000FF00), {});
+    device.Draw2D({*additive}, PrimitiveKind::Triangles, MakeQuad(59.5f, 9.5f, 99.5f, 29.5f, 0xFF404040), {});
+    overlay->SetTexture(EffectParameter::DiffuseTexture, texture.get());
+    device.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(99.5f, 69.5f, 139.5f, 109.5f, 0xFFFFFFFF), {});
+    overlay->SetTexture(EffectParameter::DiffuseTexture, nullptr);
+
+    // A cube of side 2 before a camera at 5 on -z, which sees it in a square frustum.
+    const std::array<Vector3, 8> corners = {
+        {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}};
+    std::vector<MeshVertex> vertices;
+    std::vector<MeshFace> faces;
+    const auto addFace = [&](int a, int b, int c, int d, Vector3 normal) {
+        const auto first = VertexIndex(vertices.size());
+        for (const int corner : {a, b, c, d})
+            vertices.push_back({.position = corners[corner], .normal = normal});
+        faces.push_back({{first, VertexIndex(first + 1), VertexIndex(first + 2)}, 0});
+        faces.push_back({{first, VertexIndex(first + 2), VertexIndex(first + 3)}, 0});
+    };
+    addFace(0, 3, 2, 1, {0, 0, -1});
+    addFace(1, 2, 6, 5, {1, 0, 0});
+    addFace(3, 7, 6, 2, {0, 1, 0});
+    const auto mesh = device.CreateMesh(u"Box", vertices, faces, false);
+    ASSERT_TRUE(mesh);
+
+    Matrix44 world = Matrix44::FromAxisAngle({0, 1, 0}, 0.5f) * Matrix44::FromAxisAngle({1, 0, 0}, 0.4f);
+    world[3] = {20.0f, 0.0f, 0.0f, 1.0f};
+    solid->SetMatrix(EffectParameter::World, world);
+    Matrix44 viewProjection;
+    viewProjection[0] = {0.375f, 0.0f, 0.0f, 0.0f};
+    viewProjection[1] = {0.0f, 0.5f, 0.0f, 0.0f};
+    viewProjection[2] = {0.0f, 0.0f, 0.01f, 0.2f};
+    viewProjection[3] = {-7.5f, 0.0f, 0.5f, 1.0f};
+    solid->SetMatrix(EffectParameter::ViewProjection, viewProjection);
+    solid->SetColor(EffectParameter::MaterialDiffuse, Color(0.9f, 0.8f, 0.5f));
+    device.DrawMesh({*solid}, *mesh, mesh->GetRanges().front());
+}
+
+class SdlGraphicsDeviceTest : public DisplayTest
+{
+};
+
+TEST_F(SdlGraphicsDeviceTest, DrawsThePictureOfTheHeadlessPainter)
+{
+    StartGraphics(frameSize);
+    DrawScene(devices->graphics);
+    const Bitmap drawn = devices->graphics.ReadBackBuffer();
+
+    HeadlessGraphicsDevice headless;
+    ASSERT_TRUE(headless.Create(MakeHeadlessWindowSettings(frameSize)));
+    DrawScene(headless);
+    const Bitmap painted = headless.Paint();
+
+    ASSERT_EQ(drawn.GetSize(), frameSize);
+    EXPECT_LT(GetMeanDifference(drawn, painted), 1.0);
+    for (const Point pixel : {Point{5, 5}, Point{20, 15}, Point{40, 30}, Point{60, 50}, Point{80, 20}, Point{100, 70},
+                              Point{101, 70}, Point{120, 90}})
+        EXPECT_LE(GetChannelDifference(drawn.At(pixel.x, pixel.y), painted.At(pixel.x, pixel.y)), 3)
+            << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << drawn.At(pixel.x, pixel.y).ToPacked()
+            << " drawn, " << painted.At(pixel.x, pixel.y).ToPacked() << " painted";
+}
+
+} // namespace
+} // namespace Velk
