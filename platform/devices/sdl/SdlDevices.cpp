@@ -36,7 +36,7 @@ std::unique_ptr<SdlDevices> SdlDevices::Open(const SdlWindow::Options& options, 
 DeviceSet SdlDevices::GetDeviceSet()
 {
     return {.graphics = &graphics,
-            .audio = nullptr,
+            .audio = audio.IsOpen() ? &audio : nullptr,
             .movies = &movies,
             .window = &window,
             .clipboard = &clipboard,

@@ -4,6 +4,7 @@
 #include "platform/devices/headless/movies/NullMovieDevice.h"
 #include "platform/devices/sdl/SdlEventPump.h"
 #include "platform/devices/sdl/SdlLibrary.h"
+#include "platform/devices/sdl/audio/SdlAudioDevice.h"
 #include "platform/devices/sdl/graphics/SdlGraphicsDevice.h"
 #include "platform/devices/sdl/input/SdlGamePads.h"
 #include "platform/devices/sdl/input/SdlJoystick.h"
@@ -40,6 +41,7 @@ public:
     SdlJoystick joystick;
     SdlGamePads gamePads;
     SdlGraphicsDevice graphics;
+    SdlAudioDevice audio; ///< Left out of the set when there is no sound output.
     NullMovieDevice movies;
 
 private:
