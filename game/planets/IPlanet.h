@@ -198,6 +198,8 @@ public:
 
     float GetLastTimePlayerOwnerChanged() const { return lastTimePlayerOwnerChanged; }
     bool HasRings() const { return hasRings; }
+    /// Real time since the planet was last colonised.
+    const Timer& GetColonizedTimer() const { return colonizedTimer; }
     void SetHasRings(bool hasThem) { hasRings = hasThem; }
 
     // What is only seen: drawn from the stream that the caller passes, and neither saved nor summed.

@@ -12,6 +12,11 @@ const EntityThemeIcons* themeIcons = &noThemeIcons;
 
 } // namespace
 
+const EntityThemeIcons& EmpireWindowNode::GetThemeIcons()
+{
+    return *themeIcons;
+}
+
 void EmpireWindowNode::SetThemeIcons(const EntityThemeIcons* provider)
 {
     themeIcons = provider ? provider : &noThemeIcons;

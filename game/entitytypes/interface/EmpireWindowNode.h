@@ -66,6 +66,7 @@ public:
 
     /// Null restores the provider of no icons.
     static void SetThemeIcons(const EntityThemeIcons* provider);
+    static const EntityThemeIcons& GetThemeIcons();
 
     PipCloudContainer& GetPipCloudContainer() override { return pipClouds; }
 

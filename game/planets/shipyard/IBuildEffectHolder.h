@@ -66,6 +66,9 @@ public:
     /// Every effect stops.
     void StopShowingShipRequest();
 
+    /// The request that the factory builds; null while it builds none.
+    const PlanetCapitalShipManagement::ShipRequest* GetShownShipRequest() const { return shownRequest; }
+
     bool AreBuildEffectsActive() const { return active; }
 
     int GetBuildEffectCount() const { return effectCount; }
@@ -81,7 +84,7 @@ private:
     FixedArray<BuildEffectRef, maxEffects> effects;
     int shipBuildPoint = -1;
     bool active = false;
-    /// Only compared, never followed: the queue tells the factory before it erases the request.
+    /// The queue tells the factory before it erases the request.
     const PlanetCapitalShipManagement::ShipRequest* shownRequest = nullptr;
 };
 

@@ -57,6 +57,7 @@ public:
     void SetGalaxy(Galaxy* newGalaxy) { galaxy = newGalaxy; }
     Galaxy* GetGalaxy() const { return galaxy; }
     const GalaxyCamera& GetCamera() const { return camera; }
+    const GalaxyViewCamera* GetView() const { return view; }
 
     /// The camera as the entities' render records know it, with its frame count.
     void SetView(const GalaxyViewCamera* newView) { view = newView; }

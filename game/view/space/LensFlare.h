@@ -13,6 +13,8 @@
 #include "engine/media/textures/TextureRef.h"
 #include "game/entity/EntityList.h"
 
+#include <span>
+
 namespace Velk
 {
 
@@ -47,7 +49,7 @@ public:
         const GalaxyViewCamera& camera;
         const EntityList& stars;
         const Entity* zoomTarget = nullptr; ///< The camera follows it: a star followed shows no flare.
-        const EntityList& meshes;           ///< What the camera drew as meshes in this frame.
+        std::span<Entity* const> meshes;    ///< What the camera drew as meshes in this frame.
         Size backBuffer;
     };
 
@@ -73,7 +75,7 @@ public:
     static float GetEdgeFade(Point screenPoint, Size backBuffer);
 
     /// 1 less what the visible entities of the list cover of the star on screen, weighted by their kinds; at least 0.
-    float GetOcclusion(const GalaxyViewCamera& camera, Entity& star, const EntityList& list) const;
+    float GetOcclusion(const GalaxyViewCamera& camera, Entity& star, std::span<Entity* const> list) const;
 
     /// The share of the star's interval [a, b] that [c, d] covers; 0 for a star of no size.
     static float GetCoverage(float a, float b, float c, float d);
