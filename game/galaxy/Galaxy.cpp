@@ -478,8 +478,8 @@ void Galaxy::RelinkAfterLoad()
                 weapons->SetupWeaponMeshPoints();
                 weapons->RelinkWeaponDefinitions();
             }
-            if (entity->GetIPlanet())
-                presentation.listener->LoadPlanetModuleMeshes(*entity);
+            if (IPlanet* planet = entity->GetIPlanet())
+                planet->GetElevators().LoadPlanetModuleMeshes();
             if (IFleet* fleet = entity->GetIFleet())
                 fleet->RebuildPipCloudMembers();
         }

@@ -97,9 +97,6 @@ public:
     /// The local player's game is over, won or lost: the HUD offers to leave it.
     virtual void OpenGameOverDialog() {}
 
-    /// After a load, for each planet: the meshes of the planet modules of its owner's race are loaded.
-    virtual void LoadPlanetModuleMeshes(Entity& /*planet*/) {}
-
     /// After a load, once the references are fixed up: the empire window refreshes the entities pinned in it.
     virtual void RefreshPinnedEntities() {}
 };

@@ -4,6 +4,7 @@
 #include "game/hud/interface/Cursor.h"
 #include "game/session/GameSystems.h"
 #include "game/view/colors/HUDColor.h"
+#include "game/view/meshes/PlanetElevators.h"
 #include "game/view/scene/CameraSystem.h"
 #include "game/view/space/CoronaSystem.h"
 #include "game/view/space/FarStarSystem.h"
@@ -33,6 +34,7 @@ private:
     LensFlare lensFlare;
     PostProcess postProcess;
     SkyboxRenderer skybox;
+    PlanetElevators planetElevators;
 };
 
 } // namespace Velk

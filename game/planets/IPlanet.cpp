@@ -235,6 +235,8 @@ void IPlanet::OnOwnerChanged(int oldOwner, int reason)
     if (newOwner == oldOwner)
         return;
     lastTimePlayerOwnerChanged = float(GameClock::Get().GetGameTime());
+    elevators.ReleaseBuildingMeshes();
+    elevators.LoadPlanetModuleMeshes();
 
     modules.OnPlanetOwnerChanged(oldOwner);
     resources.OnOwnerChanged();

@@ -14,6 +14,7 @@
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/planets/bonuses/PlanetBonuses.h"
 #include "game/planets/dust/DustClouds.h"
+#include "game/planets/elevators/PlanetElevatorState.h"
 #include "game/planets/modules/PlanetModules.h"
 #include "game/planets/resources/PlanetResources.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
@@ -213,6 +214,14 @@ public:
     void BuildAsteroidBelt(RandomStream& random);
     AsteroidBelt& GetAsteroidBelt() { return asteroidBelt; }
 
+    /// The buildings and cars on the surface of the planet's look.
+    PlanetElevatorState& GetElevators() { return elevators; }
+    const PlanetElevatorState& GetElevators() const { return elevators; }
+
+    /// The game time of the last turn of the belt's asteroids, which the view keeps.
+    float GetLastAsteroidUpdateTime() const { return lastAsteroidUpdateTime; }
+    void SetLastAsteroidUpdateTime(float time) { lastAsteroidUpdateTime = time; }
+
     PlanetRuin& GetRuin() { return ruin; }
     PlanetResources& GetResources() { return resources; }
     const PlanetResources& GetResources() const { return resources; }
@@ -302,6 +311,8 @@ private:
     PlanetUpgrade planetUpgrade;
     AsteroidBelt asteroidBelt;
     DustCloudSet dustClouds;
+    PlanetElevatorState elevators{owner};
+    float lastAsteroidUpdateTime = 0.0f;
 };
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "game/view/meshes/EntityMeshRenderer.h"
 
+#include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/math/Matrix44.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/media/effects/PipelineEffectSystem.h"
@@ -20,7 +21,6 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/interface/EmpireWindowNode.h"
 #include "game/galaxy/Galaxy.h"
-#include "game/hud/colors/HUDColor.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"
@@ -37,6 +37,8 @@
 #include "game/units/stars/IStarDefinition.h"
 #include "game/view/camera/CameraController.h"
 #include "game/view/camera/GalaxyCamera.h"
+#include "game/view/colors/HUDColor.h"
+#include "game/view/meshes/PlanetElevators.h"
 #include "game/view/space/CameraFacingQuad.h"
 #include "game/view/space/CoronaSystem.h"
 #include "game/view/space/SkyboxRenderer.h"
@@ -150,7 +152,7 @@ void EntityMeshRenderer::ClearLists()
         list.Clear();
 }
 
-void EntityMeshRenderer::UpdateRenderLists(std::span<Entity* const> meshes, std::span<Entity* const> nearPlanets)
+void EntityMeshRenderer::UpdateRenderLists(const EntityList& meshes, const EntityList& nearPlanets)
 {
     for (Entity* entity : meshes)
         FileMesh(*entity);
@@ -600,6 +602,94 @@ void EntityMeshRenderer::DrawAsteroidBelt(Entity& planet, const AsteroidBelt& be
         asteroid->mesh->Draw(effect);
     }
     effect.End();
+}
+
+void EntityMeshRenderer::DrawPlanetElevators(Entity& planet, const PlanetElevatorState& state, int tick)
+{
+    const GalaxyBasis& planetBasis = GetRenderBasis(planet);
+    const Vector3 center = GetOffsetFromCamera(planetBasis.position);
+    const std::span<const PlanetElevatorBuilding> buildings = state.GetBuildings();
+
+    PipelineEffect& effect = BeginEffect(PipelineEffectId::Ship);
+    SetLightingParameters(planet, effect);
+    for (const PlanetElevatorBuilding& building : buildings)
+    {
+        Mesh* mesh = state.GetMesh(building.type);
+        if (!mesh)
+            continue;
+        const Vector3 outward = building.position * planetBasis.rotation;
+        GalaxyBasis basis;
+        basis.position = planetBasis.position.Add(outward);
+        basis.rotation = Matrix33::FromForwardAndUp(outward.GetNormalized(), planetBasis.rotation.up);
+        SetTransform(effect, basis);
+        mesh->Draw(effect);
+    }
+    effect.End();
+
+    DrawElevatorCars(planetBasis, center, buildings, tick);
+    if (DebugMenu::Get().GetBool(DeveloperOption::ShowPlanetElevatorConnections))
+        DrawElevatorConnections(planetBasis, center, buildings);
+}
+
+void EntityMeshRenderer::DrawElevatorCars(const GalaxyBasis& planetBasis, const Vector3& center,
+                                          std::span<const PlanetElevatorBuilding> buildings, int tick) const
+{
+    const PlanetElevators& elevators = PlanetElevators::Get();
+    const TextureAnimation& animation = elevators.GetCarAnimation();
+    const int frameCount = animation.GetFrameCount();
+    const std::span<const PlanetElevatorCarPath> paths = elevators.GetCarPaths();
+    if (frameCount == 0 || paths.empty())
+        return;
+
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::ParticleNotAdditive, PrimitiveKind::Triangles, animation.GetTexture().get());
+    int frame = 0;
+    for (const PlanetElevatorBuilding& from : buildings)
+    {
+        for (int connection = 0; connection < from.neighbours.GetCount(); ++connection)
+        {
+            const Vector3& a = from.position;
+            const Vector3& b = buildings[from.neighbours[connection]].position;
+            const Vector3 direction = (b - a).GetNormalized();
+            const Vector3 side = Vector3::CrossProduct(direction, b.GetNormalized());
+            for (int car = 0; car < elevators.GetCarCount(); ++car)
+            {
+                const int shownFrame = frame;
+                frame = (frame + 1) % frameCount;
+                const PlanetElevatorCarPath& path = paths[(connection + from.id + car) % std::ssize(paths)];
+                const std::optional<float> along = elevators.GetCarPosition(path, tick);
+                if (!along)
+                    continue;
+                // Cars 0 and 1 share the middle lane; each further pair runs a lane farther out, one to each side.
+                const float lane = float(car / 2) * (car % 2 == 0 ? -1.0f : 1.0f);
+                Vector3 position = a + (b - a) * *along + side * (lane * elevators.GetCarPathOffsetDistance());
+                position = position.GetNormalized() * a.GetLength();
+                const Vector3 facing = (path.reverse ? direction : -direction) * planetBasis.rotation;
+                const Vector3 toCamera = -(center + position * planetBasis.rotation);
+                const BillboardAxes axes = {Vector3::CrossProduct(toCamera, facing).GetNormalized(), facing};
+                batch.AddQuadAroundPointWithUV(
+                    center + position * planetBasis.rotation,
+                    ComputeQuadCornerOffsets(axes, GetBillboardAnchorRect(BillboardAnchor::Center),
+                                             elevators.GetCarWidth(), elevators.GetCarHeight()),
+                    NamedColor::White, animation.GetFrame(shownFrame));
+            }
+        }
+    }
+    batch.Stop();
+}
+
+void EntityMeshRenderer::DrawElevatorConnections(const GalaxyBasis& planetBasis, const Vector3& center,
+                                                 std::span<const PlanetElevatorBuilding> buildings) const
+{
+    Prim3D& batch = Prim3D::Get();
+    batch.Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
+    for (const PlanetElevatorBuilding& building : buildings)
+    {
+        for (const int neighbour : building.neighbours)
+            batch.AddLine(center + building.position * planetBasis.rotation,
+                          center + buildings[neighbour].position * planetBasis.rotation, NamedColor::White);
+    }
+    batch.Stop();
 }
 
 } // namespace Velk

@@ -18,6 +18,8 @@ class Entity;
 class GalaxyCamera;
 class GalaxyViewCamera;
 class Mesh;
+class PlanetElevatorState;
+struct PlanetElevatorBuilding;
 class PipelineEffect;
 struct QuadTexCoords;
 class Texture;
@@ -66,7 +68,7 @@ public:
     int GetCameraIndex() const { return cameraIndex; }
 
     /// Files the frame's meshes, after the camera system collected them. The lists are not emptied first.
-    void UpdateRenderLists(std::span<Entity* const> meshes, std::span<Entity* const> nearPlanets);
+    void UpdateRenderLists(const EntityList& meshes, const EntityList& nearPlanets);
     void ClearLists();
 
     const DrawList& GetList(ListId id) const { return lists[int(id)]; }
@@ -79,6 +81,9 @@ public:
 
     /// The icons over newly colonised planets show only while a game is in progress.
     void SetGameInProgress(bool inProgress) { isGameInProgress = inProgress; }
+
+    /// The buildings of a near planet's elevators, lit like the planet, and the cars between them at the tick.
+    void DrawPlanetElevators(Entity& planet, const PlanetElevatorState& state, int tick);
 
     /// "PlanetRings", which the camera system loads and releases.
     void SetRingTexture(TextureRef texture) { ringTexture = std::move(texture); }
@@ -116,6 +121,10 @@ private:
     void DrawShieldMeshes() const;
     void DrawPlanetRings() const;
     void DrawColonizeIcons() const;
+    void DrawElevatorCars(const GalaxyBasis& planetBasis, const Vector3& center,
+                          std::span<const PlanetElevatorBuilding> buildings, int tick) const;
+    void DrawElevatorConnections(const GalaxyBasis& planetBasis, const Vector3& center,
+                                 std::span<const PlanetElevatorBuilding> buildings) const;
 
     const GalaxyBasis& GetRenderBasis(Entity& entity) const;
     Vector3 GetOffsetFromCamera(const GalaxyPosition& position) const;

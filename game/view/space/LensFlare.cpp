@@ -104,7 +104,7 @@ void LensFlare::Render(const View& view)
 
 float LensFlare::UpdateIntensity(const View& view, Entity& star, Point screenPoint)
 {
-    const float anyMeshes = view.meshes.empty() ? 0.0f : 1.0f;
+    const float anyMeshes = view.meshes.IsEmpty() ? 0.0f : 1.0f;
     float target = float(double(anyMeshes) * GetEdgeFade(screenPoint, view.backBuffer) *
                          GetOcclusion(view.camera, star, view.meshes));
     const float overrideAlpha = DebugMenu::Get().GetFloat(DeveloperOption::LensFlareOverrideAlpha);
@@ -130,7 +130,7 @@ float LensFlare::GetEdgeFade(Point screenPoint, Size backBuffer)
     return MapRangeClamped(1.0f, edgeFadeStart, 0.0f, edgeFadeEnd, ratio);
 }
 
-float LensFlare::GetOcclusion(const GalaxyViewCamera& camera, Entity& star, std::span<Entity* const> list) const
+float LensFlare::GetOcclusion(const GalaxyViewCamera& camera, Entity& star, const EntityList& list) const
 {
     const RenderVisibility* starRecord = FindVisibleRecord(camera, star);
     if (!starRecord)

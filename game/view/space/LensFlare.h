@@ -13,8 +13,6 @@
 #include "engine/media/textures/TextureRef.h"
 #include "game/entity/EntityList.h"
 
-#include <span>
-
 namespace Velk
 {
 
@@ -49,7 +47,7 @@ public:
         const GalaxyViewCamera& camera;
         const EntityList& stars;
         const Entity* zoomTarget = nullptr; ///< The camera follows it: a star followed shows no flare.
-        std::span<Entity* const> meshes;    ///< What the camera drew as meshes in this frame.
+        const EntityList& meshes;           ///< What the camera drew as meshes in this frame.
         Size backBuffer;
     };
 
@@ -75,7 +73,7 @@ public:
     static float GetEdgeFade(Point screenPoint, Size backBuffer);
 
     /// 1 less what the visible entities of the list cover of the star on screen, weighted by their kinds; at least 0.
-    float GetOcclusion(const GalaxyViewCamera& camera, Entity& star, std::span<Entity* const> list) const;
+    float GetOcclusion(const GalaxyViewCamera& camera, Entity& star, const EntityList& list) const;
 
     /// The share of the star's interval [a, b] that [c, d] covers; 0 for a star of no size.
     static float GetCoverage(float a, float b, float c, float d);

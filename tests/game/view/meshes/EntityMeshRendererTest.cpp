@@ -84,8 +84,8 @@ protected:
     StillCamera view;
     CameraController controller{0, camera};
     EntityMeshRenderer renderer{0, controller};
-    DynamicVector<Entity*> meshes;
-    DynamicVector<Entity*> nearPlanets;
+    EntityList meshes;
+    EntityList nearPlanets;
 };
 
 TEST_F(EntityMeshRendererTest, ShipsAreFiledAsUnitsOrPhasedOutWhileTheyTravel)
