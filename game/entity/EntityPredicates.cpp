@@ -58,7 +58,10 @@ bool PlanetHasModulesOfPlayer::operator()(Entity* planet) const
     });
 }
 
-Entity* FindNearestEntityInList(const EntityList& list, const GalaxyPosition& position)
+namespace
+{
+
+Entity* FindNearestEntity(const auto& list, const GalaxyPosition& position)
 {
     Entity* nearest = nullptr;
     float nearestDistance = maxFloat;
@@ -75,6 +78,18 @@ Entity* FindNearestEntityInList(const EntityList& list, const GalaxyPosition& po
         }
     }
     return nearest;
+}
+
+} // namespace
+
+Entity* FindNearestEntityInList(const EntityList& list, const GalaxyPosition& position)
+{
+    return FindNearestEntity(list, position);
+}
+
+Entity* FindNearestEntityInList(std::span<Entity* const> list, const GalaxyPosition& position)
+{
+    return FindNearestEntity(list, position);
 }
 
 } // namespace Velk

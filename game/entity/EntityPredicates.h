@@ -4,6 +4,8 @@
 #include "game/entity/EntityList.h"
 #include "game/units/ships/records/FrigateRoleType.h"
 
+#include <span>
+
 namespace Velk
 {
 
@@ -60,5 +62,6 @@ private:
 
 /// The entity of the list whose position is nearest to `position`, the earlier on a tie; null for an empty list.
 Entity* FindNearestEntityInList(const EntityList& list, const GalaxyPosition& position);
+Entity* FindNearestEntityInList(std::span<Entity* const> list, const GalaxyPosition& position);
 
 } // namespace Velk

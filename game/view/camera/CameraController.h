@@ -93,6 +93,13 @@ public:
 
     void StartWheelZoom(bool zoomIn);
 
+    /// A zoom level chosen outright: the camera stands off its target by the distance, and any wheel zoom stops.
+    void SetDistanceToTarget(float distance)
+    {
+        distanceToTarget = distance;
+        zoomSpeed = 0.0f;
+    }
+
     /// A shake from a point at the entity that replaces any other; none without a spatial source. Without a
     /// duration it lasts the longer the nearer the camera, scaled.
     void AddShake(const GalaxyPositionOffset& sourceOffset, Entity* sourceEntity, float size, float durationScale,
