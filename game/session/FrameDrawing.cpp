@@ -117,14 +117,14 @@ void FrameDrawing::RenderScene(bool isPostProcessPass)
 {
     scene->RefreshSharedEffectParameters();
     if (!DebugSwitches::Get().showGreenScreen)
-        scene->DrawSkybox();
+        scene->DrawSkybox(isPostProcessPass);
     if (!isPostProcessPass)
     {
         scene->DrawStarscape();
         scene->DrawGravityWells(ScenePass::First);
         DrawScenePassSection(ScenePass::First);
     }
-    scene->DrawCameraScene();
+    scene->DrawCameraScene(isPostProcessPass);
     if (!isPostProcessPass)
         DrawScenePassSection(ScenePass::Second);
 

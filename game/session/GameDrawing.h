@@ -42,7 +42,8 @@ public:
     /// The effects' shared parameters are set anew at their next use in this frame.
     virtual void RefreshSharedEffectParameters() {}
 
-    virtual void DrawSkybox() {}
+    /// The bloom pass draws the sky and the meshes with their bloom effects.
+    virtual void DrawSkybox(bool /*isBloomPass*/) {}
     virtual void DrawStarscape() {}
     virtual void DrawGravityWells(ScenePass /*pass*/) {}
 
@@ -50,7 +51,7 @@ public:
     virtual void DrawScenePass(ScenePass /*pass*/) {}
 
     /// The meshes of the main camera's scene, and what the camera system draws over them.
-    virtual void DrawCameraScene() {}
+    virtual void DrawCameraScene(bool /*isBloomPass*/) {}
 
     virtual void DrawExhaustTrails() {}
     virtual void DrawEffects() {}

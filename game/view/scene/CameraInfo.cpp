@@ -116,12 +116,23 @@ void CameraInfo::UpdateScene(Galaxy& galaxy, float secondsIntoTick)
         return;
     CollectVisibleEntities(galaxy, sceneLists, {controller, camera, *this}, secondsIntoTick);
     UpdateSceneIcons(galaxy);
+    meshRenderer.UpdateRenderLists(sceneLists.meshes, sceneLists.nearPlanets);
 }
 
 void CameraInfo::ClearSceneLists()
 {
     sceneLists.Clear();
+    meshRenderer.ClearLists();
     overlayItems.Clear();
+}
+
+void CameraInfo::RenderScene(bool isBloomPass, bool isGameRunning)
+{
+    meshRenderer.SetGameInProgress(isGameRunning);
+    meshRenderer.Render(isBloomPass);
+    // The belts turn and the elevators change once a frame, in the scene pass.
+    if (!isBloomPass)
+        RenderNearPlanets(nearPlanetDecorations);
 }
 
 void CameraInfo::UpdateSceneIcons(Galaxy& galaxy)

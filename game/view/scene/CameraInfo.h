@@ -3,6 +3,8 @@
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/view/camera/CameraController.h"
 #include "game/view/camera/GalaxyCamera.h"
+#include "game/view/meshes/EntityMeshRenderer.h"
+#include "game/view/meshes/NearPlanetDecorations.h"
 #include "game/view/scene/MainViewOverlayItemList.h"
 #include "game/view/scene/SceneEntityLists.h"
 
@@ -42,6 +44,10 @@ public:
     /// The parts of the planets near the camera that depend on it, such as their belts and dust.
     void RenderNearPlanets(NearPlanetRenderer& renderer);
 
+    /// The meshes that the camera sees, or their bloom source; in the scene pass the planets near the camera add
+    /// their dust, belts and elevators. The icons over newly colonised planets show only while a game runs.
+    void RenderScene(bool isBloomPass, bool isGameRunning);
+
     // The icons, in the order placed: their preparation, then those drawn before the meshes and those drawn late.
 
     void UpdateOverlayIcons();
@@ -57,6 +63,8 @@ public:
     CameraController& GetController() { return controller; }
     const CameraController& GetController() const { return controller; }
     const SceneEntityLists& GetSceneLists() const { return sceneLists; }
+    EntityMeshRenderer& GetMeshRenderer() { return meshRenderer; }
+    NearPlanetRenderer& GetNearPlanetDecorations() { return nearPlanetDecorations; }
     MainViewOverlayItemList& GetOverlayItems() { return overlayItems; }
     const MainViewOverlayItemList& GetOverlayItems() const { return overlayItems; }
 
@@ -88,6 +96,8 @@ private:
     GalaxyCamera camera;
     CameraController controller;
     SceneEntityLists sceneLists;
+    EntityMeshRenderer meshRenderer{sceneLists.cameraIndex, controller};
+    NearPlanetDecorations nearPlanetDecorations{controller, meshRenderer};
     MainViewOverlayItemList overlayItems;
     const MainViewOverlaySystemDef& overlays;
     const CameraCursor* cursor = nullptr;

@@ -1,6 +1,7 @@
 #include "game/view/scene/CameraSystem.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/textures/TextureSystem.h"
 #include "engine/ui/definitions/WindowDefs.h"
 #include "game/entity/RenderVisibility.h"
 
@@ -24,6 +25,9 @@ void CameraSystem::Initialize(Galaxy& galaxy)
     camera.UpdateProjection();
     camera.GetFrustum().Build();
 
+    cameraInfo.GetMeshRenderer().SetRingTexture(
+        TextureSystem::Get().FindOrLoadTexture(planetRingsTextureName, {.useMipMaps = true}));
+
     activeCameraIndices.Clear();
     activeCameraIndices.PushBack(mainCameraIndex);
     cameraInfo.SetActive(true);
@@ -33,6 +37,7 @@ void CameraSystem::Shutdown()
 {
     mainViewOverlays.UnregisterDef();
     cameraInfo.GetController().SetGalaxy(nullptr);
+    cameraInfo.GetMeshRenderer().SetRingTexture(nullptr);
     ClearSceneLists();
 }
 

@@ -29,6 +29,9 @@ public:
     static constexpr float nearPlane = 10.0f;
     static constexpr float farPlane = 1e7f;
 
+    /// The texture of planets' rings.
+    static constexpr StringView planetRingsTextureName = u"PlanetRings";
+
     CameraSystem();
 
     /// "cameraInfo", the camera and its controller.

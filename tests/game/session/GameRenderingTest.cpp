@@ -54,7 +54,10 @@ public:
     }
     void SetViewport(Size backBufferSize) override { viewports.push_back(backBufferSize); }
     void RefreshSharedEffectParameters() override { calls.push_back("scene.RefreshSharedEffectParameters"); }
-    void DrawSkybox() override { calls.push_back("scene.DrawSkybox"); }
+    void DrawSkybox(bool isBloomPass) override
+    {
+        calls.push_back(isBloomPass ? "scene.DrawSkybox bloom" : "scene.DrawSkybox");
+    }
     void DrawStarscape() override { calls.push_back("scene.DrawStarscape"); }
     void DrawGravityWells(ScenePass pass) override { calls.push_back("scene.DrawGravityWells " + Name(pass)); }
     void DrawScenePass(ScenePass pass) override
@@ -62,7 +65,10 @@ public:
         calls.push_back("scene.DrawScenePass " + Name(pass));
         WindowPainter::Get().PaintRectangle({0, 0, 10, 10}, NamedColor::Red);
     }
-    void DrawCameraScene() override { calls.push_back("scene.DrawCameraScene"); }
+    void DrawCameraScene(bool isBloomPass) override
+    {
+        calls.push_back(isBloomPass ? "scene.DrawCameraScene bloom" : "scene.DrawCameraScene");
+    }
     void DrawExhaustTrails() override { calls.push_back("scene.DrawExhaustTrails"); }
     void DrawEffects() override { calls.push_back("scene.DrawEffects"); }
     void DrawLensFlare() override { calls.push_back("scene.DrawLensFlare"); }
@@ -277,8 +283,8 @@ TEST_F(GameRenderingTest, ThePostProcessDrawsItsPassesWithoutTheBackgroundsAndIs
     RunFrame();
 
     EXPECT_THAT(Slice("post.Render", "post.ClearFlags"),
-                ElementsAre("post.Render", "scene.RefreshSharedEffectParameters", "scene.DrawSkybox",
-                            "scene.DrawCameraScene", "scene.DrawExhaustTrails", "scene.DrawEffects",
+                ElementsAre("post.Render", "scene.RefreshSharedEffectParameters", "scene.DrawSkybox bloom",
+                            "scene.DrawCameraScene bloom", "scene.DrawExhaustTrails", "scene.DrawEffects",
                             "post.ClearFlags"));
     EXPECT_THAT(calls, Not(Contains("scene.DrawStarscape")));
 }
