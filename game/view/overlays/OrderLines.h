@@ -1,0 +1,44 @@
+#pragma once
+
+namespace Velk
+{
+
+class CameraInfo;
+class Entity;
+class Galaxy;
+class WorldLines;
+class WorldOverlayInterface;
+struct GalaxyPosition;
+struct ModeTarget;
+struct WorldLineColors;
+
+/// The world overlays that consist of lines: the travel lines of a unit's queued orders, the preview of the order
+/// that the player is giving, and the route that such an order would take through the galaxy.
+class OrderLines
+{
+public:
+    /// Each borrowed.
+    OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const WorldOverlayInterface& ui);
+
+    /// A line for each move that the entity's orders make, ending in a marker where its last move stops; the lines
+    /// of the first order pulse while the entity is emphasised.
+    void BuildOrderTravelLines(Entity& entity, float alpha);
+
+    /// What the order of the user interface's mode would do, at the target under the cursor.
+    void BuildOrderPreview(const ModeTarget& target);
+
+    /// Through the orbit bodies of the acting entity's route to the target, for the player.
+    void BuildRoutePreview(Entity& actingEntity, Entity& target, const GalaxyPosition& start, int playerIndex,
+                           const WorldLineColors& colors);
+
+private:
+    GalaxyPosition GetRenderPosition(Entity& entity) const;
+    void BuildPositionPreview(const ModeTarget& target, const GalaxyPosition& start);
+
+    Galaxy& galaxy;
+    CameraInfo& camera;
+    WorldLines& lines;
+    const WorldOverlayInterface& ui;
+};
+
+} // namespace Velk
