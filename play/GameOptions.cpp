@@ -107,6 +107,22 @@ bool IsHostAndPort(std::string_view text)
     return port && *port > 0 && *port < 65536;
 }
 
+/// "1280x720", each side from 16 to 8192 pixels.
+std::optional<PictureSize> ParsePictureSize(std::string_view text)
+{
+    constexpr int smallestSide = 16;
+    constexpr int largestSide = 8192;
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> width = ParseNumber(text.substr(0, cross));
+    const std::optional<int> height = ParseNumber(text.substr(cross + 1));
+    const auto isSide = [](std::optional<int> side) { return side && *side >= smallestSide && *side <= largestSide; };
+    if (!isSide(width) || !isSide(height))
+        return std::nullopt;
+    return PictureSize{*width, *height};
+}
+
 using TakeValue = std::function<bool(GameProgramOptions&, std::string_view)>;
 
 bool TakeCount(std::optional<int>& target, std::string_view text, int lowest, int highest)
@@ -165,6 +181,22 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
          [](GameProgramOptions& o, std::string_view v) {
              return TakeCount(o.divergeTick, v, 0, std::numeric_limits<int>::max());
          }},
+        {"--screenshot-at",
+         [](GameProgramOptions& o, std::string_view v) {
+             const auto planned = ParseAtTick(v);
+             const bool isPicture = planned && (planned->second.ends_with(".png") || planned->second.ends_with(".bmp"));
+             if (isPicture)
+                 o.screenshots.push_back({planned->first, std::string(planned->second)});
+             return isPicture;
+         }},
+        {"--size",
+         [](GameProgramOptions& o, std::string_view v) {
+             const std::optional<PictureSize> size = ParsePictureSize(v);
+             o.pictureSize = size.value_or(o.pictureSize);
+             return size.has_value();
+         }},
+        {"--focus",
+         [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.focusSlot, v, 0, normalPlayerCount - 1); }},
         {"--lobby-chat", [](GameProgramOptions& o, std::string_view v) { return !(o.lobbyChat = v).empty(); }},
         {"--pause-at",
          [](GameProgramOptions& o, std::string_view v) {

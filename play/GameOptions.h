@@ -46,6 +46,20 @@ struct PlannedPause
     int frames = 0;
 };
 
+/// A picture of the frame of a tick, written as a PNG file, or a BMP file by its extension.
+struct PlannedScreenshot
+{
+    int tick = 0;
+    std::string file;
+};
+
+/// The size of the pictures, in pixels.
+struct PictureSize
+{
+    int width = 1280;
+    int height = 720;
+};
+
 /// What the game program is asked to do.
 struct GameProgramOptions
 {
@@ -82,6 +96,11 @@ struct GameProgramOptions
     std::vector<PlannedPause> pauses;
     std::optional<int> reportEvery;
     std::optional<int> divergeTick; ///< Where this peer's game is to part from the others', to show the sync check.
+
+    // Pictures of the galaxy view.
+    std::vector<PlannedScreenshot> screenshots;
+    PictureSize pictureSize;
+    std::optional<int> focusSlot; ///< The camera looks at this slot's home; over the whole galaxy without.
 
     bool isHelpAsked = false;
 };
@@ -120,6 +139,10 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--data FOLDER          the data root, data/ unless given\n"
     "\t--user-folder FOLDER   where the user's folders are made\n"
     "\t--report-every N       a line of progress every N ticks, 1000 unless given\n"
+    "Pictures of the galaxy view:\n"
+    "\t--screenshot-at N=FILE write a picture of the frame of tick N: FILE.png, or FILE.bmp\n"
+    "\t--size WxH             of the pictures, 1280x720 unless given\n"
+    "\t--focus SLOT           the camera looks at the home of the slot's player; over the whole galaxy unless given\n"
     "A network game:\n"
     "\t--host PORT           host the new game on the port; its human slots after the first wait for players\n"
     "\t--join ADDRESS:PORT   join the game hosted there\n"

@@ -15,6 +15,7 @@
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/PresentationSystems.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
 #include "game/net/commands/chat/LobbyChatMessageCommand.h"
 #include "game/net/commands/flow/TogglePausedCommand.h"
@@ -23,10 +24,10 @@
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
-#include "game/session/GameSystems.h"
 #include "game/session/NetworkSystem.h"
 #include "platform/os/Console.h"
 #include "play/GameOptions.h"
+#include "play/GamePictures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -556,7 +557,7 @@ private:
 };
 
 /// Runs the started game to its end and says how fast it went.
-void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame)
+void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame, GamePictures& pictures)
 {
     const GameClock& clock = GameClock::Get();
     const int firstTick = clock.GetTick();
@@ -576,6 +577,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
         game.Update();
         if (isNetworkGame)
             script.AfterFrame();
+        pictures.TakeDuePictures();
         if (clock.GetTick() / ticksPerLine != tick / ticksPerLine)
         {
             PrintProgress(game);
@@ -585,6 +587,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
             pacer.WaitForNextFrame();
     }
     SaveWhenDue(options, game);
+    pictures.TakeDuePictures();
 
     const int ticks = clock.GetTick() - firstTick;
     const double seconds = double(Clock::Get().GetCounter() - startCounter) * 1e-9;
@@ -616,7 +619,7 @@ bool StartNetworkGame(const GameProgramOptions& options, Game& game, NetworkSyst
 
 int RunGame(const GameProgramOptions& options)
 {
-    GameSystems systems(EngineOptions{.userDataFolder = ToUtf16(options.userFolder)});
+    PresentationSystems systems(EngineOptions{.userDataFolder = ToUtf16(options.userFolder)});
     Console console;
 
     Settings& settings = Settings::Get();
@@ -632,8 +635,10 @@ int RunGame(const GameProgramOptions& options)
     BrushSystem::Get().LoadBrushSets();
 
     Game game(nullptr, &console);
+    GamePictures pictures(options, game);
     game.GetCommands().SetNotices(&console);
     game.Initialize();
+    pictures.StartView();
     NetworkSystem network(game, console);
     NetworkSystem::InitPlayerProfile();
     Seating seating(network.GetSessionSetup().playerSetup);
@@ -644,7 +649,7 @@ int RunGame(const GameProgramOptions& options)
                                 : MakeGameStart(options, start) && game.StartGame(start);
     if (isDone)
     {
-        RunFrames(options, game, isNetworkGame);
+        RunFrames(options, game, isNetworkGame, pictures);
         if (network.IsServerRunning())
             WaitForPlayersToLeave(network);
         if (!options.recordName.empty())
@@ -655,7 +660,7 @@ int RunGame(const GameProgramOptions& options)
     game.GetCommands().SetLobby(nullptr);
     game.SetNetwork(nullptr);
     game.Shutdown();
-    return isDone ? exitSuccess : exitFailure;
+    return isDone && !pictures.HasFailed() ? exitSuccess : exitFailure;
 }
 
 } // namespace

@@ -90,6 +90,7 @@ public:
     // The parts.
 
     FrameDrawing& GetDrawing() { return drawing; }
+    const FrameDrawing& GetDrawing() const { return drawing; }
     LockstepPacer& GetLockstep() { return lockstep; }
     const LockstepPacer& GetLockstep() const { return lockstep; }
     GameSaves& GetSaves() { return saves; }

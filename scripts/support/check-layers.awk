@@ -28,7 +28,7 @@ BEGIN {
     # These see no further down the table than this.
     lastVisible["transport"] = "definitions"
     lastVisible["converter"] = "definitions"
-    lastVisible["program"] = "session"
+    lastVisible["program"] = "presentation"
     lastVisible["display"] = "devices"
     alsoVisible["program"] = "display"
 

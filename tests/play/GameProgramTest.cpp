@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -162,6 +163,25 @@ TEST_F(GameProgram, PlaysTheSlotsOfAGalaxyFileOnItsTeamsUnlessGivenOthers)
     EXPECT_THAT(givenTeams.output, AllOf(HasSubstr("\nNo side has won\n"), Not(HasSubstr(", has won\n"))));
 }
 
+TEST_F(GameProgram, DrawsThePicturesOfTheTicksItIsAskedFor)
+{
+    const Outcome outcome = Run("--galaxy Crossing.galaxy --until-tick 12 --size 320x200 --focus 0 "
+                                "--screenshot-at 11=Home.png --screenshot-at 10=Home.bmp");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+    const std::string png = ReadWholeFile(workingFolder / "Home.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x01\x40\0\0\0\xC8", 8)) << "320 by 200";
+
+    // The bitmap's pixels follow its 54 bytes of headers, three bytes each and no padding at this width.
+    const std::string bitmap = ReadWholeFile(workingFolder / "Home.bmp");
+    ASSERT_EQ(bitmap.size(), 54u + 320u * 200u * 3u);
+    const std::size_t lit = std::count_if(bitmap.begin() + 54, bitmap.end(), [](char c) { return c != 0; });
+    EXPECT_GT(lit, 1000u) << "the view shows something of the galaxy";
+}
+
 TEST_F(GameProgram, RefusesWhatItCannotDo)
 {
     struct Case
@@ -189,6 +209,10 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Small --team one=1 --until-tick 10", "one=1 is no value for --team"},
         {"--load Start --team 1=0 --until-tick 10", "a loaded, played back or joined one keeps its own"},
         {"--join 127.0.0.1:6112 --locked-teams", "a loaded, played back or joined one keeps its own"},
+        {"--random Small --screenshot-at 5=Galaxy.jpg --until-tick 10", "5=Galaxy.jpg is no value for --screenshot-at"},
+        {"--random Small --size 1280by720 --until-tick 10", "1280by720 is no value for --size"},
+        {"--random Small --size 8x8 --until-tick 10", "8x8 is no value for --size"},
+        {"--random Small --focus 10 --until-tick 10", "10 is no value for --focus"},
     };
     for (const Case& test : cases)
     {

@@ -1,0 +1,152 @@
+#include "game/view/GalaxyView.h"
+
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/media/primitives/Prim3D.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/session/Game.h"
+#include "game/view/colors/HUDColor.h"
+#include "game/view/scene/CameraSystem.h"
+#include "game/view/space/CoronaSystem.h"
+#include "game/view/space/FarStarSystem.h"
+#include "game/view/space/LensFlare.h"
+#include "game/view/space/PostProcess.h"
+#include "game/view/space/SkyboxRenderer.h"
+#include "game/view/space/Starscape.h"
+
+namespace Velk
+{
+namespace
+{
+
+CameraInfo& GetMainCamera()
+{
+    return CameraSystem::Get().GetCameraInfo();
+}
+
+} // namespace
+
+GalaxyView::GalaxyView(const Game& game) : game(game), worldOverlays(GetMainCamera()) {}
+
+void GalaxyView::Initialize(Galaxy& gameGalaxy)
+{
+    RandomStream& random = RandomStreams::Get().presentation;
+    PostProcess::Get().Load();
+    CameraSystem::Get().Initialize(gameGalaxy);
+    SkyboxRenderer::Get().Initialize();
+    worldOverlays.LoadGravityWellTexture();
+    Starscape::Get().Load(random);
+    LensFlare::Get().Load();
+    if (FarStarSystem* farStars = FarStarSystem::Find())
+        farStars->Load(random);
+    if (CoronaSystem* coronas = CoronaSystem::Find())
+        coronas->Load();
+    HUDColor::Get().Load();
+    GetMainCamera().GetController().LoadConstants();
+}
+
+void GalaxyView::Shutdown()
+{
+    if (CoronaSystem* coronas = CoronaSystem::Find())
+        coronas->ReleaseTextures();
+    LensFlare::Get().ReleaseHalos();
+    Starscape::Get().ReleaseTextures();
+    SkyboxRenderer::Get().Shutdown();
+    worldOverlays.ReleaseGravityWellTexture();
+    CameraSystem::Get().Shutdown();
+    galaxy = nullptr;
+}
+
+void GalaxyView::SetCursor(const CameraCursor* cursor)
+{
+    GetMainCamera().SetCursor(cursor);
+    iconDrawing.SetCursor(cursor);
+}
+
+void GalaxyView::SetScreens(const CameraScreens* screens)
+{
+    GetMainCamera().SetScreens(screens);
+    iconDrawing.SetScreens(screens);
+}
+
+void GalaxyView::SetWorldOverlayInterface(const WorldOverlayInterface* overlayInterface)
+{
+    worldOverlays.SetInterface(overlayInterface);
+}
+
+void GalaxyView::UpdateScene(Galaxy& newGalaxy)
+{
+    galaxy = &newGalaxy;
+    CameraSystem::Get().UpdateScene(galaxy, game.GetDrawing().GetTickInterpolationTime());
+    // Everything drawn in space is relative to the eye, whose view holds its rotation alone.
+    Prim3D::Get().SetViewProjection(GetMainCamera().GetCamera().GetViewProjection());
+}
+
+void GalaxyView::SetViewport(Size backBufferSize)
+{
+    GalaxyCamera& camera = GetMainCamera().GetCamera();
+    camera.SetViewport({Rectangle::FromPositionAndSize({}, backBufferSize), 0.0f, 1.0f});
+    camera.UpdateProjection();
+    camera.GetFrustum().Build();
+}
+
+void GalaxyView::DrawSkybox(bool isBloomPass)
+{
+    SkyboxRenderer::Get().Render(GetMainCamera().GetController(), isBloomPass);
+}
+
+void GalaxyView::DrawStarscape()
+{
+    Starscape::Get().Render(GetMainCamera().GetCamera());
+}
+
+void GalaxyView::DrawGravityWells(ScenePass pass)
+{
+    if (galaxy)
+        worldOverlays.RenderWorldOverlays(*galaxy, pass == ScenePass::First ? 0 : 1, game.IsGameRunning());
+}
+
+void GalaxyView::DrawScenePass(ScenePass pass)
+{
+    CameraInfo& camera = GetMainCamera();
+    if (pass == ScenePass::First)
+    {
+        camera.UpdateOverlayIcons();
+        camera.DrawOverlayItems(iconDrawing);
+    }
+    else
+        camera.DrawLateOverlayItems(iconDrawing);
+}
+
+void GalaxyView::DrawCameraScene(bool isBloomPass)
+{
+    GetMainCamera().RenderScene(isBloomPass, game.IsGameRunning());
+}
+
+void GalaxyView::DrawLensFlare()
+{
+    if (!galaxy)
+        return;
+    CameraInfo& camera = GetMainCamera();
+    LensFlare::Get().Render({.camera = camera,
+                             .stars = galaxy->GetEntities(EntityType::Star),
+                             .zoomTarget = camera.GetController().GetZoomFocus().zoomTarget,
+                             .meshes = camera.GetSceneLists().meshes,
+                             .backBuffer = camera.GetCamera().GetViewportSize()});
+}
+
+std::optional<GalaxyBasis> GalaxyView::GetCameraBasis() const
+{
+    return CameraSystem::Get().GetCameraInfo().GetCamera().GetBasis();
+}
+
+void GalaxyView::ClearSceneLists()
+{
+    CameraSystem::Get().ClearSceneLists();
+}
+
+void GalaxyView::StartWheelZoom(bool zoomIn)
+{
+    GetMainCamera().GetController().StartWheelZoom(zoomIn);
+}
+
+} // namespace Velk

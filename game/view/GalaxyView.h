@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/session/GameDrawing.h"
+#include "game/view/overlays/MainViewIconDrawing.h"
+#include "game/view/overlays/WorldOverlayPass.h"
+
+namespace Velk
+{
+
+class CameraCursor;
+class CameraScreens;
+class Galaxy;
+class Game;
+class WorldOverlayInterface;
+
+/// The galaxy view as the game's frames draw it: the camera system's scene, the backdrops and space visuals around
+/// it and the icons over it, each step where the frame asks for it. It only reads the simulation: everything it keeps
+/// is local to this peer, and is never summed.
+class GalaxyView final : public GameScene
+{
+public:
+    /// Borrowed; it tells whether a game runs, and how far the frame lies into the current tick.
+    explicit GalaxyView(const Game& game);
+
+    /// The view's start-up for the game, in order: the camera system, the sky, the space visuals and the colours,
+    /// and last the camera's constants from "camera.setting". Shutdown undoes it.
+    void Initialize(Galaxy& gameGalaxy);
+    void Shutdown();
+
+    /// What the interface above tells the camera and the icons; each borrowed, null for none.
+    void SetCursor(const CameraCursor* cursor);
+    void SetScreens(const CameraScreens* screens);
+    void SetWorldOverlayInterface(const WorldOverlayInterface* overlayInterface);
+
+    void UpdateScene(Galaxy& galaxy) override;
+    void SetViewport(Size backBufferSize) override;
+
+    void DrawSkybox(bool isBloomPass) override;
+    void DrawStarscape() override;
+    void DrawGravityWells(ScenePass pass) override;
+    void DrawScenePass(ScenePass pass) override;
+    void DrawCameraScene(bool isBloomPass) override;
+    void DrawLensFlare() override;
+    std::optional<GalaxyBasis> GetCameraBasis() const override;
+    void ClearSceneLists() override;
+    void StartWheelZoom(bool zoomIn) override;
+
+private:
+    const Game& game;
+    Galaxy* galaxy = nullptr; ///< The one of the frame being drawn.
+    MainViewIconDrawing iconDrawing;
+    WorldOverlayPass worldOverlays;
+};
+
+} // namespace Velk

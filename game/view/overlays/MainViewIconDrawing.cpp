@@ -1,0 +1,46 @@
+#include "game/view/overlays/MainViewIconDrawing.h"
+
+#include "engine/services/Settings.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/view/camera/CameraCursor.h"
+#include "game/view/colors/HUDColor.h"
+
+namespace Velk
+{
+
+MainViewIconPainter::Switches MainViewIconDrawing::GetSwitches() const
+{
+    Switches switches;
+    switches.showMainViewIcons = Settings::Get().GetBool(SettingKey::ShowMainViewIcons);
+    switches.isAnyScreenOpen = screens && screens->IsAnyScreenOpen();
+    return switches;
+}
+
+void MainViewIconDrawing::AddIconFrame(Entity& /*entity*/, const Rectangle& /*iconRect*/)
+{
+    // The frames of hovered and selected icons belong to the HUD, which lays them over this drawing.
+}
+
+void MainViewIconDrawing::AddBorder(const Rectangle& iconRect, int thickness)
+{
+    WindowPainter::Get().AddRectangleBorder(iconRect, HUDColor::Get().GetNormalColor(1.0f), thickness);
+}
+
+void MainViewIconDrawing::AddBrushItem(const Brush* brush, const Rectangle& rect, const Color& color, bool additive)
+{
+    if (!brush)
+        return;
+    const BrushItem item{.brush = brush, .area = rect, .color = color, .mode = BrushDrawMode::StretchBoth};
+    WindowPainter& painter = WindowPainter::Get();
+    if (additive)
+        painter.PaintBrushAdditiveItem(item);
+    else
+        painter.PaintBrushItem(item);
+}
+
+bool MainViewIconDrawing::IsUnderCursor(const Entity& entity) const
+{
+    return cursor && cursor->GetHoveredEntity() == &entity;
+}
+
+} // namespace Velk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/entity/IMainViewIcon.h"
+
+namespace Velk
+{
+
+class CameraCursor;
+class CameraScreens;
+
+/// Paints the entities' icons in the main view through the window painter: each paint item of an icon at once, in
+/// the order the icons hand them over. The switches follow the user's settings and the developer's.
+class MainViewIconDrawing final : public MainViewIconPainter
+{
+public:
+    /// Each borrowed; null for none.
+    void SetCursor(const CameraCursor* newCursor) { cursor = newCursor; }
+    void SetScreens(const CameraScreens* newScreens) { screens = newScreens; }
+
+    Switches GetSwitches() const override;
+    void BeginIcon() override {}
+    void AddIconFrame(Entity& entity, const Rectangle& iconRect) override;
+    void LayerIcon() override {}
+    void AddBorder(const Rectangle& iconRect, int thickness) override;
+    void AddBrushItem(const Brush* brush, const Rectangle& rect, const Color& color, bool additive) override;
+    bool IsUnderCursor(const Entity& entity) const override;
+
+private:
+    const CameraCursor* cursor = nullptr;
+    const CameraScreens* screens = nullptr;
+};
+
+} // namespace Velk

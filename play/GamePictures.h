@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/view/GalaxyView.h"
+#include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
+#include "platform/devices/headless/window/ScriptedWindow.h"
+#include "play/GameOptions.h"
+
+#include <vector>
+
+namespace Velk
+{
+
+class Game;
+
+/// The pictures that the options ask for: the galaxy view of the game drawn on the headless graphics device at the
+/// ticks planned, and written to their files. Without any planned, it does nothing at all.
+class GamePictures
+{
+public:
+    /// Before the game's initialisation: the device, and the folders of the meshes and textures.
+    GamePictures(const GameProgramOptions& options, Game& game);
+    ~GamePictures();
+    GamePictures(const GamePictures&) = delete;
+    GamePictures& operator=(const GamePictures&) = delete;
+
+    /// After the game's initialisation: the view, set up and given to the game's frames.
+    void StartView();
+
+    /// After each frame: the pictures of the ticks reached.
+    void TakeDuePictures();
+
+    /// A picture could not be written, which was reported.
+    bool HasFailed() const { return hasFailed; }
+
+private:
+    void AimCamera();
+
+    /// The frames until the icons have faded in and the camera has settled, in real time, then the picture.
+    bool TakePicture(const PlannedScreenshot& picture);
+
+    const GameProgramOptions& options;
+    Game& game;
+    std::vector<PlannedScreenshot> planned; ///< Still to take, by tick.
+    const bool isWanted;
+    HeadlessGraphicsDevice graphics;
+    ScriptedWindow window;
+    GalaxyView view;
+    bool isViewStarted = false;
+    bool hasFailed = false;
+};
+
+} // namespace Velk
