@@ -316,6 +316,31 @@ def particle_debris(u, v):
     return (0.7, 0.66, 0.62, shard)
 
 
+def dust_puff(tint, seed):
+    def shader(u, v):
+        r = radius(u, v)
+        density = (1.0 - smooth(r, 0.3, 1.0)) * smooth(fbm(u * 3, v * 3, 0.0, 4, seed), 0.3, 0.75)
+        return tint + (density * 0.8,)
+    return shader
+
+
+def exhaust_trail(u, v):
+    across = 1.0 - smooth(abs(v - 0.5) * 2, 0.0, 1.0)
+    return (0.7, 0.9, 1.0, across * (1.0 - u) ** 0.7)
+
+
+def beam(tint, width):
+    def shader(u, v):
+        across = 1.0 - smooth(abs(v - 0.5) * 2, 0.0, width)
+        flicker = 0.85 + 0.15 * value_noise(u * 16, 0.5, 0.0, 95)
+        colour = mix(tint, (1.0, 1.0, 1.0), across ** 4 if width < 0.5 else 0.0)
+        return colour + (across ** 1.5 * flicker,)
+    return shader
+
+
+BEAMS = {"Ion": (0.5, 0.7, 1.0), "Laser": (1.0, 0.38, 0.3), "PsiLaser": (0.88, 0.44, 1.0)}
+
+
 # The race colours: hull, trim and lights.
 RACES = {"Tech": ("5c6670", "2c3440", "8fdcff", "panels"), "Psi": ("6a5a7c", "3a2c4c", "e0a8ff", "scales"),
          "Phase": ("3c6a66", "1c3634", "a0ffe0", "facets"), "Pirate": ("6a4a3a", "2a1c14", "ffb060", "panels")}
@@ -361,6 +386,14 @@ def jobs():
     yield "AsteroidMetal", lambda: save("AsteroidMetal", 128, 64, rock("2a2a30", "a8a8b8", 122))
     yield "AsteroidCrystal", lambda: save("AsteroidCrystal", 128, 64, rock("1a3050", "90e8ff", 123))
     yield "PlanetCars", lambda: save("PlanetCars", 128, 128, cars, with_alpha=True)
+    for name, tint, seed in (("DustCloudAsh", (0.45, 0.4, 0.36), 130), ("DustCloudFrost", (0.8, 0.9, 1.0), 131),
+                             ("DustCloudHaze", (0.7, 0.6, 0.8), 132)):
+        yield name, lambda name=name, tint=tint, seed=seed: save(name, 64, 64, dust_puff(tint, seed), True)
+    yield "ExhaustTrail", lambda: save("ExhaustTrail", 64, 16, exhaust_trail, True)
+    for weapon, tint in BEAMS.items():
+        yield weapon + "Beam", lambda weapon=weapon, tint=tint: (
+            save(weapon + "TravelCore", 64, 16, beam(tint, 0.35), True),
+            save(weapon + "TravelGlow", 64, 32, beam(tint, 1.0), True))
     yield "ParticleGlow", lambda: save("ParticleGlow", 64, 64, particle_glow, True)
     yield "ParticleSpark", lambda: save("ParticleSpark", 64, 64, particle_spark, True)
     yield "ParticleSmoke", lambda: save("ParticleSmoke", 64, 64, particle_smoke, True)
