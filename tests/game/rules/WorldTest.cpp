@@ -12,6 +12,7 @@
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxyScenarioList.h"
+#include "game/particles/ParticleSimulationDefinition.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/rules/NameSystem.h"
@@ -275,6 +276,21 @@ TEST_F(WorldTest, EveryMeshIsWrittenAsTheEngineWritesIt)
         EXPECT_TRUE(result && !result.hasUnreadInput) << ToUtf8(file.path);
         ASSERT_TRUE(mesh.Save(u"Copy.mesh", ArchiveType::Text));
         EXPECT_EQ(ReadWholeFile("Copy.mesh"), ReadWholeFile(FilePath(file.path).ToNative())) << ToUtf8(file.path);
+    }
+}
+
+TEST_F(WorldTest, EveryParticleEffectIsWrittenAsTheEngineWritesIt)
+{
+    const DynamicVector<FileSystem::FileInfo> effects = FileSystem::FindFiles(u"Particle", u".particle");
+    EXPECT_FALSE(effects.IsEmpty());
+    for (const FileSystem::FileInfo& file : effects)
+    {
+        ParticleSimulationDefinition effect;
+        const ArchiveResult result = effect.LoadFromFile(file.path);
+        EXPECT_TRUE(result && !result.hasUnreadInput) << ToUtf8(file.path);
+        EXPECT_FALSE(effect.GetEmitters().empty()) << ToUtf8(file.path);
+        ASSERT_TRUE(effect.SaveToFile(u"Copy.particle", ArchiveType::Text));
+        EXPECT_EQ(ReadWholeFile("Copy.particle"), ReadWholeFile(FilePath(file.path).ToNative())) << ToUtf8(file.path);
     }
 }
 
