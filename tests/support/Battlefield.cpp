@@ -4,6 +4,7 @@
 #include "engine/foundation/text/FixedString.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/IMesh.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
@@ -72,6 +73,9 @@ void Battlefield::Deploy(int attackingFrigates, int defendingFrigates, int defen
     FixedString<80> planetName;
     planetName.GetBuffer().AssignUtf8("PlanetTerran");
     planet = galaxy.CreateEntity(EntityDefName(planetName));
+    // It takes its look once it is made, as in a new galaxy.
+    if (IMesh* mesh = planet->GetIMesh())
+        mesh->SetupMesh();
     galaxy.FlushAddedEntities();
     planet->GetIPlayerOwned()->SetPlayerIndex(1);
 

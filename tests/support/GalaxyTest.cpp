@@ -8,8 +8,12 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IMesh.h"
 #include "game/entity/UIDMap.h"
+#include "game/entitytypes/bodies/Planet.h"
+#include "game/entitytypes/bodies/PlanetDef.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/asteroids/AsteroidDefs.h"
 #include "game/planets/dust/DustCloudDefs.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
@@ -61,8 +65,20 @@ Entity& GalaxyTest::Create(std::string_view definitionName)
     Entity* entity = galaxy->CreateEntity(EntityDefName(name));
     if (!entity)
         ADD_FAILURE() << "no entity of " << definitionName;
+    // A star or planet takes its look from its definition once it is made, as in a new galaxy.
+    else if (IMesh* mesh = entity->GetIOrbitBody() ? entity->GetIMesh() : nullptr)
+        mesh->SetupMesh();
     galaxy->FlushAddedEntities();
     return *entity;
+}
+
+Entity& GalaxyTest::CreatePlanetWithoutMesh(std::string_view definitionName)
+{
+    auto& planet = static_cast<Planet&>(Create(definitionName));
+    for (IPlanetDefinition::MeshInfo& look : const_cast<PlanetDef&>(planet.GetPlanetDef()).planet.meshInfos)
+        look.meshName = u"";
+    planet.SetupMesh();
+    return planet;
 }
 
 void GalaxyTest::RunTicks(int count)

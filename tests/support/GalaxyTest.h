@@ -34,6 +34,9 @@ protected:
     /// Made and added at once, as if by the previous tick. Fails the test when the definition gives no entity.
     Entity& Create(std::string_view definitionName);
 
+    /// A planet that has no sphere, and so is no obstacle: a parent for ships placed anywhere.
+    Entity& CreatePlanetWithoutMesh(std::string_view definitionName);
+
     void RunTicks(int count);
 
     /// Runs until the condition holds after a tick, at most `maxTicks`; false when it never held.

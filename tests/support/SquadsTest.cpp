@@ -49,7 +49,7 @@ SquadsTest::SquadsTest(const std::function<void()>& alsoBeforeLoading) : ShipsTe
 {
     AddPlayers();
     GetGalaxy().SetCombatPlayers(&players);
-    planet = &Create("PlanetTerran");
+    planet = &CreatePlanetWithoutMesh("PlanetTerran");
 }
 
 SquadsTest::~SquadsTest()

@@ -10,6 +10,7 @@
 #include "game/entitytypes/bodies/Planet.h"
 #include "game/entitytypes/bodies/ResourceAsteroid.h"
 #include "game/entitytypes/bodies/Star.h"
+#include "game/entitytypes/bodies/StarDef.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/resources/IResourceAsteroid.h"
@@ -94,7 +95,10 @@ TEST_F(BodiesTest, APlanetTakesAShorterNameThanAStarAndAnOverlayOnItsEmpireWindo
 
 TEST_F(BodiesTest, SkyboxChoiceDrawsOnceWhenSyncedWhateverTheSettings)
 {
-    Star& star = CreateStar(); // the data's stars offer no skies
+    Star& star = CreateStar();
+    IStarDefinition& offered = const_cast<StarDef&>(star.GetStarDef()).star;
+    offered.coloredSkyboxMeshNames.Clear();
+    offered.deepSpaceSkyboxMeshNames.Clear();
     RandomStream& random = RandomStreams::Get().simulation;
     const RandomStream before = random;
     star.ChooseSkybox(true);
@@ -152,6 +156,10 @@ TEST_F(BodiesTest, PlanetDrawsItsLookOnceAndTakesTheLooksRadiusWithoutAMesh)
     EXPECT_EQ(random, once);
     EXPECT_EQ(planet.GetMeshInfoIndex(), 0);
 
+    ASSERT_NE(planet.GetMesh(), nullptr);
+    EXPECT_EQ(planet.GetMeshRadius(), 5200.0f) << "the game's sphere is as large as the look says";
+
+    const_cast<PlanetDef&>(planet.GetPlanetDef()).planet.meshInfos[0].meshName = u"";
     planet.SetupMesh();
     EXPECT_EQ(planet.GetMesh(), nullptr);
     EXPECT_EQ(planet.GetMeshRadius(), 5200.0f);
@@ -168,6 +176,7 @@ TEST_F(BodiesTest, ARuinedPlanetTakesItsMeshsOwnAttachPointsAndFlairAndNothingOf
     // The carrier's mesh has one point each of "Flair-RunningLight", "Above", "Aura", "Center", "Ability-0" and
     // "Ability-1"; the station's, the ruin here, has all but "Ability-1", and flair "Flair-Beacon".
     look.meshName = u"CapitalShipCarrier";
+    planet.GetPlanetDef().GetFlairPoints(0) = {}; // as before the kind's first planet took its look
     std::filesystem::copy_file("Mesh/ModuleStation.mesh", "Mesh/RuinedPlanetAfterNuke.mesh");
     planet.SetupMesh();
     ASSERT_NE(planet.GetMesh(), nullptr);
@@ -383,7 +392,7 @@ protected:
     FlairStarTest()
         : GalaxyTest([] {
               std::string text = ReadWholeFile("GameInfo/StarYellow.entity");
-              const std::string from = "MeshName \"\"";
+              const std::string from = "MeshName \"StarYellow\"";
               text.replace(text.find(from), from.size(), "MeshName \"CapitalShip\"");
               WriteWholeFile("GameInfo/StarFlair.entity", text);
           })

@@ -371,10 +371,11 @@ void OfferSkies()
 {
     const std::string path = "GameInfo/StarYellow.entity";
     std::string text = ReadWholeFile(path);
-    const std::string none = "coloredSkyboxMeshNameCount 0\ndeepSpaceSkyboxMeshNameCount 0\n";
-    const std::size_t at = text.find(none);
+    const std::size_t at = text.find("coloredSkyboxMeshNameCount ");
+    const std::size_t end = text.find("iconTextureName ");
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, none.size(),
+    ASSERT_NE(end, std::string::npos);
+    text.replace(at, end - at,
                  "coloredSkyboxMeshNameCount 1\nmeshName \"SkyColored\"\n"
                  "deepSpaceSkyboxMeshNameCount 1\nmeshName \"SkyDeep\"\n");
     WriteWholeFile(path, text);

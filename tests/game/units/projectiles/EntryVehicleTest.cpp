@@ -72,7 +72,12 @@ TEST_F(EntryVehicleTest, VehiclesFlyDownEnterTheAtmosphereAndLandOnThePlanet)
     const int vehicleID = vehicle.GetID();
     EXPECT_EQ(vehicle.GetIChild()->GetParent(), &Planet());
     EXPECT_EQ(vehicle.GetIEntryVehicle()->GetEntryState(), IEntryVehicle::approaching);
-    EXPECT_EQ(vehicle.GetIEntryVehicle()->GetImpactPoint(), Planet().GetISpatial()->GetBasis().position);
+    // It aims at the surface of the planet's sphere, on the side it comes from; the sphere's flat faces lie within
+    // 1.3 percent of the radius.
+    const Vector3 impact = GalaxyPosition::GetVectorTo(Planet().GetISpatial()->GetBasis().position,
+                                                       vehicle.GetIEntryVehicle()->GetImpactPoint());
+    EXPECT_NEAR(impact.GetLength(), 5170.0f, 35.0f);
+    EXPECT_GT(impact.x, 0.0f) << "facing the carrier";
     // Space reaches 7800 from the planet's centre, and the atmosphere is three quarters of the gap to the surface.
     EXPECT_EQ(vehicle.GetIEntryVehicle()->GetAtmosphereEntryDistance(), 1950.0f); // (7800 - 5200) x 0.75
 
