@@ -29,14 +29,14 @@ namespace
 using testing::ElementsAre;
 using ListId = EntityMeshRenderer::ListId;
 
-/// The yellow star takes a mesh of its own.
+/// The yellow star takes the frigate's mesh, whose size the cases below count on.
 void GiveTheStarAMesh()
 {
     const std::filesystem::path path = "GameInfo/StarYellow.entity";
     std::string text = ReadWholeFile(path);
-    const std::size_t name = text.find("MeshName \"\"");
+    const std::size_t name = text.find("\nMeshName \"");
     ASSERT_NE(name, std::string::npos);
-    text.replace(name, 11, "MeshName \"Frigate\"");
+    text.replace(name, text.find('\n', name + 1) - name, "\nMeshName \"Frigate\"");
     WriteWholeFile(path, text);
 }
 
