@@ -2,6 +2,7 @@
 
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/interface/Cursor.h"
+#include "game/hud/selection/Selection.h"
 #include "game/session/GameSystems.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/meshes/PlanetElevators.h"
@@ -26,6 +27,7 @@ private:
     GameSystems game;
     UserInputSystem userInput;
     Cursor cursor;
+    Selection selection;
     HUDColor hudColor;
     CameraSystem cameraSystem;
     CoronaSystem coronas;

@@ -1,0 +1,156 @@
+#include "game/entity/Entity.h"
+#include "game/entity/UIDMap.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/selection/Selection.h"
+#include "game/rules/LocalStateSwitch.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/ShipsTest.h"
+
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CountedChanges final : public SelectionListener
+{
+public:
+    void OnSelectionChanged() override { ++count; }
+    bool IsFoldedInEmpireWindow(Entity& entity) const override { return &entity == folded; }
+
+    int count = 0;
+    Entity* folded = nullptr;
+};
+
+class SelectionTest : public ShipsTest
+{
+protected:
+    SelectionTest()
+    {
+        GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+        selection.SetListener(&changes);
+    }
+    ~SelectionTest() override
+    {
+        selection.SelectOnly(nullptr);
+        selection.SetListener(nullptr);
+    }
+
+    std::vector<Entity*> Selected() const
+    {
+        return {selection.GetSelectedEntities().begin(), selection.GetSelectedEntities().end()};
+    }
+
+    Entity& Ship(int owner = 0) { return CreateShip(frigateName, owner, {0, 0, 0}); }
+
+    Selection& selection = Selection::Get();
+    CountedChanges changes;
+};
+
+TEST_F(SelectionTest, KeepsDisplayOrderAndTheFirstEntityAddedAsTheSubSelection)
+{
+    Entity& planet = CreateOwned("PlanetTerran", 0);
+    Entity& ship = CreateShip(capitalShipName, 0, {0, 0, 0});
+    selection.Add(planet);
+    selection.Add(ship);
+    selection.Add(ship);
+
+    EXPECT_THAT(Selected(), ElementsAre(&ship, &planet));
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &planet);
+    EXPECT_EQ(changes.count, 2);
+
+    selection.SelectOnly(&ship);
+    EXPECT_THAT(Selected(), ElementsAre(&ship));
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &ship);
+    EXPECT_EQ(selection.GetPreviouslySubSelectedEntity(), nullptr);
+}
+
+TEST_F(SelectionTest, RemovingTheSubSelectedEntityPassesItOnAndForgetsItWhenItLeavesTheGalaxy)
+{
+    Entity& first = Ship();
+    Entity& second = Ship();
+    selection.Add(first);
+    selection.Add(second);
+
+    selection.Remove(first);
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &second);
+    EXPECT_EQ(selection.GetPreviouslySubSelectedEntity(), &first);
+
+    // Destroyed once it is no longer selected, it is still forgotten.
+    selection.OnEntityRemoved(first);
+    EXPECT_EQ(selection.GetPreviouslySubSelectedEntity(), nullptr);
+
+    selection.OnEntityRemoved(second);
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_EQ(selection.GetSubSelectedEntity(), nullptr);
+    EXPECT_EQ(selection.GetPreviouslySubSelectedEntity(), nullptr);
+
+    const int before = changes.count;
+    selection.Remove(first);
+    EXPECT_EQ(changes.count, before);
+}
+
+TEST_F(SelectionTest, CyclingGoesRoundTheOwnEntitiesAndReachesOthersOnlyWithoutThem)
+{
+    Entity& a = Ship();
+    Entity& b = Ship();
+    Entity& enemy = Ship(1);
+    for (Entity* entity : {&enemy, &a, &b})
+        selection.Add(*entity);
+    ASSERT_THAT(Selected(), ElementsAre(&a, &b, &enemy));
+    const auto cycle = [&](bool forward) {
+        selection.CycleSubSelected(forward, selection.GetSelectedEntities());
+        return selection.GetSubSelectedEntity();
+    };
+
+    EXPECT_EQ(cycle(true), &a);
+    EXPECT_EQ(cycle(true), &b);
+    EXPECT_EQ(cycle(true), &a);
+    EXPECT_EQ(cycle(false), &b);
+
+    // An entity that the empire window shows folded is passed over.
+    Entity& fleet = CreateOwned("Fleet", 0);
+    const EntityList list = {&a, &fleet, &b};
+    selection.CycleSubSelected(true, list);
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &a);
+    selection.CycleSubSelected(true, list);
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &fleet);
+    changes.folded = &fleet;
+    selection.CycleSubSelected(false, list);
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &b);
+    selection.CycleSubSelected(true, list);
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &a);
+
+    selection.SelectOnly(&enemy);
+    EXPECT_EQ(cycle(true), &enemy);
+}
+
+TEST_F(SelectionTest, ASnapshotHoldsNoSelectionAndALoadDropsWhatNoLongerExists)
+{
+    Entity& kept = Ship();
+    Entity& lost = Ship();
+    selection.Add(lost);
+    selection.Add(kept);
+    const std::string saved = WriteToText(selection);
+    EXPECT_THAT(saved, testing::StartsWith("SelectedEntities 2\n"));
+    {
+        LocalStateLeftOut snapshot;
+        EXPECT_EQ(WriteToText(selection), "SelectedEntities 0\nSubSelectedEntity -1\n");
+    }
+
+    UIDMap identifiers;
+    identifiers.Register(kept, kept.GetID());
+    ASSERT_TRUE(ReadFromText(saved, selection));
+    identifiers.ResolveFixups();
+    selection.DropUnresolved();
+    EXPECT_THAT(Selected(), ElementsAre(&kept));
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &kept);
+}
+
+} // namespace
+
+} // namespace Velk
