@@ -265,33 +265,42 @@ TEST_F(WorldTest, TheStringsEventsThemesAndBrushesAreWrittenAsTheEngineWritesThe
     EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile("Window/GameEvents.brushes"));
 }
 
-TEST_F(WorldTest, EveryMeshIsWrittenAsTheEngineWritesIt)
+/// Loads each file of a folder, expects the load to have read it whole, and expects a text copy to hold its bytes.
+template<class Contents>
+void ExpectEveryFileWrittenBack(StringView folder, StringView extension, const std::function<void(Contents&)>& check)
 {
-    const DynamicVector<FileSystem::FileInfo> meshes = FileSystem::FindFiles(u"Mesh", u".mesh");
-    EXPECT_FALSE(meshes.IsEmpty());
-    for (const FileSystem::FileInfo& file : meshes)
+    const DynamicVector<FileSystem::FileInfo> files = FileSystem::FindFiles(folder, extension);
+    EXPECT_FALSE(files.IsEmpty()) << ToUtf8(folder);
+    for (const FileSystem::FileInfo& file : files)
     {
-        MeshData mesh;
-        const ArchiveResult result = mesh.Load(file.path);
+        Contents contents;
+        const ArchiveResult result = contents.Load(file.path);
         EXPECT_TRUE(result && !result.hasUnreadInput) << ToUtf8(file.path);
-        ASSERT_TRUE(mesh.Save(u"Copy.mesh", ArchiveType::Text));
-        EXPECT_EQ(ReadWholeFile("Copy.mesh"), ReadWholeFile(FilePath(file.path).ToNative())) << ToUtf8(file.path);
+        check(contents);
+        ASSERT_TRUE(contents.Save(u"Copy", ArchiveType::Text));
+        EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile(FilePath(file.path).ToNative())) << ToUtf8(file.path);
     }
 }
 
-TEST_F(WorldTest, EveryParticleEffectIsWrittenAsTheEngineWritesIt)
+TEST_F(WorldTest, EveryMeshIsWrittenAsTheEngineWritesIt)
 {
-    const DynamicVector<FileSystem::FileInfo> effects = FileSystem::FindFiles(u"Particle", u".particle");
-    EXPECT_FALSE(effects.IsEmpty());
-    for (const FileSystem::FileInfo& file : effects)
-    {
-        ParticleSimulationDefinition effect;
-        const ArchiveResult result = effect.LoadFromFile(file.path);
-        EXPECT_TRUE(result && !result.hasUnreadInput) << ToUtf8(file.path);
-        EXPECT_FALSE(effect.GetEmitters().empty()) << ToUtf8(file.path);
-        ASSERT_TRUE(effect.SaveToFile(u"Copy.particle", ArchiveType::Text));
-        EXPECT_EQ(ReadWholeFile("Copy.particle"), ReadWholeFile(FilePath(file.path).ToNative())) << ToUtf8(file.path);
-    }
+    ExpectEveryFileWrittenBack<MeshData>(u"Mesh", u".mesh", [](MeshData&) {});
+}
+
+/// The particle files' own reading and writing, under the names that the template above calls.
+struct ParticleFile
+{
+    ArchiveResult Load(StringView path) { return effect.LoadFromFile(path); }
+    ArchiveResult Save(StringView path, ArchiveType type) { return effect.SaveToFile(path, type); }
+
+    ParticleSimulationDefinition effect;
+};
+
+TEST_F(WorldTest, EveryParticleEffectHasEmittersAndIsWrittenAsTheEngineWritesIt)
+{
+    ExpectEveryFileWrittenBack<ParticleFile>(u"Particle", u".particle", [](ParticleFile& file) {
+        EXPECT_FALSE(file.effect.GetEmitters().empty()) << ToUtf8(file.effect.GetFilePath());
+    });
 }
 
 TEST_F(WorldTest, EveryExplosionThatADefinitionNamesExists)
