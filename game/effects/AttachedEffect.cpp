@@ -57,6 +57,15 @@ void AttachedEffect::StopKeptAlive()
     isStopped = true;
 }
 
+void AttachedEffect::KeepRunning()
+{
+    if (isStopped)
+        return;
+    if (!simulation.IsRunning())
+        RunKeptAlive();
+    simulation.KeepAlive();
+}
+
 void AttachedEffect::Finish(BuffInstantActionState::BuffReferenceToEffect& owner)
 {
     StopKeptAlive();

@@ -36,6 +36,9 @@ public:
     /// A buff's end of its lasting effect, which forgets the buff so as not to tell it twice.
     void Finish(BuffInstantActionState::BuffReferenceToEffect& owner) override;
 
+    /// A stopped effect stays stopped.
+    void KeepRunning() override;
+
     bool IsKeptAlive() const { return placement.keepAlive == 1; }
     bool IsFinished() const { return IsKeptAlive() ? isStopped : !simulation.IsRunning(); }
     Entity* GetEntity() const { return placement.entity; }

@@ -17,6 +17,9 @@ public:
     /// Fades the effect out from the current game time, marks it finished, tells its owning reference that it ended
     /// and forgets that owner.
     virtual void Finish(BuffInstantActionState::BuffReferenceToEffect& owner) = 0;
+
+    /// Once a frame while its entity is drawn: the particles run on, made anew when they have gone.
+    virtual void KeepRunning() {}
 };
 
 namespace BuffInstantActionState

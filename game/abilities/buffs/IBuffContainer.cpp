@@ -639,6 +639,15 @@ void IBuffContainer::OnExitedHyperspace()
         BuffOf(*buff).hasExitedHyperspace = true;
 }
 
+void IBuffContainer::UpdateBuffEffects()
+{
+    for (Entity* buff : buffs)
+    {
+        if (PersistentEffect* effect = BuffOf(*buff).GetEffectReference().attachedEffect)
+            effect->KeepRunning();
+    }
+}
+
 void IBuffContainer::StopBuffEffects()
 {
     for (Entity* buff : buffs)

@@ -138,6 +138,8 @@ public:
 
     // Presentation.
 
+    /// Once a frame while the entity is drawn: the buffs' lasting effects run on.
+    void UpdateBuffEffects();
     void StopBuffEffects();
 
     /// "numBuffs:%d", then the buffs by definition and level, three to a line.

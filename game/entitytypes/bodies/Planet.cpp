@@ -202,6 +202,7 @@ bool Planet::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 
 Mesh* Planet::GetMeshForRender()
 {
+    UpdateBuffEffects();
     flair.Update();
     return mesh.get();
 }

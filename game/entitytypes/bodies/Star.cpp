@@ -89,6 +89,7 @@ void Star::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& icon
 
 Mesh* Star::GetMeshForRender()
 {
+    UpdateBuffEffects();
     flair.Update();
     return mesh.get();
 }

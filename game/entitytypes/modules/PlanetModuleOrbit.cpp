@@ -175,6 +175,7 @@ Mesh* PlanetModuleOrbit::GetMeshForRender()
 {
     if (!explosion.ShowsMesh())
         return nullptr;
+    UpdateBuffEffects();
     UpdatePersistentDamageEffects();
     if (IsConstructionFinished())
         flair.Update();

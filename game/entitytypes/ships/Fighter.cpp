@@ -90,6 +90,7 @@ Mesh* Fighter::GetMeshForRender()
 {
     if (!explosion.ShowsMesh())
         return nullptr;
+    UpdateBuffEffects();
     UpdateEngineEffects(*this, exhaust, trail);
     return mesh.get();
 }

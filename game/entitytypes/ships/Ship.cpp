@@ -76,6 +76,7 @@ Mesh* Ship::GetMeshForRender()
     if (!explosion.ShowsMesh())
         return nullptr;
     IHyperspace::UpdateEffects();
+    UpdateBuffEffects();
     UpdatePersistentDamageEffects();
     if (Galaxy* galaxy = GetGalaxy())
     {

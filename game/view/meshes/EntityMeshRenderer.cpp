@@ -67,10 +67,12 @@ PipelineEffect& GetEffect(PipelineEffectId id)
     return PipelineEffectSystem::Get().GetEffect(id);
 }
 
+/// The mesh of an entity that was filed this frame. Filing asked for it through GetMeshForRender, which moves the
+/// mesh's effects on and must run once a frame.
 Mesh* GetRenderMesh(Entity& entity)
 {
-    IMesh* mesh = entity.GetIMesh();
-    return mesh ? mesh->GetMeshForRender() : nullptr;
+    const IMesh* mesh = entity.GetIMesh();
+    return mesh ? mesh->GetMesh() : nullptr;
 }
 
 float GetMeshRadius(Entity& entity)

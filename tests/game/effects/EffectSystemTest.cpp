@@ -237,6 +237,26 @@ TEST_F(EffectSystemTest, AnAttachedEffectFollowsItsEntityAndGoesWhenTheEntityIsD
     EXPECT_THAT(reference.destroyed, ElementsAre(effect));
 }
 
+TEST_F(EffectSystemTest, ABuffsLastingEffectRunsOnWhileDrawnAndAStoppedOneStaysStopped)
+{
+    Entity& frigate = CreateShip(frigateName, -1, {});
+    AttachedEffect* kept = effects.AddAttachedEffect(EffectListKind::AttachedBuff, nullptr, 0.0f, PlaceOn(frigate, 1));
+    ASSERT_TRUE(kept);
+    effects.RenderAll();
+    ASSERT_FALSE(kept->GetSimulation().IsRunning());
+
+    // Its particles are made anew whenever they have gone.
+    static_cast<PersistentEffect&>(*kept).KeepRunning();
+    EXPECT_TRUE(kept->GetSimulation().IsRunning());
+    kept->GetSimulation().Stop();
+    static_cast<PersistentEffect&>(*kept).KeepRunning();
+    EXPECT_TRUE(kept->GetSimulation().IsRunning());
+
+    kept->StopKeptAlive();
+    static_cast<PersistentEffect&>(*kept).KeepRunning();
+    EXPECT_FALSE(kept->GetSimulation().IsRunning());
+}
+
 TEST_F(EffectSystemTest, AddingNeedsACameraThatSeesTheEntityAndAFullListDropsItsOldest)
 {
     Entity& frigate = CreateShip(frigateName, -1, {});
