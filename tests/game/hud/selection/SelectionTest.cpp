@@ -3,6 +3,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/selection/Selection.h"
 #include "game/rules/LocalStateSwitch.h"
+#include "game/units/interface/IUserInterface.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ShipsTest.h"
 
@@ -31,6 +32,7 @@ class SelectionTest : public ShipsTest
 protected:
     SelectionTest()
     {
+        AddPlayers();
         GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
         selection.SetListener(&changes);
     }
@@ -127,6 +129,27 @@ TEST_F(SelectionTest, CyclingGoesRoundTheOwnEntitiesAndReachesOthersOnlyWithoutT
 
     selection.SelectOnly(&enemy);
     EXPECT_EQ(cycle(true), &enemy);
+}
+
+TEST_F(SelectionTest, AShipThatArrivesOutOfTheLocalPlayersSightLeavesTheSelection)
+{
+    Entity& own = Ship();
+    Entity& enemy = CreateShip(frigateName, 1, {900000, 0, 0});
+    for (Entity* entity : {&own, &enemy})
+    {
+        selection.Add(*entity);
+        entity->GetIUserInterface()->MarkInSelection(0.0f);
+    }
+
+    selection.RemoveIfNotDetected(own);
+    selection.RemoveIfNotDetected(enemy);
+    EXPECT_THAT(Selected(), ElementsAre(&own));
+
+    // Without a local player nobody is out of sight.
+    selection.Add(enemy);
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(-1);
+    selection.RemoveIfNotDetected(enemy);
+    EXPECT_EQ(selection.GetSelectedEntities().GetCount(), 2);
 }
 
 TEST_F(SelectionTest, ASnapshotHoldsNoSelectionAndALoadDropsWhatNoLongerExists)
