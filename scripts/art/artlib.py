@@ -336,3 +336,15 @@ def write_png(path, width, height, pixels):
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
                   chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def write_volume_dds(path, size, values):
+    """A cube of size³ grey values from 0 to 1, slice by slice, uncompressed, without mipmaps."""
+    flags = 0x1 | 0x2 | 0x4 | 0x1000 | 0x8 | 0x800000
+    header = struct.pack("<4sIIIIIII", b"DDS ", 124, flags, size, size, size, size, 1)
+    header += b"\0" * 44
+    header += struct.pack("<II4sIIIII", 32, 0x20000, b"\0\0\0\0", 8, 0xFF, 0, 0, 0)
+    header += struct.pack("<IIIII", 0x1008, 0x200000, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(header)
+        out.write(bytes(int(clamp(v) * 255 + 0.5) for v in values))

@@ -12,7 +12,7 @@ import os
 import sys
 
 from artlib import (Random, clamp, data_path, fbm, gradient, lerp, mix, paint, rgb, smooth, sphere_point,
-                    value_noise, write_cube_dds, write_dds, write_png)
+                    value_noise, write_cube_dds, write_dds, write_png, write_volume_dds)
 
 
 PREVIEW = os.environ.get("ART_PREVIEW_FOLDER")
@@ -140,7 +140,7 @@ def planet_rings(u, v):
     gap = smooth(abs(r - 0.83), 0.008, 0.022)
     density = smooth(value_noise(r * 40.0, 0.5, 0.0, 51), 0.1, 0.9)
     colour = mix(rgb("8c7460"), rgb("f2e2c4"), density)
-    return colour + (extent * gap * lerp(0.35, 0.85, density),)
+    return colour + (extent * gap * lerp(0.2, 0.6, density),)
 
 
 def gravity_well(u, v):
@@ -151,8 +151,8 @@ def gravity_well(u, v):
     spokes = 0.0
     angle = (math.atan2(v - 0.5, u - 0.5) / (2 * math.pi) * 16.0) % 1.0
     spokes = (1.0 - smooth(min(angle, 1.0 - angle), 0.0, 0.015)) * 0.35 * (1.0 - smooth(r, 0.9, 0.97))
-    fill = 0.08 * (1.0 - smooth(r, 0.9, 1.0))
-    alpha = max(rings * 0.8, spokes, fill) * (1.0 - smooth(r, 0.99, 1.0))
+    fill = 0.03 * (1.0 - smooth(r, 0.9, 1.0))
+    alpha = max(rings * 0.45, spokes * 0.5, fill) * (1.0 - smooth(r, 0.99, 1.0))
     return (0.31, 0.85, 1.0, alpha)
 
 
@@ -394,6 +394,9 @@ def jobs():
         yield weapon + "Beam", lambda weapon=weapon, tint=tint: (
             save(weapon + "TravelCore", 64, 16, beam(tint, 0.35), True),
             save(weapon + "TravelGlow", 64, 32, beam(tint, 1.0), True))
+    yield "turbulence", lambda: write_volume_dds(
+        data_path("Textures", "turbulence.dds"), 32,
+        [fbm(x / 8.0, y / 8.0, z / 8.0, 3, 140) for z in range(32) for y in range(32) for x in range(32)])
     yield "ParticleGlow", lambda: save("ParticleGlow", 64, 64, particle_glow, True)
     yield "ParticleSpark", lambda: save("ParticleSpark", 64, 64, particle_spark, True)
     yield "ParticleSmoke", lambda: save("ParticleSmoke", 64, 64, particle_smoke, True)
