@@ -78,9 +78,10 @@ Entity* CameraControl::FocusFocusTarget()
 {
     CameraController& controller = CameraSystem::Get().GetController();
     const ZoomFocusPos& focus = controller.GetZoomFocus();
-    Entity* target = focus.IsEntityFocus() ? focus.zoomTarget : FindNearestVisibleEntity(controller);
-    ZoomCameraToEntity(target, CameraSystem::mainCameraIndex);
-    return target;
+    ZoomCameraToEntity(focus.IsEntityFocus() ? focus.zoomTarget : FindNearestVisibleEntity(controller),
+                       CameraSystem::mainCameraIndex);
+    // The record is the controller's own, which now holds the focus that the zoom gave it.
+    return focus.IsEntityFocus() ? focus.zoomTarget : nullptr;
 }
 
 void CameraControl::ZoomCameraToLevel(int level)

@@ -67,7 +67,8 @@ public:
 private:
     void UpdateCameraKeys(CameraController& controller) const;
 
-    /// The camera's focus entity, or else the visible entity nearest its target, now in focus; null for none.
+    /// Focuses the camera's focus entity again, or else the visible entity nearest its target; gives the entity in
+    /// focus after that, null for none.
     Entity* FocusFocusTarget();
 
     CameraControlHost inertHost;

@@ -4,8 +4,10 @@
 #include "game/hud/selection/Selection.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/units/interface/IUserInterface.h"
+#include "game/units/squads/ISquad.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/SquadsTest.h"
 
 #include <vector>
 
@@ -172,6 +174,31 @@ TEST_F(SelectionTest, ASnapshotHoldsNoSelectionAndALoadDropsWhatNoLongerExists)
     selection.DropUnresolved();
     EXPECT_THAT(Selected(), ElementsAre(&kept));
     EXPECT_EQ(selection.GetSubSelectedEntity(), &kept);
+}
+
+class SelectionOfSquadsTest : public SquadsTest
+{
+protected:
+    ~SelectionOfSquadsTest() override { selection.SelectOnly(nullptr); }
+
+    Selection& selection = Selection::Get();
+};
+
+TEST_F(SelectionOfSquadsTest, AFighterBringsItsSquadWhichTakesItsFightersAway)
+{
+    Entity& squad = AddSquad(CreateCarrier(0), combatType, 2);
+    const EntityList& fighters = squad.GetISquad()->GetFighters();
+    ASSERT_EQ(fighters.GetCount(), 2);
+    Entity& fighter = *fighters.Front();
+
+    selection.Add(fighter);
+    EXPECT_TRUE(selection.IsSelected(squad));
+    EXPECT_EQ(selection.GetSubSelectedEntity(), &squad);
+
+    selection.Add(*fighters.Back());
+    selection.Remove(squad);
+    EXPECT_TRUE(selection.GetSelectedEntities().IsEmpty());
+    EXPECT_EQ(selection.GetSubSelectedEntity(), nullptr);
 }
 
 } // namespace
