@@ -36,7 +36,7 @@ constexpr double settleSeconds = 0.6;
 constexpr std::chrono::milliseconds frameInterval{15};
 
 /// A home is seen from within its gravity well, from this share of the well's radius.
-constexpr float homeViewShare = 0.8f;
+constexpr float homeViewShare = 0.95f;
 
 /// The whole galaxy fills the picture's height with this much room around it.
 constexpr double galaxyMargin = 1.15;

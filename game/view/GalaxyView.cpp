@@ -5,6 +5,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/session/Game.h"
 #include "game/view/colors/HUDColor.h"
+#include "game/view/overlays/MainViewOverlays.h"
 #include "game/view/scene/CameraSystem.h"
 #include "game/view/space/CoronaSystem.h"
 #include "game/view/space/FarStarSystem.h"
@@ -68,9 +69,10 @@ void GalaxyView::SetScreens(const CameraScreens* screens)
     iconDrawing.SetScreens(screens);
 }
 
-void GalaxyView::SetWorldOverlayInterface(const WorldOverlayInterface* overlayInterface)
+void GalaxyView::SetOverlayInterface(const OverlayInterface* newInterface)
 {
-    worldOverlays.SetInterface(overlayInterface);
+    overlayInterface = newInterface ? newInterface : &inertInterface;
+    worldOverlays.SetInterface(newInterface);
 }
 
 void GalaxyView::UpdateScene(Galaxy& newGalaxy)
@@ -137,6 +139,12 @@ void GalaxyView::DrawLensFlare()
 std::optional<GalaxyBasis> GalaxyView::GetCameraBasis() const
 {
     return CameraSystem::Get().GetCameraInfo().GetCamera().GetBasis();
+}
+
+void GalaxyView::DrawMainViewOverlays()
+{
+    if (galaxy)
+        MainViewOverlays::RenderMainViewOverlays(GetMainCamera(), *galaxy, *overlayInterface);
 }
 
 void GalaxyView::ClearSceneLists()

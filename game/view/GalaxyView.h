@@ -11,7 +11,7 @@ class CameraCursor;
 class CameraScreens;
 class Galaxy;
 class Game;
-class WorldOverlayInterface;
+class OverlayInterface;
 
 /// The galaxy view as the game's frames draw it: the camera system's scene, the backdrops and space visuals around
 /// it and the icons over it, each step where the frame asks for it. It only reads the simulation: everything it keeps
@@ -30,7 +30,7 @@ public:
     /// What the interface above tells the camera and the icons; each borrowed, null for none.
     void SetCursor(const CameraCursor* cursor);
     void SetScreens(const CameraScreens* screens);
-    void SetWorldOverlayInterface(const WorldOverlayInterface* overlayInterface);
+    void SetOverlayInterface(const OverlayInterface* newInterface);
 
     void UpdateScene(Galaxy& galaxy) override;
     void SetViewport(Size backBufferSize) override;
@@ -42,6 +42,7 @@ public:
     void DrawCameraScene(bool isBloomPass) override;
     void DrawLensFlare() override;
     std::optional<GalaxyBasis> GetCameraBasis() const override;
+    void DrawMainViewOverlays() override;
     void ClearSceneLists() override;
     void StartWheelZoom(bool zoomIn) override;
 
@@ -50,6 +51,8 @@ private:
     Galaxy* galaxy = nullptr; ///< The one of the frame being drawn.
     MainViewIconDrawing iconDrawing;
     WorldOverlayPass worldOverlays;
+    OverlayInterface inertInterface;
+    const OverlayInterface* overlayInterface = &inertInterface;
 };
 
 } // namespace Velk

@@ -9,7 +9,7 @@
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/PlanetModules.h"
-#include "game/view/overlays/WorldOverlayInterface.h"
+#include "game/view/overlays/OverlayInterface.h"
 
 namespace Velk
 {
@@ -67,21 +67,21 @@ bool IsCameraInsideOrbitBody(Entity& entity, const GalaxyPosition& eye)
            orbitBody->GetDefinition().moveAreaRadius;
 }
 
-bool IsOrbitPlaneActive(Entity& body, const GalaxyPosition& eye, const WorldOverlayInterface& ui)
+bool IsOrbitPlaneActive(Entity& body, const GalaxyPosition& eye, const OverlayInterface& ui)
 {
     const bool isWanted = IsPlacingMode(ui.GetMode()) || ui.IsInputHeld(OverlayInput::ShowTacticalGrid) ||
                           Settings::Get().GetBool(SettingKey::ShowTacticalGrid);
     return isWanted && IsCameraInsideOrbitBody(body, eye) && IsExplored(body);
 }
 
-bool IsOrbitPlaneShown(Entity& body, const GalaxyPosition& eye, const WorldOverlayInterface& ui)
+bool IsOrbitPlaneShown(Entity& body, const GalaxyPosition& eye, const OverlayInterface& ui)
 {
     const bool isWanted = IsOrbitPlaneActive(body, eye, ui) || ui.IsSelected(body) ||
                           ui.GetEntityUnderCursor() == &body || Settings::Get().GetBool(SettingKey::ShowGravWell);
     return isWanted && IsCameraInsideOrbitBody(body, eye) && IsExplored(body);
 }
 
-TargetBand GetOrbitBodyTargetBand(Entity* body, const WorldOverlayInterface& ui)
+TargetBand GetOrbitBodyTargetBand(Entity* body, const OverlayInterface& ui)
 {
     if (!body)
         return {};

@@ -17,8 +17,8 @@
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
 #include "game/view/colors/HUDColor.h"
+#include "game/view/overlays/OverlayInterface.h"
 #include "game/view/overlays/WorldLines.h"
-#include "game/view/overlays/WorldOverlayInterface.h"
 #include "game/view/scene/CameraInfo.h"
 
 #include <cmath>
@@ -80,7 +80,7 @@ bool IsAbilityUsedInPlace(Entity& entity, const IOrder::OrderSegment& segment)
 
 } // namespace
 
-OrderLines::OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const WorldOverlayInterface& ui)
+OrderLines::OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui)
     : galaxy(galaxy), camera(camera), lines(lines), ui(ui)
 {}
 

@@ -7,7 +7,7 @@ class CameraInfo;
 class Entity;
 class Galaxy;
 class WorldLines;
-class WorldOverlayInterface;
+class OverlayInterface;
 struct GalaxyPosition;
 struct ModeTarget;
 struct WorldLineColors;
@@ -18,7 +18,7 @@ class OrderLines
 {
 public:
     /// Each borrowed.
-    OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const WorldOverlayInterface& ui);
+    OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui);
 
     /// A line for each move that the entity's orders make, ending in a marker where its last move stops; the lines
     /// of the first order pulse while the entity is emphasised.
@@ -38,7 +38,7 @@ private:
     Galaxy& galaxy;
     CameraInfo& camera;
     WorldLines& lines;
-    const WorldOverlayInterface& ui;
+    const OverlayInterface& ui;
 };
 
 } // namespace Velk

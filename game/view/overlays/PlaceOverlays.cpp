@@ -36,9 +36,9 @@
 #include "game/view/colors/HUDColor.h"
 #include "game/view/overlays/MainViewOverlaySystemDef.h"
 #include "game/view/overlays/OrbitPlane.h"
+#include "game/view/overlays/OverlayInterface.h"
 #include "game/view/overlays/TacticalGrid.h"
 #include "game/view/overlays/WorldLines.h"
-#include "game/view/overlays/WorldOverlayInterface.h"
 #include "game/view/scene/CameraInfo.h"
 #include "game/view/scene/CameraSystem.h"
 
@@ -119,7 +119,7 @@ CultureLaneSpans GetCultureLaneSpans(float shareA, float shareB)
     return spans;
 }
 
-PlaceOverlays::PlaceOverlays(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const WorldOverlayInterface& ui)
+PlaceOverlays::PlaceOverlays(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui)
     : galaxy(galaxy), camera(camera), lines(lines), ui(ui)
 {}
 

@@ -11,7 +11,7 @@ class CameraInfo;
 class Entity;
 class Galaxy;
 class WorldLines;
-class WorldOverlayInterface;
+class OverlayInterface;
 struct Color;
 struct GalaxyBasis;
 struct GalaxyPosition;
@@ -45,7 +45,7 @@ public:
     static constexpr float gravityWellMargin = 1.007f;
 
     /// Each borrowed.
-    PlaceOverlays(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const WorldOverlayInterface& ui);
+    PlaceOverlays(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui);
 
     /// The texture of every gravity well; null draws the well untextured.
     void SetGravityWellTexture(const TextureRef* texture) { gravityWellTexture = texture; }
@@ -89,7 +89,7 @@ private:
     Galaxy& galaxy;
     CameraInfo& camera;
     WorldLines& lines;
-    const WorldOverlayInterface& ui;
+    const OverlayInterface& ui;
     const TextureRef* gravityWellTexture = nullptr;
 };
 

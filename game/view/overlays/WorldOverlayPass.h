@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/media/textures/TextureRef.h"
+#include "game/view/overlays/OverlayInterface.h"
 #include "game/view/overlays/WorldLines.h"
-#include "game/view/overlays/WorldOverlayInterface.h"
 
 namespace Velk
 {
@@ -24,7 +24,7 @@ public:
     explicit WorldOverlayPass(CameraInfo& camera);
 
     /// What the interface above tells the overlays; borrowed, null for the inert one.
-    void SetInterface(const WorldOverlayInterface* newInterface) { ui = newInterface ? newInterface : &inertInterface; }
+    void SetInterface(const OverlayInterface* newInterface) { ui = newInterface ? newInterface : &inertInterface; }
 
     void LoadGravityWellTexture();
     void ReleaseGravityWellTexture() { gravityWellTexture.reset(); }
@@ -43,8 +43,8 @@ private:
     CameraInfo& camera;
     WorldLines lines;
     TextureRef gravityWellTexture;
-    WorldOverlayInterface inertInterface;
-    const WorldOverlayInterface* ui = &inertInterface;
+    OverlayInterface inertInterface;
+    const OverlayInterface* ui = &inertInterface;
 };
 
 } // namespace Velk

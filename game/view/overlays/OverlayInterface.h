@@ -17,6 +17,8 @@ enum class OverlayInput
     ShowWeaponRanges,
     ShowPlanetConnections,
     ShowTacticalGrid,
+    ShowAllBars,
+    ShowAllNames,
 };
 
 /// The order that the user interface's mode would give at the cursor: who gives it, and at what.
@@ -34,13 +36,13 @@ struct DescribedAbility
     bool isUpgradePreview = false;
 };
 
-/// What the overlays that the galaxy view lays in space ask of the user interface above it: what is hovered and
-/// selected, which inputs are held and which mode is on. The inert one hovers, selects and holds nothing, and is in no
-/// mode.
-class WorldOverlayInterface
+/// What the overlays of the galaxy view, flat and in space, ask of the user interface above it: what is hovered and
+/// selected, which inputs are held and which mode is on. The inert one shows the HUD, hovers, selects and holds
+/// nothing, and is in no mode.
+class OverlayInterface
 {
 public:
-    virtual ~WorldOverlayInterface() = default;
+    virtual ~OverlayInterface() = default;
 
     virtual Entity* GetEntityUnderCursor() const { return nullptr; }
 
@@ -70,6 +72,12 @@ public:
     virtual bool IsCursorInTopBar() const { return false; }
 
     virtual DescribedAbility GetDescribedAbility() const { return {}; }
+
+    /// The HUD toggle hides the main view's decorations with the rest of the HUD.
+    virtual bool IsHudShown() const { return true; }
+
+    /// The entity of the game event whose button in the bottom bar lies under the cursor; null for none.
+    virtual Entity* GetHoveredGameEventEntity() const { return nullptr; }
 };
 
 } // namespace Velk

@@ -1,0 +1,261 @@
+#include "game/view/overlays/MainViewOverlays.h"
+
+#include "engine/services/Settings.h"
+#include "engine/ui/brushes/Brush.h"
+#include "engine/ui/painter/LayeredItem.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/abilities/IAntiMatterPool.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IMainViewIcon.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/IPlanetDefinition.h"
+#include "game/planets/PlanetNotices.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/interface/IUserInterface.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/view/colors/HUDColor.h"
+#include "game/view/overlays/MainViewOverlaySystemDef.h"
+#include "game/view/overlays/OverlayInterface.h"
+#include "game/view/scene/CameraInfo.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+namespace
+{
+
+/// The bars: hull, shields and antimatter, each a backdrop and a fill, from the top down.
+constexpr int barHeight = 3;
+constexpr int barGap = 1;
+constexpr int maxCapitalShipLevel = 9;
+
+/// How one entity's decorations are laid out and in which colours.
+class Decorations
+{
+public:
+    Decorations(CameraInfo& camera, Galaxy& galaxy, const OverlayInterface& ui, Entity& entity, int key)
+        : camera(camera), galaxy(galaxy), ui(ui), entity(entity), layers(key)
+    {}
+
+    void AddOwnerEmblem(const Rectangle& meshArea, Point center)
+    {
+        const Brush* emblem = GetOwnerEmblem();
+        if (!emblem || !IsEmblemShown())
+        {
+            layers.AddEmpty();
+            AddIconFrame({}, 0.0f);
+            return;
+        }
+        const int height = emblem->GetSize().height;
+        const int bottom = center.y - height / 4;
+        const Rectangle area = {meshArea.left, bottom - height, meshArea.right, bottom};
+        const Color color = GetOwnerColor();
+        AddIconFrame(area, color.alpha);
+        layers.AddBrush({.brush = emblem, .area = area, .color = color, .mode = BrushDrawMode::StretchBoth});
+    }
+
+    /// Centred on the point across the width; the top left of the bars, where the badge is placed from.
+    Point AddBars(Point point, int width, float alpha)
+    {
+        const Point topLeft = {point.x - width / 2, point.y};
+        const bool isShown = AreBarsShown();
+        const HUDColor& colors = HUDColor::Get();
+        const IDamage* damage = entity.GetIDamage();
+        const IAntiMatterPool* antiMatter = entity.GetIAntiMatterPool();
+        const float maxHull = damage ? damage->GetMaxHullPoints() : 0.0f;
+        const float maxShields = damage ? damage->GetMaxShieldPoints() : 0.0f;
+        const float maxAntiMatter = antiMatter ? antiMatter->GetMaxAntiMatter() : 0.0f;
+        const float hull = maxHull > 0.0f ? damage->GetCurrentHullPoints() / maxHull : 0.0f;
+        const float shields = maxShields > 0.0f ? damage->GetCurrentShieldPoints() / maxShields : 0.0f;
+        const float charge = maxAntiMatter > 0.0f ? antiMatter->GetAntiMatter() / maxAntiMatter : 0.0f;
+        AddBar(topLeft, 0, width, isShown && maxHull > 0.0f, hull, colors.GetHullColor(hull, alpha), alpha);
+        AddBar(topLeft, 1, width, isShown && maxShields > 0.0f, shields, colors.GetShieldsColor(shields, alpha), alpha);
+        AddBar(topLeft, 2, width, isShown && maxAntiMatter > 0.0f, charge, colors.GetAntiMatterColor(charge, alpha),
+               alpha);
+        return topLeft;
+    }
+
+    void AddLevelBadge(Point barsTopLeft, float alpha)
+    {
+        const ICapitalShip* ship = entity.GetICapitalShip();
+        const int level = ship ? ship->GetExperienceLevel() : -1;
+        const Brush* badge =
+            ship && AreBarsShown() && level >= 0 && level <= maxCapitalShipLevel
+                ? GetHUDBrush(HUDBrushId(int(HUDBrushId::MainViewIconOverlayCapitalShipLevel0) + level))
+                : nullptr;
+        if (!badge)
+        {
+            layers.AddEmpty();
+            return;
+        }
+        const Size offset = camera.GetOverlayDef().capitalShipLevelOffset;
+        const Point at = {barsTopLeft.x + offset.width, barsTopLeft.y + offset.height};
+        layers.AddBrush({.brush = badge,
+                         .area = Rectangle::FromPositionAndSize(at, badge->GetSize()),
+                         .color = HUDColor::Get().GetNormalColor(alpha),
+                         .mode = BrushDrawMode::StretchBoth});
+    }
+
+    void AddPlanetName(const Rectangle& iconArea, float alpha)
+    {
+        const bool isNamed = ui.IsInputHeld(OverlayInput::ShowAllNames) ||
+                             Settings::Get().GetBool(SettingKey::ShowNames) ||
+                             ui.GetHoveredGameEventEntity() == &entity;
+        if (!entity.GetIPlanet() || !isNamed)
+        {
+            layers.AddEmpty();
+            return;
+        }
+        const MainViewOverlaySystemDef& layout = camera.GetOverlayDef();
+        const Point center = {iconArea.GetCenter().x, iconArea.top + layout.planetNameOffsetFromTop};
+        TextItem text{.text = WindowText(GetEntityName(entity)),
+                      .area = {center.x, center.y, center.x, center.y},
+                      .color = HUDColor::Get().GetEntityDisplayColor(galaxy.GetPlayerSystem(), &entity, alpha),
+                      .font = layout.planetNameFontId,
+                      .format = {.horizontal = HorizontalAlignment::Center,
+                                 .vertical = VerticalAlignment::Center,
+                                 .noClip = true}};
+        layers.AddText(text);
+    }
+
+    void Hand() { WindowPainter::Get().AddLayeredItem(layers); }
+
+private:
+    bool IsHoveredOrMarked() const
+    {
+        const IUserInterface* marks = entity.GetIUserInterface();
+        return ui.GetEntityUnderCursor() == &entity || (marks && (marks->IsSelected() || marks->IsBandBoxed()));
+    }
+
+    bool IsEmblemShown() const
+    {
+        const IDamage* damage = entity.GetIDamage();
+        const IFleetMember* member = entity.GetIFleetMember();
+        if (entity.GetIDebris() || (member && member->IsFleetLeader()) || (damage && damage->IsDead()))
+            return false;
+        if (entity.GetIResourceAsteroid() || entity.GetIFighter())
+            return IsHoveredOrMarked();
+        const IMesh* mesh = entity.GetIMesh();
+        return (IsHoveredOrMarked() || Settings::Get().GetBool(SettingKey::ShowMeshPlayerOwnerIconAlways)) && mesh &&
+               mesh->GetMesh();
+    }
+
+    bool AreBarsShown() const
+    {
+        const IPlanetModule* module = entity.GetIPlanetModule();
+        const bool isWanted = ui.IsInputHeld(OverlayInput::ShowAllBars) || ui.GetEntityUnderCursor() == &entity ||
+                              (module && module->GetConstructionPerc() < 1.0f);
+        if (!isWanted)
+            return false;
+        const IPlanet* planet = entity.GetIPlanet();
+        if (planet && !planet->GetDefinition().isColonizable)
+            return false;
+        IMesh* mesh = entity.GetIMesh();
+        return !mesh || !mesh->GetMesh() || mesh->GetMeshForRender();
+    }
+
+    Entity* GetOwner() const
+    {
+        const IPlayerOwned* owned = entity.GetIPlayerOwned();
+        return owned ? galaxy.GetPlayerSystem().FindPlayer(owned->GetVisiblePlayerIndex()) : nullptr;
+    }
+
+    const Brush* GetOwnerEmblem() const
+    {
+        Entity* owner = GetOwner();
+        return owner ? owner->GetIPlayer()->GetThemeRef().GetTheme(PlayerThemeType::Icon) : nullptr;
+    }
+
+    Color GetOwnerColor() const
+    {
+        return HUDColor::Get().GetEntityDisplayColor(galaxy.GetPlayerSystem(), &entity, 1.0f);
+    }
+
+    /// The race brushes of the local player; null without one.
+    const Brush* GetHUDBrush(HUDBrushId id) const
+    {
+        Entity* player = galaxy.GetPlayerSystem().GetActivePlayer();
+        return player ? player->GetIPlayer()->GetRace().data.hudSkinData.brushes[id].GetBrush() : nullptr;
+    }
+
+    /// The backdrop of the emblem, in the bars' outline colour; an empty place for an empty area.
+    void AddIconFrame(const Rectangle& area, float alpha)
+    {
+        if (area.GetWidth() <= 0 || area.GetHeight() <= 0)
+            layers.AddEmpty();
+        else
+            layers.AddRectangle({.area = area, .color = HUDColor::Scaled(HUDColor::Get().barOutlineColor, alpha)});
+    }
+
+    void AddBar(Point topLeft, int place, int width, bool isShown, float share, const Color& color, float alpha)
+    {
+        if (!isShown)
+        {
+            layers.AddEmpty();
+            layers.AddEmpty();
+            return;
+        }
+        const int top = topLeft.y + place * (barHeight + barGap);
+        const Rectangle backdrop = {topLeft.x, top, topLeft.x + width, top + barHeight};
+        const int filled = int(float(width) * std::clamp(share, 0.0f, 1.0f));
+        layers.AddRectangle({.area = backdrop, .color = HUDColor::Scaled(HUDColor::Get().barOutlineColor, alpha)});
+        layers.AddRectangle({.area = {topLeft.x, top, topLeft.x + filled, top + barHeight}, .color = color});
+    }
+
+    CameraInfo& camera;
+    Galaxy& galaxy;
+    const OverlayInterface& ui;
+    Entity& entity;
+    LayeredItem layers;
+};
+
+} // namespace
+
+void MainViewOverlays::RenderMainViewOverlays(CameraInfo& camera, Galaxy& galaxy, const OverlayInterface& ui)
+{
+    if (!ui.IsHudShown() || !camera.IsActive())
+        return;
+    const MainViewOverlaySystemDef& layout = camera.GetOverlayDef();
+    const int frame = camera.GetFrame();
+    for (Entity* entity : camera.GetSceneLists().meshes)
+    {
+        const RenderVisibility& record = entity->GetIRender()->GetVisibility(camera.GetIndex());
+        if (record.meshListFrame != frame || record.screenFrame != frame || !record.onScreen)
+            continue;
+        const Point center = record.iconRect.GetCenter();
+        const int width = record.iconRect.GetWidth();
+        Decorations decorations(camera, galaxy, ui, *entity, meshKey);
+        decorations.AddOwnerEmblem(record.iconRect, center);
+        const int barsWidth =
+            std::clamp(width, layout.meshBarsMinWidth, std::max(layout.meshBarsMinWidth, layout.meshBarsMaxWidth));
+        const Point barsTopLeft = decorations.AddBars({center.x, center.y + width / 4}, barsWidth, 1.0f);
+        decorations.AddLevelBadge(barsTopLeft, 1.0f);
+        decorations.Hand();
+    }
+
+    for (Entity* entity : camera.GetSceneLists().icons)
+    {
+        IMainViewIcon::Visibility& icon = entity->GetIMainViewIcon()->GetIconVisibility(camera.GetIndex());
+        if (icon.overlayFrame != frame || icon.overlayFlag != 0)
+            continue;
+        const Rectangle& area = icon.iconRect;
+        const float alpha = icon.fader.GetValue();
+        Decorations decorations(camera, galaxy, ui, *entity, iconKey);
+        const Point barsTopLeft = decorations.AddBars({area.GetCenter().x, area.bottom}, area.GetWidth(), alpha);
+        decorations.AddLevelBadge(barsTopLeft, alpha);
+        decorations.AddPlanetName(area, alpha);
+        decorations.Hand();
+    }
+}
+
+} // namespace Velk
