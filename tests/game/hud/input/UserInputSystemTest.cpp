@@ -102,6 +102,12 @@ TEST_F(UserInputSystemTest, WritesDefaultsOfWhichNoTwoCollide)
 
     const auto isBound = [&](UserInputID input) { return !inputs.GetMappings(input).bindings.IsEmpty(); };
     EXPECT_EQ(std::ranges::count_if(EnumValues<UserInputID>(), isBound), 110);
+    const std::string file = ReadWholeFile(path);
+    int unbound = 0;
+    for (std::size_t at = file.find("NumMappings 0\n"); at != std::string::npos;
+         at = file.find("NumMappings 0\n", at + 1))
+        ++unbound;
+    EXPECT_EQ(unbound, 168);
     for (const DefaultMapping& entry : GetDefaultMappings())
     {
         EXPECT_EQ(std::ranges::count(GetDefaultMappings(), entry.mapping, &DefaultMapping::mapping), 1)
