@@ -34,10 +34,12 @@ public:
     /// act only while one is set.
     void SetTarget(UserInputTarget* newTarget) { target = newTarget ? newTarget : &inertTarget; }
 
-    /// Once a frame: polls the keyboard, the mouse and the game pads, and handles each change they report.
+    /// Once a frame where nothing else polls the devices: polls the keyboard, the mouse and the game pads, and handles
+    /// each change they report.
     void Update();
 
-    /// Hears the changes of the devices, for whoever polls them.
+    /// Hears the changes of the devices. The game's frame polls them itself, and its user interface hands on here what
+    /// no window takes.
     InputListener& GetDeviceListener() { return deviceListener; }
 
     /// A button or key of the device changed.
