@@ -1,6 +1,5 @@
 #include "play/GamePictures.h"
 
-#include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/foundation/time/Timer.h"
@@ -8,23 +7,14 @@
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
-#include "game/entity/Entity.h"
-#include "game/entity/ISpatial.h"
-#include "game/galaxy/Galaxy.h"
-#include "game/galaxy/systems/PlayerSystem.h"
-#include "game/planets/IOrbitBody.h"
-#include "game/planets/IOrbitBodyDefinition.h"
-#include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
-#include "game/view/scene/CameraSystem.h"
 #include "platform/devices/Devices.h"
 #include "platform/devices/graphics/images/ImageFile.h"
 #include "platform/devices/graphics/images/PngFile.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
 namespace Velk
 {
@@ -34,59 +24,6 @@ namespace
 /// Icons fade in, and the camera settles, over this much real time before a picture is taken.
 constexpr double settleSeconds = 0.6;
 constexpr std::chrono::milliseconds frameInterval{15};
-
-/// A home is seen from within its gravity well, from this share of the well's radius.
-constexpr float homeViewShare = 0.95f;
-
-/// The whole galaxy fills the picture's height with this much room around it.
-constexpr double galaxyMargin = 1.15;
-
-Entity* FindHomePlanet(Galaxy& galaxy, int slot)
-{
-    Entity* player = galaxy.GetPlayerSystem().GetNormalPlayer(slot);
-    return player ? player->GetIPlayer()->GetHomePlanet() : nullptr;
-}
-
-const GalaxyPosition& GetPosition(Entity& entity)
-{
-    return entity.GetISpatial()->GetBasis().position;
-}
-
-/// The star nearest the middle of all stars, and the distance from it to the farthest star.
-struct GalaxyExtent
-{
-    Entity* centralStar = nullptr;
-    float radius = 0.0f;
-};
-
-GalaxyExtent MeasureGalaxy(Galaxy& galaxy)
-{
-    const EntityList& stars = galaxy.GetEntities(EntityType::Star);
-    if (stars.IsEmpty())
-        return {};
-    const GalaxyPosition& origin = GetPosition(*stars.Front());
-    Vector3 sum;
-    for (Entity* star : stars)
-        sum = sum + GalaxyPosition::GetVectorTo(origin, GetPosition(*star));
-    const GalaxyPosition middle = origin.Add(sum * float(1.0 / stars.GetCount()));
-
-    GalaxyExtent extent;
-    float nearest = 0.0f;
-    for (Entity* star : stars)
-    {
-        const float distance = GalaxyPosition::GetVectorTo(middle, GetPosition(*star)).GetLength();
-        if (!extent.centralStar || distance < nearest)
-        {
-            extent.centralStar = star;
-            nearest = distance;
-        }
-    }
-    for (Entity* star : stars)
-        extent.radius =
-            std::max(extent.radius,
-                     GalaxyPosition::GetVectorTo(GetPosition(*extent.centralStar), GetPosition(*star)).GetLength());
-    return extent;
-}
 
 } // namespace
 
@@ -140,28 +77,15 @@ void GamePictures::TakeDuePictures()
 
 void GamePictures::AimCamera()
 {
-    Galaxy& galaxy = game.GetGalaxy();
-    CameraController& controller = CameraSystem::Get().GetController();
     if (options.focusSlot)
-    {
-        Entity* home = FindHomePlanet(galaxy, *options.focusSlot);
-        const IOrbitBody* body = home ? home->GetIOrbitBody() : nullptr;
-        if (body)
-            controller.SetZoomFocusEntity(home, false, true, body->GetDefinition().moveAreaRadius * homeViewShare);
-        return;
-    }
-    const GalaxyExtent extent = MeasureGalaxy(galaxy);
-    if (!extent.centralStar)
-        return;
-    const double halfView = CameraSystem::fieldOfView / 2.0;
-    const float distance = float(extent.radius * galaxyMargin / std::tan(halfView));
-    controller.SetZoomFocusEntity(extent.centralStar, false, true, distance);
+        view.LookAtHome(*options.focusSlot);
+    else
+        view.LookAtWholeGalaxy();
 }
 
 bool GamePictures::TakePicture(const PlannedScreenshot& picture)
 {
     AimCamera();
-    CameraSystem::Get().GetCameraInfo().GetOverlayItems().fadeInNewIcons = true;
     FrameDrawing& drawing = game.GetDrawing();
     Timer settling;
     settling.Start();

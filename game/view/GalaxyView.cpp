@@ -1,8 +1,15 @@
 #include "game/view/GalaxyView.h"
 
+#include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/media/primitives/Prim3D.h"
+#include "game/entity/Entity.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IOrbitBodyDefinition.h"
+#include "game/player/IPlayer.h"
 #include "game/session/Game.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/overlays/MainViewOverlays.h"
@@ -14,6 +21,9 @@
 #include "game/view/space/SkyboxRenderer.h"
 #include "game/view/space/Starscape.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Velk
 {
 namespace
@@ -24,12 +34,66 @@ CameraInfo& GetMainCamera()
     return CameraSystem::Get().GetCameraInfo();
 }
 
+/// A home is seen from within its gravity well, from this share of the well's radius.
+constexpr float homeViewShare = 0.95f;
+
+/// The whole galaxy fills the picture's height with this much room around it.
+constexpr double galaxyMargin = 1.15;
+
+Entity* FindHomePlanet(Galaxy& galaxy, int slot)
+{
+    Entity* player = galaxy.GetPlayerSystem().GetNormalPlayer(slot);
+    return player ? player->GetIPlayer()->GetHomePlanet() : nullptr;
+}
+
+const GalaxyPosition& GetPosition(Entity& entity)
+{
+    return entity.GetISpatial()->GetBasis().position;
+}
+
+/// The star nearest the middle of all stars, and the distance from it to the farthest star.
+struct GalaxyExtent
+{
+    Entity* centralStar = nullptr;
+    float radius = 0.0f;
+};
+
+GalaxyExtent MeasureGalaxy(Galaxy& galaxy)
+{
+    const EntityList& stars = galaxy.GetEntities(EntityType::Star);
+    if (stars.IsEmpty())
+        return {};
+    const GalaxyPosition& origin = GetPosition(*stars.Front());
+    Vector3 sum;
+    for (Entity* star : stars)
+        sum = sum + GalaxyPosition::GetVectorTo(origin, GetPosition(*star));
+    const GalaxyPosition middle = origin.Add(sum * float(1.0 / stars.GetCount()));
+
+    GalaxyExtent extent;
+    float nearest = 0.0f;
+    for (Entity* star : stars)
+    {
+        const float distance = GalaxyPosition::GetVectorTo(middle, GetPosition(*star)).GetLength();
+        if (!extent.centralStar || distance < nearest)
+        {
+            extent.centralStar = star;
+            nearest = distance;
+        }
+    }
+    for (Entity* star : stars)
+        extent.radius =
+            std::max(extent.radius,
+                     GalaxyPosition::GetVectorTo(GetPosition(*extent.centralStar), GetPosition(*star)).GetLength());
+    return extent;
+}
+
 } // namespace
 
 GalaxyView::GalaxyView(const Game& game) : game(game), worldOverlays(GetMainCamera()) {}
 
 void GalaxyView::Initialize(Galaxy& gameGalaxy)
 {
+    galaxy = &gameGalaxy;
     RandomStream& random = RandomStreams::Get().presentation;
     PostProcess::Get().Load();
     CameraSystem::Get().Initialize(gameGalaxy);
@@ -55,6 +119,32 @@ void GalaxyView::Shutdown()
     worldOverlays.ReleaseGravityWellTexture();
     CameraSystem::Get().Shutdown();
     galaxy = nullptr;
+}
+
+bool GalaxyView::LookAtHome(int slot)
+{
+    if (!galaxy)
+        return false;
+    Entity* home = FindHomePlanet(*galaxy, slot);
+    const IOrbitBody* body = home ? home->GetIOrbitBody() : nullptr;
+    if (!body)
+        return false;
+    GetMainCamera().GetController().SetZoomFocusEntity(home, false, true,
+                                                       body->GetDefinition().moveAreaRadius * homeViewShare);
+    GetMainCamera().GetOverlayItems().fadeInNewIcons = true;
+    return true;
+}
+
+bool GalaxyView::LookAtWholeGalaxy()
+{
+    const GalaxyExtent extent = galaxy ? MeasureGalaxy(*galaxy) : GalaxyExtent{};
+    if (!extent.centralStar)
+        return false;
+    const double halfView = CameraSystem::fieldOfView / 2.0;
+    const float distance = float(extent.radius * galaxyMargin / std::tan(halfView));
+    GetMainCamera().GetController().SetZoomFocusEntity(extent.centralStar, false, true, distance);
+    GetMainCamera().GetOverlayItems().fadeInNewIcons = true;
+    return true;
 }
 
 void GalaxyView::SetCursor(const CameraCursor* cursor)

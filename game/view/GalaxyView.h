@@ -27,6 +27,14 @@ public:
     void Initialize(Galaxy& gameGalaxy);
     void Shutdown();
 
+    /// The camera at once inside the gravity well of the home of the slot's player, looking down on it; false when
+    /// the slot has no home.
+    bool LookAtHome(int slot);
+
+    /// The camera at once far enough from the star nearest the galaxy's middle to see every star; false without
+    /// stars.
+    bool LookAtWholeGalaxy();
+
     /// What the interface above tells the camera and the icons; each borrowed, null for none.
     void SetCursor(const CameraCursor* cursor);
     void SetScreens(const CameraScreens* screens);
