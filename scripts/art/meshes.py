@@ -16,8 +16,8 @@ import os
 import re
 
 from artlib import data_path
-from geometry import (Mesh, Point, box, cylinder, ellipsoid, loft, polygon, read_points, torus, turned,
-                      write_mesh)
+from geometry import (Mesh, Point, box, cross, cylinder, ellipsoid, loft, normalize, polygon, read_points, torus,
+                      turned, write_mesh)
 
 RACES = ["Tech", "Psi", "Phase", "Pirate"]
 
@@ -513,6 +513,30 @@ def write_bodies():
 
 
 SKY_RADIUS = 400000.0
+FAR_STAR_COUNT = 220
+
+
+def far_stars():
+    """A small sprite for each far star, facing the camera at the centre: a few pixels across, some larger."""
+    from artlib import Random
+    random = Random(77)
+    mesh = Mesh()
+    for _ in range(FAR_STAR_COUNT):
+        z, y, x = (2 * random.next() - 1 for _ in range(3))
+        length = math.sqrt(x * x + y * y + z * z)
+        if length < 0.05:
+            continue
+        direction = (x / length, y / length, z / length)
+        size = SKY_RADIUS * (0.003 + 0.006 * random.next() ** 4)
+        centre = tuple(c * SKY_RADIUS * 0.9 for c in direction)
+        side = normalize(cross((0.0, 1.0, 0.0) if abs(direction[1]) < 0.9 else (1.0, 0.0, 0.0), direction))
+        up = cross(direction, side)
+        inward = tuple(-c for c in direction)
+        corners = [mesh.vertex(tuple(centre[i] + (du * side[i] + dv * up[i]) * size for i in range(3)), inward,
+                               ((du + 1) / 2, (1 - dv) / 2)) for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+        mesh.triangle(corners[0], corners[1], corners[2], inward)
+        mesh.triangle(corners[0], corners[2], corners[3], inward)
+    return mesh
 
 
 def write_skies():
@@ -522,9 +546,8 @@ def write_skies():
         write_mesh(data_path("Mesh", name + ".mesh"),
                    ellipsoid((SKY_RADIUS, SKY_RADIUS, SKY_RADIUS), 8, 14, inward=True), name + ".dds", [],
                    glossiness=0.0, emissive="ffffffff")
-    write_mesh(data_path("Mesh", "SkyboxStars.mesh"),
-               ellipsoid((SKY_RADIUS * 0.9,) * 3, 8, 14, inward=True, uv_scale=(2.0, 2.0)), "SkyboxStars.dds", [],
-               glossiness=0.0, emissive="ffffffff")
+    write_mesh(data_path("Mesh", "SkyboxStars.mesh"), far_stars(), "StarscapeStar-White.dds", [], glossiness=0.0,
+               emissive="ffffffff")
     skies = {"StarYellow": (["SkyboxBackdrop-Ember", "SkyboxBackdrop-Violet"], ["SkyboxBackdrop-Azure"]),
              "StarBlue": (["SkyboxBackdrop-Azure", "SkyboxBackdrop-Violet"], ["SkyboxBackdrop-Azure"])}
     for star, (coloured, deep) in skies.items():

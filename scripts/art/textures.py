@@ -203,23 +203,6 @@ def nebula(colours, seed):
     return shader
 
 
-def star_field(u, v, width=512, height=256):
-    cell_x, cell_y = int(u * width / 4), int(v * height / 4)
-    best = 0.0
-    for dx in (0, 1):
-        for dy in (0, 1):
-            cx, cy = cell_x + dx - (1 if (u * width / 4) % 1 < 0.5 else 0), cell_y + dy - (1 if (v * height / 4) % 1 < 0.5 else 0)
-            chance = value_noise(cx + 0.0, cy + 0.0, 0.0, 61)
-            if (int(chance * 65535) * 7919) % 100 >= 9:
-                continue
-            sx = (cx + 0.5 + 0.3 * (value_noise(cx, cy, 1.0, 62) - 0.5)) * 4 / width
-            sy = (cy + 0.5 + 0.3 * (value_noise(cx, cy, 2.0, 63) - 0.5)) * 4 / height
-            d = math.hypot((u - sx) * width, (v - sy) * height)
-            brightness = 0.35 + 0.65 * value_noise(cx, cy, 3.0, 64) ** 3
-            best = max(best, brightness * (1.0 - smooth(d, 0.0, 1.4)))
-    return (best, best, min(1.0, best * 1.1))
-
-
 def reflection_faces(colours, size, seed):
     shader = nebula(colours, seed)
     faces = []
@@ -377,7 +360,6 @@ def jobs():
                 tint = mix(rgb(colours[index % 2]), (1.0, 1.0, 1.0), 0.35 + 0.2 * index)
                 save("FarStarCloud-%s-%d" % (sky, index), 32, 32, far_star_cloud(tint, seed + index), True)
         yield "Skybox-" + sky, sky_job
-    yield "SkyboxStars", lambda: save("SkyboxStars", 256, 128, lambda u, v: star_field(u, v, 256, 128))
     for race, (base, trim, light, style) in RACES.items():
         yield "Hull" + race, lambda race=race, base=base, trim=trim, light=light, style=style: save(
             "Hull" + race, 128, 128, hull(base, trim, light, style))

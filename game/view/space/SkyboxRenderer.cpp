@@ -265,17 +265,18 @@ void SkyboxRenderer::Render(const CameraController& controller, bool isBloomPass
     orientation = star && star->GetISpatial() ? star->GetISpatial()->GetBasis().rotation : Matrix33();
 
     const DebugMenu& debug = DebugMenu::Get();
+    const Matrix44& viewProjection = controller.GetCamera().GetViewProjection();
     if (!debug.GetBool(DeveloperOption::HideStars))
-        DrawSkyboxMesh(starsMesh.get(), isBloomPass);
+        DrawSkyboxMesh(starsMesh.get(), viewProjection, isBloomPass);
     if (debug.GetBool(DeveloperOption::HideSkybox))
         return;
     if (overrideMesh)
-        DrawSkyboxMesh(overrideMesh.get(), isBloomPass);
+        DrawSkyboxMesh(overrideMesh.get(), viewProjection, isBloomPass);
     else if (star && star->GetIStar())
-        DrawSkyboxMesh(star->GetIStar()->GetSkyboxMesh().get(), isBloomPass);
+        DrawSkyboxMesh(star->GetIStar()->GetSkyboxMesh().get(), viewProjection, isBloomPass);
 }
 
-void SkyboxRenderer::DrawSkyboxMesh(Mesh* mesh, bool isBloomPass) const
+void SkyboxRenderer::DrawSkyboxMesh(Mesh* mesh, const Matrix44& viewProjection, bool isBloomPass) const
 {
     if (!mesh)
         return;
@@ -283,6 +284,7 @@ void SkyboxRenderer::DrawSkyboxMesh(Mesh* mesh, bool isBloomPass) const
         PipelineEffectSystem::Get().GetEffect(isBloomPass ? PipelineEffectId::SkyboxBloom : PipelineEffectId::Skybox);
     // Around the eye, whatever its galaxy position: the view matrix holds only the camera's rotation.
     effect.Begin();
+    effect.SetMatrix(EffectParameter::ViewProjection, viewProjection);
     effect.SetMatrix(EffectParameter::World, Matrix44::FromRotationAndTranslation(orientation, Vector3()));
     mesh->Draw(effect);
     effect.End();

@@ -91,7 +91,7 @@ private:
     void EnumerateBackdropMeshes();
     void ReleaseProperties();
     void ReloadMesh();
-    void DrawSkyboxMesh(Mesh* mesh, bool isBloomPass) const;
+    void DrawSkyboxMesh(Mesh* mesh, const Matrix44& viewProjection, bool isBloomPass) const;
 
     DynamicVector<FixedString<260>> backdropMeshNames;
     FixedString<256> starsMeshName;

@@ -1,6 +1,7 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Format.h"
+#include "engine/media/effects/PipelineEffectSystem.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "game/view/camera/CameraController.h"
 #include "game/view/camera/GalaxyCamera.h"
@@ -137,6 +138,45 @@ TEST_F(SkyboxTest, ASavedNameLoadsItsMeshAndEntry)
     EXPECT_EQ(skybox.GetMeshName(), u"C_SkyboxBackdrop");
     EXPECT_TRUE(skybox.GetOverrideMesh());
     EXPECT_EQ(skybox.GetPropertiesIndex(controller), 2);
+}
+
+/// The game's own sky, seen by a camera that looks along z.
+class GameSkyTest : public DrawingTest
+{
+protected:
+    GameSkyTest()
+    {
+        CopyData("data");
+        devices.StartGraphics(screenSize);
+        PipelineEffectSystem::Get().CreateEffects();
+        camera.SetPerspective(0.785398f, 10.0f, 1e7f);
+        camera.SetViewport({{0, 0, screenSize.width, screenSize.height}, 0.0f, 1.0f});
+        camera.UpdateProjection();
+    }
+
+    SkyboxRenderer& skybox = SkyboxRenderer::Get();
+    GalaxyCamera camera;
+    CameraController controller{0, camera};
+};
+
+TEST_F(GameSkyTest, TheFarStarsAreDrawnThroughTheCamerasViewAndProjectionAndShowAroundIt)
+{
+    skybox.Initialize();
+    ASSERT_TRUE(skybox.GetStarsMesh());
+    BeginFrame();
+    skybox.Render(controller, false);
+    const RecordedFrame& frame = GetFrame();
+    ASSERT_FALSE(frame.GetDraws().empty());
+    for (const RecordedDraw& draw : frame.GetDraws())
+        EXPECT_EQ(frame.GetValues(draw).matrices[EffectParameter::ViewProjection], camera.GetViewProjection());
+
+    int lit = 0;
+    const auto picture = devices.graphics.Paint();
+    for (int y = 0; y < screenSize.height; ++y)
+        for (int x = 0; x < screenSize.width; ++x)
+            lit += picture.At(x, y).ToPacked() != 0xFF000000u ? 1 : 0;
+    EXPECT_GT(lit, 20) << "some stars lie ahead";
+    skybox.Shutdown();
 }
 
 } // namespace
