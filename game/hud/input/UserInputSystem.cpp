@@ -237,10 +237,7 @@ void UserInputSystem::PerformCursorButton(UserInputID input, bool isDown)
     else if (input == CursorButton1)
         button = isSwapped ? CursorButton::Primary : CursorButton::Secondary;
 
-    if (isDown)
-        target->OnCursorDown(button);
-    else
-        target->OnCursorUp(button);
+    target->OnCursorButton(button, isDown);
 }
 
 const MappingInfo* UserInputSystem::FindMapping(UserInputID input, InputDevice device, int control) const

@@ -20,8 +20,8 @@ public:
     virtual void OnCursorAxisX(float /*amount*/) {}
     virtual void OnCursorAxisY(float /*amount*/) {}
 
-    virtual void OnCursorDown(CursorButton /*button*/) {}
-    virtual void OnCursorUp(CursorButton /*button*/) {}
+    /// The game's cursor handlers: a press or a release of the button.
+    virtual void OnCursorButton(CursorButton /*button*/, bool /*isDown*/) {}
 
     /// Notches away from the user.
     virtual void OnScrollWheel(float /*notches*/) {}

@@ -28,8 +28,10 @@ public:
     }
     void OnCursorAxisX(float amount) override { events.push_back("x " + std::to_string(int(amount))); }
     void OnCursorAxisY(float amount) override { events.push_back("y " + std::to_string(int(amount))); }
-    void OnCursorDown(CursorButton button) override { events.push_back("down " + std::to_string(int(button))); }
-    void OnCursorUp(CursorButton button) override { events.push_back("up " + std::to_string(int(button))); }
+    void OnCursorButton(CursorButton button, bool isDown) override
+    {
+        events.push_back((isDown ? "down " : "up ") + std::to_string(int(button)));
+    }
     void OnScrollWheel(float notches) override { events.push_back("wheel " + std::to_string(int(notches))); }
     void ToggleHud() override { events.push_back("hud"); }
 
