@@ -1,5 +1,6 @@
 #include "tests/support/ScriptedGame.h"
 
+#include "engine/media/device/D3D9Device.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 
@@ -14,10 +15,16 @@ ScriptedGame::ScriptedGame()
     BrushSystem::Get().LoadBrushSets();
     game = std::make_unique<Game>(&frontEnd, &notices, nullptr, &network);
     EXPECT_TRUE(game->Initialize());
+    view = std::make_unique<GalaxyView>(*game);
+    view->Initialize(game->GetGalaxy());
+    view->SetViewport(D3D9Device::Get().GetBackBufferSize());
+    game->GetDrawing().SetScene(view.get());
 }
 
 ScriptedGame::~ScriptedGame()
 {
+    game->GetDrawing().SetScene(nullptr);
+    view->Shutdown();
     game->Shutdown();
     game.reset();
 }

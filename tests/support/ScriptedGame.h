@@ -3,6 +3,7 @@
 #include "engine/core/HostWindowEvents.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/session/Game.h"
+#include "game/view/GalaxyView.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessDevices.h"
 #include "tests/support/KeptGameNotices.h"
@@ -15,8 +16,9 @@ namespace Velk
 {
 
 /// A game over the game's data on headless devices, played by a script of a user's keys, buttons and cursor moves,
-/// frame by frame. A frame is the game's own: the host window's events, the game's update and then its drawing, which
-/// polls the devices and hands what they report to the user interface that the test gives the drawing.
+/// frame by frame. A frame is the game's own: the host window's events, the game's update and then its drawing of the
+/// galaxy view, which polls the devices and hands what they report to the user interface that the test gives the
+/// drawing.
 class ScriptedGame : public EngineTest
 {
 protected:
@@ -61,6 +63,7 @@ private:
     GameFrontEnd frontEnd;
     HostWindowEvents windowEvents;
     std::unique_ptr<Game> game;
+    std::unique_ptr<GalaxyView> view;
 };
 
 } // namespace Velk

@@ -1,6 +1,9 @@
 #include "engine/media/input/InputState.h"
 #include "game/hud/input/UserInputSystem.h"
+#include "game/hud/interface/CameraControl.h"
+#include "game/hud/interface/Cursor.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/view/scene/CameraSystem.h"
 #include "tests/support/ScriptedGame.h"
 
 #include <string>
@@ -13,16 +16,34 @@ namespace
 
 using testing::ElementsAre;
 
-/// Hands the keys to the bindings, as the game's interface does, and writes down what the cursor does.
-class RelayingInterface final : public GameUserInterface
+/// Hands the keys and the cursor's motion to the bindings, as the game's interface does, keeps the cursor's buttons,
+/// and writes down what they do. The cursor's motion reaches the camera control.
+class RelayingInterface final : public GameUserInterface, public UserInputTarget
 {
 public:
     void OnKey(int index, Key key, bool isDown) override
     {
         UserInputSystem::Get().GetDeviceListener().OnKey(index, key, isDown);
     }
-    void OnCursorDown(Point cursor, CursorButton button) override { Write("down", cursor, button); }
-    void OnCursorUp(Point cursor, CursorButton button) override { Write("up", cursor, button); }
+    void OnMouseAxis(int index, MouseAxis axis, float value) override
+    {
+        UserInputSystem::Get().GetDeviceListener().OnMouseAxis(index, axis, value);
+    }
+    void OnCursorDown(Point cursor, CursorButton button) override
+    {
+        Cursor::Get().SetButtonDown(button, true);
+        Write("down", cursor, button);
+    }
+    void OnCursorUp(Point cursor, CursorButton button) override
+    {
+        Cursor::Get().SetButtonDown(button, false);
+        Write("up", cursor, button);
+    }
+
+    void OnCursorAxisX(float amount) override { camera.OnCursorAxisX(amount); }
+    void OnCursorAxisY(float amount) override { camera.OnCursorAxisY(amount); }
+
+    CameraControl camera;
 
     std::vector<std::string> events;
 
@@ -40,10 +61,15 @@ protected:
     ScriptedGameTest()
     {
         UserInputSystem::Get().Initialize();
+        UserInputSystem::Get().SetTarget(&ui);
         GetGame().GetDrawing().SetUserInterface(&ui);
         StartGame(3);
     }
-    ~ScriptedGameTest() override { GetGame().GetDrawing().SetUserInterface(nullptr); }
+    ~ScriptedGameTest() override
+    {
+        GetGame().GetDrawing().SetUserInterface(nullptr);
+        UserInputSystem::Get().SetTarget(nullptr);
+    }
 
     RelayingInterface ui;
 };
@@ -64,6 +90,25 @@ TEST_F(ScriptedGameTest, TheDevicesReachTheGamesInterfaceFrameByFrame)
     EXPECT_TRUE(UserInputSystem::Get().IsInputDown(UserInputID::MapHotKeyGroup1));
     ReleaseKey(Key::Digit1);
     EXPECT_FALSE(UserInputSystem::Get().IsInputDown(UserInputID::MapHotKeyGroup1));
+}
+
+TEST_F(ScriptedGameTest, DraggingWithTheSecondButtonTurnsTheCamera)
+{
+    const CameraController& controller = CameraSystem::Get().GetController();
+    const float yaw = controller.GetYaw();
+    MoveCursor({400, 300});
+    PressButton(MouseButton::Right);
+    devices.mouse.Move({40, 0});
+    // The camera turns on real time.
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        AdvanceTime(0.02);
+        RunFrame();
+    }
+    ReleaseButton(MouseButton::Right);
+
+    EXPECT_NE(controller.GetYaw(), yaw);
+    EXPECT_FALSE(Cursor::Get().IsButtonDown(CursorButton::Secondary));
 }
 
 } // namespace
