@@ -3,6 +3,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/selection/Selection.h"
 #include "game/rules/LocalStateSwitch.h"
+#include "game/units/interface/IUnitSound.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/units/squads/ISquad.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -174,6 +175,43 @@ TEST_F(SelectionTest, ASnapshotHoldsNoSelectionAndALoadDropsWhatNoLongerExists)
     selection.DropUnresolved();
     EXPECT_THAT(Selected(), ElementsAre(&kept));
     EXPECT_EQ(selection.GetSubSelectedEntity(), &kept);
+}
+
+/// Frigates that sound when they are selected.
+class SelectionSoundTest : public ShipsTest
+{
+protected:
+    SelectionSoundTest()
+        : ShipsTest([] {
+              const std::string path = "GameInfo/" + std::string(frigateName) + ".entity";
+              WriteWholeFile(path, Replace(ReadWholeFile(path), "NumSoundsFor:ONSELECTED 0\n",
+                                           "NumSoundsFor:ONSELECTED 1\nSoundID \"FrigateSelected\"\n"));
+          })
+    {
+        AddPlayers();
+        GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+    }
+    ~SelectionSoundTest() override { selection.SelectOnly(nullptr); }
+
+    static IUnitSound::UnitSoundEvent LastSound(Entity& entity) { return entity.GetIUnitSound()->GetLastEvent(); }
+
+    Selection& selection = Selection::Get();
+};
+
+TEST_F(SelectionSoundTest, OnlyTheFirstOfTheLocalPlayersEntitiesSelectedAtOnceSoundsItsSelection)
+{
+    using Event = IUnitSound::UnitSoundEvent;
+    Entity& enemy = CreateShip(frigateName, 1, {});
+    Entity& first = CreateShip(frigateName, 0, {});
+    Entity& second = CreateShip(frigateName, 0, {});
+    selection.Add(enemy);
+    EXPECT_EQ(LastSound(enemy), Event::Invalid);
+
+    selection.SelectOnly(nullptr);
+    selection.Add(first);
+    selection.Add(second);
+    EXPECT_EQ(LastSound(first), Event::OnSelected);
+    EXPECT_EQ(LastSound(second), Event::Invalid);
 }
 
 class SelectionOfSquadsTest : public SquadsTest
