@@ -51,16 +51,11 @@ void Selection::Describe(Fields& fields)
     }
 
     // What this peer has selected is its own: a synchronisation snapshot holds an empty selection.
-    if (!fields.IsReading() && !LocalStateSwitch::Get().writeLocalState)
-    {
-        EntityList none;
-        Entity* noEntity = nullptr;
-        fields("SelectedEntities", ArchivableEntityPtrList(none));
-        fields("SubSelectedEntity", ArchivableEntityPtr(noEntity));
-        return;
-    }
-    fields("SelectedEntities", ArchivableEntityPtrList(selectedEntities));
-    fields("SubSelectedEntity", ArchivableEntityPtr(subSelectedEntity));
+    const bool isOwnState = fields.IsReading() || LocalStateSwitch::Get().writeLocalState;
+    EntityList none;
+    Entity* noEntity = nullptr;
+    fields("SelectedEntities", ArchivableEntityPtrList(isOwnState ? selectedEntities : none));
+    fields("SubSelectedEntity", ArchivableEntityPtr(isOwnState ? subSelectedEntity : noEntity));
 }
 
 void Selection::Add(Entity& entity)
