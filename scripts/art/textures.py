@@ -145,9 +145,10 @@ def planet_rings(u, v):
 
 def gravity_well(u, v):
     r = radius(u, v)
+    # Thin rings, the outermost faint: seen edge on, the plane shrinks to a line through its planet.
     rings = 0.0
-    for ring in (0.25, 0.5, 0.75, 0.97):
-        rings = max(rings, 1.0 - smooth(abs(r - ring), 0.0, 0.012 if ring < 0.9 else 0.02))
+    for ring, strength in ((0.25, 1.0), (0.5, 1.0), (0.75, 1.0), (0.97, 0.35)):
+        rings = max(rings, strength * (1.0 - smooth(abs(r - ring), 0.0, 0.01)))
     spokes = 0.0
     angle = (math.atan2(v - 0.5, u - 0.5) / (2 * math.pi) * 16.0) % 1.0
     spokes = (1.0 - smooth(min(angle, 1.0 - angle), 0.0, 0.015)) * 0.35 * (1.0 - smooth(r, 0.9, 0.97))
