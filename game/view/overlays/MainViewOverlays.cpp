@@ -61,7 +61,8 @@ public:
         const Rectangle area = {meshArea.left, bottom - height, meshArea.right, bottom};
         const Color color = GetOwnerColor();
         AddIconFrame(area, color.alpha);
-        layers.AddBrush({.brush = emblem, .area = area, .color = color, .mode = BrushDrawMode::StretchBoth});
+        // At its own size, in the middle of the strip above the mesh.
+        layers.AddBrush({.brush = emblem, .area = area, .color = color, .mode = BrushDrawMode::Centered});
     }
 
     /// Centred on the point across the width; the top left of the bars, where the badge is placed from.
@@ -188,14 +189,9 @@ private:
         return player ? player->GetIPlayer()->GetRace().data.hudSkinData.brushes[id].GetBrush() : nullptr;
     }
 
-    /// The backdrop of the emblem, in the bars' outline colour; an empty place for an empty area.
-    void AddIconFrame(const Rectangle& area, float alpha)
-    {
-        if (area.GetWidth() <= 0 || area.GetHeight() <= 0)
-            layers.AddEmpty();
-        else
-            layers.AddRectangle({.area = area, .color = HUDColor::Scaled(HUDColor::Get().barOutlineColor, alpha)});
-    }
+    /// The place of the HUD's frame around the emblem. This view has no frame brushes of its own, so the place stays
+    /// empty and every record keeps the same places.
+    void AddIconFrame(const Rectangle& /*area*/, float /*alpha*/) { layers.AddEmpty(); }
 
     void AddBar(Point topLeft, int place, int width, bool isShown, float share, const Color& color, float alpha)
     {

@@ -80,8 +80,8 @@ bool IsAbilityUsedInPlace(Entity& entity, const IOrder::OrderSegment& segment)
 
 } // namespace
 
-OrderLines::OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui)
-    : galaxy(galaxy), camera(camera), lines(lines), ui(ui)
+OrderLines::OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui, LegList& legs)
+    : galaxy(galaxy), camera(camera), lines(lines), ui(ui), legs(legs)
 {}
 
 GalaxyPosition OrderLines::GetRenderPosition(Entity& entity) const
@@ -110,7 +110,6 @@ void OrderLines::BuildOrderTravelLines(Entity& entity, float alpha)
     // A copy: predicting the legs must not see the queue change under it.
     const IOrder::OrderSegmentList segments = orders->GetOrderSegments();
     Entity* previous = &entity;
-    DynamicVector<IMove::MoveSegment> legs;
     int index = 0;
     for (const IOrder::OrderSegment& segment : segments)
     {
@@ -186,7 +185,7 @@ void OrderLines::BuildOrderPreview(const ModeTarget& target)
     {
         if (last->target->GetIOrbitBody() || last->offset != Vector3())
         {
-            DynamicVector<IMove::MoveSegment> legs;
+            legs.Clear();
             IOrder::PredictOrderMoveSegments(last->target, *last, legs, acting, start, &camera);
             if (!legs.IsEmpty())
                 start = legs.Back().GetDestinationPosition(&camera);

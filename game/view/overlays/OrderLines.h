@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/foundation/containers/DynamicVector.h"
+#include "game/units/movement/IMove.h"
+
 namespace Velk
 {
 
@@ -17,8 +20,11 @@ struct WorldLineColors;
 class OrderLines
 {
 public:
+    /// The legs an order's path is predicted into, kept between frames so that a steady frame allocates nothing.
+    using LegList = DynamicVector<IMove::MoveSegment>;
+
     /// Each borrowed.
-    OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui);
+    OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui, LegList& legs);
 
     /// A line for each move that the entity's orders make, ending in a marker where its last move stops; the lines
     /// of the first order pulse while the entity is emphasised.
@@ -39,6 +45,7 @@ private:
     CameraInfo& camera;
     WorldLines& lines;
     const OverlayInterface& ui;
+    LegList& legs;
 };
 
 } // namespace Velk

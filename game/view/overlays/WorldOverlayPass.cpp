@@ -81,7 +81,7 @@ void WorldOverlayPass::RenderWorldOverlays(Galaxy& galaxy, int pass, bool isGame
     if (!DebugMenu::Get().GetBool(DeveloperOption::ShowMoveToRenderer) || !isGameStarted)
         return;
 
-    Builders builders{galaxy, {galaxy, camera, lines, *ui}, {galaxy, camera, lines, *ui}};
+    Builders builders{galaxy, {galaxy, camera, lines, *ui}, {galaxy, camera, lines, *ui, legs}};
     builders.places.SetGravityWellTexture(&gravityWellTexture);
     Prim3D::Get().Start(PipelineEffectId::Prim3DPrimitive, PrimitiveKind::Lines);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/media/textures/TextureRef.h"
+#include "game/view/overlays/OrderLines.h"
 #include "game/view/overlays/OverlayInterface.h"
 #include "game/view/overlays/WorldLines.h"
 
@@ -10,7 +11,6 @@ namespace Velk
 class CameraInfo;
 class Entity;
 class Galaxy;
-class OrderLines;
 class PlaceOverlays;
 
 /// Decides, twice a frame, which entities get their overlays in space and in which order: the first pass before the
@@ -42,6 +42,7 @@ private:
 
     CameraInfo& camera;
     WorldLines lines;
+    OrderLines::LegList legs;
     TextureRef gravityWellTexture;
     OverlayInterface inertInterface;
     const OverlayInterface* ui = &inertInterface;
