@@ -10,7 +10,8 @@
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/DrawingTest.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessDevices.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,12 +23,14 @@ namespace
 {
 
 /// A game of two computer players on a small map, drawn by the galaxy view on the headless device.
-class GalaxyViewTest : public DrawingTest
+class GalaxyViewTest : public EngineTest
 {
 protected:
     GalaxyViewTest()
     {
+        // The game's own effect files, which the device reads as it starts.
         CopyData("data");
+        devices.StartGraphics({640, 480});
         StringSystem::Get().Load();
         BrushSystem::Get().LoadBrushSets();
         Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
@@ -54,18 +57,15 @@ protected:
         ASSERT_TRUE(game.StartGame(start));
     }
 
-    void RunFrame()
-    {
-        BeginFrame();
-        D3D9Device::Get().RenderFrame();
-    }
+    void RunFrame() { D3D9Device::Get().RenderFrame(); }
 
     int CountMeshDraws() const
     {
-        const auto draws = GetFrame().GetDraws();
+        const auto draws = devices.graphics.GetFrame().GetDraws();
         return int(std::ranges::count(draws, RecordedDraw::Kind::Mesh, &RecordedDraw::kind));
     }
 
+    HeadlessDevices devices;
     Game game;
     GalaxyView view{game};
 };
