@@ -7,6 +7,7 @@
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/text/StringView.h"
+#include "engine/media/sound/MovingSoundSource.h"
 #include "engine/media/sound/SoundDataPool.h"
 #include "engine/media/sound/SoundType.h"
 #include "engine/services/Settings.h"
@@ -35,14 +36,6 @@ constexpr EnumNames<UISoundEvent> NamesOf(UISoundEvent)
 {
     return {"BUTTONPRESS", "BUTTONHOVER", "WINDOWOPEN", "WINDOWCLOSE"};
 }
-
-/// The things in the game whose sound depends on how they move.
-class MovingSoundSource
-{
-public:
-    virtual ~MovingSoundSource() = default;
-    virtual void UpdateMovingSounds() = 0;
-};
 
 /// Decides whether, when and how loud each sound plays. A start that a rule forbids is refused without a word, and
 /// without an audio device every start is. Main thread only.
