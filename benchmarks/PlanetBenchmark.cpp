@@ -16,6 +16,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetModuleSystem.h"
 #include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"

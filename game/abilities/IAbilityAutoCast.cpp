@@ -22,6 +22,7 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/SyncLog.h"
 #include "game/units/cargo/ICargoShip.h"
+#include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"

@@ -8,6 +8,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/CombatPlayers.h"
 
 #include <algorithm>
 

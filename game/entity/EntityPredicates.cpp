@@ -4,6 +4,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/PlanetModules.h"

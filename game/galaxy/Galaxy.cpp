@@ -7,6 +7,7 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/media/sound/music/MusicSystem.h"
 #include "engine/services/Settings.h"
 #include "game/abilities/buffs/IBuffContainer.h"
@@ -24,9 +25,32 @@
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/entity/UIDMap.h"
+#include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/generation/GalaxyGenerator.h"
+#include "game/galaxy/market/Market.h"
+#include "game/galaxy/market/MarketStats.h"
+#include "game/galaxy/pirates/PirateRaidSystem.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/AIUpdateSystem.h"
+#include "game/galaxy/systems/AbilitySystem.h"
+#include "game/galaxy/systems/BuffContainers.h"
+#include "game/galaxy/systems/CargoShipSystem.h"
+#include "game/galaxy/systems/DamageSystem.h"
+#include "game/galaxy/systems/DebrisSystem.h"
+#include "game/galaxy/systems/DynamicsSystem.h"
 #include "game/galaxy/systems/Movers.h"
+#include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/OrderHolders.h"
+#include "game/galaxy/systems/PipCloudContainerSystem.h"
+#include "game/galaxy/systems/PlanetModuleSystem.h"
+#include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/ProjectileSystems.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/galaxy/systems/ShipSystems.h"
+#include "game/galaxy/systems/SpatialSystem.h"
+#include "game/galaxy/systems/SquadSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
@@ -69,40 +93,56 @@ void StandInFor(Hook*& hook, std::type_identity_t<Hook>& inert)
 
 } // namespace
 
+// The systems are made in the order in which they were declared, each after those that it may ask for.
 Galaxy::Galaxy()
+    : setup(std::make_unique<GalaxySetup>()), abilitySystem(std::make_unique<AbilitySystem>(*this)),
+      buffContainers(std::make_unique<BuffContainers>()), cannonShellSystem(std::make_unique<CannonShellSystem>()),
+      entryVehicleSystem(std::make_unique<EntryVehicleSystem>(*this)),
+      cargoShipSystem(std::make_unique<CargoShipSystem>()), spatialSystem(std::make_unique<SpatialSystem>()),
+      orbitSystem(std::make_unique<OrbitSystem>(*this)), planetSystem(std::make_unique<PlanetSystem>(*this)),
+      pipCloudContainerSystem(std::make_unique<PipCloudContainerSystem>(*this)),
+      sensorSystem(std::make_unique<SensorSystem>(*this)), damageSystem(std::make_unique<DamageSystem>(*this)),
+      debrisSystem(std::make_unique<DebrisSystem>(*this)), planetModuleSystem(std::make_unique<PlanetModuleSystem>()),
+      aiUpdateSystem(std::make_unique<AIUpdateSystem>()), squadSystem(std::make_unique<SquadSystem>(*this)),
+      tutorial(std::make_unique<GalaxyTutorial>()), playerSystem(std::make_unique<PlayerSystem>(*this)),
+      market(std::make_unique<Market>(*this)), marketStats(std::make_unique<MarketStats>(*market)),
+      pirateRaidSystem(std::make_unique<PirateRaidSystem>(*this)),
+      capitalShipSystem(std::make_unique<CapitalShipSystem>(*this)),
+      frigateSystem(std::make_unique<FrigateSystem>(*this)), dynamicsSystem(std::make_unique<DynamicsSystem>(*this)),
+      pathCache(std::make_unique<OrbitBodyFindPathCache>(*this)), combatPlayers(playerSystem.get())
 {
     SetPresentation({});
-    BindPass(GalaxyTickStep::Spatial, spatialSystem);
-    BindPass(GalaxyTickStep::Research, playerSystem);
-    BindPass(GalaxyTickStep::Economies, playerSystem);
-    BindPass(GalaxyTickStep::Rankings, playerSystem);
-    BindPass(GalaxyTickStep::CapitalShips, capitalShipSystem);
-    BindPass(GalaxyTickStep::Orbits, orbitSystem);
-    BindPass(GalaxyTickStep::Planets, planetSystem);
-    BindPass(GalaxyTickStep::AI, aiUpdateSystem);
-    BindPass(GalaxyTickStep::Sensors, sensorSystem);
-    BindPass(GalaxyTickStep::SensorStagger, sensorSystem);
-    BindPass(GalaxyTickStep::Frigates, frigateSystem);
-    BindPass(GalaxyTickStep::Damage, damageSystem);
-    BindPass(GalaxyTickStep::RemoveDead, damageSystem);
-    BindPass(GalaxyTickStep::DebrisStagger, debrisSystem);
-    BindPass(GalaxyTickStep::PlanetModules, planetModuleSystem);
-    BindPass(GalaxyTickStep::SquadOwners, squadSystem);
-    BindPass(GalaxyTickStep::SquadFormations, squadSystem);
-    BindPass(GalaxyTickStep::BuffContainers, buffContainers);
-    BindPass(GalaxyTickStep::CannonShells, cannonShellSystem);
-    BindPass(GalaxyTickStep::EntryVehicles, entryVehicleSystem);
-    BindPass(GalaxyTickStep::CargoShips, cargoShipSystem);
-    BindPass(GalaxyTickStep::Market, market);
-    BindPass(GalaxyTickStep::MarketStats, marketStats);
+    BindPass(GalaxyTickStep::Spatial, *spatialSystem);
+    BindPass(GalaxyTickStep::Research, *playerSystem);
+    BindPass(GalaxyTickStep::Economies, *playerSystem);
+    BindPass(GalaxyTickStep::Rankings, *playerSystem);
+    BindPass(GalaxyTickStep::CapitalShips, *capitalShipSystem);
+    BindPass(GalaxyTickStep::Orbits, *orbitSystem);
+    BindPass(GalaxyTickStep::Planets, *planetSystem);
+    BindPass(GalaxyTickStep::AI, *aiUpdateSystem);
+    BindPass(GalaxyTickStep::Sensors, *sensorSystem);
+    BindPass(GalaxyTickStep::SensorStagger, *sensorSystem);
+    BindPass(GalaxyTickStep::Frigates, *frigateSystem);
+    BindPass(GalaxyTickStep::Damage, *damageSystem);
+    BindPass(GalaxyTickStep::RemoveDead, *damageSystem);
+    BindPass(GalaxyTickStep::DebrisStagger, *debrisSystem);
+    BindPass(GalaxyTickStep::PlanetModules, *planetModuleSystem);
+    BindPass(GalaxyTickStep::SquadOwners, *squadSystem);
+    BindPass(GalaxyTickStep::SquadFormations, *squadSystem);
+    BindPass(GalaxyTickStep::BuffContainers, *buffContainers);
+    BindPass(GalaxyTickStep::CannonShells, *cannonShellSystem);
+    BindPass(GalaxyTickStep::EntryVehicles, *entryVehicleSystem);
+    BindPass(GalaxyTickStep::CargoShips, *cargoShipSystem);
+    BindPass(GalaxyTickStep::Market, *market);
+    BindPass(GalaxyTickStep::MarketStats, *marketStats);
     BindPass(GalaxyTickStep::Victory, *this);
-    BindPass(GalaxyTickStep::PirateRaids, pirateRaidSystem);
-    BindPass(GalaxyTickStep::ActivateNewBuffs, buffContainers);
-    BindPass(GalaxyTickStep::ShipPhysics, dynamicsSystem);
-    BindPass(GalaxyTickStep::Collisions, dynamicsSystem);
-    BindPass(GalaxyTickStep::CraftPhysics, dynamicsSystem);
-    BindPass(GalaxyTickStep::AntiMatterPools, abilitySystem);
-    BindPass(GalaxyTickStep::Abilities, abilitySystem);
+    BindPass(GalaxyTickStep::PirateRaids, *pirateRaidSystem);
+    BindPass(GalaxyTickStep::ActivateNewBuffs, *buffContainers);
+    BindPass(GalaxyTickStep::ShipPhysics, *dynamicsSystem);
+    BindPass(GalaxyTickStep::Collisions, *dynamicsSystem);
+    BindPass(GalaxyTickStep::CraftPhysics, *dynamicsSystem);
+    BindPass(GalaxyTickStep::AntiMatterPools, *abilitySystem);
+    BindPass(GalaxyTickStep::Abilities, *abilitySystem);
     if (SoundSystem* sounds = SoundSystem::Find())
         sounds->SetMovingSoundSource(this);
 }
@@ -122,12 +162,42 @@ Galaxy::~Galaxy()
         sounds->SetMovingSoundSource(nullptr);
 }
 
+void Galaxy::SetCombatPlayers(CombatPlayers* players)
+{
+    combatPlayers = players ? players : playerSystem.get();
+}
+
+void Galaxy::SetGameOptions(const GameOptions& options)
+{
+    setup->gameOptions = options;
+}
+
+const EntityList& Galaxy::GetSpatialEntities() const
+{
+    return spatialSystem->GetEntities();
+}
+
+const EntityList& Galaxy::GetCannonShells() const
+{
+    return cannonShellSystem->GetShells();
+}
+
+const EntityList& Galaxy::GetCargoShips() const
+{
+    return cargoShipSystem->GetCargoShips();
+}
+
+void Galaxy::AddDeadEntity(Entity& entity)
+{
+    damageSystem->AddDeadEntity(entity);
+}
+
 void Galaxy::StartRunning()
 {
     running = true;
-    pirateRaidSystem.Start();
-    market.Reset();
-    marketStats.Reset();
+    pirateRaidSystem->Start();
+    market->Reset();
+    marketStats->Reset();
     if (MusicSystem* music = MusicSystem::Find())
         music->OnGalaxyStarted();
     if (Settings* settings = Settings::Find())
@@ -172,10 +242,10 @@ void Galaxy::ReloadSkyboxes(bool chooseAgain)
 
 void Galaxy::StartNewGame(const GalaxySetup& newSetup)
 {
-    setup = newSetup;
+    *setup = newSetup;
     StartRunning();
     GalaxyGenerator::Generate(newSetup, *this);
-    pipCloudContainerSystem.CreateHyperspaceNode();
+    pipCloudContainerSystem->CreateHyperspaceNode();
 }
 
 void Galaxy::ComputeCenterAndSpatialRadius()
@@ -215,13 +285,13 @@ void Galaxy::Clear(bool writeEconomySummary)
     nextEntityID = 0;
     DestroyAllEntities();
     // The pip cloud system forgets the node as it leaves, when the players' reset flushes the removals.
-    if (Entity* node = pipCloudContainerSystem.GetHyperspaceNode())
+    if (Entity* node = pipCloudContainerSystem->GetHyperspaceNode())
         RemoveEntity(*node);
-    playerSystem.Reset(writeEconomySummary);
-    pirateRaidSystem.Reset();
-    setup = GalaxySetup();
-    damageSystem.Clear();
-    sensorSystem.Clear();
+    playerSystem->Reset(writeEconomySummary);
+    pirateRaidSystem->Reset();
+    *setup = GalaxySetup();
+    damageSystem->Clear();
+    sensorSystem->Clear();
     presentation.skyboxOverride->Clear();
 }
 
@@ -232,11 +302,11 @@ void Galaxy::Update()
     if (!running)
         return;
 
-    pathCache.SetCachingEnabled(true);
+    pathCache->SetCachingEnabled(true);
     RunTickSteps(GameClock::Get().GetTick());
     FlushAddedEntities();
     FlushRemovedEntities();
-    pathCache.SetCachingEnabled(false);
+    pathCache->SetCachingEnabled(false);
 }
 
 int Galaxy::GetTick() const
@@ -354,54 +424,54 @@ void Galaxy::AddEntityToSystems(Entity& entity)
         attackers.PushBack(&entity);
     if (entity.GetIBombPlanet() && !isDead)
         planetBombers.PushBack(&entity);
-    buffContainers.AddEntity(entity);
-    cannonShellSystem.AddEntity(entity);
-    damageSystem.AddEntity(entity);
-    abilitySystem.AddAntiMatterPool(entity);
+    buffContainers->AddEntity(entity);
+    cannonShellSystem->AddEntity(entity);
+    damageSystem->AddEntity(entity);
+    abilitySystem->AddAntiMatterPool(entity);
     AddMover(movers, entity);
-    orbitSystem.AddEntity(entity);
-    sensorSystem.AddEntity(entity);
+    orbitSystem->AddEntity(entity);
+    sensorSystem->AddEntity(entity);
     AddOrderHolder(orderHolders, entity);
-    cargoShipSystem.AddEntity(entity);
-    debrisSystem.AddEntity(entity);
-    spatialSystem.AddEntity(entity);
-    planetModuleSystem.AddEntity(entity);
-    aiUpdateSystem.AddEntity(entity);
+    cargoShipSystem->AddEntity(entity);
+    debrisSystem->AddEntity(entity);
+    spatialSystem->AddEntity(entity);
+    planetModuleSystem->AddEntity(entity);
+    aiUpdateSystem->AddEntity(entity);
     if (entity.GetIMovingSound() && !isDead)
         movingSounds.PushBack(&entity);
-    squadSystem.AddEntity(entity);
+    squadSystem->AddEntity(entity);
 }
 
 void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
-    playerSystem.RemoveEntity(entity, full);
+    playerSystem->RemoveEntity(entity, full);
     presentation.listener->ForgetEntity(entity, full);
     presentation.gameEventLog->OnEntityRemoved(entity);
-    abilitySystem.ClearAbilityReferences(entity);
+    abilitySystem->ClearAbilityReferences(entity);
     RemoveAttacker(entity);
     RemovePlanetBomber(entity);
-    buffContainers.RemoveBuffReferences(entity, full);
-    cannonShellSystem.RemoveEntity(entity);
-    entryVehicleSystem.RemoveEntity(entity);
-    damageSystem.RemoveEntity(entity, full);
-    abilitySystem.RemoveAntiMatterPool(entity);
+    buffContainers->RemoveBuffReferences(entity, full);
+    cannonShellSystem->RemoveEntity(entity);
+    entryVehicleSystem->RemoveEntity(entity);
+    damageSystem->RemoveEntity(entity, full);
+    abilitySystem->RemoveAntiMatterPool(entity);
     RemoveMover(movers, entity);
-    orbitSystem.RemoveEntity(entity);
-    sensorSystem.RemoveEntity(entity, full);
-    planetSystem.OnEntityRemoved(entity);
-    pipCloudContainerSystem.RemoveEntity(entity);
+    orbitSystem->RemoveEntity(entity);
+    sensorSystem->RemoveEntity(entity, full);
+    planetSystem->OnEntityRemoved(entity);
+    pipCloudContainerSystem->RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity);
-    cargoShipSystem.RemoveEntity(entity, full);
-    debrisSystem.RemoveEntity(entity, full);
-    pirateRaidSystem.RemoveEntity(entity);
+    cargoShipSystem->RemoveEntity(entity, full);
+    debrisSystem->RemoveEntity(entity, full);
+    pirateRaidSystem->RemoveEntity(entity);
     if (full)
     {
-        aiUpdateSystem.RemoveEntity(entity);
-        spatialSystem.RemoveEntity(entity);
+        aiUpdateSystem->RemoveEntity(entity);
+        spatialSystem->RemoveEntity(entity);
         presentation.entityEffects->RemoveEffectsOfEntity(entity);
-        squadSystem.OnEntityRemoved(entity);
+        squadSystem->OnEntityRemoved(entity);
     }
-    planetModuleSystem.RemoveEntity(entity, full);
+    planetModuleSystem->RemoveEntity(entity, full);
     if (IMovingSound* sound = entity.GetIMovingSound())
     {
         sound->ReleaseSounds();
@@ -458,7 +528,7 @@ void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
         if (IPlanet* planet = body ? body->GetIPlanet() : nullptr)
             planet->GetModules().UpdatePlayerModuleCount(&entity);
     }
-    playerSystem.OnEntityOwnerChanged(entity, previousOwnerIndex);
+    playerSystem->OnEntityOwnerChanged(entity, previousOwnerIndex);
     const IChild* child = entity.GetIChild();
     Entity* parent = child ? child->GetParent() : nullptr;
     if (IOrbitBody* body = parent ? parent->GetIOrbitBody() : nullptr)
@@ -489,7 +559,7 @@ void Galaxy::RelinkAfterLoad()
 void Galaxy::OnPlayerIndexChanged(Entity& player)
 {
     if (entityLists[EntityType::Player].Contains(&player))
-        aiUpdateSystem.RefilePlayer(player);
+        aiUpdateSystem->RefilePlayer(player);
 }
 
 void Galaxy::RecalculateModifiersAfterLoad()
@@ -525,14 +595,14 @@ std::uint32_t Galaxy::GetCheckSum(bool full) const
     if (full)
     {
         sum += CalculateCheckSumOfFloat(spatialRadius);
-        sum += orbitSystem.GetCheckSum();
-        sum += pirateRaidSystem.GetCheckSum();
-        sum += sensorSystem.GetCheckSum();
-        if (const Entity* node = pipCloudContainerSystem.GetHyperspaceNode())
+        sum += orbitSystem->GetCheckSum();
+        sum += pirateRaidSystem->GetCheckSum();
+        sum += sensorSystem->GetCheckSum();
+        if (const Entity* node = pipCloudContainerSystem->GetHyperspaceNode())
             sum += std::uint32_t(node->GetID());
-        sum += aiUpdateSystem.GetCheckSum();
-        sum += damageSystem.GetCheckSum();
-        sum += debrisSystem.GetCheckSum();
+        sum += aiUpdateSystem->GetCheckSum();
+        sum += damageSystem->GetCheckSum();
+        sum += debrisSystem->GetCheckSum();
     }
 
     for (const EntityList& list : entityLists)
@@ -570,16 +640,16 @@ void Galaxy::GetCheckSumBreakdown(GalaxyCheckSumBreakdown& sums) const
 void Galaxy::WriteSyncDump(File& file) const
 {
     file.Printf("Galaxy:%d\n", int(GetCheckSum(true)));
-    file.Printf("OrbitSystem Checksum: %d\n", int(orbitSystem.GetCheckSum()));
-    file.Printf("SensorSystem Checksum: %d\n", int(sensorSystem.GetCheckSum()));
-    playerSystem.WriteSyncDump(file);
+    file.Printf("OrbitSystem Checksum: %d\n", int(orbitSystem->GetCheckSum()));
+    file.Printf("SensorSystem Checksum: %d\n", int(sensorSystem->GetCheckSum()));
+    playerSystem->WriteSyncDump(file);
     file.Printf("SpatialRadius:%d\n", int(CalculateCheckSumOfFloat(spatialRadius)));
-    file.Printf("OrbitSystem:%d\n", int(orbitSystem.GetCheckSum()));
-    file.Printf("SensorSystem:%d\n", int(sensorSystem.GetCheckSum()));
+    file.Printf("OrbitSystem:%d\n", int(orbitSystem->GetCheckSum()));
+    file.Printf("SensorSystem:%d\n", int(sensorSystem->GetCheckSum()));
     for (const char* line : {"PlayerSystem:%d\n", "m_planetModuleSystem:%d\n", "m_PlanetSystem:%d\n",
                              "m_CapitalShipSystem:%d\n", "m_FrigateSystem:%d\n"})
         file.Printf(line, 0);
-    file.Printf("m_pirateRaidSystem:%d\n", int(pirateRaidSystem.GetCheckSum()));
+    file.Printf("m_pirateRaidSystem:%d\n", int(pirateRaidSystem->GetCheckSum()));
 
     std::uint32_t combined = 0;
     for (const EntityList& list : entityLists)
@@ -599,33 +669,33 @@ void Galaxy::Describe(Fields& fields)
     if (fields.IsReading())
         loading = true;
 
-    fields("galaxySetup", setup);
-    fields("playerSystem", playerSystem);
-    fields("market", market);
-    fields("marketStats", marketStats);
-    fields("PlanetModuleSystem", planetModuleSystem);
-    fields("CapitalShipSystem", capitalShipSystem);
-    fields("FrigateSystem", frigateSystem);
-    fields("pirateRaidSystem", pirateRaidSystem);
-    fields("pipCloudContainerSystem", pipCloudContainerSystem);
+    fields("galaxySetup", *setup);
+    fields("playerSystem", *playerSystem);
+    fields("market", *market);
+    fields("marketStats", *marketStats);
+    fields("PlanetModuleSystem", *planetModuleSystem);
+    fields("CapitalShipSystem", *capitalShipSystem);
+    fields("FrigateSystem", *frigateSystem);
+    fields("pirateRaidSystem", *pirateRaidSystem);
+    fields("pipCloudContainerSystem", *pipCloudContainerSystem);
     fields("spatialRadius", spatialRadius);
     fields("Center", center);
     DescribeEntities(fields);
     fields("nextEntityID", nextEntityID);
-    fields("orbitSystem", orbitSystem);
-    fields("sensorSystem", sensorSystem);
-    fields("PlanetSystem", planetSystem);
-    fields.Nested("AIUpdateSystem", [&] { aiUpdateSystem.Describe(fields); });
-    fields("damageSystem", damageSystem);
-    fields.Nested("debrisSystem", [&] { debrisSystem.Describe(fields); });
+    fields("orbitSystem", *orbitSystem);
+    fields("sensorSystem", *sensorSystem);
+    fields("PlanetSystem", *planetSystem);
+    fields.Nested("AIUpdateSystem", [&] { aiUpdateSystem->Describe(fields); });
+    fields("damageSystem", *damageSystem);
+    fields.Nested("debrisSystem", [&] { debrisSystem->Describe(fields); });
     fields("skyboxRenderer", *presentation.skyboxOverride);
 
     if (fields.IsReading())
     {
-        aiUpdateSystem.RestoreCursors();
-        damageSystem.RestoreCursors();
-        debrisSystem.RestoreCursors();
-        sensorSystem.RestoreCursors();
+        aiUpdateSystem->RestoreCursors();
+        damageSystem->RestoreCursors();
+        debrisSystem->RestoreCursors();
+        sensorSystem->RestoreCursors();
         loading = false;
         running = true;
     }

@@ -3,7 +3,7 @@
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/records/Record.h"
-#include "engine/media/sound/SoundSystem.h"
+#include "engine/media/sound/MovingSoundSource.h"
 #include "engine/services/Settings.h"
 #include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/effects/EntityEffects.h"
@@ -12,49 +12,53 @@
 #include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyPresentation.h"
 #include "game/galaxy/GalaxyTick.h"
-#include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/SkyboxOverride.h"
-#include "game/galaxy/market/Market.h"
-#include "game/galaxy/market/MarketStats.h"
-#include "game/galaxy/pirates/PirateRaidSystem.h"
-#include "game/galaxy/scenarios/GalaxySetup.h"
-#include "game/galaxy/systems/AIUpdateSystem.h"
-#include "game/galaxy/systems/AbilitySystem.h"
-#include "game/galaxy/systems/BuffContainers.h"
-#include "game/galaxy/systems/CargoShipSystem.h"
-#include "game/galaxy/systems/DamageSystem.h"
-#include "game/galaxy/systems/DebrisSystem.h"
-#include "game/galaxy/systems/DynamicsSystem.h"
-#include "game/galaxy/systems/OrbitSystem.h"
-#include "game/galaxy/systems/PipCloudContainerSystem.h"
-#include "game/galaxy/systems/PlanetModuleSystem.h"
-#include "game/galaxy/systems/PlanetSystem.h"
-#include "game/galaxy/systems/PlayerSystem.h"
-#include "game/galaxy/systems/ProjectileSystems.h"
-#include "game/galaxy/systems/SensorSystem.h"
-#include "game/galaxy/systems/ShipSystems.h"
-#include "game/galaxy/systems/SpatialSystem.h"
-#include "game/galaxy/systems/SquadSystem.h"
-#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/rules/events/GameEventLog.h"
 #include "game/rules/records/GameEventType.h"
 #include "game/rules/records/GameSpeed.h"
-#include "game/units/combat/CombatPlayers.h"
 #include "game/units/ships/ShipNotices.h"
 #include "game/units/stars/SkyboxCatalog.h"
 #include "game/units/weapons/WeaponEffectLaunch.h"
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 namespace Velk
 {
 
+class AbilitySystem;
+class AIUpdateSystem;
+class BuffContainers;
+class CannonShellSystem;
+class CapitalShipSystem;
+class CargoShipSystem;
+class CombatPlayers;
+class DamageSystem;
+class DebrisSystem;
+class DynamicsSystem;
 class Entity;
 class EntityDef;
 class EntityDefName;
+class EntryVehicleSystem;
 class Fields;
 class File;
+class FrigateSystem;
+class GalaxyTutorial;
+class Market;
+class MarketStats;
+class OrbitBodyFindPathCache;
+class OrbitSystem;
+class PipCloudContainerSystem;
+class PirateRaidSystem;
+class PlanetModuleSystem;
+class PlanetSystem;
+class PlayerSystem;
+class SensorSystem;
+class SpatialSystem;
+class SquadSystem;
+struct GalaxySetup;
+struct GameOptions;
 struct PingNotice;
 
 /// What the galaxy tells those who show it. Nothing behind it may change the simulation.
@@ -150,7 +154,7 @@ public:
     GalaxyListener& GetListener() const { return *presentation.listener; }
 
     /// Borrowed; null for the galaxy's player system, which answers it unless another is set.
-    void SetCombatPlayers(CombatPlayers* players) { combatPlayers = players ? players : &playerSystem; }
+    void SetCombatPlayers(CombatPlayers* players);
     CombatPlayers& GetCombatPlayers() const { return *combatPlayers; }
 
     ShipNotices& GetShipNotices() const { return *presentation.shipNotices; }
@@ -158,10 +162,10 @@ public:
     SkyboxOverride& GetSkyboxOverride() const { return *presentation.skyboxOverride; }
 
     /// How this game was started; a default one between games.
-    const GalaxySetup& GetSetup() const { return setup; }
+    const GalaxySetup& GetSetup() const { return *setup; }
 
     /// A loaded game runs with the options of the session that loaded it.
-    void SetGameOptions(const GameOptions& options) { setup.gameOptions = options; }
+    void SetGameOptions(const GameOptions& options);
 
     const SkyboxCatalog& GetSkyboxCatalog() const { return *presentation.skyboxCatalog; }
 
@@ -215,14 +219,14 @@ public:
 
     const EntityList& GetMovers() const { return movers; }
     const EntityList& GetOrderHolders() const { return orderHolders; }
-    const EntityList& GetSpatialEntities() const { return spatialSystem.GetEntities(); }
+    const EntityList& GetSpatialEntities() const;
     const EntityList& GetMovingSounds() const { return movingSounds; }
     const EntityList& GetAttackers() const { return attackers; }
     const EntityList& GetPlanetBombers() const { return planetBombers; }
-    const DamageSystem& GetDamageSystem() const { return damageSystem; }
-    const DebrisSystem& GetDebrisSystem() const { return debrisSystem; }
-    const EntityList& GetCannonShells() const { return cannonShellSystem.GetShells(); }
-    const EntityList& GetCargoShips() const { return cargoShipSystem.GetCargoShips(); }
+    const DamageSystem& GetDamageSystem() const { return *damageSystem; }
+    const DebrisSystem& GetDebrisSystem() const { return *debrisSystem; }
+    const EntityList& GetCannonShells() const;
+    const EntityList& GetCargoShips() const;
 
     /// Every attacker of the list forgets the entity as a target.
     static void ForgetEntityInAttackers(const EntityList& list, Entity& entity);
@@ -233,30 +237,30 @@ public:
     // The dead.
 
     /// For IDamage, when the entity dies: it stays while its death sequence plays.
-    void AddDeadEntity(Entity& entity) { damageSystem.AddDeadEntity(entity); }
+    void AddDeadEntity(Entity& entity);
 
     /// For the damage system, at the end of the tick in which the entity died: it leaves most systems, and stays in
     /// those that serve its death sequence until it is destroyed.
     void DetachDeadEntity(Entity& entity) { RemoveEntityFromSystems(entity, false); }
 
-    AbilitySystem& GetAbilitySystem() { return abilitySystem; }
-    const AbilitySystem& GetAbilitySystem() const { return abilitySystem; }
+    AbilitySystem& GetAbilitySystem() { return *abilitySystem; }
+    const AbilitySystem& GetAbilitySystem() const { return *abilitySystem; }
 
-    BuffContainers& GetBuffContainerSystem() { return buffContainers; }
-    const BuffContainers& GetBuffContainerSystem() const { return buffContainers; }
+    BuffContainers& GetBuffContainerSystem() { return *buffContainers; }
+    const BuffContainers& GetBuffContainerSystem() const { return *buffContainers; }
 
-    GalaxyTutorial& GetTutorial() { return tutorial; }
-    SensorSystem& GetSensorSystem() { return sensorSystem; }
-    const SensorSystem& GetSensorSystem() const { return sensorSystem; }
-    PipCloudContainerSystem& GetPipCloudContainerSystem() { return pipCloudContainerSystem; }
+    GalaxyTutorial& GetTutorial() { return *tutorial; }
+    SensorSystem& GetSensorSystem() { return *sensorSystem; }
+    const SensorSystem& GetSensorSystem() const { return *sensorSystem; }
+    PipCloudContainerSystem& GetPipCloudContainerSystem() { return *pipCloudContainerSystem; }
 
-    OrbitSystem& GetOrbitSystem() { return orbitSystem; }
-    const OrbitSystem& GetOrbitSystem() const { return orbitSystem; }
+    OrbitSystem& GetOrbitSystem() { return *orbitSystem; }
+    const OrbitSystem& GetOrbitSystem() const { return *orbitSystem; }
 
-    DynamicsSystem& GetDynamicsSystem() { return dynamicsSystem; }
+    DynamicsSystem& GetDynamicsSystem() { return *dynamicsSystem; }
 
     /// The search of paths between orbit bodies, whose answers last as long as the tick.
-    OrbitBodyFindPathCache& GetPathCache() { return pathCache; }
+    OrbitBodyFindPathCache& GetPathCache() { return *pathCache; }
 
     /// The game's option for the speed of ships, which the game sets as it starts; not saved with the galaxy.
     ShipPhysicsSpeed GetShipPhysicsSpeed() const { return shipPhysicsSpeed; }
@@ -265,20 +269,20 @@ public:
     /// The number of the tick being simulated.
     int GetTick() const;
 
-    PlanetSystem& GetPlanetSystem() { return planetSystem; }
-    SquadSystem& GetSquadSystem() { return squadSystem; }
-    const SquadSystem& GetSquadSystem() const { return squadSystem; }
-    Market& GetMarket() { return market; }
-    const Market& GetMarket() const { return market; }
-    const MarketStats& GetMarketStats() const { return marketStats; }
-    PirateRaidSystem& GetPirateRaidSystem() { return pirateRaidSystem; }
-    const PirateRaidSystem& GetPirateRaidSystem() const { return pirateRaidSystem; }
-    PlanetModuleSystem& GetPlanetModuleSystem() { return planetModuleSystem; }
-    const PlanetModuleSystem& GetPlanetModuleSystem() const { return planetModuleSystem; }
-    const AIUpdateSystem& GetAIUpdateSystem() const { return aiUpdateSystem; }
+    PlanetSystem& GetPlanetSystem() { return *planetSystem; }
+    SquadSystem& GetSquadSystem() { return *squadSystem; }
+    const SquadSystem& GetSquadSystem() const { return *squadSystem; }
+    Market& GetMarket() { return *market; }
+    const Market& GetMarket() const { return *market; }
+    const MarketStats& GetMarketStats() const { return *marketStats; }
+    PirateRaidSystem& GetPirateRaidSystem() { return *pirateRaidSystem; }
+    const PirateRaidSystem& GetPirateRaidSystem() const { return *pirateRaidSystem; }
+    PlanetModuleSystem& GetPlanetModuleSystem() { return *planetModuleSystem; }
+    const PlanetModuleSystem& GetPlanetModuleSystem() const { return *planetModuleSystem; }
+    const AIUpdateSystem& GetAIUpdateSystem() const { return *aiUpdateSystem; }
 
-    PlayerSystem& GetPlayerSystem() { return playerSystem; }
-    const PlayerSystem& GetPlayerSystem() const { return playerSystem; }
+    PlayerSystem& GetPlayerSystem() { return *playerSystem; }
+    const PlayerSystem& GetPlayerSystem() const { return *playerSystem; }
 
     // Owners.
 
@@ -351,7 +355,7 @@ private:
     void UpdateMovingSounds() override;
     void OnSettingChanged(SettingKey key) override;
 
-    GalaxySetup setup;
+    std::unique_ptr<GalaxySetup> setup;
     bool running = false;
     bool loading = false; ///< While Read creates entities, which take their saved identifiers.
     bool hideLoadScreenPending = false;
@@ -363,41 +367,41 @@ private:
     EntityList pendingAdditions;
     EntityList pendingRemovals;
 
-    AbilitySystem abilitySystem{*this};
+    std::unique_ptr<AbilitySystem> abilitySystem;
     EntityList attackers;
     EntityList planetBombers;
-    BuffContainers buffContainers;
-    CannonShellSystem cannonShellSystem;
-    EntryVehicleSystem entryVehicleSystem{*this};
+    std::unique_ptr<BuffContainers> buffContainers;
+    std::unique_ptr<CannonShellSystem> cannonShellSystem;
+    std::unique_ptr<EntryVehicleSystem> entryVehicleSystem;
     EntityList movers;
     EntityList orderHolders;
-    CargoShipSystem cargoShipSystem;
-    SpatialSystem spatialSystem;
-    OrbitSystem orbitSystem{*this};
-    PlanetSystem planetSystem{*this};
-    PipCloudContainerSystem pipCloudContainerSystem{*this};
-    SensorSystem sensorSystem{*this};
+    std::unique_ptr<CargoShipSystem> cargoShipSystem;
+    std::unique_ptr<SpatialSystem> spatialSystem;
+    std::unique_ptr<OrbitSystem> orbitSystem;
+    std::unique_ptr<PlanetSystem> planetSystem;
+    std::unique_ptr<PipCloudContainerSystem> pipCloudContainerSystem;
+    std::unique_ptr<SensorSystem> sensorSystem;
     EntityList movingSounds;
-    DamageSystem damageSystem{*this};
-    DebrisSystem debrisSystem{*this};
-    PlanetModuleSystem planetModuleSystem;
-    AIUpdateSystem aiUpdateSystem;
-    SquadSystem squadSystem{*this};
-    GalaxyTutorial tutorial;
+    std::unique_ptr<DamageSystem> damageSystem;
+    std::unique_ptr<DebrisSystem> debrisSystem;
+    std::unique_ptr<PlanetModuleSystem> planetModuleSystem;
+    std::unique_ptr<AIUpdateSystem> aiUpdateSystem;
+    std::unique_ptr<SquadSystem> squadSystem;
+    std::unique_ptr<GalaxyTutorial> tutorial;
 
     EnumArray<GalaxyTickStep, GalaxyPass*> passes = {};
 
-    PlayerSystem playerSystem{*this};
-    Market market{*this};
-    MarketStats marketStats{market};
-    PirateRaidSystem pirateRaidSystem{*this};
-    CapitalShipSystem capitalShipSystem{*this};
-    FrigateSystem frigateSystem{*this};
-    DynamicsSystem dynamicsSystem{*this};
-    OrbitBodyFindPathCache pathCache{*this};
+    std::unique_ptr<PlayerSystem> playerSystem;
+    std::unique_ptr<Market> market;
+    std::unique_ptr<MarketStats> marketStats;
+    std::unique_ptr<PirateRaidSystem> pirateRaidSystem;
+    std::unique_ptr<CapitalShipSystem> capitalShipSystem;
+    std::unique_ptr<FrigateSystem> frigateSystem;
+    std::unique_ptr<DynamicsSystem> dynamicsSystem;
+    std::unique_ptr<OrbitBodyFindPathCache> pathCache;
     ShipPhysicsSpeed shipPhysicsSpeed = ShipPhysicsSpeed::Normal;
 
-    CombatPlayers* combatPlayers = &playerSystem;
+    CombatPlayers* combatPlayers = nullptr; ///< The player system's, unless another is set.
     // What stands for each presentation hook that is not set.
     ShipNotices inertShipNotices;
     GameEventLog inertGameEventLog;

@@ -3,6 +3,8 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/DebugSwitches.h"
@@ -31,7 +33,7 @@ bool HaveMutualPeaceTreaty(const IPlayer& player, int otherIndex)
 
 void Galaxy::CheckVictoryConditions()
 {
-    if (GetTick() % victoryCheckPeriod != 0 || setup.isPreview || setup.tutorialType != -1 ||
+    if (GetTick() % victoryCheckPeriod != 0 || setup->isPreview || setup->tutorialType != -1 ||
         DebugSwitches::Get().victoryCheckSuspended)
         return;
     CheckDefeats();
@@ -40,16 +42,16 @@ void Galaxy::CheckVictoryConditions()
 
 void Galaxy::CheckDefeats()
 {
-    const bool teamsLocked = setup.gameOptions.areTeamsLocked;
+    const bool teamsLocked = setup->gameOptions.areTeamsLocked;
     for (int index = 0; index < normalPlayerCount; ++index)
     {
-        const IPlayer* player = FindNormalPlayer(playerSystem, index);
-        if (!player || !playerSystem.IsSlotOccupied(index))
+        const IPlayer* player = FindNormalPlayer(*playerSystem, index);
+        if (!player || !playerSystem->IsSlotOccupied(index))
             continue;
         int planetCount = player->GetOwnedPlanets().GetCount();
         if (teamsLocked)
             for (int other = 0; other < normalPlayerCount; ++other)
-                if (const IPlayer* teammate = FindNormalPlayer(playerSystem, other);
+                if (const IPlayer* teammate = FindNormalPlayer(*playerSystem, other);
                     teammate && HaveMutualPeaceTreaty(*player, other))
                     planetCount += teammate->GetOwnedPlanets().GetCount();
         if (planetCount == 0)
@@ -59,8 +61,8 @@ void Galaxy::CheckDefeats()
 
 bool Galaxy::IsPlayerStillPlaying(int playerIndex) const
 {
-    const IPlayer* player = FindNormalPlayer(playerSystem, playerIndex);
-    return player && playerSystem.IsSlotOccupied(playerIndex) && !player->HasLost();
+    const IPlayer* player = FindNormalPlayer(*playerSystem, playerIndex);
+    return player && playerSystem->IsSlotOccupied(playerIndex) && !player->HasLost();
 }
 
 void Galaxy::CheckVictory()
@@ -69,7 +71,7 @@ void Galaxy::CheckVictory()
     {
         if (!IsPlayerStillPlaying(index))
             continue;
-        const IPlayer& player = *FindNormalPlayer(playerSystem, index);
+        const IPlayer& player = *FindNormalPlayer(*playerSystem, index);
         for (int other = 0; other < normalPlayerCount; ++other)
             if (other != index && IsPlayerStillPlaying(other) && !HaveMutualPeaceTreaty(player, other))
                 return;
@@ -81,7 +83,7 @@ void Galaxy::CheckVictory()
 
 void Galaxy::DefeatPlayer(int playerIndex)
 {
-    IPlayer* player = FindNormalPlayer(playerSystem, playerIndex);
+    IPlayer* player = FindNormalPlayer(*playerSystem, playerIndex);
     if (!player || player->GetVictoryStatus() != PlayerVictoryStatus::Playing)
         return;
     player->SetDefeated();
@@ -91,7 +93,7 @@ void Galaxy::DefeatPlayer(int playerIndex)
 
 void Galaxy::DeclareWinner(int playerIndex)
 {
-    IPlayer* player = FindNormalPlayer(playerSystem, playerIndex);
+    IPlayer* player = FindNormalPlayer(*playerSystem, playerIndex);
     if (!player || player->GetVictoryStatus() == PlayerVictoryStatus::Won)
         return;
     player->SetWon();
@@ -100,11 +102,11 @@ void Galaxy::DeclareWinner(int playerIndex)
 
 void Galaxy::AnnounceResult(int playerIndex, StringView stringID)
 {
-    const IPlayer& player = *FindNormalPlayer(playerSystem, playerIndex);
+    const IPlayer& player = *FindNormalPlayer(*playerSystem, playerIndex);
     FixedString<512> text;
     text.Format(StringSystem::Get().GetString(stringID), player.GetName());
     presentation.listener->AddGameSystemMessage(text.View());
-    if (playerIndex == playerSystem.GetActivePlayerIndex() && !GameModeSystem::Get().IsPlayback())
+    if (playerIndex == playerSystem->GetActivePlayerIndex() && !GameModeSystem::Get().IsPlayback())
         presentation.listener->OpenGameOverDialog();
 }
 

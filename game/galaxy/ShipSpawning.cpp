@@ -10,6 +10,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/records/SpawnShips.h"
 #include "game/galaxy/systems/OrbitSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/units/movement/IHyperspace.h"

@@ -14,6 +14,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanet.h"

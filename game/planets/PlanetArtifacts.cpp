@@ -7,6 +7,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"

@@ -11,6 +11,8 @@
 #include "game/entity/UIDMap.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/rules/GameClock.h"
 #include "game/session/GameNotices.h"
 #include "game/session/GameRecorder.h"

@@ -3,6 +3,7 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/player/entities/PlayerEntities.h"
 #include "game/session/achievements/Achievements.h"
 #include "game/session/events/GameEventSystem.h"

@@ -6,6 +6,7 @@
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
 #include "game/net/commands/flow/TogglePausedMessageCommand.h"

@@ -10,6 +10,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/asteroids/AsteroidDefs.h"
 #include "game/planets/dust/DustCloudDefs.h"
 #include "game/player/appearance/PlayerPicturesDef.h"

@@ -5,6 +5,7 @@
 #include "game/entity/EntityPool.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"

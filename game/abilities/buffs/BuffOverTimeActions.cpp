@@ -11,6 +11,7 @@
 #include "game/entity/EntityDef.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"

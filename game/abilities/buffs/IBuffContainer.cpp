@@ -13,6 +13,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/Movers.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"

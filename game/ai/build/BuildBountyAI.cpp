@@ -8,6 +8,8 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/pirates/PirateRaidSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerSensorInfo.h"
 #include "game/player/economy/PlayerEconomy.h"

@@ -13,6 +13,8 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/market/Market.h"
+#include "game/galaxy/systems/OrbitSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/resources/PlanetResources.h"

@@ -12,6 +12,7 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/OrbitSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanet.h"
@@ -22,6 +23,7 @@
 #include "game/player/research/IResearchSubjectDefinition.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/CombatPlayers.h"
 
 namespace Velk
 {

@@ -8,6 +8,7 @@
 #include "game/entity/IChild.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/player/IPlayer.h"

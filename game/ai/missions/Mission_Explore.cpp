@@ -2,6 +2,7 @@
 
 #include "engine/foundation/files/File.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/units/missions/MissionReassignment.h"
 #include "game/units/movement/IHyperspace.h"

@@ -13,6 +13,7 @@
 #include "game/entity/IChild.h"
 #include "game/entitytypes/ships/ShipEntityDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"

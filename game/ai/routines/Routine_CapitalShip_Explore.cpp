@@ -11,6 +11,7 @@
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/units/combat/CombatPlayers.h"
 #include "game/units/movement/IMove.h"
 
 namespace Velk

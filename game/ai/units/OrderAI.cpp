@@ -17,6 +17,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
+#include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"

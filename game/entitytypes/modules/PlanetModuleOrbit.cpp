@@ -11,6 +11,7 @@
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DebrisSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/units/combat/CombatPlayers.h"
 
 namespace Velk
 {

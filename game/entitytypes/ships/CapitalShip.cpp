@@ -12,6 +12,7 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/CombatPlayers.h"
 
 namespace Velk
 {

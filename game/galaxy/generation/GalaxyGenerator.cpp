@@ -10,6 +10,8 @@
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/scenarios/randomizer/GalaxyScenarioRandomizer.h"
+#include "game/galaxy/systems/BuffContainers.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/generation/GalaxyGenerator.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/AllianceType.h"
 

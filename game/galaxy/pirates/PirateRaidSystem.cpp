@@ -9,6 +9,8 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/ShipSpawning.h"
 #include "game/galaxy/pirates/PirateRaidDef.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"

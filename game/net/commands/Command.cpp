@@ -4,6 +4,7 @@
 #include "game/abilities/IAbility.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/CommandPool.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/EntityIdList.h"

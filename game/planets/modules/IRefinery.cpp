@@ -4,6 +4,7 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IRefineryDef.h"
 #include "game/planets/resources/IResourceAsteroid.h"
@@ -11,6 +12,7 @@
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/CombatPlayers.h"
 
 #include <algorithm>
 

@@ -14,6 +14,7 @@
 #include "game/entity/IMesh.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/records/PlanetBonusType.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"

@@ -13,6 +13,8 @@
 #include "game/entitytypes/ships/CapitalShipDef.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/market/Market.h"
+#include "game/galaxy/pirates/PirateRaidSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"

@@ -12,6 +12,7 @@
 #include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/ShipSpawning.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/race/IPlayerDef.h"

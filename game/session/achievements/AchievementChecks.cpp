@@ -1,6 +1,8 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"

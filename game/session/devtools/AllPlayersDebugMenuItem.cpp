@@ -2,6 +2,7 @@
 
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/session/devtools/DebugMenuContext.h"

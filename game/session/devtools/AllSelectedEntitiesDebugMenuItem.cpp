@@ -8,6 +8,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/modules/PlanetModules.h"

@@ -4,6 +4,7 @@
 #include "game/ai/diplomacy/QuestManager.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/session/devtools/DebugMenuContext.h"
 

@@ -37,6 +37,8 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/market/Market.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/net/commands/Command.h"
 #include "game/net/transport/lobby/NOXClient.h"
 #include "game/particles/ParticleSystem.h"

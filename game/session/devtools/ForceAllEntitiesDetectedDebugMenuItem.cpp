@@ -3,6 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/player/records/PerNormalPlayerArray.h"
 #include "game/session/devtools/DebugMenuContext.h"
 
 namespace Velk

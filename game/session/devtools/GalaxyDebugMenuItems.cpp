@@ -4,6 +4,8 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/pirates/PirateRaidSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/session/devtools/DebugMenuContext.h"
 

@@ -10,6 +10,7 @@
 #include "game/entitytypes/player/PlayerDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DebrisSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/bonuses/IPlanetBonus.h"

@@ -5,6 +5,8 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IGameEvent.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/GameClock.h"

@@ -7,6 +7,7 @@
 #include "engine/services/Directories.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PlayerMiscStat.h"
 #include "game/player/records/ResourceChangeContext.h"

@@ -16,6 +16,7 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/records/PercentModifier.h"
+#include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IDamage.h"
 
 #include <cmath>

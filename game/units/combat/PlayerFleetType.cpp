@@ -8,6 +8,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/combat/CombatPlayers.h"
 
 namespace Velk
 {

@@ -8,6 +8,7 @@
 #include "game/entity/IEmpireWindow.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IAttacker.h"

@@ -5,6 +5,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/ships/ShipEntityDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"

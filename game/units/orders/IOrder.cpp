@@ -18,6 +18,8 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/rules/DebugSwitches.h"

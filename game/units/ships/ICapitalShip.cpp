@@ -16,6 +16,7 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/player/IPlayer.h"

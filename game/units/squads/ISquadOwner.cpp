@@ -18,6 +18,8 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/SquadDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"

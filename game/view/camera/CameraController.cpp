@@ -10,6 +10,8 @@
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
+#include "game/galaxy/tutorial/GalaxyTutorialEventKind.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/view/camera/GalaxyCamera.h"
 

@@ -21,6 +21,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/interface/EmpireWindowNode.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"

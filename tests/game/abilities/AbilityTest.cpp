@@ -2,6 +2,7 @@
 #include "game/abilities/IAbility.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/AbilitySystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"

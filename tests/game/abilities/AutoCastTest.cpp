@@ -5,6 +5,7 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/ai/units/OrderAI.h"
 #include "game/entity/EntityDef.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"

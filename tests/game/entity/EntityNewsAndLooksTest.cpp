@@ -9,6 +9,7 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPing.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"

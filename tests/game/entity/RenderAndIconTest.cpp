@@ -4,6 +4,7 @@
 #include "game/entity/IMainViewIcon.h"
 #include "game/entity/IRender.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/SpatialSystem.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestNodes.h"
 

@@ -11,6 +11,7 @@
 #include "game/entitytypes/bodies/ResourceAsteroid.h"
 #include "game/entitytypes/bodies/Star.h"
 #include "game/entitytypes/bodies/StarDef.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/resources/IResourceAsteroid.h"

@@ -7,6 +7,7 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/stats/PlayerStats.h"
+#include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IStats.h"

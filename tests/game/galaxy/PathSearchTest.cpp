@@ -4,6 +4,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/player/IPlayer.h"

@@ -1,6 +1,7 @@
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/Utf.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"

@@ -4,6 +4,7 @@
 #include "game/entity/ICheckSum.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/player/simulation/PlayerSimulation.h"

@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/EntityIdList.h"
 #include "game/player/IPlayer.h"

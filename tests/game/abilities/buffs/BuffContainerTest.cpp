@@ -13,6 +13,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/bodies/PlanetConnectionDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/BuffContainers.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/DamageDefinition.h"

@@ -9,6 +9,7 @@
 #include "game/entitytypes/ships/Frigate.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/records/SpawnShips.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"

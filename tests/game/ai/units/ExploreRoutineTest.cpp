@@ -1,5 +1,6 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"

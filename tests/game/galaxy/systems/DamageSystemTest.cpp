@@ -1,5 +1,6 @@
 #include "engine/foundation/math/CheckSum.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/DamageSystem.h"
 #include "game/rules/GameClock.h"
 #include "tests/support/CombatTest.h"
 

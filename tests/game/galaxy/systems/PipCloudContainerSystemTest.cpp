@@ -4,6 +4,7 @@
 #include "game/entity/IParent.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/pipclouds/IPipCloud.h"

@@ -4,6 +4,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityPredicates.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/interface/CameraControl.h"
 #include "game/hud/interface/Cursor.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"

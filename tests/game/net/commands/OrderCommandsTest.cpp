@@ -2,6 +2,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
 #include "game/planets/IOrbitBody.h"

@@ -1,6 +1,7 @@
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/rules/records/GameOptions.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 

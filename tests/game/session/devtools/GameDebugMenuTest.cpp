@@ -1,4 +1,5 @@
 #include "engine/foundation/text/Utf.h"
+#include "game/galaxy/market/Market.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/session/Game.h"
 #include "game/session/devtools/GameDebugMenu.h"

@@ -9,6 +9,7 @@
 #include "game/entity/UIDMap.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"

@@ -5,6 +5,7 @@
 #include "game/entity/EntityPool.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/GameClock.h"

@@ -4,6 +4,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/ships/Frigate.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IPlanet.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"

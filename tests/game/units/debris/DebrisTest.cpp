@@ -5,6 +5,7 @@
 #include "game/entity/IMesh.h"
 #include "game/entity/IParent.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/DebrisSystem.h"
 #include "game/rules/GameClock.h"
 #include "game/units/debris/IDebris.h"
 #include "game/units/debris/IDebrisDef.h"

@@ -5,6 +5,7 @@
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/rules/LocalPlayer.h"

@@ -1,6 +1,7 @@
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/support/ShipsTest.h"

@@ -9,6 +9,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/combat/CannonShell.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"

@@ -1,6 +1,7 @@
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"

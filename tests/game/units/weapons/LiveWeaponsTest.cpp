@@ -3,6 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntitySystem.h"
+#include "game/player/FleetInfo.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
