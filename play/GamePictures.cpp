@@ -9,6 +9,7 @@
 #include "engine/services/Directories.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
+#include "game/view/space/PostProcess.h"
 #include "platform/devices/Devices.h"
 #include "platform/devices/graphics/images/ImageFile.h"
 #include "platform/devices/graphics/images/PngFile.h"
@@ -48,6 +49,7 @@ GamePictures::~GamePictures()
     if (!isWanted)
         return;
     game.GetDrawing().SetScene(nullptr);
+    game.GetDrawing().SetPostProcess(nullptr);
     if (isViewStarted)
         view.Shutdown();
     D3D9Device::Get().ReleaseDevice();
@@ -61,6 +63,7 @@ void GamePictures::StartView()
     view.Initialize(game.GetGalaxy());
     view.SetViewport(D3D9Device::Get().GetBackBufferSize());
     game.GetDrawing().SetScene(&view);
+    game.GetDrawing().SetPostProcess(&PostProcess::Get());
     isViewStarted = true;
 }
 

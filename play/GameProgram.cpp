@@ -15,6 +15,7 @@
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/PresentationSaves.h"
 #include "game/hud/PresentationSystems.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
 #include "game/net/commands/chat/LobbyChatMessageCommand.h"
@@ -634,7 +635,8 @@ int RunGame(const GameProgramOptions& options)
     StringSystem::Get().Load();
     BrushSystem::Get().LoadBrushSets();
 
-    Game game(nullptr, &console);
+    PresentationSaves presentationSaves;
+    Game game(nullptr, &console, &presentationSaves);
     GamePictures pictures(options, game);
     game.GetCommands().SetNotices(&console);
     game.Initialize();

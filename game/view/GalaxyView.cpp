@@ -95,7 +95,7 @@ void GalaxyView::Initialize(Galaxy& gameGalaxy)
 {
     galaxy = &gameGalaxy;
     RandomStream& random = RandomStreams::Get().presentation;
-    PostProcess::Get().Load();
+    PostProcess::Get().Start();
     CameraSystem::Get().Initialize(gameGalaxy);
     SkyboxRenderer::Get().Initialize();
     worldOverlays.LoadGravityWellTexture();

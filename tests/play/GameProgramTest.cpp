@@ -5,6 +5,7 @@
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/hud/PresentationSaves.h"
 #include "game/session/Game.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestFiles.h"
@@ -58,13 +59,14 @@ protected:
                 ReadWholeFile(streams / "errors")};
     }
 
-    /// A new game, saved under the name at its first tick.
+    /// A new game, saved under the name at its first tick with the presentation's parts, as the program saves it.
     void MakeSavedGame(const std::u16string& name)
     {
         StringSystem::Get().Load();
         BrushSystem::Get().LoadBrushSets();
         Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
-        Game game;
+        PresentationSaves presentation;
+        Game game(nullptr, nullptr, &presentation);
         ASSERT_TRUE(game.Initialize());
         GameStart start{.seed = 3};
         start.galaxySetup.scenarioFileName = u"Crossing";

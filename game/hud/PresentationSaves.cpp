@@ -1,0 +1,25 @@
+#include "game/hud/PresentationSaves.h"
+
+#include "game/hud/selection/Selection.h"
+#include "game/view/scene/CameraSystem.h"
+
+namespace Velk
+{
+
+void PresentationSaves::DescribePart(Part part, Fields& fields)
+{
+    switch (part)
+    {
+    case Part::CameraSystem:
+        CameraSystem::Get().Describe(fields);
+        break;
+    case Part::Selection:
+        Selection::Get().Describe(fields);
+        break;
+    case Part::UserInterface:
+    case Part::HUD:
+        break;
+    }
+}
+
+} // namespace Velk

@@ -1,0 +1,61 @@
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "game/entity/EntityDefName.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/hud/PresentationSaves.h"
+#include "game/session/Game.h"
+#include "game/view/scene/CameraSystem.h"
+#include "tests/support/EngineTest.h"
+
+namespace Velk
+{
+namespace
+{
+
+class PresentationSavesTest : public EngineTest
+{
+protected:
+    PresentationSavesTest()
+    {
+        CopyData("data");
+        StringSystem::Get().Load();
+        BrushSystem::Get().LoadBrushSets();
+    }
+
+    PresentationSaves saves;
+    Game game{nullptr, nullptr, &saves};
+};
+
+TEST_F(PresentationSavesTest, ASavedGameKeepsTheCamera)
+{
+    ASSERT_TRUE(game.Initialize());
+    CameraSystem::Get().Initialize(game.GetGalaxy());
+    GameStart start{.seed = 3};
+    start.galaxySetup.scenarioFileName = u"Crossing";
+    start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+    for (PlayerSetupSlot& slot : start.playerSetup.slots)
+        slot.actualRace = EntityDefName(u"PlayerTech");
+    start.playerSetup.slots[0].status = start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
+    start.playerSetup.slots[1].teamIndex = 1;
+    ASSERT_TRUE(game.StartGame(start));
+
+    CameraController& controller = CameraSystem::Get().GetController();
+    Entity* star = game.GetGalaxy().GetEntities(EntityType::Star).Front();
+    controller.SetZoomFocusEntity(star, false, true, 123456.0f);
+    controller.Update();
+    const GalaxyPosition seen = CameraSystem::Get().GetCamera().GetPosition();
+    ASSERT_TRUE(game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Camera", false));
+
+    controller.SetZoomFocusEntity(star, false, true, 5000.0f);
+    controller.Update();
+    ASSERT_TRUE(game.GetSaves().LoadGame(SavedGameKind::SaveSinglePlayer, u"Camera"));
+    EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), 123456.0f);
+    EXPECT_EQ(CameraSystem::Get().GetCamera().GetPosition(), seen);
+
+    game.EndGame(false);
+    CameraSystem::Get().Shutdown();
+    game.Shutdown();
+}
+
+} // namespace
+} // namespace Velk
