@@ -18,7 +18,7 @@ MainViewIconPainter::Switches MainViewIconDrawing::GetSwitches() const
 
 void MainViewIconDrawing::AddIconFrame(Entity& /*entity*/, const Rectangle& /*iconRect*/)
 {
-    // The frames of hovered and selected icons belong to the HUD, which lays them over this drawing.
+    // The view holds no brushes for the frames of hovered and selected icons, so it draws none.
 }
 
 void MainViewIconDrawing::AddBorder(const Rectangle& iconRect, int thickness)
