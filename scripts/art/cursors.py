@@ -64,11 +64,12 @@ STROKE = 1.0
 POINTER = polygon((8, 1), (8, 9), (10.5, 6.5), (13, 6))
 
 
-def render(layers):
-    """Layers of (distance, colour, filled), drawn in order, each over a dark outline of its own."""
+def render(layers, size=SIZE):
+    """Layers of (distance, colour, filled), drawn in order, each over a dark outline of its own, on a square of
+    `size` pixels."""
     pixels = []
-    for row in range(SIZE):
-        for column in range(SIZE):
+    for row in range(size):
+        for column in range(size):
             x, y = column + 0.5, row + 0.5
             colour, alpha = (0.0, 0.0, 0.0), 0.0
             for distance, tint, filled in layers:
