@@ -46,7 +46,7 @@ struct BeamStrips
 struct ShieldImpact
 {
     Entity* entity = nullptr;
-    const Mesh* shieldMesh = nullptr;
+    Mesh* shieldMesh = nullptr;
     Vector3 impactOffset; ///< In the entity's own axes.
     float size = 0.0f;    ///< Galaxy units.
     float reach = 0.0f;

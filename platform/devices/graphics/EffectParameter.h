@@ -13,6 +13,7 @@ enum class EffectParameter
     // Vectors, in world space.
     CameraPosition,
     LightPosition,
+    ImpactPosition, ///< Where a shot struck a shield, in the shield's own axes.
 
     // Colours.
     MaterialAmbient,
@@ -39,6 +40,8 @@ enum class EffectParameter
     CoronaEndDistance,
     ColorMultiplier,
     IntensityThreshold,
+    ImpactSize,  ///< The radius of a shield's lit patch.
+    ImpactReach, ///< How far its light runs beyond the patch.
 
     // Arrays of floats: the taps of a filter.
     SampleOffsets, ///< A u and a v for each tap.
