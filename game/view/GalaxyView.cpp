@@ -10,8 +10,10 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
 #include "game/session/Game.h"
 #include "game/view/colors/HUDColor.h"
+#include "game/view/meshes/PlanetElevators.h"
 #include "game/view/overlays/MainViewOverlays.h"
 #include "game/view/scene/CameraSystem.h"
 #include "game/view/space/CoronaSystem.h"
@@ -89,15 +91,19 @@ GalaxyExtent MeasureGalaxy(Galaxy& galaxy)
 
 } // namespace
 
-GalaxyView::GalaxyView(const Game& game) : game(game), worldOverlays(GetMainCamera()) {}
+GalaxyView::GalaxyView(const Game& game)
+    : game(game), worldOverlays(GetMainCamera()), effects(GetMainCamera()), debugView(GetMainCamera(), &effects)
+{}
 
-void GalaxyView::Initialize(Galaxy& gameGalaxy)
+void GalaxyView::Initialize(Galaxy& newGameGalaxy)
 {
-    galaxy = &gameGalaxy;
+    galaxy = &newGameGalaxy;
+    gameGalaxy = &newGameGalaxy;
     RandomStream& random = RandomStreams::Get().presentation;
     PostProcess::Get().Start();
-    CameraSystem::Get().Initialize(gameGalaxy);
+    CameraSystem::Get().Initialize(newGameGalaxy);
     SkyboxRenderer::Get().Initialize();
+    SkyboxRenderer::Get().InstallInto(newGameGalaxy);
     worldOverlays.LoadGravityWellTexture();
     Starscape::Get().Load(random);
     LensFlare::Get().Load();
@@ -105,6 +111,8 @@ void GalaxyView::Initialize(Galaxy& gameGalaxy)
         farStars->Load(random);
     if (CoronaSystem* coronas = CoronaSystem::Find())
         coronas->Load();
+    PlanetElevators::Get().Load(random);
+    effects.Attach(&newGameGalaxy);
     HUDColor::Get().Load();
     GetMainCamera().GetController().LoadConstants();
 }
@@ -115,6 +123,11 @@ void GalaxyView::Shutdown()
         coronas->ReleaseTextures();
     LensFlare::Get().ReleaseHalos();
     Starscape::Get().ReleaseTextures();
+    effects.ClearAll();
+    effects.Attach(nullptr);
+    if (gameGalaxy)
+        SkyboxRenderer::UninstallFrom(*gameGalaxy);
+    gameGalaxy = nullptr;
     SkyboxRenderer::Get().Shutdown();
     worldOverlays.ReleaseGravityWellTexture();
     CameraSystem::Get().Shutdown();
@@ -173,6 +186,15 @@ void GalaxyView::UpdateScene(Galaxy& newGalaxy)
     Prim3D::Get().SetViewProjection(GetMainCamera().GetCamera().GetViewProjection());
 }
 
+void GalaxyView::UpdateEffects(float simulatedSeconds)
+{
+    effects.Update(simulatedSeconds);
+    // The starscape blinks by the simulation's ticks, each of which moved the frame's game time on by one step.
+    const int ticks = int(std::lround(double(simulatedSeconds) / GameClock::secondsPerTick));
+    for (int tick = 0; tick < ticks; ++tick)
+        Starscape::Get().Update(RandomStreams::Get().presentation, float(GameClock::secondsPerTick));
+}
+
 void GalaxyView::SetViewport(Size backBufferSize)
 {
     GalaxyCamera& camera = GetMainCamera().GetCamera();
@@ -214,6 +236,16 @@ void GalaxyView::DrawCameraScene(bool isBloomPass)
     GetMainCamera().RenderScene(isBloomPass, game.IsGameRunning());
 }
 
+void GalaxyView::DrawExhaustTrails()
+{
+    effects.DrawExhaustTrails();
+}
+
+void GalaxyView::DrawEffects()
+{
+    effects.Render();
+}
+
 void GalaxyView::DrawLensFlare()
 {
     if (!galaxy)
@@ -240,6 +272,7 @@ void GalaxyView::DrawMainViewOverlays()
 void GalaxyView::ClearSceneLists()
 {
     CameraSystem::Get().ClearSceneLists();
+    effects.ClearFrame();
 }
 
 void GalaxyView::StartWheelZoom(bool zoomIn)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/session/GameDrawing.h"
+#include "game/view/effects/GalaxyEffects.h"
 #include "game/view/overlays/MainViewIconDrawing.h"
 #include "game/view/overlays/WorldOverlayPass.h"
+#include "game/view/scene/GalaxyDebugView.h"
 
 namespace Velk
 {
@@ -24,7 +26,7 @@ public:
 
     /// The view's start-up for the game, in order: the camera system, the sky, the space visuals and the colours,
     /// and last the camera's constants from "camera.setting". Shutdown undoes it.
-    void Initialize(Galaxy& gameGalaxy);
+    void Initialize(Galaxy& newGameGalaxy);
     void Shutdown();
 
     /// The camera at once inside the gravity well of the home of the slot's player, looking down on it; false when
@@ -41,6 +43,9 @@ public:
     void SetOverlayInterface(const OverlayInterface* newInterface);
 
     void UpdateScene(Galaxy& galaxy) override;
+
+    /// The effects move on by the game time simulated since the last frame, and the starscape by each of its ticks.
+    void UpdateEffects(float simulatedSeconds) override;
     void SetViewport(Size backBufferSize) override;
 
     void DrawSkybox(bool isBloomPass) override;
@@ -48,17 +53,26 @@ public:
     void DrawGravityWells(ScenePass pass) override;
     void DrawScenePass(ScenePass pass) override;
     void DrawCameraScene(bool isBloomPass) override;
+    void DrawExhaustTrails() override;
+    void DrawEffects() override;
     void DrawLensFlare() override;
     std::optional<GalaxyBasis> GetCameraBasis() const override;
     void DrawMainViewOverlays() override;
     void ClearSceneLists() override;
     void StartWheelZoom(bool zoomIn) override;
 
+    /// What the developer overlay draws its figures through.
+    DebugOverlayView& GetDebugView() { return debugView; }
+    GalaxyEffects& GetEffects() { return effects; }
+
 private:
     const Game& game;
-    Galaxy* galaxy = nullptr; ///< The one of the frame being drawn.
+    Galaxy* galaxy = nullptr;     ///< The one of the frame being drawn.
+    Galaxy* gameGalaxy = nullptr; ///< The game's, which keeps its sky in the view's renderer.
     MainViewIconDrawing iconDrawing;
     WorldOverlayPass worldOverlays;
+    GalaxyEffects effects;
+    GalaxyDebugView debugView;
     OverlayInterface inertInterface;
     const OverlayInterface* overlayInterface = &inertInterface;
 };

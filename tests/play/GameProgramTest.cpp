@@ -184,6 +184,29 @@ TEST_F(GameProgram, DrawsThePicturesOfTheTicksItIsAskedFor)
     EXPECT_GT(lit, 1000u) << "the view shows something of the galaxy";
 }
 
+TEST_F(GameProgram, SumsAlikeWhetherItsFramesAreDrawnOrNot)
+{
+    // Computer players fight on a small map; the pictures draw frames up close to the first home and over the galaxy.
+    const std::string game = "--galaxy Crossing.galaxy --player 0=computer --player 1=computer --until-tick 1201 "
+                             "--checksum-detail 3 --report-every 100 --size 160x100";
+    const Outcome undrawn = Run(game);
+    ASSERT_EQ(undrawn.status, 0) << undrawn.errors;
+    std::string pictures;
+    for (int tick = 100; tick <= 1200; tick += 100)
+        pictures += " --screenshot-at " + std::to_string(tick) + "=Frame" + std::to_string(tick) + ".bmp";
+    const Outcome drawn = Run(game + " --focus 0" + pictures);
+    ASSERT_EQ(drawn.status, 0) << drawn.errors;
+
+    const auto checkSumLines = [](const std::string& output) {
+        std::vector<std::string> lines;
+        for (std::size_t at = output.find("checksum "); at != std::string::npos; at = output.find("checksum ", at + 1))
+            lines.push_back(output.substr(at, output.find('\n', at) - at));
+        return lines;
+    };
+    EXPECT_EQ(checkSumLines(drawn.output).size(), 14u) << "ticks 0 to 1200, and the last";
+    EXPECT_EQ(checkSumLines(drawn.output), checkSumLines(undrawn.output));
+}
+
 TEST_F(GameProgram, RefusesWhatItCannotDo)
 {
     struct Case

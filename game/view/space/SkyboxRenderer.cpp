@@ -52,6 +52,20 @@ void SkyboxRenderer::Initialize()
     LoadBackdropData();
 }
 
+void SkyboxRenderer::InstallInto(Galaxy& galaxy)
+{
+    SetPresentationHook(galaxy, &GalaxyPresentation::skyboxOverride, this);
+    SetPresentationHook<const SkyboxCatalog>(galaxy, &GalaxyPresentation::skyboxCatalog, this);
+    galaxy.ReloadSkyboxes(false);
+}
+
+void SkyboxRenderer::UninstallFrom(Galaxy& galaxy)
+{
+    SetPresentationHook(galaxy, &GalaxyPresentation::skyboxOverride, nullptr);
+    SetPresentationHook<const SkyboxCatalog>(galaxy, &GalaxyPresentation::skyboxCatalog, nullptr);
+    galaxy.ReloadSkyboxes(false);
+}
+
 void SkyboxRenderer::Shutdown()
 {
     overrideMesh.reset();

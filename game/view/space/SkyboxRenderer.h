@@ -20,6 +20,7 @@ namespace Velk
 class CameraController;
 class Entity;
 class Galaxy;
+class GalaxyCamera;
 
 /// The distant backdrop of the galaxy view: a mesh of stars and the backdrop mesh of the star system the camera is
 /// in, drawn around the camera, with the table of lighting that goes with each backdrop. An override, set by a
@@ -39,6 +40,11 @@ public:
     /// The stars' data and mesh, the list of backdrop meshes in the data paths, then the table.
     void Initialize();
     void Shutdown();
+
+    /// The galaxy keeps its override sky in this renderer, and its stars take their entries from its table; they
+    /// load their skies again at once. Uninstalling gives the galaxy its own record back.
+    void InstallInto(Galaxy& galaxy);
+    static void UninstallFrom(Galaxy& galaxy);
 
     /// Reads both files again and has every star of the galaxy take its entry anew; the stars mesh stays.
     void OnSkyboxChanged(Galaxy* galaxy);

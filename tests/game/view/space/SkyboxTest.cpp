@@ -1,4 +1,5 @@
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Format.h"
 #include "engine/media/effects/PipelineEffectSystem.h"
@@ -155,6 +156,18 @@ protected:
     }
 
     SkyboxRenderer& skybox = SkyboxRenderer::Get();
+
+    /// Each draw's effect.
+    std::vector<std::string> Render(bool isBloomPass)
+    {
+        BeginFrame();
+        skybox.Render(controller, isBloomPass);
+        std::vector<std::string> draws;
+        for (const RecordedDraw& draw : GetFrame().GetDraws())
+            draws.push_back(ToUtf8(draw.GetEffectName()));
+        return draws;
+    }
+
     GalaxyCamera camera;
     CameraController controller{0, camera};
 };
@@ -177,6 +190,23 @@ TEST_F(GameSkyTest, TheFarStarsAreDrawnThroughTheCamerasViewAndProjectionAndShow
             lit += picture.At(x, y).ToPacked() != 0xFF000000u ? 1 : 0;
     EXPECT_GT(lit, 20) << "some stars lie ahead";
     skybox.Shutdown();
+}
+
+TEST_F(GameSkyTest, TheStarsAndTheOverrideAreDrawnAroundTheEyeWithTheEffectOfThePass)
+{
+    skybox.Initialize();
+    EXPECT_THAT(Render(false), ElementsAre("VQ_Skybox.fx"));
+
+    // The stars, then the override's backdrop.
+    skybox.SetSkybox(u"SkyboxBackdrop-Ember");
+    EXPECT_THAT(Render(true), ElementsAre("VQ_SkyboxBloom.fx", "VQ_SkyboxBloom.fx"));
+    EXPECT_EQ(GetFrame().GetDraws()[1].GetTextureName(), u"SkyboxBackdrop-Ember");
+
+    DebugMenu::Get().SetBool(DeveloperOption::HideStars, true);
+    EXPECT_THAT(Render(false), ElementsAre("VQ_Skybox.fx"));
+    EXPECT_EQ(GetFrame().GetDraws()[0].GetTextureName(), u"SkyboxBackdrop-Ember");
+    DebugMenu::Get().SetBool(DeveloperOption::HideSkybox, true);
+    EXPECT_TRUE(Render(false).empty());
 }
 
 } // namespace
