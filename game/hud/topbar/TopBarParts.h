@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/foundation/math/Rectangle.h"
+#include "engine/media/fonts/FontId.h"
+#include "engine/ui/brushes/BrushRef.h"
+#include "engine/ui/definitions/ScreenWindow.h"
+
+namespace Velk
+{
+
+class CommandSystem;
+class Entity;
+class PlayerSystem;
+enum class ResourceType;
+
+/// What the parts of the top bar read each frame: the local player, and whether its orders still in flight count.
+struct TopBarSource
+{
+    /// Null while there is no local player.
+    Entity* GetLocalPlayer() const;
+
+    /// False while the game changes its server.
+    bool ArePendingValuesShown() const;
+
+    const PlayerSystem& players;
+    const CommandSystem& commands;
+};
+
+/// The local player's stock of one resource: its icon, and the amount with the player's orders that the simulation
+/// has not carried out yet.
+class EconomySummaryWindow final : public ScreenWindow
+{
+public:
+    EconomySummaryWindow(const TopBarSource& source, ResourceType resource);
+
+    void Describe(Fields& fields) override;
+
+    ResourceType GetResource() const { return resource; }
+
+    /// The amount shown: -1 for a resource that the economy does not hold, and 0 without a local player.
+    float GetShownAmount() const;
+
+private:
+    void Render(Point cursor) override;
+
+    const TopBarSource& source;
+    ResourceType resource;
+    Rectangle iconArea; ///< Relative to the window's top-left corner, as is the text.
+    Rectangle textArea;
+    FontId fontId = FontId::Invalid;
+};
+
+/// The number of free supply slots of the local player, in red while more are used than it has.
+class ShipSlotSummaryWindow final : public ScreenWindow
+{
+public:
+    explicit ShipSlotSummaryWindow(const TopBarSource& source);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Render(Point cursor) override;
+
+    const TopBarSource& source;
+    FontId fontId = FontId::Invalid;
+};
+
+/// The number of free capital-ship slots of the local player, in red once none is left.
+class CapitalShipSlotSummaryWindow final : public ScreenWindow
+{
+public:
+    explicit CapitalShipSlotSummaryWindow(const TopBarSource& source);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Render(Point cursor) override;
+
+    const TopBarSource& source;
+    FontId fontId = FontId::Invalid;
+};
+
+/// An end of the top bar. Where the screen leaves room beside the bar, the cap hangs on the bar in its large form, and
+/// the left one shows the local player's emblem and name; else it sits in the screen's corner.
+class TopBarCapWindow final : public Window, public Record
+{
+public:
+    TopBarCapWindow(StringView name, const TopBarSource& source, bool isLeftSide);
+
+    void Describe(Fields& fields) override;
+    void UpdateLayout() override;
+
+    bool IsHighRes() const { return isHighRes; }
+    bool ShowsPlayer() const { return showsPlayer; }
+
+private:
+    void Render(Point cursor) override;
+    void RenderPlayer() const;
+
+    const TopBarSource& source;
+    bool isLeftSide;
+    bool isHighRes = false;
+    bool showsPlayer = false;
+    int highResGapTolerance = 0; ///< Pixels of room beside the bar; more than this takes the large form.
+    Rectangle lowResArea;        ///< Relative to the screen's corner on the cap's side.
+    Rectangle highResArea;       ///< Relative to the bar's corner on the cap's side.
+    BrushRef lowResBrush;
+    BrushRef highResBrush;
+    Rectangle playerIconArea; ///< Relative to the cap's top-left corner, as is the name.
+    Rectangle playerNameArea;
+    FontId playerNameFont = FontId::Invalid;
+};
+
+/// The glass behind the top bar, of the local player's race.
+class TopWindowBackdrop final : public Window
+{
+public:
+    explicit TopWindowBackdrop(const TopBarSource& source) : Window(u"TopWindowBackdrop"), source(source) {}
+
+private:
+    void Render(Point cursor) override;
+
+    const TopBarSource& source;
+};
+
+} // namespace Velk
