@@ -261,6 +261,11 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
             options.isPaced = false;
             continue;
         }
+        if (name == "--window")
+        {
+            options.isWindowed = true;
+            continue;
+        }
 
         const auto found = GetValueOptions().find(name);
         if (found == GetValueOptions().end())

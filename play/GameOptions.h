@@ -81,6 +81,7 @@ struct GameProgramOptions
     std::vector<PlannedSave> saves;
     std::optional<int> checkSumDetail;
     bool isPaced = true;
+    bool isWindowed = false; ///< Played in a window of the desktop, rather than headless.
 
     std::string dataFolder = "data/";
     std::string userFolder;
@@ -135,6 +136,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--record NAME          write the game's recording as NAME at the end\n"
     "\t--checksum-detail N    0 none, 1 random stream, 2 positions, 3 everything\n"
     "\t--fast                 as fast as it can, rather than 100 ticks a second\n"
+    "\t--window               play in a window, with sound, the keyboard, the mouse and game pads; the game runs\n"
+    "\t                       until the window is closed unless --until-tick or --until-victory ends it first\n"
     "Where:\n"
     "\t--data FOLDER          the data root, data/ unless given\n"
     "\t--user-folder FOLDER   where the user's folders are made\n"

@@ -1,5 +1,6 @@
 #include "play/GamePictures.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/foundation/time/Timer.h"
@@ -11,8 +12,6 @@
 #include "game/session/Game.h"
 #include "game/view/space/PostProcess.h"
 #include "platform/devices/Devices.h"
-#include "platform/devices/graphics/images/ImageFile.h"
-#include "platform/devices/graphics/images/PngFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,11 +28,12 @@ constexpr std::chrono::milliseconds frameInterval{15};
 } // namespace
 
 GamePictures::GamePictures(const GameProgramOptions& options, Game& game)
-    : options(options), game(game), planned(options.screenshots), isWanted(!planned.empty()), view(game)
+    : options(options), game(game), planned(options.screenshots), isWanted(!planned.empty() || options.isWindowed),
+      isHeadless(!options.isWindowed), view(game)
 {
-    if (!isWanted)
-        return;
     std::ranges::stable_sort(planned, {}, &PlannedScreenshot::tick);
+    if (!isWanted || !isHeadless)
+        return;
 
     Devices::Get().Install({.graphics = &graphics, .window = &window});
     const Directories& directories = Directories::Get();
@@ -52,6 +52,8 @@ GamePictures::~GamePictures()
     game.GetDrawing().SetPostProcess(nullptr);
     if (isViewStarted)
         view.Shutdown();
+    if (!isHeadless)
+        return;
     D3D9Device::Get().ReleaseDevice();
     Devices::Get().Install({});
 }
@@ -90,20 +92,24 @@ bool GamePictures::TakePicture(const PlannedScreenshot& picture)
 {
     AimCamera();
     FrameDrawing& drawing = game.GetDrawing();
+    GraphicsDevice* device = D3D9Device::Get().GetGraphics();
+    if (!device)
+    {
+        ReportError("Failed to take the picture '%s': the graphics device is not ready.\n", picture.file);
+        return false;
+    }
     Timer settling;
     settling.Start();
     do
     {
-        graphics.BeginFrame();
+        device->BeginFrame();
         drawing.Render(false);
         Clock::Get().Sleep(frameInterval);
     } while (settling.GetElapsedTime() < settleSeconds);
 
-    graphics.BeginFrame();
+    device->BeginFrame();
     drawing.Render(false);
-    const DynamicString path = ToUtf16(picture.file);
-    return picture.file.ends_with(".bmp") ? SaveBitmapFile(path, graphics.Paint())
-                                          : SavePngFile(path, graphics.Paint());
+    return device->SaveScreenshot(ToUtf16(picture.file));
 }
 
 } // namespace Velk

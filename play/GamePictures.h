@@ -12,12 +12,13 @@ namespace Velk
 
 class Game;
 
-/// The pictures that the options ask for: the galaxy view of the game drawn on the headless graphics device at the
-/// ticks planned, and written to their files. Without any planned, it does nothing at all.
+/// The galaxy view of a game in a window, and the pictures that the options ask for: the view drawn at the ticks
+/// planned, on the window's device or else on the headless one, and written to their files. Headless without any
+/// planned, it does nothing at all.
 class GamePictures
 {
 public:
-    /// Before the game's initialisation: the device, and the folders of the meshes and textures.
+    /// Before the game's initialisation: headless, the device, and the folders of the meshes and textures.
     GamePictures(const GameProgramOptions& options, Game& game);
     ~GamePictures();
     GamePictures(const GamePictures&) = delete;
@@ -42,6 +43,7 @@ private:
     Game& game;
     std::vector<PlannedScreenshot> planned; ///< Still to take, by tick.
     const bool isWanted;
+    const bool isHeadless; ///< Without a window, which would have brought its own devices.
     HeadlessGraphicsDevice graphics;
     ScriptedWindow window;
     GalaxyView view;

@@ -1,5 +1,7 @@
 #include "play/GameProgram.h"
 
+#include "engine/core/Core.h"
+#include "engine/core/MainLoop.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStreams.h"
@@ -26,6 +28,8 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
+#include "platform/devices/Devices.h"
+#include "platform/devices/sdl/SdlDevices.h"
 #include "platform/os/Console.h"
 #include "play/GameOptions.h"
 #include "play/GamePictures.h"
@@ -34,6 +38,7 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -177,8 +182,8 @@ private:
 /// What the options leave open, or an empty text.
 std::string FindUnsupportedRequest(const GameProgramOptions& options)
 {
-    if (options.playbackName.empty() && !options.untilTick && !options.untilVictory)
-        return "a new or loaded game needs --until-tick or --until-victory";
+    if (options.playbackName.empty() && !options.untilTick && !options.untilVictory && !options.isWindowed)
+        return "a new or loaded game needs --until-tick, --until-victory or --window";
     return {};
 }
 
@@ -321,6 +326,30 @@ private:
     std::chrono::nanoseconds due = GetTime();
 };
 
+/// Runs the game's frames: headless, each an update of the game; in a window, a pass of the engine's main loop, which
+/// also takes the devices' input, plays the sound and draws the frame.
+class FrameRunner
+{
+public:
+    /// Both borrowed; no main loop for a headless game.
+    FrameRunner(Game& game, MainLoop* mainLoop) : game(game), mainLoop(mainLoop) {}
+
+    void RunFrame()
+    {
+        if (mainLoop)
+            mainLoop->RunPass();
+        else
+            game.Update();
+    }
+
+    /// The player has closed the window.
+    bool IsClosed() const { return mainLoop && Core::Get().IsExitRequested(); }
+
+private:
+    Game& game;
+    MainLoop* mainLoop;
+};
+
 /// An address and port as the options give it; nothing when the address cannot be found.
 std::optional<EndPoint> ResolveEndPoint(const std::string& text)
 {
@@ -331,15 +360,15 @@ std::optional<EndPoint> ResolveEndPoint(const std::string& text)
     return EndPoint{std::stoi(text.substr(colon + 1)), address};
 }
 
-/// Runs frames without a game until `isDone` holds; false as soon as `hasFailed` does.
+/// Runs frames without a game until `isDone` holds; false as soon as `hasFailed` does, or the window is closed.
 template<class Done, class Failed>
-bool RunLobbyFrames(Game& game, bool isPaced, Done isDone, Failed hasFailed)
+bool RunLobbyFrames(Game& game, FrameRunner& frames, bool isPaced, Done isDone, Failed hasFailed)
 {
     FramePacer pacer;
     while (!isDone())
     {
-        game.Update();
-        if (hasFailed())
+        frames.RunFrame();
+        if (hasFailed() || frames.IsClosed())
             return false;
         if (isPaced || !game.IsGameRunning())
             pacer.WaitForNextFrame();
@@ -348,7 +377,8 @@ bool RunLobbyFrames(Game& game, bool isPaced, Done isDone, Failed hasFailed)
 }
 
 /// The host: opens the seats, waits for every seat to be taken, and starts the game.
-bool HostNetworkGame(const GameProgramOptions& options, Game& game, NetworkSystem& network, Seating& seating)
+bool HostNetworkGame(const GameProgramOptions& options, Game& game, FrameRunner& frames, NetworkSystem& network,
+                     Seating& seating)
 {
     GameStart start;
     if (!MakeGameStart(options, start))
@@ -362,7 +392,7 @@ bool HostNetworkGame(const GameProgramOptions& options, Game& game, NetworkSyste
     RandomStreams::Get().simulation.SetSeed(options.seed);
     bool isStartSent = false;
     return RunLobbyFrames(
-        game, options.isPaced, [&] { return game.IsGameRunning(); },
+        game, frames, options.isPaced, [&] { return game.IsGameRunning(); },
         [&] {
             const bool isEveryoneSeated = network.GetGameClient().GetJoinState() == GameClientJoinState::Joined &&
                                           seating.FindFreeSlotOnEmptiestTeam(true) < 0;
@@ -376,7 +406,7 @@ bool HostNetworkGame(const GameProgramOptions& options, Game& game, NetworkSyste
 }
 
 /// A client: joins the host and waits for the game to start.
-bool JoinNetworkGame(const GameProgramOptions& options, Game& game, NetworkSystem& network)
+bool JoinNetworkGame(const GameProgramOptions& options, Game& game, FrameRunner& frames, NetworkSystem& network)
 {
     const std::optional<EndPoint> host = ResolveEndPoint(options.joinAddress);
     if (!host)
@@ -387,7 +417,7 @@ bool JoinNetworkGame(const GameProgramOptions& options, Game& game, NetworkSyste
     network.JoinLanSession(*host);
     PrintLine("Joining the game at " + options.joinAddress);
     const bool hasStarted = RunLobbyFrames(
-        game, options.isPaced, [&] { return game.IsGameRunning(); },
+        game, frames, options.isPaced, [&] { return game.IsGameRunning(); },
         [&] { return network.GetConnectionState() == ClientConnectionState::Disconnected; });
     if (!hasStarted)
         PrintError("could not join the game at " + options.joinAddress);
@@ -557,8 +587,9 @@ private:
     bool hasDiverged = false;
 };
 
-/// Runs the started game to its end and says how fast it went.
-void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame, GamePictures& pictures)
+/// Runs the started game to its end, or until its window is closed, and says how fast it went.
+void RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frames, bool isNetworkGame,
+               GamePictures& pictures)
 {
     const GameClock& clock = GameClock::Get();
     const int firstTick = clock.GetTick();
@@ -569,13 +600,13 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
 
     Script script(options, game);
     FramePacer pacer;
-    while (!IsFinished(options, game))
+    while (!IsFinished(options, game) && !frames.IsClosed())
     {
         SaveWhenDue(options, game);
         if (isNetworkGame)
             script.BeforeFrame();
         const int tick = clock.GetTick();
-        game.Update();
+        frames.RunFrame();
         if (isNetworkGame)
             script.AfterFrame();
         pictures.TakeDuePictures();
@@ -600,11 +631,12 @@ void RunFrames(const GameProgramOptions& options, Game& game, bool isNetworkGame
 }
 
 /// Hosts or joins, as the options ask; false, after a report, when no game starts.
-bool StartNetworkGame(const GameProgramOptions& options, Game& game, NetworkSystem& network, Seating& seating)
+bool StartNetworkGame(const GameProgramOptions& options, Game& game, FrameRunner& frames, NetworkSystem& network,
+                      Seating& seating)
 {
     game.SetNetwork(&network);
-    const bool hasStarted =
-        options.hostPort ? HostNetworkGame(options, game, network, seating) : JoinNetworkGame(options, game, network);
+    const bool hasStarted = options.hostPort ? HostNetworkGame(options, game, frames, network, seating)
+                                             : JoinNetworkGame(options, game, frames, network);
     if (!hasStarted)
         return false;
     if (options.lagMilliseconds)
@@ -618,40 +650,95 @@ bool StartNetworkGame(const GameProgramOptions& options, Game& game, NetworkSyst
     return true;
 }
 
-int RunGame(const GameProgramOptions& options)
+/// Puts the options over the user's settings, and points the engine at the data.
+void ApplyOptionSettings(const GameProgramOptions& options)
 {
-    PresentationSystems systems(EngineOptions{.userDataFolder = ToUtf16(options.userFolder)});
-    Console console;
-
     Settings& settings = Settings::Get();
-    settings.Load();
     if (options.checkSumDetail)
         settings.SetInt(SettingKey::CalculateCheckSumDetail, *options.checkSumDetail);
     if (!options.playerName.empty())
         settings.SetString(SettingKey::PlayerName, ToUtf16(options.playerName));
     if (const std::optional<int> port = options.hostPort ? options.hostPort : options.ownPort)
         settings.SetInt(SettingKey::GameHostPort, *port);
+    if (options.isWindowed)
+        settings.SetBool(SettingKey::VideoIsWindowed, true);
     FileSystem::Get().SetDataRoots(MakeDataRoot(options.dataFolder), u"");
+}
+
+/// The devices of the window, in the engine for as long as it lives.
+class InstalledDisplay
+{
+public:
+    explicit InstalledDisplay(std::unique_ptr<SdlDevices> devices) : devices(std::move(devices))
+    {
+        // The main loop keeps the pace of 100 passes a second, each of which draws a frame.
+        this->devices->graphics.SetVerticalSync(false);
+        Devices::Get().Install(this->devices->GetDeviceSet());
+    }
+    ~InstalledDisplay() { Devices::Get().Install({}); }
+    InstalledDisplay(const InstalledDisplay&) = delete;
+    InstalledDisplay& operator=(const InstalledDisplay&) = delete;
+
+private:
+    std::unique_ptr<SdlDevices> devices;
+};
+
+/// A window, or nothing with a line that says why there is none.
+std::unique_ptr<InstalledDisplay> OpenDisplay()
+{
+    DynamicString error;
+    std::unique_ptr<SdlDevices> devices = SdlDevices::Open({.title = hostedGameName, .clientSize = {}}, error);
+    if (!devices)
+    {
+        PrintError("--window: " + ToUtf8(error));
+        return nullptr;
+    }
+    return std::make_unique<InstalledDisplay>(std::move(devices));
+}
+
+/// Headless, the engine loads only what a game needs; in a window, the main loop starts the engine whole, with the
+/// devices and the game.
+bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLoop)
+{
+    if (mainLoop)
+        return mainLoop->StartUp([&] { ApplyOptionSettings(options); });
+    Settings::Get().Load();
+    ApplyOptionSettings(options);
     StringSystem::Get().Load();
     BrushSystem::Get().LoadBrushSets();
+    return game.Initialize();
+}
+
+int RunGame(const GameProgramOptions& options)
+{
+    PresentationSystems systems(EngineOptions{.userDataFolder = ToUtf16(options.userFolder)});
+    Console console;
+    std::unique_ptr<InstalledDisplay> display;
+    if (options.isWindowed && !(display = OpenDisplay()))
+        return exitFailure;
 
     PresentationSaves presentationSaves;
     Game game(nullptr, &console, &presentationSaves);
     GamePictures pictures(options, game);
     game.GetCommands().SetNotices(&console);
-    game.Initialize();
+    std::optional<MainLoop> mainLoop;
+    if (display)
+        mainLoop.emplace(game);
+    if (!StartEngine(options, game, mainLoop ? &*mainLoop : nullptr))
+        return exitFailure;
     pictures.StartView();
+    FrameRunner frames(game, mainLoop ? &*mainLoop : nullptr);
     NetworkSystem network(game, console);
     NetworkSystem::InitPlayerProfile();
     Seating seating(network.GetSessionSetup().playerSetup);
 
     const bool isNetworkGame = options.hostPort || !options.joinAddress.empty();
     GameStart start;
-    bool isDone = isNetworkGame ? StartNetworkGame(options, game, network, seating)
+    bool isDone = isNetworkGame ? StartNetworkGame(options, game, frames, network, seating)
                                 : MakeGameStart(options, start) && game.StartGame(start);
     if (isDone)
     {
-        RunFrames(options, game, isNetworkGame, pictures);
+        RunFrames(options, game, frames, isNetworkGame, pictures);
         if (network.IsServerRunning())
             WaitForPlayersToLeave(network);
         if (!options.recordName.empty())
@@ -661,7 +748,10 @@ int RunGame(const GameProgramOptions& options)
     network.ResetSession();
     game.GetCommands().SetLobby(nullptr);
     game.SetNetwork(nullptr);
-    game.Shutdown();
+    if (mainLoop)
+        mainLoop->Shutdown();
+    else
+        game.Shutdown();
     return isDone && !pictures.HasFailed() ? exitSuccess : exitFailure;
 }
 

@@ -138,13 +138,15 @@ bool MainLoop::Run()
     return true;
 }
 
-bool MainLoop::StartUp()
+bool MainLoop::StartUp(const std::function<void()>& overrideSettings)
 {
     assert(!isStarted && "The run has begun already.");
     isStarted = true;
     Core::Get().WithdrawExitRequest();
 
     LoadUserSettings();
+    if (overrideSettings)
+        overrideSettings();
     LoadData();
     StartDevices();
     WatchedFiles::Get().Start();

@@ -4,6 +4,7 @@
 #include "engine/core/HostWindowEvents.h"
 
 #include <chrono>
+#include <functional>
 
 namespace Velk
 {
@@ -31,8 +32,9 @@ public:
     // The steps of Run, for a host that keeps time itself.
 
     /// Loads the user's settings and the engine's data, applies the video mode and initialises the application.
-    /// When the application fails to, everything is shut down again.
-    bool StartUp();
+    /// When the application fails to, everything is shut down again. A host that puts settings of its own over the
+    /// user's, as a command line does, does so in `overrideSettings`, which runs once the user's are loaded.
+    bool StartUp(const std::function<void()>& overrideSettings = {});
 
     void RunPass();
 

@@ -8,7 +8,9 @@
 #include "game/hud/PresentationSaves.h"
 #include "game/session/Game.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 
@@ -223,12 +225,12 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Huge --until-tick 10", "there is no random scenario of the size Huge"},
         {"--galaxy Nowhere.galaxy --until-tick 10", "there is no scenario Nowhere.galaxy"},
         {"--random Small --player 1=computer:brutal --until-tick 10", "slot 1 has no difficulty 'brutal'"},
-        {"--galaxy Crossing.galaxy", "a new or loaded game needs --until-tick or --until-victory"},
+        {"--galaxy Crossing.galaxy", "a new or loaded game needs --until-tick, --until-victory or --window"},
         {"--load Start --host 6112 --until-tick 10", "a network game is a new one"},
         {"--join nowhere --until-tick 10", "nowhere is no value for --join"},
         {"--join 127.0.0.1:6112 --random Small --until-tick 10", "a peer that joins plays the host's game"},
         {"--join 127.0.0.1:6112 --host 6112 --until-tick 10", "a peer either hosts or joins"},
-        {"--load Start", "a new or loaded game needs --until-tick or --until-victory"},
+        {"--load Start", "a new or loaded game needs --until-tick, --until-victory or --window"},
         {"--load Missing --until-tick 10", "does not exist"},
         {"--random Small --team 1=10 --until-tick 10", "1=10 is no value for --team"},
         {"--random Small --team one=1 --until-tick 10", "one=1 is no value for --team"},
@@ -251,6 +253,24 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
     const Outcome help = Run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, StartsWith("Usage: kelvort-game [options]\n"));
+}
+
+TEST_F(GameProgram, PlaysInAWindowAndSaysSoInALineWhenThereIsNoDisplay)
+{
+    if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
+        GTEST_SKIP() << failure;
+    const Outcome windowed = Run("--window --random Small --seed 2 --until-tick 100");
+    EXPECT_EQ(windowed.status, 0) << windowed.errors;
+    EXPECT_THAT(windowed.output, HasSubstr("tick 100, 1.00 s of game time"));
+
+    // It never falls back to playing headless.
+    const ScopedVariable noDisplay("DISPLAY", nullptr);
+    const Outcome headless = Run("--window --random Small --seed 2 --until-tick 100");
+    EXPECT_EQ(headless.status, failureStatus);
+    EXPECT_EQ(headless.output, "");
+    EXPECT_THAT(headless.errors,
+                AllOf(StartsWith("kelvort-game: --window: No display to open a window on: "), EndsWith("\n")));
+    EXPECT_EQ(std::ranges::count(headless.errors, '\n'), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/core/debug/DebugMenu2.h"
 #include "engine/core/debug/DebugMenuPage.h"
+#include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/media/input/InputState.h"
 #include "engine/media/meshes/MeshSystem.h"
@@ -175,6 +176,24 @@ TEST_F(MainLoopTest, ModOfTheSettingsOverridesTheData)
 
     loop.StartUp();
     EXPECT_EQ(StringSystem::Get().GetString(u"IDS_TITLE"), u"Rings");
+}
+
+TEST_F(MainLoopTest, TheHostsSettingsGoOverTheUsersBeforeTheDataAndTheDeviceTakeThem)
+{
+    WriteWholeFile("Elsewhere/String/English.str",
+                   "TXT\nNumStrings 1\nStringInfo\n\tID \"IDS_TITLE\"\n\tValue \"Elsewhere\"\n");
+    SaveSettings([](Settings& settings) {
+        settings.SetBool(SettingKey::VideoIsWindowed, false);
+        settings.SetString(SettingKey::PlayerName, u"Ilse");
+    });
+
+    ASSERT_TRUE(loop.StartUp([] {
+        EXPECT_EQ(Settings::Get().GetPlayerName(), u"Ilse");
+        Settings::Get().SetBool(SettingKey::VideoIsWindowed, true);
+        FileSystem::Get().SetDataRoots(u"Elsewhere/", u"");
+    }));
+    EXPECT_TRUE(devices.graphics.GetSettings().isWindowed);
+    EXPECT_EQ(StringSystem::Get().GetString(u"IDS_TITLE"), u"Elsewhere");
 }
 
 TEST_F(MainLoopTest, MockMeshesStandInForTheArtWhenTheSettingsAskForThem)

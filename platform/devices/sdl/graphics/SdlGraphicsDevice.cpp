@@ -299,7 +299,8 @@ bool SdlGraphicsDevice::ApplyDisplayMode(const DeviceSettings& newSettings)
             SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             return false;
     }
-    SDL_GL_SetSwapInterval(newSettings.presentationInterval == presentImmediately ? 0 : 1);
+    const bool waitsForDisplay = isVerticalSyncOn && newSettings.presentationInterval != presentImmediately;
+    SDL_GL_SetSwapInterval(waitsForDisplay ? 1 : 0);
     return true;
 }
 

@@ -77,6 +77,10 @@ public:
     void SetCursorVisible(bool isVisible) override;
     void SetGamma(float newGamma) override { gamma = newGamma; }
 
+    /// On by default, a frame waits for the display to show the one before. A host that keeps its own pace turns it
+    /// off; the next creation or reset applies it.
+    void SetVerticalSync(bool isOn) { isVerticalSyncOn = isOn; }
+
     /// The back buffer as a screenshot shows it, read back from OpenGL.
     Bitmap ReadBackBuffer();
 
@@ -158,6 +162,7 @@ private:
 
     SDL_Cursor* cursor = nullptr;
     float gamma = 1.0f;
+    bool isVerticalSyncOn = true;
 };
 
 } // namespace Velk

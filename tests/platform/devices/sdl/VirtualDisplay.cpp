@@ -1,4 +1,4 @@
-#include "tests/platform/devices/sdl/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
 
 namespace Velk
 {
@@ -65,18 +66,22 @@ VirtualDisplay::VirtualDisplay()
     }
     close(pipeEnds[1]);
 
+    // The number comes before a line's end, which may come in a write of its own: the pipe stays open until then, since
+    // Xvfb stops when it cannot write.
+    std::string number;
     pollfd answer = {pipeEnds[0], POLLIN, 0};
-    std::array<char, 32> number = {};
-    const bool hasAnswered =
-        poll(&answer, 1, startTimeoutMilliseconds) == 1 && read(pipeEnds[0], number.data(), number.size() - 1) > 0;
+    char character = 0;
+    while (!number.ends_with('\n') && poll(&answer, 1, startTimeoutMilliseconds) == 1 &&
+           read(pipeEnds[0], &character, 1) == 1)
+        number += character;
     close(pipeEnds[0]);
-    if (!hasAnswered)
+    if (!number.ends_with('\n'))
     {
         failure = "Xvfb did not start.";
         return;
     }
 
-    const std::string display = ":" + std::to_string(std::atoi(number.data()));
+    const std::string display = ":" + std::to_string(std::atoi(number.c_str()));
     setenv("DISPLAY", display.c_str(), 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);

@@ -5,7 +5,7 @@
 namespace Velk
 {
 
-/// An X server of its own for the tests of the SDL devices: Xvfb on a free display number, with OpenGL drawn by Mesa's
+/// An X server of its own for the tests of the window: Xvfb on a free display number, with OpenGL drawn by Mesa's
 /// software renderer. It lives as long as the test program.
 class VirtualDisplay
 {
