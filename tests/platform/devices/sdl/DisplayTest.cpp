@@ -2,7 +2,7 @@
 
 #include "engine/foundation/text/Utf.h"
 #include "platform/devices/sdl/graphics/SdlAdapters.h"
-#include "tests/platform/devices/sdl/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +14,8 @@ void DisplayTest::SetUp()
 {
     if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
         GTEST_SKIP() << failure;
+    // Sound plays nowhere.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     DynamicString error;
     devices = SdlDevices::Open({.title = u"Test", .clientSize = {320, 240}}, error);
     ASSERT_TRUE(devices) << ToUtf8(error);
