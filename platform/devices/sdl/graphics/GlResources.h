@@ -49,6 +49,10 @@ struct GlTextureObjects
     std::uint32_t frameBuffer = 0;
     std::uint32_t depthBuffer = 0;
     int generation = 0;
+
+    /// A render target begins each frame black and as deep as can be, as the headless painter's canvas does; this is
+    /// the frame in which it last did.
+    mutable std::uint64_t clearedFrame = 0;
 };
 
 using SharedTextureObjects = std::shared_ptr<const GlTextureObjects>;

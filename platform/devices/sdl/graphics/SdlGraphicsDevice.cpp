@@ -349,14 +349,6 @@ bool SdlGraphicsDevice::MakeRenderTarget(GlTextureObjects& objects, Size size)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, objects.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, objects.depthBuffer);
     const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-
-    // A new target is opaque black and as deep as can be, as the headless painter's canvas.
-    SetScissor(Rectangle::FromPositionAndSize({}, size));
-    glClearColor(opaqueBlack.red, opaqueBlack.green, opaqueBlack.blue, opaqueBlack.alpha);
-    glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawState.depth.reset();
     ForgetTextureBindings();
     BindTarget();
     return isComplete;
@@ -473,6 +465,7 @@ bool SdlGraphicsDevice::AddTypeface(StringView path)
 void SdlGraphicsDevice::BeginFrame()
 {
     counts = {};
+    ++frameNumber;
     SetRenderTarget(nullptr);
 }
 
@@ -546,11 +539,26 @@ void SdlGraphicsDevice::BindTarget()
 {
     if (!IsDrawing())
         return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->frameBuffer : backBuffer->frameBuffer);
+    const GlTextureObjects& objects = target ? *target : *backBuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, objects.frameBuffer);
+    if (objects.clearedFrame != frameNumber)
+        ClearTargetForFrame(objects);
     const Rectangle& area = viewport.area;
     glViewport(area.left, area.top, area.GetWidth(), area.GetHeight());
     glDepthRange(viewport.minDepth, viewport.maxDepth);
     SetScissor(area);
+}
+
+/// What was drawn into a target in an earlier frame does not show in this one.
+void SdlGraphicsDevice::ClearTargetForFrame(const GlTextureObjects& objects)
+{
+    objects.clearedFrame = frameNumber;
+    SetScissor(Rectangle::FromPositionAndSize({}, objects.description.size));
+    glClearColor(opaqueBlack.red, opaqueBlack.green, opaqueBlack.blue, opaqueBlack.alpha);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawState.depth.reset();
 }
 
 void SdlGraphicsDevice::Clear(std::optional<Color> color)
@@ -657,10 +665,19 @@ void SdlGraphicsDevice::ForgetTextureBindings()
     drawState.samplers = DrawState().samplers;
 }
 
-/// White for none, and for a texture of another context or a render target that a reset dropped.
-std::uint32_t SdlGraphicsDevice::GetTextureName(const SharedTextureObjects& texture) const
+/// White for none, and for a texture of another context or a render target that a reset dropped. A render target that
+/// nothing has drawn into in this frame is black.
+std::uint32_t SdlGraphicsDevice::GetTextureName(const SharedTextureObjects& texture)
 {
-    return texture && texture->IsUsable(life.get()) ? texture->texture : whiteTexture;
+    if (!texture || !texture->IsUsable(life.get()))
+        return whiteTexture;
+    if (texture->IsRenderTarget() && texture->clearedFrame != frameNumber)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, texture->frameBuffer);
+        ClearTargetForFrame(*texture);
+        BindTarget();
+    }
+    return texture->texture;
 }
 
 void SdlGraphicsDevice::UseEffect(const GlEffect& effect, GlVertexKind kind)

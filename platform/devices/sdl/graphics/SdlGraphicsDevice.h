@@ -121,13 +121,14 @@ private:
     bool IsDrawing() const;
     bool CanDraw(EffectPass pass) const;
     void BindTarget();
+    void ClearTargetForFrame(const GlTextureObjects& objects);
 
     void UseProgram(const GlProgram& program);
     void UseStyle(const EffectStyle& style);
     void UseTexture(int unit, std::uint32_t texture, std::uint32_t sampler);
     void ForgetTextureBindings();
     void UseEffect(const GlEffect& effect, GlVertexKind kind);
-    std::uint32_t GetTextureName(const SharedTextureObjects& texture) const;
+    std::uint32_t GetTextureName(const SharedTextureObjects& texture);
 
     template<class Vertex>
     void DrawVertices(EffectPass pass, GlVertexKind kind, PrimitiveKind primitiveKind, std::span<const Vertex> vertices,
@@ -156,6 +157,7 @@ private:
 
     SharedTextureObjects target;
     Viewport viewport;
+    std::uint64_t frameNumber = 1; ///< Of the frame that began last.
     DrawState drawState;
     FrameCounts counts;
     FrameCounts presentedCounts;

@@ -1,5 +1,6 @@
 #include "platform/devices/headless/graphics/HeadlessAdapter.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
+#include "platform/devices/sdl/graphics/SdlGraphicsDevice.h"
 #include "tests/platform/devices/sdl/DisplayTest.h"
 
 #include <fstream>
@@ -108,6 +109,35 @@ TEST_F(SdlGraphicsDeviceTest, DrawsThePictureOfTheHeadlessPainter)
         EXPECT_LE(GetChannelDifference(drawn.At(pixel.x, pixel.y), painted.At(pixel.x, pixel.y)), 3)
             << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << drawn.At(pixel.x, pixel.y).ToPacked()
             << " drawn, " << painted.At(pixel.x, pixel.y).ToPacked() << " painted";
+}
+
+TEST_F(SdlGraphicsDeviceTest, EachFrameAndEachTargetBeginsBlackWhereNothingClearsThem)
+{
+    StartGraphics(frameSize);
+    SdlGraphicsDevice& graphics = devices->graphics;
+    WriteEffect("Prim2D.fx");
+    const auto overlay = graphics.CreateEffect(u"Prim2D.fx", false);
+    const auto target = graphics.CreateRenderTarget(u"Target", {8, 8});
+    ASSERT_TRUE(overlay && target);
+
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        graphics.BeginFrame();
+        graphics.SetRenderTarget(target.get());
+        graphics.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(-0.5f, -0.5f, 7.5f, 7.5f, 0x80FFFFFF), {});
+        graphics.SetRenderTarget(nullptr);
+        graphics.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(9.5f, 9.5f, 19.5f, 19.5f, 0x80FFFFFF), {});
+        overlay->SetTexture(EffectParameter::DiffuseTexture, target.get());
+        graphics.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(29.5f, 9.5f, 39.5f, 19.5f, 0xFFFFFFFF), {});
+        overlay->SetTexture(EffectParameter::DiffuseTexture, nullptr);
+        graphics.Present();
+    }
+
+    // Half of white over black, however many frames have drawn it.
+    const Bitmap drawn = graphics.ReadBackBuffer();
+    EXPECT_LE(GetChannelDifference(drawn.At(15, 15), {128, 128, 128, 255}), 1);
+    EXPECT_LE(GetChannelDifference(drawn.At(35, 15), {128, 128, 128, 255}), 1);
+    EXPECT_EQ(drawn.At(5, 5).ToPacked(), 0xFF000000);
 }
 
 } // namespace
