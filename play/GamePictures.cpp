@@ -62,8 +62,12 @@ void GamePictures::StartView()
 {
     if (!isWanted)
         return;
+    // The game's frames and the view hear of the device only from their initialisation on, so it is made again for
+    // them to load what they draw with.
+    D3D9Device& device = D3D9Device::Get();
+    device.ChangePresentParameters(device.GetSettings(), true);
     view.Initialize(game.GetGalaxy());
-    view.SetViewport(D3D9Device::Get().GetBackBufferSize());
+    view.SetViewport(device.GetBackBufferSize());
     game.GetDrawing().SetScene(&view);
     game.GetDrawing().SetPostProcess(&PostProcess::Get());
     isViewStarted = true;

@@ -662,6 +662,12 @@ void ApplyOptionSettings(const GameProgramOptions& options)
         settings.SetInt(SettingKey::GameHostPort, *port);
     if (options.isWindowed)
         settings.SetBool(SettingKey::VideoIsWindowed, true);
+    // Pictures are of the window's frames, so it takes their size.
+    if (options.isWindowed && !options.screenshots.empty())
+    {
+        settings.SetInt(SettingKey::VideoWindowedWidth, options.pictureSize.width);
+        settings.SetInt(SettingKey::VideoWindowedHeight, options.pictureSize.height);
+    }
     FileSystem::Get().SetDataRoots(MakeDataRoot(options.dataFolder), u"");
 }
 

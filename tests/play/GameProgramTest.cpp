@@ -15,9 +15,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -255,13 +257,50 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
     EXPECT_THAT(help.output, StartsWith("Usage: kelvort-game [options]\n"));
 }
 
+/// The channels of a 24-bit BMP file without padded rows, top row first.
+std::vector<std::uint8_t> ReadBitmapPixels(const std::string& file, Size size)
+{
+    constexpr std::size_t headerSize = 54;
+    const std::size_t rowBytes = 3 * std::size_t(size.width);
+    std::vector<std::uint8_t> pixels;
+    if (file.size() != headerSize + rowBytes * size.height)
+        return pixels;
+    for (int row = size.height - 1; row >= 0; --row)
+        pixels.insert(pixels.end(), file.begin() + std::ptrdiff_t(headerSize + row * rowBytes),
+                      file.begin() + std::ptrdiff_t(headerSize + (row + 1) * rowBytes));
+    return pixels;
+}
+
 TEST_F(GameProgram, PlaysInAWindowAndSaysSoInALineWhenThereIsNoDisplay)
 {
     if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
         GTEST_SKIP() << failure;
-    const Outcome windowed = Run("--window --random Small --seed 2 --until-tick 100");
+    const ScopedVariable noSound("SDL_AUDIODRIVER", "dummy");
+    constexpr Size pictureSize = {640, 360};
+    const std::string game = "--random Small --seed 2 --until-tick 3001 --size 640x360 --focus 0 --screenshot-at 3000=";
+    const Outcome windowed = Run("--window " + game + "Drawn.bmp");
     EXPECT_EQ(windowed.status, 0) << windowed.errors;
-    EXPECT_THAT(windowed.output, HasSubstr("tick 100, 1.00 s of game time"));
+    EXPECT_THAT(windowed.output, HasSubstr("tick 3001, 30.01 s of game time"));
+    ASSERT_EQ(Run(game + "Painted.bmp").status, 0);
+
+    // The frame read back from OpenGL shows what the headless painter's does, where it does.
+    const std::vector<std::uint8_t> drawn = ReadBitmapPixels(ReadWholeFile("Drawn.bmp"), pictureSize);
+    const std::vector<std::uint8_t> painted = ReadBitmapPixels(ReadWholeFile("Painted.bmp"), pictureSize);
+    ASSERT_EQ(drawn.size(), painted.size());
+    ASSERT_FALSE(drawn.empty());
+    double difference = 0.0;
+    int litInBoth = 0;
+    int litInEither = 0;
+    for (std::size_t channel = 0; channel < drawn.size(); ++channel)
+    {
+        difference += std::abs(int(drawn[channel]) - int(painted[channel]));
+        constexpr int lit = 48;
+        litInBoth += drawn[channel] > lit && painted[channel] > lit ? 1 : 0;
+        litInEither += drawn[channel] > lit || painted[channel] > lit ? 1 : 0;
+    }
+    EXPECT_LT(difference / double(drawn.size()), 3.0);
+    EXPECT_GT(litInEither, 1000);
+    EXPECT_GT(double(litInBoth) / litInEither, 0.8);
 
     // It never falls back to playing headless.
     const ScopedVariable noDisplay("DISPLAY", nullptr);
