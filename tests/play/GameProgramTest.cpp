@@ -8,6 +8,7 @@
 #include "game/hud/PresentationSaves.h"
 #include "game/session/Game.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/KeptPictures.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/VirtualDisplay.h"
@@ -271,20 +272,21 @@ std::vector<std::uint8_t> ReadBitmapPixels(const std::string& file, Size size)
     return pixels;
 }
 
-TEST_F(GameProgram, PlaysInAWindowAndSaysSoInALineWhenThereIsNoDisplay)
+TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForTheDocs)
 {
     if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
         GTEST_SKIP() << failure;
     const ScopedVariable noSound("SDL_AUDIODRIVER", "dummy");
     constexpr Size pictureSize = {640, 360};
     const std::string game = "--random Small --seed 2 --until-tick 3001 --size 640x360 --focus 0 --screenshot-at 3000=";
-    const Outcome windowed = Run("--window " + game + "Drawn.bmp");
+    const Outcome windowed = Run("--window " + game + "window.bmp");
     EXPECT_EQ(windowed.status, 0) << windowed.errors;
     EXPECT_THAT(windowed.output, HasSubstr("tick 3001, 30.01 s of game time"));
     ASSERT_EQ(Run(game + "Painted.bmp").status, 0);
 
     // The frame read back from OpenGL shows what the headless painter's does, where it does.
-    const std::vector<std::uint8_t> drawn = ReadBitmapPixels(ReadWholeFile("Drawn.bmp"), pictureSize);
+    KeepPictureForTheDocs("window.bmp");
+    const std::vector<std::uint8_t> drawn = ReadBitmapPixels(ReadWholeFile("window.bmp"), pictureSize);
     const std::vector<std::uint8_t> painted = ReadBitmapPixels(ReadWholeFile("Painted.bmp"), pictureSize);
     ASSERT_EQ(drawn.size(), painted.size());
     ASSERT_FALSE(drawn.empty());

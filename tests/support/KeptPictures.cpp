@@ -5,10 +5,10 @@
 namespace Velk
 {
 
-void KeepPictureForTheDocs(const std::filesystem::path& bitmapFile)
+void KeepPictureForTheDocs(const std::filesystem::path& screenshotFile)
 {
     if (const char* folder = std::getenv("VELK_PICTURE_FOLDER"))
-        std::filesystem::copy_file(bitmapFile, folder / bitmapFile.filename());
+        std::filesystem::copy_file(screenshotFile, folder / screenshotFile.filename());
 }
 
 } // namespace Velk

@@ -2,10 +2,12 @@
 #include "engine/core/MainLoop.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/services/Settings.h"
+#include "platform/devices/graphics/images/ImageFile.h"
 #include "tests/engine/core/scene/SceneApplication.h"
 #include "tests/engine/core/scene/SceneData.h"
 #include "tests/platform/devices/sdl/DisplayTest.h"
 #include "tests/support/HeadlessDevices.h"
+#include "tests/support/KeptPictures.h"
 
 #include <SDL2/SDL.h>
 
@@ -81,12 +83,14 @@ protected:
     }
 };
 
-TEST_F(SdlSceneTest, DrawsTheSceneAsTheHeadlessPainterDoes)
+TEST_F(SdlSceneTest, DrawsTheSceneAsTheHeadlessPainterDoesForTheDocs)
 {
     Devices::Get().Install(devices->GetDeviceSet());
     const Bitmap drawn = DrawScene(devices->graphics, [&] { return devices->graphics.ReadBackBuffer(); });
     Devices::Get().Install({});
     ASSERT_EQ(drawn.GetSize(), windowSize);
+    ASSERT_TRUE(SaveScreenshotFile(u"scene-opengl.png", drawn));
+    KeepPictureForTheDocs("scene-opengl.png");
 
     Restart();
     HeadlessDevices headless;
