@@ -1,5 +1,7 @@
 #include "tests/support/VirtualDisplay.h"
 
+#include <dlfcn.h>
+#include <glob.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,6 +32,19 @@ bool IsOnPath(const std::string& program)
         start = end + 1;
     }
     return false;
+}
+
+/// Mesa unloads its driver when the process ends, before the sanitizer build's leak check, which could then name
+/// neither the driver nor the suppression of what the driver keeps for the life of the process.
+void KeepSoftwareRendererLoaded()
+{
+    glob_t drivers = {};
+    if (glob("/usr/lib/*/dri/swrast_dri.so", 0, nullptr, &drivers) == 0)
+    {
+        for (std::size_t index = 0; index < drivers.gl_pathc; ++index)
+            dlopen(drivers.gl_pathv[index], RTLD_NOW | RTLD_NODELETE);
+    }
+    globfree(&drivers);
 }
 
 } // namespace
@@ -86,6 +101,7 @@ VirtualDisplay::VirtualDisplay()
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     unsetenv("WAYLAND_DISPLAY");
+    KeepSoftwareRendererLoaded();
 }
 
 VirtualDisplay::~VirtualDisplay()
