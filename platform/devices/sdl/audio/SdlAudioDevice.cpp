@@ -3,6 +3,7 @@
 #include "engine/foundation/text/Format.h"
 #include "platform/devices/MediaFile.h"
 #include "platform/devices/sdl/audio/AudioMixer.h"
+#include "platform/devices/sdl/audio/SoundFormat.h"
 
 #include <SDL2/SDL.h>
 
@@ -61,14 +62,14 @@ SdlAudioDevice::SdlAudioDevice() : library(SdlLibrary::Audio)
         return;
     }
     mixer = std::make_shared<AudioMixer>(MixFormat{preferredFramesPerSecond});
-    SDL_AudioSpec wanted = {};
+    SdlSoundFormat wanted = {};
     wanted.freq = preferredFramesPerSecond;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = MixFormat::channelCount;
     wanted.samples = framesPerBuffer;
     wanted.callback = MixInto;
     wanted.userdata = mixer.get();
-    SDL_AudioSpec obtained = {};
+    SdlSoundFormat obtained = {};
     deviceId = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (deviceId == 0)
     {

@@ -1,6 +1,7 @@
 #include "platform/devices/sdl/audio/SoundDecoder.h"
 
 #include "engine/foundation/text/Utf.h"
+#include "platform/devices/sdl/audio/SoundFormat.h"
 
 #include <SDL2/SDL.h>
 #include <vorbis/vorbisfile.h>
@@ -73,15 +74,16 @@ std::optional<DecodedSound> Convert(std::span<const std::uint8_t> samples, SDL_A
 
 std::optional<DecodedSound> DecodeWave(std::span<const std::uint8_t> file, MixFormat format, DynamicString& error)
 {
-    SDL_AudioSpec spec;
+    SdlSoundFormat waveFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, &waveFormat, &buffer, &length))
     {
         error = DynamicString(ToUtf16(SDL_GetError()));
         return std::nullopt;
     }
-    std::optional<DecodedSound> sound = Convert({buffer, length}, spec.format, spec.channels, spec.freq, format);
+    std::optional<DecodedSound> sound =
+        Convert({buffer, length}, waveFormat.format, waveFormat.channels, waveFormat.freq, format);
     SDL_FreeWAV(buffer);
     if (!sound)
         error = u"The WAV file's format cannot be converted.";
