@@ -1,5 +1,6 @@
 #include "engine/foundation/text/Utf.h"
 #include "platform/devices/sdl/audio/SdlAudioDevice.h"
+#include "tests/platform/devices/sdl/OggFile.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MediaFiles.h"
 
@@ -105,6 +106,23 @@ TEST_F(SdlAudioDeviceTest, PlaysASampleForTheLengthOfItsFile)
     }
     // At the device's rate, which it was granted as asked.
     EXPECT_NEAR(double(MeasureSound()) / 44100.0, 0.5, 0.01);
+}
+
+TEST_F(SdlAudioDeviceTest, StreamsOggVorbisMusicForTheLengthOfItsFile)
+{
+    WriteWholeFile("Music.ogg", MakeOggToneFile(0.75));
+    {
+        SdlAudioDevice audio;
+        ASSERT_TRUE(audio.IsOpen());
+        const auto stream = audio.OpenStream(u"Music.ogg");
+        ASSERT_TRUE(stream);
+        const AudioChannel channel = audio.Play(*stream, {});
+        WaitUntil([&] { return !audio.IsPlaying(channel); });
+        EXPECT_FALSE(audio.IsPlaying(channel));
+        const std::uintmax_t framesAtEnd = GetOutputFrames();
+        WaitUntil([&] { return GetOutputFrames() > framesAtEnd + 4096; });
+    }
+    EXPECT_NEAR(double(MeasureSound()) / 44100.0, 0.75, 0.01);
 }
 
 TEST_F(SdlAudioDeviceTest, ALoopPlaysUntilItIsStoppedAndBadFilesSayWhy)
