@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the skin of the in-game interface: for each race its brushes, one for each of the interface's 142 brush
-names, listed in its definition in data/GameInfo/; the brushes in data/Window/HUDSkin.brushes; and their textures in
+names, and its ten fleet icons, listed in its definition in data/GameInfo/; the brushes in data/Window/HUDSkin.brushes; and their textures in
 data/Textures/: HUDIcons, the icons that every race shares, and HUDSkin-<Race>, the panels that carry the race's own
 accent. It also writes the frames of the interface's brush animations (data/Textures/Animations and
 data/Window/BrushAnimation.brushanimations).
@@ -319,6 +319,16 @@ def icons():
                                                                 (ring(c, c, 12), CYAN, False))
 
 
+FLEET_ICONS = 10
+
+
+def fleet_icons():
+    """A formation over a row of dots, one dot more for each of the race's fleet icons, so that fleets tell apart."""
+    for index in range(FLEET_ICONS):
+        dots = union(*[disc(16 + 2.9 * (i - index / 2), 28.5, 1.2) for i in range(index + 1)])
+        yield "FleetIcon%d" % index, layers(ship(16, 7, 4), ship(9, 18, 4), ship(23, 18, 4), (dots, AMBER, True))
+
+
 # --- The panels of each race -------------------------------------------------------------------------------------------
 
 
@@ -474,7 +484,7 @@ def write_brush(f, name, texture, place, size, stretch=None, content=None):
 
 def write_skin():
     brushes = []  # (name, texture, place, size, stretch, content)
-    shared = list(icons())
+    shared = list(icons()) + list(fleet_icons())
     width, height = ICON_COLUMNS * CELL, -(-len(shared) // ICON_COLUMNS) * CELL
     icon_atlas = [(0.0, 0.0, 0.0, 0.0)] * (width * height)
     icon_names = []
@@ -514,7 +524,12 @@ def name_skin_in_definition(race, names):
     start = text.index("\nhudSkinData\n")
     end = text.index("\nresearchScreenData\n", start)
     block = text[start:end]
+    fleets = "".join('\n\tfleetIcon "HUDFleetIcon%d"' % index for index in range(FLEET_ICONS))
+    block = re.sub(r"\n\tfleetIconCount \d+(\n\tfleetIcon \"[^\"]*\")*", "\n\tfleetIconCount %d" % FLEET_ICONS + fleets,
+                   block)
     for name, brush in names.items():
+        if name.startswith("FleetIcon"):
+            continue
         block, count = re.subn(r"(\n\t%s) \"[^\"]*\"" % name, r'\1 "%s"' % brush, block)
         assert count == 1, (race, name)
     with open(path, "w", encoding="utf-8", newline="") as out:

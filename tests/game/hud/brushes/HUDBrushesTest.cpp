@@ -113,13 +113,16 @@ TEST_F(HUDBrushesTest, TheLocalPlayersRaceSkinsTheInterfaceAndWithoutALocalPlaye
     EXPECT_EQ(brushes.GetHUDBrush(Invalid), nullptr);
 }
 
-TEST_F(HUDBrushesTest, EveryRaceHasABrushOfItsOwnForEachId)
+TEST_F(HUDBrushesTest, EveryRaceHasABrushOfItsOwnForEachIdAndTenFleetIcons)
 {
     for (const char* race : {"PlayerTech", "PlayerPsi", "PlayerPhase", "PlayerPirate"})
     {
-        const auto& skin = Create(race).GetIPlayer()->GetRace().data.hudSkinData.brushes;
+        const PlayerHUDSkinData& skin = Create(race).GetIPlayer()->GetRace().data.hudSkinData;
         for (const HUDBrushId id : EnumValues<HUDBrushId>())
-            EXPECT_NE(skin[id].GetBrush(), nullptr) << race << " " << EnumName(id);
+            EXPECT_NE(skin.brushes[id].GetBrush(), nullptr) << race << " " << EnumName(id);
+        EXPECT_EQ(skin.fleetIcons.GetCount(), 10) << race;
+        for (const BrushRef& icon : skin.fleetIcons)
+            EXPECT_NE(icon.GetBrush(), nullptr) << race << " fleet";
     }
 }
 
