@@ -8,9 +8,8 @@ namespace Velk
 {
 
 TestPlanet::TestPlanet(const PlanetDef& definition)
-    : Entity(definition), IName(static_cast<Entity&>(*this)),
-      IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody),
-      IPlanet(static_cast<Entity&>(*this), definition.planet), IPlayerOwned(static_cast<Entity&>(*this))
+    : Entity(definition), IName(AsEntity()), IOrbitBody(AsEntity(), definition.orbitBody),
+      IPlanet(AsEntity(), definition.planet), IPlayerOwned(AsEntity())
 {}
 
 void TestPlanet::DescribeState(Fields& fields)
@@ -23,8 +22,8 @@ void TestPlanet::DescribeState(Fields& fields)
 }
 
 TestAsteroid::TestAsteroid(const ResourceAsteroidDef& definition)
-    : Entity(definition), IPlayerOwned(static_cast<Entity&>(*this)),
-      IResourceAsteroid(static_cast<Entity&>(*this), definition.resourceAsteroid, RandomStreams::Get().simulation)
+    : Entity(definition), IPlayerOwned(AsEntity()),
+      IResourceAsteroid(AsEntity(), definition.resourceAsteroid, RandomStreams::Get().simulation)
 {}
 
 void TestAsteroid::DescribeState(Fields& fields)

@@ -34,9 +34,7 @@ public:
     using Definition = PlanetConnectionDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IPlanetConnection>;
 
-    explicit TestLane(const PlanetConnectionDef& definition)
-        : Entity(definition), IPlanetConnection(static_cast<Entity&>(*this))
-    {}
+    explicit TestLane(const PlanetConnectionDef& definition) : Entity(definition), IPlanetConnection(AsEntity()) {}
 
     void DescribeState(Fields& fields) override { IPlanetConnection::DescribeState(fields); }
     std::uint32_t GetCheckSum() override { return SumState(); }
@@ -94,7 +92,7 @@ public:
     using Answers = EntityAnswers<IArchive, ICheckSum, IPlanetBonus>;
 
     explicit TestBonus(const PlanetBonusDef& definition)
-        : Entity(definition), IPlanetBonus(static_cast<Entity&>(*this), definition.planetBonus)
+        : Entity(definition), IPlanetBonus(AsEntity(), definition.planetBonus)
     {}
 
     void DescribeState(Fields& fields) override { IPlanetBonus::DescribeState(fields); }
@@ -138,7 +136,7 @@ public:
     using Answers = EntityAnswers<IArchive, ICheckSum, IPipCloud>;
 
     explicit TestPipCloud(const PipCloudDef& definition)
-        : Entity(definition), IPipCloud(static_cast<Entity&>(*this), definition.pipCloud)
+        : Entity(definition), IPipCloud(AsEntity(), definition.pipCloud)
     {}
 
     void DescribeState(Fields& fields) override { IPipCloud::DescribeState(fields); }

@@ -31,8 +31,7 @@ public:
     using Answers = EntityAnswers<IArchive, IChild, ICheckSum, IParent, IPlayerOwned, IRelease>;
 
     explicit TestOwned(const Def& definition)
-        : Entity(definition), IChild(static_cast<Entity&>(*this)), IParent(static_cast<Entity&>(*this)),
-          IPlayerOwned(static_cast<Entity&>(*this))
+        : Entity(definition), IChild(AsEntity()), IParent(AsEntity()), IPlayerOwned(AsEntity())
     {}
 
     void DescribeState(Fields& fields) override

@@ -34,8 +34,8 @@ public:
     using Answers = EntityAnswers<IArchive, IChild, ICheckSum, IPlanetModule, IPlayerOwned>;
 
     explicit TestModule(const PlanetModuleOrbit_StandardDef& definition)
-        : Entity(definition), IChild(static_cast<Entity&>(*this)),
-          IPlanetModule(static_cast<Entity&>(*this), definition.planetModule), IPlayerOwned(static_cast<Entity&>(*this))
+        : Entity(definition), IChild(AsEntity()), IPlanetModule(AsEntity(), definition.planetModule),
+          IPlayerOwned(AsEntity())
     {}
 
     void DescribeState(Fields& fields) override

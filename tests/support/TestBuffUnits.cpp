@@ -7,12 +7,10 @@ namespace Velk
 {
 
 TestBuffUnit::TestBuffUnit(const FrigateDef& definition)
-    : Entity(definition), IAntiMatterPool(static_cast<Entity&>(*this)),
-      IAttacker(static_cast<Entity&>(*this), definition.attacker, true), IBuffContainer(static_cast<Entity&>(*this)),
-      IChild(static_cast<Entity&>(*this)), IDamage(static_cast<Entity&>(*this), definition.damage),
-      IFrigate(static_cast<Entity&>(*this), definition.frigate), IMove(static_cast<Entity&>(*this)),
-      IOrder(static_cast<Entity&>(*this)), IPlayerOwned(static_cast<Entity&>(*this)),
-      IRigidBody(static_cast<Entity&>(*this), definition.rigidBody)
+    : Entity(definition), IAntiMatterPool(AsEntity()), IAttacker(AsEntity(), definition.attacker, true),
+      IBuffContainer(AsEntity()), IChild(AsEntity()), IDamage(AsEntity(), definition.damage),
+      IFrigate(AsEntity(), definition.frigate), IMove(AsEntity()), IOrder(AsEntity()), IPlayerOwned(AsEntity()),
+      IRigidBody(AsEntity(), definition.rigidBody)
 {
     SetHullAndShieldPoints(maxHullPoints, maxShieldPoints);
 }

@@ -8,10 +8,9 @@ namespace Velk
 {
 
 TestCombatant::TestCombatant(const FrigateDef& definition)
-    : Entity(definition), IChild(static_cast<Entity&>(*this)), IPlayerOwned(static_cast<Entity&>(*this)),
-      IDamage(static_cast<Entity&>(*this), definition.damage),
-      IAttacker(static_cast<Entity&>(*this), definition.attacker, true), IBuffContainer(static_cast<Entity&>(*this)),
-      IWeaponOwner(static_cast<Entity&>(*this), definition.GetWeaponOwner(0)),
+    : Entity(definition), IChild(AsEntity()), IPlayerOwned(AsEntity()), IDamage(AsEntity(), definition.damage),
+      IAttacker(AsEntity(), definition.attacker, true), IBuffContainer(AsEntity()),
+      IWeaponOwner(AsEntity(), definition.GetWeaponOwner(0)),
       primaryAttackType(definition.GetWeaponOwner(0).mainAttackType)
 {}
 

@@ -41,15 +41,11 @@ const DamageDefinition bareHull;
 } // namespace
 
 TestNode::TestNode(const CannonShellDef& definition)
-    : Entity(definition), IChild(static_cast<Entity&>(*this)), IParent(static_cast<Entity&>(*this)),
-      IPlayerOwned(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::fastPeriodTicks),
-      IName(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)), IHUD(definition.hud),
-      IPing(static_cast<Entity&>(*this)), IMovingSound(static_cast<Entity&>(*this)),
-      IDamage(static_cast<Entity&>(*this), bareHull), IOrbitBody(static_cast<Entity&>(*this), emptyOrbitBody),
-      IPlanet(static_cast<Entity&>(*this), emptyPlanet),
-      IResourceAsteroid(static_cast<Entity&>(*this), emptyAsteroid, GetAsteroidStream()),
-      ISquad(static_cast<Entity&>(*this), emptySquad)
+    : Entity(definition), IChild(AsEntity()), IParent(AsEntity()), IPlayerOwned(AsEntity()),
+      IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IName(AsEntity()), IEmpireWindow(AsEntity()),
+      IHUD(definition.hud), IPing(AsEntity()), IMovingSound(AsEntity()), IDamage(AsEntity(), bareHull),
+      IOrbitBody(AsEntity(), emptyOrbitBody), IPlanet(AsEntity(), emptyPlanet),
+      IResourceAsteroid(AsEntity(), emptyAsteroid, GetAsteroidStream()), ISquad(AsEntity(), emptySquad)
 {}
 
 void TestNode::MakeKind(EntityInterface kind)

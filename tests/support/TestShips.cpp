@@ -8,9 +8,8 @@
 namespace Velk
 {
 TestShip::TestShip(const CapitalShipDef& definition)
-    : Entity(definition), IChild(static_cast<Entity&>(*this)), IDamage(static_cast<Entity&>(*this), definition.damage),
-      IHyperspace(static_cast<Entity&>(*this)), IMove(static_cast<Entity&>(*this)),
-      IShipPhysics(static_cast<Entity&>(*this), definition.shipPhysics), IOrder(static_cast<Entity&>(*this))
+    : Entity(definition), IChild(AsEntity()), IDamage(AsEntity(), definition.damage), IHyperspace(AsEntity()),
+      IMove(AsEntity()), IShipPhysics(AsEntity(), definition.shipPhysics), IOrder(AsEntity())
 {}
 
 void TestShip::DescribeState(Fields& fields)

@@ -51,7 +51,7 @@ public:
     IBuffContainer& operator=(const IBuffContainer&) = delete;
     virtual ~IBuffContainer();
 
-    Entity& GetOwner() const { return owner; }
+    Entity& GetEntity() const { return owner; }
 
     void SetupAttachPoints(const Mesh& mesh);
     void ClearAttachPoints() { attachPoints = {}; }

@@ -19,7 +19,7 @@ public:
     using Answers = EntityAnswers<IAbility, IArchive, ICheckSum, IHUD>;
 
     explicit Ability(const AbilityDef& definition)
-        : Entity(definition), IAbility(static_cast<Entity&>(*this), definition.ability), IHUD(definition.hud)
+        : Entity(definition), IAbility(AsEntity(), definition.ability), IHUD(definition.hud)
     {}
 
     void DescribeState(Fields& fields) override { IAbility::DescribeState(fields); }

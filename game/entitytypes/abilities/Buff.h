@@ -17,7 +17,7 @@ public:
     using Definition = BuffDef;
     using Answers = EntityAnswers<IArchive, IBuff, ICheckSum>;
 
-    explicit Buff(const BuffDef& definition) : Entity(definition), IBuff(*this, definition.buff) {}
+    explicit Buff(const BuffDef& definition) : Entity(definition), IBuff(AsEntity(), definition.buff) {}
 
     void DescribeState(Fields& fields) override { IBuff::DescribeState(fields); }
     std::uint32_t GetCheckSum() override { return IBuff::GetCheckSum(); }

@@ -49,15 +49,12 @@ std::uint32_t SumOf(Describe describe)
 } // namespace
 
 Planet::Planet(const PlanetDef& definition)
-    : Entity(definition), IAbilityContainer(static_cast<Entity&>(*this), definition.abilityContainer),
-      IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
-      ICollidable(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)),
-      IMovingSound(static_cast<Entity&>(*this)), IName(static_cast<Entity&>(*this)),
-      IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody), IParent(static_cast<Entity&>(*this)),
-      IPing(static_cast<Entity&>(*this)), IPlanet(static_cast<Entity&>(*this), definition.planet),
-      IPlayerOwned(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks),
-      IScuttle(static_cast<Entity&>(*this)), IShield(definition.shield), IUserInterface(static_cast<Entity&>(*this))
+    : Entity(definition), IAbilityContainer(AsEntity(), definition.abilityContainer), IBuffContainer(AsEntity()),
+      IChild(AsEntity()), ICollidable(AsEntity()), IEmpireWindow(AsEntity()), IMovingSound(AsEntity()),
+      IName(AsEntity()), IOrbitBody(AsEntity(), definition.orbitBody), IParent(AsEntity()), IPing(AsEntity()),
+      IPlanet(AsEntity(), definition.planet), IPlayerOwned(AsEntity()),
+      IRender(AsEntity(), definition.render, IRender::slowPeriodTicks), IScuttle(AsEntity()),
+      IShield(definition.shield), IUserInterface(AsEntity())
 {
     // Drawn even from a single look: peers must stay in step.
     const int lookCount = definition.planet.meshInfos.GetCount();

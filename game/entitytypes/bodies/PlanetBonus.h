@@ -19,7 +19,7 @@ public:
     using Answers = EntityAnswers<IArchive, ICheckSum, IHUD, IPlanetBonus>;
 
     explicit PlanetBonus(const PlanetBonusDef& definition)
-        : Entity(definition), IPlanetBonus(static_cast<Entity&>(*this), definition.planetBonus), IHUD(definition.hud)
+        : Entity(definition), IPlanetBonus(AsEntity(), definition.planetBonus), IHUD(definition.hud)
     {}
 
     /// "upgradeLevelNeeded", which is also the sum.

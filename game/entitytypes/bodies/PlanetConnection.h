@@ -17,8 +17,7 @@ public:
     using Definition = PlanetConnectionDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IPlanetConnection>;
 
-    explicit PlanetConnection(const PlanetConnectionDef& definition)
-        : Entity(definition), IPlanetConnection(static_cast<Entity&>(*this))
+    explicit PlanetConnection(const PlanetConnectionDef& definition) : Entity(definition), IPlanetConnection(AsEntity())
     {}
 
     /// The ends, the length (not summed), the culture of both ends and the type.

@@ -12,12 +12,10 @@ namespace Velk
 {
 
 ResourceAsteroid::ResourceAsteroid(const ResourceAsteroidDef& definition)
-    : Entity(definition), IChild(static_cast<Entity&>(*this)), ICollidable(static_cast<Entity&>(*this)),
-      IEmpireWindow(static_cast<Entity&>(*this)), IPing(static_cast<Entity&>(*this)),
-      IPlayerOwned(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::fastPeriodTicks),
-      IResourceAsteroid(static_cast<Entity&>(*this), definition.resourceAsteroid, RandomStreams::Get().simulation),
-      IUserInterface(static_cast<Entity&>(*this))
+    : Entity(definition), IChild(AsEntity()), ICollidable(AsEntity()), IEmpireWindow(AsEntity()), IPing(AsEntity()),
+      IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
+      IResourceAsteroid(AsEntity(), definition.resourceAsteroid, RandomStreams::Get().simulation),
+      IUserInterface(AsEntity())
 {
     // Its radius, which the checksum counts, is its mesh's: whoever makes an asteroid gets it, as a load does.
     SetupMesh();

@@ -23,13 +23,11 @@ const VisibilityDistanceData& GetVisibilityDistances()
 } // namespace
 
 Star::Star(const StarDef& definition)
-    : Entity(definition), IAbilityContainer(static_cast<Entity&>(*this), definition.abilityContainer),
-      IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
-      ICollidable(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)), IHUD(definition.hud),
-      IName(static_cast<Entity&>(*this)), IOrbitBody(static_cast<Entity&>(*this), definition.orbitBody),
-      IParent(static_cast<Entity&>(*this)), IPing(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks),
-      IStar(static_cast<Entity&>(*this), definition.star), IUserInterface(static_cast<Entity&>(*this))
+    : Entity(definition), IAbilityContainer(AsEntity(), definition.abilityContainer), IBuffContainer(AsEntity()),
+      IChild(AsEntity()), ICollidable(AsEntity()), IEmpireWindow(AsEntity()), IHUD(definition.hud), IName(AsEntity()),
+      IOrbitBody(AsEntity(), definition.orbitBody), IParent(AsEntity()), IPing(AsEntity()),
+      IRender(AsEntity(), definition.render, IRender::slowPeriodTicks), IStar(AsEntity(), definition.star),
+      IUserInterface(AsEntity())
 {
     if (!definition.meshName.View().empty())
         mesh = MeshSystem::Get().FindOrLoadMesh(definition.meshName);

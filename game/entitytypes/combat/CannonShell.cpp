@@ -21,11 +21,9 @@ int GetIDOrZero(const Entity* entity)
 } // namespace
 
 CannonShell::CannonShell(const CannonShellDef& definition)
-    : Entity(definition), ICannonShell(static_cast<Entity&>(*this), definition.cannonShell),
-      IChild(static_cast<Entity&>(*this)), IEmpireWindow(static_cast<Entity&>(*this)), IHUD(definition.hud),
-      IPlayerOwned(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::fastPeriodTicks),
-      IUserInterface(static_cast<Entity&>(*this))
+    : Entity(definition), ICannonShell(AsEntity(), definition.cannonShell), IChild(AsEntity()),
+      IEmpireWindow(AsEntity()), IHUD(definition.hud), IPlayerOwned(AsEntity()),
+      IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IUserInterface(AsEntity())
 {
     if (!definition.cannonShell.meshName.View().empty())
         mesh = MeshSystem::Get().FindOrLoadMesh(definition.cannonShell.meshName);

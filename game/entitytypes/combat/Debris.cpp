@@ -11,9 +11,8 @@ namespace Velk
 {
 
 Debris::Debris(const DebrisDef& definition)
-    : Entity(definition), IChild(static_cast<Entity&>(*this)), IDebris(definition.debris),
-      IPlayerOwned(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::slowPeriodTicks)
+    : Entity(definition), IChild(AsEntity()), IDebris(definition.debris), IPlayerOwned(AsEntity()),
+      IRender(AsEntity(), definition.render, IRender::slowPeriodTicks)
 {}
 
 void Debris::DescribeState(Fields& fields)

@@ -32,12 +32,9 @@ std::uint32_t SumOf(Describe describe)
 } // namespace
 
 EntryVehicle::EntryVehicle(const EntryVehicleDef& definition)
-    : Entity(definition), IChild(static_cast<Entity&>(*this)),
-      IEntryVehicle(static_cast<Entity&>(*this), definition.entryVehicle), IMove(static_cast<Entity&>(*this)),
-      IMovingSound(static_cast<Entity&>(*this)),
-      IRender(static_cast<Entity&>(*this), definition.render, IRender::fastPeriodTicks),
-      IRigidBody(static_cast<Entity&>(*this), definition.rigidBody),
-      IShipPhysics(static_cast<Entity&>(*this), definition.shipPhysics)
+    : Entity(definition), IChild(AsEntity()), IEntryVehicle(AsEntity(), definition.entryVehicle), IMove(AsEntity()),
+      IMovingSound(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
+      IRigidBody(AsEntity(), definition.rigidBody), IShipPhysics(AsEntity(), definition.shipPhysics)
 {
     if (!definition.meshName.View().empty())
         mesh = MeshSystem::Get().FindOrLoadMesh(definition.meshName);

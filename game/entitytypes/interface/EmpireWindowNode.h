@@ -46,9 +46,7 @@ public:
     using Definition = EmpireWindowNodeDef;
     using Answers = EntityAnswers<IArchive, IEmpireWindow, IEmpireWindowNode, IPipCloudContainer>;
 
-    explicit EmpireWindowNode(const EmpireWindowNodeDef& definition)
-        : Entity(definition), IEmpireWindow(static_cast<Entity&>(*this))
-    {}
+    explicit EmpireWindowNode(const EmpireWindowNodeDef& definition) : Entity(definition), IEmpireWindow(AsEntity()) {}
 
     bool IsHyperspaceNode() const { return isHyperspaceNode; }
     void SetIsHyperspaceNode(bool hyperspace) override { isHyperspaceNode = hyperspace; }

@@ -19,9 +19,7 @@ public:
     using Definition = PipCloudDef;
     using Answers = EntityAnswers<IArchive, IMainViewIcon, IPipCloud>;
 
-    explicit PipCloud(const PipCloudDef& definition)
-        : Entity(definition), IPipCloud(static_cast<Entity&>(*this), definition.pipCloud)
-    {}
+    explicit PipCloud(const PipCloudDef& definition) : Entity(definition), IPipCloud(AsEntity(), definition.pipCloud) {}
 
     /// "orbitBody".
     void DescribeState(Fields& fields) override { IPipCloud::DescribeState(fields); }

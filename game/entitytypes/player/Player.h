@@ -17,7 +17,7 @@ public:
     using Definition = PlayerDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IPlayer>;
 
-    explicit Player(const PlayerDef& definition) : Entity(definition), IPlayer(*this, definition.race) {}
+    explicit Player(const PlayerDef& definition) : Entity(definition), IPlayer(AsEntity(), definition.race) {}
 
     void DescribeState(Fields& fields) override { IPlayer::DescribeState(fields); }
     std::uint32_t GetCheckSum() override { return SumState(); }

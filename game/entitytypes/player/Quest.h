@@ -18,7 +18,7 @@ public:
     using Definition = QuestDef;
     using Answers = EntityAnswers<IArchive, ICheckSum, IQuest, IRelease>;
 
-    explicit Quest(const QuestDef& definition) : Entity(definition), IQuest(*this, definition.quest) {}
+    explicit Quest(const QuestDef& definition) : Entity(definition), IQuest(AsEntity(), definition.quest) {}
 
     void DescribeState(Fields& fields) override { IQuest::DescribeState(fields); }
     std::uint32_t GetCheckSum() override { return SumState(); }

@@ -25,8 +25,8 @@ public:
     using Answers = EntityAnswers<IArchive, ICheckSum, IHUD, IPlayerOwned, IResearchSubject>;
 
     explicit ResearchSubject(const ResearchSubjectDef& definition)
-        : Entity(definition), IHUD(definition.hud), IPlayerOwned(static_cast<Entity&>(*this)),
-          IResearchSubject(static_cast<Entity&>(*this), definition.researchSubject)
+        : Entity(definition), IHUD(definition.hud), IPlayerOwned(AsEntity()),
+          IResearchSubject(AsEntity(), definition.researchSubject)
     {}
 
     /// The owner, then the levels and progress.

@@ -17,7 +17,7 @@ public:
     using Answers = EntityAnswers<IArchive, IFormation>;
 
     explicit Formation(const FormationDef& definition)
-        : Entity(definition), IFormation(static_cast<Entity&>(*this), definition.formation)
+        : Entity(definition), IFormation(AsEntity(), definition.formation)
     {}
 
     void DescribeState(Fields& fields) override { IFormation::DescribeState(fields); }

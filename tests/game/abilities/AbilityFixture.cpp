@@ -18,12 +18,10 @@ namespace Velk
 {
 
 TestCaster::TestCaster(const PlanetConnectionDef& definition)
-    : Entity(definition), IAbilityContainer(static_cast<Entity&>(*this), ownSlots),
-      IAntiMatterPool(static_cast<Entity&>(*this)), IAttacker(static_cast<Entity&>(*this), attackerDefinition, true),
-      IBuffContainer(static_cast<Entity&>(*this)), IChild(static_cast<Entity&>(*this)),
-      IDamage(static_cast<Entity&>(*this), damageDefinition), IOrder(static_cast<Entity&>(*this)),
-      IPlayerOwned(static_cast<Entity&>(*this)), ownSlots(slots),
-      modulePart(static_cast<Entity&>(*this), GetCannonDefinition())
+    : Entity(definition), IAbilityContainer(AsEntity(), ownSlots), IAntiMatterPool(AsEntity()),
+      IAttacker(AsEntity(), attackerDefinition, true), IBuffContainer(AsEntity()), IChild(AsEntity()),
+      IDamage(AsEntity(), damageDefinition), IOrder(AsEntity()), IPlayerOwned(AsEntity()), ownSlots(slots),
+      modulePart(AsEntity(), GetCannonDefinition())
 {
     SetHullAndShieldPoints(maxHullPoints, maxShieldPoints);
 }

@@ -47,8 +47,7 @@ public:
     using Answers = EntityAnswers<IArchive, IBuffContainer, ICheckSum, IDamage, ISpatial>;
 
     explicit TestCarrier(const PlanetConnectionDef& definition)
-        : Entity(definition), IBuffContainer(static_cast<Entity&>(*this)),
-          IDamage(static_cast<Entity&>(*this), damageDefinition)
+        : Entity(definition), IBuffContainer(AsEntity()), IDamage(AsEntity(), damageDefinition)
     {}
 
     bool CanRegenerate() override { return false; }

@@ -54,9 +54,8 @@ public:
     using Answers = EntityAnswers<IChild, ICollidable, IHyperspace, IMesh, IMove, ISpatial, ISpatialModification>;
 
     Hull(const CapitalShipDef& definition, Kind kind, float x, float radius, float halfSize)
-        : Entity(definition), IChild(static_cast<Entity&>(*this)), ICollidable(static_cast<Entity&>(*this)),
-          IHyperspace(static_cast<Entity&>(*this)), IMove(static_cast<Entity&>(*this)), kind(kind), radius(radius),
-          mesh(StringView(u"hull"), CubeOf(halfSize))
+        : Entity(definition), IChild(AsEntity()), ICollidable(AsEntity()), IHyperspace(AsEntity()), IMove(AsEntity()),
+          kind(kind), radius(radius), mesh(StringView(u"hull"), CubeOf(halfSize))
     {
         basis.position.sectorPosition = {50000.0f + x, 50000.0f, 50000.0f};
     }
@@ -119,7 +118,7 @@ public:
     using Answers = EntityAnswers<IOrbitBody, IParent, ISpatial>;
 
     Well(const CapitalShipDef& definition, const IOrbitBodyDefinition& bodyDefinition)
-        : Entity(definition), IOrbitBody(*this, bodyDefinition), IParent(static_cast<Entity&>(*this))
+        : Entity(definition), IOrbitBody(AsEntity(), bodyDefinition), IParent(AsEntity())
     {}
 
     float GetMainViewIconChildrenRadius() const override { return 0.0f; }
@@ -147,10 +146,8 @@ public:
     using Answers = EntityAnswers<IChild, ICollidable, IHyperspace, IMove, IRigidBody, IShipPhysics, ISpatial>;
 
     Drifter(const CapitalShipDef& definition, float x, float speed)
-        : Entity(definition), IChild(static_cast<Entity&>(*this)), ICollidable(static_cast<Entity&>(*this)),
-          IHyperspace(static_cast<Entity&>(*this)), IMove(static_cast<Entity&>(*this)),
-          IRigidBody(static_cast<Entity&>(*this), definition.rigidBody),
-          IShipPhysics(static_cast<Entity&>(*this), definition.shipPhysics)
+        : Entity(definition), IChild(AsEntity()), ICollidable(AsEntity()), IHyperspace(AsEntity()), IMove(AsEntity()),
+          IRigidBody(AsEntity(), definition.rigidBody), IShipPhysics(AsEntity(), definition.shipPhysics)
     {
         basis.position.sectorPosition = {50000.0f + x, 50000.0f, 50000.0f};
         SetLinearVelocity({speed, 0.0f, 0.0f});

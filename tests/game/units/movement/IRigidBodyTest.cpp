@@ -32,8 +32,7 @@ public:
     using Answers = EntityAnswers<IChild, IOrbiter, IParent, IRigidBody, ISpatial, ISpatialModification>;
 
     explicit Body(const CapitalShipDef& definition)
-        : Entity(definition), IChild(static_cast<Entity&>(*this)), IParent(static_cast<Entity&>(*this)),
-          IRigidBody(*this, definition.rigidBody)
+        : Entity(definition), IChild(AsEntity()), IParent(AsEntity()), IRigidBody(AsEntity(), definition.rigidBody)
     {}
 
     bool IsOrbiting() const override { return true; }

@@ -32,8 +32,8 @@ public:
     using Answers = EntityAnswers<IRigidBody, IShipPhysics, ISpatial, ISpatialModification>;
 
     explicit Steered(const CapitalShipDef& definition)
-        : Entity(definition), IRigidBody(static_cast<Entity&>(*this), definition.rigidBody),
-          IShipPhysics(static_cast<Entity&>(*this), definition.shipPhysics)
+        : Entity(definition), IRigidBody(AsEntity(), definition.rigidBody),
+          IShipPhysics(AsEntity(), definition.shipPhysics)
     {}
 
     const GalaxyBasis& GetBasis() const override { return basis; }
