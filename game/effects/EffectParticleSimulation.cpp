@@ -4,6 +4,7 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/particles/Particle.h"
 #include "game/particles/ParticleSimulationDefinition.h"
 #include "game/particles/ParticleSimulationDefinitionRef.h"
@@ -11,7 +12,6 @@
 #include "game/particles/running/ParticleSimulation.h"
 #include "game/rules/GameClock.h"
 #include "game/units/movement/ILinearVelocity.h"
-#include "game/units/movement/SpatialHelpers.h"
 #include "game/units/projectiles/IEntryVehicle.h"
 
 #include <algorithm>

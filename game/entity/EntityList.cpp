@@ -1,7 +1,7 @@
 #include "game/entity/EntityList.h"
 
 #include "game/entity/Entity.h"
-#include "game/units/movement/SpatialHelpers.h"
+#include "game/entity/SpatialHelpers.h"
 
 namespace Velk
 {

@@ -6,11 +6,11 @@
 #include "game/abilities/buffs/records/BuffFinishCondition.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IDamage.h"
-#include "game/units/movement/SpatialHelpers.h"
 
 #include <algorithm>
 #include <cmath>

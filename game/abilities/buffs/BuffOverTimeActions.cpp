@@ -10,6 +10,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
@@ -18,7 +19,6 @@
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IRigidBody.h"
-#include "game/units/movement/SpatialHelpers.h"
 
 #include <algorithm>
 

@@ -7,12 +7,12 @@
 #include "game/abilities/targeting/records/TargetFilter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
-#include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
 
 namespace Velk

@@ -5,11 +5,11 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
-#include "game/units/movement/SpatialHelpers.h"
 
 namespace Velk
 {

@@ -4,10 +4,10 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/movement/IMove.h"
-#include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
 
 namespace Velk

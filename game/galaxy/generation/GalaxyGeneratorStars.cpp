@@ -8,6 +8,7 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/generation/GalaxyGenerator.h"
 #include "game/galaxy/scenarios/GalaxyScenarioNamePicker.h"
@@ -21,7 +22,6 @@
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
-#include "game/units/movement/SpatialHelpers.h"
 #include "game/units/stars/IStar.h"
 
 namespace Velk

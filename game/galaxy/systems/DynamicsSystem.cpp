@@ -5,13 +5,13 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
-#include "game/units/movement/SpatialHelpers.h"
 
 namespace Velk
 {

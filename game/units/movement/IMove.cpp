@@ -14,6 +14,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/SpatialHelpers.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
@@ -32,7 +33,6 @@
 #include "game/units/movement/ILinearVelocity.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
-#include "game/units/movement/SpatialHelpers.h"
 #include "game/units/orders/IOrder.h"
 
 #include <optional>

@@ -1,5 +1,5 @@
 #include "game/entity/EntityList.h"
-#include "game/units/movement/SpatialHelpers.h"
+#include "game/entity/SpatialHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestEntities.h"
 

@@ -1,4 +1,4 @@
-#include "game/units/movement/SpatialHelpers.h"
+#include "game/entity/SpatialHelpers.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/math/Scalar.h"

@@ -3,7 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
-#include "game/units/movement/SpatialHelpers.h"
+#include "game/entity/SpatialHelpers.h"
 #include "tests/support/ShipsTest.h"
 
 #include <gtest/gtest.h>
