@@ -1,6 +1,6 @@
 #include "engine/foundation/files/FileSystem.h"
-#include "game/entity/EntityDefFile.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entitytypes/EntityDefFile.h"
 #include "game/session/GameSystems.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/TestFiles.h"

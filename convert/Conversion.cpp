@@ -4,7 +4,7 @@
 #include "engine/foundation/errors/Errors.h"
 #include "engine/media/meshes/MeshData.h"
 #include "engine/ui/brushes/BrushSet.h"
-#include "game/entity/EntityDefFile.h"
+#include "game/entitytypes/EntityDefFile.h"
 #include "game/particles/ParticleSimulationDefinition.h"
 #include "platform/os/Folders.h"
 

@@ -1,5 +1,5 @@
-#include "game/entity/EntityDefFile.h"
 #include "game/entitytypes/EntityDefFactory.h"
+#include "game/entitytypes/EntityDefFile.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 

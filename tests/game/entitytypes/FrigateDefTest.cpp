@@ -1,4 +1,4 @@
-#include "game/entity/EntityDefFile.h"
+#include "game/entitytypes/EntityDefFile.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"

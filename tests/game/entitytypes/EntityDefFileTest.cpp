@@ -1,5 +1,5 @@
 #include "engine/foundation/text/Utf.h"
-#include "game/entity/EntityDefFile.h"
+#include "game/entitytypes/EntityDefFile.h"
 #include "game/entitytypes/ships/FleetDef.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "game/entity/EntityDefFile.h"
+#include "game/entitytypes/EntityDefFile.h"
 
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/errors/Errors.h"
