@@ -2,10 +2,10 @@
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/entity/Entity.h"
-#include "game/entity/EntityPredicates.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/player/EntityPredicates.h"
 
 namespace Velk
 {

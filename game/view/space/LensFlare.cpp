@@ -9,9 +9,9 @@
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
 #include "game/entity/Entity.h"
-#include "game/entity/EntityPredicates.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IRender.h"
+#include "game/player/EntityPredicates.h"
 
 #include <algorithm>
 #include <cmath>

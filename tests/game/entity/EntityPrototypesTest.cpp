@@ -1,11 +1,11 @@
 #include "engine/foundation/text/Utf.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/EntityPool.h"
-#include "game/entity/EntityPredicates.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entitytypes/player/PlayerDef.h"
 #include "game/entitytypes/player/ResearchSubjectDef.h"
+#include "game/player/EntityPredicates.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
@@ -47,8 +47,7 @@ public:
     using Definition = EntityDef;
     using Answers = EntityAnswers<IPlayerOwned>;
 
-    explicit OwnedStandIn(const EntityDef& definition) : Entity(definition), IPlayerOwned(static_cast<Entity&>(*this))
-    {}
+    explicit OwnedStandIn(const EntityDef& definition) : Entity(definition), IPlayerOwned(AsEntity()) {}
 
 protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }

@@ -1,4 +1,4 @@
-#include "game/entity/EntityPredicates.h"
+#include "game/player/EntityPredicates.h"
 
 #include "game/entity/Entity.h"
 #include "game/entity/ISpatial.h"
