@@ -13,6 +13,7 @@
 #include "engine/ui/painter/WindowPainter.h"
 #include "engine/ui/widgets/lists/ListWindowBase.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "platform/devices/Devices.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TestFiles.h"
 
@@ -73,7 +74,9 @@ void ScriptedInterface::StartInterface()
 void ScriptedInterface::RunFrame()
 {
     InputState::Get().Update(*this);
-    devices.window.Poll(*this);
+    // The installed window, which a test may have put in the place of the scripted one.
+    if (HostWindow* window = Devices::Get().window)
+        window->Poll(*this);
 
     MainWindow::Get().DispatchInput(WindowInput::PreCursorQuery());
     MainWindow::Get().DispatchInput(WindowInput::CursorQuery(cursor));
