@@ -2,6 +2,7 @@
 
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/interface/Cursor.h"
+#include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/session/GameSystems.h"
 #include "game/view/colors/HUDColor.h"
@@ -28,6 +29,7 @@ private:
     UserInputSystem userInput;
     Cursor cursor;
     Selection selection;
+    UserInterface userInterface;
     HUDColor hudColor;
     CameraSystem cameraSystem;
     CoronaSystem coronas;

@@ -261,9 +261,12 @@ void FrameDrawing::CursorInput::OnKey(int index, Key key, bool isDown)
     drawing.userInterface->OnKey(index, key, isDown);
 }
 
-void FrameDrawing::CursorInput::OnMouseButton(int /*index*/, MouseButton button, bool isDown)
+void FrameDrawing::CursorInput::OnMouseButton(int index, MouseButton button, bool isDown)
 {
-    if (isDown)
+    // Through the bindings, a button may be swapped or bound to an action.
+    if (drawing.userInterface->RelaysMouseButtons())
+        drawing.userInterface->OnMouseButton(index, button, isDown);
+    else if (isDown)
         drawing.OnCursorDown(ToCursorButton(button));
     else
         drawing.OnCursorUp(ToCursorButton(button));

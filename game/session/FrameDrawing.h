@@ -83,7 +83,8 @@ public:
     bool IsCursorButtonDown(CursorButton button) const { return !cursorButtonsUp[int(button)]; }
 
 private:
-    /// Hands the mouse's buttons and wheel to the cursor handlers, and the rest of the input to the user interface.
+    /// Hands the mouse's buttons and wheel to the cursor handlers, unless the user interface relays the buttons, and
+    /// the rest of the input to the user interface.
     class CursorInput final : public InputListener
     {
     public:

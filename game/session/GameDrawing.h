@@ -106,6 +106,10 @@ public:
     virtual void Render() {}
     virtual void RenderHud() {}
 
+    /// The interface hears the mouse's buttons as device events, passes them through its bindings and calls the
+    /// frame's cursor handlers back; otherwise the frame hands the buttons to the handlers itself.
+    virtual bool RelaysMouseButtons() const { return false; }
+
     // The cursor, at the position of the input state.
 
     virtual void OnCursorDown(Point /*cursor*/, CursorButton /*button*/) {}

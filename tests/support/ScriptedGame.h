@@ -29,6 +29,7 @@ protected:
     void StartGame(int seed, PlayerAIDifficulty difficulty = PlayerAIDifficulty::Easy);
 
     Game& GetGame() { return *game; }
+    GalaxyView& GetView() { return *view; }
     Galaxy& GetGalaxy() { return game->GetGalaxy(); }
 
     void RunFrame();

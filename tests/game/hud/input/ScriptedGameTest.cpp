@@ -16,11 +16,25 @@ namespace
 
 using testing::ElementsAre;
 
-/// Hands the keys and the cursor's motion to the bindings, as the game's interface does, keeps the cursor's buttons,
-/// and writes down what they do. The cursor's motion reaches the camera control.
+/// Hands the keys, the buttons and the cursor's motion to the bindings, as the game's interface does, keeps the
+/// cursor's buttons, and writes down what they do. The cursor's motion reaches the camera control.
 class RelayingInterface final : public GameUserInterface, public UserInputTarget
 {
 public:
+    explicit RelayingInterface(FrameDrawing& drawing) : drawing(drawing) {}
+
+    bool RelaysMouseButtons() const override { return true; }
+    void OnMouseButton(int index, MouseButton button, bool isDown) override
+    {
+        UserInputSystem::Get().GetDeviceListener().OnMouseButton(index, button, isDown);
+    }
+    void OnCursorButton(CursorButton button, bool isDown) override
+    {
+        if (isDown)
+            drawing.OnCursorDown(button);
+        else
+            drawing.OnCursorUp(button);
+    }
     void OnKey(int index, Key key, bool isDown) override
     {
         UserInputSystem::Get().GetDeviceListener().OnKey(index, key, isDown);
@@ -48,6 +62,8 @@ public:
     std::vector<std::string> events;
 
 private:
+    FrameDrawing& drawing;
+
     void Write(const char* what, Point cursor, CursorButton button)
     {
         events.push_back(std::string(what) + " " + std::to_string(int(button)) + " at " + std::to_string(cursor.x) +
@@ -71,7 +87,7 @@ protected:
         UserInputSystem::Get().SetTarget(nullptr);
     }
 
-    RelayingInterface ui;
+    RelayingInterface ui{GetGame().GetDrawing()};
 };
 
 TEST_F(ScriptedGameTest, TheDevicesReachTheGamesInterfaceFrameByFrame)

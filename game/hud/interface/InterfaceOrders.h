@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/entity/EntityList.h"
+#include "game/hud/input/UserInputID.h"
+#include "game/view/camera/CursorTargetPoints.h"
+
+namespace Velk
+{
+
+class Entity;
+class EntityDefName;
+
+/// What the user interface's clicks and actions ask of the orders given at targets and of the actions offered for the
+/// selection: whether an action may run now, the command it sends, and the orders of the targeting modes. Each order
+/// with `outValid` only says whether it would be given, sending, showing and playing nothing. The inert one offers
+/// every action, gives no order and finds every target invalid.
+class InterfaceOrders
+{
+public:
+    virtual ~InterfaceOrders() = default;
+
+    /// After each change of the selection, before the HUD's refresh.
+    virtual void OnSelectionChanged() {}
+
+    virtual bool IsUserInputActionAvailable(UserInputID /*input*/) const { return true; }
+
+    /// With `showRefusal`, a refused action tells the player why.
+    virtual bool IsUserInputActionEnabled(UserInputID /*input*/, bool /*showRefusal*/) const { return true; }
+
+    /// The actions that send a command for the selection; false for an input that sends none.
+    virtual bool PerformCommandAction(UserInputID /*input*/) { return false; }
+
+    /// A fleet or pip cloud stands for the entity it represents.
+    virtual Entity* ResolveOrderTarget(Entity* target) const { return target; }
+
+    virtual bool CanAnyAttackTarget(const EntityList& /*attackers*/, Entity& /*target*/) const { return false; }
+    virtual bool CanAnyMoveToTarget(const EntityList& /*movers*/, Entity& /*target*/) const { return false; }
+
+    virtual void OrderAttackTarget(Entity& /*target*/, bool* /*outValid*/) {}
+    virtual void OrderAttackTargets(const EntityList& /*targets*/) {}
+    virtual void OrderMoveToTarget(Entity& /*target*/, bool* /*outValid*/) {}
+    virtual void OrderMoveToPosition(Entity& /*body*/, const Vector3& /*offset*/) {}
+    virtual void OrderUseAbilityOnTarget(Entity* /*caster*/, int /*abilityIndex*/, Entity& /*target*/,
+                                         bool* /*outValid*/)
+    {}
+    virtual void OrderPlaceModuleOnTarget(Entity* /*planet*/, Entity& /*target*/, bool* /*outValid*/,
+                                          const EntityDefName& /*moduleDefName*/)
+    {}
+    /// Null clears the rally point.
+    virtual void SetRallyPointToEntity(Entity* /*target*/) {}
+    virtual void SetRallyPointToPosition(Entity& /*body*/, const Vector3& /*offset*/) {}
+    virtual void SendPing(Entity& /*target*/) {}
+
+    /// Request 0 asks allies to attack, 1 to defend and 2 to stop; null for no target.
+    virtual void SendPingAllyRequest(Entity* /*target*/, bool* /*outValid*/, int /*request*/) {}
+};
+
+} // namespace Velk

@@ -1,0 +1,764 @@
+#include "game/hud/interface/UserInterface.h"
+
+#include "engine/foundation/time/Clock.h"
+#include "engine/media/input/InputState.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IRender.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/input/UserInputSystem.h"
+#include "game/planets/pipclouds/IPipCloud.h"
+#include "game/player/EntityDisplayOrder.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/session/Game.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/interface/IUserInterface.h"
+#include "game/view/GalaxyView.h"
+#include "game/view/scene/CameraSystem.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+constexpr Point releasedPosition = {-1, -1};
+
+/// The key that turns clicks into focus, toggles group selections and queues orders.
+constexpr Key modifierKey = Key::LeftShift;
+constexpr Key otherModifierKey = Key::RightShift;
+
+std::vector<Entity*> ToVector(const EntityList& list)
+{
+    return {list.begin(), list.end()};
+}
+
+Cursor::RenderState GetCursorForMode(TargetingMode mode)
+{
+    switch (mode)
+    {
+    case TargetingMode::Attack:
+        return Cursor::RenderState::Attack;
+    case TargetingMode::Move:
+        return Cursor::RenderState::Move;
+    case TargetingMode::UseAbility:
+        return Cursor::RenderState::UseAbility;
+    case TargetingMode::PlaceModule:
+        return Cursor::RenderState::PlaceModule;
+    case TargetingMode::SetRallyPoint:
+        return Cursor::RenderState::SetRallyPoint;
+    case TargetingMode::Ping:
+        return Cursor::RenderState::Ping;
+    case TargetingMode::PingAllyAttack:
+        return Cursor::RenderState::AllyPingAttack;
+    case TargetingMode::PingAllyDefend:
+        return Cursor::RenderState::AllyPingDefend;
+    case TargetingMode::NoTargeting:
+        break;
+    }
+    return Cursor::RenderState::Normal;
+}
+
+Cursor::RenderState GetCursorForDefaultAction(TargetingMode action)
+{
+    switch (action)
+    {
+    case TargetingMode::Attack:
+        return Cursor::RenderState::RightClickAttack;
+    case TargetingMode::Move:
+        return Cursor::RenderState::RightClickMove;
+    default:
+        return Cursor::RenderState::Normal;
+    }
+}
+
+bool IsBoxSelectable(Entity& entity)
+{
+    const IUserInterface* ui = entity.GetIUserInterface();
+    return ui && ui->IsSelectable();
+}
+
+} // namespace
+
+UserInterface::UserInterface()
+{
+    cameraControl.SetHost(host);
+}
+
+UserInterface::~UserInterface()
+{
+    if (game)
+        Stop();
+}
+
+void UserInterface::Start(Game& newGame, GalaxyView& newView)
+{
+    game = &newGame;
+    view = &newView;
+    cursorDownPositions.fill(releasedPosition);
+
+    UserInputSystem& input = UserInputSystem::Get();
+    input.Initialize();
+    input.SetTarget(this);
+    Cursor::Get().Initialize();
+    Selection::Get().SetListener(this);
+    game->GetDrawing().SetUserInterface(this);
+    view->SetCursor(this);
+    view->SetOverlayInterface(this);
+    SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, &galaxyNotices);
+}
+
+void UserInterface::Stop()
+{
+    SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, nullptr);
+    view->SetOverlayInterface(nullptr);
+    view->SetCursor(nullptr);
+    game->GetDrawing().SetUserInterface(nullptr);
+    Selection::Get().SetListener(nullptr);
+    Cursor::Get().Shutdown();
+    UserInputSystem::Get().SetTarget(nullptr);
+    game = nullptr;
+    view = nullptr;
+}
+
+void UserInterface::SetHost(const CameraControlHost* newHost)
+{
+    host = newHost ? newHost : &inertHost;
+    cameraControl.SetHost(host);
+}
+
+// The frame.
+
+void UserInterface::Update()
+{
+    cameraControl.UpdateCameraInput();
+    UpdateBoxCandidates();
+    cameraControl.KeepCameraFocusVisible();
+    UpdateSelectionHighlights();
+    hoveredEntity = nullptr;
+    screenHoveredEntity = nullptr;
+}
+
+void UserInterface::Render()
+{
+    Cursor::Get().SetState(ChooseCursorState());
+}
+
+Cursor::RenderState UserInterface::ChooseCursorState()
+{
+    if (IsModifierKeyDown())
+        return Cursor::RenderState::Focus;
+    const TargetingMode mode = pendingAction.mode;
+    if (mode != TargetingMode::NoTargeting)
+    {
+        Entity* target = GetEntityUnderCursor();
+        if (!target)
+            return GetCursorForMode(mode);
+        bool isValid = false;
+        PerformModeActionOnEntity(*target, mode, &isValid);
+        return isValid ? GetCursorForMode(mode) : Cursor::RenderState::InvalidAction;
+    }
+    Entity* target = hudHoveredEntity ? hudHoveredEntity : GetEntityUnderCursor();
+    return GetCursorForDefaultAction(GetDefaultActionForTarget(target));
+}
+
+bool UserInterface::IsAnyScreenOpen() const
+{
+    return host->IsAnyScreenOpen();
+}
+
+Rectangle UserInterface::GetBoxSelectionRect() const
+{
+    const Point from = cursorDownPositions[int(CursorButton::Primary)];
+    const Point to = GetCursorPosition();
+    const Point topLeft = {std::min(from.x, to.x), std::min(from.y, to.y)};
+    const Point bottomRight = {std::max(from.x, to.x), std::max(from.y, to.y)};
+    return Rectangle::FromPositionAndSize(topLeft, Size(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y));
+}
+
+bool UserInterface::IsBoxDragActive() const
+{
+    if (!isBoxSelecting)
+        return false;
+    const Rectangle box = GetBoxSelectionRect();
+    return box.GetWidth() > minBoxSide && box.GetHeight() > minBoxSide;
+}
+
+std::optional<Rectangle> UserInterface::GetBoxSelection() const
+{
+    if (!isBoxSelecting)
+        return std::nullopt;
+    return GetBoxSelectionRect();
+}
+
+void UserInterface::UpdateBoxCandidates()
+{
+    boxCandidates.Clear();
+    if (!IsBoxDragActive())
+        return;
+    const Rectangle box = GetBoxSelectionRect();
+    CameraSystem& cameras = CameraSystem::Get();
+    const CameraInfo& camera = cameras.GetCameraInfo();
+
+    for (Entity* entity : camera.GetSceneLists().meshes)
+    {
+        const IRender* render = entity->GetIRender();
+        if (!render || !entity->GetIUserInterface())
+            continue;
+        const RenderVisibility& visibility = render->GetVisibility(CameraSystem::mainCameraIndex);
+        if (!cameras.IsRenderVisibleInActiveCamera(visibility))
+            continue;
+        if (box.Contains({visibility.screenX, visibility.screenY}) && IsBoxSelectable(*entity))
+            boxCandidates.Consider(*entity, -1);
+    }
+
+    const MainViewOverlayItemList& icons = camera.GetOverlayItems();
+    for (int index = 0; index < icons.GetItemCount(); ++index)
+    {
+        const MainViewOverlayItem& item = icons.GetItem(index);
+        Entity* entity = item.entity;
+        if (!entity || entity->GetIFleet() || entity->GetIPipCloud() || !box.Intersects(item.screenArea))
+            continue;
+        if (IsBoxSelectable(*entity))
+            boxCandidates.Consider(*entity, -1);
+    }
+}
+
+void UserInterface::UpdateSelectionHighlights()
+{
+    const float now = Clock::Get().GetProgramTime();
+    for (Entity* entity : Selection::Get().GetSelectedEntities())
+        if (IUserInterface* ui = entity->GetIUserInterface())
+            ui->MarkInSelection(now);
+    for (Entity* entity : boxCandidates.GetEntities())
+        if (IUserInterface* ui = entity->GetIUserInterface())
+            ui->MarkInBandBox();
+    if (!game)
+        return;
+    for (Entity* entity : game->GetGalaxy().GetSensorSystem().GetVisibleEntities())
+        if (IUserInterface* ui = entity->GetIUserInterface())
+            ui->EndSelectionFrame(now);
+}
+
+// The cursor's events.
+
+void UserInterface::OnCursorButton(CursorButton button, bool isDown)
+{
+    Cursor::Get().SetButtonDown(button, isDown);
+    if (!game)
+        return;
+    if (isDown)
+        game->GetDrawing().OnCursorDown(button);
+    else
+        game->GetDrawing().OnCursorUp(button);
+}
+
+void UserInterface::OnCursorDown(Point cursor, CursorButton button)
+{
+    pressedEntity = nullptr;
+    if (!IsAnyScreenOpen())
+    {
+        const bool isSecondHeld = Cursor::Get().IsButtonDown(CursorButton::Secondary);
+        const bool isFirstHeld = Cursor::Get().IsButtonDown(CursorButton::Primary);
+        if (button == CursorButton::Primary && !hoveredEntity && !isSecondHeld &&
+            pendingAction.mode == TargetingMode::NoTargeting)
+        {
+            isBoxSelecting = true;
+            boxSelectionCompleted = false;
+        }
+        else if (button == CursorButton::Secondary && isFirstHeld)
+            isBoxSelecting = false;
+        else
+            pressedEntity = hoveredEntity;
+    }
+    cursorDownPositions[int(button)] = cursor;
+}
+
+bool UserInterface::HandleClickSelection(Point /*cursor*/, CursorButton button)
+{
+    if (IsAnyScreenOpen() || button != CursorButton::Primary || !IsBoxDragActive())
+        return false;
+    isBoxSelecting = false;
+    boxSelectionCompleted = true;
+
+    if (IsModifierKeyDown())
+    {
+        if (Entity* first = boxCandidates.GetFirst())
+            ZoomCameraToEntity(first);
+        return true;
+    }
+    ClearSelectionForReplacement();
+    const EntityList candidates = boxCandidates.GetEntities();
+    for (Entity* candidate : candidates)
+        Selection::Get().Add(*candidate);
+    return true;
+}
+
+void UserInterface::OnCursorUp(Point cursor, CursorButton button)
+{
+    Point& downPosition = cursorDownPositions[int(button)];
+    if (!IsAnyScreenOpen())
+    {
+        const bool isClick = std::abs(cursor.x - downPosition.x) <= maxClickOffset &&
+                             std::abs(cursor.y - downPosition.y) <= maxClickOffset;
+        if (isClick)
+            OnClick(button);
+        if (button == CursorButton::Primary)
+        {
+            isBoxSelecting = false;
+            boxSelectionCompleted = false;
+        }
+    }
+    downPosition = releasedPosition;
+}
+
+void UserInterface::OnClick(CursorButton button)
+{
+    if (!boxSelectionCompleted)
+        OnEntityClicked(GetEntityUnderCursor(), button, hoverSource, -1);
+    if (button != CursorButton::Middle)
+        return;
+
+    Entity* subSelected = Selection::Get().GetSubSelectedEntity();
+    const ZoomFocusPos& focus = CameraSystem::Get().GetController().GetZoomFocus();
+    if (subSelected && focus.IsEntityFocus() && focus.zoomTarget == subSelected)
+        cameraControl.ToggleCameraNearFar();
+    else
+        ZoomCameraToSelection();
+}
+
+void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int source, int groupIndex)
+{
+    if (button == CursorButton::Primary)
+    {
+        if (IsModifierKeyDown())
+        {
+            ZoomCameraToEntity(entity);
+            return;
+        }
+        if (pendingAction.mode == TargetingMode::NoTargeting)
+        {
+            if (!entity)
+            {
+                Selection::Get().SelectOnly(nullptr);
+                return;
+            }
+            const EntityList group = GetClickGroup(*entity, source, groupIndex);
+            if (!group.IsEmpty())
+                SelectEntities(group, true);
+            else
+                OnSingleEntityClick(*entity);
+            return;
+        }
+        if (entity)
+            PerformModeActionOnEntity(*entity, pendingAction.mode, nullptr);
+        else
+            PerformModeActionAtCursor();
+        SetMode(TargetingMode::NoTargeting);
+        return;
+    }
+
+    if (button == CursorButton::Secondary)
+    {
+        if (!entity)
+        {
+            if (source != 2)
+                OnRightClickSpace();
+            return;
+        }
+        const EntityList group = GetClickGroup(*entity, source, groupIndex);
+        if (!group.IsEmpty())
+        {
+            const TargetingMode action = GetDefaultActionForTarget(group.Front());
+            if (action != TargetingMode::NoTargeting)
+                PerformModeActionOnEntities(group, action);
+        }
+        else
+        {
+            const TargetingMode action = GetDefaultActionForTarget(entity);
+            if (action != TargetingMode::NoTargeting)
+                PerformModeActionOnEntity(*entity, action, nullptr);
+        }
+    }
+}
+
+EntityList UserInterface::GetClickGroup(Entity& entity, int /*source*/, int /*groupIndex*/) const
+{
+    EntityList group;
+    if (const IPipCloud* cloud = entity.GetIPipCloud())
+    {
+        group = cloud->GetEntities();
+        group.Sort(EntityDisplayOrder(true));
+    }
+    else if (const IFleet* fleet = entity.GetIFleet())
+    {
+        if (Entity* leader = fleet->GetLeader())
+        {
+            group.PushBack(leader);
+            for (Entity* ship : fleet->GetShips())
+                if (ship != leader)
+                    group.PushBack(ship);
+        }
+    }
+    return group;
+}
+
+void UserInterface::OnSingleEntityClick(Entity& entity)
+{
+    if (!entity.GetIUserInterface())
+        return;
+    const Selection& selection = Selection::Get();
+    if (selection.IsSelected(entity) && selection.GetSelectedEntities().GetCount() == 1)
+        ZoomCameraToEntity(&entity);
+    else
+        Selection::Get().SelectOnly(&entity);
+}
+
+void UserInterface::SelectEntities(const EntityList& entities, bool byRank)
+{
+    Selection& selection = Selection::Get();
+
+    EntityList alreadySelected;
+    for (Entity* entity : entities)
+        if (selection.IsSelected(*entity))
+            alreadySelected.PushBack(entity);
+    const int lowestSelected = GetLowestSelectionRank(alreadySelected);
+    // Selecting a group again steps down to the next lower rank among its entities.
+    const int limit =
+        !alreadySelected.IsEmpty() && lowestSelected != GetLowestSelectionRank(entities) ? lowestSelected : -1;
+
+    GroupSelection ranked;
+    EntityList group;
+    if (byRank)
+    {
+        for (Entity* entity : entities)
+            ranked.Consider(*entity, limit);
+        group = ranked.GetEntities();
+    }
+    else
+        for (Entity* entity : entities)
+            group.PushBackUnique(entity);
+
+    if (IsModifierKeyDown())
+    {
+        for (Entity* entity : group)
+        {
+            if (!selection.GetSubSelectedEntity() || !selection.IsSelected(*entity))
+                selection.Add(*entity);
+            else
+                selection.Remove(*entity);
+        }
+        return;
+    }
+
+    bool isSelectionAlready = !group.IsEmpty() && group.GetCount() == selection.GetSelectedEntities().GetCount() &&
+                              selection.GetSubSelectedEntity();
+    for (Entity* entity : group)
+        isSelectionAlready = isSelectionAlready && selection.IsSelected(*entity);
+    if (isSelectionAlready)
+    {
+        ZoomCameraToSelection();
+        return;
+    }
+
+    ClearSelectionForReplacement();
+    for (Entity* entity : group)
+        selection.Add(*entity);
+}
+
+void UserInterface::ClearSelectionForReplacement()
+{
+    Selection::Get().SelectOnly(nullptr);
+}
+
+void UserInterface::OnSelectionChanged()
+{
+    orders->OnSelectionChanged();
+}
+
+// Modes.
+
+void UserInterface::SetMode(TargetingMode newMode)
+{
+    pendingAction = {};
+    pendingAction.mode = newMode;
+}
+
+void UserInterface::EnterAbilityTargetMode(Entity* caster, int abilityIndex)
+{
+    SetMode(TargetingMode::UseAbility);
+    pendingAction.abilityCaster = caster;
+    pendingAction.abilityIndex = abilityIndex;
+}
+
+void UserInterface::EnterModulePlacementMode(Entity* planet, const EntityDefName& moduleDefName)
+{
+    SetMode(TargetingMode::PlaceModule);
+    pendingAction.modulePlanet = planet;
+    pendingAction.moduleDefName = moduleDefName;
+}
+
+void UserInterface::PerformModeActionOnEntity(Entity& target, TargetingMode mode, bool* outValid)
+{
+    Entity* resolved = orders->ResolveOrderTarget(&target);
+    if (!resolved)
+        return;
+    switch (mode)
+    {
+    case TargetingMode::Attack:
+        orders->OrderAttackTarget(*resolved, outValid);
+        break;
+    case TargetingMode::Move:
+        orders->OrderMoveToTarget(*resolved, outValid);
+        break;
+    case TargetingMode::UseAbility:
+        orders->OrderUseAbilityOnTarget(pendingAction.abilityCaster, pendingAction.abilityIndex, *resolved, outValid);
+        break;
+    case TargetingMode::PlaceModule:
+        orders->OrderPlaceModuleOnTarget(pendingAction.modulePlanet, *resolved, outValid, pendingAction.moduleDefName);
+        break;
+    case TargetingMode::SetRallyPoint:
+        if (outValid)
+            *outValid = true;
+        else
+            orders->SetRallyPointToEntity(resolved);
+        break;
+    case TargetingMode::Ping:
+        if (outValid)
+            *outValid = true;
+        else
+            orders->SendPing(*resolved);
+        break;
+    case TargetingMode::PingAllyAttack:
+        orders->SendPingAllyRequest(resolved, outValid, 0);
+        break;
+    case TargetingMode::PingAllyDefend:
+        orders->SendPingAllyRequest(resolved, outValid, 1);
+        break;
+    case TargetingMode::NoTargeting:
+        break;
+    }
+}
+
+void UserInterface::PerformModeActionOnEntities(const EntityList& targets, TargetingMode mode)
+{
+    if (targets.IsEmpty())
+        return;
+    Entity& first = *targets.Front();
+    switch (mode)
+    {
+    case TargetingMode::Attack:
+        orders->OrderAttackTargets(targets);
+        break;
+    case TargetingMode::Move:
+        orders->OrderMoveToTarget(first, nullptr);
+        break;
+    case TargetingMode::UseAbility:
+        orders->OrderUseAbilityOnTarget(pendingAction.abilityCaster, pendingAction.abilityIndex, first, nullptr);
+        break;
+    case TargetingMode::PlaceModule:
+        orders->OrderPlaceModuleOnTarget(pendingAction.modulePlanet, first, nullptr, pendingAction.moduleDefName);
+        break;
+    case TargetingMode::SetRallyPoint:
+        orders->SetRallyPointToEntity(&first);
+        break;
+    case TargetingMode::Ping:
+        orders->SendPing(first);
+        break;
+    case TargetingMode::PingAllyAttack:
+        orders->SendPingAllyRequest(&first, nullptr, 0);
+        break;
+    case TargetingMode::PingAllyDefend:
+        orders->SendPingAllyRequest(&first, nullptr, 1);
+        break;
+    case TargetingMode::NoTargeting:
+        break;
+    }
+}
+
+TargetingMode UserInterface::GetDefaultActionForTarget(Entity* target) const
+{
+    Entity* resolved = target ? orders->ResolveOrderTarget(target) : nullptr;
+    if (!resolved || !LocalPlayer::Get().HasPlayer())
+        return TargetingMode::NoTargeting;
+    const Selection& selection = Selection::Get();
+    if (orders->CanAnyAttackTarget(GetSelectedEntitiesForAction(selection, ActionKind::Attack), *resolved))
+        return TargetingMode::Attack;
+    if (orders->CanAnyMoveToTarget(GetSelectedEntitiesForAction(selection, ActionKind::Move), *resolved))
+        return TargetingMode::Move;
+    if (CanDefaultToRallyPoint())
+        return TargetingMode::SetRallyPoint;
+    return TargetingMode::NoTargeting;
+}
+
+bool UserInterface::CanDefaultToRallyPoint() const
+{
+    const Selection& selection = Selection::Get();
+    Entity* rallying = GetAnyEntityForAction(selection, ActionKind::SetRallyPoint);
+    if (!rallying)
+        return false;
+    // A selected planet itself takes no rally point by default; a selected factory's planet does.
+    Entity* any = GetAnyEntityForAction(selection, ActionKind::AnyEntity);
+    return !(any && any->GetIPlanet() && any == rallying);
+}
+
+// Departures.
+
+void UserInterface::GalaxyNotices::ForgetEntity(Entity& entity, bool full)
+{
+    if (!full)
+        return;
+    CameraSystem::Get().GetController().ForgetEntity(entity);
+    Selection::Get().OnEntityRemoved(entity);
+    owner.OnEntityRemoved(entity);
+}
+
+void UserInterface::OnEntityRemoved(Entity& entity)
+{
+    if (pendingAction.abilityCaster == &entity || pendingAction.modulePlanet == &entity)
+        pendingAction = {};
+    // The frozen target of the mode may name it as the actor or as the target.
+    if (modeTarget.actingEntity == &entity || modeTarget.target.entity == &entity)
+        modeTarget = {};
+    for (Entity** kept : {&hoveredEntity, &pressedEntity, &hudHoveredEntity, &screenHoveredEntity, &nearestEntity})
+        if (*kept == &entity)
+            *kept = nullptr;
+    boxCandidates.Remove(entity);
+    hotKeyGroups.ForgetEntity(entity);
+}
+
+// Hot-key groups.
+
+void UserInterface::AssignHotKeyGroup(int index)
+{
+    const std::vector<Entity*> selected = ToVector(Selection::Get().GetSelectedEntities());
+    hotKeyGroups.Assign(index, selected);
+}
+
+void UserInterface::AddToHotKeyGroup(int index, Entity& entity)
+{
+    hotKeyGroups.Add(index, entity);
+}
+
+void UserInterface::OnFleetFormed(Entity& fleet, const EntityList& members)
+{
+    const std::vector<Entity*> ships = ToVector(members);
+    const int index = hotKeyGroups.FindGroupOf(ships);
+    if (index >= 0)
+        AddToHotKeyGroup(index, fleet);
+}
+
+void UserInterface::SelectHotKeyGroup(int index)
+{
+    const EntityList group = hotKeyGroups.GetGroup(index);
+    SelectEntities(group, false);
+}
+
+// The camera.
+
+void UserInterface::ZoomCameraToEntity(Entity* entity)
+{
+    cameraControl.ZoomCameraToEntity(entity, CameraSystem::mainCameraIndex);
+}
+
+void UserInterface::ZoomCameraToSelection()
+{
+    const Selection& selection = Selection::Get();
+    const std::vector<Entity*> selected = ToVector(selection.GetSelectedEntities());
+    cameraControl.ZoomCameraToSelection(selection.GetSubSelectedEntity(), selected);
+}
+
+// The devices, through the bindings.
+
+void UserInterface::OnKey(int index, Key key, bool isDown)
+{
+    UserInputSystem::Get().GetDeviceListener().OnKey(index, key, isDown);
+}
+
+void UserInterface::OnMouseButton(int index, MouseButton button, bool isDown)
+{
+    UserInputSystem::Get().GetDeviceListener().OnMouseButton(index, button, isDown);
+}
+
+void UserInterface::OnMouseAxis(int index, MouseAxis axis, float value)
+{
+    UserInputSystem::Get().GetDeviceListener().OnMouseAxis(index, axis, value);
+}
+
+void UserInterface::OnGamepadButton(int index, int button, bool isDown)
+{
+    UserInputSystem::Get().GetDeviceListener().OnGamepadButton(index, button, isDown);
+}
+
+void UserInterface::OnGamepadAxis(int index, int axis, float value)
+{
+    UserInputSystem::Get().GetDeviceListener().OnGamepadAxis(index, axis, value);
+}
+
+void UserInterface::OnGamepadPad(int index, int pad, Point direction)
+{
+    UserInputSystem::Get().GetDeviceListener().OnGamepadPad(index, pad, direction);
+}
+
+// What the camera and the overlays ask.
+
+Point UserInterface::GetCursorPosition() const
+{
+    return InputState::Get().GetCursorPosition();
+}
+
+bool UserInterface::IsModifierKeyDown() const
+{
+    const InputState& input = InputState::Get();
+    return input.IsKeyDown(modifierKey) || input.IsKeyDown(otherModifierKey);
+}
+
+bool UserInterface::IsSecondButtonDown() const
+{
+    return Cursor::Get().IsButtonDown(CursorButton::Secondary);
+}
+
+Entity* UserInterface::GetHoveredEntity() const
+{
+    return hoveredEntity ? hoveredEntity : hudHoveredEntity;
+}
+
+Entity* UserInterface::GetSubSelectedEntity() const
+{
+    return Selection::Get().GetSubSelectedEntity();
+}
+
+Entity* UserInterface::GetPreviouslySubSelectedEntity() const
+{
+    return Selection::Get().GetPreviouslySubSelectedEntity();
+}
+
+bool UserInterface::IsSelected(const Entity& entity) const
+{
+    return Selection::Get().IsSelected(entity);
+}
+
+bool UserInterface::IsInputHeld(OverlayInput input) const
+{
+    const UserInputSystem& inputs = UserInputSystem::Get();
+    switch (input)
+    {
+    case OverlayInput::ShowTravelLines:
+        return inputs.IsInputDown(UserInputID::ShowTravelLines);
+    case OverlayInput::ShowWeaponRanges:
+        return inputs.IsInputDown(UserInputID::ShowWeaponRanges);
+    case OverlayInput::ShowPlanetConnections:
+        return inputs.IsInputDown(UserInputID::ShowPlanetConnections);
+    case OverlayInput::ShowTacticalGrid:
+        return inputs.IsInputDown(UserInputID::ShowTacticalGrid);
+    case OverlayInput::ShowAllBars:
+        return inputs.IsInputDown(UserInputID::ShowAllBars);
+    case OverlayInput::ShowAllNames:
+        return inputs.IsInputDown(UserInputID::ShowAllNames);
+    }
+    return false;
+}
+
+} // namespace Velk

@@ -1,0 +1,260 @@
+#pragma once
+
+#include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/math/Point.h"
+#include "engine/foundation/records/Record.h"
+#include "game/entity/EntityDefName.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/hud/input/UserInputTarget.h"
+#include "game/hud/interface/CameraControl.h"
+#include "game/hud/interface/Cursor.h"
+#include "game/hud/interface/InterfaceOrders.h"
+#include "game/hud/selection/HotKeyGroups.h"
+#include "game/hud/selection/Selection.h"
+#include "game/hud/selection/SelectionRank.h"
+#include "game/session/GameDrawing.h"
+#include "game/view/camera/CameraCursor.h"
+#include "game/view/overlays/OverlayInterface.h"
+
+#include <array>
+#include <utility>
+
+namespace Velk
+{
+
+class Game;
+class GalaxyView;
+
+/// The galaxy view's input logic. The game's frame hands it the cursor events that no window took and the devices'
+/// changes, which it passes through the bindings; it turns them into selections, camera moves and the orders of its
+/// targeting mode, keeps what lies under the cursor, chooses the cursor's image, and performs every user action. It
+/// is this peer's alone: nothing of it is summed, and a saved game keeps only its hot-key groups.
+class UserInterface final : public GlobalSystem<UserInterface>,
+                            public GameUserInterface,
+                            public UserInputTarget,
+                            public SelectionListener,
+                            public CameraCursor,
+                            public OverlayInterface,
+                            public Record
+{
+public:
+    /// A release within this many pixels of its press, each way, is a click.
+    static constexpr int maxClickOffset = 5;
+    /// A drag is a box only once it is wider and taller than this.
+    static constexpr int minBoxSide = 2;
+
+    UserInterface();
+    ~UserInterface() override;
+
+    /// The game's start-up: the bindings from "uimappings.setting", the cursor's images, and the interface set into
+    /// the game's frames, its galaxy and its view. Stop undoes it; both borrowed until then.
+    void Start(Game& game, GalaxyView& view);
+    void Stop();
+
+    /// Borrowed; null for the inert ones.
+    void SetOrders(InterfaceOrders* newOrders) { orders = newOrders ? newOrders : &inertOrders; }
+    void SetHost(const CameraControlHost* newHost);
+
+    /// The hot-key groups; nothing else of the interface is saved.
+    void Describe(Fields& fields) override { hotKeyGroups.Describe(fields); }
+
+    // The frame.
+
+    void Update() override;
+    void Render() override;
+    bool RelaysMouseButtons() const override { return true; }
+
+    void OnCursorDown(Point cursor, CursorButton button) override;
+    void OnCursorUp(Point cursor, CursorButton button) override;
+    bool HandleClickSelection(Point cursor, CursorButton button) override;
+    void OnCursorQuery(Point cursor) override;
+    void ResetHover() override { hudHoveredEntity = nullptr; }
+    std::optional<Rectangle> GetBoxSelection() const override;
+
+    /// The devices' changes, which the bindings turn into logical inputs.
+    void OnKey(int index, Key key, bool isDown) override;
+    void OnMouseButton(int index, MouseButton button, bool isDown) override;
+    void OnMouseAxis(int index, MouseAxis axis, float value) override;
+    void OnGamepadButton(int index, int button, bool isDown) override;
+    void OnGamepadAxis(int index, int axis, float value) override;
+    void OnGamepadPad(int index, int pad, Point direction) override;
+
+    // The logical inputs.
+
+    /// Refuses an action that is blocked now; true when it ran.
+    bool PerformUserInputAction(UserInputID input, bool isFromInput) override;
+    bool IsUserInputActionBlocked(UserInputID input, bool isFromInput) const;
+    void OnCursorAxisX(float amount) override { cameraControl.OnCursorAxisX(amount); }
+    void OnCursorAxisY(float amount) override { cameraControl.OnCursorAxisY(amount); }
+    void OnCursorButton(CursorButton button, bool isDown) override;
+
+    // Clicks and modes.
+
+    /// A click on the entity, or on empty space for null. `source` says how it was found: 0 by its mesh, 1 by its
+    /// icon, 2 in the empire window, where `groupIndex` names the clicked group.
+    void OnEntityClicked(Entity* entity, CursorButton button, int source, int groupIndex);
+
+    /// Leaves any mode and its arguments for the mode.
+    void SetMode(TargetingMode newMode);
+    void EnterAbilityTargetMode(Entity* caster, int abilityIndex);
+    void EnterModulePlacementMode(Entity* planet, const EntityDefName& moduleDefName);
+    TargetingMode GetMode() const override { return pendingAction.mode; }
+
+    /// Selects the best-ranked of the entities, or with the modifier key toggles them; a group that is the selection
+    /// already focuses the camera on it.
+    void SelectEntities(const EntityList& entities, bool byRank);
+
+    /// The entity leaves the galaxy: nothing of the interface refers to it any more.
+    void OnEntityRemoved(Entity& entity);
+
+    // Hot-key groups.
+
+    /// The group becomes what it may hold of the selection.
+    void AssignHotKeyGroup(int index);
+    void AddToHotKeyGroup(int index, Entity& entity);
+
+    /// A new fleet of the local player: a group that holds exactly the fleet's members takes the fleet too.
+    void OnFleetFormed(Entity& fleet, const EntityList& members);
+    const HotKeyGroups& GetHotKeyGroups() const { return hotKeyGroups; }
+
+    // The camera.
+
+    void ZoomCameraToEntity(Entity* entity);
+    void ZoomCameraToSelection();
+
+    // What lies under the cursor.
+
+    /// The picking of the frame: what the cursor points at among the meshes and icons drawn.
+    void PickEntitiesUnderCursor();
+
+    /// What a click or a hover means: the hovered entity, an asteroid's extractor in its place, or else the entity
+    /// that the HUD shows under the cursor.
+    Entity* GetEntityUnderCursor() const override;
+
+    /// The star or planet whose plane the cursor's orders refer to; null without a local player.
+    Entity* GetActionOrbitBody() const;
+
+    /// What a click in the mode would do to the entity, by the targeting mode's own rule.
+    TargetingMode GetDefaultActionForTarget(Entity* target) const;
+
+    /// What the mode would act on with the cursor where it is, over the body's plane when it points at none; kept
+    /// as it was while the second button is held, so that a drag aims where it began.
+    ModeTarget ComputeModeTarget(TargetingMode mode, Entity* body);
+    std::optional<ModeTarget> ComputeModeTarget(Entity* orbitBody) const override;
+
+    Entity* GetHoveredEntityOfPick() const { return hoveredEntity; }
+    Entity* GetScreenHoveredEntity() const { return screenHoveredEntity; }
+    const GroupSelection& GetBoxCandidates() const { return boxCandidates; }
+    CameraControl& GetCameraControl() { return cameraControl; }
+
+    // What the camera asks.
+
+    Point GetCursorPosition() const override;
+    bool IsModifierKeyDown() const override;
+    bool IsSecondButtonDown() const override;
+    Entity* GetHoveredEntity() const override;
+    Entity* GetEntityNearestCursor() const override { return nearestEntity; }
+    float GetPickDistance(Entity& entity) const override;
+
+    // What the overlays ask.
+
+    Entity* GetSubSelectedEntity() const override;
+    Entity* GetPreviouslySubSelectedEntity() const override;
+    bool IsSelected(const Entity& entity) const override;
+    bool IsInputHeld(OverlayInput input) const override;
+    bool IsHudEntityUnderCursor() const override { return hudHoveredEntity != nullptr; }
+
+    /// The HUD's windows tell what they show under the cursor; cleared before each frame's query.
+    void SetHudHoveredEntity(Entity* entity) { hudHoveredEntity = entity; }
+
+private:
+    /// The targeting mode with what it acts for.
+    struct PendingAction
+    {
+        TargetingMode mode = TargetingMode::NoTargeting;
+        Entity* abilityCaster = nullptr;
+        Entity* modulePlanet = nullptr;
+        int abilityIndex = -1;
+        EntityDefName moduleDefName;
+    };
+
+    /// Tells the interface what leaves the galaxy.
+    class GalaxyNotices final : public GalaxyListener
+    {
+    public:
+        explicit GalaxyNotices(UserInterface& owner) : owner(owner) {}
+        void ForgetEntity(Entity& entity, bool full) override;
+
+    private:
+        UserInterface& owner;
+    };
+
+    void OnSelectionChanged() override;
+
+    bool IsAnyScreenOpen() const;
+    bool IsBoxDragActive() const;
+    Rectangle GetBoxSelectionRect() const;
+
+    void UpdateBoxCandidates();
+    void UpdateSelectionHighlights();
+    void OnClick(CursorButton button);
+    void OnSingleEntityClick(Entity& entity);
+    EntityList GetClickGroup(Entity& entity, int source, int groupIndex) const;
+
+    /// The selection is emptied and the interface and HUD refreshed, before a new one is added.
+    void ClearSelectionForReplacement();
+
+    void PerformModeActionAtCursor();
+    void PerformModeActionAtPosition(TargetingMode mode, const ModeTarget& target);
+    void OnRightClickSpace();
+    void PerformModeActionOnEntity(Entity& target, TargetingMode mode, bool* outValid);
+    void PerformModeActionOnEntities(const EntityList& targets, TargetingMode mode);
+    bool CanDefaultToRallyPoint() const;
+    Cursor::RenderState ChooseCursorState();
+
+    // Picking.
+    enum class PickMetric
+    {
+        Camera, ///< By distance from the eye.
+        Screen, ///< By distance from the cursor on the screen.
+    };
+    void PickMeshes(Entity*& out, float& bestValue, PickMetric metric);
+    void PickIcons(Entity*& out, float bestValue, PickMetric metric);
+    bool AcceptPick(Entity*& out, Entity& entity, int source);
+
+    void PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent);
+    void SelectHotKeyGroup(int index);
+
+    Game* game = nullptr;
+    GalaxyView* view = nullptr;
+    CameraControl cameraControl;
+    InterfaceOrders inertOrders;
+    InterfaceOrders* orders = &inertOrders;
+    CameraControlHost inertHost;
+    const CameraControlHost* host = &inertHost;
+    GalaxyNotices galaxyNotices{*this};
+
+    int hoverSource = -1; ///< 0 by mesh, 1 by icon, 2 from the empire window; -1 for none.
+    Entity* hoveredEntity = nullptr;
+    Entity* pressedEntity = nullptr;
+    Entity* hudHoveredEntity = nullptr;
+    Entity* screenHoveredEntity = nullptr;
+    Entity* nearestEntity = nullptr;
+    float nearestEntityDistance = maxFloat; ///< Pixels.
+    GroupSelection boxCandidates;
+    HotKeyGroups hotKeyGroups;
+    bool isBoxSelecting = false;
+    bool boxSelectionCompleted = false;            ///< The release that ended a box is no click.
+    std::array<Point, 3> cursorDownPositions = {}; ///< By CursorButton; (-1, -1) once released.
+    PendingAction pendingAction;
+    ModeTarget modeTarget;
+};
+
+/// The body is a star or planet whose gravity well holds the camera.
+bool IsCameraInsideOrbitBody(Entity& entity);
+
+/// How near to the body's centre and how far from it an order of the mode may aim, in galaxy units: from its surface
+/// when it has one to the edge of its gravity well; (0, 0) for module placement, which its planet's ring decides.
+std::pair<float, float> GetOrbitBodyTargetBand(Entity& body, TargetingMode mode);
+
+} // namespace Velk

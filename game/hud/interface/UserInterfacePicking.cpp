@@ -1,0 +1,354 @@
+#include "engine/foundation/math/Plane.h"
+#include "engine/foundation/math/Sphere.h"
+#include "engine/media/meshes/Mesh.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IMesh.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IOrbitBodyDefinition.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/pipclouds/IPipCloud.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/interface/IUserInterface.h"
+#include "game/view/scene/CameraSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velk
+{
+namespace
+{
+
+/// Only meshes drawn wider than this are tested triangle by triangle; smaller ones by their bounding sphere.
+constexpr int minExactPickWidth = 50;
+
+float GetPixelDistance(Point from, Point to)
+{
+    return std::hypot(float(to.x - from.x), float(to.y - from.y));
+}
+
+bool IsHoverable(Entity& entity)
+{
+    if (entity.GetIPipCloud() || entity.GetIFleet())
+        return true;
+    const IUserInterface* ui = entity.GetIUserInterface();
+    return ui && ui->IsSelectable();
+}
+
+/// The ray, taken into the entity's model space, meets its mesh; a mesh drawn small or off screen counts its sphere.
+bool IsExactMeshHit(Entity& entity, const RenderVisibility& visibility, const Vector3& fromCamera,
+                    const Vector3& direction)
+{
+    const CameraSystem& cameras = CameraSystem::Get();
+    const IMesh* mesh = entity.GetIMesh();
+    const Mesh* model = mesh ? mesh->GetMesh() : nullptr;
+    const MeshData* data = model ? &model->GetData() : nullptr;
+    if (!data || !cameras.IsRenderVisibleInActiveCamera(visibility) ||
+        visibility.iconRect.GetWidth() <= minExactPickWidth)
+        return true;
+    // The rows of the orientation are the model's axes in the galaxy: its transpose takes the galaxy into the model.
+    const Matrix33 toModel = visibility.basis.rotation.GetTranspose();
+    return data->IntersectsRay(-fromCamera * toModel, direction * toModel).has_value();
+}
+
+/// The cursor points at the body's orbital plane in front of the body rather than at the body.
+bool IsPlaneInFrontOfBody(Entity& body, const Vector3& fromCamera, const Vector3& direction, HitList sphereHits)
+{
+    const IOrbitBody* orbitBody = body.GetIOrbitBody();
+    const ISpatial* spatial = body.GetISpatial();
+    if (!orbitBody || !spatial || !sphereHits.HasHits())
+        return false;
+    float nearestSphereHit = maxFloat;
+    for (const float hit : sphereHits.GetDistances())
+        nearestSphereHit = std::min(nearestSphereHit, hit);
+    const Vector3 up = spatial->GetBasis().rotation.up;
+    HitList planeHits;
+    const Plane plane = Plane::FromNormalAndPoint(up, fromCamera);
+    if (!plane.IntersectsRay({}, direction, planeHits))
+        return false;
+    return planeHits.GetDistances()[0] < nearestSphereHit;
+}
+
+} // namespace
+
+void UserInterface::OnCursorQuery(Point /*cursor*/)
+{
+    PickEntitiesUnderCursor();
+}
+
+void UserInterface::PickEntitiesUnderCursor()
+{
+    nearestEntityDistance = maxFloat;
+    hoverSource = -1;
+    hoveredEntity = nullptr;
+    screenHoveredEntity = nullptr;
+    nearestEntity = nullptr;
+    if (IsBoxDragActive())
+        return;
+
+    float screenBest = maxFloat;
+    PickMeshes(screenHoveredEntity, screenBest, PickMetric::Screen);
+    float exactBest = maxFloat;
+    PickMeshes(hoveredEntity, exactBest, PickMetric::Camera);
+    if (hoveredEntity)
+        screenHoveredEntity = hoveredEntity;
+    PickIcons(screenHoveredEntity, screenBest, PickMetric::Screen);
+    PickIcons(hoveredEntity, exactBest, PickMetric::Camera);
+}
+
+void UserInterface::PickMeshes(Entity*& out, float& bestValue, PickMetric metric)
+{
+    CameraSystem& cameras = CameraSystem::Get();
+    const CameraInfo& camera = cameras.GetCameraInfo();
+    const CursorRay ray = cameras.GetController().GetCursorRay();
+    const GalaxyPosition& eye = camera.GetPosition();
+    const Vector3 forward = camera.GetRotation().forward;
+    const Point cursor = GetCursorPosition();
+
+    for (Entity* entity : camera.GetSceneLists().meshes)
+    {
+        const IRender* render = entity->GetIRender();
+        if (!render || (metric == PickMetric::Screen && !entity->GetIMesh()))
+            continue;
+        const RenderVisibility& visibility = render->GetVisibility(CameraSystem::mainCameraIndex);
+        const Vector3 fromCamera = GalaxyPosition::GetVectorTo(eye, visibility.GetBasis(camera).position);
+        if (!(Vector3::DotProduct(fromCamera, forward) > 0.0f))
+            continue;
+
+        float value = maxFloat;
+        if (metric == PickMetric::Camera)
+            value = fromCamera.GetLengthSquared();
+        else
+        {
+            Point screen;
+            float depth = 0.0f;
+            if (camera.ProjectToScreen(fromCamera, screen, depth))
+            {
+                const float pixels = GetPixelDistance(cursor, screen);
+                value = pixels * pixels;
+                if (pixels < nearestEntityDistance)
+                {
+                    nearestEntityDistance = pixels;
+                    nearestEntity = entity;
+                }
+            }
+        }
+
+        HitList sphereHits;
+        const Sphere sphere(fromCamera, render->GetRenderRadius());
+        if (!sphere.IntersectsRay({}, ray.direction, sphereHits))
+            continue;
+        if (metric == PickMetric::Camera && !IsExactMeshHit(*entity, visibility, fromCamera, ray.direction))
+            continue;
+        if (IsPlaneInFrontOfBody(*entity, fromCamera, ray.direction, sphereHits))
+            continue;
+        if (value < bestValue && AcceptPick(out, *entity, 0))
+            bestValue = value;
+    }
+}
+
+void UserInterface::PickIcons(Entity*& out, float bestValue, PickMetric metric)
+{
+    const MainViewOverlayItemList& icons = CameraSystem::Get().GetCameraInfo().GetOverlayItems();
+    const Point cursor = GetCursorPosition();
+    for (int index = 0; index < icons.GetItemCount(); ++index)
+    {
+        const MainViewOverlayItem& item = icons.GetItem(index);
+        if (!item.entity)
+            continue;
+        Entity& entity = *item.entity;
+        const float pixels = GetPixelDistance(cursor, item.screenArea.GetCenter());
+        if (metric == PickMetric::Screen)
+        {
+            if (IsHoverable(entity) && pixels < nearestEntityDistance)
+            {
+                nearestEntityDistance = pixels;
+                Entity* nearest = &entity;
+                if (const IPipCloud* cloud = entity.GetIPipCloud())
+                    nearest = cloud->GetOrbitBody();
+                else if (const IFleet* fleet = entity.GetIFleet())
+                    nearest = fleet->GetLeader();
+                nearestEntity = nearest;
+            }
+            if (!(pixels * pixels < bestValue))
+                continue;
+        }
+        if (item.screenArea.Contains(cursor))
+            AcceptPick(out, entity, 1);
+    }
+}
+
+bool UserInterface::AcceptPick(Entity*& out, Entity& entity, int source)
+{
+    if (!IsHoverable(entity))
+        return false;
+    out = &entity;
+    hoverSource = source;
+    return true;
+}
+
+float UserInterface::GetPickDistance(Entity& entity) const
+{
+    const CameraInfo& camera = CameraSystem::Get().GetCameraInfo();
+    const IRender* render = entity.GetIRender();
+    if (!render)
+        return maxFloat;
+    const RenderVisibility& visibility = render->GetVisibility(CameraSystem::mainCameraIndex);
+    const Vector3 fromCamera = GalaxyPosition::GetVectorTo(camera.GetPosition(), visibility.GetBasis(camera).position);
+    Point screen;
+    float depth = 0.0f;
+    if (!camera.ProjectToScreen(fromCamera, screen, depth))
+        return maxFloat;
+    return GetPixelDistance(GetCursorPosition(), screen);
+}
+
+Entity* UserInterface::GetEntityUnderCursor() const
+{
+    if (!hoveredEntity)
+        return hudHoveredEntity;
+    if (const IResourceAsteroid* asteroid = hoveredEntity->GetIResourceAsteroid())
+    {
+        Entity* extractor = asteroid->GetExtractor();
+        const IPlanetModule* module = extractor ? extractor->GetIPlanetModule() : nullptr;
+        if (module && (!module->IsPlaceHolder() || module->IsFriendlyPlaceHolder()))
+            return extractor;
+    }
+    return hoveredEntity;
+}
+
+Entity* UserInterface::GetActionOrbitBody() const
+{
+    if (!LocalPlayer::Get().HasPlayer())
+        return nullptr;
+    CameraController& controller = CameraSystem::Get().GetController();
+    const ZoomFocusPos focus = controller.FindZoomFocusAtCursor(1.0f, false, false);
+    if (focus.isValid && focus.orbitBody)
+        return focus.orbitBody;
+    return controller.FindNearestStarOrPlanet(CameraSystem::Get().GetCameraInfo().GetPosition());
+}
+
+ModeTarget UserInterface::ComputeModeTarget(TargetingMode mode, Entity* body)
+{
+    if (Cursor::Get().IsButtonDown(CursorButton::Secondary))
+        return modeTarget;
+
+    const Selection& selection = Selection::Get();
+    ModeTarget result;
+    switch (mode)
+    {
+    case TargetingMode::Move:
+        result.actingEntity = GetAnyEntityForAction(selection, ActionKind::Move);
+        break;
+    case TargetingMode::Attack:
+        result.actingEntity = GetAnyEntityForAction(selection, ActionKind::Attack);
+        break;
+    case TargetingMode::UseAbility:
+        result.actingEntity = GetAnyEntityForAction(selection, ActionKind::UseAbility);
+        break;
+    case TargetingMode::SetRallyPoint:
+        result.actingEntity = GetEntityForAction(selection, ActionKind::SetRallyPoint);
+        break;
+    case TargetingMode::PlaceModule:
+        result.actingEntity = GetEntityForAction(selection, ActionKind::BuildModule);
+        break;
+    default:
+        break;
+    }
+
+    if (result.actingEntity)
+    {
+        if (Entity* under = GetEntityUnderCursor())
+            result.target.entity = orders->ResolveOrderTarget(under);
+        else if (body && IsCameraInsideOrbitBody(*body))
+        {
+            const auto [inner, outer] = GetOrbitBodyTargetBand(*body, mode);
+            result.target.entity = body;
+            result.target.useOffset = true;
+            result.target.offset = modeTarget.target.offset;
+            const CursorRay ray = CameraSystem::Get().GetController().GetCursorRay();
+            GalaxyPosition point;
+            GetCursorPointOnEntityPlane(ray, body->GetISpatial()->GetBasis(), &point, &result.target.offset, 0.0f,
+                                        inner, outer, true);
+        }
+    }
+    modeTarget = result;
+    return modeTarget;
+}
+
+std::optional<ModeTarget> UserInterface::ComputeModeTarget(Entity* /*orbitBody*/) const
+{
+    // The overlays draw what a click would do now: the target that the interface last computed for its mode.
+    if (pendingAction.mode == TargetingMode::NoTargeting)
+        return std::nullopt;
+    return modeTarget;
+}
+
+void UserInterface::PerformModeActionAtCursor()
+{
+    Entity* body = GetActionOrbitBody();
+    if (!body)
+        return;
+    PerformModeActionAtPosition(pendingAction.mode, ComputeModeTarget(pendingAction.mode, body));
+}
+
+void UserInterface::PerformModeActionAtPosition(TargetingMode mode, const ModeTarget& target)
+{
+    if (!target.target.useOffset || !target.target.entity)
+        return;
+    if (mode == TargetingMode::Move)
+        orders->OrderMoveToPosition(*target.target.entity, GetTargetOffsetPoint(target.target));
+    else if (mode == TargetingMode::SetRallyPoint)
+        orders->SetRallyPointToPosition(*target.target.entity, GetTargetOffsetPoint(target.target));
+}
+
+void UserInterface::OnRightClickSpace()
+{
+    const TargetingMode mode = pendingAction.mode;
+    if (mode != TargetingMode::NoTargeting && mode != TargetingMode::Move)
+        return;
+    Entity* body = GetActionOrbitBody();
+    if (!body || !IsCameraInsideOrbitBody(*body))
+        return;
+
+    const Selection& selection = Selection::Get();
+    TargetingMode action = TargetingMode::NoTargeting;
+    if (GetAnyEntityForAction(selection, ActionKind::Move))
+        action = TargetingMode::Move;
+    else if (CanDefaultToRallyPoint())
+        action = TargetingMode::SetRallyPoint;
+    else
+    {
+        SetMode(TargetingMode::NoTargeting);
+        return;
+    }
+    PerformModeActionAtPosition(action, ComputeModeTarget(action, body));
+}
+
+bool IsCameraInsideOrbitBody(Entity& entity)
+{
+    const IOrbitBody* body = entity.GetIOrbitBody();
+    const ISpatial* spatial = entity.GetISpatial();
+    if (!body || !spatial)
+        return false;
+    const GalaxyPosition& eye = CameraSystem::Get().GetCameraInfo().GetPosition();
+    const float distance = GalaxyPosition::GetVectorTo(eye, spatial->GetBasis().position).GetLength();
+    return distance < body->GetDefinition().moveAreaRadius;
+}
+
+std::pair<float, float> GetOrbitBodyTargetBand(Entity& body, TargetingMode mode)
+{
+    const IOrbitBody* orbitBody = body.GetIOrbitBody();
+    const ISpatial* spatial = body.GetISpatial();
+    if (mode == TargetingMode::PlaceModule || !orbitBody || !spatial)
+        return {0.0f, 0.0f};
+    const bool isSolid = body.GetIMesh() || orbitBody->GetDefinition().isWormhole;
+    return {isSolid ? spatial->GetRadius() : 0.0f, orbitBody->GetDefinition().moveAreaRadius};
+}
+
+} // namespace Velk

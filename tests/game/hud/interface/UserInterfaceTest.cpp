@@ -1,0 +1,130 @@
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/selection/SelectionRank.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/view/GalaxyView.h"
+#include "game/view/scene/CameraSystem.h"
+#include "tests/support/ScriptedGame.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+/// A seeded game on "Crossing" played through the game's own user interface, the camera over the local home.
+class UserInterfaceTest : public ScriptedGame
+{
+protected:
+    UserInterfaceTest()
+    {
+        UserInterface::Get().Start(GetGame(), GetView());
+        StartGame(3);
+        EXPECT_TRUE(GetView().LookAtHome(0));
+        RunFrames(3);
+    }
+    ~UserInterfaceTest() override { UserInterface::Get().Stop(); }
+
+    /// The local player's entities drawn on screen in the last frame, with where they were drawn.
+    std::vector<std::pair<Entity*, Point>> FindOwnOnScreen(bool combatShips)
+    {
+        std::vector<std::pair<Entity*, Point>> found;
+        const CameraInfo& camera = CameraSystem::Get().GetCameraInfo();
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        {
+            const IPlayerOwned* owned = entity->GetIPlayerOwned();
+            const IRender* render = entity->GetIRender();
+            if (!owned || !render || owned->GetPlayerIndex() != 0 || IsCombatShip(*entity) != combatShips)
+                continue;
+            const RenderVisibility& visibility = render->GetVisibility(camera.GetIndex());
+            if (visibility.screenFrame == camera.GetFrame() && visibility.onScreen && entity->GetIUserInterface())
+                found.emplace_back(entity, Point{visibility.screenX, visibility.screenY});
+        }
+        return found;
+    }
+
+    const EntityList& Selected() { return Selection::Get().GetSelectedEntities(); }
+};
+
+TEST_F(UserInterfaceTest, ABoxOverTheHomeAndItsShipsSelectsTheShips)
+{
+    const auto ships = FindOwnOnScreen(true);
+    ASSERT_FALSE(ships.empty());
+    Entity* home = nullptr;
+    Point homePoint;
+    for (const auto& [entity, point] : FindOwnOnScreen(false))
+        if (entity->GetIPlanet())
+            std::tie(home, homePoint) = std::pair{entity, point};
+    ASSERT_NE(home, nullptr);
+
+    Point topLeft = homePoint;
+    Point bottomRight = homePoint;
+    for (const auto& [ship, point] : ships)
+    {
+        topLeft = {std::min(topLeft.x, point.x), std::min(topLeft.y, point.y)};
+        bottomRight = {std::max(bottomRight.x, point.x), std::max(bottomRight.y, point.y)};
+    }
+    Drag(topLeft - Point{20, 20}, bottomRight + Point{20, 20});
+
+    ASSERT_EQ(Selected().GetCount(), int(ships.size()));
+    for (const auto& [ship, point] : ships)
+        EXPECT_TRUE(Selection::Get().IsSelected(*ship));
+    EXPECT_FALSE(Selection::Get().IsSelected(*home));
+}
+
+TEST_F(UserInterfaceTest, AGroupMadeWithControlAndADigitIsRecalledByTheDigitAndFocusedTheSecondTime)
+{
+    const auto ships = FindOwnOnScreen(true);
+    ASSERT_FALSE(ships.empty());
+    Entity* ship = ships.front().first;
+    Click(ships.front().second);
+    ASSERT_TRUE(Selection::Get().IsSelected(*ship));
+
+    TapKey(Key::Digit1, {Key::LeftControl});
+    EXPECT_TRUE(UserInterface::Get().GetHotKeyGroups().GetGroup(1).Contains(ship));
+
+    Selection::Get().SelectOnly(nullptr);
+    TapKey(Key::Digit1);
+    ASSERT_EQ(Selected().GetCount(), 1);
+    EXPECT_TRUE(Selection::Get().IsSelected(*ship));
+    const auto distanceToShip = [ship] {
+        return GalaxyPosition::GetVectorTo(CameraSystem::Get().GetController().GetTargetBasis().position,
+                                           ship->GetISpatial()->GetBasis().position)
+            .GetLength();
+    };
+    EXPECT_GT(distanceToShip(), 1.0f);
+
+    TapKey(Key::Digit1);
+    EXPECT_LT(distanceToShip(), 1.0f);
+}
+
+TEST_F(UserInterfaceTest, TheCursorShowsTheModeAndTheModifierKey)
+{
+    MoveCursor({5, 5});
+    EXPECT_EQ(Cursor::Get().GetState(), Cursor::RenderState::Normal);
+
+    UserInterface::Get().SetMode(TargetingMode::Move);
+    RunFrame();
+    EXPECT_EQ(Cursor::Get().GetState(), Cursor::RenderState::Move);
+    UserInterface::Get().SetMode(TargetingMode::SetRallyPoint);
+    RunFrame();
+    EXPECT_EQ(Cursor::Get().GetState(), Cursor::RenderState::SetRallyPoint);
+
+    PressKey(Key::LeftShift);
+    EXPECT_EQ(Cursor::Get().GetState(), Cursor::RenderState::Focus);
+    ReleaseKey(Key::LeftShift);
+    EXPECT_EQ(Cursor::Get().GetState(), Cursor::RenderState::SetRallyPoint);
+
+    // A left click on empty space performs the mode and leaves it.
+    Click({5, 5});
+    EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
+    EXPECT_EQ(Cursor::Get().GetState(), Cursor::RenderState::Normal);
+}
+
+} // namespace
+} // namespace Velk
