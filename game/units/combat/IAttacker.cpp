@@ -407,7 +407,7 @@ bool IAttacker::CanBankAim(int bank, Entity& target) const
         return false;
     const Vector3 direction = GalaxyPosition::GetVectorTo(from->GetBasis().position, *to).GetNormalized();
     const Vector3 axis = GetWeaponBankDirection(from->GetBasis().rotation, WeaponBank(bank));
-    return ACos(Vector3::DotClamped(axis, direction)) <= bankArcHalfAngle;
+    return IsWithinBankArc(axis, direction);
 }
 
 bool IAttacker::AssignCurrentTargetToBanks(Entity& current)
@@ -426,7 +426,7 @@ bool IAttacker::AssignCurrentTargetToBanks(Entity& current)
         return false;
     const IWeaponOwner& weapons = *owner.GetIWeaponOwner();
     bool taken = false;
-    for (int bank = 0; bank < bankCount; ++bank)
+    for (int bank = 0; bank < weaponBankCount; ++bank)
         if (weapons.IsBankUsed(WeaponBank(bank)) && CanBankAim(bank, target))
         {
             bankTargets[bank] = &target;
@@ -440,7 +440,7 @@ void IAttacker::FillEmptyBanks(const EntityList& candidates)
     if (!GetOrbitBodyOf(owner) || GetOwnerPlayerIndex() == -1)
         return;
     const IWeaponOwner& weapons = *owner.GetIWeaponOwner();
-    for (int bank = 0; bank < bankCount; ++bank)
+    for (int bank = 0; bank < weaponBankCount; ++bank)
     {
         if (bankTargets[bank] || !weapons.IsBankUsed(WeaponBank(bank)))
             continue;

@@ -11,6 +11,7 @@
 #include "game/units/combat/records/ArmorType.h"
 #include "game/units/combat/records/AttackType.h"
 #include "game/units/combat/records/AutoAttackRange.h"
+#include "game/units/weapons/records/WeaponBank.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,11 +31,6 @@ class IAttacker
 {
 public:
     static constexpr EntityInterface entityInterface = EntityInterface::IAttacker;
-    static constexpr int bankCount = 4;
-
-    /// A bank aims at what lies within this angle of its axis: 67.5 degrees.
-    static constexpr float bankArcHalfAngle = 1.1780972f;
-
     /// Candidates of one distance band, by armor type.
     using TargetsByArmorType = EnumArray<ArmorType, EntityList>;
 
@@ -185,7 +181,7 @@ private:
     Entity* userTarget = nullptr;
     GameTimer evalTargetsTimer;
     Entity* aiTarget = nullptr;
-    FixedArray<Entity*, bankCount> bankTargets = {};
+    FixedArray<Entity*, weaponBankCount> bankTargets = {};
     Entity* tauntTarget = nullptr;
     bool canMoveToAttack = true;
     AutoAttackRange autoAttackRange = AutoAttackRange::GravityWell;

@@ -56,11 +56,6 @@ Vector3 GetMeshBankAxis(WeaponBank bank)
     return GetWeaponBankDirection(Matrix33(), bank);
 }
 
-bool IsWithinBankArc(const Vector3& axis, const Vector3& direction)
-{
-    return ACos(Vector3::DotClamped(axis, direction)) <= IWeapon::bankArcHalfAngle;
-}
-
 /// Nearest the reference point first; the order of guns at one distance is not defined.
 bool ComparePointInfoByDistance(const Vector3& reference, const PointInfo& a, const PointInfo& b)
 {

@@ -24,11 +24,6 @@ class IWeapon
 {
 public:
     static constexpr EntityInterface entityInterface = EntityInterface::IWeapon;
-    static constexpr int bankCount = 4;
-
-    /// Every bank covers the directions within this angle of its axis: 67.5 degrees.
-    static constexpr float bankArcHalfAngle = 1.1780972f;
-
     /// Seconds of one slot of the muzzle sound: of the guns of a salvo, one in each slot is heard.
     static constexpr float muzzleSoundSlot = 0.17f;
 
@@ -39,7 +34,7 @@ public:
         float lastFireTime = -1.0f; ///< Game time.
     };
 
-    using BankTargets = FixedArray<Entity*, bankCount>;
+    using BankTargets = FixedArray<Entity*, weaponBankCount>;
 
     virtual ~IWeapon() = default;
 

@@ -1,6 +1,7 @@
 #include "game/units/weapons/records/WeaponBank.h"
 
 #include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/math/Vector3.h"
 
 namespace Velk
@@ -21,6 +22,11 @@ Vector3 GetWeaponBankDirection(const Matrix33& rotation, WeaponBank bank)
     default:
         return Vector3();
     }
+}
+
+bool IsWithinBankArc(const Vector3& axis, const Vector3& direction)
+{
+    return ACos(Vector3::DotClamped(axis, direction)) <= weaponBankArcHalfAngle;
 }
 
 } // namespace Velk

@@ -103,7 +103,7 @@ TEST_F(WeaponTest, AGunJoinsEachBankWhoseArcHoldsItsFacing)
         Vector3 facing;
         std::vector<WeaponBank> banks;
     };
-    const float arc = IWeapon::bankArcHalfAngle;
+    const float arc = weaponBankArcHalfAngle;
     const std::vector<Case> cases = {
         {{0.0f, 0.0f, 1.0f}, {Front}},
         {{-1.0f, 0.0f, 1.0f}, {Front, Left}},         // 45 degrees between them
