@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/DynamicVector.h"
-#include "engine/foundation/records/Archive.h"
+#include "engine/foundation/records/WriteOnlyArchive.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +10,7 @@ namespace Velk
 {
 
 /// Keeps every write in memory, to replay it into another archive later. Reads do nothing.
-class CacheArchive final : public Archive
+class CacheArchive final : public WriteOnlyArchive
 {
 public:
     CacheArchive();
@@ -18,22 +18,6 @@ public:
 
     /// Repeats the writes in order. Bits replay as an int, and a string as its first 255 characters.
     void Replay(Archive& target) const;
-
-    void ReadColor(Label, Color&) override {}
-    void ReadRectangle(Label, Rectangle&) override {}
-    void ReadSize(Label, Size&) override {}
-    void ReadPoint(Label, Point&) override {}
-    void ReadQuaternion(Label, Quaternion&) override {}
-    void ReadMatrix44(Label, Matrix44&) override {}
-    void ReadMatrix33(Label, Matrix33&) override {}
-    void ReadVector3(Label, Vector3&) override {}
-    void ReadString(Label, StringBuffer) override {}
-    void ReadBool(Label, bool&) override {}
-    void ReadDouble(Label, double&) override {}
-    void ReadFloat(Label, float&) override {}
-    void ReadUnsignedInt(Label, std::uint32_t&) override {}
-    void ReadInt(Label, int&) override {}
-    void ReadArchivable(Label, Archivable&) override {}
 
     void WriteColor(Label label, const Color& value) override;
     void WriteRectangle(Label label, const Rectangle& value) override;
@@ -50,8 +34,6 @@ public:
     void WriteUnsignedInt(Label label, std::uint32_t value) override;
     void WriteInt(Label label, int value) override;
     void WriteArchivable(Label label, const Archivable& record) override;
-
-    std::int64_t GetRemainingInput() const override { return 0; }
 
 private:
     class CacheItem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/foundation/records/Archive.h"
+#include "engine/foundation/records/WriteOnlyArchive.h"
 
 #include <cstdint>
 
@@ -9,28 +9,12 @@ namespace Velk
 
 /// Adds what is written to it to one sum, each value by the checksum rule of its type, and ignores the labels. Records
 /// reach it through `Fields::Summing`, so one list of fields reads, writes and sums them. It has nothing to read.
-class CheckSumArchive final : public Archive
+class CheckSumArchive final : public WriteOnlyArchive
 {
 public:
     std::uint32_t GetSum() const { return sum; }
 
     std::uint32_t* GetSumTarget() override { return &sum; }
-
-    void ReadColor(Label, Color&) override {}
-    void ReadRectangle(Label, Rectangle&) override {}
-    void ReadSize(Label, Size&) override {}
-    void ReadPoint(Label, Point&) override {}
-    void ReadQuaternion(Label, Quaternion&) override {}
-    void ReadMatrix44(Label, Matrix44&) override {}
-    void ReadMatrix33(Label, Matrix33&) override {}
-    void ReadVector3(Label, Vector3&) override {}
-    void ReadString(Label, StringBuffer) override {}
-    void ReadBool(Label, bool&) override {}
-    void ReadDouble(Label, double&) override {}
-    void ReadFloat(Label, float&) override {}
-    void ReadUnsignedInt(Label, std::uint32_t&) override {}
-    void ReadInt(Label, int&) override {}
-    void ReadArchivable(Label, Archivable&) override {}
 
     void WriteBits(Label label, std::uint32_t value, int bitCount) override;
     void WriteColor(Label label, const Color& value) override;
@@ -48,8 +32,6 @@ public:
     void WriteUnsignedInt(Label label, std::uint32_t value) override;
     void WriteInt(Label label, int value) override;
     void WriteArchivable(Label label, const Archivable& record) override;
-
-    std::int64_t GetRemainingInput() const override { return 0; }
 
 private:
     std::uint32_t sum = 0;
