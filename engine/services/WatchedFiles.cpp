@@ -123,4 +123,11 @@ void WatchForReload(StringView path, AnnouncedReload::Reload reload, const char*
                             std::make_unique<AnnouncedReload>(std::move(reload), messageFormat, std::move(announce)));
 }
 
+void WatchDataFile(Directory directory, StringView fileName, AnnouncedReload::Reload reload, const char* messageFormat,
+                   AnnouncedReload::Announce announce)
+{
+    if (const std::optional<DynamicString> path = FindDataFile(directory, fileName, IfMissing::StaySilent))
+        WatchForReload(*path, std::move(reload), messageFormat, std::move(announce));
+}
+
 } // namespace Velk

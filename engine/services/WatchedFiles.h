@@ -4,6 +4,7 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/files/FileSystem.h"
+#include "engine/services/Directories.h"
 
 #include <functional>
 #include <memory>
@@ -113,5 +114,9 @@ AnnouncedReload::Reload ReloadAlways(Action action)
 /// Watches the file with an announced reload.
 void WatchForReload(StringView path, AnnouncedReload::Reload reload, const char* messageFormat,
                     AnnouncedReload::Announce announce);
+
+/// The same for the file of the data folder, if either data root has it; none is no error.
+void WatchDataFile(Directory directory, StringView fileName, AnnouncedReload::Reload reload, const char* messageFormat,
+                   AnnouncedReload::Announce announce);
 
 } // namespace Velk

@@ -30,9 +30,8 @@ void ExhaustTrailDef::Load()
 
 void ExhaustTrailDef::WatchFile(Announce announce)
 {
-    if (const std::optional<DynamicString> path = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent))
-        WatchForReload(*path, ReloadAlways([](StringView) { ExhaustTrailDef::Get().Load(); }),
-                       "ExhaustTrailDef Reloaded: %s", std::move(announce));
+    WatchDataFile(Directory::GameInfo, fileName, ReloadAlways([](StringView) { ExhaustTrailDef::Get().Load(); }),
+                  "ExhaustTrailDef Reloaded: %s", std::move(announce));
 }
 
 } // namespace Velk

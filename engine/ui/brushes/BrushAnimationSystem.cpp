@@ -65,13 +65,12 @@ void BrushAnimationSystem::ReleaseTextures()
 
 void BrushAnimationSystem::WatchFile(Announce announce)
 {
-    if (const std::optional<DynamicString> path = FindDataFile(Directory::Window, fileName, IfMissing::StaySilent))
-        WatchForReload(*path, ReloadAlways([](StringView) {
-            BrushAnimationSystem& system = Get();
-            system.ReleaseTextures();
-            system.Load();
-        }),
-                       "Brush Animations Reloaded: %s", std::move(announce));
+    WatchDataFile(Directory::Window, fileName, ReloadAlways([](StringView) {
+                      BrushAnimationSystem& system = Get();
+                      system.ReleaseTextures();
+                      system.Load();
+                  }),
+                  "Brush Animations Reloaded: %s", std::move(announce));
 }
 
 const Brush* BrushAnimationSystem::GetCurrentFrame(BrushAnimationId id)

@@ -1,6 +1,7 @@
 #include "game/planets/asteroids/AsteroidDefs.h"
 
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/containers/FindByName.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
@@ -10,22 +11,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-template<class Entry>
-const Entry* FindByName(const DynamicVector<Entry>& entries, StringView name)
-{
-    for (const Entry& entry : entries)
-    {
-        if (entry.name == name)
-            return &entry;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void AsteroidMeshGroup::Describe(Fields& fields)
 {
     fields("name", name);
@@ -59,9 +44,8 @@ void AsteroidDefs::Describe(Fields& fields)
 
 void AsteroidDefs::WatchFile(Announce announce)
 {
-    if (const std::optional<DynamicString> path = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent))
-        WatchForReload(*path, ReloadAlways([](StringView) { AsteroidDefs::Get().Load(); }), "AsteroidDef Reloaded: %s",
-                       std::move(announce));
+    WatchDataFile(Directory::GameInfo, fileName, ReloadAlways([](StringView) { AsteroidDefs::Get().Load(); }),
+                  "AsteroidDef Reloaded: %s", std::move(announce));
 }
 
 void AsteroidDefs::Load()

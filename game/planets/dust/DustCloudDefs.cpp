@@ -1,6 +1,7 @@
 #include "game/planets/dust/DustCloudDefs.h"
 
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/containers/FindByName.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Directories.h"
 #include "engine/services/WatchedFiles.h"
@@ -10,22 +11,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-template<class Entry>
-const Entry* FindByName(const DynamicVector<Entry>& entries, StringView name)
-{
-    for (const Entry& entry : entries)
-    {
-        if (entry.name == name)
-            return &entry;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void DustCloudClumpTemplate::Describe(Fields& fields)
 {
     fields("instanceCount", instanceCount);
@@ -61,9 +46,8 @@ void DustCloudDefs::Describe(Fields& fields)
 
 void DustCloudDefs::WatchFile(Announce announce)
 {
-    if (const std::optional<DynamicString> path = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent))
-        WatchForReload(*path, ReloadAlways([](StringView) { DustCloudDefs::Get().Load(); }),
-                       "DustCloudDef Reloaded: %s", std::move(announce));
+    WatchDataFile(Directory::GameInfo, fileName, ReloadAlways([](StringView) { DustCloudDefs::Get().Load(); }),
+                  "DustCloudDef Reloaded: %s", std::move(announce));
 }
 
 void DustCloudDefs::Load()

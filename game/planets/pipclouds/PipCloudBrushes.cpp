@@ -31,13 +31,12 @@ void PipCloudBrushes::LoadBrushLayout()
 
 void PipCloudBrushes::WatchFile(Announce announce)
 {
-    if (const std::optional<DynamicString> path = FindDataFile(Directory::Window, fileName, IfMissing::StaySilent))
-        WatchForReload(*path, ReloadAlways([](StringView) {
-            PipCloudBrushes& brushes = Get();
-            brushes.Release();
-            brushes.LoadBrushLayout();
-        }),
-                       "PipCloudBrushes Reloaded: %s", std::move(announce));
+    WatchDataFile(Directory::Window, fileName, ReloadAlways([](StringView) {
+                      PipCloudBrushes& brushes = Get();
+                      brushes.Release();
+                      brushes.LoadBrushLayout();
+                  }),
+                  "PipCloudBrushes Reloaded: %s", std::move(announce));
 }
 
 void PipCloudBrushes::Release()

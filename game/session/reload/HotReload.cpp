@@ -40,13 +40,6 @@ namespace
 
 /// A named data file that is watched only when it is found. Many belong to parts of the game that a data set may
 /// leave out, so a missing one is no error.
-void WatchIfFound(Directory directory, StringView fileName, AnnouncedReload::Reload reload, const char* messageFormat,
-                  const HotReload::Announce& announce)
-{
-    if (const std::optional<DynamicString> path = FindDataFile(directory, fileName, IfMissing::StaySilent))
-        WatchForReload(*path, std::move(reload), messageFormat, announce);
-}
-
 void ReloadSoundData()
 {
     // Reading the three files stops every sound first, since the table is emptied.
@@ -92,11 +85,11 @@ template<class Appearance>
 void WatchAppearance(StringView fileName, const char* fileMessage, const char* groupMessage,
                      const HotReload::Announce& announce)
 {
-    WatchIfFound(Directory::Window, fileName, ReloadAlways([](StringView) {
-                     Appearance::Get().Clear();
-                     Appearance::Get().Load();
-                 }),
-                 fileMessage, announce);
+    WatchDataFile(Directory::Window, fileName, ReloadAlways([](StringView) {
+                      Appearance::Get().Clear();
+                      Appearance::Get().Load();
+                  }),
+                  fileMessage, announce);
 
     const auto& groups = Appearance::Get().groups;
     for (int index = 0; index < groups.GetCount(); ++index)
@@ -274,11 +267,11 @@ void HotReload::RegisterStringTable() const
 void HotReload::RegisterPlayerAppearance() const
 {
     ViewDataReloads* hud = view;
-    WatchIfFound(Directory::Window, u"colors.color", ReloadAlways([hud](StringView) {
-                     if (hud)
-                         hud->ReloadHudColors();
-                 }),
-                 "Colors Reloaded: %s", announce);
+    WatchDataFile(Directory::Window, u"colors.color", ReloadAlways([hud](StringView) {
+                      if (hud)
+                          hud->ReloadHudColors();
+                  }),
+                  "Colors Reloaded: %s", announce);
 
     WatchAppearance<PlayerThemesDef>(u"PlayerThemesDef.playerThemesDef", "Player Themes Def Reloaded: %s",
                                      "Player Themes Reloaded: %s", announce);
@@ -298,31 +291,31 @@ void HotReload::RegisterGameInfoFiles() const
                 (scene->*reload)();
         });
     };
-    WatchIfFound(Directory::GameInfo, u"LensFlare.lensflaredata", viewReload(&ViewDataReloads::ReloadLensFlare),
-                 "Lens Flare Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"PlanetElevators.data", viewReload(&ViewDataReloads::ReloadPlanetElevators),
-                 "Planet Elevators Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"FarStar.data", viewReload(&ViewDataReloads::ReloadFarStars),
-                 "FarStar Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"Corona.coronadata", viewReload(&ViewDataReloads::ReloadCorona),
-                 "Corona Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"SkyBoxProperties.skyboxbackdropdata",
-                 viewReload(&ViewDataReloads::ReloadSkybox), "Skybox Properties Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"SkyBoxProperties.skyboxstarsdata", viewReload(&ViewDataReloads::ReloadSkybox),
-                 "Skybox Properties Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"Gameplay.constants", ReloadAlways([](StringView) { LoadGameplayConstants(); }),
-                 "Gameplay Constants Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, ExplosionEffectDefs::fileName, ReloadAlways([](StringView) {
-                     // Explosions find their group by name each time, so none keeps a stale one.
-                     ExplosionEffectDefs& explosions = ExplosionEffectDefs::Get();
-                     explosions.groups.Clear();
-                     explosions.Load();
-                 }),
-                 "ExplosionEffects Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"Starscape.starscapedata", viewReload(&ViewDataReloads::ReloadStarscape),
-                 "Starscape Reloaded: %s", announce);
-    WatchIfFound(Directory::GameInfo, u"PostProcessData.postprocessdata",
-                 viewReload(&ViewDataReloads::ReloadPostProcess), "PostProcessDef Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"LensFlare.lensflaredata", viewReload(&ViewDataReloads::ReloadLensFlare),
+                  "Lens Flare Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"PlanetElevators.data", viewReload(&ViewDataReloads::ReloadPlanetElevators),
+                  "Planet Elevators Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"FarStar.data", viewReload(&ViewDataReloads::ReloadFarStars),
+                  "FarStar Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"Corona.coronadata", viewReload(&ViewDataReloads::ReloadCorona),
+                  "Corona Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"SkyBoxProperties.skyboxbackdropdata",
+                  viewReload(&ViewDataReloads::ReloadSkybox), "Skybox Properties Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"SkyBoxProperties.skyboxstarsdata", viewReload(&ViewDataReloads::ReloadSkybox),
+                  "Skybox Properties Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"Gameplay.constants", ReloadAlways([](StringView) { LoadGameplayConstants(); }),
+                  "Gameplay Constants Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, ExplosionEffectDefs::fileName, ReloadAlways([](StringView) {
+                      // Explosions find their group by name each time, so none keeps a stale one.
+                      ExplosionEffectDefs& explosions = ExplosionEffectDefs::Get();
+                      explosions.groups.Clear();
+                      explosions.Load();
+                  }),
+                  "ExplosionEffects Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"Starscape.starscapedata", viewReload(&ViewDataReloads::ReloadStarscape),
+                  "Starscape Reloaded: %s", announce);
+    WatchDataFile(Directory::GameInfo, u"PostProcessData.postprocessdata",
+                  viewReload(&ViewDataReloads::ReloadPostProcess), "PostProcessDef Reloaded: %s", announce);
     ExhaustTrailDef::Get().WatchFile(announce);
 }
 
