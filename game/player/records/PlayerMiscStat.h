@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/records/Enum.h"
+#include "game/rules/records/GameStat.h"
 
 namespace Velk
 {
@@ -19,39 +20,9 @@ enum class PlayerMiscStat
     PlanetsAcquiredWithColonization,
     PlanetsOwned,
     PlanetsAcquired, ///< Shown by no statistic.
-    PlanetsDestroyed,
-    PlanetsExplored,
-    PlanetPopulation,
-    PiratesKilled,
-    PlanetBombingDamageDone,
-    PlanetBombingDamageTaken,
-    HullDamageDone,
-    HullDamageTaken,
-    ShieldDamageDone,
-    ShieldDamageTaken,
-    HighestCapitalShipLevel,
-    CapitalShipExperience,
-    CapitalShipLevelsPurchased,
-    MaxShipSlots,
-    UsedShipSlots,
-    MaxCapitalShipSlots,
-    BountyOnHead,
-    ChosenAsPirateAttackTarget,
-    OverallCulturePercentage,
-    CombatResearchUpgradesDone,
-    NonCombatResearchUpgradesDone,
-    ArtifactResearchUpgradesDone,
-    FleetResearchUpgradesDone,
-    PopulationPlanetUpgradesDone,
-    CivilianModulesPlanetUpgradesDone,
-    TacticalModulesPlanetUpgradesDone,
-    HomePlanetUpgradesDone,
-    ArtifactLevelPlanetUpgradesDone,
-    InfrastructurePlanetUpgradesDone,
-    QuestsReceived,
-    QuestsCompleted,
-    QuestsFailed,
-    UserActions,
+#define VELK_PLAYER_MISC_STAT_VALUE(Name) Name,
+    VELK_SAMPLED_PLAYER_FIGURES(VELK_PLAYER_MISC_STAT_VALUE)
+#undef VELK_PLAYER_MISC_STAT_VALUE
     Count
 };
 
@@ -66,39 +37,10 @@ constexpr EnumNames<PlayerMiscStat> NamesOf(PlayerMiscStat)
             "IDS_GameStat_PlanetsAcquiredWithColonization",
             "IDS_GameStat_PlanetsOwned",
             "PlanetsAcquired",
-            "IDS_GameStat_PlanetsDestroyed",
-            "IDS_GameStat_PlanetsExplored",
-            "IDS_GameStat_PlanetPopulation",
-            "IDS_GameStat_PiratesKilled",
-            "IDS_GameStat_PlanetBombingDamageDone",
-            "IDS_GameStat_PlanetBombingDamageTaken",
-            "IDS_GameStat_HullDamageDone",
-            "IDS_GameStat_HullDamageTaken",
-            "IDS_GameStat_ShieldDamageDone",
-            "IDS_GameStat_ShieldDamageTaken",
-            "IDS_GameStat_HighestCapitalShipLevel",
-            "IDS_GameStat_CapitalShipExperience",
-            "IDS_GameStat_CapitalShipLevelsPurchased",
-            "IDS_GameStat_MaxShipSlots",
-            "IDS_GameStat_UsedShipSlots",
-            "IDS_GameStat_MaxCapitalShipSlots",
-            "IDS_GameStat_BountyOnHead",
-            "IDS_GameStat_ChosenAsPirateAttackTarget",
-            "IDS_GameStat_OverallCulturePercentage",
-            "IDS_GameStat_CombatResearchUpgradesDone",
-            "IDS_GameStat_NonCombatResearchUpgradesDone",
-            "IDS_GameStat_ArtifactResearchUpgradesDone",
-            "IDS_GameStat_FleetResearchUpgradesDone",
-            "IDS_GameStat_PopulationPlanetUpgradesDone",
-            "IDS_GameStat_CivilianModulesPlanetUpgradesDone",
-            "IDS_GameStat_TacticalModulesPlanetUpgradesDone",
-            "IDS_GameStat_HomePlanetUpgradesDone",
-            "IDS_GameStat_ArtifactLevelPlanetUpgradesDone",
-            "IDS_GameStat_InfrastructurePlanetUpgradesDone",
-            "IDS_GameStat_QuestsReceived",
-            "IDS_GameStat_QuestsCompleted",
-            "IDS_GameStat_QuestsFailed",
-            "IDS_GameStat_UserActions"};
+#define VELK_PLAYER_MISC_STAT_NAME(Name) "IDS_GameStat_" #Name,
+            VELK_SAMPLED_PLAYER_FIGURES(VELK_PLAYER_MISC_STAT_NAME)
+#undef VELK_PLAYER_MISC_STAT_NAME
+    };
 }
 
 } // namespace Velk

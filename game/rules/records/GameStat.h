@@ -2,6 +2,47 @@
 
 #include "engine/foundation/records/Enum.h"
 
+// clang-format off
+
+/// The figures of a player that are both kept among its further statistics and sampled as game statistics, one line
+/// each, in the order that closes both enumerations.
+#define VELK_SAMPLED_PLAYER_FIGURES(Line)   \
+    Line(PlanetsDestroyed)                  \
+    Line(PlanetsExplored)                   \
+    Line(PlanetPopulation)                  \
+    Line(PiratesKilled)                     \
+    Line(PlanetBombingDamageDone)           \
+    Line(PlanetBombingDamageTaken)          \
+    Line(HullDamageDone)                    \
+    Line(HullDamageTaken)                   \
+    Line(ShieldDamageDone)                  \
+    Line(ShieldDamageTaken)                 \
+    Line(HighestCapitalShipLevel)           \
+    Line(CapitalShipExperience)             \
+    Line(CapitalShipLevelsPurchased)        \
+    Line(MaxShipSlots)                      \
+    Line(UsedShipSlots)                     \
+    Line(MaxCapitalShipSlots)               \
+    Line(BountyOnHead)                      \
+    Line(ChosenAsPirateAttackTarget)        \
+    Line(OverallCulturePercentage)          \
+    Line(CombatResearchUpgradesDone)        \
+    Line(NonCombatResearchUpgradesDone)     \
+    Line(ArtifactResearchUpgradesDone)      \
+    Line(FleetResearchUpgradesDone)         \
+    Line(PopulationPlanetUpgradesDone)      \
+    Line(CivilianModulesPlanetUpgradesDone) \
+    Line(TacticalModulesPlanetUpgradesDone) \
+    Line(HomePlanetUpgradesDone)            \
+    Line(ArtifactLevelPlanetUpgradesDone)   \
+    Line(InfrastructurePlanetUpgradesDone)  \
+    Line(QuestsReceived)                    \
+    Line(QuestsCompleted)                   \
+    Line(QuestsFailed)                      \
+    Line(UserActions)
+
+// clang-format on
+
 namespace Velk
 {
 
@@ -108,39 +149,9 @@ enum class GameStat
     CrystalAvailable,
     PlanetsAcquiredWithColonization,
     PlanetsOwned,
-    PlanetsDestroyed,
-    PlanetsExplored,
-    PlanetPopulation,
-    PiratesKilled,
-    PlanetBombingDamageDone,
-    PlanetBombingDamageTaken,
-    HullDamageDone,
-    HullDamageTaken,
-    ShieldDamageDone,
-    ShieldDamageTaken,
-    HighestCapitalShipLevel,
-    CapitalShipExperience,
-    CapitalShipLevelsPurchased,
-    MaxShipSlots,
-    UsedShipSlots,
-    MaxCapitalShipSlots,
-    BountyOnHead,
-    ChosenAsPirateAttackTarget,
-    OverallCulturePercentage,
-    CombatResearchUpgradesDone,
-    NonCombatResearchUpgradesDone,
-    ArtifactResearchUpgradesDone,
-    FleetResearchUpgradesDone,
-    PopulationPlanetUpgradesDone,
-    CivilianModulesPlanetUpgradesDone,
-    TacticalModulesPlanetUpgradesDone,
-    HomePlanetUpgradesDone,
-    ArtifactLevelPlanetUpgradesDone,
-    InfrastructurePlanetUpgradesDone,
-    QuestsReceived,
-    QuestsCompleted,
-    QuestsFailed,
-    UserActions,
+#define VELK_GAME_STAT_VALUE(Name) Name,
+    VELK_SAMPLED_PLAYER_FIGURES(VELK_GAME_STAT_VALUE)
+#undef VELK_GAME_STAT_VALUE
     Count
 };
 
@@ -245,39 +256,10 @@ constexpr EnumNames<GameStat> NamesOf(GameStat)
             "CrystalAvailable",
             "PlanetsAcquiredWithColonization",
             "PlanetsOwned",
-            "PlanetsDestroyed",
-            "PlanetsExplored",
-            "PlanetPopulation",
-            "PiratesKilled",
-            "PlanetBombingDamageDone",
-            "PlanetBombingDamageTaken",
-            "HullDamageDone",
-            "HullDamageTaken",
-            "ShieldDamageDone",
-            "ShieldDamageTaken",
-            "HighestCapitalShipLevel",
-            "CapitalShipExperience",
-            "CapitalShipLevelsPurchased",
-            "MaxShipSlots",
-            "UsedShipSlots",
-            "MaxCapitalShipSlots",
-            "BountyOnHead",
-            "ChosenAsPirateAttackTarget",
-            "OverallCulturePercentage",
-            "CombatResearchUpgradesDone",
-            "NonCombatResearchUpgradesDone",
-            "ArtifactResearchUpgradesDone",
-            "FleetResearchUpgradesDone",
-            "PopulationPlanetUpgradesDone",
-            "CivilianModulesPlanetUpgradesDone",
-            "TacticalModulesPlanetUpgradesDone",
-            "HomePlanetUpgradesDone",
-            "ArtifactLevelPlanetUpgradesDone",
-            "InfrastructurePlanetUpgradesDone",
-            "QuestsReceived",
-            "QuestsCompleted",
-            "QuestsFailed",
-            "UserActions"};
+#define VELK_GAME_STAT_NAME(Name) #Name,
+            VELK_SAMPLED_PLAYER_FIGURES(VELK_GAME_STAT_NAME)
+#undef VELK_GAME_STAT_NAME
+    };
 }
 
 } // namespace Velk
