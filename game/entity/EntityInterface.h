@@ -2,171 +2,115 @@
 
 #include "engine/foundation/records/Enum.h"
 
+// clang-format off
+
+/// Every interface class that an entity may answer, one line each, in the fixed order of the queries. The enumeration
+/// below, its names, the declarations of the classes and Entity's queries (`GetIAttacker()`) all come from this list,
+/// so a new interface is one line here and the files of its feature. Each class still names its own line in a member
+/// `entityInterface`, which EntityAnswers reads.
+#define VELK_ENTITY_INTERFACES(Line) \
+    Line(IAbility)                   \
+    Line(IAbilityContainer)          \
+    Line(IAntiMatterPool)            \
+    Line(IArchive)                   \
+    Line(IAttacker)                  \
+    Line(IBombPlanet)                \
+    Line(IBuff)                      \
+    Line(IBuffContainer)             \
+    Line(IBuildEffectHolder)         \
+    Line(ICannonShell)               \
+    Line(ICapitalShip)               \
+    Line(ICargoShip)                 \
+    Line(IChild)                     \
+    Line(ICheckSum)                  \
+    Line(ICollidable)                \
+    Line(IDamage)                    \
+    Line(IDebris)                    \
+    Line(IEmpireWindow)              \
+    Line(IEmpireWindowNode)          \
+    Line(IEntryVehicle)              \
+    Line(IExperience)                \
+    Line(IFleet)                     \
+    Line(IFleetMember)               \
+    Line(IFormation)                 \
+    Line(IFormationMember)           \
+    Line(IFrigate)                   \
+    Line(IGameEvent)                 \
+    Line(IHUD)                       \
+    Line(IHyperspace)                \
+    Line(ILinearVelocity)            \
+    Line(IMainViewIcon)              \
+    Line(IMesh)                      \
+    Line(IMission)                   \
+    Line(IMissionAttackPlanet)       \
+    Line(IMissionColonize)           \
+    Line(IMissionRosterMember)       \
+    Line(IMissionRaid)               \
+    Line(IModuleConstructor)         \
+    Line(IMove)                      \
+    Line(IMovingSound)               \
+    Line(IName)                      \
+    Line(IOrbitBody)                 \
+    Line(IOrbiter)                   \
+    Line(IParent)                    \
+    Line(IPing)                      \
+    Line(IPipCloud)                  \
+    Line(IPipCloudContainer)         \
+    Line(IPlanet)                    \
+    Line(IPlanetBonus)               \
+    Line(IPlanetModule)              \
+    Line(IPlanetConnection)          \
+    Line(IPlayer)                    \
+    Line(IPlayerOwned)               \
+    Line(IRefinery)                  \
+    Line(IQuest)                     \
+    Line(IRelease)                   \
+    Line(IRender)                    \
+    Line(IResearchSubject)           \
+    Line(IResourceAsteroid)          \
+    Line(IRigidBody)                 \
+    Line(IScuttle)                   \
+    Line(IShield)                    \
+    Line(IShipPhysics)               \
+    Line(ISpatial)                   \
+    Line(ISpatialModification)       \
+    Line(IStar)                      \
+    Line(IStats)                     \
+    Line(ISquad)                     \
+    Line(IFighter)                   \
+    Line(ISquadOwner)                \
+    Line(ITradePort)                 \
+    Line(IUnitSound)                 \
+    Line(IUserInterface)             \
+    Line(IOrder)                     \
+    Line(IWeapon)                    \
+    Line(IWeaponOwner)
+
+// clang-format on
+
 namespace Velk
 {
 
-/// The features that an entity may have, in the fixed order of the queries. An entity answers a query with its part of
-/// that feature's interface class, or with null when it lacks the feature.
+#define VELK_DECLARE_ENTITY_INTERFACE(Interface) class Interface;
+VELK_ENTITY_INTERFACES(VELK_DECLARE_ENTITY_INTERFACE)
+#undef VELK_DECLARE_ENTITY_INTERFACE
+
+/// The features that an entity may have. An entity answers a query with its part of that feature's interface class, or
+/// with null when it lacks the feature.
 enum class EntityInterface
 {
     Invalid = -1,
-    IAbility,
-    IAbilityContainer,
-    IAntiMatterPool,
-    IArchive,
-    IAttacker,
-    IBombPlanet,
-    IBuff,
-    IBuffContainer,
-    IBuildEffectHolder,
-    ICannonShell,
-    ICapitalShip,
-    ICargoShip,
-    IChild,
-    ICheckSum,
-    ICollidable,
-    IDamage,
-    IDebris,
-    IEmpireWindow,
-    IEmpireWindowNode,
-    IEntryVehicle,
-    IExperience,
-    IFleet,
-    IFleetMember,
-    IFormation,
-    IFormationMember,
-    IFrigate,
-    IGameEvent,
-    IHUD,
-    IHyperspace,
-    ILinearVelocity,
-    IMainViewIcon,
-    IMesh,
-    IMission,
-    IMissionAttackPlanet,
-    IMissionColonize,
-    IMissionRosterMember,
-    IMissionRaid,
-    IModuleConstructor,
-    IMove,
-    IMovingSound,
-    IName,
-    IOrbitBody,
-    IOrbiter,
-    IParent,
-    IPing,
-    IPipCloud,
-    IPipCloudContainer,
-    IPlanet,
-    IPlanetBonus,
-    IPlanetModule,
-    IPlanetConnection,
-    IPlayer,
-    IPlayerOwned,
-    IRefinery,
-    IQuest,
-    IRelease,
-    IRender,
-    IResearchSubject,
-    IResourceAsteroid,
-    IRigidBody,
-    IScuttle,
-    IShield,
-    IShipPhysics,
-    ISpatial,
-    ISpatialModification,
-    IStar,
-    IStats,
-    ISquad,
-    IFighter,
-    ISquadOwner,
-    ITradePort,
-    IUnitSound,
-    IUserInterface,
-    IOrder,
-    IWeapon,
-    IWeaponOwner,
+#define VELK_ENTITY_INTERFACE_VALUE(Interface) Interface,
+    VELK_ENTITY_INTERFACES(VELK_ENTITY_INTERFACE_VALUE)
+#undef VELK_ENTITY_INTERFACE_VALUE
     Count
 };
 
 constexpr EnumNames<EntityInterface> NamesOf(EntityInterface)
 {
-    return {"IAbility",
-            "IAbilityContainer",
-            "IAntiMatterPool",
-            "IArchive",
-            "IAttacker",
-            "IBombPlanet",
-            "IBuff",
-            "IBuffContainer",
-            "IBuildEffectHolder",
-            "ICannonShell",
-            "ICapitalShip",
-            "ICargoShip",
-            "IChild",
-            "ICheckSum",
-            "ICollidable",
-            "IDamage",
-            "IDebris",
-            "IEmpireWindow",
-            "IEmpireWindowNode",
-            "IEntryVehicle",
-            "IExperience",
-            "IFleet",
-            "IFleetMember",
-            "IFormation",
-            "IFormationMember",
-            "IFrigate",
-            "IGameEvent",
-            "IHUD",
-            "IHyperspace",
-            "ILinearVelocity",
-            "IMainViewIcon",
-            "IMesh",
-            "IMission",
-            "IMissionAttackPlanet",
-            "IMissionColonize",
-            "IMissionRosterMember",
-            "IMissionRaid",
-            "IModuleConstructor",
-            "IMove",
-            "IMovingSound",
-            "IName",
-            "IOrbitBody",
-            "IOrbiter",
-            "IParent",
-            "IPing",
-            "IPipCloud",
-            "IPipCloudContainer",
-            "IPlanet",
-            "IPlanetBonus",
-            "IPlanetModule",
-            "IPlanetConnection",
-            "IPlayer",
-            "IPlayerOwned",
-            "IRefinery",
-            "IQuest",
-            "IRelease",
-            "IRender",
-            "IResearchSubject",
-            "IResourceAsteroid",
-            "IRigidBody",
-            "IScuttle",
-            "IShield",
-            "IShipPhysics",
-            "ISpatial",
-            "ISpatialModification",
-            "IStar",
-            "IStats",
-            "ISquad",
-            "IFighter",
-            "ISquadOwner",
-            "ITradePort",
-            "IUnitSound",
-            "IUserInterface",
-            "IOrder",
-            "IWeapon",
-            "IWeaponOwner"};
+#define VELK_ENTITY_INTERFACE_NAME(Interface) #Interface,
+    return {VELK_ENTITY_INTERFACES(VELK_ENTITY_INTERFACE_NAME)};
+#undef VELK_ENTITY_INTERFACE_NAME
 }
 
 } // namespace Velk
