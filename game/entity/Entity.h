@@ -2,6 +2,7 @@
 
 #include "engine/foundation/text/FixedString.h"
 #include "game/entity/EntityInterface.h"
+#include "game/entity/EntityPartOffsets.h"
 #include "game/entity/records/EntityType.h"
 
 namespace Velk
@@ -51,7 +52,7 @@ public:
     FixedString<256> GetDebugName() const;
 
     /// Whether the entity has the feature.
-    bool Answers(EntityInterface feature) { return FindInterface(feature) != nullptr; }
+    bool Answers(EntityInterface feature) { return FindPart(feature) != nullptr; }
 
     // The queries, one for each line of the interface table: GetIAttacker() and the rest.
 
@@ -60,22 +61,35 @@ public:
     Interface* Get##Interface() { return Query<Interface>(EntityInterface::Interface); }
     VELK_ENTITY_INTERFACES(VELK_ENTITY_QUERY)
 #undef VELK_ENTITY_QUERY
-    // clang-format on
 
 protected:
-    /// The entity's part of the feature's interface, or null. A class answers through its EntityAnswers.
+    /// The entity's part of the feature's interface, or null. A class answers through its EntityAnswers, which has an
+    /// entity of a galaxy keep the class's table of parts: its later queries read that table and do not call this.
     virtual void* FindInterface(EntityInterface feature) = 0;
 
 private:
+    template<class...>
+    friend struct EntityAnswers;
+    friend class EntityPool;
+
+    void KeepPartOffsets(const EntityPartOffsets& classParts) { parts = &classParts; }
+
+    /// Before the entity is destroyed: the destructors of its class's bases answer as those bases.
+    void ForgetPartOffsets() { parts = nullptr; }
+
+    void* FindPart(EntityInterface feature) { return parts ? parts->Find(this, feature) : FindInterface(feature); }
+    // clang-format on
+
     template<class Interface>
     Interface* Query(EntityInterface feature)
     {
-        return static_cast<Interface*>(FindInterface(feature));
+        return static_cast<Interface*>(FindPart(feature));
     }
 
     const EntityDef* definition;
     Galaxy* galaxy = nullptr;
     int id = -1;
+    const EntityPartOffsets* parts = nullptr; ///< Its class's, once a galaxy holds the entity.
 };
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/entity/EntityInterface.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityPartOffsets.h"
 
 namespace Velk
 {
@@ -23,12 +24,40 @@ struct EntityAnswers
         return ((Interfaces::entityInterface == feature) || ...);
     }
 
-    template<class Entity>
-    static void* Find(Entity& entity, EntityInterface feature)
+    /// The entity's part of the feature, or null. An entity that belongs to a galaxy keeps the class's table of parts,
+    /// so that its later queries read the table without asking the class again; one that does not may still be under
+    /// construction, when a base class answers for it.
+    template<class Class>
+    static void* Find(Class& entity, EntityInterface feature)
     {
-        void* part = nullptr;
-        ((feature == Interfaces::entityInterface && (part = static_cast<Interfaces*>(&entity))) || ...);
-        return part;
+        Entity& base = entity;
+        const EntityPartOffsets& parts = PartsOf(entity);
+        if (base.GetGalaxy())
+            base.KeepPartOffsets(parts);
+        return parts.Find(&base, feature);
+    }
+
+    /// The same without keeping the table, for a class whose answers change while it lives, as some stand-ins of the
+    /// tests do: each of its queries asks the class again.
+    template<class Class>
+    static void* FindVarying(Class& entity, EntityInterface feature)
+    {
+        Entity& base = entity;
+        return PartsOf(entity).Find(&base, feature);
+    }
+
+private:
+    /// Measured on the first entity of the class that is asked.
+    template<class Class>
+    static const EntityPartOffsets& PartsOf(Class& entity)
+    {
+        static const EntityPartOffsets parts = [&entity] {
+            EntityPartOffsets measured;
+            const Entity& base = entity;
+            (measured.Place(Interfaces::entityInterface, &base, static_cast<const Interfaces*>(&entity)), ...);
+            return measured;
+        }();
+        return parts;
     }
 };
 

@@ -95,6 +95,7 @@ Entity* EntityPool::NewEntity(Pool& pool, const EntityClass& entityClass, const 
 void EntityPool::ReleaseEntity(Entity* entity)
 {
     const EntityClass& entityClass = GetClass(entity->GetEntityType());
+    entity->ForgetPartOffsets();
     if (IsValid(entityClass.group))
         DeleteEntity(GetPool(entityClass.group), entity);
     else

@@ -100,7 +100,7 @@ protected:
     {
         if (feature == EntityInterface::IFrigate)
             return kind == feature ? static_cast<IFrigate*>(this) : nullptr;
-        return feature == kind ? this : Answers::Find(*this, feature);
+        return feature == kind ? this : Answers::FindVarying(*this, feature);
     }
 };
 

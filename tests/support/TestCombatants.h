@@ -116,7 +116,7 @@ protected:
     {
         if (feature == EntityInterface::IBuffContainer)
             return carriesBuffs ? static_cast<IBuffContainer*>(this) : nullptr;
-        return Answers::Find(*this, feature);
+        return Answers::FindVarying(*this, feature);
     }
 };
 

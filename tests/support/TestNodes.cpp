@@ -97,9 +97,9 @@ bool TestNode::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 void* TestNode::FindInterface(EntityInterface feature)
 {
     if (feature == EntityInterface::Invalid || feature == EntityInterface::Count || !kinds[feature])
-        return Answers::Find(*this, feature);
+        return Answers::FindVarying(*this, feature);
     if (IsBuiltPart(feature))
-        return EntityAnswers<IOrbitBody, IPlanet, IResourceAsteroid, ISquad>::Find(*this, feature);
+        return EntityAnswers<IOrbitBody, IPlanet, IResourceAsteroid, ISquad>::FindVarying(*this, feature);
     return this;
 }
 

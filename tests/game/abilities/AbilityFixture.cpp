@@ -42,7 +42,7 @@ void* TestCaster::FindInterface(EntityInterface feature)
         return &modulePart;
     if (feature != EntityInterface::Invalid && feature != EntityInterface::Count && kinds[feature])
         return this;
-    return Answers::Find(*this, feature);
+    return Answers::FindVarying(*this, feature);
 }
 
 void TestCaster::DescribeState(Fields& fields)

@@ -30,6 +30,21 @@ TEST_F(EntityTest, AnswersTheQueriesOfItsFeaturesAndNoOthers)
     EXPECT_EQ(unit.GetIAttacker(), nullptr);
 }
 
+TEST_F(EntityTest, EveryEntityOfAClassAnswersWithItsOwnPartsAndNothingForWhatIsNoFeature)
+{
+    // The class's table of parts is filled by the first query of one of its entities and serves them all.
+    Entity& first = Create(TestUnit::definitionName);
+    Entity& second = Create(TestUnit::definitionName);
+    for (Entity* unit : {&first, &second})
+    {
+        auto& asUnit = static_cast<TestUnit&>(*unit);
+        EXPECT_EQ(unit->GetISpatial(), static_cast<ISpatial*>(&asUnit));
+        EXPECT_EQ(unit->GetIRelease(), static_cast<IRelease*>(&asUnit));
+        EXPECT_FALSE(unit->Answers(EntityInterface::Invalid));
+        EXPECT_FALSE(unit->Answers(EntityInterface::Count));
+    }
+}
+
 TEST_F(EntityTest, ANewEntityBelongsToNoGalaxyAndHasNoIdentifier)
 {
     const EntityDef& definition = Create(TestToken::definitionName).GetDefinition();

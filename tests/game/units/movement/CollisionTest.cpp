@@ -89,7 +89,7 @@ protected:
             return this;
         if (feature == EntityInterface::IMove && (kind == Kind::Asteroid || kind == Kind::Planet))
             return nullptr;
-        return Answers::Find(*this, feature);
+        return Answers::FindVarying(*this, feature);
     }
 
 private:
@@ -165,7 +165,7 @@ protected:
     {
         if (feature == EntityInterface::ICapitalShip)
             return this; // only whether it is answered counts here
-        return Answers::Find(*this, feature);
+        return Answers::FindVarying(*this, feature);
     }
 };
 
