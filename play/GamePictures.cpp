@@ -50,6 +50,7 @@ GamePictures::~GamePictures()
         return;
     game.GetDrawing().SetScene(nullptr);
     game.GetDrawing().SetPostProcess(nullptr);
+    game.GetHotReload().SetView(nullptr);
     if (isViewStarted)
         view.Shutdown();
     if (!isHeadless)
@@ -70,6 +71,7 @@ void GamePictures::StartView()
     view.SetViewport(device.GetBackBufferSize());
     game.GetDrawing().SetScene(&view);
     game.GetDrawing().SetPostProcess(&PostProcess::Get());
+    game.GetHotReload().SetView(&reloads);
     isViewStarted = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/view/GalaxyView.h"
+#include "game/view/GalaxyViewReloads.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "platform/devices/headless/window/ScriptedWindow.h"
 #include "play/GameOptions.h"
@@ -47,6 +48,7 @@ private:
     HeadlessGraphicsDevice graphics;
     ScriptedWindow window;
     GalaxyView view;
+    GalaxyViewReloads reloads{view};
     bool isViewStarted = false;
     bool hasFailed = false;
 };

@@ -53,7 +53,4 @@ public:
     std::uint32_t GetMeshCheckSum() const;
 };
 
-/// The mesh of that name, loaded when it is not yet; none for an empty name and while no mesh system runs.
-MeshRef FindMeshIfNamed(StringView name);
-
 } // namespace Velk

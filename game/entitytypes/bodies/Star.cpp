@@ -3,8 +3,8 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/Color.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/media/meshes/MeshSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/MeshLoadPresets.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 namespace Velk
@@ -29,8 +29,7 @@ Star::Star(const StarDef& definition)
       IRender(AsEntity(), definition.render, IRender::slowPeriodTicks), IStar(AsEntity(), definition.star),
       IUserInterface(AsEntity())
 {
-    if (!definition.meshName.View().empty())
-        mesh = MeshSystem::Get().FindOrLoadMesh(definition.meshName);
+    mesh = LoadStarMesh(definition.meshName);
     if (mesh)
         SetupAttachPoints(*mesh);
     flair.Create(*this, definition.flairPoints);

@@ -4,8 +4,8 @@
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/Color.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/media/meshes/MeshSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/MeshLoadPresets.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 namespace Velk
@@ -25,8 +25,7 @@ CannonShell::CannonShell(const CannonShellDef& definition)
       IEmpireWindow(AsEntity()), IHUD(definition.hud), IPlayerOwned(AsEntity()),
       IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IUserInterface(AsEntity())
 {
-    if (!definition.cannonShell.meshName.View().empty())
-        mesh = MeshSystem::Get().FindOrLoadMesh(definition.cannonShell.meshName);
+    mesh = LoadShipMesh(definition.cannonShell.meshName);
     flair.Create(*this, definition.flairPoints);
 }
 

@@ -4,9 +4,9 @@
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/media/meshes/MeshSystem.h"
 #include "game/effects/EngineEffects.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/MeshLoadPresets.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
@@ -36,8 +36,7 @@ EntryVehicle::EntryVehicle(const EntryVehicleDef& definition)
       IMovingSound(AsEntity()), IRender(AsEntity(), definition.render, IRender::fastPeriodTicks),
       IRigidBody(AsEntity(), definition.rigidBody), IShipPhysics(AsEntity(), definition.shipPhysics)
 {
-    if (!definition.meshName.View().empty())
-        mesh = MeshSystem::Get().FindOrLoadMesh(definition.meshName);
+    mesh = LoadShipMesh(definition.meshName);
     exhaust.Create(definition.exhaustEffect);
     trail.Create(definition.exhaustTrailTextureName.View(), definition.exhaustTrailWidth);
 }

@@ -6,9 +6,9 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/Mesh.h"
-#include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/MeshLoadPresets.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DebrisSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -23,12 +23,6 @@ namespace Velk
 {
 namespace
 {
-
-MeshRef FindMesh(StringView name)
-{
-    MeshSystem* meshes = MeshSystem::Find();
-    return meshes && !name.empty() ? meshes->FindOrLoadMesh(name) : nullptr;
-}
 
 int GetIDOrZero(const Entity* entity)
 {
@@ -53,7 +47,7 @@ PlanetModuleOrbit::PlanetModuleOrbit(const PlanetModuleOrbitDef& definition)
       IParent(AsEntity()), IPing(AsEntity()), IPlanetModule(AsEntity(), definition.planetModule),
       IPlayerOwned(AsEntity()), IRender(AsEntity(), definition.render, IRender::slowPeriodTicks), IScuttle(AsEntity()),
       IShield(definition.shield), IUnitSound(definition.unitSound), IUserInterface(AsEntity()), IOrder(AsEntity()),
-      definition(definition), mesh(FindMesh(definition.meshName.View()))
+      definition(definition), mesh(LoadModuleMesh(definition.meshName.View()))
 {
     if (mesh)
         SetupAttachPoints(*mesh);

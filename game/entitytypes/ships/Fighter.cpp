@@ -6,6 +6,7 @@
 #include "game/effects/EngineEffects.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IMainViewIcon.h"
+#include "game/entity/MeshLoadPresets.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DebrisSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -21,7 +22,7 @@ Fighter::Fighter(const FighterDef& definition)
       IRender(AsEntity(), definition.render, IRender::fastPeriodTicks), IRigidBody(AsEntity(), definition.rigidBody),
       IShipPhysics(AsEntity(), definition.shipPhysics), IUserInterface(AsEntity()),
       IWeaponOwner(AsEntity(), definition.weaponOwner), definition(definition),
-      mesh(FindMeshIfNamed(definition.meshName.View()))
+      mesh(LoadShipMesh(definition.meshName.View()))
 {
     explosion.Pick(definition.explosions);
     if (mesh)

@@ -4,6 +4,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/entity/GalaxyViewCamera.h"
+#include "game/entity/MeshLoadPresets.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DebrisSystem.h"
 #include "game/units/fleets/IFleet.h"
@@ -25,7 +26,7 @@ Ship::Ship(const ShipEntityDef& definition, const IWeaponOwnerDefinition& weapon
       IRigidBody(AsEntity(), definition.rigidBody), IScuttle(AsEntity()),
       IShipPhysics(AsEntity(), definition.shipPhysics), IShield(definition.shield),
       ISquadOwner(AsEntity(), definition.squadOwner), IUnitSound(definition.unitSound), IUserInterface(AsEntity()),
-      IWeaponOwner(AsEntity(), weapons), mesh(FindMeshIfNamed(definition.meshName.View())), definition(definition)
+      IWeaponOwner(AsEntity(), weapons), mesh(LoadShipMesh(definition.meshName.View())), definition(definition)
 {
     explosion.Pick(definition.explosions);
     if (mesh)

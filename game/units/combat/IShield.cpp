@@ -1,6 +1,6 @@
 #include "game/units/combat/IShield.h"
 
-#include "engine/media/meshes/MeshSystem.h"
+#include "game/entity/MeshLoadPresets.h"
 #include "game/units/combat/IShieldDefinition.h"
 
 namespace Velk
@@ -8,8 +8,7 @@ namespace Velk
 
 IShield::IShield(const IShieldDefinition& definition) : definition(definition)
 {
-    if (!definition.shieldMeshName.IsEmpty())
-        shieldMesh = MeshSystem::Get().FindOrLoadMesh(definition.shieldMeshName);
+    shieldMesh = LoadShieldMesh(definition.shieldMeshName);
 }
 
 } // namespace Velk

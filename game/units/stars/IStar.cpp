@@ -6,13 +6,13 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/StringBuffer.h"
-#include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/MeshLoadPresets.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/units/stars/IStarDefinition.h"
 #include "game/units/stars/SkyboxCatalog.h"
@@ -76,8 +76,7 @@ void IStar::LoadSkyboxMesh(const SkyboxCatalog* catalog)
 {
     skyboxMesh.reset();
     skyboxProperties = nullptr;
-    if (!skyboxMeshName.View().empty())
-        skyboxMesh = MeshSystem::Get().FindOrLoadMesh(skyboxMeshName);
+    skyboxMesh = LoadPlainMesh(skyboxMeshName);
     if (catalog && !skyboxMeshNameForProperties.View().empty())
         skyboxProperties = catalog->FindSkybox(skyboxMeshNameForProperties);
 }

@@ -50,7 +50,7 @@ void FarStarSystem::Load(RandomStream& random)
 
 void FarStarSystem::Reload(RandomStream& random)
 {
-    for (PointSet& set : points)
+    for (FarStarPointVector& set : points)
         set.Clear();
     Load(random);
 }
@@ -74,11 +74,11 @@ void FarStarSystem::GeneratePoints(RandomStream& random)
             const double localX = double(distance) * std::cos(angle) + jitterX;
             const double localZ = double(distance) * std::sin(angle) + jitterZ;
 
-            Point point;
+            FarStarPoint point;
             point.position = {float(localX * cosine + localZ * sine), jitterY, float(-localX * sine + localZ * cosine)};
             point.width = float(info.maxPointWidth +
                                 (double(info.minPointWidth) - info.maxPointWidth) * index / info.numPointsOnArm);
-            PointSet& set = points[GetRandomIndex(setCount, random)];
+            FarStarPointVector& set = points[GetRandomIndex(setCount, random)];
             if (!set.IsFull())
                 set.PushBack(point);
         }

@@ -12,6 +12,16 @@ namespace Velk
 
 class RandomStream;
 
+/// One glowing point of a far star's spiral.
+struct FarStarPoint
+{
+    Vector3 position; ///< From the star.
+    float width = 0.0f;
+};
+
+/// A set of the points, drawn with one texture.
+using FarStarPointVector = FixedVector<FarStarPoint, 40>;
+
 /// A star seen from far away is a small spiral cloud of glowing points. This holds the spiral's shape from
 /// "FarStar.data" and the points made from it, in three sets that the star's far view draws with a texture each.
 class FarStarSystem : public GlobalSystem<FarStarSystem>
@@ -19,7 +29,6 @@ class FarStarSystem : public GlobalSystem<FarStarSystem>
 public:
     static constexpr StringView fileName = u"FarStar.data";
     static constexpr int setCount = 3;
-    static constexpr int pointsPerSet = 40;
 
     /// The file's values, at its top level.
     struct ArchiveInfo : Record
@@ -41,14 +50,6 @@ public:
         float starIconWidth = 0.0f;
     };
 
-    struct Point
-    {
-        Vector3 position; ///< From the star.
-        float width = 0.0f;
-    };
-
-    using PointSet = FixedVector<Point, pointsPerSet>;
-
     /// Reads the file and adds the points of its spiral to the sets, drawing from `random`: four values a point, also
     /// for one whose set is full. Without the file nothing is read or made.
     void Load(RandomStream& random);
@@ -57,13 +58,13 @@ public:
     void Reload(RandomStream& random);
 
     const ArchiveInfo& GetInfo() const { return info; }
-    const PointSet& GetPoints(int set) const { return points[set]; }
+    const FarStarPointVector& GetPoints(int set) const { return points[set]; }
 
 private:
     void GeneratePoints(RandomStream& random);
 
     ArchiveInfo info;
-    FixedArray<PointSet, setCount> points;
+    FixedArray<FarStarPointVector, setCount> points;
 };
 
 } // namespace Velk

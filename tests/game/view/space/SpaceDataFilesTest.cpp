@@ -112,12 +112,12 @@ TEST_F(SpaceDataFilesTest, FarStarArmsWithoutJitterAreArchimedeanSpiralsTurnedBy
     RandomStream random(3);
     FarStarSystem::Get().Load(random);
 
-    std::vector<FarStarSystem::Point> points;
+    std::vector<FarStarPoint> points;
     for (int set = 0; set < FarStarSystem::setCount; ++set)
-        for (const FarStarSystem::Point& point : FarStarSystem::Get().GetPoints(set))
+        for (const FarStarPoint& point : FarStarSystem::Get().GetPoints(set))
             points.push_back(point);
     ASSERT_EQ(points.size(), 6u);
-    for (const FarStarSystem::Point& point : points)
+    for (const FarStarPoint& point : points)
     {
         EXPECT_EQ(point.position.y, 0.0f);
         // Arm 0 is unturned and arm 1 turned by half a circle, so each point lies at its step's distance and angle,
