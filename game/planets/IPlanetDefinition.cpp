@@ -1,6 +1,7 @@
 #include "game/planets/IPlanetDefinition.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/textures/TextureSystem.h"
 
 namespace Velk
 {
@@ -47,6 +48,17 @@ void IPlanetDefinition::Describe(Fields& fields)
     fields.List("possibleRandomPlanetBonusesCount", "bonus", possibleRandomPlanetBonuses);
     fields("ambienceSoundID", ambienceSoundID);
     fields("renderAsVolcanic", renderAsVolcanic);
+}
+
+const TextureRef& IPlanetDefinition::GetCloudLayerTexture() const
+{
+    if (loadedCloudLayerName.View() == cloudLayerTextureName.View())
+        return cloudLayerTexture;
+    loadedCloudLayerName = cloudLayerTextureName;
+    cloudLayerTexture = cloudLayerTextureName.View().empty()
+                            ? nullptr
+                            : TextureSystem::Get().FindOrLoadTexture(cloudLayerTextureName, {.useMipMaps = true});
+    return cloudLayerTexture;
 }
 
 } // namespace Velk

@@ -6,6 +6,7 @@
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/media/sound/SoundID.h"
+#include "engine/media/textures/TextureRef.h"
 #include "engine/ui/brushes/BrushRef.h"
 #include "game/entity/EntityDefName.h"
 #include "game/particles/ParticleSimulationDefinitionRef.h"
@@ -59,6 +60,10 @@ struct IPlanetDefinition : Record
 
     void Describe(Fields& fields) override;
 
+    /// The texture of the cloud layer, loaded from cloudLayerTextureName when the view first draws the kind and again
+    /// only when the name changes; null without a name. It is never read or written.
+    const TextureRef& GetCloudLayerTexture() const;
+
     // What is seen and heard.
     FixedVector<MeshInfo, 5> meshInfos;
     FixedVector<SkyboxScalars, 10> skyboxScalars;
@@ -79,6 +84,10 @@ struct IPlanetDefinition : Record
     PlanetUpgradeDef planetUpgradeDef;
     DynamicVector<EntityDefName> requiredPlanetBonuses;       ///< Only carried from file to file.
     DynamicVector<EntityDefName> possibleRandomPlanetBonuses; ///< The galaxy generator draws from these.
+
+private:
+    mutable TextureRef cloudLayerTexture;
+    mutable FixedString<256> loadedCloudLayerName; ///< The name that cloudLayerTexture was loaded from.
 };
 
 } // namespace Velk

@@ -350,10 +350,7 @@ void EntityMeshRenderer::DrawPlanets(bool isBloomPass) const
         Color cloudColor;
         part.GetCloudColor(cloudColor);
         effect.SetColor(EffectParameter::CloudColor, cloudColor);
-        const StringView cloudLayer = part.GetDefinition().cloudLayerTextureName;
-        const TextureRef cloudTexture =
-            cloudLayer.empty() ? nullptr : TextureSystem::Get().FindOrLoadTexture(cloudLayer, {.useMipMaps = true});
-        effect.SetTexture(EffectParameter::CloudTexture, cloudTexture.get());
+        effect.SetTexture(EffectParameter::CloudTexture, part.GetDefinition().GetCloudLayerTexture().get());
         DrawMeshAllPasses(effect, *planet);
     }
     effect.End();
