@@ -210,10 +210,9 @@ void HotReload::RegisterMediaFiles() const
 
 void HotReload::RegisterParticleFile(StringView path) const
 {
-    ViewDataReloads* effects = view;
-    const auto reload = ReloadAlways([effects](StringView changed) {
-        if (effects)
-            effects->ClearEffects();
+    const auto reload = ReloadAlways([this](StringView changed) {
+        if (view)
+            view->ClearEffects();
         ParticleSystem& particles = ParticleSystem::Get();
         particles.Shutdown();
         particles.Initialize();
@@ -235,17 +234,16 @@ void HotReload::RegisterEntityDefinitions() const
 
 void HotReload::RegisterDecorationFiles() const
 {
-    ViewDataReloads* pages = view;
     const Announce& post = announce;
-    AsteroidDefs::Get().WatchFile([post, pages](StringView message) {
+    AsteroidDefs::Get().WatchFile([post, this](StringView message) {
         post(message);
-        if (pages)
-            pages->RebuildAsteroidPages();
+        if (view)
+            view->RebuildAsteroidPages();
     });
-    DustCloudDefs::Get().WatchFile([post, pages](StringView message) {
+    DustCloudDefs::Get().WatchFile([post, this](StringView message) {
         post(message);
-        if (pages)
-            pages->RebuildDustCloudPages();
+        if (view)
+            view->RebuildDustCloudPages();
     });
 }
 
@@ -254,22 +252,20 @@ void HotReload::RegisterStringTable() const
     const std::optional<DynamicString> path = StringSystem::FindStringTableFile(StringSystem::Get().GetLanguage());
     if (!path)
         return;
-    ViewDataReloads* cards = view;
     // The name pools follow the table by its load count, and build themselves anew before their next use.
-    WatchForReload(*path, ReloadAlways([cards](StringView) {
+    WatchForReload(*path, ReloadAlways([this](StringView) {
         StringSystem::Get().Reload();
-        if (cards)
-            cards->ClearInfoCardStrings();
+        if (view)
+            view->ClearInfoCardStrings();
     }),
                    "Strings Reloaded: %s", announce);
 }
 
 void HotReload::RegisterPlayerAppearance() const
 {
-    ViewDataReloads* hud = view;
-    WatchDataFile(Directory::Window, u"colors.color", ReloadAlways([hud](StringView) {
-                      if (hud)
-                          hud->ReloadHudColors();
+    WatchDataFile(Directory::Window, u"colors.color", ReloadAlways([this](StringView) {
+                      if (view)
+                          view->ReloadHudColors();
                   }),
                   "Colors Reloaded: %s", announce);
 
@@ -284,11 +280,10 @@ void HotReload::RegisterPlayerAppearance() const
 
 void HotReload::RegisterGameInfoFiles() const
 {
-    ViewDataReloads* scene = view;
-    const auto viewReload = [scene](void (ViewDataReloads::*reload)()) {
-        return ReloadAlways([scene, reload](StringView) {
-            if (scene)
-                (scene->*reload)();
+    const auto viewReload = [this](void (ViewDataReloads::*reload)()) {
+        return ReloadAlways([this, reload](StringView) {
+            if (view)
+                (view->*reload)();
         });
     };
     WatchDataFile(Directory::GameInfo, u"LensFlare.lensflaredata", viewReload(&ViewDataReloads::ReloadLensFlare),
@@ -323,11 +318,10 @@ void HotReload::RegisterWindowsAndCamera() const
 {
     WindowDefs::Get().WatchFiles(announce);
 
-    ViewDataReloads* camera = view;
     WatchForReload(Directories::Get().GetFilePath(Directory::Setting, u"camera.setting"),
-                   ReloadAlways([camera](StringView) {
-                       if (camera)
-                           camera->ReloadCameraConstants();
+                   ReloadAlways([this](StringView) {
+                       if (view)
+                           view->ReloadCameraConstants();
                    }),
                    "Camera Constants Reloaded: %s", announce);
 }

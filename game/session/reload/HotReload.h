@@ -23,7 +23,7 @@ public:
     HotReload(Announce announce, ViewDataReloads* view);
     ~HotReload() override;
 
-    /// Borrowed; null for none.
+    /// Borrowed; null for none. Each reload goes to the view set when it runs.
     void SetView(ViewDataReloads* newView) { view = newView; }
 
     /// Replaces the watched files with the game's data files, each with what reloads it. Data loaded since the last

@@ -288,7 +288,7 @@ void CameraController::EnterFrontEnd()
 void CameraController::LeaveFrontEnd()
 {
     frontEndMode = false;
-    transitionActive = false;
+    StopTransition();
 }
 
 // The frame's step.

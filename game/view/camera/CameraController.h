@@ -129,6 +129,9 @@ public:
     /// so that icons hidden before fade in.
     bool StartGameFocus(Entity* homePlanet);
 
+    /// A running focus transition ends where it is: the camera keeps its target and distance of now.
+    void StopTransition() { transitionActive = false; }
+
     /// The entity leaves the galaxy: nothing of the camera refers to it any more.
     void ForgetEntity(Entity& entity);
 

@@ -24,6 +24,7 @@ void CameraSystem::Initialize(Galaxy& galaxy)
     camera.SetPerspective(fieldOfView, nearPlane, farPlane);
     camera.UpdateProjection();
     camera.GetFrustum().Build();
+    cameraInfo.GetController().StopTransition();
 
     cameraInfo.GetMeshRenderer().SetRingTexture(
         TextureSystem::Get().FindOrLoadTexture(planetRingsTextureName, {.useMipMaps = true}));

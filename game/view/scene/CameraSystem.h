@@ -37,8 +37,9 @@ public:
     /// "cameraInfo", the camera and its controller.
     void Describe(Fields& fields) override;
 
-    /// Reads the overlay layout, gives the controller the galaxy, sets the camera's perspective and makes camera 0
-    /// active. The camera constants are loaded after it, last in the game's start-up.
+    /// Reads the overlay layout, gives the controller the galaxy, sets the camera's perspective, stops any focus
+    /// transition of a game before and makes camera 0 active. The camera constants are loaded after it, last in the
+    /// game's start-up.
     void Initialize(Galaxy& galaxy);
     void Shutdown();
 

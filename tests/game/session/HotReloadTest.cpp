@@ -39,10 +39,12 @@ class CountedViewReloads final : public ViewDataReloads
 {
 public:
     void ClearEffects() override { ++effectClears; }
+    void ReloadCameraConstants() override { ++cameraReloads; }
     void ClearInfoCardStrings() override { ++stringCacheClears; }
     void RebuildAsteroidPages() override { ++asteroidPageBuilds; }
 
     int effectClears = 0;
+    int cameraReloads = 0;
     int stringCacheClears = 0;
     int asteroidPageBuilds = 0;
 };
@@ -177,6 +179,19 @@ TEST_F(HotReloadTest, AParticleFileLoadedAfterTheRegistrationIsWatchedFromItsLoa
     PumpUntilAnnounced();
     EXPECT_THAT(messages.lines, ElementsAre(AllOf(StartsWith("Effect Reloaded: "), EndsWith("Beacon.particle"))));
     EXPECT_EQ(view.effectClears, 1);
+}
+
+TEST_F(HotReloadTest, AViewSetAfterTheRegistrationIsTheOneThatReloads)
+{
+    CountedViewReloads later;
+    game->GetHotReload().SetView(&later);
+    const fs::path path = GetUserFolder() / "Setting/camera.setting";
+    WriteWholeFile(path, "Version 34\n");
+    Touch(path);
+    PumpUntilAnnounced();
+    EXPECT_THAT(messages.lines, ElementsAre(StartsWith("Camera Constants Reloaded: ")));
+    EXPECT_EQ(later.cameraReloads, 1);
+    EXPECT_EQ(view.cameraReloads, 0);
 }
 
 TEST_F(HotReloadTest, MissingSoundFilesAreWatchedAndOtherMissingFilesAreNot)

@@ -8,10 +8,13 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/session/Game.h"
 #include "game/view/GalaxyView.h"
+#include "game/view/GalaxyViewReloads.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessDevices.h"
+#include "tests/support/TestFiles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -124,6 +127,34 @@ TEST_F(GalaxyViewTest, ASteadyFrameAllocatesNothing)
     }
     game.EndGame(false);
     game.GetDrawing().SetScene(nullptr);
+    view.Shutdown();
+    game.Shutdown();
+}
+
+TEST_F(GalaxyViewTest, AStartStopsTheCameraTransitionAndAChangedCameraSettingIsReadAgain)
+{
+    ASSERT_TRUE(game.Initialize());
+    view.Initialize(game.GetGalaxy());
+    StartGame();
+    ASSERT_TRUE(view.LookAtHome(0));
+    CameraController& controller = CameraSystem::Get().GetController();
+    Entity* home = controller.GetZoomFocus().zoomTarget;
+    ASSERT_NE(home, nullptr);
+    controller.EnterFrontEnd();
+    controller.SetZoomFocusEntity(home, true, true, 3000.0f);
+    ASSERT_TRUE(controller.IsTransitionActive());
+
+    view.Shutdown();
+    view.Initialize(game.GetGalaxy());
+    EXPECT_FALSE(controller.IsTransitionActive());
+
+    const std::filesystem::path path = GetUserFolder() / "Setting/camera.setting";
+    WriteWholeFile(path, Replace(ReadWholeFile(path), "maxDistanceMult 5", "maxDistanceMult 7"));
+    EXPECT_EQ(controller.GetConstants().maxDistanceMult, 5.0f);
+    GalaxyViewReloads(view).ReloadCameraConstants();
+    EXPECT_EQ(controller.GetConstants().maxDistanceMult, 7.0f);
+
+    game.EndGame(false);
     view.Shutdown();
     game.Shutdown();
 }
