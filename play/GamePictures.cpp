@@ -8,6 +8,7 @@
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
+#include "game/hud/interface/UserInterface.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
 #include "game/view/space/PostProcess.h"
@@ -51,6 +52,8 @@ GamePictures::~GamePictures()
     game.GetDrawing().SetScene(nullptr);
     game.GetDrawing().SetPostProcess(nullptr);
     game.GetHotReload().SetView(nullptr);
+    if (isViewStarted && !isHeadless)
+        UserInterface::Get().Stop();
     if (isViewStarted)
         view.Shutdown();
     if (!isHeadless)
@@ -72,6 +75,9 @@ void GamePictures::StartView()
     game.GetDrawing().SetScene(&view);
     game.GetDrawing().SetPostProcess(&PostProcess::Get());
     game.GetHotReload().SetView(&reloads);
+    // In a window a player selects and orders through the view; pictures alone are taken with no interface over them.
+    if (!isHeadless)
+        UserInterface::Get().Start(game, view);
     isViewStarted = true;
 }
 

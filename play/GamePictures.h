@@ -13,7 +13,7 @@ namespace Velk
 
 class Game;
 
-/// The galaxy view of a game in a window, and the pictures that the options ask for: the view drawn at the ticks
+/// The galaxy view of a game in a window, with the user interface over it, and the pictures that the options ask for: the view drawn at the ticks
 /// planned, on the window's device or else on the headless one, and written to their files. Headless without any
 /// planned, it does nothing at all.
 class GamePictures
@@ -25,7 +25,8 @@ public:
     GamePictures(const GamePictures&) = delete;
     GamePictures& operator=(const GamePictures&) = delete;
 
-    /// After the game's initialisation: the view, set up and given to the game's frames.
+    /// After the game's initialisation: the view, set up and given to the game's frames, and in a window the user
+    /// interface started on it until the pictures end.
     void StartView();
 
     /// After each frame: the pictures of the ticks reached.

@@ -50,6 +50,7 @@ public:
     /// the game's frames, its galaxy and its view. Stop undoes it; both borrowed until then.
     void Start(Game& game, GalaxyView& view);
     void Stop();
+    bool IsStarted() const { return game != nullptr; }
 
     /// Borrowed; null for the inert ones.
     void SetOrders(InterfaceOrders* newOrders) { orders = newOrders ? newOrders : &inertOrders; }
