@@ -30,7 +30,7 @@ constexpr std::chrono::milliseconds frameInterval{15};
 
 GamePictures::GamePictures(const GameProgramOptions& options, Game& game)
     : options(options), game(game), planned(options.screenshots), isWanted(!planned.empty() || options.isWindowed),
-      isHeadless(!options.isWindowed), view(game)
+      isHeadless(!options.isWindowed), view(game), orders(game.GetCommands(), game.GetGameEvents(), Selection::Get())
 {
     std::ranges::stable_sort(planned, {}, &PlannedScreenshot::tick);
     if (!isWanted || !isHeadless)
@@ -53,7 +53,10 @@ GamePictures::~GamePictures()
     game.GetDrawing().SetPostProcess(nullptr);
     game.GetHotReload().SetView(nullptr);
     if (isViewStarted && !isHeadless)
+    {
+        UserInterface::Get().SetOrders(nullptr);
         UserInterface::Get().Stop();
+    }
     if (isViewStarted)
         view.Shutdown();
     if (!isHeadless)
@@ -77,7 +80,10 @@ void GamePictures::StartView()
     game.GetHotReload().SetView(&reloads);
     // In a window a player selects and orders through the view; pictures alone are taken with no interface over them.
     if (!isHeadless)
+    {
         UserInterface::Get().Start(game, view);
+        UserInterface::Get().SetOrders(&orders);
+    }
     isViewStarted = true;
 }
 

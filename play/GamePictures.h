@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hud/interface/CommandOrders.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/GalaxyViewReloads.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
@@ -13,9 +14,9 @@ namespace Velk
 
 class Game;
 
-/// The galaxy view of a game in a window, with the user interface over it, and the pictures that the options ask for: the view drawn at the ticks
-/// planned, on the window's device or else on the headless one, and written to their files. Headless without any
-/// planned, it does nothing at all.
+/// The galaxy view of a game in a window, with the user interface over it, and the pictures that the options ask for:
+/// the view drawn at the ticks planned, on the window's device or else on the headless one, and written to their files.
+/// Headless without any planned, it does nothing at all.
 class GamePictures
 {
 public:
@@ -50,6 +51,7 @@ private:
     ScriptedWindow window;
     GalaxyView view;
     GalaxyViewReloads reloads{view};
+    CommandOrders orders;
     bool isViewStarted = false;
     bool hasFailed = false;
 };

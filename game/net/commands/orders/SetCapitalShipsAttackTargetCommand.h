@@ -21,6 +21,7 @@ public:
     EntityIdList& GetShips() { return ships; }
     EntityIdList& GetTargets() { return targets; }
     void SetStopAllOrders(bool stop) { stopAllOrders = stop; }
+    bool GetStopAllOrders() const { return stopAllOrders; }
 
 private:
     EntityIdList ships;

@@ -19,6 +19,7 @@ public:
     void Describe(Fields& fields) override;
     void Execute(CommandSystem& commands) override;
 
+    void SetSubSelected(int id) { subSelectedID = id; }
     EntityIdList& GetMovers() { return movers; }
     void SetTarget(int id) { targetID = id; }
     void SetTargetOffset(const Vector3& offset)

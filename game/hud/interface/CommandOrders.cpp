@@ -1,0 +1,500 @@
+#include "game/hud/interface/CommandOrders.h"
+
+#include "engine/media/sound/SoundSystem.h"
+#include "engine/services/StringSystem.h"
+#include "game/abilities/AbilityNotices.h"
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/selection/Selection.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/net/commands/EntityIdList.h"
+#include "game/net/commands/fleets/MoveToRallyPointCommand.h"
+#include "game/net/commands/orders/SetCapitalShipUseAbilityCommand.h"
+#include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
+#include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
+#include "game/net/commands/players/PingAllyRequestCommand.h"
+#include "game/net/commands/players/PingCommand.h"
+#include "game/net/commands/requests/AddRemovePlanetModuleCommand.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/pipclouds/IPipCloud.h"
+#include "game/player/EntityDisplayOrder.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/session/events/GameEvent.h"
+#include "game/session/events/GameEventSystem.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IBombPlanet.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/interface/IUnitSound.h"
+#include "game/units/movement/IMove.h"
+#include "game/units/ships/IModuleConstructor.h"
+
+namespace Velk
+{
+namespace
+{
+
+using UnitSoundEvent = IUnitSoundDefinition::UnitSoundEvent;
+
+constexpr StringView rallyPointSetSound = u"UI_COMMON_SETRALLY";
+
+/// The attacker's refusals and the message that tells each; statuses that no message tells are left out.
+struct AttackRefusal
+{
+    CanAttackTargetStatus status;
+    GameEventType type;
+    const char16_t* stringId;
+};
+
+constexpr AttackRefusal attackRefusals[] = {
+    {CanAttackTargetStatus::NoReason, GameEventType::AttackTargetInvalidWithNoReason,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDWITHNOREASON"},
+    {CanAttackTargetStatus::NotDamageable, GameEventType::AttackTargetInvalidWithNoReason,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDWITHNOREASON"},
+    {CanAttackTargetStatus::CannotBeDamagedDueToBuffs, GameEventType::AttackTargetInvalidAsNotDamagableDueToBuffs,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASNOTDAMAGABLEDUETOBUFFS"},
+    {CanAttackTargetStatus::TargetIsDead, GameEventType::AttackTargetInvalidWithNoReason,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDWITHNOREASON"},
+    {CanAttackTargetStatus::SquadHasNoFighters, GameEventType::AttackTargetInvalidWithNoReason,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDWITHNOREASON"},
+    {CanAttackTargetStatus::NotEnemy, GameEventType::AttackTargetInvalidAsNotEnemy,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASNOTENEMY"},
+    {CanAttackTargetStatus::NotDetected, GameEventType::AttackTargetInvalidWithNoReason,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDWITHNOREASON"},
+    {CanAttackTargetStatus::CannotFireAtFighters, GameEventType::AttackTargetInvalidAsCantFireAtFighters,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASCANTFIREATFIGHTERS"},
+    {CanAttackTargetStatus::CannotMoveAndTargetNotInRange,
+     GameEventType::AttackTargetInvalidAsCantMoveAndTargetNotInRange,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASCANTMOVEANDTARGETNOTINRANGE"},
+    {CanAttackTargetStatus::CannotMoveToTarget, GameEventType::AttackTargetInvalidAsCantMoveToTarget,
+     u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASCANTMOVETOTARGET"},
+};
+
+Entity* GetPlanetOf(Entity& entity)
+{
+    const IChild* child = entity.GetIChild();
+    return child ? child->GetPlanet() : nullptr;
+}
+
+void PlayOrderSound(Entity* entity, UnitSoundEvent event)
+{
+    if (IUnitSound* sound = entity ? entity->GetIUnitSound() : nullptr)
+        sound->PlayEventSound(event);
+}
+
+/// The entity that acts for the kind, or else the first of the list.
+Entity* GetSoundEntity(Entity* acting, const EntityList& entities)
+{
+    return acting || entities.IsEmpty() ? acting : entities.Front();
+}
+
+bool IsUnfinishedModule(Entity& entity)
+{
+    const IPlanetModule* module = entity.GetIPlanetModule();
+    return module && !module->IsConstructionFinished();
+}
+
+} // namespace
+
+/// The ability's refusals reach the player as game events of this peer.
+class CommandOrders::RefusalNotices final : public AbilityNotices
+{
+public:
+    explicit RefusalNotices(GameEventSystem& events) : events(events) {}
+    void RaiseGameEvent(GameEventType type, StringView text) override { events.AddGameEvent(GameEvent(type, text)); }
+
+private:
+    GameEventSystem& events;
+};
+
+CommandOrders::CommandOrders(CommandSystem& commands, GameEventSystem& events, const Selection& selection)
+    : commands(commands), events(events), selection(selection)
+{}
+
+Entity* CommandOrders::ResolveOrderTarget(Entity* target) const
+{
+    if (!target)
+        return nullptr;
+    if (const IPipCloud* cloud = target->GetIPipCloud())
+    {
+        EntityList entities = cloud->GetEntities();
+        if (entities.IsEmpty())
+            return nullptr;
+        entities.Sort(EntityDisplayOrder());
+        return entities.Front();
+    }
+    if (const IFleet* fleet = target->GetIFleet())
+        return fleet->GetLeader();
+    return target;
+}
+
+// Checks.
+
+bool CommandOrders::IsAttackTargetValidForAttacker(Entity& target, Entity& attacker, bool sameGravityWell,
+                                                   bool report) const
+{
+    if (sameGravityWell && GetEntityOrbitBody(&attacker) != GetEntityOrbitBody(&target))
+    {
+        if (report)
+            PostRefusal(GameEventType::AttackTargetInvalidAsMustBeInSameOrbitWell,
+                        u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASMUSTBEINSAMEORBITWELL");
+        return false;
+    }
+    if (target.GetIPlanet())
+    {
+        if (!CanEntityBomb(&attacker))
+        {
+            if (report)
+                PostRefusal(GameEventType::AttackTargetInvalidAsNoWeaponsToBombPlanet,
+                            u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASNOWEAPONSTOBOMBPLANET");
+            return false;
+        }
+        if (!CanEntityBombPlanet(&attacker, &target, true, false))
+        {
+            if (report)
+                PostRefusal(GameEventType::AttackTargetInvalidAsPlanetCantBeBombed,
+                            u"IDS_GAMEMESSAGE_ATTACKTARGETINVALIDASPLANETCANTBEBOMBED");
+            return false;
+        }
+        return true;
+    }
+    const IAttacker* weapons = attacker.GetIAttacker();
+    const CanAttackTargetStatus status = weapons ? weapons->CanAttackTarget(&target) : CanAttackTargetStatus::NoReason;
+    if (status == CanAttackTargetStatus::Allowed)
+        return true;
+    if (report)
+        ShowAttackTargetRefusal(int(status));
+    return false;
+}
+
+bool CommandOrders::CanAnyAttackTarget(const EntityList& attackers, Entity& target, bool sameGravityWell,
+                                       bool report) const
+{
+    for (Entity* attacker : attackers)
+        if (IsAttackTargetValidForAttacker(target, *attacker, sameGravityWell, false))
+            return true;
+    // The player hears why the first of them refused, rather than one message for each.
+    if (report && !attackers.IsEmpty())
+        IsAttackTargetValidForAttacker(target, *attackers.Front(), sameGravityWell, true);
+    return false;
+}
+
+bool CommandOrders::CanAnyAttackTarget(const EntityList& attackers, Entity& target) const
+{
+    return CanAnyAttackTarget(attackers, target, false, false);
+}
+
+bool CommandOrders::CanAnyMoveToTarget(const EntityList& movers, Entity& target, bool report) const
+{
+    bool isAnyAllowed = false;
+    bool isAnyRefused = false;
+    bool isEveryRefusalAJump = true;
+    for (Entity* mover : movers)
+    {
+        IMove* move = mover->GetIMove();
+        const MoveRequestStatus status =
+            move ? move->RequestPath(&target, report && !isAnyRefused, true) : MoveRequestStatus::NoPath;
+        if (status == MoveRequestStatus::Allowed || status == MoveRequestStatus::AutoOrderElsewhere)
+        {
+            isAnyAllowed = true;
+            continue;
+        }
+        isAnyRefused = true;
+        isEveryRefusalAJump = isEveryRefusalAJump && status == MoveRequestStatus::CannotJump;
+    }
+    if (report && !isAnyAllowed && isAnyRefused && isEveryRefusalAJump)
+        PostRefusal(GameEventType::MoveCannotTravelBetweenPlanets, u"IDS_GAMEMESSAGE_MOVECANNOTTRAVELBETWEENPLANETS");
+    return isAnyAllowed;
+}
+
+bool CommandOrders::CanAnyMoveToTarget(const EntityList& movers, Entity& target) const
+{
+    return CanAnyMoveToTarget(movers, target, false);
+}
+
+bool CommandOrders::CanUseAbilityOnTarget(Entity& caster, Entity& target, int abilityIndex, bool report) const
+{
+    const IAbilityContainer* abilities = caster.GetIAbilityContainer();
+    if (!abilities || abilityIndex < 0 || abilityIndex >= IAbilityContainer::slotCount)
+        return false;
+    const IAbility* ability = abilities->FindAbilityPart(abilityIndex);
+    if (!ability)
+        return false;
+    RefusalNotices notices(events);
+    AbilityNotices* told = report ? &notices : nullptr;
+    return ability->IsValidTarget(&target, true, told, false, false) &&
+           ability->GetCanUseStatus(false, told, true) == CanUseAbilityStatus::CanUse;
+}
+
+// Orders.
+
+void CommandOrders::OrderAttackTarget(Entity& target, bool* outValid)
+{
+    const EntityList attackers = GetSelectedEntitiesForAction(selection, ActionKind::Attack);
+    const bool isValid = CanAnyAttackTarget(attackers, target, false, !outValid);
+    if (outValid)
+    {
+        *outValid = isValid;
+        return;
+    }
+    if (!isValid)
+        return;
+
+    SetCapitalShipsAttackTargetCommand attack;
+    attack.GetShips() = BuildEntityIdList(attackers);
+    attack.GetTargets() = BuildSingleEntityIdList(target);
+    attack.SetStopAllOrders(ShouldReplaceOrders());
+    commands.SendCommand(attack);
+    PlayAttackAcknowledgement(attackers);
+
+    if (!target.GetIPlanet())
+        return;
+    // The ships that cannot bomb the planet follow the bombers into its gravity well.
+    EntityList followers;
+    for (Entity* mover : GetSelectedEntitiesForAction(selection, ActionKind::Move))
+        if (GetEntityOrbitBody(mover) != &target && !IsAttackTargetValidForAttacker(target, *mover, false, false))
+            followers.PushBack(mover);
+    SetCapitalShipsMoveToTargetCommand move;
+    move.GetMovers() = BuildEntityIdList(followers);
+    move.SetTarget(target.GetID());
+    move.SetStopAllOrders(ShouldReplaceOrders());
+    commands.SendCommand(move);
+}
+
+void CommandOrders::OrderAttackTargets(const EntityList& targets)
+{
+    const EntityList attackers = GetSelectedEntitiesForAction(selection, ActionKind::Attack);
+    if (attackers.IsEmpty())
+        return;
+    EntityList accepted;
+    for (Entity* target : targets)
+        if (CanAnyAttackTarget(attackers, *target, false, false))
+            accepted.PushBack(target);
+    if (accepted.IsEmpty())
+        return;
+    SetCapitalShipsAttackTargetCommand attack;
+    attack.GetShips() = BuildEntityIdList(attackers);
+    attack.GetTargets() = BuildEntityIdList(accepted);
+    attack.SetStopAllOrders(ShouldReplaceOrders());
+    commands.SendCommand(attack);
+    PlayAttackAcknowledgement(attackers);
+}
+
+void CommandOrders::OrderMoveToTarget(Entity& target, bool* outValid)
+{
+    EntityList movers = GetSelectedEntitiesForAction(selection, ActionKind::Move);
+    const bool isValid = CanAnyMoveToTarget(movers, target, !outValid);
+    if (outValid)
+    {
+        *outValid = isValid;
+        return;
+    }
+    if (!isValid)
+        return;
+
+    Entity* leader = GetEntityForAction(selection, ActionKind::Move);
+    Entity* soundEntity = GetSoundEntity(leader, movers);
+    if (IsUnfinishedModule(target))
+        OrderConstructorsToBuildModule(target, movers, leader);
+    if (!movers.IsEmpty())
+    {
+        SetCapitalShipsMoveToTargetCommand move;
+        move.SetSubSelected(leader ? leader->GetID() : -1);
+        move.GetMovers() = BuildEntityIdList(movers);
+        move.SetTarget(target.GetID());
+        move.SetStopAllOrders(ShouldReplaceOrders());
+        commands.SendCommand(move);
+    }
+    PlayOrderSound(soundEntity, UnitSoundEvent::OnGeneralOrderIssued);
+}
+
+void CommandOrders::OrderConstructorsToBuildModule(Entity& module, EntityList& movers, Entity*& leader)
+{
+    Entity* planet = GetPlanetOf(module);
+    EntityList constructors;
+    for (Entity* mover : movers)
+        if (IsModuleConstructor(*mover) && GetPlanetOf(*mover) == planet)
+            constructors.PushBack(mover);
+    for (Entity* constructor : constructors)
+    {
+        movers.Remove(constructor);
+        if (constructor == leader)
+            leader = nullptr;
+        const Entity* ability = GetModuleConstructionAbility(*constructor);
+        if (!ability)
+            continue;
+        SetCapitalShipUseAbilityCommand build;
+        build.SetUser(constructor->GetID());
+        build.SetTarget(module.GetID());
+        build.SetAbility(ability->GetDefinition().GetName());
+        build.SetStopAllOrders(ShouldReplaceOrders());
+        commands.SendCommand(build);
+    }
+}
+
+void CommandOrders::OrderMoveToPosition(Entity& body, const Vector3& offset)
+{
+    const EntityList movers = GetSelectedEntitiesForAction(selection, ActionKind::Move);
+    if (movers.IsEmpty())
+        return;
+    Entity* leader = GetEntityForAction(selection, ActionKind::Move);
+    SetCapitalShipsMoveToTargetCommand move;
+    move.SetSubSelected(leader ? leader->GetID() : -1);
+    move.GetMovers() = BuildEntityIdList(movers);
+    move.SetTarget(body.GetID());
+    move.SetTargetOffset(offset);
+    move.SetStopAllOrders(ShouldReplaceOrders());
+    commands.SendCommand(move);
+    PlayOrderSound(GetSoundEntity(leader, movers), UnitSoundEvent::OnGeneralOrderIssued);
+}
+
+void CommandOrders::OrderUseAbilityOnTarget(Entity* caster, int abilityIndex, Entity& target, bool* outValid)
+{
+    const bool isValid = caster && CanUseAbilityOnTarget(*caster, target, abilityIndex, !outValid);
+    if (outValid)
+    {
+        *outValid = isValid;
+        return;
+    }
+    if (!isValid)
+        return;
+    SetCapitalShipUseAbilityCommand use;
+    use.SetUser(caster->GetID());
+    use.SetTarget(target.GetID());
+    use.SetAbility(caster->GetIAbilityContainer()->GetAbility(abilityIndex)->GetDefinition().GetName());
+    use.SetStopAllOrders(ShouldReplaceOrders());
+    commands.SendCommand(use);
+    PlayOrderSound(caster, UnitSoundEvent::OnGeneralOrderIssued);
+}
+
+void CommandOrders::OrderPlaceModuleOnTarget(Entity* planet, Entity& target, bool* outValid,
+                                             const EntityDefName& moduleDefName)
+{
+    // An extractor stands on its asteroid, so the placement has no position of its own; the executing peers check
+    // the same zero position.
+    const GalaxyPosition position;
+    IPlanet* modules = planet ? planet->GetIPlanet() : nullptr;
+    const bool isValid =
+        modules && modules->GetModules().GetCanPlaceModuleStatus(moduleDefName, !outValid, &target, position, false,
+                                                                 false) == CanBuildPlanetModuleStatus::CanBuild;
+    if (outValid)
+    {
+        *outValid = isValid;
+        return;
+    }
+    if (!isValid)
+        return;
+    AddRemovePlanetModuleCommand build;
+    build.SetBuild(planet->GetID(), position, moduleDefName, target.GetID(), 1, true);
+    commands.SendCommand(build);
+}
+
+Entity* CommandOrders::FindRallyPointOwner() const
+{
+    return GetEntityForAction(selection, ActionKind::SetRallyPoint);
+}
+
+void CommandOrders::SetRallyPointToEntity(Entity* target)
+{
+    Entity* owner = FindRallyPointOwner();
+    if (!owner)
+        return;
+    MoveToRallyPointCommand rally;
+    rally.SetRallyTarget(owner->GetID(), target ? target->GetID() : -1);
+    commands.SendCommand(rally);
+    SoundSystem::Get().PlaySound(rallyPointSetSound);
+}
+
+void CommandOrders::SetRallyPointToPosition(Entity& body, const Vector3& offset)
+{
+    Entity* owner = FindRallyPointOwner();
+    if (!owner)
+        return;
+    MoveToRallyPointCommand rally;
+    rally.SetRallyPoint(owner->GetID(), body.GetID(), offset);
+    commands.SendCommand(rally);
+    SoundSystem::Get().PlaySound(rallyPointSetSound);
+}
+
+void CommandOrders::SendPing(Entity& target)
+{
+    PingCommand ping;
+    ping.Set(LocalPlayer::Get().GetIndex(), target.GetID());
+    commands.SendCommand(ping);
+}
+
+void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, int request)
+{
+    Entity* gravityWell = target ? GetEntityOrbitBody(target) : nullptr;
+    const int localPlayer = LocalPlayer::Get().GetIndex();
+    if (!outValid)
+    {
+        Entity* subSelected = selection.GetSubSelectedEntity();
+        PingAllyRequestCommand ping;
+        ping.Set(subSelected ? GetOwnerPlayerIndex(subSelected) : -1, localPlayer, AllyRequestType(request),
+                 gravityWell ? gravityWell->GetID() : -1);
+        commands.SendCommand(ping);
+        return;
+    }
+    const IPlayerOwned* owned = gravityWell ? gravityWell->GetIPlayerOwned() : nullptr;
+    const int owner = owned ? owned->GetVisiblePlayerIndex() : -1;
+    Entity* player = gravityWell ? gravityWell->GetGalaxy()->GetPlayerSystem().GetNormalPlayer(localPlayer) : nullptr;
+    if (owner == -1 || !player)
+    {
+        *outValid = true;
+        return;
+    }
+    const bool isAtPeace = player->GetIPlayer()->GetAlliance().IsAtPeaceWith(owner);
+    switch (AllyRequestType(request))
+    {
+    case AllyRequestType::AttackPlanet:
+        *outValid = !isAtPeace;
+        break;
+    case AllyRequestType::DefendPlanet:
+        *outValid = isAtPeace;
+        break;
+    default:
+        *outValid = true;
+        break;
+    }
+}
+
+// Telling the player.
+
+bool CommandOrders::ShouldReplaceOrders()
+{
+    return !UserInterface::Get().IsModifierKeyDown();
+}
+
+void CommandOrders::ShowAttackTargetRefusal(int status) const
+{
+    for (const AttackRefusal& refusal : attackRefusals)
+        if (int(refusal.status) == status)
+        {
+            PostRefusal(refusal.type, refusal.stringId);
+            return;
+        }
+}
+
+void CommandOrders::PostRefusal(GameEventType type, const char16_t* stringId) const
+{
+    events.AddGameEvent(GameEvent(type, StringSystem::Get().GetString(stringId)));
+}
+
+void CommandOrders::PlayAttackAcknowledgement(const EntityList& attackers) const
+{
+    PlayOrderSound(GetSoundEntity(GetEntityForAction(selection, ActionKind::Attack), attackers),
+                   UnitSoundEvent::OnAttackOrderIssued);
+}
+
+} // namespace Velk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/hud/interface/InterfaceOrders.h"
+#include "game/rules/records/GameEventType.h"
+
+namespace Velk
+{
+
+class CommandSystem;
+class GameEventSystem;
+class Selection;
+
+/// The orders of the user interface as the commands that every peer carries out: an attack, a move, an ability, a
+/// module, a rally point or a ping for the local player's selection, each checked first by the rules that the
+/// simulation applies, so that a refusal tells the player why rather than sending what would do nothing. The unit
+/// that answers an order acknowledges it; refusals are game events of this peer alone.
+class CommandOrders final : public InterfaceOrders
+{
+public:
+    /// Each borrowed, and outlives the orders.
+    CommandOrders(CommandSystem& commands, GameEventSystem& events, const Selection& selection);
+
+    Entity* ResolveOrderTarget(Entity* target) const override;
+
+    bool CanAnyAttackTarget(const EntityList& attackers, Entity& target) const override;
+    bool CanAnyMoveToTarget(const EntityList& movers, Entity& target) const override;
+
+    void OrderAttackTarget(Entity& target, bool* outValid) override;
+    void OrderAttackTargets(const EntityList& targets) override;
+    void OrderMoveToTarget(Entity& target, bool* outValid) override;
+    void OrderMoveToPosition(Entity& body, const Vector3& offset) override;
+    void OrderUseAbilityOnTarget(Entity* caster, int abilityIndex, Entity& target, bool* outValid) override;
+    void OrderPlaceModuleOnTarget(Entity* planet, Entity& target, bool* outValid,
+                                  const EntityDefName& moduleDefName) override;
+    void SetRallyPointToEntity(Entity* target) override;
+    void SetRallyPointToPosition(Entity& body, const Vector3& offset) override;
+    void SendPing(Entity& target) override;
+    void SendPingAllyRequest(Entity* target, bool* outValid, int request) override;
+
+    /// The first reason of one attacker; with `report`, told to the player.
+    bool IsAttackTargetValidForAttacker(Entity& target, Entity& attacker, bool sameGravityWell, bool report) const;
+    bool CanAnyAttackTarget(const EntityList& attackers, Entity& target, bool sameGravityWell, bool report) const;
+    bool CanAnyMoveToTarget(const EntityList& movers, Entity& target, bool report) const;
+    bool CanUseAbilityOnTarget(Entity& caster, Entity& target, int abilityIndex, bool report) const;
+
+private:
+    class RefusalNotices;
+
+    /// Every order replaces the current ones, unless the modifier key queues it behind them.
+    static bool ShouldReplaceOrders();
+
+    void ShowAttackTargetRefusal(int status) const;
+    void PostRefusal(GameEventType type, const char16_t* stringId) const;
+    void PlayAttackAcknowledgement(const EntityList& attackers) const;
+
+    /// The constructors among the movers that build the unfinished module leave the movers, each sent to build it.
+    void OrderConstructorsToBuildModule(Entity& module, EntityList& movers, Entity*& leader);
+    Entity* FindRallyPointOwner() const;
+
+    CommandSystem& commands;
+    GameEventSystem& events;
+    const Selection& selection;
+};
+
+} // namespace Velk

@@ -1,0 +1,129 @@
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/hud/interface/CommandOrders.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/selection/SelectionRank.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
+#include "game/view/GalaxyView.h"
+#include "game/view/scene/CameraSystem.h"
+#include "tests/support/ScriptedGame.h"
+
+#include <optional>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+/// A seeded game on "Crossing" whose user gives orders through the interface and the command orders, the camera over
+/// the local home, where one of the enemy's ships has come.
+class CommandOrdersTest : public ScriptedGame
+{
+protected:
+    CommandOrdersTest()
+    {
+        UserInterface::Get().Start(GetGame(), GetView());
+        UserInterface::Get().SetOrders(&orders);
+        StartGame(3);
+        EXPECT_TRUE(GetView().LookAtHome(0));
+        RunFrames(3);
+    }
+    ~CommandOrdersTest() override
+    {
+        UserInterface::Get().SetOrders(nullptr);
+        UserInterface::Get().Stop();
+    }
+
+    /// A combat ship of the player drawn on screen in the last frame, with where it was drawn.
+    std::optional<std::pair<Entity*, Point>> FindShipOnScreen(int playerIndex)
+    {
+        const CameraInfo& camera = CameraSystem::Get().GetCameraInfo();
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        {
+            const IPlayerOwned* owned = entity->GetIPlayerOwned();
+            const IRender* render = entity->GetIRender();
+            if (!owned || !render || owned->GetPlayerIndex() != playerIndex || !IsCombatShip(*entity))
+                continue;
+            const RenderVisibility& visibility = render->GetVisibility(camera.GetIndex());
+            if (visibility.screenFrame == camera.GetFrame() && visibility.onScreen)
+                return std::pair{entity, Point{visibility.screenX, visibility.screenY}};
+        }
+        return std::nullopt;
+    }
+
+    /// Moves a combat ship of the enemy from its home into the gravity well of the local ship.
+    Entity* BringEnemyBeside(Entity& ship)
+    {
+        Entity* well = ship.GetIChild()->GetOrbitBody();
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        {
+            const IPlayerOwned* owned = entity->GetIPlayerOwned();
+            if (!owned || owned->GetPlayerIndex() != 1 || !IsCombatShip(*entity))
+                continue;
+            entity->GetIChild()->GetParent()->GetIParent()->RemoveChild(*entity);
+            well->GetIParent()->AddChild(*entity);
+            GalaxyBasis& basis = entity->GetISpatialModification()->GetModifiableBasis();
+            basis.position = ship.GetISpatial()->GetBasis().position.Add(Vector3(600.0f, 0.0f, 0.0f));
+            return entity;
+        }
+        return nullptr;
+    }
+
+    /// The attack commands sent since the game began, in the order sent.
+    std::vector<const SetCapitalShipsAttackTargetCommand*> SentAttacks()
+    {
+        std::vector<const SetCapitalShipsAttackTargetCommand*> attacks;
+        const CommandSystem& commands = GetGame().GetCommands();
+        for (int clump = 0; clump < commands.GetClumpCount(); ++clump)
+            for (const std::unique_ptr<Command>& command : commands.GetClump(clump).commands)
+                if (command->GetId() == CommandId::SetCapitalShipsAttackTarget)
+                    attacks.push_back(static_cast<const SetCapitalShipsAttackTargetCommand*>(command.get()));
+        return attacks;
+    }
+
+    CommandOrders orders{GetGame().GetCommands(), GetGame().GetGameEvents(), Selection::Get()};
+};
+
+TEST_F(CommandOrdersTest, ARightClickOnAnEnemySendsOneAttackThatTheModifierKeyQueues)
+{
+    const auto own = FindShipOnScreen(0);
+    ASSERT_TRUE(own);
+    Entity* enemy = BringEnemyBeside(*own->first);
+    ASSERT_NE(enemy, nullptr);
+    Click(own->second);
+    ASSERT_TRUE(Selection::Get().IsSelected(*own->first));
+    // The enemy is drawn once the sensors of the home have found it.
+    for (int frame = 0; frame < 200 && !FindShipOnScreen(1); ++frame)
+    {
+        AdvanceTime(0.05);
+        RunFrame();
+    }
+    const auto drawnEnemy = FindShipOnScreen(1);
+    ASSERT_TRUE(drawnEnemy);
+    ASSERT_EQ(drawnEnemy->first, enemy);
+
+    CommandSystem& commands = GetGame().GetCommands();
+    Click(drawnEnemy->second, MouseButton::Right);
+    EXPECT_EQ(commands.GetSentCount(CommandId::SetCapitalShipsAttackTarget), 1);
+    EXPECT_EQ(commands.GetSentCount(CommandId::SetCapitalShipsMoveToTarget), 0);
+
+    devices.keyboard.Press(Key::LeftShift);
+    Click(drawnEnemy->second, MouseButton::Right);
+    devices.keyboard.Release(Key::LeftShift);
+    EXPECT_EQ(commands.GetSentCount(CommandId::SetCapitalShipsAttackTarget), 2);
+    AdvanceTime(1.0);
+    RunFrames(5);
+    const auto attacks = SentAttacks();
+    ASSERT_EQ(attacks.size(), 2u);
+    EXPECT_TRUE(attacks[0]->GetStopAllOrders());
+    EXPECT_FALSE(attacks[1]->GetStopAllOrders());
+}
+
+} // namespace
+} // namespace Velk
