@@ -1,10 +1,13 @@
 #include "game/hud/interface/CommandOrders.h"
 
+#include "engine/media/input/InputState.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/StringSystem.h"
 #include "game/abilities/AbilityNotices.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAbilityDefinition.h"
+#include "game/abilities/buffs/records/BuffInstantActionType.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
@@ -16,13 +19,24 @@
 #include "game/hud/selection/Selection.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/EntityIdList.h"
+#include "game/net/commands/fleets/ChangeCohesionRangeCommand.h"
+#include "game/net/commands/fleets/CreateFleetCommand.h"
+#include "game/net/commands/fleets/DisbandFleetCommand.h"
 #include "game/net/commands/fleets/MoveToRallyPointCommand.h"
 #include "game/net/commands/orders/SetCapitalShipUseAbilityCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
+#include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
+#include "game/net/commands/orders/SetShipsRetreatCommand.h"
 #include "game/net/commands/players/PingAllyRequestCommand.h"
 #include "game/net/commands/players/PingCommand.h"
 #include "game/net/commands/requests/AddRemovePlanetModuleCommand.h"
+#include "game/net/commands/settings/ChangeAutoAttackRangeCommand.h"
+#include "game/net/commands/settings/LaunchOrDockSquadCommand.h"
+#include "game/net/commands/settings/SetAbilityAutoCastCommand.h"
+#include "game/net/commands/settings/ToggleAutoAttackCommand.h"
+#include "game/net/commands/settings/ToggleAutoJoinFleetCommand.h"
+#include "game/net/commands/settings/ToggleScuttleCapitalShipCommand.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/PlanetModules.h"
@@ -467,6 +481,157 @@ void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, int requ
         *outValid = true;
         break;
     }
+}
+
+// Actions without a target.
+
+bool CommandOrders::PerformCommandAction(UserInputID input)
+{
+    using enum UserInputID;
+    switch (input)
+    {
+    case ChangeAutoAttackRange:
+        SendForSelection<ChangeAutoAttackRangeCommand>(ActionKind::AutoAttackRange, true);
+        return true;
+    case ChangeCohesionRange:
+        SendForSelection<ChangeCohesionRangeCommand>(ActionKind::CohesionRange, true);
+        return true;
+    case ToggleAutoAttack:
+        SendForSelection<ToggleAutoAttackCommand>(ActionKind::Attack, true);
+        return true;
+    case ToggleAutoJoinFleet:
+        SendForSelection<ToggleAutoJoinFleetCommand>(ActionKind::FleetMember, true);
+        return true;
+    case CreateFleet:
+    {
+        CreateFleetCommand fleet;
+        Entity* leader = selection.GetSubSelectedEntity();
+        fleet.SetLeader(leader ? leader->GetID() : -1);
+        fleet.GetShips() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FleetMember));
+        commands.SendCommand(fleet);
+        return true;
+    }
+    case DisbandFleet:
+    {
+        DisbandFleetCommand disband;
+        disband.GetShips() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FleetMember));
+        commands.SendCommand(disband);
+        return true;
+    }
+    case Retreat:
+        SendForSelection<SetShipsRetreatCommand>(ActionKind::AutoAttackRange, false);
+        return true;
+    case UserInputID::Stop:
+        SendForSelection<SetCapitalShipsStopCommand>(ActionKind::Stop, false);
+        UserInterface::Get().SetMode(TargetingMode::NoTargeting);
+        return true;
+    case UseAbility0:
+    case UseAbility1:
+    case UseAbility2:
+    case UseAbility3:
+        UseAbility(int(input) - int(UseAbility0));
+        return true;
+    case ToggleAutoCastAbility0:
+    case ToggleAutoCastAbility1:
+    case ToggleAutoCastAbility2:
+    case ToggleAutoCastAbility3:
+        ToggleAutoCast(int(input) - int(ToggleAutoCastAbility0));
+        return true;
+    case SquadOwnerLaunchAll0:
+    case SquadOwnerLaunchAll1:
+        SendSquadCommand(ActionKind::Squads, int(input) - int(SquadOwnerLaunchAll0), true);
+        return true;
+    case SquadOwnerDockAll0:
+    case SquadOwnerDockAll1:
+        SendSquadCommand(ActionKind::Squads, int(input) - int(SquadOwnerDockAll0), false);
+        return true;
+    case SquadDock:
+        SendSquadCommand(ActionKind::SquadEntity, -1, false);
+        return true;
+    case SquadLaunch:
+        SendSquadCommand(ActionKind::SquadEntity, -1, true);
+        return true;
+    case ToggleScuttle:
+        this->ToggleScuttle();
+        return true;
+    default:
+        return false;
+    }
+}
+
+template<class CommandType>
+void CommandOrders::SendForSelection(ActionKind kind, bool onlyWhenAny)
+{
+    const EntityList entities = GetSelectedEntitiesForAction(selection, kind);
+    if (onlyWhenAny && entities.IsEmpty())
+        return;
+    CommandType command;
+    command.GetEntities() = BuildEntityIdList(entities);
+    commands.SendCommand(command);
+}
+
+void CommandOrders::SendSquadCommand(ActionKind kind, int squadTypeIndex, bool isLaunch)
+{
+    const int frame = InputState::Get().GetFrameCount();
+    if (frame == lastSquadCommandFrame)
+        return;
+    lastSquadCommandFrame = frame;
+    LaunchOrDockSquadCommand squads;
+    squads.GetEntities() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, kind));
+    squads.SetSquadTypeIndex(squadTypeIndex);
+    squads.SetLaunch(isLaunch);
+    squads.SetStopAllOrders(ShouldReplaceOrders());
+    commands.SendCommand(squads);
+}
+
+void CommandOrders::UseAbility(int slot)
+{
+    Entity* caster = GetEntityForAction(selection, ActionKind::UseAbility);
+    const IAbility* ability = caster ? caster->GetIAbilityContainer()->FindAbilityPart(slot) : nullptr;
+    if (!ability)
+        return;
+    RefusalNotices notices(events);
+    if (ability->GetCanUseStatus(false, &notices, true) != CanUseAbilityStatus::CanUse)
+        return;
+    if (GetBuffInstantActionTargetType(ability->GetAction().type) == BuffInstantActionTargetType::SingleTarget)
+    {
+        UserInterface::Get().EnterAbilityTargetMode(caster, slot);
+        return;
+    }
+    SetCapitalShipUseAbilityCommand use;
+    use.SetUser(caster->GetID());
+    use.SetTarget(-1);
+    use.SetAbility(caster->GetIAbilityContainer()->GetAbility(slot)->GetDefinition().GetName());
+    use.SetStopAllOrders(ShouldReplaceOrders());
+    commands.SendCommand(use);
+}
+
+void CommandOrders::ToggleAutoCast(int slot)
+{
+    Entity* caster = GetEntityForAction(selection, ActionKind::UseAbility);
+    const IAbility* ability = caster ? caster->GetIAbilityContainer()->FindAbilityPart(slot) : nullptr;
+    if (!ability || !ability->GetDefinition().isAutoCastAvailable)
+        return;
+    const EntityDefName& name = caster->GetIAbilityContainer()->GetAbility(slot)->GetDefinition().GetName();
+    SetAbilityAutoCastCommand autoCast;
+    for (Entity* entity : GetSelectedEntitiesForAction(selection, ActionKind::UseAbility))
+    {
+        const Entity* same = entity->GetIAbilityContainer()->GetAbility(slot);
+        if (same && same->GetDefinition().GetName() == name)
+            autoCast.GetAbilities().PushBack(same->GetID());
+    }
+    autoCast.SetAutoCastEnabled(!ability->IsAutoCastEnabled(true));
+    commands.SendCommand(autoCast);
+}
+
+void CommandOrders::ToggleScuttle()
+{
+    Entity* ship = GetEntityForAction(selection, ActionKind::Scuttle);
+    if (!ship || ship != selection.GetSubSelectedEntity())
+        return;
+    ToggleScuttleCapitalShipCommand scuttle;
+    scuttle.SetEntity(ship->GetID());
+    commands.SendCommand(scuttle);
 }
 
 // Telling the player.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/interface/InterfaceOrders.h"
 #include "game/rules/records/GameEventType.h"
 
@@ -19,6 +20,9 @@ class CommandOrders final : public InterfaceOrders
 public:
     /// Each borrowed, and outlives the orders.
     CommandOrders(CommandSystem& commands, GameEventSystem& events, const Selection& selection);
+
+    /// The actions that command the selected units at once, with no target in the galaxy.
+    bool PerformCommandAction(UserInputID input) override;
 
     Entity* ResolveOrderTarget(Entity* target) const override;
 
@@ -57,9 +61,18 @@ private:
     void OrderConstructorsToBuildModule(Entity& module, EntityList& movers, Entity*& leader);
     Entity* FindRallyPointOwner() const;
 
+    /// An entity list command for the selection of the kind; with `onlyWhenAny`, nothing for an empty selection.
+    template<class CommandType>
+    void SendForSelection(ActionKind kind, bool onlyWhenAny);
+    void SendSquadCommand(ActionKind kind, int squadTypeIndex, bool isLaunch);
+    void UseAbility(int slot);
+    void ToggleAutoCast(int slot);
+    void ToggleScuttle();
+
     CommandSystem& commands;
     GameEventSystem& events;
     const Selection& selection;
+    int lastSquadCommandFrame = -1; ///< Of the input state: squads launch or dock once a frame at most.
 };
 
 } // namespace Velk

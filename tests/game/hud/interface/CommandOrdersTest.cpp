@@ -125,5 +125,49 @@ TEST_F(CommandOrdersTest, ARightClickOnAnEnemySendsOneAttackThatTheModifierKeyQu
     EXPECT_FALSE(attacks[1]->GetStopAllOrders());
 }
 
+TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedShip)
+{
+    const auto own = FindShipOnScreen(0);
+    ASSERT_TRUE(own);
+    Click(own->second);
+    ASSERT_TRUE(Selection::Get().IsSelected(*own->first));
+
+    struct Case
+    {
+        UserInputID input;
+        CommandId sent;
+    };
+    const Case cases[] = {
+        {UserInputID::Stop, CommandId::SetCapitalShipsStop},
+        {UserInputID::Retreat, CommandId::SetShipsRetreat},
+        {UserInputID::ToggleAutoAttack, CommandId::ToggleAutoAttack},
+        {UserInputID::ChangeAutoAttackRange, CommandId::ChangeAutoAttackRange},
+        {UserInputID::ToggleAutoJoinFleet, CommandId::ToggleAutoJoinFleet},
+        {UserInputID::CreateFleet, CommandId::CreateFleet},
+        {UserInputID::DisbandFleet, CommandId::DisbandFleet},
+    };
+    CommandSystem& commands = GetGame().GetCommands();
+    for (const Case& action : cases)
+    {
+        const int before = commands.GetSentCount(action.sent);
+        EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(action.input, true)) << int(action.input);
+        EXPECT_EQ(commands.GetSentCount(action.sent), before + 1) << int(action.input);
+    }
+
+    // Stop also leaves the targeting mode.
+    UserInterface::Get().SetMode(TargetingMode::Attack);
+    UserInterface::Get().PerformUserInputAction(UserInputID::Stop, true);
+    EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
+
+    // A squad command goes out once an input frame, however many keys ask for it.
+    const int squads = commands.GetSentCount(CommandId::LaunchOrDockSquad);
+    UserInterface::Get().PerformUserInputAction(UserInputID::SquadOwnerLaunchAll0, true);
+    UserInterface::Get().PerformUserInputAction(UserInputID::SquadOwnerLaunchAll1, true);
+    EXPECT_EQ(commands.GetSentCount(CommandId::LaunchOrDockSquad), squads + 1);
+    RunFrame();
+    UserInterface::Get().PerformUserInputAction(UserInputID::SquadOwnerDockAll0, true);
+    EXPECT_EQ(commands.GetSentCount(CommandId::LaunchOrDockSquad), squads + 2);
+}
+
 } // namespace
 } // namespace Velk
