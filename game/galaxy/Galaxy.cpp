@@ -538,6 +538,14 @@ void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
     }
 }
 
+void Galaxy::FinishLoad(UIDMap& identifiers)
+{
+    identifiers.ResolveFixups();
+    RelinkAfterLoad();
+    RecalculateModifiersAfterLoad();
+    ApplyPlayerColors();
+}
+
 void Galaxy::RelinkAfterLoad()
 {
     for (const EntityList& list : entityLists)

@@ -57,6 +57,7 @@ class PlayerSystem;
 class SensorSystem;
 class SpatialSystem;
 class SquadSystem;
+class UIDMap;
 struct GalaxySetup;
 struct GameOptions;
 struct PingNotice;
@@ -295,15 +296,10 @@ public:
     /// Every owned entity recolours itself: after a load, and when a player's colour changes.
     void ApplyPlayerColors();
 
-    /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
-    /// its weapons to their definitions again, each planet has its modules' meshes loaded and each fleet files its
-    /// ships in its pip clouds; then the empire window refreshes its pins. The staggered updaters have found their
-    /// cursors as the galaxy was read.
-    void RelinkAfterLoad();
-
-    /// After a load, once every reference is fixed up: each carrier of buffs sums their modifiers, and each player its
-    /// research, which no saved game holds; each computer files its research subjects again.
-    void RecalculateModifiersAfterLoad();
+    /// Makes a galaxy just read whole, while `identifiers` still holds the load's entities: the references read with
+    /// it are fixed up, its entities relink, and what no saved game holds is worked out again. Every load of a saved
+    /// galaxy ends with it, before the simulation stream is read.
+    void FinishLoad(UIDMap& identifiers);
 
     // Victory.
 
@@ -339,6 +335,16 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
+    /// its weapons to their definitions again, each planet has its modules' meshes loaded and each fleet files its
+    /// ships in its pip clouds; then the empire window refreshes its pins. The staggered updaters have found their
+    /// cursors as the galaxy was read.
+    void RelinkAfterLoad();
+
+    /// After a load, once every reference is fixed up: each carrier of buffs sums their modifiers, and each player its
+    /// research, which no saved game holds; each computer files its research subjects again.
+    void RecalculateModifiersAfterLoad();
+
     void DescribeEntities(Fields& fields);
     void ReadEntities(Fields& fields);
     void WriteEntities(Fields& fields);

@@ -245,12 +245,9 @@ bool GameSaves::ReadBody(Fields& fields)
         DescribeViewPart("hud", SavedGameView::Part::HUD, fields);
         fields("gameEventSystem", gameEvents);
         fields("galaxy", galaxy);
-        identifiers.ResolveFixups();
-        galaxy.RelinkAfterLoad();
+        galaxy.FinishLoad(identifiers);
         gameEvents.DropUntypedEvents();
     }
-    galaxy.RecalculateModifiersAfterLoad();
-    galaxy.ApplyPlayerColors();
     fields("randomStream", RandomStreams::Get().simulation);
 
     int storedCheckSum = -1;

@@ -119,11 +119,21 @@ void GalaxyTest::DescribeSavedGame(Fields& fields)
     double gameTime = clock.GetGameTime();
     fields("gameTick", tick);
     fields("gameTime", gameTime);
-    // After the galaxy, as in the game's saved games: what entities draw as they are made again does not count.
-    fields("galaxy", *galaxy);
+    if (!fields.IsReading())
+    {
+        fields("galaxy", *galaxy);
+        fields("randomStream", RandomStreams::Get().simulation);
+        return;
+    }
+    // In the order of the game's load: the clock first, then the galaxy finished before the simulation stream is
+    // read, so that what entities draw as they are made again does not count.
+    clock.Reset(tick, gameTime);
+    {
+        UIDMap identifiers;
+        fields("galaxy", *galaxy);
+        galaxy->FinishLoad(identifiers);
+    }
     fields("randomStream", RandomStreams::Get().simulation);
-    if (fields.IsReading())
-        clock.Reset(tick, gameTime);
 }
 
 std::string GalaxyTest::Save(ArchiveType type)
@@ -145,14 +155,8 @@ void GalaxyTest::Load(const std::string& path)
 ArchiveResult GalaxyTest::TryLoad(const std::string& path)
 {
     galaxy->Clear();
-    UIDMap identifiers;
-    const ArchiveResult result = LoadFields(
+    return LoadFields(
         FilePath::Native(path), [this](Fields& fields) { DescribeSavedGame(fields); }, FloatForm::Exact);
-    identifiers.ResolveFixups();
-    galaxy->RelinkAfterLoad();
-    galaxy->RecalculateModifiersAfterLoad();
-    galaxy->ApplyPlayerColors();
-    return result;
 }
 
 void GalaxyTest::ExpectSaveRuleHolds(ArchiveType type, int ticks, bool unbroken)
