@@ -38,10 +38,11 @@ GameRecorder::~GameRecorder() = default;
 void GameRecorder::Start(bool isConnected)
 {
     const LocalTime now = Clock::Get().GetLocalSystemTime();
+    const DynamicString baseName =
+        Format("%s%s%02d%02d%02d%02d%s", u"", u"", now.month, now.day, now.hour, now.minute, u"");
     const SavedGameKind kind =
         isConnected ? SavedGameKind::AutoRecordMultiPlayer : SavedGameKind::AutoRecordSinglePlayer;
-    autoRecordPath =
-        GetSavedGamePath(kind, Format("AutoRecord-%02d%02d%02d%02d", now.month, now.day, now.hour, now.minute));
+    autoRecordPath = GetSavedGamePath(kind, Format("AutoRecord-%s%s", baseName, u""));
 
     initialState = std::make_unique<CacheArchive>();
     Fields fields = Fields::Writing(*initialState);
