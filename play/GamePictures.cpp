@@ -30,7 +30,7 @@ constexpr std::chrono::milliseconds frameInterval{15};
 
 GamePictures::GamePictures(const GameProgramOptions& options, Game& game)
     : options(options), game(game), planned(options.screenshots), isWanted(!planned.empty() || options.isWindowed),
-      isHeadless(!options.isWindowed), view(game), orders(game.GetCommands(), game.GetGameEvents(), Selection::Get())
+      isHeadless(!options.isWindowed), view(game), orders(game, Selection::Get())
 {
     std::ranges::stable_sort(planned, {}, &PlannedScreenshot::tick);
     if (!isWanted || !isHeadless)

@@ -23,6 +23,7 @@
 #include "game/net/commands/fleets/CreateFleetCommand.h"
 #include "game/net/commands/fleets/DisbandFleetCommand.h"
 #include "game/net/commands/fleets/MoveToRallyPointCommand.h"
+#include "game/net/commands/flow/TogglePausedCommand.h"
 #include "game/net/commands/orders/SetCapitalShipUseAbilityCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
@@ -44,6 +45,7 @@
 #include "game/player/EntityDisplayOrder.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/session/Game.h"
 #include "game/session/events/GameEvent.h"
 #include "game/session/events/GameEventSystem.h"
 #include "game/units/combat/IAttacker.h"
@@ -131,8 +133,8 @@ private:
     GameEventSystem& events;
 };
 
-CommandOrders::CommandOrders(CommandSystem& commands, GameEventSystem& events, const Selection& selection)
-    : commands(commands), events(events), selection(selection)
+CommandOrders::CommandOrders(Game& game, const Selection& selection)
+    : game(game), commands(game.GetCommands()), events(game.GetGameEvents()), selection(selection)
 {}
 
 Entity* CommandOrders::ResolveOrderTarget(Entity* target) const
@@ -554,6 +556,9 @@ bool CommandOrders::PerformCommandAction(UserInputID input)
     case ToggleScuttle:
         this->ToggleScuttle();
         return true;
+    case TogglePaused:
+        this->TogglePaused();
+        return true;
     default:
         return false;
     }
@@ -632,6 +637,19 @@ void CommandOrders::ToggleScuttle()
     ToggleScuttleCapitalShipCommand scuttle;
     scuttle.SetEntity(ship->GetID());
     commands.SendCommand(scuttle);
+}
+
+void CommandOrders::TogglePaused()
+{
+    // In a network game the host decides; a game of this peer alone pauses at once.
+    if (game.IsConnected())
+    {
+        TogglePausedCommand pause;
+        pause.playerIndex = LocalPlayer::Get().GetIndex();
+        commands.SendCommand(pause);
+        return;
+    }
+    game.SetLocalPause(!game.GetLockstep().IsPaused(), true);
 }
 
 // Telling the player.

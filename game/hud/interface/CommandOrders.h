@@ -8,6 +8,7 @@ namespace Velk
 {
 
 class CommandSystem;
+class Game;
 class GameEventSystem;
 class Selection;
 
@@ -19,7 +20,7 @@ class CommandOrders final : public InterfaceOrders
 {
 public:
     /// Each borrowed, and outlives the orders.
-    CommandOrders(CommandSystem& commands, GameEventSystem& events, const Selection& selection);
+    CommandOrders(Game& game, const Selection& selection);
 
     /// The actions that command the selected units at once, with no target in the galaxy.
     bool PerformCommandAction(UserInputID input) override;
@@ -68,7 +69,9 @@ private:
     void UseAbility(int slot);
     void ToggleAutoCast(int slot);
     void ToggleScuttle();
+    void TogglePaused();
 
+    Game& game;
     CommandSystem& commands;
     GameEventSystem& events;
     const Selection& selection;

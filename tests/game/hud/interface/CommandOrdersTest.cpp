@@ -87,7 +87,7 @@ protected:
         return attacks;
     }
 
-    CommandOrders orders{GetGame().GetCommands(), GetGame().GetGameEvents(), Selection::Get()};
+    CommandOrders orders{GetGame(), Selection::Get()};
 };
 
 TEST_F(CommandOrdersTest, ARightClickOnAnEnemySendsOneAttackThatTheModifierKeyQueues)
@@ -167,6 +167,13 @@ TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedS
     RunFrame();
     UserInterface::Get().PerformUserInputAction(UserInputID::SquadOwnerDockAll0, true);
     EXPECT_EQ(commands.GetSentCount(CommandId::LaunchOrDockSquad), squads + 2);
+
+    // A game of this peer alone pauses at once, and sends nothing for it.
+    UserInterface::Get().PerformUserInputAction(UserInputID::TogglePaused, true);
+    EXPECT_TRUE(GetGame().GetLockstep().IsPaused());
+    UserInterface::Get().PerformUserInputAction(UserInputID::TogglePaused, true);
+    EXPECT_FALSE(GetGame().GetLockstep().IsPaused());
+    EXPECT_EQ(commands.GetSentCount(CommandId::TogglePaused), 0);
 }
 
 } // namespace
