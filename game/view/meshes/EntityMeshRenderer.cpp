@@ -38,6 +38,7 @@
 #include "game/units/stars/IStarDefinition.h"
 #include "game/view/camera/CameraController.h"
 #include "game/view/camera/GalaxyCamera.h"
+#include "game/view/camera/GalaxyFrustrum.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/meshes/PlanetElevators.h"
 #include "game/view/space/CameraFacingQuad.h"
@@ -596,6 +597,10 @@ void EntityMeshRenderer::DrawAsteroidBelt(Entity& planet, const AsteroidBelt& be
             continue;
         GalaxyBasis basis;
         basis.position = center.Add(asteroid->position);
+        // A camera near a planet has most of its ring beside or behind it.
+        if (camera.GetFrustum().ClassifySphere(basis.position, asteroid->mesh->GetBoundingRadius()) ==
+            FrustumSide::Outside)
+            continue;
         basis.rotation = asteroid->orientation;
         basis.rotation.Orthonormalize();
         SetTransform(effect, basis);
