@@ -28,6 +28,7 @@
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
+#include "game/net/commands/orders/SetGroupHyperspaceStateCommand.h"
 #include "game/net/commands/orders/SetShipsRetreatCommand.h"
 #include "game/net/commands/players/PingAllyRequestCommand.h"
 #include "game/net/commands/players/PingCommand.h"
@@ -51,6 +52,7 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/fleets/IFleet.h"
+#include "game/units/fleets/IFormationMember.h"
 #include "game/units/interface/IUnitSound.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/ships/IModuleConstructor.h"
@@ -504,6 +506,14 @@ bool CommandOrders::PerformCommandAction(UserInputID input)
     case ToggleAutoJoinFleet:
         SendForSelection<ToggleAutoJoinFleetCommand>(ActionKind::FleetMember, true);
         return true;
+    case ToggleGroupHyperspaceShortCut:
+    {
+        SetGroupHyperspaceStateCommand jump;
+        jump.GetEntities() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FormationMember));
+        jump.SetEnabled(GetGroupHyperspaceState() != 2);
+        commands.SendCommand(jump);
+        return true;
+    }
     case CreateFleet:
     {
         CreateFleetCommand fleet;
@@ -562,6 +572,17 @@ bool CommandOrders::PerformCommandAction(UserInputID input)
     default:
         return false;
     }
+}
+
+int CommandOrders::GetGroupHyperspaceState() const
+{
+    const EntityList members = GetSelectedEntitiesForAction(selection, ActionKind::FormationMember);
+    int jumping = 0;
+    for (Entity* member : members)
+        if (const IFormationMember* formation = member->GetIFormationMember();
+            formation && formation->GetMoveWithFormation())
+            ++jumping;
+    return jumping == 0 ? 0 : (jumping == members.GetCount() ? 2 : 1);
 }
 
 template<class CommandType>

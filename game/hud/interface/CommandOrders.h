@@ -42,6 +42,9 @@ public:
     void SendPing(Entity& target) override;
     void SendPingAllyRequest(Entity* target, bool* outValid, int request) override;
 
+    /// How many of the selected formation members jump with their formation: 0 none, 1 some, 2 all.
+    int GetGroupHyperspaceState() const;
+
     /// The first reason of one attacker; with `report`, told to the player.
     bool IsAttackTargetValidForAttacker(Entity& target, Entity& attacker, bool sameGravityWell, bool report) const;
     bool CanAnyAttackTarget(const EntityList& attackers, Entity& target, bool sameGravityWell, bool report) const;

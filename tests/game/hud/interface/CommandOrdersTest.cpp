@@ -145,6 +145,7 @@ TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedS
         {UserInputID::ToggleAutoJoinFleet, CommandId::ToggleAutoJoinFleet},
         {UserInputID::CreateFleet, CommandId::CreateFleet},
         {UserInputID::DisbandFleet, CommandId::DisbandFleet},
+        {UserInputID::ToggleGroupHyperspaceShortCut, CommandId::SetGroupHyperspaceState},
     };
     CommandSystem& commands = GetGame().GetCommands();
     for (const Case& action : cases)
