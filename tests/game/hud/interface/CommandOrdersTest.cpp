@@ -9,6 +9,10 @@
 #include "game/hud/selection/SelectionRank.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
+#include "game/player/IPlayer.h"
+#include "game/session/events/GameEvent.h"
+#include "game/session/events/GameEventSystem.h"
+#include "game/units/combat/IBombPlanet.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/ScriptedGame.h"
@@ -175,6 +179,31 @@ TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedS
     UserInterface::Get().PerformUserInputAction(UserInputID::TogglePaused, true);
     EXPECT_FALSE(GetGame().GetLockstep().IsPaused());
     EXPECT_EQ(commands.GetSentCount(CommandId::TogglePaused), 0);
+}
+
+TEST_F(CommandOrdersTest, AnAttackOnAPlanetByAShipWithoutBombsIsRefusedWithItsReasonAndSendsNothing)
+{
+    const auto own = FindShipOnScreen(0);
+    ASSERT_TRUE(own);
+    ASSERT_FALSE(CanEntityBomb(own->first));
+    Click(own->second);
+    Entity* enemyHome = nullptr;
+    for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        if (entity->GetIPlanet() && GetOwnerPlayerIndex(entity) == 1)
+            enemyHome = entity;
+    ASSERT_NE(enemyHome, nullptr);
+
+    bool isValid = true;
+    orders.OrderAttackTarget(*enemyHome, &isValid);
+    EXPECT_FALSE(isValid);
+    EXPECT_EQ(GetGame().GetGameEvents().GetNewestGameEvent(), nullptr);
+
+    orders.OrderAttackTarget(*enemyHome, nullptr);
+    const GameEvent* refusal = GetGame().GetGameEvents().GetNewestGameEvent();
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->id, GameEventType::AttackTargetInvalidAsNoWeaponsToBombPlanet);
+    EXPECT_EQ(refusal->contextString.View(), u"The selected ships have no weapons to bomb planets");
+    EXPECT_EQ(GetGame().GetCommands().GetSentCount(CommandId::SetCapitalShipsAttackTarget), 0);
 }
 
 } // namespace
