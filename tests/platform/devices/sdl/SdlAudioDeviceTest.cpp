@@ -41,7 +41,9 @@ std::string MakeToneFile(double seconds)
     return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples));
 }
 
-/// SDL's disk driver writes what it would play into a file, here at many times the speed of real time.
+/// SDL's disk driver writes what it would play into a file, here at many times the speed of real time. It writes a
+/// buffer every few milliseconds for as long as the device is open, so a test that hangs fills the disk no faster
+/// than a few megabytes a second.
 class SdlAudioDeviceTest : public EngineTest
 {
 protected:
@@ -50,7 +52,7 @@ protected:
         outputPath = workingFolder.GetPath() / "Output.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", outputPath.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        setenv("SDL_DISKAUDIODELAY", "10", 1);
     }
 
     /// Waits, a while at most, for the device's thread to play what it was given.
