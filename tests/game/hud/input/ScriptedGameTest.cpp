@@ -98,7 +98,7 @@ TEST_F(ScriptedGameTest, TheDevicesReachTheGamesInterfaceFrameByFrame)
     Click({300, 200});
     Drag({10, 20}, {110, 220}, MouseButton::Right);
     EXPECT_THAT(ui.events, ElementsAre("down 0 at 300,200", "up 0 at 300,200", "down 1 at 10,20", "up 1 at 110,220"));
-    EXPECT_EQ(InputState::Get().GetCursorPosition(), Point(110, 220));
+    EXPECT_EQ(InputState::Get().GetCursorPosition(), (Point{110, 220}));
 
     // The frame in which Ctrl+1 is pressed holds the making of group 1.
     devices.keyboard.Press(Key::LeftControl);

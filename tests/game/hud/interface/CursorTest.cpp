@@ -36,13 +36,13 @@ TEST_F(CursorTest, EachStateShowsItsImageAtItsHotSpot)
     cursor.Initialize();
     EXPECT_EQ(cursor.GetState(), State::Normal);
     EXPECT_TRUE(GetShown().isVisible);
-    EXPECT_EQ(GetShown().hotSpot, Point(10, 5));
+    EXPECT_EQ(GetShown().hotSpot, (Point{10, 5}));
 
     for (int state = int(State::Attack); state < int(State::Count); ++state)
     {
         cursor.SetState(State(state));
         EXPECT_TRUE(GetShown().isVisible) << state;
-        EXPECT_EQ(GetShown().hotSpot, Point(8, 1)) << state;
+        EXPECT_EQ(GetShown().hotSpot, (Point{8, 1})) << state;
     }
     cursor.SetState(State::None);
     EXPECT_FALSE(GetShown().isVisible);
