@@ -28,6 +28,7 @@
 #include "game/units/combat/IBombPlanetDefinition.h"
 #include "game/units/missions/MissionReassignment.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/orders/PlayerOrders.h"
 #include "game/units/ships/IFrigate.h"
 #include "game/units/ships/ShipNotices.h"
 #include "game/units/weapons/IWeaponOwner.h"
@@ -293,13 +294,8 @@ void Mission_AttackPlanet::OnMissionEnd()
 void Mission_AttackPlanet::OrderRetreat()
 {
     for (Entity* ship : GetRoster())
-    {
-        IOrder* order = ship->GetIOrder();
-        if (!order || order->GetCurrentOrderType() == OrderType::Retreat)
-            continue;
-        if (Entity* refuge = order->FindRetreatTarget())
-            order->PushRetreatOrder(refuge);
-    }
+        if (IOrder* order = ship->GetIOrder())
+            RetreatToRefuge(*order);
 }
 
 void Mission_AttackPlanet::EndAllyRequest()

@@ -4,6 +4,7 @@
 #include "game/net/commands/CommandSystem.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/orders/IOrder.h"
+#include "game/units/orders/PlayerOrders.h"
 
 namespace Velk
 {
@@ -26,10 +27,7 @@ void SetShipsRetreatCommand::Execute(CommandSystem& commands)
         if (!ship->GetIHyperspace())
             continue;
         retreating.PushBack(ship);
-        if (order->GetCurrentOrderType() == OrderType::Retreat)
-            continue;
-        if (Entity* destination = order->FindRetreatTarget())
-            order->PushRetreatOrder(destination);
+        RetreatToRefuge(*order);
     }
     DetachShipsFromFleetsForOrder(retreating, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
+#include "game/net/commands/orders/SetShipsRetreatCommand.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/player/IPlayer.h"
@@ -75,6 +76,22 @@ protected:
             knowledge.Find(index)->isExplored = true;
     }
 
+    /// A planet of another star, joined to the home planet by a lane, as the home planet is moved to a star of its own.
+    Entity& MakeAwayPlanet()
+    {
+        Entity& homeStar = PlaceBody("StarYellow", nullptr, {});
+        Entity& awayStar = PlaceBody("StarYellow", nullptr, {600000.0f, 0.0f, 0.0f});
+        homeStar.GetIParent()->AddChild(*home);
+        home->GetISpatialModification()->GetModifiableBasis().position = GalaxyPosition().Add({100000.0f, 0.0f, 0.0f});
+        Entity& away = PlaceBody("PlanetTerran", &awayStar, {500000.0f, 0.0f, 0.0f});
+        Entity& lane = Create("PlanetConnection");
+        lane.GetIPlanetConnection()->Setup(*home, away, 1.0f, PlanetConnectionType::PhaseLane);
+        home->GetIOrbitBody()->AddConnection(lane);
+        ExploreForEveryone(*home);
+        away.GetIOrbitBody()->AddConnection(lane);
+        return away;
+    }
+
     static int CountOrders(Entity& ship) { return ship.GetIOrder()->GetOrderSegments().GetCount(); }
 
     WarringPlayers players;
@@ -107,17 +124,7 @@ TEST_F(OrderCommandsTest, AMoveToOneOfTheMoversMovesTheOthersInOneFormation)
 
 TEST_F(OrderCommandsTest, ShipsAtTwoPlanetsFormOneFormationAtEach)
 {
-    // The two planets circle two stars, joined by a lane.
-    Entity& homeStar = PlaceBody("StarYellow", nullptr, {});
-    Entity& awayStar = PlaceBody("StarYellow", nullptr, {600000.0f, 0.0f, 0.0f});
-    homeStar.GetIParent()->AddChild(*home);
-    home->GetISpatialModification()->GetModifiableBasis().position = GalaxyPosition().Add({100000.0f, 0.0f, 0.0f});
-    Entity& away = PlaceBody("PlanetTerran", &awayStar, {500000.0f, 0.0f, 0.0f});
-    Entity& lane = Create("PlanetConnection");
-    lane.GetIPlanetConnection()->Setup(*home, away, 1.0f, PlanetConnectionType::PhaseLane);
-    home->GetIOrbitBody()->AddConnection(lane);
-    ExploreForEveryone(*home);
-    away.GetIOrbitBody()->AddConnection(lane);
+    Entity& away = MakeAwayPlanet();
     Entity* ships[] = {&ShipAt(*home, 0.0f), &ShipAt(*home, 400.0f), &ShipAt(away, 0.0f), &ShipAt(away, 400.0f)};
     Entity& target = ShipAt(*home, 3000.0f);
     RunTicks(1);
@@ -159,6 +166,23 @@ TEST_F(OrderCommandsTest, AQueuedAttackAppendsAndAnAttackerWithoutATargetKeepsIt
     ASSERT_EQ(CountOrders(attacker), 2);
     EXPECT_EQ(attacker.GetIOrder()->GetOrderSegments().Back().order, OrderType::Attack);
     EXPECT_EQ(attacker.GetIOrder()->GetOrderSegments().Back().target, &enemy);
+}
+
+TEST_F(OrderCommandsTest, ARetreatSendsAShipToTheNeighbouringPlanetOnceAndLeavesAShipThatRetreats)
+{
+    Entity& away = MakeAwayPlanet();
+    Entity& ship = ShipAt(*home, 0.0f);
+    RunTicks(1);
+
+    SetShipsRetreatCommand retreat;
+    retreat.GetEntities().PushBack(ship.GetID());
+    RunAsGranted(retreat, 0);
+    ASSERT_EQ(CountOrders(ship), 1);
+    EXPECT_EQ(ship.GetIOrder()->GetFrontOrder()->order, OrderType::Retreat);
+    EXPECT_EQ(ship.GetIOrder()->GetFrontOrder()->target, &away);
+
+    RunAsGranted(retreat, 0);
+    EXPECT_EQ(CountOrders(ship), 1) << "a ship that retreats is given no second retreat";
 }
 
 } // namespace
