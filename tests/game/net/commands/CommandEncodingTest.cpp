@@ -349,8 +349,8 @@ TEST_F(CommandEncodingTest, TheTableNamesEveryIdAndItsClass)
     EXPECT_EQ(GetCommandName(CommandId::ChangeCapitalShipQueuedPurchasedLevel),
               "ChangeCapitalShipQueuedPurchasedLevel");
     EXPECT_EQ(GetCommandName(CommandId::DisbandFleet), "DisbandFleet");
-    EXPECT_EQ(GetCommandName(CommandId(51)), "");
-    EXPECT_FALSE(CreateCommand(CommandId(51)));
+    EXPECT_EQ(GetCommandName(CommandId::Count), "");
+    EXPECT_FALSE(CreateCommand(CommandId::Count));
     EXPECT_FALSE(CreateCommand(CommandId::Invalid));
 
     const std::pair<CommandId, CommandReceiveClass> classes[] = {
