@@ -45,6 +45,7 @@
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/EntityDisplayOrder.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/events/GameEvent.h"
@@ -138,6 +139,69 @@ private:
 CommandOrders::CommandOrders(Game& game, const Selection& selection)
     : game(game), commands(game.GetCommands()), events(game.GetGameEvents()), selection(selection)
 {}
+
+void CommandOrders::OnSelectionChanged()
+{
+    UserInterface& userInterface = UserInterface::Get();
+    bool keepsMode = true;
+    switch (userInterface.GetMode())
+    {
+    case TargetingMode::Attack:
+        keepsMode = !GetSelectedEntitiesForAction(selection, ActionKind::Attack).IsEmpty();
+        break;
+    case TargetingMode::Move:
+        keepsMode = !GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty();
+        break;
+    case TargetingMode::UseAbility:
+        keepsMode = GetEntityForAction(selection, ActionKind::UseAbility) == userInterface.GetModeAbilityCaster();
+        break;
+    case TargetingMode::PlaceModule:
+        keepsMode = GetEntityForAction(selection, ActionKind::BuildModule) == userInterface.GetModeModulePlanet();
+        break;
+    case TargetingMode::SetRallyPoint:
+        keepsMode = FindRallyPointOwner() != nullptr;
+        break;
+    case TargetingMode::PingAllyAttack:
+    case TargetingMode::PingAllyDefend:
+        keepsMode = IsSubSelectedOwnerAtPeace();
+        break;
+    default:
+        break;
+    }
+    if (!keepsMode)
+        userInterface.SetMode(TargetingMode::NoTargeting);
+}
+
+bool CommandOrders::IsSubSelectedOwnerAtPeace() const
+{
+    Entity* subSelected = selection.GetSubSelectedEntity();
+    const int owner = subSelected ? GetOwnerPlayerIndex(subSelected) : -1;
+    const int localPlayer = LocalPlayer::Get().GetIndex();
+    if (owner == -1 || owner == localPlayer)
+        return false;
+    Entity* player = subSelected->GetGalaxy()->GetPlayerSystem().GetNormalPlayer(localPlayer);
+    return player && player->GetIPlayer()->GetAlliance().IsAtPeaceWith(owner);
+}
+
+bool CommandOrders::IsUserInputActionEnabled(UserInputID input, bool /*showRefusal*/) const
+{
+    using enum UserInputID;
+    if (!IsValid(input))
+        return false;
+    if (GameModeSystem::Get().IsPlayback())
+    {
+        const int id = int(input);
+        const bool watches =
+            input == TogglePaused || (id >= int(DoEscapeAction) && id <= int(OpenNetworkStatusScreen)) ||
+            (id >= int(CameraZoomIn) && id <= int(CameraStrafeDown)) || input == CameraToggleZoomToCursor ||
+            (id >= int(ToggleShowInfoCards) && id <= int(UserInputID::Ping));
+        if (!watches)
+            return false;
+    }
+    if (input == ToggleIsPinned)
+        return !selection.GetSelectedEntities().IsEmpty();
+    return true;
+}
 
 Entity* CommandOrders::ResolveOrderTarget(Entity* target) const
 {

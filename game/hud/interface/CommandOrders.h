@@ -22,6 +22,13 @@ public:
     /// Each borrowed, and outlives the orders.
     CommandOrders(Game& game, const Selection& selection);
 
+    /// A targeting mode whose units have left the selection ends.
+    void OnSelectionChanged() override;
+
+    /// A recorded game that plays back takes only the actions that watch it: the pause, the camera, the screens
+    /// and the views' switches. Every other may be used whenever it applies.
+    bool IsUserInputActionEnabled(UserInputID input, bool showRefusal) const override;
+
     /// The actions that command the selected units at once, with no target in the galaxy.
     bool PerformCommandAction(UserInputID input) override;
 
@@ -64,6 +71,7 @@ private:
     /// The constructors among the movers that build the unfinished module leave the movers, each sent to build it.
     void OrderConstructorsToBuildModule(Entity& module, EntityList& movers, Entity*& leader);
     Entity* FindRallyPointOwner() const;
+    bool IsSubSelectedOwnerAtPeace() const;
 
     /// An entity list command for the selection of the kind; with `onlyWhenAny`, nothing for an empty selection.
     template<class CommandType>

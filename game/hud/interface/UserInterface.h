@@ -101,6 +101,10 @@ public:
     void EnterModulePlacementMode(Entity* planet, const EntityDefName& moduleDefName);
     TargetingMode GetMode() const override { return pendingAction.mode; }
 
+    /// What the ability and module placement modes act for; null in any other mode.
+    Entity* GetModeAbilityCaster() const { return pendingAction.abilityCaster; }
+    Entity* GetModeModulePlanet() const { return pendingAction.modulePlanet; }
+
     /// Selects the best-ranked of the entities, or with the modifier key toggles them; a group that is the selection
     /// already focuses the camera on it.
     void SelectEntities(const EntityList& entities, bool byRank);

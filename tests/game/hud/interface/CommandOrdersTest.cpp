@@ -159,10 +159,16 @@ TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedS
         EXPECT_EQ(commands.GetSentCount(action.sent), before + 1) << int(action.input);
     }
 
-    // Stop also leaves the targeting mode.
+    // Stop also leaves the targeting mode, as does a selection that leaves no unit for the mode.
     UserInterface::Get().SetMode(TargetingMode::Attack);
     UserInterface::Get().PerformUserInputAction(UserInputID::Stop, true);
     EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
+    UserInterface::Get().SetMode(TargetingMode::Move);
+    Selection::Get().Add(*own->first);
+    EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::Move);
+    Selection::Get().Remove(*own->first);
+    EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
+    Selection::Get().Add(*own->first);
 
     // A squad command goes out once an input frame, however many keys ask for it.
     const int squads = commands.GetSentCount(CommandId::LaunchOrDockSquad);
