@@ -53,6 +53,12 @@ public:
     /// The star's mesh lies outside what this view draws.
     virtual bool IsStarMeshCulled(Entity& /*star*/) const { return false; }
 
+    /// Whether the user chose to see the wreckage of destroyed units.
+    virtual bool ShowsDebris() const { return true; }
+
+    /// Whether the user chose to see the main-view icons of cargo ships.
+    virtual bool ShowsCargoShipIcons() const { return true; }
+
     /// In pixels.
     virtual Size GetMainViewIconSize(MainViewIconKind /*kind*/) const { return {}; }
 

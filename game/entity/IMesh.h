@@ -30,7 +30,7 @@ public:
 
     virtual ~IMesh() = default;
 
-    virtual MeshRenderGroup GetRenderGroup() const = 0;
+    virtual MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& camera) const = 0;
 
     /// The entity's mesh instance; may be null.
     virtual Mesh* GetMesh() const = 0;

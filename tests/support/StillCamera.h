@@ -24,6 +24,7 @@ public:
     Size GetMainViewIconSize(MainViewIconKind) const override { return iconSize; }
     Point GetFleetIconOffset() const override { return fleetIconOffset; }
     bool IsMeshHiddenInView(Entity&) const override { return meshHidden; }
+    bool ShowsDebris() const override { return showsDebris; }
 
     void AddOverlayItem(Entity& entity, const Rectangle& iconRect, float, float, float, int) override
     {
@@ -41,6 +42,7 @@ public:
     Size iconSize;
     Point fleetIconOffset;
     bool meshHidden = false; ///< For every orbit body.
+    bool showsDebris = true;
     std::vector<OverlayItem> overlay;
 };
 

@@ -117,7 +117,7 @@ public:
         ++paintedIcons;
     }
 
-    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& /*camera*/) const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override { return mesh.get(); }
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;

@@ -182,7 +182,7 @@ void Planet::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& ic
     painter.AddBrushItem(GetMainViewIconBrush(), iconRect, color, false);
 }
 
-MeshRenderGroup Planet::GetRenderGroup() const
+MeshRenderGroup Planet::GetRenderGroup(const GalaxyViewCamera& /*camera*/) const
 {
     return GetPlanetDef().planet.isAsteroid ? MeshRenderGroup::Bodies : MeshRenderGroup::UnlitBodies;
 }

@@ -121,7 +121,7 @@ public:
     const Brush* GetMainViewIconBrush() const;
 
     // IMesh
-    MeshRenderGroup GetRenderGroup() const override;
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& camera) const override;
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;

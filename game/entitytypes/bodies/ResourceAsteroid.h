@@ -84,7 +84,10 @@ public:
                            float fade, int pass) override;
 
     // IMesh
-    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Bodies; }
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& /*camera*/) const override
+    {
+        return MeshRenderGroup::Bodies;
+    }
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override { return mesh.get(); }
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;

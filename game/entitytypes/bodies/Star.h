@@ -88,7 +88,7 @@ public:
                            float fade, int pass) override;
 
     // IMesh
-    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Stars; }
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& /*camera*/) const override { return MeshRenderGroup::Stars; }
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;

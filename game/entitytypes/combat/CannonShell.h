@@ -63,7 +63,7 @@ public:
                            float fade, int pass) override;
 
     // IMesh: a kind that is not drawn as a mesh shows only its icon, but its flair runs all the same.
-    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& /*camera*/) const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;

@@ -3,7 +3,6 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/services/Settings.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
@@ -34,9 +33,9 @@ void Debris::WriteSyncDump(File& file)
     file.Printf("Debris:%d\n", int(GetCheckSum()));
 }
 
-MeshRenderGroup Debris::GetRenderGroup() const
+MeshRenderGroup Debris::GetRenderGroup(const GalaxyViewCamera& camera) const
 {
-    return Settings::Get().GetBool(SettingKey::ShowDebris) ? MeshRenderGroup::Units : MeshRenderGroup::None;
+    return camera.ShowsDebris() ? MeshRenderGroup::Units : MeshRenderGroup::None;
 }
 
 bool Debris::ShouldRenderMesh(const GalaxyViewCamera& camera) const

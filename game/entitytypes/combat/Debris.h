@@ -46,7 +46,7 @@ public:
     void WriteSyncDump(File& file) override;
 
     /// Drawn among the units while the user shows debris.
-    MeshRenderGroup GetRenderGroup() const override;
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& camera) const override;
     Mesh* GetMesh() const override { return GetDebrisMesh(); }
     Mesh* GetMeshForRender() override { return GetDebrisMesh(); }
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;

@@ -99,7 +99,7 @@ public:
     Vector3 GetCurrentLinearVelocity() const override { return GetLinearVelocity(); }
 
     // IMesh: the engines glow and leave trails until the explosion hides the craft.
-    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& /*camera*/) const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
     Mesh* GetMeshForRender() override;
     bool ShouldRenderMesh(const GalaxyViewCamera& camera) const override;

@@ -3,7 +3,6 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
@@ -181,9 +180,9 @@ float Frigate::GetScuttleTime() const
     return float(double(definition.frigate.buildTime) * share);
 }
 
-bool Frigate::MayShowIcon() const
+bool Frigate::MayShowIcon(const GalaxyViewCamera& camera) const
 {
-    return !definition.cargoShip.IsCargoShip() || Settings::Get().GetBool(SettingKey::ShowCargoShipMainViewIcons);
+    return !definition.cargoShip.IsCargoShip() || camera.ShowsCargoShipIcons();
 }
 
 float Frigate::GetMeshRadiusMultiplier() const

@@ -61,7 +61,7 @@ protected:
     MainViewIconKind GetIconKind() const override { return MainViewIconKind::Frigate; }
 
     /// A cargo ship's icon shows only while the user wants to see them.
-    bool MayShowIcon() const override;
+    bool MayShowIcon(const GalaxyViewCamera& camera) const override;
 
 private:
     /// 0.0 at a negative weapon level.

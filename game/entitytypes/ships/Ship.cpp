@@ -99,7 +99,7 @@ bool Ship::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 
 bool Ship::ShouldShowIcon(const GalaxyViewCamera& camera)
 {
-    return IsIconVisible(camera, *this, MayShowIcon() && explosion.ShowsMesh(), false);
+    return IsIconVisible(camera, *this, MayShowIcon(camera) && explosion.ShowsMesh(), false);
 }
 
 void Ship::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)

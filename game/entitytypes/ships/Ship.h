@@ -147,7 +147,7 @@ public:
     bool UsesPersistentDamageEffects() const override { return true; }
     bool IsListedAsChild() const override { return !IsDead(); }
     int GetSortGroup() const override { return 0; }
-    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& /*camera*/) const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return mesh.get(); }
     /// While the explosion still shows the ship, its jump, damage, engine and flair effects keep up with it.
     Mesh* GetMeshForRender() override;
@@ -192,7 +192,7 @@ protected:
     virtual MainViewIconKind GetIconKind() const = 0;
 
     /// Whether the kind lets its icon show at all.
-    virtual bool MayShowIcon() const { return true; }
+    virtual bool MayShowIcon(const GalaxyViewCamera& /*camera*/) const { return true; }
 
     /// What both kinds do when they die, once the killer has the kill: the explosion starts, the buffs hear of it,
     /// and the wreck leaves its formation, ends its jump's effects, tumbles away and leaves its fleet.

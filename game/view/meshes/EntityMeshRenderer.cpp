@@ -156,17 +156,18 @@ void EntityMeshRenderer::ClearLists()
         list.Clear();
 }
 
-void EntityMeshRenderer::UpdateRenderLists(const EntityList& meshes, const EntityList& nearPlanets)
+void EntityMeshRenderer::UpdateRenderLists(const GalaxyViewCamera& view, const EntityList& meshes,
+                                           const EntityList& nearPlanets)
 {
     for (Entity* entity : meshes)
-        FileMesh(*entity);
+        FileMesh(view, *entity);
     DrawList& near = GetList(ListId::NearPlanets);
     near.Clear();
     for (Entity* planet : nearPlanets)
         near.PushBack(planet);
 }
 
-void EntityMeshRenderer::FileMesh(Entity& entity)
+void EntityMeshRenderer::FileMesh(const GalaxyViewCamera& view, Entity& entity)
 {
     IMesh* part = entity.GetIMesh();
     if (!part)
@@ -180,7 +181,7 @@ void EntityMeshRenderer::FileMesh(Entity& entity)
     if (entity.GetIPlanet())
         GetList(ListId::PlanetEntities).PushBack(&entity);
 
-    switch (part->GetRenderGroup())
+    switch (part->GetRenderGroup(view))
     {
     case MeshRenderGroup::Bodies:
         if (IsExploredByLocalPlayer(entity))

@@ -67,8 +67,9 @@ public:
 
     int GetCameraIndex() const { return cameraIndex; }
 
-    /// Files the frame's meshes, after the camera system collected them. The lists are not emptied first.
-    void UpdateRenderLists(const EntityList& meshes, const EntityList& nearPlanets);
+    /// Files the frame's meshes, after the camera system collected them, as the view shows them. The lists are not
+    /// emptied first.
+    void UpdateRenderLists(const GalaxyViewCamera& view, const EntityList& meshes, const EntityList& nearPlanets);
     void ClearLists();
 
     const DrawList& GetList(ListId id) const { return lists[int(id)]; }
@@ -103,7 +104,7 @@ public:
 
 private:
     DrawList& GetList(ListId id) { return lists[int(id)]; }
-    void FileMesh(Entity& entity);
+    void FileMesh(const GalaxyViewCamera& view, Entity& entity);
 
     PipelineEffect& BeginEffect(PipelineEffectId id) const;
     void SetTransform(PipelineEffect& effect, const GalaxyBasis& basis) const;

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/IChild.h"
@@ -116,7 +117,7 @@ void CameraInfo::UpdateScene(Galaxy& galaxy, float secondsIntoTick)
         return;
     CollectVisibleEntities(galaxy, sceneLists, {controller, camera, *this}, secondsIntoTick);
     UpdateSceneIcons(galaxy);
-    meshRenderer.UpdateRenderLists(sceneLists.meshes, sceneLists.nearPlanets);
+    meshRenderer.UpdateRenderLists(*this, sceneLists.meshes, sceneLists.nearPlanets);
 }
 
 void CameraInfo::ClearSceneLists()
@@ -288,6 +289,16 @@ bool CameraInfo::IsStarMeshCulled(Entity& star) const
 {
     IStar* starPart = star.GetIStar();
     return starPart && starPart->IsMeshCulled(*this);
+}
+
+bool CameraInfo::ShowsDebris() const
+{
+    return Settings::Get().GetBool(SettingKey::ShowDebris);
+}
+
+bool CameraInfo::ShowsCargoShipIcons() const
+{
+    return Settings::Get().GetBool(SettingKey::ShowCargoShipMainViewIcons);
 }
 
 Size CameraInfo::GetMainViewIconSize(MainViewIconKind kind) const

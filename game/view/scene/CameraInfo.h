@@ -81,6 +81,8 @@ public:
     bool IsAnyScreenOpen() const override;
     bool IsMeshHiddenInView(Entity& orbitBody) const override;
     bool IsStarMeshCulled(Entity& star) const override;
+    bool ShowsDebris() const override;
+    bool ShowsCargoShipIcons() const override;
     Size GetMainViewIconSize(MainViewIconKind kind) const override;
     Point GetFleetIconOffset() const override;
     void AddOverlayItem(Entity& entity, const Rectangle& iconRect, float value, float rotation, float fade,

@@ -1,6 +1,5 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/media/meshes/MeshSystem.h"
-#include "engine/services/Settings.h"
 #include "game/entity/ICheckSum.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IParent.h"
@@ -10,6 +9,7 @@
 #include "game/units/debris/IDebris.h"
 #include "game/units/debris/IDebrisDef.h"
 #include "tests/support/CombatTest.h"
+#include "tests/support/StillCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -181,9 +181,10 @@ TEST_F(DebrisTest, DebrisIsDrawnAmongTheUnitsOnlyWhileTheUserShowsIt)
     SpawnDebrisPiece(ship, u"Frigate");
     GetGalaxy().FlushAddedEntities();
     IMesh& mesh = *Pieces().Front()->GetIMesh();
-    EXPECT_EQ(mesh.GetRenderGroup(), MeshRenderGroup::Units);
-    Settings::Get().SetBool(SettingKey::ShowDebris, false);
-    EXPECT_EQ(mesh.GetRenderGroup(), MeshRenderGroup::None);
+    StillCamera view;
+    EXPECT_EQ(mesh.GetRenderGroup(view), MeshRenderGroup::Units);
+    view.showsDebris = false;
+    EXPECT_EQ(mesh.GetRenderGroup(view), MeshRenderGroup::None);
 }
 
 TEST_F(DebrisTest, SavedWhileDebrisDriftsTheSaveRuleHolds)

@@ -66,7 +66,7 @@ public:
     float GetRadius() const override { return radius; }
     GalaxyBasis& GetModifiableBasis() override { return basis; }
 
-    MeshRenderGroup GetRenderGroup() const override { return MeshRenderGroup::Units; }
+    MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& /*camera*/) const override { return MeshRenderGroup::Units; }
     Mesh* GetMesh() const override { return halfSize() > 0.0f ? &mesh : nullptr; }
     Mesh* GetMeshForRender() override { return GetMesh(); }
     bool ShouldRenderMesh(const GalaxyViewCamera&) const override { return false; }

@@ -98,7 +98,7 @@ TEST_F(EntityMeshRendererTest, ShipsAreFiledAsUnitsOrPhasedOutWhileTheyTravel)
     for (Entity* entity : {&frigate, &jumping, &charging})
         meshes.PushBack(entity);
 
-    renderer.UpdateRenderLists(meshes, nearPlanets);
+    renderer.UpdateRenderLists(view, meshes, nearPlanets);
 
     EXPECT_THAT(GetListed(ListId::UnitMeshes), ElementsAre(&frigate, &charging));
     EXPECT_THAT(GetListed(ListId::PhasedOutMeshes), ElementsAre(&jumping));
@@ -111,7 +111,7 @@ TEST_F(EntityMeshRendererTest, StarsDrawTheirCoronaBeforeTheirMeshAndUnitsFollow
     Entity& frigate = Place("FrigatePhaseLight", {0, 0, 2000});
     meshes.PushBack(&frigate);
     meshes.PushBack(&star);
-    renderer.UpdateRenderLists(meshes, nearPlanets);
+    renderer.UpdateRenderLists(view, meshes, nearPlanets);
     ASSERT_THAT(GetListed(ListId::StarMeshes), ElementsAre(&star));
 
     devices.graphics.BeginFrame();
