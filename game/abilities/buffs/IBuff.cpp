@@ -126,8 +126,7 @@ bool IBuff::UpdatePeriodicAction(const BuffPeriodicAction& action, int count)
     if (GetElapsedTime() < float(count) * action.actionIntervalTime.GetValue(level))
         return false;
 
-    TryPerformInstantAction(action.instantAction, target, WeaponClassType::Invalid, -1.0f, nullptr, -1.0f, -1.0f, -1.0f,
-                            true, MakeEmptyDamageInfo());
+    TryPerformInstantAction(action.instantAction, {.target = target, .damageFlag = true});
     return true;
 }
 
@@ -147,20 +146,16 @@ bool IBuff::IsFinished()
 
 void IBuff::FireTrigger(InstantActionTriggerType trigger)
 {
-    FireTriggerWithDamage(trigger, target, WeaponClassType::Invalid, -1.0f, nullptr, -1.0f, -1.0f, -1.0f, false,
-                          MakeEmptyDamageInfo());
+    FireTriggerWithDamage(trigger, {.target = target});
 }
 
 void IBuff::FireTriggerWithTarget(InstantActionTriggerType trigger, Entity* firingTarget, WeaponClassType weaponClass,
                                   float value)
 {
-    FireTriggerWithDamage(trigger, firingTarget, weaponClass, value, nullptr, -1.0f, -1.0f, -1.0f, false,
-                          MakeEmptyDamageInfo());
+    FireTriggerWithDamage(trigger, {.target = firingTarget, .weaponClass = weaponClass, .value = value});
 }
 
-void IBuff::FireTriggerWithDamage(InstantActionTriggerType trigger, Entity* firingTarget, WeaponClassType weaponClass,
-                                  float value, Entity* damageSource, float hullDamage, float shieldDamage,
-                                  float incomingDamage, bool damageFlag, const DamageInfo& damageInfo)
+void IBuff::FireTriggerWithDamage(InstantActionTriggerType trigger, const TriggerEvent& event)
 {
     const int count = std::min(definition->instantActions.GetCount(), IBuffDef::maxInstantActions);
     for (int i = 0; i < count; ++i)
@@ -168,9 +163,7 @@ void IBuff::FireTriggerWithDamage(InstantActionTriggerType trigger, Entity* firi
         const BuffInstantAction& action = definition->instantActions[i];
         if (didInstantAction[i] && !IsRepeatingTrigger(action.triggerType))
             continue;
-        didInstantAction[i] = action.triggerType == trigger &&
-                              TryPerformInstantAction(action, firingTarget, weaponClass, value, damageSource,
-                                                      hullDamage, shieldDamage, incomingDamage, damageFlag, damageInfo);
+        didInstantAction[i] = action.triggerType == trigger && TryPerformInstantAction(action, event);
     }
 }
 
@@ -185,11 +178,9 @@ int IBuff::GetActionSlot(const BuffInstantAction& action) const
     return -1;
 }
 
-bool IBuff::TryPerformInstantAction(const BuffInstantAction& action, Entity* firingTarget, WeaponClassType weaponClass,
-                                    float value, Entity* damageSource, float hullDamage, float shieldDamage,
-                                    float incomingDamage, bool damageFlag, const DamageInfo& damageInfo)
+bool IBuff::TryPerformInstantAction(const BuffInstantAction& action, const TriggerEvent& event)
 {
-    if (GetBuffInstantActionTargetType(action.type) == BuffInstantActionTargetType::SingleTarget && !firingTarget)
+    if (GetBuffInstantActionTargetType(action.type) == BuffInstantActionTargetType::SingleTarget && !event.target)
         return true;
 
     const int slot = GetActionSlot(action);
@@ -197,12 +188,11 @@ bool IBuff::TryPerformInstantAction(const BuffInstantAction& action, Entity* fir
     if (runningActions & bit)
         return false;
 
-    if (!action.IsTriggerSatisfied(weaponClass, level, GetElapsedTime()))
+    if (!action.IsTriggerSatisfied(event.weaponClass, level, GetElapsedTime()))
         return false;
 
-    const InstantActionContext context{
-        &buffEntity,  owner,      firstSpawner, firstSpawnerPlayerOwner, lastSpawner, firingTarget, level, value,
-        damageSource, hullDamage, shieldDamage, incomingDamage,          damageFlag,  damageInfo};
+    const InstantActionContext context{event,       &buffEntity, owner, firstSpawner, firstSpawnerPlayerOwner,
+                                       lastSpawner, level};
     runningActions |= bit;
     PerformInstantAction(action, effectReference, context);
     runningActions &= std::uint8_t(~bit);

@@ -3,6 +3,7 @@
 #include "engine/foundation/containers/FixedArray.h"
 #include "game/abilities/buffs/BuffReferenceToEffect.h"
 #include "game/abilities/buffs/IBuffDef.h"
+#include "game/abilities/buffs/InstantActionContext.h"
 #include "game/abilities/buffs/records/BuffEntityBoolModifierType.h"
 #include "game/abilities/buffs/records/BuffEntityModifierType.h"
 #include "game/abilities/buffs/records/BuffOverTimeAction.h"
@@ -19,7 +20,6 @@ namespace Velk
 
 class Entity;
 class Fields;
-struct InstantActionContext;
 
 /// The running state of one application of a buff: who applied it to whom, at which level and from when, what its
 /// actions have done so far, and the persistent effects that they started. The carrier's buff container starts it,
@@ -47,15 +47,11 @@ public:
     void FireTrigger(InstantActionTriggerType trigger);
     void FireTriggerWithTarget(InstantActionTriggerType trigger, Entity* firingTarget, WeaponClassType weaponClass,
                                float value);
-    void FireTriggerWithDamage(InstantActionTriggerType trigger, Entity* firingTarget, WeaponClassType weaponClass,
-                               float value, Entity* damageSource, float hullDamage, float shieldDamage,
-                               float incomingDamage, bool damageFlag, const DamageInfo& damageInfo);
+    void FireTriggerWithDamage(InstantActionTriggerType trigger, const TriggerEvent& event);
 
     /// Whether the action counts as done: it ran, or it needs a target and there is none. An action that is running
     /// is not entered again and does not count.
-    bool TryPerformInstantAction(const BuffInstantAction& action, Entity* firingTarget, WeaponClassType weaponClass,
-                                 float value, Entity* damageSource, float hullDamage, float shieldDamage,
-                                 float incomingDamage, bool damageFlag, const DamageInfo& damageInfo);
+    bool TryPerformInstantAction(const BuffInstantAction& action, const TriggerEvent& event);
 
     /// Performs one instant action of a buff or an ability, by its type.
     static void PerformInstantAction(const BuffInstantAction& action,

@@ -605,9 +605,13 @@ void IBuffContainer::OnDamageTaken(Entity* damageSource, float hullDamage, float
             IBuff& state = BuffOf(*buff);
             state.hullDamageTaken += hullDamage;
             state.shieldDamageTaken += shieldDamage;
-            state.FireTriggerWithDamage(InstantActionTriggerType::OnDamageTaken, state.target, WeaponClassType::Invalid,
-                                        -1.0f, damageSource, hullDamage, shieldDamage, incomingDamage, flag,
-                                        damageInfo);
+            state.FireTriggerWithDamage(InstantActionTriggerType::OnDamageTaken, {.target = state.target,
+                                                                                  .damageSource = damageSource,
+                                                                                  .hullDamage = hullDamage,
+                                                                                  .shieldDamage = shieldDamage,
+                                                                                  .incomingDamage = incomingDamage,
+                                                                                  .damageFlag = flag,
+                                                                                  .damageInfo = damageInfo});
         }
 }
 
