@@ -107,7 +107,7 @@ bool Routine_CapitalShip_AttackTarget::PlanApproach(Entity& target, bool goThru)
         return false;
     }
     const double factor = target.GetIMove() ? movingTargetApproachFactor : 1.0;
-    move.AddGoToTargetSegment(&target, true, float(range * factor), false, true, true);
+    move.AddGoToTargetSegment(&target, {.tolerance = float(range * factor)});
     return range >= GetDistanceBetweenEntities(true, owner, target);
 }
 

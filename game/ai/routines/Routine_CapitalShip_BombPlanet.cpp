@@ -42,7 +42,7 @@ void Routine_CapitalShip_BombPlanet::OnBegin()
     const ISpatial* body = planet->GetISpatial();
     const double reach = double(GetOwner().GetIBombPlanet()->GetBombingRange()) + (body ? body->GetRadius() : 0.0f);
     if (move)
-        move->AddGoToTargetSegment(planet, true, float(reach), false, true, true);
+        move->AddGoToTargetSegment(planet, {.tolerance = float(reach)});
 }
 
 void Routine_CapitalShip_BombPlanet::Update(float)

@@ -50,7 +50,7 @@ void Routine_CapitalShip_Explore::GoTo(Entity* target)
     IMove* move = GetOwner().GetIMove();
     if (!target || !move || move->GetLastSegmentTarget() == target)
         return;
-    move->AddGoToTargetSegment(target, true, move->GetArrivalRadius(target), false, true, true);
+    move->AddGoToTargetSegment(target, {.tolerance = move->GetArrivalRadius(target)});
 }
 
 bool Routine_CapitalShip_Explore::HasUntravelledWormhole(Entity* body) const

@@ -151,7 +151,7 @@ void Routine_CapitalShip_UseTargetAbility::ApproachTarget(IAbility& ability, Ent
     const ISpatial* own = GetOwner().GetISpatial();
     const ISpatial* other = target.GetISpatial();
     const double radii = double(own ? own->GetRadius() : 0.0f) + (other ? other->GetRadius() : 0.0f);
-    move->AddGoToTargetSegment(&target, true, float(radii + ability.GetRange()), false, true, true);
+    move->AddGoToTargetSegment(&target, {.tolerance = float(radii + ability.GetRange())});
 }
 
 void Routine_CapitalShip_UseTargetAbility::UseAbility(IAbility& ability)

@@ -361,17 +361,16 @@ IMove::MoveSegment IMove::MakeSegment() const
     return segment;
 }
 
-void IMove::AddGoToTargetSegment(Entity* target, bool acceptCloser, float tolerance, bool follow, bool clearFirst,
-                                 bool startNow)
+void IMove::AddGoToTargetSegment(Entity* target, const GoToTargetOptions& options)
 {
     MoveSegment segment = MakeSegment();
     segment.goToPosition = true;
     segment.useTolerance = true;
     segment.target = target;
-    segment.acceptCloser = acceptCloser;
-    segment.tolerance = tolerance;
-    segment.follow = follow;
-    AddSegment(segment, clearFirst, startNow);
+    segment.acceptCloser = options.acceptCloser;
+    segment.tolerance = options.tolerance;
+    segment.follow = options.follow;
+    AddSegment(segment, options.clearFirst, options.startNow);
 }
 
 void IMove::AddGoToPositionSegment(Entity* target, const Vector3& offset)
@@ -958,7 +957,7 @@ void IMove::PlanRoute(const MoveSegment& segment)
     if (here && goal && WormholeDestinationOf(here) == goal &&
         HasResearchBool(owner, ResearchBoolModifierType::AllowWormHoleTravel))
     {
-        AddGoToTargetSegment(here, true, 0.0f, false, false, false);
+        AddGoToTargetSegment(here, {.clearFirst = false, .startNow = false});
         return;
     }
 
@@ -980,7 +979,7 @@ void IMove::PlanRoute(const MoveSegment& segment)
     {
         for (Entity* hop : path)
             if (hop != goal)
-                AddGoToTargetSegment(hop, true, GetArrivalRadius(hop), false, false, false);
+                AddGoToTargetSegment(hop, {.tolerance = GetArrivalRadius(hop), .clearFirst = false, .startNow = false});
         return;
     }
     AddHyperspaceSegment(here, goal, false, false);

@@ -30,6 +30,16 @@ enum class MoveRequestStatus
     NoPath = 7,             ///< The path search between the orbit bodies found no way.
 };
 
+/// How a leg to a target ends and where it joins the queue.
+struct GoToTargetOptions
+{
+    bool acceptCloser = true; ///< Arrival counts as soon as the target is within the tolerance.
+    float tolerance = 0.0f;   ///< Galaxy units.
+    bool follow = false;      ///< The leg never ends by itself.
+    bool clearFirst = true;   ///< The queued legs are dropped first.
+    bool startNow = true;     ///< The leg, now at the front, starts at once.
+};
+
 /// The movement feature of everything that travels under its own power: a queue of movement legs, worked front
 /// first. Orders, fleets, formations and collisions queue the legs; each update works the front one and hands its
 /// destination to the ship physics, plans the jumps between gravity wells and starts them in the hyperspace drive.
@@ -117,8 +127,7 @@ public:
 
     // Builders. Each queues one leg; legs run in the reverse order of their insertion.
 
-    void AddGoToTargetSegment(Entity* target, bool acceptCloser, float tolerance, bool follow, bool clearFirst,
-                              bool startNow);
+    void AddGoToTargetSegment(Entity* target, const GoToTargetOptions& options);
     void AddGoToPositionSegment(Entity* target, const Vector3& offset);
     void AddGoThruSegment(Entity* target, const Vector3& offset);
     void AddGoToMovingPositionSegment(Entity* target, const Vector3& offset);

@@ -580,7 +580,9 @@ void IOrder::ExecuteMoveToleranceOrder(const OrderSegment& segment)
         return;
 
     const bool follow = segment.target->GetIMove() != nullptr;
-    move->AddGoToTargetSegment(segment.target, segment.willAcceptCloser, segment.reachTolerance, follow, true, true);
+    move->AddGoToTargetSegment(
+        segment.target,
+        {.acceptCloser = segment.willAcceptCloser, .tolerance = segment.reachTolerance, .follow = follow});
     if (follow)
     {
         const Vector3 away = GetVectorBetweenEntities(*segment.target, owner).GetNormalized();
@@ -628,7 +630,7 @@ void IOrder::ExecuteRetreatOrder(const OrderSegment& segment)
     const float radius = move->GetArrivalRadius(segment.target);
     if (move->RequestPath(segment.target, false, true) != MoveRequestStatus::Allowed)
         return;
-    move->AddGoToTargetSegment(segment.target, true, radius, false, true, true);
+    move->AddGoToTargetSegment(segment.target, {.tolerance = radius});
     move->Update();
 }
 

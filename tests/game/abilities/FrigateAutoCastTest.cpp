@@ -108,7 +108,8 @@ TEST_F(FrigateAutoCastTest, ReinforcementCastsOnceTheMoveEndsAtLeast15000Away)
     } cases[] = {{500.0f, AutoCastResult::Self}, {501.0f, AutoCastResult::NotMovingFar}};
     for (const auto& [tolerance, result] : cases)
     {
-        support->GetIMove()->AddGoToTargetSegment(&far, false, tolerance, false, true, false);
+        support->GetIMove()->AddGoToTargetSegment(&far,
+                                                  {.acceptCloser = false, .tolerance = tolerance, .startNow = false});
         EXPECT_EQ(reinforce.CheckAutoCastUseTime(AutoCastResult::Self), result) << tolerance;
     }
 }

@@ -24,9 +24,9 @@ TEST_F(MoversTest, AMoverThatLeavesEndsItsJumpAndTheOthersDropTheirLegsThatInvol
     GetGalaxy().FlushAddedEntities();
     EXPECT_THAT(GetGalaxy().GetMovers(), ElementsAre(&ship, &jumper));
 
-    ship.AddGoToTargetSegment(&jumper, true, 10.0f, true, true, true);
+    ship.AddGoToTargetSegment(&jumper, {.tolerance = 10.0f, .follow = true});
     ship.AddHyperspaceSegment(&planet, &jumper, false, false);
-    ship.AddGoToTargetSegment(&planet, true, 10.0f, false, false, false);
+    ship.AddGoToTargetSegment(&planet, {.tolerance = 10.0f, .clearFirst = false, .startNow = false});
     jumper.AddHyperspaceSegment(&planet, &planet, false, true);
     jumper.SetState(HyperspaceState::Hyperspace);
 
@@ -47,8 +47,8 @@ TEST_F(MoversTest, AShipThatGoesOutOfPhaseLeavesItsJumpAndNoOneMovesTowardIt)
     TestShip& follower = MakeShip();
     TestShip& jumper = MakeShip();
     TestNode& planet = MakePlanet();
-    follower.AddGoToTargetSegment(&jumper, true, 10.0f, true, true, true);
-    follower.AddGoToTargetSegment(&planet, true, 10.0f, false, false, false);
+    follower.AddGoToTargetSegment(&jumper, {.tolerance = 10.0f, .follow = true});
+    follower.AddGoToTargetSegment(&planet, {.tolerance = 10.0f, .clearFirst = false, .startNow = false});
     jumper.AddHyperspaceSegment(&planet, &planet, false, true);
     jumper.SetState(HyperspaceState::Hyperspace);
 

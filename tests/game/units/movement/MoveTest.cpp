@@ -60,8 +60,8 @@ TEST_F(MoveTest, LegsRunInTheReverseOrderOfTheirInsertion)
     TestShip& ship = MakeShip();
     TestNode& first = MakePlanet();
     TestNode& second = MakePlanet();
-    ship.AddGoToTargetSegment(&first, true, 10.0f, false, false, false);
-    ship.AddGoToTargetSegment(&second, true, 10.0f, false, false, false);
+    ship.AddGoToTargetSegment(&first, {.tolerance = 10.0f, .clearFirst = false, .startNow = false});
+    ship.AddGoToTargetSegment(&second, {.tolerance = 10.0f, .clearFirst = false, .startNow = false});
 
     EXPECT_THAT(Targets(ship), ElementsAre(&second, &first));
     EXPECT_EQ(ship.GetSecondSegment()->target, &first);
@@ -121,7 +121,7 @@ TEST_F(MoveTest, ALegToATargetEndsWithinItsTolerance)
         TestShip& ship = MakeShip();
         TestNode& target = MakePlanet();
         target.basis.position.sectorPosition = Vector3(0.0f, 0.0f, test.distance);
-        ship.AddGoToTargetSegment(&target, test.acceptCloser, 500.0f, false, true, true);
+        ship.AddGoToTargetSegment(&target, {.acceptCloser = test.acceptCloser, .tolerance = 500.0f});
         EXPECT_EQ(ship.GetFrontSegment() == nullptr || ship.GetFrontSegment()->done, test.done) << test.distance;
         ship.IMove::Update();
         EXPECT_EQ(ship.GetFrontSegment() == nullptr, test.done) << test.distance;
@@ -153,7 +153,7 @@ TEST_F(MoveTest, ALegToTheNextGravityWellLeavesTurnsAndJumpsFirst)
     TestNode& next = MakeWell(40000.0f);
     Join(GetWell(), next);
 
-    ship.AddGoToTargetSegment(&next, true, 100.0f, false, true, true);
+    ship.AddGoToTargetSegment(&next, {.tolerance = 100.0f});
     EXPECT_THAT(Methods(ship),
                 ElementsAre("m_exitGravityWell", "m_rotateToCharge", "m_hyperspaceToPosition", "m_goToPosition"));
     EXPECT_THAT(Targets(ship), ElementsAre(&GetWell(), &next, &next, &next));
@@ -174,7 +174,7 @@ TEST_F(MoveTest, AFarGravityWellIsReachedHopByHop)
     Join(first, second);
     Join(second, goal);
 
-    ship.AddGoToTargetSegment(&goal, true, 100.0f, false, true, true);
+    ship.AddGoToTargetSegment(&goal, {.tolerance = 100.0f});
     EXPECT_THAT(Targets(ship), ElementsAre(&first, &second, &goal));
     EXPECT_THAT(Methods(ship), ElementsAre("m_goToPosition", "m_goToPosition", "m_goToPosition"));
     EXPECT_EQ(ship.GetHyperspaceSegment(), nullptr) << "each hop plans its jump when it comes to the front";
@@ -206,10 +206,11 @@ TEST_F(MoveTest, TheQueueIsSavedFrontFirstAndSummedByEveryField)
     TestShip& ship = MakeShip();
     TestNode& a = MakePlanet();
     TestNode& b = MakePlanet();
-    ship.AddGoToTargetSegment(&a, true, 10.0f, false, false, false);
-    ship.AddGoToTargetSegment(&b, false, 20.0f, true, false, false);
+    ship.AddGoToTargetSegment(&a, {.tolerance = 10.0f, .clearFirst = false, .startNow = false});
+    ship.AddGoToTargetSegment(
+        &b, {.acceptCloser = false, .tolerance = 20.0f, .follow = true, .clearFirst = false, .startNow = false});
     ship.AddFaceDirectionSegment(Vector3(0.0f, 0.0f, 1.0f));
-    ship.AddGoToTargetSegment(&b, true, -1.0f, false, false, false);
+    ship.AddGoToTargetSegment(&b, {.tolerance = -1.0f, .clearFirst = false, .startNow = false});
 
     const std::string text = WriteToText([&](Fields& fields) { ship.IMove::DescribeState(fields); });
     EXPECT_NE(text.find("moveSegmentCount 2"), std::string::npos) << "a face leg clears the queue";
