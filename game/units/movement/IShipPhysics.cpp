@@ -516,142 +516,13 @@ void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, bool linearE
     const bool atRest = doneLinear && doneAngular && Abs(roll) < rollDeadZone;
     if (!atRest)
     {
-        const Vector3 right = basis.rotation.right;
-        const Vector3 forward = basis.rotation.forward;
-        const Vector3* bodyUp = OrbitBodyUp(owner);
-        const Vector3 upReference = bodyUp ? *bodyUp : basis.rotation.up;
-
-        timeInCycle = float(double(timeInCycle) + dt);
-        if (timeInCycle > rotationPeriod)
-            timeInCycle = float(double(timeInCycle) - rotationPeriod);
-
-        const Vector3 toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
-        const float distance = toTarget.GetLength();
-        const Vector3 directionToTarget = distance > minDirectionDistance ? toTarget / distance : Vector3();
-
-        const Vector3 velocity = body->GetLinearVelocity();
-        const float speed = velocity.GetLength();
-        forwardVelocity = forward * Vector3::DotProduct(velocity, forward);
-        lateralVelocity = right * Vector3::DotProduct(velocity, right);
-
-        const float maxSpeed = GetMaxSpeedLinear();
-        const Vector3 velocityDirection = velocity.GetNormalized();
-        const float acceleration = GetMaxAccelerationLinear();
-        stoppingDistance = DistanceToChangeSpeed(speed, acceleration);
-
-        const float arrival = GetArrivalDistance();
-        const float radius = owner.GetISpatial()->GetRadius();
-        const float angle = doneLinear ? 0.0f : AngleBetween(forward, directionToTarget);
-
-        const Vector3 angularVelocity = body->GetAngularVelocity();
-        const float angularSpeed = angularVelocity.GetLength();
-        rotationPeriod = angularSpeed > minAngularSpeedForPeriod ? float(double(twoPi) / angularSpeed) : 0.0f;
-
-        const float turnStep = float(double(angularSpeed) * dt);
-        const float sideways = float(double(speed) * Sin(turnStep) / dt);
-        const float speedSquared = float(double(speed) * speed);
-        turnRadius = sideways < speedSquared && speed > turnRadiusLimit && sideways > turnRadiusLimit
-                         ? float(turnRadiusFactor * double(speedSquared) / sideways)
-                         : 1.0f;
-        const float accelerationStep = float(double(acceleration) * dt);
-
-        const Vector3 desiredDirection =
-            doneLinear || distance < minDirectionDistance ? destination.forward : directionToTarget;
-        dotToDesiredDirection = Vector3::DotProduct(forward, desiredDirection);
-
-        bool pivots = false;
-        if (!doneLinear && distance < arrival)
-        {
-            doneLinear = true;
-            if (destination.goal != DestinationGoal::Face)
-                destination.forward = forward;
-            if (Vector3::DotProduct(forward, destination.forward) > arrivalFacingCosine)
-                doneAngular = true;
-        }
-        else if (!doneLinear)
-        {
-            switch (destination.goal)
-            {
-            case DestinationGoal::Stop:
-            case DestinationGoal::ArriveAtSpeed:
-                braking = stoppingDistance >= distance;
-                break;
-            case DestinationGoal::PassThrough:
-                braking = false;
-                if (double(speed) * dt > distance)
-                    doneLinear = true;
-                break;
-            case DestinationGoal::Face:
-                braking = true;
-                break;
-            default:
-                break;
-            }
-
-            float speedLimit = maxSpeed;
-            if (restrictMaxSpeedLinear)
-                speedLimit = maxSpeed < maxSpeedLinearRestriction ? maxSpeed : maxSpeedLinearRestriction;
-
-            const float alignment = Max(speed > 0.01f ? Vector3::DotClamped(velocityDirection, forward) : 1.0f, 0.0f);
-            const float forwardSpeed = float(double(alignment) * speed);
-
-            const Vector3 axis = Vector3::CrossProduct(velocity, directionToTarget).GetNormalized();
-            turnCircleOffset = (forward * turnRadius) * Matrix33::FromAxisAngle(axis, halfPi);
-            const float centreDistance =
-                GalaxyPosition::GetVectorToAbsolute(basis.position.Add(turnCircleOffset), destination.position)
-                    .GetLength();
-            requiredTurnRadius = float(double(distance) / 2.0 / Sin(Min(angle, halfPi)));
-            canReachTarget = turnRadius < centreDistance || arrival > double(distance) * Sin(angle);
-
-            desiredSpeed = !braking && canReachTarget ? float(double(forwardSpeed) + accelerationStep)
-                                                      : float(double(forwardSpeed) - accelerationStep);
-            desiredSpeed = Clamp(desiredSpeed, 0.0f, speedLimit);
-
-            Vector3 desiredVelocity = forward * desiredSpeed;
-            if (angle > pivotAngle && distance < double(pivotDistanceInRadii) * radius &&
-                (speed < pivotSpeedLimit || angularSpeed < pivotSpeedLimit))
-            {
-                pivots = true;
-                doneAngular = true;
-                desiredVelocity = directionToTarget * float(double(maxSpeed) * pivotSpeedFactor);
-            }
-
-            linearCommand = ClampedLength((desiredVelocity - velocity) / dt, acceleration) * body->GetMass();
-            if (linearEnabled)
-                body->AddForce(linearCommand);
-        }
-        else
-        {
-            if (destination.goal != DestinationGoal::Face)
-                destination.forward = forward;
-            if (Vector3::DotProduct(forward, destination.forward) > Cos(destination.angleTolerance))
-                doneAngular = true;
-        }
-
-        targetOrientation = Matrix33::FromForwardAndUp(desiredDirection, upReference);
-
+        const SteeringMeasure measure = MeasureSteering(dt, basis, *body);
+        const bool pivots = SteerLinear(measure, dt, basis, *body, linearEnabled);
+        targetOrientation = Matrix33::FromForwardAndUp(measure.desiredDirection, measure.upReference);
         if (!pivots)
-        {
-            float targetRoll = 0.0f;
-            if (distance > minDirectionDistance)
-                targetRoll = -Sign(Vector3::DotProduct(right, directionToTarget) + 0.0f) * RollForAngle(angle);
-            const float gap = float(double(targetRoll) - roll);
-            const float step = Sign(gap) * Min(Abs(gap), MaxRollStepOf(owner, dt));
-            if (step != 0.0f)
-            {
-                roll = float(double(roll) + step);
-                if (angularEnabled)
-                {
-                    basis.rotation =
-                        Matrix33::FromForwardAndUp(forward, upReference) * Matrix33::FromAxisAngle(forward, roll);
-                    basis.rotation.Orthonormalize();
-                }
-                targetOrientation = targetOrientation * Matrix33::FromAxisAngle(targetOrientation.forward, roll);
-            }
-        }
-
+            RollIntoTurn(measure, dt, basis, angularEnabled);
         if (!doneAngular && !RotateToward(targetOrientation, float(double(destination.angleTolerance) / 2.0), dt, basis,
-                                          angularEnabled, true, upReference))
+                                          angularEnabled, true, measure.upReference))
             BrakeAngular(dt);
     }
 
@@ -661,6 +532,168 @@ void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, bool linearE
         BrakeLinear(dt);
     if (doneAngular)
         BrakeAngular(dt);
+}
+
+IShipPhysics::SteeringMeasure IShipPhysics::MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body)
+{
+    SteeringMeasure measure;
+    measure.right = basis.rotation.right;
+    measure.forward = basis.rotation.forward;
+    const Vector3* bodyUp = OrbitBodyUp(owner);
+    measure.upReference = bodyUp ? *bodyUp : basis.rotation.up;
+
+    timeInCycle = float(double(timeInCycle) + dt);
+    if (timeInCycle > rotationPeriod)
+        timeInCycle = float(double(timeInCycle) - rotationPeriod);
+
+    const Vector3 toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
+    measure.distance = toTarget.GetLength();
+    measure.directionToTarget = measure.distance > minDirectionDistance ? toTarget / measure.distance : Vector3();
+
+    measure.velocity = body.GetLinearVelocity();
+    measure.speed = measure.velocity.GetLength();
+    forwardVelocity = measure.forward * Vector3::DotProduct(measure.velocity, measure.forward);
+    lateralVelocity = measure.right * Vector3::DotProduct(measure.velocity, measure.right);
+
+    measure.maxSpeed = GetMaxSpeedLinear();
+    measure.acceleration = GetMaxAccelerationLinear();
+    stoppingDistance = DistanceToChangeSpeed(measure.speed, measure.acceleration);
+
+    measure.arrival = GetArrivalDistance();
+    measure.radius = owner.GetISpatial()->GetRadius();
+    measure.angle = doneLinear ? 0.0f : AngleBetween(measure.forward, measure.directionToTarget);
+
+    measure.angularSpeed = body.GetAngularVelocity().GetLength();
+    rotationPeriod =
+        measure.angularSpeed > minAngularSpeedForPeriod ? float(double(twoPi) / measure.angularSpeed) : 0.0f;
+
+    const float speed = measure.speed;
+    const float turnStep = float(double(measure.angularSpeed) * dt);
+    const float sideways = float(double(speed) * Sin(turnStep) / dt);
+    const float speedSquared = float(double(speed) * speed);
+    turnRadius = sideways < speedSquared && speed > turnRadiusLimit && sideways > turnRadiusLimit
+                     ? float(turnRadiusFactor * double(speedSquared) / sideways)
+                     : 1.0f;
+    measure.accelerationStep = float(double(measure.acceleration) * dt);
+
+    measure.desiredDirection =
+        doneLinear || measure.distance < minDirectionDistance ? destination.forward : measure.directionToTarget;
+    dotToDesiredDirection = Vector3::DotProduct(measure.forward, measure.desiredDirection);
+    return measure;
+}
+
+bool IShipPhysics::SteerLinear(const SteeringMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
+                               bool linearEnabled)
+{
+    if (!doneLinear && measure.distance < measure.arrival)
+    {
+        doneLinear = true;
+        SettleFacing(measure.forward, arrivalFacingCosine);
+        return false;
+    }
+    if (doneLinear)
+    {
+        SettleFacing(measure.forward, Cos(destination.angleTolerance));
+        return false;
+    }
+    UpdateBraking(measure.speed, measure.distance, dt);
+    return DriveTowardDestination(measure, dt, basis, body, linearEnabled);
+}
+
+void IShipPhysics::SettleFacing(const Vector3& forward, float facingCosine)
+{
+    if (destination.goal != DestinationGoal::Face)
+        destination.forward = forward;
+    if (Vector3::DotProduct(forward, destination.forward) > facingCosine)
+        doneAngular = true;
+}
+
+void IShipPhysics::UpdateBraking(float speed, float distance, float dt)
+{
+    switch (destination.goal)
+    {
+    case DestinationGoal::Stop:
+    case DestinationGoal::ArriveAtSpeed:
+        braking = stoppingDistance >= distance;
+        break;
+    case DestinationGoal::PassThrough:
+        braking = false;
+        if (double(speed) * dt > distance)
+            doneLinear = true;
+        break;
+    case DestinationGoal::Face:
+        braking = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool IShipPhysics::DriveTowardDestination(const SteeringMeasure& measure, float dt, const GalaxyBasis& basis,
+                                          IRigidBody& body, bool linearEnabled)
+{
+    const float maxSpeed = measure.maxSpeed;
+    const float speed = measure.speed;
+    const float distance = measure.distance;
+    const float angle = measure.angle;
+    const Vector3& forward = measure.forward;
+    const Vector3& velocity = measure.velocity;
+    const Vector3& directionToTarget = measure.directionToTarget;
+
+    float speedLimit = maxSpeed;
+    if (restrictMaxSpeedLinear)
+        speedLimit = maxSpeed < maxSpeedLinearRestriction ? maxSpeed : maxSpeedLinearRestriction;
+
+    const Vector3 velocityDirection = velocity.GetNormalized();
+    const float alignment = Max(speed > 0.01f ? Vector3::DotClamped(velocityDirection, forward) : 1.0f, 0.0f);
+    const float forwardSpeed = float(double(alignment) * speed);
+
+    const Vector3 axis = Vector3::CrossProduct(velocity, directionToTarget).GetNormalized();
+    turnCircleOffset = (forward * turnRadius) * Matrix33::FromAxisAngle(axis, halfPi);
+    const float centreDistance =
+        GalaxyPosition::GetVectorToAbsolute(basis.position.Add(turnCircleOffset), destination.position).GetLength();
+    requiredTurnRadius = float(double(distance) / 2.0 / Sin(Min(angle, halfPi)));
+    canReachTarget = turnRadius < centreDistance || measure.arrival > double(distance) * Sin(angle);
+
+    desiredSpeed = !braking && canReachTarget ? float(double(forwardSpeed) + measure.accelerationStep)
+                                              : float(double(forwardSpeed) - measure.accelerationStep);
+    desiredSpeed = Clamp(desiredSpeed, 0.0f, speedLimit);
+
+    // Close by and facing well away, a slow ship pivots where it is instead of circling back.
+    bool pivots = false;
+    Vector3 desiredVelocity = forward * desiredSpeed;
+    if (angle > pivotAngle && distance < double(pivotDistanceInRadii) * measure.radius &&
+        (speed < pivotSpeedLimit || measure.angularSpeed < pivotSpeedLimit))
+    {
+        pivots = true;
+        doneAngular = true;
+        desiredVelocity = directionToTarget * float(double(maxSpeed) * pivotSpeedFactor);
+    }
+
+    linearCommand = ClampedLength((desiredVelocity - velocity) / dt, measure.acceleration) * body.GetMass();
+    if (linearEnabled)
+        body.AddForce(linearCommand);
+    return pivots;
+}
+
+void IShipPhysics::RollIntoTurn(const SteeringMeasure& measure, float dt, GalaxyBasis& basis, bool angularEnabled)
+{
+    float targetRoll = 0.0f;
+    if (measure.distance > minDirectionDistance)
+        targetRoll =
+            -Sign(Vector3::DotProduct(measure.right, measure.directionToTarget) + 0.0f) * RollForAngle(measure.angle);
+    const float gap = float(double(targetRoll) - roll);
+    const float step = Sign(gap) * Min(Abs(gap), MaxRollStepOf(owner, dt));
+    if (step == 0.0f)
+        return;
+    roll = float(double(roll) + step);
+    if (angularEnabled)
+    {
+        basis.rotation = Matrix33::FromForwardAndUp(measure.forward, measure.upReference) *
+                         Matrix33::FromAxisAngle(measure.forward, roll);
+        basis.rotation.Orthonormalize();
+    }
+    targetOrientation = targetOrientation * Matrix33::FromAxisAngle(targetOrientation.forward, roll);
 }
 
 bool IShipPhysics::RotateToward(const Matrix33& target, float tolerance, float dt, const GalaxyBasis& basis,

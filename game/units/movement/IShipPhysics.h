@@ -165,6 +165,51 @@ public:
     void DrawDebugOther(const DebugFigureView& view) const;
 
 private:
+    /// What one steering pass of a ship measures before it acts: its axes, where the destination lies, how it moves
+    /// and the limits of its drive.
+    struct SteeringMeasure
+    {
+        Vector3 right;
+        Vector3 forward;
+        Vector3 upReference; ///< The orbit body's up, else the ship's own.
+        float distance = 0.0f;
+        Vector3 directionToTarget; ///< Zero when the destination is too near to have a direction.
+        Vector3 velocity;
+        float speed = 0.0f;
+        float maxSpeed = 0.0f;
+        float acceleration = 0.0f;
+        float accelerationStep = 0.0f; ///< Speed gained or lost in the pass.
+        float arrival = 0.0f;
+        float radius = 0.0f;
+        float angle = 0.0f; ///< Between the nose and the destination; zero once the move is done.
+        float angularSpeed = 0.0f;
+        Vector3 desiredDirection; ///< The destination's facing once the move is done or too near, else toward it.
+    };
+
+    // The steps of a ship's steering pass, in order.
+
+    /// Also keeps the pass's turning cycle, velocity parts, stopping distance and turn radius.
+    SteeringMeasure MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body);
+
+    /// Arrives, holds the facing once arrived, or drives toward the destination. Returns whether the ship pivots.
+    bool SteerLinear(const SteeringMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
+                     bool linearEnabled);
+
+    /// Takes the ship's facing as the destination's unless that is to face a way; the turn is done once the nose is
+    /// within the cosine of it.
+    void SettleFacing(const Vector3& forward, float facingCosine);
+
+    /// Whether the goal has the ship brake now; a pass-through ends once the next pass would overshoot.
+    void UpdateBraking(float speed, float distance, float dt);
+
+    /// Speeds up or slows down along the nose, or pivots in place; pushes the force when `linearEnabled`. Returns
+    /// whether the ship pivots.
+    bool DriveTowardDestination(const SteeringMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
+                                bool linearEnabled);
+
+    /// Banks toward the side of the destination, by at most the pass's roll step.
+    void RollIntoTurn(const SteeringMeasure& measure, float dt, GalaxyBasis& basis, bool angularEnabled);
+
     /// The shared law of turning toward an orientation. Returns false once within the tolerance, having done nothing.
     bool RotateToward(const Matrix33& target, float tolerance, float dt, const GalaxyBasis& basis, bool pushTorque,
                       bool antiParallelRule, const Vector3& upReference);
