@@ -175,7 +175,7 @@ Rectangle UserInterface::GetBoxSelectionRect() const
     const Point to = GetCursorPosition();
     const Point topLeft = {std::min(from.x, to.x), std::min(from.y, to.y)};
     const Point bottomRight = {std::max(from.x, to.x), std::max(from.y, to.y)};
-    return Rectangle::FromPositionAndSize(topLeft, Size(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y));
+    return Rectangle::FromPositionAndSize(topLeft, Size{bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
 }
 
 bool UserInterface::IsBoxDragActive() const
