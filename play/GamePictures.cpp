@@ -8,7 +8,9 @@
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
+#include "engine/ui/windows/MainWindow.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
 #include "game/view/space/PostProcess.h"
@@ -58,7 +60,11 @@ GamePictures::~GamePictures()
         UserInterface::Get().Stop();
     }
     if (isViewStarted)
+    {
+        MainWindow::Get().RemoveChild(HUD::Get());
+        HUD::Get().DestroyChildWindows();
         view.Shutdown();
+    }
     if (!isHeadless)
         return;
     D3D9Device::Get().ReleaseDevice();
@@ -84,6 +90,9 @@ void GamePictures::StartView()
         UserInterface::Get().Start(game, view);
         UserInterface::Get().SetOrders(&orders);
     }
+    HUD& hud = HUD::Get();
+    hud.CreateChildWindows(game.GetGalaxy(), game.GetCommands());
+    MainWindow::Get().AddChild(hud);
     isViewStarted = true;
 }
 

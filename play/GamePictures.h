@@ -26,8 +26,8 @@ public:
     GamePictures(const GamePictures&) = delete;
     GamePictures& operator=(const GamePictures&) = delete;
 
-    /// After the game's initialisation: the view, set up and given to the game's frames, and in a window the user
-    /// interface started on it until the pictures end.
+    /// After the game's initialisation: the view, set up and given to the game's frames with the HUD over it, and in
+    /// a window the user interface started on it until the pictures end.
     void StartView();
 
     /// After each frame: the pictures of the ticks reached.

@@ -3,6 +3,7 @@
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/interface/Cursor.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/session/GameSystems.h"
 #include "game/view/colors/HUDColor.h"
@@ -32,6 +33,7 @@ private:
     UserInterface userInterface;
     HUDColor hudColor;
     CameraSystem cameraSystem;
+    HUD hud;
     CoronaSystem coronas;
     FarStarSystem farStars;
     Starscape starscape;

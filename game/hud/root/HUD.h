@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/time/Fader.h"
+#include "engine/ui/windows/FocusWindow.h"
+
+#include <memory>
+
+namespace Velk
+{
+
+class CommandSystem;
+class Galaxy;
+class TopWindow;
+
+/// The root of the in-game windows, filling the main window over the galaxy view. The game's start-up creates its
+/// windows and its shutdown takes them down; in each frame it decides which of its bars show, and it fogs the screen
+/// while the camera hangs close to a planet that the local player cannot see. It lies over the game, so it leaves the
+/// keyboard to the groups beneath it.
+class HUD final : public GlobalSystem<HUD>, public FocusWindow
+{
+public:
+    /// A full fade of the fog takes two seconds of real time.
+    static constexpr float fogFadeRate = 0.5f;
+
+    /// The fog rises while the camera is nearer a hidden planet than this many times the planet's move area.
+    static constexpr float fogDistanceInMoveAreas = 3.0f;
+
+    HUD();
+    ~HUD() override;
+
+    /// The windows of a game, as children; the galaxy and the commands are borrowed until DestroyChildWindows.
+    void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands);
+    void DestroyChildWindows();
+    bool AreChildrenCreated() const { return galaxy != nullptr; }
+
+    /// Null while the children are not created.
+    TopWindow* GetTopBar() const { return topBar.get(); }
+
+    /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
+    Fader& GetFogFader() { return fogFader; }
+
+    void UpdateLayout() override;
+    bool OwnsKeyboard() const override { return false; }
+
+private:
+    void Render(Point cursor) override;
+
+    /// The developers' switches hide the bars.
+    void UpdateChildVisibility();
+    void RenderFog();
+    bool IsCameraNearHiddenPlanet() const;
+
+    Galaxy* galaxy = nullptr;
+    std::unique_ptr<TopWindow> topBar;
+    Fader fogFader;
+};
+
+} // namespace Velk
