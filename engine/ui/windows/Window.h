@@ -147,6 +147,9 @@ public:
     void RenderBrushInArea(const Brush* brush, const Rectangle& brushArea) const;
     void RenderBrushInArea(const BrushRef& brush, const Rectangle& brushArea) const;
 
+    /// Over the whole area, with the window's alpha: a panel's edges keep their thickness while its middle stretches.
+    void RenderStretchedBrush(const Brush* brush, const Rectangle& brushArea) const;
+
     /// A record of a brush that shows whether this window is enabled and focused, with the window's alpha.
     BrushItem MakeBrushItem(const Brush* brush, const Rectangle& brushArea,
                             BrushDrawMode mode = BrushDrawMode::Centered) const;

@@ -67,6 +67,12 @@ void Window::RenderBrushInArea(const BrushRef& brush, const Rectangle& brushArea
     RenderBrushInArea(brush.GetBrush(), brushArea);
 }
 
+void Window::RenderStretchedBrush(const Brush* brush, const Rectangle& brushArea) const
+{
+    if (brush)
+        WindowPainter::Get().PaintBrushItem(MakeBrushItem(brush, brushArea, BrushDrawMode::StretchBoth));
+}
+
 BrushItem Window::MakeBrushItem(const Brush* brush, const Rectangle& brushArea, BrushDrawMode mode) const
 {
     return {brush, brushArea, GetAlphaColor(), mode, {.enabled = IsEnabledInTree(), .focused = IsFocused()}};

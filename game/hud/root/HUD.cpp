@@ -81,7 +81,9 @@ void HUD::RenderFog()
     if ((fogFader.IsRising() || fogFader.GetValue() > 0.0f) && galaxy)
     {
         const Brush* fog = HUDBrushes(galaxy->GetPlayerSystem()).GetHUDBrush(HUDBrushId::FogOfWar);
-        WindowPainter::Get().PaintBrush(fog, Color(NamedColor::White).WithAlpha(fogFader.GetValue()), GetArea());
+        BrushItem item = MakeBrushItem(fog, GetArea(), BrushDrawMode::StretchBoth);
+        item.color.alpha *= fogFader.GetValue();
+        WindowPainter::Get().PaintBrushItem(item);
     }
 
     if (IsCameraNearHiddenPlanet())

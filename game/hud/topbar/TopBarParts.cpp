@@ -177,7 +177,7 @@ void TopBarCapWindow::UpdateLayout()
 
 void TopBarCapWindow::Render(Point /*cursor*/)
 {
-    RenderBrushInArea(isHighRes ? highResBrush : lowResBrush, GetArea());
+    RenderStretchedBrush((isHighRes ? highResBrush : lowResBrush).GetBrush(), GetArea());
     if (showsPlayer)
         RenderPlayer();
     WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Red);
@@ -201,7 +201,7 @@ void TopBarCapWindow::RenderPlayer() const
 
 void TopWindowBackdrop::Render(Point /*cursor*/)
 {
-    RenderBrushInArea(HUDBrushes(source.players).GetHUDBrush(HUDBrushId::TopWindowBackdrop), GetArea());
+    RenderStretchedBrush(HUDBrushes(source.players).GetHUDBrush(HUDBrushId::TopWindowBackdrop), GetArea());
     WindowPainter::Get().OutlineArea(GetArea(), NamedColor::White);
 }
 

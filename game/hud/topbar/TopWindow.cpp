@@ -51,7 +51,7 @@ Rectangle TopWindow::GetResourceSummariesArea() const
 
 void TopWindow::RenderAfterChildren(Point /*cursor*/)
 {
-    RenderBrushInArea(HUDBrushes(source.players).GetHUDBrush(HUDBrushId::TopWindowOverlay), GetArea());
+    RenderStretchedBrush(HUDBrushes(source.players).GetHUDBrush(HUDBrushId::TopWindowOverlay), GetArea());
 }
 
 } // namespace Velk
