@@ -254,8 +254,8 @@ void InfoCardStringInfo::DrawResourceValue(const InfoCardEnvironment& environmen
     PaintItemText(amountText, Rectangle::FromPositionAndSize(iconArea.GetTopRight(), textSize), colour, font);
 }
 
-const InfoCardMarkupCache::Lines& InfoCardMarkupCache::GetLines(StringView stringId, const Color& colour,
-                                                                std::span<const InfoCardStringInfo> values)
+InfoCardMarkupCache::Lines& InfoCardMarkupCache::GetLines(StringView stringId, const Color& colour,
+                                                          std::span<const InfoCardStringInfo> values)
 {
     for (const std::unique_ptr<CacheInfo>& entry : entries)
     {

@@ -117,7 +117,7 @@ public:
 
     /// The text's rows with the colour and the values; a placeholder whose value is not given shows a blank item. The
     /// lines stay valid until Clear.
-    const Lines& GetLines(StringView stringId, const Color& colour, std::span<const InfoCardStringInfo> values = {});
+    Lines& GetLines(StringView stringId, const Color& colour, std::span<const InfoCardStringInfo> values = {});
 
     void Clear() { entries.Clear(); }
     int GetEntryCount() const { return entries.GetCount(); }

@@ -1,0 +1,228 @@
+#include "game/infocards/InfoCardLayout.h"
+
+#include "engine/media/fonts/Font.h"
+#include "engine/media/fonts/FontSystem.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/infocards/InfoCardDef.h"
+#include "game/infocards/InfoCardEnvironment.h"
+#include "game/view/colors/HUDColor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velk
+{
+namespace
+{
+
+constexpr StringView capitalShipListItemId = u"IDSEconomyInfoCardCapitalShipListItem";
+
+/// Below this magnitude a signed value shows as nothing.
+constexpr float signedNumberZero = 0.001f;
+
+constexpr TextFormat lineFormat = {
+    .horizontal = HorizontalAlignment::Left, .vertical = VerticalAlignment::Center, .noClip = true, .noShadow = true};
+constexpr TextFormat wrappedFormat = {.horizontal = HorizontalAlignment::Left,
+                                      .vertical = VerticalAlignment::Top,
+                                      .noClip = true,
+                                      .wordWrap = true,
+                                      .noShadow = true};
+constexpr TextFormat titleFormat = {
+    .horizontal = HorizontalAlignment::Left, .vertical = VerticalAlignment::Center, .noClip = true};
+
+const Font& GetFont(FontId font)
+{
+    return FontSystem::Get().GetFont(font);
+}
+
+Color WithLayoutAlpha(const Color& colour, const InfoCardLayout& layout)
+{
+    return colour.WithAlpha(colour.alpha * layout.alpha);
+}
+
+void PaintText(StringView text, const Rectangle& area, const Color& colour, FontId font, const TextFormat& format)
+{
+    WindowPainter::Get().PaintText({WindowText(text), area, colour, font, format});
+}
+
+/// Grows the card to hold a block of that size at its current height.
+void AddBlock(InfoCardLayout& layout, int width, int height)
+{
+    layout.size.width = std::max(layout.size.width, width);
+    layout.size.height += height;
+}
+
+int AddStringRow(StringView stringId, const Color& colour, std::span<const InfoCardStringInfo> values,
+                 InfoCardLayout& layout)
+{
+    InfoCardMarkupCache::Lines& lines = layout.markup.GetLines(stringId, colour, values);
+    return AddInfoCardRowInDefaultFont({lines.begin(), lines.end()}, layout);
+}
+
+} // namespace
+
+void InfoCardLayout::AddCategoryGap()
+{
+    size.height += environment.def.categoryGapHeight;
+    categoryTop = size.height;
+}
+
+int AddInfoCardRow(InfoCardLayout& layout, std::span<InfoCardMarkupCache::LineInfo> lines, FontId font)
+{
+    // The cache's items keep their first measure, so the measuring and the drawing run give the same row.
+    FixedVector<Size, InfoCardMarkupCache::maxLines> sizes;
+    int rowWidth = 0;
+    int rowHeight = 0;
+    for (InfoCardMarkupCache::LineInfo& line : lines)
+    {
+        const Size itemSize = line.item.GetSize(layout.environment, font, rowWidth);
+        sizes.PushBack(itemSize);
+        rowWidth += itemSize.width;
+        rowHeight = std::max(rowHeight, itemSize.height);
+    }
+
+    if (layout.draw)
+    {
+        Point topLeft = layout.GetCursor();
+        for (int index = 0; index < sizes.GetCount(); ++index)
+        {
+            const Rectangle area = Rectangle::FromPositionAndSize(topLeft, {sizes[index].width, rowHeight});
+            lines[index].item.Draw(layout.environment, area, font, layout.alpha);
+            WindowPainter::Get().OutlineArea(area, NamedColor::SpringGreen);
+            topLeft.x += sizes[index].width;
+        }
+    }
+    AddBlock(layout, rowWidth, rowHeight);
+    return layout.size.width;
+}
+
+int AddInfoCardRowInDefaultFont(std::span<InfoCardMarkupCache::LineInfo> lines, InfoCardLayout& layout)
+{
+    return AddInfoCardRow(layout, lines, layout.environment.def.fontDefault);
+}
+
+void AddInfoCardTextLine(const Color& colour, InfoCardLayout& layout, StringView text)
+{
+    const FontId font = layout.environment.def.fontDefault;
+    const Font& measure = GetFont(font);
+    const int width = measure.GetTextWidth(text);
+    const int height = measure.GetTextHeight(text, width, lineFormat);
+    if (layout.draw)
+        PaintText(text, Rectangle::FromPositionAndSize(layout.GetCursor(), {width, height}),
+                  WithLayoutAlpha(colour, layout), font, lineFormat);
+    AddBlock(layout, width, height);
+}
+
+void AddInfoCardWrappedText(const Color& colour, InfoCardLayout& layout, StringView text)
+{
+    const InfoCardDef& def = layout.environment.def;
+    const int width = std::max(def.minWidthForMultiLineString, layout.size.width);
+    const int height = GetFont(def.fontDefault).GetTextHeight(text, width, wrappedFormat);
+    if (layout.draw)
+        PaintText(text, Rectangle::FromPositionAndSize(layout.GetCursor(), {width, height}),
+                  WithLayoutAlpha(colour, layout), def.fontDefault, wrappedFormat);
+    AddBlock(layout, width, height);
+}
+
+InfoCardTitleAreas LayoutInfoCardTitle(int iconOffsetX, int iconOffsetY, Size iconSize, int nameOffset, StringView text,
+                                       FontId font, InfoCardLayout& layout)
+{
+    // A title is the first row of its card: it stands at the card's top whatever was added before.
+    const Rectangle icon = Rectangle::FromPositionAndSize({layout.x + iconOffsetX, layout.y + iconOffsetY}, iconSize);
+    const Rectangle name = Rectangle::FromPositionAndSize(icon.GetTopRight() + Point{nameOffset, 0},
+                                                          {GetFont(font).GetTextWidth(text), iconSize.height});
+    layout.size.width = std::max({layout.size.width, icon.right - layout.x, name.right - layout.x});
+    layout.size.height += std::max(icon.bottom - layout.y, name.bottom - layout.y);
+    return {icon, name};
+}
+
+void AddInfoCardTitle(StringView text, InfoCardLayout& layout, const Brush* brush)
+{
+    const InfoCardDef& def = layout.environment.def;
+    const InfoCardTitleAreas areas =
+        LayoutInfoCardTitle(def.entityIconOffsetFromLeft, def.entityIconOffsetFromTopAndBottom, def.entityIconSize,
+                            def.entityNameOffsetFromIcon, text, def.fontEntityName, layout);
+    if (!layout.draw)
+        return;
+
+    const Color white = Color(NamedColor::White).WithAlpha(layout.alpha);
+    if (brush)
+        WindowPainter::Get().PaintBrush(brush, white, areas.icon);
+    PaintText(text, areas.text, white, def.fontEntityName, titleFormat);
+}
+
+int AddInfoCardStringRowInColor(StringView stringId, const Color& colour, InfoCardLayout& layout)
+{
+    return AddStringRow(stringId, colour, {}, layout);
+}
+
+int AddInfoCardStringRow(StringView stringId, const InfoCardStringInfo& value, InfoCardLayout& layout)
+{
+    return AddStringRow(stringId, GetInfoCardNormalColor(layout), {&value, 1}, layout);
+}
+
+int AddInfoCardStringRowWithTwoValues(StringView stringId, const InfoCardStringInfo& first,
+                                      const InfoCardStringInfo& second, InfoCardLayout& layout)
+{
+    const InfoCardStringInfo values[] = {first, second};
+    return AddStringRow(stringId, GetInfoCardNormalColor(layout), values, layout);
+}
+
+int AddInfoCardStringRowWithThreeValues(StringView stringId, const InfoCardStringInfo& first,
+                                        const InfoCardStringInfo& second, const InfoCardStringInfo& third,
+                                        InfoCardLayout& layout)
+{
+    const InfoCardStringInfo values[] = {first, second, third};
+    return AddStringRow(stringId, GetInfoCardNormalColor(layout), values, layout);
+}
+
+int AddEconomyCapitalShipListRow(std::span<const InfoCardStringInfo, 4> values, InfoCardLayout& layout)
+{
+    return AddStringRow(capitalShipListItemId, GetInfoCardNormalColor(layout), values, layout);
+}
+
+Color GetInfoCardNormalColor(const InfoCardLayout& layout)
+{
+    return HUDColor::Get().GetNormalColor(layout.alpha);
+}
+
+Color GetInfoCardPositiveColor(const InfoCardLayout& layout)
+{
+    return HUDColor::Get().GetPositiveColor(layout.alpha);
+}
+
+Color GetInfoCardNegativeColor(const InfoCardLayout& layout)
+{
+    return HUDColor::Get().GetNegativeColor(layout.alpha);
+}
+
+Color GetInfoCardHighlightColor(const InfoCardLayout& layout)
+{
+    return HUDColor::Get().GetHighlightColor(layout.alpha);
+}
+
+SignedNumberText FormatSignedNumberText(float value, float alpha)
+{
+    const HUDColor& colors = HUDColor::Get();
+    SignedNumberText result;
+    if (std::fabs(value) < signedNumberZero)
+    {
+        result.text = u"0.0";
+        result.colour = colors.GetNormalColor(alpha);
+        return result;
+    }
+    // The colour tells the sign, so the text shows only the magnitude.
+    result.text.Format("%.1f", std::fabs(value));
+    result.colour = value > 0.0f ? colors.GetPositiveColor(alpha) : colors.GetNegativeColor(alpha);
+    return result;
+}
+
+InfoCardStringInfo MakeSignedNumberItem(float value, float alpha)
+{
+    const SignedNumberText number = FormatSignedNumberText(value, alpha);
+    InfoCardStringInfo item;
+    item.InitFromText(number.text, number.colour);
+    return item;
+}
+
+} // namespace Velk
