@@ -166,7 +166,7 @@ SdlGraphicsDevice::~SdlGraphicsDevice()
 
 DeviceStatus SdlGraphicsDevice::GetStatus() const
 {
-    const bool isMinimized = (SDL_GetWindowFlags(window.GetSdlWindow()) & SDL_WINDOW_MINIMIZED) != 0;
+    const bool isMinimized = window.GetState() == WindowState::Minimized;
     if (status == DeviceStatus::Ready && isMinimized)
     {
         status = DeviceStatus::Lost;
@@ -471,7 +471,7 @@ void SdlGraphicsDevice::BeginFrame()
 
 void SdlGraphicsDevice::Present()
 {
-    if (status != DeviceStatus::Ready)
+    if (GetStatus() != DeviceStatus::Ready)
         return;
 
     Size drawableSize;
@@ -529,7 +529,8 @@ void SdlGraphicsDevice::SetViewport(const Viewport& newViewport)
 
 bool SdlGraphicsDevice::IsDrawing() const
 {
-    if (status != DeviceStatus::Ready || viewport.area.GetWidth() <= 0 || viewport.area.GetHeight() <= 0)
+    // A window minimised since the last frame began draws nothing more.
+    if (GetStatus() != DeviceStatus::Ready || viewport.area.GetWidth() <= 0 || viewport.area.GetHeight() <= 0)
         return false;
     return target ? target->IsRenderTarget() && target->IsUsable(life.get()) : backBuffer != nullptr;
 }

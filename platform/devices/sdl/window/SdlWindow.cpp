@@ -102,10 +102,19 @@ void SdlWindow::TakeWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_FOCUS_LOST:
         events.push_back({.kind = Event::Kind::Focus, .hasFocus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED});
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MINIMIZED:
+        state = WindowState::Minimized;
+        TakeResize();
+        break;
     case SDL_WINDOWEVENT_MAXIMIZED:
+        state = WindowState::Maximized;
+        TakeResize();
+        break;
     case SDL_WINDOWEVENT_RESTORED:
+        state = WindowState::Normal;
+        TakeResize();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
         TakeResize();
         break;
     default:
@@ -116,7 +125,6 @@ void SdlWindow::TakeWindowEvent(const SDL_Event& event)
 void SdlWindow::TakeResize()
 {
     const Size size = GetClientSize();
-    const WindowState state = GetState();
     if (size == notedSize && state == notedState)
         return;
     notedSize = size;
@@ -136,14 +144,6 @@ void SdlWindow::TakeText(const char* utf8)
 bool SdlWindow::HasFocus() const
 {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
-
-WindowState SdlWindow::GetState() const
-{
-    const std::uint32_t flags = SDL_GetWindowFlags(window);
-    if (flags & SDL_WINDOW_MINIMIZED)
-        return WindowState::Minimized;
-    return flags & SDL_WINDOW_MAXIMIZED ? WindowState::Maximized : WindowState::Normal;
 }
 
 Size SdlWindow::GetClientSize() const

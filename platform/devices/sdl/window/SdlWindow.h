@@ -47,6 +47,9 @@ public:
     void SetCursorClipped(bool isClipped) override;
     void SetDisplayRequired(bool isRequired) override;
 
+    /// As the window's events last told it, which is what the desktop has made of it.
+    WindowState GetState() const { return state; }
+
 private:
     struct Event
     {
@@ -73,7 +76,6 @@ private:
     void TakeWindowEvent(const SDL_Event& event);
     void TakeResize();
     void TakeText(const char* utf8);
-    WindowState GetState() const;
 
     /// Remembers what the window is now, so that the events of a change made here are not delivered.
     void NoteShape();
@@ -84,6 +86,7 @@ private:
     std::vector<Event> delivered;
     WindowStyle style = WindowStyle::Framed;
     bool isTopmost = false;
+    WindowState state = WindowState::Normal;
     Size normalSize; ///< The client size in the normal state.
     Size notedSize;
     WindowState notedState = WindowState::Normal;

@@ -1,8 +1,12 @@
 #include "platform/devices/headless/graphics/HeadlessAdapter.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
+#include "platform/devices/sdl/graphics/OpenGl.h"
 #include "platform/devices/sdl/graphics/SdlGraphicsDevice.h"
 #include "tests/platform/devices/sdl/DisplayTest.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 #include <fstream>
 
 namespace Velk
@@ -89,7 +93,33 @@ void DrawScene(GraphicsDevice& device)
 
 class SdlGraphicsDeviceTest : public DisplayTest
 {
+protected:
+    /// A change of the window as the desktop would announce it, taken in by the devices' pump.
+    void ChangeWindow(SDL_WindowEventID change)
+    {
+        SDL_Event event = {};
+        event.window = {.type = SDL_WINDOWEVENT,
+                        .windowID = SDL_GetWindowID(devices->window.GetSdlWindow()),
+                        .event = std::uint8_t(change)};
+        SDL_PushEvent(&event);
+        devices->pump.Pump();
+    }
 };
+
+/// The fragments that OpenGL writes while `draw` runs.
+template<class Draw>
+GLuint CountSamplesWritten(Draw draw)
+{
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    draw();
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint samples = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+    glDeleteQueries(1, &query);
+    return samples;
+}
 
 TEST_F(SdlGraphicsDeviceTest, DrawsThePictureOfTheHeadlessPainter)
 {
@@ -138,6 +168,31 @@ TEST_F(SdlGraphicsDeviceTest, EachFrameAndEachTargetBeginsBlackWhereNothingClear
     EXPECT_LE(GetChannelDifference(drawn.At(15, 15), {128, 128, 128, 255}), 1);
     EXPECT_LE(GetChannelDifference(drawn.At(35, 15), {128, 128, 128, 255}), 1);
     EXPECT_EQ(drawn.At(5, 5).ToPacked(), 0xFF000000);
+}
+
+TEST_F(SdlGraphicsDeviceTest, AMinimisedWindowDrawsNothingAndTheResetDrawsTheSamePictureAgain)
+{
+    StartGraphics(frameSize);
+    SdlGraphicsDevice& graphics = devices->graphics;
+    EXPECT_GT(CountSamplesWritten([&] { DrawScene(graphics); }), 0u);
+    const Bitmap before = graphics.ReadBackBuffer();
+    graphics.Present();
+
+    ChangeWindow(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(graphics.GetStatus(), DeviceStatus::Lost);
+    EXPECT_FALSE(graphics.Reset(graphics.GetSettings()));
+    EXPECT_EQ(CountSamplesWritten([&] {
+                  DrawScene(graphics);
+                  graphics.Present();
+              }),
+              0u);
+
+    ChangeWindow(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_EQ(graphics.GetStatus(), DeviceStatus::NeedsReset);
+    ASSERT_TRUE(graphics.Reset(graphics.GetSettings()));
+    DrawScene(graphics);
+    const Bitmap after = graphics.ReadBackBuffer();
+    EXPECT_TRUE(std::ranges::equal(after.GetPixels(), before.GetPixels()));
 }
 
 } // namespace
