@@ -91,7 +91,7 @@ void GamePictures::StartView()
         UserInterface::Get().SetOrders(&orders);
     }
     HUD& hud = HUD::Get();
-    hud.CreateChildWindows(game.GetGalaxy(), game.GetCommands());
+    hud.CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents());
     MainWindow::Get().AddChild(hud);
     isViewStarted = true;
 }

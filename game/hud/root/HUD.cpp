@@ -8,6 +8,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/brushes/HUDBrushes.h"
+#include "game/hud/events/GameEventWindow.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
@@ -41,19 +42,21 @@ HUD::~HUD()
     DestroyChildWindows();
 }
 
-void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands)
+void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events)
 {
     if (AreChildrenCreated())
         return;
     galaxy = &newGalaxy;
     topBar = std::make_unique<TopWindow>(galaxy->GetPlayerSystem(), commands);
     AddChild(*topBar);
+    gameEventWindow = std::make_unique<GameEventWindow>(events);
+    AddChild(*gameEventWindow);
 }
 
 void HUD::DestroyChildWindows()
 {
-    if (topBar)
-        RemoveChild(*topBar);
+    RemoveAllChildren();
+    gameEventWindow.reset();
     topBar.reset();
     galaxy = nullptr;
 }

@@ -11,6 +11,8 @@ namespace Velk
 
 class CommandSystem;
 class Galaxy;
+class GameEventSystem;
+class GameEventWindow;
 class TopWindow;
 
 /// The root of the in-game windows, filling the main window over the galaxy view. The game's start-up creates its
@@ -29,13 +31,15 @@ public:
     HUD();
     ~HUD() override;
 
-    /// The windows of a game, as children; the galaxy and the commands are borrowed until DestroyChildWindows.
-    void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands);
+    /// The windows of a game, as children; the galaxy, the commands and the events are borrowed until
+    /// DestroyChildWindows.
+    void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events);
     void DestroyChildWindows();
     bool AreChildrenCreated() const { return galaxy != nullptr; }
 
     /// Null while the children are not created.
     TopWindow* GetTopBar() const { return topBar.get(); }
+    GameEventWindow* GetGameEventWindow() const { return gameEventWindow.get(); }
 
     /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
     Fader& GetFogFader() { return fogFader; }
@@ -53,6 +57,7 @@ private:
 
     Galaxy* galaxy = nullptr;
     std::unique_ptr<TopWindow> topBar;
+    std::unique_ptr<GameEventWindow> gameEventWindow;
     Fader fogFader;
 };
 

@@ -6,6 +6,7 @@
 #include "game/hud/topbar/TopWindow.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/session/events/GameEventSystem.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/ScriptedInterface.h"
 
@@ -23,7 +24,7 @@ protected:
         AddPlayers();
         GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
         MainWindow::Get().AddChild(hud);
-        hud.CreateChildWindows(GetGalaxy(), commands);
+        hud.CreateChildWindows(GetGalaxy(), commands, events);
     }
 
     ~HUDTest() override
@@ -34,6 +35,8 @@ protected:
     }
 
     CommandSystem commands;
+    bool isGameRunning = true;
+    GameEventSystem events{GetGalaxy(), isGameRunning};
     HUD& hud = HUD::Get();
 };
 
@@ -42,6 +45,7 @@ TEST_F(HUDTest, FillsTheScreenWithTheBarsThatTheDevelopersHaveNotHidden)
     RunFrame();
     EXPECT_EQ(hud.GetArea(), MainWindow::Get().GetArea());
     ASSERT_NE(hud.GetTopBar(), nullptr);
+    ASSERT_NE(hud.GetGameEventWindow(), nullptr);
     EXPECT_TRUE(hud.GetTopBar()->IsVisibleInTree());
     EXPECT_TRUE(FindDrawnBrush("HUDTechTopWindowBackdrop"));
 
