@@ -25,6 +25,7 @@ public:
     Point GetFleetIconOffset() const override { return fleetIconOffset; }
     bool IsMeshHiddenInView(Entity&) const override { return meshHidden; }
     bool ShowsDebris() const override { return showsDebris; }
+    bool ShowsCargoShipIcons() const override { return showsCargoShipIcons; }
 
     void AddOverlayItem(Entity& entity, const Rectangle& iconRect, float, float, float, int) override
     {
@@ -43,6 +44,7 @@ public:
     Point fleetIconOffset;
     bool meshHidden = false; ///< For every orbit body.
     bool showsDebris = true;
+    bool showsCargoShipIcons = true;
     std::vector<OverlayItem> overlay;
 };
 

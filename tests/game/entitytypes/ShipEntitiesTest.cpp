@@ -3,7 +3,6 @@
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Utf.h"
-#include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/effects/AttachedEffect.h"
 #include "game/effects/EffectSystem.h"
@@ -130,7 +129,7 @@ TEST_F(ShipEntitiesTest, AShipFadesOutTowardTheDistanceWhereItsIconTakesOver)
 TEST_F(ShipEntitiesTest, AShipsIconStandsInForAMeshTooFarToDrawAndACargoShipsOnlyWhenWanted)
 {
     AddPlayers();
-    const StillCamera camera;
+    StillCamera camera;
     Entity& ship = CreateShip(capitalShipName, 0, {});
     Entity& trader = CreateShip("FrigatePhaseTradeShip", 0, {});
     for (Entity* entity : {&ship, &trader})
@@ -143,7 +142,7 @@ TEST_F(ShipEntitiesTest, AShipsIconStandsInForAMeshTooFarToDrawAndACargoShipsOnl
         EXPECT_TRUE(entity->GetIMainViewIcon()->IsDrawnInFront());
     }
 
-    Settings::Get().SetBool(SettingKey::ShowCargoShipMainViewIcons, false);
+    camera.showsCargoShipIcons = false;
     EXPECT_FALSE(trader.GetIMainViewIcon()->ShouldShowIcon(camera));
     EXPECT_TRUE(ship.GetIMainViewIcon()->ShouldShowIcon(camera));
 }
