@@ -677,15 +677,30 @@ class InstalledDisplay
 public:
     explicit InstalledDisplay(std::unique_ptr<SdlDevices> devices) : devices(std::move(devices))
     {
-        // The main loop keeps the pace of 100 passes a second, each of which draws a frame.
-        this->devices->graphics.SetVerticalSync(false);
         Devices::Get().Install(this->devices->GetDeviceSet());
     }
     ~InstalledDisplay() { Devices::Get().Install({}); }
     InstalledDisplay(const InstalledDisplay&) = delete;
     InstalledDisplay& operator=(const InstalledDisplay&) = delete;
 
+    /// Vertical sync as the settings ask, for the video mode that the start-up applies next. Each pass of the main
+    /// loop draws a frame, so a display that refreshes less often than the loop passes would hold the game below its
+    /// 100 ticks a second: there the frames do not wait for it.
+    void ApplyVerticalSync()
+    {
+        const Settings& settings = Settings::Get();
+        const std::span<const Adapter> adapters = devices->graphics.GetAdapters();
+        const int desktopRefreshRate = adapters.empty() ? 0 : adapters.front().desktopMode.refreshRate;
+        const int refreshRate = settings.GetBool(SettingKey::VideoIsWindowed)
+                                    ? desktopRefreshRate
+                                    : settings.GetInt(SettingKey::VideoRefreshRate);
+        devices->graphics.SetVerticalSync(settings.GetBool(SettingKey::VideoVerticalSync) &&
+                                          refreshRate >= passesPerSecond);
+    }
+
 private:
+    static constexpr int passesPerSecond = int(std::chrono::seconds(1) / MainLoop::passTime);
+
     std::unique_ptr<SdlDevices> devices;
 };
 
@@ -704,10 +719,15 @@ std::unique_ptr<InstalledDisplay> OpenDisplay()
 
 /// Headless, the engine loads only what a game needs; in a window, the main loop starts the engine whole, with the
 /// devices and the game.
-bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLoop)
+bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLoop, InstalledDisplay* display)
 {
     if (mainLoop)
-        return mainLoop->StartUp([&] { ApplyOptionSettings(options); });
+    {
+        return mainLoop->StartUp([&] {
+            ApplyOptionSettings(options);
+            display->ApplyVerticalSync();
+        });
+    }
     Settings::Get().Load();
     ApplyOptionSettings(options);
     StringSystem::Get().Load();
@@ -730,7 +750,7 @@ int RunGame(const GameProgramOptions& options)
     std::optional<MainLoop> mainLoop;
     if (display)
         mainLoop.emplace(game);
-    if (!StartEngine(options, game, mainLoop ? &*mainLoop : nullptr))
+    if (!StartEngine(options, game, mainLoop ? &*mainLoop : nullptr, display.get()))
         return exitFailure;
     pictures.StartView();
     FrameRunner frames(game, mainLoop ? &*mainLoop : nullptr);

@@ -18,7 +18,7 @@ namespace
 using enum SettingKey;
 
 constexpr StringView fileName = u"user.setting";
-constexpr int fileVersion = 190;
+constexpr int fileVersion = 191;
 
 constexpr std::array textureQualityKeys = {
     TextureQualityForShipColor,  TextureQualityForShipData,   TextureQualityForShipBump,   TextureQualityForModuleColor,

@@ -21,6 +21,7 @@ enum class SettingKey
     VideoAdapterOrdinal,
     VideoIsWindowed,
     VideoRefreshRate,
+    VideoVerticalSync,
     VideoFullScreenWidth,
     VideoFullScreenHeight,
     VideoWindowedWidth,

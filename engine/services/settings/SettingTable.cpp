@@ -29,6 +29,7 @@ constexpr std::array<SettingInfo, enumCount<SettingKey>> settingInfos = {{
     {VideoAdapterOrdinal, "VideoAdapterOrdinal", 0, Video},
     {VideoIsWindowed, "VideoIsWindowed", false, Video},
     {VideoRefreshRate, "VideoRefreshRate", 60, Video},
+    {VideoVerticalSync, "VideoVerticalSync", true, Video},
     {VideoFullScreenWidth, "VideoFullScreenWidth", 1024, Video},
     {VideoFullScreenHeight, "VideoFullScreenHeight", 768, Video},
     {VideoWindowedWidth, "VideoWindowedWidth", 1024, Video},

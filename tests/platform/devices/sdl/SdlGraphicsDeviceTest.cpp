@@ -170,6 +170,23 @@ TEST_F(SdlGraphicsDeviceTest, EachFrameAndEachTargetBeginsBlackWhereNothingClear
     EXPECT_EQ(drawn.At(5, 5).ToPacked(), 0xFF000000);
 }
 
+TEST_F(SdlGraphicsDeviceTest, FramesWaitForTheDisplayOnlyWhileVerticalSyncIsOn)
+{
+    SdlGraphicsDevice& graphics = devices->graphics;
+    StartGraphics(frameSize);
+    if (SDL_GL_SetSwapInterval(1) != 0)
+        GTEST_SKIP() << "The display's driver has no swap interval: " << SDL_GetError();
+
+    graphics.SetVerticalSync(false);
+    EXPECT_EQ(SDL_GL_GetSwapInterval(), 1) << "applied before the next reset";
+    ASSERT_TRUE(graphics.Reset(graphics.GetSettings()));
+    EXPECT_EQ(SDL_GL_GetSwapInterval(), 0);
+
+    graphics.SetVerticalSync(true);
+    ASSERT_TRUE(graphics.Reset(graphics.GetSettings()));
+    EXPECT_EQ(SDL_GL_GetSwapInterval(), 1);
+}
+
 TEST_F(SdlGraphicsDeviceTest, AMinimisedWindowDrawsNothingAndTheResetDrawsTheSamePictureAgain)
 {
     StartGraphics(frameSize);
