@@ -1,5 +1,6 @@
 # Reads source files, named from the root of the tree, and prints each include that the layering forbids. The variable
-# `exceptions` names the file of includes that the simulation's order lets pass for now.
+# `exceptions` names the file of includes that the simulation's order lets pass for now, and `localPlayerReaders` the
+# file of the simulation's files that may read which player this peer's user plays.
 
 BEGIN {
     # A layer includes only itself and the layers above it.
@@ -35,6 +36,8 @@ BEGIN {
     # CMakeLists.txt divides the simulation's sources by the same pattern.
     definitionFile = "/records/|Def(inition)?s?([A-Z][A-Za-z]*)?\\.(h|cpp)$"
 
+    localPlayerHeader = "game/rules/LocalPlayer.h"
+
     # Inside the simulation, and inside its definitions, a folder includes only its own rank and those above it. The
     # definitions are a library below the whole simulation, so behaviour may read the definitions of any folder.
     addSimulationRank("game/rules")
@@ -46,6 +49,7 @@ BEGIN {
     addSimulationRank("game/ai")
 
     readExceptions(exceptions)
+    readLocalPlayerReaders(localPlayerReaders)
 }
 
 function addLayer(name, folderList,    folders, i) {
@@ -75,6 +79,21 @@ function readExceptions(file,    line, fields) {
             hasFailed = 1
         }
         isException[fields[1] " " fields[2]] = 1
+    }
+    close(file)
+}
+
+# One file a line: a file of the simulation that reads the local player, and what it shows or tells with it.
+function readLocalPlayerReaders(file,    line, fields) {
+    while ((getline line < file) > 0) {
+        if (line ~ /^[ \t]*(#|$)/)
+            continue
+        split(line, fields, " ")
+        if (line !~ /^[^ \t]+[ \t]+[^ \t]/) {
+            print file ": \"" line "\" does not name a file and what it tells"
+            hasFailed = 1
+        }
+        isLocalPlayerReader[fields[1]] = 1
     }
     close(file)
 }
@@ -111,6 +130,17 @@ function checkProjectInclude(path,    included) {
         report("the " layer " layer may not include \"" path "\" of the " included " layer")
     else if (included == layer && (layer == "simulation" || layer == "definitions"))
         checkSimulationOrder(path)
+    if (path == localPlayerHeader && layer == "simulation")
+        checkLocalPlayerReader()
+}
+
+# The local player differs from peer to peer, so only files that show or tell the user something may read it.
+function checkLocalPlayerReader() {
+    if (FILENAME in isLocalPlayerReader)
+        isLocalPlayerReaderUsed[FILENAME] = 1
+    else
+        report("the simulation may read the local player only where it shows or tells the user something, and " \
+               "scripts/support/local-player-readers does not list this file")
 }
 
 function checkSimulationOrder(path,    folder, includedFolder) {
@@ -148,6 +178,12 @@ END {
     for (exception in isException) {
         if (!(exception in isExceptionUsed)) {
             print exceptions ": \"" exception "\" is no longer an include that points down: remove it"
+            hasFailed = 1
+        }
+    }
+    for (reader in isLocalPlayerReader) {
+        if (!(reader in isLocalPlayerReaderUsed)) {
+            print localPlayerReaders ": \"" reader "\" no longer reads the local player: remove it"
             hasFailed = 1
         }
     }
