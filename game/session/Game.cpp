@@ -90,7 +90,7 @@ bool Game::Initialize()
 
     commands.ReserveClumps(reservedClumps);
     LoadGameplayConstants();
-    bountyControls.Register();
+    npcScreenSteps.Register();
 
     NameSystem::Get().Build();
     ExplosionEffectDefs::Get().Load();
@@ -174,7 +174,7 @@ bool Game::StartGame(const GameStart& start)
     isSessionActive = true;
     commands.SetGalaxy(&galaxy);
     // No constants file holds the step in which computer players bid: it is the bounty controls' small step.
-    GameplayConstantsSystem::Get().bountyStep = bountyControls.changeBountyButtonPressAmount.smallAmount;
+    GameplayConstantsSystem::Get().bountyStep = npcScreenSteps.changeBountyButtonPressAmount.smallAmount;
 
     const bool isNewGame = start.savedGameKind == SavedGameKind::Invalid;
     PlayerSystem& players = galaxy.GetPlayerSystem();

@@ -8,7 +8,6 @@
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/records/ExeStats.h"
 #include "game/player/setup/PlayerSetup.h"
-#include "game/session/BountyControlsDef.h"
 #include "game/session/FrameDrawing.h"
 #include "game/session/GameFrontEnd.h"
 #include "game/session/GameLoadingSystem.h"
@@ -18,6 +17,7 @@
 #include "game/session/GameSaves.h"
 #include "game/session/LocalPlayerNews.h"
 #include "game/session/LockstepPacer.h"
+#include "game/session/NPCScreenStepsDef.h"
 #include "game/session/SavedGameView.h"
 #include "game/session/SavedGames.h"
 #include "game/session/SelectedEntities.h"
@@ -142,7 +142,7 @@ public:
     SyncMonitor& GetSyncMonitor() { return syncMonitor; }
     HotReload& GetHotReload() { return hotReload; }
     GameLoadingSystem& GetLoadingScreen() { return loadingScreen; }
-    const BountyControlsDef& GetBountyControls() const { return bountyControls; }
+    const NPCScreenStepsDef& GetNPCScreenSteps() const { return npcScreenSteps; }
 
     /// Borrowed; null for none. The developer commands act on it.
     void SetSelection(SelectedEntities* newSelection) { selection = newSelection ? newSelection : &inertSelection; }
@@ -206,7 +206,7 @@ private:
     CommandSystem commands{this};
     Galaxy galaxy;
     ExeStats exeStats;
-    BountyControlsDef bountyControls;
+    NPCScreenStepsDef npcScreenSteps;
 
     // The developer tools.
     SelectedEntities inertSelection;

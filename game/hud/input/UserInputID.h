@@ -312,4 +312,16 @@ enum class UserInputID
     Count
 };
 
+/// Whether the input lies in the consecutive run from `first` to `last`, both included.
+constexpr bool IsInputIn(UserInputID input, UserInputID first, UserInputID last)
+{
+    return input >= first && input <= last;
+}
+
+/// How far the input lies after `first` in their run: a slot, a page entry or a group index.
+constexpr int GetInputOffset(UserInputID input, UserInputID first)
+{
+    return int(input) - int(first);
+}
+
 } // namespace Velk

@@ -1,6 +1,5 @@
 #include "game/hud/interface/CommandOrders.h"
 
-#include "engine/media/input/InputState.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/StringSystem.h"
 #include "game/abilities/AbilityNotices.h"
@@ -14,6 +13,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/actions/AbilityRefusals.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
@@ -45,7 +45,6 @@
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/EntityDisplayOrder.h"
 #include "game/player/IPlayer.h"
-#include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/events/GameEvent.h"
@@ -53,7 +52,6 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/fleets/IFleet.h"
-#include "game/units/fleets/IFormationMember.h"
 #include "game/units/interface/IUnitSound.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/ships/IModuleConstructor.h"
@@ -125,83 +123,10 @@ bool IsUnfinishedModule(Entity& entity)
 
 } // namespace
 
-/// The ability's refusals reach the player as game events of this peer.
-class CommandOrders::RefusalNotices final : public AbilityNotices
-{
-public:
-    explicit RefusalNotices(GameEventSystem& events) : events(events) {}
-    void RaiseGameEvent(GameEventType type, StringView text) override { events.AddGameEvent(GameEvent(type, text)); }
-
-private:
-    GameEventSystem& events;
-};
-
 CommandOrders::CommandOrders(Game& game, const Selection& selection)
-    : game(game), commands(game.GetCommands()), events(game.GetGameEvents()), selection(selection)
+    : game(game), commands(game.GetCommands()), events(game.GetGameEvents()), selection(selection),
+      purchases(commands, selection), market(commands, game.GetNPCScreenSteps())
 {}
-
-void CommandOrders::OnSelectionChanged()
-{
-    UserInterface& userInterface = UserInterface::Get();
-    bool keepsMode = true;
-    switch (userInterface.GetMode())
-    {
-    case TargetingMode::Attack:
-        keepsMode = !GetSelectedEntitiesForAction(selection, ActionKind::Attack).IsEmpty();
-        break;
-    case TargetingMode::Move:
-        keepsMode = !GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty();
-        break;
-    case TargetingMode::UseAbility:
-        keepsMode = GetEntityForAction(selection, ActionKind::UseAbility) == userInterface.GetModeAbilityCaster();
-        break;
-    case TargetingMode::PlaceModule:
-        keepsMode = GetEntityForAction(selection, ActionKind::BuildModule) == userInterface.GetModeModulePlanet();
-        break;
-    case TargetingMode::SetRallyPoint:
-        keepsMode = FindRallyPointOwner() != nullptr;
-        break;
-    case TargetingMode::PingAllyAttack:
-    case TargetingMode::PingAllyDefend:
-        keepsMode = IsSubSelectedOwnerAtPeace();
-        break;
-    default:
-        break;
-    }
-    if (!keepsMode)
-        userInterface.SetMode(TargetingMode::NoTargeting);
-}
-
-bool CommandOrders::IsSubSelectedOwnerAtPeace() const
-{
-    Entity* subSelected = selection.GetSubSelectedEntity();
-    const int owner = subSelected ? GetOwnerPlayerIndex(subSelected) : -1;
-    const int localPlayer = LocalPlayer::Get().GetIndex();
-    if (owner == -1 || owner == localPlayer)
-        return false;
-    Entity* player = subSelected->GetGalaxy()->GetPlayerSystem().GetNormalPlayer(localPlayer);
-    return player && player->GetIPlayer()->GetAlliance().IsAtPeaceWith(owner);
-}
-
-bool CommandOrders::IsUserInputActionEnabled(UserInputID input, bool /*showRefusal*/) const
-{
-    using enum UserInputID;
-    if (!IsValid(input))
-        return false;
-    if (GameModeSystem::Get().IsPlayback())
-    {
-        const int id = int(input);
-        const bool watches =
-            input == TogglePaused || (id >= int(DoEscapeAction) && id <= int(OpenNetworkStatusScreen)) ||
-            (id >= int(CameraZoomIn) && id <= int(CameraStrafeDown)) || input == CameraToggleZoomToCursor ||
-            (id >= int(ToggleShowInfoCards) && id <= int(UserInputID::Ping));
-        if (!watches)
-            return false;
-    }
-    if (input == ToggleIsPinned)
-        return !selection.GetSelectedEntities().IsEmpty();
-    return true;
-}
 
 Entity* CommandOrders::ResolveOrderTarget(Entity* target) const
 {
@@ -312,7 +237,7 @@ bool CommandOrders::CanUseAbilityOnTarget(Entity& caster, Entity& target, int ab
     const IAbility* ability = abilities->FindAbilityPart(abilityIndex);
     if (!ability)
         return false;
-    RefusalNotices notices(events);
+    AbilityRefusals notices(events);
     AbilityNotices* told = report ? &notices : nullptr;
     return ability->IsValidTarget(&target, true, told, false, false) &&
            ability->GetCanUseStatus(false, told, true) == CanUseAbilityStatus::CanUse;
@@ -574,7 +499,7 @@ bool CommandOrders::PerformCommandAction(UserInputID input)
     {
         SetGroupHyperspaceStateCommand jump;
         jump.GetEntities() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FormationMember));
-        jump.SetEnabled(GetGroupHyperspaceState() != 2);
+        jump.SetEnabled(UserInterface::Get().GetGroupHyperspaceState() != 2);
         commands.SendCommand(jump);
         return true;
     }
@@ -634,19 +559,8 @@ bool CommandOrders::PerformCommandAction(UserInputID input)
         this->TogglePaused();
         return true;
     default:
-        return false;
+        return purchases.Perform(input) || market.Perform(input);
     }
-}
-
-int CommandOrders::GetGroupHyperspaceState() const
-{
-    const EntityList members = GetSelectedEntitiesForAction(selection, ActionKind::FormationMember);
-    int jumping = 0;
-    for (Entity* member : members)
-        if (const IFormationMember* formation = member->GetIFormationMember();
-            formation && formation->GetMoveWithFormation())
-            ++jumping;
-    return jumping == 0 ? 0 : (jumping == members.GetCount() ? 2 : 1);
 }
 
 template<class CommandType>
@@ -662,10 +576,8 @@ void CommandOrders::SendForSelection(ActionKind kind, bool onlyWhenAny)
 
 void CommandOrders::SendSquadCommand(ActionKind kind, int squadTypeIndex, bool isLaunch)
 {
-    const int frame = InputState::Get().GetFrameCount();
-    if (frame == lastSquadCommandFrame)
+    if (!UserInterface::IsNewInputFrame(UserInterface::Get().GetActionState().lastSquadCommandFrame))
         return;
-    lastSquadCommandFrame = frame;
     LaunchOrDockSquadCommand squads;
     squads.GetEntities() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, kind));
     squads.SetSquadTypeIndex(squadTypeIndex);
@@ -680,7 +592,7 @@ void CommandOrders::UseAbility(int slot)
     const IAbility* ability = caster ? caster->GetIAbilityContainer()->FindAbilityPart(slot) : nullptr;
     if (!ability)
         return;
-    RefusalNotices notices(events);
+    AbilityRefusals notices(events);
     if (ability->GetCanUseStatus(false, &notices, true) != CanUseAbilityStatus::CanUse)
         return;
     if (GetBuffInstantActionTargetType(ability->GetAction().type) == BuffInstantActionTargetType::SingleTarget)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/actions/MarketActions.h"
+#include "game/hud/actions/PurchaseActions.h"
 #include "game/hud/interface/InterfaceOrders.h"
 #include "game/rules/records/GameEventType.h"
 
@@ -14,22 +16,17 @@ class Selection;
 
 /// The orders of the user interface as the commands that every peer carries out: an attack, a move, an ability, a
 /// module, a rally point or a ping for the local player's selection, each checked first by the rules that the
-/// simulation applies, so that a refusal tells the player why rather than sending what would do nothing. The unit
-/// that answers an order acknowledges it; refusals are game events of this peer alone.
+/// simulation applies, so that a refusal tells the player why rather than sending what would do nothing; and the
+/// actions without a target, purchases and trades among them. The unit that answers an order acknowledges it;
+/// refusals are game events of this peer alone.
 class CommandOrders final : public InterfaceOrders
 {
 public:
     /// Each borrowed, and outlives the orders.
     CommandOrders(Game& game, const Selection& selection);
 
-    /// A targeting mode whose units have left the selection ends.
-    void OnSelectionChanged() override;
-
-    /// A recorded game that plays back takes only the actions that watch it: the pause, the camera, the screens
-    /// and the views' switches. Every other may be used whenever it applies.
-    bool IsUserInputActionEnabled(UserInputID input, bool showRefusal) const override;
-
-    /// The actions that command the selected units at once, with no target in the galaxy.
+    /// The actions that command the selected units at once, with no target in the galaxy, and those that buy,
+    /// build and trade.
     bool PerformCommandAction(UserInputID input) override;
 
     Entity* ResolveOrderTarget(Entity* target) const override;
@@ -48,9 +45,7 @@ public:
     void SetRallyPointToPosition(Entity& body, const Vector3& offset) override;
     void SendPing(Entity& target) override;
     void SendPingAllyRequest(Entity* target, bool* outValid, int request) override;
-
-    /// How many of the selected formation members jump with their formation: 0 none, 1 some, 2 all.
-    int GetGroupHyperspaceState() const;
+    void SendIncreaseBounty(int playerIndex) override { market.SendIncreaseBounty(playerIndex); }
 
     /// The first reason of one attacker; with `report`, told to the player.
     bool IsAttackTargetValidForAttacker(Entity& target, Entity& attacker, bool sameGravityWell, bool report) const;
@@ -59,8 +54,6 @@ public:
     bool CanUseAbilityOnTarget(Entity& caster, Entity& target, int abilityIndex, bool report) const;
 
 private:
-    class RefusalNotices;
-
     /// Every order replaces the current ones, unless the modifier key queues it behind them.
     static bool ShouldReplaceOrders();
 
@@ -71,7 +64,6 @@ private:
     /// The constructors among the movers that build the unfinished module leave the movers, each sent to build it.
     void OrderConstructorsToBuildModule(Entity& module, EntityList& movers, Entity*& leader);
     Entity* FindRallyPointOwner() const;
-    bool IsSubSelectedOwnerAtPeace() const;
 
     /// An entity list command for the selection of the kind; with `onlyWhenAny`, nothing for an empty selection.
     template<class CommandType>
@@ -86,7 +78,8 @@ private:
     CommandSystem& commands;
     GameEventSystem& events;
     const Selection& selection;
-    int lastSquadCommandFrame = -1; ///< Of the input state: squads launch or dock once a frame at most.
+    PurchaseActions purchases;
+    MarketActions market;
 };
 
 } // namespace Velk

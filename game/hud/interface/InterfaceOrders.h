@@ -10,22 +10,14 @@ namespace Velk
 class Entity;
 class EntityDefName;
 
-/// What the user interface's clicks and actions ask of the orders given at targets and of the actions offered for the
-/// selection: whether an action may run now, the command it sends, and the orders of the targeting modes. Each order
-/// with `outValid` only says whether it would be given, sending, showing and playing nothing. The inert one offers
-/// every action, gives no order and finds every target invalid.
+/// What the user interface's clicks and actions ask of the orders given at targets and of the actions for the
+/// selection: the command that an action sends, and the orders of the targeting modes. Each order with `outValid`
+/// only says whether it would be given, sending, showing and playing nothing. The inert one gives no order and finds
+/// every target invalid.
 class InterfaceOrders
 {
 public:
     virtual ~InterfaceOrders() = default;
-
-    /// After each change of the selection, before the HUD's refresh.
-    virtual void OnSelectionChanged() {}
-
-    virtual bool IsUserInputActionAvailable(UserInputID /*input*/) const { return true; }
-
-    /// With `showRefusal`, a refused action tells the player why.
-    virtual bool IsUserInputActionEnabled(UserInputID /*input*/, bool /*showRefusal*/) const { return true; }
 
     /// The actions that send a command for the selection; false for an input that sends none.
     virtual bool PerformCommandAction(UserInputID /*input*/) { return false; }
@@ -50,6 +42,9 @@ public:
     virtual void SetRallyPointToEntity(Entity* /*target*/) {}
     virtual void SetRallyPointToPosition(Entity& /*body*/, const Vector3& /*offset*/) {}
     virtual void SendPing(Entity& /*target*/) {}
+
+    /// Raises the bounty on the player by one step.
+    virtual void SendIncreaseBounty(int /*playerIndex*/) {}
 
     /// Request 0 asks allies to attack, 1 to defend and 2 to stop; null for no target.
     virtual void SendPingAllyRequest(Entity* /*target*/, bool* /*outValid*/, int /*request*/) {}

@@ -17,16 +17,6 @@ using enum UserInputID;
 /// The actions that the input system hands over: those before are the cursor, the overlays and the HUD's own.
 constexpr UserInputID firstAction = TogglePaused;
 
-bool IsIn(UserInputID input, UserInputID first, UserInputID last)
-{
-    return input >= first && input <= last;
-}
-
-int OffsetIn(UserInputID input, UserInputID first)
-{
-    return int(input) - int(first);
-}
-
 void ToggleSetting(SettingKey key)
 {
     Settings& settings = Settings::Get();
@@ -38,14 +28,26 @@ void ToggleSetting(SettingKey key)
 
 bool UserInterface::IsUserInputActionBlocked(UserInputID input, bool isFromInput) const
 {
-    // A text entry or menu that holds the keyboard lets only the way out through.
+    // A text entry or menu that holds the keyboard lets only the way out through; the developers' menu and the
+    // profiler's card let the pause through besides.
     if (isFromInput && host->IsInputCaptured() && input != DoEscapeAction && input != OpenGameMenuScreen)
+        return true;
+    if (isFromInput && host->IsViewCovered() && input != DoEscapeAction && input != TogglePaused)
         return true;
     if (IsAnyScreenOpen())
         return true;
-    if (!IsIn(input, firstAction, RightClickActionGridButton41))
+    if (!IsInputIn(input, firstAction, RightClickActionGridButton41))
         return true;
-    return !orders->IsUserInputActionAvailable(input) || !orders->IsUserInputActionEnabled(input, true);
+    return !IsUserInputActionAvailable(input, false) || !IsUserInputActionEnabled(input, true);
+}
+
+bool UserInterface::IsNewInputFrame(int& frame)
+{
+    const int current = InputState::Get().GetFrameCount();
+    if (frame == current)
+        return false;
+    frame = current;
+    return true;
 }
 
 bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
@@ -70,18 +72,15 @@ bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
 void UserInterface::PerformDispatchedAction(UserInputID input, bool /*isFromInput*/, bool& isSilent)
 {
     Selection& selection = Selection::Get();
-    if (IsIn(input, MapHotKeyGroup0, MapHotKeyGroup9))
-        AssignHotKeyGroup(OffsetIn(input, MapHotKeyGroup0));
-    else if (IsIn(input, SelectHotKeyGroup0, SelectHotKeyGroup9))
-        SelectHotKeyGroup(OffsetIn(input, SelectHotKeyGroup0));
-    else if (IsIn(input, LeftClickActionGridButton00, RightClickActionGridButton41))
+    if (IsInputIn(input, MapHotKeyGroup0, MapHotKeyGroup9))
+        AssignHotKeyGroup(GetInputOffset(input, MapHotKeyGroup0));
+    else if (IsInputIn(input, SelectHotKeyGroup0, SelectHotKeyGroup9))
+        SelectHotKeyGroup(GetInputOffset(input, SelectHotKeyGroup0));
+    else if (IsInputIn(input, LeftClickActionGridButton00, RightClickActionGridButton41))
+        PerformGridShortcut(input);
+    else if (IsInputIn(input, CameraZoomInstant0, CameraZoomInstant2))
     {
-        // The bottom bar's action grid gives its slots their actions; with no grid shown every slot is empty, and
-        // the shortcut only sounds and counts as every action does.
-    }
-    else if (IsIn(input, CameraZoomInstant0, CameraZoomInstant2))
-    {
-        cameraControl.ZoomCameraToLevel(OffsetIn(input, CameraZoomInstant0));
+        cameraControl.ZoomCameraToLevel(GetInputOffset(input, CameraZoomInstant0));
         isSilent = true;
     }
     else
@@ -115,6 +114,50 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool /*isFromInpu
         case CameraToggleZoomToCursor:
             ToggleSetting(SettingKey::IsCameraZoomToCursor);
             break;
+        case OpenManageSquadrons:
+            SetManagementPanel(ManagementPanel::ManageSquadrons);
+            break;
+        case OpenManageInternals:
+            SetManagementPanel(ManagementPanel::ManageInternals);
+            break;
+        case OpenManageTactics:
+            SetManagementPanel(ManagementPanel::ManageTactics);
+            break;
+        case CloseManageSquadrons:
+        case CloseManageInternals:
+        case CloseManageTactics:
+            SetManagementPanel(ManagementPanel::None);
+            break;
+        case OpenCapitalShipManagement:
+            ChangePanelOncePerFrame(ManagementPanel::PlanetCapitalShips);
+            break;
+        case OpenFrigateManagement0:
+            ChangePanelOncePerFrame(ManagementPanel::PlanetFrigates0);
+            break;
+        case OpenFrigateManagement1:
+            ChangePanelOncePerFrame(ManagementPanel::PlanetFrigates1);
+            break;
+        case OpenOrbitManagement0:
+            ChangePanelOncePerFrame(ManagementPanel::PlanetModulesOrbit0);
+            break;
+        case OpenOrbitManagement1:
+            ChangePanelOncePerFrame(ManagementPanel::PlanetModulesOrbit1);
+            break;
+        case PlanetOpenUpgradeManagement:
+            ChangePanelOncePerFrame(ManagementPanel::PlanetUpgrades);
+            break;
+        case CloseCapitalShipManagement:
+        case CloseFrigateManagement0:
+        case CloseFrigateManagement1:
+        case CloseOrbitManagement0:
+        case CloseOrbitManagement1:
+        case PlanetCloseUpgradeManagement:
+            ChangePanelOncePerFrame(ManagementPanel::None);
+            break;
+        case OpenRenameWindow:
+            if (Entity* named = GetEntityForAction(selection, ActionKind::Rename))
+                hud->OpenRenameWindow(*named);
+            break;
         case Attack:
             SetMode(TargetingMode::Attack);
             break;
@@ -147,6 +190,7 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool /*isFromInpu
             break;
         case ToggleIsAutoPlaceModuleActive:
             ToggleSetting(SettingKey::IsAutoPlaceModuleActive);
+            hud->RebuildActionGrid();
             break;
         case ToggleShowConnections:
             ToggleSetting(SettingKey::ShowConnections);
@@ -167,6 +211,23 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool /*isFromInpu
             orders->PerformCommandAction(input);
             break;
         }
+}
+
+void UserInterface::ChangePanelOncePerFrame(ManagementPanel panel)
+{
+    // One key bound to a planet panel's opening and closing action performs only the first of them in a frame.
+    if (IsNewInputFrame(actionState.lastPanelChangeFrame))
+        SetManagementPanel(panel);
+}
+
+void UserInterface::PerformGridShortcut(UserInputID input)
+{
+    const bool isLeftClick = IsInputIn(input, LeftClickActionGridButton00, LeftClickActionGridButton41);
+    const int slot = GetInputOffset(input, isLeftClick ? LeftClickActionGridButton00 : RightClickActionGridButton00);
+    const UserInputID action = hud->GetGridSlotAction(slot, isLeftClick);
+    // The shortcut sounds and counts as an action of its own besides what its slot performs.
+    if (action != UserInputID::Invalid)
+        PerformUserInputAction(action, true);
 }
 
 } // namespace Velk

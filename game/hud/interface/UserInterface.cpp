@@ -103,7 +103,7 @@ void UserInterface::Start(Game& newGame, GalaxyView& newView)
     input.Initialize();
     input.SetTarget(this);
     Cursor::Get().Initialize();
-    Selection::Get().SetListener(this);
+    Selection::Get().SetListener(&selectionNotices);
     game->GetDrawing().SetUserInterface(this);
     view->SetCursor(this);
     view->SetOverlayInterface(this);
@@ -471,11 +471,6 @@ void UserInterface::SelectEntities(const EntityList& entities, bool byRank)
 void UserInterface::ClearSelectionForReplacement()
 {
     Selection::Get().SelectOnly(nullptr);
-}
-
-void UserInterface::OnSelectionChanged()
-{
-    orders->OnSelectionChanged();
 }
 
 // Modes.

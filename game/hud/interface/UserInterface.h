@@ -5,9 +5,12 @@
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/actions/UserInputActionState.h"
 #include "game/hud/input/UserInputTarget.h"
 #include "game/hud/interface/CameraControl.h"
 #include "game/hud/interface/Cursor.h"
+#include "game/hud/interface/InterfaceHud.h"
 #include "game/hud/interface/InterfaceOrders.h"
 #include "game/hud/selection/HotKeyGroups.h"
 #include "game/hud/selection/Selection.h"
@@ -23,6 +26,7 @@ namespace Velk
 {
 
 class Game;
+struct PlayerDefEntities;
 class GalaxyView;
 
 /// The galaxy view's input logic. The game's frame hands it the cursor events that no window took and the devices'
@@ -32,7 +36,6 @@ class GalaxyView;
 class UserInterface final : public GlobalSystem<UserInterface>,
                             public GameUserInterface,
                             public UserInputTarget,
-                            public SelectionListener,
                             public CameraCursor,
                             public OverlayInterface,
                             public Record
@@ -55,6 +58,7 @@ public:
     /// Borrowed; null for the inert ones.
     void SetOrders(InterfaceOrders* newOrders) { orders = newOrders ? newOrders : &inertOrders; }
     void SetHost(const CameraControlHost* newHost);
+    void SetHud(InterfaceHud* newHud) { hud = newHud ? newHud : &inertHud; }
 
     /// The hot-key groups; nothing else of the interface is saved.
     void Describe(Fields& fields) override { hotKeyGroups.Describe(fields); }
@@ -85,6 +89,10 @@ public:
     /// Refuses an action that is blocked now; true when it ran.
     bool PerformUserInputAction(UserInputID input, bool isFromInput) override;
     bool IsUserInputActionBlocked(UserInputID input, bool isFromInput) const;
+
+    /// Whether the field holds another input frame than the current one, which it then holds: an action of a kind
+    /// happens at most once an input frame.
+    static bool IsNewInputFrame(int& frame);
     void OnCursorAxisX(float amount) override { cameraControl.OnCursorAxisX(amount); }
     void OnCursorAxisY(float amount) override { cameraControl.OnCursorAxisY(amount); }
     void OnCursorButton(CursorButton button, bool isDown) override;
@@ -111,6 +119,72 @@ public:
 
     /// The entity leaves the galaxy: nothing of the interface refers to it any more.
     void OnEntityRemoved(Entity& entity);
+
+    // What the actions may do for the selection.
+
+    /// Whether the action applies to what is selected, so that its button belongs on the action grid and its key may
+    /// act; with `checkPanel`, only on the management panel that shows it.
+    bool IsUserInputActionAvailable(UserInputID input, bool checkPanel) const;
+
+    /// Whether the action may be used now: affordable, not cooling down, not refused. With `notify`, a refusal is
+    /// told to the player.
+    bool IsUserInputActionEnabled(UserInputID input, bool notify) const;
+
+    /// Whether the sub-selected entity, or the entity related to it, acts for the kind; with `checkPanel`, also only
+    /// while the panel is open.
+    bool HasEntityForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const;
+
+    /// The panel still has an entity to manage in the selection.
+    bool IsManagementPanelValid(ManagementPanel panel) const;
+
+    /// The sub-selected entity is an own planet module that keeps squads, whose squadron panel opens by itself.
+    bool IsSquadronPanelWanted() const;
+
+    /// After every change of the selection: a targeting mode whose actor has left ends, a panel whose entity has left
+    /// closes, and a hangar's squadron panel opens. The HUD refreshes after it.
+    void OnSelectionChanged();
+
+    ManagementPanel GetManagementPanel() const { return actionState.managementPanel; }
+
+    /// Any change of the panel fills the action grid anew.
+    void SetManagementPanel(ManagementPanel panel);
+    UserInputActionState& GetActionState() { return actionState; }
+
+    // The action grid's toggle and cycle buttons.
+
+    /// Of the selection's auto-attack ranges (fleet leaders' cohesion ranges): -1 none selected, 0 mixed, 1 to 3 all
+    /// equal to the range 0 to 2.
+    int GetAutoAttackRangeState() const;
+    int GetCohesionRangeState() const;
+
+    /// How many of the selection do it: 0 none, 1 some, 2 all.
+    int GetAutoAttackState() const;
+    int GetMovingState() const;
+    int GetGroupHyperspaceState() const;
+
+    bool IsAutoSpendAbilityPointsOn() const;
+    bool IsSubSelectedAutoAttackOn() const;
+    bool IsSubSelectedAutoJoinFleetOn() const;
+
+    // What the build slots of the grid stand for, by the local player's race; empty for none.
+
+    /// With `checkPanel`, only while the capital-ship panel is open.
+    EntityDefName GetCapitalShipDefForAction(UserInputID input, bool checkPanel) const;
+
+    /// From the open frigate page; empty while neither is open.
+    EntityDefName GetFrigateDefForAction(UserInputID input) const;
+
+    /// With `checkPanel`, only while the module panel of the slot's page is open.
+    EntityDefName GetPlanetModuleDefForAction(UserInputID input, bool checkPanel) const;
+
+    // The pirates.
+
+    /// The enemy with the highest bounty, earlier slots winning ties; with no bounty placed, the pirates' target when
+    /// it is an enemy, else the first enemy. -1 for none, and while the pirates take no part.
+    int FindHighestBountyTarget() const;
+
+    /// Raises the bounty on the player by one step; nothing for -1.
+    void SendIncreaseBounty(int playerIndex);
 
     // Hot-key groups.
 
@@ -194,7 +268,16 @@ private:
         UserInterface& owner;
     };
 
-    void OnSelectionChanged() override;
+    /// Tells the interface, then the HUD, of each change of the selection.
+    class SelectionNotices final : public SelectionListener
+    {
+    public:
+        explicit SelectionNotices(UserInterface& owner) : owner(owner) {}
+        void OnSelectionChanged() override;
+
+    private:
+        UserInterface& owner;
+    };
 
     bool IsAnyScreenOpen() const;
     bool IsBoxDragActive() const;
@@ -228,6 +311,27 @@ private:
     bool AcceptPick(Entity*& out, Entity& entity, int source);
 
     void PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent);
+    void PerformGridShortcut(UserInputID input);
+    void ChangePanelOncePerFrame(ManagementPanel panel);
+
+    // Availability and enablement.
+    bool HasSelectionForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const;
+    bool IsPanelOpen(ManagementPanel panel, bool checkPanel) const { return !checkPanel || IsPanel(panel); }
+    bool IsPanel(ManagementPanel panel) const { return actionState.managementPanel == panel; }
+    bool IsAbilitySlotAvailable(int slot) const;
+    bool IsSquadTypeOffered(int squadType) const;
+    bool IsLaunchOrDockAllAvailable(int squadType, bool isLaunch) const;
+    bool IsSingleSquadActionAvailable(bool isLaunch) const;
+    bool IsAllyRequestAvailable() const;
+    bool IsRallyAvailable(bool checkPanel) const;
+    bool IsEnabledForSelection(UserInputID input, bool notify) const;
+    bool IsTargetingModeKept() const;
+    bool ArePendingValuesShown() const;
+    Entity* GetLocalPlayer() const;
+    Entity* GetShipFactoryPlanet(bool isCapitalShip) const;
+
+    // Slots of the local player's race.
+    const PlayerDefEntities* GetLocalRaceEntities() const;
     void SelectHotKeyGroup(int index);
 
     Game* game = nullptr;
@@ -238,6 +342,10 @@ private:
     CameraControlHost inertHost;
     const CameraControlHost* host = &inertHost;
     GalaxyNotices galaxyNotices{*this};
+    SelectionNotices selectionNotices{*this};
+    InterfaceHud inertHud;
+    InterfaceHud* hud = &inertHud;
+    UserInputActionState actionState;
 
     int hoverSource = -1; ///< 0 by mesh, 1 by icon, 2 from the empire window; -1 for none.
     Entity* hoveredEntity = nullptr;

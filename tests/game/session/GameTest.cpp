@@ -484,7 +484,7 @@ TEST_F(GameTest, KnowsItsProgramAndDataAsPeersCompareThem)
 TEST_F(GameTest, EachGameTakesTheStepOfItsComputerPlayersBountyBidsFromTheBountyControlsOfItsData)
 {
     EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 0.0f) << "before any game";
-    const BountyControlsDef& controls = game->GetBountyControls();
+    const NPCScreenStepsDef& controls = game->GetNPCScreenSteps();
     EXPECT_EQ(controls.changeBountyButtonPressAmount.largeAmount, 1000.0f);
     ASSERT_TRUE(SaveRecord(u"Copy", ArchiveType::Text, controls));
     EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile("Window/NPCScreen.window")) << "as the engine writes it";
@@ -493,9 +493,10 @@ TEST_F(GameTest, EachGameTakesTheStepOfItsComputerPlayersBountyBidsFromTheBounty
     EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 100.0f);
 
     std::string changed = ReadWholeFile("Window/NPCScreen.window");
-    changed.replace(changed.find("smallAmount 100.0"), 17, "smallAmount 250.5");
+    changed.replace(changed.find("smallAmount 100.0", changed.find("changeBountyButtonPressAmount")), 17,
+                    "smallAmount 250.5");
     WriteWholeFile("Window/NPCScreen.window", changed);
-    WindowDefs::Get().ReloadWindowDef(BountyControlsDef::defName);
+    WindowDefs::Get().ReloadWindowDef(NPCScreenStepsDef::defName);
     EXPECT_EQ(controls.changeBountyButtonPressAmount.smallAmount, 250.5f);
     EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 100.0f) << "the running game keeps its step";
 

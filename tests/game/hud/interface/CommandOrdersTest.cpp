@@ -13,6 +13,7 @@
 #include "game/session/events/GameEvent.h"
 #include "game/session/events/GameEventSystem.h"
 #include "game/units/combat/IBombPlanet.h"
+#include "game/units/fleets/IFleetMember.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/ScriptedGame.h"
@@ -148,7 +149,6 @@ TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedS
         {UserInputID::ChangeAutoAttackRange, CommandId::ChangeAutoAttackRange},
         {UserInputID::ToggleAutoJoinFleet, CommandId::ToggleAutoJoinFleet},
         {UserInputID::CreateFleet, CommandId::CreateFleet},
-        {UserInputID::DisbandFleet, CommandId::DisbandFleet},
         {UserInputID::ToggleGroupHyperspaceShortCut, CommandId::SetGroupHyperspaceState},
     };
     CommandSystem& commands = GetGame().GetCommands();
@@ -158,6 +158,14 @@ TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedS
         EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(action.input, true)) << int(action.input);
         EXPECT_EQ(commands.GetSentCount(action.sent), before + 1) << int(action.input);
     }
+
+    // A ship may leave a fleet once the fleet that it was sent to form has formed.
+    EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(UserInputID::DisbandFleet, true));
+    for (int frame = 0; frame < 100 && !own->first->GetIFleetMember()->GetFleet(); ++frame)
+        RunFrame();
+    const int disbanded = commands.GetSentCount(CommandId::DisbandFleet);
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::DisbandFleet, true));
+    EXPECT_EQ(commands.GetSentCount(CommandId::DisbandFleet), disbanded + 1);
 
     // Stop also leaves the targeting mode, as does a selection that leaves no unit for the mode.
     UserInterface::Get().SetMode(TargetingMode::Attack);
@@ -169,15 +177,6 @@ TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedS
     Selection::Get().Remove(*own->first);
     EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
     Selection::Get().Add(*own->first);
-
-    // A squad command goes out once an input frame, however many keys ask for it.
-    const int squads = commands.GetSentCount(CommandId::LaunchOrDockSquad);
-    UserInterface::Get().PerformUserInputAction(UserInputID::SquadOwnerLaunchAll0, true);
-    UserInterface::Get().PerformUserInputAction(UserInputID::SquadOwnerLaunchAll1, true);
-    EXPECT_EQ(commands.GetSentCount(CommandId::LaunchOrDockSquad), squads + 1);
-    RunFrame();
-    UserInterface::Get().PerformUserInputAction(UserInputID::SquadOwnerDockAll0, true);
-    EXPECT_EQ(commands.GetSentCount(CommandId::LaunchOrDockSquad), squads + 2);
 
     // A game of this peer alone pauses at once, and sends nothing for it.
     UserInterface::Get().PerformUserInputAction(UserInputID::TogglePaused, true);

@@ -1,0 +1,82 @@
+#include "game/hud/actions/MarketActions.h"
+
+#include "engine/media/sound/SoundSystem.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/net/commands/fleets/ChangeMarketCommand.h"
+#include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
+#include "game/player/records/ResourceType.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/session/NPCScreenStepsDef.h"
+
+#include <iterator>
+
+namespace Velk
+{
+namespace
+{
+
+using enum UserInputID;
+using Action = ChangeMarketCommand::Action;
+
+constexpr StringView saleSound = u"EFFECT_COINDROP";
+
+/// What one market key does, for either resource: the command's action, the button whose step it takes and the sign.
+struct MarketKey
+{
+    Action action;
+    ButtonPressAmount NPCScreenStepsDef::*step;
+    float sign;
+};
+
+/// In the order of the keys of each resource: buy, sell, then the offer's amount and price up and down.
+constexpr MarketKey marketKeys[] = {
+    {Action::Buy, &NPCScreenStepsDef::buyButtonPressAmount, 1.0f},
+    {Action::Sell, &NPCScreenStepsDef::sellButtonPressAmount, 1.0f},
+    {Action::ChangeAmount, &NPCScreenStepsDef::bucketAmountButtonPressAmount, 1.0f},
+    {Action::ChangeAmount, &NPCScreenStepsDef::bucketAmountButtonPressAmount, -1.0f},
+    {Action::ChangePrice, &NPCScreenStepsDef::bucketPriceButtonPressAmount, 1.0f},
+    {Action::ChangePrice, &NPCScreenStepsDef::bucketPriceButtonPressAmount, -1.0f},
+};
+constexpr int keysPerResource = int(std::size(marketKeys));
+
+float GetStep(const ButtonPressAmount& amount)
+{
+    return UserInterface::Get().IsModifierKeyDown() ? amount.largeAmount : amount.smallAmount;
+}
+
+} // namespace
+
+bool MarketActions::Perform(UserInputID input)
+{
+    if (input >= BuyMetal && input <= DecreaseMarketBucketPriceCrystal)
+        SendMarketChange(input);
+    else if (input == IncreaseBountyOnHighestEnemy)
+        SendIncreaseBounty(UserInterface::Get().FindHighestBountyTarget());
+    else
+        return false;
+    return true;
+}
+
+void MarketActions::SendMarketChange(UserInputID input)
+{
+    const int index = int(input) - int(BuyMetal);
+    const ResourceType resource = index < keysPerResource ? ResourceType::Metal : ResourceType::Crystal;
+    const MarketKey& key = marketKeys[index % keysPerResource];
+    ChangeMarketCommand change;
+    change.Set(key.action, LocalPlayer::Get().GetIndex(), int(resource), key.sign * GetStep(steps.*key.step));
+    commands.SendCommand(change);
+    if (key.action == Action::Sell)
+        SoundSystem::Get().PlaySound(saleSound);
+}
+
+void MarketActions::SendIncreaseBounty(int playerIndex)
+{
+    if (playerIndex == -1)
+        return;
+    ChangePlayerBountyCommand bounty;
+    bounty.Set(LocalPlayer::Get().GetIndex(), playerIndex, GetStep(steps.changeBountyButtonPressAmount));
+    commands.SendCommand(bounty);
+}
+
+} // namespace Velk

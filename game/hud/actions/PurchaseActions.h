@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/entity/EntityList.h"
+#include "game/hud/input/UserInputID.h"
+#include "game/planets/records/PlanetUpgradePathType.h"
+
+namespace Velk
+{
+
+class CommandSystem;
+class Entity;
+class EntityDefName;
+class Selection;
+
+/// The actions that spend resources or queue construction: capital ships and frigates requested and cancelled at a
+/// planet, planet modules and extractors built and cancelled, planet upgrades queued, squads requested, and a capital
+/// ship's abilities and levels raised. Each sends the matching command; the action's enablement has refused what may
+/// not be bought, and the simulation checks again as the command executes.
+class PurchaseActions
+{
+public:
+    /// Both borrowed, and outlive the actions.
+    PurchaseActions(CommandSystem& commands, const Selection& selection) : commands(commands), selection(selection) {}
+
+    /// False for an input that is none of these actions.
+    bool Perform(UserInputID input);
+
+private:
+    void RequestShips(UserInputID input, bool isCapitalShip);
+    void BuildModules(UserInputID input);
+    void CancelModules(UserInputID input);
+    void BuildExtractor();
+    void CancelExtractor();
+    void ChangeUpgradeQueue(UserInputID input);
+    void ChangeSquadRequests(UserInputID input);
+    void UpgradeAbility(int slot);
+    void ToggleAutoSpending();
+    void ChangeQueuedPurchasedLevel(bool doIncrease);
+
+    CommandSystem& commands;
+    const Selection& selection;
+};
+
+/// How many things an action that adds or removes several at once handles per press: the gameplay constants' large
+/// count while the modifier key is held, else the small one.
+int GetBuildCountPerPress();
+
+/// Up to `maxCount` of the planet's modules of the definition that are not yet built nor being scuttled, in the
+/// planet's order.
+EntityList CollectUnfinishedModules(Entity& planet, const EntityDefName& definition, int maxCount);
+
+/// The upgrade path that a planet upgrade action, or its cancelling action, queues; Invalid for any other input.
+PlanetUpgradePathType GetUpgradePathForAction(UserInputID input);
+
+} // namespace Velk

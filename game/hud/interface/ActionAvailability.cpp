@@ -1,0 +1,549 @@
+#include "engine/core/debug/DebugMenu.h"
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAbilityDefinition.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/net/commands/CommandSession.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/rules/DebugSwitches.h"
+#include "game/rules/GameMode.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/session/Game.h"
+#include "game/units/cargo/ICargoShip.h"
+#include "game/units/combat/IAttacker.h"
+#include "game/units/fleets/IFleet.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/fleets/IFormationMember.h"
+#include "game/units/orders/IOrder.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IModuleConstructor.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadOwner.h"
+
+namespace Velk
+{
+namespace
+{
+
+using enum UserInputID;
+
+OrderType GetCurrentOrderType(Entity& entity)
+{
+    const IOrder* orders = entity.GetIOrder();
+    const IOrder::OrderSegment* front = orders ? orders->GetFrontOrder() : nullptr;
+    return front ? front->order : OrderType::None;
+}
+
+/// The slot's ability of a passive kind: shown on the grid, never used by a key.
+bool IsPassiveAbility(const IAbility& ability)
+{
+    return ability.GetDefinition().useCostType == UseCostType::Passive;
+}
+
+/// The answer of a "how many of them" state: 0 none, 1 some, 2 all.
+int CountState(int counted, int total)
+{
+    if (counted == 0)
+        return 0;
+    return counted == total ? 2 : 1;
+}
+
+/// The shared answer of a range state: -1 for none, 0 when they differ, else 1 plus the first range.
+template<class Range, class GetRange>
+int GetRangeState(const EntityList& entities, GetRange getRange)
+{
+    if (entities.IsEmpty())
+        return -1;
+    const std::optional<Range> first = getRange(*entities.Front());
+    if (!first || int(*first) < 0 || int(*first) > 2)
+        return -1;
+    for (Entity* entity : entities)
+        if (const std::optional<Range> range = getRange(*entity); range && *range != *first)
+            return 0;
+    return int(*first) + 1;
+}
+
+bool IsAutoAttackSwitchedOn()
+{
+    const DebugMenu* menu = DebugMenu::Find();
+    const bool isToggledOn = !menu || menu->GetBool(DeveloperOption::EnableAutoAttack);
+    return isToggledOn && !DebugSwitches::Get().autoAttackDisabled;
+}
+
+} // namespace
+
+// Shared lookups.
+
+Entity* UserInterface::GetLocalPlayer() const
+{
+    const int index = LocalPlayer::Get().GetIndex();
+    if (!game || index == LocalPlayer::none)
+        return nullptr;
+    return game->GetGalaxy().GetPlayerSystem().GetNormalPlayer(index);
+}
+
+bool UserInterface::ArePendingValuesShown() const
+{
+    // As the commands count them: not while the developers ask for the simulation's own values, nor while the server
+    // role passes on.
+    return game && !DebugSwitches::Get().forceShowSimulationValues && !game->GetCommands().GetSession().IsMigrating();
+}
+
+bool UserInterface::HasSelectionForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const
+{
+    return !GetSelectedEntitiesForAction(Selection::Get(), kind).IsEmpty() && IsPanelOpen(panel, checkPanel);
+}
+
+bool UserInterface::HasEntityForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const
+{
+    return GetEntityForAction(Selection::Get(), kind) && IsPanelOpen(panel, checkPanel);
+}
+
+// Availability.
+
+bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPanel) const
+{
+    using ActionKind::BuildCapitalShip, ActionKind::BuildFrigate, ActionKind::BuildModule,
+        ActionKind::CapitalShipEntity, ActionKind::CohesionRange, ActionKind::FleetMember, ActionKind::PlanetEntity,
+        ActionKind::ResourceAsteroidEntity, ActionKind::Rename, ActionKind::Scuttle, ActionKind::Squads;
+    using ManagementPanel::ManageInternals, ManagementPanel::ManageSquadrons, ManagementPanel::ManageTactics,
+        ManagementPanel::None, ManagementPanel::PlanetCapitalShips, ManagementPanel::PlanetFrigates0,
+        ManagementPanel::PlanetFrigates1, ManagementPanel::PlanetModulesOrbit0, ManagementPanel::PlanetModulesOrbit1,
+        ManagementPanel::PlanetUpgrades;
+    const Selection& selection = Selection::Get();
+
+    if (IsInputIn(input, UseAbility0, UseAbility3))
+        return IsAbilitySlotAvailable(GetInputOffset(input, UseAbility0)) && IsPanelOpen(None, checkPanel);
+    if (IsInputIn(input, ToggleAutoCastAbility0, ToggleAutoCastAbility3))
+        return IsAbilitySlotAvailable(GetInputOffset(input, ToggleAutoCastAbility0)) && IsPanelOpen(None, checkPanel);
+    if (IsInputIn(input, UpgradeAbility0, UpgradeAbility3) || input == PurchaseNextLevel ||
+        input == CancelPurchaseNextLevel)
+        return HasEntityForAction(CapitalShipEntity, ManageInternals, checkPanel);
+    if (IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9))
+        return GetCapitalShipDefForAction(input, checkPanel).IsSet();
+    if (IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
+        return GetFrigateDefForAction(input).IsSet();
+    if (IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
+        return GetPlanetModuleDefForAction(input, checkPanel).IsSet();
+    if (IsInputIn(input, PlanetUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
+        return HasEntityForAction(PlanetEntity, PlanetUpgrades, checkPanel);
+    if (IsInputIn(input, CycleSubSelected, CameraStrafeDown) ||
+        IsInputIn(input, RespondToGalaxyEvent, UserInputID::Ping) ||
+        IsInputIn(input, SelectOwnedColonyShips, RightClickActionGridButton41))
+        return true;
+
+    switch (input)
+    {
+    case TogglePaused:
+    case CameraToggleZoomToCursor:
+        return true;
+    case IncreaseGameSpeed:
+    case DecreaseGameSpeed:
+        // The speed is the host's to set in a network game.
+        return !game || !game->IsConnected();
+    case CameraFocus:
+        return !selection.GetSelectedEntities().IsEmpty();
+    case OpenManageSquadrons:
+        return HasSelectionForAction(Squads, None, checkPanel);
+    case CloseManageSquadrons:
+        return IsPanel(ManageSquadrons);
+    case CloseManageInternals:
+        return IsPanel(ManageInternals);
+    case CloseManageTactics:
+        return IsPanel(ManageTactics);
+    case OpenManageInternals:
+        return HasEntityForAction(CapitalShipEntity, None, checkPanel);
+    case OpenManageTactics:
+        return HasEntityForAction(ActionKind::AutoAttackRange, None, checkPanel);
+    case OpenRenameWindow:
+    {
+        Entity* subSelected = selection.GetSubSelectedEntity();
+        return subSelected && subSelected->GetIName() && CanOrderEntity(*subSelected, Rename);
+    }
+    case UserInputID::Attack:
+        return HasEntityForAction(ActionKind::Attack, None, checkPanel);
+    case ChangeAutoAttackRange:
+        return HasSelectionForAction(ActionKind::AutoAttackRange, ManageTactics, checkPanel);
+    case ChangeCohesionRange:
+        return HasSelectionForAction(CohesionRange, ManageTactics, checkPanel);
+    case ToggleAutoAttack:
+        return HasSelectionForAction(ActionKind::Attack, None, checkPanel);
+    case UserInputID::Move:
+    case ToggleGroupHyperspaceShortCut:
+        return HasEntityForAction(ActionKind::Move, None, checkPanel);
+    case ToggleAutoJoinFleet:
+        return HasSelectionForAction(FleetMember, ManageTactics, checkPanel);
+    case UserInputID::CreateFleet:
+        return HasEntityForAction(FleetMember, ManageTactics, checkPanel);
+    case DisbandFleet:
+    {
+        bool isAnyInFleet = false;
+        for (Entity* entity : GetSelectedEntitiesForAction(selection, FleetMember))
+            isAnyInFleet = isAnyInFleet || entity->GetIFleetMember()->GetFleet();
+        return isAnyInFleet && IsPanelOpen(ManageTactics, checkPanel);
+    }
+    case Retreat:
+        return HasEntityForAction(ActionKind::AutoAttackRange, ManageTactics, checkPanel);
+    case UserInputID::Stop:
+        return HasEntityForAction(ActionKind::Stop, None, checkPanel);
+    case SquadOwnerBuild0:
+    case SquadOwnerRemove0:
+        return IsSquadTypeOffered(0) && IsPanelOpen(ManageSquadrons, checkPanel);
+    case SquadOwnerBuild1:
+    case SquadOwnerRemove1:
+        return IsSquadTypeOffered(1) && IsPanelOpen(ManageSquadrons, checkPanel);
+    case SquadOwnerLaunchAll0:
+    case SquadOwnerLaunchAll1:
+        return IsLaunchOrDockAllAvailable(GetInputOffset(input, SquadOwnerLaunchAll0), true) &&
+               IsPanelOpen(ManageSquadrons, checkPanel);
+    case SquadOwnerDockAll0:
+    case SquadOwnerDockAll1:
+        return IsLaunchOrDockAllAvailable(GetInputOffset(input, SquadOwnerDockAll0), false) &&
+               IsPanelOpen(ManageSquadrons, checkPanel);
+    case SquadDock:
+        return IsSingleSquadActionAvailable(false) && IsPanelOpen(None, checkPanel);
+    case SquadLaunch:
+        return IsSingleSquadActionAvailable(true) && IsPanelOpen(None, checkPanel);
+    case ToggleScuttle:
+        return CanEntityPerformAction(selection.GetSubSelectedEntity(), Scuttle, true, false);
+    case ToggleAutoSpendAbilityPoints:
+        return GetEntityForAction(selection, CapitalShipEntity) != nullptr;
+    case OpenCapitalShipManagement:
+        return HasEntityForAction(BuildCapitalShip, None, checkPanel);
+    case OpenFrigateManagement0:
+    case OpenFrigateManagement1:
+        return HasEntityForAction(BuildFrigate, None, checkPanel);
+    case OpenOrbitManagement0:
+    case OpenOrbitManagement1:
+        return HasEntityForAction(BuildModule, None, checkPanel);
+    case CloseCapitalShipManagement:
+        return IsPanel(PlanetCapitalShips);
+    case CloseFrigateManagement0:
+        return IsPanel(PlanetFrigates0);
+    case CloseFrigateManagement1:
+        return IsPanel(PlanetFrigates1);
+    case CloseOrbitManagement0:
+        return IsPanel(PlanetModulesOrbit0);
+    case CloseOrbitManagement1:
+        return IsPanel(PlanetModulesOrbit1);
+    case PlanetOpenUpgradeManagement:
+        return HasEntityForAction(PlanetEntity, None, checkPanel);
+    case PlanetCloseUpgradeManagement:
+        return IsPanel(PlanetUpgrades);
+    case BuildResourceAsteroidExtractor:
+    case CancelBuildResourceAsteroidExtractor:
+        return HasEntityForAction(ResourceAsteroidEntity, None, checkPanel);
+    case PingAllyAttack:
+    case PingAllyDefend:
+    case PingAllyStop:
+        return IsAllyRequestAvailable();
+    case UserInputID::SetRallyPoint:
+    case ClearRallyPoint:
+        return IsRallyAvailable(checkPanel);
+    default:
+        return false;
+    }
+}
+
+bool UserInterface::IsAbilitySlotAvailable(int slot) const
+{
+    Entity* caster = Selection::Get().GetSubSelectedEntity();
+    const IAbilityContainer* abilities = caster ? caster->GetIAbilityContainer() : nullptr;
+    const IAbility* ability = abilities ? abilities->FindAbilityPart(slot) : nullptr;
+    if (!ability || ability->GetLevel(ArePendingValuesShown()) < 0)
+        return false;
+    const bool isCommandable =
+        !IsEntityCargoShipExcludingConstructors(caster) && CanOrderEntity(*caster, ActionKind::UseAbility);
+    if (isCommandable)
+    {
+        const IOrbitBody* body = caster->GetIOrbitBody();
+        return !body || body->IsExploredByLocalPlayer();
+    }
+    // Passive abilities of the player's own entities stay in view even where they may not be commanded.
+    return GetOwnerPlayer(caster) == GetLocalPlayer() && GetLocalPlayer() && IsPassiveAbility(*ability);
+}
+
+bool UserInterface::IsSquadTypeOffered(int squadType) const
+{
+    const EntityList owners = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Squads);
+    if (owners.IsEmpty())
+        return false;
+    const ISquadOwner* first = owners.Front()->GetISquadOwner();
+    return first && first->GetSquadOwnerDefinition().squadTypes[squadType].squad.IsSet();
+}
+
+bool UserInterface::IsLaunchOrDockAllAvailable(int squadType, bool isLaunch) const
+{
+    const bool isPendingShown = ArePendingValuesShown();
+    bool hasSquads = false;
+    bool isAnyDocked = false;
+    for (Entity* owner : GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Squads))
+    {
+        const SquadTypeInfo& info = owner->GetISquadOwner()->GetSquadTypeInfo(squadType);
+        int count = info.requested;
+        if (isPendingShown)
+            for (const int change : info.pendingRequests)
+                count += change;
+        if (count <= 0)
+            continue;
+        hasSquads = true;
+        for (Entity* squad : info.squads)
+            isAnyDocked = isAnyDocked || GetCurrentOrderType(*squad) == OrderType::Dock;
+    }
+    return hasSquads && isAnyDocked == isLaunch;
+}
+
+bool UserInterface::IsSingleSquadActionAvailable(bool isLaunch) const
+{
+    const Selection& selection = Selection::Get();
+    if (!GetSelectedEntitiesForAction(selection, ActionKind::Squads).IsEmpty())
+        return false;
+    Entity* squad = GetEntityForAction(selection, ActionKind::SquadEntity);
+    if (!squad || !squad->GetISquad()->GetSquadOwner())
+        return false;
+    const OrderType order = GetCurrentOrderType(*squad);
+    if (isLaunch)
+        return order == OrderType::Dock;
+    return order != OrderType::Dock && order != OrderType::AutoDock;
+}
+
+bool UserInterface::IsAllyRequestAvailable() const
+{
+    Entity* subSelected = Selection::Get().GetSubSelectedEntity();
+    const int owner = subSelected ? GetOwnerPlayerIndex(subSelected) : -1;
+    Entity* localPlayer = GetLocalPlayer();
+    if (owner == -1 || !localPlayer || owner == LocalPlayer::Get().GetIndex())
+        return false;
+    return localPlayer->GetIPlayer()->GetAlliance().IsAtPeaceWith(owner);
+}
+
+bool UserInterface::IsRallyAvailable(bool checkPanel) const
+{
+    // With units selected a right click means move, so the rally point is offered only without them.
+    const Selection& selection = Selection::Get();
+    return GetEntityForAction(selection, ActionKind::SetRallyPoint) &&
+           GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty() &&
+           IsPanelOpen(ManagementPanel::None, checkPanel);
+}
+
+// Enablement.
+
+bool UserInterface::IsUserInputActionEnabled(UserInputID input, bool notify) const
+{
+    if (!IsValid(input))
+        return false;
+    if (GameModeSystem::Get().IsPlayback())
+    {
+        // A recorded game takes only the actions that watch it: the pause, the screens, the camera and the views.
+        const bool watches = input == TogglePaused || IsInputIn(input, DoEscapeAction, OpenNetworkStatusScreen) ||
+                             IsInputIn(input, CameraZoomIn, CameraStrafeDown) || input == CameraToggleZoomToCursor ||
+                             IsInputIn(input, ToggleShowInfoCards, UserInputID::Ping);
+        if (!watches)
+            return false;
+    }
+    if (IsInputIn(input, BuyMetal, IncreaseBountyOnHighestEnemy))
+    {
+        Entity* localPlayer = GetLocalPlayer();
+        return localPlayer && !localPlayer->GetIPlayer()->HasLost();
+    }
+    if (input == ToggleIsPinned)
+        return !Selection::Get().GetSelectedEntities().IsEmpty();
+    return IsEnabledForSelection(input, notify);
+}
+
+// The grid's states.
+
+int UserInterface::GetAutoAttackRangeState() const
+{
+    const bool isPendingShown = ArePendingValuesShown();
+    return GetRangeState<AutoAttackRange>(GetSelectedEntitiesForAction(Selection::Get(), ActionKind::AutoAttackRange),
+                                          [&](Entity& entity) -> std::optional<AutoAttackRange> {
+                                              IAttacker* attacker = entity.GetIAttacker();
+                                              if (!attacker || !entity.GetIOrder())
+                                                  return std::nullopt;
+                                              const AutoAttackRange range = attacker->GetAutoAttackRange();
+                                              return isPendingShown
+                                                         ? attacker->GetPendingAutoAttackRanges().GetShown(range)
+                                                         : range;
+                                          });
+}
+
+int UserInterface::GetCohesionRangeState() const
+{
+    const bool isPendingShown = ArePendingValuesShown();
+    return GetRangeState<CohesionRange>(
+        GetSelectedEntitiesForAction(Selection::Get(), ActionKind::CohesionRange),
+        [&](Entity& leader) -> std::optional<CohesionRange> {
+            Entity* fleetEntity = leader.GetIFleetMember() ? leader.GetIFleetMember()->GetFleet() : nullptr;
+            IFleet* fleet = fleetEntity ? fleetEntity->GetIFleet() : nullptr;
+            if (!fleet || !leader.GetIOrder())
+                return std::nullopt;
+            const CohesionRange range = fleet->GetCohesionRange();
+            return isPendingShown ? fleet->GetPendingCohesionRanges().GetShown(range) : range;
+        });
+}
+
+int UserInterface::GetAutoAttackState() const
+{
+    const EntityList attackers = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Attack);
+    if (!IsAutoAttackSwitchedOn())
+        return 0;
+    const bool isPendingShown = ArePendingValuesShown();
+    int counted = 0;
+    for (Entity* entity : attackers)
+    {
+        IAttacker* attacker = entity->GetIAttacker();
+        const bool isOn = attacker->IsAutoAttackEnabled();
+        if (isPendingShown ? attacker->GetPendingAutoAttackSwitches().GetShown(isOn) : isOn)
+            ++counted;
+    }
+    return CountState(counted, attackers.GetCount());
+}
+
+int UserInterface::GetMovingState() const
+{
+    const EntityList movers = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Move);
+    int counted = 0;
+    for (Entity* entity : movers)
+    {
+        const OrderType order = GetCurrentOrderType(*entity);
+        if (order == OrderType::MoveTolerance || order == OrderType::MoveArbitrary)
+            ++counted;
+    }
+    return CountState(counted, movers.GetCount());
+}
+
+int UserInterface::GetGroupHyperspaceState() const
+{
+    const EntityList members = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::FormationMember);
+    int counted = 0;
+    for (Entity* member : members)
+        if (member->GetIFormationMember()->GetMoveWithFormation())
+            ++counted;
+    return CountState(counted, members.GetCount());
+}
+
+bool UserInterface::IsAutoSpendAbilityPointsOn() const
+{
+    Entity* ship = Selection::Get().GetSubSelectedEntity();
+    return CanEntityPerformAction(ship, ActionKind::CapitalShipEntity, true, false) &&
+           ship->GetICapitalShip()->IsAutoSpendAbilityPointsEnabled();
+}
+
+bool UserInterface::IsSubSelectedAutoAttackOn() const
+{
+    Entity* ship = Selection::Get().GetSubSelectedEntity();
+    if (!CanEntityPerformAction(ship, ActionKind::Attack, true, false) || !IsAutoAttackSwitchedOn())
+        return false;
+    IAttacker* attacker = ship->GetIAttacker();
+    const bool isOn = attacker->IsAutoAttackEnabled();
+    return ArePendingValuesShown() ? attacker->GetPendingAutoAttackSwitches().GetShown(isOn) : isOn;
+}
+
+bool UserInterface::IsSubSelectedAutoJoinFleetOn() const
+{
+    Entity* ship = Selection::Get().GetSubSelectedEntity();
+    if (!CanEntityPerformAction(ship, ActionKind::FleetMember, true, false))
+        return false;
+    IFleetMember* member = ship->GetIFleetMember();
+    const bool isOn = member->IsAutoJoinFleetEnabled();
+    return ArePendingValuesShown() ? member->GetPendingAutoJoinSwitches().GetShown(isOn) : isOn;
+}
+
+// Panels.
+
+bool UserInterface::IsManagementPanelValid(ManagementPanel panel) const
+{
+    using enum ManagementPanel;
+    const Selection& selection = Selection::Get();
+    switch (panel)
+    {
+    case None:
+        return true;
+    case ManageSquadrons:
+        return !GetSelectedEntitiesForAction(selection, ActionKind::Squads).IsEmpty();
+    case ManageInternals:
+        return GetEntityForAction(selection, ActionKind::CapitalShipEntity);
+    case ManageTactics:
+        return GetEntityForAction(selection, ActionKind::AutoAttackRange);
+    case PlanetCapitalShips:
+        return GetEntityForAction(selection, ActionKind::BuildCapitalShip);
+    case PlanetFrigates0:
+    case PlanetFrigates1:
+        return GetEntityForAction(selection, ActionKind::BuildFrigate);
+    case PlanetModulesOrbit0:
+    case PlanetModulesOrbit1:
+        return GetEntityForAction(selection, ActionKind::BuildModule);
+    case PlanetUpgrades:
+        return GetEntityForAction(selection, ActionKind::PlanetEntity);
+    case Count:
+        break;
+    }
+    return false;
+}
+
+bool UserInterface::IsSquadronPanelWanted() const
+{
+    Entity* subSelected = Selection::Get().GetSubSelectedEntity();
+    return subSelected && CanEntityHaveSquads(*subSelected) && CanOrderEntity(*subSelected, ActionKind::Squads) &&
+           subSelected->GetIPlanetModule();
+}
+
+void UserInterface::SetManagementPanel(ManagementPanel panel)
+{
+    actionState.managementPanel = panel;
+    hud->RebuildActionGrid();
+}
+
+bool UserInterface::IsTargetingModeKept() const
+{
+    const Selection& selection = Selection::Get();
+    switch (pendingAction.mode)
+    {
+    case TargetingMode::Attack:
+        return !GetSelectedEntitiesForAction(selection, ActionKind::Attack).IsEmpty();
+    case TargetingMode::Move:
+        return !GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty();
+    case TargetingMode::UseAbility:
+        return GetEntityForAction(selection, ActionKind::UseAbility) == pendingAction.abilityCaster;
+    case TargetingMode::PlaceModule:
+        return GetEntityForAction(selection, ActionKind::BuildModule) == pendingAction.modulePlanet;
+    case TargetingMode::SetRallyPoint:
+        return GetEntityForAction(selection, ActionKind::SetRallyPoint) != nullptr;
+    case TargetingMode::PingAllyAttack:
+    case TargetingMode::PingAllyDefend:
+        return IsAllyRequestAvailable();
+    case TargetingMode::Ping:
+    case TargetingMode::NoTargeting:
+        break;
+    }
+    return true;
+}
+
+void UserInterface::OnSelectionChanged()
+{
+    if (!IsTargetingModeKept())
+        SetMode(TargetingMode::NoTargeting);
+    if (!IsManagementPanelValid(actionState.managementPanel))
+        SetManagementPanel(ManagementPanel::None);
+    // An own hangar that keeps squads opens its squadron panel as soon as it is selected.
+    if (IsSquadronPanelWanted())
+        SetManagementPanel(ManagementPanel::ManageSquadrons);
+}
+
+void UserInterface::SelectionNotices::OnSelectionChanged()
+{
+    owner.OnSelectionChanged();
+    owner.hud->OnSelectionChanged();
+}
+
+} // namespace Velk

@@ -1,0 +1,288 @@
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAbilityDefinition.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/pirates/PirateRaidSystem.h"
+#include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/actions/AbilityRefusals.h"
+#include "game/hud/actions/PurchaseActions.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/session/Game.h"
+#include "game/units/cargo/ICargoShip.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/squads/ISquadOwner.h"
+
+namespace Velk
+{
+namespace
+{
+
+using enum UserInputID;
+
+/// The entry of a build page, empty past its end.
+template<class Page>
+EntityDefName GetPageEntry(const Page& page, int slot)
+{
+    return slot < page.GetCount() ? page[slot] : EntityDefName();
+}
+
+PlanetModules* GetModulesOf(Entity* planet)
+{
+    IPlanet* modules = planet ? planet->GetIPlanet() : nullptr;
+    return modules ? &modules->GetModules() : nullptr;
+}
+
+} // namespace
+
+// The build slots.
+
+const PlayerDefEntities* UserInterface::GetLocalRaceEntities() const
+{
+    Entity* player = GetLocalPlayer();
+    return player ? &player->GetIPlayer()->GetRace().entities : nullptr;
+}
+
+EntityDefName UserInterface::GetCapitalShipDefForAction(UserInputID input, bool checkPanel) const
+{
+    const PlayerDefEntities* race = GetLocalRaceEntities();
+    if (!race || !IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9) ||
+        !IsPanelOpen(ManagementPanel::PlanetCapitalShips, checkPanel))
+        return {};
+    const int slot = GetInputOffset(input, BuildCapitalShip0) % 10;
+    return GetPageEntry(race->capitalShipInfo.pages[0], slot);
+}
+
+EntityDefName UserInterface::GetFrigateDefForAction(UserInputID input) const
+{
+    const PlayerDefEntities* race = GetLocalRaceEntities();
+    if (!race || !IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
+        return {};
+    int page = 0;
+    if (IsPanel(ManagementPanel::PlanetFrigates1))
+        page = 1;
+    else if (!IsPanel(ManagementPanel::PlanetFrigates0))
+        return {};
+    const int slot = GetInputOffset(input, BuildFrigate0) % 10;
+    return GetPageEntry(race->frigateInfo.pages[page], slot);
+}
+
+EntityDefName UserInterface::GetPlanetModuleDefForAction(UserInputID input, bool checkPanel) const
+{
+    const PlayerDefEntities* race = GetLocalRaceEntities();
+    if (!race || !IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
+        return {};
+    const int index = GetInputOffset(input, BuildPlanetModule0) % 20;
+    const int page = index / 10;
+    const ManagementPanel panel =
+        page == 0 ? ManagementPanel::PlanetModulesOrbit0 : ManagementPanel::PlanetModulesOrbit1;
+    if (!IsPanelOpen(panel, checkPanel))
+        return {};
+    return GetPageEntry(race->planetModuleInfo.pages[page], index % 10);
+}
+
+// Enablement of the actions that the selection performs.
+
+Entity* UserInterface::GetShipFactoryPlanet(bool isCapitalShip) const
+{
+    return GetEntityForAction(Selection::Get(),
+                              isCapitalShip ? ActionKind::BuildCapitalShip : ActionKind::BuildFrigate);
+}
+
+bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
+{
+    const Selection& selection = Selection::Get();
+    Entity* subSelected = selection.GetSubSelectedEntity();
+    const bool isPendingShown = ArePendingValuesShown();
+    PlanetNotices* planetNotices = notify && game ? &game->GetGalaxy().GetPlanetSystem().GetNotices() : nullptr;
+
+    if (IsInputIn(input, UseAbility0, UseAbility3))
+    {
+        const int slot = GetInputOffset(input, UseAbility0);
+        const bool qualifies = CanEntityPerformAction(subSelected, ActionKind::UseAbility, false, false) &&
+                               !IsEntityCargoShipExcludingConstructors(subSelected) &&
+                               CanOrderEntity(*subSelected, ActionKind::UseAbility);
+        const IAbility* ability = qualifies ? subSelected->GetIAbilityContainer()->FindAbilityPart(slot) : nullptr;
+        if (!ability || ability->GetDefinition().useCostType == UseCostType::Passive)
+            return false;
+        if (!notify || !game)
+            return ability->GetCanUseStatus(false, nullptr, isPendingShown) == CanUseAbilityStatus::CanUse;
+        AbilityRefusals refusals(game->GetGameEvents());
+        return ability->GetCanUseStatus(false, &refusals, isPendingShown) == CanUseAbilityStatus::CanUse;
+    }
+    if (IsInputIn(input, UpgradeAbility0, UpgradeAbility3))
+    {
+        const int slot = GetInputOffset(input, UpgradeAbility0);
+        if (!CanEntityPerformAction(subSelected, ActionKind::CapitalShipEntity, true, false) ||
+            !subSelected->GetIAbilityContainer() || !subSelected->GetIAbilityContainer()->GetAbility(slot))
+            return false;
+        return subSelected->GetICapitalShip()->CanUpgradeAbility(slot, notify, isPendingShown) ==
+               AbilityUpgradeStatus::Allowed;
+    }
+    if (IsInputIn(input, BuildCapitalShip0, BuildCapitalShip9) ||
+        IsInputIn(input, CancelBuildCapitalShip0, CancelBuildCapitalShip9))
+    {
+        Entity* planet = GetEntityForAction(selection, ActionKind::BuildCapitalShip);
+        const EntityDefName ship = GetCapitalShipDefForAction(input, false);
+        if (!planet || !ship.IsSet())
+            return false;
+        const PlanetCapitalShipManagement& shipyard = planet->GetIPlanet()->GetShipManagement();
+        if (IsInputIn(input, CancelBuildCapitalShip0, CancelBuildCapitalShip9))
+            return shipyard.CountCapitalShipRequests(ship, isPendingShown) > 0;
+        return shipyard.GetCanRequestCapitalShipStatus(ship, false, planetNotices, false, isPendingShown) ==
+               CanRequestShipStatus::CanRequest;
+    }
+    if (IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
+    {
+        Entity* planet = GetEntityForAction(selection, ActionKind::BuildFrigate);
+        const EntityDefName ship = GetFrigateDefForAction(input);
+        if (!planet || !ship.IsSet())
+            return false;
+        const PlanetCapitalShipManagement& shipyard = planet->GetIPlanet()->GetShipManagement();
+        if (IsInputIn(input, CancelBuildFrigate0, CancelBuildFrigate9))
+            return shipyard.CountFrigateRequests(ship, isPendingShown) > 0;
+        return shipyard.GetCanRequestFrigateStatus(ship, false, planetNotices, false, isPendingShown) ==
+               CanRequestShipStatus::CanRequest;
+    }
+    if (IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
+    {
+        Entity* planet = GetEntityForAction(selection, ActionKind::BuildModule);
+        const EntityDefName module = GetPlanetModuleDefForAction(input, false);
+        const PlanetModules* modules = GetModulesOf(planet);
+        if (!modules || !module.IsSet())
+            return false;
+        if (IsInputIn(input, CancelBuildPlanetModule0, CancelBuildPlanetModule19))
+            return !CollectUnfinishedModules(*planet, module, 1).IsEmpty();
+        return modules->GetCanBuildModuleStatus(module, false, false, false, notify) ==
+               CanBuildPlanetModuleStatus::CanBuild;
+    }
+    if (IsInputIn(input, PlanetUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
+    {
+        if (!CanEntityPerformAction(subSelected, ActionKind::PlanetEntity, true, false))
+            return false;
+        const PlanetUpgradePath& path = subSelected->GetIPlanet()->GetUpgrade().GetPath(GetUpgradePathForAction(input));
+        if (IsInputIn(input, PlanetCancelUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
+            return path.GetQueuedStageCount(isPendingShown) > 0;
+        return path.GetCanQueueNextStageStatus(isPendingShown, planetNotices) == CanQueueNextStageStatus::CanQueue;
+    }
+
+    switch (input)
+    {
+    case SquadOwnerBuild0:
+    case SquadOwnerBuild1:
+    {
+        const int type = GetInputOffset(input, SquadOwnerBuild0);
+        for (Entity* entity : GetSelectedEntitiesForAction(selection, ActionKind::Squads))
+        {
+            const ISquadOwner* owner = entity->GetISquadOwner();
+            if (owner->GetSquadOwnerDefinition().squadTypes[type].squad.IsSet() &&
+                owner->GetMaxSquadCount() > owner->GetSquadCount(true))
+                return true;
+        }
+        return false;
+    }
+    case SquadOwnerLaunchAll0:
+    case SquadOwnerLaunchAll1:
+    case SquadOwnerDockAll0:
+    case SquadOwnerDockAll1:
+    {
+        const EntityList owners = GetSelectedEntitiesForAction(selection, ActionKind::Squads);
+        return !owners.IsEmpty() && owners.Front()->GetISquadOwner()->CanLaunchSquads(notify);
+    }
+    case OpenManageSquadrons:
+        for (Entity* entity : GetSelectedEntitiesForAction(selection, ActionKind::Squads))
+            if (entity->GetISquadOwner()->GetMaxSquadCount() > 0)
+                return true;
+        return false;
+    case OpenRenameWindow:
+        return GetEntityForAction(selection, ActionKind::Rename) != nullptr;
+    case PurchaseNextLevel:
+    case CancelPurchaseNextLevel:
+    {
+        if (!CanEntityPerformAction(subSelected, ActionKind::CapitalShipEntity, true, false) || !game)
+            return false;
+        const ICapitalShip* ship = subSelected->GetICapitalShip();
+        if (input == CancelPurchaseNextLevel)
+            return ship->GetQueuedPurchasedLevels(isPendingShown) > 0;
+        return ship->CanQueuePurchasedLevel(notify, isPendingShown, game->GetGalaxy().GetPlayerSystem());
+    }
+    case OpenCapitalShipManagement:
+    case OpenFrigateManagement0:
+    case OpenFrigateManagement1:
+    {
+        const bool isCapitalShip = input == OpenCapitalShipManagement;
+        Entity* planet = GetShipFactoryPlanet(isCapitalShip);
+        return planet && planet->GetIPlanet()->GetShipManagement().HasShipFactory(isCapitalShip, true, planetNotices);
+    }
+    case BuildResourceAsteroidExtractor:
+    {
+        if (!CanEntityPerformAction(subSelected, ActionKind::ResourceAsteroidEntity, true, false))
+            return false;
+        Entity* planet = subSelected->GetIChild() ? subSelected->GetIChild()->GetPlanet() : nullptr;
+        const PlanetModules* modules = GetModulesOf(planet);
+        const EntityDefName extractor = subSelected->GetIResourceAsteroid()->GetExtractorDefName(GetLocalPlayer());
+        return modules && extractor.IsSet() &&
+               modules->GetCanBuildModuleStatus(extractor, false, false, false, notify, subSelected) ==
+                   CanBuildPlanetModuleStatus::CanBuild;
+    }
+    case CancelBuildResourceAsteroidExtractor:
+        return CanEntityPerformAction(subSelected, ActionKind::ResourceAsteroidEntity, true, false) &&
+               subSelected->GetIResourceAsteroid()->GetExtractor();
+    default:
+        return true;
+    }
+}
+
+// The pirates.
+
+int UserInterface::FindHighestBountyTarget() const
+{
+    Entity* localPlayer = GetLocalPlayer();
+    if (!localPlayer || game->GetGalaxy().GetPirateRaidSystem().GetState() == PirateRaidSystem::State::Inactive)
+        return -1;
+    const Galaxy& galaxy = game->GetGalaxy();
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    const PlayerAlliance& alliance = localPlayer->GetIPlayer()->GetAlliance();
+    Entity* pirateTarget = galaxy.GetPirateRaidSystem().GetTargetPlayer();
+    const bool isPendingShown = ArePendingValuesShown();
+
+    float best = 0.0f;
+    int result = -1;
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        Entity* player = players.GetNormalPlayer(index);
+        if (!player || player == localPlayer || !players.GetCurrentSetup().IsSlotOccupied(index) ||
+            alliance.HasMutualAlliance(index, AllianceType::PeaceTreaty, isPendingShown) ||
+            player->GetIPlayer()->HasLost())
+            continue;
+        const float bounty = players.GetTotalBountyOnPlayer(index, isPendingShown);
+        if (bounty > best)
+        {
+            best = bounty;
+            result = index;
+        }
+        // Without any bounty yet, the pirates' own target is the natural choice; a bounty placed later still wins.
+        else if (bounty == 0.0f && best == 0.0f && (result == -1 || player == pirateTarget))
+            result = index;
+    }
+    return result;
+}
+
+void UserInterface::SendIncreaseBounty(int playerIndex)
+{
+    if (playerIndex != -1)
+        orders->SendIncreaseBounty(playerIndex);
+}
+
+} // namespace Velk

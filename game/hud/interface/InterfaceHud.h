@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/hud/input/UserInputID.h"
+
+namespace Velk
+{
+
+class Entity;
+
+/// What the user interface tells the HUD around it after a change that the HUD shows. The inert one shows nothing.
+class InterfaceHud
+{
+public:
+    virtual ~InterfaceHud() = default;
+
+    /// The selection changed and the interface has brought its targeting mode and management panel in line: the HUD
+    /// refreshes what it shows of the selection.
+    virtual void OnSelectionChanged() {}
+
+    /// The management panel, or a switch that the action grid shows, changed: the grid fills its slots anew.
+    virtual void RebuildActionGrid() {}
+
+    /// The action of a click on the action grid's slot (0 to 9, row by row), with the first button or else the
+    /// second; Invalid for an empty slot.
+    virtual UserInputID GetGridSlotAction(int /*slot*/, bool /*isLeftClick*/) const { return UserInputID::Invalid; }
+
+    /// Shows the window in which the player renames the entity.
+    virtual void OpenRenameWindow(Entity& /*entity*/) {}
+};
+
+} // namespace Velk
