@@ -58,6 +58,9 @@ public:
 
     virtual bool HasFocus() const = 0;
 
+    /// The cursor lies over the client area.
+    virtual bool HasCursor() const = 0;
+
     virtual Size GetClientSize() const = 0;
 
     /// Neither moves the window nor changes its state. The desktop may grant less than is asked.

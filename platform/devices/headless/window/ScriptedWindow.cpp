@@ -49,6 +49,7 @@ void ScriptedWindow::ChangeState(WindowState state)
 
 void ScriptedWindow::MoveCursor(Point position)
 {
+    hasCursor = true;
     events.Push([=](HostWindowListener& listener) { listener.OnCursorMoved(position); });
 }
 

@@ -7,7 +7,7 @@
 namespace Velk
 {
 
-/// A window on no desktop, whose user is a script. It begins framed, hidden and with the focus.
+/// A window on no desktop, whose user is a script. It begins framed, hidden, with the focus and the cursor over it.
 class ScriptedWindow final : public HostWindow
 {
 public:
@@ -15,6 +15,7 @@ public:
 
     void Poll(HostWindowListener& listener) override { events.Deliver(listener); }
     bool HasFocus() const override { return hasFocus; }
+    bool HasCursor() const override { return hasCursor; }
 
     /// Nothing while minimised, and the most that the desktop grants while maximised.
     Size GetClientSize() const override;
@@ -43,6 +44,7 @@ public:
     void Resize(Size clientSize);
     void ChangeState(WindowState state);
     void MoveCursor(Point position);
+    void MoveCursorAway() { hasCursor = false; }
     void TypeKey(Key key, int repeatCount = 1);
 
     /// Gives the characters alone, without the keys that would make them.
@@ -56,6 +58,7 @@ private:
     Size maxClientSize = {1920, 1080};
     WindowStyle style = WindowStyle::Framed;
     bool hasFocus = true;
+    bool hasCursor = true;
     bool isVisible = false;
     bool isTopmost = false;
     bool isCursorClipped = false;

@@ -117,6 +117,10 @@ void SdlWindow::TakeWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         TakeResize();
         break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+        hasCursor = event.window.event == SDL_WINDOWEVENT_ENTER;
+        break;
     default:
         break;
     }
@@ -170,6 +174,7 @@ WindowPlacement SdlWindow::GetPlacement() const
 
 void SdlWindow::SetPlacement(const WindowPlacement& placement)
 {
+    isPlaced = true;
     SDL_RestoreWindow(window);
     SDL_SetWindowPosition(window, placement.position.x, placement.position.y);
     SDL_SetWindowSize(window, placement.clientSize.width, placement.clientSize.height);
@@ -194,6 +199,10 @@ bool SdlWindow::IsVisible() const
 
 void SdlWindow::SetVisible(bool isVisible)
 {
+    // Made before its size was known, it would open with its corner where its centre was meant to be.
+    if (isVisible && !isPlaced)
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    isPlaced = isPlaced || isVisible;
     if (isVisible)
         SDL_ShowWindow(window);
     else

@@ -11,7 +11,8 @@ struct SDL_Window;
 namespace Velk
 {
 
-/// A desktop window that OpenGL can draw into. It begins framed and hidden; text input is on while it lives.
+/// A desktop window that OpenGL can draw into. It begins framed and hidden, and unless it is placed first, it opens
+/// centred on the desktop at the size it has then. Text input is on while it lives.
 class SdlWindow final : public HostWindow, private SdlEventSink
 {
 public:
@@ -32,6 +33,9 @@ public:
 
     void Poll(HostWindowListener& listener) override;
     bool HasFocus() const override;
+
+    /// As the window's events last told it: not before the cursor first comes over the window.
+    bool HasCursor() const override { return hasCursor; }
 
     /// Nothing while minimised.
     Size GetClientSize() const override;
@@ -86,6 +90,8 @@ private:
     std::vector<Event> delivered;
     WindowStyle style = WindowStyle::Framed;
     bool isTopmost = false;
+    bool isPlaced = false; ///< Shown or placed, so that the desktop has a place for it.
+    bool hasCursor = false;
     WindowState state = WindowState::Normal;
     Size normalSize; ///< The client size in the normal state.
     Size notedSize;

@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -111,6 +112,27 @@ TEST_F(SdlInputTest, TheMouseGivesButtonsMotionAndWheelAndTheWindowTheCursor)
     EXPECT_THAT(listener.Take(), ElementsAre("button 1 down", "axis 0 3", "axis 2 -1"));
     devices->window.Poll(listener);
     EXPECT_THAT(listener.Take(), ElementsAre("cursor 40,30", "close"));
+}
+
+TEST_F(SdlInputTest, TheWindowOpensCentredAtItsSizeAndKnowsWhetherTheCursorIsOverIt)
+{
+    // Made at one size and shown at another, on the test's display of 1920 by 1080.
+    devices->window.SetClientSize({200, 100});
+    devices->window.SetVisible(true);
+    devices->window.Poll(listener);
+    EXPECT_EQ(devices->window.GetPlacement().position, (Point{860, 490}));
+
+    const auto crossWindowEdge = [&](SDL_WindowEventID id) {
+        SDL_Event event = {};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = std::uint8_t(id);
+        event.window.windowID = SDL_GetWindowID(devices->window.GetSdlWindow());
+        SDL_PushEvent(&event);
+        devices->window.Poll(listener);
+        return devices->window.HasCursor();
+    };
+    EXPECT_FALSE(crossWindowEdge(SDL_WINDOWEVENT_LEAVE));
+    EXPECT_TRUE(crossWindowEdge(SDL_WINDOWEVENT_ENTER));
 }
 
 TEST_F(SdlInputTest, TheClipboardKeepsText)
