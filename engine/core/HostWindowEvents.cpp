@@ -36,6 +36,7 @@ void HostWindowEvents::Poll()
         return;
 
     window->Poll(*this);
+    InputState::Get().SetCursorInWindow(window->HasFocus() && window->HasCursor());
 
     // A window stays in view without the focus; a full screen does not.
     D3D9Device& device = D3D9Device::Get();

@@ -38,6 +38,11 @@ public:
     Point GetCursorPosition() const { return cursorPosition; }
     void SetCursorPosition(Point position) { cursorPosition = position; }
 
+    /// The cursor lies over the window that has the focus, so that its position points into the frame. Always so
+    /// without a window. The main loop keeps it up to date.
+    bool IsCursorInWindow() const { return isCursorInWindow; }
+    void SetCursorInWindow(bool isInWindow) { isCursorInWindow = isInWindow; }
+
     /// Empty when the keyboard has no name for it, or there is no keyboard.
     static StringView GetKeyName(Key key);
 
@@ -51,6 +56,7 @@ private:
     std::bitset<keyCodeCount> keys;
     EnumArray<MouseButton, bool> mouseButtons;
     Point cursorPosition;
+    bool isCursorInWindow = true;
     JoystickState joystickState;
 };
 

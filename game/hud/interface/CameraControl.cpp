@@ -142,12 +142,15 @@ void CameraControl::UpdateCameraKeys(CameraController& controller) const
     if (IsHeld(UserInputID::CameraStrafeDown))
         controller.StrafeCameraForward(-1.0f);
 
+    // A cursor away from the window, or over one that the player has left, points at nothing of the view.
     const Settings& settings = Settings::Get();
-    if (!Cursor::Get().IsButtonDown(CursorButton::Secondary) && settings.GetBool(SettingKey::EnableAutoStrafe))
+    const Cursor& pointer = Cursor::Get();
+    if (!pointer.IsButtonDown(CursorButton::Secondary) && pointer.IsInWindow() &&
+        settings.GetBool(SettingKey::EnableAutoStrafe))
     {
         const int margin = settings.GetInt(SettingKey::AutoStrafeAreaSize);
         const Rectangle& screen = MainWindow::Get().GetArea();
-        const Point cursor = Cursor::Get().GetPosition();
+        const Point cursor = pointer.GetPosition();
         if (cursor.x <= margin)
             controller.StrafeCameraSideways(-1.0f);
         if (cursor.x >= screen.right - margin)

@@ -69,6 +69,11 @@ Point Cursor::GetPosition() const
     return InputState::Get().GetCursorPosition();
 }
 
+bool Cursor::IsInWindow() const
+{
+    return InputState::Get().IsCursorInWindow();
+}
+
 void Cursor::SetState(RenderState state)
 {
     if (state != currentState)

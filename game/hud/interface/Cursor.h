@@ -55,6 +55,9 @@ public:
     /// In pixels of the main window's client area.
     Point GetPosition() const;
 
+    /// Over the main window while it has the focus; elsewhere the position is only where the cursor was last seen.
+    bool IsInWindow() const;
+
     /// The device shows the image of the state, and shows no cursor when that image did not load. Choosing the state
     /// that is shown changes nothing.
     void SetState(RenderState state);

@@ -332,6 +332,26 @@ TEST_F(MainLoopTest, TypingReachesTheWindowsWithTheModifiersOfItsOwnPass)
     EXPECT_EQ(InputState::Get().GetCursorPosition(), (Point{12, 34}));
 }
 
+TEST_F(MainLoopTest, TheCursorIsInTheWindowWhileItLiesOverTheWindowThatHasTheFocus)
+{
+    loop.StartUp();
+    const auto isInWindowAfterPass = [&] {
+        RunPass();
+        return InputState::Get().IsCursorInWindow();
+    };
+    EXPECT_TRUE(isInWindowAfterPass());
+
+    devices.window.MoveCursorAway();
+    EXPECT_FALSE(isInWindowAfterPass());
+    devices.window.MoveCursor({5, 5});
+    EXPECT_TRUE(isInWindowAfterPass());
+
+    devices.window.ChangeFocus(false);
+    EXPECT_FALSE(isInWindowAfterPass());
+    devices.window.ChangeFocus(true);
+    EXPECT_TRUE(isInWindowAfterPass());
+}
+
 TEST_F(MainLoopTest, OpenDeveloperMenusKeepTheirKeysFromTheWindows)
 {
     bool isOn = false;

@@ -70,7 +70,7 @@ TEST_F(CameraControlTest, BothButtonsRollTheViewAndHoldItLevel)
     EXPECT_EQ(Controller().GetRotationSpeed(Axis::Pitch), 0.0f);
 }
 
-TEST_F(CameraControlTest, TheEdgeOfTheScreenMovesTheViewUnlessTheSecondButtonIsHeld)
+TEST_F(CameraControlTest, TheEdgeOfTheScreenMovesTheViewUnlessTheSecondButtonIsHeldOrTheCursorIsAway)
 {
     Settings::Get().SetBool(SettingKey::EnableAutoStrafe, true);
     Settings::Get().SetInt(SettingKey::AutoStrafeAreaSize, 5);
@@ -79,7 +79,13 @@ TEST_F(CameraControlTest, TheEdgeOfTheScreenMovesTheViewUnlessTheSecondButtonIsH
     control.UpdateCameraInput();
     EXPECT_EQ(Controller().GetStrafeSpeed(CameraController::StrafeAxis::Sideways), 0.0f);
 
+    // Where the cursor left the window, or where it lies over a window without the focus.
     Cursor::Get().SetButtonDown(CursorButton::Secondary, false);
+    InputState::Get().SetCursorInWindow(false);
+    control.UpdateCameraInput();
+    EXPECT_EQ(Controller().GetStrafeSpeed(CameraController::StrafeAxis::Sideways), 0.0f);
+
+    InputState::Get().SetCursorInWindow(true);
     control.UpdateCameraInput();
     EXPECT_LT(Controller().GetStrafeSpeed(CameraController::StrafeAxis::Sideways), 0.0f);
     EXPECT_TRUE(control.GetUpdateTimer().IsStarted());
