@@ -273,9 +273,7 @@ std::vector<std::uint8_t> ReadBitmapPixels(const std::string& file, Size size)
     return pixels;
 }
 
-// Off until the window's view starts where the headless one does: with the interface in the window, its first frame
-// looks from farther and off the home.
-TEST_F(GameProgram, DISABLED_PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForTheDocs)
+TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForTheDocs)
 {
     if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
         GTEST_SKIP() << failure;
