@@ -1,5 +1,6 @@
 #include "game/hud/PresentationSaves.h"
 
+#include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/view/scene/CameraSystem.h"
 
@@ -16,8 +17,10 @@ void PresentationSaves::DescribePart(Part part, Fields& fields)
     case Part::Selection:
         Selection::Get().Describe(fields);
         break;
-    case Part::UserInterface:
     case Part::HUD:
+        HUD::Get().Describe(fields);
+        break;
+    case Part::UserInterface:
         break;
     }
 }

@@ -5,8 +5,8 @@
 namespace Velk
 {
 
-/// The presentation's parts of a saved game: the camera with its controller, and the selection. The interface's and
-/// the HUD's own parts hold nothing yet.
+/// The presentation's parts of a saved game: the camera with its controller, the selection, and the HUD's pins. The
+/// interface's own part holds nothing yet.
 class PresentationSaves final : public SavedGameView
 {
 public:

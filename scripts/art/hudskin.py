@@ -482,6 +482,16 @@ def write_brush(f, name, texture, place, size, stretch=None, content=None):
         f.lines.append("\t" * f.depth + "pixelBox [ %d , %d , %d , %d ]" % (*place, *size))
 
 
+def write_brush_set(name, brushes):
+    """The brushes, each (name, texture, place, size, stretch, content), as the set data/Window/<name>.brushes."""
+    f = TextFile()
+    f.value("onlyLoadOnDemand", False)
+    f.value("brushCount", len(brushes))
+    for brush in brushes:
+        write_brush(f, *brush)
+    f.save(data_path("Window", name + ".brushes"))
+
+
 def write_skin():
     brushes = []  # (name, texture, place, size, stretch, content)
     shared = list(icons()) + list(fleet_icons())
@@ -508,12 +518,7 @@ def write_skin():
                   mipmaps=False)
         skins[race] = names
 
-    f = TextFile()
-    f.value("onlyLoadOnDemand", False)
-    f.value("brushCount", len(brushes))
-    for brush in brushes:
-        write_brush(f, *brush)
-    f.save(data_path("Window", "HUDSkin.brushes"))
+    write_brush_set("HUDSkin", brushes)
     return skins
 
 

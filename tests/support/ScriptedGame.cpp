@@ -13,7 +13,7 @@ ScriptedGame::ScriptedGame()
     devices.StartGraphics();
     StringSystem::Get().Load();
     BrushSystem::Get().LoadBrushSets();
-    game = std::make_unique<Game>(&frontEnd, &notices, nullptr, &network);
+    game = std::make_unique<Game>(&frontEnd, &notices, &saves, &network);
     EXPECT_TRUE(game->Initialize());
     view = std::make_unique<GalaxyView>(*game);
     view->Initialize(game->GetGalaxy());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/HostWindowEvents.h"
+#include "game/hud/PresentationSaves.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/session/Game.h"
 #include "game/view/GalaxyView.h"
@@ -18,7 +19,7 @@ namespace Velk
 /// A game over the game's data on headless devices, played by a script of a user's keys, buttons and cursor moves,
 /// frame by frame. A frame is the game's own: the host window's events, the game's update and then its drawing of the
 /// galaxy view, which polls the devices and hands what they report to the user interface that the test gives the
-/// drawing.
+/// drawing. Its saved games hold the presentation's parts, as the game program's do.
 class ScriptedGame : public EngineTest
 {
 protected:
@@ -62,6 +63,7 @@ protected:
 
 private:
     GameFrontEnd frontEnd;
+    PresentationSaves saves;
     HostWindowEvents windowEvents;
     std::unique_ptr<Game> game;
     std::unique_ptr<GalaxyView> view;

@@ -26,6 +26,18 @@ public:
 
     /// Shows the window in which the player renames the entity.
     virtual void OpenRenameWindow(Entity& /*entity*/) {}
+
+    /// The entity leaves the galaxy: no window of the HUD keeps it.
+    virtual void OnEntityRemoved(Entity& /*entity*/) {}
+
+    /// A loaded game's references are fixed up: the empire window marks the entities pinned in it.
+    virtual void RestorePinnedEntities() {}
+
+    /// The empire window shows the entity stacked under another, so that cycling through the selection passes it.
+    virtual bool IsFoldedInEmpireWindow(Entity& /*entity*/) const { return false; }
+
+    /// One of the empire window's actions: pinning, selecting the pinned or entities of a kind, folding.
+    virtual void PerformEmpireWindowAction(UserInputID /*input*/) {}
 };
 
 } // namespace Velk

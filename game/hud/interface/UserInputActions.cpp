@@ -24,6 +24,12 @@ void ToggleSetting(SettingKey key)
     settings.Save();
 }
 
+bool IsEmpireWindowAction(UserInputID input)
+{
+    return IsInputIn(input, ToggleIsPinned, ExpandSelectedEmpireWindowNode) ||
+           IsInputIn(input, SelectOwnedColonyShips, SelectPlanetsWithArtifacts);
+}
+
 } // namespace
 
 bool UserInterface::IsUserInputActionBlocked(UserInputID input, bool isFromInput) const
@@ -83,6 +89,8 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool /*isFromInpu
         cameraControl.ZoomCameraToLevel(GetInputOffset(input, CameraZoomInstant0));
         isSilent = true;
     }
+    else if (IsEmpireWindowAction(input))
+        hud->PerformEmpireWindowAction(input);
     else
         switch (input)
         {

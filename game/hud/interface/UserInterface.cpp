@@ -3,6 +3,7 @@
 #include "engine/foundation/time/Clock.h"
 #include "engine/media/input/InputState.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IEmpireWindow.h"
 #include "game/entity/IRender.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
@@ -364,7 +365,7 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
     {
         if (!entity)
         {
-            if (source != 2)
+            if (source != empireWindowSource)
                 OnRightClickSpace();
             return;
         }
@@ -384,10 +385,20 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
     }
 }
 
-EntityList UserInterface::GetClickGroup(Entity& entity, int /*source*/, int /*groupIndex*/) const
+EntityList UserInterface::GetClickGroup(Entity& entity, int source, int groupIndex) const
 {
     EntityList group;
-    if (const IPipCloud* cloud = entity.GetIPipCloud())
+    const IEmpireWindow* listed = entity.GetIEmpireWindow();
+    const bool isEmpireWindowStack = source == empireWindowSource && listed && groupIndex >= 0 &&
+                                     groupIndex < IEmpireWindow::recordCount &&
+                                     !listed->GetRecord(groupIndex).stackedEntities.IsEmpty();
+    if (isEmpireWindowStack)
+    {
+        // A stack's icon stands for its head and everything stacked under it.
+        group.PushBack(&entity);
+        group.Append(listed->GetRecord(groupIndex).stackedEntities);
+    }
+    else if (const IPipCloud* cloud = entity.GetIPipCloud())
     {
         group = cloud->GetEntities();
         group.Sort(EntityDisplayOrder(true));
@@ -537,6 +548,11 @@ void UserInterface::PerformModeActionOnEntity(Entity& target, TargetingMode mode
     }
 }
 
+void UserInterface::PerformTargetedAction(TargetingMode mode, const EntityList& targets)
+{
+    PerformModeActionOnEntities(targets, mode);
+}
+
 void UserInterface::PerformModeActionOnEntities(const EntityList& targets, TargetingMode mode)
 {
     if (targets.IsEmpty())
@@ -608,6 +624,12 @@ void UserInterface::GalaxyNotices::ForgetEntity(Entity& entity, bool full)
     CameraSystem::Get().GetController().ForgetEntity(entity);
     Selection::Get().OnEntityRemoved(entity);
     owner.OnEntityRemoved(entity);
+    owner.hud->OnEntityRemoved(entity);
+}
+
+void UserInterface::GalaxyNotices::RefreshPinnedEntities()
+{
+    owner.hud->RestorePinnedEntities();
 }
 
 void UserInterface::OnEntityRemoved(Entity& entity)

@@ -99,9 +99,17 @@ public:
 
     // Clicks and modes.
 
-    /// A click on the entity, or on empty space for null. `source` says how it was found: 0 by its mesh, 1 by its
-    /// icon, 2 in the empire window, where `groupIndex` names the clicked group.
+    /// How a clicked entity was found: by its mesh, by its icon, or in the empire window.
+    static constexpr int meshSource = 0;
+    static constexpr int iconSource = 1;
+    static constexpr int empireWindowSource = 2;
+
+    /// A click on the entity, or on empty space for null. From the empire window, `groupIndex` names the record of
+    /// the clicked row, whose stack the click stands for as well.
     void OnEntityClicked(Entity* entity, CursorButton button, int source, int groupIndex);
+
+    /// The mode's action on a group of targets, as a click on them would carry it out.
+    void PerformTargetedAction(TargetingMode mode, const EntityList& targets);
 
     /// Leaves any mode and its arguments for the mode.
     void SetMode(TargetingMode newMode);
@@ -263,6 +271,7 @@ private:
     public:
         explicit GalaxyNotices(UserInterface& owner) : owner(owner) {}
         void ForgetEntity(Entity& entity, bool full) override;
+        void RefreshPinnedEntities() override;
 
     private:
         UserInterface& owner;
@@ -274,6 +283,7 @@ private:
     public:
         explicit SelectionNotices(UserInterface& owner) : owner(owner) {}
         void OnSelectionChanged() override;
+        bool IsFoldedInEmpireWindow(Entity& entity) const override { return owner.hud->IsFoldedInEmpireWindow(entity); }
 
     private:
         UserInterface& owner;

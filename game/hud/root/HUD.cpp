@@ -1,5 +1,7 @@
 #include "game/hud/root/HUD.h"
 
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/ListReader.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IRender.h"
@@ -8,7 +10,9 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/brushes/HUDBrushes.h"
+#include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/events/GameEventWindow.h"
+#include "game/hud/interface/UserInterface.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
@@ -49,13 +53,20 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, c
     galaxy = &newGalaxy;
     topBar = std::make_unique<TopWindow>(galaxy->GetPlayerSystem(), commands);
     AddChild(*topBar);
+    empireWindow = std::make_unique<EmpireWindow>(*galaxy);
+    AddChild(*empireWindow);
     gameEventWindow = std::make_unique<GameEventWindow>(events);
     AddChild(*gameEventWindow);
+    if (UserInterface* userInterface = UserInterface::Find())
+        userInterface->SetHud(this);
 }
 
 void HUD::DestroyChildWindows()
 {
+    if (UserInterface* userInterface = UserInterface::Find())
+        userInterface->SetHud(nullptr);
     RemoveAllChildren();
+    empireWindow.reset();
     gameEventWindow.reset();
     topBar.reset();
     galaxy = nullptr;
@@ -65,6 +76,83 @@ void HUD::UpdateLayout()
 {
     if (const Window* parent = GetParent())
         SetArea(parent->GetArea());
+}
+
+void HUD::Describe(Fields& fields)
+{
+    fields.Nested("empireWindow", [&] {
+        if (empireWindow)
+            return empireWindow->Describe(fields);
+        // The same record with no pins; the identifiers that a file holds are read and dropped.
+        if (fields.IsWriting())
+        {
+            int count = 0;
+            fields("pinnedEntities", count);
+            return;
+        }
+        ListReader pins(fields.GetArchive(), "pinnedEntities", ListReader::unlimited, sizeof(int));
+        while (pins.Next())
+        {
+            int id = -1;
+            fields("id", id);
+        }
+    });
+}
+
+void HUD::OnSelectionChanged()
+{
+    if (empireWindow)
+        empireWindow->OnSelectionChanged();
+}
+
+void HUD::OnEntityRemoved(Entity& entity)
+{
+    if (empireWindow)
+        empireWindow->Unpin(entity);
+}
+
+void HUD::RestorePinnedEntities()
+{
+    if (empireWindow)
+        empireWindow->RestorePinnedFlags();
+}
+
+bool HUD::IsFoldedInEmpireWindow(Entity& entity) const
+{
+    return empireWindow && empireWindow->IsFolded(entity);
+}
+
+void HUD::PerformEmpireWindowAction(UserInputID input)
+{
+    using enum UserInputID;
+    if (!empireWindow)
+        return;
+    if (IsInputIn(input, SelectOwnedColonyShips, SelectPlanetsWithArtifacts))
+        return empireWindow->SelectEntitiesOfKind(
+            EmpireWindowSelectionKind(GetInputOffset(input, SelectOwnedColonyShips)));
+    switch (input)
+    {
+    case ToggleIsPinned:
+        empireWindow->TogglePinnedSelection();
+        break;
+    case SelectAllPinned:
+        empireWindow->SelectAllPinned();
+        break;
+    case RemoveAllPinned:
+        empireWindow->UnpinAll();
+        break;
+    case CollapseAllEmpireWindowNodes:
+        empireWindow->RequestCollapseAll();
+        break;
+    case ExpandAllEmpireWindowNodes:
+        empireWindow->RequestExpandAll();
+        break;
+    case ExpandSelectedEmpireWindowNode:
+        empireWindow->RequestToggleSubSelectedRoot();
+        break;
+    default:
+        break;
+    }
 }
 
 void HUD::Render(Point /*cursor*/)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/records/Record.h"
 #include "engine/foundation/time/Fader.h"
 #include "engine/ui/windows/FocusWindow.h"
+#include "game/hud/interface/InterfaceHud.h"
 
 #include <memory>
 
@@ -10,6 +12,8 @@ namespace Velk
 {
 
 class CommandSystem;
+class EmpireWindow;
+class Entity;
 class Galaxy;
 class GameEventSystem;
 class GameEventWindow;
@@ -18,8 +22,8 @@ class TopWindow;
 /// The root of the in-game windows, filling the main window over the galaxy view. The game's start-up creates its
 /// windows and its shutdown takes them down; in each frame it decides which of its bars show, and it fogs the screen
 /// while the camera hangs close to a planet that the local player cannot see. It lies over the game, so it leaves the
-/// keyboard to the groups beneath it.
-class HUD final : public GlobalSystem<HUD>, public FocusWindow
+/// keyboard to the groups beneath it. A saved game keeps the empire window's pins.
+class HUD final : public GlobalSystem<HUD>, public FocusWindow, public Record, public InterfaceHud
 {
 public:
     /// A full fade of the fog takes two seconds of real time.
@@ -32,13 +36,14 @@ public:
     ~HUD() override;
 
     /// The windows of a game, as children; the galaxy, the commands and the events are borrowed until
-    /// DestroyChildWindows.
+    /// DestroyChildWindows. Meanwhile the user interface tells the HUD what it shows.
     void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events);
     void DestroyChildWindows();
     bool AreChildrenCreated() const { return galaxy != nullptr; }
 
     /// Null while the children are not created.
     TopWindow* GetTopBar() const { return topBar.get(); }
+    EmpireWindow* GetEmpireWindow() const { return empireWindow.get(); }
     GameEventWindow* GetGameEventWindow() const { return gameEventWindow.get(); }
 
     /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
@@ -46,6 +51,17 @@ public:
 
     void UpdateLayout() override;
     bool OwnsKeyboard() const override { return false; }
+
+    /// "empireWindow", the pins; without the window, an empty list that reading passes over.
+    void Describe(Fields& fields) override;
+
+    // What the user interface tells. Nothing before the windows exist.
+
+    void OnSelectionChanged() override;
+    void OnEntityRemoved(Entity& entity) override;
+    void RestorePinnedEntities() override;
+    bool IsFoldedInEmpireWindow(Entity& entity) const override;
+    void PerformEmpireWindowAction(UserInputID input) override;
 
 private:
     void Render(Point cursor) override;
@@ -57,6 +73,7 @@ private:
 
     Galaxy* galaxy = nullptr;
     std::unique_ptr<TopWindow> topBar;
+    std::unique_ptr<EmpireWindow> empireWindow;
     std::unique_ptr<GameEventWindow> gameEventWindow;
     Fader fogFader;
 };

@@ -21,6 +21,8 @@ public:
 
     /// From the credits' top-left corner to the crystal's bottom-right one, on the screen.
     Rectangle GetResourceSummariesArea() const;
+    const Rectangle& GetShipSlotSummaryArea() const { return shipSlotSummaryWindow.GetArea(); }
+    const Rectangle& GetCapitalShipSlotSummaryArea() const { return capitalShipSlotSummaryWindow.GetArea(); }
 
     const EconomySummaryWindow& GetSummary(int resource) const { return *summaries[resource]; }
     const TopBarCapWindow& GetLeftCap() const { return leftCap; }

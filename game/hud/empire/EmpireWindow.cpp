@@ -1,0 +1,217 @@
+#include "game/hud/empire/EmpireWindow.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/ListReader.h"
+#include "game/entity/ArchivableEntityPtr.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/hud/root/HUD.h"
+#include "game/hud/selection/Selection.h"
+#include "game/hud/topbar/TopWindow.h"
+#include "game/rules/LocalStateSwitch.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// The tutorial's kinds of highlighted area.
+enum class TutorialArea
+{
+    EmpireWindow,
+    ActionGrid,
+    ResourceSummaries,
+    ResearchButton,
+    ShipSlotSummary,
+    CapitalShipSlotSummary,
+    ScuttleButton,
+    PinButton,
+    SelectionMenuButton,
+    GameEventCategoryButtons,
+    SecondGameEventCategoryButton,
+};
+
+/// Pinned and listed, or neither.
+bool IsPinned(Entity& entity)
+{
+    const IEmpireWindow* part = entity.GetIEmpireWindow();
+    return part && part->IsPinned();
+}
+
+} // namespace
+
+EmpireWindow::EmpireWindow(Galaxy& galaxy) : Window(u"EmpireWindow"), galaxy(galaxy)
+{
+    // The window spans its parent, but only its items take the cursor.
+    SetBlocksCursor(false);
+    AddChildren(scrollBar, optionsWindow, selectionWindow);
+    Reset();
+    def.RegisterDef(u"EmpireWindow");
+}
+
+EmpireWindow::~EmpireWindow()
+{
+    RemoveAllChildren();
+    Reset();
+}
+
+void EmpireWindow::Describe(Fields& fields)
+{
+    if (!fields.IsReading() && !LocalStateSwitch::Describes(fields))
+    {
+        // A synchronisation snapshot: the pins are this peer's alone.
+        EntityList none;
+        fields("pinnedEntities", ArchivableEntityPtrList(none));
+        return;
+    }
+    if (fields.IsReading())
+        pinnedEntities.Clear();
+    fields("pinnedEntities", ArchivableEntityPtrList(pinnedEntities));
+}
+
+void EmpireWindow::UpdateLayout()
+{
+    const Window* parent = GetParent();
+    if (!parent)
+        return;
+    const Rectangle& parentArea = parent->GetArea();
+    SetArea({parentArea.left, parentArea.top, parentArea.right, parentArea.bottom});
+    scrollBar.SetWheelStep(def.rowScrollBarUnitHeight);
+    isDirty = true;
+}
+
+void EmpireWindow::OnSelectionChanged()
+{
+    isDirty = true;
+    scrollToSubSelectedRequested = true;
+}
+
+// Pins.
+
+void EmpireWindow::SetIsPinned(Entity& entity, bool pinned)
+{
+    IEmpireWindow* part = entity.GetIEmpireWindow();
+    if (!part || part->IsPinned() == pinned)
+        return;
+    if (part->IsPinned())
+        pinnedEntities.Remove(&entity);
+    part->SetIsPinned(pinned);
+    if (pinned)
+        pinnedEntities.PushBack(&entity);
+}
+
+void EmpireWindow::Unpin(Entity& entity)
+{
+    if (!IsPinned(entity))
+        return;
+    pinnedEntities.Remove(&entity);
+    entity.GetIEmpireWindow()->SetIsPinned(false);
+}
+
+void EmpireWindow::UnpinAll()
+{
+    // The first entry leaves the list on every pass, whatever its flag says, so that the loop ends.
+    while (!pinnedEntities.IsEmpty())
+    {
+        Entity* entity = pinnedEntities.Front();
+        pinnedEntities.PopFront();
+        if (IEmpireWindow* part = entity ? entity->GetIEmpireWindow() : nullptr)
+            part->SetIsPinned(false);
+    }
+}
+
+void EmpireWindow::SelectAllPinned()
+{
+    ReplaceSelection(pinnedEntities);
+}
+
+void EmpireWindow::SelectEntitiesOfKind(EmpireWindowSelectionKind kind)
+{
+    ReplaceSelection(CollectEntitiesForSelectionKind(galaxy, kind));
+}
+
+void EmpireWindow::ReplaceSelection(const EntityList& entities)
+{
+    Selection& selection = Selection::Get();
+    selection.SelectOnly(nullptr);
+    for (Entity* entity : entities)
+        selection.Add(*entity);
+}
+
+void EmpireWindow::RestorePinnedFlags()
+{
+    EntityList loaded = std::move(pinnedEntities);
+    pinnedEntities.Clear();
+    for (Entity* entity : loaded)
+        if (entity && entity->GetIEmpireWindow() && !entity->GetIEmpireWindow()->IsPinned())
+            SetIsPinned(*entity, true);
+}
+
+void EmpireWindow::TogglePinnedSelection()
+{
+    Selection& selection = Selection::Get();
+    const EntityList selected = selection.GetSelectedEntities();
+    bool isAllPinned = true;
+    for (Entity* entity : selected)
+        isAllPinned = isAllPinned && IsPinned(*entity);
+
+    for (Entity* entity : selected)
+    {
+        SetIsPinned(*entity, !isAllPinned);
+        if (isAllPinned)
+            selection.Remove(*entity);
+    }
+}
+
+// The child windows and the tutorial.
+
+void EmpireWindow::CloseSelectionWindow()
+{
+    selectionWindow.Close();
+}
+
+void EmpireWindow::ToggleSelectionWindow()
+{
+    if (selectionWindow.IsVisible())
+        selectionWindow.Close();
+    else
+        selectionWindow.Open(frame);
+}
+
+FixedVector<Rectangle, 10> EmpireWindow::GetTutorialHighlightAreas(int kind) const
+{
+    FixedVector<Rectangle, 10> areas;
+    const Rectangle& area = GetArea();
+    const HUD* hud = HUD::Find();
+    const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
+    switch (TutorialArea(kind))
+    {
+    case TutorialArea::EmpireWindow:
+        areas.PushBack({area.left, area.top, area.left + def.width, area.bottom + def.tutorialAreaHeightOffset});
+        break;
+    case TutorialArea::ResourceSummaries:
+        if (topBar)
+            areas.PushBack(topBar->GetResourceSummariesArea());
+        break;
+    case TutorialArea::ShipSlotSummary:
+        if (topBar)
+            areas.PushBack(topBar->GetShipSlotSummaryArea());
+        break;
+    case TutorialArea::CapitalShipSlotSummary:
+        if (topBar)
+            areas.PushBack(topBar->GetCapitalShipSlotSummaryArea());
+        break;
+    case TutorialArea::PinButton:
+        areas.PushBack(def.optionsWindowDef.toggleIsPinnedButton.GetArea());
+        break;
+    case TutorialArea::SelectionMenuButton:
+        areas.PushBack(def.optionsWindowDef.toggleSelectionMenuButton.GetArea());
+        break;
+    default:
+        // A kind whose window the HUD lacks has no area, and neither has a kind outside the table.
+        break;
+    }
+    return areas;
+}
+
+} // namespace Velk

@@ -1,0 +1,129 @@
+#include "game/hud/empire/EmpireWindowOptionsWindow.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/services/Settings.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/hud/empire/EmpireWindow.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
+#include "game/hud/topbar/TopWindow.h"
+
+namespace Velk
+{
+
+EmpireWindowOptionsWindow::OptionButton::OptionButton(StringView name, EmpireWindow& owner)
+    : ScreenButton(name), owner(owner)
+{
+    SetPlaceFromDefinition(false);
+}
+
+void EmpireWindowOptionsWindow::OptionButton::UpdateLayout()
+{
+    PlaceInParent(area);
+}
+
+// The selection menu's button.
+
+EmpireWindowOptionsWindow::ToggleSelectionMenuButton::ToggleSelectionMenuButton(EmpireWindow& owner)
+    : OptionButton(u"ToggleSelectionMenuButton", owner)
+{}
+
+void EmpireWindowOptionsWindow::ToggleSelectionMenuButton::Describe(Fields& fields)
+{
+    fields("area", area);
+    fields("openIcon", openIcon);
+    fields("closedIcon", closedIcon);
+    fields("infoCardIcon", infoCardIcon);
+}
+
+const Brush* EmpireWindowOptionsWindow::ToggleSelectionMenuButton::GetIconBrush() const
+{
+    return owner.IsSelectionWindowOpen() ? openIcon.GetBrush() : closedIcon.GetBrush();
+}
+
+void EmpireWindowOptionsWindow::ToggleSelectionMenuButton::OnButtonPressed(PressKind /*kind*/)
+{
+    owner.ToggleSelectionWindow();
+}
+
+// The pin button.
+
+EmpireWindowOptionsWindow::ToggleIsPinnedButton::ToggleIsPinnedButton(EmpireWindow& owner)
+    : OptionButton(u"ToggleIsPinnedButton", owner)
+{}
+
+void EmpireWindowOptionsWindow::ToggleIsPinnedButton::Describe(Fields& fields)
+{
+    fields("area", area);
+    fields("icon", icon);
+}
+
+void EmpireWindowOptionsWindow::ToggleIsPinnedButton::OnButtonPressed(PressKind kind)
+{
+    UserInterface* userInterface = UserInterface::Find();
+    if (!userInterface)
+        return;
+    if (kind == PressKind::PrimaryClick)
+        userInterface->PerformUserInputAction(UserInputID::ToggleIsPinned, false);
+    else if (kind == PressKind::SecondaryClick)
+        userInterface->PerformUserInputAction(UserInputID::SelectAllPinned, false);
+}
+
+// The stack button.
+
+EmpireWindowOptionsWindow::ToggleIsStackedButton::ToggleIsStackedButton(EmpireWindow& owner)
+    : OptionButton(u"ToggleIsStackedButton", owner)
+{}
+
+void EmpireWindowOptionsWindow::ToggleIsStackedButton::Describe(Fields& fields)
+{
+    fields("area", area);
+    fields("isStackedIcon", isStackedIcon);
+    fields("isNotStackedIcon", isNotStackedIcon);
+}
+
+const Brush* EmpireWindowOptionsWindow::ToggleIsStackedButton::GetIconBrush() const
+{
+    const bool isStacked = Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked);
+    return isStacked ? isStackedIcon.GetBrush() : isNotStackedIcon.GetBrush();
+}
+
+void EmpireWindowOptionsWindow::ToggleIsStackedButton::OnButtonPressed(PressKind /*kind*/)
+{
+    Settings& settings = Settings::Get();
+    settings.ToggleBool(SettingKey::IsEmpireWindowStacked);
+    settings.Save();
+}
+
+// The bar.
+
+void EmpireWindowOptionsWindow::Def::Describe(Fields& fields)
+{
+    fields("backdrop", backdrop);
+    fields("highResBackdrop", highResBackdrop);
+    fields("toggleSelectionMenuButton", toggleSelectionMenuButton);
+    fields("toggleIsPinnedButton", toggleIsPinnedButton);
+    fields("toggleIsStackedButton", toggleIsStackedButton);
+}
+
+EmpireWindowOptionsWindow::EmpireWindowOptionsWindow(Def& def) : Window(u"OptionsWindow"), def(def)
+{
+    SetBlocksCursor(false);
+    AddChildren(def.toggleSelectionMenuButton, def.toggleIsPinnedButton, def.toggleIsStackedButton);
+}
+
+EmpireWindowOptionsWindow::~EmpireWindowOptionsWindow()
+{
+    RemoveAllChildren();
+}
+
+void EmpireWindowOptionsWindow::Render(Point /*cursor*/)
+{
+    const HUD* hud = HUD::Find();
+    const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
+    const bool isHighRes = topBar && topBar->GetLeftCap().IsHighRes();
+    RenderStretchedBrush((isHighRes ? def.highResBackdrop : def.backdrop).GetBrush(), GetArea());
+    WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Yellow);
+}
+
+} // namespace Velk

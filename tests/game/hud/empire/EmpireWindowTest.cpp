@@ -1,0 +1,348 @@
+#include "engine/services/Settings.h"
+#include "engine/ui/windows/MainWindow.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/entity/IChild.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/entity/IEmpireWindowNode.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
+#include "game/entity/UIDMap.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/empire/EmpireWindow.h"
+#include "game/hud/empire/EmpireWindowAreas.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
+#include "game/hud/selection/Selection.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
+#include "game/player/EntityDisplayOrder.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/LocalStateSwitch.h"
+#include "game/view/GalaxyView.h"
+#include "game/view/scene/CameraSystem.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/ScriptedGame.h"
+
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+constexpr std::u16string_view lightFrigate = u"FrigateTechLight";
+
+std::vector<Entity*> ToVector(const EntityList& list)
+{
+    return {list.begin(), list.end()};
+}
+
+/// A seeded game on "Crossing" with the HUD over the galaxy view, played through the game's own user interface.
+class EmpireWindowTest : public ScriptedGame
+{
+protected:
+    EmpireWindowTest()
+    {
+        UserInterface::Get().Start(GetGame(), GetView());
+        StartGame(3);
+        HUD& hud = HUD::Get();
+        hud.CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents());
+        MainWindow::Get().AddChild(hud);
+        EXPECT_TRUE(GetView().LookAtHome(0));
+        RunFrames(2);
+    }
+
+    ~EmpireWindowTest() override
+    {
+        MainWindow::Get().RemoveChild(HUD::Get());
+        HUD::Get().DestroyChildWindows();
+        UserInterface::Get().Stop();
+    }
+
+    EmpireWindow& Window() { return *HUD::Get().GetEmpireWindow(); }
+    IPlayer& LocalPlayer() { return *GetGalaxy().GetPlayerSystem().GetActivePlayer()->GetIPlayer(); }
+    Entity& Home() { return *LocalPlayer().GetHomePlanet(); }
+
+    static EmpireWindowInfo& Record(Entity& entity, int index = 0)
+    {
+        return entity.GetIEmpireWindow()->GetRecord(index);
+    }
+
+    /// The children of the root in the current tree, row nodes included.
+    const EntityList& Children(Entity& root) { return Record(root).childRows; }
+
+    static bool IsLight(Entity& entity) { return entity.GetDefinition().GetName() == EntityDefName(lightFrigate); }
+
+    /// Light frigates of the local player at its home, launched and listed once the next tick has added them.
+    void AddLightFrigates(int count)
+    {
+        for (int made = 0; made < count; ++made)
+            ASSERT_NE(PlanetCapitalShipManagement::SpawnShip(EntityDefName(lightFrigate), 0, Home(),
+                                                             PlanetModuleRoleType::FrigateFactory, nullptr),
+                      nullptr);
+        RunFrames(2);
+    }
+
+    /// The heads of the stacks of light frigates under the root, in display order.
+    std::vector<Entity*> LightHeads(Entity& root)
+    {
+        std::vector<Entity*> heads;
+        for (Entity* child : Children(root))
+            if (IsLight(*child))
+                heads.push_back(child);
+        return heads;
+    }
+
+    int CountLightAtHome()
+    {
+        int count = 0;
+        for (Entity* ship : LocalPlayer().GetOwnedFrigates())
+            if (IsLight(*ship) && ship->GetIChild()->GetOrbitBody() == &Home())
+                ++count;
+        return count;
+    }
+
+    static Point Centre(const Rectangle& area) { return area.GetCenter(); }
+};
+
+TEST_F(EmpireWindowTest, ASelectedPlanetIsARootWhoseChildrenFollowInGroupsHeadedByRowNodes)
+{
+    Selection::Get().SelectOnly(&Home());
+    RunFrame();
+
+    ASSERT_TRUE(Window().GetRoots().Contains(&Home()));
+    const EmpireWindowInfo& root = Record(Home());
+    EXPECT_TRUE(root.isTopLevelRow);
+    ASSERT_FALSE(root.childRows.IsEmpty());
+    ASSERT_NE(root.childRows.Front()->GetIEmpireWindowNode(), nullptr) << "a row node heads the first group";
+
+    // Between two nodes lie the children of one group, in display order, and the node holds them with their stacks.
+    Entity* node = nullptr;
+    Entity* previous = nullptr;
+    EntityList expectedGroup;
+    const auto checkGroup = [&] {
+        if (node)
+        {
+            EXPECT_EQ(ToVector(node->GetIEmpireWindowNode()->GetGroupedEntities()), ToVector(expectedGroup));
+        }
+    };
+    int lastRow = root.rowIndex;
+    for (Entity* child : root.childRows)
+    {
+        const EmpireWindowInfo& record = Record(*child);
+        EXPECT_GE(record.rowIndex, lastRow);
+        lastRow = record.rowIndex;
+        if (child->GetIEmpireWindowNode())
+        {
+            checkGroup();
+            node = child;
+            previous = nullptr;
+            expectedGroup.Clear();
+            EXPECT_EQ(record.column, 0);
+            continue;
+        }
+        EXPECT_GE(record.column, 0);
+        EXPECT_LE(record.column, Window().GetDef().maxRowIconCount);
+        if (previous)
+        {
+            EXPECT_FALSE(EntityDisplayOrder()(child, previous)) << "children keep the display order";
+            EXPECT_EQ(child->GetIEmpireWindow()->GetSortGroup(), previous->GetIEmpireWindow()->GetSortGroup());
+            EXPECT_EQ(child->GetIPlayerOwned()->GetPlayerIndex(), previous->GetIPlayerOwned()->GetPlayerIndex());
+        }
+        previous = child;
+        expectedGroup.PushBack(child);
+        expectedGroup.Append(record.stackedEntities);
+    }
+    checkGroup();
+}
+
+TEST_F(EmpireWindowTest, SevenLikeFrigatesStackByFiveAndTheSelectedOneBecomesItsStacksHead)
+{
+    Settings& settings = Settings::Get();
+    settings.SetBool(SettingKey::IsEmpireWindowStacked, true);
+    settings.SetInt(SettingKey::MaxEmpireWindowStackSize, 5);
+    const int existing = CountLightAtHome();
+    ASSERT_LE(existing, 7);
+    AddLightFrigates(7 - existing);
+    ASSERT_EQ(CountLightAtHome(), 7);
+
+    Selection::Get().SelectOnly(&Home());
+    RunFrame();
+    std::vector<Entity*> heads = LightHeads(Home());
+    ASSERT_EQ(heads.size(), 2U);
+    std::vector<int> stackSizes;
+    for (Entity* head : heads)
+        stackSizes.push_back(Record(*head).stackedEntities.GetCount() + 1);
+    std::ranges::sort(stackSizes);
+    EXPECT_EQ(stackSizes, (std::vector{2, 5}));
+
+    Entity* fullHead = Record(*heads[0]).stackedEntities.GetCount() == 4 ? heads[0] : heads[1];
+    const bool wasFolded = !Record(Home()).areChildrenVisible;
+    Entity* stacked = Record(*fullHead).stackedEntities.Back();
+    Selection::Get().SelectOnly(stacked);
+    RunFrame();
+    EXPECT_EQ(wasFolded, !Record(Home()).areChildrenVisible);
+    ASSERT_TRUE(Children(Home()).Contains(stacked)) << "the selected frigate heads its stack";
+    EXPECT_FALSE(Children(Home()).Contains(fullHead));
+    EXPECT_TRUE(Record(*stacked).stackedEntities.Contains(fullHead));
+    EXPECT_EQ(Record(*stacked).stackedEntities.GetCount(), 4);
+    EXPECT_FALSE(Record(*stacked).stackedEntities.Contains(stacked));
+}
+
+TEST_F(EmpireWindowTest, AClickOnAStackSelectsItWholeAndASecondClickOnALoneShipFocusesIt)
+{
+    Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, true);
+    Settings::Get().SetInt(SettingKey::MaxEmpireWindowStackSize, 5);
+    AddLightFrigates(std::max(0, 3 - CountLightAtHome()));
+    Selection::Get().SelectOnly(&Home());
+    RunFrame();
+    std::vector<Entity*> heads = LightHeads(Home());
+    ASSERT_FALSE(heads.empty());
+    Entity* head = heads.front();
+    const int stackSize = Record(*head).stackedEntities.GetCount() + 1;
+    ASSERT_GT(stackSize, 1);
+
+    Click(Centre(GetIconArea(Record(*head))));
+    EXPECT_EQ(Selection::Get().GetSelectedEntities().GetCount(), stackSize);
+    EXPECT_TRUE(Selection::Get().IsSelected(*head));
+
+    Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, false);
+    Selection::Get().SelectOnly(&Home());
+    RunFrame();
+    ASSERT_TRUE(Children(Home()).Contains(head));
+    const Point icon = Centre(GetIconArea(Record(*head)));
+    Click(icon);
+    ASSERT_EQ(Selection::Get().GetSelectedEntities().GetCount(), 1);
+    const auto distanceToShip = [head] {
+        return GalaxyPosition::GetVectorTo(CameraSystem::Get().GetController().GetTargetBasis().position,
+                                           head->GetISpatial()->GetBasis().position)
+            .GetLength();
+    };
+    EXPECT_GT(distanceToShip(), 1.0f);
+    Click(icon);
+    EXPECT_LT(distanceToShip(), 1.0f) << "a click on the one selected entity focuses the camera on it";
+}
+
+TEST_F(EmpireWindowTest, AClickOnARootsToggleFoldsItFromTheNextBuild)
+{
+    Selection::Get().SelectOnly(&Home());
+    RunFrame();
+    ASSERT_TRUE(Record(Home()).areChildrenVisible);
+    ASSERT_FALSE(Children(Home()).IsEmpty());
+
+    Click(Centre(GetToggleArea(Record(Home()))));
+    EXPECT_FALSE(Record(Home()).areChildrenVisible);
+    EXPECT_TRUE(Children(Home()).IsEmpty());
+    EXPECT_EQ(Selection::Get().GetSelectedEntities().GetCount(), 1) << "the toggle's click is not the icon's";
+}
+
+TEST_F(EmpireWindowTest, TenRowsOfTwentyPixelsInABarOf120GiveAMaximumOf100AndAPageOf60)
+{
+    // Five folded planets give ten rows: each its own and a blank one after it.
+    int pinned = 0;
+    for (Entity* planet : GetGalaxy().GetEntities(EntityType::Planet))
+        if (pinned < 5)
+        {
+            Window().SetIsPinned(*planet, true);
+            ++pinned;
+        }
+    ASSERT_EQ(pinned, 5);
+    Window().RequestCollapseAll();
+    RunFrame();
+    const EmpireWindowDef& def = Window().GetDef();
+    ASSERT_EQ(def.rowHeight, 20);
+    ASSERT_EQ(def.rowScrollBarUnitHeight, 10);
+    HUD::Get().SetArea({0, 0, 800, def.scrollBarOffsetFromTop + 120});
+    RunFrame();
+
+    const ScrollBar& bar = Window().GetScrollBar();
+    EXPECT_EQ(bar.GetArea().GetHeight(), 120);
+    EXPECT_EQ(bar.GetMaximum(), 100);
+    EXPECT_EQ(bar.GetPage(), 60);
+    EXPECT_TRUE(bar.IsVisible());
+}
+
+TEST_F(EmpireWindowTest, PinsSurviveASaveAndALoadAndASynchronisationSnapshotHoldsNone)
+{
+    std::vector<Entity*> planets;
+    for (Entity* planet : GetGalaxy().GetEntities(EntityType::Planet))
+        if (planets.size() < 3)
+            planets.push_back(planet);
+    ASSERT_EQ(planets.size(), 3U);
+    std::vector<int> ids;
+    for (Entity* planet : planets)
+    {
+        Window().SetIsPinned(*planet, true);
+        ids.push_back(planet->GetID());
+    }
+
+    const ArchiveSubject hud([](Fields& fields) { HUD::Get().Describe(fields); });
+    EXPECT_NE(WriteToText(hud).find("\tpinnedEntities 3\n"), std::string::npos);
+    {
+        const LocalStateLeftOut snapshot;
+        EXPECT_NE(WriteToText(hud).find("\tpinnedEntities 0\n"), std::string::npos);
+    }
+
+    ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Pins", false));
+    Window().UnpinAll();
+    ASSERT_TRUE(Window().GetPinnedEntities().IsEmpty());
+    ASSERT_TRUE(GetGame().GetSaves().LoadGame(SavedGameKind::SaveSinglePlayer, u"Pins"));
+
+    std::vector<int> loaded;
+    for (Entity* entity : Window().GetPinnedEntities())
+    {
+        ASSERT_NE(entity, nullptr);
+        EXPECT_TRUE(entity->GetIEmpireWindow()->IsPinned());
+        loaded.push_back(entity->GetID());
+    }
+    EXPECT_EQ(loaded, ids);
+}
+
+TEST_F(EmpireWindowTest, RestoringDropsWhatTheLoadCouldNotResolveOrListedTwice)
+{
+    Entity* planet = GetGalaxy().GetEntities(EntityType::Planet).Front();
+    const std::string file = "\tpinnedEntities 4\n\t\tid " + std::to_string(planet->GetID()) + "\n\t\tid 999999\n" +
+                             "\t\tid " + std::to_string(planet->GetID()) + "\n\t\tid -1\n";
+    {
+        UIDMap identifiers;
+        identifiers.Register(*planet, planet->GetID());
+        ASSERT_TRUE(
+            ReadFromText("empireWindow\n" + file, ArchiveSubject([](Fields& fields) { HUD::Get().Describe(fields); })));
+        identifiers.ResolveFixups();
+    }
+    Window().RestorePinnedFlags();
+    EXPECT_EQ(ToVector(Window().GetPinnedEntities()), std::vector<Entity*>{planet});
+    EXPECT_TRUE(planet->GetIEmpireWindow()->IsPinned());
+
+    Window().UnpinAll();
+    EXPECT_TRUE(Window().GetPinnedEntities().IsEmpty());
+    EXPECT_FALSE(planet->GetIEmpireWindow()->IsPinned());
+}
+
+TEST_F(EmpireWindowTest, ThePinToggleUnpinsOnlyWhenEverySelectedEntityIsPinned)
+{
+    AddLightFrigates(3);
+    std::vector<Entity*> ships;
+    for (Entity* ship : LocalPlayer().GetOwnedFrigates())
+        if (ships.size() < 3)
+            ships.push_back(ship);
+    ASSERT_EQ(ships.size(), 3U);
+    for (Entity* ship : ships)
+        Selection::Get().Add(*ship);
+    Window().SetIsPinned(*ships[0], true);
+    Window().SetIsPinned(*ships[1], true);
+
+    ASSERT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::ToggleIsPinned, false));
+    for (Entity* ship : ships)
+        EXPECT_TRUE(ship->GetIEmpireWindow()->IsPinned());
+    EXPECT_EQ(Window().GetPinnedEntities().GetCount(), 3);
+
+    ASSERT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::ToggleIsPinned, false));
+    EXPECT_TRUE(Window().GetPinnedEntities().IsEmpty());
+    EXPECT_TRUE(Selection::Get().GetSelectedEntities().IsEmpty()) << "unpinned, they leave the selection";
+}
+
+} // namespace
+} // namespace Velk
