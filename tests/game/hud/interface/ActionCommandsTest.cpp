@@ -1,0 +1,399 @@
+#include "engine/foundation/math/RandomStreams.h"
+#include "engine/services/Settings.h"
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAbilityDefinition.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/input/UserInputTable.h"
+#include "game/hud/interface/CommandOrders.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/planets/resources/PlanetResources.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
+#include "game/player/IPlayer.h"
+#include "game/player/economy/PlayerEconomy.h"
+#include "game/player/economy/PlayerMarketBucket.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/player/records/ResourceType.h"
+#include "game/rules/GameMode.h"
+#include "game/units/fleets/IFleetMember.h"
+#include "game/units/ships/IFrigate.h"
+#include "tests/support/ScriptedGame.h"
+
+#include <functional>
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+/// A seeded game on "Crossing" whose user acts through the interface and the command orders. The local player has,
+/// besides its home, its light frigate and its frigate factory, a carrier and a capital-ship factory put there by the
+/// test, so that every kind of action finds something to act for.
+class ActionCommandsTest : public ScriptedGame
+{
+protected:
+    ActionCommandsTest()
+    {
+        UserInterface::Get().Start(GetGame(), GetView());
+        UserInterface::Get().SetOrders(&orders);
+        StartGame(3);
+        EXPECT_TRUE(GetView().LookAtHome(0));
+        RunFrames(3);
+        home = FindOwn([](Entity& entity) { return entity.GetIPlanet() != nullptr; });
+        frigate = FindOwn([](Entity& entity) { return entity.GetIFrigate() != nullptr; });
+        EXPECT_TRUE(home && frigate);
+        carrier = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, *home,
+                                                         PlanetModuleRoleType::Invalid, nullptr);
+        EXPECT_NE(carrier, nullptr);
+        BuildAtHome(EntityDefName(u"PlanetModuleTechCapitalShipFactory"));
+        RunFrames(2);
+        // Room for a capital ship beside the carrier.
+        PlayerEconomyShipSlots& slots =
+            GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer()->GetEconomy().GetShipSlots();
+        slots.maxCapitalShipSlots = 2;
+        slots.maxQueuedCapitalShipSlots = 2;
+    }
+    ~ActionCommandsTest() override
+    {
+        Settings::Get().SetBool(SettingKey::IsAutoPlaceModuleActive, false);
+        GameModeSystem::Get().SetMode(startMode);
+        UserInterface::Get().SetOrders(nullptr);
+        UserInterface::Get().Stop();
+    }
+
+    Entity* FindOwn(const std::function<bool(Entity&)>& test)
+    {
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+            if (GetOwnerPlayerIndex(entity) == 0 && test(*entity))
+                return entity;
+        return nullptr;
+    }
+
+    /// A finished module at home, as though it had been built.
+    Entity* BuildAtHome(const EntityDefName& module)
+    {
+        PlanetModules& modules = home->GetIPlanet()->GetModules();
+        GalaxyPosition position;
+        EXPECT_TRUE(modules.FindModulePosition(position, RandomStreams::Get().simulation, module));
+        Entity* built = modules.BuildModule(position, nullptr, module, true, false);
+        EXPECT_NE(built, nullptr);
+        return built;
+    }
+
+    /// The selection becomes these, the first sub-selected, on the panel.
+    void Select(std::initializer_list<Entity*> entities, ManagementPanel panel = ManagementPanel::None)
+    {
+        Selection& selection = Selection::Get();
+        selection.SelectOnly(nullptr);
+        for (Entity* entity : entities)
+            selection.Add(*entity);
+        UserInterface::Get().SetManagementPanel(panel);
+    }
+
+    /// The build action of a module of the race's first page.
+    UserInputID GetModuleBuildInput(StringView module)
+    {
+        const auto& page = GetGalaxy()
+                               .GetPlayerSystem()
+                               .GetNormalPlayer(0)
+                               ->GetIPlayer()
+                               ->GetRace()
+                               .entities.planetModuleInfo.pages[0];
+        for (int slot = 0; slot < page.GetCount(); ++slot)
+            if (page[slot].GetName() == module)
+                return UserInputID(int(UserInputID::BuildPlanetModule0) + slot);
+        return UserInputID::Invalid;
+    }
+
+    /// Runs the game until the carrier's ability in the slot has a level, which its first upgrade gives it.
+    void RunUntilAbilityLearned(int slot)
+    {
+        const IAbility* ability = carrier->GetIAbilityContainer()->FindAbilityPart(slot);
+        for (int frame = 0; frame < 100 && ability->GetLevel(false) < 0; ++frame)
+            RunFrame();
+        EXPECT_GE(ability->GetLevel(false), 0);
+    }
+
+    Entity* FindAsteroid(bool withExtractor)
+    {
+        for (Entity* asteroid : home->GetIPlanet()->GetResources().GetResourceAsteroids())
+            if ((asteroid->GetIResourceAsteroid()->GetExtractor() != nullptr) == withExtractor)
+                return asteroid;
+        return nullptr;
+    }
+
+    CommandOrders orders{GetGame(), Selection::Get()};
+    Entity* home = nullptr;
+    Entity* frigate = nullptr;
+    Entity* carrier = nullptr;
+    const GameMode startMode = GameModeSystem::Get().GetMode();
+};
+
+/// Every command that the selection sends from a key: each case prepares what is selected and on which panel, and the
+/// key's action sends its command, while the galaxy stays as it was until the command executes.
+TEST_F(ActionCommandsTest, EveryCommandOfTheSelectionIsSentFromItsKeyAndChangesNothingBeforeItExecutes)
+{
+    using enum UserInputID;
+    using Panel = ManagementPanel;
+    struct Case
+    {
+        std::function<void()> prepare;
+        UserInputID input;
+        CommandId sent;
+    };
+    const Case cases[] = {
+        {[&] { Select({frigate}); }, Stop, CommandId::SetCapitalShipsStop},
+        {[&] { Select({frigate}); }, Retreat, CommandId::SetShipsRetreat},
+        {[&] { Select({frigate}); }, ToggleAutoAttack, CommandId::ToggleAutoAttack},
+        {[&] { Select({frigate}); }, ChangeAutoAttackRange, CommandId::ChangeAutoAttackRange},
+        {[&] { Select({frigate}); }, ToggleAutoJoinFleet, CommandId::ToggleAutoJoinFleet},
+        {[&] { Select({frigate}); }, ToggleGroupHyperspaceShortCut, CommandId::SetGroupHyperspaceState},
+        {[&] { Select({carrier}, Panel::ManageInternals); }, UpgradeAbility0, CommandId::IncreaseCapitalAbilityLevel},
+        {[&] {
+             RunUntilAbilityLearned(0);
+             Select({carrier});
+         },
+         ToggleAutoCastAbility0, CommandId::SetAbilityAutoCast},
+        {[&] { Select({carrier}); }, ToggleAutoSpendAbilityPoints, CommandId::ToggleCapitalShipItem},
+        {[&] { Select({carrier}, Panel::ManageInternals); }, PurchaseNextLevel,
+         CommandId::ChangeCapitalShipQueuedPurchasedLevel},
+        {[&] { Select({carrier}, Panel::ManageSquadrons); }, SquadOwnerBuild0, CommandId::ChangeSquadRequest},
+        {[&] { Select({carrier}, Panel::ManageSquadrons); }, SquadOwnerDockAll0, CommandId::LaunchOrDockSquad},
+        {[&] { Select({home}, Panel::PlanetCapitalShips); }, BuildCapitalShip0, CommandId::AddCapitalShipRequest},
+        {[&] { Select({home}, Panel::PlanetCapitalShips); }, CancelBuildCapitalShip0,
+         CommandId::RemoveCapitalShipRequest},
+        {[&] { Select({home}, Panel::PlanetFrigates0); }, BuildFrigate0, CommandId::AddFrigateRequest},
+        {[&] { Select({home}, Panel::PlanetFrigates0); }, CancelBuildFrigate0, CommandId::RemoveFrigateRequest},
+        {[&] {
+             Select({home}, Panel::PlanetModulesOrbit0);
+             Settings::Get().SetBool(SettingKey::IsAutoPlaceModuleActive, true);
+         },
+         GetModuleBuildInput(u"PlanetModuleTechFrigateFactory"), CommandId::AddRemovePlanetModule},
+        {[&] { Select({home}, Panel::PlanetUpgrades); }, PlanetUpgradePopulation,
+         CommandId::ChangePlanetUpgradeQueuedLevel},
+        {[&] { Select({home}, Panel::PlanetUpgrades); }, PlanetCancelUpgradePopulation,
+         CommandId::ChangePlanetUpgradeQueuedLevel},
+        {[&] { Select({FindAsteroid(false)}); }, BuildResourceAsteroidExtractor, CommandId::AddRemovePlanetModule},
+        {[&] { Select({home}); }, ClearRallyPoint, CommandId::MoveToRallyPoint},
+        {[&] { Select({}); }, BuyMetal, CommandId::ChangeMarket},
+        {[&] { Select({}); }, DecreaseMarketBucketPriceCrystal, CommandId::ChangeMarket},
+        {[&] {
+             Select({frigate, carrier}, Panel::ManageTactics);
+         },
+         UserInputID::CreateFleet, CommandId::CreateFleet},
+        {[&] { Select({frigate}); }, ToggleScuttle, CommandId::ToggleScuttleCapitalShip},
+    };
+
+    CommandSystem& commands = GetGame().GetCommands();
+    for (const Case& action : cases)
+    {
+        action.prepare();
+        const std::string what = std::string(GetUserInputName(action.input));
+        const std::uint32_t checkSum = GetGalaxy().GetCheckSum(true);
+        const int before = commands.GetSentCount(action.sent);
+        EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(action.input, true)) << what;
+        EXPECT_EQ(commands.GetSentCount(action.sent), before + 1) << what;
+        EXPECT_EQ(GetGalaxy().GetCheckSum(true), checkSum) << what;
+    }
+
+    // A recorded game that plays back sends none of them.
+    GameModeSystem::Get().SetMode(GameMode::Playback);
+    for (const Case& action : cases)
+    {
+        action.prepare();
+        EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(action.input, true)) << GetUserInputName(action.input);
+    }
+}
+
+/// The orders given by a click: the targeting modes that the keys enter, and the right click's default order. The
+/// cursor's own path to the click is the picking's, shown where the mouse clicks on drawn entities.
+TEST_F(ActionCommandsTest, TheOrdersOfTheTargetingModesAreSentByAClickOnTheirTarget)
+{
+    using enum UserInputID;
+    UserInterface& userInterface = UserInterface::Get();
+    CommandSystem& commands = GetGame().GetCommands();
+    struct Case
+    {
+        std::function<void()> prepare;
+        std::function<void()> click;
+        CommandId sent;
+    };
+    const Case cases[] = {
+        {[&] { Select({frigate}); }, [&] { userInterface.OnEntityClicked(home, CursorButton::Secondary, 0, -1); },
+         CommandId::SetCapitalShipsMoveToTarget},
+        {[&] {
+             Select({frigate});
+             userInterface.PerformUserInputAction(UserInputID::Ping, true);
+         },
+         [&] { userInterface.OnEntityClicked(home, CursorButton::Primary, 0, -1); }, CommandId::Ping},
+        {[&] {
+             Select({home});
+             userInterface.PerformUserInputAction(UserInputID::SetRallyPoint, true);
+         },
+         [&] { userInterface.OnEntityClicked(frigate, CursorButton::Primary, 0, -1); }, CommandId::MoveToRallyPoint},
+    };
+    for (const Case& order : cases)
+    {
+        order.prepare();
+        const int before = commands.GetSentCount(order.sent);
+        const std::uint32_t checkSum = GetGalaxy().GetCheckSum(true);
+        order.click();
+        EXPECT_EQ(commands.GetSentCount(order.sent), before + 1) << int(order.sent);
+        EXPECT_EQ(GetGalaxy().GetCheckSum(true), checkSum);
+        EXPECT_EQ(userInterface.GetMode(), TargetingMode::NoTargeting) << "a click ends the mode";
+    }
+}
+
+/// The actions of a fleet, once the fleet that the key asked for has formed.
+TEST_F(ActionCommandsTest, AFormedFleetTakesItsCohesionRangeAndIsDisbandedByTheirKeys)
+{
+    CommandSystem& commands = GetGame().GetCommands();
+    Select({carrier, frigate});
+    ASSERT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::CreateFleet, true));
+    EXPECT_FALSE(UserInterface::Get().IsUserInputActionAvailable(UserInputID::ChangeCohesionRange, false))
+        << "no fleet leader until the command executes";
+    for (int frame = 0; frame < 100 && !carrier->GetIFleetMember()->GetFleet(); ++frame)
+        RunFrame();
+    ASSERT_NE(carrier->GetIFleetMember()->GetFleet(), nullptr);
+    EXPECT_EQ(UserInterface::Get().GetCohesionRangeState(), 2) << "all near";
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::ChangeCohesionRange, true));
+    EXPECT_EQ(commands.GetSentCount(CommandId::ChangeCohesionRange), 1);
+    EXPECT_EQ(UserInterface::Get().GetCohesionRangeState(), 3) << "all far, as the command asks before it executes";
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::DisbandFleet, true));
+    EXPECT_EQ(commands.GetSentCount(CommandId::DisbandFleet), 1);
+}
+
+/// The HUD's action grid, as far as the interface asks it: one slot filled, and how often it was rebuilt.
+class RecordedGrid final : public InterfaceHud
+{
+public:
+    void RebuildActionGrid() override { ++rebuilds; }
+    UserInputID GetGridSlotAction(int slot, bool isLeftClick) const override
+    {
+        return slot == 0 && isLeftClick ? UserInputID::CycleSubSelected : UserInputID::Invalid;
+    }
+
+    int rebuilds = 0;
+};
+
+TEST_F(ActionCommandsTest, APanelStaysWhileItsEntityIsSelectedAndTheHangarsSquadronPanelOpensByItself)
+{
+    RecordedGrid grid;
+    UserInterface& userInterface = UserInterface::Get();
+    userInterface.SetHud(&grid);
+
+    Select({carrier}, ManagementPanel::ManageTactics);
+    Selection::Get().Add(*frigate);
+    EXPECT_EQ(userInterface.GetManagementPanel(), ManagementPanel::ManageTactics) << "the carrier is still there";
+    const int rebuilds = grid.rebuilds;
+    Selection::Get().Remove(*carrier);
+    Selection::Get().Remove(*frigate);
+    EXPECT_EQ(userInterface.GetManagementPanel(), ManagementPanel::None);
+    EXPECT_GT(grid.rebuilds, rebuilds) << "closing the panel rebuilds the grid";
+
+    Entity* hangar = BuildAtHome(EntityDefName(u"PlanetModuleTechHangarDefense"));
+    ASSERT_NE(hangar, nullptr);
+    RunFrame();
+    Selection::Get().SelectOnly(hangar);
+    EXPECT_EQ(userInterface.GetManagementPanel(), ManagementPanel::ManageSquadrons);
+    userInterface.SetHud(nullptr);
+}
+
+TEST_F(ActionCommandsTest, TheRallyAndBuildActionsAreOfferedOnlyForWhatTheyNeed)
+{
+    UserInterface& userInterface = UserInterface::Get();
+    using enum UserInputID;
+
+    Select({home});
+    EXPECT_TRUE(userInterface.IsUserInputActionAvailable(SetRallyPoint, true));
+    Select({home, frigate});
+    EXPECT_FALSE(userInterface.IsUserInputActionAvailable(SetRallyPoint, false)) << "ships selected move instead";
+
+    // A frigate build key means nothing while neither frigate page is open, whatever the panel check says.
+    Select({home});
+    EXPECT_FALSE(userInterface.IsUserInputActionAvailable(BuildFrigate0, false));
+    EXPECT_FALSE(userInterface.PerformUserInputAction(BuildFrigate0, true));
+    userInterface.SetManagementPanel(ManagementPanel::PlanetFrigates1);
+    EXPECT_EQ(userInterface.GetFrigateDefForAction(BuildFrigate0).GetName(), u"FrigateTechCarrier");
+    EXPECT_FALSE(userInterface.GetCapitalShipDefForAction(BuildCapitalShip0, true).IsSet());
+    EXPECT_EQ(userInterface.GetCapitalShipDefForAction(BuildCapitalShip0, false).GetName(),
+              u"CapitalShipTechBattleship");
+
+    // Two planet panels asked for in one input frame change it once.
+    userInterface.SetManagementPanel(ManagementPanel::None);
+    RunFrame();
+    EXPECT_TRUE(userInterface.PerformUserInputAction(OpenCapitalShipManagement, true));
+    EXPECT_TRUE(userInterface.PerformUserInputAction(CloseCapitalShipManagement, true));
+    EXPECT_EQ(userInterface.GetManagementPanel(), ManagementPanel::PlanetCapitalShips);
+    RunFrame();
+    EXPECT_TRUE(userInterface.PerformUserInputAction(CloseCapitalShipManagement, true));
+    EXPECT_EQ(userInterface.GetManagementPanel(), ManagementPanel::None);
+
+    // The speed is the host's alone in a network game; here it may change.
+    EXPECT_TRUE(userInterface.IsUserInputActionAvailable(IncreaseGameSpeed, true));
+}
+
+TEST_F(ActionCommandsTest, AModuleOutsideAutoPlacementWaitsForItsPlaceAndTheStatesCountTheSelection)
+{
+    UserInterface& userInterface = UserInterface::Get();
+    Select({home}, ManagementPanel::PlanetModulesOrbit0);
+    CommandSystem& commands = GetGame().GetCommands();
+    const int builds = commands.GetSentCount(CommandId::AddRemovePlanetModule);
+    EXPECT_TRUE(userInterface.PerformUserInputAction(GetModuleBuildInput(u"PlanetModuleTechFrigateFactory"), true));
+    EXPECT_EQ(commands.GetSentCount(CommandId::AddRemovePlanetModule), builds);
+    EXPECT_EQ(userInterface.GetMode(), TargetingMode::PlaceModule);
+    EXPECT_EQ(userInterface.GetModeModulePlanet(), home);
+
+    Select({frigate, carrier});
+    EXPECT_EQ(userInterface.GetMode(), TargetingMode::NoTargeting) << "the planet has left the selection";
+    EXPECT_EQ(userInterface.GetAutoAttackState(), 2);
+    Select({frigate});
+    userInterface.PerformUserInputAction(UserInputID::ToggleAutoAttack, true);
+    Selection::Get().Add(*carrier);
+    EXPECT_EQ(userInterface.GetAutoAttackState(), 1) << "the frigate's switch is off as asked";
+    EXPECT_EQ(userInterface.GetMovingState(), 0);
+}
+
+TEST_F(ActionCommandsTest, AGridShortcutPerformsItsSlotsActionAndCountsAsAnActionOfItsOwn)
+{
+    RecordedGrid grid;
+    UserInterface& userInterface = UserInterface::Get();
+    userInterface.SetHud(&grid);
+    IPlayer& player = *GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer();
+    Select({frigate, carrier});
+    Entity* subSelected = Selection::Get().GetSubSelectedEntity();
+
+    const float actions = player.userActionCount;
+    EXPECT_TRUE(userInterface.PerformUserInputAction(UserInputID::LeftClickActionGridButton00, true));
+    EXPECT_NE(Selection::Get().GetSubSelectedEntity(), subSelected) << "the slot's cycling";
+    EXPECT_EQ(player.userActionCount, actions + 2.0f);
+    EXPECT_TRUE(userInterface.PerformUserInputAction(UserInputID::LeftClickActionGridButton10, true));
+    EXPECT_EQ(player.userActionCount, actions + 3.0f) << "an empty slot counts the shortcut alone";
+    userInterface.SetHud(nullptr);
+}
+
+TEST_F(ActionCommandsTest, TheMarketKeysTradeByTheirButtonsStepsAndTheLargeStepWithTheModifier)
+{
+    PlayerMarketBucket& bucket =
+        GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer()->GetEconomy().GetMarketBucket();
+    const float price = bucket.FindBucket(ResourceType::Crystal)->pricePerc;
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::DecreaseMarketBucketPriceCrystal, true));
+    devices.keyboard.Press(Key::LeftShift);
+    RunFrame();
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::IncreaseMarketBucketPriceMetal, true));
+    devices.keyboard.Release(Key::LeftShift);
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(bucket.FindBucket(ResourceType::Crystal)->pricePerc, price - 0.05f);
+    EXPECT_FLOAT_EQ(bucket.FindBucket(ResourceType::Metal)->pricePerc, 0.5f + 0.25f) << "the large step";
+}
+
+} // namespace
+} // namespace Velk
