@@ -1,3 +1,4 @@
+#include "engine/media/device/D3D9Device.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
@@ -21,7 +22,9 @@
 #include "game/rules/LocalStateSwitch.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
+#include "platform/devices/graphics/GraphicsDevice.h"
 #include "tests/support/ArchiveHelpers.h"
+#include "tests/support/KeptPictures.h"
 #include "tests/support/ScriptedGame.h"
 
 #include <string>
@@ -75,15 +78,17 @@ protected:
 
     static bool IsLight(Entity& entity) { return entity.GetDefinition().GetName() == EntityDefName(lightFrigate); }
 
-    /// Light frigates of the local player at its home, launched and listed once the next tick has added them.
-    void AddLightFrigates(int count)
+    /// Frigates of the local player at its home, launched and listed once the next tick has added them.
+    void AddFrigates(int count, std::u16string_view definition)
     {
         for (int made = 0; made < count; ++made)
-            ASSERT_NE(PlanetCapitalShipManagement::SpawnShip(EntityDefName(lightFrigate), 0, Home(),
+            ASSERT_NE(PlanetCapitalShipManagement::SpawnShip(EntityDefName(definition), 0, Home(),
                                                              PlanetModuleRoleType::FrigateFactory, nullptr),
                       nullptr);
         RunFrames(2);
     }
+
+    void AddLightFrigates(int count) { AddFrigates(count, lightFrigate); }
 
     /// The heads of the stacks of light frigates under the root, in display order.
     std::vector<Entity*> LightHeads(Entity& root)
@@ -109,6 +114,8 @@ protected:
 
 TEST_F(EmpireWindowTest, ASelectedPlanetIsARootWhoseChildrenFollowInGroupsHeadedByRowNodes)
 {
+    // More like ships than a row holds.
+    AddLightFrigates(Window().GetDef().maxRowIconCount + 3);
     Selection::Get().SelectOnly(&Home());
     RunFrame();
 
@@ -129,6 +136,7 @@ TEST_F(EmpireWindowTest, ASelectedPlanetIsARootWhoseChildrenFollowInGroupsHeaded
         }
     };
     int lastRow = root.rowIndex;
+    int wraps = 0;
     for (Entity* child : root.childRows)
     {
         const EmpireWindowInfo& record = Record(*child);
@@ -138,24 +146,38 @@ TEST_F(EmpireWindowTest, ASelectedPlanetIsARootWhoseChildrenFollowInGroupsHeaded
         {
             checkGroup();
             node = child;
-            previous = nullptr;
+            previous = child;
             expectedGroup.Clear();
             EXPECT_EQ(record.column, 0);
             continue;
         }
-        EXPECT_GE(record.column, 0);
         EXPECT_LE(record.column, Window().GetDef().maxRowIconCount);
         if (previous)
         {
-            EXPECT_FALSE(EntityDisplayOrder()(child, previous)) << "children keep the display order";
-            EXPECT_EQ(child->GetIEmpireWindow()->GetSortGroup(), previous->GetIEmpireWindow()->GetSortGroup());
-            EXPECT_EQ(child->GetIPlayerOwned()->GetPlayerIndex(), previous->GetIPlayerOwned()->GetPlayerIndex());
+            // A group goes on in the next row, from its first column, once a row is full.
+            const EmpireWindowInfo& before = Record(*previous);
+            if (record.rowIndex != before.rowIndex)
+            {
+                ++wraps;
+                EXPECT_EQ(record.rowIndex, before.rowIndex + 1);
+                EXPECT_EQ(record.column, 0);
+                EXPECT_EQ(before.column, Window().GetDef().maxRowIconCount);
+            }
+            else
+                EXPECT_EQ(record.column, before.column + 1);
+            if (!previous->GetIEmpireWindowNode())
+            {
+                EXPECT_FALSE(EntityDisplayOrder()(child, previous)) << "children keep the display order";
+                EXPECT_EQ(child->GetIEmpireWindow()->GetSortGroup(), previous->GetIEmpireWindow()->GetSortGroup());
+                EXPECT_EQ(child->GetIPlayerOwned()->GetPlayerIndex(), previous->GetIPlayerOwned()->GetPlayerIndex());
+            }
         }
         previous = child;
         expectedGroup.PushBack(child);
         expectedGroup.Append(record.stackedEntities);
     }
     checkGroup();
+    EXPECT_GT(wraps, 0);
 }
 
 TEST_F(EmpireWindowTest, SevenLikeFrigatesStackByFiveAndTheSelectedOneBecomesItsStacksHead)
@@ -262,6 +284,16 @@ TEST_F(EmpireWindowTest, TenRowsOfTwentyPixelsInABarOf120GiveAMaximumOf100AndAPa
     EXPECT_EQ(bar.GetMaximum(), 100);
     EXPECT_EQ(bar.GetPage(), 60);
     EXPECT_TRUE(bar.IsVisible());
+
+    // The wheel scrolls over the icons and not to the right of them.
+    const Entity* first = Window().GetRoots().Front();
+    const Point icon = Centre(GetIconArea(Record(const_cast<Entity&>(*first))));
+    MoveCursor({700, icon.y});
+    TurnWheel(-1.0f);
+    EXPECT_EQ(bar.GetPosition(), 0);
+    MoveCursor(icon);
+    TurnWheel(-1.0f);
+    EXPECT_GT(bar.GetPosition(), 0);
 }
 
 TEST_F(EmpireWindowTest, PinsSurviveASaveAndALoadAndASynchronisationSnapshotHoldsNone)
@@ -342,6 +374,101 @@ TEST_F(EmpireWindowTest, ThePinToggleUnpinsOnlyWhenEverySelectedEntityIsPinned)
     ASSERT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::ToggleIsPinned, false));
     EXPECT_TRUE(Window().GetPinnedEntities().IsEmpty());
     EXPECT_TRUE(Selection::Get().GetSelectedEntities().IsEmpty()) << "unpinned, they leave the selection";
+}
+
+TEST_F(EmpireWindowTest, TheSelectionMenuStaysOpenAfterTheClickThatOpenedItAndClosesOnTheNextClickOutside)
+{
+    const Rectangle menuButton = Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea();
+    ASSERT_GT(menuButton.GetWidth(), 0);
+    Click(Centre(menuButton));
+    ASSERT_TRUE(Window().IsSelectionWindowOpen());
+
+    Click({600, 300});
+    EXPECT_FALSE(Window().IsSelectionWindowOpen());
+
+    // A hot-key button closes the menu even when its group is empty.
+    Click(Centre(menuButton));
+    ASSERT_TRUE(Window().IsSelectionWindowOpen());
+    const EmpireWindowHotKeyButton& groupFive = Window().GetDef().selectionWindowDef.hotKeyButtons[5];
+    ASSERT_TRUE(UserInterface::Get().GetHotKeyGroups().GetGroup(5).IsEmpty());
+    Click(Centre(groupFive.GetArea()));
+    EXPECT_FALSE(Window().IsSelectionWindowOpen());
+}
+
+TEST_F(EmpireWindowTest, TheSelectionMenuSelectsTheScoutsAndAHotKeyGroup)
+{
+    AddLightFrigates(1);
+    AddFrigates(2, u"FrigateTechScout");
+    const EmpireWindowSelectionWindowDef& menu = Window().GetDef().selectionWindowDef;
+    const Rectangle menuButton = Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea();
+    std::vector<Entity*> scouts;
+    for (Entity* frigate : LocalPlayer().GetOwnedFrigates())
+        if (frigate->GetDefinition().GetName() == EntityDefName(u"FrigateTechScout"))
+            scouts.push_back(frigate);
+    ASSERT_EQ(scouts.size(), 2U);
+
+    Click(Centre(menuButton));
+    Click(Centre(menu.selectionButtons[int(EmpireWindowSelectionKind::OwnedScoutShips)].GetArea()));
+    std::vector<Entity*> selected = ToVector(Selection::Get().GetSelectedEntities());
+    std::ranges::sort(selected);
+    std::ranges::sort(scouts);
+    EXPECT_EQ(selected, scouts) << "only the scouts";
+    EXPECT_FALSE(Window().IsSelectionWindowOpen());
+
+    Selection::Get().SelectOnly(&Home());
+    UserInterface::Get().AssignHotKeyGroup(2);
+    Selection::Get().SelectOnly(nullptr);
+    Click(Centre(menuButton));
+    Click(Centre(menu.hotKeyButtons[2].GetArea()));
+    EXPECT_EQ(ToVector(Selection::Get().GetSelectedEntities()), std::vector<Entity*>{&Home()});
+}
+
+TEST_F(EmpireWindowTest, TheRightButtonOnThePinButtonSelectsWhatIsPinnedAndTheLeftPinsTheSelection)
+{
+    const Rectangle pinButton = Window().GetDef().optionsWindowDef.toggleIsPinnedButton.GetArea();
+    std::vector<Entity*> planets;
+    for (Entity* planet : GetGalaxy().GetEntities(EntityType::Planet))
+        if (planets.size() < 2)
+            planets.push_back(planet);
+    for (Entity* planet : planets)
+        Window().SetIsPinned(*planet, true);
+
+    Click(Centre(pinButton), MouseButton::Right);
+    EXPECT_EQ(ToVector(Selection::Get().GetSelectedEntities()).size(), planets.size());
+    for (Entity* planet : planets)
+        EXPECT_TRUE(Selection::Get().IsSelected(*planet));
+
+    Selection::Get().SelectOnly(&Home());
+    Click(Centre(pinButton));
+    EXPECT_TRUE(Home().GetIEmpireWindow()->IsPinned());
+}
+
+TEST_F(EmpireWindowTest, TheStackButtonFlipsStackingBackAndForth)
+{
+    const Rectangle stackButton = Window().GetDef().optionsWindowDef.toggleIsStackedButton.GetArea();
+    const bool first = Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked);
+    Click(Centre(stackButton));
+    EXPECT_NE(Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked), first);
+    Click(Centre(stackButton));
+    EXPECT_EQ(Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked), first);
+}
+
+TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDWithTheHomeSelectedForTheDocs)
+{
+    Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, true);
+    AddLightFrigates(9);
+    AddFrigates(2, u"FrigateTechScout");
+    Selection::Get().SelectOnly(&Home());
+    Window().SetIsPinned(Home(), true);
+    RunFrames(3);
+    MoveCursor(Centre(Window().GetDef().optionsWindowDef.toggleIsPinnedButton.GetArea()));
+
+    GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
+    ASSERT_NE(graphics, nullptr);
+    graphics->BeginFrame();
+    GetGame().Render(false);
+    ASSERT_TRUE(graphics->SaveScreenshot(u"hud.bmp"));
+    KeepPictureForTheDocs("hud.bmp");
 }
 
 } // namespace
