@@ -38,6 +38,9 @@ public:
 
     /// One of the empire window's actions: pinning, selecting the pinned or entities of a kind, folding.
     virtual void PerformEmpireWindowAction(UserInputID /*input*/) {}
+
+    /// The way out, one step at a time: from an on-screen button, or else from the keyboard.
+    virtual void DoEscapeAction(bool /*fromButton*/) {}
 };
 
 } // namespace Velk

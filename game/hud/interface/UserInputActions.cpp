@@ -75,7 +75,7 @@ bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
     return true;
 }
 
-void UserInterface::PerformDispatchedAction(UserInputID input, bool /*isFromInput*/, bool& isSilent)
+void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent)
 {
     Selection& selection = Selection::Get();
     if (IsInputIn(input, MapHotKeyGroup0, MapHotKeyGroup9))
@@ -94,6 +94,9 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool /*isFromInpu
     else
         switch (input)
         {
+        case DoEscapeAction:
+            hud->DoEscapeAction(!isFromInput);
+            break;
         case CycleSubSelected:
         case CycleSubSelectedReverse:
             selection.CycleSubSelected(input == CycleSubSelected, selection.GetSelectedEntities());

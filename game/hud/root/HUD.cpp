@@ -155,6 +155,19 @@ void HUD::PerformEmpireWindowAction(UserInputID input)
     }
 }
 
+void HUD::DoEscapeAction(bool fromButton)
+{
+    UserInterface* userInterface = UserInterface::Find();
+    if (fromButton || !userInterface)
+        return;
+    if (userInterface->GetMode() != TargetingMode::NoTargeting)
+        userInterface->SetMode(TargetingMode::NoTargeting);
+    else if (userInterface->GetManagementPanel() != ManagementPanel::None)
+        userInterface->SetManagementPanel(ManagementPanel::None);
+    else if (empireWindow && empireWindow->IsSelectionWindowOpen())
+        empireWindow->CloseSelectionWindow();
+}
+
 void HUD::Render(Point /*cursor*/)
 {
     UpdateChildVisibility();

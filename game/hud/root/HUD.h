@@ -63,6 +63,10 @@ public:
     bool IsFoldedInEmpireWindow(Entity& entity) const override;
     void PerformEmpireWindowAction(UserInputID input) override;
 
+    /// From the keyboard, the first that applies: a targeting mode ends, the action grid's panel closes, the empire
+    /// window's selection menu closes. The HUD holds no screen that a button's way out would open.
+    void DoEscapeAction(bool fromButton) override;
+
 private:
     void Render(Point cursor) override;
 

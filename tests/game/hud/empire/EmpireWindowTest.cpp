@@ -423,6 +423,19 @@ TEST_F(EmpireWindowTest, TheSelectionMenuSelectsTheScoutsAndAHotKeyGroup)
     EXPECT_EQ(ToVector(Selection::Get().GetSelectedEntities()), std::vector<Entity*>{&Home()});
 }
 
+TEST_F(EmpireWindowTest, EscapeEndsATargetingModeBeforeItClosesTheSelectionMenu)
+{
+    Click(Centre(Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea()));
+    ASSERT_TRUE(Window().IsSelectionWindowOpen());
+    UserInterface::Get().SetMode(TargetingMode::Move);
+
+    TapKey(Key::Escape);
+    EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
+    EXPECT_TRUE(Window().IsSelectionWindowOpen());
+    TapKey(Key::Escape);
+    EXPECT_FALSE(Window().IsSelectionWindowOpen());
+}
+
 TEST_F(EmpireWindowTest, TheRightButtonOnThePinButtonSelectsWhatIsPinnedAndTheLeftPinsTheSelection)
 {
     const Rectangle pinButton = Window().GetDef().optionsWindowDef.toggleIsPinnedButton.GetArea();
