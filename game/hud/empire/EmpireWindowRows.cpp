@@ -148,9 +148,10 @@ int EmpireWindow::GetRowTop(int row) const
 
 bool EmpireWindow::IsRowVisible(const EmpireWindowInfo& record) const
 {
-    if (record.rowIndex < 0)
-        return false;
+    // Rows of no height, or of no scroll units, have no place on the screen.
     const int unit = def.rowScrollBarUnitHeight;
+    if (record.rowIndex < 0 || unit <= 0 || def.rowHeight <= 0)
+        return false;
     const int position = scrollBar.GetPosition();
     const int y = unit * record.rowIndex;
     return position - unit <= y && y <= position + scrollBar.GetPage();

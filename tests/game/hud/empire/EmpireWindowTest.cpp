@@ -19,6 +19,7 @@
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/EntityDisplayOrder.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
@@ -27,6 +28,8 @@
 #include "tests/support/KeptPictures.h"
 #include "tests/support/ScriptedGame.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -464,6 +467,56 @@ TEST_F(EmpireWindowTest, TheStackButtonFlipsStackingBackAndForth)
     EXPECT_NE(Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked), first);
     Click(Centre(stackButton));
     EXPECT_EQ(Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked), first);
+}
+
+TEST_F(EmpireWindowTest, AnEmpireWindowHoveredAllOverEachTickLeavesTheGameAsAGameWithoutOne)
+{
+    const std::vector<int> checkedTicks = {100, 200, 300};
+    const auto runUntil = [&](int tick, const std::function<void()>& eachFrame) {
+        while (GameClock::Get().GetTick() < tick)
+        {
+            RunFrame();
+            eachFrame();
+        }
+        return GetGalaxy().GetCheckSum(true);
+    };
+
+    Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, true);
+    Window().SetIsPinned(Home(), true);
+    Selection::Get().SelectOnly(&Home());
+    int hovers = 0;
+    const auto hoverEverything = [&] {
+        for (Entity* root : Window().GetRoots())
+        {
+            const EmpireWindowInfo& record = Record(*root);
+            const int childIndex = root->GetIEmpireWindow()->GetChildRecordIndex();
+            std::vector<Point> points = {Centre(GetIconArea(record)), Centre(GetToggleArea(record))};
+            for (Entity* child : record.childRows)
+                points.push_back(Centre(GetIconArea(Record(*child, childIndex))));
+            for (const Point point : points)
+            {
+                MainWindow::Get().DispatchInput(WindowInput::CursorQuery(point));
+                ++hovers;
+            }
+        }
+    };
+    std::vector<std::uint32_t> withWindow;
+    for (const int tick : checkedTicks)
+        withWindow.push_back(runUntil(tick, hoverEverything));
+    ASSERT_GT(hovers, checkedTicks.back());
+
+    MainWindow::Get().RemoveChild(HUD::Get());
+    HUD::Get().DestroyChildWindows();
+    Selection::Get().SelectOnly(nullptr);
+    GetGame().EndGame(false);
+    StartGame(3);
+    std::vector<std::uint32_t> without;
+    for (const int tick : checkedTicks)
+        without.push_back(runUntil(tick, [] {}));
+    EXPECT_EQ(withWindow, without);
+    // The fixture takes down the windows again.
+    HUD::Get().CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents());
+    MainWindow::Get().AddChild(HUD::Get());
 }
 
 TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDWithTheHomeSelectedForTheDocs)
