@@ -62,6 +62,7 @@ GamePictures::~GamePictures()
     if (isViewStarted)
     {
         MainWindow::Get().RemoveChild(HUD::Get());
+        view.SetIconPieces(nullptr);
         HUD::Get().DestroyChildWindows();
         view.Shutdown();
     }
@@ -92,6 +93,7 @@ void GamePictures::StartView()
     }
     HUD& hud = HUD::Get();
     hud.CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents());
+    view.SetIconPieces(&hud.GetIconPieces());
     MainWindow::Get().AddChild(hud);
     isViewStarted = true;
 }

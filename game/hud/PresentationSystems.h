@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/interface/Cursor.h"
 #include "game/hud/interface/UserInterface.h"
@@ -32,6 +33,7 @@ private:
     Selection selection;
     UserInterface userInterface;
     HUDColor hudColor;
+    HUDIconDef hudIconDef;
     CameraSystem cameraSystem;
     HUD hud;
     CoronaSystem coronas;

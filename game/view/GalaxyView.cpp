@@ -178,6 +178,12 @@ void GalaxyView::SetOverlayInterface(const OverlayInterface* newInterface)
     worldOverlays.SetInterface(newInterface);
 }
 
+void GalaxyView::SetIconPieces(const EntityIconPieces* pieces)
+{
+    iconPieces = pieces ? pieces : &inertPieces;
+    iconDrawing.SetPieces(pieces);
+}
+
 void GalaxyView::UpdateScene(Galaxy& newGalaxy)
 {
     galaxy = &newGalaxy;
@@ -266,7 +272,7 @@ std::optional<GalaxyBasis> GalaxyView::GetCameraBasis() const
 void GalaxyView::DrawMainViewOverlays()
 {
     if (galaxy)
-        MainViewOverlays::RenderMainViewOverlays(GetMainCamera(), *galaxy, *overlayInterface);
+        MainViewOverlays::RenderMainViewOverlays(GetMainCamera(), *galaxy, *overlayInterface, *iconPieces);
 }
 
 void GalaxyView::ClearSceneLists()

@@ -2,6 +2,7 @@
 
 #include "game/session/GameDrawing.h"
 #include "game/view/effects/GalaxyEffects.h"
+#include "game/view/overlays/EntityIconPieces.h"
 #include "game/view/overlays/MainViewIconDrawing.h"
 #include "game/view/overlays/WorldOverlayPass.h"
 #include "game/view/scene/GalaxyDebugView.h"
@@ -42,6 +43,9 @@ public:
     void SetScreens(const CameraScreens* screens);
     void SetOverlayInterface(const OverlayInterface* newInterface);
 
+    /// The HUD's pieces of the entities' icons, which the icons and the decorations draw; borrowed, null for none.
+    void SetIconPieces(const EntityIconPieces* pieces);
+
     void UpdateScene(Galaxy& galaxy) override;
 
     /// The effects move on by the game time simulated since the last frame, and the starscape by each of its ticks.
@@ -75,6 +79,8 @@ private:
     GalaxyDebugView debugView;
     OverlayInterface inertInterface;
     const OverlayInterface* overlayInterface = &inertInterface;
+    EntityIconPieces inertPieces;
+    const EntityIconPieces* iconPieces = &inertPieces;
 };
 
 } // namespace Velk

@@ -3,7 +3,8 @@
 names, and its ten fleet icons, listed in its definition in data/GameInfo/; the brushes in data/Window/HUDSkin.brushes; and their textures in
 data/Textures/: HUDIcons, the icons that every race shares, and HUDSkin-<Race>, the panels that carry the race's own
 accent. It also writes the frames of the interface's brush animations (data/Textures/Animations and
-data/Window/BrushAnimation.brushanimations).
+data/Window/BrushAnimation.brushanimations), and the underlays of entity icons (data/Window/HUDIcon.brushes and
+data/Textures/HUDIconUnderlays).
 
 Icons are 32 by 32 pixels, pale shapes with cyan accents over a dark outline, each a few shapes measured in pixels.
 Panels are dark translucent glass with an accent edge; their brushes keep the edge's thickness when they stretch.
@@ -457,6 +458,92 @@ def write_animations():
     write_dds(data_path("Textures", "Animations.dds"), width, height, atlas, with_alpha=True, mipmaps=False)
 
 
+# --- The underlays of entity icons ---------------------------------------------------------------------------------
+
+UNDERLAY = 32
+
+
+def rounded_box(inset, radius):
+    """Distance to a square of rounded corners `inset` pixels inside the cell; below 0 inside."""
+    half = UNDERLAY / 2 - inset
+
+    def distance(x, y):
+        across = abs(x - UNDERLAY / 2) - half + radius
+        down = abs(y - UNDERLAY / 2) - half + radius
+        return math.hypot(max(across, 0.0), max(down, 0.0)) + min(max(across, down), 0.0) - radius
+
+    return distance
+
+
+def corners(inset, arm):
+    """The four corners of a square, each two arms `arm` pixels long."""
+    low, high = inset, UNDERLAY - inset
+    return union(*(line(cx, cy, cx + dx * arm, cy) for cx, cy, dx, _ in
+                   ((low, low, 1, 1), (high, low, -1, 1), (low, high, 1, -1), (high, high, -1, -1))),
+                 *(line(cx, cy, cx, cy + dy * arm) for cx, cy, _, dy in
+                   ((low, low, 1, 1), (high, low, -1, 1), (low, high, 1, -1), (high, high, -1, -1))))
+
+
+def stroked(distance, tint, width, alpha=1.0):
+    """A line of `width` pixels along the shape's edge, with no outline: frames sit over the icon's own."""
+
+    def shade(x, y):
+        return tint, alpha * (1.0 - smooth(abs(distance(x, y)) - width / 2, -0.5, 0.5))
+
+    return shaded(shade)
+
+
+def filled(distance, tint, alpha, softness):
+    """The inside of the shape at `alpha`, fading out over `softness` pixels at its edge."""
+
+    def shade(x, y):
+        return tint, alpha * (1.0 - smooth(distance(x, y), -softness, 0.5))
+
+    return shaded(shade)
+
+
+def shaded(shade):
+    return [(*colour, a) for colour, a in (shade(x + 0.5, y + 0.5) for y in range(UNDERLAY) for x in range(UNDERLAY))]
+
+
+def icon_underlays():
+    """name, pixels, whether the brush keeps its edges when it stretches. Frames show what the cursor is over (pale),
+    the entity that the HUD shows in detail (bright and thick) and the rest of the selection (thin); fills lie under
+    the selected icons; the busy underlays are white, for the blinking colour to tint."""
+    square, circle = rounded_box(1.5, 4.0), ring(16, 16, 14.5)
+    brackets = corners(2.0, 7.0)
+    states = (("CursorOver", PALE, 1.2), ("SubSelected", CYAN, 2.2), ("Selected", CYAN, 1.2))
+    for state, tint, width in states:
+        alpha = 0.7 if state == "Selected" else 1.0
+        yield "HUDIconFrame" + state, stroked(square, tint, width, alpha), True
+        yield "MainViewIconFrame" + state, stroked(brackets, tint, width, alpha), True
+        yield "MainViewStarIconFrame" + state, stroked(circle, tint, width, alpha), False
+    for state, alpha in (("SubSelected", 0.45), ("Selected", 0.25)):
+        yield "HUDIconFill" + state, filled(rounded_box(1.0, 4.0), CYAN, alpha, 1.0), True
+        yield "MainViewIconFill" + state, filled(rounded_box(2.0, 5.0), CYAN, alpha, 4.0), True
+        yield "MainViewStarIconFill" + state, filled(disc(16, 16, 15.0), CYAN, alpha, 6.0), False
+    yield "HUDIconBusy", filled(rounded_box(1.0, 4.0), (1.0, 1.0, 1.0), 0.6, 1.0), True
+    yield "MainViewIconBusy", filled(rounded_box(2.0, 5.0), (1.0, 1.0, 1.0), 0.6, 4.0), True
+    yield "MainViewPlanetIconBusy", filled(disc(16, 16, 15.0), (1.0, 1.0, 1.0), 0.6, 5.0), False
+
+
+def write_icon_underlays():
+    underlays = list(icon_underlays())
+    columns = 8
+    width, height = columns * UNDERLAY, -(-len(underlays) // columns) * UNDERLAY
+    atlas = [(0.0, 0.0, 0.0, 0.0)] * (width * height)
+    f = TextFile()
+    f.value("onlyLoadOnDemand", False)
+    f.value("brushCount", len(underlays))
+    for index, (name, pixels, keeps_edges) in enumerate(underlays):
+        place = (index % columns * UNDERLAY, index // columns * UNDERLAY)
+        blit(atlas, width, pixels, place, (UNDERLAY, UNDERLAY))
+        margins = (8, 8, 8, 8) if keeps_edges else None
+        write_brush(f, name, "HUDIconUnderlays", place, (UNDERLAY, UNDERLAY), margins, (0, 0, 0, 0))
+    f.save(data_path("Window", "HUDIcon.brushes"))
+    write_dds(data_path("Textures", "HUDIconUnderlays.dds"), width, height, atlas, with_alpha=True, mipmaps=False)
+
+
 # --- Writing -------------------------------------------------------------------------------------------------------
 
 
@@ -546,6 +633,7 @@ def main():
     for race, names in skins.items():
         name_skin_in_definition(race, names)
     write_animations()
+    write_icon_underlays()
 
 
 if __name__ == "__main__":

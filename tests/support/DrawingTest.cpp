@@ -67,19 +67,24 @@ void DrawingTest::WriteTexture(std::string_view name, Size size)
     WriteWholeFile(workingFolder / "Textures" / (std::string(name) + ".tga"), MakeTgaFile(size, 0xFFFFFFFF));
 }
 
-std::vector<DrawnQuad> DrawingTest::GetQuads() const
+std::vector<DrawnQuad> GetDrawnQuads(const RecordedFrame& frame)
 {
     std::vector<DrawnQuad> quads;
-    for (const RecordedDraw& draw : GetFrame().GetDraws())
+    for (const RecordedDraw& draw : frame.GetDraws())
     {
         if (draw.kind != RecordedDraw::Kind::Vertices2D || draw.primitiveKind != PrimitiveKind::Triangles)
             continue;
 
-        const std::span<const Vertex2D> vertices = GetFrame().GetVertices2D(draw);
+        const std::span<const Vertex2D> vertices = frame.GetVertices2D(draw);
         for (int first = 0; first + verticesPerQuad <= std::ssize(vertices); first += verticesPerQuad)
             quads.push_back(MakeQuad(vertices.subspan(first), draw.GetTextureName()));
     }
     return quads;
+}
+
+std::vector<DrawnQuad> DrawingTest::GetQuads() const
+{
+    return GetDrawnQuads(GetFrame());
 }
 
 std::vector<Rectangle> DrawingTest::GetQuadAreas() const

@@ -33,6 +33,9 @@ struct DrawnText
     std::uint32_t color = 0xFFFFFFFF;
 };
 
+/// The upright quads of the frame's 2D triangles, in the order of drawing.
+std::vector<DrawnQuad> GetDrawnQuads(const RecordedFrame& frame);
+
 void PrintTo(const DrawnQuad& quad, std::ostream* stream);
 void PrintTo(const DrawnText& text, std::ostream* stream);
 void PrintTo(const TexCoord& texCoord, std::ostream* stream);

@@ -12,6 +12,7 @@
 #include "game/hud/brushes/HUDBrushes.h"
 #include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/events/GameEventWindow.h"
+#include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/planets/IOrbitBody.h"
@@ -51,6 +52,7 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, c
     if (AreChildrenCreated())
         return;
     galaxy = &newGalaxy;
+    HUDIconDef::Get().Register();
     topBar = std::make_unique<TopWindow>(galaxy->GetPlayerSystem(), commands);
     AddChild(*topBar);
     empireWindow = std::make_unique<EmpireWindow>(*galaxy);
@@ -69,6 +71,8 @@ void HUD::DestroyChildWindows()
     empireWindow.reset();
     gameEventWindow.reset();
     topBar.reset();
+    if (galaxy)
+        HUDIconDef::Get().Unregister();
     galaxy = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/time/Fader.h"
 #include "engine/ui/windows/FocusWindow.h"
+#include "game/hud/icons/HUDIconPieces.h"
 #include "game/hud/interface/InterfaceHud.h"
 
 #include <memory>
@@ -35,8 +36,8 @@ public:
     HUD();
     ~HUD() override;
 
-    /// The windows of a game, as children; the galaxy, the commands and the events are borrowed until
-    /// DestroyChildWindows. Meanwhile the user interface tells the HUD what it shows.
+    /// The windows of a game, as children, and the icons' definition "HUDIcon"; the galaxy, the commands and the
+    /// events are borrowed until DestroyChildWindows. Meanwhile the user interface tells the HUD what it shows.
     void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events);
     void DestroyChildWindows();
     bool AreChildrenCreated() const { return galaxy != nullptr; }
@@ -48,6 +49,12 @@ public:
 
     /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
     Fader& GetFogFader() { return fogFader; }
+
+    /// What the galaxy view draws the entities' icons with.
+    const HUDIconPieces& GetIconPieces() const { return iconPieces; }
+
+    /// The one blink of every busy icon; each icon's drawing moves it on by the time since the last.
+    Fader& GetBusyBlink() { return busyBlink; }
 
     void UpdateLayout() override;
     bool OwnsKeyboard() const override { return false; }
@@ -80,6 +87,8 @@ private:
     std::unique_ptr<EmpireWindow> empireWindow;
     std::unique_ptr<GameEventWindow> gameEventWindow;
     Fader fogFader;
+    Fader busyBlink;
+    HUDIconPieces iconPieces;
 };
 
 } // namespace Velk

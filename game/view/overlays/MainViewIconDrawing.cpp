@@ -1,6 +1,7 @@
 #include "game/view/overlays/MainViewIconDrawing.h"
 
 #include "engine/services/Settings.h"
+#include "engine/ui/painter/LayeredItem.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/view/camera/CameraCursor.h"
 #include "game/view/colors/HUDColor.h"
@@ -16,9 +17,11 @@ MainViewIconPainter::Switches MainViewIconDrawing::GetSwitches() const
     return switches;
 }
 
-void MainViewIconDrawing::AddIconFrame(Entity& /*entity*/, const Rectangle& /*iconRect*/)
+void MainViewIconDrawing::AddIconFrame(Entity& entity, const Rectangle& iconRect)
 {
-    // The view holds no brushes for the frames of hovered and selected icons, so it draws none.
+    LayeredItem frame(frameKey);
+    pieces->AddIconFrame(frame, &entity, iconRect, 1.0f);
+    WindowPainter::Get().AddLayeredItem(frame);
 }
 
 void MainViewIconDrawing::AddBorder(const Rectangle& iconRect, int thickness)

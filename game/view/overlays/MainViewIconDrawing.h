@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/entity/IMainViewIcon.h"
+#include "game/view/overlays/EntityIconPieces.h"
 
 namespace Velk
 {
@@ -9,13 +10,18 @@ class CameraCursor;
 class CameraScreens;
 
 /// Paints the entities' icons in the main view through the window painter: each paint item of an icon at once, in
-/// the order the icons hand them over. The switches follow the user's settings and the developer's.
+/// the order the icons hand them over, over the HUD's frame of its hover, selection and busy state. The switches
+/// follow the user's settings and the developer's.
 class MainViewIconDrawing final : public MainViewIconPainter
 {
 public:
+    /// The frames' layered records, drawn each under its icon.
+    static constexpr int frameKey = 28;
+
     /// Each borrowed; null for none.
     void SetCursor(const CameraCursor* newCursor) { cursor = newCursor; }
     void SetScreens(const CameraScreens* newScreens) { screens = newScreens; }
+    void SetPieces(const EntityIconPieces* newPieces) { pieces = newPieces ? newPieces : &inertPieces; }
 
     Switches GetSwitches() const override;
     void BeginIcon() override {}
@@ -28,6 +34,8 @@ public:
 private:
     const CameraCursor* cursor = nullptr;
     const CameraScreens* screens = nullptr;
+    EntityIconPieces inertPieces;
+    const EntityIconPieces* pieces = &inertPieces;
 };
 
 } // namespace Velk

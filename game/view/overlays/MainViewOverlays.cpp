@@ -4,7 +4,6 @@
 #include "engine/ui/brushes/Brush.h"
 #include "engine/ui/painter/LayeredItem.h"
 #include "engine/ui/painter/WindowPainter.h"
-#include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IMainViewIcon.h"
 #include "game/entity/IMesh.h"
@@ -17,12 +16,14 @@
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
+#include "game/player/appearance/records/PlayerThemeType.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/view/colors/HUDColor.h"
+#include "game/view/overlays/EntityIconPieces.h"
 #include "game/view/overlays/MainViewOverlaySystemDef.h"
 #include "game/view/overlays/OverlayInterface.h"
 #include "game/view/scene/CameraInfo.h"
@@ -34,56 +35,40 @@ namespace Velk
 namespace
 {
 
-/// The bars: hull, shields and antimatter, each a backdrop and a fill, from the top down.
-constexpr int barHeight = 3;
-constexpr int barGap = 1;
 constexpr int maxCapitalShipLevel = 9;
 
 /// How one entity's decorations are laid out and in which colours.
 class Decorations
 {
 public:
-    Decorations(CameraInfo& camera, Galaxy& galaxy, const OverlayInterface& ui, Entity& entity, int key)
-        : camera(camera), galaxy(galaxy), ui(ui), entity(entity), layers(key)
+    Decorations(CameraInfo& camera, Galaxy& galaxy, const OverlayInterface& ui, const EntityIconPieces& pieces,
+                Entity& entity, int key)
+        : camera(camera), galaxy(galaxy), ui(ui), pieces(pieces), entity(entity), layers(key)
     {}
 
     void AddOwnerEmblem(const Rectangle& meshArea, Point center)
     {
-        const Brush* emblem = GetOwnerEmblem();
-        if (!emblem || !IsEmblemShown())
+        const std::optional<EntityThemeIcon> emblem = pieces.GetThemeIcon(entity, PlayerThemeType::PlanetIcon, 1.0f);
+        if (!emblem || !emblem->brush || !IsEmblemShown())
         {
+            pieces.AddIconFrame(layers, nullptr, {}, 0.0f);
             layers.AddEmpty();
-            AddIconFrame({}, 0.0f);
             return;
         }
-        const int height = emblem->GetSize().height;
+        const int height = emblem->brush->GetSize().height;
         const int bottom = center.y - height / 4;
         const Rectangle area = {meshArea.left, bottom - height, meshArea.right, bottom};
-        const Color color = GetOwnerColor();
-        AddIconFrame(area, color.alpha);
+        pieces.AddIconFrame(layers, &entity, area, emblem->color.alpha);
         // At its own size, in the middle of the strip above the mesh.
-        layers.AddBrush({.brush = emblem, .area = area, .color = color, .mode = BrushDrawMode::Centered});
+        layers.AddBrush(
+            {.brush = emblem->brush, .area = area, .color = emblem->color, .mode = BrushDrawMode::Centered});
     }
 
     /// Centred on the point across the width; the top left of the bars, where the badge is placed from.
     Point AddBars(Point point, int width, float alpha)
     {
-        const Point topLeft = {point.x - width / 2, point.y};
-        const bool isShown = AreBarsShown();
-        const HUDColor& colors = HUDColor::Get();
-        const IDamage* damage = entity.GetIDamage();
-        const IAntiMatterPool* antiMatter = entity.GetIAntiMatterPool();
-        const float maxHull = damage ? damage->GetMaxHullPoints() : 0.0f;
-        const float maxShields = damage ? damage->GetMaxShieldPoints() : 0.0f;
-        const float maxAntiMatter = antiMatter ? antiMatter->GetMaxAntiMatter() : 0.0f;
-        const float hull = maxHull > 0.0f ? damage->GetCurrentHullPoints() / maxHull : 0.0f;
-        const float shields = maxShields > 0.0f ? damage->GetCurrentShieldPoints() / maxShields : 0.0f;
-        const float charge = maxAntiMatter > 0.0f ? antiMatter->GetAntiMatter() / maxAntiMatter : 0.0f;
-        AddBar(topLeft, 0, width, isShown && maxHull > 0.0f, hull, colors.GetHullColor(hull, alpha), alpha);
-        AddBar(topLeft, 1, width, isShown && maxShields > 0.0f, shields, colors.GetShieldsColor(shields, alpha), alpha);
-        AddBar(topLeft, 2, width, isShown && maxAntiMatter > 0.0f, charge, colors.GetAntiMatterColor(charge, alpha),
-               alpha);
-        return topLeft;
+        pieces.AddBars(layers, AreBarsShown() ? &entity : nullptr, point, width, alpha);
+        return {point.x - width / 2, point.y};
     }
 
     void AddLevelBadge(Point barsTopLeft, float alpha)
@@ -165,23 +150,6 @@ private:
         return !mesh || !mesh->GetMesh() || mesh->GetMeshForRender();
     }
 
-    Entity* GetOwner() const
-    {
-        const IPlayerOwned* owned = entity.GetIPlayerOwned();
-        return owned ? galaxy.GetPlayerSystem().FindPlayer(owned->GetVisiblePlayerIndex()) : nullptr;
-    }
-
-    const Brush* GetOwnerEmblem() const
-    {
-        Entity* owner = GetOwner();
-        return owner ? owner->GetIPlayer()->GetThemeRef().GetTheme(PlayerThemeType::Icon) : nullptr;
-    }
-
-    Color GetOwnerColor() const
-    {
-        return HUDColor::Get().GetEntityDisplayColor(galaxy.GetPlayerSystem(), &entity, 1.0f);
-    }
-
     /// The race brushes of the local player; null without one.
     const Brush* GetHUDBrush(HUDBrushId id) const
     {
@@ -189,35 +157,18 @@ private:
         return player ? player->GetIPlayer()->GetRace().data.hudSkinData.brushes[id].GetBrush() : nullptr;
     }
 
-    /// The place of the HUD's frame around the emblem. This view has no frame brushes of its own, so the place stays
-    /// empty and every record keeps the same places.
-    void AddIconFrame(const Rectangle& /*area*/, float /*alpha*/) { layers.AddEmpty(); }
-
-    void AddBar(Point topLeft, int place, int width, bool isShown, float share, const Color& color, float alpha)
-    {
-        if (!isShown)
-        {
-            layers.AddEmpty();
-            layers.AddEmpty();
-            return;
-        }
-        const int top = topLeft.y + place * (barHeight + barGap);
-        const Rectangle backdrop = {topLeft.x, top, topLeft.x + width, top + barHeight};
-        const int filled = int(float(width) * std::clamp(share, 0.0f, 1.0f));
-        layers.AddRectangle({.area = backdrop, .color = HUDColor::Scaled(HUDColor::Get().barOutlineColor, alpha)});
-        layers.AddRectangle({.area = {topLeft.x, top, topLeft.x + filled, top + barHeight}, .color = color});
-    }
-
     CameraInfo& camera;
     Galaxy& galaxy;
     const OverlayInterface& ui;
+    const EntityIconPieces& pieces;
     Entity& entity;
     LayeredItem layers;
 };
 
 } // namespace
 
-void MainViewOverlays::RenderMainViewOverlays(CameraInfo& camera, Galaxy& galaxy, const OverlayInterface& ui)
+void MainViewOverlays::RenderMainViewOverlays(CameraInfo& camera, Galaxy& galaxy, const OverlayInterface& ui,
+                                              const EntityIconPieces& pieces)
 {
     if (!ui.IsHudShown() || !camera.IsActive())
         return;
@@ -230,7 +181,7 @@ void MainViewOverlays::RenderMainViewOverlays(CameraInfo& camera, Galaxy& galaxy
             continue;
         const Point center = record.iconRect.GetCenter();
         const int width = record.iconRect.GetWidth();
-        Decorations decorations(camera, galaxy, ui, *entity, meshKey);
+        Decorations decorations(camera, galaxy, ui, pieces, *entity, meshKey);
         decorations.AddOwnerEmblem(record.iconRect, center);
         const int barsWidth =
             std::clamp(width, layout.meshBarsMinWidth, std::max(layout.meshBarsMinWidth, layout.meshBarsMaxWidth));
@@ -246,7 +197,7 @@ void MainViewOverlays::RenderMainViewOverlays(CameraInfo& camera, Galaxy& galaxy
             continue;
         const Rectangle& area = icon.iconRect;
         const float alpha = icon.fader.GetValue();
-        Decorations decorations(camera, galaxy, ui, *entity, iconKey);
+        Decorations decorations(camera, galaxy, ui, pieces, *entity, iconKey);
         const Point barsTopLeft = decorations.AddBars({area.GetCenter().x, area.bottom}, area.GetWidth(), alpha);
         decorations.AddLevelBadge(barsTopLeft, alpha);
         decorations.AddPlanetName(area, alpha);

@@ -4,6 +4,7 @@ namespace Velk
 {
 
 class CameraInfo;
+class EntityIconPieces;
 class Galaxy;
 class OverlayInterface;
 
@@ -19,7 +20,9 @@ public:
     static constexpr int iconKey = 27;
 
     /// Once a frame, from the game's interface drawing, before the painter is flushed; nothing while the HUD is hidden.
-    static void RenderMainViewOverlays(CameraInfo& camera, Galaxy& galaxy, const OverlayInterface& ui);
+    /// The emblems' frames and the bars are the HUD's icon pieces.
+    static void RenderMainViewOverlays(CameraInfo& camera, Galaxy& galaxy, const OverlayInterface& ui,
+                                       const EntityIconPieces& pieces);
 };
 
 } // namespace Velk

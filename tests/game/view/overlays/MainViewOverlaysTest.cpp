@@ -5,6 +5,8 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/hud/icons/HUDIconDef.h"
+#include "game/hud/icons/HUDIconPieces.h"
 #include "game/view/overlays/MainViewOverlays.h"
 #include "game/view/overlays/OverlayInterface.h"
 #include "game/view/scene/CameraSystem.h"
@@ -36,6 +38,7 @@ protected:
     {
         devices.StartGraphics({1280, 720});
         LoadNewGameData();
+        HUDIconDef::Get().Register();
         system.Initialize(GetGalaxy());
         GalaxyCamera& camera = system.GetCamera();
         camera.SetViewport({{0, 0, 1280, 720}, 0.0f, 1.0f});
@@ -64,7 +67,7 @@ protected:
         GetGalaxy().GetSensorSystem().RefreshVisibleEntities();
         system.UpdateScene(&GetGalaxy(), 0.0f);
         devices.graphics.BeginFrame();
-        MainViewOverlays::RenderMainViewOverlays(system.GetCameraInfo(), GetGalaxy(), ui);
+        MainViewOverlays::RenderMainViewOverlays(system.GetCameraInfo(), GetGalaxy(), ui, pieces);
         WindowPainter::Get().Flush();
         int triangles = 0;
         for (const RecordedDraw& draw : devices.graphics.GetFrame().GetDraws())
@@ -76,17 +79,19 @@ protected:
     HeadlessDevices devices;
     CameraSystem& system = CameraSystem::Get();
     BarsInterface ui;
+    HUDIconPieces pieces;
 };
 
 TEST_F(MainViewOverlaysTest, AShipsBarsAreDrawnUnderItsMeshAndUnderItsIcon)
 {
     CreateShipAhead(300.0f);
-    // The hull's and the shields' bars, a backdrop and a fill each of two triangles; a scout has no antimatter.
-    EXPECT_EQ(Render(), 8);
+    // One bar split between the hull and the shields, each part a rectangle of two triangles; a scout has no
+    // antimatter.
+    EXPECT_EQ(Render(), 4);
     CreateShipAhead(200000.0f);
     Render();
     AdvanceTime(1.0); // The icon fades in.
-    EXPECT_EQ(Render(), 16);
+    EXPECT_EQ(Render(), 8);
 }
 
 TEST_F(MainViewOverlaysTest, NothingIsDrawnWhileTheHudIsHidden)

@@ -1,0 +1,132 @@
+#include "engine/foundation/math/Vector3.h"
+#include "engine/ui/painter/LayeredItem.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/abilities/IAntiMatterPool.h"
+#include "game/entity/Entity.h"
+#include "game/hud/icons/EntityIconDrawing.h"
+#include "game/hud/icons/HUDIconBars.h"
+#include "game/hud/icons/HUDIconDef.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/combat/IScuttle.h"
+#include "game/view/colors/HUDColor.h"
+#include "game/view/overlays/HUDIconOverlayDef.h"
+#include "tests/support/DrawingTest.h"
+#include "tests/support/HeadlessDevices.h"
+#include "tests/support/ShipsTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+constexpr Color red = {1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color blue = {0.0f, 0.0f, 1.0f, 1.0f};
+
+class EntityIconDrawingTest : public ShipsTest
+{
+protected:
+    EntityIconDrawingTest()
+    {
+        devices.StartGraphics({1280, 720});
+        HUDColor::Get().Load();
+        HUDIconDef::Get().Register();
+    }
+
+    /// The areas of the rectangles that the record draws, from its first entry on.
+    std::vector<Rectangle> Draw(const LayeredItem& record)
+    {
+        devices.graphics.BeginFrame();
+        WindowPainter::Get().AddLayeredItem(record);
+        WindowPainter::Get().Flush();
+        std::vector<Rectangle> areas;
+        for (const DrawnQuad& quad : GetDrawnQuads(devices.graphics.GetFrame()))
+            areas.push_back(quad.area);
+        return areas;
+    }
+
+    int CountEntries(const std::function<void(LayeredItem&)>& piece)
+    {
+        LayeredItem record;
+        piece(record);
+        return record.GetLayers().GetCount();
+    }
+
+    HeadlessDevices devices;
+};
+
+TEST_F(EntityIconDrawingTest, BarsStackUpwardAndASplitBarGivesTheHullThreeQuartersOfTheWidth)
+{
+    const HUDIconDef& def = HUDIconDef::Get();
+    ASSERT_EQ(def.barHeight, 3);
+    ASSERT_EQ(def.barVerticalGap, 1);
+    ASSERT_EQ(def.barHorizontalGap, 1);
+
+    HUDIconBarList list;
+    list.AddSplitBar({1.0f, red}, {0.5f, blue});
+    list.AddBar(2.0f, red);
+    LayeredItem record;
+    DrawHUDIconBars(record, {100, 200}, 40, list);
+    EXPECT_EQ(record.GetLayers().GetCount(), hudIconBarEntryCount) << "empty places for the third bar";
+
+    // The hull takes 30 of 40 pixels; the shields half of the 9 left after the gap, 4.5 to the even 4. A share
+    // above the whole is drawn whole.
+    const std::vector<Rectangle> expected = {{80, 197, 110, 200}, {111, 197, 115, 200}, {80, 193, 120, 196}};
+    EXPECT_EQ(Draw(record), expected);
+}
+
+TEST_F(EntityIconDrawingTest, AShipShowsHullAndShieldsThenAntimatterThenItsScuttling)
+{
+    Entity& ship = CreateShip(capitalShipName, 0, Vector3(0.0f, 0.0f, 0.0f));
+    ASSERT_GT(ship.GetIDamage()->GetMaxShieldPoints(), 0.0f);
+    ASSERT_GT(ship.GetIAntiMatterPool()->GetBaseMaxAntiMatter(), 0.0f);
+
+    const auto drawBars = [&] {
+        LayeredItem record;
+        DrawEntityHUDIcon(record, &ship, {100, 200}, 40, 1.0f);
+        std::vector<int> tops;
+        for (const Rectangle& area : Draw(record))
+            tops.push_back(area.top);
+        return tops;
+    };
+    // A split bar at the bottom, a full bar of antimatter above it.
+    EXPECT_EQ(drawBars(), (std::vector<int>{197, 197, 193}));
+
+    ship.GetIScuttle()->SetScuttleActive();
+    EXPECT_EQ(drawBars(), (std::vector<int>{197, 197, 193, 189})) << "the scuttle bar goes on top";
+}
+
+TEST_F(EntityIconDrawingTest, EveryPieceAppendsItsEntriesWhetherItHasAnEntityOrNot)
+{
+    Entity& ship = CreateShip(frigateName, 0, Vector3(0.0f, 0.0f, 0.0f));
+    const HUDIconOverlayDef overlays;
+    const Rectangle area = {0, 0, 40, 40};
+    for (Entity* entity : {static_cast<Entity*>(nullptr), &ship})
+    {
+        SCOPED_TRACE(entity ? "a frigate" : "no entity");
+        EXPECT_EQ(CountEntries([&](LayeredItem& r) { DrawEntityIconFrame(entity, r, area, 1.0f, true, false); }),
+                  iconFrameEntryCount);
+        EXPECT_EQ(CountEntries([&](LayeredItem& r) {
+                      DrawEntityHUDIcon(r, entity, {20, 40}, 40, 1.0f);
+                  }),
+                  hudIconBarEntryCount);
+        EXPECT_EQ(CountEntries([&](LayeredItem& r) { DrawEntityIconBarsAndThemeIcon(r, area, entity, 1.0f, true); }),
+                  iconBarsAndThemeEntryCount);
+        EXPECT_EQ(
+            CountEntries([&](LayeredItem& r) { DrawEntityIconOverlays(r, area, 1.0f, entity, true, 3, overlays); }),
+            iconOverlayEntryCount);
+    }
+}
+
+TEST_F(EntityIconDrawingTest, ACountOfNoneIsEmptyButACountAgainstAMaximumIsAlwaysWritten)
+{
+    EXPECT_EQ(FormatEntityCount(0).View(), u"");
+    EXPECT_EQ(FormatEntityCount(7).View(), u"7");
+    EXPECT_EQ(FormatEntityCountWithMax(0, 3).View(), u"0/3");
+}
+
+} // namespace
+} // namespace Velk
