@@ -91,6 +91,8 @@ void GamePictures::StartView()
         UserInterface::Get().Start(game, view);
         UserInterface::Get().SetOrders(&orders);
     }
+    else
+        view.SetOverlayInterface(&pictureOverlays);
     HUD& hud = HUD::Get();
     hud.CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents());
     view.SetIconPieces(&hud.GetIconPieces());

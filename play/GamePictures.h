@@ -3,6 +3,7 @@
 #include "game/hud/interface/CommandOrders.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/GalaxyViewReloads.h"
+#include "game/view/overlays/OverlayInterface.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "platform/devices/headless/window/ScriptedWindow.h"
 #include "play/GameOptions.h"
@@ -21,6 +22,14 @@ class GamePictures
 {
 public:
     /// Before the game's initialisation: headless, the device, and the folders of the meshes and textures.
+    /// Pictures taken with no interface over the view show every entity's bars, as while the input that shows them
+    /// is held.
+    class PictureOverlays final : public OverlayInterface
+    {
+    public:
+        bool IsInputHeld(OverlayInput input) const override { return input == OverlayInput::ShowAllBars; }
+    };
+
     GamePictures(const GameProgramOptions& options, Game& game);
     ~GamePictures();
     GamePictures(const GamePictures&) = delete;
@@ -49,6 +58,7 @@ private:
     const bool isHeadless; ///< Without a window, which would have brought its own devices.
     HeadlessGraphicsDevice graphics;
     ScriptedWindow window;
+    PictureOverlays pictureOverlays;
     GalaxyView view;
     GalaxyViewReloads reloads{view};
     CommandOrders orders;
