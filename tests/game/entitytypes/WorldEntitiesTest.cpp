@@ -1,5 +1,6 @@
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/ui/brushes/Brush.h"
+#include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/EntityPool.h"
 #include "game/entity/IArchive.h"
 #include "game/entity/ICheckSum.h"
@@ -86,7 +87,10 @@ TEST_F(WorldEntitiesTest, BonusSumsItsLevelAndSavesMinusOneUntilPicked)
     EXPECT_GE(bonus.GetUpgradeLevelNeeded(), 0);
     EXPECT_LE(bonus.GetUpgradeLevelNeeded(), 2);
     EXPECT_EQ(bonus.GetCheckSum(), std::uint32_t(bonus.GetUpgradeLevelNeeded()));
-    EXPECT_EQ(bonus.GetIHUD()->GetHUDIcon(), nullptr); // the data leave its icons empty
+    BrushSystem::Get().LoadBrushSets();
+    const Brush* icon = bonus.GetIHUD()->GetHUDIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetName(), u"EntityIconPlanetBonus") << "the picture of its kind";
 }
 
 TEST_F(WorldEntitiesTest, NodeShowsTheHyperspaceIconInWhiteAndNothingOtherwise)
