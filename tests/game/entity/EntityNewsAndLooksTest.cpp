@@ -3,6 +3,8 @@
 #include "engine/media/sound/SoundData.h"
 #include "engine/media/sound/SoundID.h"
 #include "engine/media/sound/SoundSystem.h"
+#include "engine/ui/brushes/Brush.h"
+#include "engine/ui/brushes/BrushSystem.h"
 #include "game/abilities/buffs/BuffEffectPlayer.h"
 #include "game/entity/EmpireWindowInfo.h"
 #include "game/entity/IName.h"
@@ -249,8 +251,10 @@ TEST_F(EntityNewsAndLooksTest, ResettingARowClearsItOncePerRefreshButKeepsItsFol
 TEST_F(EntityNewsAndLooksTest, OnlyTheFoldOfTheFirstRowIsSavedAndNeitherItNorTheIconsAreShared)
 {
     TestNode& ship = Make();
-    EXPECT_EQ(ship.GetSmallHUDIcon(), nullptr) << "the definition leaves it unset";
-    EXPECT_EQ(ship.GetNodeIcon(), nullptr);
+    BrushSystem::Get().LoadBrushSets();
+    ASSERT_NE(ship.GetSmallHUDIcon(), nullptr);
+    EXPECT_EQ(ship.GetSmallHUDIcon()->GetName(), u"EntityIconCannonShell") << "the picture of its definition's kind";
+    EXPECT_EQ(ship.GetNodeIcon(), ship.GetSmallHUDIcon()) << "a row node shows the small icon";
     EXPECT_EQ(ship.GetNodeColor(Color(1.0f, 0.5f, 0.0f, 0.5f), 0.5f), Color(1.0f, 0.5f, 0.0f, 0.25f));
 
     ship.GetRecord(0).areChildrenVisible = false;
