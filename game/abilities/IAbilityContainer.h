@@ -31,6 +31,8 @@ public:
     /// an ability whose level is its own starts learnt, at level 0.
     void CreateAbilities(bool raiseIntrinsic);
 
+    const IAbilityContainerDefinition& GetAbilityContainerDefinition() const { return definition; }
+
     /// The slot whose ability has the definition, or -1.
     int FindAbilityIndex(const EntityDefName& abilityDefName) const;
 

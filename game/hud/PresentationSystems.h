@@ -6,6 +6,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/session/GameSystems.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/meshes/PlanetElevators.h"
@@ -36,6 +37,7 @@ private:
     HUDIconDef hudIconDef;
     CameraSystem cameraSystem;
     HUD hud;
+    DetailedInfoCardWindow detailedInfoCard;
     CoronaSystem coronas;
     FarStarSystem farStars;
     Starscape starscape;

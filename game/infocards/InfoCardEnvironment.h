@@ -16,6 +16,10 @@ struct InfoCardEnvironment
 
     const InfoCardDef& def;
     const PlayerSystem& players;
+
+    /// The local player's requests that the simulation has not carried out count in the figures, except while the
+    /// server role passes from one peer to another.
+    bool arePendingValuesShown = true;
 };
 
 } // namespace Velk

@@ -3,8 +3,14 @@
 #include "engine/media/fonts/Font.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IHUD.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/infocards/InfoCardDef.h"
 #include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardTranscript.h"
+#include "game/player/IPlayer.h"
 #include "game/view/colors/HUDColor.h"
 
 #include <algorithm>
@@ -29,6 +35,8 @@ constexpr TextFormat wrappedFormat = {.horizontal = HorizontalAlignment::Left,
                                       .noShadow = true};
 constexpr TextFormat titleFormat = {
     .horizontal = HorizontalAlignment::Left, .vertical = VerticalAlignment::Center, .noClip = true};
+constexpr TextFormat bigNumberFormat = {
+    .horizontal = HorizontalAlignment::Left, .vertical = VerticalAlignment::Top, .noClip = true, .noShadow = true};
 
 const Font& GetFont(FontId font)
 {
@@ -52,17 +60,73 @@ void AddBlock(InfoCardLayout& layout, int width, int height)
     layout.size.height += height;
 }
 
+/// Where the big number stands clear of the name it follows.
+constexpr int bigNumberGapAfterName = 5;
+
+/// A value as words: its text, or a price's credits, metal and crystal.
+DynamicString DescribeValue(const InfoCardStringInfo& value)
+{
+    if (value.GetKind() != InfoCardStringInfo::Kind::Price)
+        return value.GetText();
+    const Price& price = value.GetPrice();
+    DynamicString text;
+    text.AppendFormat("%.0f %.0f %.0f", price.credits, price.metal, price.crystal);
+    return text;
+}
+
+void Transcribe(InfoCardLayout& layout, InfoCardTranscript::EntryKind kind, StringView idOrText, const Color& colour,
+                std::span<const InfoCardStringInfo> values = {})
+{
+    if (!layout.transcript)
+        return;
+    InfoCardTranscript::Entry& entry = layout.transcript->entries.emplace_back();
+    entry.kind = kind;
+    entry.id = idOrText;
+    entry.colour = colour;
+    for (const InfoCardStringInfo& value : values)
+        entry.values.emplace_back(DescribeValue(value));
+}
+
+/// Prototypes, abilities and research subjects have no owner to show; a planet only one that the local player knows.
+bool IsOwnerShownInTitle(Entity& entity)
+{
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    if (!owned || owned->GetVisiblePlayerIndex() == -1)
+        return false;
+    return entity.GetGalaxy() && !entity.GetIResearchSubject() && !entity.GetIAbility();
+}
+
+} // namespace
+
+int AddInfoCardStringRowInColorWithValues(StringView stringId, const Color& colour,
+                                          std::span<const InfoCardStringInfo> values, InfoCardLayout& layout)
+{
+    return AddInfoCardStringRowInColorWithValues(stringId, colour, values, layout, layout.environment.def.fontDefault);
+}
+
+int AddInfoCardStringRowInColorWithValues(StringView stringId, const Color& colour,
+                                          std::span<const InfoCardStringInfo> values, InfoCardLayout& layout,
+                                          FontId font)
+{
+    Transcribe(layout, InfoCardTranscript::EntryKind::Row, stringId, colour, values);
+    InfoCardMarkupCache::Lines& lines = layout.markup.GetLines(stringId, colour, values);
+    return AddInfoCardRow(layout, {lines.begin(), lines.end()}, font);
+}
+
+namespace
+{
+
 int AddStringRow(StringView stringId, const Color& colour, std::span<const InfoCardStringInfo> values,
                  InfoCardLayout& layout)
 {
-    InfoCardMarkupCache::Lines& lines = layout.markup.GetLines(stringId, colour, values);
-    return AddInfoCardRowInDefaultFont({lines.begin(), lines.end()}, layout);
+    return AddInfoCardStringRowInColorWithValues(stringId, colour, values, layout);
 }
 
 } // namespace
 
 void InfoCardLayout::AddCategoryGap()
 {
+    Transcribe(*this, InfoCardTranscript::EntryKind::Gap, {}, {});
     size.height += environment.def.categoryGapHeight;
     categoryTop = size.height;
 }
@@ -103,6 +167,7 @@ int AddInfoCardRowInDefaultFont(std::span<InfoCardMarkupCache::LineInfo> lines, 
 
 void AddInfoCardTextLine(const Color& colour, InfoCardLayout& layout, StringView text)
 {
+    Transcribe(layout, InfoCardTranscript::EntryKind::Text, text, colour);
     const FontId font = layout.environment.def.fontDefault;
     const Font& measure = GetFont(font);
     const int width = measure.GetTextWidth(text);
@@ -115,6 +180,7 @@ void AddInfoCardTextLine(const Color& colour, InfoCardLayout& layout, StringView
 
 void AddInfoCardWrappedText(const Color& colour, InfoCardLayout& layout, StringView text)
 {
+    Transcribe(layout, InfoCardTranscript::EntryKind::Text, text, colour);
     const InfoCardDef& def = layout.environment.def;
     const int width = std::max(def.minWidthForMultiLineString, layout.size.width);
     const int height = GetFont(def.fontDefault).GetTextHeight(text, width, wrappedFormat);
@@ -138,6 +204,7 @@ InfoCardTitleAreas LayoutInfoCardTitle(int iconOffsetX, int iconOffsetY, Size ic
 
 void AddInfoCardTitle(StringView text, InfoCardLayout& layout, const Brush* brush)
 {
+    Transcribe(layout, InfoCardTranscript::EntryKind::Title, text, Color(NamedColor::White));
     const InfoCardDef& def = layout.environment.def;
     const InfoCardTitleAreas areas =
         LayoutInfoCardTitle(def.entityIconOffsetFromLeft, def.entityIconOffsetFromTopAndBottom, def.entityIconSize,
@@ -149,6 +216,53 @@ void AddInfoCardTitle(StringView text, InfoCardLayout& layout, const Brush* brus
     if (brush)
         WindowPainter::Get().PaintBrush(brush, white, areas.icon);
     PaintText(text, areas.text, white, def.fontEntityName, titleFormat);
+}
+
+void AddEntityInfoCardTitle(Entity& entity, InfoCardLayout& layout, StringView name, StringView bigNumberText)
+{
+    if (layout.transcript)
+    {
+        Transcribe(layout, InfoCardTranscript::EntryKind::Title, name, Color(NamedColor::White));
+        if (!bigNumberText.empty())
+            layout.transcript->entries.back().values.emplace_back(bigNumberText);
+    }
+    const InfoCardDef& def = layout.environment.def;
+    const InfoCardTitleAreas areas =
+        LayoutInfoCardTitle(def.entityIconOffsetFromLeft, def.entityIconOffsetFromTopAndBottom, def.entityIconSize,
+                            def.entityNameOffsetFromIcon, name, def.fontEntityName, layout);
+    if (!layout.draw)
+        return;
+
+    WindowPainter& painter = WindowPainter::Get();
+    const Color white = Color(NamedColor::White).WithAlpha(layout.alpha);
+    if (const IHUD* hud = entity.GetIHUD(); hud && hud->GetHUDIcon())
+        painter.PaintBrush(hud->GetHUDIcon(), white, areas.icon);
+
+    if (IsOwnerShownInTitle(entity))
+    {
+        const int owner = entity.GetIPlayerOwned()->GetVisiblePlayerIndex();
+        const PlayerSystem& players = layout.environment.players;
+        Entity* player = players.FindPlayer(owner);
+        const StringView ownerName = player ? player->GetIPlayer()->GetName() : StringView();
+        const Color ownerColour = HUDColor::Get().GetPlayerDisplayColor(players, owner, layout.alpha);
+        PaintText(ownerName, areas.text.Offset({0, def.entityNameTopTextOffsetFromCenter}), ownerColour,
+                  def.fontPlayerName, titleFormat);
+        PaintText(name, areas.text.Offset({0, def.entityNameBottomTextOffsetFromCenter}), white, def.fontEntityName,
+                  titleFormat);
+    }
+    else
+        PaintText(name, areas.text, white, def.fontEntityName, titleFormat);
+
+    if (!bigNumberText.empty())
+    {
+        const int afterName = areas.text.left + GetFont(def.fontEntityName).GetTextWidth(name) + bigNumberGapAfterName;
+        const Point corner = {std::max(areas.text.left + def.bigNumberOffset.x, afterName),
+                              areas.text.top + def.bigNumberOffset.y};
+        PaintText(bigNumberText, Rectangle::FromPositionAndSize(corner, {}), GetInfoCardHighlightColor(layout),
+                  FontId::InfoCardCapitalShipLevel, bigNumberFormat);
+    }
+    painter.OutlineArea(areas.icon, NamedColor::Cyan);
+    painter.OutlineArea(areas.text, NamedColor::Tan);
 }
 
 int AddInfoCardStringRowInColor(StringView stringId, const Color& colour, InfoCardLayout& layout)

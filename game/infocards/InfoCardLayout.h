@@ -12,7 +12,9 @@ namespace Velk
 {
 
 class Brush;
+class Entity;
 struct InfoCardEnvironment;
+struct InfoCardTranscript;
 
 /// The card that a builder adds rows to, from the top down. Every builder runs twice for a card shown: once with
 /// drawing off to measure it, once drawing at its place, so each operation lays out alike in both runs and paints
@@ -31,8 +33,9 @@ struct InfoCardLayout
     int y = 0;
     float alpha = -1.0f; ///< Multiplies the alpha of all that is painted; the measuring run paints nothing.
     bool draw = false;
-    Size size;           ///< The widest extent reached, and the sum of the heights added.
-    int categoryTop = 0; ///< The height at the end of the last category gap.
+    Size size;                                ///< The widest extent reached, and the sum of the heights added.
+    int categoryTop = 0;                      ///< The height at the end of the last category gap.
+    InfoCardTranscript* transcript = nullptr; ///< Hears every entry while given; the measuring run's alike.
 };
 
 /// The icon area and the text area of a title.
@@ -59,8 +62,17 @@ InfoCardTitleAreas LayoutInfoCardTitle(int iconOffsetX, int iconOffsetY, Size ic
 /// A title of an icon and a text, in the title font.
 void AddInfoCardTitle(StringView text, InfoCardLayout& layout, const Brush* brush);
 
+/// The title of an entity's card: its icon with its bars and marks, its name, above it its owner's name where the local
+/// player may know the owner, and a big number beside the name where one is given.
+void AddEntityInfoCardTitle(Entity& entity, InfoCardLayout& layout, StringView name, StringView bigNumberText = {});
+
 // Rows of a string identifier's marked-up text, in the colour given or in the normal one, with the values given.
 int AddInfoCardStringRowInColor(StringView stringId, const Color& colour, InfoCardLayout& layout);
+int AddInfoCardStringRowInColorWithValues(StringView stringId, const Color& colour,
+                                          std::span<const InfoCardStringInfo> values, InfoCardLayout& layout);
+int AddInfoCardStringRowInColorWithValues(StringView stringId, const Color& colour,
+                                          std::span<const InfoCardStringInfo> values, InfoCardLayout& layout,
+                                          FontId font);
 int AddInfoCardStringRow(StringView stringId, const InfoCardStringInfo& value, InfoCardLayout& layout);
 int AddInfoCardStringRowWithTwoValues(StringView stringId, const InfoCardStringInfo& first,
                                       const InfoCardStringInfo& second, InfoCardLayout& layout);

@@ -68,6 +68,7 @@ public:
     const Color& GetColour() const { return colour; }
     void SetColour(const Color& newColour) { colour = newColour; }
     const CreditsValue& GetCredits() const { return credits; }
+    const Price& GetPrice() const { return price; }
 
 private:
     static void DrawCreditsValue(const InfoCardEnvironment& environment, const Rectangle& area, FontId font,

@@ -8,6 +8,7 @@
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/input/UserInputSystem.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/EntityDisplayOrder.h"
 #include "game/rules/LocalPlayer.h"
@@ -615,10 +616,20 @@ bool UserInterface::CanDefaultToRallyPoint() const
     return !(any && any->GetIPlanet() && any == rallying);
 }
 
+void UserInterface::ResetHover()
+{
+    hudHoveredEntity = nullptr;
+    if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
+        card->Hide();
+}
+
 // Departures.
 
 void UserInterface::GalaxyNotices::ForgetEntity(Entity& entity, bool full)
 {
+    // A card never outlives its entity, whatever the galaxy keeps of it.
+    if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
+        card->ForgetEntity(entity);
     if (!full)
         return;
     CameraSystem::Get().GetController().ForgetEntity(entity);

@@ -73,7 +73,7 @@ public:
     void OnCursorUp(Point cursor, CursorButton button) override;
     bool HandleClickSelection(Point cursor, CursorButton button) override;
     void OnCursorQuery(Point cursor) override;
-    void ResetHover() override { hudHoveredEntity = nullptr; }
+    void ResetHover() override;
     std::optional<Rectangle> GetBoxSelection() const override;
 
     /// The devices' changes, which the bindings turn into logical inputs.
@@ -213,6 +213,9 @@ public:
 
     /// The picking of the frame: what the cursor points at among the meshes and icons drawn.
     void PickEntitiesUnderCursor();
+
+    /// The hovered entity, or the members that it stands for, become the detailed card's subject.
+    void ShowHoverInfoCard() const;
 
     /// What a click or a hover means: the hovered entity, an asteroid's extractor in its place, or else the entity
     /// that the HUD shows under the cursor.

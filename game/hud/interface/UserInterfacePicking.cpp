@@ -1,12 +1,14 @@
 #include "engine/foundation/math/Plane.h"
 #include "engine/foundation/math/Sphere.h"
 #include "engine/media/meshes/Mesh.h"
+#include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/modules/IPlanetModule.h"
@@ -80,6 +82,22 @@ bool IsPlaneInFrontOfBody(Entity& body, const Vector3& fromCamera, const Vector3
 void UserInterface::OnCursorQuery(Point /*cursor*/)
 {
     PickEntitiesUnderCursor();
+    ShowHoverInfoCard();
+}
+
+void UserInterface::ShowHoverInfoCard() const
+{
+    DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find();
+    const bool isWanted = Settings::Get().GetBool(SettingKey::ShowInfoCards) || IsModifierKeyDown();
+    if (!card || !hoveredEntity || IsAnyScreenOpen() || !isWanted)
+        return;
+    // A cloud of pips and a fleet stand for their members.
+    if (const IPipCloud* cloud = hoveredEntity->GetIPipCloud())
+        card->Show(InitEntityListInfoCardSubject(cloud->GetEntities()));
+    else if (const IFleet* fleet = hoveredEntity->GetIFleet())
+        card->Show(InitEntityListInfoCardSubject(fleet->GetShips()));
+    else
+        card->Show(InitEntityInfoCardSubject(GetEntityUnderCursor()));
 }
 
 void UserInterface::PickEntitiesUnderCursor()

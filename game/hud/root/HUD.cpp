@@ -15,6 +15,7 @@
 #include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/topbar/TopWindow.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/rules/DebugSwitches.h"
@@ -47,7 +48,8 @@ HUD::~HUD()
     DestroyChildWindows();
 }
 
-void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events)
+void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events,
+                             const GameStats* stats)
 {
     if (AreChildrenCreated())
         return;
@@ -61,12 +63,19 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, c
     AddChild(*gameEventWindow);
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
+    if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
+    {
+        card->Connect(newGalaxy, commands, events, stats);
+        AddChild(*card);
+    }
 }
 
 void HUD::DestroyChildWindows()
 {
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(nullptr);
+    if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
+        card->Disconnect();
     RemoveAllChildren();
     empireWindow.reset();
     gameEventWindow.reset();

@@ -18,6 +18,7 @@ class Entity;
 class Galaxy;
 class GameEventSystem;
 class GameEventWindow;
+class GameStats;
 class TopWindow;
 
 /// The root of the in-game windows, filling the main window over the galaxy view. The game's start-up creates its
@@ -36,9 +37,11 @@ public:
     HUD();
     ~HUD() override;
 
-    /// The windows of a game, as children, and the icons' definition "HUDIcon"; the galaxy, the commands and the
-    /// events are borrowed until DestroyChildWindows. Meanwhile the user interface tells the HUD what it shows.
-    void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events);
+    /// The windows of a game, as children, with the detailed info card over them all, and the icons' definition
+    /// "HUDIcon"; the galaxy, the commands, the events and the statistics are borrowed until DestroyChildWindows.
+    /// Meanwhile the user interface tells the HUD what it shows. Without statistics no card shows one.
+    void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events,
+                            const GameStats* stats = nullptr);
     void DestroyChildWindows();
     bool AreChildrenCreated() const { return galaxy != nullptr; }
 

@@ -239,6 +239,8 @@ public:
     Color GetHighlightColor(float alpha) const { return Scaled(highlight, alpha); }
     Color GetNormalColor(float alpha) const { return Scaled(normal, alpha); }
     Color GetSubValueColor(float alpha) const { return Scaled(subValue, alpha); }
+    Color GetMaxAllianceFriendlyColor(float alpha) const { return Scaled(maxAllianceFriendly, alpha); }
+    Color GetMaxAllianceEnemyColor(float alpha) const { return Scaled(maxAllianceEnemy, alpha); }
 
     /// Positive above 0, else the sub-value colour.
     Color GetSignColor(float value, float alpha) const;

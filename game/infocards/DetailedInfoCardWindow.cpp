@@ -1,0 +1,393 @@
+#include "game/infocards/DetailedInfoCardWindow.h"
+
+#include "engine/media/input/InputState.h"
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/Brush.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/brushes/HUDBrushes.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
+#include "game/hud/selection/Selection.h"
+#include "game/infocards/EntityInfoCard.h"
+#include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardLayout.h"
+#include "game/infocards/InfoCardTranscript.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/rules/records/GameEventCategory.h"
+#include "game/session/events/GameEventSystem.h"
+#include "game/session/stats/GameStats.h"
+#include "game/view/colors/HUDColor.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Velk
+{
+namespace
+{
+
+constexpr StringView statisticNameId = u"IDS_INFOCARD_STRINGINFO_STATISTICSNAME";
+constexpr StringView statisticTimeId = u"IDS_INFOCARD_STRINGINFO_STATISTICSTIME";
+constexpr StringView statisticValueId = u"IDS_INFOCARD_STRINGINFO_STATISTICVALUE";
+constexpr StringView gameEventTitleFormatId = u"IDS_INFOCARD_GAMEEVENTCATEGORYTITLEFORMAT";
+
+constexpr std::array<StringView, 5> gameEventCategoryNameIds = {
+    u"IDS_GAMEEVENTCATEGORY_DEFAULT", u"IDS_GAMEEVENTCATEGORY_PING", u"IDS_GAMEEVENTCATEGORY_PRODUCTION",
+    u"IDS_GAMEEVENTCATEGORY_ALLIANCE", u"IDS_GAMEEVENTCATEGORY_THREAT"};
+
+/// The events of a category stand this far right of its title.
+constexpr int gameEventIndent = 16;
+
+constexpr int secondsPerHour = 3600;
+constexpr int secondsPerMinute = 60;
+constexpr int secondsPerDay = 24 * secondsPerHour;
+
+StringView GetText(StringView id)
+{
+    return StringSystem::Get().GetString(id);
+}
+
+InfoCardStringInfo MakeTextItem(StringView text, const Color& colour)
+{
+    InfoCardStringInfo item;
+    item.InitFromText(text, colour);
+    return item;
+}
+
+/// Hours, minutes and seconds of the day, the seconds floored first so that 59.6 s never shows as 60.
+FixedString<32> FormatTimeOfDay(float seconds)
+{
+    const int whole = int(std::floor(std::max(seconds, 0.0f))) % secondsPerDay;
+    FixedString<32> text;
+    text.Format("%d:%02d:%02d", whole / secondsPerHour, whole % secondsPerHour / secondsPerMinute,
+                whole % secondsPerMinute);
+    return text;
+}
+
+} // namespace
+
+InfoCardAnchor ComputeInfoCardAnchor(const InfoCardDef& def, const InfoCardPlacementInputs& inputs)
+{
+    const InfoCardAnchor corner = {inputs.screen.GetBottomRight(), InfoCardPlacement::ScreenCorner};
+    if (!inputs.isHudVisible)
+        return corner;
+    if (inputs.isFullScreenContext)
+    {
+        const Point topCentre = {inputs.screen.left + inputs.screen.GetWidth() / 2, inputs.screen.top};
+        const Point point = topCentre + def.offsetFromTopCenterWhenFullScreenDialogOpen;
+        if (point.x + def.minWidth < inputs.screen.right)
+            return {point, InfoCardPlacement::TopCentre};
+        return corner;
+    }
+    if (!inputs.bottomBarArea || inputs.isFullScreenScreenOpen)
+        return corner;
+    const Point barCorner = inputs.bottomBarArea->GetBottomRight();
+    if (barCorner.x + def.minWidth >= inputs.screen.right)
+        return {barCorner + def.offsetFromBottomBarBottomRight, InfoCardPlacement::BesideBottomBar};
+    return corner;
+}
+
+Rectangle ComputeInfoCardContentArea(const InfoCardAnchor& anchor, Size cardSize, const Brush* backdrop)
+{
+    const Brush::Margins margins = backdrop ? backdrop->GetContentMargins() : Brush::Margins{};
+    Rectangle area;
+    if (anchor.placement == InfoCardPlacement::TopCentre)
+    {
+        area.left = anchor.point.x - margins.right;
+        area.right = area.left + cardSize.width - margins.left - margins.right;
+    }
+    else
+    {
+        // Without a backdrop there is no picture to take the width of: the card keeps its own.
+        const int pictureWidth = backdrop ? backdrop->GetSize().width : cardSize.width + margins.left + margins.right;
+        area.right = anchor.point.x - margins.right;
+        area.left = area.right - (pictureWidth - margins.left - margins.right);
+    }
+    // A card from the top of the screen hangs down from its anchor; the others rise from theirs, which lie at the
+    // bottom. Rising from the top would put the card above the screen.
+    if (anchor.placement == InfoCardPlacement::TopCentre)
+        area.top = anchor.point.y + margins.top;
+    else
+        area.top = anchor.point.y - margins.bottom - cardSize.height;
+    area.bottom = area.top + cardSize.height;
+    return area;
+}
+
+DetailedInfoCardWindow::DetailedInfoCardWindow() : Window(u"DetailedInfoCardWindow")
+{
+    SetVisible(false);
+    SetBlocksCursor(false);
+}
+
+void DetailedInfoCardWindow::Connect(const Galaxy& newGalaxy, const CommandSystem& newCommands,
+                                     const GameEventSystem& newEvents, const GameStats* newStats)
+{
+    // The layout is read with the game's other window definitions, once there is a game.
+    def.UnregisterDef();
+    def.RegisterDef(u"InfoCard");
+    galaxy = &newGalaxy;
+    commands = &newCommands;
+    events = &newEvents;
+    stats = newStats;
+}
+
+void DetailedInfoCardWindow::Disconnect()
+{
+    Hide();
+    subject.entities.Clear();
+    def.UnregisterDef();
+    galaxy = nullptr;
+    commands = nullptr;
+    events = nullptr;
+    stats = nullptr;
+}
+
+void DetailedInfoCardWindow::Show(const InfoCardSubject& newSubject)
+{
+    CopyInfoCardSubject(subject, newSubject);
+    SetVisible(true);
+}
+
+void DetailedInfoCardWindow::Hide()
+{
+    subject.kind = InfoCardSubjectKind::None;
+    subject.callback = nullptr;
+    subject.entity = nullptr;
+    subject.entityOption = nullptr;
+    subject.entityFlag = false;
+    subject.valueA = -1;
+    subject.valueB = -1;
+    subject.text = {};
+    subject.gameEventCategory = -1;
+    SetVisible(false);
+}
+
+void DetailedInfoCardWindow::ForgetEntity(const Entity& entity)
+{
+    subject.entities.Remove(&entity);
+    if (subject.entity == &entity || subject.entityOption == &entity)
+        Hide();
+}
+
+InfoCardEnvironment DetailedInfoCardWindow::MakeEnvironment() const
+{
+    // The figures themselves leave the requests out while the developers ask for the simulation's own.
+    return {def, galaxy->GetPlayerSystem(), !commands || !commands->GetSession().IsMigrating()};
+}
+
+void DetailedInfoCardWindow::RefreshMarkup()
+{
+    const int loadCount = StringSystem::Get().GetLoadCount();
+    if (loadCount == markupLoadCount)
+        return;
+    markup.Clear();
+    markupLoadCount = loadCount;
+}
+
+InfoCardTranscript DetailedInfoCardWindow::Transcribe()
+{
+    InfoCardTranscript transcript;
+    if (!galaxy)
+        return transcript;
+    RefreshMarkup();
+    const InfoCardEnvironment environment = MakeEnvironment();
+    InfoCardLayout layout{environment, markup};
+    layout.transcript = &transcript;
+    BuildContent(layout);
+    return transcript;
+}
+
+void DetailedInfoCardWindow::Render(Point /*cursor*/)
+{
+    if (!galaxy || subject.kind == InfoCardSubjectKind::None)
+        return;
+    RefreshMarkup();
+    const InfoCardEnvironment environment = MakeEnvironment();
+
+    InfoCardLayout measure{environment, markup};
+    BuildContent(measure);
+    const Size cardSize = {std::max(def.minWidth, measure.size.width), measure.size.height};
+
+    const InfoCardAnchor anchor = ComputeInfoCardAnchor(def, GatherPlacementInputs());
+    const Brush* backdrop = FindBackdrop(anchor.placement);
+    contentArea = ComputeInfoCardContentArea(anchor, cardSize, backdrop);
+    if (const Brush::Margins& margins = backdrop ? backdrop->GetContentMargins() : Brush::Margins{}; backdrop)
+        WindowPainter::Get().PaintBrush(
+            backdrop, Color(NamedColor::White).WithAlpha(GetAlpha()),
+            contentArea.Shrink(-margins.left, -margins.top, -margins.right, -margins.bottom));
+
+    InfoCardLayout drawing{environment, markup, contentArea.left, contentArea.top, GetAlpha(), true};
+    BuildContent(drawing);
+}
+
+InfoCardPlacementInputs DetailedInfoCardWindow::GatherPlacementInputs() const
+{
+    InfoCardPlacementInputs inputs;
+    const Window* parent = GetParent();
+    inputs.screen = parent ? parent->GetArea() : GetArea();
+    const HUD* hud = HUD::Find();
+    inputs.isHudVisible = hud && hud->IsVisibleInTree();
+    inputs.isFullScreenContext = IsFullScreenSubject();
+    return inputs;
+}
+
+bool DetailedInfoCardWindow::IsFullScreenSubject() const
+{
+    switch (subject.kind)
+    {
+    case InfoCardSubjectKind::ContextCallback:
+        return subject.callback && subject.callback->IsFullScreenContext();
+    case InfoCardSubjectKind::EntityInfo:
+        return subject.entity && subject.entity->GetIResearchSubject();
+    case InfoCardSubjectKind::Bounty:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const Brush* DetailedInfoCardWindow::FindBackdrop(InfoCardPlacement placement) const
+{
+    const HUDBrushId id = placement == InfoCardPlacement::TopCentre ? HUDBrushId::InfoCardAttachedToScreenEdgeBackdrop
+                                                                    : HUDBrushId::InfoCardAttachedToBottomBackdrop;
+    return HUDBrushes(galaxy->GetPlayerSystem()).GetHUDBrush(id);
+}
+
+void DetailedInfoCardWindow::BuildContent(InfoCardLayout& layout)
+{
+    switch (subject.kind)
+    {
+    case InfoCardSubjectKind::ContextCallback:
+        if (subject.callback)
+            subject.callback->BuildInfoCard(layout);
+        break;
+    case InfoCardSubjectKind::EntityInfo:
+        if (subject.entity)
+        {
+            EntityInfoCardContext context(layout, *subject.entity, subject.entityOption, subject.entityFlag,
+                                          subject.valueA, subject.valueB);
+            BuildEntityInfoCard(context);
+        }
+        break;
+    case InfoCardSubjectKind::PlainText:
+        AddInfoCardTextLine(GetInfoCardHighlightColor(layout), layout, subject.text);
+        break;
+    case InfoCardSubjectKind::Statistic:
+        BuildStatisticInfoCard(layout);
+        break;
+    case InfoCardSubjectKind::GameEventCategory:
+    {
+        Entity* underCursor = UserInterface::Find() ? UserInterface::Get().GetEntityUnderCursor() : nullptr;
+        if (InputState::Get().IsShiftDown() && underCursor && underCursor == Selection::Get().GetSubSelectedEntity())
+        {
+            EntityInfoCardContext context(layout, *underCursor, nullptr, false, -1, -1);
+            BuildEntityInfoCard(context);
+        }
+        else
+            BuildGameEventCategoryInfoCard(layout);
+        break;
+    }
+    case InfoCardSubjectKind::UserInputAction:
+    case InfoCardSubjectKind::EntityList:
+    case InfoCardSubjectKind::Bounty:
+    case InfoCardSubjectKind::None:
+        break;
+    }
+}
+
+void DetailedInfoCardWindow::BuildStatisticInfoCard(InfoCardLayout& layout) const
+{
+    const int sample = subject.statistic[0];
+    const int statisticIndex = subject.statistic[1];
+    if (statisticIndex < 0 || statisticIndex >= int(GameStat::Count) || !stats)
+        return;
+    const GameStat statistic = GameStat(statisticIndex);
+    const HUDColor& colors = HUDColor::Get();
+    const PlayerSystem& players = galaxy->GetPlayerSystem();
+
+    layout.AddCategoryGap();
+    AddInfoCardStringRowInColorWithValues(
+        statisticNameId, Color(NamedColor::White),
+        std::array{MakeTextItem(GetText(GameStats::GetStatStringId(statistic)), colors.GetNormalColor(layout.alpha))},
+        layout);
+
+    layout.AddCategoryGap();
+    const float time = stats->GetFirstSampleTime() + float(double(sample) * GameStats::sampleInterval);
+    AddInfoCardStringRowInColorWithValues(
+        statisticTimeId, Color(NamedColor::White),
+        std::array{MakeTextItem(FormatTimeOfDay(time), colors.GetHighlightColor(layout.alpha))}, layout);
+
+    layout.AddCategoryGap();
+    struct Standing
+    {
+        int player = -1;
+        float value = 0.0f;
+    };
+    FixedVector<Standing, normalPlayerCount> standings;
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        const PlayerSetupSlotStatus status = players.GetCurrentSetup().slots[index].status;
+        if (status != PlayerSetupSlotStatus::Human && status != PlayerSetupSlotStatus::AI)
+            continue;
+        const bool isSampled = sample >= 0 && sample < stats->GetSampleCount();
+        standings.PushBack({index, isSampled ? stats->GetSampledValue(sample, index, statistic) : 0.0f});
+    }
+    // Equal values keep the order of their slots.
+    std::ranges::stable_sort(standings, std::ranges::greater{}, &Standing::value);
+    for (const Standing& standing : standings)
+    {
+        Entity* player = players.FindPlayer(standing.player);
+        FixedString<32> value;
+        value.Format("%.0f", standing.value);
+        AddInfoCardStringRowInColorWithValues(
+            statisticValueId, Color(NamedColor::White),
+            std::array{MakeTextItem(player ? player->GetIPlayer()->GetName() : StringView(),
+                                    colors.GetPlayerColor(players, standing.player, layout.alpha)),
+                       MakeTextItem(value, colors.GetHighlightColor(layout.alpha))},
+            layout);
+    }
+}
+
+void DetailedInfoCardWindow::BuildGameEventCategoryInfoCard(InfoCardLayout& layout) const
+{
+    const int categoryIndex = subject.gameEventCategory;
+    if (categoryIndex < 0 || categoryIndex >= int(gameEventCategoryNameIds.size()))
+        return;
+    const GameEventCategory category = GameEventCategory(categoryIndex);
+    WindowText title;
+    title.Format(GetText(gameEventTitleFormatId), GetText(gameEventCategoryNameIds[categoryIndex]));
+    AddInfoCardTitle(title, layout, HUDBrushes(galaxy->GetPlayerSystem()).GetGameEventCategoryIconBrush(category));
+    layout.AddCategoryGap();
+    if (!events)
+        return;
+
+    // The events stand indented in a narrower copy of the card, whose height is then the card's.
+    const HUDColor& colors = HUDColor::Get();
+    InfoCardLayout indented = layout;
+    indented.x += gameEventIndent;
+    indented.size.width = std::max(layout.size.width - gameEventIndent, 0);
+    const GameEvent* current = events->GetSelectedOrNewestGameEvent(category);
+    const GameEvents& stored = events->GetEvents(category);
+    for (int index = stored.GetCount() - 1; index >= 0; --index)
+    {
+        const GameEvent& event = stored[index];
+        const bool isCurrent = &event == current;
+        AddInfoCardWrappedText(isCurrent ? colors.GetHighlightColor(layout.alpha)
+                                         : colors.GetSubValueColor(layout.alpha),
+                               indented, event.contextString);
+        if (isCurrent && !event.detailText.IsEmpty())
+            AddInfoCardWrappedText(colors.GetNormalColor(layout.alpha), indented, event.detailText);
+        indented.AddCategoryGap();
+    }
+    layout.size.width = std::max(layout.size.width, indented.size.width + gameEventIndent);
+    layout.size.height = indented.size.height;
+    layout.categoryTop = indented.categoryTop;
+}
+
+} // namespace Velk

@@ -1,0 +1,261 @@
+#include "engine/foundation/math/RandomStream.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/ui/windows/MainWindow.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/entity/IName.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/InfoCardTranscript.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
+#include "game/player/IPlayer.h"
+#include "game/units/combat/IDamage.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadOwner.h"
+#include "game/view/GalaxyView.h"
+#include "game/view/scene/CameraSystem.h"
+#include "tests/support/ScriptedGame.h"
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+/// A card as lines of words: "title Name [number]", "row ID [value] [value]", "text Words", "gap".
+std::vector<std::string> Describe(const InfoCardTranscript& transcript)
+{
+    std::vector<std::string> lines;
+    for (const InfoCardTranscript::Entry& entry : transcript.entries)
+    {
+        std::ostringstream line;
+        switch (entry.kind)
+        {
+        case InfoCardTranscript::EntryKind::Row:
+            line << "row ";
+            break;
+        case InfoCardTranscript::EntryKind::Text:
+            line << "text ";
+            break;
+        case InfoCardTranscript::EntryKind::Title:
+            line << "title ";
+            break;
+        case InfoCardTranscript::EntryKind::Gap:
+            line << "gap";
+            break;
+        }
+        line << ToUtf8(entry.id.View());
+        for (const DynamicString& value : entry.values)
+            line << " [" << ToUtf8(value.View()) << "]";
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+/// A seeded game on "Crossing" played through the game's interface with its HUD, the camera over the local home.
+class EntityInfoCardTest : public ScriptedGame
+{
+protected:
+    EntityInfoCardTest()
+    {
+        UserInterface::Get().Start(GetGame(), GetView());
+        StartGame(1);
+        HUD& hud = HUD::Get();
+        hud.CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents(), &GetGame().GetStats());
+        MainWindow::Get().AddChild(hud);
+        EXPECT_TRUE(GetView().LookAtHome(0));
+        RunFrames(3);
+    }
+
+    ~EntityInfoCardTest() override
+    {
+        MainWindow::Get().RemoveChild(HUD::Get());
+        HUD::Get().DestroyChildWindows();
+        UserInterface::Get().Stop();
+    }
+
+    /// Where the entity of the definition, and of the owner unless -2, was drawn in the last frame.
+    std::pair<Entity*, Point> FindOnScreen(std::u16string_view definition, int owner = -2)
+    {
+        const CameraInfo& camera = CameraSystem::Get().GetCameraInfo();
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        {
+            const IRender* render = entity->GetIRender();
+            const IPlayerOwned* owned = entity->GetIPlayerOwned();
+            if (!render || entity->GetDefinition().GetName().GetName() != definition ||
+                (owner != -2 && (!owned || owned->GetPlayerIndex() != owner)))
+                continue;
+            const RenderVisibility& visibility = render->GetVisibility(camera.GetIndex());
+            if (visibility.screenFrame == camera.GetFrame() && visibility.onScreen)
+                return {entity, {visibility.screenX, visibility.screenY}};
+        }
+        return {nullptr, {}};
+    }
+
+    /// The card of what the cursor rests on, once it has moved there.
+    std::vector<std::string> Hover(Point point)
+    {
+        MoveCursor(point);
+        return Describe(DetailedInfoCardWindow::Get().Transcribe());
+    }
+
+    bool RunFramesUntil(const std::function<bool()>& condition, int maxFrames)
+    {
+        for (int frame = 0; frame < maxFrames && !condition(); ++frame)
+            RunFrame();
+        return condition();
+    }
+
+    Entity* GetHome() { return GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetHomePlanet(); }
+};
+
+TEST_F(EntityInfoCardTest, HoveringAnOwnFrigateShowsItsDurabilityAndWeapons)
+{
+    const auto [frigate, point] = FindOnScreen(u"FrigateTechLight", 0);
+    ASSERT_NE(frigate, nullptr);
+    // Its definition: hull 620, shields 340, armor 2, no antimatter; one autocannon of 32 a salvo every 3.5 s.
+    EXPECT_EQ(Hover(point),
+              (std::vector<std::string>{"title Picket", "gap", "row IDS_INFOCARD_STRINGINFO_HULL [620] [620]",
+                                        "row IDS_INFOCARD_STRINGINFO_SHIELDS [340] [340]", "gap",
+                                        "row IDS_INFOCARD_STRINGINFO_ARMOR [2]", "gap",
+                                        "row IDS_INFOCARD_WEAPONNAMEANDDPS [Autocannon] [9]", "gap"}));
+    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().entity, frigate);
+
+    MoveCursor({2, 2});
+    EXPECT_FALSE(DetailedInfoCardWindow::Get().IsVisible()) << "nothing under the cursor asks for a card";
+}
+
+TEST_F(EntityInfoCardTest, HoveringPlanetsTellsTheHomeWorldAndHidesWhatIsUnexplored)
+{
+    Entity* home = GetHome();
+    const auto [planet, homePoint] = FindOnScreen(u"PlanetTerran", 0);
+    ASSERT_EQ(planet, home);
+    const std::vector<std::string> homeCard = Hover(homePoint);
+    ASSERT_GE(homeCard.size(), 4u);
+    EXPECT_EQ(homeCard[0], "title " + ToUtf8(home->GetIName()->GetName()));
+    EXPECT_EQ(
+        std::vector(homeCard.begin() + 1, homeCard.begin() + 4),
+        (std::vector<std::string>{"gap", "row IDS_INFOCARD_STRINGINFO_HOMEPLANETTYPE [Terran] [(home world)]", "gap"}));
+
+    const auto [unexplored, point] = FindOnScreen(u"PlanetAsteroid");
+    ASSERT_NE(unexplored, nullptr);
+    EXPECT_EQ(Hover(point), (std::vector<std::string>{"title Unknown", "gap",
+                                                      "row IDS_INFOCARD_STRINGINFO_PLANETUNEXPLORED", "gap"}));
+}
+
+TEST_F(EntityInfoCardTest, HoveringAnAsteroidShowsTheYieldThatTheSimulationGivesTheLocalPlayer)
+{
+    const auto [asteroid, point] = FindOnScreen(u"ResourceAsteroidMetal");
+    ASSERT_NE(asteroid, nullptr);
+    FixedString<32> rate;
+    rate.Format("%.2f",
+                asteroid->GetIResourceAsteroid()->GetExtractionRate(GetGalaxy().GetPlayerSystem().FindPlayer(0)));
+    EXPECT_EQ(Hover(point), (std::vector<std::string>{
+                                "title Metal Asteroid", "gap",
+                                "row IDS_ENTITYINFOCARD_RESOURCEASTEROID_RATE [" + ToUtf8(rate.View()) + "]", "gap"}));
+}
+
+TEST_F(EntityInfoCardTest, HoveringANewCarrierShowsItsLevelClassDurabilityCommandPointsAndWeapons)
+{
+    Entity* ship = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, *GetHome(),
+                                                          PlanetModuleRoleType::CapitalShipFactory, nullptr);
+    ASSERT_NE(ship, nullptr);
+    // Long enough for the ship to leave its factory and show.
+    RunFrames(300);
+    const auto [found, point] = FindOnScreen(u"CapitalShipTechCarrier", 0);
+    ASSERT_EQ(found, ship);
+    // Level 0 of its definition: hull 3400, shields 1400, antimatter 400, armor 4, culture protection 0.10, three
+    // command points; 150 experience to the next level; four autocannon banks of 18 every 3 s give 24 a second. The
+    // owner's only capital ship asks to be its flagship, and it has the one point of its first level to spend.
+    const std::vector<std::string> expected = {
+        "title " + ToUtf8(ship->GetIName()->GetName()) + " [1]",
+        "gap",
+        "row IDS_INFOCARD_STRINGINFO_CAPITALSHIPTYPEASKING [Tech Class Carrier]",
+        "gap",
+        "row IDS_INFOCARD_STRINGINFO_HULL [3400] [3400]",
+        "row IDS_INFOCARD_STRINGINFO_SHIELDS [1400] [1400]",
+        "row IDS_INFOCARD_STRINGINFO_ANTIMATTER [400] [400]",
+        "gap",
+        "row IDS_INFOCARD_STRINGINFO_ARMOR [4]",
+        "row IDS_INFOCARD_STRINGINFO_SHIELDBONUS [15%]",
+        "row IDS_INFOCARD_STRINGINFO_CAPITALSHIPEXPERIENCE [0] [150]",
+        "row IDS_INFOCARD_STRINGINFO_CAPITALSHIPCULTUREPROTECTRATE [0.10]",
+        "gap",
+        "row IDS_INFOCARD_SQUADOWNER_COMMANDPOINTS [(3 unassigned)]",
+        "row IDS_INFOCARD_STRINGINFO_CAPITALSHIPABILITYPOINTDETAILSHEADER [(1 point to spend)]",
+        "gap",
+        "row IDS_INFOCARD_WEAPONNAMEANDDPS [Autocannon] [24]",
+        "gap"};
+    EXPECT_EQ(Hover(point), expected);
+}
+
+TEST_F(EntityInfoCardTest, ASquadShowsItsCarrierAndItsNextFighter)
+{
+    Entity* ship = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, *GetHome(),
+                                                          PlanetModuleRoleType::CapitalShipFactory, nullptr);
+    ASSERT_NE(ship, nullptr);
+    ship->GetISquadOwner()->RequestSquad(0);
+    ASSERT_TRUE(RunFramesUntil([ship] { return !ship->GetISquadOwner()->GetSquads().IsEmpty(); }, 400));
+    Entity* squad = ship->GetISquadOwner()->GetSquads().Front();
+    const float progress = squad->GetISquad()->GetConstructionProgress();
+    ASSERT_LT(squad->GetISquad()->GetFighters().GetCount(), squad->GetISquad()->GetMaxNumFighters());
+
+    // A squad is drawn as its fighters: its card comes from the lists that name it.
+    DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubject(squad));
+    FixedString<32> percent;
+    percent.Format("%.0f%%", double(progress) * 100.0);
+    std::vector<std::string> expected = {"title Tech Combat Squadron",
+                                         "gap",
+                                         "row IDS_INFOCARD_SQUAD_OWNER [" + ToUtf8(ship->GetIName()->GetName()) + "]",
+                                         "gap",
+                                         "row IDS_INFOCARD_SQUAD_FIGHTERCONSTRUCTIONPERC [Tech Combat] [" +
+                                             ToUtf8(percent.View()) + "]",
+                                         "gap"};
+    // Fighters count from 1.
+    int number = 1;
+    for (Entity* fighter : squad->GetISquad()->GetFighters())
+    {
+        FixedString<32> hull;
+        hull.Format("%.0f%%", double(fighter->GetIDamage()->GetHullPercent()) * 100.0);
+        expected.push_back("row IDS_INFOCARD_SQUAD_FIGHTERDETAILS [Tech Combat " + std::to_string(number++) + "] [" +
+                           ToUtf8(hull.View()) + "]");
+    }
+    expected.push_back("gap");
+    EXPECT_EQ(Describe(DetailedInfoCardWindow::Get().Transcribe()), expected);
+}
+
+TEST_F(EntityInfoCardTest, HoveringAModuleUnderConstructionShowsItsProgress)
+{
+    PlanetModules& modules = GetHome()->GetIPlanet()->GetModules();
+    const EntityDefName lab(u"PlanetModuleTechCombatLab");
+    RandomStream placement(5);
+    GalaxyPosition position;
+    ASSERT_TRUE(modules.FindModulePosition(position, placement, lab));
+    Entity* module = modules.BuildModule(position, nullptr, lab, false, false);
+    ASSERT_NE(module, nullptr);
+    ASSERT_TRUE(RunFramesUntil([&] { return FindOnScreen(u"PlanetModuleTechCombatLab", 0).first; }, 100));
+    const auto [found, point] = FindOnScreen(u"PlanetModuleTechCombatLab", 0);
+    ASSERT_EQ(found, module);
+    // Nothing is built yet of its hull of 2500.
+    EXPECT_EQ(Hover(point),
+              (std::vector<std::string>{"title Tech Military Lab", "gap",
+                                        "row IDS_INFOCARD_STRINGINFO_PLANETMODULECONSTRUCTIONPERCENTAGE [0%]", "gap",
+                                        "row IDS_INFOCARD_STRINGINFO_HULL [0] [2500]", "gap",
+                                        "row IDS_INFOCARD_STRINGINFO_ARMOR [0]", "gap"}));
+}
+
+} // namespace
+} // namespace Velk
