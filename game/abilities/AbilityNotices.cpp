@@ -1,9 +1,15 @@
 #include "game/abilities/AbilityNotices.h"
 
 #include "engine/services/StringSystem.h"
+#include "game/planets/PlanetNotices.h"
 
 namespace Velk
 {
+
+StringView AbilityNotices::GetNoticeEntityName(Entity& entity)
+{
+    return GetEntityName(entity);
+}
 
 void PostAbilityRefusal(AbilityNotices* notices, GameEventType type, StringView stringId)
 {

@@ -37,6 +37,8 @@ constexpr StringView autoCastStatusId = u"IDS_INFOCARD_STRINGINFO_ABILITYAUTOCAS
 constexpr StringView autoCastEnabledId = u"IDS_INFOCARD_AUTOCAST_ENABLED";
 constexpr StringView autoCastDisabledId = u"IDS_INFOCARD_AUTOCAST_DISABLED";
 constexpr StringView canUseStatusId = u"IDS_INFOCARD_STRINGINFO_CANUSEABILITYSTATUS";
+constexpr StringView middleSeparatorId = u"IDS_ITEMSEPERATOR_MIDDLE";
+constexpr StringView lastSeparatorId = u"IDS_ITEMSEPERATOR_LAST";
 
 /// The last of the ten experience levels, past which there is nothing to earn.
 constexpr int topExperienceLevel = 9;
@@ -212,6 +214,14 @@ void AddCanUseAbilityLine(EntityInfoCardContext& context)
     context.AddRow(canUseStatusId,
                    {MakeInfoCardStringIdItem(GetCanUseAbilityStatusStringId(status), context.GetNegativeColor())});
     context.AddCategoryGap();
+}
+
+FixedString<256> GetItemSeparator(int index, int count)
+{
+    FixedString<256> separator;
+    if (index > 0)
+        separator = GetInfoCardText(index == count - 1 ? lastSeparatorId : middleSeparatorId);
+    return separator;
 }
 
 } // namespace Velk

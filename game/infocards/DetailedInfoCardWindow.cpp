@@ -11,11 +11,13 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/infocards/EntityGroupInfoCard.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/InfoCardEnvironment.h"
 #include "game/infocards/InfoCardLayout.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/net/commands/CommandSystem.h"
+#include "game/player/EntityGroup.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/rules/records/GameEventCategory.h"
@@ -104,10 +106,11 @@ Rectangle ComputeInfoCardContentArea(const InfoCardAnchor& anchor, Size cardSize
     }
     else
     {
-        // Without a backdrop there is no picture to take the width of: the card keeps its own.
-        const int pictureWidth = backdrop ? backdrop->GetSize().width : cardSize.width + margins.left + margins.right;
+        // As wide as the backdrop's picture holds, and never narrower than the card: a skin's backdrop may be a small
+        // panel that stretches, which would leave the rows outside it.
+        const int pictureWidth = backdrop ? backdrop->GetSize().width - margins.left - margins.right : 0;
         area.right = anchor.point.x - margins.right;
-        area.left = area.right - (pictureWidth - margins.left - margins.right);
+        area.left = area.right - std::max(pictureWidth, cardSize.width);
     }
     // A card from the top of the screen hangs down from its anchor; the others rise from theirs, which lie at the
     // bottom. Rising from the top would put the card above the screen.
@@ -217,10 +220,12 @@ void DetailedInfoCardWindow::Render(Point /*cursor*/)
     const InfoCardAnchor anchor = ComputeInfoCardAnchor(def, GatherPlacementInputs());
     const Brush* backdrop = FindBackdrop(anchor.placement);
     contentArea = ComputeInfoCardContentArea(anchor, cardSize, backdrop);
-    if (const Brush::Margins& margins = backdrop ? backdrop->GetContentMargins() : Brush::Margins{}; backdrop)
-        WindowPainter::Get().PaintBrush(
-            backdrop, Color(NamedColor::White).WithAlpha(GetAlpha()),
-            contentArea.Shrink(-margins.left, -margins.top, -margins.right, -margins.bottom));
+    if (backdrop)
+    {
+        const Brush::Margins& margins = backdrop->GetContentMargins();
+        RenderStretchedBrush(backdrop,
+                             contentArea.Shrink(-margins.left, -margins.top, -margins.right, -margins.bottom));
+    }
 
     InfoCardLayout drawing{environment, markup, contentArea.left, contentArea.top, GetAlpha(), true};
     BuildContent(drawing);
@@ -293,12 +298,24 @@ void DetailedInfoCardWindow::BuildContent(InfoCardLayout& layout)
             BuildGameEventCategoryInfoCard(layout);
         break;
     }
-    case InfoCardSubjectKind::UserInputAction:
     case InfoCardSubjectKind::EntityList:
+        BuildEntityListInfoCard(layout);
+        break;
+    case InfoCardSubjectKind::UserInputAction:
     case InfoCardSubjectKind::Bounty:
     case InfoCardSubjectKind::None:
         break;
     }
+}
+
+void DetailedInfoCardWindow::BuildEntityListInfoCard(InfoCardLayout& layout) const
+{
+    // Made afresh in each run, so that the measuring and the drawing run list the same items.
+    EntityGroup group;
+    group.AddEntities(subject.entities, true);
+    const EntityGroupInfoCardContext context{layout, group, layout.alpha};
+    AddEntityGroupInfoCardHeader(context);
+    BuildEntityGroupInfoCard(context, EntityGroupValueKind::HullAndShields, true, true);
 }
 
 void DetailedInfoCardWindow::BuildStatisticInfoCard(InfoCardLayout& layout) const

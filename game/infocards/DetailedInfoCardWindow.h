@@ -51,8 +51,8 @@ struct InfoCardAnchor
 InfoCardAnchor ComputeInfoCardAnchor(const InfoCardDef& def, const InfoCardPlacementInputs& inputs);
 
 /// The content area of a card of that size at the anchor, inside a backdrop of the brush; no brush has no margins.
-/// Beside the bottom bar and in the corner the card is as wide as the backdrop's picture less its margins, or, without
-/// a brush, as wide as its content.
+/// Beside the bottom bar and in the corner the card is as wide as the backdrop's picture less its margins, or as its
+/// content where that is wider.
 Rectangle ComputeInfoCardContentArea(const InfoCardAnchor& anchor, Size cardSize, const Brush* backdrop);
 
 /// The one card that follows the cursor. Whatever lies under the cursor hands it a subject in each frame's cursor
@@ -100,6 +100,7 @@ private:
     /// The markup of the string tables loaded before is forgotten.
     void RefreshMarkup();
 
+    void BuildEntityListInfoCard(InfoCardLayout& layout) const;
     void BuildStatisticInfoCard(InfoCardLayout& layout) const;
     void BuildGameEventCategoryInfoCard(InfoCardLayout& layout) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/foundation/text/FixedString.h"
+
 namespace Velk
 {
 
@@ -20,6 +22,10 @@ void AddCapitalShipAbilityDescriptionLines(EntityInfoCardContext& context);
 bool AddCapitalShipCultureProtectRateLine(EntityInfoCardContext& context);
 void AddAbilityAutoCastLine(EntityInfoCardContext& context);
 void AddCanUseAbilityLine(EntityInfoCardContext& context);
+
+/// What stands before item `index` of a list of `count`: nothing before the first, the last separator before the
+/// last, the middle one before the others. So "a, b and c", and "a and b".
+FixedString<256> GetItemSeparator(int index, int count);
 
 // What the entity is doing.
 void AddScuttleProgressLine(EntityInfoCardContext& context);

@@ -13,7 +13,6 @@
 #include "game/planets/CanColonizeStatus.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
-#include "game/planets/PlanetNotices.h"
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
@@ -457,7 +456,7 @@ void TargetFilter::ReportColonizeRefusal(Entity& planet, Entity* player, CanColo
     if (!notices || !IsValid(status) || status == CanColonize)
         return;
     StringSystem& strings = StringSystem::Get();
-    StringView argument = GetEntityName(planet);
+    StringView argument = notices->GetNoticeEntityName(planet);
     if (status == NeedPrerequisiteResearch)
     {
         const Entity* subject = planet.GetIPlanet()->FindColonizeResearch(player);

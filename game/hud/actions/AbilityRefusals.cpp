@@ -1,5 +1,6 @@
 #include "game/hud/actions/AbilityRefusals.h"
 
+#include "game/infocards/EntityDisplayName.h"
 #include "game/session/events/GameEvent.h"
 #include "game/session/events/GameEventSystem.h"
 
@@ -9,6 +10,11 @@ namespace Velk
 void AbilityRefusals::RaiseGameEvent(GameEventType type, StringView text)
 {
     events.AddGameEvent(GameEvent(type, text));
+}
+
+StringView AbilityRefusals::GetNoticeEntityName(Entity& entity)
+{
+    return GetEntityDisplayName(&entity);
 }
 
 } // namespace Velk

@@ -14,6 +14,9 @@ public:
     explicit AbilityRefusals(GameEventSystem& events) : events(events) {}
     void RaiseGameEvent(GameEventType type, StringView text) override;
 
+    /// A planet that the local player has not explored is not named.
+    StringView GetNoticeEntityName(Entity& entity) override;
+
 private:
     GameEventSystem& events;
 };

@@ -13,11 +13,14 @@
 #include "game/hud/root/HUD.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/InfoCardTranscript.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/PlanetModules.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
+#include "game/player/EntityGroup.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
@@ -154,6 +157,32 @@ TEST_F(EntityInfoCardTest, HoveringPlanetsTellsTheHomeWorldAndHidesWhatIsUnexplo
     ASSERT_NE(unexplored, nullptr);
     EXPECT_EQ(Hover(point), (std::vector<std::string>{"title Unknown", "gap",
                                                       "row IDS_INFOCARD_STRINGINFO_PLANETUNEXPLORED", "gap"}));
+}
+
+TEST_F(EntityInfoCardTest, APlanetOutOfSightShowsHowLongAgoItWasSeenAndTheOtherPlayersShipsSeenThere)
+{
+    const auto [planet, point] = FindOnScreen(u"PlanetAsteroid");
+    ASSERT_NE(planet, nullptr);
+    // The local player's record of the planet: explored, last seen 1234 ticks ago with two frigates of player 1 and
+    // one of its own there.
+    PlayerOrbitBodyInfo& record = *planet->GetIOrbitBody()->GetPlayerInfo(0);
+    record.isExplored = true;
+    record.sensorSystemLastDetectedFrame = GetGalaxy().GetTick() - 1234;
+    EntityGroupItem& theirs = record.lastDetectedEntityGroup.items.EmplaceBack();
+    theirs.defType = EntityDefName(u"FrigateTechLight");
+    theirs.playerIndex = 1;
+    theirs.count = 2;
+    EntityGroupItem& own = record.lastDetectedEntityGroup.items.EmplaceBack();
+    own.defType = EntityDefName(u"FrigateTechLight");
+    own.playerIndex = 0;
+    own.count = 1;
+
+    const std::vector<std::string> card = Hover(point);
+    const std::vector<std::string> tail = {"row IDS_INFOCARD_STRINGINFO_PLANETLASTOBSERVEDTIMEELAPSED [12]",
+                                           "row IDS_ENTITYGROUPINFOCARD_ITEMWITHCOUNT [] [Picket] [2] [] []", "gap"};
+    ASSERT_GE(card.size(), tail.size());
+    EXPECT_EQ(std::vector(card.end() - 3, card.end()), tail) << "the local player's own frigate is left out";
+    EXPECT_EQ(card[2], "row IDS_INFOCARD_STRINGINFO_PLANETTYPE [Asteroid]");
 }
 
 TEST_F(EntityInfoCardTest, HoveringAnAsteroidShowsTheYieldThatTheSimulationGivesTheLocalPlayer)

@@ -2,6 +2,7 @@
 #include "game/abilities/targeting/TargetCollections.h"
 #include "game/abilities/targeting/TargetPredicates.h"
 #include "game/abilities/targeting/records/TargetFilter.h"
+#include "game/planets/CanColonizeStatus.h"
 #include "game/player/IPlayer.h"
 #include "tests/game/abilities/AbilityFixture.h"
 
@@ -119,6 +120,22 @@ TEST_F(TargetChecksTest, TheFirstRefusalIsToldAndTheFirstOwnershipListedChoosesI
     notices.events.clear();
     EXPECT_FALSE(IsValid(MakeFilter({TargetOwnershipType::Player}, {}), neutral, &notices));
     EXPECT_THAT(notices.events, ElementsAre(GameEventType::UseAbilityPhaseSpaceTarget));
+}
+
+TEST_F(TargetChecksTest, AColonizeRefusalNamesThePlanetAsTheReaderMayKnowIt)
+{
+    /// Knows no planet by name, as a player who has explored none.
+    class NamelessNotices final : public AbilityNotices
+    {
+    public:
+        void RaiseGameEvent(GameEventType /*type*/, StringView text) override { texts.emplace_back(text); }
+        StringView GetNoticeEntityName(Entity& /*entity*/) override { return u"Unknown"; }
+
+        std::vector<std::u16string> texts;
+    };
+    NamelessNotices notices;
+    TargetFilter::ReportColonizeRefusal(Ship(1), &player, CanColonizeStatus::AlreadyOwned, &notices);
+    EXPECT_THAT(notices.texts, ElementsAre(u"Unknown is already owned."));
 }
 
 TEST_F(TargetChecksTest, EachConstraintHoldsAsItsTargetStands)
