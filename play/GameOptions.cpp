@@ -197,6 +197,10 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
          }},
         {"--focus",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.focusSlot, v, 0, normalPlayerCount - 1); }},
+        {"--focus-on",
+         [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.focusEntity, v, 0, 1 << 30); }},
+        {"--distance",
+         [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.focusDistance, v, 1, 1 << 30); }},
         {"--lobby-chat", [](GameProgramOptions& o, std::string_view v) { return !(o.lobbyChat = v).empty(); }},
         {"--pause-at",
          [](GameProgramOptions& o, std::string_view v) {

@@ -101,7 +101,9 @@ struct GameProgramOptions
     // Pictures of the galaxy view.
     std::vector<PlannedScreenshot> screenshots;
     PictureSize pictureSize;
-    std::optional<int> focusSlot; ///< The camera looks at this slot's home; over the whole galaxy without.
+    std::optional<int> focusSlot;     ///< The camera looks at this slot's home; over the whole galaxy without.
+    std::optional<int> focusEntity;   ///< The camera looks at the entity of this identifier, before any slot's home.
+    std::optional<int> focusDistance; ///< Galaxy units from the entity that the camera looks at.
 
     bool isHelpAsked = false;
 };
@@ -146,6 +148,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--screenshot-at N=FILE write a picture of the frame of tick N: FILE.png, or FILE.bmp\n"
     "\t--size WxH             of the pictures, 1280x720 unless given\n"
     "\t--focus SLOT           the camera looks at the home of the slot's player; over the whole galaxy unless given\n"
+    "\t--focus-on ID          the camera looks at the planet or unit of the identifier; before --focus\n"
+    "\t--distance N           from N units away, rather than from within the planet's gravity well or near the unit\n"
     "A network game:\n"
     "\t--host PORT           host the new game on the port; its human slots after the first wait for players\n"
     "\t--join ADDRESS:PORT   join the game hosted there\n"

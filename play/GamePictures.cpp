@@ -9,6 +9,8 @@
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/rules/GameClock.h"
@@ -26,6 +28,10 @@ namespace
 
 /// Icons fade in, and the camera settles, over this much real time before a picture is taken.
 constexpr double settleSeconds = 0.6;
+
+/// The camera looks where the next picture will this many ticks before it, so that what it shows has started its
+/// effects: weapons and explosions make theirs only near the camera.
+constexpr int aimLeadTicks = 300;
 constexpr std::chrono::milliseconds frameInterval{15};
 
 } // namespace
@@ -109,38 +115,61 @@ void GamePictures::TakeDuePictures()
             hasFailed = true;
         planned.erase(planned.begin());
     }
+    if (planned.empty() || planned.front().tick - tick > aimLeadTicks)
+        return;
+    // Without a window nothing else draws the frames that the effects start in.
+    if (AimCamera() && isHeadless && isViewStarted)
+        DrawFrame();
 }
 
-void GamePictures::AimCamera()
+bool GamePictures::DrawFrame()
 {
-    if (options.focusSlot)
-        view.LookAtHome(*options.focusSlot);
-    else
-        view.LookAtWholeGalaxy();
+    GraphicsDevice* device = D3D9Device::Get().GetGraphics();
+    if (!device)
+        return false;
+    device->BeginFrame();
+    game.GetDrawing().Render(false);
+    return true;
+}
+
+bool GamePictures::AimCamera()
+{
+    if (!options.focusEntity)
+    {
+        if (options.focusSlot)
+            view.LookAcrossHome(*options.focusSlot);
+        else
+            view.LookAtWholeGalaxy();
+        return true;
+    }
+    Entity* entity = game.GetGalaxy().FindEntityById(*options.focusEntity);
+    const std::optional<float> distance =
+        options.focusDistance ? std::optional(float(*options.focusDistance)) : std::nullopt;
+    return entity && view.LookAcross(*entity, distance);
 }
 
 bool GamePictures::TakePicture(const PlannedScreenshot& picture)
 {
-    AimCamera();
-    FrameDrawing& drawing = game.GetDrawing();
-    GraphicsDevice* device = D3D9Device::Get().GetGraphics();
-    if (!device)
+    if (!AimCamera())
     {
-        ReportError("Failed to take the picture '%s': the graphics device is not ready.\n", picture.file);
+        ReportError("Failed to take the picture '%s': there is no entity %d in space.\n", picture.file,
+                    *options.focusEntity);
         return false;
     }
     Timer settling;
     settling.Start();
     do
     {
-        device->BeginFrame();
-        drawing.Render(false);
+        if (!DrawFrame())
+        {
+            ReportError("Failed to take the picture '%s': the graphics device is not ready.\n", picture.file);
+            return false;
+        }
         Clock::Get().Sleep(frameInterval);
     } while (settling.GetElapsedTime() < settleSeconds);
 
-    device->BeginFrame();
-    drawing.Render(false);
-    return device->SaveScreenshot(ToUtf16(picture.file));
+    DrawFrame();
+    return D3D9Device::Get().GetGraphics()->SaveScreenshot(ToUtf16(picture.file));
 }
 
 } // namespace Velk

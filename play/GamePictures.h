@@ -46,7 +46,11 @@ public:
     bool HasFailed() const { return hasFailed; }
 
 private:
-    void AimCamera();
+    /// False when the entity to look at is not there.
+    bool AimCamera();
+
+    /// One frame of the game drawn on the device; false without one.
+    bool DrawFrame();
 
     /// The frames until the icons have faded in and the camera has settled, in real time, then the picture.
     bool TakePicture(const PlannedScreenshot& picture);

@@ -1,9 +1,12 @@
 #include "game/view/GalaxyView.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Matrix33.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/media/primitives/Prim3D.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -36,8 +39,17 @@ CameraInfo& GetMainCamera()
     return CameraSystem::Get().GetCameraInfo();
 }
 
-/// A home is seen from within its gravity well, from this share of the well's radius.
-constexpr float homeViewShare = 0.95f;
+/// An orbit body is seen from within its gravity well, from this share of the well's radius, so that the well is
+/// drawn.
+constexpr float wellViewShare = 0.95f;
+
+/// Any other entity is seen from this many of its radii, near enough to see it and what it fights.
+constexpr double nearbyViewRadii = 30.0;
+
+/// Radians: a body seen across its plane has the sky behind it and its star behind the eye, to one side, so that the
+/// star lights the face that is seen and its shape shows.
+constexpr float acrossViewPitch = 15.0f * radiansPerDegree;
+constexpr float acrossViewTurnFromStar = 140.0f * radiansPerDegree;
 
 /// The whole galaxy fills the picture's height with this much room around it.
 constexpr double galaxyMargin = 1.15;
@@ -51,6 +63,15 @@ Entity* FindHomePlanet(Galaxy& galaxy, int slot)
 const GalaxyPosition& GetPosition(Entity& entity)
 {
     return entity.GetISpatial()->GetBasis().position;
+}
+
+/// Turned from the way to the star along the plane, and tipped down.
+Vector3 GetAcrossViewDirection(Entity& body, Entity& star, const Vector3& up)
+{
+    const Vector3 toStar = GalaxyPosition::GetVectorTo(GetPosition(body), GetPosition(star));
+    const Vector3 along = (toStar - up * Vector3::DotProduct(toStar, up)).GetDirection();
+    const Vector3 turned = along * Matrix33::FromAxisAngle(up, acrossViewTurnFromStar);
+    return turned * std::cos(acrossViewPitch) - up * std::sin(acrossViewPitch);
 }
 
 /// The star nearest the middle of all stars, and the distance from it to the farthest star.
@@ -136,14 +157,44 @@ void GalaxyView::Shutdown()
 
 bool GalaxyView::LookAtHome(int slot)
 {
-    if (!galaxy)
+    Entity* home = galaxy ? FindHomePlanet(*galaxy, slot) : nullptr;
+    const std::optional<float> distance = home ? GetViewDistance(*home) : std::nullopt;
+    return distance && LookFrom(*home, *distance);
+}
+
+bool GalaxyView::LookAcrossHome(int slot)
+{
+    Entity* home = galaxy ? FindHomePlanet(*galaxy, slot) : nullptr;
+    return home && LookAcross(*home);
+}
+
+bool GalaxyView::LookAcross(Entity& entity, std::optional<float> distance)
+{
+    if (!distance)
+        distance = GetViewDistance(entity);
+    if (!distance || !LookFrom(entity, *distance))
         return false;
-    Entity* home = FindHomePlanet(*galaxy, slot);
-    const IOrbitBody* body = home ? home->GetIOrbitBody() : nullptr;
-    if (!body)
+    CameraController& controller = GetMainCamera().GetController();
+    if (const IChild* child = entity.GetIChild(); child && child->GetStar())
+        controller.LookAlong(
+            GetAcrossViewDirection(entity, *child->GetStar(), controller.GetTargetBasis().rotation.up));
+    return true;
+}
+
+std::optional<float> GalaxyView::GetViewDistance(Entity& entity)
+{
+    if (const IOrbitBody* body = entity.GetIOrbitBody())
+        return body->GetDefinition().moveAreaRadius * wellViewShare;
+    if (const ISpatial* spatial = entity.GetISpatial())
+        return float(double(spatial->GetRadius()) * nearbyViewRadii);
+    return std::nullopt;
+}
+
+bool GalaxyView::LookFrom(Entity& entity, float distance)
+{
+    if (!entity.GetISpatial() || !entity.GetIRender())
         return false;
-    GetMainCamera().GetController().SetZoomFocusEntity(home, false, true,
-                                                       body->GetDefinition().moveAreaRadius * homeViewShare);
+    GetMainCamera().GetController().SetZoomFocusEntity(&entity, false, true, distance);
     GetMainCamera().GetOverlayItems().fadeInNewIcons = true;
     return true;
 }

@@ -7,11 +7,14 @@
 #include "game/view/overlays/WorldOverlayPass.h"
 #include "game/view/scene/GalaxyDebugView.h"
 
+#include <optional>
+
 namespace Velk
 {
 
 class CameraCursor;
 class CameraScreens;
+class Entity;
 class Galaxy;
 class Game;
 class OverlayInterface;
@@ -33,6 +36,12 @@ public:
     /// The camera at once inside the gravity well of the home of the slot's player, looking down on it; false when
     /// the slot has no home.
     bool LookAtHome(int slot);
+
+    /// The camera at once inside the gravity well of an orbit body, or near any other entity in space, or at the
+    /// distance given, a little above the plane of its star, with the star behind the eye to one side, lighting what
+    /// is seen: the view of the game's pictures. False for an entity that is nowhere in space.
+    bool LookAcross(Entity& entity, std::optional<float> distance = std::nullopt);
+    bool LookAcrossHome(int slot);
 
     /// The camera at once far enough from the star nearest the galaxy's middle to see every star; false without
     /// stars.
@@ -70,6 +79,10 @@ public:
     GalaxyEffects& GetEffects() { return effects; }
 
 private:
+    /// From within an orbit body's gravity well; from near any other entity in space.
+    static std::optional<float> GetViewDistance(Entity& entity);
+    bool LookFrom(Entity& entity, float distance);
+
     const Game& game;
     Galaxy* galaxy = nullptr;     ///< The one of the frame being drawn.
     Galaxy* gameGalaxy = nullptr; ///< The game's, which keeps its sky in the view's renderer.

@@ -190,6 +190,16 @@ TEST_F(GameProgram, DrawsThePicturesOfTheTicksItIsAskedFor)
     EXPECT_GT(lit, 1000u) << "the view shows something of the galaxy";
 }
 
+TEST_F(GameProgram, APictureOfAnEntityThatIsNotThereIsReportedAndFails)
+{
+    const Outcome outcome =
+        Run("--galaxy Crossing.galaxy --until-tick 12 --size 320x200 --focus-on 99999 --screenshot-at 11=Gone.png");
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("Failed to take the picture 'Gone.png': there is no entity 99999 in space.\n"));
+    EXPECT_FALSE(std::filesystem::exists(workingFolder / "Gone.png"));
+}
+
 TEST_F(GameProgram, SumsAlikeWhetherItsFramesAreDrawnOrNot)
 {
     // Computer players fight on a small map; the pictures draw frames up close to the first home and over the galaxy.
@@ -244,6 +254,8 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Small --size 1280by720 --until-tick 10", "1280by720 is no value for --size"},
         {"--random Small --size 8x8 --until-tick 10", "8x8 is no value for --size"},
         {"--random Small --focus 10 --until-tick 10", "10 is no value for --focus"},
+        {"--random Small --focus-on Home --until-tick 10", "Home is no value for --focus-on"},
+        {"--random Small --distance 0 --until-tick 10", "0 is no value for --distance"},
     };
     for (const Case& test : cases)
     {

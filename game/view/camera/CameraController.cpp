@@ -568,6 +568,17 @@ void CameraController::TransitionStep()
     SetYawAndPitchFromRotation(start * Matrix33::FromAxisAngle(start.up, s * turn), false);
 }
 
+void CameraController::LookAlong(const Vector3& direction)
+{
+    const Vector3 forward = direction.GetDirection();
+    if (forward == Vector3{})
+        return;
+    SetYawAndPitchFromRotation(Matrix33::FromForwardAndUp(forward, targetBasis.rotation.up), true);
+    pitch = Clamp(pitch, constants.noFreeRotateMinVerticalAngle * radiansPerDegree,
+                  constants.noFreeRotateMaxVerticalAngle * radiansPerDegree);
+    rotationSpeed = {};
+}
+
 void CameraController::SetYawAndPitchFromRotation(const Matrix33& rotation, bool withPitch)
 {
     const Matrix33& target = targetBasis.rotation;

@@ -129,6 +129,10 @@ public:
     /// so that icons hidden before fade in.
     bool StartGameFocus(Entity* homePlanet);
 
+    /// The camera turns at once to look at its target along the direction, its pitch within the bounds of the
+    /// constants, and any turn under way stops.
+    void LookAlong(const Vector3& direction);
+
     /// A running focus transition ends where it is: the camera keeps its target and distance of now.
     void StopTransition() { transitionActive = false; }
 

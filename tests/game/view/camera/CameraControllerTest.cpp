@@ -79,6 +79,23 @@ TEST_F(CameraMotionTest, HeldRotationKeepsThePitchWithinItsBounds)
     }
 }
 
+TEST_F(CameraMotionTest, LookingAlongADirectionTurnsTheEyeToItWithinThePitchBounds)
+{
+    controller.AddRotationInput(CameraController::RotationAxis::Yaw, 1.0f);
+    const Matrix33& target = controller.GetTargetBasis().rotation;
+    const Vector3 direction = target.forward * 0.6f + target.right * 0.6f - target.up * 0.5f;
+    controller.LookAlong(direction);
+    Step();
+    EXPECT_EQ(controller.GetRotationSpeed(CameraController::RotationAxis::Yaw), 0.0f);
+    EXPECT_THAT(camera.GetRotation().forward, IsNearVector(direction.GetDirection(), 1e-5f));
+    const Vector3 toTarget = GalaxyPosition::GetVectorTo(camera.GetPosition(), controller.GetTargetBasis().position);
+    EXPECT_THAT(toTarget.GetDirection(), IsNearVector(direction.GetDirection(), 1e-5f));
+
+    // Straight down lies past the bound of 89 degrees.
+    controller.LookAlong(-target.up);
+    EXPECT_THAT(Abs(controller.GetPitch()), FloatNear(89.0f * radiansPerDegree, 1e-5f));
+}
+
 TEST_F(CameraMotionTest, StrafeMovesTheTargetBySpeedAndDistance)
 {
     const GalaxyPosition start = controller.GetTargetBasis().position;
