@@ -6,6 +6,7 @@
 #include "game/session/Game.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameStarts.h"
 
 namespace Velk
 {
@@ -30,14 +31,7 @@ TEST_F(PresentationSavesTest, ASavedGameKeepsTheCamera)
 {
     ASSERT_TRUE(game.Initialize());
     CameraSystem::Get().Initialize(game.GetGalaxy());
-    GameStart start{.seed = 3};
-    start.galaxySetup.scenarioFileName = u"Crossing";
-    start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
-    for (PlayerSetupSlot& slot : start.playerSetup.slots)
-        slot.actualRace = EntityDefName(u"PlayerTech");
-    start.playerSetup.slots[0].status = start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
-    start.playerSetup.slots[1].teamIndex = 1;
-    ASSERT_TRUE(game.StartGame(start));
+    ASSERT_TRUE(game.StartGame(MakeComputersOnCrossingStart(3)));
 
     CameraController& controller = CameraSystem::Get().GetController();
     Entity* star = game.GetGalaxy().GetEntities(EntityType::Star).Front();

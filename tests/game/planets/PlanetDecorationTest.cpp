@@ -134,13 +134,23 @@ TEST_F(PlanetDecorationTest, AnAsteroidLiesOnItsRingAtItsAngle)
 
 TEST_F(PlanetDecorationTest, ABeltStopsAtFiveHundredAndDrawsNothingBeyond)
 {
-    DefineTemplate({MakeCluster(u"Plain", 300), MakeCluster(u"Plain", 300)});
-    AsteroidBelt belt;
-    const RandomStream before = stream;
-    BuildAsteroidBelt(u"Test", belt, stream, GetPlanet());
+    struct Case
+    {
+        StringView group;
+        int drawsPerAsteroid;
+    };
+    for (const Case& test : {Case{u"Plain", 8}, Case{u"Rock", 9}})
+    {
+        const std::string group = ToUtf8(test.group);
+        AsteroidDefs::Get().templates.Clear();
+        DefineTemplate({MakeCluster(test.group, 300), MakeCluster(test.group, 300)});
+        AsteroidBelt belt;
+        const RandomStream before = stream;
+        BuildAsteroidBelt(u"Test", belt, stream, GetPlanet());
 
-    EXPECT_EQ(belt.GetPlacedCount(), 500);
-    EXPECT_EQ(CountDraws(before, stream), 500 * 8);
+        EXPECT_EQ(belt.GetPlacedCount(), 500) << group;
+        EXPECT_EQ(CountDraws(before, stream), 500 * test.drawsPerAsteroid) << group;
+    }
 }
 
 TEST_F(PlanetDecorationTest, TheLocalRoomLimitsWhatIsStoredAndNeverWhatIsDrawn)

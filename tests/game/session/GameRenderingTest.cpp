@@ -12,6 +12,7 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/session/Game.h"
 #include "tests/support/DrawingTest.h"
+#include "tests/support/GameStarts.h"
 #include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -521,14 +522,7 @@ TEST_F(InitializedGameRenderingTest, OneSeedSumsAlikeWhetherItsFramesAreDrawnOrN
     for (const bool isDrawn : {false, true})
     {
         SCOPED_TRACE(isDrawn ? "drawn" : "undrawn");
-        GameStart start{.seed = 11};
-        start.galaxySetup.scenarioFileName = u"Crossing";
-        start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
-        for (PlayerSetupSlot& slot : start.playerSetup.slots)
-            slot.actualRace = EntityDefName(u"PlayerTech");
-        start.playerSetup.slots[0].status = start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
-        start.playerSetup.slots[1].teamIndex = 1;
-        ASSERT_TRUE(game.StartGame(start));
+        ASSERT_TRUE(game.StartGame(MakeComputersOnCrossingStart(11)));
         for (int frame = 0; frame < 300; ++frame)
         {
             game.Update();

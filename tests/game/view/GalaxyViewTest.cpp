@@ -1,21 +1,36 @@
 #include "engine/core/Core.h"
 #include "engine/core/debug/DebugMenu.h"
+#include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/meshes/Mesh.h"
+#include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/IChild.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/session/Game.h"
+#include "game/session/GameSaves.h"
+#include "game/session/SavedGames.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/GalaxyViewReloads.h"
 #include "game/view/camera/GalaxyCamera.h"
 #include "game/view/camera/GalaxyFrustrum.h"
+#include "game/view/overlays/WorldOverlayPass.h"
 #include "game/view/scene/CameraSystem.h"
+#include "game/view/space/PostProcess.h"
+#include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameStarts.h"
 #include "tests/support/HeadlessDevices.h"
 #include "tests/support/TestFiles.h"
 
@@ -29,6 +44,26 @@ namespace Velk
 {
 namespace
 {
+
+/// An interface that drags a selection box and marks its own drawing in the frame: a red square where the interface
+/// draws and a blue one where the HUD does. It notes how many draws the frame held when the cursor was asked about.
+class MarkingInterface final : public GameUserInterface
+{
+public:
+    static constexpr Rectangle box = {100, 100, 300, 200};
+
+    explicit MarkingInterface(const HeadlessGraphicsDevice& graphics) : graphics(graphics) {}
+
+    void Render() override { WindowPainter::Get().PaintRectangle({0, 0, 8, 8}, Color(NamedColor::Red)); }
+    void RenderHud() override { WindowPainter::Get().PaintRectangle({0, 0, 8, 8}, Color(NamedColor::Blue)); }
+    void OnCursorQuery(Point /*cursor*/) override { drawsAtCursorQuery = int(graphics.GetFrame().GetDraws().size()); }
+    std::optional<Rectangle> GetBoxSelection() const override { return box; }
+
+    int drawsAtCursorQuery = -1;
+
+private:
+    const HeadlessGraphicsDevice& graphics;
+};
 
 /// A game of two computer players on a small map, drawn by the galaxy view on the headless device.
 class GalaxyViewTest : public EngineTest
@@ -53,17 +88,7 @@ protected:
         Core::Get().SetFunctor(nullptr);
     }
 
-    void StartGame()
-    {
-        GameStart start{.seed = 11};
-        start.galaxySetup.scenarioFileName = u"Crossing";
-        start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
-        for (PlayerSetupSlot& slot : start.playerSetup.slots)
-            slot.actualRace = EntityDefName(u"PlayerTech");
-        start.playerSetup.slots[0].status = start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
-        start.playerSetup.slots[1].teamIndex = 1;
-        ASSERT_TRUE(game.StartGame(start));
-    }
+    void StartGame() { ASSERT_TRUE(game.StartGame(MakeComputersOnCrossingStart(11))); }
 
     /// Ten computer players of the three races on the largest random map, each on a team of its own.
     void StartTenPlayerGame()
@@ -82,7 +107,40 @@ protected:
         ASSERT_TRUE(game.StartGame(start));
     }
 
+    /// The game and its view, which draws on the whole back buffer as the game program's does.
+    void Initialize()
+    {
+        ASSERT_TRUE(game.Initialize());
+        view.Initialize(game.GetGalaxy());
+        view.SetViewport(D3D9Device::Get().GetBackBufferSize());
+    }
+
+    void Shutdown()
+    {
+        game.GetDrawing().SetScene(nullptr);
+        view.Shutdown();
+        game.Shutdown();
+    }
+
     void RunFrame() { D3D9Device::Get().RenderFrame(); }
+
+    /// Frames a twentieth of a second apart, with no tick between them.
+    void DrawFrames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            AdvanceTime(0.05);
+            RunFrame();
+        }
+    }
+
+    static float GetFileBoundingRadius(StringView path)
+    {
+        for (const MeshRef& mesh : MeshSystem::Get().GetMeshes())
+            if (mesh && mesh->GetPath() == path)
+                return mesh->GetBoundingRadius();
+        return 0.0f;
+    }
 
     int CountMeshDraws() const
     {
@@ -97,8 +155,7 @@ protected:
 
 TEST_F(GalaxyViewTest, AGameSumsAlikeEveryTickWhetherTheViewDrawsItOrNot)
 {
-    ASSERT_TRUE(game.Initialize());
-    view.Initialize(game.GetGalaxy());
+    Initialize();
     std::vector<std::uint32_t> sums[2];
     int meshDraws = 0;
     for (const bool isDrawn : {false, true})
@@ -119,45 +176,86 @@ TEST_F(GalaxyViewTest, AGameSumsAlikeEveryTickWhetherTheViewDrawsItOrNot)
     EXPECT_GT(meshDraws, 0) << "the view drew the home";
     EXPECT_NE(sums[0].front(), sums[0].back()) << "the computers play";
     EXPECT_EQ(sums[0], sums[1]);
-    game.GetDrawing().SetScene(nullptr);
-    view.Shutdown();
-    game.Shutdown();
+    Shutdown();
+}
+
+// The room for asteroids and the camera are each peer's own; neither may reach the sums, also once a game is loaded.
+TEST_F(GalaxyViewTest, PeersWithOtherAsteroidRoomsAndCamerasSumAlikeAlsoAfterASaveAndALoad)
+{
+    struct Peer
+    {
+        int asteroidRoom;
+        bool looksAtHome;
+    };
+    constexpr Peer peers[] = {{AsteroidPool::drawnCapacity, true}, {3, false}};
+    constexpr int framesBeforeSave = 150;
+    constexpr int framesAfterSave = 150;
+    std::vector<std::uint32_t> untilSave[2];
+    std::vector<std::uint32_t> afterLoad[2];
+    std::vector<std::uint32_t> unbroken;
+    int drawnAsteroids[2] = {};
+    for (int index = 0; index < 2; ++index)
+    {
+        const Peer& peer = peers[index];
+        SCOPED_TRACE(index == 0 ? "room for every asteroid, close to a home" : "room for 3, over the whole galaxy");
+        Settings::Get().SetInt(SettingKey::MaxAsteroidCount, peer.asteroidRoom);
+        Initialize();
+        game.GetDrawing().SetScene(&view);
+        const auto runAndSum = [&](int frames, std::vector<std::uint32_t>& sums) {
+            ASSERT_TRUE(peer.looksAtHome ? view.LookAtHome(0) : view.LookAtWholeGalaxy());
+            for (int frame = 0; frame < frames; ++frame)
+            {
+                game.Update();
+                RunFrame();
+                sums.push_back(game.GetSyncMonitor().GetCheckSum());
+            }
+        };
+
+        StartTenPlayerGame();
+        runAndSum(framesBeforeSave, untilSave[index]);
+        if (index == 0)
+        {
+            ASSERT_TRUE(game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
+            runAndSum(framesAfterSave, unbroken);
+        }
+        game.EndGame(false);
+
+        // Each peer loads the first one's save.
+        ASSERT_TRUE(game.StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Kept"}));
+        EXPECT_LE(AsteroidPool::Get().GetStoredCount(), peer.asteroidRoom);
+        drawnAsteroids[index] = AsteroidPool::Get().GetDrawnCount();
+        runAndSum(framesAfterSave, afterLoad[index]);
+        game.EndGame(false);
+        Shutdown();
+    }
+    EXPECT_GT(drawnAsteroids[0], 3) << "the galaxy has belts";
+    EXPECT_EQ(drawnAsteroids[0], drawnAsteroids[1]) << "each peer places the same asteroids after the load";
+    EXPECT_EQ(untilSave[0], untilSave[1]);
+    EXPECT_EQ(afterLoad[0], unbroken);
+    EXPECT_EQ(afterLoad[1], unbroken);
 }
 
 TEST_F(GalaxyViewTest, ASteadyFrameAllocatesNothing)
 {
-    ASSERT_TRUE(game.Initialize());
-    view.Initialize(game.GetGalaxy());
+    Initialize();
     game.GetDrawing().SetScene(&view);
     StartGame();
     for (const bool isHome : {true, false})
     {
         SCOPED_TRACE(isHome ? "close to a home" : "over the whole galaxy");
         ASSERT_TRUE(isHome ? view.LookAtHome(0) : view.LookAtWholeGalaxy());
-        for (int frame = 0; frame < 30; ++frame)
-        {
-            AdvanceTime(0.05);
-            RunFrame();
-        }
+        DrawFrames(30);
         const AllocationCounter allocations;
-        for (int frame = 0; frame < 10; ++frame)
-        {
-            AdvanceTime(0.05);
-            RunFrame();
-        }
+        DrawFrames(10);
         EXPECT_EQ(allocations.GetCount(), 0);
     }
     game.EndGame(false);
-    game.GetDrawing().SetScene(nullptr);
-    view.Shutdown();
-    game.Shutdown();
+    Shutdown();
 }
 
 TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameDrawsTheSkyThenTheMeshesInTheirOrderAndOnlyThoseInTheView)
 {
-    ASSERT_TRUE(game.Initialize());
-    view.Initialize(game.GetGalaxy());
-    view.SetViewport({640, 480});
+    Initialize();
     game.GetDrawing().SetScene(&view);
     StartTenPlayerGame();
     ASSERT_NE(game.GetGalaxy().GetPlayerSystem().GetNormalPlayer(9), nullptr);
@@ -172,7 +270,8 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameDrawsTheSkyThenTheMeshesInTheirOrde
                                           "VQ_Asteroid.fx",      "VQ_Planet.fx", "VQ_ShipBuilding.fx",
                                           "VQ_ShipPhasedOut.fx", "VQ_Shield.fx", "near planets"};
     const auto findStep = [&](const RecordedDraw& draw) {
-        if (ToUtf8(draw.mesh->name).find("Elevator") != std::string::npos)
+        const std::string mesh = ToUtf8(draw.mesh->name);
+        if (mesh.find("Elevator") != std::string::npos || mesh.find("BeltAsteroid") != std::string::npos)
             return std::end(steps) - 1;
         return std::ranges::find(steps, ToUtf8(draw.GetEffectName()));
     };
@@ -186,11 +285,7 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameDrawsTheSkyThenTheMeshesInTheirOrde
     {
         SCOPED_TRACE(isHome ? "close to a home" : "close to a frigate");
         ASSERT_TRUE(isHome ? view.LookAtHome(0) : lookAtFrigate());
-        for (int frame = 0; frame < 5; ++frame)
-        {
-            AdvanceTime(0.05);
-            RunFrame();
-        }
+        DrawFrames(5);
 
         const RecordedFrame& frame = devices.graphics.GetFrame();
         std::vector<std::string_view> drawnSteps;
@@ -205,16 +300,20 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameDrawsTheSkyThenTheMeshesInTheirOrde
             if (step == std::begin(steps))
                 continue;
 
-            // The mesh's bounding sphere, from its vertices moved by its world transform relative to the eye.
+            // The mesh's bounding sphere, from its vertices or its file's radius where that is larger, moved by its
+            // world transform relative to the eye.
             const Matrix44& world = frame.GetValues(draw).matrices[EffectParameter::World];
             float scale = 0.0f;
             for (int row = 0; row < 3; ++row)
                 scale = std::max(scale, Vector3{world[row][0], world[row][1], world[row][2]}.GetLength());
-            float radius = 0.0f;
+            float radius = GetFileBoundingRadius(draw.mesh->name);
             for (const MeshVertex& vertex : draw.mesh->geometry.vertices)
-                radius = std::max(radius, vertex.position.GetLength() * scale);
+                radius = std::max(radius, vertex.position.GetLength());
             const GalaxyPosition centre = camera.GetPosition().Add({world[3][0], world[3][1], world[3][2]});
-            outsideView += camera.GetFrustum().ClassifySphere(centre, radius) == FrustumSide::Outside;
+            const bool isOutside = camera.GetFrustum().ClassifySphere(centre, radius * scale) == FrustumSide::Outside;
+            if (isOutside)
+                ADD_FAILURE() << ToUtf8(draw.mesh->name) << " of radius " << radius * scale << " lies outside the view";
+            outsideView += isOutside;
         }
         const auto rank = [&](std::string_view step) { return std::ranges::find(steps, step) - std::begin(steps); };
         EXPECT_TRUE(std::ranges::is_sorted(drawnSteps, {}, rank)) << testing::PrintToString(drawnSteps);
@@ -224,15 +323,119 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameDrawsTheSkyThenTheMeshesInTheirOrde
     EXPECT_THAT(everyStep, testing::IsSupersetOf({"VQ_Skybox.fx", "VQ_Ship.fx", "VQ_Planet.fx", "near planets"}));
 
     game.EndGame(false);
-    game.GetDrawing().SetScene(nullptr);
-    view.Shutdown();
-    game.Shutdown();
+    Shutdown();
+}
+
+// The frame as the game draws it with the bloom on: the cursor is asked about before anything is drawn; the scene is
+// drawn with its sky first, then the bloom source, its passes and the composition onto the back buffer; over it the
+// selection box, the main view's overlays, the interface and last the HUD, each flushed in its own section.
+TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameGoesFromTheCursorThroughTheSceneAndItsBloomToTheInterface)
+{
+    Settings::Get().SetBool(SettingKey::IsPostProcessSceneEnabled, true);
+    Initialize();
+    MarkingInterface ui(devices.graphics);
+    FrameDrawing& drawing = game.GetDrawing();
+    drawing.SetScene(&view);
+    drawing.SetPostProcess(&PostProcess::Get());
+    drawing.SetUserInterface(&ui);
+    StartTenPlayerGame();
+    for (int tick = 0; tick < 300; ++tick)
+        game.Update();
+    ASSERT_TRUE(view.LookAtHome(0));
+    DrawFrames(5);
+    ASSERT_TRUE(PostProcess::Get().IsActive());
+
+    constexpr std::string_view steps[] = {"sky",         "scene",         "bloom sky", "bloom source", "bloom passes",
+                                          "composition", "selection box", "overlays",  "interface",    "HUD"};
+    const RecordedFrame& frame = devices.graphics.GetFrame();
+    const auto classify = [&](const RecordedDraw& draw) -> std::string_view {
+        const std::string effect = ToUtf8(draw.GetEffectName());
+        const std::string target = draw.target.texture ? ToUtf8(draw.target.texture->name) : "";
+        if (target == "Bloom:Scene")
+            return effect == "VQ_Skybox.fx" ? "sky" : "scene";
+        if (target == "Bloom:SceneSrc")
+            return effect == "VQ_SkyboxBloom.fx" ? "bloom sky" : "bloom source";
+        if (effect == "PostProcessBloom.fx")
+            return "bloom passes";
+        if (!target.empty())
+            return "another target";
+        if (effect == "PostProcessFinal.fx")
+            return "composition";
+        if (effect == "VQ_BandBox.fx")
+            return "selection box";
+        const std::uint32_t color =
+            draw.kind == RecordedDraw::Kind::Vertices2D ? frame.GetVertices2D(draw).front().color : 0;
+        if (color == Color(NamedColor::Red).ToPacked())
+            return "interface";
+        if (color == Color(NamedColor::Blue).ToPacked())
+            return "HUD";
+        return "overlays";
+    };
+    std::vector<std::string_view> drawnSteps;
+    for (const RecordedDraw& draw : frame.GetDraws())
+    {
+        const std::string_view step = classify(draw);
+        if (drawnSteps.empty() || drawnSteps.back() != step)
+            drawnSteps.push_back(step);
+    }
+    const auto rank = [&](std::string_view step) { return std::ranges::find(steps, step) - std::begin(steps); };
+    EXPECT_TRUE(std::ranges::is_sorted(drawnSteps, {}, rank)) << testing::PrintToString(drawnSteps);
+    EXPECT_THAT(drawnSteps, testing::IsSupersetOf(steps));
+    EXPECT_EQ(ui.drawsAtCursorQuery, 0);
+
+    game.EndGame(false);
+    drawing.SetUserInterface(nullptr);
+    drawing.SetPostProcess(nullptr);
+    Shutdown();
+}
+
+TEST_F(GalaxyViewTest, AcrossItsPlaneAHomeIsSeenInItsWellLitByItsStarBehindTheEye)
+{
+    Initialize();
+    game.GetDrawing().SetScene(&view);
+    StartGame();
+    for (int tick = 0; tick < 10; ++tick)
+        game.Update();
+    ASSERT_TRUE(view.LookAcrossHome(0));
+    DrawFrames(5);
+
+    const CameraController& controller = CameraSystem::Get().GetController();
+    const GalaxyCamera& camera = CameraSystem::Get().GetCamera();
+    Entity* home = controller.GetZoomFocus().zoomTarget;
+    ASSERT_NE(home, nullptr);
+    const GalaxyPosition& homePosition = home->GetISpatial()->GetBasis().position;
+    Point homePoint;
+    ASSERT_TRUE(camera.ProjectPositionToScreen(homePosition, homePoint));
+    EXPECT_EQ(homePoint, (Point{320, 240}));
+    EXPECT_NEAR(controller.GetPitch(), 15.0f * radiansPerDegree, 1e-4f);
+
+    // Along the plane, the eye looks 140 degrees away from the way to the star.
+    Entity* star = home->GetIChild()->GetStar();
+    ASSERT_NE(star, nullptr);
+    const Vector3& up = controller.GetTargetBasis().rotation.up;
+    const auto alongPlane = [&](Vector3 vector) {
+        return (vector - up * Vector3::DotProduct(vector, up)).GetDirection();
+    };
+    const Vector3 toStar =
+        alongPlane(GalaxyPosition::GetVectorTo(homePosition, star->GetISpatial()->GetBasis().position));
+    const Vector3 looking = alongPlane(camera.GetRotation().forward);
+    EXPECT_NEAR(Vector3::DotProduct(toStar, looking), std::cos(140.0f * radiansPerDegree), 1e-4f);
+
+    const auto draws = devices.graphics.GetFrame().GetDraws();
+    EXPECT_TRUE(std::ranges::any_of(draws, [](const RecordedDraw& draw) {
+        return draw.GetTextureName() == WorldOverlayPass::gravityWellTextureName;
+    })) << "the well is drawn";
+
+    ASSERT_TRUE(view.LookAcross(*home, 20000.0f));
+    EXPECT_EQ(controller.GetDistanceToTarget(), 20000.0f);
+
+    game.EndGame(false);
+    Shutdown();
 }
 
 TEST_F(GalaxyViewTest, AStartStopsTheCameraTransitionAndAChangedCameraSettingIsReadAgain)
 {
-    ASSERT_TRUE(game.Initialize());
-    view.Initialize(game.GetGalaxy());
+    Initialize();
     StartGame();
     ASSERT_TRUE(view.LookAtHome(0));
     CameraController& controller = CameraSystem::Get().GetController();
@@ -253,8 +456,7 @@ TEST_F(GalaxyViewTest, AStartStopsTheCameraTransitionAndAChangedCameraSettingIsR
     EXPECT_EQ(controller.GetConstants().maxDistanceMult, 7.0f);
 
     game.EndGame(false);
-    view.Shutdown();
-    game.Shutdown();
+    Shutdown();
 }
 
 } // namespace
