@@ -127,6 +127,25 @@ TEST_F(ScriptedGameTest, DraggingWithTheSecondButtonTurnsTheCamera)
     EXPECT_FALSE(Cursor::Get().IsButtonDown(CursorButton::Secondary));
 }
 
+TEST_F(ScriptedGameTest, TheWheelZoomsTheCameraInAndOut)
+{
+    const CameraController& controller = CameraSystem::Get().GetController();
+    MoveCursor({400, 300});
+    const auto zoom = [&](float notches) {
+        const float before = controller.GetDistanceToTarget();
+        TurnWheel(notches);
+        // The zoom runs on real time.
+        for (int frame = 0; frame < 20; ++frame)
+        {
+            AdvanceTime(0.02);
+            RunFrame();
+        }
+        return controller.GetDistanceToTarget() / before;
+    };
+    EXPECT_LT(zoom(1.0f), 0.9f);
+    EXPECT_GT(zoom(-1.0f), 1.1f);
+}
+
 } // namespace
 
 } // namespace Velk
