@@ -2,11 +2,15 @@
 
 #include "engine/media/fonts/Font.h"
 #include "engine/media/fonts/FontSystem.h"
+#include "engine/ui/painter/LayeredItem.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IHUD.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/hud/icons/EntityIconDrawing.h"
 #include "game/infocards/InfoCardDef.h"
 #include "game/infocards/InfoCardEnvironment.h"
 #include "game/infocards/InfoCardTranscript.h"
@@ -87,13 +91,26 @@ void Transcribe(InfoCardLayout& layout, InfoCardTranscript::EntryKind kind, Stri
         entry.values.emplace_back(DescribeValue(value));
 }
 
-/// Prototypes, abilities and research subjects have no owner to show; a planet only one that the local player knows.
+/// The layer of the painter's records in which cards draw their titles' icons.
+constexpr int titleIconLayer = 11;
+
 bool IsOwnerShownInTitle(Entity& entity)
 {
     const IPlayerOwned* owned = entity.GetIPlayerOwned();
-    if (!owned || owned->GetVisiblePlayerIndex() == -1)
-        return false;
-    return entity.GetGalaxy() && !entity.GetIResearchSubject() && !entity.GetIAbility();
+    return owned && owned->GetVisiblePlayerIndex() != -1 && ShouldDrawEntityThemeIcon(entity);
+}
+
+/// The entity's icon with its bars and badges, in one record of the titles' layer.
+void PaintTitleIcon(Entity& entity, const Rectangle& area, float alpha, const InfoCardDef& def)
+{
+    LayeredItem record(titleIconLayer);
+    const IHUD* hud = entity.GetIHUD();
+    record.AddBrush({hud ? hud->GetHUDIcon() : nullptr, area, Color(NamedColor::White).WithAlpha(alpha)});
+    DrawEntityIconBarsAndThemeIcon(record, area, &entity, alpha, false);
+    const Galaxy* galaxy = entity.GetGalaxy();
+    const bool isVisible = galaxy && galaxy->GetSensorSystem().IsVisibleToActivePlayer(entity);
+    DrawEntityIconOverlays(record, area, alpha, &entity, isVisible, 0, def.iconOverlayDef);
+    WindowPainter::Get().AddLayeredItem(record);
 }
 
 } // namespace
@@ -235,8 +252,7 @@ void AddEntityInfoCardTitle(Entity& entity, InfoCardLayout& layout, StringView n
 
     WindowPainter& painter = WindowPainter::Get();
     const Color white = Color(NamedColor::White).WithAlpha(layout.alpha);
-    if (const IHUD* hud = entity.GetIHUD(); hud && hud->GetHUDIcon())
-        painter.PaintBrush(hud->GetHUDIcon(), white, areas.icon);
+    PaintTitleIcon(entity, areas.icon, layout.alpha, def);
 
     if (IsOwnerShownInTitle(entity))
     {

@@ -1,5 +1,8 @@
 #include "engine/foundation/math/RandomStream.h"
+#include "engine/foundation/text/Format.h"
 #include "engine/foundation/text/Utf.h"
+#include "engine/media/device/D3D9Device.h"
+#include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
@@ -26,8 +29,11 @@
 #include "game/units/squads/ISquadOwner.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
+#include "tests/support/KeptPictures.h"
 #include "tests/support/ScriptedGame.h"
+#include "tests/support/TestFiles.h"
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -284,6 +290,32 @@ TEST_F(EntityInfoCardTest, HoveringAModuleUnderConstructionShowsItsProgress)
                                         "row IDS_INFOCARD_STRINGINFO_PLANETMODULECONSTRUCTIONPERCENTAGE [0%]", "gap",
                                         "row IDS_INFOCARD_STRINGINFO_HULL [0] [2500]", "gap",
                                         "row IDS_INFOCARD_STRINGINFO_ARMOR [0]", "gap"}));
+}
+
+TEST_F(EntityInfoCardTest, TakesAPictureOfACarriersCardForTheDocs)
+{
+    // Every font as the tests' label font, so that the headless painter measures and draws the card's text.
+    std::filesystem::create_directories("Font");
+    for (const FontId font : EnumValues<FontId>())
+        std::filesystem::copy_file(GetSourcePath("tests/data/ui/Font/Label.font"),
+                                   ToUtf8(Format("Font/%s.font", EnumName(font))),
+                                   std::filesystem::copy_options::overwrite_existing);
+    FontSystem::Get().LoadFonts();
+
+    Entity* ship = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, *GetHome(),
+                                                          PlanetModuleRoleType::CapitalShipFactory, nullptr);
+    ASSERT_NE(ship, nullptr);
+    ship->GetISquadOwner()->RequestSquad(0);
+    ASSERT_TRUE(RunFramesUntil([&] { return FindOnScreen(u"CapitalShipTechCarrier", 0).first; }, 400));
+    MoveCursor(FindOnScreen(u"CapitalShipTechCarrier", 0).second);
+    ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible());
+
+    GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
+    ASSERT_NE(graphics, nullptr);
+    graphics->BeginFrame();
+    GetGame().Render(false);
+    ASSERT_TRUE(graphics->SaveScreenshot(u"infocard.bmp"));
+    KeepPictureForTheDocs("infocard.bmp");
 }
 
 } // namespace
