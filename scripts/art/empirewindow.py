@@ -14,6 +14,12 @@ TEXTURE = "EmpireWindowIcons"
 ACCENT, TINT = rgb("5fe3ff"), rgb("0b1a2a")
 
 
+def frame(x0, y0, x1, y1):
+    """The outline of a box, as a stroke."""
+    inside = box(x0, y0, x1, y1)
+    return lambda x, y: abs(inside(x, y))
+
+
 def pin(cx, cy):
     """A map pin: a round head over a point."""
     return [(disc(cx, cy - 4, 5), AMBER, True), (polygon((cx - 3, cy - 2), (cx + 3, cy - 2), (cx, cy + 9)), AMBER, True)]
@@ -31,23 +37,29 @@ def digit_pips(count):
 
 def icons():
     c = CELL // 2
-    yield "ToggleOn", layers(box(7, 7, 25, 25), (line(11, c, 21, c), CYAN, False))
-    yield "ToggleOff", layers(box(7, 7, 25, 25), (plus(c, c, 5), CYAN, False))
+    yield "ToggleOn", layers(frame(7, 7, 25, 25), (line(11, c, 21, c), CYAN, False))
+    yield "ToggleOff", layers(frame(7, 7, 25, 25), (plus(c, c, 5), CYAN, False))
     yield "PinnedOverlay", pin(25, 9)
     yield "PinSelection", pin(c, 13)
-    yield "SelectionMenuOpen", layers(box(6, 6, 26, 26), (chevron(c, 12, 5), GREEN, False))
-    yield "SelectionMenuClosed", layers(box(6, 6, 26, 26), (chevron(c, 16, 5), CYAN, False))
+    yield "SelectionMenuOpen", layers(frame(6, 6, 26, 26), (chevron(c, 13, 5), GREEN, False))
+    yield "SelectionMenuClosed", layers(frame(6, 6, 26, 26), (lambda x, y: chevron(c, 19, 5)(x, 38 - y), CYAN, False))
     yield "SelectionMenuCard", layers(ring(14, 14, 7), line(19, 19, 26, 26))
-    yield "Stacked", layers(box(9, 5, 23, 13), box(9, 12, 23, 20), box(9, 19, 23, 27))
-    yield "NotStacked", layers(box(5, 9, 13, 23), box(19, 9, 27, 23), (line(6, 26, 26, 6), RED, False))
+    yield "Stacked", layers(frame(9, 5, 23, 12), frame(9, 13, 23, 20), frame(9, 21, 23, 28))
+    yield "NotStacked", layers(frame(5, 9, 13, 23), frame(19, 9, 27, 23), (line(6, 26, 26, 6), RED, False))
     for group in range(10):
         yield "HotKeyGroup%d" % group, digit_pips(group)
 
 
+def clear_above(rows, pixels, width):
+    """Transparent rows above the pixels."""
+    return [(0.0, 0.0, 0.0, 0.0)] * (rows * width) + pixels
+
+
 def panels():
     yield "OptionsBackdrop", (0, 128), (64, 32), (8, 8, 8, 8), (4, 4, 4, 4), glass(64, 32, ACCENT, TINT, 1.5, 5, 0.85)
-    yield "OptionsHighResBackdrop", (64, 128), (64, 32), (8, 8, 8, 8), (4, 4, 4, 4), glass(
-        64, 32, ACCENT, TINT, 1.5, 5, 0.92)
+    # Beside the top bar's large cap only the strip of the buttons is glass: the cap lies over the rest.
+    yield "OptionsHighResBackdrop", (0, 160), (64, 80), (8, 8, 54, 8), (4, 4, 4, 4), clear_above(
+        46, glass(64, 34, ACCENT, TINT, 1.5, 5, 0.85), 64)
     yield "SelectionMenuBackdrop", (128, 128), (64, 64), (10, 10, 10, 10), (6, 6, 6, 6), glass(
         64, 64, ACCENT, TINT, 1.5, 6, 0.92)
     yield "ButtonUnderlay", (192, 128), (32, 32), (6, 6, 6, 6), (3, 3, 3, 3), glass(32, 32, ACCENT, TINT, 1, 4, 0.6)

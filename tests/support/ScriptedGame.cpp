@@ -7,10 +7,10 @@
 namespace Velk
 {
 
-ScriptedGame::ScriptedGame()
+ScriptedGame::ScriptedGame(Size screenSize)
 {
     CopyData("data");
-    devices.StartGraphics();
+    devices.StartGraphics(screenSize);
     StringSystem::Get().Load();
     BrushSystem::Get().LoadBrushSets();
     game = std::make_unique<Game>(&frontEnd, &notices, &saves, &network);

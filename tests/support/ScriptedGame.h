@@ -23,7 +23,8 @@ namespace Velk
 class ScriptedGame : public EngineTest
 {
 protected:
-    ScriptedGame();
+    /// The game's window has the size of the client area.
+    explicit ScriptedGame(Size screenSize = ScriptedWindow::initialClientSize);
     ~ScriptedGame() override;
 
     /// A new game on "Crossing" from the seed: the local user in slot 0 against one computer player of another team.

@@ -40,7 +40,8 @@ bool IsPinned(Entity& entity)
 
 } // namespace
 
-EmpireWindow::EmpireWindow(Galaxy& galaxy) : Window(u"EmpireWindow"), galaxy(galaxy)
+EmpireWindow::EmpireWindow(Galaxy& galaxy, EmpireWindowInfoCard& infoCard)
+    : Window(u"EmpireWindow"), galaxy(galaxy), infoCard(infoCard)
 {
     // The window spans its parent, but only its items take the cursor.
     SetBlocksCursor(false);

@@ -13,8 +13,10 @@
 namespace Velk
 {
 
+class EmpireWindowInfoCard;
 class Entity;
 class Galaxy;
+class LayeredItem;
 struct EmpireWindowInfo;
 
 /// The column along the left edge of the game's screen that lists what the active player looks after: a root for
@@ -29,8 +31,8 @@ public:
     /// A stack fix-up that takes more steps than this has met a cycle.
     static constexpr int maxFixupSteps = 10000;
 
-    /// The galaxy is borrowed.
-    explicit EmpireWindow(Galaxy& galaxy);
+    /// The galaxy and the card of the window's controls are borrowed.
+    EmpireWindow(Galaxy& galaxy, EmpireWindowInfoCard& infoCard);
     ~EmpireWindow() override;
 
     /// "pinnedEntities": the pinned entities, or none while a synchronisation snapshot is written.
@@ -95,6 +97,7 @@ public:
 
     const EmpireWindowDef& GetDef() const { return def; }
     Galaxy& GetGalaxy() const { return galaxy; }
+    EmpireWindowInfoCard& GetInfoCard() const { return infoCard; }
     const ScrollBar& GetScrollBar() const { return scrollBar; }
     const EmpireWindowOptionsWindow& GetOptionsWindow() const { return optionsWindow; }
     int GetBuildCounter() const { return buildCounter; }
@@ -151,6 +154,7 @@ private:
     void RenderBackdrop() const;
     void RenderNames(Entity& root, Point cursor);
     void RenderIcon(Entity& entity, const EmpireWindowInfo& record) const;
+    void RenderStackCount(LayeredItem& layers, const EmpireWindowInfo& record) const;
     void RenderToggle(const EmpireWindowInfo& record) const;
     void RenderPinnedOverlay(Entity& entity, const EmpireWindowInfo& record) const;
     void ForEachVisibleItem(auto&& draw) const;
@@ -176,6 +180,7 @@ private:
     Rectangle GetItemExtent() const;
 
     Galaxy& galaxy;
+    EmpireWindowInfoCard& infoCard;
     EmpireWindowDef def{*this};
     ScrollBar scrollBar{u"scrollBar", ScrollBarOrientation::Vertical};
     EntityList pinnedEntities; ///< In the order of pinning; borrowed.

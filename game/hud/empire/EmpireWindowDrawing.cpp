@@ -1,3 +1,5 @@
+#include "engine/media/fonts/Font.h"
+#include "engine/media/fonts/FontSystem.h"
 #include "engine/media/primitives/ClampedViewport.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/painter/LayeredItem.h"
@@ -8,9 +10,12 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/empire/EmpireWindow.h"
-#include "game/hud/empire/EmpireWindowAreas.h"
 #include "game/hud/empire/EmpireWindowPips.h"
+#include "game/hud/empire/EmpireWindowRecords.h"
+#include "game/hud/icons/EntityIconDrawing.h"
+#include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/infocards/EntityDisplayName.h"
 #include "game/planets/pipclouds/IPipCloudContainer.h"
@@ -24,11 +29,6 @@ namespace
 
 /// The painter's layer of the icons' records.
 constexpr int iconLayerKey = 8;
-
-EmpireWindowInfo& GetRecord(Entity& entity, int recordIndex)
-{
-    return entity.GetIEmpireWindow()->GetRecord(recordIndex);
-}
 
 /// Modules and ships show their owner's colour; the rest the entity's own answer to the HUD's normal colour.
 Color GetIconColor(Entity& entity, const PlayerSystem& players, float alpha)
@@ -134,33 +134,48 @@ void EmpireWindow::RenderNames(Entity& root, Point cursor)
 void EmpireWindow::RenderIcon(Entity& entity, const EmpireWindowInfo& record) const
 {
     const Rectangle& area = GetIconArea(record);
+    const float alpha = GetAlpha();
     LayeredItem layers(iconLayerKey);
+    DrawEntityIconFrame(&entity, layers, area, alpha, true, false);
     if (const Brush* icon = entity.GetIEmpireWindow()->GetNodeIcon())
     {
         BrushItem item = MakeBrushItem(icon, area, BrushDrawMode::StretchBoth);
-        item.color = GetIconColor(entity, galaxy.GetPlayerSystem(), GetAlpha());
+        item.color = GetIconColor(entity, galaxy.GetPlayerSystem(), alpha);
         layers.AddBrush(item);
     }
     else
         layers.AddEmpty();
+    DrawEntityIconBarsAndThemeIcon(layers, area, &entity, alpha, entity.GetIEmpireWindow()->HasIconOverlay());
+    RenderStackCount(layers, record);
+    const bool isVisible = galaxy.GetSensorSystem().IsVisibleToActivePlayer(entity);
+    DrawEntityIconOverlays(layers, area, alpha, &entity, isVisible, 0, def.iconOverlayDef);
 
-    // A stack counts its head too.
-    if (const int stacked = record.stackedEntities.GetCount(); stacked > 0)
-    {
-        WindowText count;
-        count.Format("%d", stacked + 1);
-        layers.AddText(
-            {count,
-             area,
-             GetAlphaColor(NamedColor::White),
-             FontId::HudIconNumberOverlay,
-             {.horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Bottom, .noClip = true}});
-    }
-    else
-        layers.AddEmpty();
     WindowPainter& painter = WindowPainter::Get();
     painter.AddLayeredItem(layers);
     painter.OutlineArea(area, NamedColor::Purple);
+}
+
+void EmpireWindow::RenderStackCount(LayeredItem& layers, const EmpireWindowInfo& record) const
+{
+    // A stack counts its head too.
+    const int stacked = record.stackedEntities.GetCount();
+    if (stacked == 0)
+        return layers.AddEmpty();
+
+    WindowText count;
+    count.Format("%d", stacked + 1);
+    const Rectangle& icon = GetIconArea(record);
+    const Font& font = FontSystem::Get().GetFont(FontId::HudIconNumberOverlay);
+    const Point offset = HUDIconDef::Get().GetNumberOffset(icon.GetWidth());
+    const Point corner = icon.GetBottomRight() - offset;
+    const Rectangle box = {corner.x - font.GetTextWidth(count), corner.y - (font.GetLineHeight() + 1), corner.x,
+                           corner.y};
+    layers.AddText({count,
+                    box,
+                    GetAlphaColor(NamedColor::White),
+                    FontId::HudIconNumberOverlay,
+                    {.horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Bottom, .noClip = true}});
+    WindowPainter::Get().OutlineArea(box, NamedColor::Red);
 }
 
 void EmpireWindow::RenderToggle(const EmpireWindowInfo& record) const

@@ -4,8 +4,10 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/empire/EmpireWindow.h"
-#include "game/hud/empire/EmpireWindowAreas.h"
+#include "game/hud/empire/EmpireWindowRecords.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/EmpireWindowInfoCard.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/planets/pipclouds/IPipCloudContainer.h"
 #include "game/planets/pipclouds/PipCloudContainer.h"
@@ -19,9 +21,10 @@ namespace Velk
 namespace
 {
 
-EmpireWindowInfo& GetRecord(Entity& entity, int recordIndex)
+void ShowCard(const InfoCardSubject& subject)
 {
-    return entity.GetIEmpireWindow()->GetRecord(recordIndex);
+    if (DetailedInfoCardWindow* window = DetailedInfoCardWindow::Find())
+        window->Show(subject);
 }
 
 } // namespace
@@ -99,6 +102,11 @@ void EmpireWindow::HandleToggle(Entity& entity, int recordIndex, CursorMode mode
         record.areChildrenVisible = !record.areChildrenVisible;
         isDirty = true;
     }
+    else if (mode == CursorMode::Query)
+    {
+        const BrushRef& toggle = record.areChildrenVisible ? def.toggleButtonIconOn : def.toggleButtonIconOff;
+        infoCard.ShowToggleCard(entity, toggle.GetBrush());
+    }
 }
 
 void EmpireWindow::HandleIcon(Entity& entity, int recordIndex, CursorButton button, CursorMode mode)
@@ -122,7 +130,15 @@ void EmpireWindow::HandleIcon(Entity& entity, int recordIndex, CursorButton butt
     if (mode == CursorMode::Up)
         userInterface->OnEntityClicked(&entity, button, UserInterface::empireWindowSource, recordIndex);
     else if (mode == CursorMode::Query)
+    {
         userInterface->SetHudHoveredEntity(&entity);
+        // A stack's card lists it whole.
+        if (GetRecord(entity, recordIndex).stackedEntities.IsEmpty())
+            ShowCard(InitEntityInfoCardSubject(&entity));
+        else
+            ShowCard(InitEntityListInfoCardSubject(
+                userInterface->CollectEntitiesForClick(entity, UserInterface::empireWindowSource, recordIndex)));
+    }
 }
 
 void EmpireWindow::HandleGroup(const EntityList& group, CursorButton button, CursorMode mode)
@@ -133,6 +149,7 @@ void EmpireWindow::HandleGroup(const EntityList& group, CursorButton button, Cur
     if (mode == CursorMode::Query)
     {
         userInterface->SetHudHoveredEntity(group.Front());
+        ShowCard(InitEntityListInfoCardSubject(group));
         return;
     }
     if (mode != CursorMode::Up)

@@ -7,6 +7,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/topbar/TopWindow.h"
+#include "game/infocards/EmpireWindowInfoCard.h"
 
 namespace Velk
 {
@@ -46,6 +47,12 @@ void EmpireWindowOptionsWindow::ToggleSelectionMenuButton::OnButtonPressed(Press
     owner.ToggleSelectionWindow();
 }
 
+bool EmpireWindowOptionsWindow::ToggleSelectionMenuButton::OnCursorQuery(Point /*point*/)
+{
+    owner.GetInfoCard().ShowSelectionMenuCard(infoCardIcon.GetBrush());
+    return true;
+}
+
 // The pin button.
 
 EmpireWindowOptionsWindow::ToggleIsPinnedButton::ToggleIsPinnedButton(EmpireWindow& owner)
@@ -67,6 +74,12 @@ void EmpireWindowOptionsWindow::ToggleIsPinnedButton::OnButtonPressed(PressKind 
         userInterface->PerformUserInputAction(UserInputID::ToggleIsPinned, false);
     else if (kind == PressKind::SecondaryClick)
         userInterface->PerformUserInputAction(UserInputID::SelectAllPinned, false);
+}
+
+bool EmpireWindowOptionsWindow::ToggleIsPinnedButton::OnCursorQuery(Point /*point*/)
+{
+    owner.GetInfoCard().ShowIsPinnedCard(icon.GetBrush());
+    return true;
 }
 
 // The stack button.
@@ -93,6 +106,12 @@ void EmpireWindowOptionsWindow::ToggleIsStackedButton::OnButtonPressed(PressKind
     Settings& settings = Settings::Get();
     settings.ToggleBool(SettingKey::IsEmpireWindowStacked);
     settings.Save();
+}
+
+bool EmpireWindowOptionsWindow::ToggleIsStackedButton::OnCursorQuery(Point /*point*/)
+{
+    owner.GetInfoCard().ShowIsStackedCard(GetIconBrush());
+    return true;
 }
 
 // The bar.

@@ -41,6 +41,7 @@ public:
 
     private:
         void OnButtonPressed(PressKind kind) override;
+        bool OnCursorQuery(Point point) override;
 
         BrushRef openIcon;
         BrushRef closedIcon;
@@ -57,6 +58,7 @@ public:
 
     private:
         void OnButtonPressed(PressKind kind) override;
+        bool OnCursorQuery(Point point) override;
 
         BrushRef icon;
     };
@@ -71,6 +73,7 @@ public:
 
     private:
         void OnButtonPressed(PressKind kind) override;
+        bool OnCursorQuery(Point point) override;
 
         BrushRef isStackedIcon;
         BrushRef isNotStackedIcon;

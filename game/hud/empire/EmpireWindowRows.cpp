@@ -5,7 +5,7 @@
 #include "game/entity/IEmpireWindowNode.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/hud/empire/EmpireWindow.h"
-#include "game/hud/empire/EmpireWindowAreas.h"
+#include "game/hud/empire/EmpireWindowRecords.h"
 #include "game/planets/pipclouds/IPipCloudContainer.h"
 #include "game/planets/pipclouds/PipCloudContainer.h"
 
@@ -17,20 +17,9 @@ namespace Velk
 namespace
 {
 
-EmpireWindowInfo& GetRecord(Entity& entity, int recordIndex)
-{
-    return entity.GetIEmpireWindow()->GetRecord(recordIndex);
-}
-
 int GetChildRecordIndex(Entity& root)
 {
     return root.GetIEmpireWindow()->GetChildRecordIndex();
-}
-
-int GetOwnerIndex(Entity& entity)
-{
-    const IPlayerOwned* owned = entity.GetIPlayerOwned();
-    return owned ? owned->GetPlayerIndex() : -1;
 }
 
 /// A new group begins where the kind of child or its owner changes.

@@ -8,6 +8,7 @@
 #include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
+#include "game/infocards/EmpireWindowInfoCard.h"
 
 #include <utility>
 
@@ -46,6 +47,12 @@ void EmpireWindowHotKeyButton::OnButtonPressed(PressKind /*kind*/)
     owner.CloseSelectionWindow();
 }
 
+bool EmpireWindowHotKeyButton::OnCursorQuery(Point /*point*/)
+{
+    owner.GetInfoCard().ShowHotKeyCard(icon.GetBrush(), groupIndex);
+    return true;
+}
+
 // The selection buttons.
 
 EmpireWindowSelectionButton::EmpireWindowSelectionButton(EmpireWindow& owner, EmpireWindowSelectionKind kind)
@@ -68,6 +75,12 @@ void EmpireWindowSelectionButton::OnButtonPressed(PressKind /*kind*/)
 {
     owner.SelectEntitiesOfKind(kind);
     owner.CloseSelectionWindow();
+}
+
+bool EmpireWindowSelectionButton::OnCursorQuery(Point /*point*/)
+{
+    owner.GetInfoCard().ShowSelectionButtonCard(text.GetText(), GetIconBrush(), infoCardDescStringId.GetId(), kind);
+    return true;
 }
 
 // The pop-up.

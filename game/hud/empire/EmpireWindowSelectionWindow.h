@@ -25,6 +25,7 @@ public:
 
 private:
     void OnButtonPressed(PressKind kind) override;
+    bool OnCursorQuery(Point point) override;
 
     int groupIndex;
     BrushRef icon;
@@ -42,6 +43,7 @@ public:
 
 private:
     void OnButtonPressed(PressKind kind) override;
+    bool OnCursorQuery(Point point) override;
 
     EmpireWindowSelectionKind kind;
     StringId text;

@@ -13,6 +13,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/empire/EmpireWindow.h"
+#include "game/hud/empire/EmpireWindowRecords.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/planets/modules/IPlanetModule.h"
@@ -30,11 +31,6 @@ namespace Velk
 {
 namespace
 {
-
-EmpireWindowInfo& GetRecord(Entity& entity, int recordIndex)
-{
-    return entity.GetIEmpireWindow()->GetRecord(recordIndex);
-}
 
 bool GetSetting(SettingKey key)
 {
@@ -63,12 +59,6 @@ int GetStackRank(Entity& entity)
         return 2;
     const UserInterface* userInterface = UserInterface::Find();
     return userInterface && userInterface->GetHoveredEntity() == &entity ? 1 : 0;
-}
-
-int GetOwnerIndex(const Entity& entity)
-{
-    const IPlayerOwned* owned = const_cast<Entity&>(entity).GetIPlayerOwned();
-    return owned ? owned->GetPlayerIndex() : -1;
 }
 
 bool IsGamePaused()

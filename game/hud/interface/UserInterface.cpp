@@ -347,7 +347,7 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
                 Selection::Get().SelectOnly(nullptr);
                 return;
             }
-            const EntityList group = GetClickGroup(*entity, source, groupIndex);
+            const EntityList group = CollectEntitiesForClick(*entity, source, groupIndex);
             if (!group.IsEmpty())
                 SelectEntities(group, true);
             else
@@ -370,7 +370,7 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
                 OnRightClickSpace();
             return;
         }
-        const EntityList group = GetClickGroup(*entity, source, groupIndex);
+        const EntityList group = CollectEntitiesForClick(*entity, source, groupIndex);
         if (!group.IsEmpty())
         {
             const TargetingMode action = GetDefaultActionForTarget(group.Front());
@@ -386,7 +386,7 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
     }
 }
 
-EntityList UserInterface::GetClickGroup(Entity& entity, int source, int groupIndex) const
+EntityList UserInterface::CollectEntitiesForClick(Entity& entity, int source, int groupIndex) const
 {
     EntityList group;
     const IEmpireWindow* listed = entity.GetIEmpireWindow();

@@ -108,6 +108,10 @@ public:
     /// the clicked row, whose stack the click stands for as well.
     void OnEntityClicked(Entity* entity, CursorButton button, int source, int groupIndex);
 
+    /// What a click on the entity stands for, when more than the entity itself: the members of a pip cloud in owner
+    /// order, a fleet's ships from its leader on, or the entity and its stack in the empire window; else empty.
+    EntityList CollectEntitiesForClick(Entity& entity, int source, int groupIndex) const;
+
     /// The mode's action on a group of targets, as a click on them would carry it out.
     void PerformTargetedAction(TargetingMode mode, const EntityList& targets);
 
@@ -300,7 +304,6 @@ private:
     void UpdateSelectionHighlights();
     void OnClick(CursorButton button);
     void OnSingleEntityClick(Entity& entity);
-    EntityList GetClickGroup(Entity& entity, int source, int groupIndex) const;
 
     /// The selection is emptied and the interface and HUD refreshed, before a new one is added.
     void ClearSelectionForReplacement();

@@ -16,6 +16,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/EmpireWindowInfoCard.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/rules/DebugSwitches.h"
@@ -57,12 +58,14 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, c
     HUDIconDef::Get().Register();
     topBar = std::make_unique<TopWindow>(galaxy->GetPlayerSystem(), commands);
     AddChild(*topBar);
-    empireWindow = std::make_unique<EmpireWindow>(*galaxy);
+    empireWindowInfoCard = std::make_unique<EmpireWindowInfoCard>(*galaxy);
+    empireWindow = std::make_unique<EmpireWindow>(*galaxy, *empireWindowInfoCard);
     AddChild(*empireWindow);
     gameEventWindow = std::make_unique<GameEventWindow>(events);
     AddChild(*gameEventWindow);
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
+    EmpireWindowNode::SetThemeIcons(&themeIcons);
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
     {
         card->Connect(newGalaxy, commands, events, stats);
@@ -74,10 +77,13 @@ void HUD::DestroyChildWindows()
 {
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(nullptr);
+    if (AreChildrenCreated())
+        EmpireWindowNode::SetThemeIcons(nullptr);
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
         card->Disconnect();
     RemoveAllChildren();
     empireWindow.reset();
+    empireWindowInfoCard.reset();
     gameEventWindow.reset();
     topBar.reset();
     if (galaxy)

@@ -6,6 +6,7 @@
 #include "engine/ui/windows/FocusWindow.h"
 #include "game/hud/icons/HUDIconPieces.h"
 #include "game/hud/interface/InterfaceHud.h"
+#include "game/hud/root/HUDThemeIcons.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ namespace Velk
 
 class CommandSystem;
 class EmpireWindow;
+class EmpireWindowInfoCard;
 class Entity;
 class Galaxy;
 class GameEventSystem;
@@ -48,6 +50,7 @@ public:
     /// Null while the children are not created.
     TopWindow* GetTopBar() const { return topBar.get(); }
     EmpireWindow* GetEmpireWindow() const { return empireWindow.get(); }
+    EmpireWindowInfoCard* GetEmpireWindowInfoCard() const { return empireWindowInfoCard.get(); }
     GameEventWindow* GetGameEventWindow() const { return gameEventWindow.get(); }
 
     /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
@@ -87,8 +90,10 @@ private:
 
     Galaxy* galaxy = nullptr;
     std::unique_ptr<TopWindow> topBar;
+    std::unique_ptr<EmpireWindowInfoCard> empireWindowInfoCard;
     std::unique_ptr<EmpireWindow> empireWindow;
     std::unique_ptr<GameEventWindow> gameEventWindow;
+    HUDThemeIcons themeIcons;
     Fader fogFader;
     Fader busyBlink;
     HUDIconPieces iconPieces;

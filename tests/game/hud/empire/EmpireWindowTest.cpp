@@ -1,5 +1,8 @@
+#include "engine/foundation/text/Format.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
@@ -12,16 +15,20 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/empire/EmpireWindow.h"
-#include "game/hud/empire/EmpireWindowAreas.h"
+#include "game/hud/empire/EmpireWindowRecords.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/EmpireWindowInfoCard.h"
+#include "game/infocards/InfoCardTranscript.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/EntityDisplayOrder.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/view/GalaxyView.h"
+#include "game/view/colors/HUDColor.h"
 #include "game/view/scene/CameraSystem.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -49,7 +56,8 @@ std::vector<Entity*> ToVector(const EntityList& list)
 class EmpireWindowTest : public ScriptedGame
 {
 protected:
-    EmpireWindowTest()
+    /// The smallest screen that the HUD's layout is made for.
+    EmpireWindowTest() : ScriptedGame({1280, 720})
     {
         UserInterface::Get().Start(GetGame(), GetView());
         StartGame(3);
@@ -467,6 +475,99 @@ TEST_F(EmpireWindowTest, TheStackButtonFlipsStackingBackAndForth)
     EXPECT_NE(Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked), first);
     Click(Centre(stackButton));
     EXPECT_EQ(Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked), first);
+}
+
+/// The card that the cursor's rest shows now, entry by entry.
+std::vector<std::string> ReadCard()
+{
+    std::vector<std::string> lines;
+    for (const InfoCardTranscript::Entry& entry : DetailedInfoCardWindow::Get().Transcribe().entries)
+    {
+        std::string line = ToUtf8(entry.id);
+        for (const DynamicString& value : entry.values)
+            line += " [" + ToUtf8(value) + "]";
+        lines.push_back(entry.kind == InfoCardTranscript::EntryKind::Gap ? "gap" : line);
+    }
+    return lines;
+}
+
+std::string Text(StringView stringId)
+{
+    return ToUtf8(StringSystem::Get().GetString(stringId));
+}
+
+TEST_F(EmpireWindowTest, TheStackButtonsCardReadsTheSettingAsItIsBuilt)
+{
+    Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, false);
+    const Rectangle stackButton = Window().GetDef().optionsWindowDef.toggleIsStackedButton.GetArea();
+    MoveCursor(Centre(stackButton));
+    const std::vector<std::string> before = ReadCard();
+    ASSERT_GE(before.size(), 4U);
+    EXPECT_EQ(before[0], Text(u"IDSEmpireWindowInfoCardIsStackedButtonName"));
+    EXPECT_EQ(before[1],
+              "IDSEmpireWindowInfoCardIsStackedStatus [" + Text(u"IDSEmpireWindowInfoCardIsStackedFalse") + "]");
+    EXPECT_EQ(before[2], "gap");
+    EXPECT_EQ(before[3], Text(u"IDSEmpireWindowInfoCardIsStackedButtonDesc"));
+
+    Click(Centre(stackButton));
+    EXPECT_EQ(ReadCard()[1],
+              "IDSEmpireWindowInfoCardIsStackedStatus [" + Text(u"IDSEmpireWindowInfoCardIsStackedTrue") + "]");
+}
+
+TEST_F(EmpireWindowTest, AnEmptyGroupsCardSaysSoAndAGroupsCardListsItsEntities)
+{
+    const Rectangle menuButton = Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea();
+    Click(Centre(menuButton));
+    const EmpireWindowSelectionWindowDef& menu = Window().GetDef().selectionWindowDef;
+    MoveCursor(Centre(menu.hotKeyButtons[4].GetArea()));
+    const std::string empty =
+        ToUtf8(Format(StringSystem::Get().GetString(u"IDSEmpireWindowInfoCardHotKeyButtonNoEntities"), 4));
+    EXPECT_EQ(
+        ReadCard(),
+        (std::vector<std::string>{
+            ToUtf8(Format(StringSystem::Get().GetString(u"IDSEmpireWindowInfoCardHotKeyButtonFormat"), 4)), empty}));
+
+    Selection::Get().SelectOnly(&Home());
+    UserInterface::Get().AssignHotKeyGroup(3);
+    MoveCursor(Centre(menu.hotKeyButtons[3].GetArea()));
+    const std::vector<std::string> group = ReadCard();
+    ASSERT_GE(group.size(), 2U);
+    EXPECT_NE(group[1], empty);
+}
+
+TEST_F(EmpireWindowTest, ASelectionButtonWithNothingToSelectSaysSoInTheSubValueColour)
+{
+    const Rectangle menuButton = Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea();
+    Click(Centre(menuButton));
+    ASSERT_TRUE(CollectEntitiesForSelectionKind(GetGalaxy(), EmpireWindowSelectionKind::OwnedCapitalShips).IsEmpty());
+    const EmpireWindowSelectionWindowDef& menu = Window().GetDef().selectionWindowDef;
+    MoveCursor(Centre(menu.selectionButtons[int(EmpireWindowSelectionKind::OwnedCapitalShips)].GetArea()));
+
+    const InfoCardTranscript card = DetailedInfoCardWindow::Get().Transcribe();
+    ASSERT_GE(card.entries.size(), 4U);
+    EXPECT_EQ(ToUtf8(card.entries[0].id), Text(u"IDSEmpireWindowSelectionButtonOwnedCapitalShips"));
+    EXPECT_EQ(ToUtf8(card.entries[1].id), Text(u"IDSEmpireWindowSelectionButtonDescOwnedCapitalShips"));
+    EXPECT_EQ(card.entries[2].kind, InfoCardTranscript::EntryKind::Gap);
+    EXPECT_EQ(ToUtf8(card.entries[3].id), Text(u"IDSEmpireWindowInfoCardSelectEntitiesButtonNoEntities"));
+    // A transcript is read without drawing, so only the hue tells.
+    EXPECT_EQ(card.entries[3].colour.WithAlpha(1.0f), HUDColor::Get().subValue.WithAlpha(1.0f));
+    EXPECT_NE(HUDColor::Get().subValue.WithAlpha(1.0f), HUDColor::Get().highlight.WithAlpha(1.0f));
+}
+
+TEST_F(EmpireWindowTest, AFoldedRootsToggleCardShowsItFoldedUnderTheOffBrush)
+{
+    Selection::Get().SelectOnly(&Home());
+    RunFrame();
+    Click(Centre(GetToggleArea(Record(Home()))));
+    ASSERT_FALSE(Record(Home()).areChildrenVisible);
+    MoveCursor(Centre(GetToggleArea(Record(Home()))) + Point{1, 0});
+
+    EXPECT_EQ(HUD::Get().GetEmpireWindowInfoCard()->GetKind(), EmpireWindowInfoCardKind::ToggleShowChildren);
+    EXPECT_EQ(HUD::Get().GetEmpireWindowInfoCard()->GetIcon(), Window().GetDef().toggleButtonIconOff.GetBrush());
+    const std::vector<std::string> card = ReadCard();
+    ASSERT_GE(card.size(), 2U);
+    EXPECT_EQ(card[1], "IDSEmpireWindowInfoCardShowChildrenStatus [" +
+                           Text(u"IDSEmpireWindowInfoCardAreChildrenVisibleFalse") + "]");
 }
 
 TEST_F(EmpireWindowTest, AnEmpireWindowHoveredAllOverEachTickLeavesTheGameAsAGameWithoutOne)

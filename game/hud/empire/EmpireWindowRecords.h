@@ -1,9 +1,25 @@
 #pragma once
 
 #include "game/entity/EmpireWindowInfo.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IEmpireWindow.h"
+#include "game/entity/IPlayerOwned.h"
 
 namespace Velk
 {
+
+/// The entity's record of that index; the entity must have an empire-window part.
+inline EmpireWindowInfo& GetRecord(Entity& entity, int recordIndex)
+{
+    return entity.GetIEmpireWindow()->GetRecord(recordIndex);
+}
+
+/// -1 for an entity of nobody.
+inline int GetOwnerIndex(Entity& entity)
+{
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    return owned ? owned->GetPlayerIndex() : -1;
+}
 
 // The three screen areas of an empire-window record, which the layout fills and the drawing and hit tests read.
 
