@@ -6,6 +6,7 @@
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IName.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
@@ -24,6 +25,8 @@
 #include "game/player/EntityGroup.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/rules/GameClock.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
@@ -290,6 +293,62 @@ TEST_F(EntityInfoCardTest, HoveringAModuleUnderConstructionShowsItsProgress)
                                         "row IDS_INFOCARD_STRINGINFO_PLANETMODULECONSTRUCTIONPERCENTAGE [0%]", "gap",
                                         "row IDS_INFOCARD_STRINGINFO_HULL [0] [2500]", "gap",
                                         "row IDS_INFOCARD_STRINGINFO_ARMOR [0]", "gap"}));
+}
+
+TEST_F(EntityInfoCardTest, CardsOfEveryEntityAndBuildableDefinitionEachTickLeaveTheGameAsAGameWithoutAHUD)
+{
+    const std::vector<int> checkedTicks = {100, 200, 300};
+    const auto runUntil = [&](int tick, const std::function<void()>& eachFrame) {
+        while (GameClock::Get().GetTick() < tick)
+        {
+            RunFrame();
+            eachFrame();
+        }
+        return GetGalaxy().GetCheckSum(true);
+    };
+
+    // What the build buttons of the home show: the race's ships and modules as the home would build them.
+    std::vector<Entity*> prototypes;
+    const PlayerDefEntities& race = GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetRace().entities;
+    for (const auto* names : {&race.planetModuleInfo.allModules, &race.frigateInfo.allFrigates})
+        for (const EntityDefName& name : *names)
+            prototypes.push_back(EntitySystem::Get().ResolveDefName(name, 0));
+    for (const EntityDefName& name : race.capitalShipInfo.pages[0])
+        prototypes.push_back(EntitySystem::Get().ResolveDefName(name, 0));
+    std::erase(prototypes, nullptr);
+    ASSERT_GT(prototypes.size(), 10u);
+
+    int cards = 0;
+    const auto showEveryCard = [&] {
+        DetailedInfoCardWindow& window = DetailedInfoCardWindow::Get();
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        {
+            window.Show(InitEntityInfoCardSubject(entity));
+            cards += window.Transcribe().entries.empty() ? 0 : 1;
+        }
+        for (Entity* prototype : prototypes)
+        {
+            window.Show(InitEntityInfoCardSubjectWithOptions(prototype, GetHome(), false, -1, -1));
+            cards += window.Transcribe().entries.empty() ? 0 : 1;
+        }
+        window.Show(InitEntityListInfoCardSubject(GetGalaxy().GetSpatialEntities()));
+    };
+    std::vector<std::uint32_t> withCards;
+    for (const int tick : checkedTicks)
+        withCards.push_back(runUntil(tick, showEveryCard));
+    ASSERT_GT(cards, 50 * checkedTicks.back());
+
+    MainWindow::Get().RemoveChild(HUD::Get());
+    HUD::Get().DestroyChildWindows();
+    GetGame().EndGame(false);
+    StartGame(1);
+    std::vector<std::uint32_t> without;
+    for (const int tick : checkedTicks)
+        without.push_back(runUntil(tick, [] {}));
+    EXPECT_EQ(withCards, without);
+    // The fixture takes down the windows again.
+    HUD::Get().CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents());
+    MainWindow::Get().AddChild(HUD::Get());
 }
 
 TEST_F(EntityInfoCardTest, TakesAPictureOfACarriersCardForTheDocs)
