@@ -10,6 +10,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/infocards/BuffValueLines.h"
 #include "game/infocards/EntityDisplayName.h"
 #include "game/infocards/EntityInfoCardSections.h"
 #include "game/infocards/InfoCardEnvironment.h"
@@ -165,6 +166,13 @@ void AddEntityCardTitle(EntityInfoCardContext& context)
     context.AddCategoryGap();
 }
 
+void AddBuffValueSection(EntityInfoCardContext& context)
+{
+    if (context.isPrototype || !context.isVisibleToLocalPlayer || !context.entity.GetIBuffContainer())
+        return;
+    AddBuffEffectLines({.card = context.card, .alpha = context.alpha, .entity = &context.entity});
+}
+
 void BuildEntityInfoCard(EntityInfoCardContext& context)
 {
     Entity& entity = context.entity;
@@ -204,6 +212,7 @@ void BuildEntityInfoCard(EntityInfoCardContext& context)
         context.AddCategoryGap();
     if (AddBombingDamageLine(context))
         context.AddCategoryGap();
+    AddBuffValueSection(context);
     AddCapitalShipAbilityDescriptionLines(context);
     AddResourceAsteroidRateLine(context);
     AddCounterDescriptionLine(context);

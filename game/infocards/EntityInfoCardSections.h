@@ -14,6 +14,9 @@ enum class CanRequestShipStatus;
 // Title and hand-offs.
 void AddEntityCardTitle(EntityInfoCardContext& context);
 
+/// What the buffs on a live entity in sight do now.
+void AddBuffValueSection(EntityInfoCardContext& context);
+
 // Capital ships and abilities.
 void AddCapitalShipTypeLine(EntityInfoCardContext& context);
 bool AddCapitalShipExperienceLine(EntityInfoCardContext& context);

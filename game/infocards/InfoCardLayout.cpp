@@ -88,7 +88,10 @@ void Transcribe(InfoCardLayout& layout, InfoCardTranscript::EntryKind kind, Stri
     entry.id = idOrText;
     entry.colour = colour;
     for (const InfoCardStringInfo& value : values)
+    {
         entry.values.emplace_back(DescribeValue(value));
+        entry.valueColours.push_back(value.GetColour());
+    }
 }
 
 /// The layer of the painter's records in which cards draw their titles' icons.

@@ -24,10 +24,10 @@ struct InfoCardTranscript
     struct Entry
     {
         EntryKind kind = EntryKind::Row;
-        DynamicString id; ///< Of a row; the text itself of a text or a title.
-        Color colour;     ///< Of a row's plain pieces, or of a text.
-        std::vector<DynamicString>
-            values; ///< A row's values, in order, empty for an icon or a price; a title's number.
+        DynamicString id;                  ///< Of a row; the text itself of a text or a title.
+        Color colour;                      ///< Of a row's plain pieces, or of a text.
+        std::vector<DynamicString> values; ///< A row's values, in order, blank for icons and prices; a title's number.
+        std::vector<Color> valueColours;   ///< Of a row's values.
     };
 
     std::vector<Entry> entries;
