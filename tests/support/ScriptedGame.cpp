@@ -3,6 +3,8 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/GameClock.h"
 
 namespace Velk
 {
@@ -58,6 +60,16 @@ void ScriptedGame::RunFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame)
         RunFrame();
+}
+
+std::uint32_t ScriptedGame::RunFramesUntilTick(int tick, const std::function<void()>& eachFrame)
+{
+    while (GameClock::Get().GetTick() < tick)
+    {
+        RunFrame();
+        eachFrame();
+    }
+    return GetGalaxy().GetCheckSum(true);
 }
 
 void ScriptedGame::PressKey(Key key)

@@ -10,6 +10,8 @@
 #include "tests/support/KeptGameNotices.h"
 #include "tests/support/TestGameNetwork.h"
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -36,6 +38,9 @@ protected:
 
     void RunFrame();
     void RunFrames(int count);
+
+    /// Frames, each followed by `eachFrame`, until the game reaches the tick; then the galaxy's full checksum.
+    std::uint32_t RunFramesUntilTick(int tick, const std::function<void()>& eachFrame);
 
     // What the user does. Each works the devices and then runs a frame.
 

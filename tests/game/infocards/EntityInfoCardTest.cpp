@@ -298,14 +298,6 @@ TEST_F(EntityInfoCardTest, HoveringAModuleUnderConstructionShowsItsProgress)
 TEST_F(EntityInfoCardTest, CardsOfEveryEntityAndBuildableDefinitionEachTickLeaveTheGameAsAGameWithoutAHUD)
 {
     const std::vector<int> checkedTicks = {100, 200, 300};
-    const auto runUntil = [&](int tick, const std::function<void()>& eachFrame) {
-        while (GameClock::Get().GetTick() < tick)
-        {
-            RunFrame();
-            eachFrame();
-        }
-        return GetGalaxy().GetCheckSum(true);
-    };
 
     // What the build buttons of the home show: the race's ships and modules as the home would build them.
     std::vector<Entity*> prototypes;
@@ -335,7 +327,7 @@ TEST_F(EntityInfoCardTest, CardsOfEveryEntityAndBuildableDefinitionEachTickLeave
     };
     std::vector<std::uint32_t> withCards;
     for (const int tick : checkedTicks)
-        withCards.push_back(runUntil(tick, showEveryCard));
+        withCards.push_back(RunFramesUntilTick(tick, showEveryCard));
     ASSERT_GT(cards, 50 * checkedTicks.back());
 
     MainWindow::Get().RemoveChild(HUD::Get());
@@ -344,7 +336,7 @@ TEST_F(EntityInfoCardTest, CardsOfEveryEntityAndBuildableDefinitionEachTickLeave
     StartGame(1);
     std::vector<std::uint32_t> without;
     for (const int tick : checkedTicks)
-        without.push_back(runUntil(tick, [] {}));
+        without.push_back(RunFramesUntilTick(tick, [] {}));
     EXPECT_EQ(withCards, without);
     // The fixture takes down the windows again.
     HUD::Get().CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents());

@@ -573,14 +573,6 @@ TEST_F(EmpireWindowTest, AFoldedRootsToggleCardShowsItFoldedUnderTheOffBrush)
 TEST_F(EmpireWindowTest, AnEmpireWindowHoveredAllOverEachTickLeavesTheGameAsAGameWithoutOne)
 {
     const std::vector<int> checkedTicks = {100, 200, 300};
-    const auto runUntil = [&](int tick, const std::function<void()>& eachFrame) {
-        while (GameClock::Get().GetTick() < tick)
-        {
-            RunFrame();
-            eachFrame();
-        }
-        return GetGalaxy().GetCheckSum(true);
-    };
 
     Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, true);
     Window().SetIsPinned(Home(), true);
@@ -603,7 +595,7 @@ TEST_F(EmpireWindowTest, AnEmpireWindowHoveredAllOverEachTickLeavesTheGameAsAGam
     };
     std::vector<std::uint32_t> withWindow;
     for (const int tick : checkedTicks)
-        withWindow.push_back(runUntil(tick, hoverEverything));
+        withWindow.push_back(RunFramesUntilTick(tick, hoverEverything));
     ASSERT_GT(hovers, checkedTicks.back());
 
     MainWindow::Get().RemoveChild(HUD::Get());
@@ -613,7 +605,7 @@ TEST_F(EmpireWindowTest, AnEmpireWindowHoveredAllOverEachTickLeavesTheGameAsAGam
     StartGame(3);
     std::vector<std::uint32_t> without;
     for (const int tick : checkedTicks)
-        without.push_back(runUntil(tick, [] {}));
+        without.push_back(RunFramesUntilTick(tick, [] {}));
     EXPECT_EQ(withWindow, without);
     // The fixture takes down the windows again.
     HUD::Get().CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents());
