@@ -509,7 +509,8 @@ def shaded(shade):
 def icon_underlays():
     """name, pixels, whether the brush keeps its edges when it stretches. Frames show what the cursor is over (pale),
     the entity that the HUD shows in detail (bright and thick) and the rest of the selection (thin); fills lie under
-    the selected icons; the busy underlays are white, for the blinking colour to tint."""
+    the selected icons; the busy underlays are white, for the blinking colour to tint. A few badges of the bottom bar
+    follow."""
     square, circle = rounded_box(1.5, 4.0), ring(16, 16, 14.5)
     brackets = corners(2.0, 7.0)
     states = (("CursorOver", PALE, 1.2), ("SubSelected", CYAN, 2.2), ("Selected", CYAN, 1.2))
@@ -525,6 +526,12 @@ def icon_underlays():
     yield "HUDIconBusy", filled(rounded_box(1.0, 4.0), (1.0, 1.0, 1.0), 0.6, 1.0), True
     yield "MainViewIconBusy", filled(rounded_box(2.0, 5.0), (1.0, 1.0, 1.0), 0.6, 4.0), True
     yield "MainViewPlanetIconBusy", filled(disc(16, 16, 15.0), (1.0, 1.0, 1.0), 0.6, 5.0), False
+    # The badge over a passive ability's slot, and the "off" faces of the bottom bar's switches.
+    yield "HUDIconPassiveAbility", render([(ring(25, 7, 4.0), PALE, False), (disc(25, 7, 1.5), CYAN, True)],
+                                          UNDERLAY), False
+    yield "HUDIconToggleScuttleActive", render([(cross(16, 16, 9), RED, False), (ring(16, 16, 12), AMBER, False)],
+                                               UNDERLAY), False
+    yield "HUDIconAutoPlaceModuleOff", render(layers(house(16, 16), (line(6, 26, 26, 6), RED, False)), UNDERLAY), False
 
 
 def write_icon_underlays():

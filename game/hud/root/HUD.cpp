@@ -9,6 +9,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/brushes/HUDBrushes.h"
 #include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/events/GameEventWindow.h"
@@ -63,6 +64,8 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, c
     AddChild(*empireWindow);
     gameEventWindow = std::make_unique<GameEventWindow>(events);
     AddChild(*gameEventWindow);
+    bottomBar = std::make_unique<BottomWindow>(*galaxy);
+    AddChild(*bottomBar);
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
     EmpireWindowNode::SetThemeIcons(&themeIcons);
@@ -71,6 +74,7 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, c
         card->Connect(newGalaxy, commands, events, stats);
         AddChild(*card);
     }
+    RebuildActionGrid();
 }
 
 void HUD::DestroyChildWindows()
@@ -82,6 +86,7 @@ void HUD::DestroyChildWindows()
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
         card->Disconnect();
     RemoveAllChildren();
+    bottomBar.reset();
     empireWindow.reset();
     empireWindowInfoCard.reset();
     gameEventWindow.reset();
@@ -122,6 +127,22 @@ void HUD::OnSelectionChanged()
 {
     if (empireWindow)
         empireWindow->OnSelectionChanged();
+    RebuildActionGrid();
+}
+
+void HUD::RebuildActionGrid()
+{
+    if (bottomBar)
+        bottomBar->GetGridWindow().UpdateSlots();
+}
+
+UserInputID HUD::GetGridSlotAction(int slot, bool isLeftClick) const
+{
+    if (!bottomBar || slot < 0 || slot >= UserInputGrid::columnCount * UserInputGrid::rowCount)
+        return UserInputID::Invalid;
+    const UserInputGrid::SlotInfo& info =
+        bottomBar->GetGridWindow().GetGrid().GetSlot(UserInputGrid::GetSlotPosition(slot));
+    return isLeftClick ? info.leftClickAction : info.rightClickAction;
 }
 
 void HUD::OnEntityRemoved(Entity& entity)
@@ -196,6 +217,7 @@ void HUD::Render(Point /*cursor*/)
 void HUD::UpdateChildVisibility()
 {
     ShowWhen(topBar.get(), !DebugSwitches::Get().showTopBar);
+    ShowWhen(bottomBar.get(), !DebugSwitches::Get().showBottomBar);
 }
 
 void HUD::RenderFog()

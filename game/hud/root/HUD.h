@@ -13,6 +13,7 @@
 namespace Velk
 {
 
+class BottomWindow;
 class CommandSystem;
 class EmpireWindow;
 class EmpireWindowInfoCard;
@@ -52,6 +53,7 @@ public:
     EmpireWindow* GetEmpireWindow() const { return empireWindow.get(); }
     EmpireWindowInfoCard* GetEmpireWindowInfoCard() const { return empireWindowInfoCard.get(); }
     GameEventWindow* GetGameEventWindow() const { return gameEventWindow.get(); }
+    BottomWindow* GetBottomBar() const { return bottomBar.get(); }
 
     /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
     Fader& GetFogFader() { return fogFader; }
@@ -71,6 +73,8 @@ public:
     // What the user interface tells. Nothing before the windows exist.
 
     void OnSelectionChanged() override;
+    void RebuildActionGrid() override;
+    UserInputID GetGridSlotAction(int slot, bool isLeftClick) const override;
     void OnEntityRemoved(Entity& entity) override;
     void RestorePinnedEntities() override;
     bool IsFoldedInEmpireWindow(Entity& entity) const override;
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<EmpireWindowInfoCard> empireWindowInfoCard;
     std::unique_ptr<EmpireWindow> empireWindow;
     std::unique_ptr<GameEventWindow> gameEventWindow;
+    std::unique_ptr<BottomWindow> bottomBar;
     HUDThemeIcons themeIcons;
     Fader fogFader;
     Fader busyBlink;

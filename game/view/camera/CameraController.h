@@ -144,6 +144,9 @@ public:
 
     const ZoomFocusPos& GetZoomFocus() const { return zoomFocusPosition; }
 
+    /// The camera follows an entity, as while its focus action is under way.
+    bool IsFocusingEntity() const { return zoomFocusPosition.IsEntityFocus(); }
+
     /// From the eye through the point under the cursor.
     CursorRay GetCursorRay() const;
 

@@ -10,12 +10,20 @@
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
+#include "engine/ui/windows/MainWindow.h"
+#include "engine/ui/windows/input/WindowInput.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/bottombar/BottomWindow.h"
+#include "game/hud/root/HUD.h"
+#include "game/hud/selection/Selection.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/GameSaves.h"
 #include "game/session/SavedGames.h"
@@ -23,6 +31,7 @@
 #include "game/view/GalaxyViewReloads.h"
 #include "game/view/camera/GalaxyCamera.h"
 #include "game/view/camera/GalaxyFrustrum.h"
+#include "game/view/overlays/OverlayInterface.h"
 #include "game/view/overlays/WorldOverlayPass.h"
 #include "game/view/scene/CameraSystem.h"
 #include "game/view/space/PostProcess.h"
@@ -63,6 +72,13 @@ public:
 
 private:
     const HeadlessGraphicsDevice& graphics;
+};
+
+/// Holds the input that shows every entity's bars.
+class AllBarsShown final : public OverlayInterface
+{
+public:
+    bool IsInputHeld(OverlayInput input) const override { return input == OverlayInput::ShowAllBars; }
 };
 
 /// A game of two computer players on a small map, drawn by the galaxy view on the headless device.
@@ -148,9 +164,49 @@ protected:
         return int(std::ranges::count(draws, RecordedDraw::Kind::Mesh, &RecordedDraw::kind));
     }
 
+    /// The HUD over the view, every bar shown and the local home selected, so that the action grid has a page.
+    void ShowHud()
+    {
+        HUD& hud = HUD::Get();
+        hud.CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents());
+        view.SetIconPieces(&hud.GetIconPieces());
+        view.SetOverlayInterface(&allBars);
+        MainWindow::Get().AddChild(hud);
+        LocalPlayer::Get().SetIndex(0);
+        Selection::Get().SelectOnly(game.GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetHomePlanet());
+        hud.OnSelectionChanged();
+    }
+
+    void HideHud()
+    {
+        MainWindow::Get().RemoveChild(HUD::Get());
+        view.SetIconPieces(nullptr);
+        view.SetOverlayInterface(nullptr);
+        HUD::Get().DestroyChildWindows();
+        Selection::Get().SelectOnly(nullptr);
+    }
+
+    /// The cursor rests on each slot in use of the action grid in turn, and each time the frame is drawn.
+    int HoverEverySlot()
+    {
+        const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+        int hovered = 0;
+        for (int index = 0; index < UserInputGrid::slotCount; ++index)
+        {
+            const UserInputGrid::SlotInfo& slot = grid.GetSlot(index);
+            if (!UserInputGrid::IsInUse(UserInputGrid::GetSlotPosition(index)) || slot.IsEmpty())
+                continue;
+            MainWindow::Get().DispatchInput(WindowInput::CursorQuery(slot.area.GetCenter()));
+            RunFrame();
+            ++hovered;
+        }
+        return hovered;
+    }
+
     HeadlessDevices devices;
     Game game;
     GalaxyView view{game};
+    AllBarsShown allBars;
 };
 
 TEST_F(GalaxyViewTest, AGameSumsAlikeEveryTickWhetherTheViewDrawsItOrNot)
@@ -233,6 +289,37 @@ TEST_F(GalaxyViewTest, PeersWithOtherAsteroidRoomsAndCamerasSumAlikeAlsoAfterASa
     EXPECT_EQ(untilSave[0], untilSave[1]);
     EXPECT_EQ(afterLoad[0], unbroken);
     EXPECT_EQ(afterLoad[1], unbroken);
+}
+
+TEST_F(GalaxyViewTest, APeerWhoseHudHoversEverySlotEachTickSumsAsOneWithNoHud)
+{
+    Initialize();
+    std::vector<std::uint32_t> sums[2];
+    int hovered = 0;
+    for (const bool hasHud : {false, true})
+    {
+        SCOPED_TRACE(hasHud ? "with the HUD" : "without");
+        game.GetDrawing().SetScene(hasHud ? &view : nullptr);
+        StartGame();
+        if (hasHud)
+        {
+            ShowHud();
+            view.LookAtHome(0);
+        }
+        for (int frame = 0; frame < 200; ++frame)
+        {
+            game.Update();
+            if (hasHud)
+                hovered += HoverEverySlot();
+            sums[hasHud].push_back(game.GetSyncMonitor().GetCheckSum());
+        }
+        if (hasHud)
+            HideHud();
+        game.EndGame(false);
+    }
+    EXPECT_GT(hovered, 0) << "the home planet's page has slots";
+    EXPECT_EQ(sums[0], sums[1]);
+    Shutdown();
 }
 
 TEST_F(GalaxyViewTest, ASteadyFrameAllocatesNothing)
