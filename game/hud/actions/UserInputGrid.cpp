@@ -1,9 +1,20 @@
 #include "game/hud/actions/UserInputGrid.h"
 
 #include "engine/foundation/errors/Errors.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/entity/IChild.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/actions/UserInputGridDef.h"
 #include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/hud/selection/Selection.h"
+#include "game/infocards/InfoCardSubject.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/units/squads/ISquadOwner.h"
 
 namespace Velk
 {
@@ -99,6 +110,56 @@ const UserInputGrid::SlotInfo* UserInputGrid::FindSlotAt(Point cursor) const
             return &slot;
     }
     return nullptr;
+}
+
+bool UserInputGrid::BuildSlotInfoCardSubject(InfoCardSubject& subject, const SlotInfo& slot)
+{
+    const int left = int(slot.leftClickAction);
+    const int right = int(slot.rightClickAction);
+    const auto entityCard = [&](Entity* entity, Entity* option, bool flag) {
+        subject = InitEntityInfoCardSubjectWithOptions(entity, option, flag, left, right);
+        return true;
+    };
+    if (slot.ability)
+        return entityCard(slot.ability, nullptr, false);
+    if (slot.capitalShipPrototype)
+        return entityCard(slot.capitalShipPrototype, slot.planet, false);
+    if (slot.frigatePrototype)
+        return entityCard(slot.frigatePrototype, slot.planet, false);
+    if (slot.squadActionKind != -1)
+    {
+        if (slot.squadActionKind != 0)
+        {
+            subject = InitUserInputActionInfoCardSubject(left, right);
+            return true;
+        }
+        Entity* owner = GetEntityForAction(Selection::Get(), ActionKind::Squads);
+        const ISquadOwner* squads = owner ? owner->GetISquadOwner() : nullptr;
+        Entity* prototype = squads ? squads->GetSquadTypePrototype(slot.squadTypeIndex) : nullptr;
+        return prototype && entityCard(prototype, nullptr, false);
+    }
+    if (slot.modulePrototype)
+        return entityCard(slot.modulePrototype, slot.planet, false);
+    if (slot.upgradeAbility)
+        return entityCard(slot.upgradeAbility, nullptr, true);
+    if (slot.leftClickAction == UserInputID::BuildResourceAsteroidExtractor)
+    {
+        Entity* asteroid = Selection::Get().GetSubSelectedEntity();
+        const IResourceAsteroid* resource = asteroid ? asteroid->GetIResourceAsteroid() : nullptr;
+        Galaxy* galaxy = asteroid ? asteroid->GetGalaxy() : nullptr;
+        Entity* player = galaxy ? galaxy->GetPlayerSystem().FindPlayer(LocalPlayer::Get().GetIndex()) : nullptr;
+        const EntityDefName extractor = resource ? resource->GetExtractorDefName(player) : EntityDefName();
+        if (extractor.IsSet())
+        {
+            Entity* planet = asteroid->GetIChild() ? asteroid->GetIChild()->GetOrbitBody() : nullptr;
+            Entity* prototype = EntitySystem::Get().ResolveDefName(extractor, LocalPlayer::Get().GetIndex());
+            return prototype && entityCard(prototype, planet, true);
+        }
+    }
+    if (slot.leftClickAction == UserInputID::Invalid)
+        return false;
+    subject = InitUserInputActionInfoCardSubject(left, right);
+    return true;
 }
 
 } // namespace Velk

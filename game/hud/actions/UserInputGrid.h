@@ -11,6 +11,7 @@ namespace Velk
 
 class Brush;
 class Entity;
+struct InfoCardSubject;
 struct UserInputGridDef;
 
 /// The bottom bar's action grid: five columns and two rows of slots, each bound to a user action for a left click
@@ -80,6 +81,10 @@ public:
 
     /// The slot in use under the cursor; null for none.
     const SlotInfo* FindSlotAt(Point cursor) const;
+
+    /// The card of what the slot stands for, carrying its two actions: an ability, a ship or module to build, a squad
+    /// type, the next level of an ability, an asteroid's extractor, or else the action itself. False for no card.
+    static bool BuildSlotInfoCardSubject(InfoCardSubject& subject, const SlotInfo& slot);
 
 private:
     const UserInputGridDef& def;

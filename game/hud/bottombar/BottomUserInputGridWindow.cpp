@@ -13,6 +13,8 @@
 #include "game/hud/brushes/HUDBrushes.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/InfoCardSubject.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
@@ -355,8 +357,14 @@ bool BottomUserInputGridWindow::OnCursorUp(Point point, CursorButton button)
 
 bool BottomUserInputGridWindow::OnCursorQuery(Point point)
 {
-    if (const UserInputGrid::SlotInfo* slot = grid.FindSlotAt(point))
-        SoundSystem::Get().SetHoveredWindow(int(slot->leftClickAction));
+    const UserInputGrid::SlotInfo* slot = grid.FindSlotAt(point);
+    if (!slot)
+        return true;
+    InfoCardSubject subject;
+    DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find();
+    if (card && UserInputGrid::BuildSlotInfoCardSubject(subject, *slot))
+        card->Show(subject);
+    SoundSystem::Get().SetHoveredWindow(int(slot->leftClickAction));
     return true;
 }
 

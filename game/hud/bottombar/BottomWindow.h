@@ -29,6 +29,7 @@ public:
     BottomUserInputGridWindow& GetGridWindow() { return userInputGridWindow; }
     const BottomUserInputGridWindow& GetGridWindow() const { return userInputGridWindow; }
     const UserInputActionButton& GetScuttleButton() const { return toggleScuttleButton; }
+    const UserInputActionButton& GetAutoPlaceModuleButton() const { return toggleIsAutoPlaceModuleActiveButton; }
 
 private:
     void Render(Point cursor) override;

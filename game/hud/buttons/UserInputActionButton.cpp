@@ -13,6 +13,8 @@
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/InfoCardSubject.h"
 #include "game/player/IPlayer.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/player/research/records/ResearchField.h"
@@ -150,6 +152,8 @@ bool UserInputActionButton::OnCursorUp(Point /*point*/, CursorButton /*button*/)
 bool UserInputActionButton::OnCursorQuery(Point /*point*/)
 {
     SoundSystem::Get().SetHoveredWindow(static_cast<const void*>(this));
+    if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
+        card->Show(InitUserInputActionInfoCardSubject(int(action), -1));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/brushes/Brush.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
@@ -11,6 +13,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/combat/IScuttle.h"
 #include "tests/support/ScriptedInterface.h"
 #include "tests/support/ShipsTest.h"
 
@@ -116,6 +119,32 @@ TEST_F(BottomUserInputGridWindowTest, AClickPerformsTheSlotsActionForItsButtonAn
     EXPECT_EQ(UserInterface::Get().GetManagementPanel(), ManagementPanel::ManageTactics);
     bar.GetGridWindow().UpdateSlots(); // as the HUD does on the change
     EXPECT_EQ(Slot(4, 1).leftClickAction, CloseManageTactics) << "the tactics' page, with its way back";
+}
+
+TEST_F(BottomUserInputGridWindowTest, AButtonShowsItsOffBrushForItsStateAndAnyButtonPerformsItsAction)
+{
+    const auto shown = [](const UserInputActionButton& button) {
+        const Brush* icon = button.GetCurrentIcon();
+        return icon ? ToUtf8(icon->GetName()) : std::string();
+    };
+    Entity& ship = CreateShip(frigateName, 0, Vector3(0.0f, 0.0f, 0.0f));
+    Select(ship);
+    const UserInputActionButton& scuttle = bar.GetScuttleButton();
+    EXPECT_EQ(shown(scuttle), "HUDUserActionIconToggleScuttle");
+    ship.GetIScuttle()->SetScuttleActive();
+    EXPECT_EQ(shown(scuttle), "HUDIconToggleScuttleActive") << "while what it would scuttle is being scuttled";
+
+    Settings& settings = Settings::Get();
+    settings.SetBool(SettingKey::IsAutoPlaceModuleActive, false);
+    const UserInputActionButton& autoPlace = bar.GetAutoPlaceModuleButton();
+    EXPECT_EQ(shown(autoPlace), "HUDIconAutoPlaceModuleOff");
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle})
+    {
+        const bool before = settings.GetBool(SettingKey::IsAutoPlaceModuleActive);
+        Click(autoPlace, button);
+        EXPECT_NE(settings.GetBool(SettingKey::IsAutoPlaceModuleActive), before) << "every button performs it";
+    }
+    EXPECT_EQ(shown(autoPlace), "HUDIconAutoPlaceModuleOff") << "switched twice";
 }
 
 } // namespace
