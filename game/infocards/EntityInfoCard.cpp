@@ -192,6 +192,7 @@ void BuildEntityInfoCard(EntityInfoCardContext& context)
     AddCapitalShipTypeLine(context);
     AddCanUseAbilityLine(context);
     AddAbilityAutoCastLine(context);
+    AddAbilityInfoCardSection(context);
     AddScuttleProgressLine(context);
     AddOrderLines(context);
     AddCostLine(context);

@@ -14,6 +14,9 @@ enum class CanRequestShipStatus;
 // Title and hand-offs.
 void AddEntityCardTitle(EntityInfoCardContext& context);
 
+/// What an ability does, on the card of the ability or of its prototype.
+void AddAbilityInfoCardSection(EntityInfoCardContext& context);
+
 /// What the buffs on a live entity in sight do now.
 void AddBuffValueSection(EntityInfoCardContext& context);
 

@@ -239,6 +239,7 @@ public:
     Color GetHighlightColor(float alpha) const { return Scaled(highlight, alpha); }
     Color GetNormalColor(float alpha) const { return Scaled(normal, alpha); }
     Color GetSubValueColor(float alpha) const { return Scaled(subValue, alpha); }
+    Color GetMaxAllianceActivePlayerColor(float alpha) const { return Scaled(maxAllianceActivePlayer, alpha); }
     Color GetMaxAllianceFriendlyColor(float alpha) const { return Scaled(maxAllianceFriendly, alpha); }
     Color GetMaxAllianceEnemyColor(float alpha) const { return Scaled(maxAllianceEnemy, alpha); }
 

@@ -4,6 +4,7 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "game/abilities/IAbility.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntitySystem.h"
@@ -341,6 +342,32 @@ TEST_F(EntityInfoCardTest, CardsOfEveryEntityAndBuildableDefinitionEachTickLeave
     // The fixture takes down the windows again.
     HUD::Get().CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents());
     MainWindow::Get().AddChild(HUD::Get());
+}
+
+TEST_F(EntityInfoCardTest, AnAbilitysCardTellsWhomItTargetsItsCostsAndWhatItsBuffDoesAtThisLevelAndTheNext)
+{
+    // The repair of a level that its research gives: level 0 now, a preview of level 1. Its filter: friendly capital
+    // ships, frigates and structures with hull damage. It costs 40 antimatter every 15 s, reaches 3000 then 3500,
+    // and its buff restores 20 then 30 hull a second for 10 s.
+    Entity* repair = EntitySystem::Get().ResolveDefName(EntityDefName(u"AbilityTechRepair"), 0);
+    ASSERT_NE(repair, nullptr);
+    ASSERT_EQ(repair->GetIAbility()->GetLevel(true), 0);
+    DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubjectWithOptions(repair, nullptr, true, -1, -1));
+    const std::vector<std::string> card = Describe(DetailedInfoCardWindow::Get().Transcribe());
+    const std::vector<std::string> expected = {
+        "title Repair Drones",
+        "gap",
+        "text Targets friendly capital ships, frigates and structures. Only those that have hull damage.",
+        "gap",
+        "row IDS_INFOCARD_STRINGINFO_BUFFVALUES [Antimatter cost] [40] [] [40]",
+        "row IDS_INFOCARD_STRINGINFO_BUFFVALUES [Cooldown in seconds] [15] [] [15]",
+        "row IDS_INFOCARD_STRINGINFO_BUFFVALUES [Range] [3000] [] [3500]",
+        "row IDS_INFOCARD_STRINGINFO_BUFFVALUES [Lasts seconds] [10] [] [10]",
+        "gap",
+        "row IDS_INFOCARD_STRINGINFO_BUFFVALUES [Hull repaired per second] [20.0] [] [30.0]",
+        "gap"};
+    ASSERT_GE(card.size(), expected.size());
+    EXPECT_EQ(std::vector(card.begin(), card.begin() + std::ptrdiff_t(expected.size())), expected);
 }
 
 TEST_F(EntityInfoCardTest, TakesAPictureOfACarriersCardForTheDocs)

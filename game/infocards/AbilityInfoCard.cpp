@@ -1,0 +1,389 @@
+#include "game/infocards/AbilityInfoCard.h"
+
+#include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityDefinition.h"
+#include "game/abilities/buffs/IBuff.h"
+#include "game/abilities/buffs/IBuffDef.h"
+#include "game/abilities/buffs/records/BuffFinishCondition.h"
+#include "game/abilities/buffs/records/BuffInstantAction.h"
+#include "game/abilities/buffs/records/BuffPeriodicAction.h"
+#include "game/abilities/records/UseCostType.h"
+#include "game/abilities/targeting/records/TargetConstraintType.h"
+#include "game/abilities/targeting/records/TargetFilter.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityList.h"
+#include "game/entity/EntitySystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/infocards/EntityInfoCard.h"
+#include "game/infocards/EntityInfoCardSections.h"
+#include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardLayout.h"
+#include "game/view/colors/HUDColor.h"
+
+#include <array>
+#include <functional>
+
+namespace Velk
+{
+namespace
+{
+
+constexpr StringView targetFilterStartId = u"IDS_TARGETFILTER_START";
+constexpr StringView sentenceEndId = u"IDS_SENTENCEEND";
+constexpr StringView constraintsStartId = u"IDS_TARGETFILTER_CONSTRAINTSSTART";
+constexpr StringView antiMatterCostId = u"IDS_INFOCARD_LABEL_ABILITYANTIMATTERCOST";
+constexpr StringView cooldownId = u"IDS_INFOCARD_LABEL_ABILITYCOOLDOWN";
+constexpr StringView rangeId = u"IDS_INFOCARD_LABEL_ABILITYRANGE";
+constexpr StringView maxTargetsId = u"IDS_INFOCARD_LABEL_MAXTARGETS";
+constexpr StringView durationId = u"IDS_INFOCARD_LABEL_ABILITYDURATION";
+constexpr StringView periodicCountId = u"IDS_INFOCARD_LABEL_PERIODICACTIONCOUNT";
+constexpr StringView costId = u"IDS_INFOCARD_STRINGINFO_COST";
+
+constexpr std::array<StringView, 5> ownershipIds = {u"IDS_TARGETOWNERSHIP_PLAYER", u"IDS_TARGETOWNERSHIP_ALLIED",
+                                                    u"IDS_TARGETOWNERSHIP_FRIENDLY", u"IDS_TARGETOWNERSHIP_ENEMY",
+                                                    u"IDS_TARGETOWNERSHIP_NOOWNER"};
+
+/// PlaceHolderPlanetModule has no word.
+constexpr std::array<StringView, 7> objectIds = {u"IDS_TARGETOBJECT_CAPITALSHIP", u"IDS_TARGETOBJECT_FRIGATE",
+                                                 u"IDS_TARGETOBJECT_FIGHTER",     u"IDS_TARGETOBJECT_PLANET",
+                                                 u"IDS_TARGETOBJECT_ORBITMODULE", {},
+                                                 u"IDS_TARGETOBJECT_STAR"};
+
+constexpr int sentenceCapacity = 256;
+using Sentence = FixedString<sentenceCapacity>;
+
+/// A word of a list, after its separator; an entry stored as Invalid has no word and is left out.
+template<class Enum, std::size_t Size>
+void AppendListWord(Sentence& sentence, Enum entry, int index, int count, const std::array<StringView, Size>& ids)
+{
+    const int value = int(entry);
+    if (value < 0 || value >= int(Size) || ids[std::size_t(value)].empty())
+        return;
+    sentence.Append(GetItemSeparator(index, count));
+    sentence.Append(GetInfoCardText(ids[std::size_t(value)]));
+}
+
+/// The buffs that a buff hands on: those of its instant actions, then those of its periodic actions' own.
+std::vector<const EntityDefName*> GetAppliedBuffs(const IBuffDef& buff)
+{
+    std::vector<const EntityDefName*> names;
+    for (const BuffInstantAction& action : buff.instantActions)
+        names.push_back(&action.buffType);
+    for (const BuffPeriodicAction& periodic : buff.periodicActions)
+        names.push_back(&periodic.instantAction.buffType);
+    return names;
+}
+
+bool IsAnyAbove0(const BuffLevelFloatTable& table)
+{
+    return std::ranges::any_of(table.values, [](float value) { return value > 0.0f; });
+}
+
+/// Walks the buffs reached from a name, each once: an empty or unknown name and a buff already met end their branch.
+class BuffTreeWalk
+{
+public:
+    explicit BuffTreeWalk(int localPlayer) : localPlayer(localPlayer) {}
+
+    /// The buff's definition when the walk has not met it yet; null otherwise.
+    const IBuffDef* Visit(const EntityDefName& name)
+    {
+        if (!name.IsSet())
+            return nullptr;
+        Entity* prototype = EntitySystem::Get().ResolveDefName(name, localPlayer);
+        const IBuff* buff = prototype ? prototype->GetIBuff() : nullptr;
+        if (!buff || visited.Contains(prototype))
+            return nullptr;
+        visited.PushBack(prototype);
+        return &buff->GetDefinition();
+    }
+
+private:
+    int localPlayer = -1;
+    EntityList visited;
+};
+
+/// The first table that `examine` finds at a buff reached from the name, each buff examined before those it applies.
+const BuffLevelFloatTable* FindInBuffTree(const EntityDefName& start, int localPlayer,
+                                          const std::function<const BuffLevelFloatTable*(const IBuffDef&)>& examine)
+{
+    BuffTreeWalk walk(localPlayer);
+    const BuffLevelFloatTable* found = nullptr;
+    const std::function<void(const EntityDefName&)> search = [&](const EntityDefName& name) {
+        const IBuffDef* buff = found ? nullptr : walk.Visit(name);
+        if (!buff)
+            return;
+        found = examine(*buff);
+        for (const EntityDefName* applied : GetAppliedBuffs(*buff))
+            search(*applied);
+    };
+    search(start);
+    return found;
+}
+
+} // namespace
+
+AbilityInfoCard::AbilityInfoCard(InfoCardLayout& card, Entity& ability, bool isUpgradePreview)
+    : card(card), ability(ability), part(*ability.GetIAbility()), isUpgradePreview(isUpgradePreview)
+{}
+
+int AbilityInfoCard::GetLevel() const
+{
+    return part.GetLevel(card.environment.arePendingValuesShown);
+}
+
+int AbilityInfoCard::GetNextLevel() const
+{
+    const int level = GetLevel();
+    return isUpgradePreview && level < part.GetDefinition().maxNumLevels - 1 ? level + 1 : -1;
+}
+
+BuffLevelValues AbilityInfoCard::GetLevelValues(const BuffLevelFloatTable& table) const
+{
+    BuffLevelValues values;
+    if (const int level = GetLevel(); level != -1)
+        values = {.hasCurrent = true, .current = table.GetValue(level)};
+    if (const int next = GetNextLevel(); next != -1)
+    {
+        values.hasNext = true;
+        values.next = table.GetValue(next);
+    }
+    return values;
+}
+
+void AbilityInfoCard::Build()
+{
+    AddTargetFilterText();
+    bool added = false;
+    AddAntiMatterCostLine(added);
+    AddResourceCostLine();
+    AddCooldownLine(added);
+    AddRangeLine(added);
+    AddMaxTargetsLine(added);
+    bool hasDuration = false;
+    AddDurationLine(hasDuration);
+    // The expiry time is the duration of an ability whose buffs tell none.
+    if (hasDuration)
+        added = true;
+    else
+        AddExpiryTimeLine(added);
+    AddPeriodicActionCountLine(added);
+    if (added)
+        card.AddCategoryGap();
+    AddBuffSections();
+}
+
+void AbilityInfoCard::AddTargetFilterText()
+{
+    const TargetFilter& filter = part.GetDefinition().action.targetFilter;
+    if (!filter.isRead)
+        return;
+    const HUDColor& colors = HUDColor::Get();
+    Color colour = colors.GetNormalColor(card.alpha);
+    if (filter.ownerships.GetCount() == 1)
+        switch (filter.ownerships[0])
+        {
+        case TargetOwnershipType::Player:
+            colour = colors.GetMaxAllianceActivePlayerColor(1.0f).WithAlpha(card.alpha);
+            break;
+        case TargetOwnershipType::Allied:
+        case TargetOwnershipType::Friendly:
+            colour = colors.GetMaxAllianceFriendlyColor(1.0f).WithAlpha(card.alpha);
+            break;
+        case TargetOwnershipType::Enemy:
+            colour = colors.GetMaxAllianceEnemyColor(1.0f).WithAlpha(card.alpha);
+            break;
+        default:
+            break;
+        }
+
+    Sentence sentence = GetInfoCardText(targetFilterStartId);
+    const int ownershipCount = filter.ownerships.GetCount();
+    for (int index = 0; index < ownershipCount; ++index)
+        AppendListWord(sentence, filter.ownerships[index], index, ownershipCount, ownershipIds);
+    sentence.Append(u" ");
+    // A placed module has no word, yet it counts in the places of the others.
+    const int objectCount = filter.objects.GetCount();
+    for (int index = 0; index < objectCount; ++index)
+        AppendListWord(sentence, filter.objects[index], index, objectCount, objectIds);
+    sentence.Append(GetInfoCardText(sentenceEndId));
+    if (const int constraintCount = filter.constraints.GetCount(); constraintCount > 0)
+    {
+        sentence.Append(GetInfoCardText(constraintsStartId));
+        for (int index = 0; index < constraintCount; ++index)
+        {
+            sentence.Append(GetItemSeparator(index, constraintCount));
+            sentence.Append(GetInfoCardText(GetTargetConstraintStringId(filter.constraints[index])));
+        }
+        sentence.Append(GetInfoCardText(sentenceEndId));
+    }
+    AddInfoCardWrappedText(colour, card, sentence);
+    card.AddCategoryGap();
+}
+
+void AbilityInfoCard::AddValueLine(bool& added, const BuffLevelFloatTable& table, StringView stringId)
+{
+    AddBuffValueLines(card, added, GetLevelValues(table), stringId, HUDColor::Get().GetHighlightColor(card.alpha),
+                      BuffValueFormat::Whole);
+}
+
+void AbilityInfoCard::AddAntiMatterCostLine(bool& added)
+{
+    const IAbilityDefinition& definition = part.GetDefinition();
+    if (definition.useCostType == UseCostType::AntiMatter)
+        AddValueLine(added, definition.antiMatterCost, antiMatterCostId);
+}
+
+void AbilityInfoCard::AddResourceCostLine()
+{
+    const IAbilityDefinition& definition = part.GetDefinition();
+    if (definition.useCostType != UseCostType::Resources)
+        return;
+    InfoCardStringInfo price;
+    price.InitPrice(definition.resourceCost, false);
+    AddInfoCardStringRowInColorWithValues(costId, Color(NamedColor::White), {&price, 1}, card);
+}
+
+void AbilityInfoCard::AddCooldownLine(bool& added)
+{
+    const IAbilityDefinition& definition = part.GetDefinition();
+    if (definition.useCostType != UseCostType::Passive)
+        AddValueLine(added, definition.cooldownTime, cooldownId);
+}
+
+void AbilityInfoCard::AddRangeLine(bool& added)
+{
+    bool found = false;
+    BuffLevelFloatTable range;
+    FindActionTargetRange(part.GetDefinition().action, found, range, 0);
+    if (found)
+        AddValueLine(added, range, rangeId);
+}
+
+void AbilityInfoCard::AddMaxTargetsLine(bool& added)
+{
+    const BuffInstantAction& action = part.GetDefinition().action;
+    if (IsAnyAbove0(action.maxTargetCount))
+    {
+        AddValueLine(added, action.maxTargetCount, maxTargetsId);
+        return;
+    }
+    const BuffLevelFloatTable* found =
+        FindInBuffTree(action.buffType, card.environment.players.GetActivePlayerIndex(), [](const IBuffDef& buff) {
+            for (const BuffInstantAction& instant : buff.instantActions)
+                if (IsAnyAbove0(instant.maxTargetCount))
+                    return &instant.maxTargetCount;
+            for (const BuffPeriodicAction& periodic : buff.periodicActions)
+                if (IsAnyAbove0(periodic.instantAction.maxTargetCount))
+                    return &periodic.instantAction.maxTargetCount;
+            return static_cast<const BuffLevelFloatTable*>(nullptr);
+        });
+    if (found)
+        AddValueLine(added, *found, maxTargetsId);
+}
+
+void AbilityInfoCard::AddDurationLine(bool& duration)
+{
+    BuffTreeWalk walk(card.environment.players.GetActivePlayerIndex());
+    bool isFound = false;
+    bool isLasting = false;
+    BuffLevelFloatTable table;
+    // A buff nested deeper tells the duration before the buff that applies it.
+    const std::function<void(const EntityDefName&)> search = [&](const EntityDefName& name) {
+        const IBuffDef* buff = walk.Visit(name);
+        if (!buff)
+            return;
+        if (!isFound)
+        {
+            for (const BuffInstantAction& instant : buff->instantActions)
+                search(instant.buffType);
+            if (!isFound)
+                for (const BuffPeriodicAction& periodic : buff->periodicActions)
+                    search(periodic.instantAction.buffType);
+            if (!isFound)
+                for (const BuffFinishCondition& condition : buff->finishConditions)
+                    if (condition.finishConditionType == FinishConditionType::TimeElapsed)
+                    {
+                        table = condition.time;
+                        isFound = true;
+                    }
+        }
+        if (!buff->periodicActions.IsEmpty() || !buff->overTimeActions.IsEmpty() || !buff->entityModifiers.IsEmpty() ||
+            !buff->entityBoolModifiers.IsEmpty())
+            isLasting = true;
+    };
+    search(part.GetDefinition().action.buffType);
+    if (isFound && isLasting)
+        AddValueLine(duration, table, durationId);
+}
+
+void AbilityInfoCard::AddExpiryTimeLine(bool& added)
+{
+    const BuffInstantAction& action = part.GetDefinition().action;
+    if (action.expiryTime.GetValue(0) > 0.0f)
+    {
+        AddValueLine(added, action.expiryTime, durationId);
+        return;
+    }
+    BuffTreeWalk walk(card.environment.players.GetActivePlayerIndex());
+    const BuffLevelFloatTable* found = nullptr;
+    std::function<void(const EntityDefName&)> search;
+    const auto test = [&](const BuffInstantAction& instant) {
+        if (!found && instant.expiryTime.GetValue(0) > 0.0f)
+            found = &instant.expiryTime;
+        if (!found)
+            search(instant.buffType);
+    };
+    search = [&](const EntityDefName& name) {
+        const IBuffDef* buff = found ? nullptr : walk.Visit(name);
+        if (!buff)
+            return;
+        for (const BuffInstantAction& instant : buff->instantActions)
+            test(instant);
+        for (const BuffPeriodicAction& periodic : buff->periodicActions)
+            test(periodic.instantAction);
+    };
+    search(action.buffType);
+    if (found)
+        AddValueLine(added, *found, durationId);
+}
+
+void AbilityInfoCard::AddPeriodicActionCountLine(bool& added)
+{
+    const BuffLevelFloatTable* found =
+        FindInBuffTree(part.GetDefinition().action.buffType, card.environment.players.GetActivePlayerIndex(),
+                       [](const IBuffDef& buff) {
+                           for (const BuffPeriodicAction& periodic : buff.periodicActions)
+                               if (periodic.actionCountType == ActionCountType::Finite)
+                                   return &periodic.actionCount;
+                           return static_cast<const BuffLevelFloatTable*>(nullptr);
+                       });
+    if (found)
+        AddValueLine(added, *found, periodicCountId);
+}
+
+void AbilityInfoCard::AddBuffSections()
+{
+    BuffTreeWalk walk(card.environment.players.GetActivePlayerIndex());
+    const int level = GetLevel();
+    const int next = GetNextLevel();
+    const std::function<void(const EntityDefName&)> walkTree = [&](const EntityDefName& name) {
+        const IBuffDef* buff = walk.Visit(name);
+        if (!buff)
+            return;
+        AddBuffEffectLines(
+            {.card = card, .alpha = card.alpha, .buffDefinition = buff, .level = level, .nextLevel = next});
+        for (const EntityDefName* applied : GetAppliedBuffs(*buff))
+            walkTree(*applied);
+    };
+    walkTree(part.GetDefinition().action.buffType);
+}
+
+void AddAbilityInfoCardSection(EntityInfoCardContext& context)
+{
+    if (!context.entity.GetIAbility())
+        return;
+    AbilityInfoCard(context.card, context.entity, context.isUpgradePreview).Build();
+}
+
+} // namespace Velk
