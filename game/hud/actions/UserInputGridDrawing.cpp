@@ -32,6 +32,7 @@
 #include "game/planets/upgrades/CanQueueNextStageStatus.h"
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/planets/upgrades/PlanetUpgradePath.h"
+#include "game/player/research/IResearchSubject.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
@@ -390,6 +391,40 @@ public:
         }
     }
 
+    void DrawSquadBuild()
+    {
+        const EntityList owners = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Squads);
+        int requested = 0;
+        float progress = 0.0f;
+        bool isProgressFound = false;
+        for (Entity* owner : owners)
+        {
+            const ISquadOwner& squads = *owner->GetISquadOwner();
+            const SquadTypeInfo& info = squads.GetSquadTypeInfo(slot.squadTypeIndex);
+            requested += info.requested;
+            if (!DebugSwitches::Get().forceShowSimulationValues)
+                for (const int change : info.pendingRequests)
+                    requested += change;
+            // The first owner with a squad of the type that lacks fighters tells how far the next one is built.
+            for (Entity* squad : info.squads)
+            {
+                const ISquad* part = squad->GetISquad();
+                if (!isProgressFound && part && part->GetRealFighterCount() < part->GetMaxNumFighters())
+                {
+                    progress = part->GetConstructionProgress();
+                    isProgressFound = true;
+                }
+            }
+        }
+        LayeredItem record{int(StatusLayer::SquadBuild)};
+        if (requested < 1)
+            record.AddEmpty();
+        else
+            AddCount(record, slot.area, FormatEntityCount(requested), White(alpha), Corner::BottomRight);
+        AddBar(record, slot, def, ConstructionBar(progress, alpha, progress > 0.0f));
+        WindowPainter::Get().AddLayeredItem(record);
+    }
+
     void DrawBuild()
     {
         if (!slot.planet)
@@ -524,28 +559,74 @@ void DrawSlotStatus(const Slot& slot, const UserInputGridDef& def, const HUDBrus
         group.DrawManagement();
     else if (slot.ability || slot.upgradeAbility)
         group.DrawAbility();
+    else if (slot.squadActionKind == 0)
+        group.DrawSquadBuild();
     else
         group.DrawBuild();
     group.DrawUpgrade();
+}
+
+/// An empty slot's backdrop is drawn disabled.
+void DrawSlotBackdrop(const Slot& slot, const Brush* backdrop, const Color& color)
+{
+    PaintBrush(backdrop, slot.area, color, slot.leftClickAction != Invalid, false);
+}
+
+void DrawSlotInProgressIndicator(const Slot& slot, const UserInputGridDef& def, const Color& color)
+{
+    if (IsActionInProgress(slot))
+        DrawAnimationFrame(slot, def.actionInProgressBrushAnimation, def.actionInProgressIconOffsetFromCenter, color);
+}
+
+void DrawSlotAutoCastIndicator(const Slot& slot, const UserInputGridDef& def, const Color& color)
+{
+    if (IsAutoCastOn(slot))
+        DrawAnimationFrame(slot, def.autoCastBrushAnimation, def.autoCastIconOffsetFromCenter, color);
+}
+
+void DrawSlotPassiveOverlay(const Slot& slot, const UserInputGridDef& def, const Color& color)
+{
+    if (slot.ability && IsPassive(*slot.ability))
+        PaintBrush(def.passiveAbilityOverlay.GetBrush(), slot.area, color, true, false);
 }
 
 void RenderSlot(const UserInputGrid& grid, const Slot& slot, const Brush* backdrop, const Color& color,
                 const HUDBrushes& brushes)
 {
     const UserInputGridDef& def = grid.GetDef();
-    PaintBrush(backdrop, slot.area, color, slot.leftClickAction != Invalid, false);
+    DrawSlotBackdrop(slot, backdrop, color);
     DrawSlotIcon(slot, color);
-    if (IsActionInProgress(slot))
-        DrawAnimationFrame(slot, def.actionInProgressBrushAnimation, def.actionInProgressIconOffsetFromCenter, color);
-    if (IsAutoCastOn(slot))
-        DrawAnimationFrame(slot, def.autoCastBrushAnimation, def.autoCastIconOffsetFromCenter, color);
-    if (slot.ability && IsPassive(*slot.ability))
-        PaintBrush(def.passiveAbilityOverlay.GetBrush(), slot.area, color, true, false);
+    DrawSlotInProgressIndicator(slot, def, color);
+    DrawSlotAutoCastIndicator(slot, def, color);
+    DrawSlotPassiveOverlay(slot, def, color);
     DrawSlotStatus(slot, def, brushes, color.alpha);
     WindowPainter::Get().OutlineArea(slot.area, NamedColor::Green);
 }
 
 } // namespace
+
+void DrawResearchSubjectButtonCounts(LayeredItem& record, const Rectangle& area, float alpha, Entity& subject)
+{
+    const IResearchSubject* research = subject.GetIResearchSubject();
+    const int queued = research ? research->GetQueuedLevelCount(true) : 0;
+    const ResearchStatus status = research ? research->CanResearch(false, true) : ResearchStatus::ArtifactNotOwned;
+    const int level = research ? research->GetEffectiveLevel() : 0;
+    const bool isShown = queued >= 1 || status == ResearchStatus::Allowed ||
+                         status == ResearchStatus::AlreadyMaxLevel || status == ResearchStatus::MaxLevelQueued ||
+                         (status == ResearchStatus::NotAffordable && level > 0);
+    if (!isShown)
+    {
+        record.AddEmpty();
+        record.AddEmpty();
+        return;
+    }
+    const Color normal = HUDColor::Get().GetNormalColor(alpha);
+    AddCount(record, area, FormatEntityCount(queued), normal, Corner::BottomRight);
+    if (level != 0 && !research->IsAtMaxLevel())
+        AddCount(record, area, FormatEntityCount(level), normal, Corner::TopRight);
+    else
+        record.AddEmpty();
+}
 
 void RenderUserInputGrid(const UserInputGrid& grid, const HUDBrushes& brushes, const Brush* backdrop,
                          const Color& color)
