@@ -1,8 +1,8 @@
 // The HUD over a late game of ten computer players, drawn on the headless device without painting at 1280 x 720, the
-// camera over the whole galaxy with every entity's bars shown: the icons over the entities with their underlays,
-// bars and badges, the main view's decorations, the bars and the action grid of the first player's home planet. It
-// reports the microseconds of a frame, the entities that the camera gives an icon or decorations, and the heap
-// allocations of the measured frames, of which a steady frame makes none.
+// camera over the whole galaxy and close to the first home, with every entity's bars shown: the icons over the entities
+// with their underlays, bars and badges, the main view's decorations, the bars and the action grid of the first
+// player's home planet. It reports the microseconds of a frame, the entities that the camera gives an icon or
+// decorations, and the heap allocations of the measured frames, of which a steady frame makes none.
 
 #include "benchmarks/LateGame.h"
 #include "engine/ui/windows/MainWindow.h"
@@ -30,6 +30,9 @@ public:
     bool IsInputHeld(OverlayInput input) const override { return input == OverlayInput::ShowAllBars; }
 };
 
+/// Far into the game, when the players' fleets have grown to thousands of ships.
+constexpr int hudLateTick = 150000;
+
 /// The late game as the first player sees it, the HUD over the view and its home selected.
 class LateGameWithHud
 {
@@ -48,7 +51,6 @@ public:
         if (Entity* player = game.GetGalaxy().GetPlayerSystem().FindPlayer(0))
             Selection::Get().SelectOnly(player->GetIPlayer()->GetHomePlanet());
         hud.OnSelectionChanged();
-        late.AimCamera(LateGame::Aim::WholeGalaxy);
     }
 
     ~LateGameWithHud()
@@ -59,6 +61,7 @@ public:
         HUD::Get().DestroyChildWindows();
     }
 
+    void AimCamera(LateGame::Aim aim) { late.AimCamera(aim); }
     void DrawFrame() { late.DrawFrame(); }
 
     /// The entities that the camera gives an icon or decorations, collected as a frame collects them.
@@ -73,22 +76,28 @@ public:
     }
 
 private:
-    LateGame late;
+    LateGame late{hudLateTick};
     AllBarsShown allBars;
 };
 
 void DrawHudFrame(benchmark::State& state)
 {
     static LateGameWithHud game;
+    const auto aim = LateGame::Aim(state.range(0));
+    game.AimCamera(aim);
     const AllocationCounter allocations;
     for ([[maybe_unused]] const auto iteration : state)
         game.DrawFrame();
     state.counters["allocations"] = double(allocations.GetCount());
     state.counters["entities"] = double(game.CountDecoratedEntities());
-    state.SetLabel("over the whole galaxy, every bar shown");
+    state.SetLabel(aim == LateGame::Aim::Home ? "close to the home, every bar shown"
+                                              : "over the whole galaxy, every bar shown");
 }
 
-BENCHMARK(DrawHudFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawHudFrame)
+    ->Arg(int(LateGame::Aim::WholeGalaxy))
+    ->Arg(int(LateGame::Aim::Home))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Velk

@@ -30,7 +30,7 @@ class LateGame
 public:
     static constexpr Size screenSize = {1280, 720};
 
-    /// How long the computer players play before the view is measured.
+    /// How long the computer players play before the view is measured, unless the benchmark asks for longer.
     static constexpr int lateTick = 12000;
 
     /// Frames drawn before measuring, so that the icons have faded in and every list has grown to its size.
@@ -42,7 +42,7 @@ public:
         Home,
     };
 
-    LateGame()
+    explicit LateGame(int untilTick = lateTick)
     {
         std::filesystem::copy(GetSourcePath("data"), workingFolder.GetPath(), std::filesystem::copy_options::recursive);
         Devices::Get().Install({.graphics = &graphics, .window = &window});
@@ -57,7 +57,7 @@ public:
         view.Initialize(game.GetGalaxy());
         view.SetViewport(screenSize);
         game.StartGame(MakeStart());
-        while (GameClock::Get().GetTick() < lateTick)
+        while (GameClock::Get().GetTick() < untilTick)
             game.Update();
         game.GetDrawing().SetScene(&view);
     }
