@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the skin of the empire window: its toggles, the mark of a pinned entity, the icons of its options bar and of
-the selection menu's hot-key buttons, and the glass of the bar, the menu and their buttons. The brushes go to
-data/Window/EmpireWindow.brushes and their pixels to data/Textures/EmpireWindowIcons.dds, in the HUD's look: pale
-shapes with cyan accents on dark glass.
+the selection menu's hot-key buttons, and the glass of the bar, the menu and their buttons; and the top bar's icons
+of its two switches that the HUD's skin has no picture for. The brushes go to data/Window/EmpireWindow.brushes and
+their pixels to data/Textures/EmpireWindowIcons.dds, in the HUD's look: pale shapes with cyan accents on dark glass.
 """
 
 from artlib import data_path, rgb, write_dds
@@ -33,6 +33,22 @@ def digit_pips(count):
         x, y = 6 + 5 * (index % 5), 12 + 8 * (index // 5)
         marks.append((disc(x, y, 1.8), CYAN if index < 5 else PALE, True))
     return marks
+
+
+def corners(inset):
+    """The four corners of a viewfinder."""
+    a, b = inset, CELL - inset
+    arms = [line(a, a, a + 6, a), line(a, a, a, a + 6), line(b, a, b - 6, a), line(b, a, b, a + 6),
+            line(a, b, a + 6, b), line(a, b, a, b - 6), line(b, b, b - 6, b), line(b, b, b, b - 6)]
+    return lambda x, y: min(arm(x, y) for arm in arms)
+
+
+def top_bar_icons():
+    c = CELL // 2
+    struck = (line(6, 26, 26, 6), RED, False)
+    yield "TopBarZoomToCursorOff", layers(ring(13, 13, 7), line(18, 18, 26, 26)) + [struck]
+    yield "TopBarScreenShotModeOn", layers(corners(5), (disc(c, c, 4), CYAN, True))
+    yield "TopBarScreenShotModeOff", layers(corners(5), ring(c, c, 4)) + [struck]
 
 
 def icons():
@@ -69,10 +85,11 @@ def main():
     atlas = [(0.0, 0.0, 0.0, 0.0)] * (ATLAS * ATLAS)
     brushes = []
     columns = ATLAS // CELL
-    for index, (name, shapes) in enumerate(icons()):
+    named = [("EmpireWindow" + name, shapes) for name, shapes in icons()] + list(top_bar_icons())
+    for index, (name, shapes) in enumerate(named):
         place = (index % columns * CELL, index // columns * CELL)
         blit(atlas, ATLAS, render(shapes, CELL), place, (CELL, CELL))
-        brushes.append(("EmpireWindow" + name, TEXTURE, place, (CELL, CELL), None, None))
+        brushes.append((name, TEXTURE, place, (CELL, CELL), None, None))
     for name, place, size, stretch, content, pixels in panels():
         blit(atlas, ATLAS, pixels, place, size)
         brushes.append(("EmpireWindow" + name, TEXTURE, place, size, stretch, content))

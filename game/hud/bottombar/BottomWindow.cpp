@@ -37,9 +37,13 @@ void BottomWindow::UpdateLayout()
     const Window* parent = GetParent();
     if (!parent)
         return;
-    const Rectangle& parentArea = parent->GetArea();
+    SetArea(CalcArea(parent->GetArea()));
+}
+
+Rectangle BottomWindow::CalcArea(const Rectangle& parentArea) const
+{
     const int left = parentArea.left + parentArea.GetWidth() / 2 - size.width / 2;
-    SetArea({left, parentArea.bottom - size.height, left + size.width, parentArea.bottom});
+    return {left, parentArea.bottom - size.height, left + size.width, parentArea.bottom};
 }
 
 void BottomWindow::Render(Point /*cursor*/)

@@ -26,6 +26,9 @@ public:
     void Describe(Fields& fields) override;
     void UpdateLayout() override;
 
+    /// Where the bar places itself in a parent of that area: centred on its bottom edge.
+    Rectangle CalcArea(const Rectangle& parentArea) const;
+
     BottomUserInputGridWindow& GetGridWindow() { return userInputGridWindow; }
     const BottomUserInputGridWindow& GetGridWindow() const { return userInputGridWindow; }
     const UserInputActionButton& GetScuttleButton() const { return toggleScuttleButton; }

@@ -5,6 +5,8 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IEmpireWindow.h"
+#include "game/hud/bottombar/BottomWindow.h"
+#include "game/hud/events/GameEventWindow.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/hud/topbar/TopWindow.h"
@@ -76,9 +78,20 @@ void EmpireWindow::UpdateLayout()
     if (!parent)
         return;
     const Rectangle& parentArea = parent->GetArea();
-    SetArea({parentArea.left, parentArea.top, parentArea.right, parentArea.bottom});
+    SetArea({parentArea.left, parentArea.top, parentArea.right, GetColumnBottom(parentArea)});
     scrollBar.SetWheelStep(def.rowScrollBarUnitHeight);
     isDirty = true;
+}
+
+int EmpireWindow::GetColumnBottom(const Rectangle& parentArea) const
+{
+    // Where the bottom bar reaches under the column, the column stops above the game-event line.
+    const HUD* hud = HUD::Find();
+    const BottomWindow* bottomBar = hud ? hud->GetBottomBar() : nullptr;
+    const GameEventWindow* eventLine = hud ? hud->GetGameEventWindow() : nullptr;
+    if (bottomBar && eventLine && bottomBar->CalcArea(parentArea).left <= def.width)
+        return eventLine->CalcFloatingArea(parentArea).top;
+    return parentArea.bottom;
 }
 
 void EmpireWindow::OnSelectionChanged()
@@ -193,6 +206,10 @@ FixedVector<Rectangle, 10> EmpireWindow::GetTutorialHighlightAreas(int kind) con
     case TutorialArea::ResourceSummaries:
         if (topBar)
             areas.PushBack(topBar->GetResourceSummariesArea());
+        break;
+    case TutorialArea::ResearchButton:
+        if (topBar)
+            areas.PushBack(topBar->GetResearchButtonArea());
         break;
     case TutorialArea::ShipSlotSummary:
         if (topBar)

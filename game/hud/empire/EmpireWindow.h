@@ -121,6 +121,8 @@ public:
     bool IsFolded(Entity& entity) const;
 
 private:
+    int GetColumnBottom(const Rectangle& parentArea) const;
+
     /// Empties the selection, which tells the interface and the HUD, then adds the entities in order.
     static void ReplaceSelection(const EntityList& entities);
 

@@ -57,7 +57,7 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, c
         return;
     galaxy = &newGalaxy;
     HUDIconDef::Get().Register();
-    topBar = std::make_unique<TopWindow>(galaxy->GetPlayerSystem(), commands);
+    topBar = std::make_unique<TopWindow>(*galaxy, commands);
     AddChild(*topBar);
     empireWindowInfoCard = std::make_unique<EmpireWindowInfoCard>(*galaxy);
     empireWindow = std::make_unique<EmpireWindow>(*galaxy, *empireWindowInfoCard);

@@ -1,19 +1,37 @@
 #include "game/hud/topbar/TopWindow.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/hud/brushes/HUDBrushes.h"
 #include "game/player/records/ResourceType.h"
 
 namespace Velk
 {
 
-TopWindow::TopWindow(const PlayerSystem& players, const CommandSystem& commands)
-    : Window(u"TopWindow"), source{players, commands}, creditsSummaryWindow(source, ResourceType::Credits),
-      metalSummaryWindow(source, ResourceType::Metal), crystalSummaryWindow(source, ResourceType::Crystal)
+TopWindow::TopWindow(const Galaxy& galaxy, const CommandSystem& commands)
+    : Window(u"TopWindow"), source{galaxy.GetPlayerSystem(), commands},
+      creditsSummaryWindow(source, ResourceType::Credits), metalSummaryWindow(source, ResourceType::Metal),
+      crystalSummaryWindow(source, ResourceType::Crystal)
 {
+    using Indicator = UserInputActionButton::Indicator;
+    openResearchButton.SetIndicator(Indicator::Research);
+    openPlayersButton.SetIndicator(Indicator::Players);
+    openNPCButton.SetIndicator(Indicator::NonPlayerFactions);
+    toggleAttachedToEntityButton.SetIndicator(Indicator::ZoomToCursor);
+    toggleScreenShotModeButton.SetIndicator(Indicator::ScreenShotMode);
+    for (UserInputActionButton* button : GetButtons())
+        button->SetGalaxy(&galaxy);
     AddChildren(leftCap, rightCap, backdrop, creditsSummaryWindow, metalSummaryWindow, crystalSummaryWindow,
-                shipSlotSummaryWindow, capitalShipSlotSummaryWindow);
+                openEscapeMenuButton, openResearchButton, openPlayersButton, openNPCButton,
+                toggleAttachedToEntityButton, toggleScreenShotModeButton, shipSlotSummaryWindow,
+                capitalShipSlotSummaryWindow);
     RegisterDef(u"TopBar");
+}
+
+std::array<UserInputActionButton*, 6> TopWindow::GetButtons()
+{
+    return {&openEscapeMenuButton, &openResearchButton,           &openPlayersButton,
+            &openNPCButton,        &toggleAttachedToEntityButton, &toggleScreenShotModeButton};
 }
 
 void TopWindow::Describe(Fields& fields)
@@ -22,6 +40,12 @@ void TopWindow::Describe(Fields& fields)
     fields("creditsSummaryWindow", creditsSummaryWindow);
     fields("metalSummaryWindow", metalSummaryWindow);
     fields("crystalSummaryWindow", crystalSummaryWindow);
+    fields("openEscapeMenuButton", openEscapeMenuButton);
+    fields("openResearchButton", openResearchButton);
+    fields("openPlayersButton", openPlayersButton);
+    fields("openNPCButton", openNPCButton);
+    fields("toggleAttachedToEntityButton", toggleAttachedToEntityButton);
+    fields("toggleScreenShotModeButton", toggleScreenShotModeButton);
     fields("shipSlotSummaryWindow", shipSlotSummaryWindow);
     fields("capitalShipSlotSummaryWindow", capitalShipSlotSummaryWindow);
     fields("leftCap", leftCap);
@@ -47,6 +71,15 @@ Rectangle TopWindow::GetResourceSummariesArea() const
     const Point topLeft = creditsSummaryWindow.GetArea().GetTopLeft();
     const Point bottomRight = crystalSummaryWindow.GetArea().GetBottomRight();
     return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+Rectangle TopWindow::GetResearchButtonArea() const
+{
+    for (const UserInputActionButton* button : {&openEscapeMenuButton, &openResearchButton, &openPlayersButton,
+                                                &toggleScreenShotModeButton, &toggleAttachedToEntityButton})
+        if (button->GetAction() == UserInputID::OpenResearchScreen)
+            return button->GetArea();
+    return {};
 }
 
 void TopWindow::RenderAfterChildren(Point /*cursor*/)

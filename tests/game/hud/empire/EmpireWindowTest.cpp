@@ -14,8 +14,10 @@
 #include "game/entity/UIDMap.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/empire/EmpireWindowRecords.h"
+#include "game/hud/events/GameEventWindow.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
@@ -287,7 +289,7 @@ TEST_F(EmpireWindowTest, TenRowsOfTwentyPixelsInABarOf120GiveAMaximumOf100AndAPa
     const EmpireWindowDef& def = Window().GetDef();
     ASSERT_EQ(def.rowHeight, 20);
     ASSERT_EQ(def.rowScrollBarUnitHeight, 10);
-    HUD::Get().SetArea({0, 0, 800, def.scrollBarOffsetFromTop + 120});
+    HUD::Get().SetArea({0, 0, 1280, def.scrollBarOffsetFromTop + 120});
     RunFrame();
 
     const ScrollBar& bar = Window().GetScrollBar();
@@ -305,6 +307,21 @@ TEST_F(EmpireWindowTest, TenRowsOfTwentyPixelsInABarOf120GiveAMaximumOf100AndAPa
     MoveCursor(icon);
     TurnWheel(-1.0f);
     EXPECT_GT(bar.GetPosition(), 0);
+}
+
+TEST_F(EmpireWindowTest, TheColumnStopsAboveTheGameEventLineWhereTheBottomBarReachesUnderIt)
+{
+    const int barWidth = HUD::Get().GetBottomBar()->GetArea().GetWidth();
+    const int width = Window().GetDef().width;
+    // The bar's left edge one pixel right of the column, and then on its edge.
+    const int clearing = 2 * (width + 1) + barWidth;
+    HUD::Get().SetArea({0, 0, clearing, 720});
+    EXPECT_EQ(Window().GetArea().bottom, 720);
+
+    HUD::Get().SetArea({0, 0, clearing - 2, 720});
+    ASSERT_EQ(HUD::Get().GetBottomBar()->GetArea().left, width);
+    EXPECT_EQ(Window().GetArea().bottom,
+              HUD::Get().GetGameEventWindow()->CalcFloatingArea({0, 0, clearing - 2, 720}).top);
 }
 
 TEST_F(EmpireWindowTest, PinsSurviveASaveAndALoadAndASynchronisationSnapshotHoldsNone)

@@ -42,8 +42,18 @@ protected:
     }
 
     CommandSystem commands;
-    TopWindow bar{GetGalaxy().GetPlayerSystem(), commands};
+    TopWindow bar{GetGalaxy(), commands};
 };
+
+TEST_F(TopWindowTest, TheResearchButtonIsTheTutorialsAndEveryButtonShowsItsPicture)
+{
+    RunFrame();
+    const Rectangle& area = bar.GetArea();
+    EXPECT_EQ(bar.GetResearchButtonArea(), (Rectangle{area.left + 550, 8, area.left + 578, 36}));
+    for (const std::string_view brush : {"HUDUserActionIconOpenEscapeMenuScreen", "HUDUserActionIconOpenResearchScreen",
+                                         "HUDUserActionIconOpenPlayerScreen", "HUDUserActionIconOpenNPCScreen"})
+        EXPECT_TRUE(FindDrawnBrush(brush)) << brush;
+}
 
 TEST_F(TopWindowTest, FreeSlotsTurnRedOnceThePlayerUsesMoreThanItHas)
 {
