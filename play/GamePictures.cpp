@@ -48,9 +48,6 @@ GamePictures::GamePictures(const GameProgramOptions& options, Game& game)
     const Directories& directories = Directories::Get();
     TextureSystem::Get().SetTextureFolder(directories.GetDirectory(Directory::Textures));
     MeshSystem::Get().SetMeshFolder(directories.GetDirectory(Directory::Mesh));
-    D3D9Device& device = D3D9Device::Get();
-    device.SetPendingVideoMode({.windowedSize = {options.pictureSize.width, options.pictureSize.height}});
-    device.ApplyPendingVideoMode();
 }
 
 GamePictures::~GamePictures()
@@ -82,10 +79,17 @@ void GamePictures::StartView()
 {
     if (!isWanted)
         return;
-    // The game's frames and the view hear of the device only from their initialisation on, so it is made again for
-    // them to load what they draw with.
+    // Without a window the device is made only now that the engine knows the data folders, which its effects are
+    // read from. The game's frames and the view hear of the device only from their initialisation on, so a window's
+    // is made again for them to load what they draw with.
     D3D9Device& device = D3D9Device::Get();
-    device.ChangePresentParameters(device.GetSettings(), true);
+    if (isHeadless)
+    {
+        device.SetPendingVideoMode({.windowedSize = {options.pictureSize.width, options.pictureSize.height}});
+        device.ApplyPendingVideoMode();
+    }
+    else
+        device.ChangePresentParameters(device.GetSettings(), true);
     view.Initialize(game.GetGalaxy());
     view.SetViewport(device.GetBackBufferSize());
     game.GetDrawing().SetScene(&view);

@@ -51,15 +51,17 @@ class GameProgram : public EngineTest
 protected:
     GameProgram() { CopyData("data"); }
 
-    /// Runs the program on the working folder's data and the test's user folder, as fast as it can.
-    Outcome Run(const std::string& arguments) const
+    /// Runs the program on the working folder's data and the test's user folder, as fast as it can, from the folder
+    /// given (the working folder unless given).
+    Outcome Run(const std::string& arguments, const std::filesystem::path& from = {}) const
     {
         const TemporaryFolder streams;
-        const std::string script = "cd '" + workingFolder.GetPath().string() + "'; '" + GetGameProgramPath().string() +
-                                   "' --data . --user-folder '" + userDataFolder.GetPath().string() + "' --fast " +
-                                   arguments + " >'" + (streams / "output").string() + "' 2>'" +
-                                   (streams / "errors").string() + "'; echo $? >'" + (streams / "status").string() +
-                                   "'";
+        const std::string folder = (from.empty() ? workingFolder.GetPath() : from).string();
+        const std::string script = "cd '" + folder + "'; '" + GetGameProgramPath().string() + "' --data '" +
+                                   workingFolder.GetPath().string() + "' --user-folder '" +
+                                   userDataFolder.GetPath().string() + "' --fast " + arguments + " >'" +
+                                   (streams / "output").string() + "' 2>'" + (streams / "errors").string() +
+                                   "'; echo $? >'" + (streams / "status").string() + "'";
         EXPECT_EQ(std::system(script.c_str()), 0);
         return {std::stoi(ReadWholeFile(streams / "status")), ReadWholeFile(streams / "output"),
                 ReadWholeFile(streams / "errors")};
@@ -173,18 +175,22 @@ TEST_F(GameProgram, PlaysTheSlotsOfAGalaxyFileOnItsTeamsUnlessGivenOthers)
 
 TEST_F(GameProgram, DrawsThePicturesOfTheTicksItIsAskedFor)
 {
+    // From a folder that holds no data: the device reads its effects from the data folder of the options.
+    const TemporaryFolder elsewhere;
     const Outcome outcome = Run("--galaxy Crossing.galaxy --until-tick 12 --size 320x200 --focus 0 "
-                                "--screenshot-at 11=Home.png --screenshot-at 10=Home.bmp");
+                                "--screenshot-at 11=Home.png --screenshot-at 10=Home.bmp",
+                                elsewhere.GetPath());
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
 
-    const std::string png = ReadWholeFile(workingFolder / "Home.png");
+    const std::string png = ReadWholeFile(elsewhere / "Home.png");
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     EXPECT_EQ(png.substr(12, 4), "IHDR");
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x01\x40\0\0\0\xC8", 8)) << "320 by 200";
 
     // The bitmap's pixels follow its 54 bytes of headers, three bytes each and no padding at this width.
-    const std::string bitmap = ReadWholeFile(workingFolder / "Home.bmp");
+    const std::string bitmap = ReadWholeFile(elsewhere / "Home.bmp");
     ASSERT_EQ(bitmap.size(), 54u + 320u * 200u * 3u);
     const std::size_t lit = std::count_if(bitmap.begin() + 54, bitmap.end(), [](char c) { return c != 0; });
     EXPECT_GT(lit, 1000u) << "the view shows something of the galaxy";
