@@ -198,8 +198,17 @@ FixedVector<Rectangle, 10> EmpireWindow::GetTutorialHighlightAreas(int kind) con
     const Rectangle& area = GetArea();
     const HUD* hud = HUD::Find();
     const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
+    const BottomWindow* bottomBar = hud ? hud->GetBottomBar() : nullptr;
     switch (TutorialArea(kind))
     {
+    case TutorialArea::ActionGrid:
+        if (bottomBar)
+            areas.PushBack(bottomBar->GetGridWindow().GetArea());
+        break;
+    case TutorialArea::ScuttleButton:
+        if (bottomBar)
+            areas.PushBack(bottomBar->GetScuttleButton().GetArea());
+        break;
     case TutorialArea::EmpireWindow:
         areas.PushBack({area.left, area.top, area.left + def.width, area.bottom + def.tutorialAreaHeightOffset});
         break;

@@ -21,6 +21,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/hud/topbar/TopWindow.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/EmpireWindowInfoCard.h"
 #include "game/infocards/InfoCardTranscript.h"
@@ -322,6 +323,32 @@ TEST_F(EmpireWindowTest, TheColumnStopsAboveTheGameEventLineWhereTheBottomBarRea
     ASSERT_EQ(HUD::Get().GetBottomBar()->GetArea().left, width);
     EXPECT_EQ(Window().GetArea().bottom,
               HUD::Get().GetGameEventWindow()->CalcFloatingArea({0, 0, clearing - 2, 720}).top);
+}
+
+TEST_F(EmpireWindowTest, TheTutorialFindsOneAreaForEachKindOfTheTableAndNoneForAnother)
+{
+    const HUD& hud = HUD::Get();
+    const Rectangle& column = Window().GetArea();
+    const std::vector<std::pair<int, Rectangle>> kinds = {
+        {0, {column.left, column.top, column.left + Window().GetDef().width, column.bottom}},
+        {1, hud.GetBottomBar()->GetGridWindow().GetArea()},
+        {2, hud.GetTopBar()->GetResourceSummariesArea()},
+        {3, hud.GetTopBar()->GetResearchButtonArea()},
+        {4, hud.GetTopBar()->GetShipSlotSummaryArea()},
+        {5, hud.GetTopBar()->GetCapitalShipSlotSummaryArea()},
+        {6, hud.GetBottomBar()->GetScuttleButton().GetArea()},
+        {7, Window().GetDef().optionsWindowDef.toggleIsPinnedButton.GetArea()},
+        {8, Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea()},
+    };
+    for (const auto& [kind, area] : kinds)
+    {
+        const auto found = Window().GetTutorialHighlightAreas(kind);
+        ASSERT_EQ(found.GetCount(), 1) << kind;
+        EXPECT_EQ(found[0], area) << kind;
+        EXPECT_GT(area.GetWidth(), 0) << kind;
+    }
+    EXPECT_EQ(Window().GetTutorialHighlightAreas(11).GetCount(), 0);
+    EXPECT_EQ(Window().GetTutorialHighlightAreas(-1).GetCount(), 0);
 }
 
 TEST_F(EmpireWindowTest, PinsSurviveASaveAndALoadAndASynchronisationSnapshotHoldsNone)
