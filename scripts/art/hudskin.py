@@ -532,6 +532,27 @@ def icon_underlays():
     yield "HUDIconToggleScuttleActive", render([(cross(16, 16, 9), RED, False), (ring(16, 16, 12), AMBER, False)],
                                                UNDERLAY), False
     yield "HUDIconAutoPlaceModuleOff", render(layers(house(16, 16), (line(6, 26, 26, 6), RED, False)), UNDERLAY), False
+    # The badges in an icon's top right corner: a home, an artifact, an extractor's resource, what a capital ship or
+    # carrier has left to spend, how full a stack is, and a fleet's leader.
+    for name, shapes in icon_badges():
+        yield "HUDIconBadge" + name, render(shapes, UNDERLAY), False
+
+
+def icon_badges():
+    """(name, layers) of each badge, drawn small at (25, 7) so that the icon beneath stays in sight."""
+    x, y = 25, 7
+    dots = lambda count: [(disc(x - 4 + 4 * index, y, 1.6), CYAN, True) for index in range(count)]
+    yield "HomePlanet", [(polygon((x - 5, y + 5), (x - 5, y), (x, y - 5), (x + 5, y), (x + 5, y + 5)), GREEN, True)]
+    yield "ArtifactPlanet", [(crystal(x, y + 16, 5), AMBER, True)]
+    yield "ResourceMetal", [(metal(x, y, 5), STEEL, True)]
+    yield "ResourceCrystal", [(crystal(x, y, 6), VIOLET, True)]
+    yield "UnspentPointsAndSquads", [(plus(x, y, 4), AMBER, False), (chevron(x, y + 9, 4), CYAN, False)]
+    yield "UnspentPoints", [(plus(x, y, 4), AMBER, False)]
+    yield "UnassignedSquads", [(chevron(x, y, 4), CYAN, False)]
+    yield "PartiallyStacked", dots(1)
+    yield "AlmostFullyStacked", dots(2)
+    yield "FullyStacked", dots(3)
+    yield "FleetLeader", [(star(x, y, 6, 2.5), AMBER, True)]
 
 
 def write_icon_underlays():
