@@ -353,25 +353,37 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameDrawsTheSkyThenTheMeshesInTheirOrde
 
     // The sky, the mesh renderer's steps, then the planets near the eye with what stands on them; effects of no step
     // (particles and the like) may come between.
-    constexpr std::string_view steps[] = {"VQ_Skybox.fx",        "VQ_Star.fx",   "VQ_Ship.fx",
-                                          "VQ_Asteroid.fx",      "VQ_Planet.fx", "VQ_ShipBuilding.fx",
-                                          "VQ_ShipPhasedOut.fx", "VQ_Shield.fx", "near planets"};
+    constexpr std::string_view steps[] = {"VQ_Skybox.fx", "VQ_StarCorona.fx",   "VQ_Star.fx",
+                                          "VQ_Ship.fx",   "VQ_Asteroid.fx",     "VQ_PlanetCorona.fx",
+                                          "VQ_Planet.fx", "VQ_ShipBuilding.fx", "VQ_ShipPhasedOut.fx",
+                                          "VQ_Shield.fx", "planet rings",       "near planets"};
     const auto findStep = [&](const RecordedDraw& draw) {
+        const std::string effect = ToUtf8(draw.GetEffectName());
+        if (draw.kind != RecordedDraw::Kind::Mesh)
+        {
+            // Of the camera-facing quads, the coronas, glows and rings are steps of their own.
+            if (draw.GetTextureName() == u"PlanetRings")
+                return std::end(steps) - 2;
+            return effect.ends_with("Corona.fx") ? std::ranges::find(steps, effect) : std::end(steps);
+        }
         const std::string mesh = ToUtf8(draw.mesh->name);
         if (mesh.find("Elevator") != std::string::npos || mesh.find("BeltAsteroid") != std::string::npos)
             return std::end(steps) - 1;
-        return std::ranges::find(steps, ToUtf8(draw.GetEffectName()));
+        return std::ranges::find(steps, effect);
     };
     const auto lookAtFrigate = [&] {
         CameraSystem::Get().GetController().SetZoomFocusEntity(frigates.Front(), false, true, 3000.0f);
         return true;
     };
+    Entity* star = game.GetGalaxy().GetEntities(EntityType::Star).Front();
     const GalaxyCamera& camera = CameraSystem::Get().GetCamera();
     std::vector<std::string_view> everyStep;
-    for (const bool isHome : {true, false})
+    for (const std::string_view aim : {"close to a home", "close to a frigate", "across a star"})
     {
-        SCOPED_TRACE(isHome ? "close to a home" : "close to a frigate");
-        ASSERT_TRUE(isHome ? view.LookAtHome(0) : lookAtFrigate());
+        SCOPED_TRACE(aim);
+        ASSERT_TRUE(aim == "close to a home"      ? view.LookAtHome(0)
+                    : aim == "close to a frigate" ? lookAtFrigate()
+                                                  : view.LookAcross(*star));
         DrawFrames(5);
 
         const RecordedFrame& frame = devices.graphics.GetFrame();
@@ -379,12 +391,12 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameDrawsTheSkyThenTheMeshesInTheirOrde
         int outsideView = 0;
         for (const RecordedDraw& draw : frame.GetDraws())
         {
-            const auto step = draw.kind == RecordedDraw::Kind::Mesh ? findStep(draw) : std::end(steps);
+            const auto step = findStep(draw);
             if (step == std::end(steps))
                 continue;
             if (drawnSteps.empty() || drawnSteps.back() != *step)
                 drawnSteps.push_back(*step);
-            if (step == std::begin(steps))
+            if (step == std::begin(steps) || draw.kind != RecordedDraw::Kind::Mesh)
                 continue;
 
             // The mesh's bounding sphere, from its vertices or its file's radius where that is larger, moved by its
@@ -407,7 +419,8 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameDrawsTheSkyThenTheMeshesInTheirOrde
         EXPECT_EQ(outsideView, 0);
         everyStep.insert(everyStep.end(), drawnSteps.begin(), drawnSteps.end());
     }
-    EXPECT_THAT(everyStep, testing::IsSupersetOf({"VQ_Skybox.fx", "VQ_Ship.fx", "VQ_Planet.fx", "near planets"}));
+    EXPECT_THAT(everyStep, testing::IsSupersetOf({"VQ_Skybox.fx", "VQ_StarCorona.fx", "VQ_Star.fx", "VQ_Ship.fx",
+                                                  "VQ_PlanetCorona.fx", "VQ_Planet.fx", "near planets"}));
 
     game.EndGame(false);
     Shutdown();
