@@ -5,6 +5,8 @@
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IEmpireWindow.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/events/GameEventWindow.h"
 #include "game/hud/root/HUD.h"
@@ -47,6 +49,10 @@ EmpireWindow::EmpireWindow(Galaxy& galaxy, EmpireWindowInfoCard& infoCard)
 {
     // The window spans its parent, but only its items take the cursor.
     SetBlocksCursor(false);
+    // Without a player to act for, the buttons do nothing.
+    const auto hasActivePlayer = [this] { return this->galaxy.GetPlayerSystem().GetActivePlayer() != nullptr; };
+    optionsWindow.EnableWhen(hasActivePlayer);
+    selectionWindow.EnableWhen(hasActivePlayer);
     AddChildren(scrollBar, optionsWindow, selectionWindow);
     Reset();
     def.RegisterDef(u"EmpireWindow");

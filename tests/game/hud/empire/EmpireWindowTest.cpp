@@ -511,6 +511,18 @@ TEST_F(EmpireWindowTest, TheRightButtonOnThePinButtonSelectsWhatIsPinnedAndTheLe
     EXPECT_TRUE(Home().GetIEmpireWindow()->IsPinned());
 }
 
+TEST_F(EmpireWindowTest, WithoutAnActivePlayerTheWindowsButtonsDoNothing)
+{
+    const bool stacked = Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked);
+
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(-1);
+    Click(Centre(Window().GetDef().optionsWindowDef.toggleIsStackedButton.GetArea()));
+    EXPECT_EQ(Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked), stacked);
+    Click(Centre(Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea()));
+    EXPECT_FALSE(Window().IsSelectionWindowOpen());
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+}
+
 TEST_F(EmpireWindowTest, TheStackButtonFlipsStackingBackAndForth)
 {
     const Rectangle stackButton = Window().GetDef().optionsWindowDef.toggleIsStackedButton.GetArea();
