@@ -9,6 +9,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
@@ -161,7 +162,11 @@ private:
     {
         const GalaxyPosition& centre = PositionOf(planet);
         const Vector3 toNeighbour = GalaxyPosition::GetVectorToAbsolute(centre, PositionOf(neighbour));
-        const Vector3 direction = FlattenIntoPlane(toNeighbour.GetNormalized());
+        // Modules stay in the planet's plane unless the game lets them be placed above or below it.
+        const Galaxy* galaxy = planet.GetGalaxy();
+        const bool isOffPlaneAllowed = galaxy && galaxy->GetSetup().allowModuleHeight;
+        const Vector3 direction =
+            isOffPlaneAllowed ? toNeighbour.GetNormalized() : FlattenIntoPlane(toNeighbour.GetNormalized());
         return centre.Add(direction * modules.GetModuleRingRadius());
     }
 

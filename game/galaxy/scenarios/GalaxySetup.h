@@ -33,6 +33,8 @@ struct GalaxySetup : Record
     // Copied with the setup, and not stored.
     bool isOrbitBodyPlacementOffset = true;
     bool isComputerModulePlacement = false;
+    bool allowMoveHeight = false;   ///< Moves and rally points may aim above or below an orbit body's plane.
+    bool allowModuleHeight = false; ///< Modules may be placed above or below their planet's plane.
 };
 
 } // namespace Velk

@@ -406,6 +406,14 @@ void CommandOrders::OrderPlaceModuleOnTarget(Entity* planet, Entity& target, boo
     commands.SendCommand(build);
 }
 
+void CommandOrders::OrderPlaceModuleAtPosition(Entity& planet, const GalaxyPosition& position,
+                                               const EntityDefName& moduleDefName)
+{
+    AddRemovePlanetModuleCommand build;
+    build.SetBuild(planet.GetID(), position, moduleDefName, -1, 1, false);
+    commands.SendCommand(build);
+}
+
 Entity* CommandOrders::FindRallyPointOwner() const
 {
     return GetEntityForAction(selection, ActionKind::SetRallyPoint);

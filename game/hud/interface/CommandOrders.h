@@ -41,6 +41,8 @@ public:
     void OrderUseAbilityOnTarget(Entity* caster, int abilityIndex, Entity& target, bool* outValid) override;
     void OrderPlaceModuleOnTarget(Entity* planet, Entity& target, bool* outValid,
                                   const EntityDefName& moduleDefName) override;
+    void OrderPlaceModuleAtPosition(Entity& planet, const GalaxyPosition& position,
+                                    const EntityDefName& moduleDefName) override;
     void SetRallyPointToEntity(Entity* target) override;
     void SetRallyPointToPosition(Entity& body, const Vector3& offset) override;
     void SendPing(Entity& target) override;

@@ -38,6 +38,10 @@ public:
     virtual void OrderPlaceModuleOnTarget(Entity* /*planet*/, Entity& /*target*/, bool* /*outValid*/,
                                           const EntityDefName& /*moduleDefName*/)
     {}
+    /// The module, at a position whose placement the interface has checked.
+    virtual void OrderPlaceModuleAtPosition(Entity& /*planet*/, const GalaxyPosition& /*position*/,
+                                            const EntityDefName& /*moduleDefName*/)
+    {}
     /// Null clears the rally point.
     virtual void SetRallyPointToEntity(Entity* /*target*/) {}
     virtual void SetRallyPointToPosition(Entity& /*body*/, const Vector3& /*offset*/) {}

@@ -138,6 +138,7 @@ void UserInterface::Update()
     cameraControl.UpdateCameraInput();
     UpdateBoxCandidates();
     cameraControl.KeepCameraFocusVisible();
+    UpdatePlacementPlane();
     UpdateSelectionHighlights();
     hoveredEntity = nullptr;
     screenHoveredEntity = nullptr;
@@ -655,6 +656,7 @@ void UserInterface::OnEntityRemoved(Entity& entity)
             *kept = nullptr;
     boxCandidates.Remove(entity);
     hotKeyGroups.ForgetEntity(entity);
+    raisedPlanes.RemoveIf([&](const RaisedPlane& plane) { return plane.body == &entity; });
 }
 
 // Hot-key groups.

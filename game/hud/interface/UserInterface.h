@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Point.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityDefName.h"
@@ -236,6 +238,35 @@ public:
     ModeTarget ComputeModeTarget(TargetingMode mode, Entity* body);
     std::optional<ModeTarget> ComputeModeTarget(Entity* orbitBody) const override;
 
+    // The placement plane.
+
+    /// Where the cursor last pointed on the raised orbital plane of the action orbit body.
+    const GalaxyPosition& GetPlacementPoint() const { return placementPoint; }
+
+    /// How far the player has raised the body's placement plane along its up axis, while that is shown and the game
+    /// allows heights; 0 otherwise.
+    float GetPlacementPlaneOffset(const Entity& body) const;
+    std::optional<float> GetShownPlacementPlaneOffset(Entity& body) const override;
+
+    /// The cursor's orders aim at the body's plane: in a targeting mode, or while the tactical grid shows, with the
+    /// camera inside its gravity well of an explored body. Shown also for a selected or hovered body, and while the
+    /// gravity wells are always shown.
+    bool IsOrbitPlaneActive(Entity& body) const;
+    bool IsOrbitPlaneShown(Entity& body) const;
+
+    /// The player holds the key that raises or lowers the plane, and the game allows heights.
+    bool IsAdjustingPlaneHeight() const;
+
+    /// The height above the body's plane at which the mode aims: the raised plane where the mode may use it.
+    float GetPlaneHeightForMode(Entity& body, TargetingMode mode) const;
+    float GetPlaneHeightForMode(Entity& orbitBody) const override
+    {
+        return GetPlaneHeightForMode(orbitBody, pendingAction.mode);
+    }
+
+    /// The frame's step: the cursor's point on the action body's plane, or the plane raised by the cursor.
+    void UpdatePlacementPlane();
+
     Entity* GetHoveredEntityOfPick() const { return hoveredEntity; }
     Entity* GetScreenHoveredEntity() const { return screenHoveredEntity; }
     const GroupSelection& GetBoxCandidates() const { return boxCandidates; }
@@ -270,6 +301,14 @@ private:
         Entity* modulePlanet = nullptr;
         int abilityIndex = -1;
         EntityDefName moduleDefName;
+    };
+
+    /// The height to which the player has raised an orbit body's placement plane; this peer's alone, never saved.
+    struct RaisedPlane
+    {
+        Entity* body = nullptr;
+        float offset = 0.0f; ///< Galaxy units along the body's up axis.
+        bool isShown = false;
     };
 
     /// Tells the interface what leaves the galaxy.
@@ -345,6 +384,10 @@ private:
     bool ArePendingValuesShown() const;
     Entity* GetLocalPlayer() const;
     Entity* GetShipFactoryPlanet(bool isCapitalShip) const;
+    bool AreHeightsAllowed(TargetingMode mode) const;
+    RaisedPlane* FindRaisedPlane(const Entity& body);
+    const RaisedPlane* FindRaisedPlane(const Entity& body) const;
+    void PlaceModuleAt(const ModeTarget& target);
 
     // Slots of the local player's race.
     const PlayerDefEntities* GetLocalRaceEntities() const;
@@ -377,6 +420,9 @@ private:
     std::array<Point, 3> cursorDownPositions = {}; ///< By CursorButton; (-1, -1) once released.
     PendingAction pendingAction;
     ModeTarget modeTarget;
+
+    DynamicVector<RaisedPlane> raisedPlanes;
+    GalaxyPosition placementPoint;
 };
 
 /// The body is a star or planet whose gravity well holds the camera.

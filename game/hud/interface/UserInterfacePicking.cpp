@@ -1,4 +1,5 @@
 #include "engine/foundation/math/Plane.h"
+#include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/math/Sphere.h"
 #include "engine/media/meshes/Mesh.h"
 #include "engine/services/Settings.h"
@@ -11,7 +12,9 @@
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/PlanetModules.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/rules/LocalPlayer.h"
@@ -29,6 +32,9 @@ namespace
 
 /// Only meshes drawn wider than this are tested triangle by triangle; smaller ones by their bounding sphere.
 constexpr int minExactPickWidth = 50;
+
+/// Galaxy units that a module keeps inside the outer edge of its planet's ring.
+constexpr double moduleRingEdgeMargin = 100.0;
 
 float GetPixelDistance(Point from, Point to)
 {
@@ -285,14 +291,19 @@ ModeTarget UserInterface::ComputeModeTarget(TargetingMode mode, Entity* body)
             result.target.entity = orders->ResolveOrderTarget(under);
         else if (body && IsCameraInsideOrbitBody(*body))
         {
+            // The band of the body's plane, as it cuts the plane raised to the mode's height.
             const auto [inner, outer] = GetOrbitBodyTargetBand(*body, mode);
+            const float height = GetPlaneHeightForMode(*body, mode);
             result.target.entity = body;
             result.target.useOffset = true;
             result.target.offset = modeTarget.target.offset;
+            result.target.height = height;
+            const float innerAtHeight = float(double(GetChordLength(inner, height)) * 0.5);
+            const float outerAtHeight = float(double(GetChordLength(outer, height)) * 0.5);
             const CursorRay ray = CameraSystem::Get().GetController().GetCursorRay();
             GalaxyPosition point;
-            GetCursorPointOnEntityPlane(ray, body->GetISpatial()->GetBasis(), &point, &result.target.offset, 0.0f,
-                                        inner, outer, true);
+            GetCursorPointOnEntityPlane(ray, body->GetISpatial()->GetBasis(), &point, &result.target.offset, height,
+                                        innerAtHeight, outerAtHeight, true);
         }
     }
     modeTarget = result;
@@ -319,7 +330,9 @@ void UserInterface::PerformModeActionAtPosition(TargetingMode mode, const ModeTa
 {
     if (!target.target.useOffset || !target.target.entity)
         return;
-    if (mode == TargetingMode::Move)
+    if (mode == TargetingMode::PlaceModule)
+        PlaceModuleAt(target);
+    else if (mode == TargetingMode::Move)
         orders->OrderMoveToPosition(*target.target.entity, GetTargetOffsetPoint(target.target));
     else if (mode == TargetingMode::SetRallyPoint)
         orders->SetRallyPointToPosition(*target.target.entity, GetTargetOffsetPoint(target.target));
@@ -363,10 +376,18 @@ std::pair<float, float> GetOrbitBodyTargetBand(Entity& body, TargetingMode mode)
 {
     const IOrbitBody* orbitBody = body.GetIOrbitBody();
     const ISpatial* spatial = body.GetISpatial();
-    if (mode == TargetingMode::PlaceModule || !orbitBody || !spatial)
+    if (!orbitBody || !spatial)
         return {0.0f, 0.0f};
     const bool isSolid = body.GetIMesh() || orbitBody->GetDefinition().isWormhole;
-    return {isSolid ? spatial->GetRadius() : 0.0f, orbitBody->GetDefinition().moveAreaRadius};
+    if (mode != TargetingMode::PlaceModule)
+        return {isSolid ? spatial->GetRadius() : 0.0f, orbitBody->GetDefinition().moveAreaRadius};
+    // Modules stand on the planet's ring, clear of its surface and of the ring's outer edge.
+    const IPlanet* planet = body.GetIPlanet();
+    if (!planet)
+        return {0.0f, 0.0f};
+    const PlanetModules& modules = planet->GetModules();
+    return {isSolid ? modules.GetPlacementGuideRadius() : 0.0f,
+            float(double(modules.GetModuleRingRadius()) - moduleRingEdgeMargin)};
 }
 
 } // namespace Velk

@@ -1,0 +1,140 @@
+#include "game/entity/Entity.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/interface/CommandOrders.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/view/scene/CameraSystem.h"
+#include "tests/support/ScriptedGame.h"
+
+#include <optional>
+
+namespace Velk
+{
+namespace
+{
+
+/// The action grid as the bottom bar fills it for a planet: its first slot opens the module page, on which each slot
+/// builds the module of the race's first page in that place.
+class PlanetGrid final : public InterfaceHud
+{
+public:
+    UserInputID GetGridSlotAction(int slot, bool isLeftClick) const override
+    {
+        if (!isLeftClick)
+            return UserInputID::Invalid;
+        if (UserInterface::Get().GetManagementPanel() == ManagementPanel::PlanetModulesOrbit0)
+            return UserInputID(int(UserInputID::BuildPlanetModule0) + slot);
+        return slot == 0 ? UserInputID::OpenOrbitManagement0 : UserInputID::Invalid;
+    }
+};
+
+/// The keys of the grid's slots, row by row.
+constexpr Key slotKeys[] = {Key::Q, Key::W, Key::E, Key::R, Key::T, Key::A, Key::S, Key::D, Key::F, Key::G};
+
+class PlacementPlaneTest : public ScriptedGame
+{
+protected:
+    PlacementPlaneTest()
+    {
+        UserInterface::Get().Start(GetGame(), GetView());
+        UserInterface::Get().SetOrders(&orders);
+        UserInterface::Get().SetHud(&grid);
+        StartGame(3);
+        EXPECT_TRUE(GetView().LookAtHome(0));
+        RunFrames(3);
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+            if (entity->GetIPlanet() && GetOwnerPlayerIndex(entity) == 0)
+                home = entity;
+    }
+    ~PlacementPlaneTest() override
+    {
+        UserInterface::Get().SetHud(nullptr);
+        UserInterface::Get().SetOrders(nullptr);
+        UserInterface::Get().Stop();
+    }
+
+    /// Where the point of the home's plane at the distance from its centre, toward its right, is drawn.
+    std::optional<Point> ProjectHomePlanePoint(float distance)
+    {
+        const GalaxyBasis& basis = home->GetISpatial()->GetBasis();
+        const GalaxyPosition point = basis.position.Add(basis.rotation.right * distance);
+        const GalaxyCamera& camera = CameraSystem::Get().GetCameraInfo().GetCamera();
+        Point screen;
+        if (!camera.ProjectToScreen(GalaxyPosition::GetVectorTo(camera.GetPosition(), point), screen))
+            return std::nullopt;
+        return screen;
+    }
+
+    std::optional<Point> ProjectHome()
+    {
+        const IRender* render = home->GetIRender();
+        const RenderVisibility& visibility = render->GetVisibility(CameraSystem::mainCameraIndex);
+        if (!visibility.onScreen)
+            return std::nullopt;
+        return Point{visibility.screenX, visibility.screenY};
+    }
+
+    int GetModuleSlot(StringView module)
+    {
+        const auto& page = GetGalaxy()
+                               .GetPlayerSystem()
+                               .GetNormalPlayer(0)
+                               ->GetIPlayer()
+                               ->GetRace()
+                               .entities.planetModuleInfo.pages[0];
+        for (int slot = 0; slot < page.GetCount(); ++slot)
+            if (page[slot].GetName() == module)
+                return slot;
+        return -1;
+    }
+
+    CommandOrders orders{GetGame(), Selection::Get()};
+    PlanetGrid grid;
+    Entity* home = nullptr;
+};
+
+TEST_F(PlacementPlaneTest, APlanetSelectedAndAModulePlacedOnItsPlaneSendsOneBuildCommand)
+{
+    const std::optional<Point> planet = ProjectHome();
+    ASSERT_TRUE(planet);
+    Click(*planet);
+    ASSERT_TRUE(Selection::Get().IsSelected(*home));
+
+    TapKey(slotKeys[0]);
+    ASSERT_EQ(UserInterface::Get().GetManagementPanel(), ManagementPanel::PlanetModulesOrbit0);
+    const int slot = GetModuleSlot(u"PlanetModuleTechFrigateFactory");
+    ASSERT_GE(slot, 0);
+    TapKey(slotKeys[slot]);
+    ASSERT_EQ(UserInterface::Get().GetMode(), TargetingMode::PlaceModule);
+
+    // Halfway across the planet's ring, where modules stand.
+    const PlanetModules& modules = home->GetIPlanet()->GetModules();
+    const float distance = float((double(modules.GetPlacementGuideRadius()) + modules.GetModuleRingRadius()) * 0.5);
+    const std::optional<Point> onRing = ProjectHomePlanePoint(distance);
+    ASSERT_TRUE(onRing);
+    CommandSystem& commands = GetGame().GetCommands();
+    const int builds = commands.GetSentCount(CommandId::AddRemovePlanetModule);
+    MoveCursor(*onRing);
+    Click(*onRing);
+    EXPECT_EQ(commands.GetSentCount(CommandId::AddRemovePlanetModule), builds + 1);
+    EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
+
+    // The command places the module where the cursor pointed.
+    for (int frame = 0; frame < 50 && modules.GetAllModules().GetCount() < 2; ++frame)
+        RunFrame();
+    ASSERT_EQ(modules.GetAllModules().GetCount(), 2);
+    const GalaxyBasis& centre = home->GetISpatial()->GetBasis();
+    const float placedAt =
+        GalaxyPosition::GetVectorTo(centre.position, modules.GetAllModules().Back()->GetISpatial()->GetBasis().position)
+            .GetLength();
+    EXPECT_NEAR(placedAt, distance, distance * 0.05f);
+}
+
+} // namespace
+} // namespace Velk
