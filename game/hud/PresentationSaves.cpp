@@ -1,5 +1,6 @@
 #include "game/hud/PresentationSaves.h"
 
+#include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/view/scene/CameraSystem.h"
@@ -21,6 +22,7 @@ void PresentationSaves::DescribePart(Part part, Fields& fields)
         HUD::Get().Describe(fields);
         break;
     case Part::UserInterface:
+        UserInterface::Get().Describe(fields);
         break;
     }
 }

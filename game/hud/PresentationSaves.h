@@ -5,8 +5,8 @@
 namespace Velk
 {
 
-/// The presentation's parts of a saved game: the camera with its controller, the selection, and the HUD's pins. The
-/// interface's own part holds nothing yet.
+/// The presentation's parts of a saved game: the camera with its controller, the selection, the interface's hot-key
+/// groups and the HUD's pins.
 class PresentationSaves final : public SavedGameView
 {
 public:

@@ -144,6 +144,9 @@ public:
     GameLoadingSystem& GetLoadingScreen() { return loadingScreen; }
     const NPCScreenStepsDef& GetNPCScreenSteps() const { return npcScreenSteps; }
 
+    /// Borrowed; null for none. What ships tell of the selection reaches the user interface through it.
+    void SetInterfaceShipNotices(ShipNotices* notices) { localPlayerNews.SetInterfaceNotices(notices); }
+
     /// Borrowed; null for none. The developer commands act on it.
     void SetSelection(SelectedEntities* newSelection) { selection = newSelection ? newSelection : &inertSelection; }
 

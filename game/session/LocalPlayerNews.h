@@ -29,6 +29,11 @@ public:
     void Install(Galaxy& galaxy);
     static void Uninstall(Galaxy& galaxy);
 
+    /// Borrowed; null for none. The user interface hears what ships tell of the selection and of fleets.
+    void SetInterfaceNotices(ShipNotices* notices) { interfaceNotices = notices ? notices : &inertInterfaceNotices; }
+    void RefreshSelection(Entity& entity) override { interfaceNotices->RefreshSelection(entity); }
+    void OnShipJoinedFleet(Entity& ship, Entity& fleet) override { interfaceNotices->OnShipJoinedFleet(ship, fleet); }
+
     // Ships and planets.
     void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override;
     void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus) override;
@@ -50,6 +55,8 @@ public:
 private:
     GameEventSystem& events;
     Achievements& achievements;
+    ShipNotices inertInterfaceNotices;
+    ShipNotices* interfaceNotices = &inertInterfaceNotices;
 };
 
 } // namespace Velk

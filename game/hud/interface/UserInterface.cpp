@@ -110,10 +110,12 @@ void UserInterface::Start(Game& newGame, GalaxyView& newView)
     view->SetCursor(this);
     view->SetOverlayInterface(this);
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, &galaxyNotices);
+    game->SetInterfaceShipNotices(&shipNotices);
 }
 
 void UserInterface::Stop()
 {
+    game->SetInterfaceShipNotices(nullptr);
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, nullptr);
     view->SetOverlayInterface(nullptr);
     view->SetCursor(nullptr);
@@ -639,9 +641,44 @@ void UserInterface::GalaxyNotices::ForgetEntity(Entity& entity, bool full)
     owner.hud->OnEntityRemoved(entity);
 }
 
+void UserInterface::GalaxyNotices::OnOwnerChanged(Entity& entity)
+{
+    // The orders offered for a selected entity follow its new owner.
+    if (Selection::Get().IsSelected(entity))
+        owner.selectionNotices.OnSelectionChanged();
+}
+
+void UserInterface::GalaxyNotices::RefreshCommandSlots(Entity& unit)
+{
+    if (Selection::Get().IsSelected(unit))
+        owner.hud->RebuildActionGrid();
+}
+
+void UserInterface::GalaxyNotices::OnSquadDocked(Entity& squad)
+{
+    Selection::Get().Remove(squad);
+}
+
 void UserInterface::GalaxyNotices::RefreshPinnedEntities()
 {
+    Selection::Get().DropUnresolved();
+    owner.hotKeyGroups.DropUnresolved();
     owner.hud->RestorePinnedEntities();
+}
+
+void UserInterface::ShipSelectionNotices::RefreshSelection(Entity& entity)
+{
+    // A ship that has jumped where the local player cannot see it is no longer selected.
+    Selection& selection = Selection::Get();
+    selection.RemoveIfNotDetected(entity);
+    if (selection.IsSelected(entity))
+        owner.selectionNotices.OnSelectionChanged();
+}
+
+void UserInterface::ShipSelectionNotices::OnShipJoinedFleet(Entity& /*ship*/, Entity& fleet)
+{
+    if (const IFleet* joined = fleet.GetIFleet())
+        owner.OnFleetFormed(fleet, joined->GetShips());
 }
 
 void UserInterface::OnEntityRemoved(Entity& entity)

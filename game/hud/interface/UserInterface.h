@@ -18,6 +18,7 @@
 #include "game/hud/selection/Selection.h"
 #include "game/hud/selection/SelectionRank.h"
 #include "game/session/GameDrawing.h"
+#include "game/units/ships/ShipNotices.h"
 #include "game/view/camera/CameraCursor.h"
 #include "game/view/overlays/OverlayInterface.h"
 
@@ -62,7 +63,7 @@ public:
     void SetHost(const CameraControlHost* newHost);
     void SetHud(InterfaceHud* newHud) { hud = newHud ? newHud : &inertHud; }
 
-    /// The hot-key groups; nothing else of the interface is saved.
+    /// The hot-key groups, in saved games and synchronisation snapshots alike; nothing else of the interface is saved.
     void Describe(Fields& fields) override { hotKeyGroups.Describe(fields); }
 
     // The frame.
@@ -317,7 +318,25 @@ private:
     public:
         explicit GalaxyNotices(UserInterface& owner) : owner(owner) {}
         void ForgetEntity(Entity& entity, bool full) override;
+        void OnOwnerChanged(Entity& entity) override;
+        void RefreshCommandSlots(Entity& unit) override;
+        void OnSquadDocked(Entity& squad) override;
+
+        /// After a load: saved entities that no longer exist leave the selection and the hot-key groups.
         void RefreshPinnedEntities() override;
+
+    private:
+        UserInterface& owner;
+    };
+
+    /// What ships tell of the selection: a change of what a selected ship can do, a jump that takes it out of sight,
+    /// and a fleet that it joined.
+    class ShipSelectionNotices final : public ShipNotices
+    {
+    public:
+        explicit ShipSelectionNotices(UserInterface& owner) : owner(owner) {}
+        void RefreshSelection(Entity& entity) override;
+        void OnShipJoinedFleet(Entity& ship, Entity& fleet) override;
 
     private:
         UserInterface& owner;
@@ -402,6 +421,7 @@ private:
     const CameraControlHost* host = &inertHost;
     GalaxyNotices galaxyNotices{*this};
     SelectionNotices selectionNotices{*this};
+    ShipSelectionNotices shipNotices{*this};
     InterfaceHud inertHud;
     InterfaceHud* hud = &inertHud;
     UserInputActionState actionState;
