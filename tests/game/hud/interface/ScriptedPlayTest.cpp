@@ -1,0 +1,237 @@
+#include "engine/media/device/D3D9Device.h"
+#include "engine/services/Settings.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/entity/IRender.h"
+#include "game/entity/ISpatial.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/interface/CommandOrders.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/connections/IPlanetConnection.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/rules/GameMode.h"
+#include "game/session/GameRecorder.h"
+#include "game/session/GameSaves.h"
+#include "game/session/SyncMonitor.h"
+#include "game/units/ships/IFrigate.h"
+#include "game/view/scene/CameraSystem.h"
+#include "tests/support/ScriptedGame.h"
+
+#include <optional>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+/// The action grid as the bottom bar lays it out for the slots that this game uses: a planet's page opens its
+/// frigate and module pages, a page builds what its slot holds, and a ship's page uses its first ability and moves.
+class ScriptedGrid final : public InterfaceHud
+{
+public:
+    UserInputID GetGridSlotAction(int slot, bool isLeftClick) const override
+    {
+        Entity* subSelected = Selection::Get().GetSubSelectedEntity();
+        if (!isLeftClick || !subSelected)
+            return UserInputID::Invalid;
+        switch (UserInterface::Get().GetManagementPanel())
+        {
+        case ManagementPanel::PlanetFrigates0:
+            return UserInputID(int(UserInputID::BuildFrigate0) + slot);
+        case ManagementPanel::None:
+            break;
+        default:
+            return UserInputID::Invalid;
+        }
+        if (subSelected->GetIPlanet())
+            return slot == 0 ? UserInputID::OpenFrigateManagement0 : UserInputID::Invalid;
+        const UserInputID shipSlots[] = {UserInputID::UseAbility0, UserInputID::Move};
+        return slot < int(std::size(shipSlots)) ? shipSlots[slot] : UserInputID::Invalid;
+    }
+};
+
+/// The keys of the grid's slots, row by row.
+constexpr Key slotKeys[] = {Key::Q, Key::W, Key::E, Key::R, Key::T, Key::A, Key::S, Key::D, Key::F, Key::G};
+
+/// One game on "Crossing" against an Easy computer player, whose human slot is played by keys, clicks and cursor
+/// moves alone, recorded as it is played.
+class ScriptedPlayTest : public ScriptedGame
+{
+protected:
+    ScriptedPlayTest()
+    {
+        // Every tick's checksum is recorded, so that the playback compares them all.
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
+        UserInterface::Get().Start(GetGame(), GetView());
+        UserInterface::Get().SetOrders(&orders);
+        UserInterface::Get().SetHud(&grid);
+        StartGame(3, PlayerAIDifficulty::Easy);
+        EXPECT_TRUE(GetView().LookAtHome(0));
+        RunFrames(3);
+    }
+    ~ScriptedPlayTest() override { StopInterface(); }
+
+    void StopInterface()
+    {
+        if (!UserInterface::Get().IsStarted())
+            return;
+        UserInterface::Get().SetHud(nullptr);
+        UserInterface::Get().SetOrders(nullptr);
+        UserInterface::Get().Stop();
+    }
+
+    std::vector<Entity*> FindOwn(bool (*test)(Entity&))
+    {
+        std::vector<Entity*> found;
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+            if (GetOwnerPlayerIndex(entity) == 0 && test(*entity))
+                found.push_back(entity);
+        return found;
+    }
+
+    static bool IsPlanet(Entity& entity) { return entity.GetIPlanet() != nullptr; }
+    static bool IsFrigate(Entity& entity) { return entity.GetIFrigate() != nullptr; }
+
+    /// Where the entity was drawn in the last frame: its icon's centre, else its mesh's.
+    std::optional<Point> FindOnScreen(Entity& entity)
+    {
+        const CameraInfo& camera = CameraSystem::Get().GetCameraInfo();
+        const MainViewOverlayItemList& icons = camera.GetOverlayItems();
+        for (int index = 0; index < icons.GetItemCount(); ++index)
+            if (icons.GetItem(index).entity == &entity)
+                return icons.GetItem(index).screenArea.GetCenter();
+        const RenderVisibility& visibility = entity.GetIRender()->GetVisibility(camera.GetIndex());
+        if (visibility.screenFrame == camera.GetFrame() && visibility.onScreen)
+            return Point{visibility.screenX, visibility.screenY};
+        return std::nullopt;
+    }
+
+    /// The camera moves on real time: a few frames of it let a turn of the wheel take effect.
+    void ZoomFrames()
+    {
+        for (int frame = 0; frame < 5; ++frame)
+        {
+            AdvanceTime(0.05);
+            RunFrame();
+        }
+    }
+
+    /// Turns the wheel toward the far view until the entity is drawn; whether it is.
+    bool ZoomOutUntilShown(Entity& entity)
+    {
+        for (int notch = 0; notch < 60 && !FindOnScreen(entity); ++notch)
+        {
+            TurnWheel(-1.0f);
+            ZoomFrames();
+        }
+        return FindOnScreen(entity).has_value();
+    }
+
+    /// Turns the wheel back toward the home, which the camera stays on, until the entity is drawn.
+    bool ZoomInUntilShown(Entity& entity)
+    {
+        for (int notch = 0; notch < 60 && !FindOnScreen(entity); ++notch)
+        {
+            TurnWheel(1.0f);
+            ZoomFrames();
+        }
+        return FindOnScreen(entity).has_value();
+    }
+
+    /// Runs frames until the test holds, at most the count; whether it held.
+    template<class Test>
+    bool RunUntil(int maxFrames, Test test)
+    {
+        for (int frame = 0; frame < maxFrames; ++frame)
+        {
+            if (test())
+                return true;
+            RunFrame();
+        }
+        return test();
+    }
+
+    int GetFrigatePageSlot(StringView frigate)
+    {
+        const auto& page =
+            GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer()->GetRace().entities.frigateInfo.pages[0];
+        for (int slot = 0; slot < page.GetCount(); ++slot)
+            if (page[slot].GetName() == frigate)
+                return slot;
+        return -1;
+    }
+
+    CommandOrders orders{GetGame(), Selection::Get()};
+    ScriptedGrid grid;
+};
+
+TEST_F(ScriptedPlayTest, TheHumanExploresColonisesAndBuildsByInputAloneAndAPlaybackWithoutTheInterfaceAgrees)
+{
+    Entity* home = FindOwn(IsPlanet).front();
+    Entity* neighbour =
+        home->GetIOrbitBody()->GetPhaseLaneConnections().Front()->GetIPlanetConnection()->GetOtherEndPoint(*home);
+    ASSERT_NE(neighbour, nullptr);
+    ASSERT_FALSE(neighbour->GetIOrbitBody()->IsExploredBy(0));
+
+    // Explore: the frigate is sent to the neighbour by a right click on it.
+    Entity* scout = FindOwn(IsFrigate).front();
+    ASSERT_TRUE(FindOnScreen(*scout));
+    Click(*FindOnScreen(*scout));
+    ASSERT_TRUE(Selection::Get().IsSelected(*scout));
+    ASSERT_TRUE(ZoomOutUntilShown(*neighbour));
+    Click(*FindOnScreen(*neighbour), MouseButton::Right);
+    EXPECT_TRUE(RunUntil(30000, [&] { return neighbour->GetIOrbitBody()->IsExploredBy(0); })) << "explored";
+
+    // Build: the home's frigate page builds a colony frigate.
+    ASSERT_TRUE(FindOnScreen(*home));
+    Click(*FindOnScreen(*home));
+    ASSERT_TRUE(Selection::Get().IsSelected(*home));
+    TapKey(slotKeys[0]);
+    ASSERT_EQ(UserInterface::Get().GetManagementPanel(), ManagementPanel::PlanetFrigates0);
+    const int colonySlot = GetFrigatePageSlot(u"FrigateTechColony");
+    ASSERT_GE(colonySlot, 0);
+    TapKey(slotKeys[colonySlot]);
+    Entity* colonist = nullptr;
+    EXPECT_TRUE(RunUntil(12000, [&] {
+        for (Entity* frigate : FindOwn(IsFrigate))
+            if (frigate->GetDefinition().GetName().GetName() == u"FrigateTechColony")
+                colonist = frigate;
+        return colonist != nullptr;
+    })) << "built";
+    ASSERT_NE(colonist, nullptr);
+
+    // Colonise: the colony frigate's ability aims at the neighbour.
+    RunFrame();
+    ASSERT_TRUE(ZoomInUntilShown(*colonist));
+    Click(*FindOnScreen(*colonist));
+    ASSERT_EQ(Selection::Get().GetSubSelectedEntity(), colonist);
+    TapKey(slotKeys[0]);
+    ASSERT_EQ(UserInterface::Get().GetMode(), TargetingMode::UseAbility);
+    ASSERT_TRUE(ZoomOutUntilShown(*neighbour));
+    Click(*FindOnScreen(*neighbour));
+    EXPECT_TRUE(RunUntil(12000, [&] { return GetOwnerPlayerIndex(neighbour) == 0; })) << "colonised";
+
+    // A peer that plays the recording back, with no interface, sums every tick as this one did.
+    ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Played", false));
+    const std::vector<std::uint32_t> recorded(GetGame().GetRecorder().GetTickCheckSums().begin(),
+                                              GetGame().GetRecorder().GetTickCheckSums().end());
+    StopInterface();
+    ASSERT_TRUE(GetGame().GetSaves().LoadGame(SavedGameKind::RecordSinglePlayer, u"Played"));
+    ASSERT_TRUE(GameModeSystem::Get().IsPlayback());
+    std::vector<std::uint32_t> replayed;
+    while (GetGame().GetRecorder().GetPlaybackTicksRemaining() > 0)
+    {
+        replayed.push_back(GetGame().GetSyncMonitor().GetCheckSum());
+        GetGame().Update();
+    }
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_EQ(GetOwnerPlayerIndex(neighbour), 0) << "the colony stands in the playback too";
+}
+
+} // namespace
+} // namespace Velk
