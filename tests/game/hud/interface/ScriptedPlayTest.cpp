@@ -1,3 +1,4 @@
+#include "engine/foundation/math/Scalar.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
@@ -7,6 +8,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/interface/CommandOrders.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/hud/selection/SelectionRank.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
@@ -21,6 +23,9 @@
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/ScriptedGame.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -231,6 +236,40 @@ TEST_F(ScriptedPlayTest, TheHumanExploresColonisesAndBuildsByInputAloneAndAPlayb
     }
     EXPECT_EQ(replayed, recorded);
     EXPECT_EQ(GetOwnerPlayerIndex(neighbour), 0) << "the colony stands in the playback too";
+}
+
+/// Every player starts with a single frigate, a light one; a second frigate, ordered by keys, gives the box its two
+/// frigates beside the home. The box keeps the best-ranked kind among them: the frigate of war, not the one that
+/// supports nor the planet.
+TEST_F(ScriptedPlayTest, ABoxOverTwoFrigatesAndTheirPlanetSelectsTheBestRankedFrigate)
+{
+    Entity* home = FindOwn(IsPlanet).front();
+    Entity* first = FindOwn(IsFrigate).front();
+    Click(*FindOnScreen(*home));
+    TapKey(slotKeys[0]);
+    const int colonySlot = GetFrigatePageSlot(u"FrigateTechColony");
+    ASSERT_GE(colonySlot, 0);
+    TapKey(slotKeys[colonySlot]);
+    ASSERT_EQ(GetGame().GetCommands().GetSentCount(CommandId::AddFrigateRequest), 1);
+    ASSERT_TRUE(RunUntil(30000, [&] { return FindOwn(IsFrigate).size() == 2; })) << "built " << GetGalaxy().GetTick();
+    Entity* second = FindOwn(IsFrigate).back() == first ? FindOwn(IsFrigate).front() : FindOwn(IsFrigate).back();
+    // The new ship leaves its factory before it is drawn beside the others.
+    ASSERT_TRUE(RunUntil(1000, [&] { return FindOnScreen(*second).has_value(); }));
+
+    std::optional<Point> points[] = {FindOnScreen(*first), FindOnScreen(*second), FindOnScreen(*home)};
+    Point from = {maxInt, maxInt};
+    Point to = {-maxInt, -maxInt};
+    for (const std::optional<Point>& point : points)
+    {
+        ASSERT_TRUE(point) << int(&point - points);
+        from = {std::min(from.x, point->x - 20), std::min(from.y, point->y - 20)};
+        to = {std::max(to.x, point->x + 20), std::max(to.y, point->y + 20)};
+    }
+    Drag(from, to);
+    const EntityList& selectedList = Selection::Get().GetSelectedEntities();
+    const std::vector<Entity*> selected(selectedList.begin(), selectedList.end());
+    EXPECT_THAT(selected, testing::ElementsAre(first));
+    EXPECT_TRUE(IsCombatShip(*first) && !IsCombatShip(*second)) << "ranked apart";
 }
 
 } // namespace
