@@ -29,6 +29,8 @@
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
 
+#include <iterator>
+
 namespace Velk
 {
 namespace
@@ -390,6 +392,28 @@ int UserInterface::GetCohesionRangeState() const
             const CohesionRange range = fleet->GetCohesionRange();
             return isPendingShown ? fleet->GetPendingCohesionRanges().GetShown(range) : range;
         });
+}
+
+StringView UserInterface::GetAutoAttackRangeStateStringId(int state)
+{
+    constexpr StringView ids[] = {
+        u"IDS_CAPITALSHIPAUTOATTACKRANGESTATE_MIXED",
+        u"IDS_CAPITALSHIPAUTOATTACKRANGESTATE_ALLNONE",
+        u"IDS_CAPITALSHIPAUTOATTACKRANGESTATE_ALLLOCALAREA",
+        u"IDS_CAPITALSHIPAUTOATTACKRANGESTATE_ALLGRAVITYWELL",
+    };
+    return state >= 0 && state < int(std::size(ids)) ? ids[state] : StringView();
+}
+
+StringView UserInterface::GetCohesionRangeStateStringId(int state)
+{
+    constexpr StringView ids[] = {
+        u"IDS_FLEETCOHESIONRANGESTATE_MIXED",
+        u"IDS_FLEETCOHESIONRANGESTATE_ALLNONE",
+        u"IDS_FLEETCOHESIONRANGESTATE_ALLNEAR",
+        u"IDS_FLEETCOHESIONRANGESTATE_ALLFAR",
+    };
+    return state >= 0 && state < int(std::size(ids)) ? ids[state] : StringView();
 }
 
 int UserInterface::GetAutoAttackState() const

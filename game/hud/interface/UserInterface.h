@@ -5,6 +5,7 @@
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Point.h"
 #include "engine/foundation/records/Record.h"
+#include "engine/foundation/text/StringView.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/hud/actions/ActionEligibility.h"
@@ -171,6 +172,10 @@ public:
     /// equal to the range 0 to 2.
     int GetAutoAttackRangeState() const;
     int GetCohesionRangeState() const;
+
+    /// The text that the grid shows for a range state 0 to 3; empty for none.
+    static StringView GetAutoAttackRangeStateStringId(int state);
+    static StringView GetCohesionRangeStateStringId(int state);
 
     /// How many of the selection do it: 0 none, 1 some, 2 all.
     int GetAutoAttackState() const;

@@ -1,5 +1,7 @@
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
 #include "game/abilities/IAbilityDefinition.h"
@@ -267,6 +269,8 @@ TEST_F(ActionCommandsTest, AFormedFleetTakesItsCohesionRangeAndIsDisbandedByThei
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::ChangeCohesionRange, true));
     EXPECT_EQ(commands.GetSentCount(CommandId::ChangeCohesionRange), 1);
     EXPECT_EQ(UserInterface::Get().GetCohesionRangeState(), 3) << "all far, as the command asks before it executes";
+    EXPECT_EQ(ToUtf8(StringSystem::Get().GetString(UserInterface::GetCohesionRangeStateStringId(3))),
+              "Fleet cohesion: far");
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(UserInputID::DisbandFleet, true));
     EXPECT_EQ(commands.GetSentCount(CommandId::DisbandFleet), 1);
 }
