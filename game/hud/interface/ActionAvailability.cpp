@@ -29,7 +29,7 @@
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
 
-#include <iterator>
+#include <span>
 
 namespace Velk
 {
@@ -72,6 +72,12 @@ int GetRangeState(const EntityList& entities, GetRange getRange)
         if (const std::optional<Range> range = getRange(*entity); range && *range != *first)
             return 0;
     return int(*first) + 1;
+}
+
+/// The text of a range state 0 to 3 from its table; empty for none.
+StringView GetRangeStateStringId(std::span<const StringView> ids, int state)
+{
+    return state >= 0 && state < int(ids.size()) ? ids[state] : StringView();
 }
 
 bool IsAutoAttackSwitchedOn()
@@ -396,24 +402,24 @@ int UserInterface::GetCohesionRangeState() const
 
 StringView UserInterface::GetAutoAttackRangeStateStringId(int state)
 {
-    constexpr StringView ids[] = {
+    static constexpr StringView ids[] = {
         u"IDS_CAPITALSHIPAUTOATTACKRANGESTATE_MIXED",
         u"IDS_CAPITALSHIPAUTOATTACKRANGESTATE_ALLNONE",
         u"IDS_CAPITALSHIPAUTOATTACKRANGESTATE_ALLLOCALAREA",
         u"IDS_CAPITALSHIPAUTOATTACKRANGESTATE_ALLGRAVITYWELL",
     };
-    return state >= 0 && state < int(std::size(ids)) ? ids[state] : StringView();
+    return GetRangeStateStringId(ids, state);
 }
 
 StringView UserInterface::GetCohesionRangeStateStringId(int state)
 {
-    constexpr StringView ids[] = {
+    static constexpr StringView ids[] = {
         u"IDS_FLEETCOHESIONRANGESTATE_MIXED",
         u"IDS_FLEETCOHESIONRANGESTATE_ALLNONE",
         u"IDS_FLEETCOHESIONRANGESTATE_ALLNEAR",
         u"IDS_FLEETCOHESIONRANGESTATE_ALLFAR",
     };
-    return state >= 0 && state < int(std::size(ids)) ? ids[state] : StringView();
+    return GetRangeStateStringId(ids, state);
 }
 
 int UserInterface::GetAutoAttackState() const

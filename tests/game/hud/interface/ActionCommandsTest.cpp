@@ -26,6 +26,7 @@
 #include "game/rules/GameMode.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/ships/IFrigate.h"
+#include "tests/support/RacePages.h"
 #include "tests/support/ScriptedGame.h"
 
 #include <functional>
@@ -103,16 +104,8 @@ protected:
     /// The build action of a module of the race's first page.
     UserInputID GetModuleBuildInput(StringView module)
     {
-        const auto& page = GetGalaxy()
-                               .GetPlayerSystem()
-                               .GetNormalPlayer(0)
-                               ->GetIPlayer()
-                               ->GetRace()
-                               .entities.planetModuleInfo.pages[0];
-        for (int slot = 0; slot < page.GetCount(); ++slot)
-            if (page[slot].GetName() == module)
-                return UserInputID(int(UserInputID::BuildPlanetModule0) + slot);
-        return UserInputID::Invalid;
+        const int slot = FindPageSlot(GetRacePages(GetGalaxy(), 0).planetModuleInfo.pages[0], module);
+        return slot < 0 ? UserInputID::Invalid : UserInputID(int(UserInputID::BuildPlanetModule0) + slot);
     }
 
     /// Runs the game until the carrier's ability in the slot has a level, which its first upgrade gives it.

@@ -10,6 +10,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/view/scene/CameraSystem.h"
+#include "tests/support/RacePages.h"
 #include "tests/support/ScriptedGame.h"
 
 #include <optional>
@@ -80,20 +81,6 @@ protected:
         return Point{visibility.screenX, visibility.screenY};
     }
 
-    int GetModuleSlot(StringView module)
-    {
-        const auto& page = GetGalaxy()
-                               .GetPlayerSystem()
-                               .GetNormalPlayer(0)
-                               ->GetIPlayer()
-                               ->GetRace()
-                               .entities.planetModuleInfo.pages[0];
-        for (int slot = 0; slot < page.GetCount(); ++slot)
-            if (page[slot].GetName() == module)
-                return slot;
-        return -1;
-    }
-
     CommandOrders orders{GetGame(), Selection::Get()};
     PlanetGrid grid;
     Entity* home = nullptr;
@@ -108,7 +95,8 @@ TEST_F(PlacementPlaneTest, APlanetSelectedAndAModulePlacedOnItsPlaneSendsOneBuil
 
     TapKey(slotKeys[0]);
     ASSERT_EQ(UserInterface::Get().GetManagementPanel(), ManagementPanel::PlanetModulesOrbit0);
-    const int slot = GetModuleSlot(u"PlanetModuleTechFrigateFactory");
+    const int slot =
+        FindPageSlot(GetRacePages(GetGalaxy(), 0).planetModuleInfo.pages[0], u"PlanetModuleTechFrigateFactory");
     ASSERT_GE(slot, 0);
     TapKey(slotKeys[slot]);
     ASSERT_EQ(UserInterface::Get().GetMode(), TargetingMode::PlaceModule);

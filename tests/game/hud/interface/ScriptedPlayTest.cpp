@@ -21,6 +21,7 @@
 #include "game/session/SyncMonitor.h"
 #include "game/units/ships/IFrigate.h"
 #include "game/view/scene/CameraSystem.h"
+#include "tests/support/RacePages.h"
 #include "tests/support/ScriptedGame.h"
 
 #include <gmock/gmock.h>
@@ -163,12 +164,7 @@ protected:
 
     int GetFrigatePageSlot(StringView frigate)
     {
-        const auto& page =
-            GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer()->GetRace().entities.frigateInfo.pages[0];
-        for (int slot = 0; slot < page.GetCount(); ++slot)
-            if (page[slot].GetName() == frigate)
-                return slot;
-        return -1;
+        return FindPageSlot(GetRacePages(GetGalaxy(), 0).frigateInfo.pages[0], frigate);
     }
 
     CommandOrders orders{GetGame(), Selection::Get()};
