@@ -1,7 +1,7 @@
-// The user interface over a late game of ten players, watched as slot 0's, with 200 ships of every player
-// selected and the camera close to the local home: the cursor's query with its picking, the interface's update of a
-// frame, and the availability and enablement of every action that the bottom bar asks about after a change of the
-// selection. Each reports the heap allocations of its frames.
+// The user interface over a late game of ten players, watched as slot 0's, with up to 200 ships of every player
+// selected (the counter "selected" says how many the game has) and the camera close to the local home: the cursor's
+// query with its picking, the interface's update of a frame, and the availability and enablement of every action
+// that the bottom bar asks about after a change of the selection. Each reports the heap allocations of its frames.
 
 #include "benchmarks/LateGame.h"
 #include "engine/media/input/InputState.h"
@@ -9,8 +9,9 @@
 #include "game/hud/interface/CommandOrders.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
-#include "game/hud/selection/SelectionRank.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/ships/IFrigate.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +40,7 @@ public:
         {
             if (selection.GetSelectedEntities().GetCount() >= selectedShipCount)
                 break;
-            if (IsCombatShip(*entity))
+            if (entity->GetICapitalShip() || entity->GetIFrigate())
                 selection.Add(*entity);
         }
         selectedCount = selection.GetSelectedEntities().GetCount();
@@ -53,6 +54,8 @@ public:
     }
 
     int GetSelectedCount() const { return selectedCount; }
+    GalaxyView& GetView() { return late.GetView(); }
+    Galaxy& GetGalaxy() { return late.GetGame().GetGalaxy(); }
 
 private:
     LateGame late;
@@ -89,11 +92,15 @@ void Measure(benchmark::State& state, Step step)
 
 void QueryCursor(benchmark::State& state)
 {
+    // The query picks among what the camera collected for the frame, as it does between the scene and the drawing.
+    GalaxyView& view = GetInterfaceGame().GetView();
+    view.UpdateScene(GetInterfaceGame().GetGalaxy());
     Measure(state, [](int frame) {
         const Point cursor = GetSweptCursor(frame);
         InputState::Get().SetCursorPosition(cursor);
         UserInterface::Get().OnCursorQuery(cursor);
     });
+    view.ClearSceneLists();
 }
 
 void UpdateInterface(benchmark::State& state)
