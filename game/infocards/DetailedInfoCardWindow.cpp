@@ -5,6 +5,7 @@
 #include "engine/ui/brushes/Brush.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/brushes/HUDBrushes.h"
@@ -274,11 +275,7 @@ void DetailedInfoCardWindow::BuildContent(InfoCardLayout& layout)
         break;
     case InfoCardSubjectKind::EntityInfo:
         if (subject.entity)
-        {
-            EntityInfoCardContext context(layout, *subject.entity, subject.entityOption, subject.entityFlag,
-                                          subject.valueA, subject.valueB);
-            BuildEntityInfoCard(context);
-        }
+            BuildEntityCard(layout, *subject.entity);
         break;
     case InfoCardSubjectKind::PlainText:
         AddInfoCardTextLine(GetInfoCardHighlightColor(layout), layout, subject.text);
@@ -306,6 +303,20 @@ void DetailedInfoCardWindow::BuildContent(InfoCardLayout& layout)
     case InfoCardSubjectKind::None:
         break;
     }
+}
+
+void DetailedInfoCardWindow::BuildEntityCard(InfoCardLayout& layout, Entity& entity) const
+{
+    // A definition's prototype serves every player: it is shown as the local player's, and left as it was found.
+    IPlayerOwned* prototypeOwner = entity.GetGalaxy() ? nullptr : entity.GetIPlayerOwned();
+    const int foundOwner = prototypeOwner ? prototypeOwner->GetPlayerIndex() : -1;
+    if (prototypeOwner)
+        prototypeOwner->SetPlayerIndex(galaxy->GetPlayerSystem().GetActivePlayerIndex());
+    EntityInfoCardContext context(layout, entity, subject.entityOption, subject.entityFlag, subject.valueA,
+                                  subject.valueB);
+    BuildEntityInfoCard(context);
+    if (prototypeOwner)
+        prototypeOwner->SetPlayerIndex(foundOwner);
 }
 
 void DetailedInfoCardWindow::BuildEntityListInfoCard(InfoCardLayout& layout) const

@@ -100,6 +100,7 @@ private:
     /// The markup of the string tables loaded before is forgotten.
     void RefreshMarkup();
 
+    void BuildEntityCard(InfoCardLayout& layout, Entity& entity) const;
     void BuildEntityListInfoCard(InfoCardLayout& layout) const;
     void BuildStatisticInfoCard(InfoCardLayout& layout) const;
     void BuildGameEventCategoryInfoCard(InfoCardLayout& layout) const;

@@ -370,6 +370,16 @@ TEST_F(EntityInfoCardTest, AnAbilitysCardTellsWhomItTargetsItsCostsAndWhatItsBuf
     EXPECT_EQ(std::vector(card.begin(), card.begin() + std::ptrdiff_t(expected.size())), expected);
 }
 
+TEST_F(EntityInfoCardTest, ACardLeavesAPrototypeWithTheOwnerItHad)
+{
+    // Another player's computer resolved the definition last.
+    Entity* carrier = EntitySystem::Get().ResolveDefName(EntityDefName(u"CapitalShipTechCarrier"), 1);
+    ASSERT_NE(carrier, nullptr);
+    DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubjectWithOptions(carrier, GetHome(), false, -1, -1));
+    EXPECT_FALSE(DetailedInfoCardWindow::Get().Transcribe().entries.empty());
+    EXPECT_EQ(carrier->GetIPlayerOwned()->GetPlayerIndex(), 1);
+}
+
 TEST_F(EntityInfoCardTest, TakesAPictureOfACarriersCardForTheDocs)
 {
     // Every font as the tests' label font, so that the headless painter measures and draws the card's text.
