@@ -212,8 +212,11 @@ void AbilityInfoCard::AddTargetFilterText()
         sentence.Append(GetInfoCardText(constraintsStartId));
         for (int index = 0; index < constraintCount; ++index)
         {
+            const StringView id = GetTargetConstraintStringId(filter.constraints[index]);
+            if (id.empty())
+                continue;
             sentence.Append(GetItemSeparator(index, constraintCount));
-            sentence.Append(GetInfoCardText(GetTargetConstraintStringId(filter.constraints[index])));
+            sentence.Append(GetInfoCardText(id));
         }
         sentence.Append(GetInfoCardText(sentenceEndId));
     }
