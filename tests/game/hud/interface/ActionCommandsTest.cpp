@@ -392,5 +392,45 @@ TEST_F(ActionCommandsTest, TheMarketKeysTradeByTheirButtonsStepsAndTheLargeStepW
     EXPECT_FLOAT_EQ(bucket.FindBucket(ResourceType::Metal)->pricePerc, 0.5f + 0.25f) << "the large step";
 }
 
+/// What lies over the view, as the HUD and the developers' tools tell it.
+class CoveringHost final : public CameraControlHost
+{
+public:
+    bool IsInputCaptured() const override { return isInputCaptured; }
+    bool IsViewCovered() const override { return isViewCovered; }
+    bool IsAnyScreenOpen() const override { return isScreenOpen; }
+
+    bool isInputCaptured = false;
+    bool isViewCovered = false;
+    bool isScreenOpen = false;
+};
+
+TEST_F(ActionCommandsTest, WhatHoldsTheKeyboardLetsOnlyItsWayOutThroughAndAScreenRefusesEverything)
+{
+    using enum UserInputID;
+    CoveringHost host;
+    UserInterface& userInterface = UserInterface::Get();
+    userInterface.SetHost(&host);
+    Select({frigate});
+
+    host.isInputCaptured = true;
+    EXPECT_FALSE(userInterface.PerformUserInputAction(ToggleAutoAttack, true)) << "from a key";
+    EXPECT_TRUE(userInterface.PerformUserInputAction(ToggleAutoAttack, false)) << "from a button";
+    host.isInputCaptured = false;
+
+    // The developers' menu and the profiler's card let the pause through besides the way out.
+    host.isViewCovered = true;
+    EXPECT_TRUE(userInterface.PerformUserInputAction(TogglePaused, true));
+    EXPECT_TRUE(GetGame().GetLockstep().IsPaused());
+    EXPECT_FALSE(userInterface.PerformUserInputAction(ToggleAutoAttack, true));
+    EXPECT_TRUE(userInterface.PerformUserInputAction(TogglePaused, true));
+    host.isViewCovered = false;
+
+    host.isScreenOpen = true;
+    EXPECT_FALSE(userInterface.PerformUserInputAction(ToggleAutoAttack, false));
+    EXPECT_FALSE(userInterface.PerformUserInputAction(TogglePaused, true));
+    userInterface.SetHost(nullptr);
+}
+
 } // namespace
 } // namespace Velk
