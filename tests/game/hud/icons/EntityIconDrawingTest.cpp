@@ -3,9 +3,13 @@
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
+#include "game/hud/actions/UserInputGridDrawing.h"
 #include "game/hud/icons/EntityIconDrawing.h"
 #include "game/hud/icons/HUDIconBars.h"
 #include "game/hud/icons/HUDIconDef.h"
+#include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
 #include "game/view/colors/HUDColor.h"
@@ -119,6 +123,26 @@ TEST_F(EntityIconDrawingTest, EveryPieceAppendsItsEntriesWhetherItHasAnEntityOrN
             CountEntries([&](LayeredItem& r) { DrawEntityIconOverlays(r, area, 1.0f, entity, true, 3, overlays); }),
             iconOverlayEntryCount);
     }
+}
+
+TEST_F(EntityIconDrawingTest, AResearchSubjectWithoutItsLabsShowsNoCountsUnlessLevelsAreQueued)
+{
+    AddPlayers();
+    // A combat subject is researched in combat labs, which a new player has none of.
+    Entity* subject = &CreateOwned("ResearchTechCombatArmor", 0);
+    ASSERT_EQ(subject->GetIResearchSubject()->CanResearch(false, true), ResearchStatus::NeedMoreLabModules);
+    const auto kinds = [&] {
+        LayeredItem record;
+        DrawResearchSubjectButtonCounts(record, {0, 0, 48, 48}, 1.0f, *subject);
+        std::vector<LayeredItem::Kind> entries;
+        for (const LayeredItem::Layer& layer : record.GetLayers())
+            entries.push_back(layer.kind);
+        return entries;
+    };
+    using enum LayeredItem::Kind;
+    EXPECT_EQ(kinds(), (std::vector{Empty, Empty}));
+    subject->GetIResearchSubject()->GetPendingQueuedLevels().PushBack(1);
+    EXPECT_EQ(kinds().front(), Text) << "the level queued is counted";
 }
 
 TEST_F(EntityIconDrawingTest, ACountOfNoneIsEmptyButACountAgainstAMaximumIsAlwaysWritten)
