@@ -147,6 +147,9 @@ public:
     /// Borrowed; null for none. What ships tell of the selection reaches the user interface through it.
     void SetInterfaceShipNotices(ShipNotices* notices) { localPlayerNews.SetInterfaceNotices(notices); }
 
+    /// Borrowed; null for none. What planets tell the interface reaches it through it.
+    void SetInterfacePlanetNotices(PlanetNotices* notices) { localPlayerNews.SetInterfacePlanetNotices(notices); }
+
     /// Borrowed; null for none. The developer commands act on it.
     void SetSelection(SelectedEntities* newSelection) { selection = newSelection ? newSelection : &inertSelection; }
 

@@ -34,6 +34,13 @@ public:
     void RefreshSelection(Entity& entity) override { interfaceNotices->RefreshSelection(entity); }
     void OnShipJoinedFleet(Entity& ship, Entity& fleet) override { interfaceNotices->OnShipJoinedFleet(ship, fleet); }
 
+    /// Borrowed; null for none. The user interface pins the planets that the local player colonises.
+    void SetInterfacePlanetNotices(PlanetNotices* notices)
+    {
+        interfacePlanetNotices = notices ? notices : &inertInterfacePlanetNotices;
+    }
+    void PinIfAutoPinned(Entity& planet) override { interfacePlanetNotices->PinIfAutoPinned(planet); }
+
     // Ships and planets.
     void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override;
     void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus) override;
@@ -57,6 +64,8 @@ private:
     Achievements& achievements;
     ShipNotices inertInterfaceNotices;
     ShipNotices* interfaceNotices = &inertInterfaceNotices;
+    PlanetNotices inertInterfacePlanetNotices;
+    PlanetNotices* interfacePlanetNotices = &inertInterfacePlanetNotices;
 };
 
 } // namespace Velk

@@ -111,11 +111,13 @@ void UserInterface::Start(Game& newGame, GalaxyView& newView)
     view->SetOverlayInterface(this);
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, &galaxyNotices);
     game->SetInterfaceShipNotices(&shipNotices);
+    game->SetInterfacePlanetNotices(&planetNotices);
 }
 
 void UserInterface::Stop()
 {
     game->SetInterfaceShipNotices(nullptr);
+    game->SetInterfacePlanetNotices(nullptr);
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, nullptr);
     view->SetOverlayInterface(nullptr);
     view->SetCursor(nullptr);

@@ -18,6 +18,7 @@
 #include "game/hud/selection/HotKeyGroups.h"
 #include "game/hud/selection/Selection.h"
 #include "game/hud/selection/SelectionRank.h"
+#include "game/planets/PlanetNotices.h"
 #include "game/session/GameDrawing.h"
 #include "game/units/ships/ShipNotices.h"
 #include "game/view/camera/CameraCursor.h"
@@ -347,6 +348,17 @@ private:
         UserInterface& owner;
     };
 
+    /// What planets tell the HUD: a planet that the local player colonised.
+    class PlanetPinNotices final : public PlanetNotices
+    {
+    public:
+        explicit PlanetPinNotices(UserInterface& owner) : owner(owner) {}
+        void PinIfAutoPinned(Entity& planet) override { owner.hud->PinIfAutoPinned(planet); }
+
+    private:
+        UserInterface& owner;
+    };
+
     /// Tells the interface, then the HUD, of each change of the selection.
     class SelectionNotices final : public SelectionListener
     {
@@ -427,6 +439,7 @@ private:
     GalaxyNotices galaxyNotices{*this};
     SelectionNotices selectionNotices{*this};
     ShipSelectionNotices shipNotices{*this};
+    PlanetPinNotices planetNotices{*this};
     InterfaceHud inertHud;
     InterfaceHud* hud = &inertHud;
     UserInputActionState actionState;

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
+#include "engine/services/Settings.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IRender.h"
@@ -160,6 +161,12 @@ void HUD::RestorePinnedEntities()
 bool HUD::IsFoldedInEmpireWindow(Entity& entity) const
 {
     return empireWindow && empireWindow->IsFolded(entity);
+}
+
+void HUD::PinIfAutoPinned(Entity& planet)
+{
+    if (empireWindow && Settings::Get().GetBool(SettingKey::AutoPinPlanets))
+        empireWindow->SetIsPinned(planet, true);
 }
 
 void HUD::PerformEmpireWindowAction(UserInputID input)

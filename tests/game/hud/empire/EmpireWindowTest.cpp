@@ -13,6 +13,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entity/UIDMap.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/empire/EmpireWindow.h"
@@ -25,6 +26,7 @@
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/EmpireWindowInfoCard.h"
 #include "game/infocards/InfoCardTranscript.h"
+#include "game/planets/PlanetNotices.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/EntityDisplayOrder.h"
 #include "game/player/IPlayer.h"
@@ -521,6 +523,24 @@ TEST_F(EmpireWindowTest, WithoutAnActivePlayerTheWindowsButtonsDoNothing)
     Click(Centre(Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea()));
     EXPECT_FALSE(Window().IsSelectionWindowOpen());
     GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+}
+
+TEST_F(EmpireWindowTest, APlanetThatThePlayerColonisesIsPinnedWhileTheSettingAsksForIt)
+{
+    std::vector<Entity*> planets;
+    for (Entity* planet : GetGalaxy().GetEntities(EntityType::Planet))
+        if (planet != &Home() && planets.size() < 2)
+            planets.push_back(planet);
+    ASSERT_EQ(planets.size(), 2U);
+    PlanetNotices& notices = GetGalaxy().GetPlanetSystem().GetNotices();
+
+    Settings::Get().SetBool(SettingKey::AutoPinPlanets, false);
+    notices.PinIfAutoPinned(*planets[0]);
+    EXPECT_FALSE(planets[0]->GetIEmpireWindow()->IsPinned());
+    Settings::Get().SetBool(SettingKey::AutoPinPlanets, true);
+    notices.PinIfAutoPinned(*planets[1]);
+    EXPECT_TRUE(planets[1]->GetIEmpireWindow()->IsPinned());
+    EXPECT_EQ(ToVector(Window().GetPinnedEntities()), std::vector<Entity*>{planets[1]});
 }
 
 TEST_F(EmpireWindowTest, TheStackButtonFlipsStackingBackAndForth)
