@@ -24,6 +24,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/movement/AxisSweep.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
@@ -58,13 +59,59 @@ bool Overlaps(const IOrbitBody::CollisionBubble& bubble, const ISpatial& spatial
     return between.GetLengthSquared() < float(reach * reach);
 }
 
-bool LiesInAnyBubble(const DynamicVector<IOrbitBody::CollisionBubble>& bubbles, const ISpatial& spatial)
+/// The bubbles of one body, found by their places along one axis of the body's gravity well once there are more than
+/// a few: an entity is tested only against those whose centres lie within the largest bubble's radius and its own.
+class BubbleNeighbourhood
 {
-    for (const IOrbitBody::CollisionBubble& bubble : bubbles)
-        if (Overlaps(bubble, spatial))
-            return true;
-    return false;
-}
+public:
+    BubbleNeighbourhood(const GalaxyPosition& origin, DynamicVector<IOrbitBody::CollisionBubble>& bubbles)
+        : origin(origin), bubbles(bubbles)
+    {}
+
+    /// Calls `visit` (bubble) for each bubble that the entity overlaps, each once.
+    template<class Visit>
+    void ForEachOverlapped(const ISpatial& spatial, Visit&& visit)
+    {
+        const auto visitOverlapped = [&](int index) {
+            if (Overlaps(bubbles[index], spatial))
+                visit(bubbles[index]);
+        };
+        if (bubbles.GetCount() <= fewBubbles)
+        {
+            for (int index = 0; index < bubbles.GetCount(); ++index)
+                visitOverlapped(index);
+            return;
+        }
+        for (; sweptCount < bubbles.GetCount(); ++sweptCount)
+            sweep.Add(sweptCount, PlaceOf(bubbles[sweptCount].centre));
+        const float place = PlaceOf(spatial.GetBasis().position);
+        const float reach = float(double(spatial.GetRadius()) + maxBubbleRadius + placeRounding);
+        sweep.ForEachWithin(float(double(place) - reach), float(double(place) + reach), visitOverlapped);
+    }
+
+    bool LiesInAny(const ISpatial& spatial)
+    {
+        bool lies = false;
+        ForEachOverlapped(spatial, [&](IOrbitBody::CollisionBubble&) { lies = true; });
+        return lies;
+    }
+
+private:
+    /// Up to this many bubbles, testing each costs less than finding the near ones.
+    static constexpr int fewBubbles = 8;
+    /// Far more than the places' rounding, which the exact test does not share; galaxy units.
+    static constexpr float placeRounding = 64.0f;
+
+    float PlaceOf(const GalaxyPosition& position) const
+    {
+        return GalaxyPosition::GetVectorToAbsolute(origin, position).x;
+    }
+
+    const GalaxyPosition& origin;
+    DynamicVector<IOrbitBody::CollisionBubble>& bubbles;
+    AxisSweep sweep;
+    int sweptCount = 0; ///< The bubbles that the sweep holds: the first ones.
+};
 
 /// How far ahead the mover's bubble reaches: to the end of its current leg, within the bubble's bounds.
 float GetBubbleReach(Entity& mover, const GalaxyPosition& position)
@@ -135,25 +182,26 @@ Entity* IOrbitBody::FindWormholeConnection() const
 void IOrbitBody::CollectCollisionBubbles(DynamicVector<CollisionBubble>& out)
 {
     const IParent* parent = owner.GetIParent();
+    BubbleNeighbourhood neighbourhood(owner.GetISpatial()->GetBasis().position, out);
     EntityList others;
     if (parent)
         for (Entity* ship : parent->GetCapitalShipsAndFrigates())
         {
             if (!TakesPartInCollisions(*ship))
                 continue;
-            if (ship->GetICollidable()->IsMoving() && !LiesInAnyBubble(out, *ship->GetISpatial()))
+            if (ship->GetICollidable()->IsMoving() && !neighbourhood.LiesInAny(*ship->GetISpatial()))
                 out.PushBack(OpenCollisionBubble(*ship));
             else
                 others.PushBack(ship);
         }
 
-    // With no mover there is no bubble to join.
+    // With no mover there is no bubble to join. Each entity joins its bubbles in the order of the walk, so every
+    // bubble lists its members in that order whatever order the neighbourhood finds the bubbles in.
     if (out.IsEmpty())
         return;
     const auto joinOverlapped = [&](Entity& entity) {
-        for (CollisionBubble& bubble : out)
-            if (Overlaps(bubble, *entity.GetISpatial()))
-                bubble.entities.PushBack(&entity);
+        neighbourhood.ForEachOverlapped(*entity.GetISpatial(),
+                                        [&](CollisionBubble& bubble) { bubble.entities.PushBack(&entity); });
     };
     const auto join = [&](Entity& entity) {
         if (TakesPartInCollisions(entity))

@@ -8,13 +8,160 @@
 #include "game/entity/SpatialHelpers.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBodyDefinition.h"
+#include "game/units/movement/AxisSweep.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
 namespace Velk
 {
+namespace
+{
+
+/// The members of one bubble by their places along an axis, kept current as the pushes move them: each mover is
+/// tested only against the members near enough to touch it, in the order in which it would test every one. Only
+/// spheres that touch can collide, so the pairs that are passed over are those whose test could only fail; a push
+/// moves both members of its pair, and the mover's remaining pairs are looked for again from its new place.
+class BubbleMembers
+{
+public:
+    explicit BubbleMembers(const IOrbitBody::CollisionBubble& bubble) : centre(bubble.centre)
+    {
+        for (Entity* entity : bubble.entities)
+        {
+            const int index = members.GetCount();
+            const Member& member = members.EmplaceBack(Member{entity, PlaceOf(*entity), RadiusOf(*entity)});
+            if (!(member.radius <= largestRadius)) // a radius that is no number widens every search
+                largestRadius = member.radius;
+            sweep.Add(index, member.place.x);
+        }
+    }
+
+    /// Every pair with a moving member is tested once, the moving one first, as long as the walk has not met a member
+    /// that cannot move; returns the number of pairs tested.
+    int Resolve()
+    {
+        int pairsTested = 0;
+        for (int index = 0; index < members.GetCount(); ++index)
+        {
+            Member& mover = members[index];
+            if (!mover.entity->GetIMove())
+                break;
+            if (!mover.entity->GetICollidable()->IsMoving())
+                continue;
+            mover.isWaiting = false;
+            pairsTested += TestMover(index);
+        }
+        return pairsTested;
+    }
+
+private:
+    struct Member
+    {
+        Entity* entity = nullptr;
+        Vector3 place; ///< From the bubble's centre.
+        float radius = 0.0f;
+        bool isWaiting = true; ///< Not yet tested as a mover against the others.
+    };
+
+    /// Far more than the rounding of places measured from the centre rather than from each other; galaxy units.
+    static constexpr float placeRounding = 16.0f;
+
+    Vector3 PlaceOf(Entity& entity) const
+    {
+        return GalaxyPosition::GetVectorTo(centre, entity.GetISpatial()->GetBasis().position);
+    }
+
+    static float RadiusOf(Entity& entity) { return entity.GetISpatial()->GetRadius(); }
+
+    /// The waiting members after `after` in the bubble's order that may touch the mover.
+    void FindNear(const Member& mover, int after)
+    {
+        near.Clear();
+        const float reach = float(double(mover.radius) + largestRadius + placeRounding);
+        sweep.ForEachWithin(float(double(mover.place.x) - reach), float(double(mover.place.x) + reach), [&](int index) {
+            if (index > after && members[index].isWaiting && MayTouch(mover, members[index]))
+                near.PushBack(index);
+        });
+        std::sort(near.begin(), near.end());
+    }
+
+    /// False only when the spheres lie apart along an axis; a place or radius that is no number may touch anything.
+    static bool MayTouch(const Member& a, const Member& b)
+    {
+        const double reach = double(a.radius) + b.radius + placeRounding;
+        const Vector3& p = a.place;
+        const Vector3& q = b.place;
+        return !(std::fabs(double(p.x) - q.x) > reach || std::fabs(double(p.y) - q.y) > reach ||
+                 std::fabs(double(p.z) - q.z) > reach);
+    }
+
+    int TestMover(int moverIndex)
+    {
+        Member& mover = members[moverIndex];
+        int pairsTested = 0;
+        FindNear(mover, -1);
+        for (int position = 0; position < near.GetCount(); ++position)
+        {
+            const int otherIndex = near[position];
+            ++pairsTested;
+            if (!DynamicsSystem::CollidePair(*mover.entity, *members[otherIndex].entity))
+                continue;
+            Refresh(mover);
+            Refresh(members[otherIndex]);
+            FindNear(mover, otherIndex);
+            position = -1;
+        }
+        return pairsTested;
+    }
+
+    void Refresh(Member& member)
+    {
+        const Vector3 place = PlaceOf(*member.entity);
+        if (place.x != member.place.x)
+            sweep.Move(int(&member - members.begin()), member.place.x, place.x);
+        member.place = place;
+    }
+
+    const GalaxyPosition& centre;
+    DynamicVector<Member> members; ///< In the bubble's order.
+    float largestRadius = 0.0f;
+    AxisSweep sweep;
+    DynamicVector<int> near;
+};
+
+/// Up to this many members, testing every pair costs less than finding the near ones.
+constexpr int fewMembers = 16;
+
+/// Tests every pair of a small bubble with a moving member, as the neighbourhood search would.
+int ResolveAmongFew(const EntityList& entities)
+{
+    std::array<Entity*, fewMembers> waiting;
+    const auto waitingEnd = std::copy(entities.begin(), entities.end(), waiting.begin());
+    std::span<Entity*> waitingOnes(waiting.begin(), waitingEnd);
+    int pairsTested = 0;
+    for (Entity* entity : entities)
+    {
+        if (!entity->GetIMove())
+            break;
+        if (!entity->GetICollidable()->IsMoving())
+            continue;
+        const auto kept = std::remove(waitingOnes.begin(), waitingOnes.end(), entity);
+        waitingOnes = waitingOnes.first(std::size_t(kept - waitingOnes.begin()));
+        for (Entity* other : waitingOnes)
+            DynamicsSystem::CollidePair(*entity, *other);
+        pairsTested += int(waitingOnes.size());
+    }
+    return pairsTested;
+}
+
+} // namespace
 
 void DynamicsSystem::RefreshCollisionBounds(Entity& body, bool withPaths)
 {
@@ -29,22 +176,13 @@ void DynamicsSystem::RefreshCollisionBounds(Entity& body, bool withPaths)
                 refresh(*collidable);
 }
 
-void DynamicsSystem::ResolveBubbleCollisions(const DynamicVector<IOrbitBody::CollisionBubble>& bubbles)
+int DynamicsSystem::ResolveBubbleCollisions(const DynamicVector<IOrbitBody::CollisionBubble>& bubbles)
 {
+    int pairsTested = 0;
     for (const IOrbitBody::CollisionBubble& bubble : bubbles)
-    {
-        EntityList waiting = bubble.entities;
-        for (Entity* entity : bubble.entities)
-        {
-            if (!entity->GetIMove())
-                break;
-            if (!entity->GetICollidable()->IsMoving())
-                continue;
-            waiting.Remove(entity);
-            for (Entity* other : waiting)
-                DynamicsSystem::CollidePair(*entity, *other);
-        }
-    }
+        pairsTested += bubble.entities.GetCount() <= fewMembers ? ResolveAmongFew(bubble.entities)
+                                                                : BubbleMembers(bubble).Resolve();
+    return pairsTested;
 }
 
 float DynamicsSystem::GetMaxRollStep(float dt)
@@ -99,6 +237,7 @@ void DynamicsSystem::UpdatePhysicsOf(EntityType type, float dt)
 
 void DynamicsSystem::UpdateCollisions(bool avoid)
 {
+    pairsTestedInLastPass = 0;
     for (const EntityType type : {EntityType::Planet, EntityType::Star})
         for (Entity* body : galaxy.GetEntities(type))
             UpdateCollisionsAt(*body, avoid);
@@ -112,7 +251,7 @@ void DynamicsSystem::UpdateCollisionsAt(Entity& body, bool avoid)
     DynamicVector<IOrbitBody::CollisionBubble> bubbles;
     orbitBody->CollectCollisionBubbles(bubbles);
     RefreshCollisionBounds(body, avoid);
-    ResolveBubbleCollisions(bubbles);
+    pairsTestedInLastPass += ResolveBubbleCollisions(bubbles);
     if (avoid)
         UpdateCollisionAvoidance(body, bubbles);
 }
@@ -170,17 +309,18 @@ void DynamicsSystem::AvoidNearestCollision(Entity& mover, const EntityList& enti
     ICollidable::ResolveCollisionBetween(mover, *candidates.Front());
 }
 
-void DynamicsSystem::CollidePair(Entity& entity, Entity& other)
+bool DynamicsSystem::CollidePair(Entity& entity, Entity& other)
 {
     ICollidable& moving = *entity.GetICollidable();
     ICollidable& met = *other.GetICollidable();
     Vector3 normal;
     Vector3 push;
     if (!ICollidable::TestCollision(moving, met, normal, push))
-        return;
+        return false;
     ICollidable::SeparateAndResolve(moving, met, push, normal);
     if (!ICollidable::HoldsStillAgainst(other, entity))
         ICollidable::SeparateAndResolve(met, moving, -push, -normal);
+    return true;
 }
 
 } // namespace Velk

@@ -35,16 +35,21 @@ public:
 
     void RunPass(GalaxyTickStep step, int tick, float dt) override;
 
+    /// The pairs of entities that the last collision pass tested; only for measuring it.
+    int GetPairsTestedInLastPass() const { return pairsTestedInLastPass; }
+
     /// The body's collision bounds, then those of each of its children. Only collision avoidance tests the movers'
     /// path volumes, so without `withPaths` only the boxes are refreshed.
     static void RefreshCollisionBounds(Entity& body, bool withPaths);
 
     /// Every pair of a bubble with a moving member is tested once, the moving one first. The walk of each bubble ends
-    /// at its first entity that cannot move, as the movers lead.
-    static void ResolveBubbleCollisions(const DynamicVector<IOrbitBody::CollisionBubble>& bubbles);
+    /// at its first entity that cannot move, as the movers lead. Pairs whose spheres lie apart cannot collide and are
+    /// passed over; returns the number of pairs tested.
+    static int ResolveBubbleCollisions(const DynamicVector<IOrbitBody::CollisionBubble>& bubbles);
 
-    /// Tests the mover `entity` against `other`; on an overlap both are pushed apart, unless `other` holds still.
-    static void CollidePair(Entity& entity, Entity& other);
+    /// Tests the mover `entity` against `other`; on an overlap both are pushed apart, unless `other` holds still, and
+    /// the answer is true.
+    static bool CollidePair(Entity& entity, Entity& other);
 
     /// Each mover of the bubbles faster than a unit a second swerves from the nearest entity on its way; a ship of the
     /// body that faces none any more drops its swerve.
@@ -60,6 +65,7 @@ private:
 
     Galaxy& galaxy;
     float maxRollStep = -1.0f; ///< Below 0 until the first pass of ship steering.
+    int pairsTestedInLastPass = 0;
 };
 
 } // namespace Velk

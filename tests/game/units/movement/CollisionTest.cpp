@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -417,6 +419,48 @@ TEST_F(CollisionTest, TheWalkOfABubbleEndsAtItsFirstEntityThatCannotMove)
     EXPECT_FLOAT_EQ(right.X(), 20.0f);
     EXPECT_FLOAT_EQ(asteroid.X(), 0.0f);
     EXPECT_FLOAT_EQ(left.X(), -10.0f);
+}
+
+TEST_F(CollisionTest, AMoverIsTestedAgainstWhatItsPushBringsWithinReach)
+{
+    // The asteroid's cube overlaps the mover's by 20 and pushes it the whole way, as the asteroid holds still; the
+    // resting frigate, 38 behind the mover and out of reach of it, is then 18 from it and shares a push of 2.
+    Hull& mover = Make(Kind::Frigate, 0.0f);
+    Hull& asteroid = Make(Kind::Asteroid, 30.0f, 60.0f, 40.0f);
+    Hull& behind = Make(Kind::Frigate, -38.0f);
+    mover.Queue();
+    IOrbitBody::CollisionBubble bubble;
+    for (Hull* hull : {&mover, &asteroid, &behind})
+        bubble.entities.PushBack(hull);
+    DynamicVector<IOrbitBody::CollisionBubble> bubbles;
+    bubbles.PushBack(std::move(bubble));
+
+    EXPECT_EQ(DynamicsSystem::ResolveBubbleCollisions(bubbles), 2);
+    EXPECT_FLOAT_EQ(mover.X(), -19.0f);
+    EXPECT_FLOAT_EQ(asteroid.X(), 30.0f);
+    EXPECT_FLOAT_EQ(behind.X(), -39.0f);
+}
+
+TEST_F(CollisionTest, ThePairsTestedInACrowdedBubbleGrowWithTheShipsWithinReachOfEachOther)
+{
+    // Moving ships of radius 10 in a row, 30 apart: each is within reach of the next one alone, which it tests, as
+    // every one before it has been tested already.
+    const auto pairsTested = [&](int shipCount) {
+        IOrbitBody::CollisionBubble bubble;
+        for (int index = 0; index < shipCount; ++index)
+        {
+            Hull& ship = Make(Kind::Frigate, 30.0f * float(index));
+            ship.Queue();
+            bubble.entities.PushBack(&ship);
+        }
+        DynamicVector<IOrbitBody::CollisionBubble> bubbles;
+        bubbles.PushBack(std::move(bubble));
+        return DynamicsSystem::ResolveBubbleCollisions(bubbles);
+    };
+    EXPECT_EQ(pairsTested(100), 99);
+    EXPECT_EQ(pairsTested(200), 199);
+    for (const std::unique_ptr<Hull>& hull : hulls)
+        EXPECT_EQ(std::fmod(hull->X(), 30.0f), 0.0f) << "no ship was pushed";
 }
 
 } // namespace
