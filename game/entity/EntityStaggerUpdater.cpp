@@ -19,26 +19,54 @@ void EntityStaggerUpdater::SetUp(int newFastPeriod, int newSlowInterval, int new
 
 void EntityStaggerUpdater::AddEntity(Entity& entity)
 {
-    const int slowIndex = GetSlowIndex();
-    const int fastIndex = GetFastIndex();
     entities.PushBack(&entity);
-    slowCursor = entities.GetIteratorAtIndex(slowIndex);
-    fastCursor = entities.GetIteratorAtIndex(fastIndex);
+    for (Cursor* cursor : {&slowCursor, &fastCursor})
+        if (cursor->index < 0)
+            PlaceAt(*cursor, 0);
 }
 
 void EntityStaggerUpdater::RemoveEntity(Entity& entity)
 {
-    const EntityList::Iterator found = entities.Find(&entity);
+    int erasedIndex = 0;
+    EntityList::Iterator found = entities.begin();
+    for (; found != entities.end() && *found != &entity; ++found)
+        ++erasedIndex;
     if (found == entities.end())
         return;
 
-    const int slowIndex = GetSlowIndex();
-    const int fastIndex = GetFastIndex();
-    entities.Erase(found);
-    slowCursor = entities.GetIteratorAtIndex(slowIndex);
-    fastCursor = entities.GetIteratorAtIndex(fastIndex);
+    const EntityList::Iterator following = entities.Erase(found);
+    KeepIndexAfterErase(slowCursor, erasedIndex, following);
+    KeepIndexAfterErase(fastCursor, erasedIndex, following);
     if (entities.IsEmpty())
         fastCarry = 0.0f;
+}
+
+void EntityStaggerUpdater::Clear()
+{
+    entities.Clear();
+    PlaceAt(slowCursor, -1);
+    PlaceAt(fastCursor, -1);
+    fastCarry = 0.0f;
+}
+
+void EntityStaggerUpdater::PlaceAt(Cursor& cursor, int index)
+{
+    // As a position past the list: the first entity, or the end of an empty list.
+    if (index < 0 || index >= entities.GetCount())
+        index = 0;
+    cursor.position = entities.GetIteratorAtIndex(index);
+    cursor.index = entities.IsEmpty() ? -1 : index;
+}
+
+void EntityStaggerUpdater::KeepIndexAfterErase(Cursor& cursor, int erasedIndex, EntityList::Iterator following)
+{
+    // The same position now holds the entity after the one that it held when the erased one lay at or before it.
+    if (cursor.index < 0 || cursor.index >= entities.GetCount())
+        PlaceAt(cursor, 0);
+    else if (erasedIndex == cursor.index)
+        cursor.position = following;
+    else if (erasedIndex < cursor.index)
+        ++cursor.position;
 }
 
 void EntityStaggerUpdater::UpdateFast()
@@ -60,15 +88,16 @@ void EntityStaggerUpdater::UpdateSlow(int tick)
         Visit(slowCursor, slowCallback);
 }
 
-void EntityStaggerUpdater::Visit(EntityList::Iterator& cursor, EntityStaggerUpdateCallback& callback)
+void EntityStaggerUpdater::Visit(Cursor& cursor, EntityStaggerUpdateCallback& callback)
 {
-    if (cursor == entities.end())
+    if (cursor.index < 0)
         return;
 
     // The cursor moves on first, so the callback finds the updater in order whatever it does.
-    Entity& entity = **cursor;
-    if (++cursor == entities.end())
-        cursor = entities.begin();
+    Entity& entity = **cursor.position;
+    ++cursor.index;
+    if (++cursor.position == entities.end())
+        PlaceAt(cursor, 0);
     callback.Update(entity);
 }
 
@@ -83,15 +112,10 @@ void EntityStaggerUpdater::DescribeState(Fields& fields)
 
 void EntityStaggerUpdater::RestoreCursors()
 {
-    slowCursor = entities.GetIteratorAtIndex(savedSlowIndex);
-    fastCursor = entities.GetIteratorAtIndex(savedFastIndex);
+    PlaceAt(slowCursor, savedSlowIndex);
+    PlaceAt(fastCursor, savedFastIndex);
     savedSlowIndex = -1;
     savedFastIndex = -1;
-}
-
-int EntityStaggerUpdater::GetCursorIndex(EntityList::Iterator cursor) const
-{
-    return cursor == entities.end() ? -1 : GetIndexOf(entities, cursor);
 }
 
 } // namespace Velk

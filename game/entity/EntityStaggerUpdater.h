@@ -62,14 +62,26 @@ public:
     const EntityList& GetEntities() const { return entities; }
 
     /// Positions from the front; -1 at no entity.
-    int GetSlowIndex() const { return GetCursorIndex(slowCursor); }
-    int GetFastIndex() const { return GetCursorIndex(fastCursor); }
+    int GetSlowIndex() const { return slowCursor.index; }
+    int GetFastIndex() const { return fastCursor.index; }
 
     float GetFastCarry() const { return fastCarry; }
 
+    /// When the galaxy ends: the list is emptied at once, as if each entity had been removed.
+    void Clear();
+
 private:
-    int GetCursorIndex(EntityList::Iterator cursor) const;
-    void Visit(EntityList::Iterator& cursor, EntityStaggerUpdateCallback& callback);
+    /// A pass's place in the list with its position from the front, kept beside it so that nothing walks the list to
+    /// count it.
+    struct Cursor
+    {
+        EntityList::Iterator position;
+        int index = -1; ///< -1 at the end.
+    };
+
+    void Visit(Cursor& cursor, EntityStaggerUpdateCallback& callback);
+    void PlaceAt(Cursor& cursor, int index);
+    void KeepIndexAfterErase(Cursor& cursor, int erasedIndex, EntityList::Iterator following);
 
     EntityStaggerUpdateCallback& fastCallback;
     EntityStaggerUpdateCallback& slowCallback;
@@ -78,8 +90,8 @@ private:
     int slowCount = 0;
 
     EntityList entities;
-    EntityList::Iterator slowCursor = entities.end();
-    EntityList::Iterator fastCursor = entities.end();
+    Cursor slowCursor{entities.end()};
+    Cursor fastCursor{entities.end()};
     float fastCarry = 0.0f; ///< The visits that the fast pass owes, less those it made.
     int savedSlowIndex = -1;
     int savedFastIndex = -1;
