@@ -10,6 +10,7 @@
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/media/sound/music/MusicSystem.h"
 #include "engine/services/Settings.h"
+#include "game/abilities/IAbility.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
@@ -60,6 +61,7 @@
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleet.h"
+#include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/stars/IStar.h"
 #include "game/units/weapons/IWeaponOwner.h"
@@ -283,6 +285,8 @@ void Galaxy::Clear(bool writeEconomySummary)
     FlushAddedEntities();
     FlushRemovedEntities();
     nextEntityID = 0;
+    ending = true;
+    LetGoOfAllEntities();
     DestroyAllEntities();
     // The pip cloud system forgets the node as it leaves, when the players' reset flushes the removals.
     if (Entity* node = pipCloudContainerSystem->GetHyperspaceNode())
@@ -293,6 +297,38 @@ void Galaxy::Clear(bool writeEconomySummary)
     damageSystem->Clear();
     sensorSystem->Clear();
     presentation.skyboxOverride->Clear();
+    ending = false;
+}
+
+void Galaxy::LetGoOfAllEntities()
+{
+    // Rather than each entity being looked for in every list and forgotten by every holder as it leaves, the holders
+    // forget all that they refer to and the lists are emptied now: each entity then finds itself in none of them.
+    for (Entity* entity : entityLists[EntityType::Ability])
+        if (IAbility* ability = entity->GetIAbility(); ability && ability->GetTarget())
+            ability->ForgetTarget(*ability->GetTarget());
+    for (Entity* attacker : attackers)
+        attacker->GetIAttacker()->RemoveTargetReferences(*attacker); // all of its targets
+    attackers.Clear();
+    for (Entity* bomber : planetBombers)
+        bomber->GetIBombPlanet()->SetBombingTarget(nullptr);
+    planetBombers.Clear();
+    buffContainers->LetGoOfAllEntities();
+    cannonShellSystem->LetGoOfAllEntities();
+    damageSystem->LetGoOfAllEntities();
+    for (Entity* mover : movers)
+        mover->GetIMove()->ClearAndLeaveHyperspace();
+    movers.Clear();
+    for (Entity* holder : orderHolders)
+        holder->GetIOrder()->DropAllOrders();
+    orderHolders.Clear();
+    cargoShipSystem->LetGoOfAllEntities();
+    spatialSystem->LetGoOfAllEntities();
+    sensorSystem->LetGoOfAllEntities();
+    pipCloudContainerSystem->LetGoOfAllEntities();
+    debrisSystem->LetGoOfAllEntities();
+    planetModuleSystem->LetGoOfAllEntities();
+    aiUpdateSystem->LetGoOfAllEntities();
 }
 
 void Galaxy::Update()

@@ -132,6 +132,9 @@ public:
     /// While a saved galaxy is being read.
     bool IsLoading() const { return loading; }
 
+    /// While Clear empties the galaxy: whatever only serves the entities that stay may be left undone.
+    bool IsEnding() const { return ending; }
+
     /// Keeps the setup, sets the galaxy running and generates it from the setup's scenario, with the players of the
     /// player system's lobby setup. The galaxy must be clear.
     void StartNewGame(const GalaxySetup& newSetup);
@@ -350,6 +353,8 @@ private:
     void WriteEntities(Fields& fields);
     Entity* QueueNewEntity(Entity* entity);
 
+    /// Before every entity leaves at the end of a game.
+    void LetGoOfAllEntities();
     void AddEntityToSystems(Entity& entity);
     void RemoveEntityFromSystems(Entity& entity, bool full);
     void RemoveAttacker(Entity& entity);
@@ -364,6 +369,7 @@ private:
     std::unique_ptr<GalaxySetup> setup;
     bool running = false;
     bool loading = false; ///< While Read creates entities, which take their saved identifiers.
+    bool ending = false;
     bool hideLoadScreenPending = false;
     int nextEntityID = 0;
     float spatialRadius = 0.0f;

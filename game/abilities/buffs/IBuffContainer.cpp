@@ -429,6 +429,17 @@ void IBuffContainer::ClearEntityReferences(Entity& entity)
     }
 }
 
+void IBuffContainer::ClearAllEntityReferences()
+{
+    for (Entity* buff : buffs)
+    {
+        IBuff& state = BuffOf(*buff);
+        state.firstSpawner = nullptr;
+        state.lastSpawner = nullptr;
+        state.target = nullptr;
+    }
+}
+
 Entity* IBuffContainer::FindBuffOfType(const EntityDefName& buffDefName) const
 {
     for (Entity* buff : buffs)

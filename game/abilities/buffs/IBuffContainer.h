@@ -85,6 +85,8 @@ public:
 
     /// The entity leaves the game: no buff keeps it as a spawner or target.
     void ClearEntityReferences(Entity& entity);
+    /// When the galaxy ends: the buffs refer to no spawner and no target.
+    void ClearAllEntityReferences();
 
     // Queries.
 

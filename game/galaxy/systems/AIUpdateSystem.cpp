@@ -138,6 +138,13 @@ void AIUpdateSystem::RemoveEntity(Entity& entity)
         updaters[NormalPlayers]->RemoveEntity(entity);
 }
 
+void AIUpdateSystem::LetGoOfAllEntities()
+{
+    for (const std::unique_ptr<EntityStaggerUpdater>& updater : updaters)
+        if (updater)
+            updater->Clear();
+}
+
 void AIUpdateSystem::RefilePlayer(Entity& player)
 {
     EntityStaggerUpdater& normal = *updaters[NormalPlayers];

@@ -62,6 +62,9 @@ public:
     void AddEntity(Entity& entity);
     void RemoveEntity(Entity& entity);
 
+    /// When the galaxy ends, before every entity leaves: every updater is empty.
+    void LetGoOfAllEntities();
+
     /// A listed player with a new index is in the normal players' list exactly when it is a lobby player.
     void RefilePlayer(Entity& player);
 

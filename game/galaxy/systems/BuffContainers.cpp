@@ -41,6 +41,14 @@ void BuffContainers::RemoveBuffReferences(Entity& entity, bool full)
     }
 }
 
+void BuffContainers::LetGoOfAllEntities()
+{
+    for (Entity* carrier : buffContainers)
+        carrier->GetIBuffContainer()->ClearAllEntityReferences();
+    buffContainers.Clear();
+    containersWithNewBuffs.Clear();
+}
+
 void BuffContainers::UpdateBuffContainers(float dt)
 {
     for (Entity* entity : buffContainers)

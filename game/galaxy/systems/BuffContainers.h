@@ -26,6 +26,9 @@ public:
     /// a container leaves the list.
     void RemoveBuffReferences(Entity& entity, bool full);
 
+    /// When the galaxy ends, before every entity leaves: no buff refers to another entity, and both lists are empty.
+    void LetGoOfAllEntities();
+
     /// From `IBuffContainer::ApplyBuff`: once per buff applied.
     void AddContainerWithNewBuffs(Entity& entity) { containersWithNewBuffs.PushBack(&entity); }
 

@@ -20,6 +20,13 @@ void CargoShipSystem::RemoveEntity(Entity& entity, bool full)
         ship->GetICargoShip()->OnModuleRemoved(entity);
 }
 
+void CargoShipSystem::LetGoOfAllEntities()
+{
+    for (Entity* ship : cargoShips)
+        ship->GetICargoShip()->LeaveModules();
+    cargoShips.Clear();
+}
+
 void CargoShipSystem::RunPass(GalaxyTickStep, int, float)
 {
     for (Entity* ship : cargoShips)

@@ -20,6 +20,9 @@ public:
     /// `full` when the entity is destroyed, not only detached as it dies.
     void RemoveEntity(Entity& entity, bool full);
 
+    /// When the galaxy ends, before every entity leaves: each cargo ship forgets its modules, and the list is empty.
+    void LetGoOfAllEntities();
+
     const EntityList& GetCargoShips() const { return cargoShips; }
 
     void RunPass(GalaxyTickStep step, int tick, float dt) override;

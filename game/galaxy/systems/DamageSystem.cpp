@@ -55,6 +55,13 @@ void DamageSystem::RemoveEntity(Entity& entity, bool full)
     }
 }
 
+void DamageSystem::LetGoOfAllEntities()
+{
+    for (Entity* damageable : damageUpdater.GetEntities())
+        damageable->GetIDamage()->ForgetDealers();
+    damageUpdater.Clear();
+}
+
 void DamageSystem::RunPass(GalaxyTickStep step, int newTick, float)
 {
     tick = newTick;

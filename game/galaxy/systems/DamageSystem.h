@@ -31,6 +31,10 @@ public:
     /// Only when the entity leaves the galaxy altogether.
     void RemoveEntity(Entity& entity, bool full);
 
+    /// When the galaxy ends, before every entity leaves: no damage on its way names its dealer, and the updater is
+    /// empty. The dead leave their list as they are destroyed.
+    void LetGoOfAllEntities();
+
     /// In the order they die.
     void AddDeadEntity(Entity& entity) { deadEntities.PushBack(&entity); }
     const EntityList& GetDeadEntities() const { return deadEntities; }

@@ -28,6 +28,9 @@ public:
     /// Only when the entity leaves the galaxy altogether.
     void RemoveEntity(Entity& entity, bool full);
 
+    /// When the galaxy ends, before every entity leaves: the updater is empty.
+    void LetGoOfAllEntities() { debrisUpdater.Clear(); }
+
     const EntityStaggerUpdater& GetUpdater() const { return debrisUpdater; }
 
     void RunPass(GalaxyTickStep step, int tick, float dt) override;

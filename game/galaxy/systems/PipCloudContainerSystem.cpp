@@ -111,6 +111,14 @@ void PipCloudContainerSystem::RemoveEntity(Entity& entity)
         container->RemoveEntity(entity);
 }
 
+void PipCloudContainerSystem::LetGoOfAllEntities()
+{
+    for (Entity* body : galaxy.GetOrbitSystem().GetOrbitBodies())
+        body->GetIOrbitBody()->GetPipCloudContainer().ClearPipClouds();
+    if (PipCloudContainer* container = FindContainer(hyperspaceNode))
+        container->ClearPipClouds();
+}
+
 void PipCloudContainerSystem::Describe(Fields& fields)
 {
     fields("hyperspaceNode", ArchivableEntityPtr(hyperspaceNode));

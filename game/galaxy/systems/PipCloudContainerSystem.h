@@ -28,6 +28,10 @@ public:
     /// A spatial entity that leaves the game leaves every cloud; the node itself leaves the system.
     void RemoveEntity(Entity& entity);
 
+    /// When the galaxy ends, before every entity leaves: every cloud of the orbit bodies and of the hyperspace node is
+    /// empty.
+    void LetGoOfAllEntities();
+
     /// "hyperspaceNode".
     void Describe(Fields& fields) override;
 

@@ -25,6 +25,9 @@ public:
     /// Only when the entity leaves the galaxy altogether: a dead module stays until then.
     void RemoveEntity(Entity& entity, bool full);
 
+    /// When the galaxy ends, before every entity leaves: the list is empty.
+    void LetGoOfAllEntities() { modules.Clear(); }
+
     const EntityList& GetModules() const { return modules; }
 
     void Update(int tick);

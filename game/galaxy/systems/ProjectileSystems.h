@@ -16,6 +16,8 @@ class CannonShellSystem final : public GalaxyPass
 public:
     void AddEntity(Entity& entity);
     void RemoveEntity(Entity& entity);
+    /// When the galaxy ends, before every entity leaves: the list is empty.
+    void LetGoOfAllEntities() { shells.Clear(); }
 
     const EntityList& GetShells() const { return shells; }
 

@@ -38,6 +38,13 @@ public:
     void AddEntity(Entity& entity);
     void RemoveEntity(Entity& entity, bool full);
 
+    /// When the galaxy ends, before every entity leaves: nothing is seen, and the staggered refresh is empty.
+    void LetGoOfAllEntities()
+    {
+        visibleEntities.Clear();
+        knowledgeUpdater.Clear();
+    }
+
     void RunPass(GalaxyTickStep step, int tick, float dt) override;
 
     /// The tick of the last pass: the frame that marks an orbit body as detected now.

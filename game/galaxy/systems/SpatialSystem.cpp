@@ -24,6 +24,13 @@ void SpatialSystem::RemoveEntity(Entity& entity)
         GetRendersOfPeriod(*render).Remove(render);
 }
 
+void SpatialSystem::LetGoOfAllEntities()
+{
+    entities.Clear();
+    fastRenders.Clear();
+    slowRenders.Clear();
+}
+
 void SpatialSystem::Update(int tick)
 {
     if (tick % IRender::fastPeriodTicks == 0)

@@ -22,6 +22,9 @@ public:
     /// Nothing for an entity that is not in the list.
     void RemoveEntity(Entity& entity);
 
+    /// When the galaxy ends, before every entity leaves: the lists are empty.
+    void LetGoOfAllEntities();
+
     void Update(int tick);
 
     void RunPass(GalaxyTickStep, int tick, float) override { Update(tick); }

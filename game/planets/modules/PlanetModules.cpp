@@ -550,7 +550,11 @@ void PlanetModules::RemoveModule(Entity& module, bool detach)
         if (IPlanetModule* part = module.GetIPlanetModule())
             part->SetPlanet(nullptr, nullptr);
     }
-    if (const Galaxy* galaxy = planet.GetGalaxy())
+    // What the planet's modules give its players need not be worked out again while the galaxy ends.
+    const Galaxy* galaxy = planet.GetGalaxy();
+    if (galaxy && galaxy->IsEnding())
+        return;
+    if (galaxy)
         RecomputeCultureRates(galaxy->GetPlayerSystem());
     UpdatePlayerModuleCount(&module);
 }

@@ -218,7 +218,9 @@ int PlayerEntities::CountPlanetModulesOfType(PlanetModuleRoleType role, bool onl
 void PlayerEntities::RemoveModule(Entity& module)
 {
     ownedPlanetModules.Remove(&module);
-    owner.GetIPlayer()->GetResearch().RefreshFieldInfos();
+    // The research that the modules open need not be worked out again while the galaxy ends.
+    if (const Galaxy* galaxy = owner.GetGalaxy(); !galaxy || !galaxy->IsEnding())
+        owner.GetIPlayer()->GetResearch().RefreshFieldInfos();
     const ModuleKindLists kind = FindModuleKindLists(module);
     if (!kind.modules)
         return;

@@ -246,6 +246,14 @@ void ICargoShip::OnModuleRemoved(Entity& module)
     }
 }
 
+void ICargoShip::LeaveModules()
+{
+    if (CargoShipController* home = GetHomeCargoShipController())
+        home->RemoveCargoShip(owner);
+    dropoffModule = nullptr;
+    pickupModule = nullptr;
+}
+
 void ICargoShip::DescribeState(Fields& fields)
 {
     fields("state", state);

@@ -54,6 +54,8 @@ public:
 
     /// A module that leaves: the ship that it was home to is killed, and one bound to pick up there turns back.
     void OnModuleRemoved(Entity& module);
+    /// When the galaxy ends: the ship forgets both its modules, and its home's controller forgets the ship.
+    void LeaveModules();
 
     /// "state", "pickupModule", "dropoffModule", "lastFindPickupModuleTime".
     void DescribeState(Fields& fields);

@@ -815,6 +815,13 @@ void IDamage::ForgetDealer(const Entity& entity)
         applier.ForgetDealer(entity);
 }
 
+void IDamage::ForgetDealers()
+{
+    for (DamageApplier& applier : damageAppliers)
+        if (applier.damageDealer)
+            applier.ForgetDealer(*applier.damageDealer);
+}
+
 // State.
 
 void IDamage::DescribeState(Fields& fields)

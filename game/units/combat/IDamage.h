@@ -187,6 +187,8 @@ public:
 
     /// For an entity that leaves the galaxy: no applier names it as its dealer any more.
     void ForgetDealer(const Entity& entity);
+    /// When the galaxy ends: no applier names a dealer.
+    void ForgetDealers();
 
     /// Saved in this order; the expiry timer is summed as the time since it started.
     void DescribeState(Fields& fields);

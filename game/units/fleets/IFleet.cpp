@@ -164,6 +164,12 @@ void IFleet::RemoveShip(Entity& ship, bool removeEmptyFleet)
     if (&ship != leader)
         return;
 
+    // A fleet of a galaxy that ends loses all its ships in turn: it lays out no formation for those that are left.
+    if (const Galaxy* galaxy = owner.GetGalaxy(); galaxy && galaxy->IsEnding())
+    {
+        leader = nullptr;
+        return;
+    }
     SetLeader(ChooseFleetLeader(ships));
     IAttacker* oldAttacker = ship.GetIAttacker();
     IAttacker* newAttacker = leader ? leader->GetIAttacker() : nullptr;

@@ -121,6 +121,12 @@ public:
 
     /// For the galaxy, when the owner itself leaves: the queue is emptied and nothing is stopped or started.
     void EmptyQueue() { orderSegments.Clear(); }
+    /// When the galaxy ends: no order, and no place to return to after an automatic action.
+    void DropAllOrders()
+    {
+        EmptyQueue();
+        preAutoActionTarget = nullptr;
+    }
 
     /// Removes the front order; returns the new front position.
     OrderSegmentList::Iterator PopFrontOrder();

@@ -4,6 +4,13 @@
 #include "game/effects/ExhaustTrailEffect.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/AIUpdateSystem.h"
+#include "game/galaxy/systems/BuffContainers.h"
+#include "game/galaxy/systems/DamageSystem.h"
+#include "game/galaxy/systems/DebrisSystem.h"
+#include "game/galaxy/systems/PlanetModuleSystem.h"
+#include "game/galaxy/systems/SensorSystem.h"
+#include "game/galaxy/systems/SquadSystem.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
@@ -148,6 +155,32 @@ TEST_F(BattleTest, TheSaveRuleHoldsInMidBattleWithShotsAndTrailsOnTheirWay)
     EXPECT_GT(effects.GetMissileList().GetCount(), 0);
     EXPECT_GT(effects.GetTrailList().GetCount(), 0);
     ExpectSaveRuleHolds(ArchiveType::Binary, 200);
+}
+
+TEST_F(BattleTest, AnEndedBattleLeavesNoEntityInAnyListOfTheGalaxy)
+{
+    // In mid-battle the ships aim at each other, deal damage that is on its way, hold orders and buffs, and some have
+    // died and play their deaths out.
+    RunTicks(3000);
+    Galaxy& galaxy = GetGalaxy();
+    ASSERT_FALSE(galaxy.GetAttackers().IsEmpty());
+    ASSERT_FALSE(galaxy.GetDamageSystem().GetDeadEntities().IsEmpty() && battlefield.CountForces(0) == 12);
+
+    galaxy.Clear();
+    for (EntityType type : EnumValues<EntityType>())
+        EXPECT_TRUE(galaxy.GetEntities(type).IsEmpty()) << EnumName(type);
+    const AIUpdateSystem& ai = galaxy.GetAIUpdateSystem();
+    for (const EntityList* list :
+         {&galaxy.GetMovers(), &galaxy.GetOrderHolders(), &galaxy.GetSpatialEntities(), &galaxy.GetMovingSounds(),
+          &galaxy.GetAttackers(), &galaxy.GetPlanetBombers(), &galaxy.GetCannonShells(), &galaxy.GetCargoShips(),
+          &galaxy.GetDamageSystem().GetDeadEntities(), &galaxy.GetDamageSystem().GetUpdater().GetEntities(),
+          &galaxy.GetDebrisSystem().GetUpdater().GetEntities(), &galaxy.GetPlanetModuleSystem().GetModules(),
+          &galaxy.GetBuffContainerSystem().GetBuffContainers(),
+          &galaxy.GetBuffContainerSystem().GetContainersWithNewBuffs(), &galaxy.GetSquadSystem().GetSquadOwners()})
+        EXPECT_TRUE(list->IsEmpty());
+    for (AIUpdateSystem::Updater updater : AIUpdateSystem::passOrder)
+        EXPECT_TRUE(ai.GetUpdater(updater).GetEntities().IsEmpty());
+    EXPECT_TRUE(galaxy.GetSensorSystem().GetVisibleEntities().IsEmpty());
 }
 
 } // namespace
