@@ -111,9 +111,24 @@ std::unique_ptr<FileArchive> FileArchiveSystem::OpenWriteArchive(const FilePath&
     return OpenWriter(path, type, floatForm).archive;
 }
 
+std::unique_ptr<FileArchive> FileArchiveSystem::OpenMemoryWriteArchive(StringView name, ArchiveType type,
+                                                                       FloatForm floatForm)
+{
+    File file = File::OpenInMemory(name, type == ArchiveType::Text ? FileType::Text : FileType::Binary);
+    WriteHeader(file, type);
+    return CreateArchive(type, std::move(file), floatForm);
+}
+
 ArchiveResult FileArchiveSystem::CloseArchive(std::unique_ptr<FileArchive> archive)
 {
     return archive->Close();
+}
+
+ArchiveResult FileArchiveSystem::CloseMemoryArchive(std::unique_ptr<FileArchive> archive, std::string& bytes)
+{
+    ArchiveResult result = archive->Close();
+    bytes = result ? archive->GetFile().TakeBytes() : std::string();
+    return result;
 }
 
 ArchiveResult LoadFields(const FilePath& path, const DescribeFile& describe, FloatForm floatForm)

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Velk
 {
@@ -36,8 +37,15 @@ public:
     static std::unique_ptr<FileArchive> OpenWriteArchive(const FilePath& path, ArchiveType type,
                                                          FloatForm floatForm = FloatForm::Plain);
 
+    /// An archive that keeps its file in memory, to be written out whole later; `name` is for messages.
+    static std::unique_ptr<FileArchive> OpenMemoryWriteArchive(StringView name, ArchiveType type,
+                                                               FloatForm floatForm = FloatForm::Plain);
+
     /// A reader needs closing only for the verdict on what it read.
     static ArchiveResult CloseArchive(std::unique_ptr<FileArchive> archive);
+
+    /// Closes an archive of OpenMemoryWriteArchive and hands over the whole file; empty when the writing failed.
+    static ArchiveResult CloseMemoryArchive(std::unique_ptr<FileArchive> archive, std::string& bytes);
 };
 
 /// Lists the fields of a whole file.

@@ -70,8 +70,27 @@ File File::Open(const FilePath& path, FileMode mode, FileType type)
     return file;
 }
 
+File File::OpenInMemory(StringView name, FileType type)
+{
+    File file;
+    file.name = name;
+    file.buffer = std::make_unique_for_overwrite<char[]>(blockSize);
+    file.isInMemory = true;
+    file.writeEnd = blockSize;
+    if (type == FileType::Text)
+        file.Write(byteOrderMark);
+    return file;
+}
+
 bool File::Close()
 {
+    if (isInMemory)
+    {
+        Flush();
+        isInMemory = false;
+        position = writeEnd = 0;
+        return true;
+    }
     if (output)
     {
         Flush();
@@ -86,6 +105,8 @@ void File::Abandon()
 {
     input.Close();
     output.reset();
+    isInMemory = false;
+    bytesInMemory.clear();
     position = readEnd = writeEnd = 0;
     unbufferedBytes = 0;
 }
@@ -266,6 +287,11 @@ void File::Flush()
 
 void File::WriteThrough(std::string_view bytes)
 {
+    if (isInMemory)
+    {
+        bytesInMemory.append(bytes);
+        return;
+    }
     if (!output || HasFailed())
         return;
     if (const std::error_code error = output->Write(bytes))

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -46,7 +47,10 @@ public:
     /// On failure the result is not open, and says why.
     [[nodiscard]] static File Open(const FilePath& path, FileMode mode, FileType type);
 
-    bool IsOpen() const { return input.IsOpen() || output != nullptr; }
+    /// A file that keeps what is written in memory, for whoever writes it out later; `name` is for messages.
+    [[nodiscard]] static File OpenInMemory(StringView name, FileType type);
+
+    bool IsOpen() const { return input.IsOpen() || output != nullptr || isInMemory; }
     explicit operator bool() const { return IsOpen(); }
 
     /// Completes what was written; false when that or anything before it failed.
@@ -54,6 +58,9 @@ public:
 
     /// Closes the file and drops what FileMode::Write has collected, as destroying it does.
     void Abandon();
+
+    /// What a file in memory held when it was closed; empty after that, and for any other file.
+    std::string TakeBytes() { return std::move(bytesInMemory); }
 
     /// The path that it was opened with, for messages.
     StringView GetName() const { return name; }
@@ -144,6 +151,8 @@ private:
     std::error_code failure;
     Os::FileHandle input;
     std::unique_ptr<Os::OutputFile> output;
+    bool isInMemory = false;
+    std::string bytesInMemory; ///< What a file in memory holds beyond the buffer, and all of it once closed.
 
     std::unique_ptr<char[]> buffer;
     int position = 0;                 ///< Of the next byte in the buffer.

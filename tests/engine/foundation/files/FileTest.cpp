@@ -84,6 +84,24 @@ TEST_F(FileTest, PiecesOfAnySizeSurviveBlockBoundaries)
     }
 }
 
+TEST_F(FileTest, AFileInMemoryHoldsWhatAFileOnDiskWouldAndMakesNone)
+{
+    const std::string contents = MakeLargeContents();
+    for (const FileType type : {FileType::Text, FileType::Binary})
+    {
+        File onDisk = File::Open(u"large", FileMode::Write, type);
+        File inMemory = File::OpenInMemory(u"large in memory", type);
+        for (File* file : {&onDisk, &inMemory})
+        {
+            file->Write(contents);
+            ASSERT_TRUE(file->Close());
+        }
+        EXPECT_TRUE(inMemory.TakeBytes() == ReadWholeFile("large"));
+        EXPECT_TRUE(inMemory.TakeBytes().empty()) << "handed over once";
+    }
+    EXPECT_FALSE(fs::exists("large in memory"));
+}
+
 TEST_F(FileTest, PeekingAndSkippingCrossBlocksAndStopAtTheEnd)
 {
     const std::string contents = MakeLargeContents();
