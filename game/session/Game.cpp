@@ -147,6 +147,7 @@ void Game::Shutdown()
 
 void Game::Update()
 {
+    saves.CollectBackgroundSaves();
     network->Update();
     if (frontEnd->IsShowingScreen())
         frontEnd->Update();
@@ -273,6 +274,7 @@ void Game::RaiseGameStartEvent()
 
 void Game::EndGame(bool saveStatistics)
 {
+    saves.FinishBackgroundSaves();
     isSessionActive = false;
     lockstep.ReleasePauses();
     developerChanges.Clear();
@@ -390,7 +392,8 @@ void Game::TogglePaused(int playerIndex)
 
 void Game::SaveGame(StringView name)
 {
-    saves.SaveGame(IsConnected() ? SavedGameKind::SaveMultiPlayer : SavedGameKind::SaveSinglePlayer, name, true);
+    saves.SaveGameInBackground(IsConnected() ? SavedGameKind::SaveMultiPlayer : SavedGameKind::SaveSinglePlayer, name,
+                               true);
 }
 
 void Game::ReportCheckSum(int tick, int playerIndex, std::uint32_t checkSum)

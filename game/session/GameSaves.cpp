@@ -21,6 +21,9 @@
 #include "game/session/stats/GameStats.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace Velk
 {
@@ -72,17 +75,9 @@ bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
         return false;
 
     DynamicString fileName(name);
-    if (Core::Get().IsCopyingFileNames())
-        fileName.Append(u" - copy");
-    StringSystem& strings = StringSystem::Get();
-    const DynamicString path = GetSavedGamePath(kind, fileName);
-    if (path.IsEmpty() || !CanCreateFile(path))
-    {
-        notices.ShowMessageWindow(
-            strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
-            Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path.IsEmpty() ? fileName : path));
+    const DynamicString path = FindSavePath(kind, fileName);
+    if (path.IsEmpty())
         return false;
-    }
 
     bool isSaved = false;
     if (IsRecordingKind(kind))
@@ -109,15 +104,104 @@ bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
     }
 
     if (!isSaved)
-        notices.ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
-                                  Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
+        TellSaveFailed(path);
     else if (announce)
-        notices.ShowSystemMessage(Format(strings.GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
+        notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
     return isSaved;
+}
+
+bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool announce)
+{
+    if (IsRecordingKind(kind))
+        return SaveGame(kind, name, announce);
+
+    DynamicString fileName(name);
+    const DynamicString path = FindSavePath(kind, fileName);
+    if (path.IsEmpty())
+        return false;
+
+    const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetFloatForm(type));
+    Fields fields = Fields::Writing(*archive);
+    WriteBody(fields);
+    syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
+    std::string body;
+    if (!FileArchiveSystem::CloseMemoryArchive(std::move(archive), body))
+    {
+        TellSaveFailed(path);
+        return false;
+    }
+
+    // The statistics are those of the saved tick, and are written, or their old file removed, once the body is.
+    std::string statsBytes;
+    if (Settings::Get().GetBool(SettingKey::SaveStats))
+    {
+        std::unique_ptr<FileArchive> statsArchive =
+            FileArchiveSystem::OpenMemoryWriteArchive(GetStatsFilePath(path), ArchiveType::Binary);
+        Fields statsFields = Fields::Writing(*statsArchive);
+        stats.Describe(statsFields);
+        FileArchiveSystem::CloseMemoryArchive(std::move(statsArchive), statsBytes);
+    }
+    writer.Write(FilePath(path), std::move(body),
+                 [this, path, fileName, statsBytes = std::move(statsBytes), announce](StringView failure) mutable {
+                     if (!failure.empty())
+                     {
+                         ReportError("Failed to Write File '%s': %s.\n", path, failure);
+                         TellSaveFailed(path);
+                     }
+                     else
+                         FinishBackgroundSave(path, fileName, std::move(statsBytes), announce);
+                 });
+    return true;
+}
+
+void GameSaves::FinishBackgroundSave(StringView path, StringView fileName, std::string stats, bool announce)
+{
+    const FilePath statsPath(GetStatsFilePath(path));
+    if (!stats.empty())
+        writer.Write(statsPath, std::move(stats), [statsPath](StringView failure) {
+            if (!failure.empty())
+                ReportError("Failed to Write File '%s': %s.\n", statsPath.GetDisplayName(), failure);
+        });
+    else if (FileSystem::FileExists(statsPath))
+        FileSystem::RemoveFile(statsPath);
+    if (announce)
+        notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
+}
+
+void GameSaves::FinishBackgroundSaves()
+{
+    // The end of a save's body may ask for its statistics to be written.
+    while (writer.IsBusy())
+        writer.Finish();
+}
+
+DynamicString GameSaves::FindSavePath(SavedGameKind kind, DynamicString& fileName)
+{
+    if (Core::Get().IsCopyingFileNames())
+        fileName.Append(u" - copy");
+    const DynamicString path = GetSavedGamePath(kind, fileName);
+    if (path.IsEmpty() || !CanCreateFile(path))
+    {
+        StringSystem& strings = StringSystem::Get();
+        notices.ShowMessageWindow(
+            strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+            Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path.IsEmpty() ? fileName : path));
+        return {};
+    }
+    return path;
+}
+
+void GameSaves::TellSaveFailed(StringView path)
+{
+    StringSystem& strings = StringSystem::Get();
+    notices.ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+                              Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
 }
 
 bool GameSaves::LoadGame(SavedGameKind kind, StringView name)
 {
+    FinishBackgroundSaves();
     const DynamicString path = GetSavedGamePath(kind, name);
     if (path.IsEmpty())
     {
@@ -322,7 +406,8 @@ void GameSaves::AutoSaveIfDue(bool isConnected)
 
     const DynamicString name = Format("AutoSave-%d", int(tick / period));
     notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_AUTOSAVING"), name));
-    SaveGame(isConnected ? SavedGameKind::AutoSaveMultiPlayer : SavedGameKind::AutoSaveSinglePlayer, name, false);
+    SaveGameInBackground(isConnected ? SavedGameKind::AutoSaveMultiPlayer : SavedGameKind::AutoSaveSinglePlayer, name,
+                         false);
 }
 
 } // namespace Velk

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/foundation/files/BackgroundFileWriter.h"
 #include "engine/foundation/records/Label.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/session/SavedGameView.h"
 #include "game/session/SavedGames.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Velk
 {
@@ -33,6 +35,18 @@ public:
     /// in progress (as in a playback) writes and reports nothing.
     bool SaveGame(SavedGameKind kind, StringView name, bool announce);
 
+    /// As SaveGame, but only the game's state is written now, into memory: the file is written on a thread of the
+    /// saves, so that the frame does not wait for the disk. How the write ended, failed or not, is told as SaveGame
+    /// tells it when the frame collects the end. Autosaves and the saves that the player asks for in play go this way;
+    /// a recording is written at once.
+    bool SaveGameInBackground(SavedGameKind kind, StringView name, bool announce);
+
+    /// Every frame: tells how the writes in the background have ended.
+    void CollectBackgroundSaves() { writer.Collect(); }
+
+    /// Before a load, and when a game ends: waits for every write in the background and tells how each ended.
+    void FinishBackgroundSaves();
+
     /// Into the galaxy that the game has cleared and set running. False, after a report, when the file cannot be
     /// read or has another version.
     bool LoadGame(SavedGameKind kind, StringView name);
@@ -52,6 +66,11 @@ public:
     void AutoSaveIfDue(bool isConnected);
 
 private:
+    /// Where a save of the name goes, with " - copy" added while the engine asks for copies; empty, after the
+    /// file-error window, when no file can be made there.
+    DynamicString FindSavePath(SavedGameKind kind, DynamicString& fileName);
+    void TellSaveFailed(StringView path);
+    void FinishBackgroundSave(StringView path, StringView fileName, std::string stats, bool announce);
     bool LoadSavedGame(StringView path);
     void WriteStatsFile(const FilePath& path);
     void ReadStatsFile(const FilePath& path);
@@ -66,7 +85,8 @@ private:
     GameNotices& notices;
     SavedGameView& view;
 
-    int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
+    int firstAutoSaveTick = 0;   ///< The tick at which the game started, whose autosave is skipped.
+    BackgroundFileWriter writer; ///< Last, so that it finishes its writes before the rest goes.
 };
 
 } // namespace Velk

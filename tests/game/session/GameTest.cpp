@@ -356,8 +356,10 @@ TEST_F(GameTest, ConnectedRunsOnlyTheTicksTheHostGrants)
     ASSERT_EQ(game->GetCommands().GetClumpCount(), 1);
     RunFrames(97);
     EXPECT_EQ(GetTick(), 106);
+    game->GetSaves().FinishBackgroundSaves();
     EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::SaveMultiPlayer, u"Granted"));
     game->Update();
+    game->GetSaves().FinishBackgroundSaves();
     EXPECT_TRUE(DoesSavedGameFileExist(SavedGameKind::SaveMultiPlayer, u"Granted")) << "at the start of tick 106";
 }
 
@@ -576,6 +578,7 @@ TEST_F(GameTest, RunsACommandAtTheStartOfTheTickAfterNext)
     {
         ticksWithoutTheFile.push_back(GetTick());
         game->Update();
+        game->GetSaves().FinishBackgroundSaves();
     }
     // Tick 12 saved the state that tick 11 left.
     EXPECT_THAT(ticksWithoutTheFile, ElementsAre(10, 11, 12));
@@ -663,6 +666,31 @@ TEST_F(GameTest, SavesInTextAndBinaryAndEveryLoadAgrees)
         EXPECT_THAT(TakeErrors(), IsEmpty());
         game->EndGame(false);
     }
+}
+
+TEST_F(GameTest, ASaveInTheBackgroundWritesWhatASaveAtOnceWritesAndTellsOfItOnceWritten)
+{
+    StartNewGame();
+    RunFrames(37);
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"At once", false));
+    ASSERT_TRUE(game->GetSaves().SaveGameInBackground(SavedGameKind::SaveSinglePlayer, u"Behind", true));
+    EXPECT_THAT(messages.lines, IsEmpty()) << "announced once written";
+
+    game->GetSaves().FinishBackgroundSaves();
+    EXPECT_THAT(messages.lines, ElementsAre("Game saved: Behind"));
+    const auto pathOf = [](StringView name, bool isStats) {
+        const DynamicString path = GetSavedGamePath(SavedGameKind::SaveSinglePlayer, name);
+        return FilePath(isStats ? GetStatsFilePath(path) : path).ToNative();
+    };
+    for (const bool isStats : {false, true})
+    {
+        const std::string written = ReadWholeFile(pathOf(u"Behind", isStats));
+        EXPECT_FALSE(written.empty());
+        EXPECT_TRUE(written == ReadWholeFile(pathOf(u"At once", isStats))) << (isStats ? "statistics" : "body");
+    }
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Behind"));
+    EXPECT_EQ(GetTick(), 37);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 // A load sums the state as the save did and reports a difference; a save or load without a checksum has nothing to
