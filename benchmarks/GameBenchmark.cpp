@@ -4,6 +4,9 @@
 // after which a computer player may resign, is the opening; the half hour after it is the late part that is measured:
 // the ticks per second over each 10,000 ticks and the share of them that the computer players' own updates take (the
 // units' order AI is timed apart), the peak memory, and the save and the start from it again.
+// Each save is timed as the player asks for one in play too, where the frame waits only while the state goes into
+// memory, and so is the end of the game before the start from the save. benchmarks/late-game-instructions counts the
+// instructions of a tick, a load, a save and the end of the game in the whole game's late stretches.
 
 #include "benchmarks/GeneratedGame.h"
 #include "engine/foundation/text/DynamicString.h"
@@ -18,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 namespace Velk
 {
@@ -64,29 +68,41 @@ double SecondsSince(SteadyClock::time_point start)
     return Seconds(SteadyClock::now() - start).count();
 }
 
+double MillisecondsOf(const std::function<void()>& step)
+{
+    const SteadyClock::time_point start = SteadyClock::now();
+    step();
+    return 1000.0 * SecondsSince(start);
+}
+
 double ShareOf(SteadyClock::duration spent, double seconds)
 {
     return 100.0 * Seconds(spent).count() / seconds;
 }
 
-/// Saves the game, ends it and starts it again from the save, as the game does, into the counters "save ms" and
-/// "load ms"; the loaded game must hold the entities that were saved.
+/// Saves the game, as a player in play does too, ends it and starts it again from the save, as the game does, into
+/// the counters "save ms", "background save frame ms" (what the frame waits for), "background save written ms",
+/// "end ms" and "load ms"; the loaded game must hold the entities that were saved.
 void TimeSaveAndLoad(GeneratedGame& generated, benchmark::State& state)
 {
     Game& game = generated.game;
-    const SteadyClock::time_point saveStart = SteadyClock::now();
-    game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false);
-    const double saveSeconds = SecondsSince(saveStart);
+    GameSaves& saves = game.GetSaves();
+    state.counters["save ms"] =
+        MillisecondsOf([&] { saves.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false); });
+    state.counters["background save frame ms"] =
+        MillisecondsOf([&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
+    state.counters["background save written ms"] = MillisecondsOf([&] { saves.FinishBackgroundSaves(); });
     const int savedEntities = generated.CountEntities();
-    game.EndGame(false);
-    const SteadyClock::time_point loadStart = SteadyClock::now();
-    if (!game.StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(saveName)}))
+    state.counters["end ms"] = MillisecondsOf([&] { game.EndGame(false); });
+    bool isLoaded = false;
+    state.counters["load ms"] = MillisecondsOf([&] {
+        isLoaded = game.StartGame(
+            {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(saveName)});
+    });
+    if (!isLoaded)
         state.SkipWithError("The saved game did not load.");
-    const double loadSeconds = SecondsSince(loadStart);
     if (generated.CountEntities() != savedEntities)
         state.SkipWithError("The loaded game has other entities than the saved one.");
-    state.counters["save ms"] = 1000.0 * saveSeconds;
-    state.counters["load ms"] = 1000.0 * loadSeconds;
 }
 
 void RecordGameSize(GeneratedGame& generated, benchmark::State& state)
