@@ -489,7 +489,7 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameGoesFromTheCursorThroughTheSceneAnd
     Shutdown();
 }
 
-TEST_F(GalaxyViewTest, AcrossItsPlaneAHomeIsSeenInItsWellLitByItsStarBehindTheEye)
+TEST_F(GalaxyViewTest, AcrossTheirStarsPlaneAHomeIsSeenFromItsWellAndAUnitFromThirtyRadiiLitFromBehindTheEye)
 {
     Initialize();
     game.GetDrawing().SetScene(&view);
@@ -528,6 +528,13 @@ TEST_F(GalaxyViewTest, AcrossItsPlaneAHomeIsSeenInItsWellLitByItsStarBehindTheEy
 
     ASSERT_TRUE(view.LookAcross(*home, 20000.0f));
     EXPECT_EQ(controller.GetDistanceToTarget(), 20000.0f);
+
+    // A unit is seen from thirty of its radii.
+    const EntityList& frigates = game.GetGalaxy().GetEntities(EntityType::Frigate);
+    ASSERT_FALSE(frigates.IsEmpty());
+    ASSERT_TRUE(view.LookAcross(*frigates.Front()));
+    EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), 30.0f * frigates.Front()->GetISpatial()->GetRadius());
+    EXPECT_EQ(controller.GetZoomFocus().zoomTarget, frigates.Front());
 
     game.EndGame(false);
     Shutdown();
