@@ -97,6 +97,10 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput,
         case DoEscapeAction:
             hud->DoEscapeAction(!isFromInput);
             break;
+        case IncreaseGameSpeed:
+        case DecreaseGameSpeed:
+            game->ChangeSimulationSpeed(input == IncreaseGameSpeed);
+            break;
         case CycleSubSelected:
         case CycleSubSelectedReverse:
             selection.CycleSubSelected(input == CycleSubSelected, selection.GetSelectedEntities());

@@ -392,6 +392,20 @@ TEST_F(ActionCommandsTest, TheMarketKeysTradeByTheirButtonsStepsAndTheLargeStepW
     EXPECT_FLOAT_EQ(bucket.FindBucket(ResourceType::Metal)->pricePerc, 0.5f + 0.25f) << "the large step";
 }
 
+TEST_F(ActionCommandsTest, TheSpeedKeysStepTheGameSpeedWithinItsRange)
+{
+    ASSERT_EQ(GetGame().GetSimulationSpeed(), 1);
+    TapKey(Key::Minus);
+    EXPECT_EQ(GetGame().GetSimulationSpeed(), 1) << "the slowest already";
+    for (const int expected : {2, 4, 6, 8, 8})
+    {
+        TapKey(Key::Equals);
+        EXPECT_EQ(GetGame().GetSimulationSpeed(), expected);
+    }
+    TapKey(Key::Minus);
+    EXPECT_EQ(GetGame().GetSimulationSpeed(), 6);
+}
+
 /// What lies over the view, as the HUD and the developers' tools tell it.
 class CoveringHost final : public CameraControlHost
 {
