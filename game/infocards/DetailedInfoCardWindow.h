@@ -86,6 +86,9 @@ public:
     /// The entries of the card as it would be built now, without painting.
     InfoCardTranscript Transcribe();
 
+    /// Cards parse their texts anew, as after the string tables were loaded again.
+    void ClearMarkupCache() { markup.Clear(); }
+
     /// The area of the content as last drawn.
     const Rectangle& GetContentArea() const { return contentArea; }
 
