@@ -234,38 +234,74 @@ TEST_F(ScriptedPlayTest, TheHumanExploresColonisesAndBuildsByInputAloneAndAPlayb
     EXPECT_EQ(GetOwnerPlayerIndex(neighbour), 0) << "the colony stands in the playback too";
 }
 
-/// Every player starts with a single frigate, a light one; a second frigate, ordered by keys, gives the box its two
-/// frigates beside the home. The box keeps the best-ranked kind among them: the frigate of war, not the one that
-/// supports nor the planet.
-TEST_F(ScriptedPlayTest, ABoxOverTwoFrigatesAndTheirPlanetSelectsTheBestRankedFrigate)
+/// Every player starts with a single frigate, a light one. A second frigate, ordered by keys from the home's frigate
+/// page, gives a box two frigates beside the home.
+class BoxSelectionTest : public ScriptedPlayTest
 {
+protected:
+    /// Orders a frigate of the definition at home and runs the game until it is drawn; the new frigate.
+    Entity* BuildSecondFrigate(StringView name)
+    {
+        Click(*FindOnScreen(*home));
+        TapKey(slotKeys[0]);
+        const int slot = GetFrigatePageSlot(name);
+        EXPECT_GE(slot, 0);
+        if (slot < 0)
+            return nullptr;
+        TapKey(slotKeys[slot]);
+        EXPECT_EQ(GetGame().GetCommands().GetSentCount(CommandId::AddFrigateRequest), 1);
+        // Other frigates, such as a module constructor, may come out meanwhile: the new one is told by its kind.
+        Entity* second = nullptr;
+        if (!RunUntil(30000, [&] {
+                for (Entity* frigate : FindOwn(IsFrigate))
+                    if (frigate != first && frigate->GetDefinition().GetName().GetName() == name)
+                        second = frigate;
+                return second != nullptr;
+            }))
+            return nullptr;
+        // The new ship leaves its factory before it is drawn beside the others.
+        EXPECT_TRUE(RunUntil(1000, [&] { return FindOnScreen(*second).has_value(); }));
+        return second;
+    }
+
+    /// Drags a box over both frigates and the home; what it selected, in order.
+    std::vector<Entity*> BoxOverFrigatesAndHome(Entity& second)
+    {
+        Point from = {maxInt, maxInt};
+        Point to = {-maxInt, -maxInt};
+        for (Entity* entity : {first, &second, home})
+        {
+            const std::optional<Point> point = FindOnScreen(*entity);
+            EXPECT_TRUE(point) << "on screen";
+            if (!point)
+                return {};
+            from = {std::min(from.x, point->x - 20), std::min(from.y, point->y - 20)};
+            to = {std::max(to.x, point->x + 20), std::max(to.y, point->y + 20)};
+        }
+        Drag(from, to);
+        const EntityList& selected = Selection::Get().GetSelectedEntities();
+        return {selected.begin(), selected.end()};
+    }
+
     Entity* home = FindOwn(IsPlanet).front();
     Entity* first = FindOwn(IsFrigate).front();
-    Click(*FindOnScreen(*home));
-    TapKey(slotKeys[0]);
-    const int colonySlot = GetFrigatePageSlot(u"FrigateTechColony");
-    ASSERT_GE(colonySlot, 0);
-    TapKey(slotKeys[colonySlot]);
-    ASSERT_EQ(GetGame().GetCommands().GetSentCount(CommandId::AddFrigateRequest), 1);
-    ASSERT_TRUE(RunUntil(30000, [&] { return FindOwn(IsFrigate).size() == 2; })) << "built " << GetGalaxy().GetTick();
-    Entity* second = FindOwn(IsFrigate).back() == first ? FindOwn(IsFrigate).front() : FindOwn(IsFrigate).back();
-    // The new ship leaves its factory before it is drawn beside the others.
-    ASSERT_TRUE(RunUntil(1000, [&] { return FindOnScreen(*second).has_value(); }));
+};
 
-    std::optional<Point> points[] = {FindOnScreen(*first), FindOnScreen(*second), FindOnScreen(*home)};
-    Point from = {maxInt, maxInt};
-    Point to = {-maxInt, -maxInt};
-    for (const std::optional<Point>& point : points)
-    {
-        ASSERT_TRUE(point) << int(&point - points);
-        from = {std::min(from.x, point->x - 20), std::min(from.y, point->y - 20)};
-        to = {std::max(to.x, point->x + 20), std::max(to.y, point->y + 20)};
-    }
-    Drag(from, to);
-    const EntityList& selectedList = Selection::Get().GetSelectedEntities();
-    const std::vector<Entity*> selected(selectedList.begin(), selectedList.end());
-    EXPECT_THAT(selected, testing::ElementsAre(first));
+TEST_F(BoxSelectionTest, ABoxOverTwoFrigatesOfWarAndTheirPlanetSelectsBothFrigates)
+{
+    Entity* second = BuildSecondFrigate(first->GetDefinition().GetName().GetName());
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->GetDefinition().GetName(), first->GetDefinition().GetName());
+    EXPECT_THAT(BoxOverFrigatesAndHome(*second), testing::UnorderedElementsAre(first, second));
+}
+
+/// The box keeps the best-ranked kind among what it holds: the frigate of war, not the colony frigate nor the planet.
+TEST_F(BoxSelectionTest, ABoxOverTwoFrigatesOfDifferentRanksSelectsTheBestRanked)
+{
+    Entity* second = BuildSecondFrigate(u"FrigateTechColony");
+    ASSERT_NE(second, nullptr);
     EXPECT_TRUE(IsCombatShip(*first) && !IsCombatShip(*second)) << "ranked apart";
+    EXPECT_THAT(BoxOverFrigatesAndHome(*second), testing::ElementsAre(first));
 }
 
 } // namespace
