@@ -13,6 +13,7 @@
 #include "game/player/EntityDisplayOrder.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
+#include "game/session/events/GameEventSystem.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/view/GalaxyView.h"
@@ -112,10 +113,12 @@ void UserInterface::Start(Game& newGame, GalaxyView& newView)
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, &galaxyNotices);
     game->SetInterfaceShipNotices(&shipNotices);
     game->SetInterfacePlanetNotices(&planetNotices);
+    game->GetGameEvents().SetView(&gameEventView);
 }
 
 void UserInterface::Stop()
 {
+    game->GetGameEvents().SetView(nullptr);
     game->SetInterfaceShipNotices(nullptr);
     game->SetInterfacePlanetNotices(nullptr);
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, nullptr);

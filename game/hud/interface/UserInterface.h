@@ -13,6 +13,7 @@
 #include "game/hud/input/UserInputTarget.h"
 #include "game/hud/interface/CameraControl.h"
 #include "game/hud/interface/Cursor.h"
+#include "game/hud/interface/InterfaceGameEventView.h"
 #include "game/hud/interface/InterfaceHud.h"
 #include "game/hud/interface/InterfaceOrders.h"
 #include "game/hud/selection/HotKeyGroups.h"
@@ -295,6 +296,7 @@ public:
     bool IsSelected(const Entity& entity) const override;
     bool IsInputHeld(OverlayInput input) const override;
     bool IsHudEntityUnderCursor() const override { return hudHoveredEntity != nullptr; }
+    Entity* GetHoveredGameEventEntity() const override { return hud->GetHoveredGameEventEntity(); }
 
     /// The HUD's windows tell what they show under the cursor; cleared before each frame's query.
     void SetHudHoveredEntity(Entity* entity) { hudHoveredEntity = entity; }
@@ -441,6 +443,7 @@ private:
     ShipSelectionNotices shipNotices{*this};
     PlanetPinNotices planetNotices{*this};
     InterfaceHud inertHud;
+    InterfaceGameEventView gameEventView{*this};
     InterfaceHud* hud = &inertHud;
     UserInputActionState actionState;
 
