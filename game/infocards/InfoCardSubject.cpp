@@ -61,6 +61,14 @@ InfoCardSubject InitBountyInfoCardSubject(int type, int first, int second)
     return subject;
 }
 
+InfoCardSubject InitGameEventCategoryInfoCardSubject(int category)
+{
+    InfoCardSubject subject;
+    subject.kind = InfoCardSubjectKind::GameEventCategory;
+    subject.gameEventCategory = category;
+    return subject;
+}
+
 void CopyInfoCardSubject(InfoCardSubject& destination, const InfoCardSubject& source)
 {
     destination = source;

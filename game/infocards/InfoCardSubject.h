@@ -62,6 +62,7 @@ InfoCardSubject InitUserInputActionInfoCardSubject(int valueA, int valueB);
 InfoCardSubject InitStatisticInfoCardSubject(int sample, int statistic, int first, int second);
 InfoCardSubject InitEntityListInfoCardSubject(const EntityList& entities);
 InfoCardSubject InitBountyInfoCardSubject(int type, int first, int second);
+InfoCardSubject InitGameEventCategoryInfoCardSubject(int category);
 void CopyInfoCardSubject(InfoCardSubject& destination, const InfoCardSubject& source);
 
 /// The head of an action's card: the action, its icon, its name and description, and the label of its hot key.

@@ -11,6 +11,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/icons/HUDIconBars.h"
 #include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/interface/UserInterface.h"
@@ -180,6 +181,13 @@ bool IsNewRallyTarget(Entity& entity)
     return age >= 0.0 && age < rallyHighlightSeconds;
 }
 
+bool IsHoveredGameEventEntity(const Entity& entity)
+{
+    const HUD* hud = HUD::Find();
+    const BottomWindow* bar = hud ? hud->GetBottomBar() : nullptr;
+    return bar && bar->DoesHoveredButtonApplyToEntity(entity);
+}
+
 /// The first busy pair that applies, Max first; none for an entity that is not busy.
 std::optional<std::pair<BusyUnderlay, BusyUnderlay>> ChooseBusyPair(Entity& entity)
 {
@@ -197,6 +205,8 @@ std::optional<std::pair<BusyUnderlay, BusyUnderlay>> ChooseBusyPair(Entity& enti
         return std::pair{PlanetCultureTakeOverWarningMax, PlanetCultureTakeOverWarningMin};
     if ((isOwn || GetOwnerIndex(entity) == -1) && IsNewRallyTarget(entity))
         return std::pair{RalliedToMax, RalliedToMin};
+    if (IsHoveredGameEventEntity(entity))
+        return std::pair{CursorOverGameEventMax, CursorOverGameEventMin};
     return std::nullopt;
 }
 

@@ -44,6 +44,9 @@ public:
 
     /// The way out, one step at a time: from an on-screen button, or else from the keyboard.
     virtual void DoEscapeAction(bool /*fromButton*/) {}
+
+    /// What the game event under the cursor is about, for the galaxy view to light up; null for none.
+    virtual Entity* GetHoveredGameEventEntity() const { return nullptr; }
 };
 
 } // namespace Velk

@@ -51,7 +51,7 @@ HUD::~HUD()
     DestroyChildWindows();
 }
 
-void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events,
+void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, GameEventSystem& events,
                              const GameStats* stats)
 {
     if (AreChildrenCreated())
@@ -65,7 +65,8 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, c
     AddChild(*empireWindow);
     gameEventWindow = std::make_unique<GameEventWindow>(events);
     AddChild(*gameEventWindow);
-    bottomBar = std::make_unique<BottomWindow>(*galaxy);
+    bottomBar = std::make_unique<BottomWindow>(*galaxy, events);
+    bottomBar->GetPictureWindow().SetGameEventWindow(gameEventWindow.get());
     AddChild(*bottomBar);
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
@@ -200,6 +201,11 @@ void HUD::PerformEmpireWindowAction(UserInputID input)
     default:
         break;
     }
+}
+
+Entity* HUD::GetHoveredGameEventEntity() const
+{
+    return bottomBar ? bottomBar->GetHoveredGameEventEntity() : nullptr;
 }
 
 void HUD::DoEscapeAction(bool fromButton)

@@ -43,7 +43,7 @@ public:
     /// The windows of a game, as children, with the detailed info card over them all, and the icons' definition
     /// "HUDIcon"; the galaxy, the commands, the events and the statistics are borrowed until DestroyChildWindows.
     /// Meanwhile the user interface tells the HUD what it shows. Without statistics no card shows one.
-    void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, const GameEventSystem& events,
+    void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, GameEventSystem& events,
                             const GameStats* stats = nullptr);
     void DestroyChildWindows();
     bool AreChildrenCreated() const { return galaxy != nullptr; }
@@ -84,6 +84,7 @@ public:
     /// From the keyboard, the first that applies: a targeting mode ends, the action grid's panel closes, the empire
     /// window's selection menu closes. The HUD holds no screen that a button's way out would open.
     void DoEscapeAction(bool fromButton) override;
+    Entity* GetHoveredGameEventEntity() const override;
 
 private:
     void Render(Point cursor) override;

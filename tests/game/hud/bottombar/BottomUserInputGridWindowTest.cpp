@@ -13,6 +13,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/session/events/GameEventSystem.h"
 #include "game/units/combat/IScuttle.h"
 #include "tests/support/ScriptedInterface.h"
 #include "tests/support/ShipsTest.h"
@@ -76,7 +77,9 @@ protected:
     }
 
     KeptOrders orders;
-    BottomWindow bar{GetGalaxy()};
+    bool isGameRunning = true;
+    GameEventSystem events{GetGalaxy(), isGameRunning};
+    BottomWindow bar{GetGalaxy(), events};
 };
 
 TEST_F(BottomUserInputGridWindowTest, AFrigatesOrdersTakeTheirPlacesAndALaterActionTakesAnEarliersWithAReport)
