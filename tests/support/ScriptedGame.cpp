@@ -33,6 +33,11 @@ ScriptedGame::~ScriptedGame()
 
 void ScriptedGame::StartGame(int seed, PlayerAIDifficulty difficulty)
 {
+    StartGame(MakeGameStart(seed, difficulty));
+}
+
+GameStart ScriptedGame::MakeGameStart(int seed, PlayerAIDifficulty difficulty)
+{
     GameStart start{.seed = seed};
     start.galaxySetup.scenarioFileName = u"Crossing";
     start.galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
@@ -46,6 +51,11 @@ void ScriptedGame::StartGame(int seed, PlayerAIDifficulty difficulty)
     opponent.status = PlayerSetupSlotStatus::AI;
     opponent.teamIndex = 1;
     opponent.aiDifficulty = difficulty;
+    return start;
+}
+
+void ScriptedGame::StartGame(const GameStart& start)
+{
     ASSERT_TRUE(game->StartGame(start));
 }
 

@@ -31,6 +31,9 @@ protected:
 
     /// A new game on "Crossing" from the seed: the local user in slot 0 against one computer player of another team.
     void StartGame(int seed, PlayerAIDifficulty difficulty = PlayerAIDifficulty::Easy);
+    /// What that game starts from, for a test to change before it starts the game.
+    static GameStart MakeGameStart(int seed, PlayerAIDifficulty difficulty = PlayerAIDifficulty::Easy);
+    void StartGame(const GameStart& start);
 
     Game& GetGame() { return *game; }
     GalaxyView& GetView() { return *view; }

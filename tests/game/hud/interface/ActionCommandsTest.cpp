@@ -7,6 +7,8 @@
 #include "game/abilities/IAbilityDefinition.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/pirates/PirateRaidSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/CommandOrders.h"
@@ -19,6 +21,7 @@
 #include "game/planets/resources/PlanetResources.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/IPlayer.h"
+#include "game/player/economy/Bounty.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/economy/PlayerMarketBucket.h"
 #include "game/player/race/IPlayerDef.h"
@@ -404,6 +407,72 @@ TEST_F(ActionCommandsTest, TheSpeedKeysStepTheGameSpeedWithinItsRange)
     }
     TapKey(Key::Minus);
     EXPECT_EQ(GetGame().GetSimulationSpeed(), 6);
+}
+
+/// A game on "Crucible" with two computer enemies, on teams of their own, and the pirates.
+class BountyTargetTest : public ScriptedGame
+{
+protected:
+    BountyTargetTest()
+    {
+        UserInterface::Get().Start(GetGame(), GetView());
+        UserInterface::Get().SetOrders(&orders);
+        GameStart start = MakeGameStart(3);
+        start.galaxySetup.scenarioFileName = u"Crucible";
+        PlayerSetupSlot& second = start.playerSetup.slots[2];
+        second = start.playerSetup.slots[1];
+        second.teamIndex = 2;
+        StartGame(start);
+        // The scenario gives the pirates no planet, and without one they take no part in the game.
+        const int pirates = GetGalaxy().GetPlayerSystem().FindRaidingPlayer()->GetIPlayer()->GetIndex();
+        for (Entity* planet : GetGalaxy().GetEntities(EntityType::Planet))
+            if (GetOwnerPlayerIndex(planet) == -1)
+            {
+                planet->GetIPlayerOwned()->SetPlayerIndex(pirates);
+                break;
+            }
+        RunFrames(2);
+    }
+    ~BountyTargetTest() override
+    {
+        UserInterface::Get().SetOrders(nullptr);
+        UserInterface::Get().Stop();
+    }
+
+    /// The bounty that the payer has placed on the target.
+    float& BountyOn(int target, int payer = 1)
+    {
+        return GetGalaxy()
+            .GetPlayerSystem()
+            .GetNormalPlayer(payer)
+            ->GetIPlayer()
+            ->GetEconomy()
+            .GetBounty()
+            .amountOnPlayers[target];
+    }
+
+    CommandOrders orders{GetGame(), Selection::Get()};
+};
+
+TEST_F(BountyTargetTest, TheBountyKeyChoosesTheHighestBountyAndThePiratesTargetOnlyWhileNobodyHasOne)
+{
+    PirateRaidSystem& pirates = GetGalaxy().GetPirateRaidSystem();
+    ASSERT_NE(pirates.GetState(), PirateRaidSystem::State::Inactive);
+    UserInterface& userInterface = UserInterface::Get();
+    EXPECT_EQ(userInterface.FindHighestBountyTarget(), 1) << "nobody has a bounty: the first enemy";
+
+    // The pirates turn to the enemy that a bounty is placed on, and stay on it once the bounty is collected.
+    GetGalaxy().GetPlayerSystem().GetNormalPlayer(1)->GetIPlayer()->GetEconomy().AddBountyOnPlayer(2, 100.0f, false);
+    ASSERT_EQ(pirates.GetTargetPlayer(), GetGalaxy().GetPlayerSystem().GetNormalPlayer(2));
+    EXPECT_EQ(userInterface.FindHighestBountyTarget(), 2);
+    BountyOn(2) = 0.0f;
+    EXPECT_EQ(userInterface.FindHighestBountyTarget(), 2) << "nobody has a bounty: the pirates' target";
+
+    // A bounty on an earlier enemy wins over the pirates' target, which carries none.
+    BountyOn(1, 2) = 50.0f;
+    EXPECT_EQ(userInterface.FindHighestBountyTarget(), 1);
+    EXPECT_TRUE(userInterface.PerformUserInputAction(UserInputID::IncreaseBountyOnHighestEnemy, true));
+    EXPECT_EQ(GetGame().GetCommands().GetSentCount(CommandId::ChangePlayerBounty), 1);
 }
 
 /// What lies over the view, as the HUD and the developers' tools tell it.
