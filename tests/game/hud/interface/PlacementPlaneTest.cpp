@@ -109,6 +109,11 @@ TEST_F(PlacementPlaneTest, APlanetSelectedAndAModulePlacedOnItsPlaneSendsOneBuil
     CommandSystem& commands = GetGame().GetCommands();
     const int builds = commands.GetSentCount(CommandId::AddRemovePlanetModule);
     MoveCursor(*onRing);
+    // The point that the cursor finds on the plane lies between the planet's surface and its gravity well's edge.
+    const GalaxyBasis& centre = home->GetISpatial()->GetBasis();
+    const float pointedAt =
+        GalaxyPosition::GetVectorTo(centre.position, UserInterface::Get().GetPlacementPoint()).GetLength();
+    EXPECT_NEAR(pointedAt, distance, distance * 0.05f);
     Click(*onRing);
     EXPECT_EQ(commands.GetSentCount(CommandId::AddRemovePlanetModule), builds + 1);
     EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
@@ -117,7 +122,6 @@ TEST_F(PlacementPlaneTest, APlanetSelectedAndAModulePlacedOnItsPlaneSendsOneBuil
     for (int frame = 0; frame < 50 && modules.GetAllModules().GetCount() < 2; ++frame)
         RunFrame();
     ASSERT_EQ(modules.GetAllModules().GetCount(), 2);
-    const GalaxyBasis& centre = home->GetISpatial()->GetBasis();
     const float placedAt =
         GalaxyPosition::GetVectorTo(centre.position, modules.GetAllModules().Back()->GetISpatial()->GetBasis().position)
             .GetLength();
