@@ -101,6 +101,9 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput,
         case DecreaseGameSpeed:
             game->ChangeSimulationSpeed(input == IncreaseGameSpeed);
             break;
+        case RespondToGalaxyEvent:
+            game->GetGameEvents().FocusLastGameEvent();
+            break;
         case CycleSubSelected:
         case CycleSubSelectedReverse:
             selection.CycleSubSelected(input == CycleSubSelected, selection.GetSelectedEntities());

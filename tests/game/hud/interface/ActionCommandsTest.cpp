@@ -8,6 +8,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/pirates/PirateRaidSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/input/UserInputTable.h"
@@ -27,8 +28,10 @@
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/records/ResourceType.h"
 #include "game/rules/GameMode.h"
+#include "game/session/events/GameEvent.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/ships/IFrigate.h"
+#include "game/view/scene/CameraSystem.h"
 #include "tests/support/RacePages.h"
 #include "tests/support/ScriptedGame.h"
 
@@ -407,6 +410,22 @@ TEST_F(ActionCommandsTest, TheSpeedKeysStepTheGameSpeedWithinItsRange)
     }
     TapKey(Key::Minus);
     EXPECT_EQ(GetGame().GetSimulationSpeed(), 6);
+}
+
+TEST_F(ActionCommandsTest, TheResponseKeySelectsWhatTheLastGameEventIsAboutAndThenFocusesTheCameraOnIt)
+{
+    Select({});
+    GetGame().GetGameEvents().AddGameEvent(GameEvent(GameEventType::ModuleComplete, u"news", carrier));
+    TapKey(Key::Space);
+    EXPECT_TRUE(Selection::Get().IsSelected(*carrier));
+
+    TapKey(Key::Space);
+    RunFrames(5);
+    const CameraController& camera = CameraSystem::Get().GetController();
+    EXPECT_LT(GalaxyPosition::GetVectorTo(camera.GetTargetBasis().position, carrier->GetISpatial()->GetBasis().position)
+                  .GetLength(),
+              1.0f)
+        << "with something selected, the camera goes to it";
 }
 
 /// A game on "Crucible" with two computer enemies, on teams of their own, and the pirates.
