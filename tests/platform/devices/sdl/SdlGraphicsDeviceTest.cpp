@@ -212,5 +212,49 @@ TEST_F(SdlGraphicsDeviceTest, AMinimisedWindowDrawsNothingAndTheResetDrawsTheSam
     EXPECT_TRUE(std::ranges::equal(after.GetPixels(), before.GetPixels()));
 }
 
+TEST_F(SdlGraphicsDeviceTest, TextIsDrawnWithinItsWidthLineAndClipAndAMissingTypefaceFallsBack)
+{
+    StartGraphics(frameSize);
+    SdlGraphicsDevice& graphics = devices->graphics;
+    const auto font = graphics.CreateFont(u"No Such Typeface Anywhere", 16);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->GetLineHeight(), 16);
+    const int width = font->GetTextWidth(u"Kelvort");
+    EXPECT_GT(width, font->GetTextWidth(u"Kel"));
+    EXPECT_GT(font->GetTextWidth(u"Kel"), 0);
+
+    // The box that the text may cover, and the one that the clip leaves of it.
+    constexpr Point topLeft = {10, 20};
+    const Rectangle line = {topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + font->GetLineHeight()};
+    const Rectangle clip = {0, 0, topLeft.x + width / 2, frameSize.height};
+    const auto countLit = [](const Bitmap& frame, const Rectangle& area) {
+        int lit = 0;
+        for (int y = 0; y < frame.GetSize().height; ++y)
+        {
+            for (int x = 0; x < frame.GetSize().width; ++x)
+                lit += frame.At(x, y).red > 0x40 && area.Contains({x, y}) ? 1 : 0;
+        }
+        return lit;
+    };
+    const Rectangle everywhere = {0, 0, frameSize.width, frameSize.height};
+
+    graphics.BeginFrame();
+    graphics.Clear(Color(0.0f, 0.0f, 0.0f));
+    graphics.DrawText(*font, u"Kelvort", topLeft, Color(1.0f, 1.0f, 1.0f), std::nullopt);
+    const Bitmap whole = graphics.ReadBackBuffer();
+    graphics.Present();
+    EXPECT_GT(countLit(whole, line), 20);
+    EXPECT_EQ(countLit(whole, everywhere), countLit(whole, line)) << "no ink outside the text's line";
+
+    graphics.BeginFrame();
+    graphics.Clear(Color(0.0f, 0.0f, 0.0f));
+    graphics.DrawText(*font, u"Kelvort", topLeft, Color(1.0f, 1.0f, 1.0f), clip);
+    const Bitmap clipped = graphics.ReadBackBuffer();
+    graphics.Present();
+    EXPECT_GT(countLit(clipped, clip), 10);
+    EXPECT_EQ(countLit(clipped, everywhere), countLit(clipped, clip)) << "no ink beyond the clip";
+    EXPECT_LT(countLit(clipped, everywhere), countLit(whole, everywhere));
+}
+
 } // namespace
 } // namespace Velk
