@@ -26,8 +26,9 @@ public:
     /// A text for the chat window, as a message of the game itself.
     virtual void ShowSystemMessage(StringView /*text*/) {}
 
-    /// The local player has colonised the planet: the empire window pins it when the player's settings ask for that.
-    virtual void PinIfAutoPinned(Entity& /*planet*/) {}
+    /// The local player has colonised the planet, or a planet has launched a new ship for any player: the empire
+    /// window pins what is the local player's when the player's settings ask for that kind.
+    virtual void PinIfAutoPinned(Entity& /*entity*/) {}
 
     /// An event whose card shows details beneath its title.
     virtual void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView /*details*/, Entity* focus)

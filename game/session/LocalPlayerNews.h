@@ -34,12 +34,13 @@ public:
     void RefreshSelection(Entity& entity) override { interfaceNotices->RefreshSelection(entity); }
     void OnShipJoinedFleet(Entity& ship, Entity& fleet) override { interfaceNotices->OnShipJoinedFleet(ship, fleet); }
 
-    /// Borrowed; null for none. The user interface pins the planets that the local player colonises.
+    /// Borrowed; null for none. The user interface pins the planets that the local player colonises and the ships
+    /// that it builds.
     void SetInterfacePlanetNotices(PlanetNotices* notices)
     {
         interfacePlanetNotices = notices ? notices : &inertInterfacePlanetNotices;
     }
-    void PinIfAutoPinned(Entity& planet) override { interfacePlanetNotices->PinIfAutoPinned(planet); }
+    void PinIfAutoPinned(Entity& entity) override { interfacePlanetNotices->PinIfAutoPinned(entity); }
 
     // Ships and planets.
     void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override;

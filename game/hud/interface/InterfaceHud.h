@@ -39,8 +39,9 @@ public:
     /// One of the empire window's actions: pinning, selecting the pinned or entities of a kind, folding.
     virtual void PerformEmpireWindowAction(UserInputID /*input*/) {}
 
-    /// The local player has colonised the planet: the empire window pins it when the settings ask for it.
-    virtual void PinIfAutoPinned(Entity& /*planet*/) {}
+    /// A planet colonised or a ship launched: the empire window pins what is the local player's when the settings
+    /// ask for that kind.
+    virtual void PinIfAutoPinned(Entity& /*entity*/) {}
 
     /// The way out, one step at a time: from an on-screen button, or else from the keyboard.
     virtual void DoEscapeAction(bool /*fromButton*/) {}

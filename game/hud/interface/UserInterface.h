@@ -350,12 +350,12 @@ private:
         UserInterface& owner;
     };
 
-    /// What planets tell the HUD: a planet that the local player colonised.
+    /// What planets tell the HUD: a planet colonised, or a ship that a planet launched.
     class PlanetPinNotices final : public PlanetNotices
     {
     public:
         explicit PlanetPinNotices(UserInterface& owner) : owner(owner) {}
-        void PinIfAutoPinned(Entity& planet) override { owner.hud->PinIfAutoPinned(planet); }
+        void PinIfAutoPinned(Entity& entity) override { owner.hud->PinIfAutoPinned(entity); }
 
     private:
         UserInterface& owner;

@@ -5,6 +5,7 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
@@ -164,10 +165,18 @@ bool HUD::IsFoldedInEmpireWindow(Entity& entity) const
     return empireWindow && empireWindow->IsFolded(entity);
 }
 
-void HUD::PinIfAutoPinned(Entity& planet)
+void HUD::PinIfAutoPinned(Entity& entity)
 {
-    if (empireWindow && Settings::Get().GetBool(SettingKey::AutoPinPlanets))
-        empireWindow->SetIsPinned(planet, true);
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    if (!empireWindow || !galaxy || !owned ||
+        owned->GetPlayerIndex() != galaxy->GetPlayerSystem().GetActivePlayerIndex())
+        return;
+    const SettingKey setting = entity.GetIPlanet()        ? SettingKey::AutoPinPlanets
+                               : entity.GetICapitalShip() ? SettingKey::AutoPinCapitalShips
+                               : entity.GetIFrigate()     ? SettingKey::AutoPinFrigates
+                                                          : SettingKey::Invalid;
+    if (setting != SettingKey::Invalid && Settings::Get().GetBool(setting))
+        empireWindow->SetIsPinned(entity, true);
 }
 
 void HUD::PerformEmpireWindowAction(UserInputID input)

@@ -79,7 +79,7 @@ public:
     void RestorePinnedEntities() override;
     bool IsFoldedInEmpireWindow(Entity& entity) const override;
     void PerformEmpireWindowAction(UserInputID input) override;
-    void PinIfAutoPinned(Entity& planet) override;
+    void PinIfAutoPinned(Entity& entity) override;
 
     /// From the keyboard, the first that applies: a targeting mode ends, the action grid's panel closes, the empire
     /// window's selection menu closes. The HUD holds no screen that a button's way out would open.

@@ -20,6 +20,7 @@
 #include "game/entitytypes/ships/CapitalShipDef.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
@@ -632,6 +633,7 @@ Entity* PlanetCapitalShipManagement::SpawnShip(const EntityDefName& shipType, in
     SetupNewShip(*ship);
     planet.GetIPlanet()->GetModules().AddModuleConstructor(*ship);
     MakeChildOf(*ship, planet);
+    galaxy->GetPlanetSystem().GetNotices().PinIfAutoPinned(*ship);
 
     if (capitalShip && player && !player->GetEconomy().HasBuiltFirstCapitalShip())
     {

@@ -525,22 +525,25 @@ TEST_F(EmpireWindowTest, WithoutAnActivePlayerTheWindowsButtonsDoNothing)
     GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
 }
 
-TEST_F(EmpireWindowTest, APlanetThatThePlayerColonisesIsPinnedWhileTheSettingAsksForIt)
+TEST_F(EmpireWindowTest, AColonisedPlanetAndNewShipsArePinnedWhileTheSettingsOfTheirKindsAskForIt)
 {
-    std::vector<Entity*> planets;
-    for (Entity* planet : GetGalaxy().GetEntities(EntityType::Planet))
-        if (planet != &Home() && planets.size() < 2)
-            planets.push_back(planet);
-    ASSERT_EQ(planets.size(), 2U);
+    Settings& settings = Settings::Get();
     PlanetNotices& notices = GetGalaxy().GetPlanetSystem().GetNotices();
+    settings.SetBool(SettingKey::AutoPinPlanets, false);
+    notices.PinIfAutoPinned(Home());
+    EXPECT_FALSE(Home().GetIEmpireWindow()->IsPinned());
+    settings.SetBool(SettingKey::AutoPinPlanets, true);
+    notices.PinIfAutoPinned(Home());
+    EXPECT_TRUE(Home().GetIEmpireWindow()->IsPinned());
 
-    Settings::Get().SetBool(SettingKey::AutoPinPlanets, false);
-    notices.PinIfAutoPinned(*planets[0]);
-    EXPECT_FALSE(planets[0]->GetIEmpireWindow()->IsPinned());
-    Settings::Get().SetBool(SettingKey::AutoPinPlanets, true);
-    notices.PinIfAutoPinned(*planets[1]);
-    EXPECT_TRUE(planets[1]->GetIEmpireWindow()->IsPinned());
-    EXPECT_EQ(ToVector(Window().GetPinnedEntities()), std::vector<Entity*>{planets[1]});
+    settings.SetBool(SettingKey::AutoPinFrigates, false);
+    AddLightFrigates(1);
+    EXPECT_EQ(Window().GetPinnedEntities().GetCount(), 1);
+    settings.SetBool(SettingKey::AutoPinFrigates, true);
+    AddLightFrigates(2);
+    EXPECT_EQ(Window().GetPinnedEntities().GetCount(), 3) << "the two launched while frigates are pinned";
+    for (Entity* entity : Window().GetPinnedEntities())
+        EXPECT_TRUE(entity == &Home() || IsLight(*entity));
 }
 
 TEST_F(EmpireWindowTest, TheStackButtonFlipsStackingBackAndForth)
