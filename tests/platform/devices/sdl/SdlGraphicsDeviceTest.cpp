@@ -91,6 +91,40 @@ void DrawScene(GraphicsDevice& device)
     device.DrawMesh({*solid}, *mesh, mesh->GetRanges().front());
 }
 
+/// A texture of each kind that the painter samples in its own way, drawn on either device: a DXT1 block whose left
+/// half is red and right half blue, a cube whose first face alone is green, a volume whose first slice alone is white.
+void DrawTextureKinds(GraphicsDevice& device)
+{
+    WriteEffect("Prim2D.fx");
+    const auto overlay = device.CreateEffect(u"Prim2D.fx", false);
+    constexpr std::uint16_t red565 = 0xF800;
+    constexpr std::uint16_t blue565 = 0x001F;
+    constexpr std::uint8_t leftFirstRightSecond = 0x50;
+    const Image block({.format = SurfaceFormat::Dxt1, .size = {4, 4}},
+                      {red565 & 0xFF, red565 >> 8, blue565 & 0xFF, blue565 >> 8, leftFirstRightSecond,
+                       leftFirstRightSecond, leftFirstRightSecond, leftFirstRightSecond});
+    std::vector<std::uint8_t> cubeBytes;
+    for (int face = 0; face < TextureDescription::cubeFaceCount; ++face)
+        cubeBytes.insert(cubeBytes.end(),
+                         {0, std::uint8_t(face == 0 ? 255 : 0), std::uint8_t(face == 0 ? 0 : 255), 255});
+    const Image cube({.kind = TextureKind::Cube, .size = {1, 1}}, cubeBytes);
+    const Image volume({.kind = TextureKind::Volume, .size = {1, 1}, .depth = 2}, {255, 255, 255, 255, 0, 0, 0, 255});
+    std::vector<std::unique_ptr<DeviceTexture>> textures;
+    for (const Image* image : {&block, &cube, &volume})
+        textures.push_back(device.CreateTexture(u"Kind", *image));
+    ASSERT_TRUE(overlay && textures[0] && textures[1] && textures[2]);
+
+    device.BeginFrame();
+    device.Clear(Color(0.0f, 0.0f, 0.0f));
+    for (std::size_t index = 0; index < textures.size(); ++index)
+    {
+        const float left = 9.5f + 50.0f * float(index);
+        overlay->SetTexture(EffectParameter::DiffuseTexture, textures[index].get());
+        device.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(left, 9.5f, left + 40.0f, 49.5f, 0xFFFFFFFF), {});
+    }
+    overlay->SetTexture(EffectParameter::DiffuseTexture, nullptr);
+}
+
 class SdlGraphicsDeviceTest : public DisplayTest
 {
 protected:
@@ -139,6 +173,35 @@ TEST_F(SdlGraphicsDeviceTest, DrawsThePictureOfTheHeadlessPainter)
         EXPECT_LE(GetChannelDifference(drawn.At(pixel.x, pixel.y), painted.At(pixel.x, pixel.y)), 3)
             << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << drawn.At(pixel.x, pixel.y).ToPacked()
             << " drawn, " << painted.At(pixel.x, pixel.y).ToPacked() << " painted";
+}
+
+TEST_F(SdlGraphicsDeviceTest, CompressedCubeAndVolumeTexturesAreSampledAsThePainterSamplesThem)
+{
+    StartGraphics(frameSize);
+    DrawTextureKinds(devices->graphics);
+    const Bitmap drawn = devices->graphics.ReadBackBuffer();
+
+    HeadlessGraphicsDevice headless;
+    ASSERT_TRUE(headless.Create(MakeHeadlessWindowSettings(frameSize)));
+    DrawTextureKinds(headless);
+    const Bitmap painted = headless.Paint();
+
+    ASSERT_EQ(drawn.GetSize(), frameSize);
+    // The block's two halves, the cube's first face, the volume's first slice.
+    constexpr Pixel red = {.red = 255};
+    constexpr Pixel blue = {.blue = 255};
+    constexpr Pixel green = {.green = 255};
+    constexpr Pixel white = {255, 255, 255, 255};
+    const std::pair<Point, Pixel> expected[] = {
+        {{19, 29}, red}, {{40, 29}, blue}, {{80, 29}, green}, {{130, 29}, white}};
+    for (const auto& [pixel, color] : expected)
+    {
+        EXPECT_LE(GetChannelDifference(painted.At(pixel.x, pixel.y), color), 8)
+            << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << painted.At(pixel.x, pixel.y).ToPacked();
+        EXPECT_LE(GetChannelDifference(drawn.At(pixel.x, pixel.y), painted.At(pixel.x, pixel.y)), 3)
+            << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << drawn.At(pixel.x, pixel.y).ToPacked()
+            << " drawn, " << painted.At(pixel.x, pixel.y).ToPacked() << " painted";
+    }
 }
 
 TEST_F(SdlGraphicsDeviceTest, EachFrameAndEachTargetBeginsBlackWhereNothingClearsThem)
