@@ -7,7 +7,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <fstream>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Velk
 {
@@ -125,9 +130,31 @@ void DrawTextureKinds(GraphicsDevice& device)
     overlay->SetTexture(EffectParameter::DiffuseTexture, nullptr);
 }
 
+/// Expects the pixel of both pictures within the tolerance of each other in every channel.
+void ExpectSamePixel(const Bitmap& drawn, const Bitmap& painted, Point pixel, int tolerance)
+{
+    EXPECT_LE(GetChannelDifference(drawn.At(pixel.x, pixel.y), painted.At(pixel.x, pixel.y)), tolerance)
+        << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << drawn.At(pixel.x, pixel.y).ToPacked()
+        << " drawn, " << painted.At(pixel.x, pixel.y).ToPacked() << " painted";
+}
+
 class SdlGraphicsDeviceTest : public DisplayTest
 {
 protected:
+    /// The same calls drawn by this device, read back from OpenGL, and painted by the headless one.
+    template<class Draw>
+    std::pair<Bitmap, Bitmap> DrawOnBoth(Draw draw)
+    {
+        StartGraphics(frameSize);
+        draw(devices->graphics);
+        Bitmap drawn = devices->graphics.ReadBackBuffer();
+        HeadlessGraphicsDevice headless;
+        EXPECT_TRUE(headless.Create(MakeHeadlessWindowSettings(frameSize)));
+        draw(headless);
+        EXPECT_EQ(drawn.GetSize(), frameSize);
+        return {std::move(drawn), headless.Paint()};
+    }
+
     /// A change of the window as the desktop would announce it, taken in by the devices' pump.
     void ChangeWindow(SDL_WindowEventID change)
     {
@@ -157,36 +184,18 @@ GLuint CountSamplesWritten(Draw draw)
 
 TEST_F(SdlGraphicsDeviceTest, DrawsThePictureOfTheHeadlessPainter)
 {
-    StartGraphics(frameSize);
-    DrawScene(devices->graphics);
-    const Bitmap drawn = devices->graphics.ReadBackBuffer();
-
-    HeadlessGraphicsDevice headless;
-    ASSERT_TRUE(headless.Create(MakeHeadlessWindowSettings(frameSize)));
-    DrawScene(headless);
-    const Bitmap painted = headless.Paint();
-
-    ASSERT_EQ(drawn.GetSize(), frameSize);
+    const auto [drawn, painted] = DrawOnBoth(DrawScene);
+    ASSERT_EQ(drawn.GetSize(), painted.GetSize());
     EXPECT_LT(GetMeanDifference(drawn, painted), 1.0);
     for (const Point pixel : {Point{5, 5}, Point{20, 15}, Point{40, 30}, Point{60, 50}, Point{80, 20}, Point{100, 70},
                               Point{101, 70}, Point{120, 90}})
-        EXPECT_LE(GetChannelDifference(drawn.At(pixel.x, pixel.y), painted.At(pixel.x, pixel.y)), 3)
-            << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << drawn.At(pixel.x, pixel.y).ToPacked()
-            << " drawn, " << painted.At(pixel.x, pixel.y).ToPacked() << " painted";
+        ExpectSamePixel(drawn, painted, pixel, 3);
 }
 
 TEST_F(SdlGraphicsDeviceTest, CompressedCubeAndVolumeTexturesAreSampledAsThePainterSamplesThem)
 {
-    StartGraphics(frameSize);
-    DrawTextureKinds(devices->graphics);
-    const Bitmap drawn = devices->graphics.ReadBackBuffer();
-
-    HeadlessGraphicsDevice headless;
-    ASSERT_TRUE(headless.Create(MakeHeadlessWindowSettings(frameSize)));
-    DrawTextureKinds(headless);
-    const Bitmap painted = headless.Paint();
-
-    ASSERT_EQ(drawn.GetSize(), frameSize);
+    const auto [drawn, painted] = DrawOnBoth(DrawTextureKinds);
+    ASSERT_EQ(drawn.GetSize(), painted.GetSize());
     // The block's two halves, the cube's first face, the volume's first slice.
     constexpr Pixel red = {.red = 255};
     constexpr Pixel blue = {.blue = 255};
@@ -198,9 +207,7 @@ TEST_F(SdlGraphicsDeviceTest, CompressedCubeAndVolumeTexturesAreSampledAsThePain
     {
         EXPECT_LE(GetChannelDifference(painted.At(pixel.x, pixel.y), color), 8)
             << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << painted.At(pixel.x, pixel.y).ToPacked();
-        EXPECT_LE(GetChannelDifference(drawn.At(pixel.x, pixel.y), painted.At(pixel.x, pixel.y)), 3)
-            << "at " << pixel.x << ", " << pixel.y << ": " << std::hex << drawn.At(pixel.x, pixel.y).ToPacked()
-            << " drawn, " << painted.At(pixel.x, pixel.y).ToPacked() << " painted";
+        ExpectSamePixel(drawn, painted, pixel, 3);
     }
 }
 
