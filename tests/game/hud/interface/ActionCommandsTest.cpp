@@ -428,11 +428,12 @@ TEST_F(ActionCommandsTest, TheResponseKeySelectsWhatTheLastGameEventIsAboutAndTh
         << "with something selected, the camera goes to it";
 }
 
-/// A game on "Crucible" with two computer enemies, on teams of their own, and the pirates.
-class BountyTargetTest : public ScriptedGame
+/// A game on "Crucible" with the pirates and two computer players: an enemy on a team of its own, and one on the
+/// team given, either another or the local player's own.
+class ThreePlayersTest : public ScriptedGame
 {
 protected:
-    BountyTargetTest()
+    explicit ThreePlayersTest(int thirdTeam)
     {
         UserInterface::Get().Start(GetGame(), GetView());
         UserInterface::Get().SetOrders(&orders);
@@ -440,7 +441,7 @@ protected:
         start.galaxySetup.scenarioFileName = u"Crucible";
         PlayerSetupSlot& second = start.playerSetup.slots[2];
         second = start.playerSetup.slots[1];
-        second.teamIndex = 2;
+        second.teamIndex = thirdTeam;
         StartGame(start);
         // The scenario gives the pirates no planet, and without one they take no part in the game.
         const int pirates = GetGalaxy().GetPlayerSystem().FindRaidingPlayer()->GetIPlayer()->GetIndex();
@@ -452,11 +453,19 @@ protected:
             }
         RunFrames(2);
     }
-    ~BountyTargetTest() override
+    ~ThreePlayersTest() override
     {
         UserInterface::Get().SetOrders(nullptr);
         UserInterface::Get().Stop();
     }
+
+    CommandOrders orders{GetGame(), Selection::Get()};
+};
+
+class BountyTargetTest : public ThreePlayersTest
+{
+protected:
+    BountyTargetTest() : ThreePlayersTest(2) {}
 
     /// The bounty that the payer has placed on the target.
     float& BountyOn(int target, int payer = 1)
@@ -469,8 +478,6 @@ protected:
             .GetBounty()
             .amountOnPlayers[target];
     }
-
-    CommandOrders orders{GetGame(), Selection::Get()};
 };
 
 TEST_F(BountyTargetTest, TheBountyKeyChoosesTheHighestBountyAndThePiratesTargetOnlyWhileNobodyHasOne)
@@ -492,6 +499,47 @@ TEST_F(BountyTargetTest, TheBountyKeyChoosesTheHighestBountyAndThePiratesTargetO
     EXPECT_EQ(userInterface.FindHighestBountyTarget(), 1);
     EXPECT_TRUE(userInterface.PerformUserInputAction(UserInputID::IncreaseBountyOnHighestEnemy, true));
     EXPECT_EQ(GetGame().GetCommands().GetSentCount(CommandId::ChangePlayerBounty), 1);
+}
+
+class AllyRequestTest : public ThreePlayersTest
+{
+protected:
+    AllyRequestTest() : ThreePlayersTest(0) {}
+
+    /// A planet of the owner, -1 for none.
+    Entity* FindPlanet(int owner)
+    {
+        for (Entity* planet : GetGalaxy().GetEntities(EntityType::Planet))
+            if (GetOwnerPlayerIndex(planet) == owner)
+                return planet;
+        return nullptr;
+    }
+};
+
+/// The requests go to the owner of what is sub-selected, an ally: to stop at once, and to attack or defend the gravity
+/// well that a click then names.
+TEST_F(AllyRequestTest, TheRequestsToAnAllyAreSentFromTheirKeysAndClicks)
+{
+    using enum UserInputID;
+    UserInterface& userInterface = UserInterface::Get();
+    CommandSystem& commands = GetGame().GetCommands();
+    Entity* ally = FindPlanet(2);
+    Entity* unowned = FindPlanet(-1);
+    ASSERT_TRUE(ally && unowned);
+    EXPECT_FALSE(userInterface.PerformUserInputAction(PingAllyStop, true)) << "nothing of the ally's selected";
+    Selection::Get().SelectOnly(ally);
+
+    EXPECT_TRUE(userInterface.PerformUserInputAction(PingAllyStop, true));
+    EXPECT_EQ(commands.GetSentCount(CommandId::PingAllyRequest), 1);
+    EXPECT_TRUE(userInterface.PerformUserInputAction(PingAllyAttack, true));
+    ASSERT_EQ(userInterface.GetMode(), TargetingMode::PingAllyAttack);
+    userInterface.OnEntityClicked(unowned, CursorButton::Primary, 0, -1);
+    EXPECT_EQ(commands.GetSentCount(CommandId::PingAllyRequest), 2);
+    EXPECT_TRUE(userInterface.PerformUserInputAction(PingAllyDefend, true));
+    ASSERT_EQ(userInterface.GetMode(), TargetingMode::PingAllyDefend);
+    userInterface.OnEntityClicked(ally, CursorButton::Primary, 0, -1);
+    EXPECT_EQ(commands.GetSentCount(CommandId::PingAllyRequest), 3);
+    EXPECT_EQ(userInterface.GetMode(), TargetingMode::NoTargeting);
 }
 
 /// What lies over the view, as the HUD and the developers' tools tell it.
