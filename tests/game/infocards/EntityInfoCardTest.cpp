@@ -33,6 +33,7 @@
 #include "game/units/squads/ISquadOwner.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
+#include "tests/support/InfoCardLines.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/ScriptedGame.h"
 #include "tests/support/TestFiles.h"
@@ -47,36 +48,6 @@ namespace Velk
 {
 namespace
 {
-
-/// A card as lines of words: "title Name [number]", "row ID [value] [value]", "text Words", "gap".
-std::vector<std::string> Describe(const InfoCardTranscript& transcript)
-{
-    std::vector<std::string> lines;
-    for (const InfoCardTranscript::Entry& entry : transcript.entries)
-    {
-        std::ostringstream line;
-        switch (entry.kind)
-        {
-        case InfoCardTranscript::EntryKind::Row:
-            line << "row ";
-            break;
-        case InfoCardTranscript::EntryKind::Text:
-            line << "text ";
-            break;
-        case InfoCardTranscript::EntryKind::Title:
-            line << "title ";
-            break;
-        case InfoCardTranscript::EntryKind::Gap:
-            line << "gap";
-            break;
-        }
-        line << ToUtf8(entry.id.View());
-        for (const DynamicString& value : entry.values)
-            line << " [" << ToUtf8(value.View()) << "]";
-        lines.push_back(line.str());
-    }
-    return lines;
-}
 
 /// A seeded game on "Crossing" played through the game's interface with its HUD, the camera over the local home.
 class EntityInfoCardTest : public ScriptedGame
@@ -122,7 +93,7 @@ protected:
     std::vector<std::string> Hover(Point point)
     {
         MoveCursor(point);
-        return Describe(DetailedInfoCardWindow::Get().Transcribe());
+        return DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
     }
 
     bool RunFramesUntil(const std::function<bool()>& condition, int maxFrames)
@@ -273,7 +244,7 @@ TEST_F(EntityInfoCardTest, ASquadShowsItsCarrierAndItsNextFighter)
                            ToUtf8(hull.View()) + "]");
     }
     expected.push_back("gap");
-    EXPECT_EQ(Describe(DetailedInfoCardWindow::Get().Transcribe()), expected);
+    EXPECT_EQ(DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe()), expected);
 }
 
 TEST_F(EntityInfoCardTest, HoveringAModuleUnderConstructionShowsItsProgress)
@@ -353,7 +324,7 @@ TEST_F(EntityInfoCardTest, AnAbilitysCardTellsWhomItTargetsItsCostsAndWhatItsBuf
     ASSERT_NE(repair, nullptr);
     ASSERT_EQ(repair->GetIAbility()->GetLevel(true), 0);
     DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubjectWithOptions(repair, nullptr, true, -1, -1));
-    const std::vector<std::string> card = Describe(DetailedInfoCardWindow::Get().Transcribe());
+    const std::vector<std::string> card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
     const std::vector<std::string> expected = {
         "title Repair Drones",
         "gap",
