@@ -544,17 +544,24 @@ float IPlanet::GetBaseAllegiance(int homePlanetDistance)
     return table[entry];
 }
 
+float IPlanet::GetMaxAllegiance(const PlayerRelations& players) const
+{
+    const PlanetData& rules = GameplayConstantsSystem::Get().planetData;
+    const int ownerIndex = GetOwnerIndex();
+    const float base = GetBaseAllegiance(homePlanetDistance);
+    if (!players.HasPlayer(ownerIndex))
+        return float(double(base) + rules.allegianceGainFromCultureMax);
+    return float(double(base) + rules.allegianceGainFromCultureMax +
+                 players.GetResearchFloatModifier(ownerIndex, ResearchFloatModifierType::AllegianceFromCultureMaxPerc));
+}
+
 void IPlanet::UpdateAllegiance(float dt, const PlayerRelations& players)
 {
     const PlanetData& rules = GameplayConstantsSystem::Get().planetData;
     const int ownerIndex = GetOwnerIndex();
 
     const float base = GetBaseAllegiance(homePlanetDistance);
-    float maximum = float(double(base) + rules.allegianceGainFromCultureMax);
-    if (players.HasPlayer(ownerIndex))
-        maximum = float(
-            double(base) + rules.allegianceGainFromCultureMax +
-            players.GetResearchFloatModifier(ownerIndex, ResearchFloatModifierType::AllegianceFromCultureMaxPerc));
+    const float maximum = GetMaxAllegiance(players);
 
     const IOrbitBody* body = owner.GetIOrbitBody();
     const float culture = body ? body->GetAverageCulturePerc(ownerIndex, players) : 0.0f;

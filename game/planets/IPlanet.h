@@ -82,6 +82,10 @@ public:
     void SetAllegiance(float newAllegiance) { allegiance = newAllegiance; }
     float GetAllegianceRate() const { return allegianceRate; }
 
+    /// The most that culture raises the allegiance to: the base of the distance from home, the rules' gain from
+    /// culture, and the owner's research towards it.
+    float GetMaxAllegiance(const PlayerRelations& players) const;
+
     /// Phase-lane jumps from the owner's home planet; -1 for none.
     int GetHomePlanetDistance() const { return homePlanetDistance; }
     void SetHomePlanetDistance(int distance) { homePlanetDistance = distance; }
