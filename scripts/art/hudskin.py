@@ -510,7 +510,7 @@ def icon_underlays():
     """name, pixels, whether the brush keeps its edges when it stretches. Frames show what the cursor is over (pale),
     the entity that the HUD shows in detail (bright and thick) and the rest of the selection (thin); fills lie under
     the selected icons; the busy underlays are white, for the blinking colour to tint. A few badges of the bottom bar
-    follow."""
+    follow, and the icons of its panel of figures."""
     square, circle = rounded_box(1.5, 4.0), ring(16, 16, 14.5)
     brackets = corners(2.0, 7.0)
     states = (("CursorOver", PALE, 1.2), ("SubSelected", CYAN, 2.2), ("Selected", CYAN, 1.2))
@@ -536,6 +536,24 @@ def icon_underlays():
     # carrier has left to spend, how full a stack is, and a fleet's leader.
     for name, shapes in icon_badges():
         yield "HUDIconBadge" + name, render(shapes, UNDERLAY), False
+    # The icons of the bottom bar's panel of figures, each standing for a figure or a ranking.
+    for name, shapes in panel_icons():
+        yield "BottomBarInfo" + name, render(shapes, UNDERLAY), False
+
+
+def panel_icons():
+    """(name, layers) of each icon of the bottom bar's panel: hull, shields and antimatter, a planet's allegiance,
+    exploration and health, and the three rankings."""
+    c = 16
+    yield "Hull", [(capital(c, c), STEEL, True), (capital(c, c), PALE, False)]
+    yield "Shield", [(polygon((6, 5), (26, 5), (26, 15), (c, 28), (6, 15)), CYAN, False)]
+    yield "AntiMatter", [(disc(c, c, 4.0), VIOLET, True), (ring(c, c, 10), CYAN, False)]
+    yield "Allegiance", layers(flag(c, c))
+    yield "Bonus", [(eye(c, c), PALE, False), (disc(c, c, 3.0), AMBER, True)]
+    yield "Health", [(plus(c, c, 9), GREEN, False), (ring(c, c, 13), PALE, False)]
+    yield "RankingMilitary", [(crosshair(c, c, 8), RED, False)]
+    yield "RankingCivilian", [(house(c, c), PALE, False), (star(c, c + 2, 4, 2), AMBER, True)]
+    yield "RankingEconomy", [(coin(c, c, 10), AMBER, False)]
 
 
 def icon_badges():

@@ -15,7 +15,7 @@ namespace Velk
 
 BottomWindow::BottomWindow(const Galaxy& galaxy, GameEventSystem& events)
     : Window(u"BottomWindow"), galaxy(galaxy), userInputGridWindow(galaxy.GetPlayerSystem()),
-      pictureWindow(galaxy.GetPlayerSystem()),
+      pictureWindow(galaxy.GetPlayerSystem()), entityInfoWindow(galaxy.GetPlayerSystem()),
       pingGameEventsButton(gameEventCategoryButtonDef, events, galaxy.GetPlayerSystem(), GameEventCategory::Ping),
       productionGameEventsButton(gameEventCategoryButtonDef, events, galaxy.GetPlayerSystem(),
                                  GameEventCategory::Production),
@@ -28,7 +28,7 @@ BottomWindow::BottomWindow(const Galaxy& galaxy, GameEventSystem& events)
          {&openEntityDetailsButton, &toggleScuttleButton, &pingButton, &toggleIsAutoPlaceModuleActiveButton})
         button->SetGalaxy(&galaxy);
     AddChildren(userInputGridWindow, pictureWindow, openEntityDetailsButton, toggleScuttleButton, pingButton,
-                toggleIsAutoPlaceModuleActiveButton, pingGameEventsButton, productionGameEventsButton,
+                toggleIsAutoPlaceModuleActiveButton, entityInfoWindow, pingGameEventsButton, productionGameEventsButton,
                 allianceGameEventsButton, threatGameEventsButton);
     RegisterDef(windowDefName);
 }
@@ -44,6 +44,7 @@ void BottomWindow::Describe(Fields& fields)
     fields("toggleScuttleButton", toggleScuttleButton);
     fields("pingButton", pingButton);
     fields("toggleIsAutoPlaceModuleActiveButton", toggleIsAutoPlaceModuleActiveButton);
+    fields("entityInfoWindow", entityInfoWindow);
     fields("gameEventCategoryButtonDef", gameEventCategoryButtonDef);
     fields("pingGameEventsButton", pingGameEventsButton);
     fields("productionGameEventsButton", productionGameEventsButton);

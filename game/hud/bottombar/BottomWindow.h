@@ -3,6 +3,7 @@
 #include "engine/foundation/math/Size.h"
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/windows/Window.h"
+#include "game/hud/bottombar/BottomEntityInfoWindow.h"
 #include "game/hud/bottombar/BottomGameEventCategoryButton.h"
 #include "game/hud/bottombar/BottomPictureWindow.h"
 #include "game/hud/bottombar/BottomUserInputGridWindow.h"
@@ -17,9 +18,9 @@ struct GameEvent;
 class GameEventSystem;
 
 /// The strip at the bottom of the screen during a game, centred: the action grid of what the selection can do, the
-/// picture of the sub-selected entity, the buttons that rename, scuttle or ping the selected entity and switch the
-/// automatic placement of modules, and the buttons of the four lists of game events, over the race's backdrop and
-/// under its overlay. Its size and its children's places come from the definition
+/// picture of the sub-selected entity and the panel of its figures, the buttons that rename, scuttle or ping the
+/// selected entity and switch the automatic placement of modules, and the buttons of the four lists of game events,
+/// over the race's backdrop and under its overlay. Its size and its children's places come from the definition
 /// "BottomBar".
 class BottomWindow final : public Window, public WindowDef
 {
@@ -40,6 +41,7 @@ public:
     const UserInputActionButton& GetScuttleButton() const { return toggleScuttleButton; }
     const UserInputActionButton& GetAutoPlaceModuleButton() const { return toggleIsAutoPlaceModuleActiveButton; }
     BottomPictureWindow& GetPictureWindow() { return pictureWindow; }
+    BottomEntityInfoWindow& GetEntityInfoWindow() { return entityInfoWindow; }
     const BottomGameEventCategoryButton& GetGameEventButton(GameEventCategory category) const;
 
     /// From the top-left corner of the ping button to the bottom-right corner of the threat button.
@@ -69,6 +71,7 @@ private:
     UserInputActionButton toggleIsAutoPlaceModuleActiveButton{UserInputID::ToggleIsAutoPlaceModuleActive,
                                                               SettingKey::IsAutoPlaceModuleActive};
     BottomPictureWindow pictureWindow;
+    BottomEntityInfoWindow entityInfoWindow;
     BottomGameEventCategoryButton::Def gameEventCategoryButtonDef;
     BottomGameEventCategoryButton pingGameEventsButton;
     BottomGameEventCategoryButton productionGameEventsButton;

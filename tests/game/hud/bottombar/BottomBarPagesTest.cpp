@@ -1,9 +1,11 @@
+#include "engine/foundation/text/Utf.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/abilities/IAbilityContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/bottombar/BottomEntityInfoWindow.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/icons/EntityIconDrawing.h"
 #include "game/hud/interface/CommandOrders.h"
@@ -11,18 +13,25 @@
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/InfoCardStringInfo.h"
+#include "game/infocards/InfoCardTranscript.h"
 #include "game/net/commands/Command.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
+#include "game/player/rankings/PlayerRanking.h"
 #include "game/session/events/GameEvent.h"
 #include "game/session/events/GameEventSystem.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/ships/IFrigate.h"
+#include "game/view/colors/HUDColor.h"
 #include "game/view/scene/CameraInfo.h"
 #include "game/view/scene/CameraSystem.h"
+#include "tests/support/InfoCardLines.h"
 #include "tests/support/ScriptedGame.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -63,6 +72,20 @@ protected:
         {
             const IPlayerOwned* owned = entity->GetIPlayerOwned();
             if (owned && owned->GetPlayerIndex() == 0 && query(*entity))
+                return entity;
+        }
+        return nullptr;
+    }
+
+    Entity* GetHome() { return GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetHomePlanet(); }
+
+    /// The galaxy's first planet that answers the query.
+    template<class Query>
+    Entity* FindPlanet(Query query)
+    {
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        {
+            if (entity->GetIPlanet() && query(*entity))
                 return entity;
         }
         return nullptr;
@@ -165,7 +188,7 @@ TEST_F(BottomBarPagesTest, ClicksOnAGameEventButtonWalkItsListBothWaysAndTheHove
 {
     GameEventSystem& events = GetGame().GetGameEvents();
     events.Reset();
-    Entity* home = GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetHomePlanet();
+    Entity* home = GetHome();
     ASSERT_NE(home, nullptr);
     const std::vector<Entity*> planets = TakePlanets(GetGalaxy(), *home, 3);
     ASSERT_EQ(planets.size(), 3u);
@@ -226,6 +249,115 @@ TEST_F(BottomBarPagesTest, ThePictureShowsTheSubSelectedEntitysCardAndAClickTake
     const ZoomFocusPos& focus = CameraSystem::Get().GetCameraInfo().GetController().GetZoomFocus();
     EXPECT_TRUE(focus.IsEntityFocus());
     EXPECT_EQ(focus.zoomTarget, frigate);
+}
+
+/// The texts of an item's figures, in order.
+std::vector<std::string> ReadValues(const BottomEntityInfoWindow::Item& item)
+{
+    std::vector<std::string> texts;
+    for (const InfoCardStringInfo& value : item.values)
+        texts.push_back(ToUtf8(value.GetText()));
+    return texts;
+}
+
+std::vector<BottomEntityInfoWindow::InfoType> ReadTypes(const BottomEntityInfoWindow::Items& items)
+{
+    std::vector<BottomEntityInfoWindow::InfoType> types;
+    for (const BottomEntityInfoWindow::Item& item : items)
+        types.push_back(item.type);
+    return types;
+}
+
+TEST_F(BottomBarPagesTest, ThePanelShowsAShipsFiguresAPlanetsWhileThePlayerSeesItAndTheRankingsWithNothingSubSelected)
+{
+    using enum BottomEntityInfoWindow::InfoType;
+    const BottomEntityInfoWindow& panel = HUD::Get().GetBottomBar()->GetEntityInfoWindow();
+    Entity* ship = GetGalaxy().CreateEntity(EntityDefName(u"CapitalShipTechBattleship"));
+    ASSERT_NE(ship, nullptr);
+    GetGalaxy().FlushAddedEntities();
+    ship->GetIPlayerOwned()->SetPlayerIndex(0);
+    IDamage& damage = *ship->GetIDamage();
+    ASSERT_GT(damage.GetMaxShieldPoints(), 400.0f);
+    damage.SetHullAndShieldPoints(1000.75f, 400.5f);
+    SelectAndRead(*ship);
+
+    const BottomEntityInfoWindow::Items items = panel.CollectShownItems();
+    EXPECT_EQ(ReadTypes(items), (std::vector{ShipHull, ShipShield, ShipAntimatter}));
+    const int maxHull = int(damage.GetMaxHullPoints());
+    EXPECT_EQ(ReadValues(items[0]), (std::vector<std::string>{"1000", std::to_string(maxHull)}));
+    EXPECT_EQ(ReadValues(items[1]),
+              (std::vector<std::string>{"400", std::to_string(int(damage.GetMaxShieldPoints()))}));
+    const HUDColor& colors = HUDColor::Get();
+    EXPECT_EQ(items[0].values[0].GetColour(), colors.GetHullColor(1000.75f / damage.GetMaxHullPoints(), 1.0f));
+    EXPECT_EQ(items[0].values[1].GetColour(), colors.GetNormalColor(1.0f));
+
+    // The home planet, seen, at three quarters of its allegiance; the ship's figures give way to the planet's.
+    IPlanet& home = *GetHome()->GetIPlanet();
+    home.SetAllegiance(0.756f);
+    home.SetHealth(321.9f);
+    SelectAndRead(*GetHome());
+    const BottomEntityInfoWindow::Items planetItems = panel.CollectShownItems();
+    EXPECT_EQ(ReadTypes(planetItems), (std::vector{PlanetAllegiance, PlanetBonus, PlanetHealth}));
+    EXPECT_EQ(ReadValues(planetItems[0]), std::vector<std::string>{"76%"});
+    EXPECT_EQ(ReadValues(planetItems[2]), (std::vector<std::string>{"321", std::to_string(int(home.GetMaxHealth()))}));
+
+    // A planet that the player does not detect shows nothing of itself.
+    Entity* hidden = FindPlanet([&](Entity& planet) {
+        return !GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->IsEntityDetected(planet);
+    });
+    ASSERT_NE(hidden, nullptr);
+    SelectAndRead(*hidden);
+    EXPECT_TRUE(panel.CollectShownItems().IsEmpty());
+
+    Selection::Get().SelectOnly(nullptr);
+    const BottomEntityInfoWindow::Items rankings = panel.CollectShownItems();
+    EXPECT_EQ(ReadTypes(rankings), (std::vector{MilitaryPlayerRanking, CivilianPlayerRanking, EconomyPlayerRanking}));
+    const PlayerRanking& ranking = GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetRanking();
+    EXPECT_EQ(ReadValues(rankings[1]),
+              std::vector<std::string>{ToUtf8(ranking.GetRankNumberText(PlayerRankingType::Civilian).View())});
+}
+
+TEST_F(BottomBarPagesTest, AnItemUnderTheCursorShowsItsCardFromItsCorner)
+{
+    using enum BottomEntityInfoWindow::InfoType;
+    BottomEntityInfoWindow& panel = HUD::Get().GetBottomBar()->GetEntityInfoWindow();
+    IPlanet& home = *GetHome()->GetIPlanet();
+    home.SetAllegiance(1.0f);
+    SelectAndRead(*GetHome());
+
+    // The corner of the allegiance's area counts as inside it.
+    const Rectangle allegiance = panel.GetTypeArea(PlanetAllegiance);
+    MoveCursor({allegiance.left, allegiance.top});
+    RunFrame();
+    ASSERT_EQ(panel.GetHoveredType(), PlanetAllegiance);
+    std::vector<std::string> card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    // At home, at full allegiance below its most of 1.12 (a base of 1 at no jumps and 0.12 from culture): two
+    // decimals, and nothing lost.
+    ASSERT_EQ(card.size(), 11u);
+    EXPECT_TRUE(card[5].starts_with("row IDSBottomEntityInfoWindowInfoCardAllegianceRate ["));
+    card[5] = "rate";
+    EXPECT_EQ(card,
+              (std::vector<std::string>{
+                  "title Allegiance", "row IDSBottomEntityInfoWindowInfoCardHomePlanetDistance [0]", "gap",
+                  "row IDSBottomEntityInfoWindowInfoCardMaxAllegiance [112.00%]",
+                  "row IDSBottomEntityInfoWindowInfoCardCurrentAllegiance [100.00%]", "rate", "gap",
+                  "row IDSBottomEntityInfoWindowInfoCardTaxIncomeGainedFromAllegiance [0%]",
+                  "row IDSBottomEntityInfoWindowInfoCardExtractorIncomeGainedFromAllegiance [0%]", "gap", "gap"}));
+
+    // With nothing sub-selected the military ranking's card lists its three parts under the overall rank.
+    Selection::Get().SelectOnly(nullptr);
+    const Rectangle military = panel.GetTypeArea(MilitaryPlayerRanking);
+    MoveCursor(military.GetCenter());
+    RunFrame();
+    ASSERT_EQ(panel.GetHoveredType(), MilitaryPlayerRanking);
+    card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    ASSERT_EQ(card.size(), 7u);
+    EXPECT_EQ(card[0], "title Military Ranking");
+    EXPECT_TRUE(card[1].starts_with("row IDSPlayerRankingString [Overall] ["));
+    EXPECT_EQ(card[2], "gap");
+    EXPECT_TRUE(card[3].starts_with("row IDSPlayerRankingString [Fleet] ["));
+    EXPECT_TRUE(card[4].starts_with("row IDSPlayerRankingString [Defenses] ["));
+    EXPECT_TRUE(card[5].starts_with("row IDSPlayerRankingString [Capital Ships] ["));
 }
 
 } // namespace
