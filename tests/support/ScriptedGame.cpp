@@ -59,6 +59,12 @@ void ScriptedGame::StartGame(const GameStart& start)
     ASSERT_TRUE(game->StartGame(start));
 }
 
+bool ScriptedGame::LoadSavedGame(StringView name)
+{
+    game->EndGame(false);
+    return game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(name)});
+}
+
 void ScriptedGame::RunFrame()
 {
     windowEvents.Poll();

@@ -39,6 +39,9 @@ protected:
     GalaxyView& GetView() { return *view; }
     Galaxy& GetGalaxy() { return game->GetGalaxy(); }
 
+    /// As the game program loads a saved game of the user: the running game ends and the saved one starts.
+    bool LoadSavedGame(StringView name);
+
     void RunFrame();
     void RunFrames(int count);
 

@@ -42,7 +42,8 @@ TEST_F(PresentationSavesTest, ASavedGameKeepsTheCamera)
 
     controller.SetZoomFocusEntity(star, false, true, 5000.0f);
     controller.Update();
-    ASSERT_TRUE(game.GetSaves().LoadGame(SavedGameKind::SaveSinglePlayer, u"Camera"));
+    game.EndGame(false);
+    ASSERT_TRUE(game.StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Camera"}));
     EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), 123456.0f);
     EXPECT_EQ(CameraSystem::Get().GetCamera().GetPosition(), seen);
 

@@ -377,7 +377,7 @@ TEST_F(EmpireWindowTest, PinsSurviveASaveAndALoadAndASynchronisationSnapshotHold
     ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Pins", false));
     Window().UnpinAll();
     ASSERT_TRUE(Window().GetPinnedEntities().IsEmpty());
-    ASSERT_TRUE(GetGame().GetSaves().LoadGame(SavedGameKind::SaveSinglePlayer, u"Pins"));
+    ASSERT_TRUE(LoadSavedGame(u"Pins"));
 
     std::vector<int> loaded;
     for (Entity* entity : Window().GetPinnedEntities())

@@ -1,3 +1,4 @@
+#include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
@@ -5,10 +6,15 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/player/IPlayer.h"
 #include "game/session/GameSaves.h"
+#include "game/session/SyncMonitor.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/ships/IFrigate.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/ScriptedGame.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
 
 namespace Velk
 {
@@ -52,7 +58,6 @@ protected:
     }
 
     bool Save(StringView name) { return GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, name, false); }
-    bool Load(StringView name) { return GetGame().GetSaves().LoadGame(SavedGameKind::SaveSinglePlayer, name); }
 
     CommandOrders orders{GetGame(), Selection::Get()};
     Entity* frigate = nullptr;
@@ -71,7 +76,7 @@ TEST_F(InterfaceLifecycleTest, AHotKeyGroupIsKeptInASavedGame)
     Click(*FindOnScreen(*home));
     TapKey(Key::Digit1, {Key::LeftControl});
     ASSERT_EQ(UserInterface::Get().GetHotKeyGroups().GetGroup(1).Front(), home);
-    ASSERT_TRUE(Load(u"Grouped"));
+    ASSERT_TRUE(LoadSavedGame(u"Grouped"));
     RunFrame();
     const EntityList& group = UserInterface::Get().GetHotKeyGroups().GetGroup(1);
     ASSERT_EQ(group.GetCount(), 1);
@@ -123,11 +128,47 @@ TEST_F(InterfaceLifecycleTest, AShipThatTheInterfaceHoldsEverywhereDiesAndTheGam
     UserInterface::Get().PerformUserInputAction(UserInputID::CameraZoomInstant1, true);
     RunFrames(10);
     ASSERT_TRUE(Save(u"After"));
-    ASSERT_TRUE(Load(u"After"));
+    ASSERT_TRUE(LoadSavedGame(u"After"));
     RunFrames(10);
     TapKey(Key::Digit1);
     RunFrames(5);
 }
+
+/// A game summed in full detail, with the interface started or not, saved and loaded as the player does.
+class FullCheckSumSaveTest : public ScriptedGame, public testing::WithParamInterface<bool>
+{
+protected:
+    FullCheckSumSaveTest()
+    {
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
+        if (IsInterfaceStarted())
+            UserInterface::Get().Start(GetGame(), GetView());
+        StartGame(3);
+    }
+    ~FullCheckSumSaveTest() override
+    {
+        if (IsInterfaceStarted())
+            UserInterface::Get().Stop();
+    }
+
+    static bool IsInterfaceStarted() { return GetParam(); }
+};
+
+TEST_P(FullCheckSumSaveTest, ALoadSumsAsTheSaveDidAndHoldsWhatTheGameHeld)
+{
+    RunFrames(40);
+    const int entityCount = GetGalaxy().GetSpatialEntities().GetCount();
+    ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Full", false));
+    const std::uint32_t savedSum = GetGame().GetSyncMonitor().GetCheckSum();
+
+    ASSERT_TRUE(LoadSavedGame(u"Full"));
+    EXPECT_EQ(GetGame().GetSyncMonitor().GetCheckSum(), savedSum);
+    EXPECT_EQ(GetGalaxy().GetSpatialEntities().GetCount(), entityCount);
+    RunFrames(10);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InterfaceStartedOrNot, FullCheckSumSaveTest, testing::Bool());
 
 } // namespace
 } // namespace Velk
