@@ -220,6 +220,12 @@ bool GameSaves::LoadGame(SavedGameKind kind, StringView name)
 
 bool GameSaves::LoadSavedGame(StringView path)
 {
+    // Clearing numbers entities from 0 again, and every entity since then took a number.
+    if (galaxy.GetNextEntityID() != 0)
+    {
+        ReportError("The saved game %s was not read: a game is still running; end it first.", path);
+        return false;
+    }
     std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
     if (!archive)
         return false;

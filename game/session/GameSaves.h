@@ -48,7 +48,8 @@ public:
     void FinishBackgroundSaves();
 
     /// Into the galaxy that the game has cleared and set running. False, after a report, when the file cannot be
-    /// read or has another version.
+    /// read or has another version, and when the galaxy still holds a game: a saved galaxy read over a live one would
+    /// add every entity and player a second time.
     bool LoadGame(SavedGameKind kind, StringView name);
 
     /// The body of a saved game, in the direction of the fields.

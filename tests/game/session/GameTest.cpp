@@ -29,6 +29,7 @@
 #include "game/session/NetworkSystem.h"
 #include "game/session/SavedGames.h"
 #include "game/session/SelectedEntities.h"
+#include "game/session/SyncMonitor.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/KeptGameNotices.h"
 #include "tests/support/TestEntities.h"
@@ -722,6 +723,28 @@ TEST_F(GameTest, ALoadReportsAStateUnlikeTheSavedOneOnlyWhereBothTimesSummedIt)
     EXPECT_THAT(saveAndLoad(3, 3, true), ElementsAre(HasSubstr("isn't the same as the state of the game saved out")));
     EXPECT_THAT(saveAndLoad(3, 0, false), IsEmpty()) << "loaded without a checksum";
     EXPECT_THAT(saveAndLoad(0, 3, false), IsEmpty()) << "saved without one";
+}
+
+// Read over the running game, a saved galaxy would add each of its entities and players beside those that are there.
+TEST_F(GameTest, ASavedGameIsReadOnlyIntoAGalaxyThatTheGameHasCleared)
+{
+    StartNewGame();
+    RunFrames(5);
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
+    const Galaxy& galaxy = game->GetGalaxy();
+    const int entityCount = galaxy.GetSpatialEntities().GetCount();
+    const std::uint32_t sum = SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy);
+
+    EXPECT_FALSE(game->GetSaves().LoadGame(SavedGameKind::SaveSinglePlayer, u"Kept"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a game is still running")));
+    EXPECT_EQ(GetTick(), 5);
+    EXPECT_EQ(galaxy.GetSpatialEntities().GetCount(), entityCount);
+    EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy), sum);
+
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Kept"));
+    EXPECT_EQ(galaxy.GetSpatialEntities().GetCount(), entityCount);
+    EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy), sum);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GameTest, KeepsTheLocalPlayersGameEventsInASavedGame)
