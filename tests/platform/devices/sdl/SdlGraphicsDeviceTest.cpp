@@ -257,10 +257,12 @@ TEST_F(SdlGraphicsDeviceTest, FramesWaitForTheDisplayOnlyWhileVerticalSyncIsOn)
     EXPECT_EQ(SDL_GL_GetSwapInterval(), 1);
 }
 
-TEST_F(SdlGraphicsDeviceTest, AMinimisedWindowDrawsNothingAndTheResetDrawsTheSamePictureAgain)
+TEST_F(SdlGraphicsDeviceTest, AMinimisedWindowDropsItsTargetsAndDrawsNothingAndTheResetDrawsTheSamePictureAgain)
 {
     StartGraphics(frameSize);
     SdlGraphicsDevice& graphics = devices->graphics;
+    const auto targetBeforeLoss = graphics.CreateRenderTarget(u"Target", {8, 8});
+    ASSERT_TRUE(targetBeforeLoss);
     EXPECT_GT(CountSamplesWritten([&] { DrawScene(graphics); }), 0u);
     const Bitmap before = graphics.ReadBackBuffer();
     graphics.Present();
@@ -280,6 +282,21 @@ TEST_F(SdlGraphicsDeviceTest, AMinimisedWindowDrawsNothingAndTheResetDrawsTheSam
     DrawScene(graphics);
     const Bitmap after = graphics.ReadBackBuffer();
     EXPECT_TRUE(std::ranges::equal(after.GetPixels(), before.GetPixels()));
+
+    // The loss dropped the target made before it; one made after the reset is drawn into.
+    WriteEffect("Prim2D.fx");
+    const auto overlay = graphics.CreateEffect(u"Prim2D.fx", false);
+    const auto remadeTarget = graphics.CreateRenderTarget(u"Target", {8, 8});
+    ASSERT_TRUE(overlay && remadeTarget);
+    const auto fillTarget = [&](const DeviceTexture& target) {
+        graphics.SetRenderTarget(&target);
+        return CountSamplesWritten([&] {
+            graphics.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(-0.5f, -0.5f, 7.5f, 7.5f, 0xFFFFFFFF), {});
+        });
+    };
+    EXPECT_EQ(fillTarget(*targetBeforeLoss), 0u);
+    EXPECT_EQ(fillTarget(*remadeTarget), 64u);
+    graphics.SetRenderTarget(nullptr);
 }
 
 TEST_F(SdlGraphicsDeviceTest, TextIsDrawnWithinItsWidthLineAndClipAndAMissingTypefaceFallsBack)
