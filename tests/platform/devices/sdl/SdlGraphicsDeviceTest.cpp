@@ -3,12 +3,16 @@
 #include "platform/devices/sdl/graphics/OpenGl.h"
 #include "platform/devices/sdl/graphics/SdlGraphicsDevice.h"
 #include "tests/platform/devices/sdl/DisplayTest.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TestFiles.h"
 
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -341,6 +345,17 @@ TEST_F(SdlGraphicsDeviceTest, TextIsDrawnWithinItsWidthLineAndClipAndAMissingTyp
     EXPECT_GT(countLit(clipped, clip), 10);
     EXPECT_EQ(countLit(clipped, everywhere), countLit(clipped, clip)) << "no ink beyond the clip";
     EXPECT_LT(countLit(clipped, everywhere), countLit(whole, everywhere));
+}
+
+TEST_F(SdlGraphicsDeviceTest, WithoutAFontToStandInATypefaceIsReportedOnceAndHasNoFont)
+{
+    // A font configuration that knows no fonts, read when the first typeface is looked for.
+    WriteWholeFile("NoFonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    const ScopedVariable noFonts("FONTCONFIG_FILE", std::filesystem::absolute("NoFonts.conf").c_str());
+    StartGraphics(frameSize);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(devices->graphics.CreateFont(u"Captions", 16), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("'Captions' is not to be had")));
 }
 
 } // namespace
