@@ -1,6 +1,9 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "game/abilities/CanUseAbilityStatus.h"
+#include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
@@ -13,6 +16,7 @@
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/EntityDisplayName.h"
 #include "game/infocards/InfoCardStringInfo.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/net/commands/Command.h"
@@ -30,6 +34,7 @@
 #include "tests/support/InfoCardLines.h"
 #include "tests/support/ScriptedGame.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -358,6 +363,46 @@ TEST_F(BottomBarPagesTest, AnItemUnderTheCursorShowsItsCardFromItsCorner)
     EXPECT_TRUE(card[3].starts_with("row IDSPlayerRankingString [Fleet] ["));
     EXPECT_TRUE(card[4].starts_with("row IDSPlayerRankingString [Defenses] ["));
     EXPECT_TRUE(card[5].starts_with("row IDSPlayerRankingString [Capital Ships] ["));
+}
+
+TEST_F(BottomBarPagesTest, TheAntimattersCardNamesEachAbilityThatWaitsForAntimatterWithTheSecondsUntilItIsReady)
+{
+    using enum BottomEntityInfoWindow::InfoType;
+    Entity* ship = GetGalaxy().CreateEntity(EntityDefName(u"CapitalShipTechBattleship"));
+    ASSERT_NE(ship, nullptr);
+    GetGalaxy().FlushAddedEntities();
+    ship->GetIPlayerOwned()->SetPlayerIndex(0);
+    IAbilityContainer& abilities = *ship->GetIAbilityContainer();
+    abilities.CreateAbilities(true);
+    for (Entity* ability : abilities.GetAbilities())
+    {
+        if (ability)
+            ability->GetIAbility()->RaiseLevel();
+    }
+    IAntiMatterPool& pool = *ship->GetIAntiMatterPool();
+    pool.SpendAntiMatter(pool.GetAntiMatter());
+    ASSERT_GT(pool.GetAntiMatterRestoreRate(), 0.0f);
+    SelectAndRead(*ship);
+
+    // From an empty pool each ability that costs antimatter waits its whole cost at the pool's rate.
+    std::vector<std::string> expected = {"title Antimatter"};
+    for (Entity* ability : abilities.GetAbilities())
+    {
+        const IAbility* part = ability ? ability->GetIAbility() : nullptr;
+        if (!part || part->GetCanUseStatus(false, nullptr, true) != CanUseAbilityStatus::NotEnoughAntiMatter)
+            continue;
+        const long seconds = std::lround(part->GetAntiMatterCost(true) / pool.GetAntiMatterRestoreRate());
+        expected.push_back("row IDSBottomEntityInfoWindowInfoCardAbilityStatus [" +
+                           ToUtf8(GetEntityDisplayName(ability)) + "] [" + std::to_string(seconds) + "]");
+    }
+    ASSERT_GT(expected.size(), 1u) << "an ability waits for antimatter";
+    expected.push_back("gap");
+
+    BottomEntityInfoWindow& panel = HUD::Get().GetBottomBar()->GetEntityInfoWindow();
+    MoveCursor(panel.GetTypeArea(ShipAntimatter).GetCenter());
+    RunFrame();
+    ASSERT_EQ(panel.GetHoveredType(), ShipAntimatter);
+    EXPECT_EQ(DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe()), expected);
 }
 
 } // namespace
