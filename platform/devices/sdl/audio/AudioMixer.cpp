@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Velk
@@ -53,12 +54,14 @@ AudioChannel AudioMixer::Play(const MixSource& source, const ChannelSettings& se
     return voice.channel;
 }
 
-/// Ends the sample of the lowest priority that lies below this one, the oldest of equals.
+/// Ends the sample of the lowest priority that lies below this one, the oldest of equals. A stream never gives way,
+/// so it is passed over rather than keep the samples above it from giving way.
 bool AudioMixer::MakeRoom(int priority)
 {
-    const auto lowest =
-        std::ranges::min_element(voices, {}, [](const Voice& voice) { return voice.settings.priority; });
-    if (lowest == voices.end() || lowest->settings.priority >= priority || lowest->source.stream)
+    const auto lowest = std::ranges::min_element(voices, {}, [](const Voice& voice) {
+        return voice.source.stream ? std::numeric_limits<int>::max() : voice.settings.priority;
+    });
+    if (lowest == voices.end() || lowest->source.stream || lowest->settings.priority >= priority)
         return false;
     voices.erase(lowest);
     return true;
