@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
+
 namespace Velk
 {
 namespace
@@ -21,6 +23,17 @@ std::uint32_t ToSdlFlags(std::uint32_t parts)
     return flags;
 }
 
+/// Without a display SDL falls back on drivers that draw where nobody sees it, unless one is asked for by name.
+bool IsUnseenVideoDriver()
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked && *asked) || !driver)
+        return false;
+    const std::string_view name = driver;
+    return name == "offscreen" || name == "dummy";
+}
+
 } // namespace
 
 SdlLibrary::SdlLibrary(std::uint32_t parts) : flags(ToSdlFlags(parts))
@@ -30,7 +43,17 @@ SdlLibrary::SdlLibrary(std::uint32_t parts) : flags(ToSdlFlags(parts))
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     isOpen = SDL_InitSubSystem(flags) == 0;
     if (!isOpen)
+    {
         error = GetSdlError();
+        return;
+    }
+    if ((flags & SDL_INIT_VIDEO) && IsUnseenVideoDriver())
+    {
+        error = DynamicString(u"there is no X or Wayland server, only SDL's " + ToUtf16(SDL_GetCurrentVideoDriver()) +
+                              u" driver, which shows nothing");
+        SDL_QuitSubSystem(flags);
+        isOpen = false;
+    }
 }
 
 SdlLibrary::~SdlLibrary()
