@@ -265,9 +265,9 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
             options.isPaced = false;
             continue;
         }
-        if (name == "--window")
+        if (name == "--window" || name == "--headless")
         {
-            options.isWindowed = true;
+            options.isWindowAsked = name == "--window";
             continue;
         }
 

@@ -81,7 +81,10 @@ struct GameProgramOptions
     std::vector<PlannedSave> saves;
     std::optional<int> checkSumDetail;
     bool isPaced = true;
-    bool isWindowed = false; ///< Played in a window of the desktop, rather than headless.
+    /// Played in a window of the desktop, rather than headless: --window or --headless, and without either the
+    /// user's setting "PlayInWindow".
+    std::optional<bool> isWindowAsked;
+    bool isWindowed = false; ///< As asked, once the user's settings are read.
 
     std::string dataFolder = "data/";
     std::string userFolder;
@@ -140,6 +143,7 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--fast                 as fast as it can, rather than 100 ticks a second\n"
     "\t--window               play in a window, with sound, the keyboard, the mouse and game pads; the game runs\n"
     "\t                       until the window is closed unless --until-tick or --until-victory ends it first\n"
+    "\t--headless             play without a window; without either, the user's setting PlayInWindow decides\n"
     "Where:\n"
     "\t--data FOLDER          the data root, data/ unless given\n"
     "\t--user-folder FOLDER   where the user's folders are made\n"

@@ -717,8 +717,8 @@ std::unique_ptr<InstalledDisplay> OpenDisplay()
     return std::make_unique<InstalledDisplay>(std::move(devices));
 }
 
-/// Headless, the engine loads only what a game needs; in a window, the main loop starts the engine whole, with the
-/// devices and the game.
+/// Headless, the engine loads only what a game needs, over the user's settings that are read already; in a window, the
+/// main loop starts the engine whole, with the devices and the game.
 bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLoop, InstalledDisplay* display)
 {
     if (mainLoop)
@@ -728,17 +728,32 @@ bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLo
             display->ApplyVerticalSync();
         });
     }
-    Settings::Get().Load();
     ApplyOptionSettings(options);
     StringSystem::Get().Load();
     BrushSystem::Get().LoadBrushSets();
     return game.Initialize();
 }
 
-int RunGame(const GameProgramOptions& options)
+/// Whether to open a window: as the options ask, or else as the user's settings say. False, after a report, for what
+/// the program cannot do then.
+bool DecideOnWindow(GameProgramOptions& options)
+{
+    Settings::Get().Load();
+    options.isWindowed = options.isWindowAsked.value_or(Settings::Get().GetBool(SettingKey::PlayInWindow));
+    if (const std::string unsupported = FindUnsupportedRequest(options); !unsupported.empty())
+    {
+        PrintError(unsupported);
+        return false;
+    }
+    return true;
+}
+
+int RunGame(GameProgramOptions options)
 {
     PresentationSystems systems(EngineOptions{.userDataFolder = ToUtf16(options.userFolder)});
     Console console;
+    if (!DecideOnWindow(options))
+        return exitFailure;
     std::unique_ptr<InstalledDisplay> display;
     if (options.isWindowed && !(display = OpenDisplay()))
         return exitFailure;
@@ -794,11 +809,6 @@ int RunGameProgram(std::span<const std::string_view> commandLine)
     if (!parsed.error.empty())
     {
         PrintError(parsed.error + " (see --help)");
-        return exitFailure;
-    }
-    if (const std::string unsupported = FindUnsupportedRequest(parsed.options); !unsupported.empty())
-    {
-        PrintError(unsupported);
         return exitFailure;
     }
     return RunGame(parsed.options);

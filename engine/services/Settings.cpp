@@ -18,7 +18,7 @@ namespace
 using enum SettingKey;
 
 constexpr StringView fileName = u"user.setting";
-constexpr int fileVersion = 191;
+constexpr int fileVersion = 192;
 
 constexpr std::array textureQualityKeys = {
     TextureQualityForShipColor,  TextureQualityForShipData,   TextureQualityForShipBump,   TextureQualityForModuleColor,

@@ -96,6 +96,16 @@ protected:
     }
 };
 
+/// A program asked for a window where there is no display says so in one line, and plays nothing.
+void ExpectNoDisplayToOpenAWindowOn(const Outcome& outcome)
+{
+    EXPECT_EQ(outcome.status, failureStatus);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_THAT(outcome.errors,
+                AllOf(StartsWith("kelvort-game: --window: No display to open a window on: "), EndsWith("\n")));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1);
+}
+
 TEST_F(GameProgram, PlaysASavedGameRecordsItAndPlaysTheRecordingBack)
 {
     MakeSavedGame(u"Start");
@@ -277,6 +287,26 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
     EXPECT_THAT(help.output, StartsWith("Usage: kelvort-game [options]\n"));
 }
 
+TEST_F(GameProgram, OpensAWindowWhenTheUsersSettingAsksUnlessToldToPlayHeadless)
+{
+    Settings::Get().SetBool(SettingKey::PlayInWindow, true);
+    ASSERT_TRUE(Settings::Get().Save());
+    // Without a display, a window that the program opens shows itself by the line that says why it cannot; the
+    // window never falls back on a driver of SDL's that would show nothing.
+    const TemporaryFolder runtimeFolder;
+    const ScopedVariable noDisplay("DISPLAY", nullptr);
+    const ScopedVariable noWayland("WAYLAND_DISPLAY", nullptr);
+    const ScopedVariable anyDriver("SDL_VIDEODRIVER", nullptr);
+    const ScopedVariable quietWayland("XDG_RUNTIME_DIR", runtimeFolder.GetPath().c_str());
+    ExpectNoDisplayToOpenAWindowOn(Run("--random Small --seed 2 --until-tick 100"));
+
+    const Outcome headless = Run("--headless --random Small --seed 2 --until-tick 10");
+    EXPECT_EQ(headless.status, 0) << headless.errors;
+    EXPECT_EQ(headless.errors, "");
+    EXPECT_THAT(Run("--headless --random Small --seed 2").errors,
+                HasSubstr("a new or loaded game needs --until-tick, --until-victory or --window"));
+}
+
 /// The channels of a 24-bit BMP file without padded rows, top row first.
 std::vector<std::uint8_t> ReadBitmapPixels(const std::string& file, Size size)
 {
@@ -329,12 +359,7 @@ TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForThe
 
     // It never falls back to playing headless.
     const ScopedVariable noDisplay("DISPLAY", nullptr);
-    const Outcome headless = Run("--window --random Small --seed 2 --until-tick 100");
-    EXPECT_EQ(headless.status, failureStatus);
-    EXPECT_EQ(headless.output, "");
-    EXPECT_THAT(headless.errors,
-                AllOf(StartsWith("kelvort-game: --window: No display to open a window on: "), EndsWith("\n")));
-    EXPECT_EQ(std::ranges::count(headless.errors, '\n'), 1);
+    ExpectNoDisplayToOpenAWindowOn(Run("--window --random Small --seed 2 --until-tick 100"));
 }
 
 } // namespace

@@ -152,6 +152,7 @@ enum class SettingKey
 
     LogOutput,
     ShowErrors,
+    PlayInWindow, ///< The game program opens a window unless told to play headless.
     ZoomSensitivity,
     SavedGameFileFormat,
     RecordedGameFileFormat,

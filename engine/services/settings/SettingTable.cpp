@@ -160,6 +160,7 @@ constexpr std::array<SettingInfo, enumCount<SettingKey>> settingInfos = {{
 
     {LogOutput, "LogOutput", false},
     {ShowErrors, "ShowErrors", false},
+    {PlayInWindow, "PlayInWindow", false},
     {ZoomSensitivity, "ZoomSensitivity", 0.4f, UserInterface},
     {SavedGameFileFormat, "SavedGameFileFormat", 1},
     {RecordedGameFileFormat, "RecordedGameFileFormat", 1},

@@ -120,7 +120,7 @@ TEST_F(SettingsTest, EachTypeSurvivesSavingAndLoading)
     Settings::Get().SetFloat(Gamma, 0.25f);
     Settings::Get().SetBool(ShowNames, true);
     Settings::Get().SetPlayerName(std::u16string(300, u'é'));
-    EXPECT_THAT(ReadWholeFile(file), HasSubstr("TXT\nVersion 191\nPlayerName \"éé"));
+    EXPECT_THAT(ReadWholeFile(file), HasSubstr("TXT\nVersion 192\nPlayerName \"éé"));
     EXPECT_THAT(ReadWholeFile(file), EndsWith("\nTiledScreenShotSize 9\n"));
 
     Restart();
@@ -152,7 +152,7 @@ TEST_F(SettingsTest, AnOutdatedFileIsRewrittenUnread)
     WriteWholeFile(file, "TXT\nVersion 189\nPlayerName \"Old\"\n");
     Settings::Get().Load();
     EXPECT_EQ(Settings::Get().GetPlayerName(), u"NewPlayer");
-    EXPECT_THAT(ReadWholeFile(file), HasSubstr("Version 191\nPlayerName \"NewPlayer\"\n"));
+    EXPECT_THAT(ReadWholeFile(file), HasSubstr("Version 192\nPlayerName \"NewPlayer\"\n"));
 }
 
 TEST_F(SettingsTest, ShowErrorsGovernsTheDisplayOnceTheSettingsAreInForce)
