@@ -25,7 +25,9 @@ const GalaxyBasis& RenderVisibility::GetBasis(const GalaxyViewCamera& camera) co
 
 const GalaxyBasis& RenderVisibility::GetRecentBasis(const GalaxyViewCamera& camera) const
 {
-    return basisFrame >= camera.GetFrame() - 1 ? basis : GetSpatialBasis();
+    // Before the camera's first frame, a basis never blended would pass for one of the frame before.
+    const bool isBlended = basisFrame >= 0;
+    return isBlended && basisFrame >= camera.GetFrame() - 1 ? basis : GetSpatialBasis();
 }
 
 void RenderVisibility::UpdateScreenRect(const GalaxyViewCamera& camera)

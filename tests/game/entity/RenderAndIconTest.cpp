@@ -148,6 +148,12 @@ TEST_F(RenderAndIconTest, ANewEntityIsDrawnWhereItJoinsAndThenOnePeriodBehind)
     EXPECT_EQ(ship.GetInterpolationFraction(19, 0.01f), 1.0f);
     EXPECT_EQ(ship.GetInterpolationFraction(40, 0.0f), 1.0f) << "stalled ticks";
 
+    for (const int firstFrame : {0, 1})
+    {
+        camera.frame = firstFrame;
+        EXPECT_EQ(ship.GetVisibility(0).GetRecentBasis(camera).position, At(1100.0f)) << "never drawn: where it is";
+    }
+    camera.frame = 7;
     ship.BlendForFrame(camera, 15, 0.0f);
     EXPECT_EQ(ship.GetRenderBasis(camera).position, At(1050.0f));
     EXPECT_EQ(ship.GetDrawBasis(camera, false).position, At(1100.0f));
