@@ -57,6 +57,9 @@ public:
     /// its brushes for the developer overlay while its switches are on.
     void BeginPainterSection(File* dump);
 
+    /// A game with a local player has started: the scene places its camera.
+    void OnGameStarted() { scene->OnGameStarted(galaxy); }
+
     /// A tick begins: the drawing interpolates from here.
     void OnTickStarted() { tickTimer.Start(); }
 

@@ -216,7 +216,10 @@ bool Game::StartGame(const GameStart& start)
     hotReload.RegisterWatchedFiles();
     isGameRunning = true;
     if (LocalPlayer::Get().HasPlayer())
+    {
+        drawing.OnGameStarted();
         syncMonitor.OpenLog();
+    }
     if (isNewGame && galaxy.GetSetup().tutorialType == -1)
         RaiseGameStartEvent();
     galaxy.SetHideLoadScreenPending();

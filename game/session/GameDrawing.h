@@ -68,6 +68,10 @@ public:
 
     /// The camera controller's zoom by one step of the wheel.
     virtual void StartWheelZoom(bool /*zoomIn*/) {}
+
+    /// A game with a local player has started: a camera that follows no entity yet looks at the player's first
+    /// planet.
+    virtual void OnGameStarted(Galaxy& /*galaxy*/) {}
 };
 
 /// The post-process draws the scene through this: once for the view and once more for each pass it composes.

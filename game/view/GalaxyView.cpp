@@ -337,4 +337,16 @@ void GalaxyView::StartWheelZoom(bool zoomIn)
     GetMainCamera().GetController().StartWheelZoom(zoomIn);
 }
 
+void GalaxyView::OnGameStarted(Galaxy& startedGalaxy)
+{
+    CameraInfo& camera = GetMainCamera();
+    CameraController& controller = camera.GetController();
+    Entity* player = startedGalaxy.GetPlayerSystem().GetActivePlayer();
+    if (!player || controller.GetZoomFocus().zoomTarget)
+        return;
+    const EntityList& planets = player->GetIPlayer()->GetOwnedPlanets();
+    if (controller.StartGameFocus(planets.IsEmpty() ? nullptr : planets.Front()))
+        camera.GetOverlayItems().fadeInNewIcons = true;
+}
+
 } // namespace Velk

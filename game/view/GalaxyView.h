@@ -73,6 +73,7 @@ public:
     void DrawMainViewOverlays() override;
     void ClearSceneLists() override;
     void StartWheelZoom(bool zoomIn) override;
+    void OnGameStarted(Galaxy& startedGalaxy) override;
 
     /// What the developer overlay draws its figures through.
     DebugOverlayView& GetDebugView() { return debugView; }

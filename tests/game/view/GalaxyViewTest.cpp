@@ -15,6 +15,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -27,6 +28,7 @@
 #include "game/session/Game.h"
 #include "game/session/GameSaves.h"
 #include "game/session/SavedGames.h"
+#include "game/units/interface/IUserInterface.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/GalaxyViewReloads.h"
 #include "game/view/camera/GalaxyCamera.h"
@@ -564,6 +566,40 @@ TEST_F(GalaxyViewTest, AStartStopsTheCameraTransitionAndAChangedCameraSettingIsR
 
     game.EndGame(false);
     Shutdown();
+}
+
+TEST_F(GalaxyViewTest, ANewGameOpensOnTheLocalPlayersHomeFromAboveAndTheViewThenFollowsNothing)
+{
+    ASSERT_TRUE(game.Initialize());
+    view.Initialize(game.GetGalaxy());
+    view.SetViewport({640, 480});
+    game.GetDrawing().SetScene(&view);
+    GameStart start = MakeComputersOnCrossingStart(11);
+    start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+    ASSERT_TRUE(game.StartGame(start));
+
+    // The first planet that the player owns is its home, and the constructor that it starts with lies at it.
+    Entity* player = game.GetGalaxy().GetPlayerSystem().GetActivePlayer();
+    ASSERT_NE(player, nullptr);
+    Entity* home = player->GetIPlayer()->GetHomePlanet();
+    ASSERT_EQ(player->GetIPlayer()->GetOwnedPlanets().Front(), home);
+    Entity* constructor = nullptr;
+    for (Entity* child : home->GetIParent()->GetChildren())
+        constructor = constructor ? constructor : (child->GetIModuleConstructor() ? child : nullptr);
+    ASSERT_NE(constructor, nullptr);
+
+    const CameraController& controller = CameraSystem::Get().GetController();
+    EXPECT_EQ(controller.GetZoomFocus().zoomTarget, nullptr) << "the player may strafe away";
+    EXPECT_EQ(controller.GetZoomFocus().orbitBody, home);
+    EXPECT_EQ(controller.GetTargetBasis().position, constructor->GetISpatial()->GetBasis().position);
+    EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), constructor->GetIUserInterface()->GetMinZoomDistance() * 25.0f);
+    EXPECT_FLOAT_EQ(controller.GetPitch(), pi / 3.0f);
+    EXPECT_TRUE(CameraSystem::Get().GetCameraInfo().GetOverlayItems().fadeInNewIcons);
+
+    game.EndGame(false);
+    game.GetDrawing().SetScene(nullptr);
+    view.Shutdown();
+    game.Shutdown();
 }
 
 } // namespace

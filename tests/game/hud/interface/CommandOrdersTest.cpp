@@ -1,3 +1,4 @@
+#include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
@@ -26,8 +27,11 @@ namespace Velk
 namespace
 {
 
-/// A seeded game on "Crossing" whose user gives orders through the interface and the command orders, the camera over
-/// the local home, where one of the enemy's ships has come.
+/// Near enough to pick a ship, far enough to see one beside it.
+constexpr float shipViewDistance = 3000.0f;
+
+/// A seeded game on "Crossing" whose user gives orders through the interface and the command orders, the camera close
+/// to a combat ship at the local home, where one of the enemy's ships has come.
 class CommandOrdersTest : public ScriptedGame
 {
 protected:
@@ -36,7 +40,14 @@ protected:
         UserInterface::Get().Start(GetGame(), GetView());
         UserInterface::Get().SetOrders(&orders);
         StartGame(3);
-        EXPECT_TRUE(GetView().LookAtHome(0));
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        {
+            if (IsCombatShip(*entity) && GetOwnerPlayerIndex(entity) == 0)
+            {
+                CameraSystem::Get().GetController().SetZoomFocusEntity(entity, false, true, shipViewDistance);
+                break;
+            }
+        }
         RunFrames(3);
     }
     ~CommandOrdersTest() override
@@ -56,8 +67,10 @@ protected:
             if (!owned || !render || owned->GetPlayerIndex() != playerIndex || !IsCombatShip(*entity))
                 continue;
             const RenderVisibility& visibility = render->GetVisibility(camera.GetIndex());
-            if (visibility.screenFrame == camera.GetFrame() && visibility.onScreen)
-                return std::pair{entity, Point{visibility.screenX, visibility.screenY}};
+            const Point screen = {visibility.screenX, visibility.screenY};
+            if (visibility.screenFrame == camera.GetFrame() && visibility.onScreen &&
+                MainWindow::Get().GetArea().Contains(screen))
+                return std::pair{entity, screen};
         }
         return std::nullopt;
     }
