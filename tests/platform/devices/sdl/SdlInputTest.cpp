@@ -1,4 +1,6 @@
 #include "engine/foundation/text/Utf.h"
+#include "engine/media/input/GamePads.h"
+#include "platform/devices/Devices.h"
 #include "tests/platform/devices/sdl/DisplayTest.h"
 
 #include <SDL2/SDL.h>
@@ -133,6 +135,77 @@ TEST_F(SdlInputTest, TheWindowOpensCentredAtItsSizeAndKnowsWhetherTheCursorIsOve
     };
     EXPECT_FALSE(crossWindowEdge(SDL_WINDOWEVENT_LEAVE));
     EXPECT_TRUE(crossWindowEdge(SDL_WINDOWEVENT_ENTER));
+}
+
+/// Writes what the engine's pads tell as lines of text.
+class PadListener final : public InputListener
+{
+public:
+    void OnGamepadButton(int index, int button, bool isDown) override
+    {
+        lines.push_back("pad " + std::to_string(index) + " button " + std::to_string(button) +
+                        (isDown ? " down" : " up"));
+    }
+    void OnGamepadAxis(int index, int axis, float value) override
+    {
+        if (value != 0.0f)
+            lines.push_back("pad " + std::to_string(index) + " axis " + std::to_string(axis) + " " +
+                            std::to_string(value));
+    }
+    void OnGamepadPad(int index, int, Point direction) override
+    {
+        lines.push_back("pad " + std::to_string(index) + " direction " + std::to_string(direction.x) + "," +
+                        std::to_string(direction.y));
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(SdlInputTest, AVirtualControllerReachesTheEnginesPadsWithItsButtonsSticksAndTriggers)
+{
+    SDL_VirtualJoystickDesc description = {};
+    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    description.naxes = SDL_CONTROLLER_AXIS_MAX;
+    description.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
+    description.axis_mask = (1u << description.naxes) - 1;
+    description.button_mask = (1u << description.nbuttons) - 1;
+    description.name = "Test pad";
+    // SDL holds a controller's input back while no window of the program has the focus, as the test's has not.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int deviceIndex = SDL_JoystickAttachVirtualEx(&description);
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(deviceIndex);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    // SDL's sticks run downward, and its triggers from 0 to the axis' most.
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+
+    Devices::Get().Install(devices->GetDeviceSet());
+    GamePads& pads = GamePads::Get();
+    pads.FindPads();
+    EXPECT_TRUE(pads.IsConnected(0));
+    PadListener listener;
+    pads.PollConnected(listener);
+    // A is the seventh of the buttons that bindings number; the right stick points up, at full tilt.
+    EXPECT_THAT(listener.lines, ElementsAre("pad 0 direction -1,0", "pad 0 button 6 down", "pad 0 axis 0 1.000000",
+                                            "pad 0 axis 3 1.000000", "pad 0 axis 5 1.000000"));
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    listener.lines.clear();
+    pads.PollConnected(listener);
+    EXPECT_THAT(listener.lines, ElementsAre("pad 0 button 6 up", "pad 0 axis 0 1.000000", "pad 0 axis 3 1.000000",
+                                            "pad 0 axis 5 1.000000"));
+
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(deviceIndex);
+    pads.PollConnected(listener);
+    EXPECT_FALSE(pads.IsConnected(0)) << "unplugged";
+    Devices::Get().Install({});
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 TEST_F(SdlInputTest, TheClipboardKeepsText)
