@@ -42,6 +42,7 @@ has_package() {
     libvorbis-dev) has_header vorbis/vorbisfile.h ;;
     libgl1-mesa-dri) compgen -G "/usr/lib/*/dri/swrast_dri.so" >/dev/null ;;
     fonts-dejavu-core) [[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ]] ;;
+    libxfixes-dev) has_header X11/extensions/Xfixes.h ;;
     xvfb) has_command Xvfb ;;
     *) has_command "$1" ;;
     esac

@@ -3,6 +3,7 @@
 #include "platform/devices/sdl/graphics/OpenGl.h"
 #include "platform/devices/sdl/graphics/SdlGraphicsDevice.h"
 #include "tests/platform/devices/sdl/DisplayTest.h"
+#include "tests/platform/devices/sdl/ShownCursor.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TestFiles.h"
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -356,6 +358,37 @@ TEST_F(SdlGraphicsDeviceTest, WithoutAFontToStandInATypefaceIsReportedOnceAndHas
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(devices->graphics.CreateFont(u"Captions", 16), nullptr);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("'Captions' is not to be had")));
+}
+
+TEST_F(SdlGraphicsDeviceTest, TheCursorShowsItsImageWithItsHotSpotAndTheDesktopsWithoutOne)
+{
+    StartGraphics(frameSize);
+    SDL_WarpMouseInWindow(devices->window.GetSdlWindow(), 20, 20);
+    const std::optional<ShownCursor> desktops = ReadShownCursor(devices->window.GetSdlWindow());
+    ASSERT_TRUE(desktops);
+
+    Bitmap arrow({8, 6});
+    for (int y = 0; y < 6; ++y)
+    {
+        for (int x = 0; x < 8; ++x)
+            arrow.At(x, y) = {.blue = 200, .green = std::uint8_t(40 * y), .red = std::uint8_t(30 * x), .alpha = 255};
+    }
+    const auto image = devices->graphics.CreateTexture(u"Arrow", Image(arrow));
+    ASSERT_TRUE(image);
+    devices->graphics.SetCursorImage(image.get(), {3, 2});
+    const std::optional<ShownCursor> shown = ReadShownCursor(devices->window.GetSdlWindow());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->size, (Size{8, 6}));
+    EXPECT_EQ(shown->hotSpot, (Point{3, 2}));
+    std::vector<std::uint32_t> expected;
+    for (const Pixel& pixel : arrow.GetPixels())
+        expected.push_back(pixel.ToPacked());
+    EXPECT_EQ(shown->pixels, expected);
+
+    devices->graphics.SetCursorImage(nullptr, {});
+    const std::optional<ShownCursor> restored = ReadShownCursor(devices->window.GetSdlWindow());
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->pixels, desktops->pixels);
 }
 
 } // namespace
