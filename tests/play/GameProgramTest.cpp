@@ -7,6 +7,7 @@
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/hud/PresentationSaves.h"
 #include "game/session/Game.h"
+#include "tests/play/DesktopPointer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/ScopedVariable.h"
@@ -325,6 +326,8 @@ TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForThe
 {
     if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
         GTEST_SKIP() << failure;
+    // The player's pointer rests in a corner of the desktop, beside the window, where it hovers nothing of the frame.
+    ASSERT_TRUE(MoveDesktopPointer(0, 0));
     const ScopedVariable noSound("SDL_AUDIODRIVER", "dummy");
     constexpr Size pictureSize = {640, 360};
     const std::string game = "--random Small --seed 2 --until-tick 3001 --size 640x360 --focus 0 --screenshot-at 3000=";
