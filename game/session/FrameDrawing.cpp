@@ -250,7 +250,8 @@ void FrameDrawing::UpdateCursorQuery()
     {
         MainWindow& root = MainWindow::Get();
         root.DispatchInput(WindowInput::PreCursorQuery());
-        if (!root.DispatchInput(WindowInput::CursorQuery(cursor)))
+        // A cursor away from the window, or over one without the focus, hovers nothing in it.
+        if (InputState::Get().IsCursorInWindow() && !root.DispatchInput(WindowInput::CursorQuery(cursor)))
             userInterface->OnCursorQuery(cursor);
     }
     SoundSystem::Get().UpdateHoverSound();

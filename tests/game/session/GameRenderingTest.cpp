@@ -270,6 +270,16 @@ TEST_F(GameRenderingTest, UpdatesThenDrawsTheSceneThenTheInterface)
                                    "ui.Render", "ui.RenderHud", "overlay.Draw", "scene.ClearSceneLists"));
 }
 
+TEST_F(GameRenderingTest, ACursorAwayFromTheWindowHoversNothing)
+{
+    InputState::Get().SetCursorPosition(overWindow);
+    InputState::Get().SetCursorInWindow(false);
+    RunFrame();
+    EXPECT_EQ(std::ranges::count(calls, "window.PreCursorQuery"), 1) << "what was hovered is let go";
+    EXPECT_EQ(std::ranges::count(calls, "window.CursorQuery"), 0);
+    EXPECT_EQ(std::ranges::count(calls, "ui.CursorQuery"), 0);
+}
+
 TEST_F(GameRenderingTest, AnImmediateFrameStillDrawsTheHudButNotTheInterfaceOrTheOverlay)
 {
     RunFrame(true);
