@@ -751,100 +751,130 @@ void IShipPhysics::UpdateFighterSteering(float dt, GalaxyBasis& basis, bool line
     IRigidBody* body = owner.GetIRigidBody();
     if (!body)
         return;
-    const float mass = body->GetMass();
-
     if (doneLinear)
     {
-        if (!doneAngular && angularEnabled)
-            AlignWithSquadOwner(destination.forward, dt, basis);
-        if (doneAngular)
-            BrakeAngular(dt);
-        const bool brakes = destination.goal == DestinationGoal::ArriveAtSpeed
-                                ? destination.speed <= 0.0f
-                                : destination.goal != DestinationGoal::PassThrough;
-        if (brakes)
-            BrakeLinear(dt);
+        HoldFighterAtDestination(dt, basis, angularEnabled);
         return;
     }
 
-    const float acceleration = GetMaxAccelerationLinear();
-    const Vector3 toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
-    const float distance = toTarget.GetLength();
-    const Vector3 velocity = body->GetLinearVelocity();
-    const float speed = velocity.GetLength();
-
-    const float arrival = destination.goal == DestinationGoal::PassThrough ? speed : GetArrivalDistance();
-    if (distance < arrival)
+    const FighterMeasure measure = MeasureFighter(basis, *body);
+    const float arrival = destination.goal == DestinationGoal::PassThrough ? measure.speed : GetArrivalDistance();
+    if (measure.distance < arrival)
     {
         doneLinear = true;
         doneAngular = true;
         return;
     }
-    const Vector3 directionToTarget = toTarget / distance;
-    const Vector3& forward = basis.rotation.forward;
-    const float dtSquared = float(double(dt) * dt);
+    if (measure.speed <= launchSpeed)
+        LaunchFighter(measure, dt, basis, *body, linearEnabled);
+    else if (AngleBetween(measure.directionToTarget, measure.velocity / measure.speed) < straightFlightAngle)
+        FlyFighterStraight(measure, dt, basis, *body, linearEnabled, angularEnabled);
+    else
+        CurveFighterTowardTarget(measure, dt, basis, *body, linearEnabled, angularEnabled);
+}
 
-    if (speed <= launchSpeed)
+void IShipPhysics::HoldFighterAtDestination(float dt, const GalaxyBasis& basis, bool angularEnabled)
+{
+    if (!doneAngular && angularEnabled)
+        AlignWithSquadOwner(destination.forward, dt, basis);
+    if (doneAngular)
+        BrakeAngular(dt);
+    const bool brakes = destination.goal == DestinationGoal::ArriveAtSpeed
+                            ? destination.speed <= 0.0f
+                            : destination.goal != DestinationGoal::PassThrough;
+    if (brakes)
+        BrakeLinear(dt);
+}
+
+IShipPhysics::FighterMeasure IShipPhysics::MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body) const
+{
+    FighterMeasure measure;
+    measure.mass = body.GetMass();
+    measure.acceleration = GetMaxAccelerationLinear();
+    measure.toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
+    measure.distance = measure.toTarget.GetLength();
+    measure.velocity = body.GetLinearVelocity();
+    measure.speed = measure.velocity.GetLength();
+    measure.directionToTarget = measure.toTarget / measure.distance;
+    return measure;
+}
+
+void IShipPhysics::LaunchFighter(const FighterMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
+                                 bool linearEnabled)
+{
+    const float dtSquared = float(double(dt) * dt);
+    if (linearEnabled)
+        body.AddForce(
+            basis.rotation.forward *
+            float(double(measure.mass) * Min(measure.acceleration, float(double(measure.distance) / dtSquared))));
+}
+
+void IShipPhysics::FlyFighterStraight(const FighterMeasure& measure, float dt, const GalaxyBasis& basis,
+                                      IRigidBody& body, bool linearEnabled, bool angularEnabled)
+{
+    const float speed = measure.speed;
+    const float mass = measure.mass;
+    const Vector3 velocityDirection = measure.velocity / speed;
+    const float targetSpeed = GetDestinationSpeed();
+    const float maxSpeed = GetMaxSpeedLinear();
+    float slowBy = -1.0f;
+    if (ShouldStartBraking(speed, targetSpeed, measure.distance))
+        slowBy = float(double(speed) - targetSpeed);
+    else if (speed > maxSpeed)
+        slowBy = float(double(speed) - maxSpeed);
+
+    if (slowBy >= 0.0f)
     {
         if (linearEnabled)
-            body->AddForce(forward * float(double(mass) * Min(acceleration, float(double(distance) / dtSquared))));
-        return;
+            body.AddForce(velocityDirection *
+                          float(-double(mass) * Min(GetMaxDecelerationLinear(), float(double(slowBy) / dt))));
     }
-
-    const Vector3 velocityDirection = velocity / speed;
-    const float angle = AngleBetween(directionToTarget, velocityDirection);
-    const float deceleration = GetMaxDecelerationLinear();
-    if (angle < straightFlightAngle)
+    else
     {
-        const float targetSpeed = GetDestinationSpeed();
-        const float maxSpeed = GetMaxSpeedLinear();
-        float slowBy = -1.0f;
-        if (ShouldStartBraking(speed, targetSpeed, distance))
-            slowBy = float(double(speed) - targetSpeed);
-        else if (speed > maxSpeed)
-            slowBy = float(double(speed) - maxSpeed);
-
-        if (slowBy >= 0.0f)
-        {
-            if (linearEnabled)
-                body->AddForce(velocityDirection *
-                               float(-double(mass) * Min(deceleration, float(double(slowBy) / dt))));
-        }
-        else
-        {
-            Vector3 push = directionToTarget * Min(acceleration, float(Abs(float(double(speed) - maxSpeed)) / dt));
-            const Vector3 correction = (directionToTarget - velocityDirection).GetNormalized();
-            if (correction.GetLength() > 0.0f)
-                push += correction * velocity.ProjectOnto(correction).GetLength();
-            if (linearEnabled)
-                body->AddForce(push * mass);
-        }
-        if (doneAngular)
-            BrakeAngular(dt);
-        else if (angularEnabled)
-            AlignWithSquadOwner(directionToTarget, dt, basis);
-        return;
+        Vector3 push =
+            measure.directionToTarget * Min(measure.acceleration, float(Abs(float(double(speed) - maxSpeed)) / dt));
+        const Vector3 correction = (measure.directionToTarget - velocityDirection).GetNormalized();
+        if (correction.GetLength() > 0.0f)
+            push += correction * measure.velocity.ProjectOnto(correction).GetLength();
+        if (linearEnabled)
+            body.AddForce(push * mass);
     }
+    if (doneAngular)
+        BrakeAngular(dt);
+    else if (angularEnabled)
+        AlignWithSquadOwner(measure.directionToTarget, dt, basis);
+}
 
+void IShipPhysics::CurveFighterTowardTarget(const FighterMeasure& measure, float dt, GalaxyBasis& basis,
+                                            IRigidBody& body, bool linearEnabled, bool angularEnabled)
+{
+    const float speed = measure.speed;
+    const float mass = measure.mass;
+    const float acceleration = measure.acceleration;
+    const Vector3& velocity = measure.velocity;
     const Vector3 inward =
-        Vector3::CrossProduct(Vector3::CrossProduct(velocity, toTarget).GetNormalized(), velocity).GetNormalized();
+        Vector3::CrossProduct(Vector3::CrossProduct(velocity, measure.toTarget).GetNormalized(), velocity)
+            .GetNormalized();
     float curveRadius = 0.0f;
     if (inward.GetLength() > 0.0f)
-        curveRadius = float(double(distance) * 0.5 / Vector3::DotProduct(inward, directionToTarget));
+        curveRadius = float(double(measure.distance) * 0.5 / Vector3::DotProduct(inward, measure.directionToTarget));
     if (curveRadius > maxCurveRadius)
         curveRadius = maxCurveRadius;
     const float turnSpeed = Sqrt(float(double(curveRadius) * acceleration));
     if (linearEnabled)
     {
         if (turnSpeed > speed)
-            body->AddForce(forward * float(double(mass) * Min(acceleration, float((double(turnSpeed) - speed) / dt))));
+            body.AddForce(basis.rotation.forward *
+                          float(double(mass) * Min(acceleration, float((double(turnSpeed) - speed) / dt))));
         else
-            body->AddForce(velocityDirection *
-                           float(-double(mass) * Min(deceleration, float((double(speed) - turnSpeed) / dt))));
+            body.AddForce(
+                velocity / speed *
+                float(-double(mass) * Min(GetMaxDecelerationLinear(), float((double(speed) - turnSpeed) / dt))));
     }
     turnCircleCentre = basis.position.Add(inward * float(double(speed) * speed / acceleration));
+    const float dtSquared = float(double(dt) * dt);
     if (linearEnabled)
-        body->AddForce(inward * float(double(mass) * Min(acceleration, float(double(distance) / dtSquared))));
+        body.AddForce(inward * float(double(mass) * Min(acceleration, float(double(measure.distance) / dtSquared))));
     if (doneAngular)
         BrakeAngular(dt);
     else if (angularEnabled)

@@ -210,6 +210,38 @@ private:
     /// Banks toward the side of the destination, by at most the pass's roll step.
     void RollIntoTurn(const SteeringMeasure& measure, float dt, GalaxyBasis& basis, bool angularEnabled);
 
+    /// What one steering pass of a fighter measures before it acts.
+    struct FighterMeasure
+    {
+        float mass = 0.0f;
+        float acceleration = 0.0f;
+        Vector3 toTarget;
+        float distance = 0.0f;
+        Vector3 velocity;
+        float speed = 0.0f;
+        Vector3 directionToTarget;
+    };
+
+    // The steps of a fighter's steering pass: once arrived it holds; on its way it launches from rest, flies straight
+    // while its flight points near the destination, and otherwise curves toward it.
+
+    /// Turns with the carrier to the destination's facing and brakes unless the goal flies on.
+    void HoldFighterAtDestination(float dt, const GalaxyBasis& basis, bool angularEnabled);
+    FighterMeasure MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body) const;
+
+    /// Below the launch speed: a push along the nose, no more than reaches the destination in one pass.
+    void LaunchFighter(const FighterMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
+                       bool linearEnabled);
+
+    /// Brakes to the destination's speed or the top speed, or else pushes toward the destination and against the
+    /// drift; the nose turns with the carrier toward the destination.
+    void FlyFighterStraight(const FighterMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
+                            bool linearEnabled, bool angularEnabled);
+
+    /// Speeds to the speed of a curve through the destination and pulls inward along it; the nose follows the flight.
+    void CurveFighterTowardTarget(const FighterMeasure& measure, float dt, GalaxyBasis& basis, IRigidBody& body,
+                                  bool linearEnabled, bool angularEnabled);
+
     /// The shared law of turning toward an orientation. Returns false once within the tolerance, having done nothing.
     bool RotateToward(const Matrix33& target, float tolerance, float dt, const GalaxyBasis& basis, bool pushTorque,
                       bool antiParallelRule, const Vector3& upReference);
