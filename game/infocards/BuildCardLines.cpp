@@ -175,8 +175,7 @@ void AddCanBuildModuleLine(EntityInfoCardContext& context)
     const IPlanet* planet = acting ? acting->GetIPlanet() : nullptr;
     if (!planet)
         return;
-    const CanBuildPlanetModuleStatus status =
-        planet->GetModules().GetCanBuildModuleStatus(GetDefName(context), false, false, false, false);
+    const CanBuildPlanetModuleStatus status = planet->GetModules().GetCanBuildModuleStatus(GetDefName(context), {});
     const bool canBuild = status == CanBuildPlanetModuleStatus::CanBuild;
     context.AddRow(canBuildModuleId,
                    {MakeInfoCardStringIdItem(GetCanBuildPlanetModuleStatusStringId(status),
@@ -207,9 +206,8 @@ void AddCanRequestShipLine(EntityInfoCardContext& context)
     const PlanetCapitalShipManagement& ships = planet->GetShipManagement();
     const bool pending = context.GetEnvironment().arePendingValuesShown;
     AddShipRequestStatusLine(
-        context, isCapitalShip
-                     ? ships.GetCanRequestCapitalShipStatus(GetDefName(context), false, nullptr, false, pending)
-                     : ships.GetCanRequestFrigateStatus(GetDefName(context), false, nullptr, false, pending));
+        context, isCapitalShip ? ships.GetCanRequestCapitalShipStatus(GetDefName(context), {.includePending = pending})
+                               : ships.GetCanRequestFrigateStatus(GetDefName(context), {.includePending = pending}));
 }
 
 void AddModuleConstructionLine(EntityInfoCardContext& context)

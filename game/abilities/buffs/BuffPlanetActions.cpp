@@ -74,7 +74,7 @@ void IBuff::PerformSpawnResourceExtractors(const BuffInstantAction& action, cons
         const EntityDefName name = asteroid->GetIResourceAsteroid()->GetExtractorDefName(player);
         if (!name.IsSet())
             continue;
-        if (modules.GetCanBuildModuleStatus(name, false, true, false, false, asteroid) ==
+        if (modules.GetCanBuildModuleStatus(name, {.ignoreResearchAndPrice = true}, asteroid) ==
             CanBuildPlanetModuleStatus::CanBuild)
             modules.BuildModule(GalaxyPosition(), asteroid, name, true, false);
     }

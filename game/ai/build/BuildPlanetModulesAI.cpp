@@ -420,8 +420,7 @@ CanBuildPlanetModuleStatus BuildPlanetModulesAI::TryBuildModule(Entity& planet, 
         return CanBuild;
 
     GetBuildAI().PayWithMarket(modules.GetModulePrice(name));
-    const CanBuildPlanetModuleStatus status =
-        modules.GetCanPlaceModuleStatus(name, false, nullptr, position, false, false);
+    const CanBuildPlanetModuleStatus status = modules.GetCanPlaceModuleStatus(name, position, nullptr, {});
     if (status != CanBuild)
         return status;
 

@@ -104,7 +104,8 @@ private:
             const PlanetModules& modules = planet->GetIPlanet()->GetModules();
             if ((HasFreeSlotForModule(*planet, module) || (allowSlotUpgrade && CanUpgradeSlotsForModule(*planet))) &&
                 !modules.GetModuleConstructors().IsEmpty() &&
-                modules.GetCanBuildModuleStatus(NameOf(module), false, true, true, false) ==
+                modules.GetCanBuildModuleStatus(NameOf(module),
+                                                {.ignoreResearchAndPrice = true, .ignoreSlots = true}) ==
                     CanBuildPlanetModuleStatus::CanBuild)
                 out.PushBack(planet);
         }
@@ -308,7 +309,8 @@ Entity* FindPlanetForModule(Entity& player, Entity& module)
 bool HasFreeSlotForModule(Entity& planet, Entity& module)
 {
     const IPlanet* part = planet.GetIPlanet();
-    return part && part->GetModules().HasFreeModuleSlot(NameOf(module), true, true, false, false);
+    return part &&
+           part->GetModules().HasFreeModuleSlot(NameOf(module), {.countNewModule = true, .useQueuedStage = true});
 }
 
 bool HasThreateningNeighbour(Entity& planet, int playerIndex)

@@ -503,9 +503,9 @@ private:
         const bool isQueued = ships.CountRequests(capitalShip, frigate, false) > 0;
         const float progress = isQueued ? ships.GetRequestProgress(capitalShip, frigate) : 0.0f;
         AddBar(record, slot, def, ConstructionBar(progress, alpha, isQueued));
-        const CanRequestShipStatus status =
-            isCapitalShip ? ships.GetCanRequestCapitalShipStatus(name, false, nullptr, false, true)
-                          : ships.GetCanRequestFrigateStatus(name, false, nullptr, false, true);
+        const CanRequestShipStatus status = isCapitalShip
+                                                ? ships.GetCanRequestCapitalShipStatus(name, {.includePending = true})
+                                                : ships.GetCanRequestFrigateStatus(name, {.includePending = true});
         AddBadge(record, slot.area, brushes.GetPlanetBuildShipOverlayBrush(status), alpha);
         WindowPainter::Get().AddLayeredItem(record);
     }
@@ -540,8 +540,7 @@ private:
             AddCount(record, slot.area, FormatEntityCount(finished), White(alpha), Corner::TopRight);
         }
         AddBar(record, slot, def, ConstructionBar(progress, alpha, unfinished > 0));
-        const CanBuildPlanetModuleStatus status =
-            planet.GetModules().GetCanBuildModuleStatus(name, false, false, false, false);
+        const CanBuildPlanetModuleStatus status = planet.GetModules().GetCanBuildModuleStatus(name, {});
         AddBadge(record, slot.area, brushes.GetPlanetModuleOverlayBrush(status), alpha);
         WindowPainter::Get().AddLayeredItem(record);
     }

@@ -140,7 +140,8 @@ bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
         const PlanetCapitalShipManagement& shipyard = planet->GetIPlanet()->GetShipManagement();
         if (IsInputIn(input, CancelBuildCapitalShip0, CancelBuildCapitalShip9))
             return shipyard.CountCapitalShipRequests(ship, isPendingShown) > 0;
-        return shipyard.GetCanRequestCapitalShipStatus(ship, false, planetNotices, false, isPendingShown) ==
+        return shipyard.GetCanRequestCapitalShipStatus(ship,
+                                                       {.includePending = isPendingShown, .notices = planetNotices}) ==
                CanRequestShipStatus::CanRequest;
     }
     if (IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
@@ -152,7 +153,8 @@ bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
         const PlanetCapitalShipManagement& shipyard = planet->GetIPlanet()->GetShipManagement();
         if (IsInputIn(input, CancelBuildFrigate0, CancelBuildFrigate9))
             return shipyard.CountFrigateRequests(ship, isPendingShown) > 0;
-        return shipyard.GetCanRequestFrigateStatus(ship, false, planetNotices, false, isPendingShown) ==
+        return shipyard.GetCanRequestFrigateStatus(ship,
+                                                   {.includePending = isPendingShown, .notices = planetNotices}) ==
                CanRequestShipStatus::CanRequest;
     }
     if (IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
@@ -164,7 +166,7 @@ bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
             return false;
         if (IsInputIn(input, CancelBuildPlanetModule0, CancelBuildPlanetModule19))
             return !CollectUnfinishedModules(*planet, module, 1).IsEmpty();
-        return modules->GetCanBuildModuleStatus(module, false, false, false, notify) ==
+        return modules->GetCanBuildModuleStatus(module, {.showMessages = notify}) ==
                CanBuildPlanetModuleStatus::CanBuild;
     }
     if (IsInputIn(input, PlanetUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
@@ -233,7 +235,7 @@ bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
         const PlanetModules* modules = GetModulesOf(planet);
         const EntityDefName extractor = subSelected->GetIResourceAsteroid()->GetExtractorDefName(GetLocalPlayer());
         return modules && extractor.IsSet() &&
-               modules->GetCanBuildModuleStatus(extractor, false, false, false, notify, subSelected) ==
+               modules->GetCanBuildModuleStatus(extractor, {.showMessages = notify}, subSelected) ==
                    CanBuildPlanetModuleStatus::CanBuild;
     }
     case CancelBuildResourceAsteroidExtractor:

@@ -391,9 +391,9 @@ void CommandOrders::OrderPlaceModuleOnTarget(Entity* planet, Entity& target, boo
     // the same zero position.
     const GalaxyPosition position;
     IPlanet* modules = planet ? planet->GetIPlanet() : nullptr;
-    const bool isValid =
-        modules && modules->GetModules().GetCanPlaceModuleStatus(moduleDefName, !outValid, &target, position, false,
-                                                                 false) == CanBuildPlanetModuleStatus::CanBuild;
+    const bool isValid = modules && modules->GetModules().GetCanPlaceModuleStatus(moduleDefName, position, &target,
+                                                                                  {.showMessages = !outValid}) ==
+                                        CanBuildPlanetModuleStatus::CanBuild;
     if (outValid)
     {
         *outValid = isValid;

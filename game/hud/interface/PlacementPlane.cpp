@@ -158,7 +158,7 @@ void UserInterface::PlaceModuleAt(const ModeTarget& target)
     if (!planetPart || !module.IsSet() || !planetPart->GetModules().NeedsPlacementPosition(module))
         return;
     const GalaxyPosition position = GetTargetPosition(target.target);
-    if (planetPart->GetModules().GetCanPlaceModuleStatus(module, true, nullptr, position, false, false) !=
+    if (planetPart->GetModules().GetCanPlaceModuleStatus(module, position, nullptr, {.showMessages = true}) !=
         CanBuildPlanetModuleStatus::CanBuild)
         return;
     orders->OrderPlaceModuleAtPosition(*planet, position, module);

@@ -189,7 +189,7 @@ bool IPlanetModule::CanConstructionProgress() const
         return false;
     // Placeholders and the module itself do not count: a placeholder may start while its slots are free.
     const IPlanet* part = planet ? planet->GetIPlanet() : nullptr;
-    return !part || part->GetModules().HasFreeModuleSlot(owner.GetDefinition().GetName(), false, false, false, false);
+    return !part || part->GetModules().HasFreeModuleSlot(owner.GetDefinition().GetName(), {});
 }
 
 float IPlanetModule::GetModuleSetBuildTime() const

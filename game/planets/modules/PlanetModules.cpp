@@ -155,19 +155,19 @@ float PlanetModules::GetUsedModuleSlots(PlanetUpgradeSlotType slotType, bool inc
     return used;
 }
 
-bool PlanetModules::HasFreeModuleSlot(const EntityDefName& name, bool countNewModule, bool useQueuedStage,
-                                      bool includeUnstarted, bool showMessage, CanBuildPlanetModuleStatus* status) const
+bool PlanetModules::HasFreeModuleSlot(const EntityDefName& name, ModuleSlotCount count,
+                                      CanBuildPlanetModuleStatus* status) const
 {
     const IPlanetModuleDefinition* definition = ResolveModuleDefinition(name);
     const IPlanet* part = planet.GetIPlanet();
     if (!definition || !part)
         return false;
 
-    const float used = GetUsedModuleSlots(definition->slotType, includeUnstarted);
-    const float maximum = part->GetUpgrade().GetMaxModuleSlotCount(definition->slotType, useQueuedStage);
+    const float used = GetUsedModuleSlots(definition->slotType, count.includeUnstarted);
+    const float maximum = part->GetUpgrade().GetMaxModuleSlotCount(definition->slotType, count.useQueuedStage);
     const float free = float(double(maximum) - used);
     const float need = definition->slotCount;
-    const bool fits = need == 0.0f || (countNewModule ? !(double(free) - need < 0.0) : !(free < 0.0f));
+    const bool fits = need == 0.0f || (count.countNewModule ? !(double(free) - need < 0.0) : !(free < 0.0f));
     if (fits || DebugSwitches::Get().noSlotRestrictions)
         return true;
 
@@ -175,7 +175,7 @@ bool PlanetModules::HasFreeModuleSlot(const EntityDefName& name, bool countNewMo
     if (status)
         *status = civilian ? CanBuildPlanetModuleStatus::NoCivilianSlotAvailable
                            : CanBuildPlanetModuleStatus::NoTacticalSlotAvailable;
-    if (showMessage)
+    if (count.showMessage)
     {
         const StringView slotName = StringSystem::Get().GetString(
             civilian ? u"IDS_PLANETUPGRADEMODULESLOTTYPE_CIVILIAN" : u"IDS_PLANETUPGRADEMODULESLOTTYPE_TACTICAL");
@@ -193,30 +193,31 @@ bool PlanetModules::IsFreeAsteroidFor(const Entity& asteroid, ResourceType resou
            child->GetPlanet() == &planet;
 }
 
-CanBuildPlanetModuleStatus PlanetModules::GetCanBuildModuleStatus(const EntityDefName& name, bool ignoreOwnership,
-                                                                  bool ignoreResearchAndPrice, bool ignoreSlots,
-                                                                  bool showMessages, Entity* resourceAsteroid) const
+CanBuildPlanetModuleStatus PlanetModules::GetCanBuildModuleStatus(const EntityDefName& name, ModuleBuildCheck check,
+                                                                  Entity* resourceAsteroid) const
 {
     using enum CanBuildPlanetModuleStatus;
     const IPlanetModuleDefinition* definition = ResolveModuleDefinition(name);
     if (!definition)
         return NotOwnedByPlayer;
     Entity* player = GetOwnerPlayer();
-    if (!ignoreOwnership && GetOwnerIndex() == -1)
+    if (!check.ignoreOwnership && GetOwnerIndex() == -1)
         return NotOwnedByPlayer;
     EconomyNotices* notices = nullptr;
-    if (showMessages && planet.GetGalaxy())
+    if (check.showMessages && planet.GetGalaxy())
         notices = &planet.GetGalaxy()->GetPlayerSystem().GetNotices();
 
-    if (!ignoreResearchAndPrice && player &&
+    if (!check.ignoreResearchAndPrice && player &&
         !player->GetIPlayer()->GetResearch().ArePrerequisitesMet(definition->prerequisites, false, notices))
         return NotResearched;
 
     CanBuildPlanetModuleStatus slotStatus = CanBuild;
-    if (!ignoreSlots && !HasFreeModuleSlot(name, true, true, true, showMessages, &slotStatus))
+    const ModuleSlotCount count{
+        .countNewModule = true, .useQueuedStage = true, .includeUnstarted = true, .showMessage = check.showMessages};
+    if (!check.ignoreSlots && !HasFreeModuleSlot(name, count, &slotStatus))
         return slotStatus;
 
-    if (!ignoreResearchAndPrice && player)
+    if (!check.ignoreResearchAndPrice && player)
     {
         const PlayerEconomy& economy = player->GetIPlayer()->GetEconomy();
         const Price price = GetModulePrice(name);
@@ -242,17 +243,19 @@ CanBuildPlanetModuleStatus PlanetModules::GetCanBuildModuleStatus(const EntityDe
                                                                                  : NoAvailableResourceAsteroids;
 }
 
-CanBuildPlanetModuleStatus PlanetModules::GetCanPlaceModuleStatus(const EntityDefName& name, bool showMessages,
+CanBuildPlanetModuleStatus PlanetModules::GetCanPlaceModuleStatus(const EntityDefName& name,
+                                                                  const GalaxyPosition& position,
                                                                   Entity* resourceAsteroid,
-                                                                  const GalaxyPosition& position, bool ignoreOwnership,
-                                                                  bool ignoreResearchAndPrice) const
+                                                                  ModulePlaceCheck check) const
 {
-    const CanBuildPlanetModuleStatus status =
-        GetCanBuildModuleStatus(name, ignoreOwnership, ignoreResearchAndPrice, false, showMessages, resourceAsteroid);
+    const ModuleBuildCheck buildCheck{.ignoreOwnership = check.ignoreOwnership,
+                                      .ignoreResearchAndPrice = check.ignoreResearchAndPrice,
+                                      .showMessages = check.showMessages};
+    const CanBuildPlanetModuleStatus status = GetCanBuildModuleStatus(name, buildCheck, resourceAsteroid);
     if (status != CanBuildPlanetModuleStatus::CanBuild || !NeedsPlacementPosition(name) ||
         IsValidModulePosition(position, name))
         return status;
-    if (showMessages)
+    if (check.showMessages)
         RaiseGameEvent(GameEventType::InvalidModulePlacementPosition, u"IDS_GAMEMESSAGE_INVALIDMODULEPLACEMENTPOSITION",
                        {}, nullptr);
     return CanBuildPlanetModuleStatus::NoSpaceAvailable;
@@ -311,8 +314,8 @@ Entity* PlanetModules::BuildModule(const GalaxyPosition& position, Entity* resou
     if (!galaxy || !definition)
         return nullptr;
 
-    const CanBuildPlanetModuleStatus status =
-        GetCanPlaceModuleStatus(name, false, resourceAsteroid, position, ignoreOwnership, forced);
+    const CanBuildPlanetModuleStatus status = GetCanPlaceModuleStatus(
+        name, position, resourceAsteroid, {.ignoreOwnership = ignoreOwnership, .ignoreResearchAndPrice = forced});
     const bool forcedPast =
         forced && (status == NotEnoughCredits || status == NotEnoughMetal || status == NotEnoughCrystal ||
                    status == NotResearched || status == NoTacticalSlotAvailable || status == NoCivilianSlotAvailable);

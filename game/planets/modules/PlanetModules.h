@@ -22,6 +22,32 @@ class PlayerRelations;
 class RandomStream;
 struct IPlanetModuleDefinition;
 
+/// How the slots of a module are counted against the planet's.
+struct ModuleSlotCount
+{
+    bool countNewModule = false;   ///< The module's own slots join those in use.
+    bool useQueuedStage = false;   ///< The planet's slots once its queued upgrades are done.
+    bool includeUnstarted = false; ///< Placeholders not yet begun take their slots too.
+    bool showMessage = false;      ///< The owner is told of a refusal.
+};
+
+/// The tests that a module's build check leaves out, and whether it tells the owner of a refusal.
+struct ModuleBuildCheck
+{
+    bool ignoreOwnership = false;
+    bool ignoreResearchAndPrice = false;
+    bool ignoreSlots = false;
+    bool showMessages = false;
+};
+
+/// The same for placing a module, which always counts the slots.
+struct ModulePlaceCheck
+{
+    bool ignoreOwnership = false;
+    bool ignoreResearchAndPrice = false;
+    bool showMessages = false;
+};
+
 /// A planet's part that owns what concerns its modules: the module entities and the lists the build pages show, the
 /// counting of module slots, the checks that decide whether a module may be built and where it goes, its creation and
 /// its construction by the planet's constructor ships. It also holds the planet's culture figures: the culture that
@@ -55,21 +81,19 @@ public:
     /// The slots of that type that the planet's live modules take: with `includeUnstarted`, placeholders too.
     float GetUsedModuleSlots(PlanetUpgradeSlotType slotType, bool includeUnstarted) const;
 
-    /// Whether the module's slots fit beside those in use; `countNewModule` counts its own. The status, when asked, is
-    /// the slot type's refusal.
-    bool HasFreeModuleSlot(const EntityDefName& name, bool countNewModule, bool useQueuedStage, bool includeUnstarted,
-                           bool showMessage, CanBuildPlanetModuleStatus* status = nullptr) const;
+    /// Whether the module's slots fit beside those in use, counted as asked. The status, when asked, is the slot
+    /// type's refusal.
+    bool HasFreeModuleSlot(const EntityDefName& name, ModuleSlotCount count,
+                           CanBuildPlanetModuleStatus* status = nullptr) const;
 
     /// The first test that fails decides: ownership, research, slots, price, and a free resource asteroid for an
-    /// extractor (the given one, or any of the planet's).
-    CanBuildPlanetModuleStatus GetCanBuildModuleStatus(const EntityDefName& name, bool ignoreOwnership,
-                                                       bool ignoreResearchAndPrice, bool ignoreSlots, bool showMessages,
+    /// extractor (the given one, or any of the planet's); the check leaves out the tests that it names.
+    CanBuildPlanetModuleStatus GetCanBuildModuleStatus(const EntityDefName& name, ModuleBuildCheck check,
                                                        Entity* resourceAsteroid = nullptr) const;
 
     /// The build check with slots counted, then, for a module placed in orbit, whether the position is free.
-    CanBuildPlanetModuleStatus GetCanPlaceModuleStatus(const EntityDefName& name, bool showMessages,
-                                                       Entity* resourceAsteroid, const GalaxyPosition& position,
-                                                       bool ignoreOwnership, bool ignoreResearchAndPrice) const;
+    CanBuildPlanetModuleStatus GetCanPlaceModuleStatus(const EntityDefName& name, const GalaxyPosition& position,
+                                                       Entity* resourceAsteroid, ModulePlaceCheck check) const;
 
     /// Seconds, after the owner's research, the game's build speed, the planet's buffs and bonuses and enemy culture.
     float GetModuleBuildTime(const EntityDefName& name) const;

@@ -211,38 +211,33 @@ bool PlanetCapitalShipManagement::HasShipFactory(bool isCapitalShip, bool onlyWo
 }
 
 CanRequestShipStatus PlanetCapitalShipManagement::GetCanRequestCapitalShipStatus(const EntityDefName& shipType,
-                                                                                 bool forQueuedRequest,
-                                                                                 PlanetNotices* notices,
-                                                                                 bool slotsAlreadyCounted,
-                                                                                 bool includePending) const
+                                                                                 ShipRequestCheck check) const
 {
-    return GetStatus(true, shipType, forQueuedRequest, notices, slotsAlreadyCounted, includePending);
+    return GetStatus(true, shipType, check);
 }
 
 CanRequestShipStatus PlanetCapitalShipManagement::GetCanRequestFrigateStatus(const EntityDefName& shipType,
-                                                                             bool forQueuedRequest,
-                                                                             PlanetNotices* notices,
-                                                                             bool slotsAlreadyCounted,
-                                                                             bool includePending) const
+                                                                             ShipRequestCheck check) const
 {
-    return GetStatus(false, shipType, forQueuedRequest, notices, slotsAlreadyCounted, includePending);
+    return GetStatus(false, shipType, check);
 }
 
 CanRequestShipStatus PlanetCapitalShipManagement::GetCanRequestShipStatus(const EntityDefName& capitalShipType,
                                                                           const EntityDefName& frigateType) const
 {
     if (capitalShipType.IsSet())
-        return GetCanRequestCapitalShipStatus(capitalShipType, false, nullptr, false, false);
+        return GetCanRequestCapitalShipStatus(capitalShipType, {});
     if (frigateType.IsSet())
-        return GetCanRequestFrigateStatus(frigateType, false, nullptr, false, false);
+        return GetCanRequestFrigateStatus(frigateType, {});
     return CanRequestShipStatus::CanRequest;
 }
 
 CanRequestShipStatus PlanetCapitalShipManagement::GetStatus(bool isCapitalShip, const EntityDefName& shipType,
-                                                            bool forQueuedRequest, PlanetNotices* notices,
-                                                            bool slotsAlreadyCounted, bool includePending) const
+                                                            ShipRequestCheck check) const
 {
     using enum CanRequestShipStatus;
+    const bool forQueuedRequest = check.forQueuedRequest;
+    PlanetNotices* notices = check.notices;
     const int ownerIndex = GetOwnerIndex();
     if (ownerIndex == -1)
         return NoPlayerOwner;
@@ -261,12 +256,12 @@ CanRequestShipStatus PlanetCapitalShipManagement::GetStatus(bool isCapitalShip, 
 
     const PlayerEconomy& economy = owner->GetEconomy();
     const PlayerEconomyShipSlots& slots = economy.GetShipSlots();
-    const bool pending = ShowsPending(includePending);
+    const bool pending = ShowsPending(check.includePending);
     if (!DebugSwitches::Get().noSlotRestrictions)
     {
         const float available = float(double(forQueuedRequest ? slots.maxSupplySlots : slots.maxQueuedSupplySlots) -
                                       slots.GetUsedSupplySlots(pending));
-        const float needed = slotsAlreadyCounted ? 0.0f : ship->slotCount;
+        const float needed = check.slotsAlreadyCounted ? 0.0f : ship->slotCount;
         if (needed > available)
         {
             Announce(notices, GameEventType::BuyNoAvailableShipSlots, u"IDS_GAMEMESSAGE_NOAVAILABLESHIPSLOTS", planet);
@@ -285,8 +280,8 @@ CanRequestShipStatus PlanetCapitalShipManagement::GetStatus(bool isCapitalShip, 
     if (forQueuedRequest)
         return CanRequest; // a queued request is paid for
 
-    const Price price = isCapitalShip ? GetShipPrice(shipType, {}, ownerIndex, false, includePending)
-                                      : GetShipPrice({}, shipType, ownerIndex, false, includePending);
+    const Price price = isCapitalShip ? GetShipPrice(shipType, {}, ownerIndex, false, check.includePending)
+                                      : GetShipPrice({}, shipType, ownerIndex, false, check.includePending);
     if (economy.CanAfford(price, pending, economyNotices))
         return CanRequest;
     switch (economy.FindShortfall(price, pending))
@@ -486,7 +481,8 @@ bool PlanetCapitalShipManagement::CanContinue(const ShipRequest& request) const
         return true;
     const bool isCapitalShip = request.IsCapitalShip();
     const EntityDefName& name = isCapitalShip ? request.capitalShipType : request.frigateType;
-    return GetStatus(isCapitalShip, name, true, nullptr, true, false) == CanRequestShipStatus::CanRequest;
+    return GetStatus(isCapitalShip, name, {.forQueuedRequest = true, .slotsAlreadyCounted = true}) ==
+           CanRequestShipStatus::CanRequest;
 }
 
 void PlanetCapitalShipManagement::UpdateConstruction(float elapsed, bool isCapitalShip,

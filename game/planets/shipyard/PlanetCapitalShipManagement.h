@@ -22,6 +22,15 @@ class IPlayer;
 class PlanetNotices;
 struct ShipDefinition;
 
+/// How a ship request is checked.
+struct ShipRequestCheck
+{
+    bool forQueuedRequest = false;    ///< A request already queued and paid for, which its factory starts now.
+    bool slotsAlreadyCounted = false; ///< The request's supply is among the slots in use.
+    bool includePending = false;      ///< As the local player sees it, with what it has sent and not yet seen run.
+    PlanetNotices* notices = nullptr; ///< Told of a refusal, when given.
+};
+
 /// A planet's queue of the ships that its owner has bought there, capital ships and frigates together, in the order
 /// of purchase. The owner pays when a ship is queued; each working factory of the planet builds one queued ship of its
 /// kind at a time, the k-th buildable request on the k-th factory, and a finished ship is launched at its factory.
@@ -60,14 +69,10 @@ public:
     // Queries. With `includePending` the counts, resources and slots are those that the local player sees, with the
     // requests and price changes it has sent and not yet seen run; the simulation never asks for them.
 
-    /// A new request is asked for with `forQueuedRequest` and `slotsAlreadyCounted` false; the construction pass asks
-    /// for a queued request not yet started with both true. With notices, refusals are told.
-    CanRequestShipStatus GetCanRequestCapitalShipStatus(const EntityDefName& shipType, bool forQueuedRequest,
-                                                        PlanetNotices* notices, bool slotsAlreadyCounted,
-                                                        bool includePending) const;
-    CanRequestShipStatus GetCanRequestFrigateStatus(const EntityDefName& shipType, bool forQueuedRequest,
-                                                    PlanetNotices* notices, bool slotsAlreadyCounted,
-                                                    bool includePending) const;
+    /// A new request is asked for with the check's defaults; the construction pass asks for a queued request not yet
+    /// started with `forQueuedRequest` and `slotsAlreadyCounted`.
+    CanRequestShipStatus GetCanRequestCapitalShipStatus(const EntityDefName& shipType, ShipRequestCheck check) const;
+    CanRequestShipStatus GetCanRequestFrigateStatus(const EntityDefName& shipType, ShipRequestCheck check) const;
 
     /// That of the capital ship when it is named, else that of the frigate, else CanRequest.
     CanRequestShipStatus GetCanRequestShipStatus(const EntityDefName& capitalShipType,
@@ -171,8 +176,7 @@ private:
     void CollectFactories(EntityList& out, PlanetModuleRoleType type, bool onlyWorking) const;
     Entity* FindFirstModule() const;
 
-    CanRequestShipStatus GetStatus(bool isCapitalShip, const EntityDefName& shipType, bool forQueuedRequest,
-                                   PlanetNotices* notices, bool slotsAlreadyCounted, bool includePending) const;
+    CanRequestShipStatus GetStatus(bool isCapitalShip, const EntityDefName& shipType, ShipRequestCheck check) const;
     bool CanContinue(const ShipRequest& request) const;
 
     /// The factories that build the request, which is about to go, stop showing it.

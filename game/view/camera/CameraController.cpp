@@ -439,8 +439,8 @@ void CameraController::RotationStep(float dt)
 
     GalaxyBasis basis;
     basis.SetFromPositionAndDirection(eye, rotation.forward, rotation.up);
-    ApplyShake(basis, true, false, false);
-    ApplyShake(basis, false, true, true);
+    ApplyShake(basis, {.translation = true});
+    ApplyShake(basis, {.rotation = true, .startsStep = true});
     camera.SetBasis(basis);
 }
 
@@ -479,7 +479,7 @@ float CameraController::GetShakeFalloff() const
     return GetDistanceFalloff(distance, shake.size);
 }
 
-void CameraController::ApplyShake(GalaxyBasis& basis, bool doTranslation, bool doRotation, bool startStep)
+void CameraController::ApplyShake(GalaxyBasis& basis, ShakeParts parts)
 {
     if (!Settings::Get().GetBool(SettingKey::ShakeCamera))
         return;
@@ -490,12 +490,12 @@ void CameraController::ApplyShake(GalaxyBasis& basis, bool doTranslation, bool d
     const float elapsed = float(double(now) - shake.startTime);
     if (elapsed<shake.duration&& double(now) - shake.lastShakeTime> constants.shakeFrameTime)
     {
-        if (startStep)
+        if (parts.startsStep)
             shake.lastShakeTime = now;
         const float t = Min(elapsed / shake.duration, 1.0f);
         const float envelope = Square(1.0f - t);
         const float scale = shake.strength * Min(GetShakeFalloff(), envelope);
-        if (doTranslation)
+        if (parts.translation)
         {
             shake.translation = DrawShakeVector(constants.shake_xtrans, constants.shake_ytrans, constants.shake_ztrans);
             shake.driftTranslation += DrawShakeVector(constants.destabilise_xtrans, constants.destabilise_ytrans,
@@ -509,7 +509,7 @@ void CameraController::ApplyShake(GalaxyBasis& basis, bool doTranslation, bool d
             shake.translation *= scale;
             shake.driftTranslation *= scale;
         }
-        if (doRotation)
+        if (parts.rotation)
         {
             shake.rotation = DrawShakeVector(constants.shake_xrot, constants.shake_yrot, constants.shake_zrot);
             shake.driftRotation +=
@@ -519,9 +519,9 @@ void CameraController::ApplyShake(GalaxyBasis& basis, bool doTranslation, bool d
         }
     }
 
-    if (doTranslation)
+    if (parts.translation)
         basis.position = keptPosition.Add(shake.translation + shake.driftTranslation);
-    if (doRotation)
+    if (parts.rotation)
         basis.SetRotation(keptRotation);
 }
 

@@ -193,7 +193,14 @@ private:
 
     Matrix33 GetHeldRotation() const;
     GalaxyPosition GetFrontEndTarget(const Matrix33& rotation);
-    void ApplyShake(GalaxyBasis& basis, bool doTranslation, bool doRotation, bool startStep);
+    /// The parts of the basis that one call of ApplyShake moves, and whether the call opens the next shake step.
+    struct ShakeParts
+    {
+        bool translation = false;
+        bool rotation = false;
+        bool startsStep = false;
+    };
+    void ApplyShake(GalaxyBasis& basis, ShakeParts parts);
     float GetShakeFalloff() const;
     Vector3 DrawShakeVector(float x, float y, float z) const;
 

@@ -411,9 +411,8 @@ void PlaceOverlays::BuildModulePlacementPreview(int pass, Entity& planet, Entity
     {
         GalaxyBasis at = plane;
         at.position = GetSpatialPosition(planet).Add(GetTargetOffsetPoint(target->target));
-        const bool canPlace =
-            modules.GetCanPlaceModuleStatus(prototype.GetDefinition().GetName(), false, hovered, at.position, false,
-                                            false) == CanBuildPlanetModuleStatus::CanBuild;
+        const bool canPlace = modules.GetCanPlaceModuleStatus(prototype.GetDefinition().GetName(), at.position, hovered,
+                                                              {}) == CanBuildPlanetModuleStatus::CanBuild;
         const bool isAllowed = canPlace && !(isExtractor && !hovered);
         lines.BuildWorldRing(at, module->GetPlacementRadius(), isAllowed ? colors.positive : colors.negative);
         BuildModuleRangeRings(prototype, &planet, at, 1.0f);

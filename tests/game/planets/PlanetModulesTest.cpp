@@ -141,8 +141,7 @@ TEST_F(PlanetModulesTest, ABuildIsPaidAndPlacedAndAForcedOneIsFinishedForNothing
 {
     Entity& planet = CreatePlanet(builder);
     PlanetModules& modules = ModulesOf(planet);
-    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, false, false, false, false),
-              CanBuildPlanetModuleStatus::NotEnoughCredits);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, {}), CanBuildPlanetModuleStatus::NotEnoughCredits);
     EXPECT_EQ(Build(planet, cultureCentre, false), nullptr);
 
     GiveResources(builder, 1000.0f);
@@ -267,7 +266,7 @@ TEST_F(PlanetModulesTest, TheFirstFailingTestRefusesABuild)
     Entity& owned = CreatePlanet(builder);
     GiveResources(builder, 10000.0f);
     using enum CanBuildPlanetModuleStatus;
-    EXPECT_EQ(ModulesOf(unowned).GetCanBuildModuleStatus(cultureCentre, false, false, false, false), NotOwnedByPlayer);
+    EXPECT_EQ(ModulesOf(unowned).GetCanBuildModuleStatus(cultureCentre, {}), NotOwnedByPlayer);
     EXPECT_EQ(Build(unowned, cultureCentre, true), nullptr) << "forcing does not take the place of an owner";
     EXPECT_NE(Build(unowned, cultureCentre, true, true), nullptr);
 
@@ -277,18 +276,16 @@ TEST_F(PlanetModulesTest, TheFirstFailingTestRefusesABuild)
     PlanetModules& modules = ModulesOf(owned);
     EXPECT_EQ(modules.GetUsedModuleSlots(PlanetUpgradeSlotType::Civilian, true), 9.0f);
     EXPECT_EQ(modules.GetUsedModuleSlots(PlanetUpgradeSlotType::Civilian, false), 0.0f) << "placeholders";
-    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, false, false, false, false), NoCivilianSlotAvailable);
-    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, false, false, true, false), CanBuild);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, {}), NoCivilianSlotAvailable);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(cultureCentre, {.ignoreSlots = true}), CanBuild);
     EXPECT_NE(Build(owned, cultureCentre, true), nullptr) << "forced past the slots";
 
     // An extractor needs a free asteroid of its resource: the planet has two of metal and one of crystal.
     EXPECT_NE(modules.BuildModule(GalaxyPosition(), nullptr, crystalExtractor, true, false), nullptr);
-    EXPECT_EQ(modules.GetCanBuildModuleStatus(crystalExtractor, false, false, false, false),
-              NoAvailableResourceAsteroids);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(crystalExtractor, {}), NoAvailableResourceAsteroids);
     Entity* otherPlanetsAsteroid = unowned.GetIPlanet()->GetResources().GetResourceAsteroids().Front();
-    EXPECT_EQ(modules.GetCanBuildModuleStatus(metalExtractor, false, false, false, false, otherPlanetsAsteroid),
-              NoAvailableResourceAsteroids);
-    EXPECT_EQ(modules.GetCanBuildModuleStatus(metalExtractor, false, false, false, false), CanBuild);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(metalExtractor, {}, otherPlanetsAsteroid), NoAvailableResourceAsteroids);
+    EXPECT_EQ(modules.GetCanBuildModuleStatus(metalExtractor, {}), CanBuild);
 }
 
 TEST_F(PlanetModulesTest, ModulesStandOnTheRingClearOfEachOther)

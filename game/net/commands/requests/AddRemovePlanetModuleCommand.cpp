@@ -43,8 +43,7 @@ void AddRemovePlanetModuleCommand::BuildModules(const CommandSystem& commands)
         GalaxyPosition position = pos;
         if (findPositions)
             modules.FindModulePosition(position, RandomStreams::Get().simulation, moduleType);
-        if (modules.GetCanPlaceModuleStatus(moduleType, false, asteroid, position, false, false) ==
-            CanBuildPlanetModuleStatus::CanBuild)
+        if (modules.GetCanPlaceModuleStatus(moduleType, position, asteroid, {}) == CanBuildPlanetModuleStatus::CanBuild)
             modules.BuildModule(position, asteroid, moduleType, false, false);
     }
 }

@@ -46,9 +46,8 @@ void ShipRequestCommand::Execute(CommandSystem& commands)
     PlanetCapitalShipManagement& queue = planet->GetIPlanet()->GetShipManagement();
     if (isAdd)
     {
-        const CanRequestShipStatus status =
-            isCapitalShip ? queue.GetCanRequestCapitalShipStatus(shipType, false, nullptr, false, false)
-                          : queue.GetCanRequestFrigateStatus(shipType, false, nullptr, false, false);
+        const CanRequestShipStatus status = isCapitalShip ? queue.GetCanRequestCapitalShipStatus(shipType, {})
+                                                          : queue.GetCanRequestFrigateStatus(shipType, {});
         if (status != CanRequestShipStatus::CanRequest)
             return;
         isCapitalShip ? queue.AddCapitalShipRequest(shipType) : queue.AddFrigateRequest(shipType);
@@ -79,8 +78,8 @@ void ShipRequestCommand::AddPendingRequest(Entity* planet, PlayerEconomy& econom
     {
         PlanetCapitalShipManagement& queue = planet->GetIPlanet()->GetShipManagement();
         const CanRequestShipStatus status =
-            isCapitalShip ? queue.GetCanRequestCapitalShipStatus(shipType, false, nullptr, false, true)
-                          : queue.GetCanRequestFrigateStatus(shipType, false, nullptr, false, true);
+            isCapitalShip ? queue.GetCanRequestCapitalShipStatus(shipType, {.includePending = true})
+                          : queue.GetCanRequestFrigateStatus(shipType, {.includePending = true});
         const bool isAllowed = status == CanRequestShipStatus::CanRequest;
         if (isAllowed)
             price = queue.GetShipPrice(isCapitalShip ? shipType : EntityDefName(),
