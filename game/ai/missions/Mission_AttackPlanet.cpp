@@ -28,7 +28,6 @@
 #include "game/units/combat/IBombPlanetDefinition.h"
 #include "game/units/missions/MissionReassignment.h"
 #include "game/units/orders/IOrder.h"
-#include "game/units/orders/PlayerOrders.h"
 #include "game/units/ships/IFrigate.h"
 #include "game/units/ships/ShipNotices.h"
 #include "game/units/weapons/IWeaponOwner.h"
@@ -295,7 +294,7 @@ void Mission_AttackPlanet::OrderRetreat()
 {
     for (Entity* ship : GetRoster())
         if (IOrder* order = ship->GetIOrder())
-            RetreatToRefuge(*order);
+            order->Retreat();
 }
 
 void Mission_AttackPlanet::EndAllyRequest()

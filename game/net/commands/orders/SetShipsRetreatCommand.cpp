@@ -4,7 +4,6 @@
 #include "game/net/commands/CommandSystem.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/orders/IOrder.h"
-#include "game/units/orders/PlayerOrders.h"
 
 namespace Velk
 {
@@ -27,7 +26,7 @@ void SetShipsRetreatCommand::Execute(CommandSystem& commands)
         if (!ship->GetIHyperspace())
             continue;
         retreating.PushBack(ship);
-        RetreatToRefuge(*order);
+        order->Retreat();
     }
     DetachShipsFromFleetsForOrder(retreating, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
+#include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/net/commands/orders/SetShipsRetreatCommand.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"
@@ -166,6 +167,30 @@ TEST_F(OrderCommandsTest, AQueuedAttackAppendsAndAnAttackerWithoutATargetKeepsIt
     ASSERT_EQ(CountOrders(attacker), 2);
     EXPECT_EQ(attacker.GetIOrder()->GetOrderSegments().Back().order, OrderType::Attack);
     EXPECT_EQ(attacker.GetIOrder()->GetOrderSegments().Back().target, &enemy);
+}
+
+TEST_F(OrderCommandsTest, AStopDropsTheShipsOrdersAndTakesItOutOfItsFormation)
+{
+    Entity& target = ShipAt(*home, 0.0f);
+    Entity& first = ShipAt(*home, 500.0f);
+    Entity& second = ShipAt(*home, 1000.0f);
+    Entity& third = ShipAt(*home, 1500.0f);
+    RunTicks(1);
+    SetCapitalShipsMoveToTargetCommand move;
+    for (const Entity* ship : {&first, &second, &third})
+        move.GetMovers().PushBack(ship->GetID());
+    move.SetTarget(target.GetID());
+    RunAsGranted(move, 0);
+    Entity* formation = first.GetIFormationMember()->GetFormation();
+    ASSERT_TRUE(formation);
+
+    SetCapitalShipsStopCommand stop;
+    stop.GetEntities().PushBack(first.GetID());
+    RunAsGranted(stop, 0);
+    EXPECT_EQ(CountOrders(first), 0);
+    EXPECT_EQ(first.GetIFormationMember()->GetFormation(), nullptr);
+    EXPECT_EQ(CountOrders(second), 1) << "a ship that the stop does not name keeps its order";
+    EXPECT_EQ(second.GetIFormationMember()->GetFormation(), formation);
 }
 
 TEST_F(OrderCommandsTest, ARetreatSendsAShipToTheNeighbouringPlanetOnceAndLeavesAShipThatRetreats)
