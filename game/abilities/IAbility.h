@@ -63,8 +63,6 @@ struct PendingAutoCastChange
 class IAbility
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IAbility;
-
     /// The auto-cast switch starts as the definition's default.
     IAbility(Entity& abilityEntity, const IAbilityDefinition& definition);
     IAbility(const IAbility&) = delete;

@@ -17,7 +17,6 @@ class IAbility;
 class IAbilityContainer
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IAbilityContainer;
     static constexpr int slotCount = IAbilityContainerDefinition::slotCount;
 
     IAbilityContainer(Entity& owner, const IAbilityContainerDefinition& definition)

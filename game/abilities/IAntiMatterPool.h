@@ -14,8 +14,6 @@ class Fields;
 class IAntiMatterPool
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IAntiMatterPool;
-
     explicit IAntiMatterPool(Entity& owner) : owner(owner) {}
     IAntiMatterPool(const IAntiMatterPool&) = delete;
     IAntiMatterPool& operator=(const IAntiMatterPool&) = delete;

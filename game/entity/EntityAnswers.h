@@ -12,16 +12,19 @@ namespace Velk
 ///     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 ///
 /// A set that several classes share is one alias, which each extends: `ShipAnswers::With<ICapitalShip, IName>`.
-/// Every interface class names its query in a member `entityInterface`.
+/// Each interface class answers the query that the list of interfaces gives it (`entityInterfaceOf`).
 template<class... Interfaces>
 struct EntityAnswers
 {
+    static_assert(((entityInterfaceOf<Interfaces> != EntityInterface::Invalid) && ...),
+                  "an entity answers only with the interface classes of VELK_ENTITY_INTERFACES");
+
     template<class... More>
     using With = EntityAnswers<Interfaces..., More...>;
 
     static constexpr bool Contains(EntityInterface feature)
     {
-        return ((Interfaces::entityInterface == feature) || ...);
+        return ((entityInterfaceOf<Interfaces> == feature) || ...);
     }
 
     /// The entity's part of the feature, or null. An entity that belongs to a galaxy keeps the class's table of parts,
@@ -54,7 +57,7 @@ private:
         static const EntityPartOffsets parts = [&entity] {
             EntityPartOffsets measured;
             const Entity& base = entity;
-            (measured.Place(Interfaces::entityInterface, &base, static_cast<const Interfaces*>(&entity)), ...);
+            (measured.Place(entityInterfaceOf<Interfaces>, &base, static_cast<const Interfaces*>(&entity)), ...);
             return measured;
         }();
         return parts;

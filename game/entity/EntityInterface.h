@@ -5,9 +5,9 @@
 // clang-format off
 
 /// Every interface class that an entity may answer, one line each, in the fixed order of the queries. The enumeration
-/// below, its names, the declarations of the classes and Entity's queries (`GetIAttacker()`) all come from this list,
-/// so a new interface is one line here and the files of its feature. Each class still names its own line in a member
-/// `entityInterface`, which EntityAnswers reads.
+/// below, its names, the declarations of the classes, the query of each class (`entityInterfaceOf`) and Entity's
+/// queries (`GetIAttacker()`) all come from this list, so a new interface is one line here and the files of its
+/// feature.
 #define VELK_ENTITY_INTERFACES(Line) \
     Line(IAbility)                   \
     Line(IAbilityContainer)          \
@@ -105,6 +105,16 @@ enum class EntityInterface
 #undef VELK_ENTITY_INTERFACE_VALUE
     Count
 };
+
+/// The query that answers with the interface class: `entityInterfaceOf<IAttacker>` is `EntityInterface::IAttacker`.
+template<class Interface>
+inline constexpr EntityInterface entityInterfaceOf = EntityInterface::Invalid;
+
+#define VELK_ENTITY_INTERFACE_OF(Interface)                                                                            \
+    template<>                                                                                                         \
+    inline constexpr EntityInterface entityInterfaceOf<Interface> = EntityInterface::Interface;
+VELK_ENTITY_INTERFACES(VELK_ENTITY_INTERFACE_OF)
+#undef VELK_ENTITY_INTERFACE_OF
 
 constexpr EnumNames<EntityInterface> NamesOf(EntityInterface)
 {

@@ -17,8 +17,6 @@ class Fields;
 class IArchive
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IArchive;
-
     virtual ~IArchive() = default;
 
     virtual void DescribeState(Fields& fields) = 0;

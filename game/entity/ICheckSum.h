@@ -13,8 +13,6 @@ class File;
 class ICheckSum
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ICheckSum;
-
     virtual ~ICheckSum() = default;
 
     virtual std::uint32_t GetCheckSum() = 0;

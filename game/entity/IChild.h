@@ -37,8 +37,6 @@ enum class ParentListUpdate
 class IChild
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IChild;
-
     explicit IChild(Entity& owner) : owner(owner) {}
     virtual ~IChild() = default;
 

@@ -19,8 +19,6 @@ class Fields;
 class IEmpireWindow
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IEmpireWindow;
-
     /// A top-level row and a row under anything but a fleet use the first record; a row under a fleet the second.
     static constexpr int recordCount = 2;
 

@@ -10,8 +10,6 @@ namespace Velk
 class IEmpireWindowNode
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IEmpireWindowNode;
-
     virtual ~IEmpireWindowNode() = default;
 
     /// The node of the ships between planets, which the galaxy makes once a game.

@@ -15,8 +15,6 @@ class Fields;
 class IGameEvent
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IGameEvent;
-
     virtual ~IGameEvent() = default;
 
     /// Game time in seconds; 0 for a type never raised.

@@ -13,8 +13,6 @@ struct IHUDDefinition;
 class IHUD
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IHUD;
-
     explicit IHUD(const IHUDDefinition& definition) : definition(&definition) {}
 
     /// For a class without a HUD block, which answers every icon itself.

@@ -75,8 +75,6 @@ public:
 class IMainViewIcon
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMainViewIcon;
-
     /// The pass of the overlay in which icon frames are drawn, and the pass drawn over them.
     static constexpr int framePass = 0;
     static constexpr int overFramePass = 1;

@@ -26,8 +26,6 @@ enum class MeshRenderGroup
 class IMesh
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMesh;
-
     virtual ~IMesh() = default;
 
     virtual MeshRenderGroup GetRenderGroup(const GalaxyViewCamera& camera) const = 0;

@@ -27,8 +27,6 @@ public:
 class IMovingSound
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMovingSound;
-
     explicit IMovingSound(Entity& owner) : owner(owner) {}
     IMovingSound(const IMovingSound&) = delete;
     IMovingSound& operator=(const IMovingSound&) = delete;

@@ -15,8 +15,6 @@ class Fields;
 class IName
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IName;
-
     /// Code units, the terminator included.
     static constexpr int nameCapacity = 25;
 

@@ -18,8 +18,6 @@ class IChild;
 class IParent
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IParent;
-
     explicit IParent(Entity& owner) : owner(owner) {}
 
     /// The live children leave first, and so do the dead ones, so that none keeps a link to a freed parent.

@@ -22,8 +22,6 @@ struct PingNotice
 class IPing
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPing;
-
     explicit IPing(Entity& owner) : owner(owner) {}
     virtual ~IPing() = default;
 

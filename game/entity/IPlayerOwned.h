@@ -14,8 +14,6 @@ class Fields;
 class IPlayerOwned
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPlayerOwned;
-
     explicit IPlayerOwned(Entity& owner) : owner(owner) {}
     virtual ~IPlayerOwned() = default;
 

@@ -9,8 +9,6 @@ namespace Velk
 class IRelease
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IRelease;
-
     virtual ~IRelease() = default;
 
     virtual void Release() = 0;

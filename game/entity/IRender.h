@@ -20,8 +20,6 @@ struct IRenderDefinition;
 class IRender
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IRender;
-
     /// The records exist for camera 0 alone.
     static constexpr int cameraCount = 1;
 

@@ -15,8 +15,6 @@ struct GalaxyBasis;
 class ISpatial
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ISpatial;
-
     virtual ~ISpatial() = default;
 
     virtual const GalaxyBasis& GetBasis() const = 0;
@@ -44,8 +42,6 @@ private:
 class ISpatialModification
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ISpatialModification;
-
     virtual ~ISpatialModification() = default;
 
     virtual GalaxyBasis& GetModifiableBasis() = 0;

@@ -27,8 +27,6 @@ struct IOrbitBodyDefinition;
 class IOrbitBody
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IOrbitBody;
-
     /// The stretch of the body's gravity well that one mover may sweep before the next collision pass, with the
     /// entities that reach into it: the only ones that the collision pass tests against each other. The mover that
     /// opened it comes first.

@@ -40,8 +40,6 @@ struct IPlanetDefinition;
 class IPlanet
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPlanet;
-
     IPlanet(Entity& owner, const IPlanetDefinition& definition);
     virtual ~IPlanet() = default;
 

@@ -49,8 +49,6 @@ constexpr EnumNames<PlayerVictoryStatus> NamesOf(PlayerVictoryStatus)
 class IPlayer : public PlayerSimulation, public PlayerEntities
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPlayer;
-
     /// No index: 0 to 9 are the lobby's players, one per slot; 10 and up the non-player factions.
     static constexpr int noIndex = -1;
 

@@ -27,8 +27,6 @@ class Fields;
 class IBuff
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IBuff;
-
     IBuff(Entity& buffEntity, const IBuffDef& definition) : buffEntity(buffEntity), definition(&definition) {}
     virtual ~IBuff() { effectReference.StopEffects(); }
 

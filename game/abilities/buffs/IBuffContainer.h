@@ -29,8 +29,6 @@ class Mesh;
 class IBuffContainer
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IBuffContainer;
-
     /// Groups of mesh points where buff effects attach: "Above", "Aura", "Center", then "Ability-0" to "Ability-9".
     static constexpr int attachGroupCount = 13;
     static constexpr int maxAttachPointsPerGroup = 25;

@@ -14,8 +14,6 @@ struct IPlanetBonusDefinition;
 class IPlanetBonus
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPlanetBonus;
-
     IPlanetBonus(Entity& owner, const IPlanetBonusDefinition& definition) : owner(owner), definition(definition) {}
     virtual ~IPlanetBonus() = default;
 

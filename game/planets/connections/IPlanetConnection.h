@@ -24,8 +24,6 @@ class PlayerRelations;
 class IPlanetConnection
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPlanetConnection;
-
     /// One player's culture at one end of the lane.
     struct PlayerCultureInfo : Record
     {

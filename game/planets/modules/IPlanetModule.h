@@ -20,8 +20,6 @@ struct IPlanetModuleDefinition;
 class IPlanetModule
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPlanetModule;
-
     /// Why a module does not work, if it does not.
     enum class FunctionalState
     {

@@ -20,8 +20,6 @@ enum class ResourceType;
 class IRefinery
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IRefinery;
-
     IRefinery(Entity& module, const IRefineryDef& definition);
     virtual ~IRefinery();
 

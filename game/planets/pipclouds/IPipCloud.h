@@ -72,8 +72,6 @@ struct PipCloudShare
 class IPipCloud
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPipCloud;
-
     IPipCloud(Entity& owner, const IPipCloudDef& definition) : owner(owner), definition(definition) {}
     virtual ~IPipCloud() = default;
 

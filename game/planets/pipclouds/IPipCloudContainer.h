@@ -11,8 +11,6 @@ class PipCloudContainer;
 class IPipCloudContainer
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IPipCloudContainer;
-
     virtual ~IPipCloudContainer() = default;
 
     virtual PipCloudContainer& GetPipCloudContainer() = 0;

@@ -18,8 +18,6 @@ struct MeshPoint;
 class IResourceAsteroid
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IResourceAsteroid;
-
     /// Draws which of the definition's meshes the asteroid shows: always one value of the stream, and -1 when the
     /// definition lists none.
     IResourceAsteroid(Entity& owner, const IResourceAsteroidDef& definition, RandomStream& random);

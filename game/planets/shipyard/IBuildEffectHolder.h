@@ -20,7 +20,6 @@ class Entity;
 class IBuildEffectHolder : public MeshPointEffectCallback
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IBuildEffectHolder;
     static constexpr int maxEffects = MeshPointEffectCache::maxPoints;
 
     /// The running effect of one slot, which the slot forgets when it ends.

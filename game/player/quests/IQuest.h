@@ -19,8 +19,6 @@ struct IQuestDefinition;
 class IQuest
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IQuest;
-
     IQuest(Entity& owner, const IQuestDefinition& definition) : owner(owner), definition(definition) {}
     virtual ~IQuest() = default;
 

@@ -37,8 +37,6 @@ enum class ResearchStatus
 class IResearchSubject
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IResearchSubject;
-
     /// The last tier whose labs a subject can ask for.
     static constexpr int highestTier = 7;
 

@@ -16,8 +16,6 @@ struct ICargoShipDef;
 class ICargoShip
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ICargoShip;
-
     /// Where a ship is in its trip.
     enum TripState
     {

@@ -15,8 +15,6 @@ struct ITradePortDefinition;
 class ITradePort
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ITradePort;
-
     ITradePort(Entity& module, const ITradePortDefinition& definition);
     virtual ~ITradePort() = default;
 

@@ -30,7 +30,6 @@ struct IAttackerDefinition;
 class IAttacker
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IAttacker;
     /// Candidates of one distance band, by armor type.
     using TargetsByArmorType = EnumArray<ArmorType, EntityList>;
 

@@ -18,7 +18,6 @@ struct IBombPlanetDefinition;
 class IBombPlanet
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IBombPlanet;
     static constexpr int maxBombEffectPoints = 10;
 
     IBombPlanet(Entity& owner, const IBombPlanetDefinition& definition) : owner(owner), definition(definition) {}

@@ -48,8 +48,6 @@ struct HitFlags
 class IDamage
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IDamage;
-
     /// Damage on its way to the entity: it falls due after a delay, and is then dealt at once or over a duration.
     class DamageApplier
     {

@@ -17,8 +17,6 @@ class Fields;
 class IScuttle
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IScuttle;
-
     /// How long a scuttle takes: the kind's own time, scaled by the owner's research.
     struct TimeInfo
     {

@@ -14,8 +14,6 @@ struct IShieldDefinition;
 class IShield
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IShield;
-
     /// Loads the shield mesh that the definition names; a name that finds no mesh leaves none.
     explicit IShield(const IShieldDefinition& definition);
     virtual ~IShield() = default;

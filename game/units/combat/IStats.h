@@ -17,8 +17,6 @@ class Fields;
 class IStats
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IStats;
-
     /// Counts and amounts alike are held as floats.
     enum class StatType
     {

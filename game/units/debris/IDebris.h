@@ -22,8 +22,6 @@ struct IDebrisDef;
 class IDebris
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IDebris;
-
     /// The launch directions lie within this angle of the x axis: 45 degrees.
     static constexpr float launchConeAngle = 0.7853982f;
 

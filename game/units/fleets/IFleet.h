@@ -19,8 +19,6 @@ struct IFleetDefinition;
 class IFleet
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IFleet;
-
     IFleet(Entity& owner, const IFleetDefinition& definition);
     virtual ~IFleet();
 

@@ -16,8 +16,6 @@ struct IFleetMemberDefinition;
 class IFleetMember
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IFleetMember;
-
     IFleetMember(Entity& owner, const IFleetMemberDefinition& definition);
     virtual ~IFleetMember() = default;
 

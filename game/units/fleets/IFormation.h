@@ -17,8 +17,6 @@ struct IFormationDefinition;
 class IFormation
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IFormation;
-
     /// Galaxy units between the columns of frigates and of large members, and between the rows.
     static constexpr float smallSpacing = 250.0f;
     static constexpr float largeSpacing = 1000.0f;

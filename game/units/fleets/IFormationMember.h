@@ -18,8 +18,6 @@ struct IFormationMemberDefinition;
 class IFormationMember
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IFormationMember;
-
     IFormationMember(Entity& owner, const IFormationMemberDefinition& definition);
     virtual ~IFormationMember() = default;
 

@@ -11,7 +11,6 @@ namespace Velk
 class IUnitSound
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IUnitSound;
     using UnitSoundEvent = IUnitSoundDefinition::UnitSoundEvent;
 
     explicit IUnitSound(const IUnitSoundDefinition& definition) : definition(definition) {}

@@ -14,8 +14,6 @@ class Entity;
 class IUserInterface
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IUserInterface;
-
     /// Seconds over which a highlight fades from 1 to 0.
     static constexpr double highlightFadeSeconds = 3.0;
 

@@ -21,8 +21,6 @@ struct IMissionDefinition;
 class IMission : public Routine
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMission;
-
     IMission(Entity& owner, const IMissionDefinition& definition);
     ~IMission() override = default;
 

@@ -18,8 +18,6 @@ class Fields;
 class IMissionAttackPlanet
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMissionAttackPlanet;
-
     virtual ~IMissionAttackPlanet() = default;
 
     MissionAttackType GetAttackType() const { return attackType; }

@@ -11,8 +11,6 @@ class Entity;
 class IMissionColonize
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMissionColonize;
-
     virtual ~IMissionColonize() = default;
 
     /// False without a ship or a target.

@@ -15,8 +15,6 @@ class Fields;
 class IMissionRaid
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMissionRaid;
-
     virtual ~IMissionRaid() = default;
 
     Entity* GetReturnPlanet() const { return returnPlanet; }

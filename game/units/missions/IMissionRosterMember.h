@@ -13,8 +13,6 @@ class Fields;
 class IMissionRosterMember
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMissionRosterMember;
-
     virtual ~IMissionRosterMember() = default;
 
     /// Null while the ship is in no mission.

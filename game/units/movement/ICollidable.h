@@ -19,8 +19,6 @@ class Entity;
 class ICollidable
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ICollidable;
-
     explicit ICollidable(Entity& owner) : owner(owner) {}
     virtual ~ICollidable() = default;
 

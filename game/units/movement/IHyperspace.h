@@ -40,8 +40,6 @@ enum class JumpType
 class IHyperspace
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IHyperspace;
-
     explicit IHyperspace(Entity& owner) : owner(owner), effects(owner) {}
     virtual ~IHyperspace() = default;
 

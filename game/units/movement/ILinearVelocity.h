@@ -10,8 +10,6 @@ namespace Velk
 class ILinearVelocity
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ILinearVelocity;
-
     virtual ~ILinearVelocity() = default;
 
     /// Galaxy units per second.

@@ -46,8 +46,6 @@ struct GoToTargetOptions
 class IMove
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IMove;
-
     /// Within this angle a leg that turns the owner is done; radians.
     static constexpr float facingTolerance = 0.0174533f;
 

@@ -14,8 +14,6 @@ class Fields;
 class IOrbiter
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IOrbiter;
-
     /// One angular speed for every orbiter, in radians per second of game time: a degree.
     static constexpr float orbitSpeed = 0.0174533f;
 

@@ -17,8 +17,6 @@ struct IRigidBodyDefinition;
 class IRigidBody
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IRigidBody;
-
     /// The inverse inertia is fixed here from the mass of this moment; later changes of the mass leave it.
     IRigidBody(Entity& owner, const IRigidBodyDefinition& definition);
     virtual ~IRigidBody() = default;

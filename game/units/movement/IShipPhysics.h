@@ -37,8 +37,6 @@ enum class DestinationGoal
 class IShipPhysics
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IShipPhysics;
-
     /// The largest float: the arrival speed of a pass through a point.
     static constexpr float unlimitedSpeed = 3.4028235e38f;
 

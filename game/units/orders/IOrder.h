@@ -32,8 +32,6 @@ enum class GalaxyTutorialEventKind;
 class IOrder
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IOrder;
-
     /// How a new order treats the queue: the `mode` of the builders and of PushNewOrder. Any other value keeps the
     /// queue as `keepQueue` does.
     static constexpr int replaceAndLeaveFormation = 0;

@@ -15,8 +15,6 @@ struct ICannonShellDefinition;
 class ICannonShell
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ICannonShell;
-
     ICannonShell(Entity& owner, const ICannonShellDefinition& definition) : owner(owner), definition(definition) {}
     virtual ~ICannonShell() = default;
 

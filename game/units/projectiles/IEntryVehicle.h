@@ -20,8 +20,6 @@ struct Matrix33;
 class IEntryVehicle
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IEntryVehicle;
-
     /// Where the craft is in its descent.
     enum EntryState
     {

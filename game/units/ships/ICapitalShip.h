@@ -33,8 +33,6 @@ enum class AbilityUpgradeStatus
 class ICapitalShip
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ICapitalShip;
-
     static constexpr int maxExperienceLevel = 9;
 
     /// The purchase timer starts at the current game time.

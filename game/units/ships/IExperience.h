@@ -9,8 +9,6 @@ namespace Velk
 class IExperience
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IExperience;
-
     virtual ~IExperience() = default;
 
     virtual void AddExperience(float amount) = 0;

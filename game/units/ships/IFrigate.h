@@ -13,8 +13,6 @@ struct IFrigateDefinition;
 class IFrigate
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IFrigate;
-
     IFrigate(Entity& owner, const IFrigateDefinition& definition) : owner(owner), definition(definition) {}
     virtual ~IFrigate() = default;
 

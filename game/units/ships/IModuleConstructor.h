@@ -13,8 +13,6 @@ class Fields;
 class IModuleConstructor
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IModuleConstructor;
-
     explicit IModuleConstructor(Entity& owner) : owner(owner) {}
     virtual ~IModuleConstructor() = default;
 

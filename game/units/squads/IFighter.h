@@ -18,8 +18,6 @@ class Fields;
 class IFighter
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IFighter;
-
     /// Galaxy units between a fighter and the squad's lead, in a random direction.
     static constexpr float formationOffsetLength = 50.0f;
 

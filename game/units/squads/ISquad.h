@@ -20,8 +20,6 @@ struct ISquadDefinition;
 class ISquad
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ISquad;
-
     /// Below this the squad counts as 200 wide, the size its icon and its targets measure it by.
     static constexpr float baseExtent = 200.0f;
 

@@ -45,7 +45,6 @@ struct SquadTypeInfo final : Record
 class ISquadOwner
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::ISquadOwner;
     static constexpr int squadTypeCount = ISquadOwnerDefinition::squadTypeCount;
     static constexpr int maxHangarPoints = 10;
 

@@ -24,8 +24,6 @@ struct Vector3;
 class IStar
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IStar;
-
     /// The least reach of a system for culling and icon fading, in galaxy units.
     static constexpr float minExtentsRadius = 1500000.0f;
 

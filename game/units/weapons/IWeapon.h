@@ -23,7 +23,6 @@ enum class ResearchFloatModifierType;
 class IWeapon
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IWeapon;
     /// Seconds of one slot of the muzzle sound: of the guns of a salvo, one in each slot is heard.
     static constexpr float muzzleSoundSlot = 0.17f;
 

@@ -23,7 +23,6 @@ struct MeshPoint;
 class IWeaponOwner
 {
 public:
-    static constexpr EntityInterface entityInterface = EntityInterface::IWeaponOwner;
     static constexpr int maxWeapons = 3;
 
     /// The prefix of the names of a mesh's guns, which the weapon's index follows.
