@@ -345,6 +345,11 @@ void Galaxy::Update()
     pathCache->SetCachingEnabled(false);
 }
 
+TutorialEvents& Galaxy::GetTutorialEvents()
+{
+    return *tutorial;
+}
+
 int Galaxy::GetTick() const
 {
     return GameClock::Get().GetTick();

@@ -57,6 +57,7 @@ class PlayerSystem;
 class SensorSystem;
 class SpatialSystem;
 class SquadSystem;
+class TutorialEvents;
 class UIDMap;
 struct GalaxySetup;
 struct GameOptions;
@@ -254,6 +255,8 @@ public:
     const BuffContainers& GetBuffContainerSystem() const { return *buffContainers; }
 
     GalaxyTutorial& GetTutorial() { return *tutorial; }
+    /// The tutorial as the features tell it what happened.
+    TutorialEvents& GetTutorialEvents();
     SensorSystem& GetSensorSystem() { return *sensorSystem; }
     const SensorSystem& GetSensorSystem() const { return *sensorSystem; }
     PipCloudContainerSystem& GetPipCloudContainerSystem() { return *pipCloudContainerSystem; }

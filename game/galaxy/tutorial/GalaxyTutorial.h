@@ -2,7 +2,8 @@
 
 #include "engine/foundation/containers/EnumArray.h"
 #include "game/entity/EntityDefName.h"
-#include "game/galaxy/tutorial/GalaxyTutorialEventKind.h"
+#include "game/entity/TutorialEvents.h"
+#include "game/rules/records/GalaxyTutorialEventKind.h"
 
 namespace Velk
 {
@@ -19,15 +20,15 @@ struct GalaxyTutorialEventRecord
 
 /// The galaxy's tutorial, which a tutorial game's script reads once a tick: the record of the events raised for it.
 /// Only read by the local player's script, so nothing of it is saved or summed.
-class GalaxyTutorial
+class GalaxyTutorial final : public TutorialEvents
 {
 public:
     /// The flag, the definition and the parameter.
-    void NotifyEvent(GalaxyTutorialEventKind kind, const EntityDefName& definition, int parameter);
+    void NotifyEvent(GalaxyTutorialEventKind kind, const EntityDefName& definition, int parameter) override;
 
     /// An event that names no definition: its flag, and the parameter of a kind that has one.
     void RaiseEvent(GalaxyTutorialEventKind kind);
-    void RaiseEvent(GalaxyTutorialEventKind kind, int parameter);
+    void RaiseEvent(GalaxyTutorialEventKind kind, int parameter) override;
 
     /// After the script has looked, every flag goes down.
     void ClearEvents() { events = GalaxyTutorialEventRecord(); }

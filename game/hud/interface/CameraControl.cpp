@@ -8,11 +8,11 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
-#include "game/galaxy/tutorial/GalaxyTutorialEventKind.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/interface/Cursor.h"
 #include "game/player/EntityPredicates.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/rules/records/GalaxyTutorialEventKind.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/view/scene/CameraSystem.h"
 

@@ -11,10 +11,10 @@
 #include "game/entity/IMovingSound.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
@@ -272,8 +272,8 @@ void IPlanetModule::CompleteConstruction(Entity* player)
     if (galaxy)
     {
         galaxy->GetListener().RefreshCommandSlots(owner);
-        galaxy->GetTutorial().NotifyEvent(GalaxyTutorialEventKind::ModuleFinished, owner.GetDefinition().GetName(),
-                                          GetOwnerPlayerIndex(&owner));
+        galaxy->GetTutorialEvents().NotifyEvent(GalaxyTutorialEventKind::ModuleFinished,
+                                                owner.GetDefinition().GetName(), GetOwnerPlayerIndex(&owner));
     }
     if (IPlayer* owningPlayer = player ? player->GetIPlayer() : nullptr)
         owningPlayer->GetResearch().RefreshFieldInfos();

@@ -21,11 +21,11 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/entity/SpatialHelpers.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/IPlanet.h"
@@ -371,7 +371,7 @@ Entity* PlanetModules::BuildModule(const GalaxyPosition& position, Entity* resou
         PlayerStats::RecordEntityCreated(*entity);
         galaxy->GetPlayerSystem().UpdateEconomies(0.0f);
     }
-    galaxy->GetTutorial().NotifyEvent(GalaxyTutorialEventKind::ModulePlaced, name, GetOwnerIndex());
+    galaxy->GetTutorialEvents().NotifyEvent(GalaxyTutorialEventKind::ModulePlaced, name, GetOwnerIndex());
 
     const LocalPlayer& local = LocalPlayer::Get();
     const bool isLocalPlayers = local.HasPlayer() && GetOwnerIndex() == local.GetIndex();

@@ -6,11 +6,11 @@
 #include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/entitytypes/modules/PlanetModuleOrbitDef.h"
 #include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/race/IPlayerDef.h"
@@ -321,8 +321,8 @@ void IResearchSubject::QueueLevelUpgrade()
     research.RecalculateModifiers(true);
 
     if (Galaxy* galaxy = owner.GetGalaxy())
-        galaxy->GetTutorial().NotifyEvent(GalaxyTutorialEventKind::ResearchQueued, owner.GetDefinition().GetName(),
-                                          player->GetIPlayer()->GetIndex());
+        galaxy->GetTutorialEvents().NotifyEvent(GalaxyTutorialEventKind::ResearchQueued,
+                                                owner.GetDefinition().GetName(), player->GetIPlayer()->GetIndex());
 }
 
 void IResearchSubject::RemoveLevelUpgrade()

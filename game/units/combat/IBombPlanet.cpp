@@ -13,8 +13,8 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/galaxy/Galaxy.h"
-#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
@@ -120,7 +120,7 @@ void IBombPlanet::BombPlanet()
     Entity& planetEntity = *target;
     planet->ApplyBombingDamage(&owner, GetBombDamage(), GetPopulationKilled());
     if (Galaxy* galaxy = owner.GetGalaxy())
-        galaxy->GetTutorial().RaiseEvent(GalaxyTutorialEventKind::PlanetBombed, GetOwnerPlayerIndex(&owner));
+        galaxy->GetTutorialEvents().RaiseEvent(GalaxyTutorialEventKind::PlanetBombed, GetOwnerPlayerIndex(&owner));
     if (buffs)
         buffs->OnWeaponFired(WeaponClassType::PlanetBombardment, definition.bombTransitTime, &planetEntity);
     LaunchBombEffects(planetEntity);

@@ -17,11 +17,11 @@
 #include "game/entity/IName.h"
 #include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/OrbitSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
-#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/player/IPlayer.h"
@@ -265,7 +265,7 @@ void IHyperspace::BeginCharge(Entity* target)
     }
     PlaceChargeEffect(target);
     if (Galaxy* galaxy = owner.GetGalaxy())
-        galaxy->GetTutorial().RaiseEvent(GalaxyTutorialEventKind::JumpStarted, GetOwnerIndex());
+        galaxy->GetTutorialEvents().RaiseEvent(GalaxyTutorialEventKind::JumpStarted, GetOwnerIndex());
 }
 
 void IHyperspace::PlaceChargeEffect(Entity* destination)
@@ -364,7 +364,7 @@ void IHyperspace::CompleteJump(Entity* destination, JumpType type)
     Galaxy* galaxy = owner.GetGalaxy();
     Entity* arrival = destination ? OrbitBodyOf(*destination) : nullptr;
     if (galaxy && type == JumpType::Hyperspace)
-        galaxy->GetTutorial().RaiseEvent(GalaxyTutorialEventKind::JumpArrived, GetOwnerIndex());
+        galaxy->GetTutorialEvents().RaiseEvent(GalaxyTutorialEventKind::JumpArrived, GetOwnerIndex());
     DiscoverArrivingPlayer(arrival);
     hostileEnRouteNoticeSent = false;
     if (galaxy)

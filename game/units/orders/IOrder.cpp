@@ -17,9 +17,9 @@
 #include "game/entity/IName.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/PlanetFilters.h"
 #include "game/rules/DebugSwitches.h"
@@ -207,7 +207,8 @@ void IOrder::NoteMoveForTutorial(GalaxyTutorialEventKind kind, Entity* named) co
     if (!galaxy || !named)
         return;
     const IPlayerOwned* owned = owner.GetIPlayerOwned();
-    galaxy->GetTutorial().NotifyEvent(kind, named->GetDefinition().GetName(), owned ? owned->GetPlayerIndex() : -1);
+    galaxy->GetTutorialEvents().NotifyEvent(kind, named->GetDefinition().GetName(),
+                                            owned ? owned->GetPlayerIndex() : -1);
 }
 
 void IOrder::PushAutoMoveArbitraryOrder(Entity* target, const Vector3& offset, int mode)

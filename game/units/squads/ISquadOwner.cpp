@@ -16,10 +16,10 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/entitytypes/ships/SquadDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
@@ -186,8 +186,8 @@ void ISquadOwner::RequestSquad(int type)
     if (Galaxy* galaxy = owner.GetGalaxy())
     {
         galaxy->GetListener().RefreshCommandSlots(owner);
-        galaxy->GetTutorial().NotifyEvent(GalaxyTutorialEventKind::SquadRequested, definition.squadTypes[type].squad,
-                                          GetOwnerPlayerIndex());
+        galaxy->GetTutorialEvents().NotifyEvent(GalaxyTutorialEventKind::SquadRequested,
+                                                definition.squadTypes[type].squad, GetOwnerPlayerIndex());
     }
 }
 

@@ -11,7 +11,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
-#include "game/galaxy/tutorial/GalaxyTutorialEventKind.h"
+#include "game/rules/records/GalaxyTutorialEventKind.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/view/camera/GalaxyCamera.h"
 
