@@ -154,10 +154,12 @@ TEST_F(SdlAudioDeviceTest, ALoopPlaysUntilItIsStoppedAndBadFilesSayWhy)
         EXPECT_THAT(ToUtf8(audio.GetErrorText()), testing::HasSubstr("Missing.ogg"));
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Missing.ogg")));
     }
-    // It sounded for the second that it looped, and was silent for the second after it stopped.
+    // It sounded for the second that it looped, and was silent for the second after it stopped, each within the one
+    // buffer that the driver had mixed before the start or the stop and wrote after it.
     const double seconds = double(MeasureSound()) / 44100.0;
-    EXPECT_GT(seconds, 1.0);
-    EXPECT_LT(seconds, double(GetOutputFrames()) / 44100.0 - 1.0);
+    const double bufferSeconds = 1024.0 / 44100.0;
+    EXPECT_GT(seconds, 1.0 - bufferSeconds);
+    EXPECT_LT(seconds, double(GetOutputFrames()) / 44100.0 - 1.0 + bufferSeconds);
 }
 
 } // namespace
