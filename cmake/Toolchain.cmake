@@ -56,14 +56,17 @@ foreach(linker mold lld)
     endif()
 endforeach()
 
-# Loading shared libraries takes longer than converting a small file, so an optimised program needs none.
+# Loading shared libraries takes longer than converting a small file, so an optimised program needs none. A program
+# that opens a window links the desktop's libraries as they are installed: SDL loads its video and sound drivers when
+# it starts, which a static program cannot do.
 function(velk_link_for_fast_start program)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SHARED_DESKTOP" "" "")
     if(NOT CMAKE_BUILD_TYPE STREQUAL Release OR VELK_SANITIZE)
         return()
     endif()
     target_link_options(${program} PRIVATE LINKER:--gc-sections)
     check_linker_flag(CXX -static VELK_CAN_LINK_STATICALLY)
-    if(VELK_CAN_LINK_STATICALLY)
+    if(VELK_CAN_LINK_STATICALLY AND NOT arg_SHARED_DESKTOP)
         target_link_options(${program} PRIVATE -static)
     endif()
 endfunction()
