@@ -5,6 +5,7 @@
 #include "engine/foundation/time/Clock.h"
 #include "engine/foundation/time/Timer.h"
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/input/InputState.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Directories.h"
@@ -45,6 +46,9 @@ GamePictures::GamePictures(const GameProgramOptions& options, Game& game)
         return;
 
     Devices::Get().Install({.graphics = &graphics, .window = &window});
+    // Nobody points at a game without a window: its pictures show nothing hovered where the cursor would rest.
+    window.MoveCursorAway();
+    InputState::Get().SetCursorInWindow(false);
     const Directories& directories = Directories::Get();
     TextureSystem::Get().SetTextureFolder(directories.GetDirectory(Directory::Textures));
     MeshSystem::Get().SetMeshFolder(directories.GetDirectory(Directory::Mesh));
