@@ -322,9 +322,7 @@ std::vector<std::uint8_t> ReadBitmapPixels(const std::string& file, Size size)
     return pixels;
 }
 
-// Off while the window's frame holds the interface's card and highlight of the home, with the bottom bar's panel of it,
-// which the headless picture, drawn without an interface, lacks: the mean difference is 3.3 against the limit 3.
-TEST_F(GameProgram, DISABLED_PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForTheDocs)
+TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForTheDocs)
 {
     if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
         GTEST_SKIP() << failure;
