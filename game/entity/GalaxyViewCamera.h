@@ -23,6 +23,17 @@ enum class MainViewIconKind
     Fleet,
 };
 
+/// How a view shows a star too far for its mesh to be drawn.
+struct FarStarLook
+{
+    /// The star's icon is placed this many of the system's reaches from the star toward the eye.
+    float iconPlaceScale = 1.0f;
+
+    /// The icon and its glow fade in between these ratios of the star's distance to its culling distance.
+    float fadeInBegin = 0.0f;
+    float fadeInEnd = 0.0f;
+};
+
 /// What the render and icon parts of the entities need of a camera of the galaxy view, which implements it. Each
 /// camera counts the frames that it has drawn, and the parts stamp what they cache with that count.
 class GalaxyViewCamera
@@ -64,6 +75,11 @@ public:
 
     /// Where a fleet's icon sits from the screen point of its leader, in pixels.
     virtual Point GetFleetIconOffset() const { return {}; }
+
+    virtual FarStarLook GetFarStarLook() const { return {}; }
+
+    /// Draws the glow and the icon of a star too far for its mesh, faded by `alpha`.
+    virtual void DrawFarStar(Entity& /*star*/, float /*alpha*/) const {}
 
     /// Hands an icon to the view's overlay, which draws it later through IMainViewIcon::DrawIcon.
     virtual void AddOverlayItem(Entity& /*entity*/, const Rectangle& /*iconRect*/, float /*value*/, float /*rotation*/,

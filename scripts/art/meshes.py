@@ -556,6 +556,8 @@ def write_skies():
         path = data_path("GameInfo", star + ".entity")
         text = open(path, encoding="utf-8").read()
         text = re.sub(r'(?ms)^coloredSkyboxMeshNameCount \d+\n.*?(?=^iconTextureName)', "\n".join(lines) + "\n", text)
+        # Seen from beyond its system, the star is a glow in the colour of its corona.
+        text = re.sub(r'(?m)^iconTextureName ".*"$', 'iconTextureName "ParticleGlow"', text)
         with open(path, "w", encoding="utf-8", newline="\n") as out:
             out.write(text)
 

@@ -33,8 +33,8 @@ def write_far_stars():
     f = TextFile()
     f.values([("numArms", 3), ("numPointsOnArm", 13), ("deltaAngle", 0.42), ("deltaAngleMult", 1.0),
               ("deltaDist", 0.09), ("deltaDistMult", 1.04), ("randomDist", 0.05), ("maxPointWidth", 0.55),
-              ("minPointWidth", 0.12), ("starPseudoCameraSpaceMultiplier", 1.0),
-              ("planetPseudoCameraSpaceMultiplier", 1.0), ("starCoronaWidth", 2.4), ("starIconWidth", 0.35)])
+              ("minPointWidth", 0.12), ("starPseudoCameraSpaceMultiplier", 0.012),
+              ("planetPseudoCameraSpaceMultiplier", 1.0), ("starCoronaWidth", 2.4), ("starIconWidth", 1.6)])
     f.save(data_path("GameInfo", "FarStar.data"))
 
 

@@ -64,14 +64,36 @@ bool Star::ShouldShowIcon(const GalaxyViewCamera& camera)
 
 void Star::PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value)
 {
-    // A culled star is drawn by the view's far-star points, placed by GetIconPosition and faded by GetIconAlpha.
-    if (IsMeshCulled(camera))
+    isFarIconPlaced = IsMeshCulled(camera);
+    if (isFarIconPlaced)
+    {
+        PlaceFarIcon(camera);
         return;
+    }
     const Rectangle iconRect = GetCenteredRect(camera.GetMainViewIconSize(MainViewIconKind::Star), screenPoint);
     const float fade = GetIconVisibility(camera.GetIndex()).fader.GetValue();
     camera.AddOverlayItem(*this, iconRect, value, 0.0f, fade, 0);
     if (camera.IsMeshHiddenInView(*this))
         GetPipCloudContainer().UpdatePipClouds(camera, iconRect, value, fade);
+}
+
+void Star::PlaceFarIcon(GalaxyViewCamera& camera)
+{
+    const FarStarLook look = camera.GetFarStarLook();
+    Point screenPoint;
+    float depth = 0.0f;
+    if (!camera.ProjectToScreen(GetIconPosition(camera, look.iconPlaceScale), screenPoint, depth))
+        return;
+    const Rectangle iconRect = GetCenteredRect(camera.GetMainViewIconSize(MainViewIconKind::Star), screenPoint);
+    camera.AddOverlayItem(*this, iconRect, depth, 0.0f, GetIconAlpha(camera, look.fadeInBegin, look.fadeInEnd), 0);
+}
+
+void Star::OnOverlayFrame(const GalaxyViewCamera& camera)
+{
+    if (!IsMeshCulled(camera))
+        return;
+    const FarStarLook look = camera.GetFarStarLook();
+    camera.DrawFarStar(*this, GetIconAlpha(camera, look.fadeInBegin, look.fadeInEnd));
 }
 
 void Star::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float /*value*/,
@@ -81,7 +103,10 @@ void Star::AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& icon
         return;
     Color color(NamedColor::White);
     color.alpha = float(double(color.alpha) * fade);
-    painter.AddBrushItem(GetStarDef().mainViewIcon.GetBrush(), iconRect, color, true);
+    // A star too far for its mesh shows its far icon over the glow that the view draws for it.
+    const Brush* brush =
+        isFarIconPlaced ? GetStarDefinition().farIcon.GetBrush() : GetStarDef().mainViewIcon.GetBrush();
+    painter.AddBrushItem(brush, iconRect, color, true);
 }
 
 Mesh* Star::GetMeshForRender()

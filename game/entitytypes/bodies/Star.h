@@ -83,6 +83,7 @@ public:
     // IMainViewIcon
     bool ShouldShowIcon(const GalaxyViewCamera& camera) override;
     void PlaceIcon(GalaxyViewCamera& camera, Point screenPoint, float value) override;
+    void OnOverlayFrame(const GalaxyViewCamera& camera) override;
     bool DrawsInPass(int pass) const override { return pass != 1; }
     void AddIconPaintItems(MainViewIconPainter& painter, const Rectangle& iconRect, float value, float rotation,
                            float fade, int pass) override;
@@ -121,10 +122,15 @@ protected:
     void* FindInterface(EntityInterface feature) override { return Answers::Find(*this, feature); }
 
 private:
+    /// Far beyond its system, the star's icon stands between the star and the eye, where the view's far glow of the
+    /// star centres on the screen.
+    void PlaceFarIcon(GalaxyViewCamera& camera);
+
     GalaxyBasis basis;
     MeshRef mesh;
     FlairEffects flair{flairMaxPause};
     mutable MeshVisibilityHelper meshVisibility;
+    bool isFarIconPlaced = false; ///< The icon placed last stands for the star too far for its mesh.
 };
 
 } // namespace Velk

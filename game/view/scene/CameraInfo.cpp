@@ -23,6 +23,8 @@
 #include "game/view/overlays/MainViewOverlaySystemDef.h"
 #include "game/view/scene/NearPlanetRenderer.h"
 #include "game/view/scene/VisibleEntities.h"
+#include "game/view/space/FarStarSystem.h"
+#include "game/view/space/FarStarView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -309,6 +311,19 @@ Size CameraInfo::GetMainViewIconSize(MainViewIconKind kind) const
 Point CameraInfo::GetFleetIconOffset() const
 {
     return {overlays.fleetLeaderIconOffset.width, overlays.fleetLeaderIconOffset.height};
+}
+
+FarStarLook CameraInfo::GetFarStarLook() const
+{
+    const FarStarSystem* farStars = FarStarSystem::Find();
+    return {.iconPlaceScale = farStars ? farStars->GetInfo().planetPseudoCameraSpaceMultiplier : 1.0f,
+            .fadeInBegin = overlays.farStarCloudFadeInBeginPerc,
+            .fadeInEnd = overlays.farStarCloudFadeInEndPerc};
+}
+
+void CameraInfo::DrawFarStar(Entity& star, float alpha) const
+{
+    FarStarView::Draw(*this, star, alpha);
 }
 
 void CameraInfo::AddOverlayItem(Entity& entity, const Rectangle& iconRect, float value, float rotation, float fade,

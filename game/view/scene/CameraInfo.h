@@ -85,6 +85,8 @@ public:
     bool ShowsCargoShipIcons() const override;
     Size GetMainViewIconSize(MainViewIconKind kind) const override;
     Point GetFleetIconOffset() const override;
+    FarStarLook GetFarStarLook() const override;
+    void DrawFarStar(Entity& star, float alpha) const override;
     void AddOverlayItem(Entity& entity, const Rectangle& iconRect, float value, float rotation, float fade,
                         int flag) override;
 

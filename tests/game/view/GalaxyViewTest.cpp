@@ -29,6 +29,8 @@
 #include "game/session/GameSaves.h"
 #include "game/session/SavedGames.h"
 #include "game/units/interface/IUserInterface.h"
+#include "game/units/stars/IStar.h"
+#include "game/units/stars/IStarDefinition.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/GalaxyViewReloads.h"
 #include "game/view/camera/GalaxyCamera.h"
@@ -46,6 +48,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -537,6 +540,85 @@ TEST_F(GalaxyViewTest, AcrossTheirStarsPlaneAHomeIsSeenFromItsWellAndAUnitFromTh
     ASSERT_TRUE(view.LookAcross(*frigates.Front()));
     EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), 30.0f * frigates.Front()->GetISpatial()->GetRadius());
     EXPECT_EQ(controller.GetZoomFocus().zoomTarget, frigates.Front());
+
+    game.EndGame(false);
+    Shutdown();
+}
+
+// Beyond ten reaches of its system a star is drawn from afar: the three glow textures of its sky and its icon in the
+// colour of its corona, centred where it lies and, like the icons, as large on the screen from any distance.
+TEST_F(GalaxyViewTest, AStarTooFarForItsMeshIsAGlowCentredOnItOfTheSameSizeOnTheScreenFromAnyDistance)
+{
+    Initialize();
+    game.GetDrawing().SetScene(&view);
+    StartGame();
+    for (int tick = 0; tick < 10; ++tick)
+        game.Update();
+    Entity* star = game.GetGalaxy().GetEntities(EntityType::Star).Front();
+    const GalaxyCamera& camera = CameraSystem::Get().GetCamera();
+
+    struct FarView
+    {
+        std::vector<std::string> cloudTextures;
+        int icons = 0;
+        Vector3 iconDirection;
+        float iconAngle = 0.0f; ///< Radians across the icon, seen from the eye.
+        std::uint32_t iconColor = 0;
+    };
+    // The draws of the star's far view: those of the glow textures and the icon's quad in the star's direction.
+    const auto lookFrom = [&](float distance) {
+        EXPECT_TRUE(view.LookAcross(*star, distance));
+        DrawFrames(5);
+        const Vector3 toStar =
+            GalaxyPosition::GetVectorTo(camera.GetPosition(), star->GetISpatial()->GetBasis().position).GetDirection();
+        const RecordedFrame& frame = devices.graphics.GetFrame();
+        FarView far;
+        for (const RecordedDraw& draw : frame.GetDraws())
+        {
+            if (draw.kind != RecordedDraw::Kind::Vertices3D)
+                continue;
+            const std::string texture = ToUtf8(draw.GetTextureName());
+            const std::span<const Vertex3D> vertices = frame.GetVertices3D(draw);
+            if (vertices.empty())
+                continue;
+            Vector3 centre;
+            for (const Vertex3D& vertex : vertices)
+                centre = centre + vertex.position * (1.0f / float(vertices.size()));
+            if (Vector3::DotProduct(centre.GetDirection(), toStar) < 0.999f)
+                continue;
+            if (texture.starts_with("FarStarCloud-"))
+                far.cloudTextures.push_back(texture);
+            if (texture != "ParticleGlow" || vertices.size() != 4)
+                continue;
+            ++far.icons;
+            far.iconDirection = centre.GetDirection();
+            float width = 0.0f;
+            for (const Vertex3D& vertex : vertices)
+                width = std::max(width, (vertex.position - centre).GetLength() * 2.0f);
+            far.iconAngle = width / centre.GetLength();
+            far.iconColor = vertices[0].color;
+        }
+        return far;
+    };
+
+    const FarView near = lookFrom(200000.0f);
+    EXPECT_TRUE(near.cloudTextures.empty());
+    EXPECT_EQ(near.icons, 0);
+
+    const FarView far = lookFrom(20000000.0f);
+    const std::string sky = "FarStarCloud-" + ToUtf8(star->GetIStar()->GetSkyboxMeshNameForProperties()).substr(15);
+    EXPECT_THAT(far.cloudTextures, testing::ElementsAre(sky + "-0", sky + "-1", sky + "-2"));
+    ASSERT_EQ(far.icons, 1);
+    const Vector3 toStar =
+        GalaxyPosition::GetVectorTo(camera.GetPosition(), star->GetISpatial()->GetBasis().position).GetDirection();
+    EXPECT_GT(Vector3::DotProduct(far.iconDirection, toStar), 0.999999f);
+    // "starIconWidth" 1.6 in a pseudo camera space of scale 0.012: the diagonal of a square of that side.
+    EXPECT_NEAR(far.iconAngle, 1.6f * 0.012f * std::sqrt(2.0f), 1e-5f);
+    EXPECT_EQ(far.iconColor, star->GetIStar()->GetStarDefinition().coronaStartColor.ToPacked());
+
+    const FarView farther = lookFrom(40000000.0f);
+    EXPECT_EQ(farther.icons, 1);
+    EXPECT_NEAR(farther.iconAngle, far.iconAngle, 1e-5f);
 
     game.EndGame(false);
     Shutdown();
