@@ -51,8 +51,13 @@ EndPoint ServerMigration::GetNewServerEndPoint() const
 
 void ServerMigration::SendUpdate()
 {
-    if (owner.GetGameServer().IsListening())
+    GameServer& server = owner.GetGameServer();
+    if (server.IsListening())
+    {
         ChooseNewServer();
+        // Sent alone, over the connection, and before the plan that names it: no command, save or recording holds it.
+        server.SendSeatsTo(plan.newServerPlayerNetworkId);
+    }
     UpdateGameServerMigrationCommand update;
     update.migration = plan;
     owner.GetGame().GetCommands().SendCommand(update);
@@ -100,17 +105,26 @@ void ServerMigration::OnDisconnectedFromServer()
     if (oldServerSlot >= 0)
         players.SetSlotNetworkPlayerId(oldServerSlot, invalidPlayerNetworkId);
 
-    if (state.isNewServer && !owner.GetGameServer().Start(migratedGameName, plan.newServerPort, {}))
+    if (state.isNewServer && !StartNewServer())
     {
         // Nobody can come back to a server that does not listen: this peer plays on alone.
         ReportError("The game server of the migrated game could not listen on port %d.\n", plan.newServerPort);
         GiveRemotePlayersToComputer();
         return Reset();
     }
-    if (state.isNewServer)
-        owner.GetNotices().ShowSystemMessage(Format("Hosting %s on port %d.", migratedGameName, plan.newServerPort));
     ScheduleReconnect(firstReconnectDelay);
     owner.GetScreens().OpenNetworkStatus();
+}
+
+bool ServerMigration::StartNewServer()
+{
+    GameServer& server = owner.GetGameServer();
+    if (!server.Start(migratedGameName, plan.newServerPort, {}))
+        return false;
+    server.HoldSeats(owner.GetGameClient().GetSeatsToHold());
+    state.serverStartTime = Clock::Get().GetProgramTime();
+    owner.GetNotices().ShowSystemMessage(Format("Hosting %s on port %d.", migratedGameName, plan.newServerPort));
+    return true;
 }
 
 void ServerMigration::ScheduleReconnect(float delay)
@@ -148,6 +162,7 @@ void ServerMigration::FinishMigration()
 {
     if (!state.isMigrating || !state.isNewServer)
         return;
+    DropPlayersPastTheirSeatHold();
     if (CountMissingPlayers() > 0 || owner.GetGameClient().GetJoinState() != GameClientJoinState::Joined)
         return;
 
@@ -161,6 +176,19 @@ void ServerMigration::FinishMigration()
         InGamePlayerDisconnectedCommand left;
         left.Set(index, false);
         owner.GetGame().GetCommands().SendCommand(left);
+    }
+}
+
+void ServerMigration::DropPlayersPastTheirSeatHold()
+{
+    if (!(double(Clock::Get().GetProgramTime()) - state.serverStartTime > seatHoldTime))
+        return;
+    // This peer's own client, on this machine, is never missing for long.
+    const PlayerSetup& setup = GetPlayers(owner).GetCurrentSetup();
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        if (index != LocalPlayer::Get().GetIndex())
+            DropMissingPlayer(setup.slots[index].networkPlayerID);
     }
 }
 

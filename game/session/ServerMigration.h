@@ -24,6 +24,10 @@ public:
     static constexpr float firstReconnectDelay = 0.5f;
     static constexpr float retryReconnectDelay = 5.0f;
 
+    /// Seconds for which a successor keeps the seat of a player who has not come back for its holder alone; then the
+    /// computer takes it over, as it does when a player leaves.
+    static constexpr float seatHoldTime = 12.0f;
+
     explicit ServerMigration(NetworkSystem& owner) : owner(owner) {}
 
     /// The host: chooses its successor and tells every peer.
@@ -39,7 +43,8 @@ public:
     /// The local game client lost its server. Only in game.
     void OnDisconnectedFromServer();
 
-    /// The successor's check of a rejoin: the id must hold a slot of the running game.
+    /// The successor's check of a rejoin: the id must hold a slot of the running game. Its server has checked the
+    /// seat's secret already.
     bool CanRejoin(PlayerNetworkId id) const;
     void OnRejoinAnswer(JoinResult result);
 
@@ -70,6 +75,8 @@ public:
 
 private:
     void ChooseNewServer();
+    bool StartNewServer();
+    void DropPlayersPastTheirSeatHold();
     void GiveRemotePlayersToComputer();
     void ScheduleReconnect(float delay);
     int CountMissingPlayers() const;
@@ -83,7 +90,8 @@ private:
         bool isNewServer = false;
         bool wasOldServer = false;
         bool reconnectPending = false;
-        float reconnectTime = 0.0f; ///< Program time.
+        float reconnectTime = 0.0f;   ///< Program time.
+        float serverStartTime = 0.0f; ///< Program time at which the successor began to hold the seats.
         bool hasMigrated = false;
     };
 

@@ -11,9 +11,11 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
+#include "tests/game/net/transport/connection/GameBytes.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/KeptGameNotices.h"
 #include "tests/support/network/Pumping.h"
+#include "tests/support/network/RawPeer.h"
 #include "tests/support/network/ScriptedLobby.h"
 
 #include <gmock/gmock.h>
@@ -149,6 +151,57 @@ protected:
             network->Update();
             return !network->GetLobbyClient().GetSocket();
         }));
+    }
+
+    /// This peer joined a host as id 6, was named its successor and told the seats of the host (5), itself and Bob
+    /// (7); the game with Bob runs, and the host is gone. Returns the port of this peer's new server.
+    int TakeOverFromTheLostHost()
+    {
+        RawListener listener;
+        network->GetGameClient().GetPrivateEndPoint().Connect(listener.GetEndPoint());
+        RawPeer host = listener.Accept();
+        EXPECT_EQ(host.TakeMessage(), HelloBytes());
+        host.SendMessage(HelloAnswerBytes());
+        host.TakeMessage();
+        host.SendMessage(JoinAnswerBytes(0, 6, SecretBytes(6, 66)));
+        host.SendMessage(Words({6, 208, 5}) + SecretBytes(5, 55) + Words({6}) + SecretBytes(6, 66) + Words({7}) +
+                         SecretBytes(7, 77) + Zeros(7 * 20));
+        EXPECT_TRUE(PumpUntil([&] {
+            network->Update();
+            return network->GetGameClient().GetSeatsToHold()[2].playerNetworkId == 7;
+        }));
+
+        StartGameWithBob();
+        LocalPlayer::Get().SetIndex(0);
+        {
+            const RawListener probe;
+            lostHostPlan.newServerPort = probe.GetEndPoint().port;
+        }
+        network->TakeMigrationPlan(lostHostPlan);
+        host.Abort();
+        EXPECT_TRUE(PumpUntil([&] {
+            network->Update();
+            return network->GetGameServer().IsListening();
+        }));
+        return lostHostPlan.newServerPort;
+    }
+
+    /// A peer that greets the server and asks for a seat; the answer.
+    static RawBytes Rejoin(RawPeer& peer, int id, const RawBytes& secret, NetworkSystem& network)
+    {
+        peer.SendMessage(HelloBytes());
+        peer.SendMessage(RejoinRequestBytes(id, secret));
+        std::optional<RawBytes> answer;
+        EXPECT_TRUE(PumpUntil([&] {
+            network.Update();
+            while (!answer && (answer = peer.PollMessage()))
+            {
+                if (*answer == HelloAnswerBytes())
+                    answer.reset();
+            }
+            return answer.has_value();
+        }));
+        return answer.value_or(RawBytes());
     }
 
     GalaxySetup MakeScenarioSetup(StringView name) const
@@ -474,6 +527,51 @@ TEST_F(NetworkSystemTest, APeerBackFromOneMigrationMigratesAgainAndARefusedRejoi
     EXPECT_FALSE(migration.IsMigrating());
     EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
     EXPECT_THAT(notices.lines, ElementsAre("Bob has left the game. The computer takes over their empire."));
+    game->EndGame(false);
+}
+
+TEST_F(NetworkSystemTest, OnlyTheHolderOfASeatTakesItBackFromTheSuccessor)
+{
+    const int port = TakeOverFromTheLostHost();
+    ASSERT_TRUE(network->IsMigrating());
+
+    // An outsider that names Bob's id, with no secret, a guess, or the successor's own, is refused.
+    for (const RawBytes& secret : {SecretBytes(), SecretBytes(7, 76), SecretBytes(6, 66)})
+    {
+        RawPeer outsider = RawPeer::ConnectTo(port);
+        EXPECT_EQ(Rejoin(outsider, 7, secret, *network), JoinAnswerBytes(3));
+    }
+    RawPeer bob = RawPeer::ConnectTo(port);
+    EXPECT_EQ(Rejoin(bob, 7, SecretBytes(7, 77), *network), JoinAnswerBytes(0, 7, SecretBytes(7, 77)));
+
+    AdvanceTime(ServerMigration::firstReconnectDelay + 0.1);
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        network->UpdateMigration();
+        return !network->IsMigrating();
+    }));
+    EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 7u);
+    EXPECT_TRUE(network->GetGameServer().HasClientWithPlayerId(6));
+    EXPECT_TRUE(network->GetGameServer().HasClientWithPlayerId(7));
+    game->EndGame(false);
+}
+
+TEST_F(NetworkSystemTest, ASeatThatItsHolderDoesNotTakeBackInTimeGoesToTheComputer)
+{
+    TakeOverFromTheLostHost();
+    AdvanceTime(ServerMigration::firstReconnectDelay + 0.1);
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        network->UpdateMigration();
+        return network->GetGameClient().GetJoinState() == GameClientJoinState::Joined;
+    }));
+    network->UpdateMigration();
+    EXPECT_TRUE(network->IsMigrating()) << "Bob's seat is held";
+
+    AdvanceTime(ServerMigration::seatHoldTime);
+    network->UpdateMigration();
+    EXPECT_FALSE(network->IsMigrating());
+    EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
     game->EndGame(false);
 }
 

@@ -81,6 +81,8 @@ void GameClient::SendJoinRequest(StringView password, StringView gameName, int h
     }
 
     joinState = GameClientJoinState::JoinRequested;
+    seatSecret = {};
+    seatsToHold = {};
     SendToServer(EncodeMessage(JoinRequest{.hostPort = hostPort, .password = password, .player = player}));
 }
 
@@ -91,7 +93,7 @@ void GameClient::SendJoinByPlayerId(PlayerNetworkId id, int hostPort)
 
     joinState = GameClientJoinState::JoinRequested;
     playerNetworkId = id;
-    SendToServer(EncodeMessage(RejoinRequest{hostPort, id}));
+    SendToServer(EncodeMessage(RejoinRequest{hostPort, id, seatSecret}));
 }
 
 void GameClient::SendCommandData(ByteSpan bytes)
@@ -162,7 +164,11 @@ void GameClient::OnReceive(ProxyClient& endPoint, const ReceivedMessage& message
         break;
     case Kind::Join:
         if (const auto answer = message.Read<JoinAnswer>())
-            OnJoinAnswer(answer->result, answer->playerNetworkId);
+            OnJoinAnswer(*answer);
+        break;
+    case Kind::Seats:
+        if (const auto list = message.Read<SeatList>())
+            seatsToHold = list->seats;
         break;
     default:
         break;
@@ -176,11 +182,14 @@ void GameClient::OnGameInfo(const GameServerInfo& info)
     callbacks.OnGameInfo();
 }
 
-void GameClient::OnJoinAnswer(JoinResult result, PlayerNetworkId id)
+void GameClient::OnJoinAnswer(const JoinAnswer& answer)
 {
-    joinState = result == JoinResult::Accepted ? GameClientJoinState::Joined : GameClientJoinState::NotJoined;
-    playerNetworkId = id;
-    callbacks.OnJoinAnswer(result);
+    const bool isAccepted = answer.result == JoinResult::Accepted;
+    joinState = isAccepted ? GameClientJoinState::Joined : GameClientJoinState::NotJoined;
+    playerNetworkId = answer.playerNetworkId;
+    if (isAccepted)
+        seatSecret = answer.seatSecret;
+    callbacks.OnJoinAnswer(answer.result);
 }
 
 void GameClient::ReportDisconnection(int code)

@@ -15,6 +15,11 @@ class GameClientImpl;
 class GameRelay;
 class ReceivedMessage;
 
+namespace GameMessages
+{
+struct JoinAnswer;
+} // namespace GameMessages
+
 enum class GameClientJoinState
 {
     NotJoined,
@@ -53,8 +58,13 @@ public:
     /// A relay needs the game's name; a server needs the password, and the port on which this peer would host.
     void SendJoinRequest(StringView password, StringView gameName, int hostPort, const JoiningPlayer& player);
 
-    /// Asks the server that took over a running game for this peer's old place. Only while not joined.
+    /// Asks the server that took over a running game for this peer's old place, with the secret that the lost server
+    /// gave with it. Only while not joined.
     void SendJoinByPlayerId(PlayerNetworkId id, int hostPort);
+
+    /// The seats that the server asked this peer to hold, as its successor, for their peers' rejoins. They and this
+    /// peer's own secret outlast the connection, for the migration after it, until the next join request.
+    const HeldSeats& GetSeatsToHold() const { return seatsToHold; }
 
     /// Dropped with a relay, which takes command data itself.
     void SendCommandData(ByteSpan bytes);
@@ -95,7 +105,7 @@ private:
     void OnEndPointDisconnected(ProxyClient& endPoint, int code);
     void OnReceive(ProxyClient& endPoint, const ReceivedMessage& message);
     void OnGameInfo(const GameServerInfo& info);
-    void OnJoinAnswer(JoinResult result, PlayerNetworkId id);
+    void OnJoinAnswer(const GameMessages::JoinAnswer& answer);
     void ReportDisconnection(int code);
 
     ProxyClient& GetOther(const ProxyClient& endPoint);
@@ -107,6 +117,8 @@ private:
     GameClientImpl& callbacks;
     GameClientJoinState joinState = GameClientJoinState::NotJoined;
     PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
+    SeatSecret seatSecret{};
+    HeldSeats seatsToHold;
     bool hasGameInfo = false;
     GameServerInfo gameInfo;
     FakeLagQueue delayedPackets;

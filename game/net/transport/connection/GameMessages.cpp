@@ -41,12 +41,19 @@ void JoinAnswer::Describe(WireFields& wire)
 {
     wire(result);
     wire(playerNetworkId);
+    wire(seatSecret);
 }
 
 void RejoinRequest::Describe(WireFields& wire)
 {
     wire(hostPort);
     wire(playerNetworkId);
+    wire(seatSecret);
+}
+
+void SeatList::Describe(WireFields& wire)
+{
+    wire(seats);
 }
 
 ByteVector EncodeCommandData(ByteSpan bytes)

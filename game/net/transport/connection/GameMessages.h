@@ -11,7 +11,7 @@
 namespace Velk::GameMessages
 {
 
-constexpr std::uint32_t protocolVersion = 12;
+constexpr std::uint32_t protocolVersion = 13;
 constexpr std::uint32_t helloValue = 0x3F4B4C56;       ///< "VLK?"
 constexpr std::uint32_t helloAnswerValue = 0x214B4C56; ///< "VLK!"
 
@@ -22,7 +22,8 @@ enum class Kind : std::uint32_t
     CommandData = 2,
     GameInfo = 3,
     Join = 4,
-    Rejoin = 5
+    Rejoin = 5,
+    Seats = 6
 };
 
 /// The client sends it back unchanged.
@@ -78,6 +79,7 @@ struct JoinAnswer
 
     JoinResult result = JoinResult::Refused;
     PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
+    SeatSecret seatSecret{}; ///< Zeros unless accepted; a rejoin is answered with the secret it showed.
 };
 
 /// From a player of a running game to the server that took it over.
@@ -88,6 +90,17 @@ struct RejoinRequest
 
     int hostPort = 0;
     PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
+    SeatSecret seatSecret{}; ///< What the lost server gave with the seat.
+};
+
+/// From a server to the successor that it has chosen, and to no one else: the seats that the successor is to hold for
+/// their peers, should it take over.
+struct SeatList
+{
+    static constexpr Kind kind = Kind::Seats;
+    void Describe(WireFields& wire);
+
+    HeldSeats seats;
 };
 
 /// The whole message that carries the bytes of a command.

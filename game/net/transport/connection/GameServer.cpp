@@ -56,6 +56,18 @@ void GameServer::SendDelayedPackets()
     }
 }
 
+void GameServer::SendSeatsTo(PlayerNetworkId successor)
+{
+    const ConnectionRecord* recipient = FindConnection(successor);
+    if (!recipient)
+        return;
+
+    SeatList list;
+    for (int i = 0; i < connections.GetCount(); ++i)
+        list.seats[i] = {connections[i].playerNetworkId, connections[i].seatSecret};
+    recipient->socket->Send(EncodeMessage(list));
+}
+
 void GameServer::DisconnectPlayer(PlayerNetworkId id)
 {
     if (const ConnectionRecord* connection = FindConnection(id))
@@ -76,6 +88,7 @@ void GameServer::OnStopped()
     gameName.Clear();
     password.Clear();
     lastPlayerNetworkId = invalidPlayerNetworkId;
+    heldSeats = {};
     delayedPackets.Clear();
     callbacks.OnServerStopped();
 }
@@ -123,6 +136,8 @@ void GameServer::OnReceive(Socket& socket, ByteSpan frame)
         if (const auto request = message->Read<RejoinRequest>())
             HandleJoinByPlayerId(socket, *request);
         break;
+    case Kind::Seats:
+        break;
     }
 }
 
@@ -141,15 +156,16 @@ void GameServer::HandleJoinRequest(Socket& socket, const JoinRequest& request)
 {
     const JoinResult result = JudgeJoin(socket, request);
     if (result == JoinResult::Accepted)
-        Admit({&socket, TakeNextPlayerId(), request.hostPort}, request.player);
+        Admit({&socket, TakeNextPlayerId(), request.hostPort, DrawSeatSecret()}, request.player);
     else
         socket.Send(EncodeMessage(JoinAnswer{result}));
 }
 
 void GameServer::HandleJoinByPlayerId(Socket& socket, const RejoinRequest& request)
 {
-    if (MayRejoin(socket, request.playerNetworkId))
-        Admit({&socket, request.playerNetworkId, request.hostPort}, JoiningPlayer{.isFriendOfHost = true});
+    if (MayRejoin(socket, request))
+        Admit({&socket, request.playerNetworkId, request.hostPort, request.seatSecret},
+              JoiningPlayer{.isFriendOfHost = true});
     else
         socket.Send(EncodeMessage(JoinAnswer{JoinResult::Refused}));
 }
@@ -169,11 +185,21 @@ JoinResult GameServer::JudgeJoin(const Socket& socket, const JoinRequest& reques
     return callbacks.CanJoin(socket, request.player) && socket.IsOpen() ? JoinResult::Accepted : JoinResult::Refused;
 }
 
-bool GameServer::MayRejoin(const Socket& socket, PlayerNetworkId id)
+bool GameServer::MayRejoin(const Socket& socket, const RejoinRequest& request)
 {
+    const PlayerNetworkId id = request.playerNetworkId;
     if (id == invalidPlayerNetworkId || HasClientWithPlayerId(id) || FindConnection(socket) || connections.IsFull())
         return false;
+    // Anyone can name an id; only its holder knows the secret.
+    if (!IsSeatHeldFor(id, request.seatSecret))
+        return false;
     return callbacks.CanRejoin(socket, id) && socket.IsOpen();
+}
+
+bool GameServer::IsSeatHeldFor(PlayerNetworkId id, const SeatSecret& secret) const
+{
+    const auto* seat = std::ranges::find(heldSeats, id, &HeldSeat::playerNetworkId);
+    return seat != heldSeats.end() && IsSameSeatSecret(secret, seat->secret);
 }
 
 PlayerNetworkId GameServer::TakeNextPlayerId()
@@ -188,7 +214,8 @@ PlayerNetworkId GameServer::TakeNextPlayerId()
 void GameServer::Admit(const ConnectionRecord& connection, const JoiningPlayer& player)
 {
     connections.PushBack(connection);
-    connection.socket->Send(EncodeMessage(JoinAnswer{JoinResult::Accepted, connection.playerNetworkId}));
+    connection.socket->Send(
+        EncodeMessage(JoinAnswer{JoinResult::Accepted, connection.playerNetworkId, connection.seatSecret}));
     callbacks.OnPlayerJoined(connection.playerNetworkId, player);
 }
 

@@ -25,7 +25,7 @@ struct RejoinRequest;
 class GameServer final : public Server
 {
 public:
-    static constexpr int maxPlayers = 10;
+    static constexpr int maxPlayers = maxSeats;
 
     /// A connection that has joined.
     struct ConnectionRecord
@@ -33,6 +33,7 @@ public:
         Socket* socket = nullptr;
         PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
         int hostPort = 0; ///< Where that peer would listen, should it become the server.
+        SeatSecret seatSecret{};
     };
 
     /// The callbacks are borrowed.
@@ -47,6 +48,13 @@ public:
 
     /// The latest round trip in seconds; 0 for an id that has not joined.
     float GetPlayerLatency(PlayerNetworkId id) const;
+
+    /// A server that takes over a running game admits a rejoin only with the secret of its seat. Stopping forgets them.
+    void HoldSeats(const HeldSeats& seats) { heldSeats = seats; }
+
+    /// Tells the player alone every seat of those who have joined, with its secret, for the player to hold should it
+    /// take over.
+    void SendSeatsTo(PlayerNetworkId successor);
 
     /// To everyone who has joined.
     void BroadcastCommandData(ByteSpan bytes);
@@ -72,7 +80,8 @@ private:
     void HandleJoinRequest(Socket& socket, const GameMessages::JoinRequest& request);
     void HandleJoinByPlayerId(Socket& socket, const GameMessages::RejoinRequest& request);
     JoinResult JudgeJoin(const Socket& socket, const GameMessages::JoinRequest& request);
-    bool MayRejoin(const Socket& socket, PlayerNetworkId id);
+    bool MayRejoin(const Socket& socket, const GameMessages::RejoinRequest& request);
+    bool IsSeatHeldFor(PlayerNetworkId id, const SeatSecret& secret) const;
     PlayerNetworkId TakeNextPlayerId();
     void Admit(const ConnectionRecord& connection, const JoiningPlayer& player);
     void SendDelayedPackets();
@@ -85,6 +94,7 @@ private:
     FixedString<50> password;
     FixedVector<ConnectionRecord, maxPlayers> connections;
     PlayerNetworkId lastPlayerNetworkId = invalidPlayerNetworkId;
+    HeldSeats heldSeats;
     FakeLagQueue delayedPackets;
 };
 

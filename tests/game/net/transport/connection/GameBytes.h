@@ -4,6 +4,10 @@
 
 #include "tests/support/network/RawBytes.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
 namespace Velk
 {
 
@@ -23,21 +27,34 @@ inline RawBytes GameInfoBytes(StringView gameName, bool hasPassword)
 }
 
 /// From a friend of the host with theme 5, picture 6 and colour 7, who would host on port 7001.
-inline RawBytes JoinRequestBytes(StringView password, StringView name, int version = 12)
+inline RawBytes JoinRequestBytes(StringView password, StringView name, int version = 13)
 {
     return Words({4, 116, 7001, version}) + TextField(password, 21) + TextField(name, 21) + Octets({1, 0, 0, 0}) +
            Words({5, 6, 7});
 }
 
-inline RawBytes JoinAnswerBytes(int result, int id = 0)
+/// A seat's secret of four words.
+inline RawBytes SecretBytes(std::uint32_t first = 0, std::uint32_t rest = 0)
 {
-    return Words({4, 16, result, id});
+    return Words({first, rest, rest, rest});
+}
+
+inline RawBytes JoinAnswerBytes(int result, int id = 0, const RawBytes& secret = SecretBytes())
+{
+    return Words({4, 32, result, id}) + secret;
+}
+
+/// The secret that an answer gives with the seat.
+inline RawBytes SecretOf(const RawBytes& answer)
+{
+    constexpr int secretOffset = 16;
+    return RawBytes(ByteSpan(answer).subspan(std::min<std::size_t>(answer.size(), secretOffset)));
 }
 
 /// From a peer that would host on port 7002.
-inline RawBytes RejoinRequestBytes(int id)
+inline RawBytes RejoinRequestBytes(int id, const RawBytes& secret = SecretBytes())
 {
-    return Words({5, 16, 7002, id});
+    return Words({5, 32, 7002, id}) + secret;
 }
 
 inline RawBytes CommandBytes(std::uint8_t onlyByte)

@@ -55,7 +55,7 @@ protected:
     {
         RawPeer server = Call(client.GetPrivateEndPoint());
         server.SendMessage(HelloAnswerBytes());
-        EXPECT_EQ(server.TakeMessage(), Words({3, 12, 12}));
+        EXPECT_EQ(server.TakeMessage(), Words({3, 12, 13}));
         EXPECT_THAT(guest.TakeEvents(), ElementsAre("connected"));
         return server;
     }
@@ -106,17 +106,32 @@ TEST_F(GameClientTest, LearnsOfTheGameJoinsAndExchangesCommands)
     EXPECT_THAT(guest.TakeEvents(), ElementsAre("game info", "answer 0", "command"));
 }
 
-TEST_F(GameClientTest, ARejoinIsSentOnlyWhileNotJoined)
+TEST_F(GameClientTest, ARejoinShowsTheSecretOfTheLastJoinAndIsSentOnlyWhileNotJoined)
 {
+    RawPeer lost = Connect();
+    client.SendJoinRequest({}, u"Duel", 7001, ada);
+    lost.TakeMessage();
+    Tell(lost, JoinAnswerBytes(0, 4, SecretBytes(9, 3)));
+    const RawBytes seats = Words({6, 208, 4}) + SecretBytes(9, 3) + Words({5}) + SecretBytes(1, 2) + Zeros(8 * 20);
+    Tell(lost, seats);
+    lost.Abort();
+    ASSERT_TRUE(WaitFor(Disconnected));
+    EXPECT_EQ(client.GetSeatsToHold()[1], (HeldSeat{5, {1, 2, 2, 2}})) << "kept for the migration";
+    guest.TakeEvents();
+
     RawPeer server = Connect();
     client.SendJoinByPlayerId(4, 7002);
     client.SendJoinByPlayerId(5, 7002);
-    EXPECT_EQ(server.TakeMessage(), RejoinRequestBytes(4));
+    EXPECT_EQ(server.TakeMessage(), RejoinRequestBytes(4, SecretBytes(9, 3)));
     EXPECT_EQ(client.GetPlayerNetworkId(), 4);
 
     Tell(server, JoinAnswerBytes(77));
     EXPECT_EQ(client.GetJoinState(), GameClientJoinState::NotJoined);
     EXPECT_EQ(client.GetPlayerNetworkId(), 0);
+
+    // A new session forgets both.
+    client.SendJoinRequest({}, u"Duel", 7001, ada);
+    EXPECT_EQ(client.GetSeatsToHold(), HeldSeats());
 }
 
 TEST_F(GameClientTest, TheGameHearsOfALostServerBeforeTheClientForgetsIt)
@@ -168,7 +183,7 @@ TEST_F(GameClientTest, OfTwoEndPointsThatAnswerOnlyTheFirstIsKept)
     publicServer.SendMessage(HelloAnswerBytes());
     privateServer.SendMessage(HelloAnswerBytes());
 
-    EXPECT_EQ(publicServer.TakeMessage(), Words({3, 12, 12}));
+    EXPECT_EQ(publicServer.TakeMessage(), Words({3, 12, 13}));
     EXPECT_TRUE(privateServer.WaitForClose());
     EXPECT_TRUE(privateServer.HeardNothing());
     EXPECT_EQ(client.GetConnectionState(), Connected);

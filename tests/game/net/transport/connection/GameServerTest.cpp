@@ -23,6 +23,13 @@ RawBytes Ask(RawPeer& peer, const RawBytes& request)
     return peer.TakeMessage();
 }
 
+/// An acceptance under the id, with a secret of the seat that is not all zeros.
+void ExpectAccepted(const RawBytes& answer, int id)
+{
+    EXPECT_EQ(answer, JoinAnswerBytes(0, id, SecretOf(answer)));
+    EXPECT_NE(SecretOf(answer), SecretBytes());
+}
+
 class GameServerTest : public EngineTest
 {
 protected:
@@ -34,7 +41,7 @@ protected:
     RawPeer Join(int expectedId)
     {
         RawPeer peer = Connect();
-        EXPECT_EQ(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, expectedId));
+        ExpectAccepted(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), expectedId);
         host.TakeEvents();
         return peer;
     }
@@ -47,8 +54,8 @@ TEST_F(GameServerTest, AnswersTheHelloTheInfoRequestAndTheJoin)
 {
     RawPeer peer = Connect();
     EXPECT_EQ(Ask(peer, Words({1, 12, 0})), HelloAnswerBytes());
-    EXPECT_EQ(Ask(peer, Words({3, 12, 12})), GameInfoBytes(u"Duel", true));
-    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 1));
+    EXPECT_EQ(Ask(peer, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
+    ExpectAccepted(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), 1);
     peer.SendMessage(CommandBytes(42));
     ASSERT_TRUE(PumpUntil([&] { return !host.commands.empty(); }));
 
@@ -73,7 +80,7 @@ TEST_F(GameServerTest, TenClientsJoinGetIdsFromOneAndHearEveryBroadcast)
     EXPECT_EQ(eleventh.Join(server.GetPort(), u"wrong"), JoinResult::ServerFull);
     RawPeer latecomer = Connect();
     EXPECT_EQ(Ask(latecomer, RejoinRequestBytes(11)), JoinAnswerBytes(3));
-    EXPECT_EQ(Ask(latecomer, JoinRequestBytes(u"secret", u"Ada", 11)), JoinAnswerBytes(1));
+    EXPECT_EQ(Ask(latecomer, JoinRequestBytes(u"secret", u"Ada", 12)), JoinAnswerBytes(1));
 
     server.BroadcastCommandData(Octets({1}));
     server.BroadcastCommandData({});
@@ -88,7 +95,7 @@ TEST_F(GameServerTest, TenClientsJoinGetIdsFromOneAndHearEveryBroadcast)
 TEST_F(GameServerTest, EachRefusalHasItsAnswerAndLeavesTheConnectionOpen)
 {
     RawPeer peer = Connect();
-    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada", 13)), JoinAnswerBytes(1));
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada", 14)), JoinAnswerBytes(1));
     EXPECT_EQ(Ask(peer, JoinRequestBytes(u"Secret", u"Ada")), JoinAnswerBytes(4));
     EXPECT_EQ(Ask(peer, JoinRequestBytes(u"", u"Ada")), JoinAnswerBytes(4));
     EXPECT_THAT(host.TakeEvents(), IsEmpty());
@@ -98,7 +105,7 @@ TEST_F(GameServerTest, EachRefusalHasItsAnswerAndLeavesTheConnectionOpen)
     EXPECT_EQ(Ask(peer, RejoinRequestBytes(4)), JoinAnswerBytes(3));
 
     host.admitsPlayers = true;
-    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 1));
+    ExpectAccepted(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), 1);
     EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada")), JoinAnswerBytes(5));
 }
 
@@ -110,14 +117,19 @@ TEST_F(GameServerTest, ALongPasswordIsComparedByTheTwentyCharactersThatTravel)
     EXPECT_EQ(guest.Join(server.GetPort(), u"01234567890123456789-and more"), JoinResult::Accepted);
 }
 
-TEST_F(GameServerTest, ARejoinNeedsNoPasswordButAFreeIdAndAFreshConnection)
+TEST_F(GameServerTest, ARejoinNeedsNoPasswordButTheSecretOfAHeldSeatAndAFreshConnection)
 {
+    server.HoldSeats({HeldSeat{1, {7, 8, 8, 8}}, HeldSeat{2, {}}});
     RawPeer returning = Connect();
-    EXPECT_EQ(Ask(returning, RejoinRequestBytes(0)), JoinAnswerBytes(3));
-    EXPECT_EQ(Ask(returning, RejoinRequestBytes(1)), JoinAnswerBytes(0, 1));
-    EXPECT_EQ(Ask(returning, RejoinRequestBytes(2)), JoinAnswerBytes(3));
+    for (const RawBytes& refused :
+         {RejoinRequestBytes(0), RejoinRequestBytes(1), RejoinRequestBytes(1, SecretBytes(7)),
+          RejoinRequestBytes(1, SecretBytes(8, 8)), RejoinRequestBytes(2), RejoinRequestBytes(3, SecretBytes(7, 8))})
+        EXPECT_EQ(Ask(returning, refused), JoinAnswerBytes(3));
+    EXPECT_THAT(host.TakeEvents(), IsEmpty()) << "the game is not asked without the secret";
+
+    EXPECT_EQ(Ask(returning, RejoinRequestBytes(1, SecretBytes(7, 8))), JoinAnswerBytes(0, 1, SecretBytes(7, 8)));
     RawPeer impostor = Connect();
-    EXPECT_EQ(Ask(impostor, RejoinRequestBytes(1)), JoinAnswerBytes(3));
+    EXPECT_EQ(Ask(impostor, RejoinRequestBytes(1, SecretBytes(7, 8))), JoinAnswerBytes(3));
 
     EXPECT_THAT(host.TakeEvents(), ElementsAre("can rejoin 1", "joined 1"));
     EXPECT_THAT(host.joinedPlayers, ElementsAre(JoiningPlayer{u"", true, -1, -1, -1}));
@@ -125,13 +137,27 @@ TEST_F(GameServerTest, ARejoinNeedsNoPasswordButAFreeIdAndAFreshConnection)
     Join(2);
 }
 
+TEST_F(GameServerTest, TheSeatsAndTheirSecretsGoToTheSuccessorAlone)
+{
+    RawPeer first = Connect();
+    const RawBytes firstSecret = SecretOf(Ask(first, JoinRequestBytes(u"secret", u"Ada")));
+    RawPeer second = Connect();
+    const RawBytes secondSecret = SecretOf(Ask(second, JoinRequestBytes(u"secret", u"Bob")));
+    EXPECT_NE(firstSecret, secondSecret);
+
+    server.SendSeatsTo(2);
+    server.SendSeatsTo(3);
+    EXPECT_EQ(second.TakeMessage(), Words({6, 208, 1}) + firstSecret + Words({2}) + secondSecret + Zeros(8 * 20));
+    EXPECT_TRUE(first.HeardNothing());
+}
+
 TEST_F(GameServerTest, ShortUnknownAndUntimelyMessagesAreDropped)
 {
     RawPeer peer = Connect();
     for (const RawBytes& message :
-         {HelloBytes(), Words({3, 12, 12}), JoinRequestBytes(u"secret", u"Ada"), RejoinRequestBytes(1)})
+         {HelloBytes(), Words({3, 12, 13}), JoinRequestBytes(u"secret", u"Ada"), RejoinRequestBytes(1)})
         peer.SendBytes(FrameBothShortenings(message));
-    for (const RawBytes& message : {RawBytes(), Words({6, 8}), Words({3, 12, 11}), CommandBytes(1)})
+    for (const RawBytes& message : {RawBytes(), Words({7, 8}), Words({3, 12, 12}), CommandBytes(1)})
         peer.SendMessage(message);
 
     EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada")), JoinAnswerBytes(4));
@@ -169,7 +195,7 @@ TEST_F(GameServerTest, NewcomersPushOutSilentStrangersBeforeOneThatHasGreetedThe
     AdvanceTime(Server::greetingTime + 0.5);
     const RawPeer latecomer = Join(1);
     EXPECT_TRUE(strangers.front().WaitForClose());
-    EXPECT_EQ(Ask(greeter, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 2)) << "still there to join";
+    ExpectAccepted(Ask(greeter, JoinRequestBytes(u"secret", u"Ada")), 2);
 }
 
 TEST_F(GameServerTest, NewcomersPushOutTheStrangerHeardFromLeastRecentlyButNoneStillInTimeToGreet)
@@ -182,9 +208,9 @@ TEST_F(GameServerTest, NewcomersPushOutTheStrangerHeardFromLeastRecentlyButNoneS
     RawPeer quieter = Connect();
     EXPECT_EQ(Ask(quieter, Words({1, 12, 0})), HelloAnswerBytes());
     AdvanceTime(0.25);
-    EXPECT_EQ(Ask(busy, Words({3, 12, 12})), GameInfoBytes(u"Duel", true));
+    EXPECT_EQ(Ask(busy, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
     AdvanceTime(0.25);
-    EXPECT_EQ(Ask(quieter, Words({3, 12, 12})), GameInfoBytes(u"Duel", true));
+    EXPECT_EQ(Ask(quieter, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
 
     // The rest are slow to greet, and keep their places while they still may.
     std::vector<RawPeer> slow;
@@ -197,7 +223,7 @@ TEST_F(GameServerTest, NewcomersPushOutTheStrangerHeardFromLeastRecentlyButNoneS
     EXPECT_TRUE(quiet.WaitForClose());
     const RawPeer second = Connect();
     EXPECT_TRUE(busy.WaitForClose()) << "heard from before the one that asked last";
-    EXPECT_EQ(Ask(quieter, JoinRequestBytes(u"secret", u"Ada")), JoinAnswerBytes(0, 1)) << "still there to join";
+    ExpectAccepted(Ask(quieter, JoinRequestBytes(u"secret", u"Ada")), 1);
 
     // With no stranger that has spoken left, one more is turned away until the slow have had their time.
     EXPECT_TRUE(RawPeer::ConnectTo(server.GetPort()).WaitForClose());
@@ -259,9 +285,10 @@ TEST_F(GameServerTest, OnlyPlayersAreReportedWhenTheyLeaveAndIdsRestartWithTheSe
 TEST_F(GameServerTest, TheGameMayStopTheServerWhileItDecides)
 {
     host.onEvent = [&](std::string_view) { server.Stop(); };
-    for (const RawBytes& request : {JoinRequestBytes(u"", u"Ada"), RejoinRequestBytes(1)})
+    for (const RawBytes& request : {JoinRequestBytes(u"", u"Ada"), RejoinRequestBytes(1, SecretBytes(7))})
     {
         Start(u"");
+        server.HoldSeats({HeldSeat{1, {7, 0, 0, 0}}});
         RawPeer peer = Connect();
         peer.SendMessage(request);
         EXPECT_TRUE(peer.WaitForClose());
