@@ -393,10 +393,10 @@ void Game::TogglePaused(int playerIndex)
         lockstep.TogglePaused(playerIndex);
 }
 
-void Game::SaveGame(StringView name)
+void Game::SaveGame(StringView name, int senderPlayerIndex)
 {
-    saves.SaveGameInBackground(IsConnected() ? SavedGameKind::SaveMultiPlayer : SavedGameKind::SaveSinglePlayer, name,
-                               true);
+    saves.SaveGameByCommand(IsConnected() ? SavedGameKind::SaveMultiPlayer : SavedGameKind::SaveSinglePlayer, name,
+                            senderPlayerIndex);
 }
 
 void Game::ReportCheckSum(int tick, int playerIndex, std::uint32_t checkSum)

@@ -194,7 +194,7 @@ private:
     void SetNetworkPaused(bool isPaused) override { lockstep.SetNetworkPaused(isPaused); }
     void ReportCheckSum(int tick, int playerIndex, std::uint32_t checkSum) override;
     void OnSyncErrorDetected(const SyncErrorInfo& info) override;
-    void SaveGame(StringView name) override;
+    void SaveGame(StringView name, int senderPlayerIndex) override;
     void UpdateMigration(const GameServerMigration& plan) override { network->TakeMigrationPlan(plan); }
     void OnPlayerLeft(int playerIndex) override;
 

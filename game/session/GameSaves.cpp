@@ -20,6 +20,7 @@
 #include "game/session/events/GameEventSystem.h"
 #include "game/session/stats/GameStats.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -396,6 +397,52 @@ std::uint32_t GameSaves::CalculateSaveCheckSum() const
 void GameSaves::OnGameStarted()
 {
     firstAutoSaveTick = GameClock::Get().GetTick();
+    lastCommandSaveTicks = {};
+    isFolderFullTold = false;
+}
+
+namespace
+{
+
+/// The entry of `lastCommandSaveTicks` that a sender's saves count against.
+int GetSaveSenderEntry(int senderPlayerIndex)
+{
+    return senderPlayerIndex >= 0 && senderPlayerIndex < normalPlayerCount ? senderPlayerIndex : normalPlayerCount;
+}
+
+} // namespace
+
+bool GameSaves::SaveGameByCommand(SavedGameKind kind, StringView name, int senderPlayerIndex)
+{
+    // Any player may ask, and every peer writes: a flood of requests must not fill the disks or hold the frames.
+    if (writer.IsBusy() || !MayPlayerSaveNow(senderPlayerIndex) || !HasRoomForSavesByCommand(kind))
+        return false;
+    lastCommandSaveTicks[GetSaveSenderEntry(senderPlayerIndex)] = GameClock::Get().GetTick();
+    return SaveGameInBackground(kind, name, true);
+}
+
+bool GameSaves::MayPlayerSaveNow(int senderPlayerIndex) const
+{
+    const std::optional<int> last = lastCommandSaveTicks[GetSaveSenderEntry(senderPlayerIndex)];
+    return !last || GameClock::Get().GetTick() - *last >= commandSaveIntervalTicks;
+}
+
+bool GameSaves::HasRoomForSavesByCommand(SavedGameKind kind)
+{
+    constexpr std::uint64_t bytesPerMegabyte = 1 << 20;
+    const std::uint64_t limit =
+        std::uint64_t(std::max(0, Settings::Get().GetInt(SettingKey::SavesByCommandFolderMegabytes))) *
+        bytesPerMegabyte;
+    std::uint64_t held = 0;
+    for (const FileSystem::FileInfo& file : FileSystem::FindFiles(GetSavedGameFolder(kind)))
+        held += FileSystem::GetFileSize(FilePath(file.path));
+    if (held <= limit)
+        return true;
+
+    if (!std::exchange(isFolderFullTold, true))
+        notices.ShowSystemMessage(Format("No more games are saved on request: %s holds more than %d MB.",
+                                         GetSavedGameFolder(kind), int(limit / bytesPerMegabyte)));
+    return false;
 }
 
 void GameSaves::AutoSaveIfDue(bool isConnected)

@@ -3,10 +3,13 @@
 #include "engine/foundation/files/BackgroundFileWriter.h"
 #include "engine/foundation/records/Label.h"
 #include "engine/foundation/text/StringView.h"
+#include "game/player/records/PerNormalPlayerArray.h"
 #include "game/session/SavedGameView.h"
 #include "game/session/SavedGames.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Velk
@@ -40,6 +43,14 @@ public:
     /// tells it when the frame collects the end. Autosaves and the saves that the player asks for in play go this way;
     /// a recording is written at once.
     bool SaveGameInBackground(SavedGameKind kind, StringView name, bool announce);
+
+    /// A save that a player's command asks for, in the background. None, without a word, while another save is being
+    /// written or within `commandSaveIntervalTicks` of the same player's last; none, with a notice once a game, while
+    /// the folder of the kind holds more than the setting "SavesByCommandFolderMegabytes" allows.
+    bool SaveGameByCommand(SavedGameKind kind, StringView name, int senderPlayerIndex);
+
+    /// Ten seconds of game time.
+    static constexpr int commandSaveIntervalTicks = 1000;
 
     /// Every frame: tells how the writes in the background have ended.
     void CollectBackgroundSaves() { writer.Collect(); }
@@ -77,6 +88,8 @@ private:
     void ReadStatsFile(const FilePath& path);
     void DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields);
     std::uint32_t CalculateSaveCheckSum() const;
+    bool MayPlayerSaveNow(int senderPlayerIndex) const;
+    bool HasRoomForSavesByCommand(SavedGameKind kind);
 
     Galaxy& galaxy;
     GameEventSystem& gameEvents;
@@ -86,7 +99,12 @@ private:
     GameNotices& notices;
     SavedGameView& view;
 
-    int firstAutoSaveTick = 0;   ///< The tick at which the game started, whose autosave is skipped.
+    int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
+
+    /// The tick of each player's last save by command in this game, or none; the last entry stands for any sender
+    /// that is no normal player.
+    std::array<std::optional<int>, normalPlayerCount + 1> lastCommandSaveTicks;
+    bool isFolderFullTold = false;
     BackgroundFileWriter writer; ///< Last, so that it finishes its writes before the rest goes.
 };
 

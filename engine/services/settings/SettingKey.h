@@ -129,6 +129,8 @@ enum class SettingKey
     AutoStartGame,
     MultiPlayerMaxPauseCount,
     LaggingPlayersToleranceForDropping,
+    SilentPeerTimeOut,             ///< Seconds after which a peer that sends nothing is dropped from a network game.
+    SavesByCommandFolderMegabytes, ///< No save that a player's command asks for is made while its folder holds more.
 
     IsTextureBackgroundLoadingOn,
     IsWatchedFilesOn,

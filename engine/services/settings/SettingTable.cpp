@@ -137,6 +137,8 @@ constexpr std::array<SettingInfo, enumCount<SettingKey>> settingInfos = {{
     {AutoStartGame, "AutoStartGame", false},
     {MultiPlayerMaxPauseCount, "MultiPlayerMaxPauseCount", 10},
     {LaggingPlayersToleranceForDropping, "LaggingPlayersToleranceForDropping", 500},
+    {SilentPeerTimeOut, "SilentPeerTimeOut", 60},
+    {SavesByCommandFolderMegabytes, "SavesByCommandFolderMegabytes", 1024},
 
     {IsTextureBackgroundLoadingOn, "IsTextureBackgroundLoadingOn", true},
     {IsWatchedFilesOn, "IsWatchedFilesOn", false},

@@ -67,8 +67,9 @@ public:
     /// Every peer: the host's plan for handing the server role on.
     virtual void UpdateMigration(const GameServerMigration& /*migration*/) {}
 
-    /// A saved game under the name, written by every peer at the same tick.
-    virtual void SaveGame(StringView /*name*/) {}
+    /// A saved game under the name that the player asked for, written by every peer at the same tick, within the
+    /// limits of saves by command.
+    virtual void SaveGame(StringView /*name*/, int /*senderPlayerIndex*/) {}
 
     /// The player left a network game: its lobby slot loses its network id and the computer plays on for it.
     virtual void OnPlayerLeft(int /*playerIndex*/) {}

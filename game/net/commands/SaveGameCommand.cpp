@@ -25,7 +25,7 @@ bool SaveGameCommand::IsPlainFileName(StringView name)
 void SaveGameCommand::Execute(CommandSystem& commands)
 {
     if (!GameModeSystem::Get().IsPlayback() && IsPlainFileName(fileName.View()))
-        commands.GetSession().SaveGame(fileName.View());
+        commands.GetSession().SaveGame(fileName.View(), GetSenderPlayerIndex());
 }
 
 } // namespace Velk

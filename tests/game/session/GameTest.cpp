@@ -591,6 +591,41 @@ TEST_F(GameTest, RunsACommandAtTheStartOfTheTickAfterNext)
     EXPECT_EQ(game->GetCommands().GetClumpCount(), 1) << "nothing is clumped while no tick runs";
 }
 
+TEST_F(GameTest, SavesByCommandComeOneAPlayerInTenSecondsAndStopWhileTheirFolderHoldsTooMuch)
+{
+    constexpr SavedGameKind kind = SavedGameKind::SaveSinglePlayer;
+    const auto exists = [](const char16_t* name) { return DoesSavedGameFileExist(kind, name); };
+    const auto runSaves = [&](int frames) {
+        RunFrames(frames);
+        game->GetSaves().FinishBackgroundSaves();
+    };
+    Settings::Get().SetInt(SettingKey::SavesByCommandFolderMegabytes, 1);
+    StartNewGame();
+    RunFrames(10);
+    SendSave("First");
+    SendSave("Too soon");
+    runSaves(3);
+    EXPECT_TRUE(exists(u"First"));
+    EXPECT_FALSE(exists(u"Too soon"));
+
+    const std::string filler = FilePath(GetSavedGamePath(kind, u"Filler")).ToNative();
+    WriteWholeFile(filler, std::string(1 << 20, 'x'));
+    runSaves(GameSaves::commandSaveIntervalTicks);
+    SendSave("Folder full");
+    runSaves(3);
+    EXPECT_FALSE(exists(u"Folder full"));
+    runSaves(GameSaves::commandSaveIntervalTicks);
+    SendSave("Folder still full");
+    runSaves(3);
+    std::filesystem::remove(filler);
+    runSaves(GameSaves::commandSaveIntervalTicks);
+    SendSave("Room again");
+    runSaves(3);
+    EXPECT_TRUE(exists(u"Room again"));
+    EXPECT_THAT(messages.lines,
+                ElementsAre("Game saved: First", HasSubstr("holds more than 1 MB"), "Game saved: Room again"));
+}
+
 TEST_F(GameTest, TheStartCommandClearsTheSwitchesThatChangeTheRulesAndKeepsTheLocalPlayersRace)
 {
     DebugSwitches& switches = DebugSwitches::Get();

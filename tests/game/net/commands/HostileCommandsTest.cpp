@@ -41,7 +41,7 @@ constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 class SavingSession final : public CommandSession
 {
 public:
-    void SaveGame(StringView name) override { names.push_back(std::u16string(name)); }
+    void SaveGame(StringView name, int /*senderPlayerIndex*/) override { names.push_back(std::u16string(name)); }
 
     std::vector<std::u16string> names;
 };
