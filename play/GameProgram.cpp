@@ -8,6 +8,7 @@
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
+#include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
@@ -730,6 +731,7 @@ bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLo
     }
     ApplyOptionSettings(options);
     StringSystem::Get().Load();
+    FontSystem::Get().LoadFonts();
     BrushSystem::Get().LoadBrushSets();
     return game.Initialize();
 }

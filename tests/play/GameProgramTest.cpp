@@ -1,5 +1,6 @@
 // The real game program, run by a shell on a saved game made here.
 
+#include "engine/foundation/math/Rectangle.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
@@ -320,6 +321,38 @@ std::vector<std::uint8_t> ReadBitmapPixels(const std::string& file, Size size)
         pixels.insert(pixels.end(), file.begin() + std::ptrdiff_t(headerSize + row * rowBytes),
                       file.begin() + std::ptrdiff_t(headerSize + (row + 1) * rowBytes));
     return pixels;
+}
+
+/// How many pixels of the area are pale in every channel, as the HUD's text is over its dark glass.
+int CountPalePixels(const std::vector<std::uint8_t>& pixels, Size size, const Rectangle& area)
+{
+    constexpr int pale = 128;
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+        {
+            const std::size_t at = 3 * (std::size_t(y) * size.width + x);
+            count += std::min({pixels[at], pixels[at + 1], pixels[at + 2]}) >= pale ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(GameProgram, DrawsTheHudsTextInItsPicturesWithTheGamesFonts)
+{
+    constexpr Size pictureSize = {1280, 720};
+    const Outcome outcome = Run("--galaxy Crossing.galaxy --until-tick 12 --size 1280x720 --focus 0 "
+                                "--screenshot-at 11=Home.bmp");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const std::vector<std::uint8_t> pixels = ReadBitmapPixels(ReadWholeFile("Home.bmp"), pictureSize);
+    ASSERT_FALSE(pixels.empty());
+
+    // The top bar, 760 pixels wide, is centred; its credits lie 20 pixels in, their amount 30 pixels right of that in
+    // a label 66 wide and 32 high, 6 below the top. The metal's icon starts 9 pixels beyond the label.
+    constexpr int barLeft = (pictureSize.width - 760) / 2;
+    constexpr Rectangle creditsAmount = {barLeft + 50, 6, barLeft + 116, 38};
+    constexpr Rectangle beforeMetalIcon = {creditsAmount.right, 6, barLeft + 125, 38};
+    EXPECT_GT(CountPalePixels(pixels, pictureSize, creditsAmount), 30) << "the amount is written in its label";
+    EXPECT_EQ(CountPalePixels(pixels, pictureSize, beforeMetalIcon), 0) << "and stays inside it";
 }
 
 TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForTheDocs)
