@@ -8,11 +8,14 @@
 #include "game/entitytypes/combat/CannonShell.h"
 #include "game/entitytypes/ships/FighterDef.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/infocards/ActionInfoCardRows.h"
 #include "game/infocards/EntityDisplayName.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/EntityInfoCardSections.h"
 #include "game/infocards/InfoCardEnvironment.h"
 #include "game/infocards/InfoCardLayout.h"
+#include "game/infocards/ResearchInfoCard.h"
+#include "game/infocards/UserInputActionInfoCard.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/planets/resources/IResourceAsteroid.h"
@@ -199,14 +202,19 @@ void AddResearchSubjectSection(EntityInfoCardContext& context)
     const IResearchSubject* subject = context.entity.GetIResearchSubject();
     if (!subject || IsUndiscoveredArtifact(*subject))
         return;
-    if (subject->IsArtifact())
-        return;
-    context.AddCategoryGap();
-    if (subject->IsInactiveForMissingTierLabs())
-        return;
-    AddResearchSubjectLevelLine(context);
-    AddResearchUpgradeCostLines(context);
-    AddResearchUpgradeProgressLine(context);
+    if (!subject->IsArtifact())
+    {
+        context.AddCategoryGap();
+        if (!subject->IsInactiveForMissingTierLabs())
+        {
+            AddResearchSubjectLevelLine(context);
+            AddResearchUpgradeCostLines(context);
+            AddResearchUpgradeProgressLine(context);
+        }
+    }
+    const ResearchInfoCardContext research(context.card, context.entity);
+    AddResearchModifierRows(research);
+    AddResearchUnlockRow(research);
 }
 
 bool AddWeaponLines(EntityInfoCardContext& context)
@@ -266,6 +274,17 @@ void AddDescriptionLine(EntityInfoCardContext& context)
         return;
     AddInfoCardWrappedText(context.GetHighlightColor(), context.card, GetInfoCardText(id));
     context.AddCategoryGap();
+}
+
+void AddUserInputActionLines(EntityInfoCardContext& context)
+{
+    const IAbility* ability = context.entity.GetIAbility();
+    if (!context.isPrototype && ability && ability->GetDefinition().useCostType == UseCostType::Passive)
+        return;
+    const UserInputActionInfoCardContext action{context.card, context.alpha, ToUserInputAction(context.actionId),
+                                                ToUserInputAction(context.actionParameter)};
+    AddSquadManagementRows(action);
+    AddUserInputMappingRows(action);
 }
 
 } // namespace Velk

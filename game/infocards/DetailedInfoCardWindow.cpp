@@ -17,6 +17,7 @@
 #include "game/infocards/InfoCardEnvironment.h"
 #include "game/infocards/InfoCardLayout.h"
 #include "game/infocards/InfoCardTranscript.h"
+#include "game/infocards/UserInputActionInfoCard.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/EntityGroup.h"
 #include "game/player/IPlayer.h"
@@ -299,6 +300,9 @@ void DetailedInfoCardWindow::BuildContent(InfoCardLayout& layout)
         BuildEntityListInfoCard(layout);
         break;
     case InfoCardSubjectKind::UserInputAction:
+        BuildUserInputActionInfoCard(
+            {layout, layout.alpha, ToUserInputAction(subject.valueA), ToUserInputAction(subject.valueB)});
+        break;
     case InfoCardSubjectKind::Bounty:
     case InfoCardSubjectKind::None:
         break;

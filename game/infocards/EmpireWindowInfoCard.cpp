@@ -9,6 +9,7 @@
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/EntityGroupInfoCard.h"
 #include "game/infocards/InfoCardLayout.h"
+#include "game/infocards/UserInputActionInfoCard.h"
 #include "game/player/EntityGroup.h"
 #include "game/view/colors/HUDColor.h"
 
@@ -33,6 +34,14 @@ void AddEntityRows(InfoCardLayout& layout, const EntityList& entities)
     EntityGroup group;
     group.AddEntities(entities, true);
     BuildEntityGroupInfoCard({layout, group, layout.alpha}, EntityGroupValueKind::HullAndShields, true, true);
+}
+
+/// The action of the selection button of the kind, one of a run in the order of the kinds.
+UserInputID GetSelectionAction(EmpireWindowSelectionKind kind)
+{
+    if (int(kind) < 0 || kind >= EmpireWindowSelectionKind::Count)
+        return UserInputID::Invalid;
+    return UserInputID(int(UserInputID::SelectOwnedColonyShips) + int(kind));
 }
 
 } // namespace
@@ -184,9 +193,11 @@ void EmpireWindowInfoCard::BuildSelectionButtonCard(InfoCardLayout& layout) cons
         AddInfoCardWrappedText(GetSubValueColor(layout), layout,
                                GetText(u"IDSEmpireWindowInfoCardSelectEntitiesButtonNoEntities"));
         layout.AddCategoryGap();
-        return;
     }
-    AddEntityRows(layout, entities);
+    else
+        AddEntityRows(layout, entities);
+    // The select actions have no header entry: this adds the keys bound to this button's action alone.
+    BuildUserInputActionInfoCard({layout, layout.alpha, GetSelectionAction(selectionKind), UserInputID::Invalid});
 }
 
 } // namespace Velk

@@ -218,6 +218,7 @@ void BuildEntityInfoCard(EntityInfoCardContext& context)
     AddResourceAsteroidRateLine(context);
     AddCounterDescriptionLine(context);
     AddDescriptionLine(context);
+    AddUserInputActionLines(context);
 }
 
 } // namespace Velk

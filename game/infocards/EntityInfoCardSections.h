@@ -80,4 +80,7 @@ void AddResourceAsteroidRateLine(EntityInfoCardContext& context);
 void AddCounterDescriptionLine(EntityInfoCardContext& context);
 void AddDescriptionLine(EntityInfoCardContext& context);
 
+/// The squad rows and the keys of the action that the card was opened for; nothing for a live passive ability.
+void AddUserInputActionLines(EntityInfoCardContext& context);
+
 } // namespace Velk

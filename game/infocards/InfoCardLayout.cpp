@@ -289,6 +289,12 @@ int AddInfoCardStringRowInColor(StringView stringId, const Color& colour, InfoCa
     return AddStringRow(stringId, colour, {}, layout);
 }
 
+int AddInfoCardStringRowInWhite(StringView stringId, InfoCardLayout& layout,
+                                std::initializer_list<InfoCardStringInfo> values)
+{
+    return AddStringRow(stringId, Color(NamedColor::White), {values.begin(), values.size()}, layout);
+}
+
 int AddInfoCardStringRow(StringView stringId, const InfoCardStringInfo& value, InfoCardLayout& layout)
 {
     return AddStringRow(stringId, GetInfoCardNormalColor(layout), {&value, 1}, layout);

@@ -6,6 +6,7 @@
 #include "engine/media/fonts/FontId.h"
 #include "game/infocards/InfoCardStringInfo.h"
 
+#include <initializer_list>
 #include <span>
 
 namespace Velk
@@ -73,6 +74,8 @@ int AddInfoCardStringRowInColorWithValues(StringView stringId, const Color& colo
 int AddInfoCardStringRowInColorWithValues(StringView stringId, const Color& colour,
                                           std::span<const InfoCardStringInfo> values, InfoCardLayout& layout,
                                           FontId font);
+int AddInfoCardStringRowInWhite(StringView stringId, InfoCardLayout& layout,
+                                std::initializer_list<InfoCardStringInfo> values = {});
 int AddInfoCardStringRow(StringView stringId, const InfoCardStringInfo& value, InfoCardLayout& layout);
 int AddInfoCardStringRowWithTwoValues(StringView stringId, const InfoCardStringInfo& first,
                                       const InfoCardStringInfo& second, InfoCardLayout& layout);

@@ -81,7 +81,7 @@ UserInputActionInfoCardHeader InitUserInputActionInfoCardHeader(int actionId, co
             .icon = icon,
             .nameStringId = nameStringId,
             .descriptionStringId = descriptionStringId,
-            .hotKeyStringId = {}};
+            .mappingLabelStringId = {}};
 }
 
 } // namespace Velk

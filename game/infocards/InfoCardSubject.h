@@ -72,7 +72,7 @@ struct UserInputActionInfoCardHeader
     const Brush* icon = nullptr;
     StringView nameStringId;
     StringView descriptionStringId;
-    StringView hotKeyStringId; ///< None unless the card's builder gives one.
+    StringView mappingLabelStringId; ///< Names the action in the rows of its keys; none unless given.
 };
 
 UserInputActionInfoCardHeader InitUserInputActionInfoCardHeader(int actionId, const Brush* icon,

@@ -23,9 +23,12 @@ public:
         return found == latencies.end() ? 0.0f : found->second;
     }
 
+    bool IsMigrating() const override { return isMigrating; }
+
     ClientConnectionState state = ClientConnectionState::Disconnected;
     bool isServer = false;
     std::uint32_t localId = 0;
+    bool isMigrating = false;
     std::map<std::uint32_t, float> latencies;
 };
 

@@ -607,8 +607,11 @@ void RenderSlot(const UserInputGrid& grid, const Slot& slot, const Brush* backdr
 void DrawResearchSubjectButtonCounts(LayeredItem& record, const Rectangle& area, float alpha, Entity& subject)
 {
     const IResearchSubject* research = subject.GetIResearchSubject();
-    const int queued = research ? research->GetQueuedLevelCount(true) : 0;
-    const ResearchStatus status = research ? research->CanResearch(false, true) : ResearchStatus::ArtifactNotOwned;
+    const UserInterface* ui = UserInterface::Find();
+    const bool includePending = !ui || ui->ArePendingValuesShown();
+    const int queued = research ? research->GetQueuedLevelCount(includePending) : 0;
+    const ResearchStatus status =
+        research ? research->CanResearch(false, includePending) : ResearchStatus::ArtifactNotOwned;
     const int level = research ? research->GetEffectiveLevel() : 0;
     const bool isShown = queued >= 1 || status == ResearchStatus::Allowed ||
                          status == ResearchStatus::AlreadyMaxLevel || status == ResearchStatus::MaxLevelQueued ||

@@ -281,7 +281,8 @@ HUDIconBarList GetStatusBars(Entity& entity, float alpha)
         AddHullAndShieldsBar(list, entity, alpha);
     else if (const IResearchSubject* subject = entity.GetIResearchSubject())
     {
-        if (subject->GetQueuedLevelCount(true) >= 1)
+        const UserInterface* ui = UserInterface::Find();
+        if (subject->GetQueuedLevelCount(!ui || ui->ArePendingValuesShown()) >= 1)
             list.AddBar(subject->GetUpgradeProgress(), WithAlpha(HUDColor::Get().researchUpgradePercentage, alpha));
     }
     else if (entity.GetISquad())

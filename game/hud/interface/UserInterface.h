@@ -185,6 +185,10 @@ public:
     int GetGroupHyperspaceState() const;
 
     bool IsAutoSpendAbilityPointsOn() const;
+
+    /// The local player's requests that the simulation has not carried out count in what is shown, except while the
+    /// developers ask for the simulation's own values or the server role passes to another peer.
+    bool ArePendingValuesShown() const;
     bool IsSubSelectedAutoAttackOn() const;
     bool IsSubSelectedAutoJoinFleetOn() const;
 
@@ -419,7 +423,6 @@ private:
     bool IsRallyAvailable(bool checkPanel) const;
     bool IsEnabledForSelection(UserInputID input, bool notify) const;
     bool IsTargetingModeKept() const;
-    bool ArePendingValuesShown() const;
     Entity* GetLocalPlayer() const;
     Entity* GetShipFactoryPlanet(bool isCapitalShip) const;
     bool AreHeightsAllowed(TargetingMode mode) const;

@@ -33,6 +33,7 @@ public:
     const Rectangle& GetCapitalShipSlotSummaryArea() const { return capitalShipSlotSummaryWindow.GetArea(); }
 
     const EconomySummaryWindow& GetSummary(int resource) const { return *summaries[resource]; }
+    const UserInputActionButton& GetScreenShotModeButton() const { return toggleScreenShotModeButton; }
     const TopBarCapWindow& GetLeftCap() const { return leftCap; }
     const TopBarCapWindow& GetRightCap() const { return rightCap; }
 

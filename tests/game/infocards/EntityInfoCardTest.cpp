@@ -33,6 +33,7 @@
 #include "game/units/squads/ISquadOwner.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
+#include "tests/support/HudGame.h"
 #include "tests/support/InfoCardLines.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/ScriptedGame.h"
@@ -49,28 +50,10 @@ namespace Velk
 namespace
 {
 
-/// A seeded game on "Crossing" played through the game's interface with its HUD, the camera over the local home.
-class EntityInfoCardTest : public ScriptedGame
+/// The HUD's game, with the cards of what lies on the screen.
+class EntityInfoCardTest : public HudGame
 {
 protected:
-    EntityInfoCardTest()
-    {
-        UserInterface::Get().Start(GetGame(), GetView());
-        StartGame(1);
-        HUD& hud = HUD::Get();
-        hud.CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents(), &GetGame().GetStats());
-        MainWindow::Get().AddChild(hud);
-        EXPECT_TRUE(GetView().LookAtHome(0));
-        RunFrames(3);
-    }
-
-    ~EntityInfoCardTest() override
-    {
-        MainWindow::Get().RemoveChild(HUD::Get());
-        HUD::Get().DestroyChildWindows();
-        UserInterface::Get().Stop();
-    }
-
     /// Where the entity of the definition, and of the owner unless -2, was drawn in the last frame.
     std::pair<Entity*, Point> FindOnScreen(std::u16string_view definition, int owner = -2)
     {
@@ -102,8 +85,6 @@ protected:
             RunFrame();
         return condition();
     }
-
-    Entity* GetHome() { return GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetHomePlanet(); }
 };
 
 TEST_F(EntityInfoCardTest, HoveringAnOwnFrigateShowsItsDurabilityAndWeapons)

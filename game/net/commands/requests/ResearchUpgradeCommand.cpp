@@ -54,9 +54,10 @@ void AddResearchUpgradeCommand::OnSend(CommandSystem& commands)
     IResearchSubject* subject = FindSubject(commands);
     if (!subject)
         return;
-    const bool isAllowed = subject->CanResearch(false, true) == ResearchStatus::Allowed;
+    const bool includePending = ArePendingValuesShown(commands);
+    const bool isAllowed = subject->CanResearch(false, includePending) == ResearchStatus::Allowed;
     subject->GetPendingQueuedLevels().PushBack(isAllowed ? 1 : 0);
-    AddPendingSpending(GetSubjectEconomy(*subject), isAllowed ? subject->GetNextLevelPrice(true) : Price());
+    AddPendingSpending(GetSubjectEconomy(*subject), isAllowed ? subject->GetNextLevelPrice(includePending) : Price());
 }
 
 void AddResearchUpgradeCommand::OnExecuteBySender(CommandSystem& commands)
@@ -77,9 +78,10 @@ void RemoveResearchUpgradeCommand::OnSend(CommandSystem& commands)
     IResearchSubject* subject = FindSubject(commands);
     if (!subject)
         return;
-    const bool isQueued = subject->GetQueuedLevelCount(true) > 0;
+    const bool includePending = ArePendingValuesShown(commands);
+    const bool isQueued = subject->GetQueuedLevelCount(includePending) > 0;
     // The price of the last level counts the pending ones, so it is taken before this command's own entry.
-    const Price refund = isQueued ? subject->GetLastQueuedLevelPrice(true) : Price();
+    const Price refund = isQueued ? subject->GetLastQueuedLevelPrice(includePending) : Price();
     subject->GetPendingQueuedLevels().PushBack(isQueued ? -1 : 0);
     AddPendingRefund(GetSubjectEconomy(*subject), refund);
 }

@@ -1,0 +1,575 @@
+#include "game/infocards/ActionInfoCardRows.h"
+
+#include "engine/media/input/InputState.h"
+#include "engine/services/Settings.h"
+#include "game/abilities/buffs/IBuffContainer.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/input/UserInputSystem.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/selection/Selection.h"
+#include "game/infocards/EntityDisplayName.h"
+#include "game/infocards/EntityGroupInfoCard.h"
+#include "game/infocards/EntityInfoCard.h"
+#include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardLayout.h"
+#include "game/infocards/PlanetUpgradeInfoCard.h"
+#include "game/infocards/ResearchInfoCard.h"
+#include "game/infocards/UserInputActionInfoCard.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
+#include "game/planets/upgrades/PlanetUpgradePath.h"
+#include "game/player/EntityGroup.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+#include "game/player/research/PlayerResearch.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/units/combat/IScuttle.h"
+#include "game/units/orders/IOrder.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadOwner.h"
+#include "game/view/colors/HUDColor.h"
+
+#include <array>
+
+namespace Velk
+{
+namespace
+{
+
+using enum UserInputID;
+
+/// A slot's squads fill this many rows at most; the rest only count toward the overflow row.
+constexpr int maxSquadRows = 24;
+
+constexpr StringView squadOverflowId = u"IDSEconomyInfoCardIndividualPlanetIncomeOverflow";
+
+/// What an action of a run of like actions stands for.
+template<class Value>
+struct ActionValue
+{
+    UserInputID action;
+    Value value;
+};
+
+constexpr std::array<ActionValue<SettingKey>, 7> settingToggles = {{
+    {ToggleShowInfoCards, SettingKey::ShowInfoCards},
+    {ToggleIsAutoPlaceModuleActive, SettingKey::IsAutoPlaceModuleActive},
+    {ToggleShowConnections, SettingKey::ShowConnections},
+    {ToggleShowNames, SettingKey::ShowNames},
+    {ToggleEmpireWindowStacked, SettingKey::IsEmpireWindowStacked},
+    {ToggleShowMainViewIcons, SettingKey::ShowMainViewIcons},
+    {ToggleTeamColors, SettingKey::ShowTeamColors},
+}};
+
+constexpr std::array<ActionValue<PlanetUpgradePathType>, 6> upgradeActions = {{
+    {PlanetUpgradePopulation, PlanetUpgradePathType::Population},
+    {PlanetUpgradeInfrastructure, PlanetUpgradePathType::Infrastructure},
+    {PlanetUpgradeCivilianModules, PlanetUpgradePathType::CivilianModules},
+    {PlanetUpgradeTacticalModules, PlanetUpgradePathType::TacticalModules},
+    {PlanetUpgradeHome, PlanetUpgradePathType::Home},
+    {PlanetUpgradeArtifactLevel, PlanetUpgradePathType::ArtifactLevel},
+}};
+
+// The card's colours, with its alpha.
+Color Normal(const UserInputActionInfoCardContext& context)
+{
+    return HUDColor::Get().GetNormalColor(context.alpha);
+}
+
+Color Positive(const UserInputActionInfoCardContext& context)
+{
+    return HUDColor::Get().GetPositiveColor(context.alpha);
+}
+
+Color Negative(const UserInputActionInfoCardContext& context)
+{
+    return HUDColor::Get().GetNegativeColor(context.alpha);
+}
+
+Color Highlight(const UserInputActionInfoCardContext& context)
+{
+    return HUDColor::Get().GetHighlightColor(context.alpha);
+}
+
+/// A row of the identifier with one text in the colour, then a gap.
+void AddStateRow(const UserInputActionInfoCardContext& context, StringView rowId, StringView valueId,
+                 const Color& colour)
+{
+    AddInfoCardStringRowInWhite(rowId, context.layout, {MakeInfoCardStringIdItem(valueId, colour)});
+    context.layout.AddCategoryGap();
+}
+
+Entity* GetEntityForAction(ActionKind kind)
+{
+    const Selection* selection = Selection::Find();
+    return selection ? GetEntityForAction(*selection, kind) : nullptr;
+}
+
+Entity* GetSubSelectedEntity()
+{
+    const Selection* selection = Selection::Find();
+    return selection ? selection->GetSubSelectedEntity() : nullptr;
+}
+
+const InfoCardEnvironment& GetEnvironment(const UserInputActionInfoCardContext& context)
+{
+    return context.layout.environment;
+}
+
+bool HasBuffBoolModifier(Entity& entity, BuffEntityBoolModifierType type)
+{
+    const IBuffContainer* buffs = entity.GetIBuffContainer();
+    return buffs && buffs->GetBoolModifier(type);
+}
+
+bool IsSquadDocked(Entity& owner, Entity& squad)
+{
+    const IOrder* order = squad.GetIOrder();
+    const OrderType type = order ? order->GetCurrentOrderType() : OrderType::Invalid;
+    return type == OrderType::Dock || type == OrderType::AutoDock ||
+           HasBuffBoolModifier(owner, BuffEntityBoolModifierType::DisableFighterLaunch);
+}
+
+void AddSquadRow(const UserInputActionInfoCardContext& context, const InfoCardStringInfo& ownerName, Entity& owner,
+                 Entity& squad, SquadStatusMode mode)
+{
+    if (mode == SquadStatusMode::DockedStatus)
+    {
+        const bool isDocked = IsSquadDocked(owner, squad);
+        const InfoCardStringInfo status =
+            isDocked ? MakeInfoCardStringIdItem(u"IDS_INFOCARD_SQUADOWNER_SQUADISDOCKED", Highlight(context))
+                     : MakeInfoCardStringIdItem(u"IDS_INFOCARD_SQUADOWNER_SQUADISLAUNCHED", Normal(context));
+        AddInfoCardStringRowInWhite(u"IDS_INFOCARD_SQUADOWNER_SQUADISDOCKEDSTATUS", context.layout,
+                                    {ownerName, status});
+        return;
+    }
+    const ISquad* part = squad.GetISquad();
+    const float maximum = part ? part->GetFullMaxHullPoints() : 0.0f;
+    const float ratio = maximum > 0.0f ? float(double(part->GetTotalHullPoints()) / maximum) : 0.0f;
+    AddInfoCardStringRowInWhite(
+        u"IDS_INFOCARD_SQUADOWNER_SQUADHEALTHSTATUS", context.layout,
+        {ownerName, MakeInfoCardPercentItem(ratio, HUDColor::Get().GetHullColor(ratio, context.alpha))});
+}
+
+bool IsUpgradeProgressShown(const InfoCardEnvironment& environment)
+{
+    return environment.arePendingValuesShown;
+}
+
+/// The planet's modules of the slot type, finished or not.
+EntityList CollectModulesOfSlotType(const IPlanet& planet, PlanetUpgradeSlotType slotType)
+{
+    EntityList modules;
+    for (Entity* module : planet.GetModules().GetModulesOwnedByPlanet())
+    {
+        const IPlanetModule* part = module->GetIPlanetModule();
+        if (part && part->GetDefinition().slotType == slotType)
+            modules.PushBack(module);
+    }
+    return modules;
+}
+
+/// The name of the first module of the race for the role; empty when there is none.
+StringView FindFirstModuleName(Entity& player, PlanetModuleRoleType role, int playerIndex)
+{
+    const auto& modules = player.GetIPlayer()->GetRace().entities.planetModuleInfo.modulesByRole[role];
+    Entity* prototype = modules.IsEmpty() ? nullptr : EntitySystem::Get().ResolveDefName(modules.Front(), playerIndex);
+    return prototype ? GetEntityDisplayName(prototype) : StringView();
+}
+
+} // namespace
+
+void AddZoomToCursorStateRow(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != CameraToggleZoomToCursor)
+        return;
+    // What a turn of the wheel would do now: Shift inverts the setting.
+    const bool isOn = Settings::Get().GetBool(SettingKey::IsCameraZoomToCursor) != InputState::Get().IsShiftDown();
+    AddStateRow(context, u"IDS_INFOCARD_CAMERA_ZOOMTOCURSOR",
+                isOn ? u"IDS_INFOCARD_CAMERA_ZOOMTOCURSOR_ENABLED" : u"IDS_INFOCARD_CAMERA_ZOOMTOCURSOR_DISABLED",
+                Positive(context));
+}
+
+void AddScreenShotModeStateRow(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != CameraToggleScreenShotMode)
+        return;
+    const bool isOn = Settings::Get().AreOverlaysHidden();
+    AddStateRow(context, u"IDS_INFOCARD_SCREENSHOTMODESTATUSSTRING",
+                isOn ? u"IDS_INFOCARD_SCREENSHOTMODE_ENABLED" : u"IDS_INFOCARD_SCREENSHOTMODE_DISABLED",
+                Positive(context));
+}
+
+void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot, SquadStatusMode mode)
+{
+    const Selection* selection = Selection::Find();
+    if (!selection || slot < 0 || slot >= ISquadOwner::squadTypeCount)
+        return;
+    int counted = 0;
+    for (Entity* owner : GetSelectedEntitiesForAction(*selection, ActionKind::Squads))
+    {
+        const InfoCardStringInfo ownerName = MakeInfoCardTextItem(GetEntityDisplayName(owner), Normal(context));
+        for (Entity* squad : owner->GetISquadOwner()->GetSquadTypeInfo(slot).squads)
+        {
+            ++counted;
+            if (counted <= maxSquadRows)
+                AddSquadRow(context, ownerName, *owner, *squad, mode);
+        }
+    }
+    if (counted > maxSquadRows)
+        AddInfoCardStringRowInColor(squadOverflowId, Normal(context), context.layout);
+}
+
+void AddSquadOwnerStatusRows(const UserInputActionInfoCardContext& context)
+{
+    int slot = -1;
+    if (context.valueA == SquadOwnerLaunchAll0 || context.valueA == SquadOwnerDockAll0)
+        slot = 0;
+    else if (context.valueA == SquadOwnerLaunchAll1 || context.valueA == SquadOwnerDockAll1)
+        slot = 1;
+    if (slot == -1)
+        return;
+    AddSquadStatusRows(context, slot, SquadStatusMode::DockedStatus);
+    context.layout.AddCategoryGap();
+}
+
+void AddSquadManagementRows(const UserInputActionInfoCardContext& context)
+{
+    switch (context.valueA)
+    {
+    case SquadOwnerBuild0:
+        AddSquadStatusRows(context, 0, SquadStatusMode::Health);
+        break;
+    case SquadOwnerBuild1:
+        AddSquadStatusRows(context, 1, SquadStatusMode::Health);
+        break;
+    case OpenManageSquadrons:
+        AddSquadStatusRows(context, 0, SquadStatusMode::Health);
+        AddSquadStatusRows(context, 1, SquadStatusMode::Health);
+        break;
+    default:
+        return;
+    }
+    context.layout.AddCategoryGap();
+}
+
+void AddAutoAttackStateRow(const UserInputActionInfoCardContext& context)
+{
+    static constexpr std::array<StringView, 3> stateIds = {u"IDS_AUTOATTACKSTATE_NONE", u"IDS_AUTOATTACKSTATE_SOME",
+                                                           u"IDS_AUTOATTACKSTATE_ALL"};
+    const UserInterface* ui = UserInterface::Find();
+    if (context.valueA != Attack || !ui)
+        return;
+    const int state = ui->GetAutoAttackState();
+    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACK",
+                state >= 0 && state < int(stateIds.size()) ? stateIds[state] : StringView(), Highlight(context));
+}
+
+void AddAutoAttackRangeStateRow(const UserInputActionInfoCardContext& context)
+{
+    const UserInterface* ui = UserInterface::Find();
+    if (context.valueA != ChangeAutoAttackRange || !ui)
+        return;
+    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACKRANGE",
+                UserInterface::GetAutoAttackRangeStateStringId(ui->GetAutoAttackRangeState()), Highlight(context));
+}
+
+void AddCohesionRangeStateRow(const UserInputActionInfoCardContext& context)
+{
+    const UserInterface* ui = UserInterface::Find();
+    if (context.valueA != ChangeCohesionRange || !ui)
+        return;
+    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_COHESIONRANGE",
+                UserInterface::GetCohesionRangeStateStringId(ui->GetCohesionRangeState()), Highlight(context));
+}
+
+void AddGroupMoveStateRow(const UserInputActionInfoCardContext& context)
+{
+    static constexpr std::array<StringView, 3> stateIds = {
+        u"IDS_GROUPMOVESTATE_NONE_GROUPED", u"IDS_GROUPMOVESTATE_SOME_GROUPED", u"IDS_GROUPMOVESTATE_ALL_GROUPED"};
+    const UserInterface* ui = UserInterface::Find();
+    if (context.valueA != Move || !ui)
+        return;
+    const int state = ui->GetGroupHyperspaceState();
+    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPMOVE_GROUPHYPERSPACESTATUS",
+                state >= 0 && state < int(stateIds.size()) ? stateIds[state] : StringView(), Highlight(context));
+}
+
+void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != PurchaseNextLevel)
+        return;
+    InfoCardLayout& layout = context.layout;
+    Entity* entity = GetEntityForAction(ActionKind::CapitalShipEntity);
+    const ICapitalShip* ship = entity ? entity->GetICapitalShip() : nullptr;
+    if (!ship)
+    {
+        layout.AddCategoryGap();
+        return;
+    }
+    const int level = ship->GetExperienceLevel();
+    if (level >= ICapitalShip::maxExperienceLevel)
+    {
+        AddInfoCardStringRowInColor(u"IDS_INFOCARD_STRINGINFO_CAPITALSHIPMAXLEVELREACHED", Highlight(context), layout);
+        layout.AddCategoryGap();
+        return;
+    }
+    AddInfoCardStringRowInWhite(u"IDS_INFOCARD_CAPITALSHIPCURRENTLEVEL", layout,
+                                {MakeInfoCardNumberItem("%d", level + 1, Highlight(context))});
+    layout.AddCategoryGap();
+
+    const int queued = ship->GetQueuedPurchasedLevels(IsUpgradeProgressShown(GetEnvironment(context)));
+    if (queued > 0)
+    {
+        AddInfoCardStringRowInWhite(u"IDS_INFOCARD_CURRENTLYUPGRADING_STATUS", layout,
+                                    {MakeInfoCardPercentItem(ship->GetPurchaseLevelProgress(), Highlight(context))});
+        layout.AddCategoryGap();
+    }
+
+    // With every level up to the last bought or queued, there is no further level to price.
+    const int nextLevel = level + queued;
+    if (nextLevel <= ICapitalShip::maxExperienceLevel)
+    {
+        const InfoCardEnvironment& environment = GetEnvironment(context);
+        InfoCardStringInfo price;
+        price.InitCredits(environment, ship->GetLevelPurchasePrice(nextLevel), environment.GetLocalPlayer());
+        AddInfoCardStringRowInWhite(u"IDS_INFOCARD_UPGRADECOST", layout, {price});
+    }
+    const float time = GameplayConstantsSystem::Get().capitalShipData.purchaseNextLevelTime;
+    AddInfoCardStringRowInWhite(u"IDS_INFOCARD_UPGRADETIME", layout,
+                                {MakeInfoCardNumberItem("%.0f", time, Highlight(context))});
+    layout.AddCategoryGap();
+}
+
+void AddNeedCapitalShipFactoriesLine(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != OpenCapitalShipManagement)
+        return;
+    Entity* entity = GetEntityForAction(ActionKind::PlanetEntity);
+    const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
+    if (!planet ||
+        CountModulesOfRole(planet->GetModules().GetAllModules(), PlanetModuleRoleType::CapitalShipFactory, false) > 0)
+        return;
+    AddInfoCardTextLine(Negative(context), context.layout, GetInfoCardText(u"IDS_INFOCARD_NEEDCAPITALSHIPFACTORIES"));
+    context.layout.AddCategoryGap();
+}
+
+void AddNeedFrigateFactoriesLine(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != OpenFrigateManagement0 && context.valueA != OpenFrigateManagement1)
+        return;
+    Entity* entity = GetSubSelectedEntity();
+    const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
+    if (!planet || !CanOrderEntity(*entity, ActionKind::PlanetEntity) ||
+        CountModulesOfRole(planet->GetModules().GetAllModules(), PlanetModuleRoleType::FrigateFactory, false) > 0)
+        return;
+    AddInfoCardTextLine(Negative(context), context.layout, GetInfoCardText(u"IDS_INFOCARD_NEEDFRIGATEFACTORIES"));
+    context.layout.AddCategoryGap();
+}
+
+void AddPlanetUpgradePathRows(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != PlanetOpenUpgradeManagement)
+        return;
+    InfoCardLayout& layout = context.layout;
+    Entity* entity = GetEntityForAction(ActionKind::PlanetEntity);
+    const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
+    if (planet)
+    {
+        const bool includePending = IsUpgradeProgressShown(GetEnvironment(context));
+        for (int type = 0; type < int(PlanetUpgradePathType::Count); ++type)
+        {
+            const PlanetUpgradePath& path = planet->GetUpgrade().GetPath(PlanetUpgradePathType(type));
+            const int current = path.GetCurrentStage();
+            const int queued = path.GetQueuedStageCount(includePending);
+            const int last = path.GetLastStage();
+            const Color stageColour = current == last ? Highlight(context) : Normal(context);
+            FixedString<32> queuedText;
+            if (queued > 0)
+                queuedText.Format("+ %d ", queued);
+            AddInfoCardStringRowInWhite(
+                u"IDS_USERINPUTINFOCARD_PLANETUPGRADEPATHSTATUS", layout,
+                {MakeInfoCardStringIdItem(GetPlanetUpgradePathTypeStringId(PlanetUpgradePathType(type)),
+                                          Normal(context)),
+                 MakeInfoCardNumberItem("%d", current, stageColour),
+                 MakeInfoCardTextItem(queuedText, Positive(context)), MakeInfoCardNumberItem("%d", last, stageColour)});
+        }
+    }
+    layout.AddCategoryGap();
+}
+
+void AddPlanetModuleSlotRows(const UserInputActionInfoCardContext& context)
+{
+    const bool isCivilian = context.valueA == OpenOrbitManagement0;
+    if (!isCivilian && context.valueA != OpenOrbitManagement1)
+        return;
+    Entity* entity = GetEntityForAction(ActionKind::PlanetEntity);
+    const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
+    if (!planet)
+        return;
+    InfoCardLayout& layout = context.layout;
+    const PlanetUpgradeSlotType slotType =
+        isCivilian ? PlanetUpgradeSlotType::Civilian : PlanetUpgradeSlotType::Tactical;
+    AddInfoCardStringRowInWhite(
+        u"IDS_USERINPUTINFOCARD_PLANETMODULEMAXSLOTCOUNT", layout,
+        {MakeInfoCardStringIdItem(isCivilian ? u"IDS_PLANETUPGRADEMODULESLOTTYPE_CIVILIAN"
+                                             : u"IDS_PLANETUPGRADEMODULESLOTTYPE_TACTICAL",
+                                  Normal(context)),
+         MakeInfoCardNumberItem("%.0f", planet->GetUpgrade().GetMaxModuleSlotCount(slotType, false),
+                                Positive(context))});
+    layout.AddCategoryGap();
+
+    const EntityList modules = CollectModulesOfSlotType(*planet, slotType);
+    if (modules.IsEmpty())
+        return;
+    EntityGroup group;
+    group.AddEntities(modules, true);
+    BuildEntityGroupInfoCard({layout, group, layout.alpha},
+                             isCivilian ? EntityGroupValueKind::CivilianModuleSlots
+                                        : EntityGroupValueKind::TacticalModuleSlots,
+                             false, true);
+    layout.AddCategoryGap();
+}
+
+void AddSettingStateRow(const UserInputActionInfoCardContext& context)
+{
+    for (const auto& [action, setting] : settingToggles)
+        if (action == context.valueA)
+            AddSettingValueRow(context, Settings::Get().GetBool(setting));
+}
+
+void AddSettingValueRow(const UserInputActionInfoCardContext& context, bool isOn)
+{
+    AddStateRow(context, u"IDS_INFOCARD_STRINGINFO_SETTINGVALUE",
+                isOn ? u"IDS_INFOCARD_STRINGINFO_SETTINGON" : u"IDS_INFOCARD_STRINGINFO_SETTINGOFF",
+                Highlight(context));
+}
+
+void AddPlanetUpgradeActionCard(const UserInputActionInfoCardContext& context)
+{
+    for (const auto& [action, path] : upgradeActions)
+    {
+        if (action != context.valueA)
+            continue;
+        if (Entity* planet = GetEntityForAction(ActionKind::PlanetEntity); planet && planet->GetIPlanet())
+            BuildPlanetUpgradeInfoCard({context.layout, *planet, path});
+        return;
+    }
+}
+
+void AddCameraZoomTipRows(const UserInputActionInfoCardContext& context)
+{
+    static constexpr std::array<StringView, 3> tipIds = {u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT0",
+                                                         u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT1",
+                                                         u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT2"};
+    static constexpr std::array<UserInputID, 3> zooms = {CameraZoomInstant0, CameraZoomInstant1, CameraZoomInstant2};
+    if (context.valueA != CameraZoomIn && context.valueA != CameraZoomOut)
+        return;
+    const UserInputSystem* input = UserInputSystem::Find();
+    for (std::size_t index = 0; index < tipIds.size(); ++index)
+    {
+        const FixedString<256> keys = input ? input->FormatMappings(zooms[index]) : FixedString<256>();
+        AddInfoCardStringRowInWhite(tipIds[index], context.layout, {MakeInfoCardTextItem(keys, Highlight(context))});
+    }
+    context.layout.AddCategoryGap();
+}
+
+void AddScuttleRefundRow(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != ToggleScuttle)
+        return;
+    Entity* entity = GetSubSelectedEntity();
+    const IScuttle* scuttle = entity ? entity->GetIScuttle() : nullptr;
+    if (!scuttle || HasBuffBoolModifier(*entity, BuffEntityBoolModifierType::CannotBeScuttled) ||
+        !CanOrderEntity(*entity, ActionKind::Scuttle))
+        return;
+    InfoCardStringInfo refund;
+    refund.InitPrice(scuttle->GetScuttleRefundPreview(), true);
+    AddInfoCardStringRowInWhite(u"IDS_INFOCARD_STRINGINFO_REFUNDAMOUNT", context.layout, {refund});
+    context.layout.AddCategoryGap();
+}
+
+void AddResearchLabCountRow(const UserInputActionInfoCardContext& context, PlanetModuleRoleType role,
+                            ResearchField field)
+{
+    const InfoCardEnvironment& environment = GetEnvironment(context);
+    Entity* player = environment.GetLocalPlayer();
+    if (!player)
+        return;
+    const StringView name = FindFirstModuleName(*player, role, environment.players.GetActivePlayerIndex());
+    const int labs = player->GetIPlayer()->GetResearch().GetFieldInfo(field).builtAndQueuedModuleCount;
+    AddInfoCardStringRowInWhite(
+        u"IDS_INFOCARD_RESEARCHLABCOUNT", context.layout,
+        {MakeInfoCardTextItem(name, Normal(context)), MakeInfoCardNumberItem("%d", labs, Highlight(context))});
+}
+
+void AddResearchQueueRows(const UserInputActionInfoCardContext& context)
+{
+    Entity* player = GetEnvironment(context).GetLocalPlayer();
+    if (context.valueA != OpenResearchScreen || !player)
+        return;
+    const PlayerResearch& research = player->GetIPlayer()->GetResearch();
+    for (int index = 0; index < int(ResearchField::Count); ++index)
+    {
+        const ResearchField field = ResearchField(index);
+        Entity* researching = research.FindFirstResearchableSubject(field);
+        bool hasRows = false;
+        if (researching)
+        {
+            AddQueuedResearchSubjectRow(context.layout, *researching, true);
+            hasRows = true;
+        }
+        bool isResearchingSkipped = false;
+        for (Entity* subject : research.GetQueue(field))
+        {
+            if (subject == researching && !isResearchingSkipped)
+            {
+                isResearchingSkipped = true;
+                continue;
+            }
+            AddQueuedResearchSubjectRow(context.layout, *subject, false);
+            hasRows = true;
+        }
+        if (hasRows)
+            context.layout.AddCategoryGap();
+    }
+}
+
+void AddResearchScreenRows(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != OpenResearchScreen)
+        return;
+    AddResearchLabCountRow(context, PlanetModuleRoleType::ResearchCombat, ResearchField::Combat);
+    AddResearchLabCountRow(context, PlanetModuleRoleType::ResearchNonCombat, ResearchField::NonCombat);
+    context.layout.AddCategoryGap();
+    AddResearchQueueRows(context);
+}
+
+void AddRallyPointRow(const UserInputActionInfoCardContext& context)
+{
+    if (context.valueA != SetRallyPoint)
+        return;
+    Entity* entity = GetEntityForAction(ActionKind::SetRallyPoint);
+    const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
+    if (!planet)
+        return;
+    if (Entity* rally = planet->GetRallyTarget())
+    {
+        const Color colour =
+            HUDColor::Get().GetEntityDisplayColor(GetEnvironment(context).players, rally, context.alpha);
+        AddInfoCardStringRowInWhite(u"IDS_INFOCARD_CURRENTRALLYPOINT", context.layout,
+                                    {MakeInfoCardTextItem(GetEntityDisplayName(rally), colour)});
+    }
+    else
+        AddInfoCardStringRowInWhite(u"IDS_INFOCARD_NORALLYPOINT", context.layout);
+    context.layout.AddCategoryGap();
+}
+
+} // namespace Velk

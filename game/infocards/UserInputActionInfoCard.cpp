@@ -1,0 +1,494 @@
+#include "game/infocards/UserInputActionInfoCard.h"
+
+#include "engine/services/Settings.h"
+#include "game/entity/Entity.h"
+#include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/brushes/HUDBrushes.h"
+#include "game/hud/buttons/UserInputActionButton.h"
+#include "game/hud/input/UserInputSystem.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
+#include "game/hud/selection/Selection.h"
+#include "game/hud/topbar/TopWindow.h"
+#include "game/infocards/ActionInfoCardRows.h"
+#include "game/infocards/EntityInfoCard.h"
+#include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardLayout.h"
+#include "game/infocards/InfoCardSubject.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadDefinition.h"
+#include "game/units/squads/ISquadOwner.h"
+#include "game/view/colors/HUDColor.h"
+
+#include <array>
+
+namespace Velk
+{
+namespace
+{
+
+/// Where the title icon of an action comes from: a brush of the race's skin, or what the selection or a button shows.
+enum class HeaderIcon
+{
+    None,
+    Skin,
+    ScreenShotModeButton,
+    GroupMoveState,
+    SquadLaunchIcon,
+    SquadDockIcon,
+    OwnerLaunchAll0Icon,
+    OwnerLaunchAll1Icon,
+    OwnerDockAll0Icon,
+    OwnerDockAll1Icon
+};
+
+/// The header of every action from `first` to `last`.
+struct HeaderEntry
+{
+    UserInputID first;
+    UserInputID last;
+    HeaderIcon icon = HeaderIcon::None;
+    HUDBrushId skinBrush = HUDBrushId::Invalid;
+    StringView nameId;
+    StringView descriptionId;
+    StringView mappingLabelId;
+};
+
+using enum UserInputID;
+using enum HeaderIcon;
+
+constexpr HeaderEntry Skinned(UserInputID action, HUDBrushId brush, StringView name, StringView description,
+                              StringView label = {})
+{
+    return {action, action, Skin, brush, name, description, label};
+}
+
+constexpr HeaderEntry Shown(UserInputID action, HeaderIcon icon, StringView name, StringView description,
+                            StringView label = {})
+{
+    return {action, action, icon, HUDBrushId::Invalid, name, description, label};
+}
+
+/// Actions that only name themselves in the key rows of the card that their button shows.
+constexpr HeaderEntry Labelled(UserInputID first, UserInputID last, StringView label)
+{
+    return {first, last, None, HUDBrushId::Invalid, {}, {}, label};
+}
+
+using B = HUDBrushId;
+
+// ToggleScuttle is not here: its texts depend on what would be scuttled.
+constexpr std::array headerTable = {
+    Skinned(OpenGameMenuScreen, B::UserActionIconOpenEscapeMenuScreen, u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_NAME",
+            u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_DESC"),
+    Skinned(OpenPlayerScreen, B::UserActionIconOpenPlayerScreen, u"IDS_INFOCARD_OPENPLAYERSCREEN_NAME",
+            u"IDS_INFOCARD_OPENPLAYERSCREEN_DESC"),
+    Skinned(OpenResearchScreen, B::UserActionIconOpenResearchScreen, u"IDS_INFOCARD_OPENRESEARCHSCREEN_NAME",
+            u"IDS_INFOCARD_OPENRESEARCHSCREEN_DESC"),
+    Skinned(OpenNpcScreen, B::UserActionIconOpenNPCScreen, u"IDS_INFOCARD_OPENNPCSCREEN_NAME",
+            u"IDS_INFOCARD_OPENNPCSCREEN_DESC"),
+    Shown(CameraToggleScreenShotMode, ScreenShotModeButton, u"IDS_INFOCARD_TOGGLESCREENSHOTMODE_NAME",
+          u"IDS_INFOCARD_TOGGLESCREENSHOTMODE_DESC"),
+    Skinned(CameraToggleZoomToCursor, B::UserActionIconToggleZoomToCursor,
+            u"IDS_INFOCARD_CAMERATOGGLEZOOMTOCURSOR_NAME", u"IDS_INFOCARD_CAMERATOGGLEZOOMTOCURSOR_DESC",
+            u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEZOOMTOCURSOR"),
+    Skinned(OpenManageSquadrons, B::UserActionIconOpenSquadManagement, u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_NAME",
+            u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_MANAGESQUADRONS"),
+    Skinned(CloseManageSquadrons, B::UserActionIconCloseSquadManagement, u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_NAME",
+            u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_DESC"),
+    Skinned(OpenManageInternals, B::UserActionIconOpenShipAbilityManagement,
+            u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_DESCRIPTION",
+            u"IDS_USERINPUTID_MAPPINGLABEL_MANAGEINTERNALS"),
+    Skinned(CloseManageInternals, B::UserActionIconCloseShipAbilityManagement,
+            u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
+    Skinned(OpenManageTactics, B::UserActionIconOpenShipTacticsManagement,
+            u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_NAME", u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_DESCRIPTION",
+            u"IDS_USERINPUTID_MAPPINGLABEL_MANAGETACTICS"),
+    // Closing the tactics shares the texts of closing the abilities.
+    Skinned(CloseManageTactics, B::UserActionIconCloseShipTacticsManagement,
+            u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
+    Skinned(OpenRenameWindow, B::UserActionIconOpenRenameWindow, u"IDS_INFOCARD_OPENRENAMEWINDOW_NAME",
+            u"IDS_INFOCARD_OPENRENAMEWINDOW_DESC"),
+    Skinned(Attack, B::UserActionIconAttack, u"IDS_INFOCARD_CAPITALSHIPATTACK_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPATTACK_DESCRIPTION", u"IDS_USERINPUTID_MAPPINGLABEL_ATTACK"),
+    Skinned(ChangeAutoAttackRange, B::UserActionIconChangeAutoAttackRange,
+            u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_DESCRIPTION",
+            u"IDS_USERINPUTID_MAPPINGLABEL_CHANGEAUTOATTACKRANGE"),
+    Skinned(ChangeCohesionRange, B::UserActionIconChangeCohesionRange,
+            u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_DESCRIPTION",
+            u"IDS_USERINPUTID_MAPPINGLABEL_CHANGECOHESIONRANGE"),
+    Labelled(ToggleAutoAttack, ToggleAutoAttack, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOATTACK"),
+    Shown(Move, GroupMoveState, u"IDS_INFOCARD_CAPITALSHIPMOVE_NAME", u"IDS_INFOCARD_CAPITALSHIPMOVE_DESCRIPTION"),
+    Labelled(ToggleAutoJoinFleet, ToggleAutoJoinFleet, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOJOINFLEET"),
+    Labelled(ToggleGroupHyperspaceShortCut, ToggleGroupHyperspaceShortCut,
+             u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEGROUPHYPERSPACE"),
+    Skinned(CreateFleet, B::UserActionIconCreateFleet, u"IDS_InfoCardCreateFleetName",
+            u"IDS_InfoCardCreateFleetDescription"),
+    Skinned(DisbandFleet, B::UserActionIconDisbandFleet, u"IDS_InfoCardDisbandFleetName",
+            u"IDS_InfoCardDisbandFleetDescription"),
+    Skinned(Retreat, B::UserActionIconRetreat, u"IDS_InfoCardRetreatName", u"IDS_InfoCardRetreatDescription"),
+    Skinned(Stop, B::UserActionIconStop, u"IDS_INFOCARD_CAPITALSHIPSTOP_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPSTOP_DESCRIPTION"),
+    Labelled(UseAbility0, UseAbility3, u"IDS_USERINPUTID_MAPPINGLABEL_ABILITY"),
+    Labelled(ToggleAutoCastAbility0, ToggleAutoCastAbility3, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEABILITYAUTOCAST"),
+    Labelled(SquadOwnerBuild0, SquadOwnerBuild1, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDSQUAD"),
+    Labelled(SquadOwnerRemove0, SquadOwnerRemove1, u"IDS_USERINPUTID_MAPPINGLABEL_REMOVESQUAD"),
+    // Of the pair of squad slots, only the first has a label: one key launches or docks both.
+    Shown(SquadOwnerLaunchAll0, OwnerLaunchAll0Icon, u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME",
+          u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCHALLSQUADS"),
+    Shown(SquadOwnerLaunchAll1, OwnerLaunchAll1Icon, u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME",
+          u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC"),
+    Shown(SquadOwnerDockAll0, OwnerDockAll0Icon, u"IDS_INFOCARD_SQUADOWNERDOCKALL_NAME",
+          u"IDS_INFOCARD_SQUADOWNERDOCKALL_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_DOCKALLSQUADS"),
+    Shown(SquadOwnerDockAll1, OwnerDockAll1Icon, u"IDS_INFOCARD_SQUADOWNERDOCKALL_NAME",
+          u"IDS_INFOCARD_SQUADOWNERDOCKALL_DESC"),
+    Shown(SquadDock, SquadDockIcon, u"IDS_INFOCARD_SQUADDOCK_NAME", u"IDS_INFOCARD_SQUADDOCK_DESC",
+          u"IDS_USERINPUTID_MAPPINGLABEL_DOCK"),
+    Shown(SquadLaunch, SquadLaunchIcon, u"IDS_INFOCARD_SQUADLAUNCH_NAME", u"IDS_INFOCARD_SQUADLAUNCH_DESC",
+          u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCH"),
+    Labelled(ToggleAutoSpendAbilityPoints, ToggleAutoSpendAbilityPoints,
+             u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOABILITYUPGRADE"),
+    Skinned(PurchaseNextLevel, B::UserActionIconPurchaseCapitalShipLevel,
+            u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_NAME", u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_DESCRIPTION",
+            u"IDS_USERINPUTID_MAPPINGLABEL_PURCHASENEXTCAPITALSHIPLEVEL"),
+    Labelled(CancelPurchaseNextLevel, CancelPurchaseNextLevel,
+             u"IDS_USERINPUTID_MAPPINGLABEL_CANCELPURCHASENEXTCAPITALSHIPLEVEL"),
+    Skinned(OpenCapitalShipManagement, B::UserActionIconOpenPlanetCapitalShipManagement,
+            u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_NAME",
+            u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_DESCRIPTION"),
+    Skinned(CloseCapitalShipManagement, B::UserActionIconClosePlanetCapitalShipManagement,
+            u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_NAME",
+            u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_DESCRIPTION"),
+    Skinned(OpenFrigateManagement0, B::UserActionIconOpenPlanetFrigateManagement0,
+            u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_DESC"),
+    Skinned(CloseFrigateManagement0, B::UserActionIconClosePlanetFrigateManagement0,
+            u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_DESC"),
+    Skinned(OpenFrigateManagement1, B::UserActionIconOpenPlanetFrigateManagement1,
+            u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_DESC"),
+    Skinned(CloseFrigateManagement1, B::UserActionIconClosePlanetFrigateManagement1,
+            u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_DESC"),
+    Skinned(OpenOrbitManagement0, B::UserActionIconOpenModulePage0,
+            u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_NAME",
+            u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_DESCRIPTION"),
+    Skinned(CloseOrbitManagement0, B::UserActionIconCloseModulePage0,
+            u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_NAME",
+            u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_DESCRIPTION"),
+    Skinned(OpenOrbitManagement1, B::UserActionIconOpenModulePage1,
+            u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_NAME",
+            u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_DESCRIPTION"),
+    Skinned(CloseOrbitManagement1, B::UserActionIconCloseModulePage1,
+            u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_NAME",
+            u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_DESCRIPTION"),
+    Labelled(BuildCapitalShip0, BuildCapitalShip9, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDCAPITALSHIP"),
+    Labelled(CancelBuildCapitalShip0, CancelBuildCapitalShip9, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDCAPITALSHIP"),
+    Labelled(BuildFrigate0, BuildFrigate9, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDFRIGATE"),
+    Labelled(CancelBuildFrigate0, CancelBuildFrigate9, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDFRIGATE"),
+    Labelled(BuildPlanetModule0, BuildPlanetModule19, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDPLANETMODULE"),
+    Labelled(CancelBuildPlanetModule0, CancelBuildPlanetModule19,
+             u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDPLANETMODULE"),
+    Skinned(PlanetOpenUpgradeManagement, B::UserActionIconOpenPlanetUpgradeManagement,
+            u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_DESC",
+            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETOPENUPGRADEMANAGEMENT"),
+    Skinned(PlanetCloseUpgradeManagement, B::UserActionIconClosePlanetUpgradeManagement,
+            u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_DESC",
+            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCLOSEUPGRADEMANAGEMENT"),
+    Skinned(PlanetUpgradePopulation, B::UserActionIconUpgradePlanetPopulation,
+            u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_NAME", u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_DESC",
+            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeInfrastructure, B::UserActionIconUpdatePlanetInfrastructure,
+            u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_NAME", u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_DESC",
+            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeCivilianModules, B::UserActionIconUpgradePlanetCivilianModules,
+            u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_NAME", u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_DESC",
+            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeTacticalModules, B::UserActionIconUpgradePlanetTacticalModules,
+            u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_NAME", u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_DESC",
+            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeHome, B::UserActionIconUpgradePlanetHome, u"IDS_INFOCARD_PLANETUPGRADEHOME_NAME",
+            u"IDS_INFOCARD_PLANETUPGRADEHOME_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeArtifactLevel, B::UserActionIconUpgradePlanetArtifactLevel,
+            u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_NAME", u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_DESC",
+            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Labelled(PlanetCancelUpgradePopulation, PlanetCancelUpgradeArtifactLevel,
+             u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCANCELUPGRADE"),
+    Skinned(BuildResourceAsteroidExtractor, B::UserActionIconBuildResourceAsteroidExtractor,
+            u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_NAME",
+            u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_DESCRIPTION",
+            u"IDS_USERINPUTID_MAPPINGLABEL_BUILDRESOURCEASTEROIDEXTRACTOR"),
+    Labelled(CancelBuildResourceAsteroidExtractor, CancelBuildResourceAsteroidExtractor,
+             u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
+    Skinned(ToggleIsAutoPlaceModuleActive, B::UserActionIconToggleIsAutoPlaceModuleActive,
+            u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_NAME", u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_DESC"),
+    Skinned(ToggleEmpireWindowStacked, B::UserActionIconToggleEmpireWindowStacked,
+            u"IDS_INFOCARD_TOGGLEEMPIREWINDOWSTACKED_NAME", u"IDS_INFOCARD_TOGGLEEMPIREWINDOWSTACKED_DESC"),
+    Skinned(Ping, B::UserActionIconPing, u"IDS_INFOCARD_PING_NAME", u"IDS_INFOCARD_PING_DESC"),
+    Skinned(PingAllyAttack, B::UserActionIconPingAllyAttack, u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_NAME",
+            u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_DESC"),
+    Skinned(PingAllyDefend, B::UserActionIconPingAllyDefend, u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_NAME",
+            u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_DESC"),
+    Skinned(PingAllyStop, B::UserActionIconPingAllyStop, u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_NAME",
+            u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_DESC"),
+    Skinned(SetRallyPoint, B::UserActionIconSetRallyPoint, u"IDS_INFOCARD_SETRALLYPOINT_NAME",
+            u"IDS_INFOCARD_SETRALLYPOINT_DESC"),
+    Labelled(ClearRallyPoint, ClearRallyPoint, u"IDS_USERINPUTID_MAPPINGLABEL_CLEARRALLYPOINT"),
+};
+
+constexpr StringView userInput0MappingId = u"IDS_INFOCARD_STRINGINFO_USERINPUT0_MAPPING";
+constexpr StringView userInputMappingWithNoLabelId = u"IDS_INFOCARD_STRINGINFO_USERINPUT_MAPPINGWITHNOLABEL";
+constexpr StringView userInput0EmptyMappingId = u"IDS_INFOCARD_STRINGINFO_USERINPUT0_EMPTYMAPPING";
+constexpr StringView userInput1MappingId = u"IDS_INFOCARD_STRINGINFO_USERINPUT1_MAPPING";
+constexpr StringView userInput1EmptyMappingId = u"IDS_INFOCARD_STRINGINFO_USERINPUT1_EMPTYMAPPING";
+
+const Color transparent = {0.0f, 0.0f, 0.0f, 0.0f};
+
+const Brush* GetScreenShotModeButtonIcon()
+{
+    const HUD* hud = HUD::Find();
+    const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
+    return topBar ? topBar->GetScreenShotModeButton().GetCurrentIcon() : nullptr;
+}
+
+const Brush* GetGroupMoveStateIcon(const HUDBrushes& brushes)
+{
+    const UserInterface* ui = UserInterface::Find();
+    return ui ? brushes.GetGroupMoveStateIconBrush(ui->GetGroupHyperspaceState()) : nullptr;
+}
+
+const Brush* FindHeaderIcon(const HeaderEntry& entry, const HUDBrushes& brushes)
+{
+    switch (entry.icon)
+    {
+    case None:
+        return nullptr;
+    case Skin:
+        return brushes.GetHUDBrush(entry.skinBrush);
+    case ScreenShotModeButton:
+        return GetScreenShotModeButtonIcon();
+    case GroupMoveState:
+        return GetGroupMoveStateIcon(brushes);
+    case SquadLaunchIcon:
+        return GetSquadLaunchIconBrush();
+    case SquadDockIcon:
+        return GetSquadDockIconBrush();
+    case OwnerLaunchAll0Icon:
+        return GetSquadOwnerLaunchAllIconBrush(0);
+    case OwnerLaunchAll1Icon:
+        return GetSquadOwnerLaunchAllIconBrush(1);
+    case OwnerDockAll0Icon:
+        return GetSquadOwnerDockAllIconBrush(0);
+    case OwnerDockAll1Icon:
+        return GetSquadOwnerDockAllIconBrush(1);
+    }
+    return nullptr;
+}
+
+/// Scuttling a planet is told apart from scuttling a ship.
+UserInputActionInfoCardHeader GetScuttleHeader(const HUDBrushes& brushes)
+{
+    const Selection* selection = Selection::Find();
+    Entity* target = selection ? GetEntityForAction(*selection, ActionKind::Scuttle) : nullptr;
+    const Brush* icon = brushes.GetHUDBrush(HUDBrushId::UserActionIconToggleScuttle);
+    UserInputActionInfoCardHeader header;
+    if (target && target->GetIPlanet())
+    {
+        header = InitUserInputActionInfoCardHeader(int(ToggleScuttle), icon, u"IDS_INFOCARD_TOGGLESCUTTLEPLANET_NAME",
+                                                   u"IDS_INFOCARD_TOGGLESCUTTLEPLANET_DESC");
+        header.mappingLabelStringId = u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLESCUTTLEPLANET";
+        return header;
+    }
+    header = InitUserInputActionInfoCardHeader(int(ToggleScuttle), icon, u"IDS_INFOCARD_TOGGLESCUTTLE_NAME",
+                                               u"IDS_INFOCARD_TOGGLESCUTTLE_DESC");
+    header.mappingLabelStringId = u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLESCUTTLE";
+    return header;
+}
+
+/// The squad that the local player may order, when it is sub-selected.
+const ISquadDefinition* FindOrderableSubSelectedSquad()
+{
+    const Selection* selection = Selection::Find();
+    Entity* subSelected = selection ? selection->GetSubSelectedEntity() : nullptr;
+    const ISquad* squad = subSelected ? subSelected->GetISquad() : nullptr;
+    if (!squad || !CanOrderEntity(*subSelected, ActionKind::SquadEntity))
+        return nullptr;
+    return &squad->GetSquadDefinition();
+}
+
+/// The squad type of the slot of the first selected owner of squads; null when it has no definition.
+const ISquadDefinition* FindFirstOwnerSquadType(int slot)
+{
+    const Selection* selection = Selection::Find();
+    if (!selection || slot < 0 || slot >= ISquadOwner::squadTypeCount)
+        return nullptr;
+    const EntityList owners = GetSelectedEntitiesForAction(*selection, ActionKind::Squads);
+    const ISquadOwner* owner = owners.IsEmpty() ? nullptr : owners.Front()->GetISquadOwner();
+    Entity* prototype = owner ? owner->GetSquadTypePrototype(slot) : nullptr;
+    const ISquad* squad = prototype ? prototype->GetISquad() : nullptr;
+    return squad ? &squad->GetSquadDefinition() : nullptr;
+}
+
+} // namespace
+
+UserInputID ToUserInputAction(int value)
+{
+    return value >= 0 && value < int(UserInputID::Count) ? UserInputID(value) : UserInputID::Invalid;
+}
+
+UserInputActionInfoCardHeader GetUserInputActionInfoCardHeader(UserInputID action, const PlayerSystem& players)
+{
+    const HUDBrushes brushes(players);
+    if (action == ToggleScuttle)
+        return GetScuttleHeader(brushes);
+    for (const HeaderEntry& entry : headerTable)
+    {
+        if (!IsInputIn(action, entry.first, entry.last))
+            continue;
+        UserInputActionInfoCardHeader header = InitUserInputActionInfoCardHeader(
+            int(action), FindHeaderIcon(entry, brushes), entry.nameId, entry.descriptionId);
+        header.mappingLabelStringId = entry.mappingLabelId;
+        return header;
+    }
+    UserInputActionInfoCardHeader header;
+    header.actionId = int(action);
+    return header;
+}
+
+const Brush* GetSquadLaunchIconBrush()
+{
+    const ISquadDefinition* squad = FindOrderableSubSelectedSquad();
+    return squad ? squad->launchIcon.GetBrush() : nullptr;
+}
+
+const Brush* GetSquadDockIconBrush()
+{
+    const ISquadDefinition* squad = FindOrderableSubSelectedSquad();
+    return squad ? squad->dockIcon.GetBrush() : nullptr;
+}
+
+const Brush* GetSquadOwnerLaunchAllIconBrush(int slot)
+{
+    const ISquadDefinition* squad = FindFirstOwnerSquadType(slot);
+    return squad ? squad->launchIcon.GetBrush() : nullptr;
+}
+
+const Brush* GetSquadOwnerDockAllIconBrush(int slot)
+{
+    const ISquadDefinition* squad = FindFirstOwnerSquadType(slot);
+    return squad ? squad->dockIcon.GetBrush() : nullptr;
+}
+
+void AddUserInputActionTitle(const UserInputActionInfoCardContext& context)
+{
+    const UserInputActionInfoCardHeader header =
+        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment.players);
+    // An action whose icon is not to be had now, such as a squad action without its squad, has no title.
+    if (!header.icon || header.nameStringId.empty())
+        return;
+    AddInfoCardTitle(GetInfoCardText(header.nameStringId), context.layout, header.icon);
+    context.layout.AddCategoryGap();
+}
+
+void AddUserInputActionDescription(const UserInputActionInfoCardContext& context)
+{
+    const UserInputActionInfoCardHeader header =
+        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment.players);
+    if (header.descriptionStringId.empty())
+        return;
+    const StringView text = GetInfoCardText(header.descriptionStringId);
+    if (text.empty())
+        return;
+    AddInfoCardWrappedText(HUDColor::Get().GetHighlightColor(context.alpha), context.layout, text);
+    context.layout.AddCategoryGap();
+}
+
+bool HasUserInputMapping(const UserInputActionInfoCardHeader& header)
+{
+    const UserInputID action = ToUserInputAction(header.actionId);
+    const UserInputSystem* input = UserInputSystem::Find();
+    return action != UserInputID::Invalid && input && !input->FormatMappings(action).IsEmpty();
+}
+
+InfoCardStringInfo MakeMappingLabelItem(const UserInputActionInfoCardHeader& header, float alpha)
+{
+    if (header.mappingLabelStringId.empty())
+        return MakeInfoCardTextItem({}, transparent);
+    return MakeInfoCardStringIdItem(header.mappingLabelStringId, HUDColor::Get().GetNormalColor(alpha));
+}
+
+InfoCardStringInfo MakeMappingItem(const UserInputActionInfoCardHeader& header, float alpha)
+{
+    const UserInputID action = ToUserInputAction(header.actionId);
+    const UserInputSystem* input = UserInputSystem::Find();
+    const FixedString<256> mappings =
+        input && action != UserInputID::Invalid ? input->FormatMappings(action) : FixedString<256>();
+    return MakeInfoCardTextItem(mappings, HUDColor::Get().GetHighlightColor(alpha));
+}
+
+void AddUserInputMappingRows(const UserInputActionInfoCardContext& context)
+{
+    if (!Settings::Get().GetBool(SettingKey::ShowUserInputOnInfoCards) || context.valueA == UserInputID::Invalid)
+        return;
+    InfoCardLayout& layout = context.layout;
+    const UserInputActionInfoCardHeader first =
+        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment.players);
+    const bool hasFirstLabel = !first.mappingLabelStringId.empty();
+    if (HasUserInputMapping(first))
+    {
+        const InfoCardStringInfo binding = MakeMappingItem(first, context.alpha);
+        if (hasFirstLabel)
+            AddInfoCardStringRowInWhite(userInput0MappingId, layout,
+                                        {MakeMappingLabelItem(first, context.alpha), binding});
+        else
+            AddInfoCardStringRowInWhite(userInputMappingWithNoLabelId, layout, {binding});
+    }
+    else if (hasFirstLabel)
+        AddInfoCardStringRowInWhite(userInput0EmptyMappingId, layout, {MakeMappingLabelItem(first, context.alpha)});
+
+    if (context.valueB != UserInputID::Invalid)
+    {
+        const UserInputActionInfoCardHeader second =
+            GetUserInputActionInfoCardHeader(context.valueB, context.layout.environment.players);
+        if (!second.mappingLabelStringId.empty())
+        {
+            const InfoCardStringInfo label = MakeMappingLabelItem(second, context.alpha);
+            if (HasUserInputMapping(second))
+                AddInfoCardStringRowInWhite(userInput1MappingId, layout,
+                                            {label, MakeMappingItem(second, context.alpha)});
+            else
+                AddInfoCardStringRowInWhite(userInput1EmptyMappingId, layout, {label});
+        }
+    }
+    layout.AddCategoryGap();
+}
+
+void BuildUserInputActionInfoCard(const UserInputActionInfoCardContext& context)
+{
+    AddUserInputActionTitle(context);
+    AddZoomToCursorStateRow(context);
+    AddScreenShotModeStateRow(context);
+    AddSquadOwnerStatusRows(context);
+    AddSquadManagementRows(context);
+    AddAutoAttackStateRow(context);
+    AddAutoAttackRangeStateRow(context);
+    AddCohesionRangeStateRow(context);
+    AddGroupMoveStateRow(context);
+    AddCapitalShipLevelPurchaseRows(context);
+    AddNeedCapitalShipFactoriesLine(context);
+    AddNeedFrigateFactoriesLine(context);
+    AddPlanetUpgradePathRows(context);
+    AddPlanetModuleSlotRows(context);
+    AddSettingStateRow(context);
+    AddPlanetUpgradeActionCard(context);
+    AddUserInputActionDescription(context);
+    AddCameraZoomTipRows(context);
+    AddScuttleRefundRow(context);
+    AddResearchScreenRows(context);
+    AddRallyPointRow(context);
+    AddUserInputMappingRows(context);
+}
+
+} // namespace Velk

@@ -1,0 +1,182 @@
+#include "engine/foundation/text/Utf.h"
+#include "engine/services/Settings.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDefName.h"
+#include "game/entity/IName.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/input/UserInputSystem.h"
+#include "game/hud/selection/Selection.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/InfoCardSubject.h"
+#include "game/infocards/InfoCardTranscript.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
+#include "game/planets/upgrades/PlanetUpgradePath.h"
+#include "game/player/IPlayer.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/PlayerResearch.h"
+#include "game/units/ships/ICapitalShip.h"
+#include "tests/support/HudGame.h"
+#include "tests/support/InfoCardLines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using enum UserInputID;
+
+class UserInputActionInfoCardTest : public HudGame
+{
+protected:
+    std::vector<std::string> ShowActionCard(UserInputID left, UserInputID right = Invalid)
+    {
+        DetailedInfoCardWindow::Get().Show(InitUserInputActionInfoCardSubject(int(left), int(right)));
+        return DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    }
+
+    std::vector<std::string> ShowEntityCard(Entity* entity)
+    {
+        DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubject(entity));
+        return DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    }
+
+    static std::string Keys(UserInputID input) { return ToUtf8(UserInputSystem::Get().FormatMappings(input).View()); }
+
+    static void Bind(UserInputID input, Key key)
+    {
+        UserInputSystem::Get().BeginRebinding(input);
+        ASSERT_TRUE(UserInputSystem::Get().FinishRebinding({InputDevice::Keyboard, int(key)}));
+    }
+
+    void SelectOnly(Entity& entity)
+    {
+        Selection::Get().SelectOnly(&entity);
+        RunFrame();
+    }
+
+    Entity* FindResearchSubject(StringView name)
+    {
+        return GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetResearch().FindResearchSubject(
+            EntityDefName(name));
+    }
+};
+
+TEST_F(UserInputActionInfoCardTest, TheKeyRowsNameTheSlotsTwoActionsBoundOrNot)
+{
+    // A frigate slot builds on the left click and cancels on the right; neither has a key by default.
+    EXPECT_EQ(ShowActionCard(BuildFrigate3, CancelBuildFrigate3),
+              (std::vector<std::string>{"row IDS_INFOCARD_STRINGINFO_USERINPUT0_EMPTYMAPPING [Build]",
+                                        "row IDS_INFOCARD_STRINGINFO_USERINPUT1_EMPTYMAPPING [Cancel build]", "gap"}));
+
+    Bind(BuildFrigate3, Key::Digit3);
+    Bind(CancelBuildFrigate3, Key::Digit4);
+    ASSERT_FALSE(Keys(BuildFrigate3).empty());
+    EXPECT_EQ(ShowActionCard(BuildFrigate3, CancelBuildFrigate3),
+              (std::vector<std::string>{
+                  "row IDS_INFOCARD_STRINGINFO_USERINPUT0_MAPPING [Build] [" + Keys(BuildFrigate3) + "]",
+                  "row IDS_INFOCARD_STRINGINFO_USERINPUT1_MAPPING [Cancel build] [" + Keys(CancelBuildFrigate3) + "]",
+                  "gap"}));
+
+    // An action without a label shows its key alone, and the other action of a button only where it has a label.
+    EXPECT_EQ(ShowActionCard(OpenGameMenuScreen, Stop),
+              (std::vector<std::string>{"title Game Menu", "gap",
+                                        "text Save, load or leave the game, and change the options.", "gap",
+                                        "row IDS_INFOCARD_STRINGINFO_USERINPUT_MAPPINGWITHNOLABEL [F10]", "gap"}));
+
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    EXPECT_TRUE(ShowActionCard(BuildFrigate3, CancelBuildFrigate3).empty()) << "no key rows and no gap";
+}
+
+TEST_F(UserInputActionInfoCardTest, TheStateRowsShowWhatTheToggleWouldChange)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    Settings::Get().SetBool(SettingKey::ShowNames, false);
+    const std::vector<std::string> names = ShowActionCard(ToggleShowNames);
+    EXPECT_EQ(names, (std::vector<std::string>{"row IDS_INFOCARD_STRINGINFO_SETTINGVALUE [off]", "gap"}));
+
+    Settings::Get().SetBool(SettingKey::IsCameraZoomToCursor, true);
+    const std::vector<std::string> zoom = ShowActionCard(CameraToggleZoomToCursor);
+    ASSERT_GE(zoom.size(), 4u);
+    EXPECT_EQ(zoom[0], "title Zoom to Cursor");
+    EXPECT_EQ(zoom[2], "row IDS_INFOCARD_CAMERA_ZOOMTOCURSOR [on]");
+    PressKey(Key::LeftShift);
+    EXPECT_EQ(ShowActionCard(CameraToggleZoomToCursor)[2], "row IDS_INFOCARD_CAMERA_ZOOMTOCURSOR [off]")
+        << "Shift inverts what a turn of the wheel does";
+    ReleaseKey(Key::LeftShift);
+
+    // The instant zooms' keys, from the default bindings.
+    EXPECT_EQ(ShowActionCard(CameraZoomIn),
+              (std::vector<std::string>{"row IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT0 [F5]",
+                                        "row IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT1 [F6]",
+                                        "row IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT2 [F7]", "gap"}));
+}
+
+TEST_F(UserInputActionInfoCardTest, TheLevelPurchaseCardPricesNoLevelPastTheLast)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    Entity* ship = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, *GetHome(),
+                                                          PlanetModuleRoleType::CapitalShipFactory, nullptr);
+    ASSERT_NE(ship, nullptr);
+    RunFrame();
+    SelectOnly(*ship);
+    ICapitalShip& part = *ship->GetICapitalShip();
+
+    // Level 9 of 10 shown, with the last level asked for and not yet bought: its price shows. A level takes 35 s.
+    part.SetExperienceLevel(8, false);
+    part.AddPendingQueuedLevelChange(1);
+    const std::vector<std::string> progress = {"row IDS_INFOCARD_CAPITALSHIPCURRENTLEVEL [9]", "gap",
+                                               "row IDS_INFOCARD_CURRENTLYUPGRADING_STATUS [0%]", "gap"};
+    const std::vector<std::string> time = {"row IDS_INFOCARD_UPGRADETIME [35]", "gap",
+                                           "text Buys the capital ship's next level of experience.", "gap"};
+    std::vector<std::string> card = ShowActionCard(PurchaseNextLevel);
+    ASSERT_GE(card.size(), 4u);
+    EXPECT_EQ(card[0], "title Train");
+    std::vector<std::string> expected = progress;
+    expected.push_back("row IDS_INFOCARD_UPGRADECOST []");
+    expected.insert(expected.end(), time.begin(), time.end());
+    EXPECT_EQ(std::vector(card.begin() + 2, card.end()), expected);
+
+    // One more asked for would be a level past the table's ten, which has no price.
+    part.AddPendingQueuedLevelChange(1);
+    card = ShowActionCard(PurchaseNextLevel);
+    expected = progress;
+    expected.insert(expected.end(), time.begin(), time.end());
+    EXPECT_EQ(std::vector(card.begin() + 2, card.end()), expected);
+
+    part.RemoveOldestPendingQueuedLevelChange();
+    part.RemoveOldestPendingQueuedLevelChange();
+    part.SetExperienceLevel(9, false);
+    card = ShowActionCard(PurchaseNextLevel);
+    EXPECT_EQ(std::vector(card.begin() + 2, card.begin() + 4),
+              (std::vector<std::string>{"row IDS_INFOCARD_STRINGINFO_CAPITALSHIPMAXLEVELREACHED", "gap"}));
+}
+
+TEST_F(UserInputActionInfoCardTest, TheUpgradeManagementCardListsTheStageOfEveryPath)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    SelectOnly(*GetHome());
+    const PlanetUpgrade& upgrade = GetHome()->GetIPlanet()->GetUpgrade();
+    std::vector<std::string> expected = {"title Planet Upgrades", "gap"};
+    const char* names[] = {"Population", "Logistics", "Tactical", "Home world", "Excavation", "Infrastructure"};
+    for (int type = 0; type < int(PlanetUpgradePathType::Count); ++type)
+    {
+        const PlanetUpgradePath& path = upgrade.GetPath(PlanetUpgradePathType(type));
+        expected.push_back("row IDS_USERINPUTINFOCARD_PLANETUPGRADEPATHSTATUS [" + std::string(names[type]) + "] [" +
+                           std::to_string(path.GetCurrentStage()) + "] [] [" + std::to_string(path.GetLastStage()) +
+                           "]");
+    }
+    expected.insert(expected.end(),
+                    {"gap", "text Improve the planet's population, slots, defenses and excavation.", "gap"});
+    EXPECT_EQ(ShowActionCard(PlanetOpenUpgradeManagement), expected);
+}
+
+} // namespace
+} // namespace Velk
