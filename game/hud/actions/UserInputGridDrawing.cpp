@@ -607,8 +607,7 @@ void RenderSlot(const UserInputGrid& grid, const Slot& slot, const Brush* backdr
 void DrawResearchSubjectButtonCounts(LayeredItem& record, const Rectangle& area, float alpha, Entity& subject)
 {
     const IResearchSubject* research = subject.GetIResearchSubject();
-    const UserInterface* ui = UserInterface::Find();
-    const bool includePending = !ui || ui->ArePendingValuesShown();
+    const bool includePending = UserInterface::ArePendingValuesShownNow();
     const int queued = research ? research->GetQueuedLevelCount(includePending) : 0;
     const ResearchStatus status =
         research ? research->CanResearch(false, includePending) : ResearchStatus::ArtifactNotOwned;

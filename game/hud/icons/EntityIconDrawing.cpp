@@ -281,8 +281,7 @@ HUDIconBarList GetStatusBars(Entity& entity, float alpha)
         AddHullAndShieldsBar(list, entity, alpha);
     else if (const IResearchSubject* subject = entity.GetIResearchSubject())
     {
-        const UserInterface* ui = UserInterface::Find();
-        if (subject->GetQueuedLevelCount(!ui || ui->ArePendingValuesShown()) >= 1)
+        if (subject->GetQueuedLevelCount(UserInterface::ArePendingValuesShownNow()) >= 1)
             list.AddBar(subject->GetUpgradeProgress(), WithAlpha(HUDColor::Get().researchUpgradePercentage, alpha));
     }
     else if (entity.GetISquad())

@@ -99,6 +99,12 @@ Entity* UserInterface::GetLocalPlayer() const
     return game->GetGalaxy().GetPlayerSystem().GetNormalPlayer(index);
 }
 
+bool UserInterface::ArePendingValuesShownNow()
+{
+    const UserInterface* ui = Find();
+    return !ui || !ui->IsStarted() || ui->ArePendingValuesShown();
+}
+
 bool UserInterface::ArePendingValuesShown() const
 {
     // As the commands count them: not while the developers ask for the simulation's own values, nor while the server

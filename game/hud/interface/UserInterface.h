@@ -189,6 +189,9 @@ public:
     /// The local player's requests that the simulation has not carried out count in what is shown, except while the
     /// developers ask for the simulation's own values or the server role passes to another peer.
     bool ArePendingValuesShown() const;
+
+    /// As the running interface shows them; shown while no interface runs.
+    static bool ArePendingValuesShownNow();
     bool IsSubSelectedAutoAttackOn() const;
     bool IsSubSelectedAutoJoinFleetOn() const;
 
