@@ -38,13 +38,13 @@ struct StageSpan
         : current(path.GetCurrentStage()), last(path.GetLastStage()),
           next(
               std::min(current + path.GetQueuedStageCount(context.layout.environment.arePendingValuesShown) + 1, last)),
-          isAtEnd(current + path.GetQueuedStageCount(context.layout.environment.arePendingValuesShown) == last)
+          isAtEnd(current + path.GetQueuedStageCount(context.layout.environment.arePendingValuesShown) >= last)
     {}
 
     int current;
     int last;
-    int next; ///< Never past the last stage.
-    bool isAtEnd;
+    int next;     ///< Never past the last stage.
+    bool isAtEnd; ///< Every stage is reached or queued.
 };
 
 template<class Number>

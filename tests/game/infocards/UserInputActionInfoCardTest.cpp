@@ -1,3 +1,4 @@
+#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,91 @@ TEST_F(UserInputActionInfoCardTest, TheUpgradeManagementCardListsTheStageOfEvery
     expected.insert(expected.end(),
                     {"gap", "text Improve the planet's population, slots, defenses and excavation.", "gap"});
     EXPECT_EQ(ShowActionCard(PlanetOpenUpgradeManagement), expected);
+}
+
+TEST_F(UserInputActionInfoCardTest, AnUpgradeButtonShowsTheNextStageOrTheLast)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    SelectOnly(*GetHome());
+    PlanetUpgradePath& population = GetHome()->GetIPlanet()->GetUpgrade().GetPath(PlanetUpgradePathType::Population);
+    // The home starts at stage 2 of 0 to 3 of the Terran path: 200 people growing 0.25 a second, then 270 and 0.30
+    // for 950 credits, 275 metal and 160 crystal in 70 s. A growth of 0.25 shows as 0.2, rounded to the even digit.
+    ASSERT_EQ(population.GetCurrentStage(), 2);
+    const std::vector<std::string> head = {"title Population", "gap"};
+    const std::vector<std::string> tail = {"gap", "text Raises the most people the planet holds, and so its taxes.",
+                                           "gap"};
+    const auto expect = [&](std::vector<std::string> rows) {
+        rows.insert(rows.begin(), head.begin(), head.end());
+        rows.insert(rows.end(), tail.begin(), tail.end());
+        return rows;
+    };
+    EXPECT_EQ(
+        ShowActionCard(PlanetUpgradePopulation),
+        expect({"row IDS_PLANETUPGRADEINFOCARD_CANQUEUENEXTSTAGESTATUS [The next stage can be queued]", "gap",
+                "row IDS_INFOCARD_STRINGINFO_COST [950 275 160]", "gap", "row IDS_INFOCARD_STRINGINFO_BUILDTIME [70]",
+                "gap", "row IDS_PLANETUPGRADEINFOCARD_PATHVALUEITEM_NEXTSTAGE [Maximum population] [200] [] [270]",
+                "row IDS_PLANETUPGRADEINFOCARD_PATHVALUEITEM_NEXTSTAGE [Population growth] [0.2] [] [0.3]"}));
+
+    // With the last stage asked for, there is nothing more to price: the last stage's values show alone.
+    population.GetPendingQueuedChanges().PushBack(1);
+    const std::vector<std::string> atEnd =
+        expect({"row IDS_PLANETUPGRADEINFOCARD_CANQUEUENEXTSTAGESTATUS [The last stage is already queued]", "gap",
+                "row IDS_PLANETUPGRADEINFOCARD_PATHVALUEITEM_MAXSTAGE [Maximum population] [270]",
+                "row IDS_PLANETUPGRADEINFOCARD_PATHVALUEITEM_MAXSTAGE [Population growth] [0.3]"});
+    EXPECT_EQ(ShowActionCard(PlanetUpgradePopulation), atEnd);
+    population.GetPendingQueuedChanges().PushBack(1);
+    EXPECT_EQ(ShowActionCard(PlanetUpgradePopulation), atEnd) << "more asked for than the path holds";
+    population.GetPendingQueuedChanges().Clear();
+}
+
+/// The lines of the card from the first that begins with `first`, up to the end.
+std::vector<std::string> From(const std::vector<std::string>& card, const std::string& first)
+{
+    const auto found =
+        std::find_if(card.begin(), card.end(), [&](const std::string& line) { return line.starts_with(first); });
+    return {found, card.end()};
+}
+
+TEST_F(UserInputActionInfoCardTest, AResearchCardShowsItsModifierNowAndNextTheEntitiesItImprovesAndWhatItUnlocks)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    // Siege: bombing damage +0% at level 0 and 10% more a level, of two. Of the Tech ships only the battleship and
+    // the siege frigate bomb, so they are named; the siege frigate is what it unlocks.
+    Entity* siege = FindResearchSubject(u"ResearchTechCombatSiege");
+    ASSERT_NE(siege, nullptr);
+    const std::vector<std::string> rest = {"gap",
+                                           "row IDS_RESEARCHINFOCARD_CAPITALSHIPSIMPROVED",
+                                           "text Tech Battleship",
+                                           "gap",
+                                           "row IDS_RESEARCHINFOCARD_FRIGATESIMPROVED",
+                                           "text Tech Siege Frigate",
+                                           "gap",
+                                           "row IDSResearchInfoCardUnlock [] [Tech Siege Frigate]",
+                                           "gap",
+                                           "text Orbital Bombardment, researched by the Tech.",
+                                           "gap"};
+    const auto expect = [&](const std::string& modifierRow) {
+        std::vector<std::string> expected = {modifierRow};
+        expected.insert(expected.end(), rest.begin(), rest.end());
+        return expected;
+    };
+    const std::string level0 = "row IDSResearchInfoCardModifierValue [Bombing damage] [] [] [10%]";
+    EXPECT_EQ(From(ShowEntityCard(siege), "row IDSResearchInfoCard"), expect(level0))
+        << "nothing at level 0, and 10% after it";
+
+    // The levels that the local player has asked for count, the last one showing the highest value alone.
+    DynamicVector<int>& pending = siege->GetIResearchSubject()->GetPendingQueuedLevels();
+    pending.PushBack(1);
+    EXPECT_EQ(From(ShowEntityCard(siege), "row IDSResearchInfoCard"),
+              expect("row IDSResearchInfoCardModifierValue [Bombing damage] [10%] [] [20%]"));
+    pending.PushBack(1);
+    EXPECT_EQ(From(ShowEntityCard(siege), "row IDSResearchInfoCard"),
+              expect("row IDSResearchInfoCardModifierValueAtMaxLevel [Bombing damage] [20%]"));
+
+    // While the server role passes on, the simulation's own levels show.
+    network.isMigrating = true;
+    EXPECT_EQ(From(ShowEntityCard(siege), "row IDSResearchInfoCard"), expect(level0));
+    network.isMigrating = false;
 }
 
 } // namespace
