@@ -32,6 +32,12 @@ constexpr StringView shipsId = u"IDS_ENTITYGROUPINFOCARD_CONTENTPARAM_SHIPS";
 
 const Color transparent = {0.0f, 0.0f, 0.0f, 0.0f};
 
+/// The item's owner, or -1 for an index that names no player of this game, as a saved group may hold.
+int GetShownOwnerIndex(const PlayerSystem& players, const EntityGroupItem& item)
+{
+    return players.FindPlayer(item.playerIndex) ? item.playerIndex : -1;
+}
+
 struct ItemValues
 {
     InfoCardStringInfo first;
@@ -100,18 +106,18 @@ InfoCardStringInfo MakeOwnershipItem(const EntityGroupInfoCardContext& context)
     bool isAllEnemy = true;
     for (const EntityGroupItem& item : context.group.items)
     {
+        const int owner = GetShownOwnerIndex(players, item);
         if (candidate == -1)
         {
-            candidate = item.playerIndex;
+            candidate = owner;
             hasOneOwner = true;
         }
-        if (item.playerIndex != candidate)
+        if (owner != candidate)
             hasOneOwner = false;
-        const bool isAtPeace =
-            local && item.playerIndex != -1 && local->GetIPlayer()->GetAlliance().IsAtPeaceWith(item.playerIndex);
-        if (item.playerIndex == players.GetActivePlayerIndex() || !isAtPeace)
+        const bool isAtPeace = local && owner != -1 && local->GetIPlayer()->GetAlliance().IsAtPeaceWith(owner);
+        if (owner == players.GetActivePlayerIndex() || !isAtPeace)
             isAllAllied = false;
-        if (item.playerIndex == -1 || isAtPeace)
+        if (owner == -1 || isAtPeace)
             isAllEnemy = false;
     }
     const HUDColor& colors = HUDColor::Get();
@@ -151,7 +157,8 @@ Color GetEntityGroupItemDisplayColor(const InfoCardLayout& card, const EntityGro
 {
     const HUDColor& colors = HUDColor::Get();
     if (usePlayerColors && !item.isSelected)
-        return colors.GetPlayerDisplayColor(card.environment.players, item.playerIndex, alpha);
+        return colors.GetPlayerDisplayColor(card.environment.players,
+                                            GetShownOwnerIndex(card.environment.players, item), alpha);
     return colors.GetNormalColor(alpha);
 }
 

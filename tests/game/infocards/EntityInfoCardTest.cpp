@@ -28,6 +28,8 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/GameClock.h"
+#include "game/session/GameSaves.h"
+#include "game/session/SavedGames.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
@@ -145,6 +147,17 @@ TEST_F(EntityInfoCardTest, APlanetOutOfSightShowsHowLongAgoItWasSeenAndTheOtherP
     ASSERT_GE(card.size(), tail.size());
     EXPECT_EQ(std::vector(card.end() - 3, card.end()), tail) << "the local player's own frigate is left out";
     EXPECT_EQ(card[2], "row IDS_INFOCARD_STRINGINFO_PLANETTYPE [Asteroid]");
+
+    // The record is the player's, and a saved game keeps it.
+    const int planetId = planet->GetID();
+    ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"LastSeen", false));
+    ASSERT_TRUE(LoadSavedGame(u"LastSeen"));
+    Entity* loaded = GetGalaxy().FindEntityById(planetId);
+    ASSERT_NE(loaded, nullptr);
+    DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubject(loaded));
+    const std::vector<std::string> loadedCard = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    ASSERT_GE(loadedCard.size(), tail.size());
+    EXPECT_EQ(std::vector(loadedCard.end() - 3, loadedCard.end()), tail);
 }
 
 TEST_F(EntityInfoCardTest, HoveringAnAsteroidShowsTheYieldThatTheSimulationGivesTheLocalPlayer)

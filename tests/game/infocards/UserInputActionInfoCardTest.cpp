@@ -3,12 +3,16 @@
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IName.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/empire/EmpireWindowSelectionKind.h"
 #include "game/hud/input/UserInputSystem.h"
+#include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/EmpireWindowInfoCard.h"
 #include "game/infocards/InfoCardSubject.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/planets/IPlanet.h"
@@ -213,6 +217,31 @@ TEST_F(UserInputActionInfoCardTest, AnUpgradeButtonShowsTheNextStageOrTheLast)
     population.GetPendingQueuedChanges().PushBack(1);
     EXPECT_EQ(ShowActionCard(PlanetUpgradePopulation), atEnd) << "more asked for than the path holds";
     population.GetPendingQueuedChanges().Clear();
+}
+
+TEST_F(UserInputActionInfoCardTest, ButtonsThatShowAnotherCardEndItWithTheirKeys)
+{
+    // A frigate slot of the grid shows the frigate's card, then the keys of its two clicks.
+    Entity* frigate = EntitySystem::Get().ResolveDefName(EntityDefName(u"FrigateTechLight"), 0);
+    ASSERT_NE(frigate, nullptr);
+    DetailedInfoCardWindow::Get().Show(
+        InitEntityInfoCardSubjectWithOptions(frigate, GetHome(), false, int(BuildFrigate3), int(CancelBuildFrigate3)));
+    const std::vector<std::string> card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    ASSERT_GE(card.size(), 3u);
+    EXPECT_EQ(std::vector(card.end() - 3, card.end()),
+              (std::vector<std::string>{"row IDS_INFOCARD_STRINGINFO_USERINPUT0_EMPTYMAPPING [Build]",
+                                        "row IDS_INFOCARD_STRINGINFO_USERINPUT1_EMPTYMAPPING [Cancel build]", "gap"}));
+
+    // A selection button of the empire window ends with the key of its selection, which has no label.
+    HUD::Get().GetEmpireWindowInfoCard()->ShowSelectionButtonCard(u"Colony ships", nullptr, u"IDS_INFOCARD_PING_DESC",
+                                                                  EmpireWindowSelectionKind::OwnedColonyShips);
+    const std::vector<std::string> selection = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    ASSERT_GE(selection.size(), 2u);
+    ASSERT_FALSE(Keys(SelectOwnedColonyShips).empty());
+    EXPECT_EQ(
+        std::vector(selection.end() - 2, selection.end()),
+        (std::vector<std::string>{
+            "row IDS_INFOCARD_STRINGINFO_USERINPUT_MAPPINGWITHNOLABEL [" + Keys(SelectOwnedColonyShips) + "]", "gap"}));
 }
 
 /// The lines of the card from the first that begins with `first`, up to the end.
