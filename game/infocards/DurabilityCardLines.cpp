@@ -38,63 +38,67 @@ InfoCardStringInfo MakeWholeValueItem(float value, const Color& colour)
     return MakeInfoCardNumberItem("%d", FloorToInt(value), colour);
 }
 
-Color GetNormal(float alpha)
+/// A quantity as the entity has it now, its greatest value and the fraction of that it holds; nothing without the
+/// feature.
+struct DurabilityReading
 {
-    return HUDColor::Get().GetNormalColor(alpha);
+    float current = 0.0f;
+    float maximum = 0.0f;
+    float fraction = 0.0f;
+};
+
+DurabilityReading ReadDurability(Entity& entity, DurabilityKind kind)
+{
+    const IDamage* damage = entity.GetIDamage();
+    switch (kind)
+    {
+    case DurabilityKind::Hull:
+        if (damage)
+            return {damage->GetCurrentHullPoints(), damage->GetMaxHullPoints(), damage->GetHullPercent()};
+        break;
+    case DurabilityKind::Shields:
+        if (damage)
+            return {damage->GetCurrentShieldPoints(), damage->GetMaxShieldPoints(), damage->GetShieldPercent()};
+        break;
+    case DurabilityKind::AntiMatter:
+        if (const IAntiMatterPool* pool = entity.GetIAntiMatterPool())
+            return {pool->GetAntiMatter(), pool->GetMaxAntiMatter(), pool->GetAntiMatterPerc()};
+        break;
+    case DurabilityKind::PlanetHealth:
+        if (const IPlanet* planet = entity.GetIPlanet())
+            return {planet->GetHealth(), planet->GetMaxHealth(), planet->GetHealthPerc()};
+        break;
+    }
+    return {};
+}
+
+Color GetFractionColor(DurabilityKind kind, float fraction, float alpha)
+{
+    const HUDColor& colors = HUDColor::Get();
+    switch (kind)
+    {
+    case DurabilityKind::Shields:
+        return colors.GetShieldsColor(fraction, alpha);
+    case DurabilityKind::AntiMatter:
+        return colors.GetAntiMatterColor(fraction, alpha);
+    case DurabilityKind::Hull:
+    case DurabilityKind::PlanetHealth:
+        break;
+    }
+    return colors.GetHullColor(fraction, alpha);
 }
 
 } // namespace
 
-InfoCardStringInfo MakeHullValueItem(Entity& entity, float alpha)
+InfoCardStringInfo MakeDurabilityValueItem(Entity& entity, DurabilityKind kind, float alpha)
 {
-    const IDamage* damage = entity.GetIDamage();
-    return MakeWholeValueItem(damage ? damage->GetCurrentHullPoints() : 0.0f,
-                              HUDColor::Get().GetHullColor(damage ? damage->GetHullPercent() : 0.0f, alpha));
+    const DurabilityReading reading = ReadDurability(entity, kind);
+    return MakeWholeValueItem(reading.current, GetFractionColor(kind, reading.fraction, alpha));
 }
 
-InfoCardStringInfo MakeMaxHullValueItem(Entity& entity, float alpha)
+InfoCardStringInfo MakeMaxDurabilityValueItem(Entity& entity, DurabilityKind kind, float alpha)
 {
-    const IDamage* damage = entity.GetIDamage();
-    return MakeWholeValueItem(damage ? damage->GetMaxHullPoints() : 0.0f, GetNormal(alpha));
-}
-
-InfoCardStringInfo MakeShieldValueItem(Entity& entity, float alpha)
-{
-    const IDamage* damage = entity.GetIDamage();
-    return MakeWholeValueItem(damage ? damage->GetCurrentShieldPoints() : 0.0f,
-                              HUDColor::Get().GetShieldsColor(damage ? damage->GetShieldPercent() : 0.0f, alpha));
-}
-
-InfoCardStringInfo MakeMaxShieldValueItem(Entity& entity, float alpha)
-{
-    const IDamage* damage = entity.GetIDamage();
-    return MakeWholeValueItem(damage ? damage->GetMaxShieldPoints() : 0.0f, GetNormal(alpha));
-}
-
-InfoCardStringInfo MakeAntiMatterValueItem(Entity& entity, float alpha)
-{
-    const IAntiMatterPool* pool = entity.GetIAntiMatterPool();
-    return MakeWholeValueItem(pool ? pool->GetAntiMatter() : 0.0f,
-                              HUDColor::Get().GetAntiMatterColor(pool ? pool->GetAntiMatterPerc() : 0.0f, alpha));
-}
-
-InfoCardStringInfo MakeMaxAntiMatterValueItem(Entity& entity, float alpha)
-{
-    const IAntiMatterPool* pool = entity.GetIAntiMatterPool();
-    return MakeWholeValueItem(pool ? pool->GetMaxAntiMatter() : 0.0f, GetNormal(alpha));
-}
-
-InfoCardStringInfo MakePlanetHealthValueItem(Entity& entity, float alpha)
-{
-    const IPlanet* planet = entity.GetIPlanet();
-    return MakeWholeValueItem(planet ? planet->GetHealth() : 0.0f,
-                              HUDColor::Get().GetHullColor(planet ? planet->GetHealthPerc() : 0.0f, alpha));
-}
-
-InfoCardStringInfo MakeMaxPlanetHealthValueItem(Entity& entity, float alpha)
-{
-    const IPlanet* planet = entity.GetIPlanet();
-    return MakeWholeValueItem(planet ? planet->GetMaxHealth() : 0.0f, GetNormal(alpha));
+    return MakeWholeValueItem(ReadDurability(entity, kind).maximum, HUDColor::Get().GetNormalColor(alpha));
 }
 
 bool AddDurabilityLines(EntityInfoCardContext& context)
@@ -106,13 +110,16 @@ bool AddDurabilityLines(EntityInfoCardContext& context)
     const float alpha = context.alpha;
     if (entity.GetICapitalShip())
         context.AddCategoryGap();
-    context.AddRow(hullId, {MakeHullValueItem(entity, alpha), MakeMaxHullValueItem(entity, alpha)});
+    const auto addRow = [&](StringView id, DurabilityKind kind) {
+        context.AddRow(id,
+                       {MakeDurabilityValueItem(entity, kind, alpha), MakeMaxDurabilityValueItem(entity, kind, alpha)});
+    };
+    addRow(hullId, DurabilityKind::Hull);
     const bool hasShields = damage->GetMaxShieldPoints() > 0.0f;
     if (hasShields)
-        context.AddRow(shieldsId, {MakeShieldValueItem(entity, alpha), MakeMaxShieldValueItem(entity, alpha)});
+        addRow(shieldsId, DurabilityKind::Shields);
     if (HasAntiMatterPool(entity))
-        context.AddRow(antiMatterId,
-                       {MakeAntiMatterValueItem(entity, alpha), MakeMaxAntiMatterValueItem(entity, alpha)});
+        addRow(antiMatterId, DurabilityKind::AntiMatter);
     context.AddCategoryGap();
     context.AddRow(armorId, {MakeWholeValueItem(damage->GetArmorPoints(), context.GetHighlightColor())});
     if (const float mitigation = damage->GetShieldMitigation(); mitigation > 0.0f && hasShields)

@@ -7,16 +7,19 @@ namespace Velk
 
 class Entity;
 
-// The current and greatest hull, shields, antimatter and planet health as items of a row, floored to whole points:
-// a current value in the colour of its fraction, a greatest one in the normal colour, each faded by `alpha`. An entity
-// without the feature gives an item of 0.
-InfoCardStringInfo MakeHullValueItem(Entity& entity, float alpha);
-InfoCardStringInfo MakeMaxHullValueItem(Entity& entity, float alpha);
-InfoCardStringInfo MakeShieldValueItem(Entity& entity, float alpha);
-InfoCardStringInfo MakeMaxShieldValueItem(Entity& entity, float alpha);
-InfoCardStringInfo MakeAntiMatterValueItem(Entity& entity, float alpha);
-InfoCardStringInfo MakeMaxAntiMatterValueItem(Entity& entity, float alpha);
-InfoCardStringInfo MakePlanetHealthValueItem(Entity& entity, float alpha);
-InfoCardStringInfo MakeMaxPlanetHealthValueItem(Entity& entity, float alpha);
+/// What the durability rows show of an entity.
+enum class DurabilityKind
+{
+    Hull,
+    Shields,
+    AntiMatter,
+    PlanetHealth
+};
+
+// The current and greatest value of the kind as items of a row, floored to whole points: a current value in the
+// colour of its fraction, a greatest one in the normal colour, each faded by `alpha`. An entity without the feature
+// gives an item of 0.
+InfoCardStringInfo MakeDurabilityValueItem(Entity& entity, DurabilityKind kind, float alpha);
+InfoCardStringInfo MakeMaxDurabilityValueItem(Entity& entity, DurabilityKind kind, float alpha);
 
 } // namespace Velk
