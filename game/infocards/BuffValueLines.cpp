@@ -44,12 +44,20 @@ enum class Tone
     Negative
 };
 
-struct FlagLine
+/// A row of a table of buff values: what it shows, its text, and the tone of the row, or for a modifier's adjustment
+/// the tone of a rise.
+template<class Kind>
+struct ToneLine
 {
-    BoolType flag;
+    Kind kind;
     StringView id;
-    Tone tone;
+    Tone tone = Tone::Positive;
 };
+
+using FlagLine = ToneLine<BoolType>;
+using OverTimeLine = ToneLine<OverTimeKind>;
+using InstantLine = ToneLine<InstantKind>;
+using ModifierLine = ToneLine<ModifierType>;
 
 /// The flags that buffs switch on, in the card's order. PhaseDodge reads as a weakness here and as a strength in the
 /// second group.
@@ -83,13 +91,6 @@ constexpr std::array secondFlagLines = {
     FlagLine{BoolType::PhaseDodge, u"IDS_INFOCARD_BUFFBOOL_PHASEDODGE", Tone::Positive},
 };
 
-struct OverTimeLine
-{
-    OverTimeKind kind;
-    StringView id;
-    Tone tone;
-};
-
 /// Rates per second, with one decimal.
 constexpr std::array overTimeRateLines = {
     OverTimeLine{OverTimeKind::DamageRateToTarget, u"IDS_INFOCARD_BUFFOVERTIME_DAMAGERATETOTARGET", Tone::Negative},
@@ -111,13 +112,6 @@ constexpr std::array overTimePercentLines = {
                  Tone::Negative},
 };
 
-struct InstantLine
-{
-    InstantKind kind;
-    StringView id;
-    Tone tone;
-};
-
 constexpr std::array instantValueLines = {
     InstantLine{InstantKind::Damage, u"IDS_INFOCARD_BUFFVALUE_DAMAGE", Tone::Negative},
     InstantLine{InstantKind::PopulationKilled, u"IDS_INFOCARD_BUFFVALUE_POPULATIONKILLED", Tone::Negative},
@@ -137,56 +131,51 @@ constexpr std::array instantPercentLines = {
                 u"IDS_INFOCARD_BUFFVALUE_ANTIMATTERRESTOREDPERCFROMDAMAGE", Tone::Positive},
 };
 
-struct ModifierLine
-{
-    ModifierType type;
-    StringView id;
-    bool isBetterWhenHigher = true;
-};
-
 constexpr std::array modifierValueLines = {
     ModifierLine{ModifierType::ArmorAsDamageTarget, u"IDS_INFOCARD_BUFFADJUSTMENT_ARMOR"},
     ModifierLine{ModifierType::FightersPerSquadron, u"IDS_INFOCARD_BUFFVALUE_FIGHTERSPERSQUADRON"},
 };
 
 constexpr std::array modifierAdjustmentLines = {
-    ModifierLine{ModifierType::AbilityCooldownRate, u"IDS_INFOCARD_BUFFADJUSTMENT_ABILITYCOOLDOWN", true},
+    ModifierLine{ModifierType::AbilityCooldownRate, u"IDS_INFOCARD_BUFFADJUSTMENT_ABILITYCOOLDOWN"},
     ModifierLine{ModifierType::AntimatterCostOfNonUltimates, u"IDS_INFOCARD_BUFFADJUSTMENT_ABILITYANTIMATTERCOST",
-                 false},
-    ModifierLine{ModifierType::PlanetBombingCooldown, u"IDS_INFOCARD_BUFFADJUSTMENT_PLANETBOMBINGCOOLDOWN", false},
-    ModifierLine{ModifierType::WeaponCooldown, u"IDS_INFOCARD_BUFFADJUSTMENT_WEAPONCOOLDOWN", false},
-    ModifierLine{ModifierType::EnergyWeaponCooldown, u"IDS_INFOCARD_BUFFADJUSTMENT_ENERGYWEAPONCOOLDOWN", false},
-    ModifierLine{ModifierType::WeaponRange, u"IDS_INFOCARD_BUFFADJUSTMENT_WEAPONRANGE", true},
-    ModifierLine{ModifierType::DamageAsDamageDealer, u"IDS_INFOCARD_BUFFADJUSTMENT_DAMAGEOUTPUT", true},
-    ModifierLine{ModifierType::PhysicalDamageAsDamageDealer, u"IDS_INFOCARD_BUFFADJUSTMENT_PHYSICALDAMAGEOUTPUT", true},
-    ModifierLine{ModifierType::EnergyDamageAsDamageDealer, u"IDS_INFOCARD_BUFFADJUSTMENT_ENERGYDAMAGEOUTPUT", true},
+                 Tone::Negative},
+    ModifierLine{ModifierType::PlanetBombingCooldown, u"IDS_INFOCARD_BUFFADJUSTMENT_PLANETBOMBINGCOOLDOWN",
+                 Tone::Negative},
+    ModifierLine{ModifierType::WeaponCooldown, u"IDS_INFOCARD_BUFFADJUSTMENT_WEAPONCOOLDOWN", Tone::Negative},
+    ModifierLine{ModifierType::EnergyWeaponCooldown, u"IDS_INFOCARD_BUFFADJUSTMENT_ENERGYWEAPONCOOLDOWN",
+                 Tone::Negative},
+    ModifierLine{ModifierType::WeaponRange, u"IDS_INFOCARD_BUFFADJUSTMENT_WEAPONRANGE"},
+    ModifierLine{ModifierType::DamageAsDamageDealer, u"IDS_INFOCARD_BUFFADJUSTMENT_DAMAGEOUTPUT"},
+    ModifierLine{ModifierType::PhysicalDamageAsDamageDealer, u"IDS_INFOCARD_BUFFADJUSTMENT_PHYSICALDAMAGEOUTPUT"},
+    ModifierLine{ModifierType::EnergyDamageAsDamageDealer, u"IDS_INFOCARD_BUFFADJUSTMENT_ENERGYDAMAGEOUTPUT"},
     ModifierLine{ModifierType::ChanceToIgnoreShieldsAsDamageDealer,
-                 u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETOIGNORESHIELDS", true},
-    ModifierLine{ModifierType::ChanceToHitAsDamageDealer, u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETOHIT", true},
+                 u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETOIGNORESHIELDS"},
+    ModifierLine{ModifierType::ChanceToHitAsDamageDealer, u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETOHIT"},
     ModifierLine{ModifierType::ChanceToChangeAttackerTargetAsDamageTarget,
-                 u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETOCHANGEATTACKERTARGET", true},
-    ModifierLine{ModifierType::DamageAsDamageTarget, u"IDS_INFOCARD_BUFFADJUSTMENT_DAMAGEREDUCTION", false},
-    ModifierLine{ModifierType::HullPointRestoreRate, u"IDS_INFOCARD_BUFFADJUSTMENT_HULLPOINTRESTORERATE", true},
-    ModifierLine{ModifierType::ShieldPointRestoreRate, u"IDS_INFOCARD_BUFFADJUSTMENT_SHIELDPOINTRESTORERATE", true},
+                 u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETOCHANGEATTACKERTARGET"},
+    ModifierLine{ModifierType::DamageAsDamageTarget, u"IDS_INFOCARD_BUFFADJUSTMENT_DAMAGEREDUCTION", Tone::Negative},
+    ModifierLine{ModifierType::HullPointRestoreRate, u"IDS_INFOCARD_BUFFADJUSTMENT_HULLPOINTRESTORERATE"},
+    ModifierLine{ModifierType::ShieldPointRestoreRate, u"IDS_INFOCARD_BUFFADJUSTMENT_SHIELDPOINTRESTORERATE"},
     ModifierLine{ModifierType::ChanceToIgnoreShieldsAsDamageTarget,
-                 u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETOABSORBWITHSHIELDS", false},
-    ModifierLine{ModifierType::ChanceToHitAsDamageTarget, u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETODODGE", false},
-    ModifierLine{ModifierType::DamageSharing, u"IDS_INFOCARD_BUFFADJUSTMENT_DAMAGESHARING", true},
-    ModifierLine{ModifierType::LinearMaxSpeed, u"IDS_INFOCARD_BUFFADJUSTMENT_MAXSPEED", true},
-    ModifierLine{ModifierType::LinearThrust, u"IDS_INFOCARD_BUFFADJUSTMENT_ACCELERATION", true},
-    ModifierLine{ModifierType::AngularThrust, u"IDS_INFOCARD_BUFFADJUSTMENT_TURNRATE", true},
-    ModifierLine{ModifierType::HyperspaceSpeed, u"IDS_INFOCARD_BUFFADJUSTMENT_HYPERSPACESPEED", true},
+                 u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETOABSORBWITHSHIELDS", Tone::Negative},
+    ModifierLine{ModifierType::ChanceToHitAsDamageTarget, u"IDS_INFOCARD_BUFFADJUSTMENT_CHANCETODODGE", Tone::Negative},
+    ModifierLine{ModifierType::DamageSharing, u"IDS_INFOCARD_BUFFADJUSTMENT_DAMAGESHARING"},
+    ModifierLine{ModifierType::LinearMaxSpeed, u"IDS_INFOCARD_BUFFADJUSTMENT_MAXSPEED"},
+    ModifierLine{ModifierType::LinearThrust, u"IDS_INFOCARD_BUFFADJUSTMENT_ACCELERATION"},
+    ModifierLine{ModifierType::AngularThrust, u"IDS_INFOCARD_BUFFADJUSTMENT_TURNRATE"},
+    ModifierLine{ModifierType::HyperspaceSpeed, u"IDS_INFOCARD_BUFFADJUSTMENT_HYPERSPACESPEED"},
     ModifierLine{ModifierType::GravityWellRangeForHyperspace, u"IDS_INFOCARD_BUFFADJUSTMENT_HYPERSPACEEXITDISTANCE",
-                 false},
-    ModifierLine{ModifierType::ShipBuildTime, u"IDS_INFOCARD_BUFFADJUSTMENT_SHIPBUILDTIME", false},
-    ModifierLine{ModifierType::PlanetModuleBuildTime, u"IDS_INFOCARD_BUFFADJUSTMENT_MODULEBUILDTIME", false},
-    ModifierLine{ModifierType::PlanetResourceOutput, u"IDS_INFOCARD_BUFFADJUSTMENT_RESOURCEOUTPUT", true},
-    ModifierLine{ModifierType::PlanetPopulationGrowthRate, u"IDS_INFOCARD_BUFFADJUSTMENT_POPULATIONGROWTHRATE", true},
-    ModifierLine{ModifierType::ShieldMitigation, u"IDS_INFOCARD_BUFFADJUSTMENT_SHIELDMITIGATION", true},
-    ModifierLine{ModifierType::HyperspaceChargeUpRate, u"IDS_INFOCARD_BUFFADJUSTMENT_HYPERSPACECHARGEUPRATE", true},
-    ModifierLine{ModifierType::PlanetUpgradeCost, u"IDS_INFOCARD_BUFFADJUSTMENT_PLANETUPGRADECOST", false},
+                 Tone::Negative},
+    ModifierLine{ModifierType::ShipBuildTime, u"IDS_INFOCARD_BUFFADJUSTMENT_SHIPBUILDTIME", Tone::Negative},
+    ModifierLine{ModifierType::PlanetModuleBuildTime, u"IDS_INFOCARD_BUFFADJUSTMENT_MODULEBUILDTIME", Tone::Negative},
+    ModifierLine{ModifierType::PlanetResourceOutput, u"IDS_INFOCARD_BUFFADJUSTMENT_RESOURCEOUTPUT"},
+    ModifierLine{ModifierType::PlanetPopulationGrowthRate, u"IDS_INFOCARD_BUFFADJUSTMENT_POPULATIONGROWTHRATE"},
+    ModifierLine{ModifierType::ShieldMitigation, u"IDS_INFOCARD_BUFFADJUSTMENT_SHIELDMITIGATION"},
+    ModifierLine{ModifierType::HyperspaceChargeUpRate, u"IDS_INFOCARD_BUFFADJUSTMENT_HYPERSPACECHARGEUPRATE"},
+    ModifierLine{ModifierType::PlanetUpgradeCost, u"IDS_INFOCARD_BUFFADJUSTMENT_PLANETUPGRADECOST", Tone::Negative},
     ModifierLine{ModifierType::PropagateWeaponDamagePerc, u"IDS_INFOCARD_BUFFADJUSTMENT_PROPAGATEWEAPONDAMAGEPERC",
-                 false},
+                 Tone::Negative},
 };
 
 /// Entries of a container's modifier sums.
@@ -266,6 +255,16 @@ bool IsBuffFlagActive(const BuffValueSource& source, BoolType flag)
     }
 }
 
+/// The sum of the actions' values of the kind at the level.
+template<class Actions, class Kind>
+float SumValuesOfKind(const Actions& actions, int level, Kind kind)
+{
+    double sum = 0.0;
+    for (const auto& action : actions)
+        sum += action.GetValueOfKind(level, kind);
+    return float(sum);
+}
+
 BuffLevelValues GetOverTimeValues(const BuffValueSource& source, OverTimeKind kind)
 {
     if (IsLive(source))
@@ -273,12 +272,8 @@ BuffLevelValues GetOverTimeValues(const BuffValueSource& source, OverTimeKind ki
         const IBuffContainer* container = FindContainer(source);
         return GetLiveValue(container ? container->GetOverTimeValueOfKind(kind) : 0.0f);
     }
-    return GetDefinitionValues(source, [&](int level) {
-        double sum = 0.0;
-        for (const BuffOverTimeAction& action : source.buffDefinition->overTimeActions)
-            sum += action.GetValueOfKind(level, kind);
-        return float(sum);
-    });
+    return GetDefinitionValues(
+        source, [&](int level) { return SumValuesOfKind(source.buffDefinition->overTimeActions, level, kind); });
 }
 
 /// Instant actions are not kept on a live entity: they have acted.
@@ -286,12 +281,8 @@ BuffLevelValues GetInstantValues(const BuffValueSource& source, InstantKind kind
 {
     if (IsLive(source))
         return {};
-    return GetDefinitionValues(source, [&](int level) {
-        double sum = 0.0;
-        for (const BuffInstantAction& action : source.buffDefinition->instantActions)
-            sum += action.GetValueOfKind(level, kind);
-        return float(sum);
-    });
+    return GetDefinitionValues(
+        source, [&](int level) { return SumValuesOfKind(source.buffDefinition->instantActions, level, kind); });
 }
 
 BuffLevelValues GetEntityModifierValues(const BuffValueSource& source, ModifierType type)
@@ -350,7 +341,7 @@ void EndGroup(const BuffValueSource& source, bool& added)
 void AddBuffFlagLines(const BuffValueSource& source, std::span<const FlagLine> lines, bool& added)
 {
     for (const FlagLine& line : lines)
-        if (IsBuffFlagActive(source, line.flag))
+        if (IsBuffFlagActive(source, line.kind))
         {
             added = true;
             AddInfoCardStringRowInColor(line.id, GetToneColor(source, line.tone), source.card);
@@ -376,31 +367,27 @@ void AddHullRestoreRateStatusLine(const BuffValueSource& source, bool& added)
 void AddValueGroup(const BuffValueSource& source, bool& added)
 {
     InfoCardLayout& card = source.card;
-    for (const OverTimeLine& line : overTimeRateLines)
-        AddBuffValueLines(card, added, GetOverTimeValues(source, line.kind), line.id, GetToneColor(source, line.tone),
-                          BuffValueFormat::OneDecimal);
-    for (const OverTimeLine& line : overTimePercentLines)
-        AddBuffValueLines(card, added, GetOverTimeValues(source, line.kind), line.id, GetToneColor(source, line.tone),
-                          BuffValueFormat::Percent);
+    const auto addLines = [&](const auto& lines, const auto& getValues, BuffValueFormat format) {
+        for (const auto& line : lines)
+            AddBuffValueLines(card, added, getValues(source, line.kind), line.id, GetToneColor(source, line.tone),
+                              format);
+    };
+    addLines(overTimeRateLines, GetOverTimeValues, BuffValueFormat::OneDecimal);
+    addLines(overTimePercentLines, GetOverTimeValues, BuffValueFormat::Percent);
     if (IsLive(source))
         AddHullRestoreRateStatusLine(source, added);
-    for (const InstantLine& line : instantValueLines)
-        AddBuffValueLines(card, added, GetInstantValues(source, line.kind), line.id, GetToneColor(source, line.tone),
-                          BuffValueFormat::Whole);
-    for (const InstantLine& line : instantPercentLines)
-        AddBuffValueLines(card, added, GetInstantValues(source, line.kind), line.id, GetToneColor(source, line.tone),
-                          BuffValueFormat::Percent);
-    for (const ModifierLine& line : modifierValueLines)
-        AddBuffValueLines(card, added, GetEntityModifierValues(source, line.type), line.id,
-                          GetToneColor(source, Tone::Positive), BuffValueFormat::Whole);
+    addLines(instantValueLines, GetInstantValues, BuffValueFormat::Whole);
+    addLines(instantPercentLines, GetInstantValues, BuffValueFormat::Percent);
+    addLines(modifierValueLines, GetEntityModifierValues, BuffValueFormat::Whole);
     for (const ModifierLine& line : modifierAdjustmentLines)
     {
         // The change for the better first, in the positive colour; the colour alone tells the two apart.
-        const int better = line.isBetterWhenHigher ? positivePart : negativePart;
-        const int worse = line.isBetterWhenHigher ? negativePart : positivePart;
-        AddBuffValueLines(card, added, GetMagnitudes(GetEntityModifierPartValues(source, line.type, better)), line.id,
+        const bool isRiseBetter = line.tone == Tone::Positive;
+        const int better = isRiseBetter ? positivePart : negativePart;
+        const int worse = isRiseBetter ? negativePart : positivePart;
+        AddBuffValueLines(card, added, GetMagnitudes(GetEntityModifierPartValues(source, line.kind, better)), line.id,
                           GetToneColor(source, Tone::Positive), BuffValueFormat::Percent);
-        AddBuffValueLines(card, added, GetMagnitudes(GetEntityModifierPartValues(source, line.type, worse)), line.id,
+        AddBuffValueLines(card, added, GetMagnitudes(GetEntityModifierPartValues(source, line.kind, worse)), line.id,
                           GetToneColor(source, Tone::Negative), BuffValueFormat::Percent);
     }
 }
