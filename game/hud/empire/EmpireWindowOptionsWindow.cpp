@@ -23,23 +23,38 @@ void EmpireWindowOptionsWindow::OptionButton::UpdateLayout()
     PlaceInParent(area);
 }
 
+EmpireWindowOptionsWindow::TwoIconButton::TwoIconButton(StringView name, EmpireWindow& owner, Label onIconLabel,
+                                                        Label offIconLabel)
+    : OptionButton(name, owner), onIconLabel(onIconLabel), offIconLabel(offIconLabel)
+{}
+
+void EmpireWindowOptionsWindow::TwoIconButton::Describe(Fields& fields)
+{
+    fields("area", area);
+    fields(onIconLabel, onIcon);
+    fields(offIconLabel, offIcon);
+}
+
+const Brush* EmpireWindowOptionsWindow::TwoIconButton::GetIconBrush() const
+{
+    return IsOn() ? onIcon.GetBrush() : offIcon.GetBrush();
+}
+
 // The selection menu's button.
 
 EmpireWindowOptionsWindow::ToggleSelectionMenuButton::ToggleSelectionMenuButton(EmpireWindow& owner)
-    : OptionButton(u"ToggleSelectionMenuButton", owner)
+    : TwoIconButton(u"ToggleSelectionMenuButton", owner, "openIcon", "closedIcon")
 {}
 
 void EmpireWindowOptionsWindow::ToggleSelectionMenuButton::Describe(Fields& fields)
 {
-    fields("area", area);
-    fields("openIcon", openIcon);
-    fields("closedIcon", closedIcon);
+    TwoIconButton::Describe(fields);
     fields("infoCardIcon", infoCardIcon);
 }
 
-const Brush* EmpireWindowOptionsWindow::ToggleSelectionMenuButton::GetIconBrush() const
+bool EmpireWindowOptionsWindow::ToggleSelectionMenuButton::IsOn() const
 {
-    return owner.IsSelectionWindowOpen() ? openIcon.GetBrush() : closedIcon.GetBrush();
+    return owner.IsSelectionWindowOpen();
 }
 
 void EmpireWindowOptionsWindow::ToggleSelectionMenuButton::OnButtonPressed(PressKind /*kind*/)
@@ -85,20 +100,12 @@ bool EmpireWindowOptionsWindow::ToggleIsPinnedButton::OnCursorQuery(Point /*poin
 // The stack button.
 
 EmpireWindowOptionsWindow::ToggleIsStackedButton::ToggleIsStackedButton(EmpireWindow& owner)
-    : OptionButton(u"ToggleIsStackedButton", owner)
+    : TwoIconButton(u"ToggleIsStackedButton", owner, "isStackedIcon", "isNotStackedIcon")
 {}
 
-void EmpireWindowOptionsWindow::ToggleIsStackedButton::Describe(Fields& fields)
+bool EmpireWindowOptionsWindow::ToggleIsStackedButton::IsOn() const
 {
-    fields("area", area);
-    fields("isStackedIcon", isStackedIcon);
-    fields("isNotStackedIcon", isNotStackedIcon);
-}
-
-const Brush* EmpireWindowOptionsWindow::ToggleIsStackedButton::GetIconBrush() const
-{
-    const bool isStacked = Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked);
-    return isStacked ? isStackedIcon.GetBrush() : isNotStackedIcon.GetBrush();
+    return Settings::Get().GetBool(SettingKey::IsEmpireWindowStacked);
 }
 
 void EmpireWindowOptionsWindow::ToggleIsStackedButton::OnButtonPressed(PressKind /*kind*/)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/math/Rectangle.h"
+#include "engine/foundation/records/Label.h"
 #include "engine/foundation/records/Record.h"
 #include "engine/ui/brushes/BrushRef.h"
 #include "engine/ui/buttons/ScreenButton.h"
@@ -31,20 +32,38 @@ public:
         Rectangle area; ///< Relative to the parent's top-left corner.
     };
 
-    class ToggleSelectionMenuButton final : public OptionButton
+    /// A button that shows one of two icons, by whether what it switches is on; its definition names them.
+    class TwoIconButton : public OptionButton
+    {
+    public:
+        TwoIconButton(StringView name, EmpireWindow& owner, Label onIconLabel, Label offIconLabel);
+
+        /// "area", then the two icons.
+        void Describe(Fields& fields) override;
+        const Brush* GetIconBrush() const override;
+
+    private:
+        virtual bool IsOn() const = 0;
+
+        Label onIconLabel;
+        Label offIconLabel;
+        BrushRef onIcon;
+        BrushRef offIcon;
+    };
+
+    /// Shows the open icon while the menu is open.
+    class ToggleSelectionMenuButton final : public TwoIconButton
     {
     public:
         explicit ToggleSelectionMenuButton(EmpireWindow& owner);
 
         void Describe(Fields& fields) override;
-        const Brush* GetIconBrush() const override;
 
     private:
+        bool IsOn() const override;
         void OnButtonPressed(PressKind kind) override;
         bool OnCursorQuery(Point point) override;
 
-        BrushRef openIcon;
-        BrushRef closedIcon;
         BrushRef infoCardIcon;
     };
 
@@ -63,20 +82,16 @@ public:
         BrushRef icon;
     };
 
-    class ToggleIsStackedButton final : public OptionButton
+    /// Shows the stacked icon while the setting "IsEmpireWindowStacked" is on.
+    class ToggleIsStackedButton final : public TwoIconButton
     {
     public:
         explicit ToggleIsStackedButton(EmpireWindow& owner);
 
-        void Describe(Fields& fields) override;
-        const Brush* GetIconBrush() const override;
-
     private:
+        bool IsOn() const override;
         void OnButtonPressed(PressKind kind) override;
         bool OnCursorQuery(Point point) override;
-
-        BrushRef isStackedIcon;
-        BrushRef isNotStackedIcon;
     };
 
     /// "optionsWindowDef" of the empire window's definition.
