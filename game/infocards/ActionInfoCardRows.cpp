@@ -98,11 +98,14 @@ Color Highlight(const UserInputActionInfoCardContext& context)
     return HUDColor::Get().GetHighlightColor(context.alpha);
 }
 
-/// A row of the identifier with one text in the colour, then a gap.
+/// A row of the identifier with one text in the colour, then a gap. A state without a text, such as the range of an
+/// empty selection, shows an empty value.
 void AddStateRow(const UserInputActionInfoCardContext& context, StringView rowId, StringView valueId,
                  const Color& colour)
 {
-    AddInfoCardStringRowInWhite(rowId, context.layout, {MakeInfoCardStringIdItem(valueId, colour)});
+    const InfoCardStringInfo value =
+        valueId.empty() ? MakeInfoCardTextItem({}, colour) : MakeInfoCardStringIdItem(valueId, colour);
+    AddInfoCardStringRowInWhite(rowId, context.layout, {value});
     context.layout.AddCategoryGap();
 }
 

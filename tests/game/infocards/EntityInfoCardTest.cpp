@@ -14,8 +14,10 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/input/UserInputID.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
+#include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/planets/IOrbitBody.h"
@@ -261,7 +263,7 @@ TEST_F(EntityInfoCardTest, HoveringAModuleUnderConstructionShowsItsProgress)
                                         "row IDS_INFOCARD_STRINGINFO_ARMOR [0]", "gap"}));
 }
 
-TEST_F(EntityInfoCardTest, CardsOfEveryEntityAndBuildableDefinitionEachTickLeaveTheGameAsAGameWithoutAHUD)
+TEST_F(EntityInfoCardTest, CardsOfEveryEntityBuildableDefinitionAndActionEachTickLeaveTheGameAsAGameWithoutAHUD)
 {
     const std::vector<int> checkedTicks = {100, 200, 300};
 
@@ -290,6 +292,14 @@ TEST_F(EntityInfoCardTest, CardsOfEveryEntityAndBuildableDefinitionEachTickLeave
             cards += window.Transcribe().entries.empty() ? 0 : 1;
         }
         window.Show(InitEntityListInfoCardSubject(GetGalaxy().GetSpatialEntities()));
+        window.Transcribe();
+        // Every action's card, for what the home has selected.
+        Selection::Get().SelectOnly(GetHome());
+        for (int action = 0; action < int(UserInputID::Count); ++action)
+        {
+            window.Show(InitUserInputActionInfoCardSubject(action, action + 1));
+            window.Transcribe();
+        }
     };
     std::vector<std::uint32_t> withCards;
     for (const int tick : checkedTicks)
