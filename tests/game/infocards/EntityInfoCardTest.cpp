@@ -5,6 +5,7 @@
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/abilities/IAbility.h"
+#include "game/abilities/IAbilityContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntitySystem.h"
@@ -14,10 +15,14 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/actions/UserInputGrid.h"
+#include "game/hud/bottombar/BottomUserInputGridWindow.h"
+#include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/input/UserInputID.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/hud/topbar/TopWindow.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/planets/IOrbitBody.h"
@@ -29,6 +34,8 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/player/research/IResearchSubject.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/rules/GameClock.h"
 #include "game/session/GameSaves.h"
 #include "game/session/SavedGames.h"
@@ -355,30 +362,82 @@ TEST_F(EntityInfoCardTest, ACardLeavesAPrototypeWithTheOwnerItHad)
     EXPECT_EQ(carrier->GetIPlayerOwned()->GetPlayerIndex(), 1);
 }
 
-TEST_F(EntityInfoCardTest, TakesAPictureOfACarriersCardForTheDocs)
+/// The HUD's game drawn with the card of what the cursor rests on, for the pictures of the docs.
+class InfoCardPictureTest : public EntityInfoCardTest
 {
-    // Every font as the tests' label font, so that the headless painter measures and draws the card's text.
-    std::filesystem::create_directories("Font");
-    for (const FontId font : EnumValues<FontId>())
-        std::filesystem::copy_file(GetSourcePath("tests/data/ui/Font/Label.font"),
-                                   ToUtf8(Format("Font/%s.font", EnumName(font))),
-                                   std::filesystem::copy_options::overwrite_existing);
-    FontSystem::Get().LoadFonts();
+protected:
+    InfoCardPictureTest()
+    {
+        // Every font as the tests' label font, so that the headless painter measures and draws the card's text.
+        std::filesystem::create_directories("Font");
+        for (const FontId font : EnumValues<FontId>())
+            std::filesystem::copy_file(GetSourcePath("tests/data/ui/Font/Label.font"),
+                                       ToUtf8(Format("Font/%s.font", EnumName(font))),
+                                       std::filesystem::copy_options::overwrite_existing);
+        FontSystem::Get().LoadFonts();
+    }
 
+    /// Draws the frame with the card shown and keeps it as the picture of that name.
+    void KeepFrame(const std::string& picture)
+    {
+        ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible());
+        GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
+        ASSERT_NE(graphics, nullptr);
+        graphics->BeginFrame();
+        GetGame().Render(false);
+        const std::string file = picture + ".bmp";
+        ASSERT_TRUE(graphics->SaveScreenshot(ToUtf16(file)));
+        KeepPictureForTheDocs(file);
+    }
+};
+
+TEST_F(InfoCardPictureTest, TakesAPictureOfACarriersCardForTheDocs)
+{
     Entity* ship = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, *GetHome(),
                                                           PlanetModuleRoleType::CapitalShipFactory, nullptr);
     ASSERT_NE(ship, nullptr);
     ship->GetISquadOwner()->RequestSquad(0);
     ASSERT_TRUE(RunFramesUntil([&] { return FindOnScreen(u"CapitalShipTechCarrier", 0).first; }, 400));
     MoveCursor(FindOnScreen(u"CapitalShipTechCarrier", 0).second);
-    ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible());
+    KeepFrame("infocard");
+}
 
-    GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
-    ASSERT_NE(graphics, nullptr);
-    graphics->BeginFrame();
-    GetGame().Render(false);
-    ASSERT_TRUE(graphics->SaveScreenshot(u"infocard.bmp"));
-    KeepPictureForTheDocs("infocard.bmp");
+TEST_F(InfoCardPictureTest, TakesAPictureOfAPlanetsCardForTheDocs)
+{
+    MoveCursor(FindOnScreen(u"PlanetTerran", 0).second);
+    KeepFrame("infocard-planet");
+}
+
+TEST_F(InfoCardPictureTest, TakesAPictureOfAnAbilitysCardForTheDocs)
+{
+    // The carrier's first ability, on the action grid of the selected ship.
+    Entity* ship = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, *GetHome(),
+                                                          PlanetModuleRoleType::CapitalShipFactory, nullptr);
+    ASSERT_NE(ship, nullptr);
+    ship->GetIAbilityContainer()->CreateAbilities(true);
+    RunFrame();
+    Selection::Get().SelectOnly(ship);
+    UserInterface::Get().OnSelectionChanged();
+    RunFrame();
+    const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+    const UserInputGrid::SlotInfo* abilitySlot = nullptr;
+    for (int index = 0; index < UserInputGrid::slotCount && !abilitySlot; ++index)
+        if (grid.GetSlot(index).ability)
+            abilitySlot = &grid.GetSlot(index);
+    ASSERT_NE(abilitySlot, nullptr);
+    MoveCursor(abilitySlot->area.GetCenter());
+    KeepFrame("infocard-ability");
+}
+
+TEST_F(InfoCardPictureTest, TakesAPictureOfTheResearchButtonsCardForTheDocs)
+{
+    // A level of siege research bought, which the button's card lists under the labs.
+    Entity* siege = GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetResearch().FindResearchSubject(
+        EntityDefName(u"ResearchTechCombatSiege"));
+    ASSERT_NE(siege, nullptr);
+    siege->GetIResearchSubject()->QueueLevelUpgrade();
+    MoveCursor(HUD::Get().GetTopBar()->GetResearchButtonArea().GetCenter());
+    KeepFrame("infocard-research");
 }
 
 } // namespace
