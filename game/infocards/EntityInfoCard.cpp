@@ -15,8 +15,11 @@
 #include "game/infocards/EntityInfoCardSections.h"
 #include "game/infocards/InfoCardEnvironment.h"
 #include "game/infocards/InfoCardLayout.h"
+#include "game/infocards/PlanetDetailsCard.h"
+#include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/squads/ISquad.h"
 #include "game/view/colors/HUDColor.h"
@@ -173,6 +176,21 @@ void AddBuffValueSection(EntityInfoCardContext& context)
     AddBuffEffectLines({.card = context.card, .alpha = context.alpha, .entity = &context.entity});
 }
 
+void AddPlanetDetailsSection(EntityInfoCardContext& context)
+{
+    if (context.isPrototype || !context.entity.GetIPlanet())
+        return;
+    PlanetDetailsVisibility visibility = PlanetDetailsVisibility::Unexplored;
+    const Galaxy* galaxy = context.entity.GetGalaxy();
+    const IOrbitBody* body = context.entity.GetIOrbitBody();
+    const PlayerOrbitBodyInfo* record = body ? body->GetLocalPlayerInfo() : nullptr;
+    if (context.isVisibleToLocalPlayer || (galaxy && galaxy->GetSensorSystem().IsFullVisibilityActive()))
+        visibility = PlanetDetailsVisibility::Visible;
+    else if (record && record->isExplored)
+        visibility = PlanetDetailsVisibility::Explored;
+    AddPlanetDetails({context.card, context.entity, context.alpha}, visibility);
+}
+
 void BuildEntityInfoCard(EntityInfoCardContext& context)
 {
     Entity& entity = context.entity;
@@ -185,6 +203,7 @@ void BuildEntityInfoCard(EntityInfoCardContext& context)
     AddResearchSubjectSection(context);
     AddPlanetTypeLine(context);
     AddUnexploredLine(context);
+    AddPlanetDetailsSection(context);
     AddLastObservedLines(context);
     AddCanBuildModuleLine(context);
     AddCanRequestShipLine(context);

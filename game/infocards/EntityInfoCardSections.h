@@ -65,6 +65,9 @@ void AddPlanetTypeLine(EntityInfoCardContext& context);
 void AddUnexploredLine(EntityInfoCardContext& context);
 void AddLastObservedLines(EntityInfoCardContext& context);
 
+/// What the local player knows of a live planet: all that it sees now, what it explored once, or nothing.
+void AddPlanetDetailsSection(EntityInfoCardContext& context);
+
 /// A module's own rows: the extraction of the resource asteroid it stands on.
 void AddPlanetModuleInfoCardRows(EntityInfoCardContext& context);
 

@@ -17,6 +17,7 @@
 #include "game/infocards/InfoCardDef.h"
 #include "game/infocards/InfoCardEnvironment.h"
 #include "game/infocards/InfoCardLayout.h"
+#include "game/infocards/PlanetDetailsCard.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/records/PlanetBonusType.h"
@@ -488,6 +489,12 @@ void BottomEntityInfoWindow::BuildPlanetBonusCard(InfoCardLayout& layout) const
 {
     AddInfoCardTitle(GetText(u"IDSBottomEntityInfoWindowInfoCardNamePlanetBonus"), layout,
                      brushes.planetBonusIcon.GetBrush());
+    Entity* entity = GetSubSelectedEntity();
+    if (!entity || !IsPlanetInfoShown())
+        return;
+    const PlanetInfoCardContext context{layout, *entity, layout.alpha};
+    AddPlanetBonusLines(context, true);
+    AddPlanetArtifactLines(context);
 }
 
 } // namespace Velk

@@ -17,11 +17,16 @@
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/EntityDisplayName.h"
+#include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/InfoCardStringInfo.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/net/commands/Command.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/bonuses/PlanetBonuses.h"
+#include "game/planets/records/PlanetUpgradePathType.h"
+#include "game/planets/upgrades/PlanetUpgrade.h"
+#include "game/planets/upgrades/PlanetUpgradePath.h"
 #include "game/player/IPlayer.h"
 #include "game/player/rankings/PlayerRanking.h"
 #include "game/session/events/GameEvent.h"
@@ -34,6 +39,7 @@
 #include "tests/support/InfoCardLines.h"
 #include "tests/support/ScriptedGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -363,6 +369,34 @@ TEST_F(BottomBarPagesTest, AnItemUnderTheCursorShowsItsCardFromItsCorner)
     EXPECT_TRUE(card[3].starts_with("row IDSPlayerRankingString [Fleet] ["));
     EXPECT_TRUE(card[4].starts_with("row IDSPlayerRankingString [Defenses] ["));
     EXPECT_TRUE(card[5].starts_with("row IDSPlayerRankingString [Capital Ships] ["));
+}
+
+TEST_F(BottomBarPagesTest, TheExplorationCardDescribesEachBonusThatThePlayerHasExploredTheHomeTo)
+{
+    using enum BottomEntityInfoWindow::InfoType;
+    IPlanet& home = *GetHome()->GetIPlanet();
+    Entity* ruins = GetGalaxy().CreateEntity(EntityDefName(u"PlanetBonusAncientRuins"));
+    ASSERT_NE(ruins, nullptr);
+    GetGalaxy().FlushAddedEntities();
+    home.GetBonuses().AddBonus(*ruins);
+    home.GetUpgrade().GetPath(PlanetUpgradePathType::ArtifactLevel).AdvanceStages(2);
+    SelectAndRead(*GetHome());
+
+    BottomEntityInfoWindow& panel = HUD::Get().GetBottomBar()->GetEntityInfoWindow();
+    MoveCursor(panel.GetTypeArea(PlanetBonus).GetCenter());
+    RunFrame();
+    ASSERT_EQ(panel.GetHoveredType(), PlanetBonus);
+    const std::vector<std::string> card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    ASSERT_FALSE(card.empty());
+    EXPECT_EQ(card[0], "title Exploration");
+    // The ruins' one figure is a credit of tax a second; the bottom bar's card, unlike the entity card, says what the
+    // bonus is.
+    const std::vector<std::string> ruinsRows = {
+        "row IDS_PLANETDETAILSINFOCARD_PLANETBONUS [] [Ancient Ruins]",
+        "row IDS_PLANETDETAILSINFOCARD_PLANETBONUSVALUE [Tax income per second] [1.0]",
+        "text " + ToUtf8(GetInfoCardText(u"IDS_PLANETBONUSANCIENTRUINS_DESCRIPTION")), "gap"};
+    EXPECT_NE(std::search(card.begin(), card.end(), ruinsRows.begin(), ruinsRows.end()), card.end());
+    EXPECT_EQ(card.back(), "gap");
 }
 
 TEST_F(BottomBarPagesTest, TheAntimattersCardNamesEachAbilityThatWaitsForAntimatterWithTheSecondsUntilItIsReady)
