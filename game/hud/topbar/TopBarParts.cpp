@@ -7,6 +7,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/brushes/HUDBrushes.h"
+#include "game/infocards/EconomyInfoCard.h"
 #include "game/net/commands/CommandSession.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
@@ -58,8 +59,8 @@ bool TopBarSource::ArePendingValuesShown() const
     return !commands.GetSession().IsMigrating();
 }
 
-EconomySummaryWindow::EconomySummaryWindow(const TopBarSource& source, ResourceType resource)
-    : ScreenWindow(u"EconomySummaryWindow"), source(source), resource(resource)
+EconomySummaryWindow::EconomySummaryWindow(const TopBarSource& source, EconomyInfoCard& card, ResourceType resource)
+    : ScreenWindow(u"EconomySummaryWindow"), source(source), card(card), resource(resource)
 {}
 
 void EconomySummaryWindow::Describe(Fields& fields)
@@ -99,8 +100,14 @@ void EconomySummaryWindow::Render(Point /*cursor*/)
     painter.OutlineArea(ToScreen(textArea), NamedColor::White);
 }
 
-ShipSlotSummaryWindow::ShipSlotSummaryWindow(const TopBarSource& source)
-    : ScreenWindow(u"ShipSlotSummaryWindow"), source(source)
+bool EconomySummaryWindow::OnCursorQuery(Point /*point*/)
+{
+    card.ShowResourceCard(int(resource));
+    return true;
+}
+
+ShipSlotSummaryWindow::ShipSlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card)
+    : ScreenWindow(u"ShipSlotSummaryWindow"), source(source), card(card)
 {}
 
 void ShipSlotSummaryWindow::Describe(Fields& fields)
@@ -120,9 +127,21 @@ void ShipSlotSummaryWindow::Render(Point /*cursor*/)
     WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Red);
 }
 
-CapitalShipSlotSummaryWindow::CapitalShipSlotSummaryWindow(const TopBarSource& source)
-    : ScreenWindow(u"CapitalShipSlotSummaryWindow"), source(source)
+bool ShipSlotSummaryWindow::OnCursorQuery(Point /*point*/)
+{
+    card.ShowShipSlotsCard();
+    return true;
+}
+
+CapitalShipSlotSummaryWindow::CapitalShipSlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card)
+    : ScreenWindow(u"CapitalShipSlotSummaryWindow"), source(source), card(card)
 {}
+
+bool CapitalShipSlotSummaryWindow::OnCursorQuery(Point /*point*/)
+{
+    card.ShowCapitalShipSlotsCard();
+    return true;
+}
 
 void CapitalShipSlotSummaryWindow::Describe(Fields& fields)
 {

@@ -9,6 +9,7 @@ namespace Velk
 {
 
 class CommandSystem;
+class EconomyInfoCard;
 class Entity;
 class PlayerSystem;
 enum class ResourceType;
@@ -27,11 +28,12 @@ struct TopBarSource
 };
 
 /// The local player's stock of one resource: its icon, and the amount with the player's orders that the simulation
-/// has not carried out yet.
+/// has not carried out yet. Hovered, it shows the card of the resource's income.
 class EconomySummaryWindow final : public ScreenWindow
 {
 public:
-    EconomySummaryWindow(const TopBarSource& source, ResourceType resource);
+    /// The card is borrowed for the window's life.
+    EconomySummaryWindow(const TopBarSource& source, EconomyInfoCard& card, ResourceType resource);
 
     void Describe(Fields& fields) override;
 
@@ -42,41 +44,49 @@ public:
 
 private:
     void Render(Point cursor) override;
+    bool OnCursorQuery(Point point) override;
 
     const TopBarSource& source;
+    EconomyInfoCard& card;
     ResourceType resource;
     Rectangle iconArea; ///< Relative to the window's top-left corner, as is the text.
     Rectangle textArea;
     FontId fontId = FontId::Invalid;
 };
 
-/// The number of free supply slots of the local player, in red while more are used than it has.
+/// The number of free supply slots of the local player, in red while more are used than it has. Hovered, it shows
+/// what uses the slots.
 class ShipSlotSummaryWindow final : public ScreenWindow
 {
 public:
-    explicit ShipSlotSummaryWindow(const TopBarSource& source);
+    ShipSlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card);
 
     void Describe(Fields& fields) override;
 
 private:
     void Render(Point cursor) override;
+    bool OnCursorQuery(Point point) override;
 
     const TopBarSource& source;
+    EconomyInfoCard& card;
     FontId fontId = FontId::Invalid;
 };
 
-/// The number of free capital-ship slots of the local player, in red once none is left.
+/// The number of free capital-ship slots of the local player, in red once none is left. Hovered, it lists the
+/// capital ships.
 class CapitalShipSlotSummaryWindow final : public ScreenWindow
 {
 public:
-    explicit CapitalShipSlotSummaryWindow(const TopBarSource& source);
+    CapitalShipSlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card);
 
     void Describe(Fields& fields) override;
 
 private:
     void Render(Point cursor) override;
+    bool OnCursorQuery(Point point) override;
 
     const TopBarSource& source;
+    EconomyInfoCard& card;
     FontId fontId = FontId::Invalid;
 };
 

@@ -10,8 +10,9 @@ namespace Velk
 
 TopWindow::TopWindow(const Galaxy& galaxy, const CommandSystem& commands)
     : Window(u"TopWindow"), source{galaxy.GetPlayerSystem(), commands},
-      creditsSummaryWindow(source, ResourceType::Credits), metalSummaryWindow(source, ResourceType::Metal),
-      crystalSummaryWindow(source, ResourceType::Crystal)
+      creditsSummaryWindow(source, economyInfoCard, ResourceType::Credits),
+      metalSummaryWindow(source, economyInfoCard, ResourceType::Metal),
+      crystalSummaryWindow(source, economyInfoCard, ResourceType::Crystal)
 {
     using Indicator = UserInputActionButton::Indicator;
     openResearchButton.SetIndicator(Indicator::Research);

@@ -6,6 +6,7 @@
 #include "engine/ui/windows/Window.h"
 #include "game/hud/buttons/UserInputActionButton.h"
 #include "game/hud/topbar/TopBarParts.h"
+#include "game/infocards/EconomyInfoCard.h"
 
 #include <array>
 
@@ -36,6 +37,7 @@ public:
     const UserInputActionButton& GetScreenShotModeButton() const { return toggleScreenShotModeButton; }
     const TopBarCapWindow& GetLeftCap() const { return leftCap; }
     const TopBarCapWindow& GetRightCap() const { return rightCap; }
+    EconomyInfoCard& GetEconomyInfoCard() { return economyInfoCard; }
 
 private:
     void RenderAfterChildren(Point cursor) override;
@@ -43,6 +45,7 @@ private:
 
     TopBarSource source;
     Size size;
+    EconomyInfoCard economyInfoCard; ///< Shown by the five summaries, so it comes before them.
     EconomySummaryWindow creditsSummaryWindow;
     EconomySummaryWindow metalSummaryWindow;
     EconomySummaryWindow crystalSummaryWindow;
@@ -53,8 +56,8 @@ private:
     UserInputActionButton toggleAttachedToEntityButton{UserInputID::CameraToggleZoomToCursor,
                                                        SettingKey::IsCameraZoomToCursor};
     UserInputActionButton toggleScreenShotModeButton{UserInputID::CameraToggleScreenShotMode};
-    ShipSlotSummaryWindow shipSlotSummaryWindow{source};
-    CapitalShipSlotSummaryWindow capitalShipSlotSummaryWindow{source};
+    ShipSlotSummaryWindow shipSlotSummaryWindow{source, economyInfoCard};
+    CapitalShipSlotSummaryWindow capitalShipSlotSummaryWindow{source, economyInfoCard};
     TopBarCapWindow leftCap{u"leftCap", source, true};
     TopBarCapWindow rightCap{u"rightCap", source, false};
     TopWindowBackdrop backdrop{source};

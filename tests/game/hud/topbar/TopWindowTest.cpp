@@ -3,6 +3,8 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/topbar/TopWindow.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/EconomyInfoCard.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
@@ -86,6 +88,28 @@ TEST_F(TopWindowTest, TheAmountsCountThePlayersOrdersInFlightUnlessTheSimulation
 
     GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(-1);
     EXPECT_EQ(bar.GetSummary(2).GetShownAmount(), 0.0f) << "nobody's stock";
+}
+
+TEST_F(TopWindowTest, EachSummaryUnderTheCursorShowsTheEconomyCardOfItsNumber)
+{
+    RunFrame();
+    EconomyInfoCard& card = bar.GetEconomyInfoCard();
+    const auto hover = [&](const Rectangle& area) {
+        MoveCursor({area.left + area.GetWidth() / 2, area.top + area.GetHeight() / 2});
+        const InfoCardSubject& subject = DetailedInfoCardWindow::Get().GetSubject();
+        return subject.kind == InfoCardSubjectKind::ContextCallback && subject.callback == &card;
+    };
+    for (int resource : {0, 1, 2})
+    {
+        EXPECT_TRUE(hover(bar.GetSummary(resource).GetArea())) << resource;
+        EXPECT_EQ(card.GetKind(), EconomyInfoCardKind::Resource);
+        EXPECT_EQ(card.GetResourceType(), resource);
+    }
+    EXPECT_TRUE(hover(bar.GetShipSlotSummaryArea()));
+    EXPECT_EQ(card.GetKind(), EconomyInfoCardKind::ShipSlots);
+    EXPECT_EQ(card.GetResourceType(), -1);
+    EXPECT_TRUE(hover(bar.GetCapitalShipSlotSummaryArea()));
+    EXPECT_EQ(card.GetKind(), EconomyInfoCardKind::CapitalShipSlots);
 }
 
 TEST_F(TopWindowTest, TheBarIsCentredAndItsCapsHangOnItOnlyWhereTheScreenLeavesRoom)
