@@ -7,12 +7,14 @@
 #include "game/entity/IEmpireWindow.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/events/GameEventWindow.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/rules/LocalStateSwitch.h"
+#include "game/rules/records/GameEventCategory.h"
 
 namespace Velk
 {
@@ -196,6 +198,8 @@ void EmpireWindow::ToggleSelectionWindow()
         selectionWindow.Close();
     else
         selectionWindow.Open(frame);
+    // A tutorial waits for the player to find the menu, open or closed.
+    galaxy.GetTutorial().RaiseEvent(GalaxyTutorialEventKind::SearchMenuToggled);
 }
 
 FixedVector<Rectangle, 10> EmpireWindow::GetTutorialHighlightAreas(int kind) const
@@ -239,6 +243,14 @@ FixedVector<Rectangle, 10> EmpireWindow::GetTutorialHighlightAreas(int kind) con
         break;
     case TutorialArea::SelectionMenuButton:
         areas.PushBack(def.optionsWindowDef.toggleSelectionMenuButton.GetArea());
+        break;
+    case TutorialArea::GameEventCategoryButtons:
+        if (bottomBar)
+            areas.PushBack(bottomBar->GetGameEventButtonsArea());
+        break;
+    case TutorialArea::SecondGameEventCategoryButton:
+        if (bottomBar)
+            areas.PushBack(bottomBar->GetGameEventButton(GameEventCategory::Production).GetArea());
         break;
     default:
         // A kind whose window the HUD lacks has no area, and neither has a kind outside the table.

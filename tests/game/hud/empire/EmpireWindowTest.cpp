@@ -15,6 +15,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/empire/EmpireWindowRecords.h"
@@ -32,6 +33,7 @@
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalStateSwitch.h"
+#include "game/rules/records/GameEventCategory.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/scene/CameraSystem.h"
@@ -341,6 +343,8 @@ TEST_F(EmpireWindowTest, TheTutorialFindsOneAreaForEachKindOfTheTableAndNoneForA
         {6, hud.GetBottomBar()->GetScuttleButton().GetArea()},
         {7, Window().GetDef().optionsWindowDef.toggleIsPinnedButton.GetArea()},
         {8, Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea()},
+        {9, hud.GetBottomBar()->GetGameEventButtonsArea()},
+        {10, hud.GetBottomBar()->GetGameEventButton(GameEventCategory::Production).GetArea()},
     };
     for (const auto& [kind, area] : kinds)
     {
@@ -437,8 +441,11 @@ TEST_F(EmpireWindowTest, TheSelectionMenuStaysOpenAfterTheClickThatOpenedItAndCl
 {
     const Rectangle menuButton = Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea();
     ASSERT_GT(menuButton.GetWidth(), 0);
+    const auto& tutorialFlags = GetGalaxy().GetTutorial().GetEvents().eventFlags;
+    ASSERT_FALSE(tutorialFlags[GalaxyTutorialEventKind::SearchMenuToggled]);
     Click(Centre(menuButton));
     ASSERT_TRUE(Window().IsSelectionWindowOpen());
+    EXPECT_TRUE(tutorialFlags[GalaxyTutorialEventKind::SearchMenuToggled]) << "the tutorial hears of the menu";
 
     Click({600, 300});
     EXPECT_FALSE(Window().IsSelectionWindowOpen());
