@@ -182,6 +182,9 @@ public:
     /// The marker that the local player sees at its planet's rally point; null while none is shown.
     const AttachedEffect* GetRallyEffect() const { return rallyEffect.Get(); }
 
+    /// Shows the marker again where it has gone: only for the local player's planet with a rally point, and only seen.
+    void ShowRallyEffect() { RefreshRallyMarker(); }
+
     /// A ship just built here goes to the rally point; a constructor, a cargo ship, or any ship while no point is set
     /// stays, remembering where it is for its automatic actions.
     void SendShipToRallyPoint(Entity& ship);

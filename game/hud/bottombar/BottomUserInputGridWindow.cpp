@@ -15,6 +15,7 @@
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/InfoCardSubject.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
@@ -365,6 +366,11 @@ bool BottomUserInputGridWindow::OnCursorQuery(Point point)
     if (card && UserInputGrid::BuildSlotInfoCardSubject(subject, *slot))
         card->Show(subject);
     SoundSystem::Get().SetHoveredWindow(int(slot->leftClickAction));
+    // The rally button shows where the planet's ships go now.
+    if (slot->leftClickAction == UserInputID::SetRallyPoint)
+        if (Entity* planet = GetEntityForAction(Selection::Get(), ActionKind::SetRallyPoint);
+            planet && planet->GetIPlanet())
+            planet->GetIPlanet()->ShowRallyEffect();
     return true;
 }
 

@@ -146,6 +146,25 @@ TEST_F(BottomBarPagesTest, APlanetOffersItsUpgradesModulesAndShipyardsAndItsRall
     EXPECT_TRUE(GetGrid().GetSlot(Point{0, 0}).frigatePrototype->GetIFrigate());
 }
 
+TEST_F(BottomBarPagesTest, HoveringTheRallyButtonShowsTheMarkerOfThePlanetsRallyPointAgain)
+{
+    Entity* home = GetHome();
+    IPlanet& planet = *home->GetIPlanet();
+    SelectAndRead(*home);
+    const Point rallyButton = GetGrid().GetSlot(Point{3, 1}).area.GetCenter();
+    MoveCursor(rallyButton);
+    EXPECT_EQ(planet.GetRallyEffect(), nullptr) << "no rally point, no marker";
+
+    planet.SetRallyTarget(home);
+    ASSERT_NE(planet.GetRallyEffect(), nullptr);
+    GetView().GetEffects().ClearAll(); // as after a saved game is loaded: the marker is gone, the point stays
+    ASSERT_EQ(planet.GetRallyEffect(), nullptr);
+    MoveCursor({2, 2});
+    EXPECT_EQ(planet.GetRallyEffect(), nullptr);
+    MoveCursor(rallyButton);
+    EXPECT_NE(planet.GetRallyEffect(), nullptr);
+}
+
 TEST_F(BottomBarPagesTest, AFrigateOffersItsOrdersAndAClickOnStopSendsTheCommand)
 {
     Entity* frigate = FindOwn([](Entity& entity) { return entity.GetIFrigate() != nullptr; });
