@@ -223,14 +223,15 @@ std::optional<Enum> FindChoice(std::string_view text, Enum fallback)
     return std::nullopt;
 }
 
-/// The slots that the options name, a human in slot 0 and a computer in slot 1 when they name none. The races of the
-/// lobby take turns. A slot plays on the team that the options give it, or else on the one that the scenario gives its
-/// player of that slot, or else on a team of its own.
+/// The slots that the options name; when they name none, a human in slot 0 and a computer in slot 1, or without a
+/// window, where nobody is at the keys, computers in both. The races of the lobby take turns. A slot plays on the team
+/// that the options give it, or else on the one that the scenario gives its player of that slot, or else on a team of
+/// its own.
 PlayerSetup MakeLobby(const GameProgramOptions& options, const GalaxyScenario& scenario)
 {
     std::vector<SlotPlayer> players = options.players;
     if (players.empty())
-        players = {SlotPlayer{.slot = 0, .isHuman = true}, SlotPlayer{.slot = 1}};
+        players = {SlotPlayer{.slot = 0, .isHuman = options.isWindowed}, SlotPlayer{.slot = 1}};
 
     PlayerSetup lobby;
     const auto& races = EntitySystem::Get().GetAllDefNames().selectableRaces;
@@ -258,6 +259,18 @@ PlayerSetup MakeLobby(const GameProgramOptions& options, const GalaxyScenario& s
     for (const SlotTeam& team : options.teams)
         lobby.slots[team.slot].teamIndex = team.team;
     return lobby;
+}
+
+/// Where no human plays, the user watches the game as the player whose home the camera looks at sees it: what that
+/// player has explored and detects, as the developer's choice of the active player shows it. Who watches is no part of
+/// the simulation.
+void WatchFocusedPlayer(const GameProgramOptions& options, Game& game)
+{
+    PlayerSystem& players = game.GetGalaxy().GetPlayerSystem();
+    if (!options.focusSlot || players.GetActivePlayerIndex() != -1 || !players.GetNormalPlayer(*options.focusSlot))
+        return;
+    LocalPlayer::Get().SetIndex(*options.focusSlot);
+    players.SetActivePlayerIndex(*options.focusSlot);
 }
 
 /// False, after a report, for a scenario that is nowhere to be found.
@@ -779,6 +792,8 @@ int RunGame(GameProgramOptions options)
     GameStart start;
     bool isDone = isNetworkGame ? StartNetworkGame(options, game, frames, network, seating)
                                 : MakeGameStart(options, start) && game.StartGame(start);
+    if (isDone && !isNetworkGame)
+        WatchFocusedPlayer(options, game);
     if (isDone)
     {
         RunFrames(options, game, frames, isNetworkGame, pictures);

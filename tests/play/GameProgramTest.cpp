@@ -98,6 +98,13 @@ protected:
     }
 };
 
+/// "checksum N" of the last line of progress.
+std::string GetLastCheckSum(const std::string& output)
+{
+    const std::size_t at = output.rfind("checksum ");
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
 /// A program asked for a window where there is no display says so in one line, and plays nothing.
 void ExpectNoDisplayToOpenAWindowOn(const Outcome& outcome)
 {
@@ -143,16 +150,22 @@ TEST_F(GameProgram, PlaysANewGameOfARandomOrAFixedScenarioTheSameFromTheSameSeed
     EXPECT_EQ(first.output.find("\ntick 1000, "), first.output.rfind("\ntick 1000, "))
         << "a game that ends on a progress tick says so once";
 
-    const auto lastCheckSum = [](const std::string& output) {
-        const std::size_t at = output.rfind("checksum ");
-        return output.substr(at, output.find('\n', at) - at);
-    };
-    EXPECT_EQ(lastCheckSum(Run("--random Medium --seed 7 " + game).output), lastCheckSum(first.output));
-    EXPECT_NE(lastCheckSum(Run("--random Medium --seed 8 " + game).output), lastCheckSum(first.output));
+    EXPECT_EQ(GetLastCheckSum(Run("--random Medium --seed 7 " + game).output), GetLastCheckSum(first.output));
+    EXPECT_NE(GetLastCheckSum(Run("--random Medium --seed 8 " + game).output), GetLastCheckSum(first.output));
 
     const Outcome fixed = Run("--galaxy Crucible.galaxy --until-tick 200 --player 0=computer --player 1=human");
     EXPECT_EQ(fixed.status, 0) << fixed.errors;
     EXPECT_EQ(fixed.errors, "");
+}
+
+TEST_F(GameProgram, WithoutAWindowComputersPlayTheSlotsThatAHumanAndAComputerPlayUnlessOthersAreNamed)
+{
+    const std::string game = "--headless --random Small --seed 3 --until-tick 1000 --checksum-detail 3 ";
+    const std::string unnamed = GetLastCheckSum(Run(game).output);
+    ASSERT_THAT(unnamed, StartsWith("checksum "));
+    ASSERT_NE(unnamed, "checksum 0");
+    EXPECT_EQ(unnamed, GetLastCheckSum(Run(game + "--player 0=computer --player 1=computer").output));
+    EXPECT_NE(unnamed, GetLastCheckSum(Run(game + "--player 0=human --player 1=computer").output));
 }
 
 TEST_F(GameProgram, PlaysTheSlotsOnTheTeamsItIsGiven)
@@ -363,7 +376,9 @@ TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForThe
     ASSERT_TRUE(MoveDesktopPointer(0, 0));
     const ScopedVariable noSound("SDL_AUDIODRIVER", "dummy");
     constexpr Size pictureSize = {640, 360};
-    const std::string game = "--random Small --seed 2 --until-tick 3001 --size 640x360 --focus 0 --screenshot-at 3000=";
+    // The same players in both, since without a window nobody would be at the keys of the default human slot.
+    const std::string game = "--random Small --seed 2 --player 0=human --player 1=computer --until-tick 3001 "
+                             "--size 640x360 --focus 0 --screenshot-at 3000=";
     // The window's devices are checked for leaks in their own tests; here the software renderer is unloaded before
     // the sanitizer build's check, which could then not tell what it keeps from a leak of the program.
     std::optional<ScopedVariable> noLeakCheck(std::in_place, "LSAN_OPTIONS", "detect_leaks=0");
