@@ -7,6 +7,7 @@
 #include "engine/media/primitives/Prim3D.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IParent.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -51,6 +52,11 @@ constexpr double nearbyViewRadii = 30.0;
 constexpr float acrossViewPitch = 15.0f * radiansPerDegree;
 constexpr float acrossViewTurnFromStar = 140.0f * radiansPerDegree;
 
+/// Radians: over a home the eye looks down a little more steeply, turned to one side of the nearest planet that its
+/// player has explored, so that the neighbours and the lanes to them rise beside the home rather than behind it.
+constexpr float overHomePitch = 16.0f * radiansPerDegree;
+constexpr float overHomeTurnFromNeighbour = 28.0f * radiansPerDegree;
+
 /// The whole galaxy fills the picture's height with this much room around it.
 constexpr double galaxyMargin = 1.15;
 
@@ -65,13 +71,43 @@ const GalaxyPosition& GetPosition(Entity& entity)
     return entity.GetISpatial()->GetBasis().position;
 }
 
+/// Along the plane and tipped down by the pitch.
+Vector3 GetViewDirection(const Vector3& way, const Vector3& up, float pitch)
+{
+    const Vector3 along = (way - up * Vector3::DotProduct(way, up)).GetDirection();
+    return along * std::cos(pitch) - up * std::sin(pitch);
+}
+
 /// Turned from the way to the star along the plane, and tipped down.
 Vector3 GetAcrossViewDirection(Entity& body, Entity& star, const Vector3& up)
 {
     const Vector3 toStar = GalaxyPosition::GetVectorTo(GetPosition(body), GetPosition(star));
     const Vector3 along = (toStar - up * Vector3::DotProduct(toStar, up)).GetDirection();
-    const Vector3 turned = along * Matrix33::FromAxisAngle(up, acrossViewTurnFromStar);
-    return turned * std::cos(acrossViewPitch) - up * std::sin(acrossViewPitch);
+    return GetViewDirection(along * Matrix33::FromAxisAngle(up, acrossViewTurnFromStar), up, acrossViewPitch);
+}
+
+/// The nearest other planet of the home's system that the local player has explored; null for none.
+Entity* FindNearestExploredNeighbour(Entity& home)
+{
+    const IChild* child = home.GetIChild();
+    const IParent* system = child && child->GetStar() ? child->GetStar()->GetIParent() : nullptr;
+    if (!system)
+        return nullptr;
+    Entity* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (Entity* planet : system->GetPlanets())
+    {
+        const IOrbitBody* body = planet->GetIOrbitBody();
+        if (planet == &home || !body || !body->IsExploredByLocalPlayer())
+            continue;
+        const float distance = GalaxyPosition::GetVectorTo(GetPosition(home), GetPosition(*planet)).GetLength();
+        if (!nearest || distance < nearestDistance)
+        {
+            nearest = planet;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 /// The star nearest the middle of all stars, and the distance from it to the farthest star.
@@ -165,7 +201,17 @@ bool GalaxyView::LookAtHome(int slot)
 bool GalaxyView::LookAcrossHome(int slot)
 {
     Entity* home = galaxy ? FindHomePlanet(*galaxy, slot) : nullptr;
-    return home && LookAcross(*home);
+    Entity* neighbour = home ? FindNearestExploredNeighbour(*home) : nullptr;
+    if (!neighbour)
+        return home && LookAcross(*home);
+    if (!LookFrom(*home, *GetViewDistance(*home)))
+        return false;
+    CameraController& controller = GetMainCamera().GetController();
+    const Vector3& up = controller.GetTargetBasis().rotation.up;
+    const Vector3 toNeighbour = GalaxyPosition::GetVectorTo(GetPosition(*home), GetPosition(*neighbour));
+    controller.LookAlong(
+        GetViewDirection(toNeighbour * Matrix33::FromAxisAngle(up, overHomeTurnFromNeighbour), up, overHomePitch));
+    return true;
 }
 
 bool GalaxyView::LookAcross(Entity& entity, std::optional<float> distance)

@@ -494,20 +494,22 @@ TEST_F(GalaxyViewTest, AFrameOfATenPlayerGameGoesFromTheCursorThroughTheSceneAnd
     Shutdown();
 }
 
-TEST_F(GalaxyViewTest, AcrossTheirStarsPlaneAHomeIsSeenFromItsWellAndAUnitFromThirtyRadiiLitFromBehindTheEye)
+TEST_F(GalaxyViewTest,
+       AcrossTheirStarsPlaneAHomeIsSeenFromItsWellLitFromBehindTheEyeOrToItsNeighbourAndAUnitFromThirtyRadii)
 {
     Initialize();
     game.GetDrawing().SetScene(&view);
     StartGame();
     for (int tick = 0; tick < 10; ++tick)
         game.Update();
-    ASSERT_TRUE(view.LookAcrossHome(0));
+    Entity* home = game.GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer()->GetHomePlanet();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(view.LookAcross(*home));
     DrawFrames(5);
 
     const CameraController& controller = CameraSystem::Get().GetController();
     const GalaxyCamera& camera = CameraSystem::Get().GetCamera();
-    Entity* home = controller.GetZoomFocus().zoomTarget;
-    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(controller.GetZoomFocus().zoomTarget, home);
     const GalaxyPosition& homePosition = home->GetISpatial()->GetBasis().position;
     Point homePoint;
     ASSERT_TRUE(camera.ProjectPositionToScreen(homePosition, homePoint));
@@ -530,6 +532,27 @@ TEST_F(GalaxyViewTest, AcrossTheirStarsPlaneAHomeIsSeenFromItsWellAndAUnitFromTh
     EXPECT_TRUE(std::ranges::any_of(draws, [](const RecordedDraw& draw) {
         return draw.GetTextureName() == WorldOverlayPass::gravityWellTextureName;
     })) << "the well is drawn";
+
+    // Over a home the eye looks 28 degrees to one side of the nearest planet that its player has explored, which every
+    // planet is to a game that nobody plays, and 16 degrees down.
+    ASSERT_TRUE(view.LookAcrossHome(0));
+    DrawFrames(1);
+    Entity* neighbour = nullptr;
+    for (Entity* planet : star->GetIParent()->GetPlanets())
+    {
+        const auto distance = [&](Entity* other) {
+            return GalaxyPosition::GetVectorTo(homePosition, other->GetISpatial()->GetBasis().position).GetLength();
+        };
+        if (planet != home && (!neighbour || distance(planet) < distance(neighbour)))
+            neighbour = planet;
+    }
+    ASSERT_NE(neighbour, nullptr);
+    const Vector3 toNeighbour =
+        alongPlane(GalaxyPosition::GetVectorTo(homePosition, neighbour->GetISpatial()->GetBasis().position));
+    EXPECT_NEAR(Vector3::DotProduct(toNeighbour, alongPlane(camera.GetRotation().forward)),
+                std::cos(28.0f * radiansPerDegree), 1e-4f);
+    EXPECT_NEAR(controller.GetPitch(), 16.0f * radiansPerDegree, 1e-4f);
+    EXPECT_EQ(controller.GetZoomFocus().zoomTarget, home);
 
     ASSERT_TRUE(view.LookAcross(*home, 20000.0f));
     EXPECT_EQ(controller.GetDistanceToTarget(), 20000.0f);
