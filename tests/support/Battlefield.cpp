@@ -68,7 +68,7 @@ Entity& Battlefield::Place(std::string_view definitionName, int owner, const Vec
     return *entity;
 }
 
-void Battlefield::Deploy(int attackingFrigates, int defendingFrigates, int defences)
+void Battlefield::DeployPlanet()
 {
     FixedString<80> planetName;
     planetName.GetBuffer().AssignUtf8("PlanetTerran");
@@ -78,7 +78,11 @@ void Battlefield::Deploy(int attackingFrigates, int defendingFrigates, int defen
         mesh->SetupMesh();
     galaxy.FlushAddedEntities();
     planet->GetIPlayerOwned()->SetPlayerIndex(1);
+}
 
+void Battlefield::Deploy(int attackingFrigates, int defendingFrigates, int defences)
+{
+    DeployPlanet();
     // Each side in ranks of 20 across, 5 high and as deep as it needs, facing the other.
     const auto rank = [](int index, float front, float depthStep) {
         return Vector3{float(index % 20 - 10) * lineSpacing, float(index / 20 % 5) * lineSpacing,

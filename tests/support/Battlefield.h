@@ -29,6 +29,12 @@ public:
     /// Of every kind of weapon: beams, missiles and projectiles on both sides.
     void Deploy(int attackingFrigates, int defendingFrigates, int defences);
 
+    /// Player 1's planet alone, for ships to be placed at it.
+    void DeployPlanet();
+
+    /// An entity of the definition, given to the owner and placed at the planet, ready to fight.
+    Entity& Place(std::string_view definitionName, int owner, const Vector3& position);
+
     Entity& GetPlanet() const { return *planet; }
 
     /// The capital ships, frigates and modules of the player that are not dead.
@@ -69,8 +75,6 @@ private:
     private:
         Galaxy& galaxy;
     };
-
-    Entity& Place(std::string_view definitionName, int owner, const Vector3& position);
 
     Galaxy& galaxy;
     Rules rules{galaxy};
