@@ -90,6 +90,8 @@ bool Game::Initialize()
 
     commands.ReserveClumps(reservedClumps);
     LoadGameplayConstants();
+    // The pools of the effects' particles take the local room; without them no explosion, shot or exhaust shows.
+    ParticleSystem::Get().Initialize();
     npcScreenSteps.Register();
 
     NameSystem::Get().Build();

@@ -28,6 +28,7 @@
 #include "game/session/Game.h"
 #include "game/session/GameSaves.h"
 #include "game/session/SavedGames.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/units/stars/IStar.h"
 #include "game/units/stars/IStarDefinition.h"
@@ -642,6 +643,46 @@ TEST_F(GalaxyViewTest, AStarTooFarForItsMeshIsAGlowCentredOnItOfTheSameSizeOnThe
     const FarView farther = lookFrom(40000000.0f);
     EXPECT_EQ(farther.icons, 1);
     EXPECT_NEAR(farther.iconAngle, far.iconAngle, 1e-5f);
+
+    game.EndGame(false);
+    Shutdown();
+}
+
+// The game sizes the particles' pools as it starts, so that what the effects start runs and is drawn: a frigate
+// destroyed before the camera bursts into the glowing particles of its explosion.
+TEST_F(GalaxyViewTest, AFrigateDestroyedBeforeTheCameraExplodesInParticlesThatTheFrameDraws)
+{
+    Initialize();
+    game.GetDrawing().SetScene(&view);
+    StartGame();
+    for (int tick = 0; tick < 300; ++tick)
+        game.Update();
+    const EntityList& frigates = game.GetGalaxy().GetEntities(EntityType::Frigate);
+    ASSERT_FALSE(frigates.IsEmpty());
+    Entity& frigate = *frigates.Front();
+    ASSERT_TRUE(view.LookAcross(frigate));
+    const auto countGlows = [&] {
+        game.Update();
+        RunFrame();
+        const RecordedFrame& frame = devices.graphics.GetFrame();
+        std::size_t vertices = 0;
+        for (const RecordedDraw& draw : frame.GetDraws())
+            if (draw.kind == RecordedDraw::Kind::Vertices3D && draw.GetTextureName() == u"ParticleGlow")
+                vertices += frame.GetVertices3D(draw).size();
+        return vertices;
+    };
+    for (int frame = 0; frame < 5; ++frame)
+        countGlows();
+    const auto glowsBefore = countGlows();
+
+    // The explosion's flash starts with the first step of its particles, within five ticks.
+    frigate.GetIDamage()->Kill();
+    const EffectSystem& effects = view.GetEffects().GetEffectSystem();
+    auto glowsAfter = glowsBefore;
+    for (int frame = 0; frame < 5; ++frame)
+        glowsAfter = std::max(glowsAfter, countGlows());
+    EXPECT_GT(glowsAfter, glowsBefore);
+    EXPECT_EQ(effects.GetAttachedList(EffectListKind::AttachedExplosion).GetCount(), 1);
 
     game.EndGame(false);
     Shutdown();
