@@ -244,6 +244,25 @@ TEST_F(UserInputActionInfoCardTest, ButtonsThatShowAnotherCardEndItWithTheirKeys
             "row IDS_INFOCARD_STRINGINFO_USERINPUT_MAPPINGWITHNOLABEL [" + Keys(SelectOwnedColonyShips) + "]", "gap"}));
 }
 
+TEST_F(UserInputActionInfoCardTest, TheRallyButtonTellsWhereThePlanetsNewShipsGo)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    const std::vector<std::string> head = {"title Rally Point", "gap",
+                                           "text Click a place or a planet where the ships built here go.", "gap"};
+    EXPECT_EQ(ShowActionCard(SetRallyPoint), head) << "without a planet there is no rally row, nor its gap";
+
+    SelectOnly(*GetHome());
+    std::vector<std::string> expected = head;
+    expected.insert(expected.end(), {"row IDS_INFOCARD_NORALLYPOINT", "gap"});
+    EXPECT_EQ(ShowActionCard(SetRallyPoint), expected);
+
+    GetHome()->GetIPlanet()->SetRallyTarget(GetHome());
+    expected = head;
+    expected.insert(expected.end(),
+                    {"row IDS_INFOCARD_CURRENTRALLYPOINT [" + ToUtf8(GetHome()->GetIName()->GetName()) + "]", "gap"});
+    EXPECT_EQ(ShowActionCard(SetRallyPoint), expected);
+}
+
 /// The lines of the card from the first that begins with `first`, up to the end.
 std::vector<std::string> From(const std::vector<std::string>& card, const std::string& first)
 {
