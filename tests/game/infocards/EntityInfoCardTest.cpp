@@ -22,6 +22,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/hud/topbar/TopBarParts.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/InfoCardTranscript.h"
@@ -438,6 +439,12 @@ TEST_F(InfoCardPictureTest, TakesAPictureOfTheResearchButtonsCardForTheDocs)
     siege->GetIResearchSubject()->QueueLevelUpgrade();
     MoveCursor(HUD::Get().GetTopBar()->GetResearchButtonArea().GetCenter());
     KeepFrame("infocard-research");
+}
+
+TEST_F(InfoCardPictureTest, TakesAPictureOfTheCreditsCardForTheDocs)
+{
+    MoveCursor(HUD::Get().GetTopBar()->GetSummary(0).GetArea().GetCenter());
+    KeepFrame("infocard-economy");
 }
 
 } // namespace
