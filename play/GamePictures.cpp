@@ -108,7 +108,7 @@ void GamePictures::StartView()
     else
         view.SetOverlayInterface(&pictureOverlays);
     HUD& hud = HUD::Get();
-    hud.CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents(), &game.GetStats());
+    hud.CreateChildWindows(game);
     view.SetIconPieces(&hud.GetIconPieces());
     MainWindow::Get().AddChild(hud);
     isViewStarted = true;

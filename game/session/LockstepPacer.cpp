@@ -286,6 +286,11 @@ void LockstepPacer::Reset()
     tickDurations.Clear();
 }
 
+void LockstepPacer::SetMenuOpen(bool isOpen)
+{
+    openMenuCount = std::max(0, openMenuCount + (isOpen ? 1 : -1));
+}
+
 void LockstepPacer::SetLocalPause(bool pause)
 {
     localPauseCount = std::max(0, localPauseCount + (pause ? 1 : -1));
@@ -296,7 +301,7 @@ bool LockstepPacer::AreTicksHeld() const
 {
     // Once a connection is under way, only the pause of the network game holds the ticks.
     if (network->GetConnectionState() == ClientConnectionState::Disconnected)
-        return IsPaused();
+        return IsPaused() || openMenuCount > 0;
     return isNetworkPaused;
 }
 

@@ -86,8 +86,13 @@ public:
     void SetLocalPause(bool pause);
     bool IsPaused() const { return localPauseCount > 0; }
 
-    /// What holds the ticks of a game that runs them by itself: the local pause, unless a connection is under way,
-    /// when only the network game's pause does. Only while they are held does a queued single step run.
+    /// Nested, one for each in-game menu that is open: a game that runs its ticks by itself stands still meanwhile.
+    /// The game clock does not follow, as it does for a pause.
+    void SetMenuOpen(bool isOpen);
+    int GetOpenMenuCount() const { return openMenuCount; }
+
+    /// What holds the ticks of a game that runs them by itself: the local pause or an open menu, unless a connection is
+    /// under way, when only the network game's pause does. Only while they are held does a queued single step run.
     bool AreTicksHeld() const;
 
     /// While paused: one more tick to run on its own.
@@ -136,6 +141,7 @@ private:
     FixedLoopVector<float, 100> tickDurations;
 
     int localPauseCount = 0;
+    int openMenuCount = 0;
     bool isNetworkPaused = false;
     int networkPauseCount = 0; ///< The pauses of every player of this network game together.
     int singleStepsQueued = 0;

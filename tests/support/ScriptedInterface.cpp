@@ -39,16 +39,6 @@ void CopySkin()
     }
 }
 
-void LoadSounds()
-{
-    TestSounds sounds;
-    for (const UISoundEvent event : EnumValues<UISoundEvent>())
-        sounds.effects.push_back({.name = std::string(EnumName(event)), .type = "UI"});
-    WriteSoundFiles(sounds);
-    SoundSystem::Get().LoadSoundData();
-    SoundSystem::Get().Update();
-}
-
 bool IsShadow(const RecordedText& text)
 {
     return text.color.WithAlpha(1.0f) == NamedColor::Black;
@@ -67,7 +57,7 @@ void ScriptedInterface::StartInterface()
     FontSystem::Get().LoadFonts();
     BrushSystem::Get().LoadBrushSets();
     BrushAnimationSystem::Get().Load();
-    LoadSounds();
+    LoadUISounds();
     WindowImpl::Get().RegisterDefs(WindowDefs::Get());
 }
 
@@ -190,11 +180,7 @@ void ScriptedInterface::TypeKey(Key key, Key modifier)
 
 std::vector<std::string> ScriptedInterface::TakeSounds()
 {
-    std::vector<std::string> names;
-    for (const SilentAudioDevice::ChannelState& channel : devices.audio.GetChannels())
-        names.push_back(ToUtf8(GetFileNameWithoutExtension(channel.path)));
-    SoundSystem::Get().StopAll();
-    return names;
+    return TakePlayedSounds(devices.audio);
 }
 
 std::vector<std::string> ScriptedInterface::GetDrawnTexts() const

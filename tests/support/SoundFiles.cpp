@@ -1,5 +1,10 @@
 #include "tests/support/SoundFiles.h"
 
+#include "engine/foundation/files/FilePath.h"
+#include "engine/foundation/records/Enum.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/sound/SoundSystem.h"
+#include "platform/devices/headless/audio/SilentAudioDevice.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/TestFiles.h"
 
@@ -97,6 +102,25 @@ void WriteSoundFiles(const TestSounds& sounds)
     WriteMusic(sounds.music);
     WriteEffects(sounds.effects);
     WriteDialogue(sounds.dialogue);
+}
+
+void LoadUISounds()
+{
+    TestSounds sounds;
+    for (const UISoundEvent event : EnumValues<UISoundEvent>())
+        sounds.effects.push_back({.name = std::string(EnumName(event)), .type = "UI"});
+    WriteSoundFiles(sounds);
+    SoundSystem::Get().LoadSoundData();
+    SoundSystem::Get().Update();
+}
+
+std::vector<std::string> TakePlayedSounds(const SilentAudioDevice& device)
+{
+    std::vector<std::string> names;
+    for (const SilentAudioDevice::ChannelState& channel : device.GetChannels())
+        names.push_back(ToUtf8(GetFileNameWithoutExtension(channel.path)));
+    SoundSystem::Get().StopAll();
+    return names;
 }
 
 } // namespace Velk

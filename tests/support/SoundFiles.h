@@ -12,6 +12,8 @@
 namespace Velk
 {
 
+class SilentAudioDevice;
+
 struct TestTrack
 {
     std::string name;
@@ -49,5 +51,11 @@ struct TestSounds
 
 /// Into the working folder. A sound's file is "Sound/<name>.wav".
 void WriteSoundFiles(const TestSounds& sounds);
+
+/// A sound for each event of the user interface, loaded and ready to play.
+void LoadUISounds();
+
+/// The names of the sounds that hold a channel of the device, which stop then.
+std::vector<std::string> TakePlayedSounds(const SilentAudioDevice& device);
 
 } // namespace Velk

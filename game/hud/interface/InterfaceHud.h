@@ -1,11 +1,21 @@
 #pragma once
 
 #include "game/hud/input/UserInputID.h"
+#include "game/player/research/records/ResearchField.h"
+#include "game/screens/escape/EscapeMenuTab.h"
+#include "game/screens/npc/NPCScreenPage.h"
 
 namespace Velk
 {
 
 class Entity;
+
+/// The full-screen screens that a toggle opens on the tab that they showed last.
+enum class InGameScreen
+{
+    Research,
+    NPC,
+};
 
 /// What the user interface tells the HUD around it after a change that the HUD shows. The inert one shows nothing.
 class InterfaceHud
@@ -45,6 +55,21 @@ public:
 
     /// The way out, one step at a time: from an on-screen button, or else from the keyboard.
     virtual void DoEscapeAction(bool /*fromButton*/) {}
+
+    // The full-screen screens, of which at most one is open: opening one closes the others. A toggle closes its
+    // screen when it is open on the tab asked for, or on any tab for Invalid.
+
+    virtual void ToggleEscapeMenu(EscapeMenuTab /*tab*/) {}
+    virtual void TogglePlayerScreen() {}
+    virtual void ToggleResearchScreen(ResearchField /*field*/) {}
+    virtual void ToggleNPCScreen(NPCScreenPage /*page*/) {}
+    virtual void ToggleScreen(InGameScreen /*screen*/) {}
+
+    /// The keyboard types into a text: the chat's entry, a name, or a file's name in the escape menu.
+    virtual bool IsTextEntryActive() const { return false; }
+
+    /// A game with a local player starts: the chat empties, the empire window starts afresh and the screens close.
+    virtual void ResetForNewGame() {}
 
     /// What the game event under the cursor is about, for the galaxy view to light up; null for none.
     virtual Entity* GetHoveredGameEventEntity() const { return nullptr; }

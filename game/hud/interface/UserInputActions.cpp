@@ -36,7 +36,7 @@ bool UserInterface::IsUserInputActionBlocked(UserInputID input, bool isFromInput
 {
     // A text entry or menu that holds the keyboard lets only the way out through; the developers' menu and the
     // profiler's card let the pause through besides.
-    if (isFromInput && host->IsInputCaptured() && input != DoEscapeAction && input != OpenGameMenuScreen)
+    if (isFromInput && IsInputCaptured() && input != DoEscapeAction && input != OpenGameMenuScreen)
         return true;
     if (isFromInput && host->IsViewCovered() && input != DoEscapeAction && input != TogglePaused)
         return true;
@@ -91,11 +91,17 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput,
     }
     else if (IsEmpireWindowAction(input))
         hud->PerformEmpireWindowAction(input);
+    else if (IsInputIn(input, OpenGameMenuScreen, OpenNetworkStatusScreen))
+    {
+        ToggleScreenOfAction(input);
+        isSilent = true;
+    }
     else
         switch (input)
         {
         case DoEscapeAction:
             hud->DoEscapeAction(!isFromInput);
+            isSilent = true;
             break;
         case IncreaseGameSpeed:
         case DecreaseGameSpeed:
@@ -229,6 +235,37 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput,
             orders->PerformCommandAction(input);
             break;
         }
+}
+
+void UserInterface::ToggleScreenOfAction(UserInputID input)
+{
+    switch (input)
+    {
+    case OpenGameMenuScreen:
+        return hud->ToggleEscapeMenu(EscapeMenuTab::QuitGame);
+    case OpenNetworkStatusScreen:
+        return hud->ToggleEscapeMenu(EscapeMenuTab::NetworkStatus);
+    case OpenPlayerScreen:
+        return hud->TogglePlayerScreen();
+    case OpenResearchScreen:
+        return hud->ToggleScreen(InGameScreen::Research);
+    case OpenResearchCombatScreen:
+        return hud->ToggleResearchScreen(ResearchField::Combat);
+    case OpenResearchNonCombatScreen:
+        return hud->ToggleResearchScreen(ResearchField::NonCombat);
+    case OpenResearchFleetScreen:
+        return hud->ToggleResearchScreen(ResearchField::Fleet);
+    case OpenResearchArtifactScreen:
+        return hud->ToggleResearchScreen(ResearchField::Artifact);
+    case OpenNpcScreen:
+        return hud->ToggleScreen(InGameScreen::NPC);
+    case OpenMarketScreen:
+        return hud->ToggleNPCScreen(NPCScreenPage::Market);
+    case OpenPirateScreen:
+        return hud->ToggleNPCScreen(NPCScreenPage::Pirates);
+    default:
+        return;
+    }
 }
 
 void UserInterface::ChangePanelOncePerFrame(ManagementPanel panel)

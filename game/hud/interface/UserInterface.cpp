@@ -85,9 +85,14 @@ bool IsBoxSelectable(Entity& entity)
 
 } // namespace
 
+bool UserInterface::KeyboardHost::IsInputCaptured() const
+{
+    return owner.host->IsInputCaptured() || owner.hud->IsTextEntryActive();
+}
+
 UserInterface::UserInterface()
 {
-    cameraControl.SetHost(host);
+    cameraControl.SetHost(&keyboardHost);
 }
 
 UserInterface::~UserInterface()
@@ -135,7 +140,6 @@ void UserInterface::Stop()
 void UserInterface::SetHost(const CameraControlHost* newHost)
 {
     host = newHost ? newHost : &inertHost;
-    cameraControl.SetHost(host);
 }
 
 // The frame.

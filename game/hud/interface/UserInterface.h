@@ -380,6 +380,20 @@ private:
         UserInterface& owner;
     };
 
+    /// What lies over the view as the host tells it, and the HUD's text entries besides, which hold the keyboard too.
+    class KeyboardHost final : public CameraControlHost
+    {
+    public:
+        explicit KeyboardHost(const UserInterface& owner) : owner(owner) {}
+        bool IsInputCaptured() const override;
+        bool IsViewCovered() const override { return owner.host->IsViewCovered(); }
+        bool IsAnyScreenOpen() const override { return owner.host->IsAnyScreenOpen(); }
+
+    private:
+        const UserInterface& owner;
+    };
+
+    bool IsInputCaptured() const { return keyboardHost.IsInputCaptured(); }
     bool IsAnyScreenOpen() const;
     bool IsBoxDragActive() const;
     Rectangle GetBoxSelectionRect() const;
@@ -412,6 +426,9 @@ private:
 
     void PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent);
     void PerformGridShortcut(UserInputID input);
+
+    /// The screen that an action of the screens opens or closes, on its tab.
+    void ToggleScreenOfAction(UserInputID input);
     void ChangePanelOncePerFrame(ManagementPanel panel);
 
     // Availability and enablement.
@@ -451,6 +468,7 @@ private:
     InterfaceHud inertHud;
     InterfaceGameEventView gameEventView{*this};
     InterfaceHud* hud = &inertHud;
+    KeyboardHost keyboardHost{*this};
     UserInputActionState actionState;
 
     int hoverSource = -1; ///< 0 by mesh, 1 by icon, 2 from the empire window; -1 for none.

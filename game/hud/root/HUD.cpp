@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
@@ -13,8 +14,10 @@
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/brushes/HUDBrushes.h"
+#include "game/hud/chat/ChatWindow.h"
 #include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/events/GameEventWindow.h"
+#include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/topbar/TopWindow.h"
@@ -23,6 +26,11 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/screens/escape/EscapeMenuScreen.h"
+#include "game/screens/npc/NPCScreen.h"
+#include "game/screens/players/PlayerScreen.h"
+#include "game/screens/research/ResearchScreen.h"
+#include "game/session/Game.h"
 #include "game/view/camera/NearestStarOrPlanet.h"
 #include "game/view/scene/CameraInfo.h"
 #include "game/view/scene/CameraSystem.h"
@@ -69,6 +77,7 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, G
     bottomBar = std::make_unique<BottomWindow>(*galaxy, events);
     bottomBar->GetPictureWindow().SetGameEventWindow(gameEventWindow.get());
     AddChild(*bottomBar);
+    CreateScreens();
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
     EmpireWindowNode::SetThemeIcons(&themeIcons);
@@ -80,6 +89,29 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, G
     RebuildActionGrid();
 }
 
+void HUD::CreateChildWindows(Game& game)
+{
+    CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents(), &game.GetStats());
+    if (escapeMenu)
+        escapeMenu->SetLockstep(&game.GetLockstep());
+}
+
+void HUD::CreateScreens()
+{
+    playerScreen = std::make_unique<PlayerScreen>();
+    AddChild(*playerScreen);
+    npcScreen = std::make_unique<NPCScreen>();
+    AddChild(*npcScreen);
+    researchScreen = std::make_unique<ResearchScreen>();
+    AddChild(*researchScreen);
+    chatWindow = std::make_unique<ChatWindow>();
+    AddChild(*chatWindow);
+    escapeMenu = std::make_unique<EscapeMenuScreen>();
+    AddChild(*escapeMenu);
+    gameOverWindow = std::make_unique<GameOverWindow>();
+    AddChild(*gameOverWindow);
+}
+
 void HUD::DestroyChildWindows()
 {
     if (UserInterface* userInterface = UserInterface::Find())
@@ -88,7 +120,16 @@ void HUD::DestroyChildWindows()
         EmpireWindowNode::SetThemeIcons(nullptr);
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
         card->Disconnect();
+    // A menu that is open as the windows go holds the game's ticks no longer.
+    if (escapeMenu)
+        escapeMenu->Hide();
     RemoveAllChildren();
+    gameOverWindow.reset();
+    escapeMenu.reset();
+    chatWindow.reset();
+    researchScreen.reset();
+    npcScreen.reset();
+    playerScreen.reset();
     bottomBar.reset();
     empireWindow.reset();
     empireWindowInfoCard.reset();
@@ -219,15 +260,168 @@ Entity* HUD::GetHoveredGameEventEntity() const
 
 void HUD::DoEscapeAction(bool fromButton)
 {
-    UserInterface* userInterface = UserInterface::Find();
-    if (fromButton || !userInterface)
+    if (!AreChildrenCreated())
         return;
-    if (userInterface->GetMode() != TargetingMode::NoTargeting)
+    if (fromButton)
+    {
+        if (escapeMenu->IsVisible())
+            return escapeMenu->Hide();
+        CloseScreens(true);
+        return escapeMenu->Show();
+    }
+
+    if (gameOverWindow->IsVisible())
+        return gameOverWindow->Close();
+    if (chatWindow->IsTextEntryOpen())
+        return chatWindow->CloseTextEntry();
+    for (FrontEndScreen* screen :
+         {static_cast<FrontEndScreen*>(researchScreen.get()), static_cast<FrontEndScreen*>(playerScreen.get()),
+          static_cast<FrontEndScreen*>(npcScreen.get()), static_cast<FrontEndScreen*>(escapeMenu.get())})
+    {
+        if (screen->IsVisible())
+            return screen->Hide();
+    }
+    UserInterface* userInterface = UserInterface::Find();
+    if (userInterface && userInterface->GetMode() != TargetingMode::NoTargeting)
         userInterface->SetMode(TargetingMode::NoTargeting);
-    else if (userInterface->GetManagementPanel() != ManagementPanel::None)
+    else if (userInterface && userInterface->GetManagementPanel() != ManagementPanel::None)
         userInterface->SetManagementPanel(ManagementPanel::None);
-    else if (empireWindow && empireWindow->IsSelectionWindowOpen())
+    else if (empireWindow->IsSelectionWindowOpen())
         empireWindow->CloseSelectionWindow();
+}
+
+void HUD::CloseScreens(bool includingEscapeMenu)
+{
+    if (!AreChildrenCreated())
+        return;
+    empireWindow->CloseSelectionWindow();
+    researchScreen->Hide();
+    playerScreen->Hide();
+    npcScreen->Hide();
+    if (includingEscapeMenu)
+        escapeMenu->Hide();
+}
+
+void HUD::OpenEscapeMenu(EscapeMenuTab tab)
+{
+    CloseScreens(true);
+    escapeMenu->SelectTab(tab);
+    escapeMenu->Show();
+}
+
+void HUD::OpenPlayerScreen(int playerIndex)
+{
+    CloseScreens(true);
+    playerScreen->Refresh(playerIndex);
+    playerScreen->Show();
+}
+
+void HUD::OpenResearchScreen(ResearchField field)
+{
+    CloseScreens(true);
+    researchScreen->SelectField(field);
+    researchScreen->Show();
+}
+
+void HUD::OpenNPCScreen(NPCScreenPage page)
+{
+    CloseScreens(true);
+    npcScreen->SelectPage(page);
+    npcScreen->Show();
+}
+
+void HUD::ToggleEscapeMenu(EscapeMenuTab tab)
+{
+    if (!AreChildrenCreated())
+        return;
+    if (escapeMenu->IsVisible())
+        escapeMenu->Hide();
+    else
+        OpenEscapeMenu(tab);
+}
+
+void HUD::TogglePlayerScreen()
+{
+    if (!AreChildrenCreated())
+        return;
+    if (playerScreen->IsVisible())
+        playerScreen->Hide();
+    else
+        OpenPlayerScreen(PlayerScreen::noPlayer);
+}
+
+void HUD::ToggleResearchScreen(ResearchField field)
+{
+    if (!AreChildrenCreated())
+        return;
+    if (researchScreen->IsVisible() && (field == ResearchField::Invalid || field == researchScreen->GetShownField()))
+        researchScreen->Hide();
+    else
+        OpenResearchScreen(field);
+}
+
+void HUD::ToggleNPCScreen(NPCScreenPage page)
+{
+    if (!AreChildrenCreated())
+        return;
+    if (npcScreen->IsVisible() && (page == NPCScreenPage::Invalid || page == npcScreen->GetShownPage()))
+        npcScreen->Hide();
+    else
+        OpenNPCScreen(page);
+}
+
+void HUD::ToggleScreen(InGameScreen screen)
+{
+    if (!AreChildrenCreated())
+        return;
+    if (screen == InGameScreen::Research)
+        ToggleScreenWindow(*researchScreen);
+    else
+        ToggleScreenWindow(*npcScreen);
+}
+
+void HUD::ToggleScreenWindow(FrontEndScreen& screen)
+{
+    if (screen.IsVisible())
+        return screen.Hide();
+    CloseScreens(true);
+    screen.Show();
+}
+
+bool HUD::IsAnyScreenOpen() const
+{
+    return AreChildrenCreated() && (escapeMenu->IsVisible() || researchScreen->IsVisible() ||
+                                    playerScreen->IsVisible() || npcScreen->IsVisible());
+}
+
+bool HUD::IsTextEntryActive() const
+{
+    return AreChildrenCreated() && (escapeMenu->IsFileTabOpen() || chatWindow->IsTextEntryOpen());
+}
+
+void HUD::ResetForNewGame()
+{
+    if (!AreChildrenCreated())
+        return;
+    chatWindow->Reset();
+    empireWindow->Reset();
+    CloseScreens(true);
+}
+
+void HUD::AddChatNotice(StringView text, const Color& color)
+{
+    if (!AreChildrenCreated())
+        return;
+    chatWindow->AddMessage(text, color);
+    SoundSystem::Get().PlaySound(u"UI_COMMON_DEFAULTNOTICE");
+}
+
+bool HUD::OnKeyEvent(const KeyEvent& event)
+{
+    if (event.kind != KeyEvent::Kind::Enter || !AreChildrenCreated())
+        return false;
+    chatWindow->OpenTextEntry();
+    return true;
 }
 
 void HUD::Render(Point /*cursor*/)
@@ -238,8 +432,12 @@ void HUD::Render(Point /*cursor*/)
 
 void HUD::UpdateChildVisibility()
 {
-    ShowWhen(topBar.get(), !DebugSwitches::Get().showTopBar);
-    ShowWhen(bottomBar.get(), !DebugSwitches::Get().showBottomBar);
+    const DebugSwitches& switches = DebugSwitches::Get();
+    ShowWhen(chatWindow.get(), !switches.showChatWindow);
+    ShowWhen(bottomBar.get(), !switches.showBottomBar);
+    ShowWhen(topBar.get(), !switches.showTopBar);
+    if (chatWindow)
+        chatWindow->SetEmbedded(IsAnyScreenOpen());
 }
 
 void HUD::RenderFog()

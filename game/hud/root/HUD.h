@@ -14,20 +14,30 @@ namespace Velk
 {
 
 class BottomWindow;
+class ChatWindow;
 class CommandSystem;
 class EmpireWindow;
 class EmpireWindowInfoCard;
 class Entity;
+class EscapeMenuScreen;
+class FrontEndScreen;
 class Galaxy;
+class Game;
 class GameEventSystem;
 class GameEventWindow;
+class GameOverWindow;
 class GameStats;
+class NPCScreen;
+class PlayerScreen;
+class ResearchScreen;
 class TopWindow;
+struct Color;
 
 /// The root of the in-game windows, filling the main window over the galaxy view. The game's start-up creates its
 /// windows and its shutdown takes them down; in each frame it decides which of its bars show, and it fogs the screen
 /// while the camera hangs close to a planet that the local player cannot see. It lies over the game, so it leaves the
-/// keyboard to the groups beneath it. A saved game keeps the empire window's pins.
+/// keyboard to the groups beneath it, but for the accept key, which opens the chat's entry. It opens and closes the
+/// full-screen screens, of which at most one is open. A saved game keeps the empire window's pins.
 class HUD final : public GlobalSystem<HUD>, public FocusWindow, public Record, public InterfaceHud
 {
 public:
@@ -45,6 +55,9 @@ public:
     /// Meanwhile the user interface tells the HUD what it shows. Without statistics no card shows one.
     void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, GameEventSystem& events,
                             const GameStats* stats = nullptr);
+
+    /// The same over the game's own parts; the escape menu then holds the game's ticks while it is open.
+    void CreateChildWindows(Game& game);
     void DestroyChildWindows();
     bool AreChildrenCreated() const { return galaxy != nullptr; }
 
@@ -54,6 +67,12 @@ public:
     EmpireWindowInfoCard* GetEmpireWindowInfoCard() const { return empireWindowInfoCard.get(); }
     GameEventWindow* GetGameEventWindow() const { return gameEventWindow.get(); }
     BottomWindow* GetBottomBar() const { return bottomBar.get(); }
+    ChatWindow* GetChatWindow() const { return chatWindow.get(); }
+    GameOverWindow* GetGameOverWindow() const { return gameOverWindow.get(); }
+    EscapeMenuScreen* GetEscapeMenu() const { return escapeMenu.get(); }
+    PlayerScreen* GetPlayerScreen() const { return playerScreen.get(); }
+    NPCScreen* GetNPCScreen() const { return npcScreen.get(); }
+    ResearchScreen* GetResearchScreen() const { return researchScreen.get(); }
 
     /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
     Fader& GetFogFader() { return fogFader; }
@@ -81,15 +100,43 @@ public:
     void PerformEmpireWindowAction(UserInputID input) override;
     void PinIfAutoPinned(Entity& entity) override;
 
-    /// From the keyboard, the first that applies: a targeting mode ends, the action grid's panel closes, the empire
-    /// window's selection menu closes. The HUD holds no screen that a button's way out would open.
+    /// From a button, the escape menu opens or closes. From the keyboard, the first that applies: the game-over dialog
+    /// closes, the chat's entry closes, the open screen closes, a targeting mode ends, the action grid's panel closes,
+    /// the empire window's selection menu closes.
     void DoEscapeAction(bool fromButton) override;
     Entity* GetHoveredGameEventEntity() const override;
 
+    // The full-screen screens. Each opening closes the others first, the escape menu among them.
+
+    /// The research, player and NPC screens, and with the flag the escape menu too; the selection menu hides.
+    void CloseScreens(bool includingEscapeMenu);
+    void OpenEscapeMenu(EscapeMenuTab tab);
+    void OpenPlayerScreen(int playerIndex);
+    void OpenResearchScreen(ResearchField field);
+    void OpenNPCScreen(NPCScreenPage page);
+    void ToggleEscapeMenu(EscapeMenuTab tab) override;
+    void TogglePlayerScreen() override;
+    void ToggleResearchScreen(ResearchField field) override;
+    void ToggleNPCScreen(NPCScreenPage page) override;
+    void ToggleScreen(InGameScreen screen) override;
+    bool IsAnyScreenOpen() const;
+    bool IsTextEntryActive() const override;
+
+    void ResetForNewGame() override;
+
+    /// A line of the chat in the colour, with the sound of a notice.
+    void AddChatNotice(StringView text, const Color& color);
+
 private:
+    bool OnKeyEvent(const KeyEvent& event) override;
     void Render(Point cursor) override;
 
-    /// The developers' switches hide the bars.
+    /// A toggle of one screen: shut when it shows, else shown alone.
+    void ToggleScreenWindow(FrontEndScreen& screen);
+
+    void CreateScreens();
+
+    /// The developers' switches hide the bars and the chat.
     void UpdateChildVisibility();
     void RenderFog();
     bool IsCameraNearHiddenPlanet() const;
@@ -100,6 +147,12 @@ private:
     std::unique_ptr<EmpireWindow> empireWindow;
     std::unique_ptr<GameEventWindow> gameEventWindow;
     std::unique_ptr<BottomWindow> bottomBar;
+    std::unique_ptr<PlayerScreen> playerScreen;
+    std::unique_ptr<NPCScreen> npcScreen;
+    std::unique_ptr<ResearchScreen> researchScreen;
+    std::unique_ptr<ChatWindow> chatWindow;
+    std::unique_ptr<EscapeMenuScreen> escapeMenu;
+    std::unique_ptr<GameOverWindow> gameOverWindow;
     HUDThemeIcons themeIcons;
     Fader fogFader;
     Fader busyBlink;

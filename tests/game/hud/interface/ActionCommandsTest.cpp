@@ -11,9 +11,11 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/pirates/PirateRaidSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/chat/ChatWindow.h"
 #include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/CommandOrders.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
@@ -27,16 +29,23 @@
 #include "game/player/economy/PlayerMarketBucket.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/records/ResourceType.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
+#include "game/screens/escape/EscapeMenuScreen.h"
+#include "game/screens/npc/NPCScreen.h"
+#include "game/screens/players/PlayerScreen.h"
+#include "game/screens/research/ResearchScreen.h"
 #include "game/session/events/GameEvent.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/ships/IFrigate.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/RacePages.h"
 #include "tests/support/ScriptedGame.h"
+#include "tests/support/SoundFiles.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -580,6 +589,140 @@ TEST_F(ActionCommandsTest, WhatHoldsTheKeyboardLetsOnlyItsWayOutThroughAndAScree
     EXPECT_FALSE(userInterface.PerformUserInputAction(ToggleAutoAttack, false));
     EXPECT_FALSE(userInterface.PerformUserInputAction(TogglePaused, true));
     userInterface.SetHost(nullptr);
+}
+
+/// The same game with the HUD over it, whose screens the screen actions open, and the button sound to hear.
+class ScreenActionsTest : public ActionCommandsTest
+{
+protected:
+    ScreenActionsTest()
+    {
+        LoadUISounds();
+        hud.CreateChildWindows(GetGame());
+    }
+    ~ScreenActionsTest() override { hud.DestroyChildWindows(); }
+
+    /// The screens that show now.
+    std::vector<const Window*> GetOpenScreens() const
+    {
+        std::vector<const Window*> open;
+        for (const Window* screen :
+             {static_cast<const Window*>(hud.GetEscapeMenu()), static_cast<const Window*>(hud.GetPlayerScreen()),
+              static_cast<const Window*>(hud.GetResearchScreen()), static_cast<const Window*>(hud.GetNPCScreen())})
+        {
+            if (screen->IsVisible())
+                open.push_back(screen);
+        }
+        return open;
+    }
+
+    std::vector<std::string> TakeSounds() { return TakePlayedSounds(devices.audio); }
+
+    HUD& hud = HUD::Get();
+};
+
+/// Each screen action toggles its screen on its tab, alone among the screens and without the button sound, which an
+/// action that is not silent plays; the way out closes what they opened.
+TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
+{
+    using enum UserInputID;
+    EscapeMenuScreen& menu = *hud.GetEscapeMenu();
+    ResearchScreen& research = *hud.GetResearchScreen();
+    NPCScreen& npc = *hud.GetNPCScreen();
+    struct Case
+    {
+        UserInputID input;
+        const Window* opened;
+        std::function<bool()> isOnItsTab;
+    };
+    const Case cases[] = {
+        {OpenGameMenuScreen, &menu, [&] { return menu.GetCurrentTab() == EscapeMenuTab::QuitGame; }},
+        {OpenNetworkStatusScreen, &menu, [&] { return menu.GetCurrentTab() == EscapeMenuTab::NetworkStatus; }},
+        {OpenPlayerScreen, hud.GetPlayerScreen(), [] { return true; }},
+        {OpenResearchCombatScreen, &research, [&] { return research.GetShownField() == ResearchField::Combat; }},
+        {OpenResearchNonCombatScreen, &research, [&] { return research.GetShownField() == ResearchField::NonCombat; }},
+        {OpenResearchArtifactScreen, &research, [&] { return research.GetShownField() == ResearchField::Artifact; }},
+        {OpenResearchFleetScreen, &research, [&] { return research.GetShownField() == ResearchField::Fleet; }},
+        {OpenResearchScreen, &research, [&] { return research.GetShownField() == ResearchField::Fleet; }},
+        {OpenPirateScreen, &npc, [&] { return npc.GetShownPage() == NPCScreenPage::Pirates; }},
+        {OpenMarketScreen, &npc, [&] { return npc.GetShownPage() == NPCScreenPage::Market; }},
+        {OpenNpcScreen, &npc, [&] { return npc.GetShownPage() == NPCScreenPage::Market; }},
+    };
+
+    Select({frigate});
+    TakeSounds();
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(ToggleAutoAttack, true));
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"BUTTONPRESS"}) << "an action that sounds";
+
+    for (const Case& action : cases)
+    {
+        const std::string what = std::string(GetUserInputName(action.input));
+        // Another screen is open first, which the action closes.
+        hud.OpenEscapeMenu(EscapeMenuTab::QuitGame);
+        if (action.opened == &menu)
+            hud.OpenPlayerScreen(PlayerScreen::noPlayer);
+        TakeSounds();
+
+        EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(action.input, true)) << what;
+        EXPECT_EQ(GetOpenScreens(), std::vector<const Window*>{action.opened}) << what;
+        EXPECT_TRUE(action.isOnItsTab()) << what;
+        EXPECT_TRUE(TakeSounds().empty()) << what;
+
+        EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(action.input, true)) << what;
+        EXPECT_TRUE(GetOpenScreens().empty()) << what << " again closes its screen";
+        EXPECT_TRUE(TakeSounds().empty()) << what;
+    }
+
+    // A tab on which a file's name is typed takes the keys: only the menu's own key and the way out act.
+    hud.OpenEscapeMenu(EscapeMenuTab::LoadGame);
+    EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(OpenPlayerScreen, true));
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(OpenGameMenuScreen, true));
+    EXPECT_TRUE(GetOpenScreens().empty());
+
+    // The way out from a key closes the open screen; from a button it opens the menu on the tab it had.
+    hud.OpenResearchScreen(ResearchField::Combat);
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(DoEscapeAction, true));
+    EXPECT_TRUE(GetOpenScreens().empty());
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(DoEscapeAction, false));
+    EXPECT_EQ(GetOpenScreens(), std::vector<const Window*>{&menu});
+    EXPECT_EQ(menu.GetCurrentTab(), EscapeMenuTab::LoadGame);
+    EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(ScreenActionsTest, TheEscapeMenuHoldsAGameAloneButNotANetworkGameWhichItsPlayersPauseByCommand)
+{
+    using enum UserInputID;
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(OpenGameMenuScreen, true));
+    const int tick = GameClock::Get().GetTick();
+    RunFrames(5);
+    EXPECT_EQ(GameClock::Get().GetTick(), tick) << "the menu holds the ticks";
+    EXPECT_FALSE(GetGame().GetLockstep().IsPaused()) << "and is no pause";
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(OpenGameMenuScreen, true));
+    RunFrames(5);
+    EXPECT_EQ(GameClock::Get().GetTick(), tick + 5);
+
+    // Over the network the menu holds nothing, and the pause key asks every peer through a command.
+    network.state = ClientConnectionState::Connected;
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(OpenGameMenuScreen, true));
+    EXPECT_FALSE(GetGame().GetLockstep().AreTicksHeld());
+    const int sent = GetGame().GetCommands().GetSentCount(CommandId::TogglePaused);
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(TogglePaused, false));
+    EXPECT_EQ(GetGame().GetCommands().GetSentCount(CommandId::TogglePaused), sent + 1);
+    EXPECT_FALSE(GetGame().GetLockstep().IsPaused());
+    hud.CloseScreens(true);
+    network.state = ClientConnectionState::Disconnected;
+    EXPECT_FALSE(GetGame().GetLockstep().AreTicksHeld());
+}
+
+TEST_F(ScreenActionsTest, WhileTheChatsEntryIsOpenKeysTypeAndOnlyTheWayOutActs)
+{
+    using enum UserInputID;
+    Select({frigate});
+    hud.GetChatWindow()->OpenTextEntry();
+    EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(ToggleAutoAttack, true));
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(DoEscapeAction, true));
+    EXPECT_FALSE(hud.GetChatWindow()->IsTextEntryOpen());
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(ToggleAutoAttack, true));
 }
 
 } // namespace

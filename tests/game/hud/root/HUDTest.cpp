@@ -2,13 +2,21 @@
 #include "engine/ui/windows/input/WindowInput.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/chat/ChatWindow.h"
+#include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/screens/escape/EscapeMenuScreen.h"
+#include "game/screens/npc/NPCScreen.h"
+#include "game/screens/players/PlayerScreen.h"
+#include "game/screens/research/ResearchScreen.h"
 #include "game/session/events/GameEventSystem.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/ScriptedInterface.h"
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -77,6 +85,88 @@ TEST_F(HUDTest, AFullFogLiftsOverTwoSecondsWhileNoHiddenPlanetIsNear)
     EXPECT_FLOAT_EQ(hud.GetFogFader().GetValue(), 0.0f);
     RunFrame();
     EXPECT_FALSE(FindDrawnBrush("HUDTechFogOfWar"));
+}
+
+TEST_F(HUDTest, AResearchToggleClosesTheScreenOnItsFieldAndSwitchesItOnAnother)
+{
+    ResearchScreen& research = *hud.GetResearchScreen();
+    struct Case
+    {
+        ResearchField toggled;
+        bool isOpen;
+        ResearchField shown;
+    };
+    // From a closed screen, in order.
+    const Case cases[] = {
+        {ResearchField::Fleet, true, ResearchField::Fleet},
+        {ResearchField::Artifact, true, ResearchField::Artifact},
+        {ResearchField::Artifact, false, ResearchField::Artifact},
+        {ResearchField::Combat, true, ResearchField::Combat},
+        {ResearchField::Invalid, false, ResearchField::Combat},
+        {ResearchField::Invalid, true, ResearchField::Combat},
+    };
+    for (const Case& toggle : cases)
+    {
+        hud.ToggleResearchScreen(toggle.toggled);
+        EXPECT_EQ(research.IsVisible(), toggle.isOpen) << EnumName(toggle.toggled);
+        EXPECT_EQ(research.GetShownField(), toggle.shown) << EnumName(toggle.toggled);
+    }
+}
+
+TEST_F(HUDTest, OneScreenIsOpenAtATimeAndTheWayOutClosesTheDialogFirstThenTheScreen)
+{
+    EscapeMenuScreen& menu = *hud.GetEscapeMenu();
+    hud.OpenEscapeMenu(EscapeMenuTab::SaveGame);
+    hud.OpenPlayerScreen(3);
+    EXPECT_FALSE(menu.IsVisible());
+    EXPECT_TRUE(hud.GetPlayerScreen()->IsVisible());
+    EXPECT_EQ(hud.GetPlayerScreen()->GetShownPlayerIndex(), 3);
+
+    hud.OpenResearchScreen(ResearchField::NonCombat);
+    hud.GetGameOverWindow()->Open();
+    hud.DoEscapeAction(false);
+    EXPECT_FALSE(hud.GetGameOverWindow()->IsVisible());
+    EXPECT_TRUE(hud.GetResearchScreen()->IsVisible());
+    EXPECT_FALSE(hud.GetPlayerScreen()->IsVisible());
+    hud.DoEscapeAction(false);
+    EXPECT_FALSE(hud.IsAnyScreenOpen());
+
+    // The chat's entry holds the keyboard until the way out closes it.
+    hud.GetChatWindow()->OpenTextEntry();
+    EXPECT_TRUE(hud.IsTextEntryActive());
+    hud.DoEscapeAction(false);
+    EXPECT_FALSE(hud.IsTextEntryActive());
+
+    // From a button the way out opens the menu, and closes it again.
+    hud.DoEscapeAction(true);
+    EXPECT_TRUE(menu.IsVisible());
+    EXPECT_EQ(menu.GetCurrentTab(), EscapeMenuTab::SaveGame);
+    EXPECT_TRUE(menu.IsFileTabOpen());
+    EXPECT_TRUE(hud.IsTextEntryActive());
+    hud.DoEscapeAction(true);
+    EXPECT_FALSE(hud.IsAnyScreenOpen());
+}
+
+TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesThemAndEmptiesTheChat)
+{
+    hud.ToggleNPCScreen(NPCScreenPage::Pirates);
+    hud.GetChatWindow()->AddMessage(u"hello", NamedColor::White);
+    RunFrame();
+    // 1024 by 768 across the middle of the screen, from its top: wider than the screen here.
+    EXPECT_EQ(hud.GetNPCScreen()->GetArea(), (Rectangle{-112, 0, 912, 768}));
+    const Bitmap picture = devices.graphics.Paint();
+    const Pixel edge = picture.At(400, 0);
+    EXPECT_EQ(edge.red, 0) << "its edge";
+    EXPECT_NEAR(edge.green, 140, 1);
+    EXPECT_NEAR(edge.blue, 140, 1);
+    const Pixel inside = picture.At(400, 300);
+    EXPECT_LT(std::max({inside.red, inside.green, inside.blue}), 40) << "dark over whatever lies beneath";
+    EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 1);
+
+    hud.ResetForNewGame();
+    EXPECT_FALSE(hud.IsAnyScreenOpen());
+    EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
+    EXPECT_EQ(hud.GetNPCScreen()->GetShownPage(), NPCScreenPage::Pirates) << "a screen keeps its page";
 }
 
 } // namespace

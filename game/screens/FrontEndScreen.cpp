@@ -1,0 +1,73 @@
+#include "game/screens/FrontEndScreen.h"
+
+#include "engine/ui/painter/WindowPainter.h"
+
+#include <algorithm>
+
+namespace Velk
+{
+namespace
+{
+
+/// The panel darkens what lies behind it without hiding it.
+constexpr float frameFillAlpha = 0.85f;
+constexpr int frameEdgeThickness = 1; ///< Pixels.
+
+} // namespace
+
+FrontEndScreen::FrontEndScreen(StringView name) : FocusWindow(name)
+{
+    SetBlocksCursor(false);
+}
+
+Rectangle FrontEndScreen::CalcScreenArea(ScreenLayoutMode mode, const Rectangle& parentArea)
+{
+    switch (mode)
+    {
+    case ScreenLayoutMode::Centered:
+    {
+        const int left = std::max((parentArea.GetWidth() - screenWidth) / 2, 0);
+        const int top = std::max((parentArea.GetHeight() - screenHeight) / 2, 0);
+        return {left, top, left + screenWidth, top + screenHeight};
+    }
+    case ScreenLayoutMode::TopCentered:
+    {
+        const int centerX = parentArea.GetCenter().x;
+        return {centerX - screenWidth / 2, parentArea.top, centerX + screenWidth / 2, parentArea.top + screenHeight};
+    }
+    case ScreenLayoutMode::Full:
+        return parentArea;
+    }
+    return {};
+}
+
+void FrontEndScreen::Show()
+{
+    if (IsVisible())
+        return;
+    SetVisible(true);
+    OnScreenOpened();
+}
+
+void FrontEndScreen::Hide()
+{
+    if (!IsVisible())
+        return;
+    SetVisible(false);
+    OnScreenClosed();
+}
+
+void FrontEndScreen::UpdateLayout()
+{
+    const Window* parent = GetParent();
+    SetArea(parent ? CalcScreenArea(layoutMode, parent->GetArea()) : Rectangle{});
+}
+
+void FrontEndScreen::RenderFrame() const
+{
+    WindowPainter& painter = WindowPainter::Get();
+    painter.PaintRectangle(GetArea(), GetAlphaColor(Color::FromNamedColorAlpha(NamedColor::Black, frameFillAlpha)));
+    painter.AddRectangleBorder(GetArea(), GetAlphaColor(Color(NamedColor::DarkCyan)), frameEdgeThickness);
+}
+
+} // namespace Velk

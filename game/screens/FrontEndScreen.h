@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/foundation/math/Rectangle.h"
+#include "engine/ui/windows/FocusWindow.h"
+
+namespace Velk
+{
+
+/// Where a screen lies in its parent.
+enum class ScreenLayoutMode
+{
+    Centered,    ///< 1024 by 768, in the middle.
+    TopCentered, ///< 1024 by 768, at the top, in the middle across.
+    Full,        ///< The parent's whole area.
+};
+
+/// The base of every full-screen screen: those of the front end and those that the HUD opens over a running game. A
+/// screen is a focus group laid out in its parent by its layout mode; whoever shows or hides it tells it through
+/// OnScreenOpened and OnScreenClosed, so that a screen hears of every change of its visibility exactly once.
+class FrontEndScreen : public FocusWindow
+{
+public:
+    static constexpr int screenWidth = 1024; ///< Pixels.
+    static constexpr int screenHeight = 768; ///< Pixels.
+
+    explicit FrontEndScreen(StringView name);
+
+    /// Mode 0 measures from the parent's size alone, and never starts left of or above 0; the others keep the
+    /// parent's coordinates.
+    static Rectangle CalcScreenArea(ScreenLayoutMode mode, const Rectangle& parentArea);
+
+    ScreenLayoutMode GetLayoutMode() const { return layoutMode; }
+
+    /// Nothing when the screen shows already, or is hidden already.
+    void Show();
+    void Hide();
+
+    /// When a change of the front end away from this screen begins.
+    virtual void OnScreenChangeStarted() {}
+    virtual void OnScreenOpened() {}
+    virtual void OnScreenClosed() {}
+
+    void UpdateLayout() override;
+
+protected:
+    void SetLayoutMode(ScreenLayoutMode mode) { layoutMode = mode; }
+
+    /// The screen's panel: a dark fill with a pale cyan edge over its whole area.
+    void RenderFrame() const;
+
+private:
+    ScreenLayoutMode layoutMode = ScreenLayoutMode::Centered;
+};
+
+} // namespace Velk
