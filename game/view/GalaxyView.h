@@ -77,6 +77,9 @@ public:
 
     /// What the developer overlay draws its figures through.
     DebugOverlayView& GetDebugView() { return debugView; }
+
+    /// Borrowed; null for none. What the developer overlay's picking page shows.
+    void SetMeshPickingDisplay(MeshPickingDisplay* display) { debugView.SetPickingDisplay(display); }
     GalaxyEffects& GetEffects() { return effects; }
 
 private:

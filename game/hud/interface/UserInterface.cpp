@@ -115,6 +115,7 @@ void UserInterface::Start(Game& newGame, GalaxyView& newView)
     game->GetDrawing().SetUserInterface(this);
     view->SetCursor(this);
     view->SetOverlayInterface(this);
+    view->SetMeshPickingDisplay(&pickingDisplay);
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, &galaxyNotices);
     game->SetInterfaceShipNotices(&shipNotices);
     game->SetInterfacePlanetNotices(&planetNotices);
@@ -127,6 +128,7 @@ void UserInterface::Stop()
     game->SetInterfaceShipNotices(nullptr);
     game->SetInterfacePlanetNotices(nullptr);
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, nullptr);
+    view->SetMeshPickingDisplay(nullptr);
     view->SetOverlayInterface(nullptr);
     view->SetCursor(nullptr);
     game->GetDrawing().SetUserInterface(nullptr);

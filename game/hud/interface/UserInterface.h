@@ -6,6 +6,7 @@
 #include "engine/foundation/math/Point.h"
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/text/StringView.h"
+#include "engine/media/sound/SoundID.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/hud/actions/ActionEligibility.h"
@@ -24,6 +25,7 @@
 #include "game/units/ships/ShipNotices.h"
 #include "game/view/camera/CameraCursor.h"
 #include "game/view/overlays/OverlayInterface.h"
+#include "game/view/scene/MeshPickingDisplay.h"
 
 #include <array>
 #include <utility>
@@ -32,7 +34,10 @@ namespace Velk
 {
 
 class Game;
+struct Matrix33;
+struct MeshData;
 struct PlayerDefEntities;
+struct RenderVisibility;
 class GalaxyView;
 
 /// The galaxy view's input logic. The game's frame hands it the cursor events that no window took and the devices'
@@ -232,8 +237,10 @@ public:
 
     // What lies under the cursor.
 
-    /// The picking of the frame: what the cursor points at among the meshes and icons drawn.
-    void PickEntitiesUnderCursor();
+    /// The picking of the frame: what the cursor points at among the meshes and icons drawn. For developers,
+    /// `showPicking` draws the triangle that the cursor ray meets on each mesh it picks by its shape, and shows a
+    /// shield's impact where the ray meets the shield of the entity that the last press went to.
+    void PickEntitiesUnderCursor(bool showPicking = false);
 
     /// The hovered entity, or the members that it stands for, become the detailed card's subject.
     void ShowHoverInfoCard() const;
@@ -368,6 +375,17 @@ private:
         UserInterface& owner;
     };
 
+    /// The developer overlay's picking page.
+    class PickingDisplay final : public MeshPickingDisplay
+    {
+    public:
+        explicit PickingDisplay(UserInterface& owner) : owner(owner) {}
+        void ShowMeshPicking() override { owner.PickEntitiesUnderCursor(true); }
+
+    private:
+        UserInterface& owner;
+    };
+
     /// Tells the interface, then the HUD, of each change of the selection.
     class SelectionNotices final : public SelectionListener
     {
@@ -420,7 +438,13 @@ private:
         Camera, ///< By distance from the eye.
         Screen, ///< By distance from the cursor on the screen.
     };
-    void PickMeshes(Entity*& out, float& bestValue, PickMetric metric);
+    void PickMeshes(Entity*& out, float& bestValue, PickMetric metric, bool showPicking);
+    /// The ray meets the entity's mesh, or its sphere stands for a mesh drawn small or off screen.
+    bool IsExactMeshHit(Entity& entity, const RenderVisibility& visibility, const Vector3& fromCamera,
+                        const Vector3& direction, bool showPicking);
+    void ShowPickedTriangle(const MeshData& mesh, int triangleIndex, const Matrix33& toGalaxy,
+                            const Vector3& fromCamera) const;
+    void ShowShieldImpact(Entity& entity, const Vector3& origin, const Vector3& direction);
     void PickIcons(Entity*& out, float bestValue, PickMetric metric);
     bool AcceptPick(Entity*& out, Entity& entity, int source);
 
@@ -465,6 +489,8 @@ private:
     SelectionNotices selectionNotices{*this};
     ShipSelectionNotices shipNotices{*this};
     PlanetPinNotices planetNotices{*this};
+    PickingDisplay pickingDisplay{*this};
+    const SoundID pickingImpactSound{u"WEAPON_PSISUPPORTBEAMLIGHT_TRAVEL"}; ///< Outlives the impacts that play it.
     InterfaceHud inertHud;
     InterfaceGameEventView gameEventView{*this};
     InterfaceHud* hud = &inertHud;

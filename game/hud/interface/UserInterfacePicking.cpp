@@ -1,8 +1,11 @@
 #include "engine/foundation/math/Plane.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/math/Sphere.h"
+#include "engine/foundation/math/Triangle.h"
 #include "engine/media/meshes/Mesh.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/effects/EffectSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IRender.h"
@@ -18,12 +21,16 @@
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/units/combat/IShield.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/interface/IUserInterface.h"
+#include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace Velk
 {
@@ -47,22 +54,6 @@ bool IsHoverable(Entity& entity)
         return true;
     const IUserInterface* ui = entity.GetIUserInterface();
     return ui && ui->IsSelectable();
-}
-
-/// The ray, taken into the entity's model space, meets its mesh; a mesh drawn small or off screen counts its sphere.
-bool IsExactMeshHit(Entity& entity, const RenderVisibility& visibility, const Vector3& fromCamera,
-                    const Vector3& direction)
-{
-    const CameraSystem& cameras = CameraSystem::Get();
-    const IMesh* mesh = entity.GetIMesh();
-    const Mesh* model = mesh ? mesh->GetMesh() : nullptr;
-    const MeshData* data = model ? &model->GetData() : nullptr;
-    if (!data || !cameras.IsRenderVisibleInActiveCamera(visibility) ||
-        visibility.iconRect.GetWidth() <= minExactPickWidth)
-        return true;
-    // The rows of the orientation are the model's axes in the galaxy: its transpose takes the galaxy into the model.
-    const Matrix33 toModel = visibility.basis.rotation.GetTranspose();
-    return data->IntersectsRay(-fromCamera * toModel, direction * toModel).has_value();
 }
 
 /// The cursor points at the body's orbital plane in front of the body rather than at the body.
@@ -106,7 +97,7 @@ void UserInterface::ShowHoverInfoCard() const
         card->Show(InitEntityInfoCardSubject(GetEntityUnderCursor()));
 }
 
-void UserInterface::PickEntitiesUnderCursor()
+void UserInterface::PickEntitiesUnderCursor(bool showPicking)
 {
     nearestEntityDistance = maxFloat;
     hoverSource = -1;
@@ -117,16 +108,16 @@ void UserInterface::PickEntitiesUnderCursor()
         return;
 
     float screenBest = maxFloat;
-    PickMeshes(screenHoveredEntity, screenBest, PickMetric::Screen);
+    PickMeshes(screenHoveredEntity, screenBest, PickMetric::Screen, false);
     float exactBest = maxFloat;
-    PickMeshes(hoveredEntity, exactBest, PickMetric::Camera);
+    PickMeshes(hoveredEntity, exactBest, PickMetric::Camera, showPicking);
     if (hoveredEntity)
         screenHoveredEntity = hoveredEntity;
     PickIcons(screenHoveredEntity, screenBest, PickMetric::Screen);
     PickIcons(hoveredEntity, exactBest, PickMetric::Camera);
 }
 
-void UserInterface::PickMeshes(Entity*& out, float& bestValue, PickMetric metric)
+void UserInterface::PickMeshes(Entity*& out, float& bestValue, PickMetric metric, bool showPicking)
 {
     CameraSystem& cameras = CameraSystem::Get();
     const CameraInfo& camera = cameras.GetCameraInfo();
@@ -168,13 +159,76 @@ void UserInterface::PickMeshes(Entity*& out, float& bestValue, PickMetric metric
         const Sphere sphere(fromCamera, render->GetRenderRadius());
         if (!sphere.IntersectsRay({}, ray.direction, sphereHits))
             continue;
-        if (metric == PickMetric::Camera && !IsExactMeshHit(*entity, visibility, fromCamera, ray.direction))
+        if (metric == PickMetric::Camera &&
+            !IsExactMeshHit(*entity, visibility, fromCamera, ray.direction, showPicking))
             continue;
         if (IsPlaneInFrontOfBody(*entity, fromCamera, ray.direction, sphereHits))
             continue;
         if (value < bestValue && AcceptPick(out, *entity, 0))
             bestValue = value;
     }
+}
+
+bool UserInterface::IsExactMeshHit(Entity& entity, const RenderVisibility& visibility, const Vector3& fromCamera,
+                                   const Vector3& direction, bool showPicking)
+{
+    const CameraSystem& cameras = CameraSystem::Get();
+    const IMesh* mesh = entity.GetIMesh();
+    const Mesh* model = mesh ? mesh->GetMesh() : nullptr;
+    const MeshData* data = model ? &model->GetData() : nullptr;
+    if (!data || !cameras.IsRenderVisibleInActiveCamera(visibility) ||
+        visibility.iconRect.GetWidth() <= minExactPickWidth)
+        return true;
+    // The rows of the orientation are the model's axes in the galaxy: its transpose takes the galaxy into the model.
+    const Matrix33& toGalaxy = visibility.basis.rotation;
+    const Matrix33 toModel = toGalaxy.GetTranspose();
+    const Vector3 origin = -fromCamera * toModel;
+    const Vector3 modelDirection = direction * toModel;
+    const std::optional<MeshData::RayHit> hit = data->IntersectsRay(origin, modelDirection);
+    if (hit && showPicking)
+    {
+        ShowPickedTriangle(*data, hit->triangleIndex, toGalaxy, fromCamera);
+        if (&entity == pressedEntity)
+        {
+            pressedEntity = nullptr;
+            ShowShieldImpact(entity, origin, modelDirection);
+        }
+    }
+    return hit.has_value();
+}
+
+void UserInterface::ShowPickedTriangle(const MeshData& mesh, int triangleIndex, const Matrix33& toGalaxy,
+                                       const Vector3& fromCamera) const
+{
+    const std::optional<Triangle> triangle = mesh.GetTriangle(triangleIndex);
+    if (!triangle)
+        return;
+    const CameraInfo& camera = CameraSystem::Get().GetCameraInfo();
+    std::array<Point, 4> outline;
+    for (int corner = 0; corner < 3; ++corner)
+    {
+        const Vector3& vertex = corner == 0 ? triangle->a : corner == 1 ? triangle->b : triangle->c;
+        float depth = 0.0f;
+        if (!camera.ProjectToScreen(fromCamera + vertex * toGalaxy, outline[corner], depth))
+            return;
+    }
+    outline[3] = outline[0];
+    WindowPainter::Get().AddLineItem(outline, NamedColor::Red);
+}
+
+void UserInterface::ShowShieldImpact(Entity& entity, const Vector3& origin, const Vector3& direction)
+{
+    const IShield* shield = entity.GetIShield();
+    const Mesh* shieldMesh = shield ? shield->GetShieldMesh() : nullptr;
+    const std::optional<MeshData::RayHit> hit =
+        shieldMesh ? shieldMesh->GetData().IntersectsRay(origin, direction) : std::nullopt;
+    if (!hit || !view)
+        return;
+    ShieldEffect::Parameters impact;
+    impact.entity = &entity;
+    impact.impactOffset = origin + direction * hit->distance;
+    impact.sound = &pickingImpactSound;
+    view->GetEffects().GetEffectSystem().AddShieldEffect(0.0f, nullptr, impact);
 }
 
 void UserInterface::PickIcons(Entity*& out, float bestValue, PickMetric metric)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/session/devtools/DebugOverlay.h"
+#include "game/view/scene/MeshPickingDisplay.h"
 
 namespace Velk
 {
@@ -28,10 +29,16 @@ public:
     Color GetPlayerColor(int playerIndex) const override;
     void PrintEffectStats(DebugTextRender& page) const override;
     void DrawBloomCompositionSteps() override;
+    void DrawMeshPicking() override { picking->ShowMeshPicking(); }
+
+    /// Borrowed; null for none.
+    void SetPickingDisplay(MeshPickingDisplay* display) { picking = display ? display : &inertPicking; }
 
 private:
     CameraInfo& camera;
     GalaxyEffects* effects = nullptr;
+    MeshPickingDisplay inertPicking;
+    MeshPickingDisplay* picking = &inertPicking;
 };
 
 } // namespace Velk

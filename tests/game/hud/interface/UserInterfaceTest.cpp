@@ -2,12 +2,19 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/SelectionRank.h"
+#include "game/player/IPlayer.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/session/devtools/DebugOverlay.h"
+#include "game/session/devtools/GameDebugMenu.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/ScriptedGame.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <vector>
@@ -124,6 +131,47 @@ TEST_F(UserInterfaceTest, TheCursorShowsTheModeAndTheModifierKey)
     Click({5, 5});
     EXPECT_EQ(UserInterface::Get().GetMode(), TargetingMode::NoTargeting);
     EXPECT_EQ(Cursor::Get().GetState(), Cursor::RenderState::Normal);
+}
+
+/// What the developers see of the picking: the triangle of the mesh that the cursor ray meets, outlined in red.
+TEST_F(UserInterfaceTest, TheDevelopersPickingOutlinesTheTriangleUnderTheCursor)
+{
+    Entity* home = GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer()->GetOwnedPlanets().Front();
+    const RenderVisibility& visibility = home->GetIRender()->GetVisibility(CameraSystem::mainCameraIndex);
+    ASSERT_GT(visibility.iconRect.GetWidth(), 50) << "drawn large enough to be picked by its shape";
+    MoveCursor({visibility.screenX, visibility.screenY});
+
+    // The outline's corners, as the sides' quads are drawn.
+    const std::uint32_t red = Color(NamedColor::Red).ToPacked();
+    const auto findRedCorners = [&] {
+        const RecordedFrame& frame = devices.graphics.GetFrame();
+        std::vector<Point> corners;
+        for (const RecordedDraw& draw : frame.GetDraws())
+        {
+            if (draw.kind != RecordedDraw::Kind::Vertices2D)
+                continue;
+            for (const Vertex2D& vertex : frame.GetVertices2D(draw))
+                if (vertex.color == red)
+                    corners.push_back({int(vertex.x), int(vertex.y)});
+        }
+        return corners;
+    };
+    EXPECT_TRUE(findRedCorners().empty()) << "the frame's own picking shows nothing";
+
+    // The developer overlay's page, as the developers' menu switches it on.
+    GameDebugMenu menu(GetGame());
+    DebugOverlay overlay(GetGame(), menu, {.view = &GetView().GetDebugView()});
+    GetGame().GetDrawing().SetDeveloperOverlay(&overlay);
+    DebugSwitches::Get().showMeshPicking = true;
+    RunFrame();
+    DebugSwitches::Get().showMeshPicking = false;
+    GetGame().GetDrawing().SetDeveloperOverlay(nullptr);
+    EXPECT_EQ(UserInterface::Get().GetHoveredEntityOfPick(), home);
+    const std::vector<Point> corners = findRedCorners();
+    EXPECT_FALSE(corners.empty());
+    const Rectangle drawn = visibility.iconRect.Shrink(-2, -2, -2, -2);
+    for (const Point corner : corners)
+        EXPECT_TRUE(drawn.Contains(corner)) << corner.x << ", " << corner.y << " lies on the home";
 }
 
 } // namespace
