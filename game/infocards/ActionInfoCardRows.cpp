@@ -547,7 +547,8 @@ void AddResearchQueueRows(const UserInputActionInfoCardContext& context)
 
 void AddResearchScreenRows(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != OpenResearchScreen)
+    // Labs and queues are the local player's.
+    if (context.valueA != OpenResearchScreen || !GetEnvironment(context).GetLocalPlayer())
         return;
     AddResearchLabCountRow(context, PlanetModuleRoleType::ResearchCombat, ResearchField::Combat);
     AddResearchLabCountRow(context, PlanetModuleRoleType::ResearchNonCombat, ResearchField::NonCombat);

@@ -313,5 +313,29 @@ TEST_F(UserInputActionInfoCardTest, AResearchCardShowsItsModifierNowAndNextTheEn
     network.isMigrating = false;
 }
 
+TEST_F(UserInputActionInfoCardTest, TheResearchButtonListsTheLabsAndTheQueueOfTheLocalPlayerAlone)
+{
+    // A new Tech player has no labs of either field yet; one level of siege research is bought.
+    Entity* siege = FindResearchSubject(u"ResearchTechCombatSiege");
+    ASSERT_NE(siege, nullptr);
+    siege->GetIResearchSubject()->QueueLevelUpgrade();
+    const std::vector<std::string> card = ShowActionCard(OpenResearchScreen);
+    EXPECT_EQ(From(card, "row IDS_INFOCARD_RESEARCHLABCOUNT"),
+              (std::vector<std::string>{"row IDS_INFOCARD_RESEARCHLABCOUNT [Tech Military Lab] [0]",
+                                        "row IDS_INFOCARD_RESEARCHLABCOUNT [Tech Civic Lab] [0]", "gap",
+                                        "row IDS_RESEARCHINFOCARD_QUEUEDRESEARCHSUBJECTSTATUS [Orbital Bombardment] []",
+                                        "gap", "row IDS_INFOCARD_STRINGINFO_USERINPUT_MAPPINGWITHNOLABEL [F1]", "gap"}))
+        << "without labs the level cannot progress, so it shows no progress";
+
+    // In a playback of a seat that nobody plays, there is no skin for the icon and no player to list.
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(-1);
+    EXPECT_EQ(
+        ShowActionCard(OpenResearchScreen),
+        (std::vector<std::string>{"text Buy research levels for your empire's combat, non-combat, fleet and "
+                                  "artifact fields.",
+                                  "gap", "row IDS_INFOCARD_STRINGINFO_USERINPUT_MAPPINGWITHNOLABEL [F1]", "gap"}));
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+}
+
 } // namespace
 } // namespace Velk
