@@ -23,6 +23,8 @@
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/units/ships/ICapitalShip.h"
+#include "game/units/squads/ISquadOwner.h"
+#include "game/units/squads/ISquadOwnerDefinition.h"
 #include "tests/support/HudGame.h"
 #include "tests/support/InfoCardLines.h"
 
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velk
@@ -335,6 +338,50 @@ TEST_F(UserInputActionInfoCardTest, TheResearchButtonListsTheLabsAndTheQueueOfTh
                                   "artifact fields.",
                                   "gap", "row IDS_INFOCARD_STRINGINFO_USERINPUT_MAPPINGWITHNOLABEL [F1]", "gap"}));
     GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+}
+
+TEST_F(UserInputActionInfoCardTest, TheSquadRowsOfTheSelectedOwnersStopAtTwentyFourAndTellOfTheRest)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    std::vector<Entity*> carriers;
+    for (const int squadCount : {20, 5})
+    {
+        Entity* carrier = PlanetCapitalShipManagement::SpawnShip(
+            EntityDefName(u"CapitalShipTechCarrier"), 0, *GetHome(), PlanetModuleRoleType::CapitalShipFactory, nullptr);
+        ASSERT_NE(carrier, nullptr);
+        ISquadOwner& owner = *carrier->GetISquadOwner();
+        for (int index = 0; index < squadCount; ++index)
+        {
+            Entity* squad = GetGalaxy().CreateEntity(owner.GetSquadOwnerDefinition().squadTypes[0].squad);
+            ASSERT_NE(squad, nullptr);
+            owner.AttachSquad(*squad);
+        }
+        carriers.push_back(carrier);
+    }
+    GetGalaxy().FlushAddedEntities();
+    Selection::Get().SelectOnly(carriers[0]);
+    Selection::Get().Add(*carriers[1]);
+    RunFrame();
+
+    const auto countRows = [&](UserInputID action, const std::string& rowId) {
+        int rows = 0;
+        int overflow = 0;
+        for (const std::string& line : ShowActionCard(action))
+        {
+            rows += line.starts_with("row " + rowId + " ");
+            overflow += line == "row IDSEconomyInfoCardIndividualPlanetIncomeOverflow";
+        }
+        return std::pair{rows, overflow};
+    };
+    EXPECT_EQ(countRows(SquadOwnerLaunchAll0, "IDS_INFOCARD_SQUADOWNER_SQUADISDOCKEDSTATUS"), std::pair(24, 1))
+        << "25 squads of the two carriers";
+    EXPECT_EQ(countRows(SquadOwnerBuild0, "IDS_INFOCARD_SQUADOWNER_SQUADHEALTHSTATUS"), std::pair(24, 1));
+    EXPECT_EQ(countRows(SquadOwnerLaunchAll1, "IDS_INFOCARD_SQUADOWNER_SQUADISDOCKEDSTATUS"), std::pair(0, 0))
+        << "none of the second kind";
+
+    Selection::Get().SelectOnly(carriers[0]);
+    RunFrame();
+    EXPECT_EQ(countRows(SquadOwnerLaunchAll0, "IDS_INFOCARD_SQUADOWNER_SQUADISDOCKEDSTATUS"), std::pair(20, 0));
 }
 
 } // namespace
