@@ -37,7 +37,7 @@ class Game;
 struct Matrix33;
 struct MeshData;
 struct PlayerDefEntities;
-struct RenderVisibility;
+class RenderVisibility;
 class GalaxyView;
 
 /// The galaxy view's input logic. The game's frame hands it the cursor events that no window took and the devices'
