@@ -174,7 +174,7 @@ TEST_F(UserInputActionInfoCardTest, TheUpgradeManagementCardListsTheStageOfEvery
     SelectOnly(*GetHome());
     const PlanetUpgrade& upgrade = GetHome()->GetIPlanet()->GetUpgrade();
     std::vector<std::string> expected = {"title Planet Upgrades", "gap"};
-    const char* names[] = {"Population", "Logistics", "Tactical", "Home world", "Excavation", "Infrastructure"};
+    const char* names[] = {"Population", "Civilian", "Tactical", "Home world", "Excavation", "Infrastructure"};
     for (int type = 0; type < int(PlanetUpgradePathType::Count); ++type)
     {
         const PlanetUpgradePath& path = upgrade.GetPath(PlanetUpgradePathType(type));
@@ -382,6 +382,25 @@ TEST_F(UserInputActionInfoCardTest, TheSquadRowsOfTheSelectedOwnersStopAtTwentyF
     Selection::Get().SelectOnly(carriers[0]);
     RunFrame();
     EXPECT_EQ(countRows(SquadOwnerLaunchAll0, "IDS_INFOCARD_SQUADOWNER_SQUADISDOCKEDSTATUS"), std::pair(20, 0));
+}
+
+TEST_F(UserInputActionInfoCardTest, AModulePageTellsItsSlotsAndTheModulesThatFillThem)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    SelectOnly(*GetHome());
+    // The home starts at the second civilian stage of the Terran paths, 18 slots, with a frigate yard of 4 slots, and
+    // at the first tactical one, 6 slots, with nothing built in them.
+    EXPECT_EQ(From(ShowActionCard(OpenOrbitManagement0), "row IDS_USERINPUTINFOCARD"),
+              (std::vector<std::string>{
+                  "row IDS_USERINPUTINFOCARD_PLANETMODULEMAXSLOTCOUNT [civilian] [18]", "gap",
+                  "row IDS_ENTITYGROUPINFOCARD_ITEMWITHCOUNT [] [Frigate Yard] [1] [4] []", "gap", "gap",
+                  "text Build factories, labs, trade ports and the other modules of the economy in the planet's "
+                  "civilian slots.",
+                  "gap"}));
+    EXPECT_EQ(From(ShowActionCard(OpenOrbitManagement1), "row IDS_USERINPUTINFOCARD"),
+              (std::vector<std::string>{"row IDS_USERINPUTINFOCARD_PLANETMODULEMAXSLOTCOUNT [tactical] [6]", "gap",
+                                        "text Build defenses in the planet's tactical slots.", "gap"}))
+        << "no modules, no group";
 }
 
 } // namespace
