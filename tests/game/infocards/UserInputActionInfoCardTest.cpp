@@ -2,9 +2,11 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IName.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/empire/EmpireWindowSelectionKind.h"
@@ -401,6 +403,33 @@ TEST_F(UserInputActionInfoCardTest, AModulePageTellsItsSlotsAndTheModulesThatFil
               (std::vector<std::string>{"row IDS_USERINPUTINFOCARD_PLANETMODULEMAXSLOTCOUNT [tactical] [6]", "gap",
                                         "text Build defenses in the planet's tactical slots.", "gap"}))
         << "no modules, no group";
+}
+
+TEST_F(UserInputActionInfoCardTest, ScuttlingAPlanetIsAbandoningIt)
+{
+    const std::string key = "row IDS_INFOCARD_STRINGINFO_USERINPUT0_MAPPING";
+    SelectOnly(*GetHome());
+    EXPECT_EQ(ShowActionCard(ToggleScuttle),
+              (std::vector<std::string>{"title Abandon Planet", "gap",
+                                        "text Leaves the planet to nobody, once its time has run. Click again to stay.",
+                                        "gap", "row IDS_INFOCARD_STRINGINFO_REFUNDAMOUNT [0 0 0]", "gap",
+                                        key + " [Abandon planet] [" + Keys(ToggleScuttle) + "]", "gap"}))
+        << "a planet has no price to refund";
+
+    // A light frigate of 320 credits and 50 metal, whole, gives back the salvage share of 30%.
+    Entity* frigate = nullptr;
+    for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        if (entity->GetDefinition().GetName().GetName() == u"FrigateTechLight" &&
+            entity->GetIPlayerOwned()->GetPlayerIndex() == 0)
+            frigate = entity;
+    ASSERT_NE(frigate, nullptr);
+    SelectOnly(*frigate);
+    EXPECT_EQ(ShowActionCard(ToggleScuttle),
+              (std::vector<std::string>{"title Scuttle", "gap",
+                                        "text Takes the selection apart for part of its price, once its time has run. "
+                                        "Click again to keep it.",
+                                        "gap", "row IDS_INFOCARD_STRINGINFO_REFUNDAMOUNT [96 15 0]", "gap",
+                                        key + " [Scuttle] [" + Keys(ToggleScuttle) + "]", "gap"}));
 }
 
 } // namespace
