@@ -77,27 +77,6 @@ constexpr std::array<ActionValue<PlanetUpgradePathType>, 6> upgradeActions = {{
     {PlanetUpgradeArtifactLevel, PlanetUpgradePathType::ArtifactLevel},
 }};
 
-// The card's colours, with its alpha.
-Color Normal(const UserInputActionInfoCardContext& context)
-{
-    return HUDColor::Get().GetNormalColor(context.alpha);
-}
-
-Color Positive(const UserInputActionInfoCardContext& context)
-{
-    return HUDColor::Get().GetPositiveColor(context.alpha);
-}
-
-Color Negative(const UserInputActionInfoCardContext& context)
-{
-    return HUDColor::Get().GetNegativeColor(context.alpha);
-}
-
-Color Highlight(const UserInputActionInfoCardContext& context)
-{
-    return HUDColor::Get().GetHighlightColor(context.alpha);
-}
-
 /// A row of the identifier with one text in the colour, then a gap. A state without a text, such as the range of an
 /// empty selection, shows an empty value.
 void AddStateRow(const UserInputActionInfoCardContext& context, StringView rowId, StringView valueId,
@@ -146,9 +125,11 @@ void AddSquadRow(const UserInputActionInfoCardContext& context, const InfoCardSt
     if (mode == SquadStatusMode::DockedStatus)
     {
         const bool isDocked = IsSquadDocked(owner, squad);
-        const InfoCardStringInfo status =
-            isDocked ? MakeInfoCardStringIdItem(u"IDS_INFOCARD_SQUADOWNER_SQUADISDOCKED", Highlight(context))
-                     : MakeInfoCardStringIdItem(u"IDS_INFOCARD_SQUADOWNER_SQUADISLAUNCHED", Normal(context));
+        const InfoCardStringInfo status = isDocked
+                                              ? MakeInfoCardStringIdItem(u"IDS_INFOCARD_SQUADOWNER_SQUADISDOCKED",
+                                                                         GetInfoCardHighlightColor(context.layout))
+                                              : MakeInfoCardStringIdItem(u"IDS_INFOCARD_SQUADOWNER_SQUADISLAUNCHED",
+                                                                         GetInfoCardNormalColor(context.layout));
         AddInfoCardStringRowInWhite(u"IDS_INFOCARD_SQUADOWNER_SQUADISDOCKEDSTATUS", context.layout,
                                     {ownerName, status});
         return;
@@ -197,7 +178,7 @@ void AddZoomToCursorStateRow(const UserInputActionInfoCardContext& context)
     const bool isOn = Settings::Get().GetBool(SettingKey::IsCameraZoomToCursor) != InputState::Get().IsShiftDown();
     AddStateRow(context, u"IDS_INFOCARD_CAMERA_ZOOMTOCURSOR",
                 isOn ? u"IDS_INFOCARD_CAMERA_ZOOMTOCURSOR_ENABLED" : u"IDS_INFOCARD_CAMERA_ZOOMTOCURSOR_DISABLED",
-                Positive(context));
+                GetInfoCardPositiveColor(context.layout));
 }
 
 void AddScreenShotModeStateRow(const UserInputActionInfoCardContext& context)
@@ -207,7 +188,7 @@ void AddScreenShotModeStateRow(const UserInputActionInfoCardContext& context)
     const bool isOn = Settings::Get().AreOverlaysHidden();
     AddStateRow(context, u"IDS_INFOCARD_SCREENSHOTMODESTATUSSTRING",
                 isOn ? u"IDS_INFOCARD_SCREENSHOTMODE_ENABLED" : u"IDS_INFOCARD_SCREENSHOTMODE_DISABLED",
-                Positive(context));
+                GetInfoCardPositiveColor(context.layout));
 }
 
 void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot, SquadStatusMode mode)
@@ -218,7 +199,8 @@ void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot,
     int counted = 0;
     for (Entity* owner : GetSelectedEntitiesForAction(*selection, ActionKind::Squads))
     {
-        const InfoCardStringInfo ownerName = MakeInfoCardTextItem(GetEntityDisplayName(owner), Normal(context));
+        const InfoCardStringInfo ownerName =
+            MakeInfoCardTextItem(GetEntityDisplayName(owner), GetInfoCardNormalColor(context.layout));
         for (Entity* squad : owner->GetISquadOwner()->GetSquadTypeInfo(slot).squads)
         {
             ++counted;
@@ -227,7 +209,7 @@ void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot,
         }
     }
     if (counted > maxSquadRows)
-        AddInfoCardStringRowInColor(squadOverflowId, Normal(context), context.layout);
+        AddInfoCardStringRowInColor(squadOverflowId, GetInfoCardNormalColor(context.layout), context.layout);
 }
 
 void AddSquadOwnerStatusRows(const UserInputActionInfoCardContext& context)
@@ -272,7 +254,8 @@ void AddAutoAttackStateRow(const UserInputActionInfoCardContext& context)
         return;
     const int state = ui->GetAutoAttackState();
     AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACK",
-                state >= 0 && state < int(stateIds.size()) ? stateIds[state] : StringView(), Highlight(context));
+                state >= 0 && state < int(stateIds.size()) ? stateIds[state] : StringView(),
+                GetInfoCardHighlightColor(context.layout));
 }
 
 void AddAutoAttackRangeStateRow(const UserInputActionInfoCardContext& context)
@@ -281,7 +264,8 @@ void AddAutoAttackRangeStateRow(const UserInputActionInfoCardContext& context)
     if (context.valueA != ChangeAutoAttackRange || !ui)
         return;
     AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACKRANGE",
-                UserInterface::GetAutoAttackRangeStateStringId(ui->GetAutoAttackRangeState()), Highlight(context));
+                UserInterface::GetAutoAttackRangeStateStringId(ui->GetAutoAttackRangeState()),
+                GetInfoCardHighlightColor(context.layout));
 }
 
 void AddCohesionRangeStateRow(const UserInputActionInfoCardContext& context)
@@ -290,7 +274,8 @@ void AddCohesionRangeStateRow(const UserInputActionInfoCardContext& context)
     if (context.valueA != ChangeCohesionRange || !ui)
         return;
     AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_COHESIONRANGE",
-                UserInterface::GetCohesionRangeStateStringId(ui->GetCohesionRangeState()), Highlight(context));
+                UserInterface::GetCohesionRangeStateStringId(ui->GetCohesionRangeState()),
+                GetInfoCardHighlightColor(context.layout));
 }
 
 void AddGroupMoveStateRow(const UserInputActionInfoCardContext& context)
@@ -302,7 +287,8 @@ void AddGroupMoveStateRow(const UserInputActionInfoCardContext& context)
         return;
     const int state = ui->GetGroupHyperspaceState();
     AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPMOVE_GROUPHYPERSPACESTATUS",
-                state >= 0 && state < int(stateIds.size()) ? stateIds[state] : StringView(), Highlight(context));
+                state >= 0 && state < int(stateIds.size()) ? stateIds[state] : StringView(),
+                GetInfoCardHighlightColor(context.layout));
 }
 
 void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& context)
@@ -320,19 +306,21 @@ void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& conte
     const int level = ship->GetExperienceLevel();
     if (level >= ICapitalShip::maxExperienceLevel)
     {
-        AddInfoCardStringRowInColor(u"IDS_INFOCARD_STRINGINFO_CAPITALSHIPMAXLEVELREACHED", Highlight(context), layout);
+        AddInfoCardStringRowInColor(u"IDS_INFOCARD_STRINGINFO_CAPITALSHIPMAXLEVELREACHED",
+                                    GetInfoCardHighlightColor(context.layout), layout);
         layout.AddCategoryGap();
         return;
     }
     AddInfoCardStringRowInWhite(u"IDS_INFOCARD_CAPITALSHIPCURRENTLEVEL", layout,
-                                {MakeInfoCardNumberItem("%d", level + 1, Highlight(context))});
+                                {MakeInfoCardNumberItem("%d", level + 1, GetInfoCardHighlightColor(context.layout))});
     layout.AddCategoryGap();
 
     const int queued = ship->GetQueuedPurchasedLevels(IsUpgradeProgressShown(GetEnvironment(context)));
     if (queued > 0)
     {
-        AddInfoCardStringRowInWhite(u"IDS_INFOCARD_CURRENTLYUPGRADING_STATUS", layout,
-                                    {MakeInfoCardPercentItem(ship->GetPurchaseLevelProgress(), Highlight(context))});
+        AddInfoCardStringRowInWhite(
+            u"IDS_INFOCARD_CURRENTLYUPGRADING_STATUS", layout,
+            {MakeInfoCardPercentItem(ship->GetPurchaseLevelProgress(), GetInfoCardHighlightColor(context.layout))});
         layout.AddCategoryGap();
     }
 
@@ -347,7 +335,7 @@ void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& conte
     }
     const float time = GameplayConstantsSystem::Get().capitalShipData.purchaseNextLevelTime;
     AddInfoCardStringRowInWhite(u"IDS_INFOCARD_UPGRADETIME", layout,
-                                {MakeInfoCardNumberItem("%.0f", time, Highlight(context))});
+                                {MakeInfoCardNumberItem("%.0f", time, GetInfoCardHighlightColor(context.layout))});
     layout.AddCategoryGap();
 }
 
@@ -360,7 +348,8 @@ void AddNeedCapitalShipFactoriesLine(const UserInputActionInfoCardContext& conte
     if (!planet ||
         CountModulesOfRole(planet->GetModules().GetAllModules(), PlanetModuleRoleType::CapitalShipFactory, false) > 0)
         return;
-    AddInfoCardTextLine(Negative(context), context.layout, GetInfoCardText(u"IDS_INFOCARD_NEEDCAPITALSHIPFACTORIES"));
+    AddInfoCardTextLine(GetInfoCardNegativeColor(context.layout), context.layout,
+                        GetInfoCardText(u"IDS_INFOCARD_NEEDCAPITALSHIPFACTORIES"));
     context.layout.AddCategoryGap();
 }
 
@@ -373,7 +362,8 @@ void AddNeedFrigateFactoriesLine(const UserInputActionInfoCardContext& context)
     if (!planet || !CanOrderEntity(*entity, ActionKind::PlanetEntity) ||
         CountModulesOfRole(planet->GetModules().GetAllModules(), PlanetModuleRoleType::FrigateFactory, false) > 0)
         return;
-    AddInfoCardTextLine(Negative(context), context.layout, GetInfoCardText(u"IDS_INFOCARD_NEEDFRIGATEFACTORIES"));
+    AddInfoCardTextLine(GetInfoCardNegativeColor(context.layout), context.layout,
+                        GetInfoCardText(u"IDS_INFOCARD_NEEDFRIGATEFACTORIES"));
     context.layout.AddCategoryGap();
 }
 
@@ -393,16 +383,18 @@ void AddPlanetUpgradePathRows(const UserInputActionInfoCardContext& context)
             const int current = path.GetCurrentStage();
             const int queued = path.GetQueuedStageCount(includePending);
             const int last = path.GetLastStage();
-            const Color stageColour = current == last ? Highlight(context) : Normal(context);
+            const Color stageColour =
+                current == last ? GetInfoCardHighlightColor(context.layout) : GetInfoCardNormalColor(context.layout);
             FixedString<32> queuedText;
             if (queued > 0)
                 queuedText.Format("+ %d ", queued);
             AddInfoCardStringRowInWhite(
                 u"IDS_USERINPUTINFOCARD_PLANETUPGRADEPATHSTATUS", layout,
                 {MakeInfoCardStringIdItem(GetPlanetUpgradePathTypeStringId(PlanetUpgradePathType(type)),
-                                          Normal(context)),
+                                          GetInfoCardNormalColor(context.layout)),
                  MakeInfoCardNumberItem("%d", current, stageColour),
-                 MakeInfoCardTextItem(queuedText, Positive(context)), MakeInfoCardNumberItem("%d", last, stageColour)});
+                 MakeInfoCardTextItem(queuedText, GetInfoCardPositiveColor(context.layout)),
+                 MakeInfoCardNumberItem("%d", last, stageColour)});
         }
     }
     layout.AddCategoryGap();
@@ -424,9 +416,9 @@ void AddPlanetModuleSlotRows(const UserInputActionInfoCardContext& context)
         u"IDS_USERINPUTINFOCARD_PLANETMODULEMAXSLOTCOUNT", layout,
         {MakeInfoCardStringIdItem(isCivilian ? u"IDS_PLANETUPGRADEMODULESLOTTYPE_CIVILIAN"
                                              : u"IDS_PLANETUPGRADEMODULESLOTTYPE_TACTICAL",
-                                  Normal(context)),
+                                  GetInfoCardNormalColor(context.layout)),
          MakeInfoCardNumberItem("%.0f", planet->GetUpgrade().GetMaxModuleSlotCount(slotType, false),
-                                Positive(context))});
+                                GetInfoCardPositiveColor(context.layout))});
     layout.AddCategoryGap();
 
     const EntityList modules = CollectModulesOfSlotType(*planet, slotType);
@@ -452,7 +444,7 @@ void AddSettingValueRow(const UserInputActionInfoCardContext& context, bool isOn
 {
     AddStateRow(context, u"IDS_INFOCARD_STRINGINFO_SETTINGVALUE",
                 isOn ? u"IDS_INFOCARD_STRINGINFO_SETTINGON" : u"IDS_INFOCARD_STRINGINFO_SETTINGOFF",
-                Highlight(context));
+                GetInfoCardHighlightColor(context.layout));
 }
 
 void AddPlanetUpgradeActionCard(const UserInputActionInfoCardContext& context)
@@ -479,7 +471,8 @@ void AddCameraZoomTipRows(const UserInputActionInfoCardContext& context)
     for (std::size_t index = 0; index < tipIds.size(); ++index)
     {
         const FixedString<256> keys = input ? input->FormatMappings(zooms[index]) : FixedString<256>();
-        AddInfoCardStringRowInWhite(tipIds[index], context.layout, {MakeInfoCardTextItem(keys, Highlight(context))});
+        AddInfoCardStringRowInWhite(tipIds[index], context.layout,
+                                    {MakeInfoCardTextItem(keys, GetInfoCardHighlightColor(context.layout))});
     }
     context.layout.AddCategoryGap();
 }
@@ -508,9 +501,9 @@ void AddResearchLabCountRow(const UserInputActionInfoCardContext& context, Plane
         return;
     const StringView name = FindFirstModuleName(*player, role, environment.players.GetActivePlayerIndex());
     const int labs = player->GetIPlayer()->GetResearch().GetFieldInfo(field).builtAndQueuedModuleCount;
-    AddInfoCardStringRowInWhite(
-        u"IDS_INFOCARD_RESEARCHLABCOUNT", context.layout,
-        {MakeInfoCardTextItem(name, Normal(context)), MakeInfoCardNumberItem("%d", labs, Highlight(context))});
+    AddInfoCardStringRowInWhite(u"IDS_INFOCARD_RESEARCHLABCOUNT", context.layout,
+                                {MakeInfoCardTextItem(name, GetInfoCardNormalColor(context.layout)),
+                                 MakeInfoCardNumberItem("%d", labs, GetInfoCardHighlightColor(context.layout))});
 }
 
 void AddResearchQueueRows(const UserInputActionInfoCardContext& context)

@@ -180,16 +180,6 @@ struct SelectorState
     }
 };
 
-Color Normal(const ResearchInfoCardContext& context)
-{
-    return HUDColor::Get().GetNormalColor(context.alpha);
-}
-
-Color Positive(const ResearchInfoCardContext& context)
-{
-    return HUDColor::Get().GetPositiveColor(context.alpha);
-}
-
 int GetLocalPlayerIndex(const ResearchInfoCardContext& context)
 {
     return context.layout.environment.players.GetActivePlayerIndex();
@@ -313,7 +303,7 @@ void AddResearchModifierRow(const ResearchInfoCardContext& context, StringView s
     const auto valueAt = [&](int atLevel) {
         return float(double(atLevel) * entry.perLevelValue + entry.baseValue + prerequisites);
     };
-    const InfoCardStringInfo name = MakeInfoCardStringIdItem(stringId, Normal(context));
+    const InfoCardStringInfo name = MakeInfoCardStringIdItem(stringId, GetInfoCardNormalColor(context.layout));
     const HUDColor& colors = HUDColor::Get();
     const Color valueColour = entry.modifierType == ResearchFloatModifierType::IncomePercLost
                                   ? colors.GetNegativeColor(context.alpha)
@@ -332,7 +322,8 @@ void AddResearchModifierRow(const ResearchInfoCardContext& context, StringView s
     icon.InitIcon(context.layout.environment, context.layout.environment.def.nextResearchValueIcon.GetBrush());
     const std::array values = {name, current == 0.0f ? InfoCardStringInfo() : valueItem(current), icon,
                                valueItem(valueAt(level + 1))};
-    AddInfoCardStringRowInColorWithValues(u"IDSResearchInfoCardModifierValue", Normal(context), values, context.layout);
+    AddInfoCardStringRowInColorWithValues(u"IDSResearchInfoCardModifierValue", GetInfoCardNormalColor(context.layout),
+                                          values, context.layout);
 }
 
 void AddResearchImprovedEntityRows(const ResearchInfoCardContext& context, const ResearchTargetSelector& selector)
@@ -363,7 +354,8 @@ bool AddResearchImprovedEntityListRows(const ResearchTargetSelector& selector,
         return false;
     InfoCardLayout& layout = context.layout;
     const bool isAll = targets.GetCount() == int(definitions.size());
-    const InfoCardStringInfo all = MakeInfoCardStringIdItem(u"IDS_RESEARCHINFOCARD_ALLENTITIES", Positive(context));
+    const InfoCardStringInfo all =
+        MakeInfoCardStringIdItem(u"IDS_RESEARCHINFOCARD_ALLENTITIES", GetInfoCardPositiveColor(context.layout));
     if (isAll && isUniform)
     {
         AddInfoCardStringRowInWhite(headerStringId, layout, {all});
@@ -371,9 +363,10 @@ bool AddResearchImprovedEntityListRows(const ResearchTargetSelector& selector,
     }
     AddInfoCardStringRowInWhite(headerStringId, layout);
     if (isAll)
-        AddInfoCardStringRowInColorWithValues(u"IDS_RESEARCHINFOCARD_ALLENTITIES", Positive(context), {}, layout);
+        AddInfoCardStringRowInColorWithValues(u"IDS_RESEARCHINFOCARD_ALLENTITIES",
+                                              GetInfoCardPositiveColor(context.layout), {}, layout);
     else
-        AddInfoCardWrappedText(Positive(context), layout, JoinTargetNames(targets));
+        AddInfoCardWrappedText(GetInfoCardPositiveColor(context.layout), layout, JoinTargetNames(targets));
     layout.AddCategoryGap();
     return true;
 }
@@ -455,8 +448,9 @@ void AddResearchUnlockRow(const ResearchInfoCardContext& context)
     InfoCardStringInfo icon;
     if (const Brush* brush = hud ? hud->GetInfoCardIcon() : nullptr)
         icon.InitIcon(context.layout.environment, brush);
-    const std::array values = {icon, MakeInfoCardTextItem(name, Positive(context))};
-    AddInfoCardStringRowInColorWithValues(u"IDSResearchInfoCardUnlock", Normal(context), values, context.layout);
+    const std::array values = {icon, MakeInfoCardTextItem(name, GetInfoCardPositiveColor(context.layout))};
+    AddInfoCardStringRowInColorWithValues(u"IDSResearchInfoCardUnlock", GetInfoCardNormalColor(context.layout), values,
+                                          context.layout);
     context.layout.AddCategoryGap();
 }
 
