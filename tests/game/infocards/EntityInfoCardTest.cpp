@@ -363,6 +363,27 @@ TEST_F(EntityInfoCardTest, ACardLeavesAPrototypeWithTheOwnerItHad)
     EXPECT_EQ(carrier->GetIPlayerOwned()->GetPlayerIndex(), 1);
 }
 
+TEST_F(EntityInfoCardTest, EveryAbilityAndResearchSubjectOfTheDataShowsItsCardUnderItsName)
+{
+    int abilities = 0;
+    int subjects = 0;
+    for (const EntityManifest& entry : EntitySystem::Get().GetManifest())
+    {
+        Entity* prototype = entry.prototype.get();
+        if (!prototype || !(prototype->GetIAbility() || prototype->GetIResearchSubject()))
+            continue;
+        abilities += prototype->GetIAbility() ? 1 : 0;
+        subjects += prototype->GetIResearchSubject() ? 1 : 0;
+        DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubject(prototype));
+        const std::vector<std::string> card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+        ASSERT_FALSE(card.empty()) << ToUtf8(entry.path.View());
+        // Every text the card names is in the string tables: the fixture fails on any missing one.
+        EXPECT_TRUE(card.front().starts_with("title ")) << ToUtf8(entry.path.View());
+    }
+    EXPECT_GT(abilities, 20);
+    EXPECT_GT(subjects, 40);
+}
+
 /// The HUD's game drawn with the card of what the cursor rests on, for the pictures of the docs.
 class InfoCardPictureTest : public EntityInfoCardTest
 {
