@@ -52,8 +52,9 @@ constexpr double nearbyViewRadii = 30.0;
 constexpr float acrossViewPitch = 15.0f * radiansPerDegree;
 constexpr float acrossViewTurnFromStar = 140.0f * radiansPerDegree;
 
-/// Radians: over a home the eye looks down a little more steeply, turned to one side of the nearest planet that its
-/// player has explored, so that the neighbours and the lanes to them rise beside the home rather than behind it.
+/// Radians: over a home the eye looks down a little more steeply, turned from the nearest planet that its player has
+/// explored toward the star, so that the neighbours, the lanes to them and the star rise beside the home rather than
+/// behind it.
 constexpr float overHomePitch = 16.0f * radiansPerDegree;
 constexpr float overHomeTurnFromNeighbour = 28.0f * radiansPerDegree;
 
@@ -209,8 +210,16 @@ bool GalaxyView::LookAcrossHome(int slot)
     CameraController& controller = GetMainCamera().GetController();
     const Vector3& up = controller.GetTargetBasis().rotation.up;
     const Vector3 toNeighbour = GalaxyPosition::GetVectorTo(GetPosition(*home), GetPosition(*neighbour));
-    controller.LookAlong(
-        GetViewDirection(toNeighbour * Matrix33::FromAxisAngle(up, overHomeTurnFromNeighbour), up, overHomePitch));
+    // Turned toward the side of the star, which then shows too.
+    Vector3 way = toNeighbour * Matrix33::FromAxisAngle(up, overHomeTurnFromNeighbour);
+    if (const IChild* child = home->GetIChild(); child && child->GetStar())
+    {
+        const Vector3 toStar = GalaxyPosition::GetVectorTo(GetPosition(*home), GetPosition(*child->GetStar()));
+        const Vector3 otherWay = toNeighbour * Matrix33::FromAxisAngle(up, -overHomeTurnFromNeighbour);
+        if (Vector3::DotProduct(otherWay.GetDirection(), toStar) > Vector3::DotProduct(way.GetDirection(), toStar))
+            way = otherWay;
+    }
+    controller.LookAlong(GetViewDirection(way, up, overHomePitch));
     return true;
 }
 
