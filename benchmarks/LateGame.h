@@ -1,15 +1,19 @@
 #pragma once
 
 // A late game of ten computer players on the largest random map, which the benchmarks of the galaxy view and of the HUD
-// draw on the headless device at 1280 x 720.
+// draw on the headless device at 1280 x 720. VELK_LATE_GAME_SAVE may name a saved game to draw instead, such as one
+// of those that benchmarks/whole-game keeps of its game at the end of each stretch.
 
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/textures/TextureSystem.h"
+#include "engine/services/Directories.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
+#include "game/hud/PresentationSaves.h"
 #include "game/hud/PresentationSystems.h"
+#include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
 #include "game/view/GalaxyView.h"
@@ -19,7 +23,10 @@
 #include "platform/devices/headless/window/ScriptedWindow.h"
 #include "tests/support/TestFiles.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace Velk
 {
@@ -32,6 +39,9 @@ public:
 
     /// How long the computer players play before the view is measured, unless the benchmark asks for longer.
     static constexpr int lateTick = 12000;
+
+    /// A loaded game plays on this long before it is drawn, as a player's would.
+    static constexpr int ticksAfterLoad = 10;
 
     /// Frames drawn before measuring, so that the icons have faded in and every list has grown to its size.
     static constexpr int warmUpFrames = 30;
@@ -56,7 +66,10 @@ public:
         game.Initialize();
         view.Initialize(game.GetGalaxy());
         view.SetViewport(screenSize);
-        game.StartGame(MakeStart());
+        if (!StartFromSave())
+            game.StartGame(MakeStart());
+        else
+            untilTick = GameClock::Get().GetTick() + ticksAfterLoad;
         while (GameClock::Get().GetTick() < untilTick)
             game.Update();
         game.GetDrawing().SetScene(&view);
@@ -75,7 +88,7 @@ public:
     void AimCamera(Aim aim)
     {
         if (aim == Aim::Home)
-            view.LookAtHome(0);
+            LookAtFirstHome();
         else
             view.LookAtWholeGalaxy();
         for (int frame = 0; frame < warmUpFrames; ++frame)
@@ -95,6 +108,23 @@ public:
         cameras.ClearSceneLists();
     }
 
+    /// What the camera sees of the game in one collection: the meshes and the icons.
+    struct SceneCounts
+    {
+        int meshes = 0;
+        int icons = 0;
+    };
+
+    SceneCounts CountScene()
+    {
+        CameraSystem& cameras = CameraSystem::Get();
+        cameras.UpdateScene(&game.GetGalaxy(), 0.0f);
+        const SceneEntityLists& lists = cameras.GetCameraInfo().GetSceneLists();
+        const SceneCounts counts{lists.meshes.GetCount(), lists.icons.GetCount()};
+        cameras.ClearSceneLists();
+        return counts;
+    }
+
     void CollectSceneAndOverlays()
     {
         graphics.BeginFrame();
@@ -111,6 +141,31 @@ public:
     GalaxyView& GetView() { return view; }
 
 private:
+    /// The home of the first slot's player, or of the next one that has a home: by the late game some have lost theirs.
+    bool LookAtFirstHome()
+    {
+        for (int slot = 0; slot < normalPlayerCount; ++slot)
+            if (view.LookAtHome(slot))
+                return true;
+        return false;
+    }
+
+    /// The saved game that VELK_LATE_GAME_SAVE names, copied into the user's saves and loaded; false without one.
+    bool StartFromSave()
+    {
+        const char* path = std::getenv("VELK_LATE_GAME_SAVE");
+        if (!path || !*path)
+            return false;
+        const std::filesystem::path save(path);
+        // The engine's paths may separate their folders by backslashes, which only its file layer maps.
+        std::u16string saves(Directories::Get().GetDirectory(Directory::SaveSinglePlayer).View());
+        std::ranges::replace(saves, u'\\', u'/');
+        std::filesystem::copy_file(save, std::filesystem::path(saves) / save.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return game.StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer,
+                               .savedGameName = DynamicString(save.stem().u16string())});
+    }
+
     static GameStart MakeStart()
     {
         GameStart start{.seed = 5};
@@ -133,7 +188,8 @@ private:
     PresentationSystems systems{{.userDataFolder = userFolder.GetPath().u16string()}};
     HeadlessGraphicsDevice graphics;
     ScriptedWindow window;
-    Game game;
+    PresentationSaves presentationSaves; ///< The view's parts of a saved game.
+    Game game{nullptr, nullptr, &presentationSaves};
     GalaxyView view{game};
 };
 

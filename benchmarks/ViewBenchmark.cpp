@@ -36,6 +36,9 @@ void Measure(benchmark::State& state, Step step)
     for ([[maybe_unused]] const auto iteration : state)
         step(game);
     state.counters["allocations"] = double(allocations.GetCount());
+    const LateGame::SceneCounts seen = game.CountScene();
+    state.counters["meshes"] = seen.meshes;
+    state.counters["icons"] = seen.icons;
     state.SetLabel(Aim(state.range(0)) == Aim::Home ? "close to a home" : "over the whole galaxy");
 }
 
