@@ -123,6 +123,15 @@ TEST_F(UserInputActionInfoCardTest, TheStateRowsShowWhatTheToggleWouldChange)
         << "Shift inverts what a turn of the wheel does";
     ReleaseKey(Key::LeftShift);
 
+    // The screenshot mode is on while the overlays are hidden; the title shows the top bar button's icon of now.
+    const std::vector<std::string> shown = ShowActionCard(CameraToggleScreenShotMode);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "title Screenshot Mode");
+    EXPECT_EQ(shown[2], "row IDS_INFOCARD_SCREENSHOTMODESTATUSSTRING [off]");
+    Settings::Get().ToggleOverlaySettings();
+    EXPECT_EQ(ShowActionCard(CameraToggleScreenShotMode)[2], "row IDS_INFOCARD_SCREENSHOTMODESTATUSSTRING [on]");
+    Settings::Get().ToggleOverlaySettings();
+
     // The instant zooms' keys, from the default bindings.
     EXPECT_EQ(ShowActionCard(CameraZoomIn),
               (std::vector<std::string>{"row IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT0 [F5]",
