@@ -57,8 +57,13 @@ public:
     /// its brushes for the developer overlay while its switches are on.
     void BeginPainterSection(File* dump);
 
-    /// A game with a local player has started: the scene places its camera.
-    void OnGameStarted() { scene->OnGameStarted(galaxy); }
+    /// A game with a local player has started: the interface chooses the first selection, and the scene places its
+    /// camera.
+    void OnGameStarted(bool isNewGame)
+    {
+        userInterface->OnGameStarted(galaxy, isNewGame);
+        scene->OnGameStarted(galaxy);
+    }
 
     /// A tick begins: the drawing interpolates from here.
     void OnTickStarted() { tickTimer.Start(); }

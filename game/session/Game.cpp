@@ -219,7 +219,7 @@ bool Game::StartGame(const GameStart& start)
     isGameRunning = true;
     if (LocalPlayer::Get().HasPlayer())
     {
-        drawing.OnGameStarted();
+        drawing.OnGameStarted(isNewGame);
         syncMonitor.OpenLog();
     }
     if (isNewGame && galaxy.GetSetup().tutorialType == -1)

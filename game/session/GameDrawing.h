@@ -136,6 +136,9 @@ public:
 
     /// The local player's brush for selection boxes; null for none.
     virtual const Brush* GetSelectionBoxBrush() const { return nullptr; }
+
+    /// A game with a local player has started, before the scene places its camera: the HUD starts afresh.
+    virtual void OnGameStarted(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
 };
 
 /// The developers' page of the brushes that the 2D drawing rendered, and of those under the cursor. The painter fills

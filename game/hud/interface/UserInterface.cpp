@@ -144,6 +144,11 @@ void UserInterface::SetHost(const CameraControlHost* newHost)
     host = newHost ? newHost : &inertHost;
 }
 
+void UserInterface::OnGameStarted(Galaxy& /*startedGalaxy*/, bool /*isNewGame*/)
+{
+    hud->ResetForNewGame();
+}
+
 // The frame.
 
 void UserInterface::Update()

@@ -79,6 +79,7 @@ public:
     void Update() override;
     void Render() override;
     bool RelaysMouseButtons() const override { return true; }
+    void OnGameStarted(Galaxy& galaxy, bool isNewGame) override;
 
     void OnCursorDown(Point cursor, CursorButton button) override;
     void OnCursorUp(Point cursor, CursorButton button) override;

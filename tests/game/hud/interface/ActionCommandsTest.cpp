@@ -35,6 +35,7 @@
 #include "game/screens/npc/NPCScreen.h"
 #include "game/screens/players/PlayerScreen.h"
 #include "game/screens/research/ResearchScreen.h"
+#include "game/session/GameSaves.h"
 #include "game/session/events/GameEvent.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/ships/IFrigate.h"
@@ -712,6 +713,19 @@ TEST_F(ScreenActionsTest, TheEscapeMenuHoldsAGameAloneButNotANetworkGameWhichIts
     hud.CloseScreens(true);
     network.state = ClientConnectionState::Disconnected;
     EXPECT_FALSE(GetGame().GetLockstep().AreTicksHeld());
+}
+
+TEST_F(ScreenActionsTest, AGameThatStartsClosesTheScreensAndEmptiesTheChat)
+{
+    ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Screens", false));
+    hud.OpenResearchScreen(ResearchField::Fleet);
+    hud.GetChatWindow()->AddMessage(u"hello", NamedColor::White);
+    hud.GetChatWindow()->OpenTextEntry();
+
+    ASSERT_TRUE(LoadSavedGame(u"Screens"));
+    EXPECT_TRUE(GetOpenScreens().empty());
+    EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
+    EXPECT_FALSE(hud.GetChatWindow()->IsTextEntryOpen());
 }
 
 TEST_F(ScreenActionsTest, WhileTheChatsEntryIsOpenKeysTypeAndOnlyTheWayOutActs)
