@@ -142,11 +142,6 @@ void AddSquadRow(const UserInputActionInfoCardContext& context, const InfoCardSt
         {ownerName, MakeInfoCardPercentItem(ratio, HUDColor::Get().GetHullColor(ratio, context.alpha))});
 }
 
-bool IsUpgradeProgressShown(const InfoCardEnvironment& environment)
-{
-    return environment.arePendingValuesShown;
-}
-
 /// The planet's modules of the slot type, finished or not.
 EntityList CollectModulesOfSlotType(const IPlanet& planet, PlanetUpgradeSlotType slotType)
 {
@@ -315,7 +310,7 @@ void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& conte
                                 {MakeInfoCardNumberItem("%d", level + 1, GetInfoCardHighlightColor(context.layout))});
     layout.AddCategoryGap();
 
-    const int queued = ship->GetQueuedPurchasedLevels(IsUpgradeProgressShown(GetEnvironment(context)));
+    const int queued = ship->GetQueuedPurchasedLevels(GetEnvironment(context).arePendingValuesShown);
     if (queued > 0)
     {
         AddInfoCardStringRowInWhite(
@@ -376,7 +371,7 @@ void AddPlanetUpgradePathRows(const UserInputActionInfoCardContext& context)
     const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
     if (planet)
     {
-        const bool includePending = IsUpgradeProgressShown(GetEnvironment(context));
+        const bool includePending = GetEnvironment(context).arePendingValuesShown;
         for (int type = 0; type < int(PlanetUpgradePathType::Count); ++type)
         {
             const PlanetUpgradePath& path = planet->GetUpgrade().GetPath(PlanetUpgradePathType(type));
