@@ -17,6 +17,7 @@
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
 #include "game/view/colors/HUDColor.h"
+#include "game/view/overlays/OrderLines.h"
 
 #include <array>
 

@@ -23,7 +23,6 @@
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/fleets/IFleetMember.h"
@@ -1059,17 +1058,6 @@ bool CanRouteThroughHostiles(Entity& entity)
     const EntityDef& definition = entity.GetDefinition();
     return !(entity.Answers(EntityInterface::ICargoShip) && definition.GetEntityType() == EntityType::Frigate &&
              static_cast<const FrigateDef&>(definition).cargoShip.IsCargoShip());
-}
-
-bool CanLocalPlayerSeeOrders(Entity& entity)
-{
-    const Galaxy* galaxy = entity.GetGalaxy();
-    if (!galaxy || !entity.GetIOrder())
-        return false;
-    const int ownerIndex = PlayerIndexOf(entity);
-    const int localIndex = LocalPlayer::Get().GetIndex();
-    return ownerIndex == localIndex || (ownerIndex != -1 && localIndex != -1 &&
-                                        galaxy->GetPlayerSystem().HasMutualTradeAlliance(ownerIndex, localIndex));
 }
 
 Vector3 GetGravityWellExitOffsetForOrder(Entity& orbitBody, const IMove::MoveSegment& segment,

@@ -243,9 +243,6 @@ bool InvolvesEntity(const IMove::MoveSegment& segment, const Entity& entity);
 /// gravity wells where there is another way.
 bool CanRouteThroughHostiles(Entity& entity);
 
-/// Whether the local player may see the entity's orders: its own, and those of a trade ally of both sides.
-bool CanLocalPlayerSeeOrders(Entity& entity);
-
 /// The offset from the orbit body of the point where the order preview shows the leg's owner leaving the gravity
 /// well, from `position`, toward the leg's hyperspace target.
 Vector3 GetGravityWellExitOffsetForOrder(Entity& orbitBody, const IMove::MoveSegment& segment,

@@ -12,7 +12,9 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
@@ -79,6 +81,17 @@ bool IsAbilityUsedInPlace(Entity& entity, const IOrder::OrderSegment& segment)
 }
 
 } // namespace
+
+bool CanLocalPlayerSeeOrders(Entity& entity)
+{
+    const Galaxy* galaxy = entity.GetGalaxy();
+    if (!galaxy || !entity.GetIOrder())
+        return false;
+    const int ownerIndex = GetOwnerPlayerIndex(&entity);
+    const int localIndex = LocalPlayer::Get().GetIndex();
+    return ownerIndex == localIndex || (ownerIndex != -1 && localIndex != -1 &&
+                                        galaxy->GetPlayerSystem().HasMutualTradeAlliance(ownerIndex, localIndex));
+}
 
 OrderLines::OrderLines(Galaxy& galaxy, CameraInfo& camera, WorldLines& lines, const OverlayInterface& ui, LegList& legs)
     : galaxy(galaxy), camera(camera), lines(lines), ui(ui), legs(legs)

@@ -15,6 +15,9 @@ struct GalaxyPosition;
 struct ModeTarget;
 struct WorldLineColors;
 
+/// Whether the local player may see the entity's orders: its own, and those of a trade ally of both sides.
+bool CanLocalPlayerSeeOrders(Entity& entity);
+
 /// The world overlays that consist of lines: the travel lines of a unit's queued orders, the preview of the order
 /// that the player is giving, and the route that such an order would take through the galaxy.
 class OrderLines
