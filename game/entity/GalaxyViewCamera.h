@@ -55,6 +55,9 @@ public:
     /// The side in pixels of a sphere of the radius at the end of the vector.
     virtual int GetProjectedSize(const Vector3& fromCamera, float radius) const = 0;
 
+    /// The player through whose eyes the view shows the galaxy; -1 for nobody.
+    virtual int GetViewerIndex() const { return -1; }
+
     /// Whether a front-end screen is open or waiting to open over the view.
     virtual bool IsAnyScreenOpen() const { return false; }
 

@@ -17,6 +17,7 @@ public:
     int GetIndex() const override { return 0; }
     int GetFrame() const override { return frame; }
     bool IsActive() const override { return true; }
+    int GetViewerIndex() const override { return viewerIndex; }
     const GalaxyPosition& GetPosition() const override { return position; }
     const Matrix33& GetRotation() const override { return rotation; }
     bool ProjectToScreen(const Vector3&, Point&, float&) const override { return false; }
@@ -42,6 +43,7 @@ public:
     Matrix33 rotation;
     Size iconSize;
     Point fleetIconOffset;
+    int viewerIndex = -1;
     bool meshHidden = false; ///< For every orbit body.
     bool showsDebris = true;
     bool showsCargoShipIcons = true;

@@ -7,7 +7,6 @@
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
 
 namespace Velk
 {
@@ -31,8 +30,8 @@ void Fleet::PlaceIcon(GalaxyViewCamera& camera, Point /*screenPoint*/, float val
     if (!leader)
         return;
     const IPlayerOwned* owned = leader->GetIPlayerOwned();
-    const LocalPlayer& local = LocalPlayer::Get();
-    const bool isLocal = owned && local.HasPlayer() && owned->GetPlayerIndex() == local.GetIndex();
+    const int viewer = camera.GetViewerIndex();
+    const bool isLocal = owned && viewer != -1 && owned->GetPlayerIndex() == viewer;
     if (!isLocal && !DebugSwitches::Get().allEntitiesVisible)
         return;
 

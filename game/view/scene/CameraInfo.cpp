@@ -15,6 +15,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/pipclouds/IPipCloud.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/stars/IStar.h"
@@ -291,6 +292,11 @@ bool CameraInfo::IsStarMeshCulled(Entity& star) const
 {
     IStar* starPart = star.GetIStar();
     return starPart && starPart->IsMeshCulled(*this);
+}
+
+int CameraInfo::GetViewerIndex() const
+{
+    return LocalPlayer::Get().GetIndex();
 }
 
 bool CameraInfo::ShowsDebris() const

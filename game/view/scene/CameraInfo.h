@@ -81,6 +81,7 @@ public:
     bool IsAnyScreenOpen() const override;
     bool IsMeshHiddenInView(Entity& orbitBody) const override;
     bool IsStarMeshCulled(Entity& star) const override;
+    int GetViewerIndex() const override;
     bool ShowsDebris() const override;
     bool ShowsCargoShipIcons() const override;
     Size GetMainViewIconSize(MainViewIconKind kind) const override;

@@ -167,7 +167,7 @@ TEST_F(ShipEntitiesTest, AFleetsIconSitsBesideItsLeaderForTheLocalPlayer)
     icon.PlaceIcon(camera, {}, 1.0f);
     EXPECT_TRUE(camera.overlay.empty()) << "no local player";
 
-    LocalPlayer::Get().SetIndex(0);
+    camera.viewerIndex = 0;
     icon.PlaceIcon(camera, {}, 1.0f);
     ASSERT_EQ(camera.overlay.size(), 1u);
     EXPECT_EQ(camera.overlay[0].entity, &fleet);
@@ -179,7 +179,7 @@ TEST_F(ShipEntitiesTest, AFleetsIconSitsBesideItsLeaderForTheLocalPlayer)
     EXPECT_EQ(camera.overlay.size(), 1u) << "the leader was not placed in this frame";
 
     leader.screenFrame = StillCamera::frame;
-    LocalPlayer::Get().SetIndex(1);
+    camera.viewerIndex = 1;
     icon.PlaceIcon(camera, {}, 1.0f);
     EXPECT_EQ(camera.overlay.size(), 1u) << "another player's fleet";
     DebugSwitches::Get().allEntitiesVisible = true;
