@@ -5,7 +5,6 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
-#include "game/rules/LocalPlayer.h"
 
 namespace Velk
 {
@@ -24,13 +23,12 @@ void IPlayerOwned::SetPlayerIndex(int newIndex, int cause)
     galaxy->GetListener().OnOwnerChanged(owner);
 }
 
-int IPlayerOwned::GetVisiblePlayerIndex() const
+int IPlayerOwned::GetVisiblePlayerIndex(int viewerIndex) const
 {
     const Galaxy* galaxy = owner.GetGalaxy();
     if (!galaxy || galaxy->GetSensorSystem().IsFullVisibilityActive())
         return playerIndex;
-    const LocalPlayer& local = LocalPlayer::Get();
-    return local.HasPlayer() ? GetPlayerIndexSeenBy(local.GetIndex()) : -1;
+    return viewerIndex != -1 ? GetPlayerIndexSeenBy(viewerIndex) : -1;
 }
 
 Entity* IPlayerOwned::GetPlayer() const

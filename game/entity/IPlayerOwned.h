@@ -30,9 +30,9 @@ public:
     /// The owner as that viewer knows it.
     virtual int GetPlayerIndexSeenBy(int /*viewerIndex*/) const { return playerIndex; }
 
-    /// The owner as the local player is shown it: the true one outside a galaxy and while everything is visible,
-    /// else none without a local player, else the one that the local player knows.
-    int GetVisiblePlayerIndex() const;
+    /// The owner as the viewer, a player or -1 for nobody, is shown it: the true one outside a galaxy and while
+    /// everything is visible, else none for nobody, else the one that the viewer knows.
+    int GetVisiblePlayerIndex(int viewerIndex) const;
 
     /// The entity's own reactions to a new owner: what it carries follows it.
     virtual void OnPlayerIndexChanged(int /*oldIndex*/, int /*cause*/) {}

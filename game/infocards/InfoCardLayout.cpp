@@ -15,6 +15,7 @@
 #include "game/infocards/InfoCardEnvironment.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/view/colors/HUDColor.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ constexpr int titleIconLayer = 11;
 bool IsOwnerShownInTitle(Entity& entity)
 {
     const IPlayerOwned* owned = entity.GetIPlayerOwned();
-    return owned && owned->GetVisiblePlayerIndex() != -1 && ShouldDrawEntityThemeIcon(entity);
+    return owned && owned->GetVisiblePlayerIndex(LocalPlayer::Get().GetIndex()) != -1 &&
+           ShouldDrawEntityThemeIcon(entity);
 }
 
 /// The entity's icon with its bars and badges, in one record of the titles' layer.
@@ -259,7 +261,7 @@ void AddEntityInfoCardTitle(Entity& entity, InfoCardLayout& layout, StringView n
 
     if (IsOwnerShownInTitle(entity))
     {
-        const int owner = entity.GetIPlayerOwned()->GetVisiblePlayerIndex();
+        const int owner = entity.GetIPlayerOwned()->GetVisiblePlayerIndex(LocalPlayer::Get().GetIndex());
         const PlayerSystem& players = layout.environment.players;
         Entity* player = players.FindPlayer(owner);
         const StringView ownerName = player ? player->GetIPlayer()->GetName() : StringView();

@@ -13,6 +13,7 @@
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/planets/upgrades/PlanetUpgradePath.h"
 #include "game/planets/upgrades/PlanetUpgradePathStageDef.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/view/colors/HUDColor.h"
 
 #include <algorithm>
@@ -85,7 +86,8 @@ void BuildPlanetUpgradeInfoCard(const PlanetUpgradeInfoCardContext& context)
     AddPlanetUpgradeCostRow(path, context);
     AddPlanetUpgradeBuildTimeRow(path, context);
     const IPlayerOwned* owned = context.planet.GetIPlayerOwned();
-    AddPlanetUpgradePathValueRows(path, context, owned ? owned->GetVisiblePlayerIndex() : -1);
+    AddPlanetUpgradePathValueRows(path, context,
+                                  owned ? owned->GetVisiblePlayerIndex(LocalPlayer::Get().GetIndex()) : -1);
     context.layout.AddCategoryGap();
 }
 

@@ -438,7 +438,7 @@ std::optional<EntityThemeIcon> GetEntityPlayerThemeIcon(Entity& entity, PlayerTh
     if (!galaxy)
         return std::nullopt;
     const IPlayerOwned* owned = entity.GetIPlayerOwned();
-    const int owner = owned ? owned->GetVisiblePlayerIndex() : -1;
+    const int owner = owned ? owned->GetVisiblePlayerIndex(GetLocalPlayerIndex()) : -1;
     if (owner != -1)
     {
         Entity* player = galaxy->GetPlayerSystem().FindPlayer(owner);
@@ -468,7 +468,7 @@ bool ShouldDrawEntityThemeIcon(Entity& entity)
     if (!entity.GetIPlanet())
         return true;
     const IPlayerOwned* owned = entity.GetIPlayerOwned();
-    return owned && owned->GetVisiblePlayerIndex() != -1;
+    return owned && owned->GetVisiblePlayerIndex(GetLocalPlayerIndex()) != -1;
 }
 
 void DrawEntityThemeIcon(LayeredItem& record, const Rectangle& area, Entity& entity, float alpha)

@@ -462,7 +462,7 @@ void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, int requ
         return;
     }
     const IPlayerOwned* owned = gravityWell ? gravityWell->GetIPlayerOwned() : nullptr;
-    const int owner = owned ? owned->GetVisiblePlayerIndex() : -1;
+    const int owner = owned ? owned->GetVisiblePlayerIndex(localPlayer) : -1;
     Entity* player = gravityWell ? gravityWell->GetGalaxy()->GetPlayerSystem().GetNormalPlayer(localPlayer) : nullptr;
     if (owner == -1 || !player)
     {

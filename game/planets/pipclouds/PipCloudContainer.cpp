@@ -88,7 +88,7 @@ PipCloudType ChoosePipCloudType(Entity* entity, bool requireNormalSpace, const P
         return PipCloudType::Invalid;
     const IPlayerOwned* owned = entity->GetIPlayerOwned();
     const int localIndex = LocalPlayer::Get().GetIndex();
-    const int seenOwner = owned ? owned->GetVisiblePlayerIndex() : -1;
+    const int seenOwner = owned ? owned->GetVisiblePlayerIndex(localIndex) : -1;
     if (seenOwner == -1)
         return PipCloudType::Invalid;
     const bool isOwn = seenOwner == localIndex;

@@ -8,6 +8,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ bool AreTeamColorsShown()
 int GetVisibleOwner(const Entity* entity)
 {
     const IPlayerOwned* owned = entity ? const_cast<Entity*>(entity)->GetIPlayerOwned() : nullptr;
-    return owned ? owned->GetVisiblePlayerIndex() : -1;
+    return owned ? owned->GetVisiblePlayerIndex(LocalPlayer::Get().GetIndex()) : -1;
 }
 
 } // namespace

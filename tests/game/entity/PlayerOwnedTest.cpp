@@ -8,7 +8,6 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/TestNodes.h"
@@ -131,7 +130,7 @@ TEST_F(PlayerOwnedTest, TheOwnersPlayerComesFromTheGalaxysPlayerTableAndAnIndexB
     EXPECT_EQ(loaded->GetPlayer(), nullptr);
 }
 
-TEST_F(PlayerOwnedTest, TheLocalPlayerIsShownAPlanetsOwnerAsLastSeenUnlessEverythingIsVisible)
+TEST_F(PlayerOwnedTest, TheViewerIsShownAPlanetsOwnerAsLastSeenUnlessEverythingIsVisible)
 {
     Entity& planet = Create("PlanetTerran");
     Entity* const unknownPlayers[3] = {};
@@ -144,27 +143,25 @@ TEST_F(PlayerOwnedTest, TheLocalPlayerIsShownAPlanetsOwnerAsLastSeenUnlessEveryt
 
     struct Case
     {
-        int localPlayer;
+        int viewer;
         bool seesEverything;
         int planetShown; ///< The owner last seen by player 0 is none.
     };
-    for (const Case& test :
-         {Case{0, false, -1}, Case{0, true, 2}, Case{LocalPlayer::none, false, -1}, Case{LocalPlayer::none, true, 2}})
+    for (const Case& test : {Case{0, false, -1}, Case{0, true, 2}, Case{-1, false, -1}, Case{-1, true, 2}})
     {
-        LocalPlayer::Get().SetIndex(test.localPlayer);
         DebugSwitches::Get().allEntitiesVisible = test.seesEverything;
         EXPECT_EQ(owned.GetPlayerIndex(), 2);
-        EXPECT_EQ(owned.GetVisiblePlayerIndex(), test.planetShown) << test.localPlayer << " " << test.seesEverything;
-        EXPECT_EQ(ship.GetVisiblePlayerIndex(), test.localPlayer == 0 || test.seesEverything ? 4 : -1);
+        EXPECT_EQ(owned.GetVisiblePlayerIndex(test.viewer), test.planetShown)
+            << test.viewer << " " << test.seesEverything;
+        EXPECT_EQ(ship.GetVisiblePlayerIndex(test.viewer), test.viewer == 0 || test.seesEverything ? 4 : -1);
     }
-    LocalPlayer::Get().SetIndex(LocalPlayer::none);
     DebugSwitches::Get().allEntitiesVisible = false;
 
     // Outside a galaxy the owner is the true one.
     EXPECT_EQ(EntitySystem::Get()
                   .ResolveDefName(EntityDefName(u"PlanetTerran"), 3)
                   ->GetIPlayerOwned()
-                  ->GetVisiblePlayerIndex(),
+                  ->GetVisiblePlayerIndex(0),
               3);
 }
 
