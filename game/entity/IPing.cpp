@@ -13,7 +13,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 namespace Velk
@@ -47,8 +47,8 @@ void IPing::Ping(Entity* pinger, bool notify)
         return;
     if (notify)
     {
-        const LocalPlayer& local = LocalPlayer::Get();
-        Entity* watcher = local.HasPlayer() ? galaxy->GetPlayerSystem().FindPlayer(local.GetIndex()) : nullptr;
+        const GalaxyViewer& viewer = galaxy->GetViewer();
+        Entity* watcher = viewer.HasPlayer() ? galaxy->GetPlayerSystem().FindPlayer(viewer.GetPlayerIndex()) : nullptr;
         if (watcher && watcher != pinger)
             galaxy->GetListener().TellOfPing(pinger, ChooseNotice(*watcher));
     }

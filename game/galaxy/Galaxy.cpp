@@ -219,6 +219,7 @@ void Galaxy::SetPresentation(const GalaxyPresentation& newPresentation)
 {
     presentation = newPresentation;
     StandInFor(presentation.listener, inertListener);
+    StandInFor(presentation.viewer, inertViewer);
     StandInFor(presentation.shipNotices, inertShipNotices);
     StandInFor(presentation.gameEventLog, inertGameEventLog);
     StandInFor(presentation.soundPlayer, inertSoundPlayer);
@@ -813,6 +814,13 @@ void Galaxy::ReadEntities(Fields& fields)
         }
     }
     FlushAddedEntities();
+}
+
+const GalaxyViewer& GetViewerOf(const Entity& entity)
+{
+    static const GalaxyViewer nobody;
+    const Galaxy* galaxy = entity.GetGalaxy();
+    return galaxy ? galaxy->GetViewer() : nobody;
 }
 
 } // namespace Velk

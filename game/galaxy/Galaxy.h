@@ -13,6 +13,7 @@
 #include "game/galaxy/GalaxyPresentation.h"
 #include "game/galaxy/GalaxyTick.h"
 #include "game/galaxy/SkyboxOverride.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/events/GameEventLog.h"
 #include "game/rules/records/GameEventType.h"
 #include "game/rules/records/GameSpeed.h"
@@ -157,6 +158,7 @@ public:
     const GalaxyPresentation& GetPresentation() const { return presentation; }
 
     GalaxyListener& GetListener() const { return *presentation.listener; }
+    const GalaxyViewer& GetViewer() const { return *presentation.viewer; }
 
     /// Borrowed; null for the galaxy's player system, which answers it unless another is set.
     void SetCombatPlayers(CombatPlayers* players);
@@ -421,6 +423,7 @@ private:
     ShipNotices inertShipNotices;
     GameEventLog inertGameEventLog;
     GalaxyListener inertListener;
+    GalaxyViewer inertViewer;
     EntitySoundPlayer inertSoundPlayer;
     SkyboxOverride ownSkyboxOverride;
     SkyboxCatalog inertSkyboxCatalog;
@@ -429,6 +432,9 @@ private:
     EntityEffects inertEntityEffects;
     GalaxyPresentation presentation; ///< Every hook set: the inert ones stand for those not given.
 };
+
+/// The viewer of the entity's galaxy; nobody watches an entity outside a galaxy.
+const GalaxyViewer& GetViewerOf(const Entity& entity);
 
 /// Sets one hook of the galaxy's presentation, null for the inert one, and keeps the others.
 template<typename Hook>

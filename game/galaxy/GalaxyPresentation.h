@@ -7,6 +7,7 @@ class BuffEffectPlayer;
 class EntityEffects;
 class EntitySoundPlayer;
 class GalaxyListener;
+class GalaxyViewer;
 class GameEventLog;
 class ShipNotices;
 class SkyboxCatalog;
@@ -18,7 +19,8 @@ class WeaponEffectPlayer;
 struct GalaxyPresentation
 {
     GalaxyListener* listener = nullptr;
-    ShipNotices* shipNotices = nullptr; ///< Ships tell the local player through it.
+    const GalaxyViewer* viewer = nullptr; ///< To whom the galaxy's notices go, and whose knowledge the view shows.
+    ShipNotices* shipNotices = nullptr;   ///< Ships tell the local player through it.
     GameEventLog* gameEventLog = nullptr;
     EntitySoundPlayer* soundPlayer = nullptr; ///< It plays the entities' moving sounds.
 

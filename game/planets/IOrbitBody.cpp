@@ -23,7 +23,7 @@
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/movement/AxisSweep.h"
 #include "game/units/movement/ICollidable.h"
 #include "game/units/movement/IMove.h"
@@ -311,7 +311,8 @@ void IOrbitBody::DrawCollisionBubbles(const DebugFigureView& view)
 
 const PlayerOrbitBodyInfo* IOrbitBody::GetLocalPlayerInfo() const
 {
-    return LocalPlayer::Get().HasPlayer() ? GetPlayerInfo(LocalPlayer::Get().GetIndex()) : nullptr;
+    const GalaxyViewer& viewer = GetViewerOf(owner);
+    return viewer.HasPlayer() ? GetPlayerInfo(viewer.GetPlayerIndex()) : nullptr;
 }
 
 bool IOrbitBody::IsExploredBy(int playerIndex) const
@@ -323,9 +324,9 @@ bool IOrbitBody::IsExploredBy(int playerIndex) const
 bool IOrbitBody::IsExploredByLocalPlayer() const
 {
     const Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || galaxy->GetSensorSystem().IsFullVisibilityActive() || !LocalPlayer::Get().HasPlayer())
+    if (!galaxy || galaxy->GetSensorSystem().IsFullVisibilityActive() || !galaxy->GetViewer().HasPlayer())
         return true;
-    return IsExploredBy(LocalPlayer::Get().GetIndex());
+    return IsExploredBy(galaxy->GetViewer().GetPlayerIndex());
 }
 
 void IOrbitBody::GetNeighbourPlanets(EntityList& out, EntityList* seen, const IsPlanetValid& filter) const

@@ -84,14 +84,14 @@ public:
     PlayerOrbitBodyInfo* GetPlayerInfo(int playerIndex) { return playerOrbitBodyInfo.Find(playerIndex); }
     const PlayerOrbitBodyInfo* GetPlayerInfo(int playerIndex) const { return playerOrbitBodyInfo.Find(playerIndex); }
 
-    /// The local player's, for what is shown; null without a local player.
+    /// The local player's, for what is shown: that of the galaxy's viewer; null while nobody watches.
     const PlayerOrbitBodyInfo* GetLocalPlayerInfo() const;
 
     /// Whether the player knows the body.
     bool IsExploredBy(int playerIndex) const;
 
-    /// For what is shown: true outside a galaxy, while the sensors reveal everything and without a local player, else
-    /// whether the local player knows it.
+    /// For what is shown: true outside a galaxy, while the sensors reveal everything and while nobody watches the
+    /// galaxy, else whether its viewer, the local player, knows it.
     bool IsExploredByLocalPlayer() const;
 
     /// When the filter's player knows this body: each other end of its connections, in order, joins `seen` (when

@@ -43,8 +43,8 @@
 #include "game/player/research/IResearchSubjectDefinition.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/cargo/ICargoShip.h"
@@ -275,11 +275,10 @@ int IPlanet::CalcJumpDistance(Entity* from, int playerIndex, Entity& to) const
 
 void IPlanet::TellOfOwnerChange(int oldOwner, int reason)
 {
-    const LocalPlayer& localPlayer = LocalPlayer::Get();
     Galaxy* galaxy = owner.GetGalaxy();
-    if (!localPlayer.HasPlayer() || !galaxy)
+    if (!galaxy || !galaxy->GetViewer().HasPlayer())
         return;
-    const int local = localPlayer.GetIndex();
+    const int local = galaxy->GetViewer().GetPlayerIndex();
     const PlayerSystem& players = galaxy->GetPlayerSystem();
     if (oldOwner == local)
     {
@@ -622,9 +621,9 @@ void IPlanet::UpdateCultureLoss(float dt, PlanetNotices& notices)
         return;
     owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToCulture);
 
-    const int local = LocalPlayer::Get().GetIndex();
+    const int local = GetViewerOf(owner).GetPlayerIndex();
     const IOrbitBody* body = owner.GetIOrbitBody();
-    if (!body || local == LocalPlayer::none)
+    if (!body || local == GalaxyViewer::none)
         return;
     for (Entity* lane : body->GetPhaseLaneConnections())
     {
@@ -646,7 +645,7 @@ void IPlanet::UpdateCultureLoss(float dt, PlanetNotices& notices)
 
 bool IPlanet::IsLocalPlayers() const
 {
-    return LocalPlayer::Get().HasPlayer() && GetOwnerIndex() == LocalPlayer::Get().GetIndex();
+    return GetViewerOf(owner).IsPlayer(GetOwnerIndex());
 }
 
 float IPlanet::GetHealthRegenRate(const PlayerRelations& players) const
@@ -769,8 +768,8 @@ void IPlanet::CountBombingDamage(float healthDamage)
 
 void IPlanet::TellOfBombing(const PlayerRelations& players, PlanetNotices& notices)
 {
-    const LocalPlayer& localPlayer = LocalPlayer::Get();
-    if (!localPlayer.HasPlayer())
+    const GalaxyViewer& viewer = GetViewerOf(owner);
+    if (!viewer.HasPlayer())
         return;
     FixedString<512> text;
     if (IsLocalPlayers())
@@ -782,8 +781,8 @@ void IPlanet::TellOfBombing(const PlayerRelations& players, PlanetNotices& notic
     }
     Galaxy* galaxy = owner.GetGalaxy();
     const int ownerIndex = GetOwnerIndex();
-    if (!galaxy || !players.IsAtPeaceWith(localPlayer.GetIndex(), ownerIndex) ||
-        !galaxy->GetCombatPlayers().IsEntityDetected(localPlayer.GetIndex(), owner))
+    if (!galaxy || !players.IsAtPeaceWith(viewer.GetPlayerIndex(), ownerIndex) ||
+        !galaxy->GetCombatPlayers().IsEntityDetected(viewer.GetPlayerIndex(), owner))
         return;
     text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK"),
                             GetEntityName(owner));

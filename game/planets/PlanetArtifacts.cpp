@@ -12,7 +12,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/research/IResearchSubject.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 
 namespace Velk
 {
@@ -80,7 +80,7 @@ void PlanetArtifacts::Announce(int playerIndex, PlanetNotices& notices) const
         return;
     StringSystem& strings = StringSystem::Get();
     FixedString<512> text;
-    if (LocalPlayer::Get().HasPlayer() && playerIndex == LocalPlayer::Get().GetIndex())
+    if (GetViewerOf(planet).IsPlayer(playerIndex))
     {
         const auto& subject = static_cast<const ResearchSubjectDef&>(*definition).researchSubject;
         text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ARTIFACTDISCOVERED"),

@@ -12,7 +12,7 @@
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IFrigate.h"
@@ -39,16 +39,18 @@ enum class DisplayGroup
     CombatShip = 9,
 };
 
-int GetLocalIndex()
+/// The local player is the viewer of the entity's galaxy.
+int GetLocalIndex(Entity& entity)
 {
-    return LocalPlayer::Get().HasPlayer() ? LocalPlayer::Get().GetIndex() : IPlayer::noIndex;
+    static_assert(GalaxyViewer::none == IPlayer::noIndex);
+    return GetViewerOf(entity).GetPlayerIndex();
 }
 
 /// The local player's entity in the entity's galaxy; null without one.
 Entity* FindLocalPlayer(Entity& entity)
 {
     const Galaxy* galaxy = entity.GetGalaxy();
-    const int local = GetLocalIndex();
+    const int local = GetLocalIndex(entity);
     return galaxy && local != IPlayer::noIndex ? galaxy->GetPlayerSystem().FindPlayer(local) : nullptr;
 }
 
@@ -113,7 +115,7 @@ float GetTimeSinceLocalPlayerDetected(Entity& planet)
 
 int GetLocalPlayerEntityGroup(Entity& entity)
 {
-    const int local = GetLocalIndex();
+    const int local = GetLocalIndex(entity);
     if (local == IPlayer::noIndex)
         return int(DisplayGroup::None);
     if (entity.GetIOrbitBody())
@@ -135,7 +137,7 @@ bool ComparePlanetsForDisplay(Entity& a, Entity& b, bool byOwner)
     if (byOwner)
         return IsBefore(ownerA, ownerB, a, b);
 
-    const int local = GetLocalIndex();
+    const int local = GetLocalIndex(a);
     const bool isLocalA = local != IPlayer::noIndex && ownerA == local;
     const bool isLocalB = local != IPlayer::noIndex && ownerB == local;
     if (isLocalA && isLocalB)
@@ -157,7 +159,7 @@ bool ComparePlayerOwnedForDisplay(Entity& a, Entity& b)
     const int ownerB = GetOwnerPlayerIndex(&b);
     if (ownerA != ownerB)
     {
-        const int local = GetLocalIndex();
+        const int local = GetLocalIndex(a);
         if (local != IPlayer::noIndex && (ownerA == local || ownerB == local))
             return ownerA == local;
         if (Entity* localPlayer = FindLocalPlayer(a))

@@ -28,6 +28,7 @@ GameEventFocusAction OpenWindow(GameEventFocusActionType type, int playerIndex =
 void LocalPlayerNews::Install(Galaxy& galaxy)
 {
     SetPresentationHook(galaxy, &GalaxyPresentation::shipNotices, this);
+    SetPresentationHook<const GalaxyViewer>(galaxy, &GalaxyPresentation::viewer, &viewer);
     galaxy.GetPlanetSystem().SetNotices(this);
     galaxy.GetPlayerSystem().SetNotices(this);
     galaxy.GetPirateRaidSystem().SetNotices(this);
@@ -37,6 +38,7 @@ void LocalPlayerNews::Install(Galaxy& galaxy)
 void LocalPlayerNews::Uninstall(Galaxy& galaxy)
 {
     SetPresentationHook(galaxy, &GalaxyPresentation::shipNotices, nullptr);
+    SetPresentationHook<const GalaxyViewer>(galaxy, &GalaxyPresentation::viewer, nullptr);
     galaxy.GetPlanetSystem().SetNotices(nullptr);
     galaxy.GetPlayerSystem().SetNotices(nullptr);
     galaxy.GetPirateRaidSystem().SetNotices(nullptr);

@@ -4,6 +4,8 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/rules/GalaxyViewer.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/units/ships/ShipNotices.h"
 
 namespace Velk
@@ -13,9 +15,17 @@ class Achievements;
 class Galaxy;
 class GameEventSystem;
 
+/// The galaxy is watched by the seat of this program's user.
+class LocalPlayerViewer final : public GalaxyViewer
+{
+public:
+    int GetPlayerIndex() const override { return LocalPlayer::Get().GetIndex(); }
+};
+
 /// What the galaxy's features tell the local player: their news becomes game events, and a won game is judged for
-/// achievements. The game installs it on its galaxy; what these notices carry besides (taunts, pins, sounds, music,
-/// the chat and the interface's refreshes) belongs to the presentation, which derives from this class to add it.
+/// achievements. The game installs it on its galaxy, which the local player then watches; what these notices carry
+/// besides (taunts, pins, sounds, music, the chat and the interface's refreshes) belongs to the presentation, which
+/// derives from this class to add it.
 class LocalPlayerNews : public ShipNotices,
                         public PlanetNotices,
                         public EconomyNotices,
@@ -67,6 +77,7 @@ private:
     ShipNotices* interfaceNotices = &inertInterfaceNotices;
     PlanetNotices inertInterfacePlanetNotices;
     PlanetNotices* interfacePlanetNotices = &inertInterfacePlanetNotices;
+    LocalPlayerViewer viewer;
 };
 
 } // namespace Velk

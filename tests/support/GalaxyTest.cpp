@@ -58,6 +58,12 @@ GalaxyTest::~GalaxyTest()
     galaxy.reset();
 }
 
+void GalaxyTest::SetViewer(int playerIndex)
+{
+    viewer.playerIndex = playerIndex;
+    SetPresentationHook<const GalaxyViewer>(*galaxy, &GalaxyPresentation::viewer, &viewer);
+}
+
 Entity& GalaxyTest::Create(std::string_view definitionName)
 {
     FixedString<80> name;

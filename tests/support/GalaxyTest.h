@@ -27,6 +27,10 @@ protected:
 
     Galaxy& GetGalaxy() { return *galaxy; }
 
+    /// The player who watches the galaxy, to whom its notices go and whose knowledge it shows; `GalaxyViewer::none`,
+    /// as at first, for nobody.
+    void SetViewer(int playerIndex);
+
     /// As the game's start-up does: what a new game's generator needs beyond the definitions, from meshes and
     /// strings to the scenarios.
     static void LoadNewGameData();
@@ -58,8 +62,17 @@ protected:
     void ExpectSaveRuleHolds(ArchiveType type, int ticks, bool unbroken = true);
 
 private:
+    class FixedViewer final : public GalaxyViewer
+    {
+    public:
+        int GetPlayerIndex() const override { return playerIndex; }
+
+        int playerIndex = none;
+    };
+
     void DescribeSavedGame(Fields& fields);
 
+    FixedViewer viewer;
     std::unique_ptr<Galaxy> galaxy;
     int savedGames = 0;
 };

@@ -21,8 +21,8 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/records/TauntKind.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IBombPlanetDefinition.h"
@@ -189,12 +189,11 @@ void Mission_AttackPlanet::EnterAttackState()
     state = AttackPlanetState::Attack;
     attackStartTime = GetGameTime();
     Entity* target = GetTarget();
-    const LocalPlayer& local = LocalPlayer::Get();
-    const int ownerIndex = GetOwnerPlayerIndex(target);
-    if (ownerIndex == -1 || !local.HasPlayer() || ownerIndex != local.GetIndex() ||
+    Galaxy* galaxy = GetGalaxy();
+    if (!galaxy || !galaxy->GetViewer().IsPlayer(GetOwnerPlayerIndex(target)) ||
         GetRoster().GetCount() <= announcedRosterSize)
         return;
-    SendTauntFromPlayer(*GetGalaxy(), GetPlayerOwnerIndex(), TauntKind::HostileFleetEnrouteForAttack,
+    SendTauntFromPlayer(*galaxy, GetPlayerOwnerIndex(), TauntKind::HostileFleetEnrouteForAttack,
                         GetEntityName(*target));
 }
 
@@ -299,10 +298,8 @@ void Mission_AttackPlanet::OrderRetreat()
 
 void Mission_AttackPlanet::EndAllyRequest()
 {
-    const LocalPlayer& local = LocalPlayer::Get();
-    if (!IsAllyRequest(GetAttackType()) || !local.HasPlayer() || GetSourcePlayerIndex() != local.GetIndex())
-        return;
-    if (Galaxy* galaxy = GetGalaxy())
+    Galaxy* galaxy = GetGalaxy();
+    if (galaxy && IsAllyRequest(GetAttackType()) && galaxy->GetViewer().IsPlayer(GetSourcePlayerIndex()))
         SendTauntFromPlayer(*galaxy, GetPlayerOwnerIndex(), TauntKind::AllyRequestFinished);
 }
 

@@ -23,7 +23,7 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/records/TauntKind.h"
 #include "game/player/records/PerNormalPlayerArray.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFormationMember.h"
@@ -204,11 +204,10 @@ void Mission_AttackPlanet::AskAllyForHelp(TauntKind tauntKind)
 {
     Galaxy* galaxy = GetGalaxy();
     Entity* target = GetTarget();
-    const LocalPlayer& local = LocalPlayer::Get();
-    if (!galaxy || !target || !local.HasPlayer() || local.GetIndex() >= normalPlayerCount ||
-        local.GetIndex() == GetPlayerOwnerIndex())
+    const int viewer = galaxy ? galaxy->GetViewer().GetPlayerIndex() : GalaxyViewer::none;
+    if (!target || viewer == GalaxyViewer::none || viewer >= normalPlayerCount || viewer == GetPlayerOwnerIndex())
         return;
-    Entity* localPlayer = galaxy->GetPlayerSystem().FindPlayer(local.GetIndex());
+    Entity* localPlayer = galaxy->GetPlayerSystem().FindPlayer(viewer);
     IPlayer* player = FindPlayer();
     if (!localPlayer || !player ||
         !localPlayer->GetIPlayer()->GetAlliance().HasMutualAlliance(GetPlayerOwnerIndex(), AllianceType::PeaceTreaty,

@@ -11,7 +11,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/records/TauntKind.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IBombPlanet.h"
@@ -157,9 +157,7 @@ void Mission_Raid::RaidAtTarget(const EntityList& prey)
 void Mission_Raid::AnnounceArrival(Entity& raider)
 {
     state = RaidState::Attack;
-    const LocalPlayer& local = LocalPlayer::Get();
-    const int ownerIndex = GetOwnerPlayerIndex(GetTarget());
-    if (!local.HasPlayer() || ownerIndex == -1 || ownerIndex != local.GetIndex())
+    if (!GetGalaxy()->GetViewer().IsPlayer(GetOwnerPlayerIndex(GetTarget())))
         return;
     ShipNotices& notices = GetGalaxy()->GetShipNotices();
     if (GetPlayerOwnerIndex() != -1)

@@ -9,7 +9,7 @@
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/PlanetNotices.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -146,10 +146,10 @@ void CapitalShip::OnDeath(Entity* killer)
 
 void CapitalShip::TellOfLoss()
 {
-    const LocalPlayer& local = LocalPlayer::Get();
     Galaxy* galaxy = GetGalaxy();
-    if (!galaxy || !local.HasPlayer() || IsHyperspaceIllusion())
+    if (!galaxy || !galaxy->GetViewer().HasPlayer() || IsHyperspaceIllusion())
         return;
+    const int viewer = galaxy->GetViewer().GetPlayerIndex();
 
     StringSystem& strings = StringSystem::Get();
     Entity* orbitBody = GetOrbitBody();
@@ -159,7 +159,7 @@ void CapitalShip::TellOfLoss()
     ShipNotices& notices = galaxy->GetShipNotices();
     FixedString<lossTextCapacity> text;
 
-    if (GetPlayerIndex() == local.GetIndex())
+    if (GetPlayerIndex() == viewer)
     {
         FixedString<lossTextCapacity> details;
         text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPLOST"), GetName());
@@ -170,8 +170,7 @@ void CapitalShip::TellOfLoss()
     }
 
     const CombatPlayers& players = galaxy->GetCombatPlayers();
-    if (!players.IsAtPeaceWith(GetPlayerIndex(), local.GetIndex()) ||
-        !players.IsEntityDetected(local.GetIndex(), *this))
+    if (!players.IsAtPeaceWith(GetPlayerIndex(), viewer) || !players.IsEntityDetected(viewer, *this))
         return;
     text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ALLYCAPITALSHIPLOST"), GetName(), level, className);
     notices.RaiseGameEvent(GameEventType::AllyCapitalShipLost, text.View(), orbitBody);

@@ -15,7 +15,7 @@
 #include "game/planets/pipclouds/IPipCloudContainer.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 
 namespace Velk
 {
@@ -36,9 +36,9 @@ void PipCloudContainerSystem::Update()
     for (Entity* body : bodies)
         body->GetIOrbitBody()->GetPipCloudContainer().ClearPipClouds();
 
-    const int localIndex = LocalPlayer::Get().GetIndex();
+    const int localIndex = galaxy.GetViewer().GetPlayerIndex();
     const PlayerSystem& players = galaxy.GetPlayerSystem();
-    if (localIndex != LocalPlayer::none)
+    if (localIndex != GalaxyViewer::none)
         for (Entity* star : galaxy.GetEntities(EntityType::Star))
         {
             const IParent* system = star->GetIParent();

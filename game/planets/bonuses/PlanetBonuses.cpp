@@ -9,7 +9,7 @@
 #include "game/planets/PlanetNotices.h"
 #include "game/planets/bonuses/IPlanetBonus.h"
 #include "game/planets/bonuses/IPlanetBonusDefinition.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/records/PercentModifier.h"
 
 namespace Velk
@@ -60,8 +60,7 @@ int PlanetBonuses::GetIntBonusValue(PlanetIntBonusType kind, int explorationLeve
 bool PlanetBonuses::DiscoverBonuses(int level, PlanetNotices& notices) const
 {
     const IPlayerOwned* owned = planet.GetIPlayerOwned();
-    const bool isLocalPlayers =
-        owned && LocalPlayer::Get().HasPlayer() && owned->GetPlayerIndex() == LocalPlayer::Get().GetIndex();
+    const bool isLocalPlayers = owned && GetViewerOf(planet).IsPlayer(owned->GetPlayerIndex());
     bool discovered = false;
     for (Entity* entity : bonuses)
     {

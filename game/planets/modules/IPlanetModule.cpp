@@ -24,8 +24,8 @@
 #include "game/player/IPlayer.h"
 #include "game/player/alliance/PlayerAlliance.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IDamage.h"
@@ -81,14 +81,14 @@ Entity* IPlanetModule::GetOwnerPlayer() const
 
 bool IPlanetModule::IsOwnerFriendOfLocalPlayer() const
 {
-    const LocalPlayer& local = LocalPlayer::Get();
-    if (!local.HasPlayer())
+    const GalaxyViewer& viewer = GetViewerOf(owner);
+    if (!viewer.HasPlayer())
         return false;
-    if (GetOwnerPlayerIndex(&owner) == local.GetIndex())
+    if (viewer.IsPlayer(GetOwnerPlayerIndex(&owner)))
         return true;
     Entity* player = GetOwnerPlayer();
-    return player &&
-           player->GetIPlayer()->GetAlliance().GetIsAlliedToward(local.GetIndex(), AllianceType::CeaseFire, false);
+    return player && player->GetIPlayer()->GetAlliance().GetIsAlliedToward(viewer.GetPlayerIndex(),
+                                                                           AllianceType::CeaseFire, false);
 }
 
 bool IPlanetModule::IsFriendlyPlaceHolder() const
@@ -233,10 +233,9 @@ void IPlanetModule::AddConstructionProgress(float seconds)
 
 void IPlanetModule::AnnounceCompletion() const
 {
-    const LocalPlayer& local = LocalPlayer::Get();
     Galaxy* galaxy = owner.GetGalaxy();
     const IPlayerOwned* owned = owner.GetIPlayerOwned();
-    if (!galaxy || !owned || !local.HasPlayer() || owned->GetPlayerIndex() != local.GetIndex())
+    if (!galaxy || !owned || !galaxy->GetViewer().IsPlayer(owned->GetPlayerIndex()))
         return;
     StringSystem& strings = StringSystem::Get();
     FixedString<512> text;

@@ -42,8 +42,8 @@
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IDamage.h"
@@ -373,8 +373,7 @@ Entity* PlanetModules::BuildModule(const GalaxyPosition& position, Entity* resou
     }
     galaxy->GetTutorialEvents().NotifyEvent(GalaxyTutorialEventKind::ModulePlaced, name, GetOwnerIndex());
 
-    const LocalPlayer& local = LocalPlayer::Get();
-    const bool isLocalPlayers = local.HasPlayer() && GetOwnerIndex() == local.GetIndex();
+    const bool isLocalPlayers = galaxy->GetViewer().IsPlayer(GetOwnerIndex());
     if (const IMesh* mesh = entity->GetIMesh(); isLocalPlayers && mesh && mesh->GetMesh())
         mesh->GetMesh()->ReleaseRenderData();
     if (definition->roleType == PlanetModuleRoleType::Cannon && !isLocalPlayers)

@@ -12,7 +12,7 @@
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"
 #include "game/player/records/PerNormalPlayerArray.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/cargo/ICargoShip.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IHyperspace.h"
@@ -87,7 +87,7 @@ PipCloudType ChoosePipCloudType(Entity* entity, bool requireNormalSpace, const P
     if (const IDamage* damage = entity->GetIDamage(); damage && damage->IsDead())
         return PipCloudType::Invalid;
     const IPlayerOwned* owned = entity->GetIPlayerOwned();
-    const int localIndex = LocalPlayer::Get().GetIndex();
+    const int localIndex = GetViewerOf(*entity).GetPlayerIndex();
     const int seenOwner = owned ? owned->GetVisiblePlayerIndex(localIndex) : -1;
     if (seenOwner == -1)
         return PipCloudType::Invalid;

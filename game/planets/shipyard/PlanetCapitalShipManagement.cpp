@@ -33,7 +33,7 @@
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IBombPlanet.h"
@@ -94,9 +94,10 @@ void PlaceAtPlanet(Entity& ship, Entity& planet)
     basis.position.Normalize();
 }
 
-bool IsLocalPlayer(int playerIndex)
+/// Whether the viewer of the entity's galaxy owns it.
+bool IsViewersOwn(Entity& entity)
 {
-    return playerIndex != -1 && LocalPlayer::Get().HasPlayer() && LocalPlayer::Get().GetIndex() == playerIndex;
+    return GetViewerOf(entity).IsPlayer(GetOwnerPlayerIndex(&entity));
 }
 
 void MakeChildOf(Entity& ship, Entity& planet)
@@ -134,7 +135,7 @@ void PlanetCapitalShipManagement::SetupNewShip(Entity& ship)
     if (IOrder* orders = ship.GetIOrder())
         orders->ClearOrdersAndLeaveFormation();
     PlayerStats::RecordEntityCreated(ship);
-    if (const IMesh* mesh = ship.GetIMesh(); mesh && mesh->GetMesh() && IsLocalPlayer(GetOwnerPlayerIndex(&ship)))
+    if (const IMesh* mesh = ship.GetIMesh(); mesh && mesh->GetMesh() && IsViewersOwn(ship))
         mesh->GetMesh()->ReleaseRenderData();
 }
 
@@ -551,7 +552,7 @@ void PlanetCapitalShipManagement::CompleteRequest(ShipRequest& request, PlanetMo
     const EntityDefName& name = isCapitalShip ? request.capitalShipType : request.frigateType;
     const int ownerIndex = GetOwnerIndex();
     Entity* ship = SpawnShip(name, ownerIndex, planet, factoryModuleType, &factory);
-    if (!IsLocalPlayer(ownerIndex))
+    if (!GetViewerOf(planet).IsPlayer(ownerIndex))
         return;
 
     StringSystem& strings = StringSystem::Get();
@@ -658,7 +659,7 @@ Entity* PlanetCapitalShipManagement::SpawnShip(const EntityDefName& shipType, in
         PlaceAtPlanet(*ship, planet);
 
     planet.GetIPlanet()->SendShipToRallyPoint(*ship);
-    if (IsLocalPlayer(GetOwnerPlayerIndex(&planet)) && galaxy->IsRunning())
+    if (IsViewersOwn(planet) && galaxy->IsRunning())
         if (IUnitSound* sound = ship->GetIUnitSound())
             sound->PlayEventSound(IUnitSoundDefinition::UnitSoundEvent::OnCreation);
     return ship;

@@ -13,8 +13,8 @@
 #include "game/planets/upgrades/PlanetUpgradeDef.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/records/PercentModifier.h"
 
 #include <algorithm>
@@ -329,7 +329,7 @@ void PlanetUpgradePath::CompleteStage(PlanetNotices& notices)
     PlayerStats::AddMiscStat(
         planet, PlayerMiscStat(int(PlayerMiscStat::PopulationPlanetUpgradesDone) + int(GetPathType())), 1.0f);
 
-    const bool isLocal = LocalPlayer::Get().HasPlayer() && ownerIndex == LocalPlayer::Get().GetIndex();
+    const bool isLocal = GetViewerOf(*planet).IsPlayer(ownerIndex);
     const auto announce = [&](GameEventType event, StringView textId, Entity* focus) {
         FixedString<512> text;
         text.GetBuffer().Format(StringSystem::Get().GetString(textId), GetEntityName(*planet));

@@ -25,8 +25,8 @@
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/records/Price.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -751,14 +751,14 @@ void IDamage::NotifyUnderAttack(Entity* dealer)
 
 void IDamage::TellLocalPlayerOfAttack()
 {
-    const LocalPlayer& local = LocalPlayer::Get();
     const int victimPlayer = GetOwnerPlayerIndex();
     Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || victimPlayer == -1 || !local.HasPlayer())
+    if (!galaxy || victimPlayer == -1 || !galaxy->GetViewer().HasPlayer())
         return;
 
-    const bool mine = victimPlayer == local.GetIndex();
-    const bool ally = IsEntityOfPeacefulPlayerDetected(owner, local.GetIndex());
+    const int viewer = galaxy->GetViewer().GetPlayerIndex();
+    const bool mine = victimPlayer == viewer;
+    const bool ally = IsEntityOfPeacefulPlayerDetected(owner, viewer);
     const EntityType kind = owner.GetEntityType();
     ShipNotices& notices = galaxy->GetShipNotices();
     StringSystem& strings = StringSystem::Get();

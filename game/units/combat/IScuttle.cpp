@@ -14,7 +14,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IDamage.h"
@@ -148,9 +148,8 @@ Price IScuttle::GetScuttleRefundPreview() const
 void IScuttle::TellOwner(bool started) const
 {
     const TimeInfo info = GetScuttleTimeInfo();
-    const LocalPlayer& local = LocalPlayer::Get();
     const Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || !local.HasPlayer() || GetOwnerPlayerIndex(&owner) != local.GetIndex() || info.totalTime <= 0.0f)
+    if (!galaxy || !galaxy->GetViewer().IsPlayer(GetOwnerPlayerIndex(&owner)) || info.totalTime <= 0.0f)
         return;
 
     const bool planet = owner.GetIPlanet() != nullptr;

@@ -7,7 +7,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/combat/CombatPlayers.h"
 
 namespace Velk
@@ -18,14 +18,13 @@ namespace
 /// The fleet supply from which a force counts as a large one.
 constexpr double largeForceSupply = 21.0;
 
-bool IsFriendlyToLocalPlayer(Entity& orbitBody)
+bool IsFriendlyToViewer(Entity& orbitBody)
 {
-    const LocalPlayer& local = LocalPlayer::Get();
     const int owner = GetOwnerPlayerIndex(&orbitBody);
     const Galaxy* galaxy = orbitBody.GetGalaxy();
-    if (!local.HasPlayer() || owner == -1 || !galaxy)
+    if (owner == -1 || !galaxy || !galaxy->GetViewer().HasPlayer())
         return false;
-    return galaxy->GetCombatPlayers().IsAtPeaceWith(owner, local.GetIndex());
+    return galaxy->GetCombatPlayers().IsAtPeaceWith(owner, galaxy->GetViewer().GetPlayerIndex());
 }
 
 } // namespace
@@ -58,7 +57,7 @@ PlayerFleetType GetPlayerFleetTypeAtOrbitBody(Entity& orbitBody, int playerIndex
             }
         }
 
-    const bool friendly = IsFriendlyToLocalPlayer(orbitBody);
+    const bool friendly = IsFriendlyToViewer(orbitBody);
     if (frigates == 1 && capitalShips == 0)
         return scoutsOnly ? PlayerFleetType::Scout : PlayerFleetType::Ship;
     if (supply >= largeForceSupply || capitalShips > 0)

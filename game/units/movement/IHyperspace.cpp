@@ -28,7 +28,7 @@
 #include "game/player/PlayerSensorInfo.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -260,7 +260,7 @@ void IHyperspace::BeginCharge(Entity* target)
     if (Galaxy* galaxy = owner.GetGalaxy())
     {
         galaxy->GetShipNotices().RefreshSelection(owner);
-        if (LocalPlayer::Get().HasPlayer() && GetOwnerIndex() == LocalPlayer::Get().GetIndex())
+        if (GetViewerOf(owner).IsPlayer(GetOwnerIndex()))
             galaxy->GetShipNotices().PlayJumpSound(owner);
     }
     PlaceChargeEffect(target);
@@ -493,11 +493,11 @@ bool IHyperspace::CanTravelThroughWormhole(Entity& orbitBody) const
 
 void IHyperspace::PostAllyBackupEnRoute(Entity* destination)
 {
-    const LocalPlayer& local = LocalPlayer::Get();
-    if (!destination || !local.HasPlayer() || !IsEntityOfPeacefulPlayerDetected(owner, local.GetIndex()) ||
+    const GalaxyViewer& viewer = GetViewerOf(owner);
+    if (!destination || !viewer.HasPlayer() || !IsEntityOfPeacefulPlayerDetected(owner, viewer.GetPlayerIndex()) ||
         IsCargoShip(owner) || !IsEntityWorthArrivalNotice(*this))
         return;
-    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, local.GetIndex());
+    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, viewer.GetPlayerIndex());
     if (CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren) <= 0 ||
         CountOf(knowledge, &PlayerOrbitBodyInfo::ownedChildren) <= 0)
         return;
@@ -508,17 +508,17 @@ void IHyperspace::PostAllyBackupEnRoute(Entity* destination)
 
 void IHyperspace::PostHostileFleetEnRoute(Entity* destination)
 {
-    const LocalPlayer& local = LocalPlayer::Get();
+    const GalaxyViewer& viewer = GetViewerOf(owner);
     const Galaxy* galaxy = owner.GetGalaxy();
-    if (!destination || !galaxy || !local.HasPlayer() || hostileEnRouteNoticeSent || IsCargoShip(owner))
+    if (!destination || !galaxy || !viewer.HasPlayer() || hostileEnRouteNoticeSent || IsCargoShip(owner))
         return;
     const CombatPlayers& players = galaxy->GetCombatPlayers();
     const int ownerIndex = GetOwnerIndex();
-    if (ownerIndex != -1 && players.IsAtPeaceWith(local.GetIndex(), ownerIndex))
+    if (ownerIndex != -1 && players.IsAtPeaceWith(viewer.GetPlayerIndex(), ownerIndex))
         return;
     Entity* arrival = OrbitBodyOf(*destination);
-    if (!arrival || !players.IsEntityDetected(local.GetIndex(), owner) ||
-        GetOwnerPlayerIndex(arrival) != local.GetIndex())
+    if (!arrival || !players.IsEntityDetected(viewer.GetPlayerIndex(), owner) ||
+        GetOwnerPlayerIndex(arrival) != viewer.GetPlayerIndex())
         return;
     hostileEnRouteNoticeSent = true;
     if (IsEntityWorthArrivalNotice(*this))
@@ -528,19 +528,19 @@ void IHyperspace::PostHostileFleetEnRoute(Entity* destination)
 
 void IHyperspace::PostArrivalMessages(Entity* destination)
 {
-    const LocalPlayer& local = LocalPlayer::Get();
+    const GalaxyViewer& viewer = GetViewerOf(owner);
     Galaxy* galaxy = owner.GetGalaxy();
     if (!destination || !galaxy || IsCargoShip(owner))
         return;
     const int ownerIndex = GetOwnerIndex();
-    const int localIndex = local.GetIndex();
+    const int localIndex = viewer.GetPlayerIndex();
     const bool worth = IsEntityWorthArrivalNotice(*this);
     const StringView name = GetNameOf(*destination);
     const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, localIndex);
     const int enemies = CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren);
-    const bool localOwnsDestination = local.HasPlayer() && GetOwnerPlayerIndex(destination) == localIndex;
+    const bool localOwnsDestination = viewer.HasPlayer() && GetOwnerPlayerIndex(destination) == localIndex;
 
-    if (!local.HasPlayer() || !worth)
+    if (!viewer.HasPlayer() || !worth)
     {
         // Nothing to tell, but the beacon's notice is spent all the same on every peer.
     }

@@ -15,7 +15,7 @@
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/player/IPlayer.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/projectiles/ICannonShellDefinition.h"
 
 #include <algorithm>
@@ -52,9 +52,8 @@ void ICannonShell::Launch(Entity& planet, const GalaxyBasis& start, int ownerInd
     targetPlanet = &planet;
     MoveToParent(owner, planet);
 
-    const LocalPlayer& local = LocalPlayer::Get();
     Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || !local.HasPlayer() || local.GetIndex() == ownerIndex)
+    if (!galaxy || !galaxy->GetViewer().HasPlayer() || galaxy->GetViewer().IsPlayer(ownerIndex))
         return;
     FixedString<512> text;
     text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_CANNONSHELLDETECTED"),

@@ -22,7 +22,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IDamage.h"
@@ -158,8 +158,8 @@ void ICapitalShip::SetExperienceLevel(int newLevel, bool isPurchased)
     experienceLevel = newLevel;
     unspentAbilityPoints.value += delta;
 
-    const LocalPlayer& local = LocalPlayer::Get();
-    if (local.HasPlayer() && GetOwnerPlayerIndex(&owner) == local.GetIndex())
+    const GalaxyViewer& viewer = GetViewerOf(owner);
+    if (viewer.HasPlayer() && GetOwnerPlayerIndex(&owner) == viewer.GetPlayerIndex())
     {
         FixedString<noticeTextCapacity> text;
         text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_CAPITALSHIPLEVELEDUP"),

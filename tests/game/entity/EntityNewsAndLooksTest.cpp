@@ -17,7 +17,7 @@
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -142,7 +142,7 @@ TEST_F(EntityNewsAndLooksTest, APingTellsTheLocalPlayerOfAnothersPingWhenAskedAn
     AddPlayersToGalaxy(GetGalaxy());
     Entity* local = GetGalaxy().GetPlayerSystem().FindPlayer(0);
     Entity* other = GetGalaxy().GetPlayerSystem().FindPlayer(1);
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     TestNode& node = Make();
 
     struct Case
@@ -167,16 +167,16 @@ TEST_F(EntityNewsAndLooksTest, APingTellsTheLocalPlayerOfAnothersPingWhenAskedAn
     EXPECT_EQ(effects.lastEntity, &ship);
     EXPECT_EQ(effects.lastOffset.offset, Vector3(0.0f, 120.0f, 0.0f)) << "at the mesh's point above the ship";
 
-    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    SetViewer(GalaxyViewer::none);
     node.Ping(other, true);
     EXPECT_EQ(pings.told, 2) << "no one to tell without a local player";
 
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     GetGalaxy().RemoveEntity(node);
     node.Ping(other, true);
     EXPECT_EQ(pings.told, 3);
     EXPECT_EQ(effects.shown, 6) << "no effect on an entity that is leaving";
-    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    SetViewer(GalaxyViewer::none);
     SetPresentationHook(GetGalaxy(), &GalaxyPresentation::buffEffects, nullptr);
 }
 

@@ -18,7 +18,6 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/records/GameEventType.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -298,9 +297,8 @@ protected:
     BodiesOfPlayersTest()
     {
         AddPlayers();
-        LocalPlayer::Get().SetIndex(1);
+        SetViewer(1);
     }
-    ~BodiesOfPlayersTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
 };
 
 TEST_F(BodiesOfPlayersTest, AnOwnedAsteroidIsListedItselfUnlessItsExtractorIsShown)

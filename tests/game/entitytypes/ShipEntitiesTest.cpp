@@ -20,7 +20,6 @@
 #include "game/particles/ParticleSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
@@ -271,7 +270,7 @@ TEST_F(ShipEntitiesTest, TheLossOfTheLocalPlayersCapitalShipIsOneEventWithItsDet
     AddPlayers();
     RecordingNotices notices;
     SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, &notices);
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
 
     Entity& illusion = CreateShip(capitalShipName, 0, {});
     illusion.GetICapitalShip()->SetHyperspaceIllusion(true);

@@ -9,7 +9,6 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/infocards/EntityDisplayName.h"
 #include "game/planets/IOrbitBody.h"
-#include "game/rules/LocalPlayer.h"
 #include "tests/support/PlayersTest.h"
 
 namespace Velk
@@ -26,8 +25,6 @@ protected:
         AddPlayers();
     }
 
-    ~EntityDisplayNameTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
-
     static StringView Text(StringView id) { return StringSystem::Get().GetString(id); }
 
     static Entity& GetPrototype(StringView definition)
@@ -39,7 +36,7 @@ protected:
 TEST_F(EntityDisplayNameTest, APlanetNotYetExploredGivesNothingAwayWhileItsPrototypeIsNamedByItsType)
 {
     Entity& planet = CreatePlanetWithResources("PlanetTerran", -1);
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
     EXPECT_EQ(GetEntityDisplayName(&planet), Text(u"IDS_UNDETECTED_ENTITY_NAME"));
     EXPECT_EQ(Text(u"IDS_UNDETECTED_ENTITY_NAME"), u"Unknown");

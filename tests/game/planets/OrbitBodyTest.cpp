@@ -6,7 +6,6 @@
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/pipclouds/PipCloudEmpireWindowRenderDef.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
@@ -23,7 +22,6 @@ class OrbitBodyTest : public GalaxyTest
 {
 protected:
     OrbitBodyTest() : GalaxyTest(AddPlanetTestEntityClasses) { LoadGameplayConstants(); }
-    ~OrbitBodyTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
 
     TestPlanet& CreatePlanet(std::string_view definition = "PlanetTerran")
     {
@@ -184,7 +182,7 @@ TEST_F(OrbitBodyTest, TheLocalPlayersViewIsOnlyForWhatIsShown)
     EXPECT_EQ(planet.GetLocalPlayerInfo(), nullptr);
 
     const std::uint32_t sum = planet.GetCheckSum();
-    LocalPlayer::Get().SetIndex(2);
+    SetViewer(2);
     EXPECT_TRUE(planet.IsExploredByLocalPlayer()) << "without an active player the sensors reveal everything";
     GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(2);
     EXPECT_FALSE(planet.IsExploredByLocalPlayer());
@@ -195,7 +193,7 @@ TEST_F(OrbitBodyTest, TheLocalPlayersViewIsOnlyForWhatIsShown)
     planet.GetPlayerInfo(2)->isExplored = true;
     EXPECT_TRUE(planet.IsExploredByLocalPlayer());
     EXPECT_EQ(planet.GetCheckSum(), sum + 1);
-    LocalPlayer::Get().SetIndex(1);
+    SetViewer(1);
     EXPECT_EQ(planet.GetCheckSum(), sum + 1);
 }
 

@@ -39,7 +39,6 @@
 #include "game/player/stats/PlayerMiscStats.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
@@ -90,7 +89,6 @@ protected:
         StringSystem::Get().Load();
         AddPlayers();
     }
-    ~PlanetModulesTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
 
     Entity& CreatePlanet(int ownerIndex) { return CreatePlanetWithResources("PlanetTerran", ownerIndex); }
 
@@ -225,7 +223,7 @@ TEST_F(PlanetModulesTest, ThePlaceholdersOfPlayersWhoHaveNoCeaseFireTowardTheLoc
         {"an unowned one", -1, false, false, false, false},
         {"one that has begun", rival, false, true, false, false},
     };
-    LocalPlayer::Get().SetIndex(builder);
+    SetViewer(builder);
     for (const Case& test : cases)
     {
         GiveResources(builder, 1000.0f);
@@ -350,7 +348,7 @@ TEST_F(PlanetModulesTest, AColonyTakesThePlanetOnTheFirstPassAfterTwoSeconds)
 TEST_F(PlanetModulesTest, TheLocalPlayerHearsOfAChangeOfOwnerOnceByTheFirstReasonThatHolds)
 {
     constexpr int enemy = 3;
-    LocalPlayer::Get().SetIndex(builder);
+    SetViewer(builder);
     RecordedPlanetNotices notices;
     GetGalaxy().GetPlanetSystem().SetNotices(&notices);
     const struct
@@ -402,7 +400,7 @@ TEST_F(PlanetModulesTest, BombingIsCountedAndTellsAlliesAndABombedOutPlanetPaysT
     EXPECT_FALSE(part.HasBeenBombed());
 
     // The local player, at peace with the owner and seeing the planet, hears of the attack on an ally.
-    LocalPlayer::Get().SetIndex(ally);
+    SetViewer(ally);
     planet.GetIOrbitBody()->GetPlayerInfo(ally)->sensorSystemLastDetectedFrame =
         GetGalaxy().GetSensorSystem().GetLastUpdateFrame();
     GetPlayer(ally).GetAlliance().SetAllianceStatus(builder, AllianceType::CeaseFire, true);
@@ -775,7 +773,7 @@ TEST_F(PlanetModulesTest, APlanetSpawnsConstructorsEveryTwentyFiveSecondsUpToIts
 {
     RecordedPlanetNotices notices;
     GetGalaxy().GetPlanetSystem().SetNotices(&notices);
-    LocalPlayer::Get().SetIndex(builder);
+    SetViewer(builder);
     Entity& planet = CreatePlanet(builder);
     planet.GetIName()->SetName(u"Vesta");
     GiveResources(builder, 1000.0f);
@@ -958,7 +956,7 @@ TEST_F(PlanetModulesTest, APlanetTurnedByTheLocalPlayersCultureIsShownOnlyWhileT
     end.Update(lane, 1.0f, CultureSpeed::Normal);
     end.ResetCultureRates();
 
-    LocalPlayer::Get().SetIndex(builder);
+    SetViewer(builder);
     RecordedPlanetNotices notices;
     for (const bool seen : {false, true})
     {

@@ -4,7 +4,6 @@
 #include "game/planets/PlayerRelations.h"
 #include "game/planets/bonuses/IPlanetBonusDefinition.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ErrorCapture.h"
@@ -32,7 +31,6 @@ protected:
         LoadGameplayConstants();
         StringSystem::Get().Load();
     }
-    ~PlanetTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
 
     TestPlanet& CreatePlanet(int ownerIndex = -1, std::string_view definition = "PlanetTerran")
     {
@@ -137,13 +135,13 @@ TEST_F(PlanetTest, DiscoveredBonusesAreAnnouncedOnlyOnTheLocalPlayersPlanets)
 {
     TestPlanet& planet = CreatePlanet(3);
     AddBonus(planet, "PlanetBonusRichVeins", 2);
-    LocalPlayer::Get().SetIndex(1);
+    SetViewer(1);
 
     EXPECT_TRUE(planet.GetBonuses().DiscoverBonuses(2, notices));
     EXPECT_FALSE(planet.GetBonuses().DiscoverBonuses(1, notices));
     EXPECT_TRUE(notices.events.empty());
 
-    LocalPlayer::Get().SetIndex(3);
+    SetViewer(3);
     EXPECT_TRUE(planet.GetBonuses().DiscoverBonuses(2, notices));
     ASSERT_EQ(notices.events.size(), 1u);
     EXPECT_EQ(notices.events[0].type, GameEventType::BonusDiscovered);
@@ -275,7 +273,7 @@ TEST_F(PlanetTest, TheOwnersResearchRaisesTheMaximumOfCulture)
 
 TEST_F(PlanetTest, EnemyCultureWarnsOnceAndThenTakesThePlanet)
 {
-    LocalPlayer::Get().SetIndex(1);
+    SetViewer(1);
     TestPlanet& planet = CreatePlanet(1);
     planet.SetHealth(10.0f);
     planet.SetHomePlanetDistance(0);
@@ -298,7 +296,7 @@ TEST_F(PlanetTest, EnemyCultureWarnsOnceAndThenTakesThePlanet)
 
     planet.SetPlayerIndex(3);
     planet.SetAllegiance(0.0001f);
-    LocalPlayer::Get().SetIndex(2);
+    SetViewer(2);
     planet.Update(0.5f, players, notices);
     EXPECT_EQ(planet.GetPlayerIndex(), -1);
     ASSERT_EQ(notices.events.size(), 2u);
@@ -371,7 +369,7 @@ TEST_F(PlanetTest, BombingTakesHealthAndPopulationAsTheOwnersResearchAllows)
     EXPECT_FALSE(planet.HasBeenBombed());
 
     planet.SetPlayerIndex(0);
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     TestPlanet& bomberHome = CreatePlanet(3);
     EXPECT_FALSE(planet.ApplyBombingDamage(&bomberHome, 30.0f, 5.0f, players, notices));
     EXPECT_EQ(planet.GetHealth(), 70.0f);

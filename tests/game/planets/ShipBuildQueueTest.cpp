@@ -17,7 +17,7 @@
 #include "game/planets/shipyard/IBuildEffectHolder.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/orders/IOrder.h"
@@ -235,7 +235,7 @@ TEST_F(ShipBuildQueueTest, OnlyTheLocalPlayerSeesItsRallyMarkerWhichMovesWithThe
     planet.SetRallyTarget(&target);
     EXPECT_TRUE(effects.markers.empty()) << "not the local player's planet";
 
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     planet.SetRallyPoint(&target, Vector3(0.0f, 0.0f, 2000.0f));
     ASSERT_EQ(effects.markers.size(), 1u);
     const AttachedEffect& first = *effects.markers[0];
@@ -254,7 +254,7 @@ TEST_F(ShipBuildQueueTest, OnlyTheLocalPlayerSeesItsRallyMarkerWhichMovesWithThe
     SetOwner(GetPlanet(), 1);
     EXPECT_TRUE(effects.markers[1]->IsFinished());
     EXPECT_EQ(planet.GetRallyEffect(), nullptr);
-    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    SetViewer(GalaxyViewer::none);
     SetPresentationHook(GetGalaxy(), &GalaxyPresentation::entityEffects, nullptr);
 }
 

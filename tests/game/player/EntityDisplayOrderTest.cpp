@@ -12,7 +12,7 @@
 #include "game/player/EntityPredicates.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/setup/PlayerSetup.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "tests/support/ComputerPlayersTest.h"
 
@@ -30,7 +30,7 @@ class EntityDisplayOrderTest : public ComputerPlayersTest
 protected:
     EntityDisplayOrderTest()
     {
-        LocalPlayer::Get().SetIndex(0);
+        SetViewer(0);
         PlayerSetup setup;
         setup.slots[0].status = PlayerSetupSlotStatus::Human;
         GetGalaxy().GetPlayerSystem().SetActivePlayerFromSetup(setup);
@@ -44,8 +44,6 @@ protected:
         GetKnowledge(*seenNow, 0).sensorSystemLastDetectedFrame = frame;
         GetKnowledge(*seenBefore, 0).sensorSystemLastDetectedFrame = frame - 100;
     }
-
-    ~EntityDisplayOrderTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
 
     Entity& CapitalShipOfLevel(int level, int owner = 0)
     {
@@ -128,14 +126,14 @@ TEST_F(EntityDisplayOrderTest, TheLocalPlayersGroupsNameWhoseAndWhatAnEntityIs)
     EXPECT_EQ(GetLocalPlayerEntityGroup(CreateModule("PlanetModuleTechCultureCenter", *firstTaken, 0)), 5);
     EXPECT_EQ(GetLocalPlayerEntityGroup(CreateModule("PlanetModuleTechCannon", *firstTaken, 0)), 7);
 
-    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    SetViewer(GalaxyViewer::none);
     EXPECT_EQ(GetLocalPlayerEntityGroup(*seenNow), -1);
 }
 
 TEST_F(EntityDisplayOrderTest, ThePlayersOwnComeFirstAndThenThoseAtPeaceWithIt)
 {
     Entity& own = CapitalShipOfLevel(1, 2);
-    LocalPlayer::Get().SetIndex(2);
+    SetViewer(2);
     Entity& low = CapitalShipOfLevel(1, 0);
     Entity& high = CapitalShipOfLevel(1, 1);
     EXPECT_TRUE(ComparePlayerOwnedForDisplay(own, low));

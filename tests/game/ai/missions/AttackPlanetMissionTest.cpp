@@ -10,7 +10,6 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionRosterMember.h"
@@ -516,7 +515,7 @@ protected:
         Link(*own, *enemy);
         Agree(0, 1, AllianceType::PeaceTreaty);
         Agree(1, 0, AllianceType::PeaceTreaty);
-        LocalPlayer::Get().SetIndex(human);
+        SetViewer(human);
         SetPresentationHook(GetGalaxy(), &GalaxyPresentation::listener, &pings);
     }
 

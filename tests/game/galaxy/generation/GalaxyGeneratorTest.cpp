@@ -28,7 +28,6 @@
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/stars/IStar.h"
 #include "tests/support/GalaxyTest.h"
@@ -471,9 +470,9 @@ TEST_F(GalaxyGeneratorTest, StartingPlanetsCountJumpsFromTheHomeAreSettledAndRev
     setup.scenarioFileLocation = GalaxyScenarioFileLocation::UserGenerated;
     RecordedPlanetNotices notices;
     GetGalaxy().GetPlanetSystem().SetNotices(&notices);
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     Generate(setup, MakeLobby({Seat::Human, Seat::Computer, Seat::Computer}, false, true), 1);
-    LocalPlayer::Get().SetIndex(-1);
+    SetViewer(-1);
     GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
 
     const EntityList& planets = GetList(EntityType::Planet);

@@ -11,7 +11,6 @@
 #include "game/planets/pipclouds/PipCloudContainer.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IHyperspace.h"
@@ -67,15 +66,13 @@ protected:
         planet.GetIParent()->AddChild(otherShip);
     }
 
-    ~PipCloudContainerSystemTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
-
     /// The local user plays the player, as the game tells both the player system and the program.
     void View(int index)
     {
         PlayerSetup setup;
         setup.slots[index].status = PlayerSetupSlotStatus::Human;
         GetGalaxy().GetPlayerSystem().SetActivePlayerFromSetup(setup);
-        LocalPlayer::Get().SetIndex(index);
+        SetViewer(index);
     }
 
     std::vector<Entity*> CloudOf(Entity& body, PipCloudType type)
@@ -167,7 +164,7 @@ TEST_F(PipCloudContainerSystemTest, AnEntityGoesToTheCloudOfWhatTheLocalPlayerIs
 
 TEST_F(PipCloudContainerSystemTest, ALocalPlayerOfNoSlotSeesOnlyThePlanetsOfTheStars)
 {
-    LocalPlayer::Get().SetIndex(11); // no such player: no detected bodies, and so the whole galaxy is shown
+    SetViewer(11); // no such player: no detected bodies, and so the whole galaxy is shown
     RunTicks(1);
     EXPECT_THAT(CloudOf(star, PipCloudType::Planets), ElementsAre(&planet));
     EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), IsEmpty());

@@ -12,7 +12,7 @@
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/galaxy/systems/SquadSystem.h"
 #include "game/particles/ParticleSystem.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/weapons/IWeaponOwner.h"
 #include "tests/support/Battlefield.h"
@@ -88,8 +88,6 @@ protected:
         start = Save(ArchiveType::Binary);
     }
 
-    ~BattleTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
-
     struct Outcome
     {
         std::vector<std::uint32_t> sums;
@@ -102,7 +100,7 @@ protected:
     Outcome Fight(int localPlayer, bool drawn)
     {
         Load(start);
-        LocalPlayer::Get().SetIndex(localPlayer);
+        SetViewer(localPlayer);
         std::unique_ptr<Spectator> spectator = drawn ? std::make_unique<Spectator>(GetGalaxy()) : nullptr;
         Outcome outcome;
         for (int tick = 0; tick < battleTicks; ++tick)
@@ -128,11 +126,11 @@ protected:
 TEST_F(BattleTest, TheBattleEndsAlikeForEveryLocalPlayerAndDrawnOrNot)
 {
     // 13 attackers against 9 frigates and 3 defences.
-    const Outcome unseen = Fight(LocalPlayer::none, false);
+    const Outcome unseen = Fight(GalaxyViewer::none, false);
     EXPECT_TRUE(defencesFired) << "the planet's defences fire";
     EXPECT_LT(unseen.attackers, 13) << "ships die on both sides";
     EXPECT_LT(unseen.defenders, 12);
-    for (const int player : {0, 1, LocalPlayer::none})
+    for (const int player : {0, 1, GalaxyViewer::none})
     {
         const Outcome seen = Fight(player, true);
         EXPECT_EQ(seen.sums, unseen.sums) << "as player " << player << ", drawn";

@@ -1,7 +1,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/combat/PlayerFleetType.h"
 #include "game/units/ships/ShipNotices.h"
 #include "tests/support/CombatTest.h"
@@ -46,7 +46,7 @@ protected:
     ~CombatNoticesTest() override
     {
         SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
-        LocalPlayer::Get().SetIndex(LocalPlayer::none);
+        SetViewer(GalaxyViewer::none);
     }
 
     TestCombatant& OwnShip(std::string_view definitionName, int player)
@@ -74,7 +74,7 @@ TEST_F(CombatNoticesTest, TheLocalPlayerHearsOfAttacksOnItsForceUnlessItIsAScout
     Attack(lone, attacker);
     EXPECT_TRUE(notices.events.empty()) << "no local player";
 
-    LocalPlayer::Get().SetIndex(1);
+    SetViewer(1);
     Attack(lone, attacker);
     EXPECT_THAT(notices.events, testing::ElementsAre(GameEventType::PlayerUnitUnderAttack));
     EXPECT_THAT(notices.focuses, testing::ElementsAre(&lone));
@@ -82,7 +82,7 @@ TEST_F(CombatNoticesTest, TheLocalPlayerHearsOfAttacksOnItsForceUnlessItIsAScout
 
     notices.events.clear();
     TestCombatant& lookout = OwnShip(scout, 3);
-    LocalPlayer::Get().SetIndex(3);
+    SetViewer(3);
     Attack(lookout, attacker);
     EXPECT_EQ(GetPlayerFleetTypeAtOrbitBody(*orbitBody, 3), PlayerFleetType::Scout);
     EXPECT_TRUE(notices.events.empty()) << "a lone scout under attack raises nothing";
@@ -97,7 +97,7 @@ TEST_F(CombatNoticesTest, AnAllysForceIsReportedOnlyWhenItIsMoreThanAScoutingPar
     TestCombatant& attacker = OwnShip(heavy, 2);
     TestCombatant& allied = OwnShip(heavy, 1);
     players.MakeFriends(1, 4);
-    LocalPlayer::Get().SetIndex(4);
+    SetViewer(4);
     Attack(allied, attacker);
     EXPECT_TRUE(notices.events.empty()) << "a lone allied frigate";
 

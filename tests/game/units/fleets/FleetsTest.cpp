@@ -13,7 +13,6 @@
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/fleets/IFleet.h"
@@ -39,8 +38,6 @@ namespace
 class FleetsTest : public ShipsTest
 {
 protected:
-    ~FleetsTest() override { LocalPlayer::Get().SetIndex(LocalPlayer::none); }
-
     /// In the front row, with the capital ships; the light frigates stand in the row behind, the scouts in the third.
     static constexpr std::string_view heavyFrigateName = "FrigateTechHeavy";
     static constexpr std::string_view scoutName = "FrigateTechScout";
@@ -365,7 +362,7 @@ TEST_F(FleetsTest, AShipGivenToAnotherFleetLeavesItsOldOneWhichGoesWhenEmpty)
 TEST_F(FleetsTest, AFleetKeepsItsShipsInThePipCloudsOfTheLocalPlayersViewAndFilesThemAgainAfterALoad)
 {
     AddPlayers();
-    LocalPlayer::Get().SetIndex(2);
+    SetViewer(2);
     EntityList ships = MakeLine(frigateName, {-500.0f, 500.0f}, 2);
     Entity* fleet = CreateFleet(ships);
     ASSERT_TRUE(fleet);

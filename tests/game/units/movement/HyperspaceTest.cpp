@@ -13,7 +13,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
@@ -356,7 +356,7 @@ TEST_F(HyperspaceTest, ArrivalsAreAnnouncedToTheLocalPlayerAndTheBeaconOnlyOnce)
     warship.CompleteJump(&planet, JumpType::Hyperspace);
     EXPECT_EQ(warship.GetSpawnType(), HyperspaceSpawnType::Invalid) << "spent on every peer";
 
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     warship.SetSpawnType(HyperspaceSpawnType::FleetBeacon);
     warship.CompleteJump(&planet, JumpType::Hyperspace);
     warship.CompleteJump(&planet, JumpType::Hyperspace);
@@ -366,7 +366,7 @@ TEST_F(HyperspaceTest, ArrivalsAreAnnouncedToTheLocalPlayerAndTheBeaconOnlyOnce)
     EXPECT_THAT(notices.events, testing::ElementsAre(GameEventType::PlayerFleetArrivedToFleetBeacon,
                                                      GameEventType::PlayerFleetArrived));
 
-    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    SetViewer(GalaxyViewer::none);
     SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
 }
 
@@ -415,7 +415,7 @@ TEST_F(HyperspaceTest, HostileArrivalsAtTheLocalPlayersPlanetNameTheirKindAndMee
     }
     GetGalaxy().GetSensorSystem().Update();
 
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     for (IHyperspace* ship : arrivals)
         ship->CompleteJump(&planet, JumpType::Hyperspace);
     EXPECT_THAT(notices.events,
@@ -433,7 +433,7 @@ TEST_F(HyperspaceTest, HostileArrivalsAtTheLocalPlayersPlanetNameTheirKindAndMee
             EXPECT_TRUE(GetPlayer(index).GetAI().GetSensorInfo().Find(owner)->isDiscovered) << index << " of " << owner;
     EXPECT_FALSE(GetPlayer(4).GetAI().GetSensorInfo().Find(1)->isDiscovered);
 
-    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    SetViewer(GalaxyViewer::none);
     SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
 }
 

@@ -8,7 +8,6 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/connections/IPlanetConnection.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/orders/OrderPreview.h"
@@ -31,7 +30,7 @@ protected:
     OrderPreviewTest()
     {
         AddPlayers();
-        LocalPlayer::Get().SetIndex(0);
+        SetViewer(0);
         GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
         for (int index = 0; index < 3; ++index)
         {

@@ -13,7 +13,7 @@
 #include "game/particles/ParticleSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/player/IPlayer.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/projectiles/ICannonShell.h"
 #include "game/units/ships/ShipNotices.h"
 #include "tests/support/ShipsTest.h"
@@ -57,7 +57,7 @@ protected:
     ~CannonShellTest() override
     {
         SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
-        LocalPlayer::Get().SetIndex(LocalPlayer::none);
+        SetViewer(GalaxyViewer::none);
     }
 
     Entity& Find(int id) { return *GetGalaxy().FindEntityById(id); }
@@ -101,7 +101,7 @@ TEST_F(CannonShellTest, AShellGainsSpeedEachStepAndStrikesOnTheStepThatReachesTh
 
 TEST_F(CannonShellTest, ACannonFiresFromItsCarrierForThePlayerOfTheFirstSpawnerAndOthersAreWarned)
 {
-    LocalPlayer::Get().SetIndex(2);
+    SetViewer(2);
     BuffInstantAction action;
     action.type = BuffInstantActionType::CreateCannonShell;
     action.createdEntityType = EntityDefName(u"CannonShellTech");

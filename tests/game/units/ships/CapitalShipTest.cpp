@@ -8,7 +8,7 @@
 #include "game/particles/ParticleSimulationDefinitionRef.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
-#include "game/rules/LocalPlayer.h"
+#include "game/rules/GalaxyViewer.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IExperience.h"
@@ -72,7 +72,7 @@ protected:
     ~CapitalShipTest() override
     {
         SetPresentationHook(GetGalaxy(), &GalaxyPresentation::shipNotices, nullptr);
-        LocalPlayer::Get().SetIndex(LocalPlayer::none);
+        SetViewer(GalaxyViewer::none);
     }
 
     Entity& CreateBuilt(int ownerIndex)
@@ -110,7 +110,7 @@ TEST_F(CapitalShipTest, ABuiltShipStartsWholeWithOnePointAndItsAbilities)
 
 TEST_F(CapitalShipTest, OneGainThatCrossesTwoThresholdsGivesTwoLevelsAndTwoPointsAtTheSameShares)
 {
-    LocalPlayer::Get().SetIndex(0);
+    SetViewer(0);
     Entity& ship = CreateBuilt(0);
     ICapitalShip& capitalShip = *ship.GetICapitalShip();
     IDamage& damage = *ship.GetIDamage();
