@@ -4,7 +4,6 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/media/meshes/Mesh.h"
 #include "engine/media/textures/TextureSystem.h"
-#include "engine/services/Settings.h"
 #include "game/effects/EnginePoints.h"
 #include "game/effects/EntityEffects.h"
 #include "game/effects/ExhaustTrailDef.h"
@@ -112,19 +111,18 @@ void ExhaustTrailEffect::Create(StringView textureName, float newWidth)
     ForEachEnginePoint(entity, maxTrails, [this](int pointIndex) { entries.PushBack({pointIndex, nullptr}); });
 }
 
-int ExhaustTrailEffect::GetRingSize()
+int ExhaustTrailEffect::GetRingSize(float detail)
 {
-    const float detail = Settings::Get().GetFloat(SettingKey::ExhaustTrailDetail);
     return Clamp(ToInt(float(double(detail) * maxSegments)), 0, maxSegments);
 }
 
 void ExhaustTrailEffect::Update(EntityEffects& effects, int tick, ExhaustTrailBatch& batch)
 {
-    const int ringSize = GetRingSize();
+    const int ringSize = GetRingSize(batch.detail);
     if (ringSize <= 0)
         return;
     EnsureTrails(effects);
-    if (Settings::Get().GetBool(SettingKey::ExhaustTrailUpdateInRealTime) || tick != lastTick)
+    if (batch.updatesInRealTime || tick != lastTick)
     {
         lastTick = tick;
         hasSegments = false;

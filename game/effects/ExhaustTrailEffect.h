@@ -95,8 +95,8 @@ public:
 
     void OnEffectDestroyed(EffectWithReference& effect) override;
 
-    /// The setting's share of the 20 segments, at most all of them; 0 turns trails off.
-    static int GetRingSize();
+    /// `detail`'s share of the 20 segments, at most all of them; 0 turns trails off.
+    static int GetRingSize(float detail);
 
 private:
     struct Entry
@@ -126,6 +126,11 @@ struct ExhaustTrailBatch
 
     int cameraIndex = 0;
     FixedVector<const ExhaustTrailEffect*, maxSets> sets;
+
+    // What the user chose, which the view that fills the batch sets: the share of the most segments that a trail keeps,
+    // and whether trails grow in every frame rather than once a tick.
+    float detail = 1.0f;
+    bool updatesInRealTime = true;
 };
 
 } // namespace Velk

@@ -5,6 +5,7 @@
 #include "engine/media/meshes/Mesh.h"
 #include "engine/media/primitives/Prim3D.h"
 #include "engine/media/textures/FileTexture.h"
+#include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
@@ -116,7 +117,12 @@ void CameraEffectView::DrawTrailRibbon(const FileTexture* texture, const Color& 
 
 ExhaustTrailBatch* CameraEffectView::GetTrailBatch(int cameraIndex)
 {
-    return cameraIndex == camera.GetIndex() ? &trails : nullptr;
+    if (cameraIndex != camera.GetIndex())
+        return nullptr;
+    const Settings& settings = Settings::Get();
+    trails.detail = settings.GetFloat(SettingKey::ExhaustTrailDetail);
+    trails.updatesInRealTime = settings.GetBool(SettingKey::ExhaustTrailUpdateInRealTime);
+    return &trails;
 }
 
 Color CameraEffectView::GetPlayerColor(int playerIndex) const

@@ -4,7 +4,6 @@
 #include "engine/media/sound/Sound3D.h"
 #include "engine/media/sound/SoundID.h"
 #include "engine/media/sound/SoundSystem.h"
-#include "engine/services/Settings.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/EffectView.h"
 #include "game/effects/ExhaustParticleEffect.h"
@@ -810,10 +809,10 @@ TEST_F(EffectSystemTest, ATrailFollowsItsEnginesWhileTheyMoveAndFadesOnceTheySto
     EXPECT_FLOAT_EQ(edges[2].alpha, 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(edges[0].left.y - edges[0].right.y, 10.0f) << "the width across the view";
 
-    Settings::Get().SetFloat(SettingKey::ExhaustTrailDetail, 0.5f);
+    batch.detail = 0.5f;
     update(100.0f);
     EXPECT_EQ(engines.GetTrail(0)->GetSegments().GetCount(), 1) << "a new detail empties the ring";
-    Settings::Get().SetFloat(SettingKey::ExhaustTrailDetail, 1.0f);
+    batch.detail = 1.0f;
 
     body.SetLinearVelocity({});
     body.Integrate(0.0f);

@@ -1,4 +1,5 @@
 #include "engine/media/primitives/Prim3D.h"
+#include "engine/services/Settings.h"
 #include "game/effects/BeamEffect.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IRender.h"
@@ -70,6 +71,23 @@ TEST_F(GalaxyEffectsTest, TheCameraSeesWhatItListedThisFrameAndNothingWhileInact
     camera.SetActive(false);
     EXPECT_EQ(view.GetActiveCameraCount(), 0);
     EXPECT_EQ(debug.GetMainCamera(), nullptr);
+}
+
+TEST_F(GalaxyEffectsTest, TheCamerasTrailBatchCarriesTheUsersTrailDetailAndPace)
+{
+    CameraEffectView view(camera);
+    EXPECT_EQ(view.GetTrailBatch(camera.GetIndex() + 1), nullptr) << "another camera's";
+    Settings::Get().SetFloat(SettingKey::ExhaustTrailDetail, 0.25f);
+    Settings::Get().SetBool(SettingKey::ExhaustTrailUpdateInRealTime, false);
+    const ExhaustTrailBatch* batch = view.GetTrailBatch(camera.GetIndex());
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->detail, 0.25f);
+    EXPECT_FALSE(batch->updatesInRealTime);
+
+    Settings::Get().SetFloat(SettingKey::ExhaustTrailDetail, 1.0f);
+    Settings::Get().SetBool(SettingKey::ExhaustTrailUpdateInRealTime, true);
+    EXPECT_EQ(view.GetTrailBatch(camera.GetIndex())->detail, 1.0f);
+    EXPECT_TRUE(batch->updatesInRealTime);
 }
 
 TEST_F(GalaxyEffectsTest, ABeamIsDrawnAsAStripFromTheShooterToItsTarget)
