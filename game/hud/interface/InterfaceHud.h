@@ -65,6 +65,13 @@ public:
     virtual void ToggleNPCScreen(NPCScreenPage /*page*/) {}
     virtual void ToggleScreen(InGameScreen /*screen*/) {}
 
+    /// The whole HUD shows or hides, and the main view's overlays with it.
+    virtual void ToggleShown() {}
+    virtual bool IsShown() const { return true; }
+
+    /// The quick market and pirate window follows the user's setting, which this flips; nothing is saved.
+    virtual void ToggleQuickNPCWindow() {}
+
     /// The keyboard types into a text: the chat's entry, a name, or a file's name in the escape menu.
     virtual bool IsTextEntryActive() const { return false; }
 

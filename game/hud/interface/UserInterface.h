@@ -95,6 +95,8 @@ public:
     void OnGamepadButton(int index, int button, bool isDown) override;
     void OnGamepadAxis(int index, int axis, float value) override;
     void OnGamepadPad(int index, int pad, Point direction) override;
+    void ToggleHud() override { hud->ToggleShown(); }
+    void ToggleQuickNpcWindow() override { hud->ToggleQuickNPCWindow(); }
 
     // The logical inputs.
 
@@ -311,6 +313,7 @@ public:
     bool IsSelected(const Entity& entity) const override;
     bool IsInputHeld(OverlayInput input) const override;
     bool IsHudEntityUnderCursor() const override { return hudHoveredEntity != nullptr; }
+    bool IsHudShown() const override { return hud->IsShown(); }
     Entity* GetHoveredGameEventEntity() const override { return hud->GetHoveredGameEventEntity(); }
 
     /// The HUD's windows tell what they show under the cursor; cleared before each frame's query.

@@ -408,6 +408,11 @@ void HUD::ResetForNewGame()
     CloseScreens(true);
 }
 
+void HUD::ToggleQuickNPCWindow()
+{
+    Settings::Get().ToggleBool(SettingKey::ShowQuickNPCWindow);
+}
+
 void HUD::AddChatNotice(StringView text, const Color& color)
 {
     if (!AreChildrenCreated())

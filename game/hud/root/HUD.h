@@ -123,6 +123,9 @@ public:
     bool IsTextEntryActive() const override;
 
     void ResetForNewGame() override;
+    void ToggleShown() override { SetVisible(!IsVisible()); }
+    bool IsShown() const override { return IsVisible(); }
+    void ToggleQuickNPCWindow() override;
 
     /// A line of the chat in the colour, with the sound of a notice.
     void AddChatNotice(StringView text, const Color& color);

@@ -715,6 +715,18 @@ TEST_F(ScreenActionsTest, TheEscapeMenuHoldsAGameAloneButNotANetworkGameWhichIts
     EXPECT_FALSE(GetGame().GetLockstep().AreTicksHeld());
 }
 
+TEST_F(ScreenActionsTest, TheirKeysHideTheHudAndFlipTheQuickNPCWindowsSetting)
+{
+    const bool quick = Settings::Get().GetBool(SettingKey::ShowQuickNPCWindow);
+    TapKey(Key::H, {Key::LeftControl, Key::LeftShift});
+    EXPECT_FALSE(hud.IsVisible());
+    TapKey(Key::N, {Key::LeftControl, Key::LeftShift});
+    EXPECT_EQ(Settings::Get().GetBool(SettingKey::ShowQuickNPCWindow), !quick);
+    TapKey(Key::H, {Key::LeftControl, Key::LeftShift});
+    EXPECT_TRUE(hud.IsVisible());
+    Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, quick);
+}
+
 TEST_F(ScreenActionsTest, AGameThatStartsClosesTheScreensAndEmptiesTheChat)
 {
     ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Screens", false));
