@@ -1,6 +1,7 @@
 #include "engine/foundation/text/Format.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/windows/MainWindow.h"
@@ -16,6 +17,7 @@
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
+#include "game/hud/actions/UserInputGrid.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/empire/EmpireWindowRecords.h"
@@ -36,6 +38,7 @@
 #include "game/rules/records/GameEventCategory.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/colors/HUDColor.h"
+#include "game/view/overlays/OverlayInterface.h"
 #include "game/view/scene/CameraSystem.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 #include "tests/support/ArchiveHelpers.h"
@@ -698,15 +701,32 @@ TEST_F(EmpireWindowTest, AnEmpireWindowHoveredAllOverEachTickLeavesTheGameAsAGam
     MainWindow::Get().AddChild(HUD::Get());
 }
 
-TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDWithTheHomeSelectedForTheDocs)
+TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDAtTick20000WithTheHomeOnItsFrigatePageForTheDocs)
 {
+    FontSystem::Get().LoadFonts(); // the data's, so that every text is drawn
     Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, true);
+    // The computer players' first twenty thousand ticks, undrawn.
+    constexpr int pictureTick = 20000;
+    while (GameClock::Get().GetTick() < pictureTick)
+        GetGame().Update();
     AddLightFrigates(9);
     AddFrigates(2, u"FrigateTechScout");
     Selection::Get().SelectOnly(&Home());
+    HUD::Get().OnSelectionChanged();
     Window().SetIsPinned(Home(), true);
+    // The home seen across its star's plane, as the game's pictures show it.
+    ASSERT_TRUE(GetView().LookAcross(Home(), 40000.0f));
     RunFrames(3);
-    MoveCursor(Centre(Window().GetDef().optionsWindowDef.toggleIsPinnedButton.GetArea()));
+
+    // The first frigate page, with the card of the first frigate under the cursor, and every bar asked for.
+    const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+    Click(grid.GetSlot(Point{0, 1}).area.GetCenter());
+    ASSERT_EQ(grid.GetSlot(Point{0, 0}).leftClickAction, UserInputID::BuildFrigate0);
+    PressKey(Key::H);
+    MoveCursor(grid.GetSlot(Point{0, 0}).area.GetCenter());
+    RunFrames(3);
+    ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible());
+    ASSERT_TRUE(UserInterface::Get().IsInputHeld(OverlayInput::ShowAllBars));
 
     GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
     ASSERT_NE(graphics, nullptr);
@@ -714,6 +734,7 @@ TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDWithTheHomeSelectedForTheDocs)
     GetGame().Render(false);
     ASSERT_TRUE(graphics->SaveScreenshot(u"hud.bmp"));
     KeepPictureForTheDocs("hud.bmp");
+    ReleaseKey(Key::H);
 }
 
 } // namespace
