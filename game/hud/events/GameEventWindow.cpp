@@ -2,7 +2,9 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/ui/painter/WindowPainter.h"
+#include "game/hud/root/HUD.h"
 #include "game/rules/GameClock.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/session/events/GameEvent.h"
 #include "game/session/events/GameEventSystem.h"
 
@@ -54,10 +56,24 @@ GameEventWindow::LineStrength GameEventWindow::GetLineStrength() const
     return {event, std::max(1.0f - faded, 0.0f)};
 }
 
+Rectangle GameEventWindow::CalcPlace(const Rectangle& hudArea, const Rectangle* openScreenArea) const
+{
+    const Rectangle floating = CalcFloatingArea(hudArea);
+    if (openScreenArea && openScreenArea->bottom > floating.top)
+        return CalcEmbeddedArea(*openScreenArea);
+    return floating;
+}
+
 void GameEventWindow::Render(Point /*cursor*/)
 {
-    if (const Window* hud = GetParent())
-        SetArea(CalcFloatingArea(hud->GetArea()));
+    if (const Window* parent = GetParent())
+    {
+        // The HUD's screens all lie where a screen at the top of the HUD does.
+        const HUD* hud = HUD::Find();
+        const Rectangle screen = FrontEndScreen::CalcScreenArea(ScreenLayoutMode::TopCentered, parent->GetArea());
+        const bool isScreenOpen = hud && hud->IsAnyScreenOpen();
+        SetArea(CalcPlace(parent->GetArea(), isScreenOpen ? &screen : nullptr));
+    }
 
     if (const LineStrength line = GetLineStrength(); line.event)
         AddTextPaintItem(line.event->contextString, GetArea(), Color(NamedColor::White).WithAlpha(line.alpha),

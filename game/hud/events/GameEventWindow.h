@@ -37,7 +37,8 @@ struct GameEventWindowDef : WindowDef
 };
 
 /// The text of the local player's latest game event, just above the bottom bar, fading once it has stood long
-/// enough. It keeps no list of its own, and lets clicks through to what lies below.
+/// enough; while a screen of the HUD reaches down over that place, the line stands against the screen. It keeps no
+/// list of its own, and lets clicks through to what lies below.
 class GameEventWindow final : public Window
 {
 public:
@@ -54,6 +55,10 @@ public:
     LineStrength GetLineStrength() const;
     Rectangle CalcFloatingArea(const Rectangle& reference) const { return def.floatingAreaDef.CalcArea(reference); }
     Rectangle CalcEmbeddedArea(const Rectangle& reference) const { return def.embeddedAreaDef.CalcArea(reference); }
+
+    /// The floating place over the HUD's area, or the embedded one against the area of an open screen (null for
+    /// none) that reaches down below the floating place's top.
+    Rectangle CalcPlace(const Rectangle& hudArea, const Rectangle* openScreenArea) const;
 
 private:
     void Render(Point cursor) override;

@@ -3,10 +3,12 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/chat/ChatWindow.h"
+#include "game/hud/events/GameEventWindow.h"
 #include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/net/commands/CommandSystem.h"
+#include "game/player/research/records/ResearchField.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/npc/NPCScreen.h"
@@ -167,6 +169,26 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
     EXPECT_FALSE(hud.IsAnyScreenOpen());
     EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
     EXPECT_EQ(hud.GetNPCScreen()->GetShownPage(), NPCScreenPage::Pirates) << "a screen keeps its page";
+}
+
+TEST_F(HUDTest, TheGameEventLineStandsAgainstAnOpenScreenThatReachesDownOverItsPlace)
+{
+    // The line is 640 by 26, 210 pixels above the HUD's bottom, or 40 above an open screen's; the screens take
+    // 1024 by 768 at the top of the HUD.
+    const GameEventWindow& line = *hud.GetGameEventWindow();
+    RunFrame();
+    EXPECT_EQ(line.GetArea(), (Rectangle{80, 390, 720, 416}));
+
+    hud.ToggleResearchScreen(ResearchField::Combat);
+    RunFrame();
+    EXPECT_EQ(line.GetArea(), (Rectangle{80, 728, 720, 754})) << "the screen's bottom lies below the line's top";
+    hud.ToggleResearchScreen(ResearchField::Combat);
+    RunFrame();
+    EXPECT_EQ(line.GetArea(), (Rectangle{80, 390, 720, 416}));
+
+    const Rectangle tallHud = {0, 0, 1280, 1440};
+    const Rectangle screen = FrontEndScreen::CalcScreenArea(ScreenLayoutMode::TopCentered, tallHud);
+    EXPECT_EQ(line.CalcPlace(tallHud, &screen), line.CalcFloatingArea(tallHud)) << "a screen that ends above it";
 }
 
 } // namespace
