@@ -150,6 +150,12 @@ public:
     /// Borrowed; null for none. What planets tell the interface reaches it through it.
     void SetInterfacePlanetNotices(PlanetNotices* notices) { localPlayerNews.SetInterfacePlanetNotices(notices); }
 
+    /// Borrowed; null for none. What the players tell the interface of the local player's dealings with them.
+    void SetInterfacePlayerNotices(PlayerSystemListener* notices)
+    {
+        localPlayerNews.SetInterfacePlayerNotices(notices);
+    }
+
     /// Borrowed; null for none. The developer commands act on it.
     void SetSelection(SelectedEntities* newSelection) { selection = newSelection ? newSelection : &inertSelection; }
 

@@ -52,6 +52,18 @@ public:
     }
     void PinIfAutoPinned(Entity& entity) override { interfacePlanetNotices->PinIfAutoPinned(entity); }
 
+    /// Borrowed; null for none. The user interface flags the tabs of the players who offer the local player an
+    /// alliance or give it a quest.
+    void SetInterfacePlayerNotices(PlayerSystemListener* notices)
+    {
+        interfacePlayerNotices = notices ? notices : &inertInterfacePlayerNotices;
+    }
+    void OnAllianceOffered(int offeringPlayerIndex) override
+    {
+        interfacePlayerNotices->OnAllianceOffered(offeringPlayerIndex);
+    }
+    void OnQuestAdded(int giverPlayerIndex) override { interfacePlayerNotices->OnQuestAdded(giverPlayerIndex); }
+
     // Ships and planets.
     void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override;
     void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus) override;
@@ -78,6 +90,8 @@ private:
     PlanetNotices inertInterfacePlanetNotices;
     PlanetNotices* interfacePlanetNotices = &inertInterfacePlanetNotices;
     LocalPlayerViewer viewer;
+    PlayerSystemListener inertInterfacePlayerNotices;
+    PlayerSystemListener* interfacePlayerNotices = &inertInterfacePlayerNotices;
 };
 
 } // namespace Velk

@@ -12,6 +12,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/InfoCardSubject.h"
@@ -19,6 +20,7 @@
 #include "game/player/research/PlayerResearch.h"
 #include "game/player/research/records/ResearchField.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/screens/players/PlayerScreen.h"
 #include "game/units/combat/IScuttle.h"
 
 namespace Velk
@@ -117,6 +119,13 @@ BrushAnimationId UserInputActionButton::GetAttentionAnimation() const
         return galaxy && galaxy->GetPirateRaidSystem().GetState() == PirateRaidSystem::State::RaidImminent
                    ? BrushAnimationId::OpenNPCWindowButtonOverlay
                    : BrushAnimationId::Invalid;
+    case Indicator::Players:
+    {
+        const HUD* hud = HUD::Find();
+        const PlayerScreen* screen = hud ? hud->GetPlayerScreen() : nullptr;
+        return screen && screen->HasHighlightedPlayerTab() ? BrushAnimationId::OpenPlayersWindowButtonOverlay
+                                                           : BrushAnimationId::Invalid;
+    }
     default:
         return BrushAnimationId::Invalid;
     }

@@ -46,14 +46,15 @@ public:
     /// The brush of the state shown now.
     const Brush* GetCurrentIcon() const;
 
+    /// The animation of the button's attention, while it asks for it; Invalid otherwise.
+    BrushAnimationId GetAttentionAnimation() const;
+
 private:
     void Render(Point cursor) override;
     bool OnCursorUp(Point point, CursorButton button) override;
     bool OnCursorQuery(Point point) override;
 
     bool IsActionUsable() const;
-    /// The animation of the button's attention, while it asks for it; Invalid otherwise.
-    BrushAnimationId GetAttentionAnimation() const;
 
     UserInputID action;
     SettingKey setting;

@@ -72,6 +72,9 @@ public:
     /// The quick market and pirate window follows the user's setting, which this flips; nothing is saved.
     virtual void ToggleQuickNPCWindow() {}
 
+    /// Another player offered the local player an alliance or gave it a quest: the player screen flags its tab.
+    virtual void HighlightPlayerTab(int /*playerIndex*/) {}
+
     /// The keyboard types into a text: the chat's entry, a name, or a file's name in the escape menu.
     virtual bool IsTextEntryActive() const { return false; }
 

@@ -119,6 +119,7 @@ void UserInterface::Start(Game& newGame, GalaxyView& newView)
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, &galaxyNotices);
     game->SetInterfaceShipNotices(&shipNotices);
     game->SetInterfacePlanetNotices(&planetNotices);
+    game->SetInterfacePlayerNotices(&playerTabNotices);
     game->GetGameEvents().SetView(&gameEventView);
 }
 
@@ -127,6 +128,7 @@ void UserInterface::Stop()
     game->GetGameEvents().SetView(nullptr);
     game->SetInterfaceShipNotices(nullptr);
     game->SetInterfacePlanetNotices(nullptr);
+    game->SetInterfacePlayerNotices(nullptr);
     SetPresentationHook(game->GetGalaxy(), &GalaxyPresentation::listener, nullptr);
     view->SetMeshPickingDisplay(nullptr);
     view->SetOverlayInterface(nullptr);

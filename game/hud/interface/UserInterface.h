@@ -9,6 +9,7 @@
 #include "engine/media/sound/SoundID.h"
 #include "game/entity/EntityDefName.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/actions/UserInputActionState.h"
 #include "game/hud/input/UserInputTarget.h"
@@ -379,6 +380,18 @@ private:
         UserInterface& owner;
     };
 
+    /// What the players tell of their dealings with the local player: the tabs of their player screen light up.
+    class PlayerTabNotices final : public PlayerSystemListener
+    {
+    public:
+        explicit PlayerTabNotices(UserInterface& owner) : owner(owner) {}
+        void OnAllianceOffered(int offeringPlayerIndex) override { owner.hud->HighlightPlayerTab(offeringPlayerIndex); }
+        void OnQuestAdded(int giverPlayerIndex) override { owner.hud->HighlightPlayerTab(giverPlayerIndex); }
+
+    private:
+        UserInterface& owner;
+    };
+
     /// The developer overlay's picking page.
     class PickingDisplay final : public MeshPickingDisplay
     {
@@ -493,6 +506,7 @@ private:
     SelectionNotices selectionNotices{*this};
     ShipSelectionNotices shipNotices{*this};
     PlanetPinNotices planetNotices{*this};
+    PlayerTabNotices playerTabNotices{*this};
     PickingDisplay pickingDisplay{*this};
     const SoundID pickingImpactSound{u"WEAPON_PSISUPPORTBEAMLIGHT_TRAVEL"}; ///< Outlives the impacts that play it.
     InterfaceHud inertHud;

@@ -394,6 +394,12 @@ bool HUD::IsAnyScreenOpen() const
                                     playerScreen->IsVisible() || npcScreen->IsVisible());
 }
 
+void HUD::HighlightPlayerTab(int playerIndex)
+{
+    if (playerScreen)
+        playerScreen->HighlightPlayerTab(playerIndex);
+}
+
 bool HUD::IsTextEntryActive() const
 {
     return AreChildrenCreated() && (escapeMenu->IsFileTabOpen() || chatWindow->IsTextEntryOpen());

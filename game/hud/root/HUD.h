@@ -120,6 +120,7 @@ public:
     void ToggleNPCScreen(NPCScreenPage page) override;
     void ToggleScreen(InGameScreen screen) override;
     bool IsAnyScreenOpen() const;
+    void HighlightPlayerTab(int playerIndex) override;
     bool IsTextEntryActive() const override;
 
     void ResetForNewGame() override;

@@ -37,6 +37,7 @@ public:
     const UserInputActionButton& GetScreenShotModeButton() const { return toggleScreenShotModeButton; }
     const TopBarCapWindow& GetLeftCap() const { return leftCap; }
     const TopBarCapWindow& GetRightCap() const { return rightCap; }
+    const UserInputActionButton& GetPlayersButton() const { return openPlayersButton; }
     EconomyInfoCard& GetEconomyInfoCard() { return economyInfoCard; }
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/ui/windows/input/WindowInput.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/buttons/UserInputActionButton.h"
 #include "game/hud/chat/ChatWindow.h"
 #include "game/hud/events/GameEventWindow.h"
 #include "game/hud/gameover/GameOverWindow.h"
@@ -169,6 +170,29 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
     EXPECT_FALSE(hud.IsAnyScreenOpen());
     EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
     EXPECT_EQ(hud.GetNPCScreen()->GetShownPage(), NPCScreenPage::Pirates) << "a screen keeps its page";
+}
+
+TEST_F(HUDTest, APlayerTabThatWantsAttentionAnimatesThePlayersButtonUntilTheTabIsOpened)
+{
+    const UserInputActionButton& button = hud.GetTopBar()->GetPlayersButton();
+    EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::Invalid);
+    hud.HighlightPlayerTab(3);
+    hud.HighlightPlayerTab(12); // no player of the lobby
+    EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::OpenPlayersWindowButtonOverlay);
+
+    hud.OpenPlayerScreen(5);
+    EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::OpenPlayersWindowButtonOverlay) << "another tab";
+    hud.OpenPlayerScreen(3);
+    EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::Invalid);
+
+    // A tab flagged while it is not shown waits for the screen to open on it.
+    hud.HighlightPlayerTab(5);
+    hud.CloseScreens(true);
+    EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::OpenPlayersWindowButtonOverlay);
+    hud.TogglePlayerScreen();
+    EXPECT_EQ(hud.GetPlayerScreen()->GetShownPlayerIndex(), 3);
+    hud.OpenPlayerScreen(5);
+    EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::Invalid);
 }
 
 TEST_F(HUDTest, TheGameEventLineStandsAgainstAnOpenScreenThatReachesDownOverItsPlace)
