@@ -1,0 +1,45 @@
+#include "game/hud/gameover/GameOverWindow.h"
+#include "game/hud/root/HUD.h"
+#include "game/screens/escape/EscapeMenuScreen.h"
+#include "game/screens/players/PlayerScreen.h"
+#include "game/screens/research/ResearchScreen.h"
+#include "platform/devices/input/Key.h"
+#include "tests/support/HudGame.h"
+
+namespace Velk
+{
+namespace
+{
+
+/// The HUD's screens worked from the keyboard of a game played through the interface: Escape for the way out, F1 for
+/// research, F2 for the players and F10 for the game menu.
+using HUDKeysTest = HudGame;
+
+TEST_F(HUDKeysTest, EscapeClosesTheGameOverDialogAloneThenTheResearchScreen)
+{
+    HUD& hud = HUD::Get();
+    TapKey(Key::F1);
+    ASSERT_TRUE(hud.GetResearchScreen()->IsVisible());
+    hud.GetGameOverWindow()->Open();
+    ASSERT_TRUE(hud.GetGameOverWindow()->IsVisible());
+
+    TapKey(Key::Escape);
+    EXPECT_FALSE(hud.GetGameOverWindow()->IsVisible());
+    EXPECT_TRUE(hud.GetResearchScreen()->IsVisible()) << "one step at a time";
+    TapKey(Key::Escape);
+    EXPECT_FALSE(hud.GetResearchScreen()->IsVisible());
+    EXPECT_FALSE(hud.IsAnyScreenOpen());
+}
+
+TEST_F(HUDKeysTest, OpeningThePlayerScreenClosesTheGameMenu)
+{
+    HUD& hud = HUD::Get();
+    TapKey(Key::F10);
+    ASSERT_TRUE(hud.GetEscapeMenu()->IsVisible());
+    TapKey(Key::F2);
+    EXPECT_FALSE(hud.GetEscapeMenu()->IsVisible());
+    EXPECT_TRUE(hud.GetPlayerScreen()->IsVisible());
+}
+
+} // namespace
+} // namespace Velk
