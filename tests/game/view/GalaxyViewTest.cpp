@@ -16,6 +16,7 @@
 #include "game/entity/EntityDefName.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -36,7 +37,9 @@
 #include "game/view/GalaxyViewReloads.h"
 #include "game/view/camera/GalaxyCamera.h"
 #include "game/view/camera/GalaxyFrustrum.h"
+#include "game/view/colors/HUDColor.h"
 #include "game/view/overlays/OverlayInterface.h"
+#include "game/view/overlays/WorldLines.h"
 #include "game/view/overlays/WorldOverlayPass.h"
 #include "game/view/scene/CameraSystem.h"
 #include "game/view/space/PostProcess.h"
@@ -51,6 +54,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +89,21 @@ class AllBarsShown final : public OverlayInterface
 {
 public:
     bool IsInputHeld(OverlayInput input) const override { return input == OverlayInput::ShowAllBars; }
+};
+
+/// Holds one input of the overlays, and shows one entity in detail when given one.
+class OverlayInputHeld final : public OverlayInterface
+{
+public:
+    explicit OverlayInputHeld(OverlayInput held, Entity* subSelected = nullptr) : held(held), subSelected(subSelected)
+    {}
+
+    bool IsInputHeld(OverlayInput input) const override { return input == held; }
+    Entity* GetSubSelectedEntity() const override { return subSelected; }
+
+private:
+    OverlayInput held;
+    Entity* subSelected;
 };
 
 /// A game of two computer players on a small map, drawn by the galaxy view on the headless device.
@@ -168,6 +187,28 @@ protected:
     {
         const auto draws = devices.graphics.GetFrame().GetDraws();
         return int(std::ranges::count(draws, RecordedDraw::Kind::Mesh, &RecordedDraw::kind));
+    }
+
+    /// The ends of the lines of the frame, in space or on the screen, of one of the colours at any alpha.
+    int CountLineEndsOfColors(std::span<const Color> colors) const
+    {
+        constexpr std::uint32_t colorWithoutAlpha = 0x00ffffff;
+        const auto isOfColors = [&](std::uint32_t packed) {
+            return std::ranges::any_of(
+                colors, [&](const Color& color) { return ((color.ToPacked() ^ packed) & colorWithoutAlpha) == 0; });
+        };
+        const RecordedFrame& frame = devices.graphics.GetFrame();
+        int ends = 0;
+        for (const RecordedDraw& draw : frame.GetDraws())
+        {
+            if (draw.primitiveKind != PrimitiveKind::Lines || draw.kind == RecordedDraw::Kind::Mesh)
+                continue;
+            if (draw.kind == RecordedDraw::Kind::Vertices3D)
+                ends += int(std::ranges::count_if(frame.GetVertices3D(draw), isOfColors, &Vertex3D::color));
+            else
+                ends += int(std::ranges::count_if(frame.GetVertices2D(draw), isOfColors, &Vertex2D::color));
+        }
+        return ends;
     }
 
     /// The HUD over the view, every bar shown and the local home selected, so that the action grid has a page.
@@ -342,6 +383,74 @@ TEST_F(GalaxyViewTest, ASteadyFrameAllocatesNothing)
         DrawFrames(10);
         EXPECT_EQ(allocations.GetCount(), 0);
     }
+    game.EndGame(false);
+    Shutdown();
+}
+
+// The computers send their first ships out within seconds. An order lights its unit's lines for three seconds; after
+// that they show while the input that shows them is held.
+TEST_F(GalaxyViewTest, TheLocalPlayersQueuedMovesAreDrawnAsLinesInTheirTravelColours)
+{
+    Initialize();
+    game.GetDrawing().SetScene(&view);
+    const OverlayInputHeld travelLines(OverlayInput::ShowTravelLines);
+    view.SetOverlayInterface(&travelLines);
+    StartGame();
+    LocalPlayer::Get().SetIndex(0);
+    game.GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+    ASSERT_TRUE(view.LookAtHome(0));
+
+    const HUDColor& colors = HUDColor::Get();
+    const Color travelColors[] = {colors.travelLineBaseColors[TravelLineKind::Moving],
+                                  colors.travelLineBaseColors[TravelLineKind::Hyperspacing]};
+    for (int tick = 0; tick < 1000 && CountLineEndsOfColors(travelColors) == 0; ++tick)
+    {
+        game.Update();
+        RunFrame();
+    }
+    ASSERT_GT(CountLineEndsOfColors(travelColors), 0) << "no travel line within a thousand ticks";
+
+    AdvanceTime(4.0);
+    RunFrame();
+    EXPECT_GT(CountLineEndsOfColors(travelColors), 0) << "held input";
+    view.SetOverlayInterface(nullptr);
+    RunFrame();
+    EXPECT_EQ(CountLineEndsOfColors(travelColors), 0) << "unselected, unhovered and its order's light gone";
+    game.EndGame(false);
+    Shutdown();
+}
+
+// A frigate shows its weapons' range only while it is the one shown in detail, and then twice: once as a mesh in the
+// view and once as that entity. It starts at its home, away from the near plane.
+TEST_F(GalaxyViewTest, WhileTheirInputIsHeldTheLocalPlayersArmedShipsShowTheirRangeAsRings)
+{
+    Initialize();
+    game.GetDrawing().SetScene(&view);
+    StartGame();
+    LocalPlayer::Get().SetIndex(0);
+    game.GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+    ASSERT_TRUE(view.LookAtHome(0));
+    const EntityList& frigates = game.GetGalaxy().GetEntities(EntityType::Frigate);
+    const auto own = std::ranges::find_if(
+        frigates, [](Entity* frigate) { return frigate->GetIPlayerOwned()->GetPlayerIndex() == 0; });
+    ASSERT_NE(own, frigates.end());
+
+    const Color rangeColor[] = {HUDColor::Get().attackRangeColor};
+    const OverlayInputHeld unfocused(OverlayInput::ShowWeaponRanges);
+    const OverlayInputHeld focused(OverlayInput::ShowWeaponRanges, *own);
+    const OverlayInputHeld released(OverlayInput::ShowTravelLines, *own);
+    const struct
+    {
+        const OverlayInterface* ui;
+        int rings;
+    } cases[] = {{&unfocused, 0}, {&focused, 2}, {&released, 0}};
+    for (const auto& [ui, rings] : cases)
+    {
+        view.SetOverlayInterface(ui);
+        RunFrame();
+        EXPECT_EQ(CountLineEndsOfColors(rangeColor), rings * 2 * WorldLines::ringPoints) << rings;
+    }
+    view.SetOverlayInterface(nullptr);
     game.EndGame(false);
     Shutdown();
 }
