@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace Velk
 {
@@ -91,8 +92,13 @@ IPipCloud::OwnerComposition IPipCloud::GetOwnerComposition() const
     add(PipCloudShare::Owner::Other, -1, other);
     for (int player = 0; player < normalPlayerCount; ++player)
         add(PipCloudShare::Owner::Player, player, byPlayer[player]);
-    std::stable_sort(shares.begin(), shares.end(),
-                     [](const PipCloudShare& a, const PipCloudShare& b) { return a.fraction > b.fraction; });
+    // The larger shares first, equal ones in the order added: selected, other, then by player. A sort on that whole
+    // order gives what a stable one would, without the buffer that a stable sort takes from the heap in every frame.
+    std::ranges::sort(shares, [](const PipCloudShare& a, const PipCloudShare& b) {
+        if (a.fraction != b.fraction)
+            return a.fraction > b.fraction;
+        return std::pair(a.owner, a.playerIndex) < std::pair(b.owner, b.playerIndex);
+    });
     return shares;
 }
 
