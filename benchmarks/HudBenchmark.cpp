@@ -1,8 +1,9 @@
 // The HUD over a late game of ten computer players, drawn on the headless device without painting at 1280 x 720, the
-// camera over the whole galaxy and close to the first home, with every entity's bars shown: the icons over the entities
-// with their underlays, bars and badges, the main view's decorations, the bars and the action grid of the first
-// player's home planet. It reports the microseconds of a frame, the entities that the camera gives an icon or
-// decorations, and the heap allocations of the measured frames, of which a steady frame makes none.
+// camera over the whole galaxy, close to the first home, and close to the home with a crowd of 2,000 more frigates of
+// the first player launched there, with every entity's bars shown: the icons over the entities with their underlays,
+// bars and badges, the main view's decorations, the bars and the action grid of the first player's home planet, and the
+// empire window full of the crowd. It reports the microseconds of a frame, the entities that the camera gives an icon
+// or decorations, and the heap allocations of the measured frames, of which a steady frame makes none.
 
 #include "benchmarks/LateGame.h"
 #include "engine/ui/windows/MainWindow.h"
@@ -11,7 +12,10 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/planets/records/PlanetModuleRoleType.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/view/overlays/OverlayInterface.h"
 #include "tests/support/AllocationCounter.h"
@@ -32,6 +36,9 @@ public:
 
 /// Far into the game, when the players' fleets have grown to thousands of ships.
 constexpr int hudLateTick = 150000;
+
+/// Ticks after a crowd is launched before its frames are measured.
+constexpr int crowdSettleTicks = 20;
 
 /// The late game as the first player sees it, the HUD over the view and its home selected.
 class LateGameWithHud
@@ -62,6 +69,28 @@ public:
     }
 
     void AimCamera(LateGame::Aim aim) { late.AimCamera(aim); }
+
+    /// Frigates of the first player's first type launched at its home; how many were.
+    int GatherCrowdAtHome(int count)
+    {
+        Galaxy& galaxy = late.GetGame().GetGalaxy();
+        Entity* player = galaxy.GetPlayerSystem().FindPlayer(0);
+        Entity* home = player ? player->GetIPlayer()->GetHomePlanet() : nullptr;
+        const auto& frigates =
+            player ? player->GetIPlayer()->GetRace().entities.frigateInfo.allFrigates : DynamicVector<EntityDefName>();
+        if (!home || frigates.IsEmpty())
+            return 0;
+        int made = 0;
+        for (; made < count; ++made)
+            if (!PlanetCapitalShipManagement::SpawnShip(frigates[0], 0, *home, PlanetModuleRoleType::FrigateFactory,
+                                                        nullptr))
+                break;
+        // A few ticks, so that the sensors see the crowd and the empire window lists it.
+        for (int tick = 0; tick < crowdSettleTicks; ++tick)
+            late.GetGame().Update();
+        HUD::Get().OnSelectionChanged();
+        return made;
+    }
     void DrawFrame() { late.DrawFrame(); }
 
     /// The entities that the camera gives an icon or decorations, collected as a frame collects them.
@@ -80,23 +109,39 @@ private:
     AllBarsShown allBars;
 };
 
+/// The busiest battles' load: this many ships in the view at once.
+constexpr int crowdSize = 2000;
+
 void DrawHudFrame(benchmark::State& state)
 {
     static LateGameWithHud game;
     const auto aim = LateGame::Aim(state.range(0));
+    const bool isCrowded = state.range(1) != 0;
+    int gathered = 0;
+    if (isCrowded)
+    {
+        // The framework runs a benchmark more than once: the crowd gathers at the first run.
+        static const int crowd = game.GatherCrowdAtHome(crowdSize);
+        gathered = crowd;
+    }
     game.AimCamera(aim);
     const AllocationCounter allocations;
     for ([[maybe_unused]] const auto iteration : state)
         game.DrawFrame();
     state.counters["allocations"] = double(allocations.GetCount());
     state.counters["entities"] = double(game.CountDecoratedEntities());
-    state.SetLabel(aim == LateGame::Aim::Home ? "close to the home, every bar shown"
-                                              : "over the whole galaxy, every bar shown");
+    if (isCrowded)
+        state.counters["gathered"] = double(gathered);
+    state.SetLabel(isCrowded                    ? "close to the home and 2,000 frigates, every bar shown"
+                   : aim == LateGame::Aim::Home ? "close to the home, every bar shown"
+                                                : "over the whole galaxy, every bar shown");
 }
 
+// The crowd comes last: it stays in the game once gathered.
 BENCHMARK(DrawHudFrame)
-    ->Arg(int(LateGame::Aim::WholeGalaxy))
-    ->Arg(int(LateGame::Aim::Home))
+    ->Args({int(LateGame::Aim::WholeGalaxy), 0})
+    ->Args({int(LateGame::Aim::Home), 0})
+    ->Args({int(LateGame::Aim::Home), 1})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
