@@ -15,6 +15,13 @@ constexpr int frameEdgeThickness = 1; ///< Pixels.
 
 } // namespace
 
+void RenderPanel(const Window& window, const Rectangle& area)
+{
+    WindowPainter& painter = WindowPainter::Get();
+    painter.PaintRectangle(area, window.GetAlphaColor(Color::FromNamedColorAlpha(NamedColor::Black, frameFillAlpha)));
+    painter.AddRectangleBorder(area, window.GetAlphaColor(Color(NamedColor::DarkCyan)), frameEdgeThickness);
+}
+
 FrontEndScreen::FrontEndScreen(StringView name) : FocusWindow(name)
 {
     SetBlocksCursor(false);
@@ -61,13 +68,6 @@ void FrontEndScreen::UpdateLayout()
 {
     const Window* parent = GetParent();
     SetArea(parent ? CalcScreenArea(layoutMode, parent->GetArea()) : Rectangle{});
-}
-
-void FrontEndScreen::RenderFrame() const
-{
-    WindowPainter& painter = WindowPainter::Get();
-    painter.PaintRectangle(GetArea(), GetAlphaColor(Color::FromNamedColorAlpha(NamedColor::Black, frameFillAlpha)));
-    painter.AddRectangleBorder(GetArea(), GetAlphaColor(Color(NamedColor::DarkCyan)), frameEdgeThickness);
 }
 
 } // namespace Velk

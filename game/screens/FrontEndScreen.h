@@ -6,6 +6,10 @@
 namespace Velk
 {
 
+/// The panel of a screen or dialog that has no skin of its own: a dark fill with a pale cyan edge, at the window's
+/// alpha.
+void RenderPanel(const Window& window, const Rectangle& area);
+
 /// Where a screen lies in its parent.
 enum class ScreenLayoutMode
 {
@@ -45,8 +49,8 @@ public:
 protected:
     void SetLayoutMode(ScreenLayoutMode mode) { layoutMode = mode; }
 
-    /// The screen's panel: a dark fill with a pale cyan edge over its whole area.
-    void RenderFrame() const;
+    /// The screen's panel over its whole area.
+    void RenderFrame() const { RenderPanel(*this, GetArea()); }
 
 private:
     ScreenLayoutMode layoutMode = ScreenLayoutMode::Centered;

@@ -1,6 +1,7 @@
 #include "game/hud/gameover/GameOverWindow.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "game/screens/FrontEndScreen.h"
 
 namespace Velk
 {
@@ -24,6 +25,12 @@ void GameOverWindow::Describe(Fields& fields)
     fields("textBackdropBrush", textBackdropBrush);
     fields("textOverlayBrush", textOverlayBrush);
     fields("pictureOverlayBrush", pictureOverlayBrush);
+}
+
+void GameOverWindow::Render(Point cursor)
+{
+    DialogWindow::Render(cursor);
+    RenderPanel(*this, GetFrameArea());
 }
 
 } // namespace Velk

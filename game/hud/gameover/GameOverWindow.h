@@ -22,6 +22,9 @@ public:
 private:
     std::optional<WindowText> GetTitleText() const override { return std::nullopt; }
 
+    /// The dimmed screen, then the dialog's panel under its button.
+    void Render(Point cursor) override;
+
     Rectangle pictureArea;
     Rectangle themeBackdropArea;
     Rectangle themeIconArea;

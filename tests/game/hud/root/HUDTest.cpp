@@ -166,6 +166,16 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
     EXPECT_LT(std::max({inside.red, inside.green, inside.blue}), 40) << "dark over whatever lies beneath";
     EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 1);
 
+    // The game-over dialog's panel lies in the middle of the HUD, 480 by 320, over the dimmed screen.
+    hud.ToggleNPCScreen(NPCScreenPage::Invalid);
+    hud.GetGameOverWindow()->Open();
+    RunFrame();
+    const Bitmap dialog = devices.graphics.Paint();
+    EXPECT_EQ(dialog.At(400, 140).red, 0) << "its top edge";
+    EXPECT_NEAR(dialog.At(400, 140).green, 140, 1);
+    EXPECT_NEAR(dialog.At(400, 140).blue, 140, 1);
+    hud.GetGameOverWindow()->Close();
+
     hud.ResetForNewGame();
     EXPECT_FALSE(hud.IsAnyScreenOpen());
     EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
