@@ -714,8 +714,9 @@ TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDAtTick20000WithTheHomeOnItsFrigate
     Selection::Get().SelectOnly(&Home());
     HUD::Get().OnSelectionChanged();
     Window().SetIsPinned(Home(), true);
-    // The home seen across its star's plane, as the game's pictures show it.
-    ASSERT_TRUE(GetView().LookAcross(Home(), 40000.0f));
+    // The home seen across its star's plane, as the game's pictures show it, with the HUD's pieces of the icons.
+    GetView().SetIconPieces(&HUD::Get().GetIconPieces());
+    ASSERT_TRUE(GetView().LookAcross(Home(), 24000.0f));
     RunFrames(3);
 
     // The first frigate page, with the card of the first frigate under the cursor, and every bar asked for.
@@ -735,6 +736,7 @@ TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDAtTick20000WithTheHomeOnItsFrigate
     ASSERT_TRUE(graphics->SaveScreenshot(u"hud.bmp"));
     KeepPictureForTheDocs("hud.bmp");
     ReleaseKey(Key::H);
+    GetView().SetIconPieces(nullptr);
 }
 
 } // namespace
