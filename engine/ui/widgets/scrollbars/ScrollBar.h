@@ -51,6 +51,13 @@ public:
     int GetPosition() const { return position; }
     bool IsDragging() const { return pressedPart == Part::Thumb; }
 
+    /// Lets go of a press or a drag, as when the position is set from outside.
+    void ReleasePress()
+    {
+        pressedPart.reset();
+        dragRemainder = 0.0;
+    }
+
     /// The page is how much of the range is in view. It brings the position into the range, but tells nobody.
     void SetRange(int newMinimum, int newMaximum, int newPage = 0);
 
