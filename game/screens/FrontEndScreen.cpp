@@ -1,6 +1,9 @@
 #include "game/screens/FrontEndScreen.h"
 
+#include "engine/media/fonts/TextFormat.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
+#include "game/session/Game.h"
 
 #include <algorithm>
 
@@ -12,6 +15,17 @@ namespace
 /// The panel darkens what lies behind it without hiding it.
 constexpr float frameFillAlpha = 0.85f;
 constexpr int frameEdgeThickness = 1; ///< Pixels.
+
+constexpr const char16_t* versionText = u"v1.1";
+
+/// The whole display: the area of the tree's root.
+Rectangle FindDisplayArea(const Window& window)
+{
+    const Window* root = &window;
+    while (root->GetParent())
+        root = root->GetParent();
+    return root->GetArea();
+}
 
 } // namespace
 
@@ -68,6 +82,22 @@ void FrontEndScreen::UpdateLayout()
 {
     const Window* parent = GetParent();
     SetArea(parent ? CalcScreenArea(layoutMode, parent->GetArea()) : Rectangle{});
+}
+
+void FrontEndScreen::PlayOpenSound()
+{
+    SoundSystem& sounds = SoundSystem::Get();
+    if (sounds.AreUISoundsEnabled())
+        sounds.PlayUISoundEvent(UISoundEvent::WindowOpen);
+}
+
+void FrontEndScreen::RenderAfterChildren(Point /*cursor*/)
+{
+    if (!versionGame || versionGame->IsGameRunning())
+        return;
+    const TextFormat bottomRight{
+        .horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Bottom, .noClip = true};
+    AddTextPaintItem(versionText, FindDisplayArea(*this), Color(NamedColor::White), FontId::Debugger, bottomRight);
 }
 
 } // namespace Velk

@@ -6,6 +6,8 @@
 namespace Velk
 {
 
+class Game;
+
 /// The panel of a screen or dialog that has no skin of its own: a dark fill with a pale cyan edge, at the window's
 /// alpha.
 void RenderPanel(const Window& window, const Rectangle& area);
@@ -39,12 +41,25 @@ public:
     void Show();
     void Hide();
 
+    /// What a screen makes heard as it opens: the interface's window sound, where those sounds are on.
+    virtual void PlayOpenSound();
+
     /// When a change of the front end away from this screen begins.
     virtual void OnScreenChangeStarted() {}
     virtual void OnScreenOpened() {}
     virtual void OnScreenClosed() {}
 
+    /// The window definitions that the screen and its parts read, registered by its owner after making it and
+    /// removed before destroying it. A screen without a definition has none.
+    virtual void RegisterWindowDefs() {}
+    virtual void UnregisterWindowDefs() {}
+
+    /// The front end's screens show the program's version while the game is not running; borrowed, null (in-game
+    /// screens) for none.
+    void SetVersionGame(const Game* game) { versionGame = game; }
+
     void UpdateLayout() override;
+    void RenderAfterChildren(Point cursor) override;
 
 protected:
     void SetLayoutMode(ScreenLayoutMode mode) { layoutMode = mode; }
@@ -54,6 +69,7 @@ protected:
 
 private:
     ScreenLayoutMode layoutMode = ScreenLayoutMode::Centered;
+    const Game* versionGame = nullptr;
 };
 
 } // namespace Velk

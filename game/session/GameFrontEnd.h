@@ -13,6 +13,10 @@ public:
 
     /// While a screen is open, frames update the front end and run no tick.
     virtual bool IsShowingScreen() const { return false; }
+
+    /// Whether a host takes new players now. Players join from the lobby, so only while a screen is open; a game with
+    /// no screens to show, which hosts from its options, takes them until its game runs.
+    virtual bool AcceptsJoins(bool isGameRunning) const { return !isGameRunning; }
     virtual void Update() {}
 
     /// The escape menu's tab that tells the player that the game waits for the others.

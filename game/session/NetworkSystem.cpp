@@ -483,8 +483,7 @@ void NetworkSystem::OnJoinAnswer(JoinResult result, StringView gameName)
 
 bool NetworkSystem::CanPlayerJoin(StringView name, bool isFriendOfHost) const
 {
-    // A game under way takes no new players.
-    if (game.IsGameRunning())
+    if (!game.GetFrontEnd().AcceptsJoins(game.IsGameRunning()))
         return false;
     const LobbySession& lobby = game.GetCommands().GetLobby();
     int slot = name.empty() ? -1 : lobby.FindReservedSlotByName(name, isFriendOfHost);

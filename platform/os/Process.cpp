@@ -1,6 +1,10 @@
 #include "platform/os/Process.h"
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace Velk::Os
 {
@@ -13,6 +17,19 @@ std::int64_t GetPeakMemoryBytes()
     // Linux counts the resident set in kibibytes.
     constexpr std::int64_t bytesPerKibibyte = 1024;
     return std::int64_t(usage.ru_maxrss) * bytesPerKibibyte;
+}
+
+bool StartDetachedProcess(std::span<const std::string> arguments)
+{
+    if (arguments.empty())
+        return false;
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    return posix_spawnp(&child, argv.front(), nullptr, nullptr, argv.data(), environ) == 0;
 }
 
 } // namespace Velk::Os

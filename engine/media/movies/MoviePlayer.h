@@ -29,6 +29,7 @@ public:
     void Stop();
 
     bool IsPlaying() const { return callback != nullptr; }
+    bool IsPlayingFor(const MoviePlayerCallback& listener) const { return callback == &listener; }
 
     /// Once a pass of the main loop, outside the drawing of a frame: tells the callback of a movie that has ended.
     void Update();

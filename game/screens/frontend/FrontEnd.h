@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/time/Fader.h"
+#include "engine/ui/windows/Window.h"
+#include "game/screens/frontend/FrontEndScreenId.h"
+#include "game/session/GameFrontEnd.h"
+#include "game/session/SessionScreens.h"
+
+#include <memory>
+#include <optional>
+
+namespace Velk
+{
+
+class DebugTextRender;
+class FrontEndScreen;
+class Galaxy;
+class Game;
+
+/// The full-screen menus shown before and between games: one at a time, each change a fade out of the old screen
+/// and in of the new. Behind them runs a small galaxy of its own, which shares nothing with the game's and whose
+/// camera swings to another planet for every screen. Starting a game closes the front end and drops that galaxy.
+class FrontEnd final : public Window
+{
+public:
+    /// Alpha per second: a whole fade takes a sixth of a second.
+    static constexpr float fadeRate = 6.0f;
+    /// The name of the scenario behind the menus.
+    static constexpr const char16_t* backgroundScenarioName = u"FrontEnd";
+    /// In the front end the camera stands this many radii from the planet that it looks at.
+    static constexpr float planetZoomInRadii = 1.4f;
+
+    FrontEnd();
+    ~FrontEnd() override;
+
+    /// Makes the screens, hidden, as children, and registers their window definitions. The game is borrowed until
+    /// DestroyScreens: the screens read and drive it.
+    void CreateScreens(Game& newGame);
+    /// Unregisters the definitions and destroys the screens; call it after Close.
+    void DestroyScreens();
+
+    /// Begins a change to the screen: the shown one fades out, then the new one fades in. A change to the screen that
+    /// is pending already does nothing; another one during the fade retargets it. Nothing before CreateScreens.
+    void OpenScreen(FrontEndScreenId id);
+    /// Leaves the front end at once: the shown screen hides, the pending change is dropped, the galaxy behind goes.
+    void Close();
+
+    /// Once a drawn frame: steps the fade and makes the pending change once the old screen has faded out.
+    void Update();
+    /// Once a game update while a screen is open: a tick of the galaxy behind the menus.
+    void UpdateBackgroundGame();
+
+    /// A screen is shown or about to be.
+    bool IsAnyScreenOpen() const;
+
+    /// Null for a screen that does not exist.
+    FrontEndScreen* GetScreen(FrontEndScreenId id) const;
+    FrontEndScreenId GetCurrentScreenId() const { return currentScreenId; }
+    FrontEndScreenId GetScreenToOpenId() const { return screenToOpenId; }
+
+    /// Null while no galaxy runs behind the menus.
+    Galaxy* GetBackgroundGalaxy() const { return backgroundGalaxy.get(); }
+
+    /// Cleared by the main menu the first time it opens.
+    bool IsFirstMainMenuOpen() const { return isFirstMainMenuOpen; }
+    void ClearFirstMainMenuOpen() { isFirstMainMenuOpen = false; }
+
+    /// Only between CreateScreens and DestroyScreens.
+    Game& GetGame() const { return *game; }
+
+    /// What the game object asks of the front end.
+    GameFrontEnd& GetGameFrontEnd() { return gameLink; }
+    /// What a network session shows on the front end's screens.
+    SessionScreens& GetSessionScreens() { return sessionLink; }
+
+    void PrintDebugText(DebugTextRender& page) const;
+
+    void UpdateLayout() override;
+    /// No window of the front end takes input or focus while a screen fades out.
+    bool IsWindowEnabled(const Window& child) const override;
+
+private:
+    class GameLink final : public GameFrontEnd
+    {
+    public:
+        explicit GameLink(FrontEnd& frontEnd) : frontEnd(frontEnd) {}
+        bool IsShowingScreen() const override { return frontEnd.IsAnyScreenOpen(); }
+        /// The screens take players in their lobbies; before they exist, as a game without screens does.
+        bool AcceptsJoins(bool isGameRunning) const override;
+        void Update() override { frontEnd.UpdateBackgroundGame(); }
+        void UpdateBeforeDrawing() override;
+        Galaxy* GetScreenGalaxy() override { return frontEnd.GetBackgroundGalaxy(); }
+        void CloseCurrentScreen() override { frontEnd.Close(); }
+
+    private:
+        FrontEnd& frontEnd;
+    };
+
+    class SessionLink final : public SessionScreens
+    {
+    public:
+        explicit SessionLink(FrontEnd& frontEnd) : frontEnd(frontEnd) {}
+        void OpenScreen(SessionScreen screen) override { frontEnd.OpenScreen(FrontEndScreenId(screen)); }
+        void CloseFrontEnd() override { frontEnd.Close(); }
+        void ShowFrontEnd(SessionScreen screen) override { frontEnd.OpenScreen(FrontEndScreenId(screen)); }
+
+    private:
+        FrontEnd& frontEnd;
+    };
+
+    /// The screen of that id as the code has it, or null for one that is not made here.
+    std::unique_ptr<FrontEndScreen> MakeScreen(FrontEndScreenId id);
+    void ShowPendingScreen();
+
+    void CreateBackgroundGame();
+    void DestroyBackgroundGame();
+    void FocusBackgroundCamera(FrontEndScreenId id, bool withTransition);
+
+    Game* game = nullptr;
+    GameLink gameLink{*this};
+    SessionLink sessionLink{*this};
+    EnumArray<FrontEndScreenId, std::unique_ptr<FrontEndScreen>> screens;
+    std::unique_ptr<Galaxy> backgroundGalaxy;
+    FrontEndScreenId currentScreenId = FrontEndScreenId::None;
+    FrontEndScreenId screenToOpenId = FrontEndScreenId::None;
+    /// Its value is every screen's alpha; it exists between CreateScreens and DestroyScreens.
+    std::optional<Fader> changeFader;
+    bool isFirstMainMenuOpen = true;
+};
+
+} // namespace Velk

@@ -1,0 +1,241 @@
+#include "engine/core/Core.h"
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "game/entity/EntitySystem.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/GameClock.h"
+#include "game/screens/FrontEndScreen.h"
+#include "game/screens/frontend/FrontEnd.h"
+#include "game/screens/frontend/MainMenuScreen.h"
+#include "game/screens/frontend/MovieScreen.h"
+#include "game/session/Game.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/GameStarts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using enum FrontEndScreenId;
+
+/// A game over the game's data with the front end of the program, its screens made.
+class FrontEndTest : public EngineTest
+{
+protected:
+    FrontEndTest()
+    {
+        CopyData("data");
+        Settings::Get().SetBool(SettingKey::ShowIntroMovies, false);
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
+        StringSystem::Get().Load();
+        BrushSystem::Get().LoadBrushSets();
+        game = std::make_unique<Game>(&frontEnd.GetGameFrontEnd());
+        EXPECT_TRUE(game->Initialize());
+        frontEnd.CreateScreens(*game);
+        display.SetArea({0, 0, 1280, 1024});
+        display.AddChild(frontEnd);
+    }
+
+    ~FrontEndTest() override
+    {
+        display.RemoveChild(frontEnd);
+        frontEnd.Close();
+        frontEnd.DestroyScreens();
+        game->Shutdown();
+    }
+
+    /// A drawn frame: the front end steps, then its screens draw.
+    void RunFrame()
+    {
+        frontEnd.Update();
+        display.RenderTree({});
+        WindowPainter::Get().Flush();
+    }
+
+    /// The ticks of a new game on "Crossing", as the checksums sum them.
+    std::vector<std::uint32_t> PlayNewGame(int ticks)
+    {
+        EXPECT_TRUE(game->StartGame(MakeComputersOnCrossingStart(5)));
+        std::vector<std::uint32_t> sums;
+        for (int tick = 0; tick < ticks; ++tick)
+        {
+            game->SimulateTick();
+            sums.push_back(game->GetSyncMonitor().GetCheckSum());
+        }
+        game->EndGame(false);
+        return sums;
+    }
+
+    /// Screens 0 to 2 pass, each after its logo's time, and the main menu is asked for.
+    void PassTheLogos()
+    {
+        frontEnd.OpenScreen(PublisherLogo);
+        for (FrontEndScreenId id : {PublisherLogo, DeveloperLogo, OpeningCinematic})
+        {
+            RunFrame();
+            ASSERT_EQ(frontEnd.GetCurrentScreenId(), id);
+            AdvanceTime(MovieScreen::logoSeconds + 0.01);
+            RunFrame();
+            AdvanceTime(1.0);
+            RunFrame();
+        }
+    }
+
+    Window display{u"Display"};
+    FrontEnd frontEnd;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(FrontEndTest, ShowsEachLogoForItsTimeAndFadesBetweenScreens)
+{
+    frontEnd.OpenScreen(PublisherLogo);
+    RunFrame();
+    // Nothing was shown: the first screen is at once, fully drawn.
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), PublisherLogo);
+    EXPECT_TRUE(frontEnd.GetScreen(PublisherLogo)->IsVisible());
+    EXPECT_FLOAT_EQ(frontEnd.GetScreen(PublisherLogo)->GetAlpha(), 1.0f);
+
+    AdvanceTime(9.9);
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), None) << "before ten seconds";
+    AdvanceTime(0.2);
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), DeveloperLogo);
+    EXPECT_FALSE(frontEnd.GetScreen(PublisherLogo)->IsEnabled()) << "no window takes input while a screen fades out";
+
+    // The fade takes a sixth of a second: halfway, the old screen still shows, half drawn.
+    AdvanceTime(1.0 / 12.0);
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetCurrentScreenId(), PublisherLogo);
+    EXPECT_NEAR(frontEnd.GetScreen(PublisherLogo)->GetAlpha(), 0.5f, 0.01f) << "the clock counts milliseconds";
+    AdvanceTime(1.0 / 12.0 + 0.001);
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetCurrentScreenId(), DeveloperLogo);
+    EXPECT_FALSE(frontEnd.GetScreen(PublisherLogo)->IsVisible());
+    EXPECT_TRUE(frontEnd.GetScreen(DeveloperLogo)->IsVisible());
+    EXPECT_TRUE(frontEnd.GetScreen(DeveloperLogo)->IsEnabled()) << "fading in";
+}
+
+TEST_F(FrontEndTest, SkipsALogoOnAClickOnceAndKeepsTheGalaxyForTheMenus)
+{
+    frontEnd.OpenScreen(PublisherLogo);
+    RunFrame();
+    FrontEndScreen& logo = *frontEnd.GetScreen(PublisherLogo);
+    logo.DispatchInput(WindowInput::CursorUp({10, 10}, CursorButton::Primary));
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), DeveloperLogo);
+    logo.DispatchInput(WindowInput::CursorUp({10, 10}, CursorButton::Primary));
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), DeveloperLogo);
+    EXPECT_EQ(frontEnd.GetBackgroundGalaxy(), nullptr) << "the logos need no galaxy";
+
+    AdvanceTime(1.0);
+    RunFrame();
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), DeveloperLogo);
+    frontEnd.OpenScreen(OpeningCinematic);
+    EXPECT_EQ(frontEnd.GetBackgroundGalaxy(), nullptr);
+    AdvanceTime(1.0);
+    RunFrame();
+    frontEnd.OpenScreen(MainMenu);
+    ASSERT_NE(frontEnd.GetBackgroundGalaxy(), nullptr);
+    EXPECT_EQ(frontEnd.GetBackgroundGalaxy()->GetEntities(EntityType::Star).GetCount(), 1);
+    EXPECT_NE(frontEnd.GetBackgroundGalaxy(), &game->GetGalaxy());
+
+    const int tick = GameClock::Get().GetTick();
+    frontEnd.GetGameFrontEnd().Update();
+    EXPECT_EQ(GameClock::Get().GetTick(), tick + 1) << "a tick of the galaxy behind the menus";
+
+    EXPECT_TRUE(frontEnd.IsAnyScreenOpen()) << "while the last screen fades out";
+    EXPECT_TRUE(frontEnd.GetGameFrontEnd().AcceptsJoins(false)) << "players join in the lobbies";
+    frontEnd.Close();
+    EXPECT_FALSE(frontEnd.IsAnyScreenOpen());
+    EXPECT_FALSE(frontEnd.GetGameFrontEnd().AcceptsJoins(false)) << "nothing shows a lobby";
+    EXPECT_FALSE(frontEnd.GetScreen(OpeningCinematic)->IsVisible());
+    EXPECT_EQ(frontEnd.GetBackgroundGalaxy(), nullptr);
+}
+
+TEST_F(FrontEndTest, LeavesNoTraceOnTheGamesThatFollow)
+{
+    const std::vector<std::uint32_t> unbroken = PlayNewGame(40);
+
+    for (const int frames : {10, 1000})
+    {
+        PassTheLogos();
+        frontEnd.OpenScreen(SinglePlayerSetup);
+        ASSERT_NE(frontEnd.GetBackgroundGalaxy(), nullptr);
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            frontEnd.GetGameFrontEnd().Update();
+            RunFrame();
+        }
+        frontEnd.GetGameFrontEnd().CloseCurrentScreen();
+        EXPECT_EQ(PlayNewGame(40), unbroken) << "after " << frames << " front-end frames";
+    }
+}
+
+TEST_F(FrontEndTest, TheMainMenuLiesInTheMiddleAndItsButtonsOpenTheirScreens)
+{
+    PassTheLogos();
+    RunFrame();
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), MainMenu);
+    const FrontEndScreen& menu = *frontEnd.GetScreen(MainMenu);
+    EXPECT_EQ(menu.GetArea(), (Rectangle{128, 128, 1152, 896}));
+    EXPECT_FALSE(frontEnd.IsFirstMainMenuOpen());
+
+    // The buttons stand in a column, 64 pixels apart, the single player's first, the way out last.
+    const auto click = [&](int row) {
+        const Point point{640, 128 + 272 + 22 + 64 * row};
+        display.DispatchInput(WindowInput::CursorDown(point, CursorButton::Primary));
+        display.DispatchInput(WindowInput::CursorUp(point, CursorButton::Primary));
+    };
+    const auto showMenuAgain = [&] {
+        frontEnd.OpenScreen(MainMenu);
+        AdvanceTime(1.0);
+        RunFrame();
+        RunFrame();
+        ASSERT_EQ(frontEnd.GetCurrentScreenId(), MainMenu);
+    };
+    const FrontEndScreenId opened[] = {SinglePlayerSetup, MultiPlayerSetup, NOXLogin, Options};
+    for (int row = 0; row < 4; ++row)
+    {
+        click(row);
+        EXPECT_EQ(frontEnd.GetScreenToOpenId(), opened[row]) << "row " << row;
+        // While the menu fades out, no button takes a click.
+        click(row == 0 ? 1 : 0);
+        EXPECT_EQ(frontEnd.GetScreenToOpenId(), opened[row]) << "row " << row;
+        showMenuAgain();
+    }
+    click(5);
+    EXPECT_TRUE(Core::Get().IsExitRequested());
+}
+
+TEST(MainMenuScreen, SplitsTheUpdateCommandLineIntoArgumentsWithoutAShell)
+{
+    struct Case
+    {
+        const char16_t* commandLine;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {u"", {}},
+        {u"   ", {}},
+        {u"updater --quiet", {"updater", "--quiet"}},
+        {u"\"/opt/the game/updater\"  -v\t2", {"/opt/the game/updater", "-v", "2"}},
+        {u"updater \"\"", {"updater", ""}},
+        {u"updater; rm -rf ~ && $(reboot)", {"updater;", "rm", "-rf", "~", "&&", "$(reboot)"}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(MainMenuScreen::SplitCommandLine(test.commandLine), test.arguments);
+}
+
+} // namespace
+} // namespace Velk
