@@ -224,7 +224,11 @@ std::string CheckCombination(const GameProgramOptions& options)
         return "a peer either hosts or joins";
     if (isJoining && starts != 0)
         return "a peer that joins plays the host's game: give no --random, --galaxy, --load or --playback";
-    if (!isJoining && starts != 1)
+    if (options.isFrontEndAsked && IsGameAsked(options))
+        return "the front end sets its games up itself: give no --random, --galaxy, --load, --playback, --player, "
+               "--team, --host or --join";
+    // Without any, a window starts on the front end.
+    if (!isJoining && starts != 1 && IsGameAsked(options))
         return "give one of --random, --galaxy, --load and --playback";
     if ((options.hostPort || isJoining) && (!options.loadName.empty() || !options.playbackName.empty()))
         return "a network game is a new one";
@@ -237,6 +241,13 @@ std::string CheckCombination(const GameProgramOptions& options)
 }
 
 } // namespace
+
+bool IsGameAsked(const GameProgramOptions& options)
+{
+    return !options.randomScenarioSize.empty() || !options.galaxyFile.empty() || !options.players.empty() ||
+           !options.teams.empty() || !options.loadName.empty() || !options.playbackName.empty() || options.hostPort ||
+           !options.joinAddress.empty();
+}
 
 ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
 {
@@ -263,6 +274,11 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
         if (name == "--fast")
         {
             options.isPaced = false;
+            continue;
+        }
+        if (name == "--front-end")
+        {
+            options.isFrontEndAsked = true;
             continue;
         }
         if (name == "--window" || name == "--headless")

@@ -108,8 +108,15 @@ struct GameProgramOptions
     std::optional<int> focusEntity;   ///< The camera looks at the entity of this identifier, before any slot's home.
     std::optional<int> focusDistance; ///< Galaxy units from the entity that the camera looks at.
 
+    /// The program starts on the front end's screens: --front-end, or a window when no game is asked for.
+    bool isFrontEndAsked = false;
+
     bool isHelpAsked = false;
 };
+
+/// Whether the options name a game to play: its scenario, players or teams, a saved or recorded game, or a network
+/// game.
+bool IsGameAsked(const GameProgramOptions& options);
 
 /// The options without the program's name. An error is a line that says what is wrong.
 struct ParsedOptions
@@ -122,6 +129,10 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments);
 
 inline constexpr std::string_view gameProgramUsage =
     "Usage: kelvort-game [options]\n"
+    "The front end:\n"
+    "\t--front-end            start on the front end's screens, as a window does when no game is asked for; without\n"
+    "\t                       a window, until --until-tick N, counted in ticks of the galaxy behind the menus and of\n"
+    "\t                       the game started from them\n"
     "A new game:\n"
     "\t--random SIZE          on a random scenario of the size: Random-SIZE\n"
     "\t--galaxy FILE.galaxy   on a galaxy file\n"

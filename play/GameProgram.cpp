@@ -12,6 +12,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/Galaxy.h"
@@ -27,6 +28,7 @@
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/screens/frontend/FrontEnd.h"
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
 #include "platform/devices/Devices.h"
@@ -183,6 +185,10 @@ private:
 /// What the options leave open, or an empty text.
 std::string FindUnsupportedRequest(const GameProgramOptions& options)
 {
+    if (options.isFrontEndAsked)
+        return options.isWindowed || options.untilTick ? "" : "the front end without a window needs --until-tick";
+    if (!IsGameAsked(options))
+        return "give one of --random, --galaxy, --load and --playback, or --front-end";
     if (options.playbackName.empty() && !options.untilTick && !options.untilVictory && !options.isWindowed)
         return "a new or loaded game needs --until-tick, --until-victory or --window";
     return {};
@@ -358,6 +364,9 @@ public:
 
     /// The player has closed the window.
     bool IsClosed() const { return mainLoop && Core::Get().IsExitRequested(); }
+
+    /// Each frame is drawn in the main loop's pass.
+    bool IsDrawn() const { return mainLoop != nullptr; }
 
 private:
     Game& game;
@@ -664,6 +673,35 @@ bool StartNetworkGame(const GameProgramOptions& options, Game& game, FrameRunner
     return true;
 }
 
+/// Shows the front end from its first screen, and runs frames until the window is closed, the player quits or, without
+/// a window, the game clock reaches --until-tick. A game started from the screens plays in those frames, and is left
+/// at the end.
+void RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& frames, FrontEnd& frontEnd,
+                 GamePictures& pictures)
+{
+    frontEnd.CreateScreens(game);
+    frontEnd.OpenScreen(FrontEndScreenId::PublisherLogo);
+    FramePacer pacer;
+    const auto isFinished = [&] {
+        return frames.IsClosed() || Core::Get().IsExitRequested() ||
+               (options.untilTick && GameClock::Get().GetTick() >= *options.untilTick);
+    };
+    while (!isFinished())
+    {
+        frames.RunFrame();
+        // Without a window no frame is drawn, and the front end steps here.
+        if (!frames.IsDrawn())
+            frontEnd.GetGameFrontEnd().UpdateBeforeDrawing();
+        pictures.TakeDuePictures();
+        if (options.isPaced)
+            pacer.WaitForNextFrame();
+    }
+    pictures.TakeDuePictures();
+    game.EndGame(false);
+    frontEnd.Close();
+    frontEnd.DestroyScreens();
+}
+
 /// Puts the options over the user's settings, and points the engine at the data.
 void ApplyOptionSettings(const GameProgramOptions& options)
 {
@@ -755,12 +793,26 @@ bool DecideOnWindow(GameProgramOptions& options)
 {
     Settings::Get().Load();
     options.isWindowed = options.isWindowAsked.value_or(Settings::Get().GetBool(SettingKey::PlayInWindow));
+    options.isFrontEndAsked = options.isFrontEndAsked || (options.isWindowed && !IsGameAsked(options));
     if (const std::string unsupported = FindUnsupportedRequest(options); !unsupported.empty())
     {
         PrintError(unsupported);
         return false;
     }
     return true;
+}
+
+/// Leaves the network session and stops the engine; answers the exit code.
+int ShutDown(Game& game, NetworkSystem& network, std::optional<MainLoop>& mainLoop, int exitCode)
+{
+    network.ResetSession();
+    game.GetCommands().SetLobby(nullptr);
+    game.SetNetwork(nullptr);
+    if (mainLoop)
+        mainLoop->Shutdown();
+    else
+        game.Shutdown();
+    return exitCode;
 }
 
 int RunGame(GameProgramOptions options)
@@ -774,7 +826,9 @@ int RunGame(GameProgramOptions options)
         return exitFailure;
 
     PresentationSaves presentationSaves;
-    Game game(nullptr, &console, &presentationSaves);
+    // It outlives the game, which it shows, and stays inert unless the program starts on it.
+    FrontEnd frontEnd;
+    Game game(&frontEnd.GetGameFrontEnd(), &console, &presentationSaves);
     GamePictures pictures(options, game);
     game.GetCommands().SetNotices(&console);
     std::optional<MainLoop> mainLoop;
@@ -782,10 +836,17 @@ int RunGame(GameProgramOptions options)
         mainLoop.emplace(game);
     if (!StartEngine(options, game, mainLoop ? &*mainLoop : nullptr, display.get()))
         return exitFailure;
+    // The front end lies under the HUD.
+    MainWindow::Get().AddChild(frontEnd);
     pictures.StartView();
     FrameRunner frames(game, mainLoop ? &*mainLoop : nullptr);
-    NetworkSystem network(game, console);
+    NetworkSystem network(game, console, &frontEnd.GetSessionScreens());
     NetworkSystem::InitPlayerProfile();
+    if (options.isFrontEndAsked)
+    {
+        RunFrontEnd(options, game, frames, frontEnd, pictures);
+        return ShutDown(game, network, mainLoop, pictures.HasFailed() ? exitFailure : exitSuccess);
+    }
     Seating seating(network.GetSessionSetup().playerSetup);
 
     const bool isNetworkGame = options.hostPort || !options.joinAddress.empty();
@@ -803,14 +864,7 @@ int RunGame(GameProgramOptions options)
             isDone = game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
         game.EndGame(false);
     }
-    network.ResetSession();
-    game.GetCommands().SetLobby(nullptr);
-    game.SetNetwork(nullptr);
-    if (mainLoop)
-        mainLoop->Shutdown();
-    else
-        game.Shutdown();
-    return isDone && !pictures.HasFailed() ? exitSuccess : exitFailure;
+    return ShutDown(game, network, mainLoop, isDone && !pictures.HasFailed() ? exitSuccess : exitFailure);
 }
 
 } // namespace

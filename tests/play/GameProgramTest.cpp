@@ -287,6 +287,10 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Small --focus 10 --until-tick 10", "10 is no value for --focus"},
         {"--random Small --focus-on Home --until-tick 10", "Home is no value for --focus-on"},
         {"--random Small --distance 0 --until-tick 10", "0 is no value for --distance"},
+        {"--until-tick 10", "give one of --random, --galaxy, --load and --playback, or --front-end"},
+        {"--front-end", "the front end without a window needs --until-tick"},
+        {"--front-end --random Small --until-tick 10", "the front end sets its games up itself"},
+        {"--front-end --host 6112 --until-tick 10", "the front end sets its games up itself"},
     };
     for (const Case& test : cases)
     {
@@ -320,6 +324,11 @@ TEST_F(GameProgram, OpensAWindowWhenTheUsersSettingAsksUnlessToldToPlayHeadless)
     EXPECT_EQ(headless.errors, "");
     EXPECT_THAT(Run("--headless --random Small --seed 2").errors,
                 HasSubstr("a new or loaded game needs --until-tick, --until-victory or --window"));
+    // Given no game, the window starts on the front end, which also starts, and stops, without one.
+    ExpectNoDisplayToOpenAWindowOn(Run(""));
+    const Outcome frontEnd = Run("--headless --front-end --until-tick 0");
+    EXPECT_EQ(frontEnd.status, 0) << frontEnd.errors;
+    EXPECT_EQ(frontEnd.errors, "");
 }
 
 /// The channels of a 24-bit BMP file without padded rows, top row first.
