@@ -122,12 +122,15 @@ void Game::AutoStart()
     GalaxyScenario scenario;
     scenario.Load(galaxySetup.scenarioFileName.View(), galaxySetup.scenarioFileLocation);
 
-    const StringView lobbyName = network->GetLobbyPlayerName();
     PlayerSetup playerSetup;
-    playerSetup.SetupSinglePlayer(scenario, lobbyName.empty() ? settings.GetString(SettingKey::PlayerName) : lobbyName,
-                                  settings.GetInt(SettingKey::PlayerThemeIndex),
+    playerSetup.SetupSinglePlayer(scenario, GetUserPlayerName(), settings.GetInt(SettingKey::PlayerThemeIndex),
                                   settings.GetInt(SettingKey::PlayerPictureIndex),
                                   settings.GetInt(SettingKey::PlayerColorIndex));
+    StartSetUpGame(galaxySetup, playerSetup);
+}
+
+void Game::StartSetUpGame(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
+{
     if (network->StartHostedGame(galaxySetup, playerSetup))
         return;
     StartGameCommand start;
@@ -135,6 +138,22 @@ void Game::AutoStart()
     start.galaxySetup = galaxySetup;
     start.playerSetup = playerSetup;
     commands.SendCommand(start);
+}
+
+void Game::StartPreview(const GalaxySetup& galaxySetup)
+{
+    const Settings& settings = Settings::Get();
+    PlayerSetup playerSetup;
+    playerSetup.SetupRandomizerGame(GetUserPlayerName(), settings.GetInt(SettingKey::PlayerThemeIndex),
+                                    settings.GetInt(SettingKey::PlayerPictureIndex),
+                                    settings.GetInt(SettingKey::PlayerColorIndex));
+    StartSetUpGame(galaxySetup, playerSetup);
+}
+
+StringView Game::GetUserPlayerName() const
+{
+    const StringView lobbyName = network->GetLobbyPlayerName();
+    return lobbyName.empty() ? Settings::Get().GetString(SettingKey::PlayerName) : lobbyName;
 }
 
 void Game::Shutdown()

@@ -101,6 +101,13 @@ public:
     /// The setting `AutoStartGame`: a single player against computer players, on the small random scenario.
     void AutoStart();
 
+    /// Sends the start command of the setups: through the network's session when it takes them, else alone.
+    void StartSetUpGame(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup);
+
+    /// A preview of the setup's galaxy: the user on every slot that its map seats, under the lobby's name while logged
+    /// in there, else the "PlayerName" setting.
+    void StartPreview(const GalaxySetup& galaxySetup);
+
     /// What the start command does on every peer: a new game generates its galaxy from the setup, for the lobby's
     /// players. False, after a report, when a saved game cannot be read: the game is then not running.
     bool StartGame(const GameStart& start);
@@ -172,6 +179,8 @@ private:
     void RunDeveloperChanges();
 
     StringView FindLocalRace(const PlayerSetup& playerSetup) const;
+    /// The lobby's name while logged in there, else the "PlayerName" setting.
+    StringView GetUserPlayerName() const;
     /// What a started game tells the front end and the user's settings of the local player.
     void OnGameStartedFromCommand(const GameStart& start);
     void TearDownGame(bool saveStatistics);
