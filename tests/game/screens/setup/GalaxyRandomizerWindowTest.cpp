@@ -6,9 +6,11 @@
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerDialogs.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerWindow.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/KeptPictures.h"
 
 #include <optional>
 #include <string>
@@ -277,6 +279,38 @@ TEST_F(GalaxyRandomizerWindowTest, TheTypeDialogOffersTheDefinitionsTypesAndSets
     EXPECT_EQ(window.GetEditedScenario().randomizerParams.stars[0].rings[0].planetGroups[0].planetTypes[0].View(),
               u"Desert");
     EXPECT_EQ(window.GetPlanetList().GetItem(0).text, u"Desert");
+}
+
+/// A panel of the screens' look behind the window, as a setup screen's tab gives it.
+class PanelScreen final : public FrontEndScreen
+{
+public:
+    PanelScreen() : FrontEndScreen(u"PanelScreen") {}
+
+private:
+    void Render(Point /*cursor*/) override { RenderFrame(); }
+};
+
+TEST_F(GalaxyRandomizerWindowTest, TakesAPictureOfTheRandomizerForTheDocs)
+{
+    devices.StartGraphics({1280, 720});
+    PanelScreen panel;
+    screen.RemoveChild(window);
+    GetRoot().AddChild(panel);
+    panel.UpdateLayout();
+    panel.AddChild(window);
+    window.SetArea(panel.GetArea().Shrink(16, 16, 16, 16));
+    WriteScenario(u"Twin Suns", OneStar(2, 1, 3));
+    WriteScenario(u"Long Night", OneStar(4, 2, 6));
+    window.RefreshFileList();
+    window.GetFileList().SelectItemByText(u"Twin Suns");
+    RunFrame();
+
+    D3D9Device::Get().RequestScreenshot(u"galaxy-randomizer");
+    RunFrame();
+    KeepPictureForTheDocs(GetUserFolder() / "ScreenShot/galaxy-randomizer.bmp");
+    EXPECT_THAT(GetDrawnTexts(), testing::IsSupersetOf({"Twin Suns", "Long Night", "Yellow Star", "Ring 0", "Terran"}));
+    EXPECT_EQ(ReadWholeFile(GetUserFolder() / "ScreenShot/galaxy-randomizer.bmp").size(), 54u + 3 * 1280 * 720);
 }
 
 } // namespace
