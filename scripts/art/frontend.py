@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the front end's art on one texture (data/Textures/FrontEndLogos.dds) with its brushes
 (data/Window/FrontEnd.brushes): three logos, shown on black while the opening movies are off, in pale cyan light on
-transparency; and the glass of the menus' panels and buttons, in the look of the interface."""
+transparency; and the glass of the menus' buttons and the title's rule, in the look of the interface."""
 
 import math
 
@@ -14,10 +14,12 @@ CYAN = (0.55, 0.9, 1.0)
 PALE = (0.85, 0.95, 1.0)
 DARK = (0.02, 0.05, 0.09)
 
-# (name, place, size, stretch margins, content margins, pixels) of the glass, in the row below the logos.
+# (name, place, size, pixels) of the glass, below the logos; each is drawn at its own size, as the buttons draw them.
 GLASS = [
-    ("FrontEndPanel", (0, SIZE), (64, 64), (12, 12, 12, 12), (8, 8, 8, 8), glass(64, 64, CYAN, DARK, 1, 8, 0.72)),
-    ("FrontEndButton", (64, SIZE), (32, 32), (6, 6, 6, 6), (3, 3, 3, 3), glass(32, 32, CYAN, DARK, 1, 4, 0.6)),
+    ("FrontEndButton", (0, SIZE), (240, 44), glass(240, 44, CYAN, DARK, 1, 6, 0.6)),
+    ("FrontEndDialogButton", (240, SIZE), (120, 32), glass(120, 32, CYAN, DARK, 1, 5, 0.6)),
+    ("FrontEndKindButton", (0, SIZE + 48), (200, 32), glass(200, 32, CYAN, DARK, 1, 5, 0.6)),
+    ("FrontEndTitleRule", (0, SIZE + 84), (320, 4), glass(320, 4, CYAN, CYAN, 1, 2, 0.8)),
 ]
 
 
@@ -68,12 +70,12 @@ def emblem_pixel(shape, px, py):
 
 def main():
     shapes = [("HALVANELOGO", publisher), ("CORVATHLOGO", developer), ("GAMELOGO_OPENING", game_logo)]
-    width, height = SIZE * len(shapes), SIZE + 64
+    width, height = SIZE * len(shapes), SIZE + 88
     pixels = [(0.0, 0.0, 0.0, 0.0)] * (width * height)
     for py in range(SIZE):
         for px in range(width):
             pixels[py * width + px] = emblem_pixel(shapes[px // SIZE][1], px % SIZE, py)
-    for _, place, size, _, _, pane in GLASS:
+    for _, place, size, pane in GLASS:
         blit(pixels, width, pane, place, size)
     write_dds(data_path("Textures", "FrontEndLogos.dds"), width, height, pixels, with_alpha=True, mipmaps=False)
 
@@ -82,8 +84,8 @@ def main():
     f.value("brushCount", len(shapes) + len(GLASS))
     for index, (name, _) in enumerate(shapes):
         write_brush(f, name, "FrontEndLogos", (index * SIZE, 0), (SIZE, SIZE))
-    for name, place, size, stretch, content, _ in GLASS:
-        write_brush(f, name, "FrontEndLogos", place, size, stretch, content)
+    for name, place, size, _ in GLASS:
+        write_brush(f, name, "FrontEndLogos", place, size)
     f.save(data_path("Window", "FrontEnd.brushes"))
 
 
