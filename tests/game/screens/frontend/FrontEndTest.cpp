@@ -1,18 +1,30 @@
 #include "engine/core/Core.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/device/D3D9Device.h"
+#include "engine/media/fonts/FontSystem.h"
+#include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
+#include "engine/ui/windows/MainWindow.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/hud/PresentationSaves.h"
 #include "game/rules/GameClock.h"
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/frontend/MainMenuScreen.h"
 #include "game/screens/frontend/MovieScreen.h"
 #include "game/session/Game.h"
+#include "game/view/GalaxyView.h"
+#include "platform/devices/Devices.h"
+#include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
+#include "platform/devices/headless/window/ScriptedWindow.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameStarts.h"
+#include "tests/support/KeptPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +228,93 @@ TEST_F(FrontEndTest, TheMainMenuLiesInTheMiddleAndItsButtonsOpenTheirScreens)
     }
     click(5);
     EXPECT_TRUE(Core::Get().IsExitRequested());
+}
+
+/// The front end of the game program on the headless device at 1280 x 720, drawn by the game's frames over the view.
+class DrawnFrontEndTest : public EngineTest
+{
+protected:
+    DrawnFrontEndTest()
+    {
+        CopyData("data");
+        Devices::Get().Install({.graphics = &graphics, .window = &window});
+        TextureSystem::Get().SetTextureFolder(u"Textures");
+        MeshSystem::Get().SetMeshFolder(u"Mesh");
+        Settings::Get().SetBool(SettingKey::ShowIntroMovies, false);
+        StringSystem::Get().Load();
+        FontSystem::Get().LoadFonts();
+        BrushSystem::Get().LoadBrushSets();
+        D3D9Device::Get().SetPendingVideoMode({.windowedSize = pictureSize});
+        D3D9Device::Get().ApplyPendingVideoMode();
+        EXPECT_TRUE(game.Initialize());
+        view.Initialize(game.GetGalaxy());
+        view.SetViewport(pictureSize);
+        game.GetDrawing().SetScene(&view);
+        MainWindow::Get().AddChild(frontEnd);
+        frontEnd.CreateScreens(game);
+    }
+
+    ~DrawnFrontEndTest() override
+    {
+        frontEnd.Close();
+        frontEnd.DestroyScreens();
+        MainWindow::Get().RemoveChild(frontEnd);
+        game.GetDrawing().SetScene(nullptr);
+        view.Shutdown();
+        game.Shutdown();
+        D3D9Device::Get().ReleaseDevice();
+        Devices::Get().Install({});
+    }
+
+    void RunFrame()
+    {
+        game.Update();
+        graphics.BeginFrame();
+        game.GetDrawing().Render(false);
+    }
+
+    /// The pixel of the frame last drawn, of which the picture is kept.
+    Pixel TakePicture(const std::string& name, Point pixel)
+    {
+        EXPECT_TRUE(graphics.SaveScreenshot(ToUtf16(name)));
+        KeepPictureForTheDocs(name);
+        return graphics.Paint().At(pixel.x, pixel.y);
+    }
+
+    static constexpr Size pictureSize = {1280, 720};
+    HeadlessGraphicsDevice graphics;
+    ScriptedWindow window;
+    PresentationSaves presentationSaves;
+    FrontEnd frontEnd;
+    Game game{&frontEnd.GetGameFrontEnd(), nullptr, &presentationSaves};
+    GalaxyView view{game};
+};
+
+TEST_F(DrawnFrontEndTest, TakesPicturesOfTheLogoAndTheMainMenuForTheDocs)
+{
+    frontEnd.OpenScreen(PublisherLogo);
+    RunFrame();
+    RunFrame();
+    // The logo's ring lies pale on black, in the middle of the screen.
+    const Pixel logo = TakePicture("front-end-logo.bmp", {640, 360});
+    EXPECT_GT(logo.blue, 128) << "the world in the middle of the logo";
+
+    // The galaxy behind the menus is made as the logos end; the camera swings to the menu's planet.
+    frontEnd.OpenScreen(OpeningCinematic);
+    AdvanceTime(1.0);
+    RunFrame();
+    frontEnd.OpenScreen(MainMenu);
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        AdvanceTime(0.05);
+        RunFrame();
+    }
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), MainMenu);
+    ASSERT_FLOAT_EQ(frontEnd.GetScreen(MainMenu)->GetAlpha(), 1.0f);
+    // The menu lies at the top, 768 pixels being more than the screen has: the first button's glass edge at the left
+    // of its 240 pixels, centred across the 1280.
+    const Pixel button = TakePicture("front-end-main-menu.bmp", {640 - 120, 272 + 22});
+    EXPECT_GT(button.green, 100) << "the pale cyan edge of the single-player button";
 }
 
 TEST(MainMenuScreen, SplitsTheUpdateCommandLineIntoArgumentsWithoutAShell)
