@@ -16,6 +16,7 @@
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/frontend/MainMenuScreen.h"
 #include "game/screens/frontend/MovieScreen.h"
+#include "game/screens/options/OptionsScreen.h"
 #include "game/view/scene/CameraSystem.h"
 
 #include <iterator>
@@ -58,6 +59,8 @@ std::unique_ptr<FrontEndScreen> FrontEnd::MakeScreen(FrontEndScreenId id)
         return MovieScreen::Make(*this, id);
     case FrontEndScreenId::MainMenu:
         return std::make_unique<MainMenuScreen>(*this);
+    case FrontEndScreenId::Options:
+        return std::make_unique<OptionsScreen>(*this);
     default:
         return nullptr;
     }

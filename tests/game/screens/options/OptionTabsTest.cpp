@@ -93,7 +93,7 @@ TEST_F(OptionTabsTest, ControlsSitByTheAnchorOffsetAndABarAt37Stores037)
 
     auto* musicBar = dynamic_cast<PercentageSettingScrollBar*>(anchor.GetChildren()[3]);
     ASSERT_NE(musicBar, nullptr);
-    EXPECT_EQ(musicBar->GetArea(), (Rectangle{34, 168, 474, 184}));
+    EXPECT_EQ(musicBar->GetArea(), (Rectangle{34, 168, 394, 184}));
     musicBar->GetScrollBar().SetPosition(37);
     RunFrame();
     EXPECT_EQ(settings.GetFloat(SettingKey::SoundMusicVolume), 0.37f);

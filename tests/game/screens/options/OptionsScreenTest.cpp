@@ -1,0 +1,108 @@
+#include "engine/foundation/containers/EnumArray.h"
+#include "engine/media/fonts/FontSystem.h"
+#include "engine/services/Settings.h"
+#include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
+#include "game/hud/input/UserInputSystem.h"
+#include "game/screens/frontend/FrontEnd.h"
+#include "game/screens/options/OptionsScreen.h"
+#include "game/session/Game.h"
+#include "tests/support/InterfaceTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace Velk
+{
+namespace
+{
+
+using enum FrontEndScreenId;
+
+/// The program's front end over the game's data, on the options screen.
+class OptionsScreenTest : public InterfaceTest
+{
+protected:
+    OptionsScreenTest()
+    {
+        CopyData("data");
+        Settings::Get().SetBool(SettingKey::ShowIntroMovies, false);
+        StringSystem::Get().Reload();
+        FontSystem::Get().LoadFonts();
+        BrushSystem::Get().LoadBrushSets();
+        UserInputSystem::Get().Initialize();
+        game = std::make_unique<Game>(&frontEnd.GetGameFrontEnd());
+        EXPECT_TRUE(game->Initialize());
+        frontEnd.CreateScreens(*game);
+        GetRoot().AddChild(frontEnd);
+        frontEnd.SetArea(GetRoot().GetArea());
+        OpenAndSettle(Options);
+    }
+
+    ~OptionsScreenTest() override
+    {
+        GetRoot().RemoveChild(frontEnd);
+        frontEnd.Close();
+        frontEnd.DestroyScreens();
+        game->Shutdown();
+    }
+
+    void OpenAndSettle(FrontEndScreenId id)
+    {
+        frontEnd.OpenScreen(id);
+        Settle();
+    }
+
+    /// Frames until the fades are over.
+    void Settle()
+    {
+        for (int frame = 0; frame < 4; ++frame)
+        {
+            frontEnd.Update();
+            RunFrame();
+            AdvanceTime(0.1);
+        }
+    }
+
+    OptionsScreen& GetScreen() { return static_cast<OptionsScreen&>(*frontEnd.GetScreen(Options)); }
+
+    FrontEnd frontEnd;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(OptionsScreenTest, ViewingEveryTabChangesNoSettingAndClosingSavesThemAll)
+{
+    Settings& settings = Settings::Get();
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), Options);
+    TabWindow& tabs = GetScreen().GetTabWindow();
+    EXPECT_EQ(tabs.GetCurrentTab(), 0) << "The interface tab opens first.";
+    EnumArray<SettingKey, Variant> before;
+    for (const SettingKey key : EnumValues<SettingKey>())
+        before[key] = settings.GetValue(key);
+
+    for (int tab = 4; tab >= 0; --tab)
+    {
+        Click(tabs.GetTabButton(tab));
+        Settle();
+        EXPECT_EQ(tabs.GetCurrentTab(), tab);
+    }
+    for (const SettingKey key : EnumValues<SettingKey>())
+        EXPECT_TRUE(settings.GetValue(key) == before[key]) << Settings::GetKeyName(key);
+
+    const std::filesystem::path file = GetUserFolder() / "Setting" / "user.setting";
+    std::filesystem::remove(file);
+    Click(tabs.GetTabButton(2));
+    tabs.GetCloseButton().PressFromCode(); // It lies below the test screen's 600 rows.
+    Settle();
+    EXPECT_EQ(frontEnd.GetCurrentScreenId(), MainMenu);
+    EXPECT_TRUE(std::filesystem::exists(file)) << "Leaving the options did not write the settings.";
+
+    OpenAndSettle(Options);
+    EXPECT_EQ(tabs.GetCurrentTab(), 2) << "The tab open when the screen was left shows again.";
+}
+
+} // namespace
+
+} // namespace Velk
