@@ -1,10 +1,12 @@
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/windows/FocusWindow.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
+#include "game/galaxy/scenarios/GalaxyScenarioList.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerDialogs.h"
@@ -130,6 +132,22 @@ TEST_F(GalaxyRandomizerWindowTest, CreatesNewFilesBesideTheSelectedOneAndCopiesU
     window.GetFileList().SelectItemByText(u"New-0");
     window.CopyScenario();
     EXPECT_EQ(GetSelectedFile(), "New-0-Copy-1");
+}
+
+TEST_F(GalaxyRandomizerWindowTest, ACreatedFileIsAUserScenarioThatMakesAGalaxy)
+{
+    window.CreateScenario();
+    GalaxyScenarioList listed;
+    listed.Scan(GalaxyScenarioFileLocation::UserGenerated);
+    ASSERT_EQ(listed.GetCount(), 1);
+    EXPECT_EQ(listed[0].View(), u"New-0");
+
+    GalaxyScenario scenario;
+    ASSERT_TRUE(scenario.Load(u"New-0", GalaxyScenarioFileLocation::UserGenerated));
+    RandomStream stream(1);
+    ASSERT_TRUE(GalaxyScenarioRandomizer(stream, scenario.randomizerParams).Generate(scenario, 2));
+    EXPECT_EQ(scenario.stars.GetCount(), scenario.randomizerParams.stars.GetCount());
+    EXPECT_GT(scenario.GetPlayerCount(), 0);
 }
 
 TEST_F(GalaxyRandomizerWindowTest, CountsThePlayersAndTheirPlanetsOfTheStars)
