@@ -1,0 +1,163 @@
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/fonts/FontSystem.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/actions/UserInputGrid.h"
+#include "game/hud/bottombar/BottomWindow.h"
+#include "game/hud/interface/CommandOrders.h"
+#include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
+#include "game/hud/selection/Selection.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardLayout.h"
+#include "game/infocards/InfoCardStringInfo.h"
+#include "game/infocards/InfoCardTranscript.h"
+#include "game/net/commands/Command.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
+#include "game/rules/GameMode.h"
+#include "tests/support/HudGame.h"
+#include "tests/support/InfoCardLines.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+/// The home selected on its first frigate page, acted on by the cursor and the keyboard alone, as a player would.
+class FrigateSlotInputTest : public HudGame
+{
+protected:
+    FrigateSlotInputTest()
+    {
+        FontSystem::Get().LoadFonts(); // so that the slots' counts are drawn
+        UserInterface::Get().SetOrders(&orders);
+        Selection::Get().SelectOnly(GetHome());
+        RunFrame();
+        Click(GetGrid().GetSlot(openFrigatesSlot).area.GetCenter());
+        RunFrame();
+    }
+
+    ~FrigateSlotInputTest() override
+    {
+        GameModeSystem::Get().SetMode(startMode);
+        UserInterface::Get().SetOrders(nullptr);
+    }
+
+    const UserInputGrid& GetGrid() const { return HUD::Get().GetBottomBar()->GetGridWindow().GetGrid(); }
+    const UserInputGrid::SlotInfo& GetFrigateSlot() const { return GetGrid().GetSlot(frigateSlot); }
+
+    /// The count that a frame of its own draws inside the slot, if any.
+    std::optional<std::string> DrawCount()
+    {
+        devices.graphics.BeginFrame();
+        RunFrame();
+        const RecordedFrame& frame = devices.graphics.GetFrame();
+        const Rectangle& area = GetFrigateSlot().area;
+        std::optional<std::string> count;
+        for (const RecordedText& text : frame.GetTexts())
+            if (area.Contains(text.topLeft))
+                count = ToUtf8(frame.GetCharacters(text));
+        return count;
+    }
+
+    /// How many of the slot's frigate the simulation has been asked to build at home.
+    int CountExecutedRequests()
+    {
+        const EntityDefName& frigate = GetFrigateSlot().frigatePrototype->GetDefinition().GetName();
+        return GetHome()->GetIPlanet()->GetShipManagement().CountRequests({}, frigate, false);
+    }
+
+    int CountSent(CommandId id) { return GetGame().GetCommands().GetSentCount(id); }
+
+    static constexpr Point openFrigatesSlot = {0, 1};
+    static constexpr Point frigateSlot = {0, 0};
+
+    CommandOrders orders{GetGame(), Selection::Get()};
+    const GameMode startMode = GameModeSystem::Get().GetMode();
+};
+
+/// The row identifiers of a card, in order, without its title, gaps and texts.
+std::vector<std::string> ReadRowIds(const InfoCardTranscript& transcript)
+{
+    std::vector<std::string> ids;
+    for (const std::string& line : DescribeInfoCard(transcript))
+        if (line.starts_with("row "))
+            ids.push_back(line.substr(4, line.find(' ', 4) - 4));
+    return ids;
+}
+
+TEST_F(FrigateSlotInputTest, HoveringTheSlotShowsTheFrigatesStatusCostTimeAndSlotsOnACardOfOneSize)
+{
+    ASSERT_EQ(GetFrigateSlot().leftClickAction, UserInputID::BuildFrigate0);
+    ASSERT_NE(GetFrigateSlot().frigatePrototype, nullptr);
+    MoveCursor(GetFrigateSlot().area.GetCenter());
+    RunFrame();
+
+    DetailedInfoCardWindow& card = DetailedInfoCardWindow::Get();
+    ASSERT_TRUE(card.IsVisible());
+    EXPECT_EQ(card.GetSubject().entity, GetFrigateSlot().frigatePrototype);
+    const std::vector<std::string> rows = ReadRowIds(card.Transcribe());
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(
+        std::vector<std::string>(rows.begin(), rows.begin() + 4),
+        (std::vector<std::string>{"IDS_INFOCARD_STRINGINFO_CANREQUESTSHIPSTATUS", "IDS_INFOCARD_STRINGINFO_COST",
+                                  "IDS_INFOCARD_STRINGINFO_BUILDTIME", "IDS_INFOCARD_STRINGINFO_SHIPSLOTDETAILS"}));
+
+    // The measuring run and the drawing run of the card, as each frame makes them.
+    const InfoCardEnvironment environment{card.GetDef(), GetGalaxy().GetPlayerSystem()};
+    InfoCardMarkupCache markup;
+    InfoCardLayout measure{environment, markup};
+    card.BuildContent(measure);
+    InfoCardLayout drawing{environment, markup, 100, 100, 1.0f, true};
+    card.BuildContent(drawing);
+    EXPECT_GT(measure.size.height, 0);
+    EXPECT_EQ(drawing.size, measure.size);
+    EXPECT_EQ(card.GetContentArea().GetHeight(), measure.size.height) << "the card drawn in the frame";
+}
+
+TEST_F(FrigateSlotInputTest, ALeftClickCountsOneAtOnceARightClickCancelsItAndTheModifierAsksForTheLargeCount)
+{
+    const Point slot = GetFrigateSlot().area.GetCenter();
+    const int added = CountSent(CommandId::AddFrigateRequest);
+    const int removed = CountSent(CommandId::RemoveFrigateRequest);
+    EXPECT_EQ(DrawCount(), std::nullopt);
+
+    Click(slot);
+    EXPECT_EQ(CountSent(CommandId::AddFrigateRequest), added + 1);
+    EXPECT_EQ(DrawCount(), "1") << "the request counts on the slot at once";
+    EXPECT_EQ(CountExecutedRequests(), 0) << "before its command runs";
+
+    Click(slot, MouseButton::Right);
+    EXPECT_EQ(CountSent(CommandId::RemoveFrigateRequest), removed + 1);
+    EXPECT_EQ(DrawCount(), std::nullopt) << "and so does its cancelling";
+
+    PressKey(Key::LeftShift);
+    Click(slot);
+    ReleaseKey(Key::LeftShift);
+    EXPECT_EQ(CountSent(CommandId::AddFrigateRequest), added + 1 + 5) << "one command for each frigate";
+    EXPECT_EQ(DrawCount(), "5");
+
+    // A recorded game that plays back takes no orders from the grid.
+    GameModeSystem::Get().SetMode(GameMode::Playback);
+    const int sent = CountSent(CommandId::AddFrigateRequest) + CountSent(CommandId::RemoveFrigateRequest);
+    Click(slot);
+    Click(slot, MouseButton::Right);
+    PressKey(Key::LeftShift);
+    Click(slot);
+    ReleaseKey(Key::LeftShift);
+    EXPECT_EQ(CountSent(CommandId::AddFrigateRequest) + CountSent(CommandId::RemoveFrigateRequest), sent);
+}
+
+} // namespace
+} // namespace Velk
