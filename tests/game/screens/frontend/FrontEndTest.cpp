@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -315,6 +316,19 @@ TEST_F(DrawnFrontEndTest, TakesPicturesOfTheLogoAndTheMainMenuForTheDocs)
     // of its 240 pixels, centred across the 1280.
     const Pixel button = TakePicture("front-end-main-menu.bmp", {640 - 120, 272 + 22});
     EXPECT_GT(button.green, 100) << "the pale cyan edge of the single-player button";
+
+    // The version stands at the display's bottom right while no game runs.
+    const Bitmap picture = graphics.Paint();
+    int palePixels = 0;
+    for (int y = pictureSize.height - 14; y < pictureSize.height; ++y)
+    {
+        for (int x = pictureSize.width - 30; x < pictureSize.width; ++x)
+        {
+            const Pixel pixel = picture.At(x, y);
+            palePixels += std::min({pixel.red, pixel.green, pixel.blue}) > 160 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(palePixels, 10) << "the version's text";
 }
 
 TEST(MainMenuScreen, SplitsTheUpdateCommandLineIntoArgumentsWithoutAShell)
