@@ -350,5 +350,20 @@ TEST(MainMenuScreen, SplitsTheUpdateCommandLineIntoArgumentsWithoutAShell)
         EXPECT_EQ(MainMenuScreen::SplitCommandLine(test.commandLine), test.arguments);
 }
 
+TEST_F(DrawnFrontEndTest, TakesAPictureOfTheOptionsForTheDocs)
+{
+    frontEnd.OpenScreen(MainMenu);
+    AdvanceTime(1.0);
+    RunFrame();
+    frontEnd.OpenScreen(Options);
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        AdvanceTime(0.05);
+        RunFrame();
+    }
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), Options);
+    TakePicture("front-end-options.bmp", {640, 360});
+}
+
 } // namespace
 } // namespace Velk
