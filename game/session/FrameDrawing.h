@@ -65,6 +65,9 @@ public:
         scene->OnGameStarted(galaxy);
     }
 
+    /// The lobby's start command began the game: the interface chooses the first selection.
+    void OnGameStartedFromCommand(bool isNewGame) { userInterface->OnGameStartedFromCommand(galaxy, isNewGame); }
+
     /// A tick begins: the drawing interpolates from here.
     void OnTickStarted() { tickTimer.Start(); }
 

@@ -381,7 +381,9 @@ void Game::OnGameStartedFromCommand(const GameStart& start)
     Entity* localPlayer = galaxy.GetPlayerSystem().GetActivePlayer();
     if (!localPlayer)
         return;
-    frontEnd->OnGameStarted(galaxy, start.savedGameKind == SavedGameKind::Invalid);
+    const bool isNewGame = start.savedGameKind == SavedGameKind::Invalid;
+    drawing.OnGameStartedFromCommand(isNewGame);
+    frontEnd->OnGameStarted(galaxy, isNewGame);
     Settings::Get().SetLastUsedPlayerDefName(localPlayer->GetDefinition().GetName().GetName());
 }
 

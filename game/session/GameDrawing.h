@@ -139,6 +139,10 @@ public:
 
     /// A game with a local player has started, before the scene places its camera: the HUD starts afresh.
     virtual void OnGameStarted(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
+
+    /// After that, a game that the lobby's start command began: while the camera followed no entity before the start,
+    /// the player's first planet becomes the selection, with its empire-window row unfolded in a new game.
+    virtual void OnGameStartedFromCommand(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
 };
 
 /// The developers' page of the brushes that the 2D drawing rendered, and of those under the cursor. The painter fills

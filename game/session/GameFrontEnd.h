@@ -31,8 +31,8 @@ public:
     /// A game is about to start: the screen that is open closes.
     virtual void CloseCurrentScreen() {}
 
-    /// A game with a local player has started: the camera without a focus takes the player's first planet, which
-    /// becomes the selection (its empire entry opened in a new game), and the HUD is shown afresh for the game.
+    /// The lobby's start command began a game with a local player, and the interface has chosen its first selection:
+    /// the HUD is shown.
     virtual void OnGameStarted(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
 
     /// The active player is of another race: the HUD's lists of the race empty and hide, the full-screen screens,

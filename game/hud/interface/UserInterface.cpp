@@ -5,21 +5,25 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IEmpireWindow.h"
 #include "game/entity/IRender.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/EntityDisplayOrder.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/events/GameEventSystem.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/view/GalaxyView.h"
+#include "game/view/camera/CameraController.h"
 #include "game/view/scene/CameraSystem.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace Velk
@@ -148,7 +152,23 @@ void UserInterface::SetHost(const CameraControlHost* newHost)
 
 void UserInterface::OnGameStarted(Galaxy& /*startedGalaxy*/, bool /*isNewGame*/)
 {
+    CameraSystem* cameras = CameraSystem::Find();
+    wasCameraFreeAtStart = cameras && !cameras->GetController().GetZoomFocus().zoomTarget;
     hud->ResetForNewGame();
+}
+
+void UserInterface::OnGameStartedFromCommand(Galaxy& startedGalaxy, bool isNewGame)
+{
+    Entity* player = startedGalaxy.GetPlayerSystem().GetActivePlayer();
+    // A camera that followed an entity already keeps the selection that came with it.
+    if (!player || !std::exchange(wasCameraFreeAtStart, false))
+        return;
+    const EntityList& planets = player->GetIPlayer()->GetOwnedPlanets();
+    Entity* home = planets.IsEmpty() ? nullptr : planets.Front();
+    IEmpireWindow* row = home ? home->GetIEmpireWindow() : nullptr;
+    if (row && isNewGame)
+        row->GetRecord(0).areChildrenVisible = true;
+    Selection::Get().SelectOnly(home);
 }
 
 // The frame.

@@ -81,6 +81,7 @@ public:
     void Render() override;
     bool RelaysMouseButtons() const override { return true; }
     void OnGameStarted(Galaxy& galaxy, bool isNewGame) override;
+    void OnGameStartedFromCommand(Galaxy& galaxy, bool isNewGame) override;
 
     void OnCursorDown(Point cursor, CursorButton button) override;
     void OnCursorUp(Point cursor, CursorButton button) override;
@@ -524,6 +525,7 @@ private:
     float nearestEntityDistance = maxFloat; ///< Pixels.
     GroupSelection boxCandidates;
     HotKeyGroups hotKeyGroups;
+    bool wasCameraFreeAtStart = false; ///< The camera followed no entity as the game started.
     bool isBoxSelecting = false;
     bool boxSelectionCompleted = false;            ///< The release that ended a box is no click.
     std::array<Point, 3> cursorDownPositions = {}; ///< By CursorButton; (-1, -1) once released.

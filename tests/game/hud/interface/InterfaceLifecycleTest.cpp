@@ -1,9 +1,12 @@
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IEmpireWindow.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/interface/CommandOrders.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/net/commands/flow/StartGameCommand.h"
 #include "game/player/IPlayer.h"
 #include "game/session/GameSaves.h"
 #include "game/session/SyncMonitor.h"
@@ -169,6 +172,37 @@ TEST_P(FullCheckSumSaveTest, ALoadSumsAsTheSaveDidAndHoldsWhatTheGameHeld)
 }
 
 INSTANTIATE_TEST_SUITE_P(InterfaceStartedOrNot, FullCheckSumSaveTest, testing::Bool());
+
+/// A game that the lobby's start command begins, as every game of the front end does.
+class StartCommandTest : public ScriptedGame
+{
+protected:
+    StartCommandTest() { UserInterface::Get().Start(GetGame(), GetView()); }
+    ~StartCommandTest() override { UserInterface::Get().Stop(); }
+};
+
+TEST_F(StartCommandTest, ANewGameOfTheLobbyStartsWithTheHomeSelectedAndUnfoldedInTheEmpireWindow)
+{
+    const GameStart setup = MakeGameStart(3);
+    StartGameCommand start;
+    start.randomStreamSeed = setup.seed;
+    start.galaxySetup = setup.galaxySetup;
+    start.playerSetup = setup.playerSetup;
+    GetGame().GetCommands().SendCommand(start);
+    RunFrame();
+
+    Entity* home = GetGalaxy().GetPlayerSystem().GetNormalPlayer(0)->GetIPlayer()->GetOwnedPlanets().Front();
+    EXPECT_THAT(Selection::Get().GetSelectedEntities(), testing::ElementsAre(home));
+    EXPECT_EQ(Selection::Get().GetSubSelectedEntity(), home);
+    EXPECT_TRUE(home->GetIEmpireWindow()->GetRecord(0).areChildrenVisible);
+}
+
+TEST_F(StartCommandTest, AGameStartedWithoutTheLobbyStartsWithNothingSelected)
+{
+    StartGame(3);
+    RunFrame();
+    EXPECT_TRUE(Selection::Get().GetSelectedEntities().IsEmpty());
+}
 
 } // namespace
 } // namespace Velk
