@@ -8,9 +8,9 @@
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
 #include "game/galaxy/scenarios/GalaxyScenarioList.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
-#include "game/screens/FrontEndScreen.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerDialogs.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerWindow.h"
+#include "tests/game/screens/setup/PanelScreen.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/KeptPictures.h"
 
@@ -298,16 +298,6 @@ TEST_F(GalaxyRandomizerWindowTest, TheTypeDialogOffersTheDefinitionsTypesAndSets
               u"Desert");
     EXPECT_EQ(window.GetPlanetList().GetItem(0).text, u"Desert");
 }
-
-/// A panel of the screens' look behind the window, as a setup screen's tab gives it.
-class PanelScreen final : public FrontEndScreen
-{
-public:
-    PanelScreen() : FrontEndScreen(u"PanelScreen") {}
-
-private:
-    void Render(Point /*cursor*/) override { RenderFrame(); }
-};
 
 TEST_F(GalaxyRandomizerWindowTest, TakesAPictureOfTheRandomizerForTheDocs)
 {

@@ -1,3 +1,4 @@
+#include "engine/media/device/D3D9Device.h"
 #include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
@@ -6,7 +7,9 @@
 #include "engine/ui/windows/FocusWindow.h"
 #include "game/screens/setup/ManageModsWindow.h"
 #include "game/view/colors/HUDColor.h"
+#include "tests/game/screens/setup/PanelScreen.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/KeptPictures.h"
 
 #include <filesystem>
 
@@ -86,6 +89,25 @@ TEST_F(ManageModsWindowTest, TheCheckBoxNamesTheEnabledModForTheNextRun)
 
     tab.DisableMod();
     EXPECT_EQ(Settings::Get().GetString(SettingKey::ModName), u"");
+}
+
+TEST_F(ManageModsWindowTest, TakesAPictureOfTheTabForTheDocs)
+{
+    devices.StartGraphics({1280, 720});
+    PanelScreen panel;
+    screen.RemoveChild(tab);
+    GetRoot().AddChild(panel);
+    panel.UpdateLayout();
+    panel.AddChild(tab);
+    tab.SetArea(panel.GetArea());
+    ClickRow(tab.GetModNameList(), 0);
+    tab.EnableSelectedMod();
+    Click(tab.GetLoadAtStartupCheckBox());
+
+    D3D9Device::Get().RequestScreenshot(u"manage-mods");
+    RunFrame();
+    KeepPictureForTheDocs(GetUserFolder() / "ScreenShot/manage-mods.bmp");
+    EXPECT_THAT(GetDrawnTexts(), testing::IsSupersetOf({"Alpha", "Beta", "Enabled mod:", "5"}));
 }
 
 } // namespace
