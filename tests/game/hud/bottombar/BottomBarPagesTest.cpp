@@ -36,6 +36,7 @@
 #include "game/view/colors/HUDColor.h"
 #include "game/view/scene/CameraInfo.h"
 #include "game/view/scene/CameraSystem.h"
+#include "platform/devices/graphics/images/Bitmap.h"
 #include "tests/support/InfoCardLines.h"
 #include "tests/support/ScriptedGame.h"
 
@@ -43,6 +44,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Velk
@@ -279,6 +281,22 @@ TEST_F(BottomBarPagesTest, ThePictureShowsTheSubSelectedEntitysCardAndAClickTake
     const ZoomFocusPos& focus = CameraSystem::Get().GetCameraInfo().GetController().GetZoomFocus();
     EXPECT_TRUE(focus.IsEntityFocus());
     EXPECT_EQ(focus.zoomTarget, frigate);
+}
+
+TEST_F(BottomBarPagesTest, WithNothingSubSelectedThePictureShowsThePlayersEmblemAndNotAFlatFill)
+{
+    Selection::Get().SelectOnly(nullptr);
+    RunFrame();
+    devices.graphics.BeginFrame();
+    GetGame().Render(false);
+    const Rectangle picture = HUD::Get().GetBottomBar()->GetPictureWindow().GetArea();
+    const Bitmap painted = devices.graphics.Paint();
+    const auto key = [](const Pixel& pixel) { return std::tuple{pixel.red, pixel.green, pixel.blue}; };
+    const auto corner = key(painted.At(picture.left + 1, picture.top + 1));
+    int unlikeCorner = 0;
+    for (int x = picture.left; x < picture.right; ++x)
+        unlikeCorner += key(painted.At(x, picture.GetCenter().y)) != corner ? 1 : 0;
+    EXPECT_GT(unlikeCorner, picture.GetWidth() / 4) << "the emblem's shape lies over what is behind its corners";
 }
 
 /// The texts of an item's figures, in order.
