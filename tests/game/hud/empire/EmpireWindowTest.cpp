@@ -711,6 +711,7 @@ TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDAtTick20000WithTheHomeOnItsFrigate
         GetGame().Update();
     AddLightFrigates(9);
     AddFrigates(2, u"FrigateTechScout");
+    LocalPlayer().SetName(u"Admiral Okoye"); // as the user's profile names a player, which the top bar's cap shows
     Selection::Get().SelectOnly(&Home());
     HUD::Get().OnSelectionChanged();
     Window().SetIsPinned(Home(), true);
