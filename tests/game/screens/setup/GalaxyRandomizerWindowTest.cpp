@@ -302,12 +302,8 @@ TEST_F(GalaxyRandomizerWindowTest, TheTypeDialogOffersTheDefinitionsTypesAndSets
 TEST_F(GalaxyRandomizerWindowTest, TakesAPictureOfTheRandomizerForTheDocs)
 {
     devices.StartGraphics({1280, 720});
-    PanelScreen panel;
-    screen.RemoveChild(window);
-    GetRoot().AddChild(panel);
-    panel.UpdateLayout();
-    panel.AddChild(window);
-    window.SetArea(panel.GetArea().Shrink(16, 16, 16, 16));
+    PanelScreen panel{GetRoot()};
+    panel.Hold(window, 16);
     WriteScenario(u"Twin Suns", OneStar(2, 1, 3));
     WriteScenario(u"Long Night", OneStar(4, 2, 6));
     window.RefreshFileList();

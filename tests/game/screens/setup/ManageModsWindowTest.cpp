@@ -94,12 +94,8 @@ TEST_F(ManageModsWindowTest, TheCheckBoxNamesTheEnabledModForTheNextRun)
 TEST_F(ManageModsWindowTest, TakesAPictureOfTheTabForTheDocs)
 {
     devices.StartGraphics({1280, 720});
-    PanelScreen panel;
-    screen.RemoveChild(tab);
-    GetRoot().AddChild(panel);
-    panel.UpdateLayout();
-    panel.AddChild(tab);
-    tab.SetArea(panel.GetArea());
+    PanelScreen panel{GetRoot()};
+    panel.Hold(tab, 0);
     ClickRow(tab.GetModNameList(), 0);
     tab.EnableSelectedMod();
     Click(tab.GetLoadAtStartupCheckBox());
