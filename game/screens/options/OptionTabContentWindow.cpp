@@ -19,14 +19,16 @@ OptionTabContentWindow::~OptionTabContentWindow() = default;
 void OptionTabContentWindow::Describe(Fields& fields)
 {
     FixedIconAndTextTabContentWindow::Describe(fields);
+    DescribeBeforeControls(fields);
     for (const Control& control : controls)
         fields(control.label, *control.definition);
 }
 
-void OptionTabContentWindow::AddCheckBox(Label label, SettingKey key)
+BoolSettingCheckBox& OptionTabContentWindow::AddCheckBox(Label label, SettingKey key)
 {
     checkBoxes.PushBack(std::make_unique<BoolSettingCheckBox>(u"checkBox", sharedDef.screenCheckBoxDef, key));
     AddControl(label, *checkBoxes.Back());
+    return *checkBoxes.Back();
 }
 
 void OptionTabContentWindow::AddPercentageBar(Label label, SettingKey key)

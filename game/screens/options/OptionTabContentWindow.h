@@ -32,6 +32,10 @@ public:
 
 protected:
     const OptionsScreenSharedDef& GetSharedDef() const { return sharedDef; }
+    Window& GetAnchor() { return anchorWindow; }
+
+    /// What a tab's file holds between the tab button's text and the controls.
+    virtual void DescribeBeforeControls(Fields& /*fields*/) {}
 
     /// The control is borrowed; it becomes the anchor window's next child.
     template<class Control>
@@ -43,7 +47,7 @@ protected:
     }
 
     /// A check box or slider of the shared look, owned by the frame, bound to the setting.
-    void AddCheckBox(Label label, SettingKey key);
+    BoolSettingCheckBox& AddCheckBox(Label label, SettingKey key);
     void AddPercentageBar(Label label, SettingKey key);
 
     /// A reset button's work: the group's defaults, saved at once.

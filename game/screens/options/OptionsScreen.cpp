@@ -12,7 +12,9 @@ OptionsScreen::OptionsScreen(FrontEnd& frontEnd) : FrontEndScreen(windowDefName)
 {
     AddChild(tabWindow);
     // Adding the first tab opens it, so a first visit shows the interface.
-    tabWindow.AddTabs(userInterfaceTab, soundTab, effectsTab, keyBindingsTab, cinematicsTab);
+    tabWindow.AddTabs(userInterfaceTab, videoTab, soundTab, effectsTab, keyBindingsTab, cinematicsTab);
+    // After the tabs, so that it is drawn over them.
+    AddChild(videoTab.GetConfirmDialog());
 }
 
 OptionsScreen::~OptionsScreen()
@@ -29,11 +31,13 @@ void OptionsScreen::Describe(Fields& fields)
 void OptionsScreen::RegisterWindowDefs()
 {
     WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
+    videoTab.GetConfirmDialog().RegisterWindowDefs();
 }
 
 void OptionsScreen::UnregisterWindowDefs()
 {
     WindowDefs::Get().RemoveWindowDef(*this);
+    videoTab.GetConfirmDialog().UnregisterWindowDefs();
 }
 
 void OptionsScreen::OnScreenClosed()

@@ -9,6 +9,7 @@
 #include "game/screens/options/OptionsScreenSharedDef.h"
 #include "game/screens/options/SoundOptionsTabContentWindow.h"
 #include "game/screens/options/UserInterfaceOptionsTabContentWindow.h"
+#include "game/screens/options/VideoOptionsTabContentWindow.h"
 
 namespace Velk
 {
@@ -32,6 +33,7 @@ public:
     void OnScreenClosed() override;
 
     TabWindow& GetTabWindow() { return tabWindow; }
+    VideoOptionsTabContentWindow& GetVideoTab() { return videoTab; }
 
 private:
     void OnTabWindowClosePressed() override;
@@ -41,6 +43,7 @@ private:
     TabWindow tabWindow{*this};
     OptionsScreenSharedDef sharedDef;
     SoundOptionsTabContentWindow soundTab{sharedDef};
+    VideoOptionsTabContentWindow videoTab{sharedDef};
     EffectOptionsTabContentWindow effectsTab{sharedDef};
     KeyBindingsTabContentWindow keyBindingsTab{sharedDef};
     UserInterfaceOptionsTabContentWindow userInterfaceTab{sharedDef};

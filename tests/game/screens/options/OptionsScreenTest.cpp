@@ -82,7 +82,7 @@ TEST_F(OptionsScreenTest, ViewingEveryTabChangesNoSettingAndClosingSavesThemAll)
     for (const SettingKey key : EnumValues<SettingKey>())
         before[key] = settings.GetValue(key);
 
-    for (int tab = 4; tab >= 0; --tab)
+    for (int tab = 5; tab >= 0; --tab)
     {
         Click(tabs.GetTabButton(tab));
         Settle();
@@ -101,6 +101,47 @@ TEST_F(OptionsScreenTest, ViewingEveryTabChangesNoSettingAndClosingSavesThemAll)
 
     OpenAndSettle(Options);
     EXPECT_EQ(tabs.GetCurrentTab(), 2) << "The tab open when the screen was left shows again.";
+}
+
+TEST_F(OptionsScreenTest, AVideoChangeRevertsUnansweredAfterFifteenSecondsAndIsKeptWhenAccepted)
+{
+    Settings& settings = Settings::Get();
+    TabWindow& tabs = GetScreen().GetTabWindow();
+    VideoOptionsTabContentWindow& video = GetScreen().GetVideoTab();
+    Click(tabs.GetTabButton(1));
+    Settle();
+    TextList& sizes = video.GetResolutionList().GetTextList();
+    ASSERT_GE(sizes.GetItemCount(), 2);
+    const Size stored = {settings.GetInt(SettingKey::VideoFullScreenWidth),
+                         settings.GetInt(SettingKey::VideoFullScreenHeight)};
+
+    const auto chooseAnotherSize = [&] {
+        const int other = video.GetResolutionList().GetChosenRow() == 0 ? 1 : 0;
+        ClickRow(sizes, other);
+        return video.GetResolutionList().GetSelectedSize().value();
+    };
+    const Size tried = chooseAnotherSize();
+    ASSERT_NE(tried, stored);
+    ASSERT_TRUE(video.CanApply());
+    video.Apply();
+    EXPECT_TRUE(video.GetConfirmDialog().IsVisible());
+    AdvanceTime(15.0); // The dialog's wait, to the millisecond.
+    RunFrame();
+    EXPECT_TRUE(video.GetConfirmDialog().IsVisible()) << "At 15.0 s the dialog still waits.";
+    AdvanceTime(0.01);
+    RunFrame();
+    EXPECT_FALSE(video.GetConfirmDialog().IsVisible());
+    EXPECT_EQ(settings.GetInt(SettingKey::VideoFullScreenWidth), stored.width);
+    EXPECT_EQ(settings.GetInt(SettingKey::VideoFullScreenHeight), stored.height);
+
+    const Size kept = chooseAnotherSize();
+    video.Apply();
+    ASSERT_TRUE(video.GetConfirmDialog().IsVisible());
+    Click(video.GetConfirmDialog().GetAcceptButton());
+    EXPECT_FALSE(video.GetConfirmDialog().IsVisible());
+    EXPECT_EQ(settings.GetInt(SettingKey::VideoFullScreenWidth), kept.width);
+    EXPECT_EQ(settings.GetInt(SettingKey::VideoFullScreenHeight), kept.height);
+    EXPECT_EQ(video.GetResolutionList().GetSelectedSize(), kept) << "The list chose the stored size again.";
 }
 
 } // namespace
