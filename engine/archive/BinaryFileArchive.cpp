@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
+#include <utility>
 
 namespace Velk
 {
@@ -86,6 +88,41 @@ void BinaryFileArchive::ReadUnsignedInt(Label, std::uint32_t& value)
 void BinaryFileArchive::ReadInt(Label, int& value)
 {
     ReadNumber(value);
+}
+
+void BinaryFileArchive::ReadFramedArchivable(Label label, Archivable& record)
+{
+    std::uint32_t length = 0;
+    if (!ReadRaw(length))
+        return;
+    const std::int64_t remainingAfterFrame = file.GetRemainingBytes() - std::int64_t(length);
+    if (remainingAfterFrame < 0)
+        return FailShortRead(length, file.GetRemainingBytes());
+
+    if (length > 0)
+        record.Read(*this);
+    const std::int64_t unreadBytes = file.GetRemainingBytes() - remainingAfterFrame;
+    if (unreadBytes >= 0)
+    {
+        file.Skip(unreadBytes);
+        return;
+    }
+    ReportError("Failed to Read File '%s': the block '%s' of %d bytes was read %d bytes beyond its end.\n",
+                file.GetName(), label, length, -unreadBytes);
+    Fail("the block '%s' is read beyond its end", label);
+}
+
+/// The file cannot go back to put the length before the record, so the record is written to memory first.
+void BinaryFileArchive::WriteFramedArchivable(Label, const Archivable& record)
+{
+    const DynamicString name(file.GetName());
+    File outer = std::exchange(file, File::OpenInMemory(name, FileType::Binary));
+    record.Write(*this);
+    file.Close();
+    const std::string bytes = file.TakeBytes();
+    file = std::move(outer);
+    WriteRaw(std::uint32_t(bytes.size()));
+    file.Write(bytes);
 }
 
 void BinaryFileArchive::WriteString(Label, StringView value)

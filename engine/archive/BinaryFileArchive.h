@@ -12,7 +12,8 @@ namespace Velk
 constexpr int binaryHeaderSize = 4;
 
 /// The compact encoding of archive files: raw little-endian values with no labels, lengths or padding, so a reader must
-/// ask for exactly what was written. A read that meets the end of the file is reported and fails the archive.
+/// ask for exactly what was written; only a framed record is preceded by its length in bytes, by which a reader passes
+/// over what it leaves. A read that meets the end of the file is reported and fails the archive.
 class BinaryFileArchive final : public UnlabelledArchive<FileArchive>
 {
 public:
@@ -24,6 +25,7 @@ public:
     void ReadFloat(Label label, float& value) override;
     void ReadUnsignedInt(Label label, std::uint32_t& value) override;
     void ReadInt(Label label, int& value) override;
+    void ReadFramedArchivable(Label label, Archivable& record) override;
 
     void WriteString(Label label, StringView value) override;
     void WriteBool(Label label, bool value) override;
@@ -31,6 +33,7 @@ public:
     void WriteFloat(Label label, float value) override;
     void WriteUnsignedInt(Label label, std::uint32_t value) override;
     void WriteInt(Label label, int value) override;
+    void WriteFramedArchivable(Label label, const Archivable& record) override;
 
     std::int64_t GetRemainingInput() const override { return file.GetRemainingBytes(); }
     void NoteUnkeptValue(Label label) override;

@@ -46,14 +46,22 @@ private:
 class CacheArchive::ArchivableCacheItem final : public CacheItem, private Archivable
 {
 public:
-    ArchivableCacheItem(Label label, Items items) : CacheItem(label) { contents.items = std::move(items); }
-    void Replay(Archive& target) const override { target.WriteArchivable(label, *this); }
+    ArchivableCacheItem(Label label, Items items, bool isFramed) : CacheItem(label), isFramed(isFramed)
+    {
+        contents.items = std::move(items);
+    }
+
+    void Replay(Archive& target) const override
+    {
+        isFramed ? target.WriteFramedArchivable(label, *this) : target.WriteArchivable(label, *this);
+    }
 
 private:
     void Read(Archive&) override {}
     void Write(Archive& target) const override { contents.Replay(target); }
 
     CacheArchive contents;
+    bool isFramed = false;
 };
 
 CacheArchive::CacheArchive() = default;
@@ -143,11 +151,21 @@ void CacheArchive::WriteInt(Label label, int value)
 
 void CacheArchive::WriteArchivable(Label label, const Archivable& record)
 {
+    AddArchivable(label, record, false);
+}
+
+void CacheArchive::WriteFramedArchivable(Label label, const Archivable& record)
+{
+    AddArchivable(label, record, true);
+}
+
+void CacheArchive::AddArchivable(Label label, const Archivable& record, bool isFramed)
+{
     // The record must write to this very archive, because the Fields of its owner may be what describes it.
     Items outerItems = std::exchange(items, {});
     record.Write(*this);
     Items recordItems = std::exchange(items, std::move(outerItems));
-    items.PushBack(std::make_unique<ArchivableCacheItem>(label, std::move(recordItems)));
+    items.PushBack(std::make_unique<ArchivableCacheItem>(label, std::move(recordItems), isFramed));
 }
 
 } // namespace Velk

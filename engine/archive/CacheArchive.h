@@ -34,6 +34,7 @@ public:
     void WriteUnsignedInt(Label label, std::uint32_t value) override;
     void WriteInt(Label label, int value) override;
     void WriteArchivable(Label label, const Archivable& record) override;
+    void WriteFramedArchivable(Label label, const Archivable& record) override;
 
 private:
     class CacheItem;
@@ -45,6 +46,7 @@ private:
     /// `write` is the operation of Archive that replays the value.
     template<auto write, class Value>
     void Add(Label label, Value value);
+    void AddArchivable(Label label, const Archivable& record, bool isFramed);
 
     Items items;
 };

@@ -78,6 +78,12 @@ std::optional<std::string_view> FindStringFault(StringView text, std::size_t lin
     return std::nullopt;
 }
 
+/// The tabs that begin the line: one for each block that it lies in.
+std::size_t CountIndentation(std::string_view line)
+{
+    return std::min(line.find_first_not_of('\t'), line.size());
+}
+
 } // namespace
 
 TextFileArchive::TextFileArchive(File file, FloatForm floatForm) : FileArchive(std::move(file)), floatForm(floatForm) {}
@@ -396,6 +402,38 @@ void TextFileArchive::ReadArchivable(Label label, Archivable& record)
 {
     if (ReadLabel(label))
         record.Read(*this);
+}
+
+void TextFileArchive::ReadFramedArchivable(Label label, Archivable& record)
+{
+    if (!ReadLabel(label))
+        return;
+    const std::size_t depth = CountIndentation(line);
+    if (IsNextLineIndentedBeyond(depth))
+        record.Read(*this);
+    PassOverLinesIndentedBeyond(depth);
+}
+
+/// Looks at the next line and leaves it for the next read.
+bool TextFileArchive::IsNextLineIndentedBeyond(std::size_t depth)
+{
+    if (!isPushedBack)
+    {
+        if (file.GetRemainingBytes() == 0)
+            return false;
+        ReadLine();
+        isPushedBack = true;
+    }
+    return CountIndentation(line) > depth;
+}
+
+void TextFileArchive::PassOverLinesIndentedBeyond(std::size_t depth)
+{
+    while (IsNextLineIndentedBeyond(depth))
+    {
+        isPushedBack = false;
+        isLineTaken = true;
+    }
 }
 
 // Writing.

@@ -13,7 +13,8 @@ namespace Velk
 
 /// The encoding of archive files that people edit: one labelled value a line, and nested records indented by tabs.
 ///
-/// Only the order of the labels carries the structure. A read that meets another label reports it, leaves its target
+/// Only the order of the labels carries the structure, and the indentation only that of a framed record, whose lines a
+/// reader that leaves them passes over. A read that meets another label reports it, leaves its target
 /// alone and keeps the line for the next read. That fails the archive only if no read ever takes the line.
 /// Writing a string that a line cannot hold is reported and fails the archive.
 class TextFileArchive final : public FileArchive
@@ -36,6 +37,7 @@ public:
     void ReadUnsignedInt(Label label, std::uint32_t& value) override;
     void ReadInt(Label label, int& value) override;
     void ReadArchivable(Label label, Archivable& record) override;
+    void ReadFramedArchivable(Label label, Archivable& record) override;
 
     void WriteColor(Label label, const Color& value) override;
     void WriteRectangle(Label label, const Rectangle& value) override;
@@ -52,6 +54,7 @@ public:
     void WriteUnsignedInt(Label label, std::uint32_t value) override;
     void WriteInt(Label label, int value) override;
     void WriteArchivable(Label label, const Archivable& record) override;
+    void WriteFramedArchivable(Label label, const Archivable& record) override { WriteArchivable(label, record); }
 
     /// A line that no read has taken yet counts as unread.
     std::int64_t GetRemainingInput() const override;
@@ -65,6 +68,8 @@ private:
     void ReadLine();
     void PassOverLongLine();
     void KeepUnmatchedLine(Label label);
+    bool IsNextLineIndentedBeyond(std::size_t depth);
+    void PassOverLinesIndentedBeyond(std::size_t depth);
     std::optional<int> SkipBlankInput();
     int GetEditorLineNumber() const;
     DynamicString QuoteLine() const;

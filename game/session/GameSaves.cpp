@@ -358,7 +358,7 @@ bool GameSaves::ReadBody(Fields& fields)
 
 void GameSaves::DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields)
 {
-    fields.Nested(label, [&] { view.DescribePart(part, fields); });
+    fields.Framed(label, [&] { view.DescribePart(part, fields); });
 }
 
 GameSaveInfo GameSaves::BuildGameSaveInfo() const

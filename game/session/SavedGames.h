@@ -37,7 +37,7 @@ constexpr bool IsRecordingKind(SavedGameKind kind)
 /// The header of ".save" and ".record" files: what the save and load screens show without reading the body.
 struct GameSaveInfo final : Record
 {
-    static constexpr int versionNumber = 9;
+    static constexpr int versionNumber = 10;
 
     /// "versionNumber", and only when it is this version "browsePictureName", "playerCount", "gameTime" and
     /// "gameOptions".

@@ -67,6 +67,12 @@ public:
     void WriteSingleLineArchivable(Label label, const SingleLineArchivable& value) { value.Write(label, *this); }
     virtual void WriteArchivable(Label label, const Archivable& record) = 0;
 
+    /// A nested record that a reader may take in part, or not at all, and still read what follows it: the encodings
+    /// of files frame it, and pass over what the reader leaves. A frame that holds nothing is not read, so that the
+    /// record keeps what it holds. Every other encoding nests it as any record.
+    virtual void ReadFramedArchivable(Label label, Archivable& record) { ReadArchivable(label, record); }
+    virtual void WriteFramedArchivable(Label label, const Archivable& record) { WriteArchivable(label, record); }
+
     /// Only an archive that sums what is written to it has one.
     virtual std::uint32_t* GetSumTarget() { return nullptr; }
 

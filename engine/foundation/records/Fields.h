@@ -163,6 +163,14 @@ public:
         (*this)(label, record);
     }
 
+    /// As Nested, but a reader may take the record in part or not at all, as one without the record's owner does:
+    /// what it leaves is passed over. An empty one is not read, and its fields keep their values.
+    void Framed(Label label, std::invocable auto describe)
+    {
+        NestedRecord record(describe);
+        isReading ? archive.ReadFramedArchivable(label, record) : archive.WriteFramedArchivable(label, record);
+    }
+
     /// Every element, with no count, each under a label made from its index: "ability:%d". A sum counts no label, so
     /// none is made while summing.
     void Indexed(std::string_view labelFormat, auto& items)

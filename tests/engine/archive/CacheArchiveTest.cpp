@@ -28,6 +28,16 @@ TEST_F(CacheArchiveTest, ReplaysWhatTheRecordHeldWhenItWasWritten)
         EXPECT_EQ(WriteToBody(type, Replaying(cache)), WriteToBody(type, EveryKind::MakeFilled()));
 }
 
+TEST_F(CacheArchiveTest, ReplaysAFramedRecordFramed)
+{
+    int inner = 5;
+    const auto describe = [&](Fields& fields) { fields.Framed("Block", [&] { fields("Inner", inner); }); };
+    CacheArchive cache;
+    Fields writing = Fields::Writing(cache);
+    describe(writing);
+    EXPECT_EQ(WriteToBinary(Replaying(cache)), WriteToBinary(describe));
+}
+
 TEST_F(CacheArchiveTest, KeepsItsOwnLabelsAnd255CharactersOfAString)
 {
     CacheArchive cache;

@@ -17,6 +17,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::StartsWith;
 
 using FileArchiveSystemTest = EngineTest;
@@ -48,6 +49,87 @@ TEST_F(FileArchiveSystemTest, TextLeavesStringsAndColoursOutOfTheCheckSum)
         EXPECT_EQ(SaveRecord(u"kinds", type, "Root", EveryKind::MakeFilled()).checkSum, 0u);
         EXPECT_EQ(LoadRecord(u"kinds", "Root", record).checkSum, type == ArchiveType::Text ? inText : inBinary);
     }
+}
+
+/// Values around a framed block that holds a value and a framed block of its own.
+struct FramedBlocks
+{
+    void Describe(Fields& fields, bool readsInner, bool readsDeeper)
+    {
+        fields("Before", before);
+        fields.Framed("Block", [&] {
+            if (readsInner)
+                fields("Inner", inner);
+            if (readsDeeper)
+                fields.Framed("Deeper", [&] { fields("Deepest", deepest); });
+        });
+        fields("After", after);
+    }
+
+    int before = 0;
+    int inner = 0;
+    int deepest = 0;
+    int after = 0;
+};
+
+TEST_F(FileArchiveSystemTest, AReaderPassesOverWhatItLeavesOfAFramedBlock)
+{
+    struct Case
+    {
+        bool readsInner;
+        bool readsDeeper;
+        int inner;
+        int deepest;
+    };
+    const Case cases[] = {{true, true, 2, 3}, {true, false, 2, 0}, {false, false, 0, 0}};
+    FramedBlocks written{.before = 1, .inner = 2, .deepest = 3, .after = 4};
+    for (ArchiveType type : bothArchiveTypes)
+        for (const Case& test : cases)
+        {
+            FramedBlocks read;
+            CopyThrough(
+                type, [&](Fields& fields) { written.Describe(fields, true, true); },
+                [&](Fields& fields) { read.Describe(fields, test.readsInner, test.readsDeeper); });
+            EXPECT_EQ(read.before, 1);
+            EXPECT_EQ(read.inner, test.inner);
+            EXPECT_EQ(read.deepest, test.deepest);
+            EXPECT_EQ(read.after, 4) << "inner " << test.readsInner << ", deeper " << test.readsDeeper;
+        }
+}
+
+TEST_F(FileArchiveSystemTest, AnEmptyFramedBlockIsNotRead)
+{
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        FramedBlocks written{.before = 1, .after = 4};
+        FramedBlocks read{.inner = 7, .deepest = 8};
+        CopyThrough(
+            type, [&](Fields& fields) { written.Describe(fields, false, false); },
+            [&](Fields& fields) { read.Describe(fields, true, true); });
+        EXPECT_EQ(read.inner, 7);
+        EXPECT_EQ(read.deepest, 8);
+        EXPECT_EQ(read.after, 4);
+    }
+}
+
+TEST_F(FileArchiveSystemTest, ABinaryFramedBlockIsItsLengthAndItsValues)
+{
+    using namespace std::string_literals;
+    FramedBlocks written{.before = 1, .inner = 2, .after = 4};
+    EXPECT_EQ(WriteToBinary([&](Fields& fields) { written.Describe(fields, true, false); }),
+              "\x01\0\0\0\x04\0\0\0\x02\0\0\0\x04\0\0\0"s);
+
+    int inner = 0;
+    int beyond = 0;
+    const ArchiveResult result = ReadFromBinary("\x04\0\0\0\x02\0\0\0\x05\0\0\0"s, [&](Fields& fields) {
+        fields.Framed("Block", [&] {
+            fields("Inner", inner);
+            fields("Beyond", beyond);
+        });
+    });
+    EXPECT_EQ(result.failure, u"the block 'Block' is read beyond its end");
+    EXPECT_EQ(inner, 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("the block 'Block' of 4 bytes was read 4 bytes beyond its end.\n")));
 }
 
 TEST_F(FileArchiveSystemTest, WritesAndDetectsTheHeaders)

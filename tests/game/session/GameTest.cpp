@@ -3,6 +3,7 @@
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/device/Screenshots.h"
@@ -38,6 +39,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -82,6 +84,21 @@ public:
     std::vector<Entity*> entities;
 };
 
+/// A presentation's parts of a saved game: a value in each, and a nested record in the HUD's.
+class KeptSavedView final : public SavedGameView
+{
+public:
+    void DescribePart(Part part, Fields& fields) override
+    {
+        fields("value", values[int(part)]);
+        if (part == Part::HUD)
+            fields.Nested("pins", [&] { fields("pinCount", pinCount); });
+    }
+
+    std::array<int, 4> values{};
+    int pinCount = 0;
+};
+
 class GameTest : public EngineTest
 {
 protected:
@@ -92,27 +109,27 @@ protected:
     }
 
     /// As the program's start-up does, over the files of the working folder.
-    void MakeGame()
+    void MakeGame(SavedGameView* view = nullptr)
     {
         AddTestEntityClasses();
         StringSystem::Get().Load();
         BrushSystem::Get().LoadBrushSets();
         Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, 3);
         Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
-        game = std::make_unique<Game>(&frontEnd, &messages, nullptr, &network);
+        game = std::make_unique<Game>(&frontEnd, &messages, view, &network);
         EXPECT_TRUE(game->Initialize());
         worldPass = std::make_unique<TestWorldPass>(game->GetGalaxy());
         game->GetGalaxy().BindPass(GalaxyTickStep::AI, *worldPass);
     }
 
     /// As a new run of the program over the same folders.
-    void RestartProgram()
+    void RestartProgram(SavedGameView* view = nullptr)
     {
         game->Shutdown();
         game.reset();
         worldPass.reset();
         Restart();
-        MakeGame();
+        MakeGame(view);
     }
 
     ~GameTest() override
@@ -702,6 +719,39 @@ TEST_F(GameTest, SavesInTextAndBinaryAndEveryLoadAgrees)
         EXPECT_THAT(TakeErrors(), IsEmpty());
         game->EndGame(false);
     }
+}
+
+TEST_F(GameTest, AGameWithoutThePresentationReadsTheSavesOfOneWithIt)
+{
+    KeptSavedView written;
+    written.values = {11, 12, 13, 14};
+    written.pinCount = 3;
+    KeptSavedView read;
+    for (const int format : {0, 1})
+    {
+        SCOPED_TRACE(format == 0 ? "text" : "binary");
+        RestartProgram(&written);
+        Settings::Get().SetInt(SettingKey::SavedGameFileFormat, format);
+        StartNewGame();
+        RunFrames(37);
+        ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Viewed", false));
+        const std::uint32_t savedSum = game->GetSyncMonitor().GetCheckSum();
+        const std::vector<std::uint32_t> unbroken = RunAndSum(30);
+
+        RestartProgram();
+        ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Viewed"));
+        EXPECT_EQ(GetTick(), 37);
+        EXPECT_EQ(game->GetSyncMonitor().GetCheckSum(), savedSum);
+        EXPECT_EQ(RunAndSum(30), unbroken);
+
+        read = {};
+        RestartProgram(&read);
+        ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Viewed"));
+        EXPECT_EQ(read.values, written.values);
+        EXPECT_EQ(read.pinCount, 3);
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+    RestartProgram();
 }
 
 TEST_F(GameTest, ASaveInTheBackgroundWritesWhatASaveAtOnceWritesAndTellsOfItOnceWritten)
