@@ -5,23 +5,32 @@
 // the ticks per second over each 10,000 ticks and the share of them that the computer players' own updates take (the
 // units' order AI is timed apart), the peak memory, and the save and the start from it again.
 // Each save is timed as the player asks for one in play too, where the frame waits only while the state goes into
-// memory, and so is the end of the game before the start from the save. benchmarks/late-game-instructions counts the
-// instructions of a tick, a load, a save and the end of the game in the whole game's late stretches.
+// memory, and so is the end of the game before the start from the save. Last, the late stretches of the whole game of
+// benchmarks/whole-game, from its saves at ticks 500,000 and 1,000,000 (or the last before either, when the game ends
+// sooner): the load, the ticks per second over 2,000 ticks, and the save, the end and the load again. The whole game's
+// saves are looked for in build/whole-game/, or in the folder that KELVORT_WHOLE_GAME names.
+// benchmarks/late-game-instructions counts the instructions of a tick, a load, a save and the end of the game in the
+// same stretches, which the machine's load does not change.
 
 #include "benchmarks/GeneratedGame.h"
+#include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/GalaxyTick.h"
 #include "game/galaxy/systems/AIUpdateSystem.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
+#include "game/session/SavedGames.h"
 #include "platform/os/Process.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace Velk
 {
@@ -39,6 +48,9 @@ constexpr int ticksPerSpan = 10000;
 constexpr int ticksPerOpeningReport = 30000;
 constexpr double bytesPerMebibyte = 1024.0 * 1024.0;
 constexpr StringView saveName = u"GameBenchmark";
+constexpr int wholeGameStretch = 250000; ///< Ticks between two saves of benchmarks/whole-game.
+constexpr int lateStretchTicks = 2000;
+constexpr StringView lateSaveName = u"LateStretch";
 
 /// Runs the galaxy's AI step list by list, as it would, and keeps the time that the computer players' lists took
 /// apart from that of the rest.
@@ -192,9 +204,66 @@ void TenHardComputerPlayers(benchmark::State& state)
     }
 }
 
+/// The save of benchmarks/whole-game at the tick, or the last one before it; empty when it has made none.
+std::filesystem::path FindWholeGameSave(int tick, int& savedTick)
+{
+    const char* folder = std::getenv("KELVORT_WHOLE_GAME");
+    const std::filesystem::path saves = std::filesystem::path(folder ? folder : GetSourcePath("build/whole-game")) /
+                                        "game0.user/Corvath Games/Vastreach/Save-SinglePlayer";
+    for (int stretch = tick / wholeGameStretch; stretch > 0; --stretch)
+    {
+        const std::filesystem::path save = saves / ("stretch-" + std::to_string(stretch) + ".save");
+        if (std::filesystem::exists(save))
+        {
+            savedTick = stretch * wholeGameStretch;
+            return save;
+        }
+    }
+    return {};
+}
+
+/// Loads the whole game's save at the tick, as the game program does, and plays on from it.
+void TheLateStretchFromItsSave(benchmark::State& state)
+{
+    int savedTick = 0;
+    const std::filesystem::path save = FindWholeGameSave(int(state.range(0)), savedTick);
+    if (save.empty())
+    {
+        state.SkipWithError("benchmarks/whole-game has made no save at or before the tick.");
+        return;
+    }
+    GeneratedGame generated;
+    Game& game = generated.game;
+    const std::filesystem::path copy =
+        FilePath(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, lateSaveName)).ToNative();
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(save, copy, std::filesystem::copy_options::overwrite_existing);
+    for ([[maybe_unused]] const auto iteration : state)
+    {
+        bool isLoaded = false;
+        state.counters["first load ms"] = MillisecondsOf([&] {
+            game.EndGame(false);
+            isLoaded = game.StartGame(
+                {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(lateSaveName)});
+        });
+        if (!isLoaded || GameClock::Get().GetTick() != savedTick)
+        {
+            state.SkipWithError("The whole game's save did not load.");
+            return;
+        }
+        const SteadyClock::time_point start = SteadyClock::now();
+        for (int tick = 0; tick < lateStretchTicks; ++tick)
+            game.SimulateTick();
+        state.counters["ticks/s"] = lateStretchTicks / SecondsSince(start);
+        RecordGameSize(generated, state);
+        TimeSaveAndLoad(generated, state);
+    }
+}
+
 // The short game first, so that its peak memory is its own.
 BENCHMARK(TheFirstThirtyThousandTicks)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TenHardComputerPlayers)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TheLateStretchFromItsSave)->Arg(500000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Velk
