@@ -515,14 +515,23 @@ bool IsFinished(const GameProgramOptions& options, Game& game)
     return game.GetRecorder().HasPlaybackRunOut();
 }
 
+/// As a player's save in play: the frame waits only for the state in memory, and the file is written behind it.
 void SaveWhenDue(const GameProgramOptions& options, Game& game)
 {
     const int tick = GameClock::Get().GetTick();
     for (const PlannedSave& save : options.saves)
     {
         if (save.tick == tick)
-            game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, ToUtf16(save.name), true);
+            game.GetSaves().SaveGameInBackground(SavedGameKind::SaveSinglePlayer, ToUtf16(save.name), true);
     }
+}
+
+/// Each line waits for the saves before it to be whole, so that whoever reads the lines may take a save that the line
+/// after it follows.
+void PrintProgressOfSavedGame(Game& game)
+{
+    game.GetSaves().FinishBackgroundSaves();
+    PrintProgress(game);
 }
 
 /// What the options have a network game's player do as it goes, and what the program shows of it.
@@ -635,7 +644,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
         pictures.TakeDuePictures();
         if (clock.GetTick() / ticksPerLine != tick / ticksPerLine)
         {
-            PrintProgress(game);
+            PrintProgressOfSavedGame(game);
             printedTick = clock.GetTick();
         }
         if (options.isPaced)
@@ -646,6 +655,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
 
     const int ticks = clock.GetTick() - firstTick;
     const double seconds = double(Clock::Get().GetCounter() - startCounter) * 1e-9;
+    game.GetSaves().FinishBackgroundSaves();
     if (clock.GetTick() != printedTick)
         PrintProgress(game);
     PrintWinners(game);

@@ -16,6 +16,9 @@
 #include "game/session/SavedGames.h"
 #include "game/session/SyncMonitor.h"
 
+#include <string>
+#include <utility>
+
 namespace Velk
 {
 namespace
@@ -77,20 +80,34 @@ bool GameRecorder::Write(StringView path)
 {
     if (!initialState)
         return false;
-
     const ArchiveType type = GetRecordingFormat();
-    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenWriteArchive(
-        FilePath(path), type, type == ArchiveType::Text ? FloatForm::Exact : FloatForm::Plain);
+    std::unique_ptr<FileArchive> archive =
+        FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetSavedGameFloatForm(type));
     if (!archive)
         return false;
-
-    initialState->Replay(*archive);
-    archive->WriteInt("CheckSumTickCount", tickCheckSums.GetCount());
-    for (int index = 0; index < tickCheckSums.GetCount(); ++index)
-        archive->WriteInt(FormattedLabel("Tick:%d", index), int(tickCheckSums[index]));
-    Fields fields = Fields::Writing(*archive);
-    commands.DescribeClumpList(fields);
+    WriteTo(*archive);
     return bool(FileArchiveSystem::CloseArchive(std::move(archive)));
+}
+
+bool GameRecorder::WriteToMemory(StringView path, std::string& bytes)
+{
+    if (!initialState)
+        return false;
+    const ArchiveType type = GetRecordingFormat();
+    std::unique_ptr<FileArchive> archive =
+        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type));
+    WriteTo(*archive);
+    return bool(FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes));
+}
+
+void GameRecorder::WriteTo(FileArchive& archive) const
+{
+    initialState->Replay(archive);
+    archive.WriteInt("CheckSumTickCount", tickCheckSums.GetCount());
+    for (int index = 0; index < tickCheckSums.GetCount(); ++index)
+        archive.WriteInt(FormattedLabel("Tick:%d", index), int(tickCheckSums[index]));
+    Fields fields = Fields::Writing(archive);
+    commands.DescribeClumpList(fields);
 }
 
 bool GameRecorder::StartPlayback(StringView path)
@@ -132,8 +149,10 @@ bool GameRecorder::StartPlayback(StringView path)
 void GameRecorder::Stop()
 {
     GameModeSystem& mode = GameModeSystem::Get();
-    if (mode.IsRecording() && Settings::Get().GetBool(SettingKey::IsAutoRecordOn) && !autoRecordPath.IsEmpty())
-        Write(autoRecordPath);
+    std::string bytes;
+    if (mode.IsRecording() && Settings::Get().GetBool(SettingKey::IsAutoRecordOn) && !autoRecordPath.IsEmpty() &&
+        WriteToMemory(autoRecordPath, bytes))
+        saves.WriteFileInBackground(autoRecordPath, std::move(bytes), [] {});
 
     initialState.reset();
     tickCheckSums.Clear();

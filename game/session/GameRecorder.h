@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace Velk
 {
 
 class CacheArchive;
 class CommandSystem;
+class FileArchive;
 class GameNotices;
 class GameSaves;
 class SyncMonitor;
@@ -33,10 +35,15 @@ public:
     /// False when there is no recording or the file cannot be written.
     bool Write(StringView path);
 
+    /// The recording as the bytes of its file at the path, for a write in the background; false, with nothing
+    /// written, when there is no recording.
+    bool WriteToMemory(StringView path, std::string& bytes);
+
     /// False, after a report, when the file cannot be read.
     bool StartPlayback(StringView path);
 
-    /// Writes the recording that runs, when the setting records every game, and forgets it or the playback.
+    /// Has the saves write the recording that runs in the background, when the setting records every game, and
+    /// forgets it or the playback.
     void Stop();
 
     /// At the start of every tick.
@@ -56,6 +63,8 @@ public:
     StringView GetAutoRecordPath() const { return autoRecordPath; }
 
 private:
+    void WriteTo(FileArchive& archive) const;
+
     GameSaves& saves;
     CommandSystem& commands;
     const SyncMonitor& syncMonitor;

@@ -44,12 +44,6 @@ ArchiveType GetFileFormat(SettingKey key)
     return Settings::Get().GetInt(key) == 0 ? ArchiveType::Text : ArchiveType::Binary;
 }
 
-/// Text keeps every float exactly, so that two loads of a text file agree with the saved game.
-FloatForm GetFloatForm(ArchiveType type)
-{
-    return type == ArchiveType::Text ? FloatForm::Exact : FloatForm::Plain;
-}
-
 CheckSumDetail GetSaveCheckSumDetail()
 {
     return CheckSumDetail(Settings::Get().GetInt(SettingKey::CalculateCheckSumDetail));
@@ -87,7 +81,7 @@ bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
     {
         const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
         std::unique_ptr<FileArchive> archive =
-            FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetFloatForm(type));
+            FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetSavedGameFloatForm(type));
         if (archive)
         {
             Fields fields = Fields::Writing(*archive);
@@ -107,22 +101,26 @@ bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
     if (!isSaved)
         TellSaveFailed(path);
     else if (announce)
-        notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
+        Announce(fileName);
     return isSaved;
 }
 
 bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool announce)
 {
-    if (IsRecordingKind(kind))
-        return SaveGame(kind, name, announce);
+    // A playback holds no recording of its own: there is nothing to write, and nothing went wrong.
+    if (IsRecordingKind(kind) && !recorder.IsRecording())
+        return false;
 
     DynamicString fileName(name);
     const DynamicString path = FindSavePath(kind, fileName);
     if (path.IsEmpty())
         return false;
+    if (IsRecordingKind(kind))
+        return SaveRecordingInBackground(path, fileName, announce);
 
     const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
-    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetFloatForm(type));
+    std::unique_ptr<FileArchive> archive =
+        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type));
     Fields fields = Fields::Writing(*archive);
     WriteBody(fields);
     syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
@@ -143,31 +141,59 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
         stats.Describe(statsFields);
         FileArchiveSystem::CloseMemoryArchive(std::move(statsArchive), statsBytes);
     }
-    writer.Write(FilePath(path), std::move(body),
-                 [this, path, fileName, statsBytes = std::move(statsBytes), announce](StringView failure) mutable {
-                     if (!failure.empty())
-                     {
-                         ReportError("Failed to Write File '%s': %s.\n", path, failure);
-                         TellSaveFailed(path);
-                     }
-                     else
-                         FinishBackgroundSave(path, fileName, std::move(statsBytes), announce);
-                 });
+    WriteInBackground(path, std::move(body), true,
+                      [this, path, fileName, statsBytes = std::move(statsBytes), announce]() mutable {
+                          FinishBackgroundSave(path, fileName, std::move(statsBytes), announce);
+                      });
     return true;
+}
+
+bool GameSaves::SaveRecordingInBackground(StringView path, StringView fileName, bool announce)
+{
+    std::string bytes;
+    if (!recorder.WriteToMemory(path, bytes))
+    {
+        TellSaveFailed(path);
+        return false;
+    }
+    WriteInBackground(path, std::move(bytes), true, [this, fileName = DynamicString(fileName), announce] {
+        if (announce)
+            Announce(fileName);
+    });
+    return true;
+}
+
+void GameSaves::WriteFileInBackground(StringView path, std::string bytes, std::function<void()> written)
+{
+    WriteInBackground(path, std::move(bytes), false, std::move(written));
+}
+
+void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written)
+{
+    writer.Write(FilePath(path), std::move(bytes),
+                 [this, path = DynamicString(path), tellsFailure, written = std::move(written)](StringView failure) {
+                     if (failure.empty())
+                         return written();
+                     ReportError("Failed to Write File '%s': %s.\n", path, failure);
+                     if (tellsFailure)
+                         TellSaveFailed(path);
+                 });
 }
 
 void GameSaves::FinishBackgroundSave(StringView path, StringView fileName, std::string stats, bool announce)
 {
-    const FilePath statsPath(GetStatsFilePath(path));
+    const DynamicString statsPath = GetStatsFilePath(path);
     if (!stats.empty())
-        writer.Write(statsPath, std::move(stats), [statsPath](StringView failure) {
-            if (!failure.empty())
-                ReportError("Failed to Write File '%s': %s.\n", statsPath.GetDisplayName(), failure);
-        });
-    else if (FileSystem::FileExists(statsPath))
-        FileSystem::RemoveFile(statsPath);
+        WriteInBackground(statsPath, std::move(stats), false, [] {});
+    else if (FileSystem::FileExists(FilePath(statsPath)))
+        FileSystem::RemoveFile(FilePath(statsPath));
     if (announce)
-        notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
+        Announce(fileName);
+}
+
+void GameSaves::Announce(StringView fileName)
+{
+    notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
 }
 
 void GameSaves::FinishBackgroundSaves()

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,10 +39,10 @@ public:
     /// in progress (as in a playback) writes and reports nothing.
     bool SaveGame(SavedGameKind kind, StringView name, bool announce);
 
-    /// As SaveGame, but only the game's state is written now, into memory: the file is written on a thread of the
-    /// saves, so that the frame does not wait for the disk. How the write ended, failed or not, is told as SaveGame
-    /// tells it when the frame collects the end. Autosaves and the saves that the player asks for in play go this way;
-    /// a recording is written at once.
+    /// As SaveGame, but only the game's state, or the recording, is written now, into memory: the file is written on
+    /// a thread of the saves, so that the frame does not wait for the disk. How the write ended, failed or not, is
+    /// told as SaveGame tells it when the frame collects the end. Autosaves, the saves that the player asks for in
+    /// play and the automatic recording go this way.
     bool SaveGameInBackground(SavedGameKind kind, StringView name, bool announce);
 
     /// A save that a player's command asks for, in the background. None, without a word, while another save is being
@@ -51,6 +52,10 @@ public:
 
     /// Ten seconds of game time.
     static constexpr int commandSaveIntervalTicks = 1000;
+
+    /// Writes the bytes as the file on the thread of the saves, and calls `written` once the file is whole; a
+    /// failure is reported instead.
+    void WriteFileInBackground(StringView path, std::string bytes, std::function<void()> written);
 
     /// Every frame: tells how the writes in the background have ended.
     void CollectBackgroundSaves() { writer.Collect(); }
@@ -82,7 +87,11 @@ private:
     /// file-error window, when no file can be made there.
     DynamicString FindSavePath(SavedGameKind kind, DynamicString& fileName);
     void TellSaveFailed(StringView path);
+    bool SaveRecordingInBackground(StringView path, StringView fileName, bool announce);
     void FinishBackgroundSave(StringView path, StringView fileName, std::string stats, bool announce);
+    void Announce(StringView fileName);
+    /// A failure is reported, and told in the file-error window when `tellsFailure`.
+    void WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written);
     bool LoadSavedGame(StringView path);
     void WriteStatsFile(const FilePath& path);
     void ReadStatsFile(const FilePath& path);

@@ -68,6 +68,11 @@ void GameSaveInfo::Describe(Fields& fields)
     fields("gameOptions", gameOptions);
 }
 
+FloatForm GetSavedGameFloatForm(ArchiveType type)
+{
+    return type == ArchiveType::Text ? FloatForm::Exact : FloatForm::Plain;
+}
+
 DynamicString GetSavedGameFolder(SavedGameKind kind)
 {
     const KindPlace place = GetKindPlace(kind);

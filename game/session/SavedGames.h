@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/archive/ArchiveType.h"
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/records/Enum.h"
@@ -49,6 +50,10 @@ struct GameSaveInfo final : Record
     float gameTime = 0.0f;
     GameOptions gameOptions;
 };
+
+/// How saved games and recordings write their floats: text keeps each exactly, so that two loads of a text file agree
+/// with the saved game.
+FloatForm GetSavedGameFloatForm(ArchiveType type);
 
 /// The kind's user folder; empty for no kind.
 DynamicString GetSavedGameFolder(SavedGameKind kind);

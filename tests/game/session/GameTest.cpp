@@ -1160,6 +1160,8 @@ TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
     const std::filesystem::path path = FilePath(game->GetRecorder().GetAutoRecordPath()).ToNative();
     EXPECT_EQ(path.filename(), "AutoRecord-03031405.record");
     game->EndGame(false);
+    // The file is written behind the end of the game, which the next load or end waits for.
+    game->GetSaves().FinishBackgroundSaves();
     const std::string empty = ReadWholeFile(path);
     EXPECT_THAT(empty, HasSubstr("CheckSumTickCount 0\n"));
     EXPECT_THAT(empty, Not(HasSubstr("Tick:")));
@@ -1169,18 +1171,26 @@ TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
     Settings::Get().SetBool(SettingKey::IsAutoRecordOn, false);
     StartNewGame();
     RunFrames(5);
+    messages.lines.clear();
     ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Kept", false));
+    ASSERT_TRUE(game->GetSaves().SaveGameInBackground(SavedGameKind::RecordSinglePlayer, u"Behind", true));
+    EXPECT_THAT(messages.lines, IsEmpty()) << "announced once written";
     game->EndGame(false);
+    EXPECT_THAT(messages.lines, ElementsAre("Game saved: Behind"));
     EXPECT_FALSE(std::filesystem::exists(path));
-    const std::string kept =
-        ReadWholeFile(FilePath(GetSavedGamePath(SavedGameKind::RecordSinglePlayer, u"Kept")).ToNative());
+    const auto readRecording = [](StringView name) {
+        return ReadWholeFile(FilePath(GetSavedGamePath(SavedGameKind::RecordSinglePlayer, name)).ToNative());
+    };
+    const std::string kept = readRecording(u"Kept");
     EXPECT_THAT(kept, HasSubstr("CheckSumTickCount 5\n"));
     EXPECT_THAT(kept, HasSubstr("Tick:4 "));
     EXPECT_THAT(kept, Not(HasSubstr("Tick:5 ")));
+    EXPECT_TRUE(readRecording(u"Behind") == kept);
 
     // A playback holds no recording: saving one does nothing, not even a report.
     ASSERT_TRUE(Load(SavedGameKind::RecordSinglePlayer, "Kept"));
     EXPECT_FALSE(game->GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Again", true));
+    EXPECT_FALSE(game->GetSaves().SaveGameInBackground(SavedGameKind::RecordSinglePlayer, u"Again", true));
     EXPECT_FALSE(DoesSavedGameFileExist(SavedGameKind::RecordSinglePlayer, u"Again"));
     EXPECT_THAT(messages.windows, IsEmpty());
     EXPECT_FALSE(game->GetRecorder().Write(u"Nothing.record"));
