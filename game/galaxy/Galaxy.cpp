@@ -25,6 +25,7 @@
 #include "game/entity/IRelease.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/LeavingEntities.h"
 #include "game/entity/UIDMap.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/generation/GalaxyGenerator.h"
@@ -85,6 +86,11 @@ constexpr EntityType destroyedTypes[] = {
 /// A saved entity takes far more than this, so a count that the input cannot hold is found before anything is made.
 constexpr std::size_t leastBytesPerSavedEntity = 8;
 
+/// Entities that leave in one flush. Below it, searching each list for each entity costs less than sweeping the lists
+/// twice, each holder looking up every entity that it names: most that leave in a tick are shots and buffs, which few
+/// lists can name.
+constexpr int minimumSweptWave = 256;
+
 /// A hook that is not set is the inert one.
 template<typename Hook>
 void StandInFor(Hook*& hook, std::type_identity_t<Hook>& inert)
@@ -97,8 +103,9 @@ void StandInFor(Hook*& hook, std::type_identity_t<Hook>& inert)
 
 // The systems are made in the order in which they were declared, each after those that it may ask for.
 Galaxy::Galaxy()
-    : setup(std::make_unique<GalaxySetup>()), abilitySystem(std::make_unique<AbilitySystem>(*this)),
-      buffContainers(std::make_unique<BuffContainers>()), cannonShellSystem(std::make_unique<CannonShellSystem>()),
+    : setup(std::make_unique<GalaxySetup>()), leaving(std::make_unique<LeavingEntities>()),
+      abilitySystem(std::make_unique<AbilitySystem>(*this)), buffContainers(std::make_unique<BuffContainers>()),
+      cannonShellSystem(std::make_unique<CannonShellSystem>()),
       entryVehicleSystem(std::make_unique<EntryVehicleSystem>(*this)),
       cargoShipSystem(std::make_unique<CargoShipSystem>()), spatialSystem(std::make_unique<SpatialSystem>()),
       orbitSystem(std::make_unique<OrbitSystem>(*this)), planetSystem(std::make_unique<PlanetSystem>(*this)),
@@ -405,9 +412,17 @@ void Galaxy::FlushRemovedEntities()
 {
     while (!pendingRemovals.IsEmpty())
     {
-        // Entities queued while others leave are appended and leave in this walk.
+        // The lists that refer to the entities of a large wave forget them all at once, rather than each list being
+        // searched whole for each entity: first before they leave, and again after, for whatever their leaving made
+        // refer to them. Entities queued while others leave are appended and leave in this walk, each on its own, as
+        // do those of a small wave and of one without identifiers to find them by.
+        if (pendingRemovals.GetCount() >= minimumSweptWave && leaving->Gather(pendingRemovals))
+            ForgetLeavingEntities();
         for (Entity* entity : pendingRemovals)
             DestroyEntity(*entity);
+        if (!leaving->IsEmpty())
+            ForgetLeavingEntities();
+        leaving->Clear();
 
         EntityList released;
         released.Splice(released.end(), pendingRemovals);
@@ -486,23 +501,25 @@ void Galaxy::AddEntityToSystems(Entity& entity)
 
 void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
 {
+    // What the sweeps of the entity's wave have seen to, it does not do again.
+    const bool isSwept = full && leaving->Contains(entity);
     playerSystem->RemoveEntity(entity, full);
     presentation.listener->ForgetEntity(entity, full);
     presentation.gameEventLog->OnEntityRemoved(entity);
     abilitySystem->ClearAbilityReferences(entity);
-    RemoveAttacker(entity);
+    RemoveAttacker(entity, isSwept);
     RemovePlanetBomber(entity);
-    buffContainers->RemoveBuffReferences(entity, full);
+    buffContainers->RemoveBuffReferences(entity, full, isSwept);
     cannonShellSystem->RemoveEntity(entity);
     entryVehicleSystem->RemoveEntity(entity);
-    damageSystem->RemoveEntity(entity, full);
+    damageSystem->RemoveEntity(entity, full, isSwept);
     abilitySystem->RemoveAntiMatterPool(entity);
-    RemoveMover(movers, entity);
+    RemoveMover(movers, entity, isSwept);
     orbitSystem->RemoveEntity(entity);
-    sensorSystem->RemoveEntity(entity, full);
+    sensorSystem->RemoveEntity(entity, full, isSwept);
     planetSystem->OnEntityRemoved(entity);
     pipCloudContainerSystem->RemoveEntity(entity);
-    RemoveOrderHolder(orderHolders, entity);
+    RemoveOrderHolder(orderHolders, entity, isSwept);
     cargoShipSystem->RemoveEntity(entity, full);
     debrisSystem->RemoveEntity(entity, full);
     pirateRaidSystem->RemoveEntity(entity);
@@ -523,12 +540,50 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
         child->UpdateParentLists(full ? ParentListUpdate::Leave : ParentListUpdate::Refile);
 }
 
-void Galaxy::RemoveAttacker(Entity& entity)
+namespace
 {
-    if (entity.GetIDamage() || entity.GetISquad())
+
+/// Attackers aim at what can be damaged, and at squads.
+bool CanBeAttacked(Entity& entity)
+{
+    return entity.GetIDamage() || entity.GetISquad();
+}
+
+} // namespace
+
+void Galaxy::RemoveAttacker(Entity& entity, bool isSwept)
+{
+    if (!isSwept && CanBeAttacked(entity))
         ForgetEntityInAttackers(attackers, entity);
     if (entity.GetIAttacker())
         attackers.Remove(&entity);
+}
+
+void Galaxy::ForgetLeavingEntities()
+{
+    ForgetLeavingEntitiesInAttackers();
+    buffContainers->ForgetLeavingEntities(*leaving);
+    damageSystem->ForgetLeavingEntities(*leaving);
+    ForgetLeavingEntitiesInMovers(movers, *leaving);
+    sensorSystem->ForgetLeavingEntities(*leaving);
+    ForgetLeavingEntitiesInOrderHolders(orderHolders, *leaving);
+}
+
+void Galaxy::ForgetLeavingEntitiesInAttackers()
+{
+    // An attacker that leaves is still listed when it forgets itself, which forgets every target.
+    const auto references = [](Entity& attacker, auto reference) {
+        const IAttacker& part = *attacker.GetIAttacker();
+        reference(&attacker);
+        reference(part.GetUserTarget());
+        reference(part.GetAITarget());
+        reference(part.GetTauntTarget());
+        for (int bank = 0; bank < weaponBankCount; ++bank)
+            reference(part.GetBankTarget(bank));
+    };
+    leaving->SweepHolders(attackers, true, references, CanBeAttacked, [](Entity& attacker, Entity& entity) {
+        attacker.GetIAttacker()->RemoveTargetReferences(entity);
+    });
 }
 
 void Galaxy::RemovePlanetBomber(Entity& entity)

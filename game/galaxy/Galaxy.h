@@ -46,6 +46,7 @@ class Fields;
 class File;
 class FrigateSystem;
 class GalaxyTutorial;
+class LeavingEntities;
 class Market;
 class MarketStats;
 class OrbitBodyFindPathCache;
@@ -362,9 +363,11 @@ private:
     void LetGoOfAllEntities();
     void AddEntityToSystems(Entity& entity);
     void RemoveEntityFromSystems(Entity& entity, bool full);
-    void RemoveAttacker(Entity& entity);
+    void RemoveAttacker(Entity& entity, bool isSwept);
     void RemovePlanetBomber(Entity& entity);
     void DestroyEntity(Entity& entity);
+    void ForgetLeavingEntities();
+    void ForgetLeavingEntitiesInAttackers();
     void RunTickSteps(int tick);
     void RunPass(GalaxyTickStep, int, float) override { CheckVictoryConditions(); }
     void AnnounceResult(int playerIndex, StringView stringID);
@@ -383,6 +386,8 @@ private:
     EnumArray<EntityType, EntityList> entityLists;
     EntityList pendingAdditions;
     EntityList pendingRemovals;
+    /// The wave of the flush that is leaving, whose entities the lists that refer to them forget all at once.
+    std::unique_ptr<LeavingEntities> leaving;
 
     std::unique_ptr<AbilitySystem> abilitySystem;
     EntityList attackers;

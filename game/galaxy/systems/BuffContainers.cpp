@@ -3,6 +3,7 @@
 #include "game/abilities/buffs/IBuff.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
+#include "game/entity/LeavingEntities.h"
 #include "game/units/combat/IDamage.h"
 
 namespace Velk
@@ -22,14 +23,25 @@ void BuffContainers::AddEntity(Entity& entity)
         buffContainers.PushBack(&entity);
 }
 
-void BuffContainers::RemoveBuffReferences(Entity& entity, bool full)
+namespace
+{
+
+/// Buffs refer to who spawned them and what they aim at: containers and cannon shells.
+bool IsReferencedByBuffs(Entity& entity)
+{
+    return entity.GetIBuffContainer() || entity.Answers(EntityInterface::ICannonShell);
+}
+
+} // namespace
+
+void BuffContainers::RemoveBuffReferences(Entity& entity, bool full, bool isSwept)
 {
     if (IBuff* buff = entity.GetIBuff(); buff && buff->owner)
         if (IBuffContainer* container = buff->owner->GetIBuffContainer())
             container->RemoveBuffFromLists(entity);
 
     IBuffContainer* leaving = entity.GetIBuffContainer();
-    if (leaving || entity.Answers(EntityInterface::ICannonShell))
+    if (!isSwept && IsReferencedByBuffs(entity))
         for (Entity* carrier : buffContainers)
             carrier->GetIBuffContainer()->ClearEntityReferences(entity);
 
@@ -39,6 +51,23 @@ void BuffContainers::RemoveBuffReferences(Entity& entity, bool full)
         buffContainers.Remove(&entity);
         containersWithNewBuffs.RemoveIf([&](Entity* carrier) { return carrier == &entity; });
     }
+}
+
+void BuffContainers::ForgetLeavingEntities(const LeavingEntities& leaving)
+{
+    // A container that leaves is still listed when it forgets itself.
+    const auto references = [](Entity& carrier, auto reference) {
+        for (Entity* buff : carrier.GetIBuffContainer()->GetBuffs())
+        {
+            const IBuff& state = *buff->GetIBuff();
+            reference(state.firstSpawner);
+            reference(state.lastSpawner);
+            reference(state.target);
+        }
+    };
+    leaving.SweepHolders(buffContainers, true, references, IsReferencedByBuffs, [](Entity& carrier, Entity& entity) {
+        carrier.GetIBuffContainer()->ClearEntityReferences(entity);
+    });
 }
 
 void BuffContainers::LetGoOfAllEntities()

@@ -7,6 +7,7 @@ namespace Velk
 {
 
 class Entity;
+class LeavingEntities;
 
 /// The entities that carry buffs, and those that received one during the current tick. The buff pass updates the
 /// first; the end of the tick moves the new buffs of the second into their carried buffs.
@@ -22,9 +23,12 @@ public:
     /// Every buff container that is alive when it joins.
     void AddEntity(Entity& entity);
 
-    /// A buff leaves its carrier's lists; a container or a cannon shell leaves every buff's references; with `full`
-    /// a container leaves the list.
-    void RemoveBuffReferences(Entity& entity, bool full);
+    /// A buff leaves its carrier's lists; a container or a cannon shell leaves every buff's references, unless a
+    /// sweep of its wave takes it out of them (`isSwept`); with `full` a container leaves the list.
+    void RemoveBuffReferences(Entity& entity, bool full, bool isSwept = false);
+
+    /// No buff refers to a container or a cannon shell of the wave, as none would once each had left.
+    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     /// When the galaxy ends, before every entity leaves: no buff refers to another entity, and both lists are empty.
     void LetGoOfAllEntities();

@@ -4,6 +4,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/LeavingEntities.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IDamage.h"
@@ -39,12 +40,22 @@ void DamageSystem::AddEntity(Entity& entity)
         damageUpdater.AddEntity(entity);
 }
 
-void DamageSystem::RemoveEntity(Entity& entity, bool full)
+namespace
+{
+
+/// Only what carries buffs deals damage that is still on its way when it has gone.
+bool CanDealDamageOnItsWay(Entity& entity)
+{
+    return entity.GetIBuffContainer() != nullptr;
+}
+
+} // namespace
+
+void DamageSystem::RemoveEntity(Entity& entity, bool full, bool isSwept)
 {
     if (!full)
         return;
-    // Only what carries buffs deals damage that is still on its way when it has gone.
-    if (entity.GetIBuffContainer())
+    if (!isSwept && CanDealDamageOnItsWay(entity))
         for (Entity* damageable : damageUpdater.GetEntities())
             damageable->GetIDamage()->ForgetDealer(entity);
     if (const IDamage* damage = entity.GetIDamage())
@@ -53,6 +64,17 @@ void DamageSystem::RemoveEntity(Entity& entity, bool full)
         if (damage->IsDead())
             deadEntities.Remove(&entity);
     }
+}
+
+void DamageSystem::ForgetLeavingEntities(const LeavingEntities& leaving)
+{
+    // One that leaves is still listed when it forgets itself.
+    const auto references = [](Entity& damageable, auto reference) {
+        for (const IDamage::DamageApplier& applier : damageable.GetIDamage()->GetDamageAppliers())
+            reference(applier.damageDealer);
+    };
+    leaving.SweepHolders(damageUpdater.GetEntities(), true, references, CanDealDamageOnItsWay,
+                         [](Entity& damageable, Entity& entity) { damageable.GetIDamage()->ForgetDealer(entity); });
 }
 
 void DamageSystem::LetGoOfAllEntities()

@@ -12,6 +12,7 @@ namespace Velk
 class Entity;
 class Fields;
 class Galaxy;
+class LeavingEntities;
 
 /// The galaxy's scheduler of everything that has hit points. It spreads the damage work over the ticks: every
 /// damageable entity has its fast update (expiry, damage on its way) once in 250 ticks and its slow update
@@ -28,8 +29,12 @@ public:
     /// Every entity with IDamage, from the flush that adds it to the one that destroys it.
     void AddEntity(Entity& entity);
 
-    /// Only when the entity leaves the galaxy altogether.
-    void RemoveEntity(Entity& entity, bool full);
+    /// Only when the entity leaves the galaxy altogether. No damage on its way names a container of buffs that
+    /// leaves as its dealer any more, unless a sweep of its wave sees to that (`isSwept`).
+    void RemoveEntity(Entity& entity, bool full, bool isSwept = false);
+
+    /// No damage on its way names a dealer of the wave, as none would once each had left.
+    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     /// When the galaxy ends, before every entity leaves: no damage on its way names its dealer, and the updater is
     /// empty. The dead leave their list as they are destroyed.

@@ -8,6 +8,7 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
+#include "game/entity/LeavingEntities.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/OrbitSystem.h"
@@ -66,11 +67,17 @@ void SensorSystem::AddEntity(Entity& entity)
         knowledgeUpdater.AddEntity(entity);
 }
 
-void SensorSystem::RemoveEntity(Entity& entity, bool full)
+void SensorSystem::RemoveEntity(Entity& entity, bool full, bool isSwept)
 {
-    ForgetVisibleEntity(entity);
+    if (!isSwept)
+        ForgetVisibleEntity(entity);
     if (full)
         knowledgeUpdater.RemoveEntity(entity);
+}
+
+void SensorSystem::ForgetLeavingEntities(const LeavingEntities& leaving)
+{
+    visibleEntities.RemoveIf([&](const Entity* entity) { return leaving.Contains(*entity); });
 }
 
 void SensorSystem::RunPass(GalaxyTickStep step, int tick, float /*dt*/)

@@ -13,6 +13,7 @@ namespace Velk
 
 class Entity;
 class Galaxy;
+class LeavingEntities;
 
 /// What every player detects and what the active player sees. Every 50 ticks a pass finds, for each player, the orbit
 /// bodies and the ships in hyperspace that it detects, stamps those bodies in the player's knowledge and lists what
@@ -36,7 +37,11 @@ public:
     /// Every orbit body joins the staggered refresh in the order of its arrival, and leaves it only with the galaxy,
     /// as a load adds the dead ones again.
     void AddEntity(Entity& entity);
-    void RemoveEntity(Entity& entity, bool full);
+    /// Unless a sweep of its wave sees to that (`isSwept`), the entity is no longer seen.
+    void RemoveEntity(Entity& entity, bool full, bool isSwept = false);
+
+    /// No entity of the wave is seen any more.
+    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     /// When the galaxy ends, before every entity leaves: nothing is seen, and the staggered refresh is empty.
     void LetGoOfAllEntities()

@@ -11,6 +11,7 @@
 #include "game/units/combat/records/DamageInfo.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Velk
 {
@@ -109,6 +110,7 @@ public:
     float GetShieldBonus() const { return shieldBonus; }
     float GetTotalPendingDamage() const { return totalPendingDamage; }
     int GetDamageApplierCount() const { return damageAppliers.GetCount(); }
+    std::span<const DamageApplier> GetDamageAppliers() const { return damageAppliers; }
 
     float GetMaxHullPoints() const;
     float GetMaxShieldPoints() const;
