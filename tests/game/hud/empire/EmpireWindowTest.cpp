@@ -703,7 +703,13 @@ TEST_F(EmpireWindowTest, AnEmpireWindowHoveredAllOverEachTickLeavesTheGameAsAGam
 
 TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDAtTick20000WithTheHomeOnItsFrigatePageForTheDocs)
 {
-    FontSystem::Get().LoadFonts(); // the data's, so that every text is drawn
+    // The data's fonts, so that every text is drawn; the HUD is made again, for its texts keep the sizes that they
+    // were first measured in.
+    FontSystem::Get().LoadFonts();
+    MainWindow::Get().RemoveChild(HUD::Get());
+    HUD::Get().DestroyChildWindows();
+    HUD::Get().CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents());
+    MainWindow::Get().AddChild(HUD::Get());
     Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, true);
     // The computer players' first twenty thousand ticks, undrawn.
     constexpr int pictureTick = 20000;
