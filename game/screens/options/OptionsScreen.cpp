@@ -12,7 +12,7 @@ OptionsScreen::OptionsScreen(FrontEnd& frontEnd) : FrontEndScreen(windowDefName)
 {
     AddChild(tabWindow);
     // Adding the first tab opens it, so a first visit shows the interface.
-    tabWindow.AddTabs(userInterfaceTab, videoTab, soundTab, effectsTab, keyBindingsTab, cinematicsTab);
+    tabWindow.AddTabs(userInterfaceTab, videoTab, soundTab, effectsTab, keyBindingsTab, cinematicsTab, modsTab);
     // After the tabs, so that it is drawn over them.
     AddChild(videoTab.GetConfirmDialog());
 }
@@ -32,12 +32,14 @@ void OptionsScreen::RegisterWindowDefs()
 {
     WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
     videoTab.GetConfirmDialog().RegisterWindowDefs();
+    WindowDefs::Get().AddWindowDef(modsTab, &modsTab, ManageModsWindow::windowDefName);
 }
 
 void OptionsScreen::UnregisterWindowDefs()
 {
     WindowDefs::Get().RemoveWindowDef(*this);
     videoTab.GetConfirmDialog().UnregisterWindowDefs();
+    WindowDefs::Get().RemoveWindowDef(modsTab);
 }
 
 void OptionsScreen::OnScreenClosed()

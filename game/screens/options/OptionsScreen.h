@@ -10,6 +10,7 @@
 #include "game/screens/options/SoundOptionsTabContentWindow.h"
 #include "game/screens/options/UserInterfaceOptionsTabContentWindow.h"
 #include "game/screens/options/VideoOptionsTabContentWindow.h"
+#include "game/screens/setup/ManageModsWindow.h"
 
 namespace Velk
 {
@@ -48,6 +49,7 @@ private:
     KeyBindingsTabContentWindow keyBindingsTab{sharedDef};
     UserInterfaceOptionsTabContentWindow userInterfaceTab{sharedDef};
     CinematicOptionsTabContentWindow cinematicsTab{sharedDef};
+    ManageModsWindow modsTab;
 };
 
 } // namespace Velk
