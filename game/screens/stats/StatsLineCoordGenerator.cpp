@@ -27,7 +27,7 @@ constexpr double secondsPerMinute = 60.0;
 
 StatsLineCoordGenerator::StatsLineCoordGenerator(const GameStats& stats, double gameTime, GameStat stat,
                                                  int playerIndex)
-    : stats(stats), gameTime(gameTime), stat(stat), playerIndex(playerIndex)
+    : stats(stats), gameTime(gameTime), statIndex(stat), playerIndex(playerIndex)
 {}
 
 float StatsLineCoordGenerator::NextScaleStep(float value)
@@ -72,7 +72,7 @@ float StatsLineCoordGenerator::GetStartFraction() const
 
 bool StatsLineCoordGenerator::HasValues() const
 {
-    return std::fabs(double(stats.GetMaximum(stat)) - stats.GetMinimum(stat)) >= minimumRange;
+    return std::fabs(double(stats.GetMaximum(statIndex)) - stats.GetMinimum(statIndex)) >= minimumRange;
 }
 
 float StatsLineCoordGenerator::GetValue(float position) const
@@ -81,10 +81,10 @@ float StatsLineCoordGenerator::GetValue(float position) const
     const int sample = ToInt(std::round(double(sampleCount - 1) * position));
     if (sample < 0 || sample >= sampleCount)
         return 0.0f;
-    const double scale = double(GetScaleTop(stats, stat)) - GetScaleBottom(stats, stat);
+    const double scale = double(GetScaleTop(stats, statIndex)) - GetScaleBottom(stats, statIndex);
     if (scale <= 0.0)
         return 0.0f;
-    return float(stats.GetSampledValue(sample, playerIndex, stat) / scale);
+    return float(stats.GetSampledValue(sample, playerIndex, statIndex) / scale);
 }
 
 } // namespace Velk

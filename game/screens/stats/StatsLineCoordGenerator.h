@@ -40,7 +40,7 @@ public:
 private:
     const GameStats& stats;
     double gameTime = 0.0;
-    GameStat stat = GameStat::Invalid;
+    GameStat statIndex = GameStat::Invalid;
     int playerIndex = 0;
 };
 
