@@ -8,6 +8,8 @@
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/EntityInfoCardSections.h"
 #include "game/planets/IPlanet.h"
+#include "game/planets/modules/IPlanetModule.h"
+#include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/player/IPlayer.h"
 #include "game/player/alliance/PlayerAlliance.h"
@@ -88,6 +90,16 @@ Color GetFractionColor(DurabilityKind kind, float fraction, float alpha)
     return colors.GetHullColor(fraction, alpha);
 }
 
+/// The armor that a build card promises: a module holds none of its base armor until it is built, and a module
+/// prototype is never built.
+float GetArmorOnceBuilt(Entity& entity, const IDamage& damage)
+{
+    float armor = damage.GetArmorPoints();
+    if (const IPlanetModule* module = entity.GetIPlanetModule(); module && !module->IsConstructionFinished())
+        armor += module->GetDefinition().baseArmorPoints;
+    return armor;
+}
+
 } // namespace
 
 InfoCardStringInfo MakeDurabilityValueItem(Entity& entity, DurabilityKind kind, float alpha)
@@ -137,7 +149,7 @@ bool AddMaxDurabilityLines(EntityInfoCardContext& context)
         return false;
     const Color highlight = context.GetHighlightColor();
     context.AddRow(maxHullId, {MakeWholeValueItem(damage->GetMaxHullPoints(), highlight)});
-    context.AddRow(maxArmorId, {MakeWholeValueItem(damage->GetArmorPoints(), highlight)});
+    context.AddRow(maxArmorId, {MakeWholeValueItem(GetArmorOnceBuilt(entity, *damage), highlight)});
     if (damage->GetMaxShieldPoints() > 0.0f)
         context.AddRow(maxShieldsId, {MakeWholeValueItem(damage->GetMaxShieldPoints(), highlight)});
     if (HasAntiMatterPool(entity) && entity.GetIAntiMatterPool()->GetMaxAntiMatter() > 0.0f)
