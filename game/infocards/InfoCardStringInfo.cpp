@@ -57,10 +57,14 @@ int ReadColumn(StringView digits)
     return int(isNegative ? -value : value);
 }
 
+/// Stretched over its place, for an icon's picture may be larger than the place that the card's layout gives it.
 void PaintIcon(const Brush* brush, const Rectangle& area, float alpha)
 {
     if (brush)
-        WindowPainter::Get().PaintBrush(brush, GetOpaqueWhite().WithAlpha(alpha), area);
+        WindowPainter::Get().PaintBrushItem({.brush = brush,
+                                             .area = area,
+                                             .color = GetOpaqueWhite().WithAlpha(alpha),
+                                             .mode = BrushDrawMode::StretchBoth});
 }
 
 void PaintItemText(StringView text, const Rectangle& area, const Color& colour, FontId font)

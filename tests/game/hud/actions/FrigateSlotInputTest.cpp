@@ -1,5 +1,8 @@
 #include "engine/foundation/text/Utf.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/fonts/FontSystem.h"
+#include "engine/ui/painter/WindowPainter.h"
+#include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/galaxy/Galaxy.h"
@@ -20,13 +23,16 @@
 #include "game/planets/IPlanet.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/rules/GameMode.h"
+#include "platform/devices/graphics/images/Bitmap.h"
 #include "tests/support/HudGame.h"
 #include "tests/support/InfoCardLines.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velk
@@ -124,6 +130,39 @@ TEST_F(FrigateSlotInputTest, HoveringTheSlotShowsTheFrigatesStatusCostTimeAndSlo
     EXPECT_GT(measure.size.height, 0);
     EXPECT_EQ(drawing.size, measure.size);
     EXPECT_EQ(card.GetContentArea().GetHeight(), measure.size.height) << "the card drawn in the frame";
+}
+
+TEST_F(FrigateSlotInputTest, ThePricesIconsStayInTheirPlacesBesideTheFigures)
+{
+    MoveCursor(GetFrigateSlot().area.GetCenter());
+    RunFrame();
+    DebugTextRender drawnBrushes;
+    WindowPainter& painter = WindowPainter::Get();
+    painter.SetDebugSinks({.brushesRendered = &drawnBrushes});
+    MainWindow::Get().RenderTree(GetFrigateSlot().area.GetCenter());
+    painter.Flush();
+    painter.SetDebugSinks({});
+    std::optional<Rectangle> credits;
+    for (const DebugTextRender::StringInfo& line : drawnBrushes.GetLines())
+    {
+        Rectangle area;
+        if (std::sscanf(ToUtf8(line.text).c_str(), "HUDResourceInfoCardIconCredits(%*[^)]) Area[%d,%d,%d,%d]",
+                        &area.left, &area.top, &area.right, &area.bottom) == 4)
+            credits = Rectangle::FromPositionAndSize(area.GetTopLeft(), {area.right, area.bottom});
+    }
+    ASSERT_TRUE(credits);
+    EXPECT_EQ(credits->GetWidth(), DetailedInfoCardWindow::Get().GetDef().stringInfoIconSizeDefault.width);
+
+    // Just outside the icon's place the card shows what it shows a few pixels further away: no ink of the icon.
+    devices.graphics.BeginFrame();
+    GetGame().Render(false);
+    const Bitmap painted = devices.graphics.Paint();
+    const int y = credits->GetCenter().y;
+    const Pixel beside = painted.At(credits->left - 1, y);
+    const Pixel further = painted.At(credits->left - 6, y);
+    for (const auto& [near, far] : {std::pair{beside.red, further.red}, std::pair{beside.green, further.green},
+                                    std::pair{beside.blue, further.blue}})
+        EXPECT_NEAR(near, far, 4) << "the card's glass shades a little from pixel to pixel";
 }
 
 TEST_F(FrigateSlotInputTest, ALeftClickCountsOneAtOnceARightClickCancelsItAndTheModifierAsksForTheLargeCount)
