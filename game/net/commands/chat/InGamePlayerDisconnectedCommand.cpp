@@ -29,7 +29,8 @@ void InGamePlayerDisconnectedCommand::Execute(CommandSystem& commands)
         return;
     }
     CommandSession& session = commands.GetSession();
-    if (!IsSender(session.GetHostSlot()))
+    // A player whom the computer plays already has left, or never was a person: one departure, told once.
+    if (!IsSender(session.GetHostSlot()) || player->GetIPlayer()->GetAI().IsPlayerAIControlActive())
         return;
     session.OnPlayerLeft(playerIndex);
     commands.GetNotices().ShowSystemMessage(

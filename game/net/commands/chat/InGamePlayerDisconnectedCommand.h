@@ -15,7 +15,8 @@ public:
     /// "playerIndex", "isForSurrender".
     void Describe(Fields& fields) override;
 
-    /// A player surrenders only for itself; only the host, which sees connections close, tells of one that left.
+    /// A player surrenders only for itself; only the host, which sees connections close, tells of one that left, and of
+    /// each only once.
     void Execute(CommandSystem& commands) override;
 
     void Set(int player, bool surrender)

@@ -131,6 +131,11 @@ TEST_F(SessionCommandsTest, ASurrenderDefeatsAndADepartureFromTheHostHandsThePla
     ASSERT_EQ(session.lines.size(), 2u);
     EXPECT_EQ(session.lines[0], "left 6");
     EXPECT_EQ(session.lines[1], "Orla has left the game. The computer takes over their empire.");
+
+    // As the game does on leaving; a successor that finds the seat empty again tells of no second departure.
+    GetPlayer(6).GetAI().TakeOverPlayer();
+    RunAsGranted(left, 0);
+    EXPECT_EQ(session.lines.size(), 2u);
 }
 
 TEST_F(SessionCommandsTest, TheHostSendsALobbyLineBackToEveryPeerForTheSendersSlotOnly)
