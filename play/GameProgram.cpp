@@ -24,6 +24,8 @@
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
 #include "game/net/commands/chat/LobbyChatMessageCommand.h"
 #include "game/net/commands/flow/TogglePausedCommand.h"
+#include "game/net/commands/lobby/ChangeClientPlayerSetupTypeCommand.h"
+#include "game/net/commands/lobby/PlayerSetupLobby.h"
 #include "game/net/transport/sockets/Addresses.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
@@ -116,11 +118,15 @@ private:
 };
 
 /// The seats of a hosted game: the slots that the options give to humans wait, in slot order, for the players who
-/// join, the host's own first; the slots that they name for nobody are closed.
+/// join, the host's own first, each under a name that no other has; the slots that they name for nobody are closed.
+/// Each player who joins learns the host's program and data, to check its own against them.
 class Seating final : public LobbySession
 {
 public:
-    explicit Seating(PlayerSetup& setup) : setup(setup) {}
+    /// Each borrowed.
+    Seating(PlayerSetup& setup, CommandSystem& commands, const LobbyGame& host)
+        : setup(setup), commands(commands), host(host)
+    {}
 
     /// The lobby of the options, with its seats open.
     static PlayerSetup OpenSeats(PlayerSetup lobby, const GameProgramOptions& options)
@@ -160,10 +166,16 @@ public:
         if (index < 0)
             return;
         PlayerSetupSlot& slot = setup.slots[index];
+        slot.name = setup.MakeUniqueHumanName(name);
         slot.status = PlayerSetupSlotStatus::Human;
-        slot.name = name;
         slot.networkPlayerID = networkPlayerID;
-        PrintLine(ToUtf8(Format("%s joins as player %d with network id %d", name, index, networkPlayerID)));
+        PrintLine(ToUtf8(Format("%s joins as player %d with network id %d", slot.name, index, networkPlayerID)));
+
+        ChangeClientPlayerSetupTypeCommand hostInfo;
+        hostInfo.hostPlayerSetupType = int(PlayerSetupType::MultiPlayerHost);
+        hostInfo.hostExeInfo = host.GetHostExeInfo();
+        hostInfo.gameOptions = host.GetGameOptions();
+        commands.SendCommand(hostInfo);
     }
 
     void RemoveLeavingPlayer(std::uint32_t networkPlayerID) override
@@ -180,6 +192,8 @@ public:
 
 private:
     PlayerSetup& setup;
+    CommandSystem& commands;
+    const LobbyGame& host;
 };
 
 /// What the options leave open, or an empty text.
@@ -437,11 +451,16 @@ bool JoinNetworkGame(const GameProgramOptions& options, Game& game, FrameRunner&
         PrintError("there is no address " + options.joinAddress);
         return false;
     }
+    // The lobby of the joiner checks this program and its data against the host's, and leaves a host that differs.
+    PlayerSetupLobby lobby(network.GetSessionSetup().playerSetup, game.GetCommands(), network);
+    lobby.SetOpen(true);
+    game.GetCommands().SetLobby(&lobby);
     network.JoinLanSession(*host);
     PrintLine("Joining the game at " + options.joinAddress);
     const bool hasStarted = RunLobbyFrames(
         game, frames, options.isPaced, [&] { return game.IsGameRunning(); },
         [&] { return network.GetConnectionState() == ClientConnectionState::Disconnected; });
+    game.GetCommands().SetLobby(nullptr);
     if (!hasStarted)
         PrintError("could not join the game at " + options.joinAddress);
     return hasStarted;
@@ -857,7 +876,7 @@ int RunGame(GameProgramOptions options)
         RunFrontEnd(options, game, frames, frontEnd, pictures);
         return ShutDown(game, network, mainLoop, pictures.HasFailed() ? exitFailure : exitSuccess);
     }
-    Seating seating(network.GetSessionSetup().playerSetup);
+    Seating seating(network.GetSessionSetup().playerSetup, game.GetCommands(), network);
 
     const bool isNetworkGame = options.hostPort || !options.joinAddress.empty();
     GameStart start;

@@ -348,6 +348,41 @@ TEST_F(NetworkGame, WhenTheHostIsLostTheNextPeerTakesOverAndTheGameGoesOnInStep)
     EXPECT_THAT(FindFiles(), IsEmpty());
 }
 
+TEST_F(NetworkGame, AJoinerWithOtherDataIsToldWhatDiffersAndTwoOfOneNameAreSeatedApart)
+{
+    // The joiner's data differ from the host's by one value of one ship.
+    const std::filesystem::path otherData = userDataFolder / "OtherData";
+    std::filesystem::copy(workingFolder.GetPath(), otherData, std::filesystem::copy_options::recursive);
+    const std::filesystem::path frigate = otherData / "GameInfo" / "FrigatePhaseAntiFighter.entity";
+    std::string text = ReadWholeFile(frigate);
+    const std::size_t at = text.find("MaxHullPoints 630.");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("MaxHullPoints 630.").size(), "MaxHullPoints 631.");
+    WriteWholeFile(frigate, text);
+
+    const int port = FindFreePort();
+    const auto host = StartHost(port, 300);
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    runName = "Other";
+    const auto other = StartClient("Alice", port, 300, {"--data", otherData.string()});
+    EXPECT_NE(other->WaitForExit(), 0);
+    EXPECT_THAT(other->GetErrors(), HasSubstr("Network Error: Your game data differ from the host's."));
+    runName = "";
+    const auto alice = StartClient("Alice", port, 300);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins as player 1 with network id 3")) << alice->GetErrors();
+    runName = "Second";
+    const auto second = StartClient("Alice", port, 300);
+
+    for (GameProcess* peer : {host.get(), alice.get(), second.get()})
+    {
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        EXPECT_THAT(peer->GetErrors(), IsEmpty());
+    }
+    EXPECT_THAT(host->GetOutput(), HasSubstr("Alice0 joins as player 2 with network id 4"));
+    ExpectAgree(GetCheckSums(*alice, 100), GetCheckSums(*host, 100));
+    ExpectAgree(GetCheckSums(*second, 100), GetCheckSums(*host, 100));
+}
+
 TEST_F(NetworkGame, AHostUnderAFloodOfConnectionsKeepsItsFrameRateAndLetsEveryHonestPeerJoin)
 {
     const int port = FindFreePort();
