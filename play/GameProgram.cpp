@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -509,8 +510,12 @@ std::string CountOf(int count, std::string_view thing)
 void PrintProgress(Game& game)
 {
     const GameClock& clock = GameClock::Get();
-    PrintLine(ToUtf8(Format("tick %d, %.2f s of game time, %s left, checksum %u", clock.GetTick(), clock.GetGameTime(),
-                            CountOf(CountPlayersLeft(game), "player"), game.GetSyncMonitor().GetCheckSum())));
+    const std::uint32_t checkSum = game.GetSyncMonitor().GetCheckSum();
+    // A game that sums nothing has no checksum to show.
+    const std::string checkSumText = checkSum == 0 ? "" : ", checksum " + std::to_string(checkSum);
+    PrintLine(ToUtf8(Format("tick %d, %.2f s of game time, %s left", clock.GetTick(), clock.GetGameTime(),
+                            CountOf(CountPlayersLeft(game), "player"))) +
+              checkSumText);
 }
 
 /// Who won, or that nobody has.
@@ -731,12 +736,19 @@ void RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& fra
     frontEnd.DestroyScreens();
 }
 
+/// The checksum detail of a network game without --checksum-detail: the random stream.
+constexpr int networkCheckSumDetail = 1;
+
 /// Puts the options over the user's settings, and points the engine at the data.
 void ApplyOptionSettings(const GameProgramOptions& options)
 {
     Settings& settings = Settings::Get();
-    if (options.checkSumDetail)
-        settings.SetInt(SettingKey::CalculateCheckSumDetail, *options.checkSumDetail);
+    // The state of the random stream costs nothing to sum and parts with most divergences, so a network game's peers
+    // compare it unless told otherwise.
+    const bool isNetworkGame = options.hostPort || !options.joinAddress.empty();
+    if (const std::optional<int> detail =
+            isNetworkGame ? options.checkSumDetail.value_or(networkCheckSumDetail) : options.checkSumDetail)
+        settings.SetInt(SettingKey::CalculateCheckSumDetail, *detail);
     if (!options.playerName.empty())
         settings.SetString(SettingKey::PlayerName, ToUtf16(options.playerName));
     if (const std::optional<int> port = options.hostPort ? options.hostPort : options.ownPort)

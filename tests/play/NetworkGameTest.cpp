@@ -194,16 +194,9 @@ protected:
     std::unique_ptr<GameProcess> StartPeer(const std::string& name, Arguments arguments)
     {
         const std::filesystem::path folder = userDataFolder / (runName + name);
-        Arguments common = {"--data",
-                            ".",
-                            "--user-folder",
-                            folder.string(),
-                            "--name",
-                            name,
-                            "--report-every",
-                            "100",
-                            "--checksum-detail",
-                            "3"};
+        Arguments common = {"--data", ".", "--user-folder", folder.string(), "--name", name, "--report-every", "100"};
+        if (sumsEverything)
+            common.insert(common.end(), {"--checksum-detail", "3"});
         common.insert(common.end(), arguments.begin(), arguments.end());
         return std::make_unique<GameProcess>(workingFolder.GetPath(), folder / "streams", common);
     }
@@ -246,6 +239,9 @@ protected:
 
     /// Set apart the user folders of games that a test plays one after the other.
     std::string runName;
+
+    /// Whether the peers sum the whole state, rather than the detail of a network game without the option.
+    bool sumsEverything = true;
 };
 
 TEST_F(NetworkGame, ThreePeersOneOfThemLaggingPlayInStepWithCommandsOfEveryClass)
@@ -287,8 +283,10 @@ TEST_F(NetworkGame, ThreePeersOneOfThemLaggingPlayInStepWithCommandsOfEveryClass
     EXPECT_THAT(FindFiles(), IsEmpty());
 }
 
-TEST_F(NetworkGame, AStateChangedOnOnePeerLeavesOneSyncErrorFileOnEach)
+TEST_F(NetworkGame, AStateChangedOnOnePeerLeavesOneSyncErrorFileOnEachAtTheDefaultChecksumDetail)
 {
+    // The peers sum the random stream alone, whose extra draw shows.
+    sumsEverything = false;
     const int port = FindFreePort();
     const auto host = StartHost(port, 600, {"--player", "2=computer"});
     ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
