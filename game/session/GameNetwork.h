@@ -45,6 +45,9 @@ public:
     virtual float GetPlayerLatency(std::uint32_t /*networkId*/) const { return 0.0f; }
     virtual bool HasClientWithPlayerId(std::uint32_t /*networkId*/) const { return false; }
 
+    /// At the host: closes the player's connection, which ends its part in the game as a departure does.
+    virtual void DropPlayer(std::uint32_t /*networkId*/) {}
+
     /// Every frame of a running game, before its ticks: the hand-over of the server role moves on.
     virtual void UpdateMigration() {}
 

@@ -78,6 +78,7 @@ void LockstepPacer::Step(bool hasPlaybackRunOut)
 void LockstepPacer::UpdateServer()
 {
     UpdateLaggingPlayers();
+    DropSilentPlayers();
     SendPlayerClientInfo();
     if (!isNetworkPaused && grantedTicks <= GetGrantThreshold() && !isAnyPlayerLagging)
         commands.SendUpdateSimulationCommand();
@@ -137,6 +138,29 @@ void LockstepPacer::UpdateLaggingPlayers()
         IPlayer& lockstep = *player->GetIPlayer();
         lockstep.isLagging = reference - lockstep.lastReportedTick > tolerance;
         isAnyPlayerLagging = isAnyPlayerLagging || lockstep.isLagging;
+    }
+}
+
+void LockstepPacer::DropSilentPlayers()
+{
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    const PlayerSetup& setup = players.GetCurrentSetup();
+    const float now = Clock::Get().GetProgramTime();
+    const int timeOut = Settings::Get().GetInt(SettingKey::SilentPeerTimeOut);
+    for (int index = 0; index < normalPlayerCount; ++index)
+    {
+        const PlayerSetupSlot& slot = setup.slots[index];
+        Entity* player = players.GetNormalPlayer(index);
+        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
+            continue;
+        // Silence counts only while the player holds the others up: one that keeps up has nothing new to report
+        // while the game waits for another.
+        const IPlayer& lockstep = *player->GetIPlayer();
+        ReportWatch& watch = reportWatches[index];
+        if (!lockstep.isLagging || lockstep.lastReportedTick != watch.tick)
+            watch = {lockstep.lastReportedTick, now};
+        else if (double(now) - watch.sinceTime > timeOut && slot.networkPlayerID != network->GetLocalNetworkId())
+            network->DropPlayer(slot.networkPlayerID);
     }
 }
 
@@ -283,6 +307,7 @@ void LockstepPacer::Reset()
     isWaitingShown = false;
     isAnyPlayerLagging = false;
     nextClientInfoTime = 0.0f;
+    reportWatches = {};
     tickDurations.Clear();
 }
 
@@ -317,12 +342,14 @@ void LockstepPacer::TogglePaused(int playerIndex)
     notice.playerIndex = playerIndex;
     if (!isNetworkPaused)
     {
+        // One player's pauses leave the others theirs.
         const int maxPauses = Settings::Get().GetInt(SettingKey::MultiPlayerMaxPauseCount);
-        if (networkPauseCount >= maxPauses)
+        if (playerIndex < 0 || playerIndex >= normalPlayerCount || networkPauseCounts[playerIndex] >= maxPauses)
             return;
+        int& used = networkPauseCounts[playerIndex];
         notice.isPaused = true;
-        notice.remainingPauseCount = maxPauses - networkPauseCount;
-        ++networkPauseCount;
+        notice.remainingPauseCount = maxPauses - used;
+        ++used;
     }
     commands.SendCommand(notice);
 }
@@ -331,7 +358,7 @@ void LockstepPacer::ReleasePauses()
 {
     localPauseCount = 0;
     isNetworkPaused = false;
-    networkPauseCount = 0;
+    networkPauseCounts = {};
     singleStepsQueued = 0;
     GameClock::Get().SetPaused(false);
 }

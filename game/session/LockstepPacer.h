@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/foundation/containers/FixedLoopVector.h"
+#include "game/player/records/PerNormalPlayerArray.h"
 
+#include <array>
 #include <functional>
 
 namespace Velk
@@ -101,13 +103,17 @@ public:
     /// The single steps that follow are a new series of screenshots, numbered from the current tick.
     void StartScreenshotSeries();
 
-    /// The host: the player's toggle of the network game's pause, within the pauses that the setting allows.
+    /// The host: a player who lags and has reported nothing for the seconds of the setting "SilentPeerTimeOut" is
+    /// dropped, and the computer takes over the seat, as when a player leaves.
+    void DropSilentPlayers();
+
+    /// The host: the player's toggle of the network game's pause. Each player may pause as often as the setting
+    /// "MultiPlayerMaxPauseCount" allows; anyone may lift a pause.
     void TogglePaused(int playerIndex);
 
     /// A network game that a player paused: the host grants no ticks meanwhile.
     void SetNetworkPaused(bool isPaused) { isNetworkPaused = isPaused; }
     bool IsNetworkPaused() const { return isNetworkPaused; }
-    int GetNetworkPauseCount() const { return networkPauseCount; }
 
     /// A game has ended: nothing holds the ticks of the next, and no single step waits.
     void ReleasePauses();
@@ -138,12 +144,21 @@ private:
     bool isWaitingMenuOpen = false;
     bool isAnyPlayerLagging = false;
     float nextClientInfoTime = 0.0f; ///< Real seconds.
+
+    /// The host's watch on a player's reports: the last reported tick, and the program time since which the player has
+    /// lagged with it.
+    struct ReportWatch
+    {
+        int tick = 0;
+        float sinceTime = 0.0f;
+    };
+    std::array<ReportWatch, normalPlayerCount> reportWatches{};
     FixedLoopVector<float, 100> tickDurations;
 
     int localPauseCount = 0;
     int openMenuCount = 0;
     bool isNetworkPaused = false;
-    int networkPauseCount = 0; ///< The pauses of every player of this network game together.
+    std::array<int, normalPlayerCount> networkPauseCounts{}; ///< The pauses of each player of this network game.
     int singleStepsQueued = 0;
     int screenshotFrameIndex = 0; ///< The next screenshot of the series of single steps.
     int screenshotSeriesTick = 0; ///< The tick at which the series began.

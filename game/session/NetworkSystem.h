@@ -138,6 +138,7 @@ public:
     {
         return gameServer.HasClientWithPlayerId(networkId);
     }
+    void DropPlayer(std::uint32_t networkId) override { gameServer.DisconnectPlayer(networkId); }
     void UpdateMigration() override;
     void ResetSession() override;
     void TakeMigrationPlan(const GameServerMigration& plan) override { migration.TakePlan(plan); }

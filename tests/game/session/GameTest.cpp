@@ -462,6 +462,27 @@ TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCa
     EXPECT_EQ(GetTick(), game->GetLockstep().GetTotalGrantedTicks());
 }
 
+TEST_F(GameTest, EachPlayerHasAPauseBudgetOfItsOwnAndAnyoneLiftsAPause)
+{
+    Settings::Get().SetInt(SettingKey::MultiPlayerMaxPauseCount, 1);
+    StartHostedGame();
+    LockstepPacer& lockstep = game->GetLockstep();
+    const CommandSystem& commands = game->GetCommands();
+    const struct
+    {
+        int player;
+        bool isPaused; ///< Before the toggle.
+        bool isTold;
+    } toggles[] = {{1, false, true}, {2, true, true}, {1, false, false}, {2, false, true}, {12, false, false}};
+    for (const auto& toggle : toggles)
+    {
+        lockstep.SetNetworkPaused(toggle.isPaused);
+        const int told = commands.GetSentCount(CommandId::TogglePausedMessage);
+        lockstep.TogglePaused(toggle.player);
+        EXPECT_EQ(commands.GetSentCount(CommandId::TogglePausedMessage), told + int(toggle.isTold)) << toggle.player;
+    }
+}
+
 TEST_F(GameTest, KnowsItsProgramAndDataAsPeersCompareThem)
 {
     const ExeStats& stats = game->GetExeStats();

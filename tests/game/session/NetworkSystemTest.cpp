@@ -2,12 +2,16 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/ai/player/PlayerAI.h"
+#include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
 #include "game/net/commands/lobby/SetGalaxyCreationInfoCommand.h"
 #include "game/net/commands/records/GameServerMigration.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
@@ -527,6 +531,52 @@ TEST_F(NetworkSystemTest, APeerBackFromOneMigrationMigratesAgainAndARefusedRejoi
     EXPECT_FALSE(migration.IsMigrating());
     EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
     EXPECT_THAT(notices.lines, ElementsAre("Bob has left the game. The computer takes over their empire."));
+    game->EndGame(false);
+}
+
+TEST_F(NetworkSystemTest, AJoinedPeerThatFallsSilentIsDroppedAfterTheTimeOutAndTheComputerTakesItsSeat)
+{
+    Settings::Get().SetInt(SettingKey::LaggingPlayersToleranceForDropping, 20);
+    Settings::Get().SetInt(SettingKey::SilentPeerTimeOut, 5);
+    HostAndJoin();
+    RawPeer silent = RawPeer::ConnectTo(network->GetGameServer().GetPort());
+    silent.SendMessage(HelloBytes());
+    silent.SendMessage(JoinRequestBytes({}, u"Mallory"));
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        return network->GetGameServer().HasClientWithPlayerId(2);
+    }));
+    GameStart start{.seed = 7};
+    for (PlayerSetupSlot& slot : start.playerSetup.slots)
+        slot.actualRace = EntityDefName(u"PlayerTech");
+    for (int index : {0, 1})
+    {
+        start.playerSetup.slots[index].status = PlayerSetupSlotStatus::Human;
+        start.playerSetup.slots[index].networkPlayerID = PlayerNetworkId(index + 1);
+    }
+    ASSERT_TRUE(game->StartGame(start));
+    LocalPlayer::Get().SetIndex(0);
+
+    // The host waits for the silent peer, as for any that lags, until the time-out.
+    ASSERT_TRUE(PumpUntil([&] {
+        game->Update();
+        return game->GetLockstep().IsAnyPlayerLagging();
+    }));
+    AdvanceTime(4.0);
+    game->Update();
+    EXPECT_TRUE(network->GetGameServer().HasClientWithPlayerId(2)) << "not dropped before the time-out";
+
+    AdvanceTime(2.0);
+    game->Update();
+    EXPECT_TRUE(silent.WaitForClose());
+    Entity* mallory = game->GetGalaxy().GetPlayerSystem().GetNormalPlayer(1);
+    ASSERT_NE(mallory, nullptr);
+    const int stalledTick = GameClock::Get().GetTick();
+    ASSERT_TRUE(PumpUntil([&] {
+        game->Update();
+        return mallory->GetIPlayer()->GetAI().IsPlayerAIControlActive() && GameClock::Get().GetTick() > stalledTick;
+    }));
+    EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
     game->EndGame(false);
 }
 
