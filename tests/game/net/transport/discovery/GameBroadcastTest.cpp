@@ -5,6 +5,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/network/RawPeer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Velk
@@ -19,9 +20,10 @@ RawBytes QueryBytes()
     return Words({4}) + Octets({'V', 'L', 'K', '*'});
 }
 
-RawBytes AnswerBytes(StringView gameName, int port)
+RawBytes AnswerBytes(StringView gameName, int port, IpAddress address = IpAddress::Loopback())
 {
-    return Words({40}) + Octets({127, 0, 0, 1}) + TextField(gameName, 16) + Words({port});
+    const auto& [a, b, c, d] = address.octets;
+    return Words({40}) + Octets({a, b, c, d}) + TextField(gameName, 16) + Words({port});
 }
 
 /// Datagrams that are nothing, and others that are nearly the given one.
@@ -125,7 +127,26 @@ TEST_F(GameBroadcastTest, TheHostAnswersOnlyTheQueryAlsoAfterJunk)
         EXPECT_EQ(peer.TakeDatagram().bytes, AnswerBytes(u"Duel", 6112));
         PumpUntilQuiet();
         EXPECT_FALSE(peer.PollDatagram()) << testing::PrintToString(junk);
+        AdvanceTime(1.0);
     }
+}
+
+TEST_F(GameBroadcastTest, TheHostAnswersAFloodOfQueriesAFewTimesASecond)
+{
+    Announce(u"Duel", 6112);
+    const auto countAnswers = [&](int queryCount) {
+        for (int query = 0; query < queryCount; ++query)
+            peer.SendTo(OnLoopback(server.GetPort()), QueryBytes());
+        PumpUntilQuiet();
+        int answers = 0;
+        while (const auto answer = peer.PollDatagram())
+            answers += answer->bytes == AnswerBytes(u"Duel", 6112) ? 1 : 0;
+        return answers;
+    };
+    EXPECT_EQ(countAnswers(20'000), GameBroadcastServer::maxAnswersPerAddress);
+    EXPECT_EQ(countAnswers(10), 0) << "within the same second";
+    AdvanceTime(1.0);
+    EXPECT_EQ(countAnswers(10), GameBroadcastServer::maxAnswersPerAddress);
 }
 
 TEST_F(GameBroadcastTest, OnlyAnswersAreListedAlsoAfterJunkAndTheirNamesAlwaysEnd)
@@ -137,8 +158,11 @@ TEST_F(GameBroadcastTest, OnlyAnswersAreListedAlsoAfterJunkAndTheirNamesAlwaysEn
     // Answers of the right size that name no game to join: no port, no name, or a name that cannot be shown.
     RawBytes allOnes = Words({40});
     allOnes.resize(allOnes.size() + 40, 0xFF);
-    for (const RawBytes& answer : {AnswerBytes(u"Duel", 0), AnswerBytes(u"Duel", -1), AnswerBytes(u"Duel", 65536),
-                                   AnswerBytes(u"", 6112), AnswerBytes(u"Du\x01el", 6112), allOnes})
+    for (const RawBytes& answer :
+         {AnswerBytes(u"Duel", 0), AnswerBytes(u"Duel", -1), AnswerBytes(u"Duel", 65536), AnswerBytes(u"", 6112),
+          AnswerBytes(u"Du\x01el", 6112), allOnes, AnswerBytes(u"Duel", 6112, IpAddress::Broadcast()),
+          AnswerBytes(u"Duel", 6112, IpAddress::Any()), AnswerBytes(u"Duel", 6112, {0, 1, 2, 3}),
+          AnswerBytes(u"Duel", 6112, {224, 0, 0, 1}), AnswerBytes(u"Duel", 6112, {240, 1, 2, 3})})
         peer.SendTo(searcher, answer);
     peer.SendTo(searcher, AnswerBytes(u"0123456789abcdef", 6112));
     peer.SendTo(searcher, AnswerBytes(u"Duel", 6113));
@@ -147,17 +171,45 @@ TEST_F(GameBroadcastTest, OnlyAnswersAreListedAlsoAfterJunkAndTheirNamesAlwaysEn
     EXPECT_THAT(found, ElementsAre(u"0: 0123456789abcde at 127.0.0.1:6112", u"1: Duel at 127.0.0.1:6113"));
 }
 
-TEST_F(GameBroadcastTest, TheListOfAnswersIsBounded)
+TEST_F(GameBroadcastTest, AFloodOfFakeAnswersLeavesTheHostedGameListed)
 {
     const EndPoint searcher = AskPeer();
-    for (int count = 1; count <= GameBroadcastClient::maxResponses; ++count)
-    {
-        peer.SendTo(searcher, AnswerBytes(u"Duel", 6112));
-        ASSERT_TRUE(WaitForGames(count));
-    }
-    peer.SendTo(searcher, AnswerBytes(u"Duel", 6112));
+    RawDatagramPeer host;
+    const auto isListed = [&] {
+        return std::ranges::any_of(client.GetResponses(), [](const auto& game) { return game.gameName == u"Honest"; });
+    };
+    const auto hostAnswers = [&] {
+        host.SendTo(searcher, AnswerBytes(u"Honest", 6112));
+        PumpUntilQuiet();
+        return isListed();
+    };
+
+    // One sender holds a few entries, and a game that answers again is listed once.
+    for (int fake = 0; fake < 5'000; ++fake)
+        peer.SendTo(searcher, AnswerBytes(Format("Fake %d", fake % 1000), 7000 + fake / 1000));
     PumpUntilQuiet();
-    EXPECT_EQ(found.size(), GameBroadcastClient::maxResponses);
+    EXPECT_EQ(std::ssize(client.GetResponses()), GameBroadcastClient::maxResponsesPerSender);
+    ASSERT_TRUE(hostAnswers());
+    ASSERT_TRUE(hostAnswers());
+    EXPECT_EQ(std::ssize(client.GetResponses()), GameBroadcastClient::maxResponsesPerSender + 1);
+
+    // Many senders fill the list: its oldest entries make way for each new answer.
+    AdvanceTime(1.0);
+    std::vector<RawDatagramPeer> crowd(GameBroadcastClient::maxResponses / GameBroadcastClient::maxResponsesPerSender);
+    for (RawDatagramPeer& faker : crowd)
+    {
+        for (int fake = 0; fake < GameBroadcastClient::maxResponsesPerSender; ++fake)
+            faker.SendTo(searcher, AnswerBytes(Format("Crowd %d", fake), faker.GetEndPoint().port));
+    }
+    PumpUntilQuiet();
+    EXPECT_EQ(std::ssize(client.GetResponses()), GameBroadcastClient::maxResponses);
+    EXPECT_FALSE(isListed()) << "the oldest made way";
+    ASSERT_TRUE(hostAnswers());
+
+    // Entries of games that stopped answering expire.
+    AdvanceTime(GameBroadcastClient::responseLifetime + 1.0f);
+    ASSERT_TRUE(hostAnswers());
+    EXPECT_EQ(client.GetResponses().size(), 1u);
 }
 
 TEST_F(GameBroadcastTest, AnAnswerThatNobodyWaitsForIsNotKept)
