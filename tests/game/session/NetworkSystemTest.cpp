@@ -606,6 +606,32 @@ TEST_F(NetworkSystemTest, OnlyTheHolderOfASeatTakesItBackFromTheSuccessor)
     game->EndGame(false);
 }
 
+TEST_F(NetworkSystemTest, TheMigrationCompletesUnderAFloodOfConnectionsToTheSuccessor)
+{
+    const int port = TakeOverFromTheLostHost();
+    std::vector<RawPeer> flood;
+    const auto floodOn = [&](int count) {
+        for (int i = 0; i < count; ++i)
+        {
+            flood.push_back(RawPeer::ConnectTo(port));
+            PumpUntilQuiet();
+            network->Update();
+            AdvanceTime(0.005); // 200 a second
+        }
+    };
+    floodOn(200);
+    RawPeer bob = RawPeer::ConnectTo(port);
+    EXPECT_EQ(Rejoin(bob, 7, SecretBytes(7, 77), *network), JoinAnswerBytes(0, 7, SecretBytes(7, 77)));
+    floodOn(100);
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        network->UpdateMigration();
+        return !network->IsMigrating();
+    }));
+    EXPECT_TRUE(network->GetGameServer().HasClientWithPlayerId(6));
+    game->EndGame(false);
+}
+
 TEST_F(NetworkSystemTest, ASeatThatItsHolderDoesNotTakeBackInTimeGoesToTheComputer)
 {
     TakeOverFromTheLostHost();

@@ -28,9 +28,11 @@ void BindToFreePort(Os::SocketHandle& handle)
 
 } // namespace
 
-RawPeer RawPeer::ConnectTo(int port)
+RawPeer RawPeer::ConnectTo(int port, IpAddress from)
 {
     Os::SocketHandle handle = Os::SocketHandle::OpenTcp();
+    if (const std::error_code error = handle.Bind({anyFreePort, from}))
+        throw std::system_error(error);
     handle.Connect(OnLoopback(port));
     WaitFor("a connection", [&] { return handle.GetRemoteEndPoint().port == port; });
     return RawPeer(std::move(handle));

@@ -22,7 +22,8 @@ constexpr EndPoint OnLoopback(int port)
 class RawPeer
 {
 public:
-    static RawPeer ConnectTo(int port);
+    /// From the address, which may be any of the loopback network: a server sees each as another machine.
+    static RawPeer ConnectTo(int port, IpAddress from = IpAddress::Loopback());
 
     explicit RawPeer(Os::SocketHandle connection);
     RawPeer(RawPeer&&) = default;

@@ -127,8 +127,12 @@ void Server::Accept(Os::SocketHandle connection)
     Socket& socket =
         SocketSystem::Get().CreateSocket(Format("%s-%d", name, GetClientCount()), *listener, std::move(connection));
     const float now = Clock::Get().GetProgramTime();
-    acceptedSockets.PushBack(
-        {.socket = &socket, .listener = std::move(listener), .acceptTime = now, .lastHeardTime = now});
+    const IpAddress address = socket.GetRemoteEndPoint().address;
+    acceptedSockets.PushBack({.socket = &socket,
+                              .listener = std::move(listener),
+                              .address = address,
+                              .acceptTime = now,
+                              .lastHeardTime = now});
     OnClientAccepted(socket);
 }
 
@@ -156,14 +160,53 @@ const Server::AcceptedSocketInfo* Server::FindStrangerToPushOut() const
     for (const AcceptedSocketInfo& client : acceptedSockets)
     {
         const bool isSilent = client.messageCount == 0;
-        if (IsEstablished(*client.socket) || (isSilent && !(now - client.acceptTime > greetingTime)))
+        if (IsEstablished(*client.socket) || IsGreeting(client, now))
             continue;
         const bool isChosenSilent = chosen && chosen->messageCount == 0;
         if (!chosen || (isSilent && !isChosenSilent) ||
             (isSilent == isChosenSilent && client.lastHeardTime < chosen->lastHeardTime))
             chosen = &client;
     }
+
+    // A speaker heard from within the greeting time may be one in the middle of its join: a flood of silent
+    // newcomers from one address makes way first.
+    const bool isChosenIdle = chosen && (chosen->messageCount == 0 || now - chosen->lastHeardTime > greetingTime);
+    if (isChosenIdle)
+        return chosen;
+    const AcceptedSocketInfo* flood = FindFirstOfAGreetingFlood();
+    return flood ? flood : chosen;
+}
+
+const Server::AcceptedSocketInfo* Server::FindFirstOfAGreetingFlood() const
+{
+    const float now = Clock::Get().GetProgramTime();
+    const AcceptedSocketInfo* chosen = nullptr;
+    int chosenCount = 0;
+    for (const AcceptedSocketInfo& client : acceptedSockets)
+    {
+        if (IsEstablished(*client.socket) || !IsFloodingSilence(client, now))
+            continue;
+        const int count = int(std::ranges::count_if(acceptedSockets, [&](const AcceptedSocketInfo& other) {
+            return other.address == client.address && !IsEstablished(*other.socket) && IsFloodingSilence(other, now);
+        }));
+        // The first listed of an address is the one that came first.
+        if (count > maxGreetingPerAddress && count > chosenCount)
+        {
+            chosen = &client;
+            chosenCount = count;
+        }
+    }
     return chosen;
+}
+
+bool Server::IsGreeting(const AcceptedSocketInfo& client, float now) const
+{
+    return client.messageCount == 0 && !(now - client.acceptTime > greetingTime);
+}
+
+bool Server::IsFloodingSilence(const AcceptedSocketInfo& client, float now) const
+{
+    return IsGreeting(client, now) && now - client.acceptTime >= floodSilenceTime;
 }
 
 int Server::FindClient(const Socket& socket) const

@@ -18,10 +18,17 @@ class Server
 {
 public:
     /// A further connection takes the place of a client that is not established: of the one silent longest once it
-    /// has had `greetingTime` to speak, else of the one that has spoken and been heard from least recently; if there
-    /// is none, it is turned away.
+    /// has had `greetingTime` to speak, else of the one that has spoken and been heard from least recently. But while
+    /// one address holds more than `maxGreetingPerAddress` that have been silent for `floodSilenceTime` and are still
+    /// in their time to greet, and no stranger is quiet since that time, the first of those goes instead: a flood of
+    /// silent connections churns its own places, and a peer that joins among it speaks before its turn comes. Only
+    /// with neither is it turned away.
     static constexpr int maxAcceptedSockets = 64;
+    static constexpr int maxGreetingPerAddress = 16;
     static constexpr float greetingTime = 1.0f; ///< Seconds.
+
+    /// Seconds; a joining peer speaks within milliseconds, but its first message may follow its connection by frames.
+    static constexpr float floodSilenceTime = 0.1f;
 
     /// A client that sends more than a session ever does is closed: more messages than any join takes before it is
     /// established, or more bytes in a second than the game sends.
@@ -95,6 +102,7 @@ private:
     {
         Socket* socket = nullptr;
         std::unique_ptr<AcceptedSocketEventCallback> listener;
+        IpAddress address;       ///< Of the other end.
         float acceptTime = 0.0f; ///< Program time.
         float latency = 0.0f;
         float lastHeardTime = 0.0f; ///< Program time of its last message, or of its acceptance.
@@ -107,6 +115,9 @@ private:
     void Receive(Socket& socket, ByteSpan message);
     bool MakeRoom();
     const AcceptedSocketInfo* FindStrangerToPushOut() const;
+    const AcceptedSocketInfo* FindFirstOfAGreetingFlood() const;
+    bool IsGreeting(const AcceptedSocketInfo& client, float now) const;
+    bool IsFloodingSilence(const AcceptedSocketInfo& client, float now) const;
     void PingWhenDue();
 
     /// -1 for a socket that is no client.

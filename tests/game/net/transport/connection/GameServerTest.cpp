@@ -212,7 +212,9 @@ TEST_F(GameServerTest, NewcomersPushOutTheStrangerHeardFromLeastRecentlyButNoneS
     AdvanceTime(0.25);
     EXPECT_EQ(Ask(quieter, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
 
-    // The rest are slow to greet, and keep their places while they still may.
+    // The rest are slow to greet, and keep their places while they still may. Those who spoke are quiet by now,
+    // but the one that asked last only lately.
+    AdvanceTime(0.8);
     std::vector<RawPeer> slow;
     for (int count = 4; count <= Server::maxAcceptedSockets; ++count)
     {
@@ -225,9 +227,41 @@ TEST_F(GameServerTest, NewcomersPushOutTheStrangerHeardFromLeastRecentlyButNoneS
     EXPECT_TRUE(busy.WaitForClose()) << "heard from before the one that asked last";
     ExpectAccepted(Ask(quieter, JoinRequestBytes(u"secret", u"Ada")), 1);
 
-    // With no stranger that has spoken left, one more is turned away until the slow have had their time.
-    EXPECT_TRUE(RawPeer::ConnectTo(server.GetPort()).WaitForClose());
+    // With no stranger that has spoken left, one more takes the place of the first of those silent for a while, since
+    // one address holds many of them.
+    AdvanceTime(Server::floodSilenceTime);
+    const RawPeer third = Connect();
+    EXPECT_TRUE(slow.front().WaitForClose());
     EXPECT_EQ(Ask(slow.back(), Words({1, 12, 0})), HelloAnswerBytes());
+}
+
+TEST_F(GameServerTest, AnHonestPeerJoinsThroughAFloodOfSilentConnectionsFromItsOwnAddressAndKeepsOthersPlaces)
+{
+    // Newcomers come a little apart, as at 200 a second.
+    std::vector<RawPeer> flood;
+    const auto floodOn = [&](int count) {
+        for (int i = 0; i < count; ++i)
+        {
+            flood.push_back(Connect());
+            PumpUntilQuiet();
+            AdvanceTime(0.005);
+        }
+    };
+    floodOn(200);
+
+    // A few silent newcomers from another machine, still in their time to greet, keep their places.
+    std::vector<RawPeer> elsewhere;
+    for (int i = 0; i < Server::maxGreetingPerAddress; ++i)
+        elsewhere.push_back(RawPeer::ConnectTo(server.GetPort(), {127, 0, 0, 2}));
+    RawPeer honest = Connect();
+    EXPECT_EQ(Ask(honest, HelloBytes()), HelloAnswerBytes());
+    floodOn(60);
+    EXPECT_EQ(Ask(honest, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
+    floodOn(60);
+    ExpectAccepted(Ask(honest, JoinRequestBytes(u"secret", u"Ada")), 1);
+    EXPECT_EQ(server.GetClientCount(), Server::maxAcceptedSockets);
+    for (RawPeer& peer : elsewhere)
+        EXPECT_EQ(Ask(peer, HelloBytes()), HelloAnswerBytes());
 }
 
 TEST_F(GameServerTest, APeerThatSaysMoreThanAJoinTakesIsClosedButAPlayerIsNot)
