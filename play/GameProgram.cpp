@@ -643,9 +643,10 @@ private:
     bool hasDiverged = false;
 };
 
-/// Runs the started game to its end, or until its window is closed, and says how fast it went.
-void RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frames, bool isNetworkGame,
-               GamePictures& pictures)
+/// Runs the started game to its end, or until its window is closed, and says how fast it went. False when the network
+/// game was lost.
+bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frames, const NetworkSystem& network,
+               bool isNetworkGame, GamePictures& pictures)
 {
     const GameClock& clock = GameClock::Get();
     const int firstTick = clock.GetTick();
@@ -656,7 +657,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
 
     Script script(options, game);
     FramePacer pacer;
-    while (!IsFinished(options, game) && !frames.IsClosed())
+    while (!IsFinished(options, game) && !frames.IsClosed() && !network.GetMigration().IsGameLost())
     {
         SaveWhenDue(options, game);
         if (isNetworkGame)
@@ -685,6 +686,7 @@ void RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
     PrintWinners(game);
     PrintLine(ToUtf8(Format("%s in %.3f s: %.0f ticks per second", CountOf(ticks, "tick"), seconds,
                             seconds > 0.0 ? double(ticks) / seconds : 0.0)));
+    return !network.GetMigration().IsGameLost();
 }
 
 /// Hosts or joins, as the options ask; false, after a report, when no game starts.
@@ -898,11 +900,12 @@ int RunGame(GameProgramOptions options)
         WatchFocusedPlayer(options, game);
     if (isDone)
     {
-        RunFrames(options, game, frames, isNetworkGame, pictures);
+        isDone = RunFrames(options, game, frames, network, isNetworkGame, pictures);
         if (network.IsServerRunning())
             WaitForPlayersToLeave(network);
         if (!options.recordName.empty())
-            isDone = game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
+            isDone = game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true) &&
+                     isDone;
         game.EndGame(false);
     }
     return ShutDown(game, network, mainLoop, isDone && !pictures.HasFailed() ? exitSuccess : exitFailure);

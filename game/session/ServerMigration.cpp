@@ -89,8 +89,14 @@ void ServerMigration::OnDisconnectedFromServer()
         return;
     if (!Settings::Get().GetBool(SettingKey::IsGameServerMigrationEnabled) || state.awaitingFirstConnection)
         return GiveRemotePlayersToComputer();
+    if (state.isGameLost)
+        return;
     if (state.isMigrating)
+    {
+        if (!state.isNewServer && ++state.failedReconnectCount >= maxReconnectAttempts)
+            return LoseGame();
         return ScheduleReconnect(retryReconnectDelay);
+    }
 
     const PlayerNetworkId localId = owner.GetGameClient().GetPlayerNetworkId();
     state.isMigrating = true;
@@ -114,6 +120,14 @@ void ServerMigration::OnDisconnectedFromServer()
     }
     ScheduleReconnect(firstReconnectDelay);
     owner.GetScreens().OpenNetworkStatus();
+}
+
+void ServerMigration::LoseGame()
+{
+    // No one is left to grant the ticks, and no computer can stand in for the lockstep of the peers that remain.
+    state.isGameLost = true;
+    state.reconnectPending = false;
+    owner.ShowNetworkError(u"IDS_NETWORKGAMELOST");
 }
 
 bool ServerMigration::StartNewServer()

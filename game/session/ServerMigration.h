@@ -24,6 +24,9 @@ public:
     static constexpr float firstReconnectDelay = 0.5f;
     static constexpr float retryReconnectDelay = 5.0f;
 
+    /// Attempts to reach the successor before a peer takes the game for lost: the successor is gone with the host.
+    static constexpr int maxReconnectAttempts = 3;
+
     /// Seconds for which a successor keeps the seat of a player who has not come back for its holder alone; then the
     /// computer takes it over, as it does when a player leaves.
     static constexpr float seatHoldTime = 12.0f;
@@ -64,6 +67,9 @@ public:
     void Reset();
 
     bool IsMigrating() const { return state.isMigrating; }
+
+    /// Neither the host nor its successor could be reached: the player has been told, and the game goes no further.
+    bool IsGameLost() const { return state.isGameLost; }
     bool IsNewServer() const { return state.isNewServer; }
     bool WasOldServer() const { return state.wasOldServer; }
     bool HasMigrated() const { return state.hasMigrated; }
@@ -79,6 +85,7 @@ private:
     void DropPlayersPastTheirSeatHold();
     void GiveRemotePlayersToComputer();
     void ScheduleReconnect(float delay);
+    void LoseGame();
     int CountMissingPlayers() const;
 
     /// What the plan does not hold, each at its start.
@@ -90,6 +97,8 @@ private:
         bool isNewServer = false;
         bool wasOldServer = false;
         bool reconnectPending = false;
+        int failedReconnectCount = 0;
+        bool isGameLost = false;
         float reconnectTime = 0.0f;   ///< Program time.
         float serverStartTime = 0.0f; ///< Program time at which the successor began to hold the seats.
         bool hasMigrated = false;

@@ -346,6 +346,23 @@ TEST_F(NetworkGame, WhenTheHostIsLostTheNextPeerTakesOverAndTheGameGoesOnInStep)
     EXPECT_THAT(FindFiles(), IsEmpty());
 }
 
+TEST_F(NetworkGame, APeerThatLosesTheHostAndItsSuccessorTogetherIsToldThatTheGameIsLostAndEnds)
+{
+    const int port = FindFreePort();
+    auto host = StartHost(port, 800);
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    auto alice = StartClient("Alice", port, 800);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    const auto bob = StartClient("Bob", port, 800);
+    ASSERT_TRUE(bob->WaitForOutput("tick 300,")) << bob->GetErrors();
+    host->Kill();
+    alice->Kill();
+
+    EXPECT_EQ(bob->WaitForExit(), 255) << bob->GetOutput();
+    EXPECT_THAT(bob->GetErrors(), HasSubstr("Network Error: The host and the player who was to take over from it are "
+                                            "both gone: this network game cannot go on."));
+}
+
 TEST_F(NetworkGame, AJoinerWithOtherDataIsToldWhatDiffersAndTwoOfOneNameAreSeatedApart)
 {
     // The joiner's data differ from the host's by one value of one ship.
