@@ -22,9 +22,29 @@ EntityIdList BuildSingleEntityIdList(const Entity& entity)
     return ids;
 }
 
+namespace
+{
+
+/// The list as the list routine sees it, with the capacity that a command's list has.
+struct ReadEntityIdList
+{
+    using value_type = int;
+    static constexpr int capacity = maxCommandEntityIdCount;
+
+    void Clear() { list.Clear(); }
+    int& EmplaceBack() { return list.EmplaceBack(); }
+    auto begin() { return list.begin(); }
+    auto end() { return list.end(); }
+
+    EntityIdList& list;
+};
+
+} // namespace
+
 void DescribeEntityIdList(Fields& fields, Label countLabel, Label itemLabel, EntityIdList& list)
 {
-    fields.List(countLabel, itemLabel, list);
+    ReadEntityIdList capped{list};
+    fields.List(countLabel, itemLabel, capped);
 }
 
 Entity* FindCommandEntity(const Galaxy* galaxy, int id)

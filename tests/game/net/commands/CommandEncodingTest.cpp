@@ -333,6 +333,24 @@ TEST_F(CommandEncodingTest, EveryCommandReadsBackWhatItWroteInItsWidths)
     }
 }
 
+TEST_F(CommandEncodingTest, AnIdentifierListKeepsNoMoreThanACommandMayCarry)
+{
+    // As a peer may send it: more identifiers than the galaxy can hold units.
+    constexpr int sentCount = 100'000;
+    SetCapitalShipsStopCommand sent;
+    for (int id = 0; id < sentCount; ++id)
+        sent.GetEntities().PushBack(id);
+    const std::vector<std::uint8_t> body = WriteBody(sent);
+
+    BitStreamArchive stream(body);
+    SetCapitalShipsStopCommand received;
+    received.Read(stream);
+    EXPECT_FALSE(stream.HasFailed());
+    ASSERT_EQ(received.GetEntities().GetCount(), maxCommandEntityIdCount);
+    EXPECT_EQ(received.GetEntities().Back(), maxCommandEntityIdCount - 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("exceeds the maximum allowed")));
+}
+
 TEST_F(CommandEncodingTest, TheTableNamesEveryIdAndItsClass)
 {
     const std::vector<EncodingCase> cases = MakeCases();
