@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 
 namespace Velk
@@ -101,6 +103,17 @@ int GameProcess::WaitForExit(std::chrono::seconds timeout)
     processId = -1;
     exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return exitStatus;
+}
+
+long GameProcess::GetResidentKilobytes() const
+{
+    std::ifstream status("/proc/" + std::to_string(processId) + "/status");
+    for (std::string line; processId > 0 && std::getline(status, line);)
+    {
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    }
+    return 0;
 }
 
 void GameProcess::Kill()

@@ -1,6 +1,7 @@
 // Network games of real game programs on loopback ports: each peer is a process of its own, since the tick, the galaxy
 // and the random streams of a process are its own.
 
+#include "engine/foundation/text/Utf.h"
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/net/commands/UpdateSimulationCommand.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
@@ -11,7 +12,9 @@
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
 #include "game/net/commands/flow/SyncErrorDetectedCommand.h"
 #include "game/net/commands/flow/TogglePausedCommand.h"
+#include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
+#include "game/session/GameSaves.h"
 #include "tests/play/ConnectionFlood.h"
 #include "tests/play/GameProcess.h"
 #include "tests/play/HostilePeer.h"
@@ -19,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -421,6 +426,63 @@ TEST_F(NetworkGame, AHostUnderAFloodOfConnectionsKeepsItsFrameRateAndLetsEveryHo
     ExpectAgree(GetCheckSums(*alice, 100), GetCheckSums(*host, 100));
     ExpectAgree(GetCheckSums(*bob, 100), GetCheckSums(*host, 100));
     EXPECT_GT(flood.GetClosedCount(), 0) << "the host closed no flooding connection";
+}
+
+/// Two honest game programs and a hostile player that the test plays, for the ticks of $KELVORT_LONG_GAME_TICKS (20,000
+/// unless set) at 100 ticks a second: the honest two agree throughout, and the host writes few saves and keeps its
+/// memory. Too long for CI; benchmarks/hostile-game runs it.
+TEST_F(NetworkGame, DISABLED_TwoHonestProgramsAndAHostilePlayerPlayALongGameInStep)
+{
+    const char* setTicks = std::getenv("KELVORT_LONG_GAME_TICKS");
+    const int ticks = setTicks ? std::stoi(setTicks) : 20'000;
+    const int port = FindFreePort();
+    const auto host = StartHost(port, ticks, {"--player", "2=human"});
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, ticks);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    HostilePeer mallory(port);
+    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
+    ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
+    const long startKilobytes = host->GetResidentKilobytes();
+
+    // Everything that it may not send, a flood of saves and chat, then orders of 100,000 movers a second, 400 kB each,
+    // while the host runs ahead of it; it reports nothing, and is dropped once silent for the time-out.
+    for (const std::vector<std::uint8_t>& message : MakeHostileMessages(2))
+        mallory.SendCommandData(message);
+    for (int save = 0; save < 1000; ++save)
+        mallory.SendCommandData(
+            Encode<SaveGameCommand>(2, [&](auto& c) { c.SetFileName(ToUtf16("flood" + std::to_string(save))); }));
+    for (int line = 0; line < 3000; ++line)
+        mallory.SendCommandData(Encode<InGameChatMessageCommand>(2, [](auto& c) {
+            c.SetMessage(u"spam spam spam spam spam spam spam spam spam spam");
+            c.SetFromPlayer(2);
+            for (int index = 0; index < normalPlayerCount; ++index)
+                c.SetRecipient(index, true);
+        }));
+    const std::vector<std::uint8_t> order = Encode<SetCapitalShipsStopCommand>(2, [](auto& c) {
+        for (int id = 0; id < 100'000; ++id)
+            c.GetEntities().PushBack(id);
+    });
+    for (int tick = 200; tick <= 500; tick += 100)
+    {
+        if (!host->WaitForOutput("tick " + std::to_string(tick) + ","))
+            break;
+        mallory.SendCommandData(order);
+    }
+
+    const std::chrono::seconds wholeGame(ticks / 100 + 300);
+    ASSERT_TRUE(host->WaitForOutput("tick " + std::to_string(ticks - 100) + ",", wholeGame)) << host->GetErrors();
+    const long endKilobytes = host->GetResidentKilobytes();
+    for (GameProcess* peer : {host.get(), alice.get()})
+        EXPECT_EQ(peer->WaitForExit(wholeGame), 0) << peer->GetErrors();
+    ExpectAgree(GetCheckSums(*alice, 100), GetCheckSums(*host, 100));
+    EXPECT_THAT(GetCheckSums(*host, 100), SizeIs(testing::Ge(ticks / 100 - 2)));
+    EXPECT_LE(std::ssize(FindFiles("flood")), 2 * (ticks / GameSaves::commandSaveIntervalTicks + 1))
+        << "each with its stats";
+    EXPECT_THAT(host->GetOutput(), HasSubstr("Mallory has left the game."));
+    RecordProperty("hostStartKilobytes", int(startKilobytes));
+    RecordProperty("hostEndKilobytes", int(endKilobytes));
+    RecordProperty("hostTicksPerSecond", GetTicksPerSecond(*host));
 }
 
 TEST_F(NetworkGame, AHostilePeerChangesNothingAndStopsNoHonestCommand)
