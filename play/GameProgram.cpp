@@ -598,6 +598,8 @@ public:
         const CommandSystem& commands = game.GetCommands();
         for (; printedClumps < commands.GetExecutedClumpCount(); ++printedClumps)
         {
+            if (!commands.IsClumpKept(printedClumps))
+                continue;
             const CommandSystem::SimulationCommandClump& clump = commands.GetClump(printedClumps);
             std::string names;
             for (const std::unique_ptr<Command>& command : clump.commands)

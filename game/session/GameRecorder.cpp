@@ -78,7 +78,8 @@ bool GameRecorder::HasPlaybackRunOut() const
 
 bool GameRecorder::Write(StringView path)
 {
-    if (!initialState)
+    // A game whose commands outgrew what the peers keep has lost the start of its input.
+    if (!initialState || !commands.AreAllClumpsKept())
         return false;
     const ArchiveType type = GetRecordingFormat();
     std::unique_ptr<FileArchive> archive =

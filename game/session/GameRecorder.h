@@ -32,7 +32,8 @@ public:
     /// Begins a recording at the current tick; a connected game's goes among the multiplayer recordings.
     void Start(bool isConnected);
 
-    /// False when there is no recording or the file cannot be written.
+    /// False when there is no recording, when the game's commands outgrew what is kept of them, or when the file
+    /// cannot be written.
     bool Write(StringView path);
 
     /// The recording as the bytes of its file at the path, for a write in the background; false, with nothing

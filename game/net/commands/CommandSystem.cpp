@@ -1,11 +1,16 @@
 #include "game/net/commands/CommandSystem.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/Format.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/net/commands/UpdateSimulationCommand.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace Velk
 {
@@ -178,6 +183,12 @@ void CommandSystem::AddSimulationCommandClump(CommandVector& commands, int grant
     if (commands.IsEmpty())
         return;
 
+    for (const std::unique_ptr<Command>& command : commands)
+    {
+        BitStreamArchive measure;
+        command->Write(measure);
+        keptCommandBytes += std::int64_t(measure.GetMessage().size());
+    }
     SimulationCommandClump& clump = clumps.EmplaceBack();
     clump.executeTick = GameClock::Get().GetTick() + grantedTicks + 1;
     std::swap(clump.commands, commands);
@@ -198,12 +209,30 @@ void CommandSystem::ExecuteSimulationCommandClump()
             command->Execute(*this);
         }
         ++nextClumpIndex;
+        LetGoOfRunClumpsBeyondTheBudget();
     }
     if (galaxy)
     {
         galaxy->FlushAddedEntities();
         galaxy->FlushRemovedEntities();
     }
+}
+
+void CommandSystem::LetGoOfRunClumpsBeyondTheBudget()
+{
+    if (areAllClumpsKept && keptCommandBytes <= keptCommandBudget)
+        return;
+    if (std::exchange(areAllClumpsKept, false))
+        GetNotices().ShowSystemMessage(
+            Format("The commands of this game passed %d kB: it is no longer recorded.", int(keptCommandBudget >> 10)));
+    // One pass over the rest, however many have run.
+    DynamicVector<SimulationCommandClump> rest;
+    rest.Reserve(clumps.GetCount() - nextClumpIndex);
+    for (int index = nextClumpIndex; index < clumps.GetCount(); ++index)
+        rest.PushBack(std::move(clumps[index]));
+    clumps = std::move(rest);
+    forgottenClumpCount += nextClumpIndex;
+    nextClumpIndex = 0;
 }
 
 void CommandSystem::DescribeClumpList(Fields& fields)
@@ -217,6 +246,9 @@ void CommandSystem::Reset()
     pendingCommands.Clear();
     clumps.Clear();
     nextClumpIndex = 0;
+    keptCommandBytes = 0;
+    areAllClumpsKept = true;
+    forgottenClumpCount = 0;
 }
 
 } // namespace Velk

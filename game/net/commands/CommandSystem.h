@@ -96,9 +96,19 @@ public:
     void ReserveClumps(int count) { clumps.Reserve(count); }
     int GetClumpCount() const { return clumps.GetCount(); }
 
-    /// The clumps that have run, in the order of their ticks.
-    int GetExecutedClumpCount() const { return nextClumpIndex; }
-    const SimulationCommandClump& GetClump(int index) const { return clumps[index]; }
+    /// The bytes of commands that the clumps keep for the recording, as the commands are written. Any player's
+    /// commands fill every peer's memory, so beyond this the clumps that have run are let go as they run, and the
+    /// game is no longer recorded.
+    static constexpr std::int64_t maxKeptCommandBytes = std::int64_t(32) << 20;
+    void SetMaxKeptCommandBytes(std::int64_t bytes) { keptCommandBudget = bytes; }
+
+    /// Whether every clump of the game is still kept, for its recording.
+    bool AreAllClumpsKept() const { return areAllClumpsKept; }
+
+    /// The clumps that have run, in the order of their ticks; those let go are no longer kept.
+    int GetExecutedClumpCount() const { return forgottenClumpCount + nextClumpIndex; }
+    bool IsClumpKept(int index) const { return index >= forgottenClumpCount; }
+    const SimulationCommandClump& GetClump(int index) const { return clumps[index - forgottenClumpCount]; }
     int GetPendingCommandCount() const { return pendingCommands.GetCount(); }
 
     /// At the end of a game: no galaxy, no pending command, no clump.
@@ -124,6 +134,7 @@ private:
 
     void SendCommandData(Command& command, bool toAll, CommandReceiveAction receiveAction);
     CommandId ReceiveCommand(BitStreamArchive& stream, CommandOrigin origin);
+    void LetGoOfRunClumpsBeyondTheBudget();
     bool IsHeaderAccepted(const CommandHeader& header, CommandOrigin origin) const;
 
     CommandSession inertSession;
@@ -144,6 +155,10 @@ private:
     CommandVector pendingCommands;
     DynamicVector<SimulationCommandClump> clumps;
     int nextClumpIndex = 0;
+    std::int64_t keptCommandBytes = 0;
+    std::int64_t keptCommandBudget = maxKeptCommandBytes;
+    bool areAllClumpsKept = true;
+    int forgottenClumpCount = 0; ///< Clumps that ran and were let go, before the first that `clumps` holds.
     BitStreamArchive sendStream;
     BitStreamArchive receiveStream;
 };

@@ -115,6 +115,28 @@ TEST_F(CommandSystemTest, AGrantHoldsOnlySimulationCommandsAndNoMoreThanItsMessa
     }
 }
 
+TEST_F(CommandSystemTest, PastTheBudgetOfKeptCommandsTheClumpsThatRanAreLetGoAndTheGameIsNoLongerRecorded)
+{
+    // Each order of 9,999 movers takes 40 kB as it is written; three fit the budget.
+    commands.SetMaxKeptCommandBytes(3 * 40'000 + 100);
+    SetCapitalShipsStopCommand order;
+    for (int id = 0; id < maxCommandEntityIdCount; ++id)
+        order.GetEntities().PushBack(id);
+    for (int count = 1; count <= 3; ++count)
+    {
+        RunAsGranted(order, 0);
+        EXPECT_TRUE(commands.AreAllClumpsKept());
+        EXPECT_EQ(commands.GetClumpCount(), count);
+    }
+    RunAsGranted(order, 0);
+    EXPECT_FALSE(commands.AreAllClumpsKept());
+    EXPECT_EQ(commands.GetClumpCount(), 0);
+    EXPECT_EQ(commands.GetExecutedClumpCount(), 4);
+    EXPECT_FALSE(commands.IsClumpKept(3));
+    RunAsGranted(order, 0);
+    EXPECT_EQ(commands.GetClumpCount(), 0) << "each is let go as it runs";
+}
+
 TEST_F(CommandSystemTest, AClientTakesFromTheHostOnlyItsMessagesToExecute)
 {
     UpdateSimulationCommand grant;
