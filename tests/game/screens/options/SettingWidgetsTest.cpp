@@ -25,6 +25,9 @@ constexpr std::string_view qualityLevels = "textureQualityInfo-Low\n\ttext \"IDS
                                            "textureQualityInfo-High\n\ttext \"IDS_CLOSE\"\n\ticon \"\"\n"
                                            "textureQualityInfo-Highest\n\ttext \"IDS_LAUNCH\"\n\ticon \"\"\n";
 
+constexpr std::string_view screenShotLook = "onIcon \"\"\noffIcon \"\"\n"
+                                            "onText \"IDS_SHOW_NAMES\"\noffText \"IDS_READY\"\n";
+
 class SettingWidgetsTest : public InterfaceTest
 {
 protected:
@@ -36,9 +39,7 @@ protected:
         EXPECT_TRUE(ReadFromText("area [ 20 , 20 , 200 , 20 ]\ntext \"IDS_VOLUME\"\n", gammaBar));
         gammaBar.SetArea({20, 20, 220, 40});
         EXPECT_TRUE(ReadFromText(std::string(buttonLook) + std::string(qualityLevels), qualityButton));
-        EXPECT_TRUE(ReadFromText(std::string(buttonLook) + "onIcon \"\"\noffIcon \"\"\n"
-                                                           "onText \"IDS_SHOW_NAMES\"\noffText \"IDS_READY\"\n",
-                                 screenShotButton));
+        EXPECT_TRUE(ReadFromText(std::string(buttonLook) + std::string(screenShotLook), screenShotButton));
         qualityButton.SetArea({20, 100, 140, 130});
         screenShotButton.SetArea({20, 200, 140, 230});
     }
