@@ -37,8 +37,9 @@ public:
 /// Far into the game, when the players' fleets have grown to thousands of ships.
 constexpr int hudLateTick = 150000;
 
-/// Ticks after a crowd is launched before its frames are measured.
-constexpr int crowdSettleTicks = 20;
+/// Ticks after a crowd is launched before its frames are measured: the sensors tell the local player what it sees
+/// every 50 ticks, so the crowd is seen after two of their passes at the latest.
+constexpr int crowdSettleTicks = 100;
 
 /// The late game as the first player sees it, the HUD over the view and its home selected.
 class LateGameWithHud
@@ -85,7 +86,7 @@ public:
             if (!PlanetCapitalShipManagement::SpawnShip(frigates[0], 0, *home, PlanetModuleRoleType::FrigateFactory,
                                                         nullptr))
                 break;
-        // A few ticks, so that the sensors see the crowd and the empire window lists it.
+        // Long enough for the sensors to see the crowd and the empire window to list it.
         for (int tick = 0; tick < crowdSettleTicks; ++tick)
             late.GetGame().Update();
         HUD::Get().OnSelectionChanged();
@@ -125,11 +126,17 @@ void DrawHudFrame(benchmark::State& state)
         gathered = crowd;
     }
     game.AimCamera(aim);
+    const int decorated = game.CountDecoratedEntities();
+    if (isCrowded && decorated < crowdSize)
+    {
+        state.SkipWithError("the crowd is not in the camera's view");
+        return;
+    }
     const AllocationCounter allocations;
     for ([[maybe_unused]] const auto iteration : state)
         game.DrawFrame();
     state.counters["allocations"] = double(allocations.GetCount());
-    state.counters["entities"] = double(game.CountDecoratedEntities());
+    state.counters["entities"] = double(decorated);
     if (isCrowded)
         state.counters["gathered"] = double(gathered);
     state.SetLabel(isCrowded                    ? "close to the home and 2,000 frigates, every bar shown"

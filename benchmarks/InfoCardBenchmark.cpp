@@ -1,9 +1,9 @@
 // The detailed card of a capital ship carrying ten buffs and of the planet with the most module slots, filled with
-// modules, as the first player sees them in a game of ten computer players far into the game: one build of the card as
-// a frame's measuring run makes it, noted entry by entry, and the card window alone in a frame, measured, drawn and
-// flushed to the headless device. The buffs are applied and the modules built through the game's own ways, and the
-// game plays one tick so that the new buffs take effect. "cached" builds with the marked-up texts of earlier builds;
-// "after a change" with the texts parsed anew, as after the string tables were loaded again. It reports the
+// modules, both the first player's, as it sees them in a game of ten computer players far into the game: one build of
+// the card as a frame's measuring run makes it, noted entry by entry, and the card window alone in a frame, measured,
+// drawn and flushed to the headless device. The buffs are applied and the modules built through the game's own ways,
+// and the game plays one tick so that the new buffs take effect. "cached" builds with the marked-up texts of earlier
+// builds; "after a change" with the texts parsed anew, as after the string tables were loaded again. It reports the
 // microseconds of each and the buffs on the ship, the modules at the planet and the planet's module slots.
 
 #include "benchmarks/LateGame.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/windows/MainWindow.h"
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/root/HUD.h"
@@ -101,13 +102,22 @@ public:
     }
 
 private:
-    /// Of any player, as the first player sees it.
+    /// The first player's own, whose cards show every section: a stranger's unexplored planet or unseen ship shows
+    /// little more than its title.
+    static bool IsFirstPlayers(Entity& entity)
+    {
+        const IPlayerOwned* owned = entity.GetIPlayerOwned();
+        return owned && owned->GetPlayerIndex() == 0;
+    }
+
     Entity* FindBusiestCapitalShip()
     {
         Entity* busiest = nullptr;
         int most = -1;
         for (Entity* entity : late.GetGame().GetGalaxy().GetSpatialEntities())
-            if (const int buffs = entity->GetICapitalShip() ? entity->GetIBuffContainer()->GetBuffs().GetCount() : -1;
+            if (const int buffs = entity->GetICapitalShip() && IsFirstPlayers(*entity)
+                                      ? entity->GetIBuffContainer()->GetBuffs().GetCount()
+                                      : -1;
                 buffs > most)
             {
                 busiest = entity;
@@ -116,7 +126,7 @@ private:
         return busiest;
     }
 
-    /// Of the owned planets, the one with the most module slots; of those, the one with the most modules.
+    /// Of the first player's planets, the one with the most module slots; of those, the one with the most modules.
     Entity* FindPlanetWithMostSlots()
     {
         Entity* roomiest = nullptr;
@@ -125,7 +135,7 @@ private:
         for (Entity* entity : late.GetGame().GetGalaxy().GetSpatialEntities())
         {
             const IPlanet* part = entity->GetIPlanet();
-            if (!part || !GetOwnerPlayer(entity))
+            if (!part || !IsFirstPlayers(*entity))
                 continue;
             const float slots = GetMaxModuleSlots(*part);
             const int modules = part->GetModules().GetAllModules().GetCount();

@@ -160,6 +160,8 @@ private:
         // The engine's paths may separate their folders by backslashes, which only its file layer maps.
         std::u16string saves(Directories::Get().GetDirectory(Directory::SaveSinglePlayer).View());
         std::ranges::replace(saves, u'\\', u'/');
+        // A fresh user folder has no saves yet, nor their folder.
+        std::filesystem::create_directories(std::filesystem::path(saves));
         std::filesystem::copy_file(save, std::filesystem::path(saves) / save.filename(),
                                    std::filesystem::copy_options::overwrite_existing);
         return game.StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer,

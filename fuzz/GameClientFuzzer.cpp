@@ -89,7 +89,7 @@ private:
         else if (action == GameAction::Join)
             client.SendJoinRequest(u"p", u"Fuzz", hostPort, {.name = u"Guest"});
         else if (action == GameAction::Rejoin)
-            client.SendJoinByPlayerId(1, hostPort);
+            client.SendJoinByPlayerId(1, hostPort, data.size() % 2 != 0);
         else
             disconnectsInNextEvent = true;
     }

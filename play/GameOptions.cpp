@@ -2,6 +2,7 @@
 
 #include "game/player/records/PerNormalPlayerArray.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -97,6 +98,18 @@ bool AddAtTick(std::vector<Planned>& list, std::string_view text)
     return planned.has_value();
 }
 
+/// The name of a file in the user's folder of its kind: it names no other folder.
+bool IsFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+bool TakeFileName(std::string& target, std::string_view name)
+{
+    target = name;
+    return IsFileName(name);
+}
+
 /// "192.168.0.7:6112" or "localhost:6112".
 bool IsHostAndPort(std::string_view text)
 {
@@ -159,12 +172,13 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
                  o.teams.push_back(*team);
              return team.has_value();
          }},
-        {"--load", [](GameProgramOptions& o, std::string_view v) { return !(o.loadName = v).empty(); }},
-        {"--playback", [](GameProgramOptions& o, std::string_view v) { return !(o.playbackName = v).empty(); }},
+        {"--load", [](GameProgramOptions& o, std::string_view v) { return TakeFileName(o.loadName, v); }},
+        {"--playback", [](GameProgramOptions& o, std::string_view v) { return TakeFileName(o.playbackName, v); }},
         {"--until-tick",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.untilTick, v, 0, 1 << 30); }},
-        {"--save-at", [](GameProgramOptions& o, std::string_view v) { return AddAtTick(o.saves, v); }},
-        {"--record", [](GameProgramOptions& o, std::string_view v) { return !(o.recordName = v).empty(); }},
+        {"--save-at", [](GameProgramOptions& o,
+                         std::string_view v) { return AddAtTick(o.saves, v) && IsFileName(o.saves.back().name); }},
+        {"--record", [](GameProgramOptions& o, std::string_view v) { return TakeFileName(o.recordName, v); }},
         {"--checksum-detail",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.checkSumDetail, v, 0, 3); }},
         {"--data", [](GameProgramOptions& o, std::string_view v) { return !(o.dataFolder = v).empty(); }},
@@ -214,6 +228,36 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
     return options;
 }
 
+/// Each slot named once, each team for a slot that someone plays, and each save at a tick that the game reaches.
+std::string CheckSlotsAndTicks(const GameProgramOptions& options)
+{
+    const auto isNamed = [&](int slot) {
+        return std::ranges::any_of(options.players, [&](const SlotPlayer& player) { return player.slot == slot; });
+    };
+    for (const SlotPlayer& player : options.players)
+    {
+        if (std::ranges::count(options.players, player.slot, &SlotPlayer::slot) > 1)
+            return "--player names slot " + std::to_string(player.slot) + " more than once";
+    }
+    for (const SlotTeam& team : options.teams)
+    {
+        if (std::ranges::count(options.teams, team.slot, &SlotTeam::slot) > 1)
+            return "--team names slot " + std::to_string(team.slot) + " more than once";
+        // Without --player the game's two players sit in slots 0 and 1.
+        const bool isPlayed = options.players.empty() ? team.slot < 2 : isNamed(team.slot);
+        if (!isPlayed)
+            return "--team " + std::to_string(team.slot) + "=" + std::to_string(team.team) +
+                   " gives a team to a slot that nobody plays";
+    }
+    for (const PlannedSave& save : options.saves)
+    {
+        if (options.untilTick && save.tick > *options.untilTick)
+            return "--save-at " + std::to_string(save.tick) + " comes after --until-tick " +
+                   std::to_string(*options.untilTick) + ", where the game stops";
+    }
+    return {};
+}
+
 /// What the options ask for together, or why they cannot.
 std::string CheckCombination(const GameProgramOptions& options)
 {
@@ -237,7 +281,9 @@ std::string CheckCombination(const GameProgramOptions& options)
         return "the teams are those of a new game: a loaded, played back or joined one keeps its own";
     if (!options.playbackName.empty() && (!options.saves.empty() || !options.recordName.empty()))
         return "a playback is not saved or recorded again";
-    return {};
+    if (options.isListAsked && (IsGameAsked(options) || options.isFrontEndAsked))
+        return "--list plays no game";
+    return CheckSlotsAndTicks(options);
 }
 
 } // namespace
@@ -261,6 +307,11 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
             options.isHelpAsked = true;
             return parsed;
         }
+        if (name == "--list")
+        {
+            options.isListAsked = true;
+            continue;
+        }
         if (name == "--until-victory")
         {
             options.untilVictory = true;
@@ -269,6 +320,11 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
         if (name == "--locked-teams")
         {
             options.areTeamsLocked = true;
+            continue;
+        }
+        if (name == "--accept-mismatch")
+        {
+            options.isMismatchAccepted = true;
             continue;
         }
         if (name == "--fast")

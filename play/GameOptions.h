@@ -80,6 +80,7 @@ struct GameProgramOptions
     std::string recordName;
     std::vector<PlannedSave> saves;
     std::optional<int> checkSumDetail;
+    bool isMismatchAccepted = false; ///< A loaded game whose state sums otherwise than its file says still plays.
     bool isPaced = true;
     /// Played in a window of the desktop, rather than headless: --window or --headless, and without either the
     /// user's setting "PlayInWindow".
@@ -112,6 +113,7 @@ struct GameProgramOptions
     bool isFrontEndAsked = false;
 
     bool isHelpAsked = false;
+    bool isListAsked = false; ///< Name the saved and recorded games of the user folder, and play none.
 };
 
 /// Whether the options name a game to play: its scenario, players or teams, a saved or recorded game, or a network
@@ -144,8 +146,11 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--locked-teams         teams stay allied, nobody changes alliances, and a player lasts while its team owns\n"
     "\t                       a planet\n"
     "Or a game kept in the user folder:\n"
-    "\t--load NAME            the saved game NAME of Save-SinglePlayer\n"
-    "\t--playback NAME        the recorded game NAME of Record-SinglePlayer, to its end\n"
+    "\t--load NAME            the saved game NAME of Save-SinglePlayer, or else the autosave NAME of\n"
+    "\t                       AutoSave-SinglePlayer\n"
+    "\t--playback NAME        the recorded game NAME of Record-SinglePlayer, or else the automatic recording NAME of\n"
+    "\t                       AutoRecord-SinglePlayer, to its end\n"
+    "\t--list                 name the saves, autosaves and recordings of the user folder, newest first\n"
     "How long, and what to keep:\n"
     "\t--until-tick N         stop before tick N runs\n"
     "\t--until-victory        stop when one side has won: a team whose players are all that are left\n"
@@ -153,6 +158,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--record NAME          write the game's recording as NAME at the end\n"
     "\t--checksum-detail N    0 none, 1 random stream, 2 positions, 3 everything; unless given, a network game\n"
     "\t                       sums 1 and any other game the setting CalculateCheckSumDetail\n"
+    "\t--accept-mismatch      play a loaded game whose state sums otherwise than its file says; without it, such\n"
+    "\t                       a load is refused\n"
     "\t--fast                 as fast as it can, rather than 100 ticks a second\n"
     "\t--window               play in a window, with sound, the keyboard, the mouse and game pads; the game runs\n"
     "\t                       until the window is closed unless --until-tick or --until-victory ends it first\n"
@@ -170,15 +177,15 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--focus-on ID          the camera looks at the planet or unit of the identifier; before --focus\n"
     "\t--distance N           from N units away, rather than from within the planet's gravity well or near the unit\n"
     "A network game:\n"
-    "\t--host PORT           host the new game on the port; its human slots after the first wait for players\n"
-    "\t--join ADDRESS:PORT   join the game hosted there\n"
-    "\t--own-port PORT       where this peer hosts the game should its host be lost, 6112 unless given\n"
-    "\t--name NAME           the player's name\n"
-    "\t--lag MS              hold back what this peer sends by MS milliseconds\n"
-    "\t--chat-at N=TEXT      send every player a line of chat at tick N\n"
-    "\t--lobby-chat TEXT     say a line in the lobby's chat as the game starts\n"
-    "\t--pause-at N=FRAMES   pause the game at tick N, and lift the pause FRAMES frames later\n"
-    "\t--diverge-at N        draw one number more from this peer's simulation stream at tick N, so that its game\n"
-    "\t                      parts from the others' and the synchronisation check finds it\n";
+    "\t--host PORT            host the new game on the port; its human slots after the first wait for players\n"
+    "\t--join ADDRESS:PORT    join the game hosted there\n"
+    "\t--own-port PORT        where this peer hosts the game should its host be lost, 6112 unless given\n"
+    "\t--name NAME            the player's name\n"
+    "\t--lag MS               hold back what this peer sends by MS milliseconds\n"
+    "\t--chat-at N=TEXT       send every player a line of chat at tick N\n"
+    "\t--lobby-chat TEXT      say a line in the lobby's chat as the game starts\n"
+    "\t--pause-at N=FRAMES    pause the game at tick N, and lift the pause FRAMES frames later\n"
+    "\t--diverge-at N         draw one number more from this peer's simulation stream at tick N, so that its game\n"
+    "\t                       parts from the others' and the synchronisation check finds it\n";
 
 } // namespace Velk

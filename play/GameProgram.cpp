@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/MainLoop.h"
 #include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/text/DynamicString.h"
@@ -21,6 +22,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/PresentationSaves.h"
 #include "game/hud/PresentationSystems.h"
+#include "game/hud/root/HUD.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
 #include "game/net/commands/chat/LobbyChatMessageCommand.h"
 #include "game/net/commands/flow/TogglePausedCommand.h"
@@ -30,14 +32,17 @@
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/screens/escape/EscapeMenuSession.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
 #include "platform/devices/Devices.h"
 #include "platform/devices/sdl/SdlDevices.h"
 #include "platform/os/Console.h"
+#include "platform/os/Interrupt.h"
 #include "play/GameOptions.h"
 #include "play/GamePictures.h"
+#include "play/GameProgramReport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,20 +99,35 @@ public:
 
     void HandleError(StringView message) override
     {
+        // A file that sets off a report on every line would bury whatever the user needs to read.
+        if (++reportCount > maxShownReports)
+            return;
         std::string text = ToUtf8(message);
         while (!text.empty() && text.back() == '\n')
             text.pop_back();
         PrintError(text);
     }
 
-    void ShowSystemMessage(StringView text) override { PrintLine(ToUtf8(text)); }
+    /// How many reports were cut from a flood, once the program ends.
+    void TellHiddenReports() const
+    {
+        if (reportCount > maxShownReports)
+            PrintError("and " + std::to_string(reportCount - maxShownReports) + " more reports, not shown");
+    }
+
+    /// Borrowed; null for none. While it runs, each line of the game tells its tick and game time.
+    void SetGame(const Game* newGame) { game = newGame; }
+
+    void ShowSystemMessage(StringView text) override { PrintGameLine(ToUtf8(text)); }
     void ShowMessageWindow(StringView title, StringView text) override
     {
         PrintError(ToUtf8(title) + ": " + ToUtf8(text));
     }
-    void ShowPlayerChatMessage(int /*messageType*/, int fromPlayerIndex, StringView text) override
+    void ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text) override
     {
-        PrintLine("chat from player " + std::to_string(fromPlayerIndex) + ": " + ToUtf8(text));
+        PrintGameLine("chat from player " + std::to_string(fromPlayerIndex) + ": " + ToUtf8(text));
+        if (HUD* hud = HUD::Find())
+            hud->ShowPlayerChatMessage(messageType, fromPlayerIndex, text);
     }
     void AddLobbyChatLine(int slotIndex, StringView text) override
     {
@@ -115,7 +135,18 @@ public:
     }
 
 private:
+    static constexpr int maxShownReports = 20;
+
+    void PrintGameLine(const std::string& text) const
+    {
+        PrintLine(game && game->IsGameRunning()
+                      ? GameProgramReport::FormatWhen(GameClock::Get().GetTick()) + ": " + text
+                      : text);
+    }
+
     ErrorHandler* previous = nullptr;
+    int reportCount = 0;
+    const Game* game = nullptr;
 };
 
 /// The seats of a hosted game: the slots that the options give to humans wait, in slot order, for the players who
@@ -294,29 +325,92 @@ void WatchFocusedPlayer(const GameProgramOptions& options, Game& game)
     players.SetActivePlayerIndex(*options.focusSlot);
 }
 
-/// False, after a report, for a scenario that is nowhere to be found.
+/// "1 player", "2 players".
+std::string CountOf(int count, std::string_view thing)
+{
+    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+/// What is wrong with the difficulty or style that a computer player is given, or an empty text.
+std::string FindWrongChoice(const std::vector<SlotPlayer>& players)
+{
+    for (const SlotPlayer& player : players)
+    {
+        const std::string slot = "the computer of slot " + std::to_string(player.slot);
+        if (!FindChoice(player.difficulty, PlayerAIDifficulty::Medium))
+            return slot + " has no difficulty '" + player.difficulty + "'";
+        if (!FindChoice(player.style, PlayerAIStyle::Random))
+            return slot + " has no style '" + player.style + "'";
+    }
+    return {};
+}
+
+/// Why the scenario read cannot be played, or an empty text: a file that is no scenario, whose reading made a report,
+/// of another version, or that gives a home planet to nobody among its players.
+std::string FindScenarioFault(const ArchiveResult& read, StringView firstReport, const GalaxyScenario& scenario)
+{
+    if (!read)
+        return ToUtf8(read.failure);
+    if (!firstReport.empty())
+        return ToUtf8(firstReport);
+    if (!scenario.isValid)
+        return "it is of another version than " + std::to_string(GalaxyScenario::currentFileFormat);
+    for (const GalaxyScenarioStar& star : scenario.stars)
+    {
+        for (const GalaxyScenarioPlanet& planet : star.planets)
+        {
+            const auto owns = [&](const GalaxyScenarioPlayer& player) {
+                return StringView(player.nameInfo.designName) == StringView(planet.owner);
+            };
+            if (planet.isHomePlanet && std::ranges::none_of(scenario.players, owns))
+                return "a home planet belongs to '" + ToUtf8(planet.owner) + "', who is none of its players";
+        }
+    }
+    return {};
+}
+
+/// The scenario has a home for as many players as its player count; a slot beyond them would start with nothing.
+std::string FindSlotWithoutHome(const GameProgramOptions& options, const GalaxySetup& setup,
+                                const GalaxyScenario& scenario)
+{
+    const int homes = scenario.GetPlayerCount();
+    int highestSlot = 1;
+    for (const SlotPlayer& player : options.players)
+        highestSlot = std::max(highestSlot, player.slot);
+    if (highestSlot < homes)
+        return {};
+    return ToUtf8(setup.scenarioFileName) + " takes " + CountOf(homes, "player") + ", in slots 0 to " +
+           std::to_string(homes - 1) + ": slot " + std::to_string(highestSlot) + " has no place in it";
+}
+
+/// False, after a report, for a scenario that is nowhere to be found or cannot be played as the options ask.
 bool MakeGameStart(const GameProgramOptions& options, GameStart& start)
 {
     if (!options.playbackName.empty())
     {
-        start = {.savedGameKind = SavedGameKind::RecordSinglePlayer, .savedGameName = ToUtf16(options.playbackName)};
+        // A recording that the player kept first, then the automatic recording of that name.
+        const DynamicString name = ToUtf16(options.playbackName);
+        const bool isKept = DoesSavedGameFileExist(SavedGameKind::RecordSinglePlayer, name) ||
+                            !DoesSavedGameFileExist(SavedGameKind::AutoRecordSinglePlayer, name);
+        start = {.savedGameKind = isKept ? SavedGameKind::RecordSinglePlayer : SavedGameKind::AutoRecordSinglePlayer,
+                 .savedGameName = name};
         return true;
     }
     if (!options.loadName.empty())
     {
-        start = {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = ToUtf16(options.loadName)};
+        // A save that the player made first, then the autosave of that name.
+        const DynamicString name = ToUtf16(options.loadName);
+        const bool isMade = DoesSavedGameFileExist(SavedGameKind::SaveSinglePlayer, name) ||
+                            !DoesSavedGameFileExist(SavedGameKind::AutoSaveSinglePlayer, name);
+        start = {.savedGameKind = isMade ? SavedGameKind::SaveSinglePlayer : SavedGameKind::AutoSaveSinglePlayer,
+                 .savedGameName = name};
         return true;
     }
 
-    for (const SlotPlayer& player : options.players)
+    if (const std::string wrong = FindWrongChoice(options.players); !wrong.empty())
     {
-        if (!FindChoice(player.difficulty, PlayerAIDifficulty::Medium) ||
-            !FindChoice(player.style, PlayerAIStyle::Random))
-        {
-            PrintError("the computer of slot " + std::to_string(player.slot) + " has no difficulty '" +
-                       player.difficulty + "' or no style '" + player.style + "'");
-            return false;
-        }
+        PrintError(wrong);
+        return false;
     }
     const std::optional<GalaxySetup> setup = FindScenario(options);
     if (!setup)
@@ -327,7 +421,24 @@ bool MakeGameStart(const GameProgramOptions& options, GameStart& start)
         return false;
     }
     GalaxyScenario scenario;
-    scenario.Load(setup->scenarioFileName, setup->scenarioFileLocation);
+    ArchiveResult read;
+    DynamicString firstReport;
+    {
+        // The fault found says in one line what the reports of a broken file would say in many.
+        const HeldReports reports;
+        read = scenario.Load(setup->scenarioFileName, setup->scenarioFileLocation);
+        firstReport = reports.GetFirst();
+    }
+    if (const std::string fault = FindScenarioFault(read, firstReport, scenario); !fault.empty())
+    {
+        PrintError("the scenario " + ToUtf8(setup->scenarioFileName) + " cannot be played: " + fault);
+        return false;
+    }
+    if (const std::string crowded = FindSlotWithoutHome(options, *setup, scenario); !crowded.empty())
+    {
+        PrintError(crowded);
+        return false;
+    }
     start = {.seed = options.seed, .galaxySetup = *setup, .playerSetup = MakeLobby(options, scenario)};
     start.galaxySetup.gameOptions.areTeamsLocked = options.areTeamsLocked;
     return true;
@@ -406,7 +517,7 @@ bool RunLobbyFrames(Game& game, FrameRunner& frames, bool isPaced, Done isDone, 
     while (!isDone())
     {
         frames.RunFrame();
-        if (hasFailed() || frames.IsClosed())
+        if (hasFailed() || frames.IsClosed() || Os::IsInterruptRequested())
             return false;
         if (isPaced || !game.IsGameRunning())
             pacer.WaitForNextFrame();
@@ -501,13 +612,7 @@ std::vector<const IPlayer*> FindWinners(Game& game)
     return winners;
 }
 
-/// "1 player", "2 players".
-std::string CountOf(int count, std::string_view thing)
-{
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
-}
-
-void PrintProgress(Game& game)
+void PrintProgress(Game& game, const GameProgramReport& report)
 {
     const GameClock& clock = GameClock::Get();
     const std::uint32_t checkSum = game.GetSyncMonitor().GetCheckSum();
@@ -515,7 +620,7 @@ void PrintProgress(Game& game)
     const std::string checkSumText = checkSum == 0 ? "" : ", checksum " + std::to_string(checkSum);
     PrintLine(ToUtf8(Format("tick %d, %.2f s of game time, %s left", clock.GetTick(), clock.GetGameTime(),
                             CountOf(CountPlayersLeft(game), "player"))) +
-              checkSumText);
+              checkSumText + report.FormatPlayers());
 }
 
 /// Who won, or that nobody has.
@@ -552,10 +657,10 @@ void SaveWhenDue(const GameProgramOptions& options, Game& game)
 
 /// Each line waits for the saves before it to be whole, so that whoever reads the lines may take a save that the line
 /// after it follows.
-void PrintProgressOfSavedGame(Game& game)
+void PrintProgressOfSavedGame(Game& game, const GameProgramReport& report)
 {
     game.GetSaves().FinishBackgroundSaves();
-    PrintProgress(game);
+    PrintProgress(game, report);
 }
 
 /// What the options have a network game's player do as it goes, and what the program shows of it.
@@ -654,12 +759,14 @@ bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
     const int firstTick = clock.GetTick();
     const std::int64_t startCounter = Clock::Get().GetCounter();
     const int ticksPerLine = options.reportEvery.value_or(ticksPerProgressLine);
-    PrintProgress(game);
+    GameProgramReport report(game);
+    PrintProgress(game, report);
     int printedTick = firstTick;
 
     Script script(options, game);
     FramePacer pacer;
-    while (!IsFinished(options, game) && !frames.IsClosed() && !network.GetMigration().IsGameLost())
+    while (!IsFinished(options, game) && !frames.IsClosed() && !network.GetMigration().IsGameLost() &&
+           !Os::IsInterruptRequested())
     {
         SaveWhenDue(options, game);
         if (isNetworkGame)
@@ -669,9 +776,13 @@ bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
         if (isNetworkGame)
             script.AfterFrame();
         pictures.TakeDuePictures();
+        for (const std::string& event : report.TakeEvents())
+            PrintLine(event);
+        for (const std::string& result : report.TakeResults())
+            PrintLine(result);
         if (clock.GetTick() / ticksPerLine != tick / ticksPerLine)
         {
-            PrintProgressOfSavedGame(game);
+            PrintProgressOfSavedGame(game, report);
             printedTick = clock.GetTick();
         }
         if (options.isPaced)
@@ -684,7 +795,9 @@ bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
     const double seconds = double(Clock::Get().GetCounter() - startCounter) * 1e-9;
     game.GetSaves().FinishBackgroundSaves();
     if (clock.GetTick() != printedTick)
-        PrintProgress(game);
+        PrintProgress(game, report);
+    for (const std::string& row : report.FormatSummary())
+        PrintLine(row);
     PrintWinners(game);
     PrintLine(ToUtf8(Format("%s in %.3f s: %.0f ticks per second", CountOf(ticks, "tick"), seconds,
                             seconds > 0.0 ? double(ticks) / seconds : 0.0)));
@@ -721,7 +834,7 @@ void RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& fra
     frontEnd.OpenScreen(FrontEndScreenId::PublisherLogo);
     FramePacer pacer;
     const auto isFinished = [&] {
-        return frames.IsClosed() || Core::Get().IsExitRequested() ||
+        return frames.IsClosed() || Core::Get().IsExitRequested() || Os::IsInterruptRequested() ||
                (options.untilTick && GameClock::Get().GetTick() >= *options.untilTick);
     };
     while (!isFinished())
@@ -826,10 +939,30 @@ bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLo
         });
     }
     ApplyOptionSettings(options);
+    // The data that the program ships loads without a word: a report means that the data root is not fit to play.
+    const HeldReports reports;
     StringSystem::Get().Load();
     FontSystem::Get().LoadFonts();
     BrushSystem::Get().LoadBrushSets();
-    return game.Initialize();
+    const bool isStarted = game.Initialize();
+    if (reports.GetCount() == 0)
+        return isStarted;
+    const std::string more =
+        reports.GetCount() > 1 ? " (and " + CountOf(reports.GetCount() - 1, "report") + " more)" : "";
+    PrintError("the game does not start on the data in " + options.dataFolder +
+               " and these settings: " + ToUtf8(reports.GetFirst()) + more);
+    return false;
+}
+
+/// The data root must be a folder with the game's information in it; what it lacks is told before anything loads.
+std::string CheckDataFolder(const std::string& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return "there is no data folder " + folder;
+    if (!std::filesystem::is_directory(std::filesystem::path(folder) / "GameInfo", error))
+        return "the data folder " + folder + " has no GameInfo folder";
+    return {};
 }
 
 /// Whether to open a window: as the options ask, or else as the user's settings say. False, after a report, for what
@@ -847,9 +980,18 @@ bool DecideOnWindow(GameProgramOptions& options)
     return true;
 }
 
+/// An interrupted run ends as interrupted, even when it has written all that it was asked to.
+int GetExitStatus(bool isDone)
+{
+    if (Os::IsInterruptRequested())
+        return Os::interruptedExitStatus;
+    return isDone ? exitSuccess : exitFailure;
+}
+
 /// Leaves the network session and stops the engine; answers the exit code.
 int ShutDown(Game& game, NetworkSystem& network, std::optional<MainLoop>& mainLoop, int exitCode)
 {
+    HUD::Get().SetEscapeMenuSession(nullptr);
     network.ResetSession();
     game.GetCommands().SetLobby(nullptr);
     game.SetNetwork(nullptr);
@@ -860,12 +1002,47 @@ int ShutDown(Game& game, NetworkSystem& network, std::optional<MainLoop>& mainLo
     return exitCode;
 }
 
+/// The kept games of the user folder, kind by kind, each with its folder and the option that plays it.
+void ListKeptGames()
+{
+    struct Listed
+    {
+        SavedGameKind kind;
+        std::string_view title;
+    };
+    for (const auto& [kind, title] :
+         {Listed{SavedGameKind::SaveSinglePlayer, "Saves (--load NAME)"},
+          Listed{SavedGameKind::AutoSaveSinglePlayer, "Autosaves (--load NAME)"},
+          Listed{SavedGameKind::RecordSinglePlayer, "Recordings (--playback NAME)"},
+          Listed{SavedGameKind::AutoRecordSinglePlayer, "Automatic recordings (--playback NAME)"}})
+    {
+        const DynamicVector<FileSystem::FileInfo> files = ListSavedGames(kind);
+        PrintLine(std::string(title) + " in " + ToUtf8(GetSavedGameFolder(kind)) + ": " +
+                  (files.IsEmpty() ? "none" : std::to_string(files.GetCount())));
+        for (const FileSystem::FileInfo& file : files)
+            PrintLine("\t" + ToUtf8(file.GetNameWithoutExtension()));
+    }
+}
+
 int RunGame(GameProgramOptions options)
 {
-    PresentationSystems systems(EngineOptions{.userDataFolder = ToUtf16(options.userFolder)});
+    // The user's folders are named in messages and files: a full path says where they are.
+    const std::string userFolder =
+        options.userFolder.empty() ? std::string() : std::filesystem::absolute(options.userFolder).string();
+    PresentationSystems systems(EngineOptions{.userDataFolder = ToUtf16(userFolder)});
     Console console;
+    if (options.isListAsked)
+    {
+        ListKeptGames();
+        return exitSuccess;
+    }
     if (!DecideOnWindow(options))
         return exitFailure;
+    if (const std::string missing = CheckDataFolder(options.dataFolder); !missing.empty())
+    {
+        PrintError(missing);
+        return exitFailure;
+    }
     std::unique_ptr<InstalledDisplay> display;
     if (options.isWindowed && !(display = OpenDisplay()))
         return exitFailure;
@@ -874,23 +1051,33 @@ int RunGame(GameProgramOptions options)
     // It outlives the game, which it shows, and stays inert unless the program starts on it.
     FrontEnd frontEnd;
     Game game(&frontEnd.GetGameFrontEnd(), &console, &presentationSaves);
+    game.GetSaves().SetMismatchRefused(!options.isMismatchAccepted);
     GamePictures pictures(options, game);
     game.GetCommands().SetNotices(&console);
+    console.SetGame(&game);
     std::optional<MainLoop> mainLoop;
     if (display)
         mainLoop.emplace(game);
     if (!StartEngine(options, game, mainLoop ? &*mainLoop : nullptr, display.get()))
         return exitFailure;
+    // After the engine, whose devices may have claimed the interrupt: the game ends after its tick, keeping what the
+    // options ask for.
+    Os::CatchInterrupts();
     // The front end lies under the HUD.
     MainWindow::Get().AddChild(frontEnd);
     pictures.StartView();
     FrameRunner frames(game, mainLoop ? &*mainLoop : nullptr);
     NetworkSystem network(game, console, &frontEnd.GetSessionScreens());
+    NetworkEscapeMenuSession escapeMenuSession(network);
+    HUD::Get().SetEscapeMenuSession(&escapeMenuSession);
     NetworkSystem::InitPlayerProfile();
     if (options.isFrontEndAsked)
     {
+        frontEnd.SetNetwork(&network);
         RunFrontEnd(options, game, frames, frontEnd, pictures);
-        return ShutDown(game, network, mainLoop, pictures.HasFailed() ? exitFailure : exitSuccess);
+        const int exitCode = ShutDown(game, network, mainLoop, GetExitStatus(!pictures.HasFailed()));
+        console.TellHiddenReports();
+        return exitCode;
     }
     Seating seating(network.GetSessionSetup().playerSetup, game.GetCommands(), network);
 
@@ -906,11 +1093,14 @@ int RunGame(GameProgramOptions options)
         if (network.IsServerRunning())
             WaitForPlayersToLeave(network);
         if (!options.recordName.empty())
-            isDone = game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true) &&
-                     isDone;
+            game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
         game.EndGame(false);
+        // Each save that failed, the recording's too, was told as it failed.
+        isDone = isDone && game.GetSaves().GetFailedSaveCount() == 0;
     }
-    return ShutDown(game, network, mainLoop, isDone && !pictures.HasFailed() ? exitSuccess : exitFailure);
+    const int exitCode = ShutDown(game, network, mainLoop, GetExitStatus(isDone && !pictures.HasFailed()));
+    console.TellHiddenReports();
+    return exitCode;
 }
 
 } // namespace

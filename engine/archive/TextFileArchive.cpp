@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace Velk
@@ -51,15 +52,17 @@ bool IsHexWord(std::string_view text)
     return IsBlank(text.substr(std::min(text.find_first_not_of("0123456789abcdefABCDEFxX"), text.size())));
 }
 
-/// What follows the label, when the line begins with it as a whole word. The end of the file ends a word too.
-std::optional<std::string_view> MatchLabel(std::string_view line, Label label)
+/// What follows the label, when the line begins with it as a whole word, and the label's own text in the line. The end
+/// of the file ends a word too.
+std::optional<std::string_view> MatchLabel(std::string_view line, Label label, std::string_view& labelInLine)
 {
     std::string_view rest = SkipWhiteSpace(line);
     if (!rest.starts_with(label))
         return std::nullopt;
 
+    labelInLine = rest.substr(0, label.size());
     rest.remove_prefix(label.size());
-    if (!rest.empty() && !IsWhiteSpace(rest.front()))
+    if (!rest.empty() && !IsWhiteSpaceByte(rest.front()))
         return std::nullopt;
     return SkipWhiteSpace(rest);
 }
@@ -78,6 +81,13 @@ std::optional<std::string_view> FindStringFault(StringView text, std::size_t lin
     return std::nullopt;
 }
 
+/// Whether the text lies within the other, by address.
+bool IsWithin(std::string_view part, std::string_view whole)
+{
+    const std::less<const char*> isBefore;
+    return !part.empty() && !isBefore(part.data(), whole.data()) && isBefore(part.data(), whole.data() + whole.size());
+}
+
 /// The tabs that begin the line: one for each block that it lies in.
 std::size_t CountIndentation(std::string_view line)
 {
@@ -92,19 +102,35 @@ TextFileArchive::TextFileArchive(File file, FloatForm floatForm) : FileArchive(s
 
 std::optional<std::string_view> TextFileArchive::ReadLabel(Label label)
 {
+    // The caller's label lives while it reads: reports made meanwhile may view it.
     readLabel = label;
     if (!isPushedBack)
         ReadLine();
 
-    const std::optional<std::string_view> valueText = MatchLabel(line, label);
+    std::string_view labelInLine;
+    const std::optional<std::string_view> valueText = MatchLabel(line, label, labelInLine);
     isPushedBack = !valueText;
     if (valueText)
+    {
         isLineTaken = hasFoundLabel = true;
+        // Reports made before the next read name the label as the line holds it, which lives as long as the line.
+        readLabel = labelInLine;
+    }
     else
         KeepUnmatchedLine(label);
     return valueText;
 }
 
+/// The next read of the file may overwrite the line that the label of the latest read views: the label moves first.
+void TextFileArchive::KeepLabelPastLine()
+{
+    if (!IsWithin(readLabel, line))
+        return;
+    keptLabel = readLabel;
+    readLabel = keptLabel;
+}
+
+/// The label of the latest read must not view the line: ReadLabel has set it to its caller's.
 void TextFileArchive::ReadLine()
 {
     ++lineNumber;
@@ -134,6 +160,9 @@ void TextFileArchive::PassOverLongLine()
 
 void TextFileArchive::KeepUnmatchedLine(Label label)
 {
+    // The caller's label is gone after its read, and reports may come before the next.
+    keptLabel = label;
+    readLabel = keptLabel;
     ReportError("Text FileArchive missing Label.\n\nFile: %s\nLabel: %s\nLine Number:%d\nLine Contents:%s\n",
                 file.GetName(), label, lineNumber, line);
     if (!HasFailed())
@@ -154,6 +183,7 @@ void TextFileArchive::KeepUnmatchedLine(Label label)
 /// Returns how many line ends it passed over before what follows, or nothing when nothing does.
 std::optional<int> TextFileArchive::SkipBlankInput()
 {
+    KeepLabelPastLine();
     int lineEnds = 0;
     while (file.GetRemainingBytes() > 0)
     {
@@ -173,6 +203,7 @@ std::int64_t TextFileArchive::GetRemainingInput() const
 
 DynamicString TextFileArchive::FinishReading()
 {
+    KeepLabelPastLine();
     if (HasInputEnded() && !hasFoundLabel)
         Fail("the file yields no object, as it holds nothing but its header");
     if (isLineTaken)
@@ -246,6 +277,7 @@ bool TextFileArchive::ReadValue(Label label, auto& value)
 /// A row of a matrix has no label: the next line is taken for it, whatever it holds.
 void TextFileArchive::ReadRow(auto& row)
 {
+    KeepLabelPastLine();
     ReadLine();
     isLineTaken = true;
     Scan(line, row);
@@ -421,6 +453,7 @@ bool TextFileArchive::IsNextLineIndentedBeyond(std::size_t depth)
     {
         if (file.GetRemainingBytes() == 0)
             return false;
+        KeepLabelPastLine();
         ReadLine();
         isPushedBack = true;
     }
@@ -449,6 +482,21 @@ void TextFileArchive::WriteLine(Label label, std::string_view rest)
 /// A number, or an array of numbers.
 void TextFileArchive::WriteValue(Label label, const auto& value)
 {
+    // Printed where the file's buffer has room, which is nearly always.
+    const std::size_t longest = indentation.size() + label.size() + ValuePrinter::maxLength + 1;
+    if (char* const room = file.GetRoom(int(std::min<std::size_t>(longest, File::blockSize))))
+    {
+        char* end = room;
+        for (std::size_t tab = 0; tab < indentation.size(); ++tab)
+            *end++ = '\t';
+        end = std::copy(label.begin(), label.end(), end);
+        ValuePrinter printer(end, floatForm);
+        printer.Print(value);
+        end = printer.GetEnd();
+        *end++ = '\n';
+        return file.Commit(end);
+    }
+
     std::array<char, ValuePrinter::maxLength + 1> text;
     ValuePrinter printer(text.data(), floatForm);
     printer.Print(value);

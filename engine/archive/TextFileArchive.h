@@ -66,6 +66,7 @@ private:
 
     std::optional<std::string_view> ReadLabel(Label label);
     void ReadLine();
+    void KeepLabelPastLine();
     void PassOverLongLine();
     void KeepUnmatchedLine(Label label);
     bool IsNextLineIndentedBeyond(std::size_t depth);
@@ -89,7 +90,8 @@ private:
     std::string_view line;      ///< The latest one read, with its line end. It stays at the end of the file.
     std::string blankLine;      ///< What `line` views once the file has been searched beyond it.
     std::string longLine;       ///< What `line` views of a line that is too long, once the rest is passed over.
-    std::string readLabel;      ///< Of the latest read, for reports.
+    std::string_view readLabel; ///< Of the latest read, for reports: the caller's, the line's, or `keptLabel`.
+    std::string keptLabel;      ///< What `readLabel` views once neither the caller's nor the line's text stays.
     int lineNumber = 0;         ///< Attempts to read a line; the header does not count.
     bool isPushedBack = false;  ///< The next read examines `line` again.
     bool isLineTaken = true;    ///< Some read has used `line`.

@@ -31,10 +31,14 @@ bool VersionedFileArchive::Load()
 
 ArchiveResult VersionedFileArchive::SaveDefaults() const
 {
-    return SaveFields(path, type, [this](Fields& fields) {
-        fields.GetArchive().WriteInt(versionLabel, currentVersion);
-        WriteBody(fields.GetArchive());
-    });
+    // A setting read back must be the value that was written, and the user reads the file too.
+    return SaveFields(
+        path, type,
+        [this](Fields& fields) {
+            fields.GetArchive().WriteInt(versionLabel, currentVersion);
+            WriteBody(fields.GetArchive());
+        },
+        FloatForm::Shortest);
 }
 
 bool VersionedFileArchive::LoadIfAccepted()

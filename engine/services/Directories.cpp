@@ -77,7 +77,7 @@ DynamicString Directories::GetFilePath(Directory directory, StringView fileName)
 DynamicString Directories::GetUserFolder(StringView name) const
 {
     const DynamicString root = userDataFolder.IsEmpty() ? ToUtf16(Os::GetUserDataFolder()) : userDataFolder;
-    const DynamicString path = JoinPath(root, Format("Corvath Games\\Vastreach\\%s", name));
+    const DynamicString path = JoinPath(JoinPath(JoinPath(root, u"Corvath Games"), u"Vastreach"), name);
 
     // A failure shows when a file in the folder is opened.
     FileSystem::CreateFolders(path);

@@ -58,7 +58,9 @@ void ArchivableEntityPtrList::Describe(Label countLabel, Fields& fields)
     {
         int id = -1;
         fields("id", id);
-        QueueFixup(entities.PushBack(nullptr), id);
+        Entity*& element = entities.PushBack(nullptr);
+        if (UIDMap* map = UIDMap::Find())
+            map->AddElementFixup(entities, element, id);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
+#include "game/entity/UIDMap.h"
 
 #include <cstddef>
 
@@ -105,7 +106,15 @@ public:
 
         ListReader list(fields.GetArchive(), "NumEntites", Capacity - entities.GetCount(), sizeof(int));
         while (list.Next())
-            DescribeEntityID(fields, list.IsSurplus() ? nullptr : &entities.EmplaceBack(nullptr));
+        {
+            int id = -1;
+            fields("EntityID", id);
+            if (list.IsSurplus())
+                continue;
+            Entity*& element = entities.EmplaceBack(nullptr);
+            if (UIDMap* map = UIDMap::Find())
+                map->AddElementFixup(entities, element, id);
+        }
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/entity/EntityStaggerUpdater.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 
@@ -108,6 +109,13 @@ void EntityStaggerUpdater::DescribeState(Fields& fields)
     fields("slowIndex", fields.IsReading() ? savedSlowIndex : slowIndex);
     fields("fastIndex", fields.IsReading() ? savedFastIndex : fastIndex);
     fields("fastUpdateEntityCount", fastCarry);
+    // The carry is what is left of a visit: a file that holds more would have a tick visit that many entities.
+    if (fields.IsReading() && !(fastCarry >= 0.0f && fastCarry < 1.0f))
+    {
+        ReportError("The saved 'fastUpdateEntityCount' of %f is no part of one visit.\n", double(fastCarry));
+        fields.GetArchive().Fail("'fastUpdateEntityCount' lies outside 0 to 1");
+        fastCarry = 0.0f;
+    }
 }
 
 void EntityStaggerUpdater::RestoreCursors()

@@ -24,6 +24,10 @@ public:
     {
         Entity** reference = nullptr;
         int id = -1;
+        /// The container that holds the reference as an element, if any, and how it drops the gone ones.
+        void* container = nullptr;
+        void (*removeGone)(void* container) = nullptr;
+        bool isChecked = false;
     };
 
     UIDMap();
@@ -32,22 +36,51 @@ public:
     void Register(Entity& entity, int id) { identifiers.PushBack({&entity, id}); }
 
     /// The reference must stay where it is until the fix-ups are resolved.
-    void AddFixup(Entity*& reference, int id) { fixups.PushBack({&reference, id}); }
+    void AddFixup(Entity*& reference, int id) { fixups.PushBack({&reference, id, nullptr, nullptr, isChecking}); }
 
-    /// Each reference becomes the entity that had its identifier, or null (-1 included). Nothing is reported.
-    void ResolveFixups();
+    /// An element of a list or a counted array, which leaves it if its identifier names no entity.
+    template<class Container>
+    void AddElementFixup(Container& container, Entity*& element, int id)
+    {
+        fixups.PushBack({&element, id, &container, &RemoveGoneOf<Container>, isChecking});
+    }
+
+    /// While it is on, the references queued must name an entity of the load: the galaxy's own state refers to
+    /// nothing outside it. What the presentation keeps may name entities that have gone.
+    void SetChecking(bool isOn) { isChecking = isOn; }
+
+    /// Each reference becomes the entity that had its identifier, or null (-1 included), and an element of a list or a
+    /// counted array that names no entity leaves it; unless a checked reference names no entity: then the load is
+    /// abandoned, after a report of the first. Answers how many checked references named no entity.
+    int ResolveFixups();
+
+    /// For a loader that gives a load up: every reference queued becomes null and every list element leaves its
+    /// list, so that what was read refers to nothing and can be taken apart without following a reference that a
+    /// damaged file may have made of anything.
+    void AbandonFixups();
 
     /// The references queued since the last resolution.
     int GetFixupCount() const { return fixups.GetCount(); }
 
-    /// For a loader that abandons a load: the references would point at entities that are gone.
-    void DropFixups() { fixups.Clear(); }
-
 private:
     Entity* FindEntity(int id) const;
 
+    /// Stands in an element that names no entity until its container drops it; it is no entity's address.
+    static Entity* GetGoneElement();
+
+    template<class Container>
+    static void RemoveGoneOf(void* container)
+    {
+        Entity* const gone = GetGoneElement();
+        static_cast<Container*>(container)->RemoveIf([gone](const Entity* entity) { return entity == gone; });
+    }
+
+    /// Only once every reference is set: a container may hold several, and removing one moves or frees others.
+    static void RemoveGoneElements(const DynamicVector<const FixupInfo*>& elements);
+
     DynamicVector<UIDInfo> identifiers;
     DynamicVector<FixupInfo> fixups;
+    bool isChecking = false;
 };
 
 } // namespace Velk

@@ -121,6 +121,7 @@ Galaxy::Galaxy()
       pathCache(std::make_unique<OrbitBodyFindPathCache>(*this)), combatPlayers(playerSystem.get())
 {
     SetPresentation({});
+    SetHostConnection(nullptr);
     BindPass(GalaxyTickStep::Spatial, *spatialSystem);
     BindPass(GalaxyTickStep::Research, *playerSystem);
     BindPass(GalaxyTickStep::Economies, *playerSystem);
@@ -174,6 +175,11 @@ Galaxy::~Galaxy()
 void Galaxy::SetCombatPlayers(CombatPlayers* players)
 {
     combatPlayers = players ? players : playerSystem.get();
+}
+
+void Galaxy::SetHostConnection(const HostConnection* connection)
+{
+    hostConnection = connection ? connection : &inertHostConnection;
 }
 
 void Galaxy::SetGameOptions(const GameOptions& options)
@@ -305,6 +311,12 @@ void Galaxy::Clear(bool writeEconomySummary)
     damageSystem->Clear();
     sensorSystem->Clear();
     presentation.skyboxOverride->Clear();
+    // Most kinds leave with their owners, the players above all. The entities of a refused load gave their
+    // references up, so no owner takes them, and they go last: the next game must find none of them.
+    if (std::exchange(loading, false))
+        for (const EntityType type : EnumValues<EntityType>())
+            if (!entityLists[type].IsEmpty())
+                RemoveAllEntitiesOfType(type);
     ending = false;
 }
 
@@ -635,12 +647,24 @@ void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
     }
 }
 
-void Galaxy::FinishLoad(UIDMap& identifiers)
+bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
 {
-    identifiers.ResolveFixups();
+    // A refused galaxy stays loading: only Clear may follow, which takes apart what the read made.
+    if (!isReadWhole)
+    {
+        identifiers.AbandonFixups();
+        loading = true;
+        return false;
+    }
+    if (identifiers.ResolveFixups() > 0)
+    {
+        loading = true;
+        return false;
+    }
     RelinkAfterLoad();
     RecalculateModifiersAfterLoad();
     ApplyPlayerColors();
+    return true;
 }
 
 void Galaxy::RelinkAfterLoad()
@@ -771,8 +795,11 @@ void Galaxy::WriteSyncDump(File& file) const
 
 void Galaxy::Describe(Fields& fields)
 {
+    UIDMap* identifiers = fields.IsReading() ? UIDMap::Find() : nullptr;
     if (fields.IsReading())
         loading = true;
+    if (identifiers)
+        identifiers->SetChecking(true);
 
     fields("galaxySetup", *setup);
     fields("playerSystem", *playerSystem);
@@ -804,6 +831,8 @@ void Galaxy::Describe(Fields& fields)
         loading = false;
         running = true;
     }
+    if (identifiers)
+        identifiers->SetChecking(false);
 }
 
 void Galaxy::DescribeEntities(Fields& fields)

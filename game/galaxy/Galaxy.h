@@ -12,6 +12,7 @@
 #include "game/entity/records/EntityType.h"
 #include "game/galaxy/GalaxyPresentation.h"
 #include "game/galaxy/GalaxyTick.h"
+#include "game/galaxy/HostConnection.h"
 #include "game/galaxy/SkyboxOverride.h"
 #include "game/rules/GalaxyViewer.h"
 #include "game/rules/events/GameEventLog.h"
@@ -165,6 +166,9 @@ public:
     void SetCombatPlayers(CombatPlayers* players);
     CombatPlayers& GetCombatPlayers() const { return *combatPlayers; }
 
+    /// Borrowed; null for a peer alone.
+    void SetHostConnection(const HostConnection* connection);
+
     ShipNotices& GetShipNotices() const { return *presentation.shipNotices; }
     EntitySoundPlayer& GetSoundPlayer() const { return *presentation.soundPlayer; }
     SkyboxOverride& GetSkyboxOverride() const { return *presentation.skyboxOverride; }
@@ -305,10 +309,12 @@ public:
     /// Every owned entity recolours itself: after a load, and when a player's colour changes.
     void ApplyPlayerColors();
 
-    /// Makes a galaxy just read whole, while `identifiers` still holds the load's entities: the references read with
-    /// it are fixed up, its entities relink, and what no saved game holds is worked out again. Every load of a saved
-    /// galaxy ends with it, before the simulation stream is read.
-    void FinishLoad(UIDMap& identifiers);
+    /// Makes a galaxy just read, while `identifiers` still holds the load's entities: the references read with it are
+    /// fixed up, its entities relink, and what no saved game holds is worked out again. Every load of a saved galaxy
+    /// ends with it, before the simulation stream is read. A galaxy that was not read whole, that refers to entities
+    /// it lacks or that holds what the game cannot run is refused, after a report of the first fault: false, and the
+    /// galaxy is left for Clear, which alone may follow.
+    bool FinishLoad(UIDMap& identifiers, bool isReadWhole);
 
     // Victory.
 
@@ -319,8 +325,8 @@ public:
     void CheckDefeats();
     void CheckVictory();
 
-    /// A player whose slot is held and who has not lost. It reads only what the tick's commands change, so that every
-    /// peer agrees at the same tick.
+    /// A player whose slot is held and who has not lost, and, in a network game, a human who has not left it. It reads
+    /// only what the tick's commands change, so that every peer agrees at the same tick.
     bool IsPlayerStillPlaying(int playerIndex) const;
 
     /// Each only once, and only for a player who is still undecided.
@@ -423,11 +429,13 @@ private:
     std::unique_ptr<OrbitBodyFindPathCache> pathCache;
     ShipPhysicsSpeed shipPhysicsSpeed = ShipPhysicsSpeed::Normal;
 
-    CombatPlayers* combatPlayers = nullptr; ///< The player system's, unless another is set.
+    CombatPlayers* combatPlayers = nullptr;         ///< The player system's, unless another is set.
+    const HostConnection* hostConnection = nullptr; ///< Never null: the inert one unless another is set.
     // What stands for each presentation hook that is not set.
     ShipNotices inertShipNotices;
     GameEventLog inertGameEventLog;
     GalaxyListener inertListener;
+    HostConnection inertHostConnection;
     GalaxyViewer inertViewer;
     EntitySoundPlayer inertSoundPlayer;
     SkyboxOverride ownSkyboxOverride;

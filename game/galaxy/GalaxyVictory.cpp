@@ -7,6 +7,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
+#include "game/player/setup/PlayerSetup.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameMode.h"
 
@@ -62,7 +63,12 @@ void Galaxy::CheckDefeats()
 bool Galaxy::IsPlayerStillPlaying(int playerIndex) const
 {
     const IPlayer* player = FindNormalPlayer(*playerSystem, playerIndex);
-    return player && playerSystem->IsSlotOccupied(playerIndex) && !player->HasLost();
+    if (!player || !playerSystem->IsSlotOccupied(playerIndex) || player->HasLost())
+        return false;
+    // The seat's network id is cleared by the clumped command of the departure, at one tick on every peer.
+    const PlayerSetupSlot& slot = playerSystem->GetCurrentSetup().slots[playerIndex];
+    const bool hasLeft = slot.status == PlayerSetupSlotStatus::Human && slot.networkPlayerID == 0;
+    return !(hasLeft && hostConnection->IsConnectedToHost());
 }
 
 void Galaxy::CheckVictory()
@@ -76,8 +82,10 @@ void Galaxy::CheckVictory()
             if (other != index && IsPlayerStillPlaying(other) && !HaveMutualPeaceTreaty(player, other))
                 return;
     }
+    // A human who has left wins with the others.
     for (int index = 0; index < normalPlayerCount; ++index)
-        if (IsPlayerStillPlaying(index))
+        if (const IPlayer* player = FindNormalPlayer(*playerSystem, index);
+            player && playerSystem->IsSlotOccupied(index) && !player->HasLost())
             DeclareWinner(index);
 }
 

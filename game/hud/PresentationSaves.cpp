@@ -1,5 +1,6 @@
 #include "game/hud/PresentationSaves.h"
 
+#include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
@@ -25,6 +26,12 @@ void PresentationSaves::DescribePart(Part part, Fields& fields)
         UserInterface::Get().Describe(fields);
         break;
     }
+}
+
+void PresentationSaves::RefreshBeforeAutoSave()
+{
+    if (EmpireWindow* empire = HUD::Find() ? HUD::Get().GetEmpireWindow() : nullptr)
+        empire->RequestRebuild();
 }
 
 } // namespace Velk

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace Velk
 {
@@ -52,15 +53,48 @@ constexpr std::array<StringView, 7> objectIds = {u"IDS_TARGETOBJECT_CAPITALSHIP"
 constexpr int sentenceCapacity = 256;
 using Sentence = FixedString<sentenceCapacity>;
 
-/// A word of a list, after its separator; an entry stored as Invalid has no word and is left out.
-template<class Enum, std::size_t Size>
-void AppendListWord(Sentence& sentence, Enum entry, int index, int count, const std::array<StringView, Size>& ids)
+/// The words of a list, each after its separator. `findId` gives an entry's string id: none for an entry stored as
+/// Invalid, which is left out as if it were not listed, and an empty one for an entry without a word, which still
+/// counts in the places of the others.
+template<class List, class FindId>
+void AppendListWords(Sentence& sentence, const List& entries, FindId findId)
 {
-    const int value = int(entry);
-    if (value < 0 || value >= int(Size) || ids[std::size_t(value)].empty())
-        return;
-    sentence.Append(GetItemSeparator(index, count));
-    sentence.Append(GetInfoCardText(ids[std::size_t(value)]));
+    int count = 0;
+    for (const auto entry : entries)
+        count += findId(entry).has_value();
+    int position = 0;
+    for (const auto entry : entries)
+    {
+        const std::optional<StringView> id = findId(entry);
+        if (!id)
+            continue;
+        if (!id->empty())
+        {
+            sentence.Append(GetItemSeparator(position, count));
+            sentence.Append(GetInfoCardText(*id));
+        }
+        ++position;
+    }
+}
+
+/// The string id of an entry in a table of ids by value; none outside the table.
+template<std::size_t Size>
+auto InTable(const std::array<StringView, Size>& ids)
+{
+    return [&ids](auto entry) -> std::optional<StringView> {
+        const int value = int(entry);
+        if (value < 0 || value >= int(Size))
+            return std::nullopt;
+        return ids[std::size_t(value)];
+    };
+}
+
+/// The buff that an action puts on an entity. An action that ends a buff keeps that buff's name in the same field,
+/// but the buff it ends is none of its effects.
+const EntityDefName& GetAppliedBuffType(const BuffInstantAction& action)
+{
+    static const EntityDefName none;
+    return action.type == BuffInstantActionType::RemoveBuffOfType ? none : action.buffType;
 }
 
 /// The buffs that a buff hands on: those of its instant actions, then those of its periodic actions' own.
@@ -68,9 +102,9 @@ std::vector<const EntityDefName*> GetAppliedBuffs(const IBuffDef& buff)
 {
     std::vector<const EntityDefName*> names;
     for (const BuffInstantAction& action : buff.instantActions)
-        names.push_back(&action.buffType);
+        names.push_back(&GetAppliedBuffType(action));
     for (const BuffPeriodicAction& periodic : buff.periodicActions)
-        names.push_back(&periodic.instantAction.buffType);
+        names.push_back(&GetAppliedBuffType(periodic.instantAction));
     return names;
 }
 
@@ -141,9 +175,9 @@ int AbilityInfoCard::GetNextLevel() const
 BuffLevelValues AbilityInfoCard::GetLevelValues(const BuffLevelFloatTable& table) const
 {
     BuffLevelValues values;
-    if (const int level = GetLevel(); level != -1)
+    if (const int level = GetLevel(); IsLevelInTable(level))
         values = {.hasCurrent = true, .current = table.GetValue(level)};
-    if (const int next = GetNextLevel(); next != -1)
+    if (const int next = GetNextLevel(); IsLevelInTable(next))
     {
         values.hasNext = true;
         values.next = table.GetValue(next);
@@ -198,26 +232,18 @@ void AbilityInfoCard::AddTargetFilterText()
         }
 
     Sentence sentence = GetInfoCardText(targetFilterStartId);
-    const int ownershipCount = filter.ownerships.GetCount();
-    for (int index = 0; index < ownershipCount; ++index)
-        AppendListWord(sentence, filter.ownerships[index], index, ownershipCount, ownershipIds);
+    AppendListWords(sentence, filter.ownerships, InTable(ownershipIds));
     sentence.Append(u" ");
     // A placed module has no word, yet it counts in the places of the others.
-    const int objectCount = filter.objects.GetCount();
-    for (int index = 0; index < objectCount; ++index)
-        AppendListWord(sentence, filter.objects[index], index, objectCount, objectIds);
+    AppendListWords(sentence, filter.objects, InTable(objectIds));
     sentence.Append(GetInfoCardText(sentenceEndId));
-    if (const int constraintCount = filter.constraints.GetCount(); constraintCount > 0)
+    if (!filter.constraints.IsEmpty())
     {
         sentence.Append(GetInfoCardText(constraintsStartId));
-        for (int index = 0; index < constraintCount; ++index)
-        {
-            const StringView id = GetTargetConstraintStringId(filter.constraints[index]);
-            if (id.empty())
-                continue;
-            sentence.Append(GetItemSeparator(index, constraintCount));
-            sentence.Append(GetInfoCardText(id));
-        }
+        AppendListWords(sentence, filter.constraints, [](TargetConstraintType constraint) {
+            const StringView id = GetTargetConstraintStringId(constraint);
+            return id.empty() ? std::nullopt : std::optional(id);
+        });
         sentence.Append(GetInfoCardText(sentenceEndId));
     }
     AddInfoCardWrappedText(colour, card, sentence);
@@ -271,8 +297,8 @@ void AbilityInfoCard::AddMaxTargetsLine(bool& added)
         AddValueLine(added, action.maxTargetCount, maxTargetsId);
         return;
     }
-    const BuffLevelFloatTable* found =
-        FindInBuffTree(action.buffType, card.environment.players.GetActivePlayerIndex(), [](const IBuffDef& buff) {
+    const BuffLevelFloatTable* found = FindInBuffTree(
+        GetAppliedBuffType(action), card.environment.players.GetActivePlayerIndex(), [](const IBuffDef& buff) {
             for (const BuffInstantAction& instant : buff.instantActions)
                 if (IsAnyAbove0(instant.maxTargetCount))
                     return &instant.maxTargetCount;
@@ -299,10 +325,10 @@ void AbilityInfoCard::AddDurationLine(bool& duration)
         if (!isFound)
         {
             for (const BuffInstantAction& instant : buff->instantActions)
-                search(instant.buffType);
+                search(GetAppliedBuffType(instant));
             if (!isFound)
                 for (const BuffPeriodicAction& periodic : buff->periodicActions)
-                    search(periodic.instantAction.buffType);
+                    search(GetAppliedBuffType(periodic.instantAction));
             if (!isFound)
                 for (const BuffFinishCondition& condition : buff->finishConditions)
                     if (condition.finishConditionType == FinishConditionType::TimeElapsed)
@@ -315,7 +341,7 @@ void AbilityInfoCard::AddDurationLine(bool& duration)
             !buff->entityBoolModifiers.IsEmpty())
             isLasting = true;
     };
-    search(part.GetDefinition().action.buffType);
+    search(GetAppliedBuffType(part.GetDefinition().action));
     if (isFound && isLasting)
         AddValueLine(duration, table, durationId);
 }
@@ -335,7 +361,7 @@ void AbilityInfoCard::AddExpiryTimeLine(bool& added)
         if (!found && instant.expiryTime.GetValue(0) > 0.0f)
             found = &instant.expiryTime;
         if (!found)
-            search(instant.buffType);
+            search(GetAppliedBuffType(instant));
     };
     search = [&](const EntityDefName& name) {
         const IBuffDef* buff = found ? nullptr : walk.Visit(name);
@@ -346,7 +372,7 @@ void AbilityInfoCard::AddExpiryTimeLine(bool& added)
         for (const BuffPeriodicAction& periodic : buff->periodicActions)
             test(periodic.instantAction);
     };
-    search(action.buffType);
+    search(GetAppliedBuffType(action));
     if (found)
         AddValueLine(added, *found, durationId);
 }
@@ -354,7 +380,7 @@ void AbilityInfoCard::AddExpiryTimeLine(bool& added)
 void AbilityInfoCard::AddPeriodicActionCountLine(bool& added)
 {
     const BuffLevelFloatTable* found =
-        FindInBuffTree(part.GetDefinition().action.buffType, card.environment.players.GetActivePlayerIndex(),
+        FindInBuffTree(GetAppliedBuffType(part.GetDefinition().action), card.environment.players.GetActivePlayerIndex(),
                        [](const IBuffDef& buff) {
                            for (const BuffPeriodicAction& periodic : buff.periodicActions)
                                if (periodic.actionCountType == ActionCountType::Finite)
@@ -379,7 +405,7 @@ void AbilityInfoCard::AddBuffSections()
         for (const EntityDefName* applied : GetAppliedBuffs(*buff))
             walkTree(*applied);
     };
-    walkTree(part.GetDefinition().action.buffType);
+    walkTree(GetAppliedBuffType(part.GetDefinition().action));
 }
 
 void AddAbilityInfoCardSection(EntityInfoCardContext& context)

@@ -186,11 +186,11 @@ void AddScreenShotModeStateRow(const UserInputActionInfoCardContext& context)
                 GetInfoCardPositiveColor(context.layout));
 }
 
-void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot, SquadStatusMode mode)
+bool AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot, SquadStatusMode mode)
 {
     const Selection* selection = Selection::Find();
     if (!selection || slot < 0 || slot >= ISquadOwner::squadTypeCount)
-        return;
+        return false;
     int counted = 0;
     for (Entity* owner : GetSelectedEntitiesForAction(*selection, ActionKind::Squads))
     {
@@ -205,6 +205,7 @@ void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot,
     }
     if (counted > maxSquadRows)
         AddInfoCardStringRowInColor(squadOverflowId, GetInfoCardNormalColor(context.layout), context.layout);
+    return counted > 0;
 }
 
 void AddSquadOwnerStatusRows(const UserInputActionInfoCardContext& context)
@@ -216,28 +217,30 @@ void AddSquadOwnerStatusRows(const UserInputActionInfoCardContext& context)
         slot = 1;
     if (slot == -1)
         return;
-    AddSquadStatusRows(context, slot, SquadStatusMode::DockedStatus);
-    context.layout.AddCategoryGap();
+    if (AddSquadStatusRows(context, slot, SquadStatusMode::DockedStatus))
+        context.layout.AddCategoryGap();
 }
 
 void AddSquadManagementRows(const UserInputActionInfoCardContext& context)
 {
+    bool listed = false;
     switch (context.valueA)
     {
     case SquadOwnerBuild0:
-        AddSquadStatusRows(context, 0, SquadStatusMode::Health);
+        listed = AddSquadStatusRows(context, 0, SquadStatusMode::Health);
         break;
     case SquadOwnerBuild1:
-        AddSquadStatusRows(context, 1, SquadStatusMode::Health);
+        listed = AddSquadStatusRows(context, 1, SquadStatusMode::Health);
         break;
     case OpenManageSquadrons:
-        AddSquadStatusRows(context, 0, SquadStatusMode::Health);
-        AddSquadStatusRows(context, 1, SquadStatusMode::Health);
+        listed = AddSquadStatusRows(context, 0, SquadStatusMode::Health);
+        listed = AddSquadStatusRows(context, 1, SquadStatusMode::Health) || listed;
         break;
     default:
         return;
     }
-    context.layout.AddCategoryGap();
+    if (listed)
+        context.layout.AddCategoryGap();
 }
 
 void AddAutoAttackStateRow(const UserInputActionInfoCardContext& context)

@@ -7,6 +7,7 @@
 #include "game/abilities/buffs/records/BuffEntityModifierType.h"
 #include "game/abilities/buffs/records/BuffInstantAction.h"
 #include "game/abilities/buffs/records/BuffOverTimeAction.h"
+#include "game/abilities/records/BuffLevelFloatTable.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/infocards/EntityInfoCard.h"
@@ -203,9 +204,9 @@ template<class ValueAt>
 BuffLevelValues GetDefinitionValues(const BuffValueSource& source, ValueAt valueAt)
 {
     BuffLevelValues values;
-    if (source.level != -1)
+    if (IsLevelInTable(source.level))
         values = {.hasCurrent = true, .current = valueAt(source.level)};
-    if (source.nextLevel != -1)
+    if (IsLevelInTable(source.nextLevel))
     {
         values.hasNext = true;
         values.next = valueAt(source.nextLevel);
@@ -439,6 +440,11 @@ InfoCardStringInfo MakeValueItem(float value, const Color& colour, BuffValueForm
 }
 
 } // namespace
+
+bool IsLevelInTable(int level)
+{
+    return level >= 0 && level < BuffLevelFloatTable::levelCount;
+}
 
 void AddBuffValueLines(InfoCardLayout& card, bool& added, const BuffLevelValues& values, StringView stringId,
                        const Color& valueColour, BuffValueFormat format)

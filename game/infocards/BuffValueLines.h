@@ -31,6 +31,10 @@ struct BuffValueSource
     int nextLevel = -1;
 };
 
+/// Whether a level table holds a value for the level. An ability may have more levels than a table has entries; a
+/// card shows nothing for those rather than the last entry again.
+bool IsLevelInTable(int level);
+
 /// How a buff's value is written: whole, with one decimal, or as whole percent of the value times 100.
 enum class BuffValueFormat
 {

@@ -1,5 +1,6 @@
 #include "game/infocards/DetailedInfoCardWindow.h"
 
+#include "engine/foundation/text/NumberFormat.h"
 #include "engine/media/input/InputState.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/Brush.h"
@@ -12,6 +13,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/infocards/BountyInfoCard.h"
 #include "game/infocards/EntityGroupInfoCard.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/InfoCardEnvironment.h"
@@ -48,10 +50,6 @@ constexpr std::array<StringView, 5> gameEventCategoryNameIds = {
 /// The events of a category stand this far right of its title.
 constexpr int gameEventIndent = 16;
 
-constexpr int secondsPerHour = 3600;
-constexpr int secondsPerMinute = 60;
-constexpr int secondsPerDay = 24 * secondsPerHour;
-
 StringView GetText(StringView id)
 {
     return StringSystem::Get().GetString(id);
@@ -62,16 +60,6 @@ InfoCardStringInfo MakeTextItem(StringView text, const Color& colour)
     InfoCardStringInfo item;
     item.InitFromText(text, colour);
     return item;
-}
-
-/// Hours, minutes and seconds of the day, the seconds floored first so that 59.6 s never shows as 60.
-FixedString<32> FormatTimeOfDay(float seconds)
-{
-    const int whole = int(std::floor(std::max(seconds, 0.0f))) % secondsPerDay;
-    FixedString<32> text;
-    text.Format("%d:%02d:%02d", whole / secondsPerHour, whole % secondsPerHour / secondsPerMinute,
-                whole % secondsPerMinute);
-    return text;
 }
 
 } // namespace
@@ -304,6 +292,9 @@ void DetailedInfoCardWindow::BuildContent(InfoCardLayout& layout)
             {layout, layout.alpha, ToUserInputAction(subject.valueA), ToUserInputAction(subject.valueB)});
         break;
     case InfoCardSubjectKind::Bounty:
+        if (subject.bounty[0] == 0)
+            BuildBountyInfoCard({&layout, layout.alpha, subject.bounty[0], subject.bounty[1], subject.bounty[2]});
+        break;
     case InfoCardSubjectKind::None:
         break;
     }
@@ -353,7 +344,8 @@ void DetailedInfoCardWindow::BuildStatisticInfoCard(InfoCardLayout& layout) cons
     const float time = stats->GetFirstSampleTime() + float(double(sample) * GameStats::sampleInterval);
     AddInfoCardStringRowInColorWithValues(
         statisticTimeId, Color(NamedColor::White),
-        std::array{MakeTextItem(FormatTimeOfDay(time), colors.GetHighlightColor(layout.alpha))}, layout);
+        std::array{MakeTextItem(FormatTimeOfDay(SplitTimeOfDay(time)), colors.GetHighlightColor(layout.alpha))},
+        layout);
 
     layout.AddCategoryGap();
     struct Standing

@@ -1,5 +1,6 @@
 #include "game/infocards/InfoCardLayout.h"
 
+#include "engine/foundation/text/NumberFormat.h"
 #include "engine/media/fonts/Font.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/painter/LayeredItem.h"
@@ -68,15 +69,30 @@ void AddBlock(InfoCardLayout& layout, int width, int height)
 /// Where the big number stands clear of the name it follows.
 constexpr int bigNumberGapAfterName = 5;
 
-/// A value as words: its text, or a price's credits, metal and crystal.
+/// A value as words: its text, a price's credits, metal and crystal, or an amount of credits as it is drawn.
 DynamicString DescribeValue(const InfoCardStringInfo& value)
 {
-    if (value.GetKind() != InfoCardStringInfo::Kind::Price)
-        return value.GetText();
-    const Price& price = value.GetPrice();
     DynamicString text;
-    text.AppendFormat("%.0f %.0f %.0f", price.credits, price.metal, price.crystal);
-    return text;
+    switch (value.GetKind())
+    {
+    case InfoCardStringInfo::Kind::Price:
+    {
+        const Price& price = value.GetPrice();
+        text.AppendFormat("%.0f %.0f %.0f", price.credits, price.metal, price.crystal);
+        return text;
+    }
+    case InfoCardStringInfo::Kind::Credits:
+        text = FormatNumber(value.GetCredits().numberStyle, value.GetCredits().amount);
+        return text;
+    default:
+        return value.GetText();
+    }
+}
+
+/// The colour of a value's words: an amount of credits has its own.
+Color GetValueColour(const InfoCardStringInfo& value)
+{
+    return value.GetKind() == InfoCardStringInfo::Kind::Credits ? value.GetCredits().colour : value.GetColour();
 }
 
 void Transcribe(InfoCardLayout& layout, InfoCardTranscript::EntryKind kind, StringView idOrText, const Color& colour,
@@ -91,7 +107,7 @@ void Transcribe(InfoCardLayout& layout, InfoCardTranscript::EntryKind kind, Stri
     for (const InfoCardStringInfo& value : values)
     {
         entry.values.emplace_back(DescribeValue(value));
-        entry.valueColours.push_back(value.GetColour());
+        entry.valueColours.push_back(GetValueColour(value));
     }
 }
 

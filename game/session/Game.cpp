@@ -1,6 +1,8 @@
 #include "game/session/Game.h"
 
 #include "engine/core/debug/DebugMenu.h"
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/media/meshes/Mesh.h"
 #include "engine/media/meshes/MeshSystem.h"
@@ -49,6 +51,21 @@ constexpr int reservedClumps = 10000;
 constexpr int particleTicks = 5;
 constexpr float particleStepSeconds = 0.05f;
 
+/// Ten times the room of the settings' defaults: a pool of more would take its memory for nothing that a galaxy shows.
+constexpr int maxAsteroidCapacity = 100000;
+constexpr int maxDustParticleCapacity = 50000;
+
+/// The room that the setting asks for, held to 0 and the most; a value beyond them is reported.
+int GetBoundedCapacity(SettingKey key, int most)
+{
+    const int asked = Settings::Get().GetInt(key);
+    const int bounded = std::clamp(asked, 0, most);
+    if (bounded != asked)
+        ReportWarning("The setting %s is %d, outside 0 to %d: %d is used.\n", Settings::GetKeyName(key), asked, most,
+                      bounded);
+    return bounded;
+}
+
 } // namespace
 
 Game::Game(GameFrontEnd* frontEnd, GameNotices* notices, SavedGameView* view, GameNetwork* network)
@@ -57,6 +74,7 @@ Game::Game(GameFrontEnd* frontEnd, GameNotices* notices, SavedGameView* view, Ga
 {
     localPlayerNews.Install(galaxy);
     SetPresentationHook(galaxy, &GalaxyPresentation::gameEventLog, &gameEvents);
+    galaxy.SetHostConnection(this);
 }
 
 Game::~Game()
@@ -81,11 +99,10 @@ bool Game::Initialize()
     PipCloudBrushes::Get().LoadBrushLayout();
 
     // Each pool takes the local room before the definitions that fill it.
-    const Settings& settings = Settings::Get();
-    AsteroidPool::Get().Init(settings.GetInt(SettingKey::MaxAsteroidCount));
+    AsteroidPool::Get().Init(GetBoundedCapacity(SettingKey::MaxAsteroidCount, maxAsteroidCapacity));
     AsteroidDefs::Get().Load();
     ExhaustTrailDef::Get().Load();
-    DustParticlePool::Get().Init(settings.GetInt(SettingKey::MaxDustCloudParticleCount));
+    DustParticlePool::Get().Init(GetBoundedCapacity(SettingKey::MaxDustCloudParticleCount, maxDustParticleCapacity));
     DustCloudDefs::Get().Load();
 
     commands.ReserveClumps(reservedClumps);
@@ -216,8 +233,10 @@ bool Game::StartGame(const GameStart& start)
         galaxy.StartRunning();
         if (!saves.LoadGame(start.savedGameKind, start.savedGameName))
         {
+            // All that the start and the load have set goes, as at the end of a game, so that the next start finds
+            // nothing of the refused file.
+            TearDownGame(false);
             EndGame(false);
-            galaxy.Clear();
             return false;
         }
         HandHumanSlotsToTheirUsers();
@@ -265,6 +284,8 @@ PlayerSetup Game::FindSavedGameSetup(const GameStart& start) const
     if (start.playerSetup.GetType() != PlayerSetupType::None)
         return start.playerSetup;
     PlayerSetup setup;
+    // The load reads the header again, and says once what is wrong with a damaged file.
+    const HeldReports quiet;
     ReadSavedGameHeader(start.savedGameKind, start.savedGameName, setup);
     return setup;
 }

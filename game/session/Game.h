@@ -4,6 +4,7 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/HostConnection.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/records/ExeStats.h"
@@ -52,7 +53,7 @@ struct GameStart
 /// The one object that runs a copy of the game: it owns the galaxy, the command system and the sync monitor, runs
 /// the frames and the ticks, and starts and ends games. Its parts do the rest: the frame drawing, the lockstep pacer
 /// of the ticks, the saves and the recorder.
-class Game final : public Core::Functor, private SyncMonitorOwner, private CommandSession
+class Game final : public Core::Functor, private SyncMonitorOwner, private CommandSession, private HostConnection
 {
 public:
     static constexpr int speeds[] = {1, 2, 4, 6, 8};
@@ -75,6 +76,7 @@ public:
 
     /// Whether this peer plays a network game.
     bool IsConnected() const override { return network->GetConnectionState() == ClientConnectionState::Connected; }
+    bool IsConnectedToHost() const override { return IsConnected(); }
 
     // The frame.
 

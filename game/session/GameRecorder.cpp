@@ -113,29 +113,22 @@ void GameRecorder::WriteTo(FileArchive& archive) const
 
 bool GameRecorder::StartPlayback(StringView path)
 {
-    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
-    if (!archive)
-        return false;
-
-    Fields fields = Fields::Reading(*archive);
-    if (!saves.ReadBody(fields))
-        return false;
-
     tickCheckSums.Clear();
-    ListReader checkSums(*archive, "CheckSumTickCount", ListReader::unlimited, sizeof(int));
-    tickCheckSums.Reserve(checkSums.GetCount());
-    while (checkSums.Next())
+    const bool isRead = saves.ReadGameFile(path, "recorded game", [this](Fields& fields) {
+        Archive& archive = fields.GetArchive();
+        ListReader checkSums(archive, "CheckSumTickCount", ListReader::unlimited, sizeof(int));
+        tickCheckSums.Reserve(checkSums.GetCount());
+        while (checkSums.Next())
+        {
+            int checkSum = -1;
+            archive.ReadInt(FormattedLabel("Tick:%d", checkSums.GetIndex()), checkSum);
+            tickCheckSums.PushBack(std::uint32_t(checkSum));
+        }
+        commands.DescribeClumpList(fields);
+    });
+    if (!isRead)
     {
-        int checkSum = -1;
-        archive->ReadInt(FormattedLabel("Tick:%d", checkSums.GetIndex()), checkSum);
-        tickCheckSums.PushBack(std::uint32_t(checkSum));
-    }
-    commands.DescribeClumpList(fields);
-
-    const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
-    if (!result)
-    {
-        ReportError("The recorded game %s could not be read: %s", path, result.failure);
+        tickCheckSums.Clear();
         return false;
     }
 

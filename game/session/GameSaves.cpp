@@ -3,9 +3,11 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/core/Core.h"
 #include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/media/device/D3D9Device.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/UIDMap.h"
@@ -210,6 +212,7 @@ DynamicString GameSaves::FindSavePath(SavedGameKind kind, DynamicString& fileNam
     const DynamicString path = GetSavedGamePath(kind, fileName);
     if (path.IsEmpty() || !CanCreateFile(path))
     {
+        ++failedSaveCount;
         StringSystem& strings = StringSystem::Get();
         notices.ShowMessageWindow(
             strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
@@ -221,6 +224,7 @@ DynamicString GameSaves::FindSavePath(SavedGameKind kind, DynamicString& fileNam
 
 void GameSaves::TellSaveFailed(StringView path)
 {
+    ++failedSaveCount;
     StringSystem& strings = StringSystem::Get();
     notices.ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
                               Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
@@ -253,20 +257,54 @@ bool GameSaves::LoadSavedGame(StringView path)
         ReportError("The saved game %s was not read: a game is still running; end it first.", path);
         return false;
     }
-    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
-    if (!archive)
+    if (!ReadGameFile(path, "saved game", [](Fields&) {}))
         return false;
+    ReadStatsFile(FilePath(GetStatsFilePath(path)));
+    return true;
+}
 
-    Fields fields = Fields::Reading(*archive);
-    const bool isRead = ReadBody(fields);
-    if (isRead)
-        syncMonitor.SaveSnapShotForFile(GetFileNameWithoutExtension(path), u"Load", galaxy);
-    const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
-    if (isRead && !result)
-        ReportError("The saved game %s could not be read: %s", path, result.failure);
-    if (isRead && result)
-        ReadStatsFile(FilePath(GetStatsFilePath(path)));
-    return isRead && result;
+bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::function<void(Fields&)>& readRest)
+{
+    hasLoadMismatch = false;
+    DynamicString reason;
+    DynamicString place;
+    {
+        HeldReports reports;
+        std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
+        if (archive)
+        {
+            heldReports = &reports;
+            const ReadingPlace reading(*archive);
+            Fields fields = Fields::Reading(*archive);
+            if (ReadBody(fields))
+                readRest(fields);
+            heldReports = nullptr;
+        }
+        place = reports.GetFirstPlace();
+        const ArchiveResult result = archive ? FileArchiveSystem::CloseArchive(std::move(archive))
+                                             : ArchiveResult{.failure = DynamicString(reports.GetFirst())};
+        // The archive's own clause says best why it stopped; any other report stands for what it was about.
+        StringView clause = result.failure.IsEmpty() ? reports.GetFirst() : StringView(result.failure);
+        while (clause.ends_with(u'.'))
+            clause.remove_suffix(1);
+        reason = clause;
+        if (reason.IsEmpty() && result.misreadCount > 0)
+        {
+            reason = Format("it holds a value that the game cannot take, the first %s", result.firstMisread);
+            place.Clear();
+        }
+        if (reason.IsEmpty() && hasLoadMismatch && isMismatchRefused)
+            reason = u"the state of the game loaded in isn't the same as the state of the game saved out";
+    }
+    if (!reason.IsEmpty())
+    {
+        ReportError("The %s %s is refused%s%s: %s.\n", kind, path, place.IsEmpty() ? "" : " at ", place, reason);
+        return false;
+    }
+    syncMonitor.SaveSnapShotForFile(GetFileNameWithoutExtension(path), u"Load", galaxy);
+    if (hasLoadMismatch)
+        ReportError("Error - the state of the game loaded in isn't the same as the state of the game saved out.\n");
+    return true;
 }
 
 void GameSaves::WriteStatsFile(const FilePath& path)
@@ -362,7 +400,12 @@ bool GameSaves::ReadBody(Fields& fields)
         DescribeViewPart("hud", SavedGameView::Part::HUD, fields);
         fields("gameEventSystem", gameEvents);
         fields("galaxy", galaxy);
-        galaxy.FinishLoad(identifiers);
+        const bool isReadWhole = !fields.GetArchive().HasFailed() && !(heldReports && heldReports->GetCount() > 0);
+        if (!galaxy.FinishLoad(identifiers, isReadWhole))
+        {
+            fields.GetArchive().Fail("the galaxy it holds cannot be played");
+            return false;
+        }
         gameEvents.DropUntypedEvents();
     }
     fields("randomStream", RandomStreams::Get().simulation);
@@ -373,8 +416,7 @@ bool GameSaves::ReadBody(Fields& fields)
     syncMonitor.SetCheckSum(checkSum);
     // A game saved or loaded with no checksum has none to compare: 0 is what a save without one holds.
     const bool isSummedBothTimes = storedCheckSum != 0 && GetSaveCheckSumDetail() != CheckSumDetail::None;
-    if (isSummedBothTimes && std::uint32_t(storedCheckSum) != checkSum)
-        ReportError("Error - the state of the game loaded in isn't the same as the state of the game saved out.\n");
+    hasLoadMismatch = isSummedBothTimes && std::uint32_t(storedCheckSum) != checkSum;
     bool hasMostRecentGameStats = false;
     fields("hasMostRecentGameStats", hasMostRecentGameStats);
     if (hasMostRecentGameStats)
@@ -485,6 +527,10 @@ void GameSaves::AutoSaveIfDue(bool isConnected)
 
     const DynamicString name = Format("AutoSave-%d", int(tick / period));
     notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_AUTOSAVING"), name));
+    // The player sees the message, and the empire window as it stands, before the save holds the frame up.
+    view.RefreshBeforeAutoSave();
+    if (D3D9Device::Get().GetGraphics())
+        D3D9Device::Get().RenderFrame(true);
     SaveGameInBackground(isConnected ? SavedGameKind::AutoSaveMultiPlayer : SavedGameKind::AutoSaveSinglePlayer, name,
                          false);
 }

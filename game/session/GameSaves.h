@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Velk
 {
@@ -22,6 +23,7 @@ class Galaxy;
 class GameEventSystem;
 class GameNotices;
 class GameRecorder;
+class HeldReports;
 class GameStats;
 class SyncMonitor;
 
@@ -68,13 +70,26 @@ public:
     /// add every entity and player a second time.
     bool LoadGame(SavedGameKind kind, StringView name);
 
+    /// Reads a saved game's body from the file, then what `readRest` reads after it (a recording's ticks and
+    /// commands). A file that cannot be read whole, whose reading makes any report, or that holds what the game
+    /// cannot run is refused before the game starts: false, after one report that names the file and the first
+    /// place that failed, and the galaxy is left for clearing. `kind` names the file in it: "saved game".
+    bool ReadGameFile(StringView path, std::string_view kind, const std::function<void(Fields&)>& readRest);
+
+    /// Whether a load whose state sums otherwise than the saved game says is refused; otherwise it is reported, and
+    /// the game plays on from what was loaded. Off unless set.
+    void SetMismatchRefused(bool isRefused) { isMismatchRefused = isRefused; }
+
     /// The body of a saved game, in the direction of the fields.
     void DescribeBody(Fields& fields);
     void WriteBody(Fields& fields);
-    /// False, after a report, when the body is of another version.
+    /// False, after a report, when the body is of another version or the galaxy is refused.
     bool ReadBody(Fields& fields);
 
     GameSaveInfo BuildGameSaveInfo() const;
+
+    /// The saves and recordings that could not be written, in the background too, since the saves were made.
+    int GetFailedSaveCount() const { return failedSaveCount; }
 
     /// A game has started: the autosave of its first tick is skipped.
     void OnGameStarted();
@@ -114,7 +129,11 @@ private:
     /// that is no normal player.
     std::array<std::optional<int>, normalPlayerCount + 1> lastCommandSaveTicks;
     bool isFolderFullTold = false;
-    BackgroundFileWriter writer; ///< Last, so that it finishes its writes before the rest goes.
+    bool isMismatchRefused = false;
+    int failedSaveCount = 0;
+    bool hasLoadMismatch = false;             ///< Of the last body read.
+    const HeldReports* heldReports = nullptr; ///< While a file is read: what its reading has reported.
+    BackgroundFileWriter writer;              ///< Last, so that it finishes its writes before the rest goes.
 };
 
 } // namespace Velk

@@ -88,6 +88,7 @@ void LocalPlayerNews::RaiseRaidEvent(GameEventType type, StringView title, Strin
 void LocalPlayerNews::OnActivePlayerWon()
 {
     achievements.OnActivePlayerWon();
+    interfacePlayerNotices->OnActivePlayerWon();
 }
 
 void LocalPlayerNews::OnHomePlanetChanged(Entity& planet)

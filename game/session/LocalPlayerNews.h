@@ -63,6 +63,9 @@ public:
         interfacePlayerNotices->OnAllianceOffered(offeringPlayerIndex);
     }
     void OnQuestAdded(int giverPlayerIndex) override { interfacePlayerNotices->OnQuestAdded(giverPlayerIndex); }
+    void OnActivePlayerChanged() override { interfacePlayerNotices->OnActivePlayerChanged(); }
+    void OnPlayersReset() override { interfacePlayerNotices->OnPlayersReset(); }
+    void OnActivePlayerDefeated() override { interfacePlayerNotices->OnActivePlayerDefeated(); }
 
     // Ships and planets.
     void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override;

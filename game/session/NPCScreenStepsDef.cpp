@@ -2,22 +2,42 @@
 
 #include "engine/foundation/records/Fields.h"
 
+#include <initializer_list>
+
 namespace Velk
 {
+namespace
+{
+
+/// The labels of the screen's own layout, which the steps leave to the screen: each line, and whatever is nested
+/// under it, is passed over.
+void PassOver(Fields& fields, std::initializer_list<Label> labels)
+{
+    for (const Label label : labels)
+        fields.Framed(label, [] {});
+}
+
+} // namespace
 
 void NPCScreenStepsDef::Describe(Fields& fields)
 {
-    fields.Nested("marketContentWindow", [&] {
+    PassOver(fields, {"tabWindow"});
+    fields.Framed("pirateContentWindow", [&] {
+        PassOver(fields,
+                 {"tabButtonIcon", "tabButtonText", "portraitFrameArea", "portraitPictureArea", "portraitUnderlay",
+                  "portraitOverlay", "portraitOverlayWhenPiratesDead", "strengthWindowDef", "targetWindowDef"});
+        fields.Framed("bountyWindowDef", [&] {
+            PassOver(fields, {"area", "activePlayerBountyWindowArea", "changeBountyWindowsFirstArea",
+                              "changeBountyWindowsStride", "backdrop"});
+            fields.Framed("changeBountyWindowDef",
+                          [&] { fields("changeBountyButtonPressAmount", changeBountyButtonPressAmount); });
+        });
+    });
+    fields.Framed("marketContentWindow", [&] {
         fields("buyButtonPressAmount", buyButtonPressAmount);
         fields("sellButtonPressAmount", sellButtonPressAmount);
         fields("bucketAmountButtonPressAmount", bucketAmountButtonPressAmount);
         fields("bucketPriceButtonPressAmount", bucketPriceButtonPressAmount);
-    });
-    fields.Nested("pirateContentWindow", [&] {
-        fields.Nested("bountyWindowDef", [&] {
-            fields.Nested("changeBountyWindowDef",
-                          [&] { fields("changeBountyButtonPressAmount", changeBountyButtonPressAmount); });
-        });
     });
 }
 

@@ -379,6 +379,8 @@ void NetworkSystem::ExitGameToFrontEnd()
     const GalaxySetup& setup = game.GetGalaxy().GetSetup();
     if (setup.isPreview || setup.tutorialType != -1)
         ShowFrontEndScreen(lobbyClient.IsLoggedIn() ? SessionScreen::NOXLobby : SessionScreen::SinglePlayerSetup);
+    else
+        screens->ShowStatistics();
 }
 
 void NetworkSystem::ShowFrontEndScreen(SessionScreen screen)
@@ -421,7 +423,8 @@ void NetworkSystem::OnConnectedToGameServer(StringView gameName)
         const PlayerSetup& running = game.GetGalaxy().GetPlayerSystem().GetCurrentSetup();
         const PlayerSetupSlot* slot = running.FindSlot(LocalPlayer::Get().GetIndex());
         if (slot)
-            gameClient.SendJoinByPlayerId(slot->networkPlayerID, Settings::Get().GetInt(SettingKey::GameHostPort));
+            gameClient.SendJoinByPlayerId(slot->networkPlayerID, Settings::Get().GetInt(SettingKey::GameHostPort),
+                                          migration.IsTurnedToBackup());
     }
     if (isInGame)
         return;
@@ -549,9 +552,10 @@ int NetworkSystem::GetScenarioFileChecksum() const
 
 void NetworkSystem::SetGalaxyCreationInfo(const GalaxySetup& setup, int scenarioFileChecksum)
 {
-    // The host sent its own setup.
-    if (!IsHost())
-        ApplyGalaxyCreationInfo(setup, scenarioFileChecksum);
+    // The host sent its own setup, which it has already; its lobby shows it as every peer's does.
+    if (IsHost())
+        return screens->ShowGalaxySetup(setup);
+    ApplyGalaxyCreationInfo(setup, scenarioFileChecksum);
 }
 
 ExeStats NetworkSystem::GetExeStats() const

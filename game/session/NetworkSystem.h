@@ -104,7 +104,7 @@ public:
     bool ApplyGalaxyCreationInfo(const GalaxySetup& setup, int scenarioFileCheckSum);
 
     /// The player leaves the running game: the session ends and the game pauses. A preview or a tutorial returns to
-    /// the front end at once; for any other game the caller shows what follows.
+    /// the front end at once; any other game shows its statistics.
     void ExitGameToFrontEnd();
 
     /// Ends the running game and opens the screen.
@@ -132,6 +132,14 @@ public:
     int GetHostSlot() const override;
     bool IsMigrating() const override { return migration.IsMigrating(); }
     bool IsServerRunning() const override { return gameServer.IsListening() || IsRelayHost(); }
+
+    /// This peer's client connects or is connected, or it runs a server: what sets a session up stays as it is.
+    bool IsHostingOrJoining() const
+    {
+        const ClientConnectionState state = GetConnectionState();
+        return state == ClientConnectionState::Connecting || state == ClientConnectionState::Connected ||
+               IsServerRunning();
+    }
     std::uint32_t GetLocalNetworkId() const override { return gameClient.GetPlayerNetworkId(); }
     float GetPlayerLatency(std::uint32_t networkId) const override { return gameServer.GetPlayerLatency(networkId); }
     bool HasClientWithPlayerId(std::uint32_t networkId) const override

@@ -21,6 +21,10 @@ public:
 
     /// The part's fields, inside its block of the saved game.
     virtual void DescribePart(Part /*part*/, Fields& /*fields*/) {}
+
+    /// An autosave is about to hold the frame up: the frame drawn at once before it shows the empire window built
+    /// again.
+    virtual void RefreshBeforeAutoSave() {}
 };
 
 } // namespace Velk

@@ -54,33 +54,37 @@ void ServerMigration::SendUpdate()
     GameServer& server = owner.GetGameServer();
     if (server.IsListening())
     {
-        ChooseNewServer();
+        const PlayerNetworkId backup = ChooseNewServer();
         // Sent alone, over the connection, and before the plan that names it: no command, save or recording holds it.
-        server.SendSeatsTo(plan.newServerPlayerNetworkId);
+        server.SendSeatsTo(plan.newServerPlayerNetworkId, backup);
     }
     UpdateGameServerMigrationCommand update;
     update.migration = plan;
     owner.GetGame().GetCommands().SendCommand(update);
 }
 
-void ServerMigration::ChooseNewServer()
+PlayerNetworkId ServerMigration::ChooseNewServer()
 {
     const PlayerNetworkId localId = owner.GetGameClient().GetPlayerNetworkId();
     plan.oldServerPlayerNetworkId = localId;
     if (localId == invalidPlayerNetworkId)
-        return;
+        return invalidPlayerNetworkId;
 
     // The developer may hand the role back to the host's own client, to migrate on one machine.
     const bool mayChooseSelf = DebugSwitches::Get().serverMigrationUseOldServer;
+    bool hasChosenSuccessor = false;
     for (const GameServer::ConnectionRecord& connection : owner.GetGameServer().GetConnections())
     {
         if (connection.playerNetworkId == localId && !mayChooseSelf)
             continue;
+        if (hasChosenSuccessor)
+            return connection.playerNetworkId;
         plan.newServerPlayerNetworkId = connection.playerNetworkId;
         plan.newServerPort = connection.hostPort;
         plan.newServerAddress = PackAddress(connection.socket->GetRemoteEndPoint().address);
-        return;
+        hasChosenSuccessor = true;
     }
+    return invalidPlayerNetworkId;
 }
 
 void ServerMigration::OnDisconnectedFromServer()
@@ -94,11 +98,12 @@ void ServerMigration::OnDisconnectedFromServer()
     if (state.isMigrating)
     {
         if (!state.isNewServer && ++state.failedReconnectCount >= maxReconnectAttempts)
-            return LoseGame();
+            return TurnToBackup();
         return ScheduleReconnect(retryReconnectDelay);
     }
 
     const PlayerNetworkId localId = owner.GetGameClient().GetPlayerNetworkId();
+    state.localId = localId;
     state.isMigrating = true;
     state.hasMigrated = true;
     state.isNewServer = localId == plan.newServerPlayerNetworkId;
@@ -106,20 +111,47 @@ void ServerMigration::OnDisconnectedFromServer()
     if (state.wasOldServer)
         return;
 
-    PlayerSystem& players = GetPlayers(owner);
-    const int oldServerSlot = owner.FindSlotOfNetworkId(plan.oldServerPlayerNetworkId);
-    if (oldServerSlot >= 0)
-        players.SetSlotNetworkPlayerId(oldServerSlot, invalidPlayerNetworkId);
-
+    ClearSlotOf(plan.oldServerPlayerNetworkId);
     if (state.isNewServer && !StartNewServer())
-    {
-        // Nobody can come back to a server that does not listen: this peer plays on alone.
-        ReportError("The game server of the migrated game could not listen on port %d.\n", plan.newServerPort);
-        GiveRemotePlayersToComputer();
-        return Reset();
-    }
+        return GiveUpOnNewServer();
     ScheduleReconnect(firstReconnectDelay);
     owner.GetScreens().OpenNetworkStatus();
+}
+
+void ServerMigration::TurnToBackup()
+{
+    const GameMessages::BackupServer& backup = owner.GetGameClient().GetBackupServer();
+    const PlayerNetworkId backupId = backup.playerNetworkId;
+    if (state.isTurnedToBackup || backupId == invalidPlayerNetworkId || backupId == plan.newServerPlayerNetworkId ||
+        backupId == plan.oldServerPlayerNetworkId)
+        return LoseGame();
+
+    // The successor is gone with the host: its seat empties as the host's did, and the backup serves in its place.
+    ClearSlotOf(plan.newServerPlayerNetworkId);
+    plan.newServerPlayerNetworkId = backupId;
+    plan.newServerPort = backup.endPoint.port;
+    plan.newServerAddress = PackAddress(backup.endPoint.address);
+    state.isTurnedToBackup = true;
+    state.failedReconnectCount = 0;
+    state.isNewServer = state.localId == backupId;
+    if (state.isNewServer && !StartNewServer())
+        return GiveUpOnNewServer();
+    ScheduleReconnect(firstReconnectDelay);
+}
+
+void ServerMigration::ClearSlotOf(PlayerNetworkId id)
+{
+    const int slot = owner.FindSlotOfNetworkId(id);
+    if (slot >= 0)
+        GetPlayers(owner).SetSlotNetworkPlayerId(slot, invalidPlayerNetworkId);
+}
+
+void ServerMigration::GiveUpOnNewServer()
+{
+    // Nobody can come back to a server that does not listen: this peer plays on alone.
+    ReportError("The game server of the migrated game could not listen on port %d.\n", plan.newServerPort);
+    GiveRemotePlayersToComputer();
+    Reset();
 }
 
 void ServerMigration::LoseGame()

@@ -12,8 +12,9 @@ class NetworkSystem;
 
 /// The hand-over of the server role when the host of a running game is lost: the host names its successor in
 /// advance; when the host goes, the successor starts a game server, every other peer reconnects to it and rejoins
-/// under its old network id, and the lockstep goes on. A peer that cannot migrate hands the remote players to the
-/// computer and plays on alone.
+/// under its old network id, and the lockstep goes on. The host also names a backup, the next peer in the same order:
+/// when the successor is lost with the host, the backup takes over in its place. A peer that cannot migrate hands the
+/// remote players to the computer and plays on alone.
 class ServerMigration
 {
 public:
@@ -24,7 +25,8 @@ public:
     static constexpr float firstReconnectDelay = 0.5f;
     static constexpr float retryReconnectDelay = 5.0f;
 
-    /// Attempts to reach the successor before a peer takes the game for lost: the successor is gone with the host.
+    /// Attempts to reach the successor before a peer turns to the backup, and to reach the backup before it takes the
+    /// game for lost: the server that it tried is gone with the host.
     static constexpr int maxReconnectAttempts = 3;
 
     /// Seconds for which a successor keeps the seat of a player who has not come back for its holder alone; then the
@@ -62,13 +64,18 @@ public:
 
     /// Gives up the migration at the next frame.
     void Cancel() { state.cancelRequested = true; }
+    bool IsCancelRequested() const { return state.cancelRequested; }
 
     /// Every field to its start.
     void Reset();
 
     bool IsMigrating() const { return state.isMigrating; }
 
-    /// Neither the host nor its successor could be reached: the player has been told, and the game goes no further.
+    /// The successor was lost with the host, and the backup takes over: a rejoin shows the backup's secret.
+    bool IsTurnedToBackup() const { return state.isTurnedToBackup; }
+
+    /// Neither the host, its successor nor its backup could be reached: the player has been told, and the game goes no
+    /// further.
     bool IsGameLost() const { return state.isGameLost; }
     bool IsNewServer() const { return state.isNewServer; }
     bool WasOldServer() const { return state.wasOldServer; }
@@ -80,8 +87,12 @@ public:
     DynamicString GetStatusText() const;
 
 private:
-    void ChooseNewServer();
+    /// The backup chosen beside the successor; an invalid id for none.
+    PlayerNetworkId ChooseNewServer();
+    void TurnToBackup();
+    void ClearSlotOf(PlayerNetworkId id);
     bool StartNewServer();
+    void GiveUpOnNewServer();
     void DropPlayersPastTheirSeatHold();
     void GiveRemotePlayersToComputer();
     void ScheduleReconnect(float delay);
@@ -97,7 +108,9 @@ private:
         bool isNewServer = false;
         bool wasOldServer = false;
         bool reconnectPending = false;
-        int failedReconnectCount = 0;
+        int failedReconnectCount = 0; ///< Of the server now tried.
+        bool isTurnedToBackup = false;
+        PlayerNetworkId localId = invalidPlayerNetworkId; ///< The client's id when its server was lost.
         bool isGameLost = false;
         float reconnectTime = 0.0f;   ///< Program time.
         float serverStartTime = 0.0f; ///< Program time at which the successor began to hold the seats.

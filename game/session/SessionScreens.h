@@ -39,6 +39,9 @@ public:
     /// The front end takes over from the game's view, with its music, and opens the screen.
     virtual void ShowFrontEnd(SessionScreen /*screen*/) {}
 
+    /// The player has left the game, which stands still: its statistics show until the player returns to the menus.
+    virtual void ShowStatistics() {}
+
     /// A LAN client whose host asks for a password asks the user for it.
     virtual void ShowPasswordDialog() {}
 

@@ -1,6 +1,7 @@
 #include "game/session/SyncMonitor.h"
 
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Format.h"
@@ -182,7 +183,7 @@ void SyncMonitor::OnSyncErrorDetected(const SyncErrorInfo& info, const Galaxy& g
     const DynamicString name = Format("SyncError-Tick%d-Player%d%s", GameClock::Get().GetTick(),
                                       LocalPlayer::Get().GetIndex(), GetPlaybackSuffix());
     const DynamicString path = WriteStateFile(name, galaxy);
-    owner->ShowSystemMessage(Format("Saved SyncError: %s", path));
+    owner->ShowSystemMessage(Format("Saved SyncError: %s", GetFileNameWithExtension(path)));
 }
 
 DynamicString SyncMonitor::WriteStateFile(StringView name, const Galaxy& galaxy)

@@ -3,6 +3,7 @@
 // The clocks of the machine.
 
 #include <chrono>
+#include <cstdint>
 
 namespace Velk::Os
 {
@@ -24,5 +25,8 @@ struct LocalTime
 std::chrono::nanoseconds GetMonotonicTime();
 
 LocalTime GetLocalTime();
+
+/// A file's time, in 100-nanosecond steps since 1601 as the file layer gives it, in the user's time zone.
+LocalTime FileTimeToLocalTime(std::int64_t fileTime);
 
 } // namespace Velk::Os

@@ -73,7 +73,8 @@ def clear_above(rows, pixels, width):
 
 def panels():
     yield "OptionsBackdrop", (0, 128), (64, 32), (8, 8, 8, 8), (4, 4, 4, 4), glass(64, 32, ACCENT, TINT, 1.5, 5, 0.85)
-    # Beside the top bar's large cap only the strip of the buttons is glass: the cap lies over the rest.
+    # Only the strip of the buttons is glass: above it lies the top bar's large cap or, on a screen too narrow for the
+    # caps, the bar itself, and the empire window names this backdrop in both forms.
     yield "OptionsHighResBackdrop", (0, 160), (64, 80), (8, 8, 54, 8), (4, 4, 4, 4), clear_above(
         46, glass(64, 34, ACCENT, TINT, 1.5, 5, 0.85), 64)
     yield "SelectionMenuBackdrop", (128, 128), (64, 64), (10, 10, 10, 10), (6, 6, 6, 6), glass(

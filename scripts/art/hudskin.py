@@ -512,17 +512,21 @@ def icon_underlays():
     the selected icons; the busy underlays are white, for the blinking colour to tint. A few badges of the bottom bar
     follow, and the icons of its panel of figures."""
     square, circle = rounded_box(1.5, 4.0), ring(16, 16, 14.5)
-    brackets = corners(2.0, 7.0)
+    # The arms end inside the corners that a stretched brush keeps, so that a wide strip shows four brackets and no
+    # lines between them.
+    brackets = corners(2.0, 4.5)
     states = (("CursorOver", PALE, 1.2), ("SubSelected", CYAN, 2.2), ("Selected", CYAN, 1.2))
     for state, tint, width in states:
         alpha = 0.7 if state == "Selected" else 1.0
         yield "HUDIconFrame" + state, stroked(square, tint, width, alpha), True
         yield "MainViewIconFrame" + state, stroked(brackets, tint, width, alpha), True
         yield "MainViewStarIconFrame" + state, stroked(circle, tint, width, alpha), False
-    for state, alpha in (("SubSelected", 0.45), ("Selected", 0.25)):
+    # Over the galaxy a fill lies under a whole planet's emblem strip as well as under a ship's icon: faint enough
+    # that what it covers stays in sight.
+    for state, alpha, main_view_alpha in (("SubSelected", 0.45, 0.2), ("Selected", 0.25, 0.1)):
         yield "HUDIconFill" + state, filled(rounded_box(1.0, 4.0), CYAN, alpha, 1.0), True
-        yield "MainViewIconFill" + state, filled(rounded_box(2.0, 5.0), CYAN, alpha, 4.0), True
-        yield "MainViewStarIconFill" + state, filled(disc(16, 16, 15.0), CYAN, alpha, 6.0), False
+        yield "MainViewIconFill" + state, filled(rounded_box(2.0, 5.0), CYAN, main_view_alpha, 4.0), True
+        yield "MainViewStarIconFill" + state, filled(disc(16, 16, 15.0), CYAN, main_view_alpha, 6.0), False
     yield "HUDIconBusy", filled(rounded_box(1.0, 4.0), (1.0, 1.0, 1.0), 0.6, 1.0), True
     yield "MainViewIconBusy", filled(rounded_box(2.0, 5.0), (1.0, 1.0, 1.0), 0.6, 4.0), True
     yield "MainViewPlanetIconBusy", filled(disc(16, 16, 15.0), (1.0, 1.0, 1.0), 0.6, 5.0), False

@@ -126,6 +126,12 @@ void GameProcess::Kill()
     exitStatus = -1;
 }
 
+void GameProcess::Interrupt() const
+{
+    if (processId > 0)
+        kill(processId, SIGINT);
+}
+
 std::string GameProcess::GetOutput() const
 {
     return std::filesystem::exists(outputPath) ? ReadWholeFile(outputPath) : std::string();

@@ -36,6 +36,9 @@ public:
     /// At once, as a crash would end it.
     void Kill();
 
+    /// As Ctrl-C in its terminal does.
+    void Interrupt() const;
+
     /// The memory that the running process holds, in kilobytes; 0 once it has ended.
     long GetResidentKilobytes() const;
 

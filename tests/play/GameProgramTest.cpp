@@ -4,11 +4,16 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/PresentationSaves.h"
+#include "game/player/IPlayer.h"
 #include "game/session/Game.h"
 #include "tests/play/DesktopPointer.h"
+#include "tests/play/GameProcess.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/ScopedVariable.h"
@@ -19,9 +24,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -69,8 +76,9 @@ protected:
                 ReadWholeFile(streams / "errors")};
     }
 
-    /// A new game, saved under the name at its first tick with the presentation's parts, as the program saves it.
-    void MakeSavedGame(const std::u16string& name)
+    /// A new game, saved under the name at its first tick with the presentation's parts, as the program saves it;
+    /// with `isSecondPlayerBare`, the second player has given up its planets.
+    void MakeSavedGame(const std::u16string& name, bool isSecondPlayerBare = false)
     {
         StringSystem::Get().Load();
         BrushSystem::Get().LoadBrushSets();
@@ -87,6 +95,12 @@ protected:
         start.playerSetup.slots[1].status = PlayerSetupSlotStatus::AI;
         start.playerSetup.slots[1].teamIndex = 1;
         ASSERT_TRUE(game.StartGame(start));
+        if (isSecondPlayerBare)
+        {
+            IPlayer& second = *game.GetGalaxy().GetPlayerSystem().GetNormalPlayer(1)->GetIPlayer();
+            while (!second.GetOwnedPlanets().IsEmpty())
+                second.GetOwnedPlanets().Front()->GetIPlayerOwned()->SetPlayerIndex(-1);
+        }
         ASSERT_TRUE(game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, name, false));
         game.EndGame(false);
         game.Shutdown();
@@ -122,11 +136,10 @@ TEST_F(GameProgram, PlaysASavedGameRecordsItAndPlaysTheRecordingBack)
     EXPECT_EQ(played.status, 0) << played.errors;
     EXPECT_EQ(played.errors, "");
     EXPECT_THAT(played.output, StartsWith("tick 0, 0.00 s of game time, 2 players left, checksum "));
-    EXPECT_THAT(played.output, HasSubstr("\nGame saved: Middle\n"));
+    EXPECT_THAT(played.output, ContainsRegex("\ntick [0-9]+ \\([0-9.]+ s\\): Game saved: Middle\n"));
     EXPECT_THAT(played.output, HasSubstr("\ntick 300, 3.00 s of game time, 2 players left, checksum "));
-    EXPECT_THAT(
-        played.output,
-        ContainsRegex("\nNo side has won\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\nGame saved: Run\n$"));
+    EXPECT_THAT(played.output, ContainsRegex("\nNo side has won\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\n"
+                                             "tick 300 \\(3.00 s\\): Game saved: Run\n$"));
     EXPECT_TRUE(std::filesystem::exists(GetSavedFile("Save-SinglePlayer", "Middle.save")));
     EXPECT_TRUE(std::filesystem::exists(GetSavedFile("Record-SinglePlayer", "Run.record")));
 
@@ -134,7 +147,7 @@ TEST_F(GameProgram, PlaysASavedGameRecordsItAndPlaysTheRecordingBack)
     EXPECT_EQ(replayed.status, 0) << replayed.errors;
     EXPECT_EQ(replayed.errors, "");
     EXPECT_THAT(replayed.output, StartsWith("Playing back a recorded game of 3 seconds.\ntick 0, "));
-    EXPECT_THAT(replayed.output, AllOf(HasSubstr("\nThe recorded game has ended.\n"),
+    EXPECT_THAT(replayed.output, AllOf(HasSubstr(": The recorded game has ended.\n"),
                                        ContainsRegex("\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\n$")));
 }
 
@@ -182,6 +195,55 @@ TEST_F(GameProgram, PlaysTheSlotsOnTheTeamsItIsGiven)
     const Outcome twoTeams = Run(game + "--team 1=0 --locked-teams");
     EXPECT_EQ(twoTeams.status, 0) << twoTeams.errors;
     EXPECT_THAT(twoTeams.output, AllOf(HasSubstr("\nNo side has won\n"), Not(HasSubstr(", has won\n"))));
+}
+
+TEST_F(GameProgram, TellsADefeatAndAVictoryAtTheirTickAndEndsWithATableOfThePlayers)
+{
+    MakeSavedGame(u"Bare", true);
+    const Outcome played = Run("--load Bare --until-victory --until-tick 1000");
+    EXPECT_EQ(played.status, 0) << played.errors;
+    EXPECT_EQ(played.errors, "");
+
+    std::smatch defeat;
+    ASSERT_TRUE(std::regex_search(played.output, defeat,
+                                  std::regex("\ntick ([0-9]+) \\(([0-9.]+) s\\): ([^\n]+) has been defeated\\.\n")))
+        << played.output;
+    const std::string tick = defeat[1];
+    EXPECT_EQ(std::stoi(tick) % 100, 0) << "the victory check runs every hundredth tick";
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", std::stoi(tick) / 100.0);
+    EXPECT_EQ(defeat[2].str(), seconds);
+    EXPECT_THAT(played.output, HasSubstr("\ntick " + tick + " (" + defeat[2].str() + " s): "))
+        << "and the winner's line at the same check";
+    EXPECT_THAT(played.output, HasSubstr(" has won the game.\n"));
+
+    // The table: a heading, then each seated player; the loser's row holds the tick of its defeat and no planet.
+    EXPECT_THAT(played.output, ContainsRegex("\nplayer +name +team +race +played by +defeated +planets +built +lost "
+                                             "+research +credits earned +metal earned +crystal earned\n0 "));
+    EXPECT_TRUE(std::regex_search(played.output, std::regex("\n1 +[^\n]+ +1 +PlayerTech +medium +" + tick + " +0 ")))
+        << played.output;
+    EXPECT_THAT(played.output, ContainsRegex("\nPlayer 0, [^\n]*, has won\n[0-9]+ ticks? in "));
+}
+
+TEST_F(GameProgram, ListsTheKeptGamesAndPlaysBackAnAutomaticRecordingByItsName)
+{
+    MakeSavedGame(u"Start");
+    ASSERT_EQ(Run("--galaxy Crossing.galaxy --until-tick 120").status, 0);
+
+    const Outcome listed = Run("--list");
+    EXPECT_EQ(listed.status, 0) << listed.errors;
+    EXPECT_THAT(listed.output, ContainsRegex("Saves \\(--load NAME\\) in [^\n]*Save-SinglePlayer/?: 1\n\tStart\n"));
+    EXPECT_THAT(listed.output, HasSubstr("Recordings (--playback NAME) in "));
+    std::smatch automatic;
+    ASSERT_TRUE(std::regex_search(
+        listed.output, automatic,
+        std::regex("Automatic recordings \\(--playback NAME\\) in [^\n]+: [0-9]+\n\t(AutoRecord-[0-9]+)\n")))
+        << listed.output;
+
+    const Outcome replayed = Run("--playback " + automatic[1].str());
+    EXPECT_EQ(replayed.status, 0) << replayed.errors;
+    EXPECT_THAT(replayed.output, HasSubstr(": The recorded game has ended.\n"));
+    EXPECT_THAT(Run("--list --random Small").errors, HasSubstr("--list plays no game"));
 }
 
 TEST_F(GameProgram, PlaysTheSlotsOfAGalaxyFileOnItsTeamsUnlessGivenOthers)
@@ -254,6 +316,71 @@ TEST_F(GameProgram, SumsAlikeWhetherItsFramesAreDrawnOrNot)
     EXPECT_EQ(checkSumLines(drawn.output), checkSumLines(undrawn.output));
 }
 
+// Ctrl-C ends the game after its tick: the recording and the summary that were asked for are written, and the status
+// says that the program was interrupted.
+TEST_F(GameProgram, AnInterruptEndsTheGameAfterItsTickAndKeepsWhatWasAsked)
+{
+    const std::filesystem::path streams = workingFolder.GetPath() / "streams";
+    GameProcess process(workingFolder.GetPath(), streams,
+                        {"--data", workingFolder.GetPath().string(), "--user-folder", userDataFolder.GetPath().string(),
+                         "--random", "Small", "--until-tick", "100000000", "--report-every", "100", "--record",
+                         "Interrupted"});
+    ASSERT_TRUE(process.WaitForOutput("tick 200,"));
+    process.Interrupt();
+    EXPECT_EQ(process.WaitForExit(), 130) << process.GetErrors();
+    EXPECT_THAT(process.GetOutput(), HasSubstr("ticks per second"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(GetSavedFile("Record-SinglePlayer", "Interrupted.record")));
+}
+
+// A save that cannot be written fails the run, as a recording that cannot does.
+TEST_F(GameProgram, ASaveThatCannotBeWrittenEndsTheRunWithAFailure)
+{
+    std::filesystem::create_directories(GetUserFolder() / "Save-SinglePlayer" / "Blocked.save");
+    const Outcome blocked = Run("--random Small --until-tick 20 --save-at 10=Blocked");
+    EXPECT_EQ(blocked.status, failureStatus);
+    EXPECT_THAT(blocked.errors, HasSubstr("Blocked.save"));
+}
+
+// Broken data starts no game: one line says what is wrong, and the run fails.
+TEST_F(GameProgram, ABrokenGalaxyFileOrDataFolderEndsTheRunWithItsMessage)
+{
+    const std::string crossing = ReadWholeFile(workingFolder.GetPath() / "Galaxy" / "Crossing.galaxy");
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = crossing;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string contents;
+        const char* error;
+    };
+    const Case galaxies[] = {
+        {"Empty", "", "the scenario Empty cannot be played: the file is neither a text nor a binary archive"},
+        {"Noise", std::string("\x07\xfe\x13 no scenario\n\x01", 18),
+         "the scenario Noise cannot be played: the file is neither a text nor a binary archive"},
+        {"Later", replaced("versionNumber 2", "versionNumber 9"), "it is of another version than 2"},
+        {"Orphan", replaced("owner \"West\"", "owner \"Nobody\""),
+         "a home planet belongs to 'Nobody', who is none of its players"},
+    };
+    for (const Case& test : galaxies)
+    {
+        SCOPED_TRACE(test.name);
+        WriteWholeFile(workingFolder.GetPath() / "Galaxy" / (std::string(test.name) + ".galaxy"), test.contents);
+        const Outcome outcome = Run("--galaxy " + std::string(test.name) + ".galaxy --until-tick 10");
+        EXPECT_EQ(outcome.status, failureStatus);
+        EXPECT_THAT(outcome.errors, HasSubstr(test.error));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+
+    std::filesystem::remove_all(workingFolder.GetPath() / "GameInfo");
+    const Outcome withoutInfo = Run("--random Small --until-tick 10");
+    EXPECT_EQ(withoutInfo.status, failureStatus);
+    EXPECT_EQ(withoutInfo.errors,
+              "kelvort-game: the data folder " + workingFolder.GetPath().string() + " has no GameInfo folder\n");
+}
+
 TEST_F(GameProgram, RefusesWhatItCannotDo)
 {
     struct Case
@@ -270,6 +397,15 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Huge --until-tick 10", "there is no random scenario of the size Huge"},
         {"--galaxy Nowhere.galaxy --until-tick 10", "there is no scenario Nowhere.galaxy"},
         {"--random Small --player 1=computer:brutal --until-tick 10", "slot 1 has no difficulty 'brutal'"},
+        {"--random Small --player 1=computer:hard:sneaky --until-tick 10", "slot 1 has no style 'sneaky'"},
+        {"--random Small --player 1=computer --player 1=human --until-tick 10", "names slot 1 more than once"},
+        {"--random Small --team 5=1 --until-tick 10", "gives a team to a slot that nobody plays"},
+        {"--random Small --until-tick 10 --save-at 20=Late", "--save-at 20 comes after --until-tick 10"},
+        {"--random Small --until-tick 10 --save-at 5=../Out", "5=../Out is no value for --save-at"},
+        {"--random Small --until-tick 10 --record a/b", "a/b is no value for --record"},
+        {"--galaxy Crossing.galaxy --player 0=computer --player 2=computer --until-tick 10",
+         "Crossing takes 2 players, in slots 0 to 1: slot 2 has no place in it"},
+        {"--data Nowhere --random Small --until-tick 10", "there is no data folder Nowhere"},
         {"--galaxy Crossing.galaxy", "a new or loaded game needs --until-tick, --until-victory or --window"},
         {"--load Start --host 6112 --until-tick 10", "a network game is a new one"},
         {"--join nowhere --until-tick 10", "nowhere is no value for --join"},

@@ -85,6 +85,14 @@ void HostilePeer::SendCommandData(ByteSpan command)
     SendMessage(GameMessages::EncodeCommandData(command));
 }
 
+void HostilePeer::DiscardReceived()
+{
+    received.clear();
+    std::array<std::uint8_t, 65536> bytes;
+    while (recv(handle, bytes.data(), bytes.size(), MSG_DONTWAIT) > 0)
+        continue;
+}
+
 std::vector<std::uint8_t> HostilePeer::TakeMessage()
 {
     constexpr std::size_t prefixSize = 4;

@@ -35,6 +35,10 @@ public:
     void SendMessage(ByteSpan message);
     void SendCommandData(ByteSpan command);
 
+    /// Reads what the host has relayed so far, without waiting, and forgets it: a peer that reads keeps its
+    /// connection under heavy traffic, where one that never reads is cut off. Only after the join.
+    void DiscardReceived();
+
 private:
     std::vector<std::uint8_t> TakeMessage();
 

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,23 @@ std::vector<std::vector<std::uint8_t>> MakeHostileMessages(int self)
     return messages;
 }
 
+/// 1,000 saves under names of the flood, each its own.
+void SendSaveFlood(HostilePeer& peer, int self)
+{
+    for (int save = 0; save < 1000; ++save)
+        peer.SendCommandData(
+            Encode<SaveGameCommand>(self, [&](auto& c) { c.SetFileName(ToUtf16("flood" + std::to_string(save))); }));
+}
+
+/// An order to 100,000 movers, 400 kB on the wire: far more than the pools hold.
+std::vector<std::uint8_t> MakeLargeOrder(int self)
+{
+    return Encode<SetCapitalShipsStopCommand>(self, [](auto& c) {
+        for (int id = 0; id < 100'000; ++id)
+            c.GetEntities().PushBack(id);
+    });
+}
+
 class NetworkGame : public EngineTest
 {
 protected:
@@ -217,6 +235,18 @@ protected:
                                "--player",     "3=computer",
                                "--host",       std::to_string(port),
                                "--until-tick", std::to_string(untilTick)};
+        // A slot that the test names again replaces its default here, since the program refuses a slot named twice.
+        for (std::size_t index = 0; index + 1 < more.size(); index += 2)
+        {
+            if (more[index] != "--player")
+                continue;
+            const std::string slot = more[index + 1].substr(0, more[index + 1].find('='));
+            for (std::size_t at = 0; at + 1 < arguments.size(); at += 2)
+            {
+                if (arguments[at] == "--player" && arguments[at + 1].starts_with(slot + "="))
+                    arguments.erase(arguments.begin() + std::ptrdiff_t(at), arguments.begin() + std::ptrdiff_t(at) + 2);
+            }
+        }
         arguments.insert(arguments.end(), more.begin(), more.end());
         return StartPeer("Host", arguments);
     }
@@ -351,21 +381,59 @@ TEST_F(NetworkGame, WhenTheHostIsLostTheNextPeerTakesOverAndTheGameGoesOnInStep)
     EXPECT_THAT(FindFiles(), IsEmpty());
 }
 
-TEST_F(NetworkGame, APeerThatLosesTheHostAndItsSuccessorTogetherIsToldThatTheGameIsLostAndEnds)
+TEST_F(NetworkGame, WhenTheHostAndItsSuccessorAreLostTogetherTheBackupTakesOverAndTheGameGoesOnInStep)
 {
     const int port = FindFreePort();
-    auto host = StartHost(port, 800);
+    auto host = StartHost(port, 800, {"--player", "3=human"});
     ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
     auto alice = StartClient("Alice", port, 800);
     ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
     const auto bob = StartClient("Bob", port, 800);
-    ASSERT_TRUE(bob->WaitForOutput("tick 300,")) << bob->GetErrors();
+    ASSERT_TRUE(host->WaitForOutput("Bob joins")) << bob->GetErrors();
+    const auto carol = StartClient("Carol", port, 800);
+    ASSERT_TRUE(carol->WaitForOutput("tick 300,")) << carol->GetErrors();
     host->Kill();
     alice->Kill();
 
-    EXPECT_EQ(bob->WaitForExit(), 255) << bob->GetOutput();
-    EXPECT_THAT(bob->GetErrors(), HasSubstr("Network Error: The host and the player who was to take over from it are "
-                                            "both gone: this network game cannot go on."));
+    for (GameProcess* peer : {bob.get(), carol.get()})
+    {
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        EXPECT_THAT(peer->GetErrors(), IsEmpty());
+    }
+    // Alice joined first and Bob next: Bob, the backup, serves in her place.
+    EXPECT_THAT(bob->GetOutput(),
+                AllOf(HasSubstr("Hosting MigratedGame on port"), HasSubstr("Rejoined the game with network id 3.")));
+    EXPECT_THAT(carol->GetOutput(),
+                AllOf(Not(HasSubstr("Hosting MigratedGame")), HasSubstr("Rejoined the game with network id 4.")));
+
+    // The players of the host and of Alice pass to the computer at the same ticks on both.
+    const std::vector<std::string> commands = GetRunCommands(*bob);
+    ASSERT_THAT(commands, Not(IsEmpty()));
+    EXPECT_EQ(GetRunCommands(*carol), commands);
+    const std::map<int, std::string> checkSums = GetCheckSums(*bob, 100);
+    EXPECT_THAT(checkSums, SizeIs(testing::Ge(4)));
+    ExpectAgree(GetCheckSums(*carol, 100), checkSums);
+    EXPECT_THAT(FindFiles(), IsEmpty());
+}
+
+TEST_F(NetworkGame, APeerThatLosesTheHostItsSuccessorAndTheBackupTogetherIsToldThatTheGameIsLostAndEnds)
+{
+    const int port = FindFreePort();
+    auto host = StartHost(port, 800, {"--player", "3=human"});
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    auto alice = StartClient("Alice", port, 800);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    auto bob = StartClient("Bob", port, 800);
+    ASSERT_TRUE(host->WaitForOutput("Bob joins")) << bob->GetErrors();
+    const auto carol = StartClient("Carol", port, 800);
+    ASSERT_TRUE(carol->WaitForOutput("tick 300,")) << carol->GetErrors();
+    host->Kill();
+    alice->Kill();
+    bob->Kill();
+
+    EXPECT_EQ(carol->WaitForExit(), 255) << carol->GetOutput();
+    EXPECT_THAT(carol->GetErrors(), HasSubstr("Network Error: The host and the players who were to take over from it "
+                                              "are all gone: this network game cannot go on."));
 }
 
 TEST_F(NetworkGame, AJoinerWithOtherDataIsToldWhatDiffersAndTwoOfOneNameAreSeatedApart)
@@ -428,6 +496,54 @@ TEST_F(NetworkGame, AHostUnderAFloodOfConnectionsKeepsItsFrameRateAndLetsEveryHo
     EXPECT_GT(flood.GetClosedCount(), 0) << "the host closed no flooding connection";
 }
 
+TEST_F(NetworkGame, AFloodOfSavesAndOfLargeOrdersWritesAtMostTheBoundAndLeavesEveryPeersMemoryWhereItWas)
+{
+    // Ten seconds of orders at the 600 kB a second that grew every peer's memory by megabytes a second without the
+    // bound, after 1,000 saves at once.
+    constexpr int ticks = 1500;
+    constexpr int floodSeconds = 10;
+    constexpr auto orderInterval = std::chrono::milliseconds(667);
+    constexpr long allowedGrowthKilobytes = 12 * 1024;
+    const int port = FindFreePort();
+    const auto host = StartHost(port, ticks, {"--player", "2=human"});
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, ticks);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    HostilePeer mallory(port);
+    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
+    ASSERT_TRUE(alice->WaitForOutput("tick 100,")) << alice->GetErrors();
+    const std::vector<GameProcess*> peers = {host.get(), alice.get()};
+    std::vector<long> startKilobytes;
+    for (const GameProcess* peer : peers)
+        startKilobytes.push_back(peer->GetResidentKilobytes());
+
+    SendSaveFlood(mallory, 2);
+    const std::vector<std::uint8_t> order = MakeLargeOrder(2);
+    const auto floodStart = std::chrono::steady_clock::now();
+    for (auto next = floodStart; next < floodStart + std::chrono::seconds(floodSeconds); next += orderInterval)
+    {
+        std::this_thread::sleep_until(next);
+        mallory.DiscardReceived();
+        mallory.SendCommandData(order);
+    }
+    ASSERT_TRUE(alice->WaitForOutput("tick " + std::to_string(ticks - 100) + ",")) << alice->GetErrors();
+    for (std::size_t index = 0; index < peers.size(); ++index)
+    {
+        const long growth = peers[index]->GetResidentKilobytes() - startKilobytes[index];
+        EXPECT_LE(growth, allowedGrowthKilobytes) << (index == 0 ? "host" : "Alice");
+        RecordProperty(index == 0 ? "hostGrowthKilobytes" : "aliceGrowthKilobytes", int(growth));
+    }
+    for (GameProcess* peer : peers)
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+    ExpectAgree(GetCheckSums(*alice, 100), GetCheckSums(*host, 100));
+
+    // One save by command in each interval, on each peer, and its statistics beside it.
+    const std::ptrdiff_t bound = std::ssize(peers) * 2 * (ticks / GameSaves::commandSaveIntervalTicks + 1);
+    const std::ptrdiff_t saves = std::ssize(FindFiles("flood"));
+    EXPECT_GT(saves, 0);
+    EXPECT_LE(saves, bound);
+}
+
 /// Two honest game programs and a hostile player that the test plays, for the ticks of $KELVORT_LONG_GAME_TICKS (20,000
 /// unless set) at 100 ticks a second: the honest two agree throughout, and the host writes few saves and keeps its
 /// memory. Too long for CI; benchmarks/hostile-game runs it.
@@ -449,9 +565,7 @@ TEST_F(NetworkGame, DISABLED_TwoHonestProgramsAndAHostilePlayerPlayALongGameInSt
     // while the host runs ahead of it; it reports nothing, and is dropped once silent for the time-out.
     for (const std::vector<std::uint8_t>& message : MakeHostileMessages(2))
         mallory.SendCommandData(message);
-    for (int save = 0; save < 1000; ++save)
-        mallory.SendCommandData(
-            Encode<SaveGameCommand>(2, [&](auto& c) { c.SetFileName(ToUtf16("flood" + std::to_string(save))); }));
+    SendSaveFlood(mallory, 2);
     for (int line = 0; line < 3000; ++line)
         mallory.SendCommandData(Encode<InGameChatMessageCommand>(2, [](auto& c) {
             c.SetMessage(u"spam spam spam spam spam spam spam spam spam spam");
@@ -459,10 +573,7 @@ TEST_F(NetworkGame, DISABLED_TwoHonestProgramsAndAHostilePlayerPlayALongGameInSt
             for (int index = 0; index < normalPlayerCount; ++index)
                 c.SetRecipient(index, true);
         }));
-    const std::vector<std::uint8_t> order = Encode<SetCapitalShipsStopCommand>(2, [](auto& c) {
-        for (int id = 0; id < 100'000; ++id)
-            c.GetEntities().PushBack(id);
-    });
+    const std::vector<std::uint8_t> order = MakeLargeOrder(2);
     for (int tick = 200; tick <= 500; tick += 100)
     {
         if (!host->WaitForOutput("tick " + std::to_string(tick) + ","))

@@ -137,7 +137,12 @@ void GalaxyTest::DescribeSavedGame(Fields& fields)
     {
         UIDMap identifiers;
         fields("galaxy", *galaxy);
-        galaxy->FinishLoad(identifiers);
+        // As the game does, a refused galaxy is cleared at once: nothing else may touch it.
+        if (!galaxy->FinishLoad(identifiers, !fields.GetArchive().HasFailed()))
+        {
+            galaxy->Clear();
+            fields.GetArchive().Fail("the galaxy it holds cannot be played");
+        }
     }
     fields("randomStream", RandomStreams::Get().simulation);
 }

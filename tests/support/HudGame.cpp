@@ -12,12 +12,12 @@
 namespace Velk
 {
 
-HudGame::HudGame()
+HudGame::HudGame(Size screenSize) : ScriptedGame(screenSize)
 {
     UserInterface::Get().Start(GetGame(), GetView());
     StartGame(1);
     HUD& hud = HUD::Get();
-    hud.CreateChildWindows(GetGalaxy(), GetGame().GetCommands(), GetGame().GetGameEvents(), &GetGame().GetStats());
+    hud.CreateChildWindows(GetGame());
     MainWindow::Get().AddChild(hud);
     EXPECT_TRUE(GetView().LookAtHome(0));
     RunFrames(3);

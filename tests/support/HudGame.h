@@ -11,7 +11,8 @@ class Entity;
 class HudGame : public ScriptedGame
 {
 protected:
-    HudGame();
+    /// The game's window has the size of the client area.
+    explicit HudGame(Size screenSize = ScriptedWindow::initialClientSize);
     ~HudGame() override;
 
     /// The local player's home planet.

@@ -11,6 +11,11 @@ void RecordedEvents::RaiseGameEvent(GameEventType type, StringView text)
     Record(type, text, GameEventFocusActionType::Invalid);
 }
 
+void RecordedEvents::RaisePirateGameEvent(GameEventType type, StringView text)
+{
+    Record(type, text, GameEventFocusActionType::OpenPirateWindow);
+}
+
 void RecordedEvents::RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex)
 {
     Record(type, text, GameEventFocusActionType::OpenPlayerWindow, playerIndex);

@@ -55,6 +55,7 @@ class RecordedEvents final : public EconomyNotices
 {
 public:
     void RaiseGameEvent(GameEventType type, StringView text) override;
+    void RaisePirateGameEvent(GameEventType type, StringView text) override;
     void RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex) override;
     void RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field) override;
     void RaiseMarketGameEvent(GameEventType type, StringView text) override;

@@ -70,6 +70,8 @@ void ScriptedGame::RunFrame()
     windowEvents.Poll();
     game->Update();
     game->Render(false);
+    // Typing reaches the windows after the frame is drawn, as in the game program's loop.
+    windowEvents.DeliverTyping();
 }
 
 void ScriptedGame::RunFrames(int count)

@@ -33,18 +33,25 @@ bool TakeSign(std::string_view& text)
 /// Appends the leading digits of the text to `number`, which wraps, and returns how many there were.
 int TakeDigits(std::string_view& text, std::uint64_t& number)
 {
-    std::size_t count = 0;
-    for (; count < text.size() && IsDigit(text[count]); ++count)
-        number = number * 10 + (text[count] - '0');
-    text.remove_prefix(count);
-    return int(count);
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    for (; next != end && unsigned(*next - '0') < 10; ++next)
+        number = number * 10 + unsigned(*next - '0');
+    const int count = int(next - text.data());
+    text = {next, std::size_t(end - next)};
+    return count;
 }
 
-/// As TakeDigits, but a number too large for 64 bits becomes the largest that they hold.
+/// As TakeDigits from 0, but a number too large for 64 bits becomes the largest that they hold. Nineteen digits always
+/// fit, so only those beyond are checked.
 int TakeSaturatedDigits(std::string_view& text, std::uint64_t& number)
 {
     constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    constexpr std::size_t digitsThatFit = std::numeric_limits<std::uint64_t>::digits10;
     std::size_t count = 0;
+    for (const std::size_t uncheckedEnd = std::min(text.size(), digitsThatFit);
+         count < uncheckedEnd && IsDigit(text[count]); ++count)
+        number = number * 10 + unsigned(text[count] - '0');
     for (; count < text.size() && IsDigit(text[count]); ++count)
     {
         const unsigned digit = text[count] - '0';
@@ -131,6 +138,17 @@ bool ParseMagnitude(std::string_view& text, double& magnitude, bool& isClamped)
     return ParseAnyDecimal(text, magnitude, isClamped);
 }
 
+/// Without a branch: signs are as good as random.
+float WithSign(float magnitude, bool isNegative)
+{
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) | std::uint32_t(isNegative) << 31);
+}
+
+double WithSign(double magnitude, bool isNegative)
+{
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) | std::uint64_t(isNegative) << 63);
+}
+
 template<class Real>
 bool ParseReal(std::string_view& text, Real& value, bool& isClamped)
 {
@@ -140,7 +158,7 @@ bool ParseReal(std::string_view& text, Real& value, bool& isClamped)
     if (!ParseMagnitude(rest, magnitude, isClamped))
         return false;
 
-    value = std::copysign(magnitude, Real(-int(isNegative))); // No branch: signs are as good as random.
+    value = WithSign(magnitude, isNegative);
     text = rest;
     return true;
 }

@@ -85,4 +85,14 @@ char* PrintDecimal(char* output, double value, Decimals decimals)
     return std::to_chars(output, output + maxNumberLength, value, std::chars_format::fixed, int(decimals)).ptr;
 }
 
+char* PrintShortestDecimal(char* output, float value)
+{
+    return std::to_chars(output, output + maxNumberLength, value, std::chars_format::fixed).ptr;
+}
+
+char* PrintShortestDecimal(char* output, double value)
+{
+    return std::to_chars(output, output + maxNumberLength, value, std::chars_format::fixed).ptr;
+}
+
 } // namespace Velk

@@ -24,4 +24,8 @@ char* PrintInteger(char* output, std::int64_t value);
 char* PrintDecimal(char* output, float value, Decimals decimals);
 char* PrintDecimal(char* output, double value, Decimals decimals);
 
+/// "%f" with the fewest decimals, none at all for a whole number, that read back as the same value.
+char* PrintShortestDecimal(char* output, float value);
+char* PrintShortestDecimal(char* output, double value);
+
 } // namespace Velk

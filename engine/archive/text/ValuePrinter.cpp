@@ -15,7 +15,10 @@ void ValuePrinter::Put(std::string_view literal)
 void ValuePrinter::PutDecimal(auto value)
 {
     Put(" ");
-    output = PrintDecimal(output, value, floatForm == FloatForm::Exact ? Decimals::Two : Decimals::Six);
+    if (floatForm == FloatForm::Shortest)
+        output = PrintShortestDecimal(output, value);
+    else
+        output = PrintDecimal(output, value, floatForm == FloatForm::Exact ? Decimals::Two : Decimals::Six);
 }
 
 template<class Pattern, class Real>

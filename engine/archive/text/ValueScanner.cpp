@@ -19,17 +19,14 @@ constexpr std::int64_t highestUnsigned = std::numeric_limits<std::uint32_t>::max
 
 } // namespace
 
-std::string_view SkipWhiteSpace(std::string_view text)
-{
-    while (!text.empty() && IsWhiteSpace(text.front()))
-        text.remove_prefix(1);
-    return text;
-}
-
 bool ValueScanner::Take(std::string_view literal)
 {
     text = SkipWhiteSpace(text);
-    hasMismatch = !text.starts_with(literal);
+    // A literal is a bracket or a few letters, compared in place.
+    std::size_t matched = 0;
+    while (matched < literal.size() && matched < text.size() && text[matched] == literal[matched])
+        ++matched;
+    hasMismatch = matched != literal.size();
     if (!hasMismatch)
         text.remove_prefix(literal.size());
     return !hasMismatch;
@@ -94,9 +91,37 @@ void ValueScanner::ScanCommaSeparated(std::span<Value> values)
     Take("]");
 }
 
+/// What files are full of, a few digits and nothing after them but white space, without the general steps; false,
+/// taking nothing, for anything else.
+bool ValueScanner::TakeShortInteger(int& value)
+{
+    constexpr std::ptrdiff_t digitsThatFit = std::numeric_limits<int>::digits10;
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    while (next != end && IsWhiteSpaceByte(*next))
+        ++next;
+    const bool isNegative = next != end && *next == '-';
+    if (next != end && (isNegative || *next == '+'))
+        ++next;
+    const char* const digits = next;
+    // One digit more than fits is looked at, to tell a longer number.
+    const char* const digitsEnd = end - next > digitsThatFit ? next + digitsThatFit + 1 : end;
+    std::int64_t magnitude = 0;
+    for (; next != digitsEnd && unsigned(*next - '0') < 10; ++next)
+        magnitude = magnitude * 10 + (*next - '0');
+    const std::ptrdiff_t digitCount = next - digits;
+    while (next != end && IsWhiteSpaceByte(*next))
+        ++next;
+    if (digitCount == 0 || digitCount > digitsThatFit || next != end)
+        return false;
+    value = int(isNegative ? -magnitude : magnitude);
+    text = {end, 0};
+    return true;
+}
+
 void ValueScanner::Scan(int& value)
 {
-    if (!TakePattern<std::int32_t>(value))
+    if (TakeShortInteger(value) || !TakePattern<std::int32_t>(value))
         return;
 
     // As "%f" writes a whole number: the value is whole all the same.
@@ -142,11 +167,6 @@ void ValueScanner::Scan(std::span<float> values)
     }
     if (Take("]") && isExact && Take("Bits=["))
         ScanCommaSeparated(values);
-}
-
-bool ValueScanner::HasMisread() const
-{
-    return hasMismatch || isOutOfRange || !SkipWhiteSpace(text).empty();
 }
 
 } // namespace Velk

@@ -217,23 +217,6 @@ void File::SkipByteOrderMark()
         position += int(byteOrderMark.size());
 }
 
-std::string_view File::ReadLine(int maxLength)
-{
-    return ReadLine(maxLength, true);
-}
-
-std::string_view File::ReadLineOrPiece(int maxLength)
-{
-    return ReadLine(maxLength, false);
-}
-
-std::string_view File::ReadLine(int maxLength, bool warnsOfPiece)
-{
-    // A line has no more units than bytes, so one that ends this early needs no counting.
-    const std::size_t lineEnd = GetBuffered().substr(0, maxLength).find('\n');
-    return lineEnd != std::string_view::npos ? TakeLine(int(lineEnd) + 1) : ReadUnusualLine(maxLength, warnsOfPiece);
-}
-
 /// A line that is long, crosses the end of the buffer or is the last.
 std::string_view File::ReadUnusualLine(int maxLength, bool warnsOfPiece)
 {
@@ -243,18 +226,6 @@ std::string_view File::ReadUnusualLine(int maxLength, bool warnsOfPiece)
     if (!line.empty() && !line.ends_with('\n') && (warnsOfPiece || !isPiece))
         ReportWarning(missingLineEndWarning, name);
     return line;
-}
-
-std::string_view File::TakeLine(int size)
-{
-    char* const line = buffer.get() + position;
-    position += size;
-    if (std::string_view(line, size).ends_with(twoByteLineEnd))
-    {
-        --size;
-        line[size - 1] = '\n';
-    }
-    return std::string_view(line, size);
 }
 
 bool File::GetString(StringBuffer line)

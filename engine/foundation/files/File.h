@@ -93,11 +93,11 @@ public:
 
     /// The UTF-8 bytes of the next line with its "\n", which also stands for "\r\n"; empty at the end of the file.
     /// A line of more than `maxLength` UTF-16 units comes in pieces. A result without a line end draws a warning.
-    std::string_view ReadLine(int maxLength);
+    std::string_view ReadLine(int maxLength) { return ReadLine(maxLength, true); }
 
     /// As ReadLine, for a reader that reports a long line itself: its first piece draws no warning, and can be told
     /// by its missing line end while the file goes on.
-    std::string_view ReadLineOrPiece(int maxLength);
+    std::string_view ReadLineOrPiece(int maxLength) { return ReadLine(maxLength, false); }
 
     /// ReadLine into a string, as much as that holds. At the end of the file: false, and the string stays as it was.
     bool GetString(StringBuffer line);
@@ -121,6 +121,22 @@ public:
             Write(bytes.data(), int(bytes.size()));
     }
 
+    /// Room in the buffer for at most `size` bytes, to be written in place and kept with Commit, so that a text that
+    /// is printed there is not copied again; null where the buffer cannot hold so many, and the bytes are written as
+    /// usual. Nothing else is written between the two.
+    char* GetRoom(int size)
+    {
+        if (size <= writeEnd - position)
+            return buffer.get() + position;
+        if (size >= writeEnd)
+            return nullptr;
+        Flush();
+        return buffer.get() + position;
+    }
+
+    /// The room's bytes up to `end` are written.
+    void Commit(const char* end) { position = int(end - buffer.get()); }
+
     template<class... Arguments>
     void Printf(FormatText format, const Arguments&... arguments)
     {
@@ -137,8 +153,27 @@ private:
     std::string_view GetBuffered() const { return {buffer.get() + position, std::size_t(readEnd - position)}; }
     bool FillBuffer();
     int ReadAcrossBlocks(char* bytes, int size);
-    std::string_view TakeLine(int size);
-    std::string_view ReadLine(int maxLength, bool warnsOfPiece);
+    std::string_view TakeLine(int size)
+    {
+        char* const line = buffer.get() + position;
+        position += size;
+        // "\r\n" stands as "\n".
+        if (size > 1 && line[size - 1] == '\n' && line[size - 2] == '\r')
+        {
+            --size;
+            line[size - 1] = '\n';
+        }
+        return {line, std::size_t(size)};
+    }
+
+    /// Text files are read line by line, so the usual line, whole in the buffer, is taken here.
+    std::string_view ReadLine(int maxLength, bool warnsOfPiece)
+    {
+        // A line has no more units than bytes, so one that ends this early needs no counting.
+        const std::size_t lineEnd = GetBuffered().substr(0, std::size_t(maxLength)).find('\n');
+        return lineEnd != std::string_view::npos ? TakeLine(int(lineEnd) + 1)
+                                                 : ReadUnusualLine(maxLength, warnsOfPiece);
+    }
     std::string_view ReadUnusualLine(int maxLength, bool warnsOfPiece);
 
     void WriteText(StringView text);

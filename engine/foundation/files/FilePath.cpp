@@ -107,7 +107,11 @@ DynamicString JoinPath(StringView folder, StringView name)
 {
     DynamicString path = folder;
     if (!folder.empty() && !IsSeparator(folder.back()))
-        path.Append(u'\\');
+    {
+        // A folder of the operating system keeps its own separator; the folders of the game's data use backslashes.
+        const std::size_t last = folder.find_last_of(separators);
+        path.Append(last == StringView::npos ? u'\\' : folder[last]);
+    }
     path.Append(name);
     return path;
 }

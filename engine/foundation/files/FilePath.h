@@ -51,7 +51,8 @@ StringView RemoveFileExtension(StringView path);
 /// "Ship" of "Mesh\Ship.mesh".
 StringView GetFileNameWithoutExtension(StringView path);
 
-/// Puts a backslash between the two, unless the folder is empty or ends with a separator.
+/// Puts a separator between the two, unless the folder is empty or ends with one: the last that the folder holds, as
+/// "/home/user" gives "/home/user/Setting", or else a backslash, as "Mesh" gives "Mesh\Ship.mesh".
 DynamicString JoinPath(StringView folder, StringView name);
 
 /// Whether the path stays below the folder that it is joined to: it is not absolute and has no ".." part.

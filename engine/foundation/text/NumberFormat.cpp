@@ -106,7 +106,8 @@ TimeOfDay SplitTimeOfDay(float seconds)
 
 NumberText FormatTimeOfDay(const TimeOfDay& time)
 {
-    return Print("%01.0f:%02.0f:%02.0f", time.hours, time.minutes, time.seconds);
+    // Floored, so that 59.5 seconds never show as a minute.
+    return Print("%01.0f:%02.0f:%02.0f", time.hours, time.minutes, std::floor(time.seconds));
 }
 
 } // namespace Velk

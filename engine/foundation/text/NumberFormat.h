@@ -48,7 +48,7 @@ NumberText FormatNumberByDisplayType(NumberDisplayType type, float value);
 /// Whole days are dropped, but the end of a day is 24:00:00. A time that is not finite counts as 0.
 TimeOfDay SplitTimeOfDay(float seconds);
 
-/// "1:02:05"
+/// "1:02:05", the seconds floored.
 NumberText FormatTimeOfDay(const TimeOfDay& time);
 
 } // namespace Velk

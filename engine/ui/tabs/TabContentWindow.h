@@ -2,6 +2,9 @@
 
 #include "engine/ui/windows/Window.h"
 
+#include <functional>
+#include <utility>
+
 namespace Velk
 {
 
@@ -11,7 +14,11 @@ class TabContentWindow : public Window
 public:
     using Window::Window;
 
-    virtual bool IsTabEnabled() const { return true; }
+    /// By the condition that the holder set, and always without one.
+    virtual bool IsTabEnabled() const { return !tabEnabledCondition || tabEnabledCondition(); }
+
+    /// For a holder that locks its pages; empty for none.
+    void SetTabEnabledCondition(std::function<bool()> condition) { tabEnabledCondition = std::move(condition); }
 
     /// Null for none.
     virtual const Brush* GetTabButtonIcon() const = 0;
@@ -28,6 +35,9 @@ public:
 
     /// Lets a closed tab call for attention beside its button.
     virtual void RenderTabButtonIndicator(const Rectangle& /*indicatorArea*/) {}
+
+private:
+    std::function<bool()> tabEnabledCondition;
 };
 
 } // namespace Velk

@@ -62,6 +62,8 @@ void GalaxyScenario::DescribeFixedMap(Fields& fields)
 ArchiveResult GalaxyScenario::Load(StringView scenarioName, GalaxyScenarioFileLocation location)
 {
     std::unique_ptr<FileArchive> archive = OpenGalaxyScenarioArchive(scenarioName, location);
+    if (!archive && GalaxyScenarioFileExists(scenarioName, location))
+        return {.failure = u"the file is neither a text nor a binary archive"};
     if (!archive)
         return {.failure = u"there is no such scenario"};
 

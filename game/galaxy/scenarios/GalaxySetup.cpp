@@ -2,8 +2,25 @@
 
 #include "engine/foundation/records/Fields.h"
 
+#include <iterator>
+
 namespace Velk
 {
+
+GalaxySetup GalaxySetup::SetupForTutorial(int type)
+{
+    // By tutorial type: basic gameplay, resourcing, advanced resourcing, advanced interface.
+    static constexpr const char16_t* scenarioNames[] = {u"Tutorial-BasicGameplay", u"Tutorial-Resourcing",
+                                                        u"Tutorial-AdvancedResourcing", u"Tutorial-AdvancedInterface"};
+    GalaxySetup setup;
+    setup.tutorialType = type;
+    setup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+    setup.arePlayerIndicesRandomized = false;
+    setup.gameOptions.arePiratesActive = false;
+    if (type >= 0 && type < int(std::size(scenarioNames)))
+        setup.scenarioFileName = scenarioNames[type];
+    return setup;
+}
 
 void GalaxySetup::Describe(Fields& fields)
 {

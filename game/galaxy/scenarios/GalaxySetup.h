@@ -17,6 +17,10 @@ struct GalaxySetup : Record
     /// The three numbers that a file lacks read as -1; every other value that it lacks stays.
     void Describe(Fields& fields) override;
 
+    /// A tutorial of the type (0 to 3) on its own built-in scenario, without pirates, the players in their slots'
+    /// order. A type outside them names no scenario.
+    static GalaxySetup SetupForTutorial(int type);
+
     bool isPreview = false; ///< The galaxy only shows a map, and nobody wins it.
     bool useRandomScenario = false;
     GalaxyScenario randomScenario; ///< The parameters of a random map.

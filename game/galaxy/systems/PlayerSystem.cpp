@@ -462,7 +462,7 @@ void PlayerSystem::CollectBounty(int killerIndex, Entity& victim)
     FixedString<512> text;
     text.Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_BOUNTYALLDEPLETED"),
                 GetPlayer(*normalPlayers[owner]).GetName());
-    notices->RaiseGameEvent(GameEventType::BountyAllDepleted, text.View());
+    notices->RaisePirateGameEvent(GameEventType::BountyAllDepleted, text.View());
 }
 
 void PlayerSystem::PaySalvage(int playerIndex, const Price& salvage)

@@ -80,15 +80,10 @@ float GetFraction(float value, float maximum)
     return maximum > 0.0f ? value / maximum : 0.0f;
 }
 
-PlayerRankColors GetRankColors(const HUDColor& colors)
-{
-    return {colors.minHull, colors.middleHull, colors.maxHull, colors.subValue};
-}
-
 InfoCardStringInfo MakeRankItem(const PlayerRanking& ranking, PlayerRankingType category, float alpha)
 {
     return MakeTextItem(ranking.GetRankNumberText(category),
-                        ranking.GetRankColor(category, alpha, GetRankColors(HUDColor::Get())));
+                        ranking.GetRankColor(category, alpha, HUDColor::Get().GetRankColors()));
 }
 
 /// The allegiance is shown whole at its maximum and with two decimals below or above it.

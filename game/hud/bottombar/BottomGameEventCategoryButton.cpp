@@ -96,7 +96,10 @@ bool BottomGameEventCategoryButton::OnCursorQuery(Point /*point*/)
 
 bool BottomGameEventCategoryButton::OnCursorUp(Point /*point*/, CursorButton button)
 {
-    // The first button walks to older events, any other to newer ones; a waiting order takes the event's entity.
+    // The full-screen screens close, so that the map shows what the event is about; the escape menu stays. The first
+    // button walks to older events, any other to newer ones; a waiting order takes the event's entity.
+    if (UserInterface* ui = UserInterface::Find())
+        ui->GetHud().CloseScreens(false);
     events.CycleCategoryGameEvent(category, button != CursorButton::Primary);
     return true;
 }

@@ -6,9 +6,14 @@
 #include "engine/ui/widgets/lists/TextList.h"
 #include "engine/ui/widgets/textentries/TextEntry.h"
 #include "engine/ui/windows/FocusWindow.h"
+#include "game/net/transport/lobby/chat/ChatParser.h"
 
 namespace Velk
 {
+
+class CommandSystem;
+class Entity;
+class Galaxy;
 
 /// Where the chat window lies and how long its lines stay, from the definition "ChatWindow".
 struct ChatWindowDef final : WindowDef
@@ -42,12 +47,26 @@ public:
     static constexpr int lowResMaxWidth = 768;
     static constexpr int maxTextLength = 199;
 
-    ChatWindow();
+    /// The galaxy gives the game's rule on chat after a loss, the players and their standing; the lines go out through
+    /// the commands. Both are borrowed.
+    ChatWindow(const Galaxy& galaxy, CommandSystem& commands);
 
     /// A line at the end, which stays a while and then fades; the oldest goes once the list is full.
     void AddMessage(StringView text, const Color& color);
+    /// A notice of the game itself, in the colour of its messages.
+    void AddGameSystemMessage(StringView text);
 
-    /// Shows the entry and every line again.
+    /// A player's line as every peer executes it, in the send kind it was typed with. A line from a slot that has no
+    /// player, or from a player on the user's ignore list, is dropped; another sender's name becomes the newest of the
+    /// recent names either way.
+    void AddPlayerChatMessage(int senderIndex, StringView message, ChatCommand command);
+
+    /// Sends the entry's line to those it names, or answers it here, and closes the entry. The entry keeps the
+    /// command of a line to the allies or to one player, so that the next line goes the same way.
+    void SubmitTextEntry();
+
+    /// Shows the entry and every line again; while the game keeps a player who has lost from chatting and the local
+    /// player has lost, says so instead.
     void OpenTextEntry();
     void CloseTextEntry();
     bool IsTextEntryOpen() const { return entryOpen; }
@@ -59,18 +78,48 @@ public:
     void SetEmbedded(bool isEmbedded) { embedded = isEmbedded; }
 
     const TextList& GetTextList() const { return textList; }
+    TextEntry& GetTextEntry() { return textEntry; }
 
 private:
+    /// The entry reads and completes its line with the chat's parser, over the names of the game's human players.
+    class CustomTextEntry final : public TextEntry, public ChatParserCallback
+    {
+    public:
+        explicit CustomTextEntry(ChatWindow& owner);
+
+        StringView GetText() const override { return TextEntry::GetText(); }
+        void SetText(StringView text) override { TextEntry::SetText(text); }
+        ChatParserNameVector GetNames(ChatCompletionMode mode) const override;
+
+        ChatParser& GetParser() { return parser; }
+
+    private:
+        bool OnKeyEvent(const KeyEvent& event) override;
+
+        ChatWindow& owner;
+        ChatParser parser{*this};
+    };
+
+    /// The lobby slots that a human plays, other than the local player's; with `alliesOnly`, those at peace with it.
+    ChatParserNameVector GetOtherHumanPlayerNames(bool alliesOnly) const;
+    /// Of the other human players, the one of that name ignoring case; -1 for none.
+    int FindOtherHumanPlayer(StringView name) const;
+    /// The player of a lobby slot, or null.
+    Entity* GetPlayer(int index) const;
+
     bool OwnsKeyboard() const override { return false; }
     void Render(Point cursor) override;
 
     /// Every line fully seen again, fading as if it had just come.
     void RefreshMessageTimes();
     void LayOut();
+    bool IsChatRefusedToLocalPlayer() const;
 
+    const Galaxy& galaxy;
+    CommandSystem& commands;
     ChatWindowDef def;
     TextList textList;
-    TextEntry textEntry;
+    CustomTextEntry textEntry;
     bool entryOpen = false;
     bool embedded = false;
 };

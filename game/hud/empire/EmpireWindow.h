@@ -57,6 +57,8 @@ public:
 
     const EntityList& GetRoots() const { return roots; }
 
+    /// The next update builds the tree again, even within the tick of the last build.
+    void RequestRebuild() { isDirty = true; }
     void RequestCollapseAll() { collapseAllRequested = true; }
     void RequestExpandAll() { expandAllRequested = true; }
     void RequestToggleSubSelectedRoot() { toggleSubSelectedRootRequested = true; }

@@ -364,6 +364,9 @@ bool UserInterface::IsUserInputActionEnabled(UserInputID input, bool notify) con
         if (!watches)
             return false;
     }
+    // A player's research, dealings and trade are nobody's to open while no player is watched.
+    if ((input == OpenPlayerScreen || IsInputIn(input, OpenResearchScreen, OpenPirateScreen)) && !GetLocalPlayer())
+        return false;
     if (IsInputIn(input, BuyMetal, IncreaseBountyOnHighestEnemy))
     {
         Entity* localPlayer = GetLocalPlayer();

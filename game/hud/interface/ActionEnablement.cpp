@@ -281,7 +281,7 @@ int UserInterface::FindHighestBountyTarget() const
     return result;
 }
 
-void UserInterface::SendIncreaseBounty(int playerIndex)
+void UserInterface::ChangeBountyOnPlayer(int playerIndex)
 {
     if (playerIndex != -1)
         orders->SendIncreaseBounty(playerIndex);

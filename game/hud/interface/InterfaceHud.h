@@ -34,8 +34,12 @@ public:
     /// second; Invalid for an empty slot.
     virtual UserInputID GetGridSlotAction(int /*slot*/, bool /*isLeftClick*/) const { return UserInputID::Invalid; }
 
-    /// Shows the window in which the player renames the entity.
-    virtual void OpenRenameWindow(Entity& /*entity*/) {}
+    /// The capital ship spent an ability point or asked to: the ability page of the action grid closes once the ship
+    /// has none left to spend.
+    virtual void RefreshActionGridForEntity(Entity& /*capitalShip*/) {}
+
+    /// Shows the window in which the player renames the entity, or closes it when it shows.
+    virtual void ToggleRenameWindow(Entity& /*entity*/) {}
 
     /// The entity leaves the galaxy: no window of the HUD keeps it.
     virtual void OnEntityRemoved(Entity& /*entity*/) {}
@@ -65,6 +69,9 @@ public:
     virtual void ToggleNPCScreen(NPCScreenPage /*page*/) {}
     virtual void ToggleScreen(InGameScreen /*screen*/) {}
 
+    /// The research, player and NPC screens close, and with the flag the escape menu too.
+    virtual void CloseScreens(bool /*includingEscapeMenu*/) {}
+
     /// The whole HUD shows or hides, and the main view's overlays with it.
     virtual void ToggleShown() {}
     virtual bool IsShown() const { return true; }
@@ -74,6 +81,12 @@ public:
 
     /// Another player offered the local player an alliance or gave it a quest: the player screen flags its tab.
     virtual void HighlightPlayerTab(int /*playerIndex*/) {}
+
+    /// The local player has won or been defeated: the game-over dialog opens, unless a recording plays.
+    virtual void OpenGameOverDialog() {}
+
+    /// The local player changed, or the players are gone: the player screen builds its tabs anew.
+    virtual void CreatePlayerTabs() {}
 
     /// The keyboard types into a text: the chat's entry, a name, or a file's name in the escape menu.
     virtual bool IsTextEntryActive() const { return false; }

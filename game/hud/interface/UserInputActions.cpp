@@ -180,7 +180,7 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput,
             break;
         case OpenRenameWindow:
             if (Entity* named = GetEntityForAction(selection, ActionKind::Rename))
-                hud->OpenRenameWindow(*named);
+                hud->ToggleRenameWindow(*named);
             break;
         case Attack:
             SetMode(TargetingMode::Attack);

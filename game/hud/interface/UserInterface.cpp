@@ -711,6 +711,9 @@ void UserInterface::ShipSelectionNotices::RefreshSelection(Entity& entity)
     selection.RemoveIfNotDetected(entity);
     if (selection.IsSelected(entity))
         owner.selectionNotices.OnSelectionChanged();
+    if (selection.GetSubSelectedEntity() == &entity && entity.GetICapitalShip() &&
+        CanOrderEntity(entity, ActionKind::CapitalShipEntity))
+        owner.hud->RefreshActionGridForEntity(entity);
 }
 
 void UserInterface::ShipSelectionNotices::OnShipJoinedFleet(Entity& /*ship*/, Entity& fleet)

@@ -71,6 +71,7 @@ public:
     void SetOrders(InterfaceOrders* newOrders) { orders = newOrders ? newOrders : &inertOrders; }
     void SetHost(const CameraControlHost* newHost);
     void SetHud(InterfaceHud* newHud) { hud = newHud ? newHud : &inertHud; }
+    InterfaceHud& GetHud() const { return *hud; }
 
     /// The hot-key groups, in saved games and synchronisation snapshots alike; nothing else of the interface is saved.
     void Describe(Fields& fields) override { hotKeyGroups.Describe(fields); }
@@ -223,7 +224,7 @@ public:
     int FindHighestBountyTarget() const;
 
     /// Raises the bounty on the player by one step; nothing for -1.
-    void SendIncreaseBounty(int playerIndex);
+    void ChangeBountyOnPlayer(int playerIndex);
 
     // Hot-key groups.
 
@@ -381,13 +382,18 @@ private:
         UserInterface& owner;
     };
 
-    /// What the players tell of their dealings with the local player: the tabs of their player screen light up.
+    /// What the players tell of their dealings with the local player: the tabs of their player screen light up, and the
+    /// end of its game opens the game-over dialog.
     class PlayerTabNotices final : public PlayerSystemListener
     {
     public:
         explicit PlayerTabNotices(UserInterface& owner) : owner(owner) {}
         void OnAllianceOffered(int offeringPlayerIndex) override { owner.hud->HighlightPlayerTab(offeringPlayerIndex); }
         void OnQuestAdded(int giverPlayerIndex) override { owner.hud->HighlightPlayerTab(giverPlayerIndex); }
+        void OnActivePlayerChanged() override { owner.hud->CreatePlayerTabs(); }
+        void OnPlayersReset() override { owner.hud->CreatePlayerTabs(); }
+        void OnActivePlayerWon() override { owner.hud->OpenGameOverDialog(); }
+        void OnActivePlayerDefeated() override { owner.hud->OpenGameOverDialog(); }
 
     private:
         UserInterface& owner;

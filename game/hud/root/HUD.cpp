@@ -4,6 +4,7 @@
 #include "engine/foundation/records/ListReader.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
@@ -20,17 +21,25 @@
 #include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/hud/market/QuickMarketWindow.h"
+#include "game/hud/playback/PlaybackWindow.h"
+#include "game/hud/rename/ChangeNameWindow.h"
+#include "game/hud/scuttle/ScuttleWindow.h"
 #include "game/hud/topbar/TopWindow.h"
+#include "game/hud/tutorial/TutorialWindow.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/EmpireWindowInfoCard.h"
+#include "game/infocards/MarketScreenInfoCard.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/rules/DebugSwitches.h"
+#include "game/rules/GameMode.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/npc/NPCScreen.h"
 #include "game/screens/players/PlayerScreen.h"
 #include "game/screens/research/ResearchScreen.h"
 #include "game/session/Game.h"
+#include "game/units/ships/ICapitalShip.h"
 #include "game/view/camera/NearestStarOrPlanet.h"
 #include "game/view/scene/CameraInfo.h"
 #include "game/view/scene/CameraSystem.h"
@@ -60,24 +69,19 @@ HUD::~HUD()
     DestroyChildWindows();
 }
 
-void HUD::CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, GameEventSystem& events,
+void HUD::CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEventSystem& events,
                              const GameStats* stats)
 {
     if (AreChildrenCreated())
         return;
     galaxy = &newGalaxy;
     HUDIconDef::Get().Register();
-    topBar = std::make_unique<TopWindow>(*galaxy, commands);
-    AddChild(*topBar);
     empireWindowInfoCard = std::make_unique<EmpireWindowInfoCard>(*galaxy);
-    empireWindow = std::make_unique<EmpireWindow>(*galaxy, *empireWindowInfoCard);
-    AddChild(*empireWindow);
-    gameEventWindow = std::make_unique<GameEventWindow>(events);
-    AddChild(*gameEventWindow);
-    bottomBar = std::make_unique<BottomWindow>(*galaxy, events);
-    bottomBar->GetPictureWindow().SetGameEventWindow(gameEventWindow.get());
-    AddChild(*bottomBar);
-    CreateScreens();
+    marketInfoCard = std::make_unique<MarketScreenInfoCard>();
+    CreateWindows(commands, events);
+    RegisterWindowDefs();
+    playerScreen->CreatePlayerTabs();
+    Settings::Get().AddCallback(*quickMarketWindow);
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
     EmpireWindowNode::SetThemeIcons(&themeIcons);
@@ -93,27 +97,72 @@ void HUD::CreateChildWindows(Game& game)
 {
     CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents(), &game.GetStats());
     if (escapeMenu)
-        escapeMenu->SetLockstep(&game.GetLockstep());
+        escapeMenu->SetGame(&game);
 }
 
-void HUD::CreateScreens()
+void HUD::SetEscapeMenuSession(EscapeMenuSession* session)
 {
-    playerScreen = std::make_unique<PlayerScreen>();
+    escapeMenuSession = session;
+    if (escapeMenu)
+        escapeMenu->SetSession(session);
+}
+
+void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
+{
+    playbackWindow = std::make_unique<PlaybackWindow>();
+    AddChild(*playbackWindow);
+    topBar = std::make_unique<TopWindow>(*galaxy, commands);
+    AddChild(*topBar);
+    empireWindow = std::make_unique<EmpireWindow>(*galaxy, *empireWindowInfoCard);
+    AddChild(*empireWindow);
+    bottomBar = std::make_unique<BottomWindow>(*galaxy, events);
+    AddChild(*bottomBar);
+    renameWindow = std::make_unique<ChangeNameWindow>(commands, *this);
+    AddChild(*renameWindow);
+    scuttleWindow = std::make_unique<ScuttleWindow>(*renameWindow);
+    AddChild(*scuttleWindow);
+    quickMarketWindow = std::make_unique<QuickMarketWindow>(topBar.get());
+    AddChild(*quickMarketWindow);
+    playerScreen = std::make_unique<PlayerScreen>(*galaxy, commands);
     AddChild(*playerScreen);
-    npcScreen = std::make_unique<NPCScreen>();
+    npcScreen = std::make_unique<NPCScreen>(*galaxy);
     AddChild(*npcScreen);
     researchScreen = std::make_unique<ResearchScreen>();
+    researchScreen->Connect(galaxy, &commands);
     AddChild(*researchScreen);
-    chatWindow = std::make_unique<ChatWindow>();
+    tutorialWindow = std::make_unique<TutorialWindow>();
+    AddChild(*tutorialWindow);
+    chatWindow = std::make_unique<ChatWindow>(*galaxy, commands);
     AddChild(*chatWindow);
+    gameEventWindow = std::make_unique<GameEventWindow>(events);
+    AddChild(*gameEventWindow);
+    bottomBar->GetPictureWindow().SetGameEventWindow(gameEventWindow.get());
     escapeMenu = std::make_unique<EscapeMenuScreen>();
+    escapeMenu->SetSession(escapeMenuSession);
     AddChild(*escapeMenu);
-    gameOverWindow = std::make_unique<GameOverWindow>();
+    gameOverWindow =
+        std::make_unique<GameOverWindow>(*galaxy, [this] { escapeMenu->GetSession().ExitGameToFrontEnd(); });
     AddChild(*gameOverWindow);
+}
+
+void HUD::RegisterWindowDefs()
+{
+    escapeMenu->RegisterWindowDefs();
+    playerScreen->RegisterWindowDefs();
+    npcScreen->RegisterWindowDefs();
+    researchScreen->RegisterWindowDefs();
+    WindowDefs& defs = WindowDefs::Get();
+    defs.AddWindowDef(*renameWindow, renameWindow.get(), u"ChangeNameWindow");
+    defs.AddWindowDef(*playbackWindow, playbackWindow.get(), u"Playback");
+    defs.AddWindowDef(scuttleWindow->GetDef(), scuttleWindow.get(), u"ScuttleWindow");
+    defs.AddWindowDef(tutorialWindow->GetDef(), tutorialWindow.get(), u"TutorialWindow");
+    defs.AddWindowDef(*quickMarketWindow, quickMarketWindow.get(), u"QuickMarket");
 }
 
 void HUD::DestroyChildWindows()
 {
+    if (quickMarketWindow)
+        Settings::Get().RemoveCallback(*quickMarketWindow);
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(nullptr);
     if (AreChildrenCreated())
@@ -122,19 +171,31 @@ void HUD::DestroyChildWindows()
         card->Disconnect();
     // A menu that is open as the windows go holds the game's ticks no longer.
     if (escapeMenu)
+    {
         escapeMenu->Hide();
+        escapeMenu->UnregisterWindowDefs();
+        researchScreen->UnregisterWindowDefs();
+        playerScreen->UnregisterWindowDefs();
+        npcScreen->UnregisterWindowDefs();
+    }
     RemoveAllChildren();
     gameOverWindow.reset();
     escapeMenu.reset();
+    gameEventWindow.reset();
     chatWindow.reset();
+    tutorialWindow.reset();
     researchScreen.reset();
     npcScreen.reset();
     playerScreen.reset();
+    quickMarketWindow.reset();
+    scuttleWindow.reset();
+    renameWindow.reset();
     bottomBar.reset();
     empireWindow.reset();
-    empireWindowInfoCard.reset();
-    gameEventWindow.reset();
     topBar.reset();
+    playbackWindow.reset();
+    marketInfoCard.reset();
+    empireWindowInfoCard.reset();
     if (galaxy)
         HUDIconDef::Get().Unregister();
     galaxy = nullptr;
@@ -169,15 +230,29 @@ void HUD::Describe(Fields& fields)
 
 void HUD::OnSelectionChanged()
 {
+    RebuildActionGrid();
+    if (renameWindow && renameWindow->IsVisible())
+        renameWindow->Close();
     if (empireWindow)
         empireWindow->OnSelectionChanged();
-    RebuildActionGrid();
 }
 
 void HUD::RebuildActionGrid()
 {
     if (bottomBar)
         bottomBar->GetGridWindow().UpdateSlots();
+}
+
+void HUD::RefreshActionGridForEntity(Entity& capitalShip)
+{
+    UserInterface* userInterface = UserInterface::Find();
+    const ICapitalShip* ship = capitalShip.GetICapitalShip();
+    if (!bottomBar || !userInterface || !ship ||
+        userInterface->GetManagementPanel() != ManagementPanel::ManageInternals)
+        return;
+    // The ship is not compared with the selection: the page closes for whichever ship ran out.
+    if (ship->GetUnspentAbilityPoints(userInterface->ArePendingValuesShown()) == 0)
+        userInterface->SetManagementPanel(ManagementPanel::None);
 }
 
 UserInputID HUD::GetGridSlotAction(int slot, bool isLeftClick) const
@@ -191,8 +266,20 @@ UserInputID HUD::GetGridSlotAction(int slot, bool isLeftClick) const
 
 void HUD::OnEntityRemoved(Entity& entity)
 {
+    if (renameWindow && renameWindow->GetTarget() == &entity)
+        renameWindow->Close();
     if (empireWindow)
         empireWindow->Unpin(entity);
+}
+
+void HUD::ToggleRenameWindow(Entity& entity)
+{
+    if (!renameWindow)
+        return;
+    if (renameWindow->IsVisible())
+        renameWindow->Close();
+    else
+        renameWindow->Open(entity);
 }
 
 void HUD::RestorePinnedEntities()
@@ -281,6 +368,8 @@ void HUD::DoEscapeAction(bool fromButton)
         if (screen->IsVisible())
             return screen->Hide();
     }
+    if (renameWindow->IsVisible())
+        return renameWindow->Close();
     UserInterface* userInterface = UserInterface::Find();
     if (userInterface && userInterface->GetMode() != TargetingMode::NoTargeting)
         userInterface->SetMode(TargetingMode::NoTargeting);
@@ -309,17 +398,30 @@ void HUD::OpenEscapeMenu(EscapeMenuTab tab)
     escapeMenu->Show();
 }
 
+void HUD::ShowWaitingForPlayers(bool isShown)
+{
+    if (!AreChildrenCreated())
+        return;
+    if (isShown)
+    {
+        OpenEscapeMenu(EscapeMenuTab::NetworkStatus);
+        escapeMenu->SetOpenedForNetworkWait(true);
+    }
+    else if (escapeMenu->IsOpenedForNetworkWait())
+        escapeMenu->Hide();
+}
+
 void HUD::OpenPlayerScreen(int playerIndex)
 {
     CloseScreens(true);
-    playerScreen->Refresh(playerIndex);
+    playerScreen->SelectPlayerTab(playerIndex);
     playerScreen->Show();
 }
 
 void HUD::OpenResearchScreen(ResearchField field)
 {
     CloseScreens(true);
-    researchScreen->SelectField(field);
+    researchScreen->SelectFieldTab(field);
     researchScreen->Show();
 }
 
@@ -354,7 +456,7 @@ void HUD::ToggleResearchScreen(ResearchField field)
 {
     if (!AreChildrenCreated())
         return;
-    if (researchScreen->IsVisible() && (field == ResearchField::Invalid || field == researchScreen->GetShownField()))
+    if (researchScreen->IsVisible() && (field == ResearchField::Invalid || field == researchScreen->GetCurrentField()))
         researchScreen->Hide();
     else
         OpenResearchScreen(field);
@@ -364,7 +466,9 @@ void HUD::ToggleNPCScreen(NPCScreenPage page)
 {
     if (!AreChildrenCreated())
         return;
-    if (npcScreen->IsVisible() && (page == NPCScreenPage::Invalid || page == npcScreen->GetShownPage()))
+    // A page that the screen does not hold would open nothing else.
+    if (npcScreen->IsVisible() &&
+        (page == NPCScreenPage::Invalid || page == npcScreen->GetOpenTabKind() || !npcScreen->HoldsPage(page)))
         npcScreen->Hide();
     else
         OpenNPCScreen(page);
@@ -400,9 +504,31 @@ void HUD::HighlightPlayerTab(int playerIndex)
         playerScreen->HighlightPlayerTab(playerIndex);
 }
 
+void HUD::OpenGameOverDialog()
+{
+    const GameModeSystem* mode = GameModeSystem::Find();
+    if (!gameOverWindow || gameOverWindow->IsVisible() || (mode && mode->IsPlayback()))
+        return;
+    CloseScreens(true);
+    gameOverWindow->Open();
+}
+
+void HUD::ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text)
+{
+    if (chatWindow)
+        chatWindow->AddPlayerChatMessage(fromPlayerIndex, text, ChatCommand(messageType));
+}
+
+void HUD::CreatePlayerTabs()
+{
+    if (playerScreen)
+        playerScreen->CreatePlayerTabs();
+}
+
 bool HUD::IsTextEntryActive() const
 {
-    return AreChildrenCreated() && (escapeMenu->IsFileTabOpen() || chatWindow->IsTextEntryOpen());
+    return AreChildrenCreated() &&
+           (escapeMenu->IsFileTabOpen() || chatWindow->IsTextEntryOpen() || renameWindow->IsVisible());
 }
 
 void HUD::ResetForNewGame()
@@ -412,6 +538,9 @@ void HUD::ResetForNewGame()
     chatWindow->Reset();
     empireWindow->Reset();
     CloseScreens(true);
+    tutorialWindow->Close();
+    // The trees hold the subjects of the local player, whose game this is now.
+    researchScreen->Refresh();
 }
 
 void HUD::ToggleQuickNPCWindow()
@@ -429,7 +558,8 @@ void HUD::AddChatNotice(StringView text, const Color& color)
 
 bool HUD::OnKeyEvent(const KeyEvent& event)
 {
-    if (event.kind != KeyEvent::Kind::Enter || !AreChildrenCreated())
+    // The chat's walk up its parents reaches here first; while a name is typed, the accept key is the name's.
+    if (event.kind != KeyEvent::Kind::Enter || !AreChildrenCreated() || renameWindow->IsVisible())
         return false;
     chatWindow->OpenTextEntry();
     return true;
@@ -447,6 +577,10 @@ void HUD::UpdateChildVisibility()
     ShowWhen(chatWindow.get(), !switches.showChatWindow);
     ShowWhen(bottomBar.get(), !switches.showBottomBar);
     ShowWhen(topBar.get(), !switches.showTopBar);
+    const GameModeSystem* mode = GameModeSystem::Find();
+    const bool isPlayback = mode && mode->IsPlayback();
+    ShowWhen(playbackWindow.get(), isPlayback && !switches.showPlaybackWindow);
+    ShowWhen(quickMarketWindow.get(), !isPlayback && Settings::Get().GetBool(SettingKey::ShowQuickNPCWindow));
     if (chatWindow)
         chatWindow->SetEmbedded(IsAnyScreenOpen());
 }

@@ -14,12 +14,14 @@ namespace Velk
 {
 
 class BottomWindow;
+class ChangeNameWindow;
 class ChatWindow;
 class CommandSystem;
 class EmpireWindow;
 class EmpireWindowInfoCard;
 class Entity;
 class EscapeMenuScreen;
+class EscapeMenuSession;
 class FrontEndScreen;
 class Galaxy;
 class Game;
@@ -27,10 +29,15 @@ class GameEventSystem;
 class GameEventWindow;
 class GameOverWindow;
 class GameStats;
+class MarketScreenInfoCard;
 class NPCScreen;
+class PlaybackWindow;
 class PlayerScreen;
+class QuickMarketWindow;
 class ResearchScreen;
+class ScuttleWindow;
 class TopWindow;
+class TutorialWindow;
 struct Color;
 
 /// The root of the in-game windows, filling the main window over the galaxy view. The game's start-up creates its
@@ -53,13 +60,18 @@ public:
     /// The windows of a game, as children, with the detailed info card over them all, and the icons' definition
     /// "HUDIcon"; the galaxy, the commands, the events and the statistics are borrowed until DestroyChildWindows.
     /// Meanwhile the user interface tells the HUD what it shows. Without statistics no card shows one.
-    void CreateChildWindows(Galaxy& newGalaxy, const CommandSystem& commands, GameEventSystem& events,
+    void CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEventSystem& events,
                             const GameStats* stats = nullptr);
 
-    /// The same over the game's own parts; the escape menu then holds the game's ticks while it is open.
+    /// The same over the game's own parts; the escape menu then holds the game's ticks while it is open, and saves,
+    /// loads and leaves the game.
     void CreateChildWindows(Game& game);
     void DestroyChildWindows();
     bool AreChildrenCreated() const { return galaxy != nullptr; }
+
+    /// Borrowed; null for a game without a network session. The escape menu shows the session's state and leaves the
+    /// game through it.
+    void SetEscapeMenuSession(EscapeMenuSession* session);
 
     /// Null while the children are not created.
     TopWindow* GetTopBar() const { return topBar.get(); }
@@ -73,6 +85,12 @@ public:
     PlayerScreen* GetPlayerScreen() const { return playerScreen.get(); }
     NPCScreen* GetNPCScreen() const { return npcScreen.get(); }
     ResearchScreen* GetResearchScreen() const { return researchScreen.get(); }
+    ChangeNameWindow* GetRenameWindow() const { return renameWindow.get(); }
+    ScuttleWindow* GetScuttleWindow() const { return scuttleWindow.get(); }
+    TutorialWindow* GetTutorialWindow() const { return tutorialWindow.get(); }
+    PlaybackWindow* GetPlaybackWindow() const { return playbackWindow.get(); }
+    QuickMarketWindow* GetQuickMarketWindow() const { return quickMarketWindow.get(); }
+    MarketScreenInfoCard* GetMarketInfoCard() const { return marketInfoCard.get(); }
 
     /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
     Fader& GetFogFader() { return fogFader; }
@@ -93,6 +111,7 @@ public:
 
     void OnSelectionChanged() override;
     void RebuildActionGrid() override;
+    void RefreshActionGridForEntity(Entity& capitalShip) override;
     UserInputID GetGridSlotAction(int slot, bool isLeftClick) const override;
     void OnEntityRemoved(Entity& entity) override;
     void RestorePinnedEntities() override;
@@ -109,8 +128,12 @@ public:
     // The full-screen screens. Each opening closes the others first, the escape menu among them.
 
     /// The research, player and NPC screens, and with the flag the escape menu too; the selection menu hides.
-    void CloseScreens(bool includingEscapeMenu);
+    void CloseScreens(bool includingEscapeMenu) override;
     void OpenEscapeMenu(EscapeMenuTab tab);
+
+    /// A network game that receives no ticks opens the escape menu on its network status tab; once ticks come
+    /// again, the menu closes, unless the player has opened it since.
+    void ShowWaitingForPlayers(bool isShown);
     void OpenPlayerScreen(int playerIndex);
     void OpenResearchScreen(ResearchField field);
     void OpenNPCScreen(NPCScreenPage page);
@@ -121,7 +144,16 @@ public:
     void ToggleScreen(InGameScreen screen) override;
     bool IsAnyScreenOpen() const;
     void HighlightPlayerTab(int playerIndex) override;
+    void OpenGameOverDialog() override;
+
+    /// A player's chat line that the lockstep delivered to this peer: into the chat window while it exists.
+    /// `messageType` is the send kind that the sender typed.
+    void ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text);
+    void CreatePlayerTabs() override;
     bool IsTextEntryActive() const override;
+
+    /// An open rename window closes without renaming; else it opens on the entity.
+    void ToggleRenameWindow(Entity& entity) override;
 
     void ResetForNewGame() override;
     void ToggleShown() override { SetVisible(!IsVisible()); }
@@ -138,7 +170,9 @@ private:
     /// A toggle of one screen: shut when it shows, else shown alone.
     void ToggleScreenWindow(FrontEndScreen& screen);
 
-    void CreateScreens();
+    /// The children in the order in which they are drawn, the later over the earlier.
+    void CreateWindows(CommandSystem& commands, GameEventSystem& events);
+    void RegisterWindowDefs();
 
     /// The developers' switches hide the bars and the chat.
     void UpdateChildVisibility();
@@ -146,14 +180,21 @@ private:
     bool IsCameraNearHiddenPlanet() const;
 
     Galaxy* galaxy = nullptr;
-    std::unique_ptr<TopWindow> topBar;
+    EscapeMenuSession* escapeMenuSession = nullptr;
     std::unique_ptr<EmpireWindowInfoCard> empireWindowInfoCard;
+    std::unique_ptr<MarketScreenInfoCard> marketInfoCard;
+    std::unique_ptr<PlaybackWindow> playbackWindow;
+    std::unique_ptr<TopWindow> topBar;
     std::unique_ptr<EmpireWindow> empireWindow;
     std::unique_ptr<GameEventWindow> gameEventWindow;
     std::unique_ptr<BottomWindow> bottomBar;
+    std::unique_ptr<ChangeNameWindow> renameWindow;
+    std::unique_ptr<ScuttleWindow> scuttleWindow;
+    std::unique_ptr<QuickMarketWindow> quickMarketWindow;
     std::unique_ptr<PlayerScreen> playerScreen;
     std::unique_ptr<NPCScreen> npcScreen;
     std::unique_ptr<ResearchScreen> researchScreen;
+    std::unique_ptr<TutorialWindow> tutorialWindow;
     std::unique_ptr<ChatWindow> chatWindow;
     std::unique_ptr<EscapeMenuScreen> escapeMenu;
     std::unique_ptr<GameOverWindow> gameOverWindow;

@@ -82,19 +82,23 @@ float EconomySummaryWindow::GetShownAmount() const
 
 void EconomySummaryWindow::Render(Point /*cursor*/)
 {
-    const Brush* icon = HUDBrushes(source.players).GetResourceHUDIconBrush(resource);
-    WindowText amount;
-    amount.Format("%.0f", GetShownAmount());
-
-    LayeredItem layers(resourceSummaryKey);
-    layers.AddBrush(MakeBrushItem(icon, ToScreen(iconArea)));
-    layers.AddText({amount,
-                    ToScreen(textArea),
-                    HUDColor::Get().GetNormalColor(GetAlpha()),
-                    fontId,
-                    {.horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Center}});
     WindowPainter& painter = WindowPainter::Get();
-    painter.AddLayeredItem(layers);
+    // Nobody's stock is shown while no player is watched, as in a playback of a seat that nobody plays.
+    if (source.GetLocalPlayer())
+    {
+        const Brush* icon = HUDBrushes(source.players).GetResourceHUDIconBrush(resource);
+        WindowText amount;
+        amount.Format("%.0f", GetShownAmount());
+
+        LayeredItem layers(resourceSummaryKey);
+        layers.AddBrush(MakeBrushItem(icon, ToScreen(iconArea)));
+        layers.AddText({amount,
+                        ToScreen(textArea),
+                        HUDColor::Get().GetNormalColor(GetAlpha()),
+                        fontId,
+                        {.horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Center}});
+        painter.AddLayeredItem(layers);
+    }
     painter.OutlineArea(GetArea(), NamedColor::Blue);
     painter.OutlineArea(ToScreen(iconArea), NamedColor::Yellow);
     painter.OutlineArea(ToScreen(textArea), NamedColor::White);

@@ -15,6 +15,7 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GalaxyViewer.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/Progress.h"
 #include "game/rules/records/PercentModifier.h"
 
 #include <algorithm>
@@ -316,7 +317,7 @@ void PlanetUpgradePath::Update(float elapsed, PlanetNotices& notices)
     prevQueuedTime = nextQueuedTime;
     nextQueuedPerc = float(double(nextQueuedPerc) + increment);
     nextQueuedTime = Now();
-    if (nextQueuedPerc >= 1.0f)
+    if (HasProgressReachedEnd(nextQueuedPerc, increment))
         CompleteStage(notices);
 }
 

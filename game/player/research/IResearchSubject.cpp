@@ -18,6 +18,7 @@
 #include "game/player/research/PlayerResearch.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/Progress.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 
@@ -343,9 +344,9 @@ bool IResearchSubject::AdvanceUpgradeProgress(float dt)
     const float increment = DebugSwitches::Get().instantBuildTimes ? 1.0f : dt / GetCurrentUpgradeTime();
     prevUpgradePerc = nextUpgradePerc;
     prevUpgradePercTime = nextUpgradePercTime;
-    nextUpgradePerc += increment;
+    nextUpgradePerc = float(double(nextUpgradePerc) + increment);
     nextUpgradePercTime = GetNow();
-    if (nextUpgradePerc < 1.0f)
+    if (!HasProgressReachedEnd(nextUpgradePerc, increment))
         return false;
     CompleteLevelUpgrade();
     return true;

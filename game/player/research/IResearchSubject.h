@@ -102,11 +102,13 @@ public:
     /// The planet artifacts of the subject that the owner gains and loses.
     void ChangeArtifactOwnership(bool gained);
     int GetArtifactOwnershipCount() const { return artifactOwnershipCount; }
+    int GetHighestArtifactOwnershipCount() const { return highestArtifactOwnershipCount; }
 
     /// The local player's commands predict +1 for each level they add and -1 for each they remove.
     DynamicVector<int>& GetPendingQueuedLevels() { return pendingQueuedLevels; }
 
-    /// Real seconds since a missing-prerequisite message last named the subject.
+    /// Real seconds since a missing-prerequisite message last named the subject; only once one has.
+    bool HasPrerequisiteNotice() const { return lastPrerequisiteNoticeTime >= 0.0f; }
     float GetSecondsSincePrerequisiteNotice() const;
     void NotePrerequisiteNotice();
 
@@ -139,7 +141,7 @@ private:
     float nextUpgradePercTime = 0.0f;
     int artifactOwnershipCount = 0;
     int highestArtifactOwnershipCount = 0;
-    float lastPrerequisiteNoticeTime = -1.0f; ///< Real seconds since the program started.
+    float lastPrerequisiteNoticeTime = -1.0f; ///< Real seconds since the program started; below 0 for never.
 };
 
 } // namespace Velk

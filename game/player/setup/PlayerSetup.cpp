@@ -37,13 +37,6 @@ const DynamicVector<EntityDefName>& GetSelectableRaces()
     return EntitySystem::Get().GetAllDefNames().selectableRaces;
 }
 
-const IPlayerDef* FindRace(const EntityDefName& race)
-{
-    Entity* prototype = race.IsSet() ? EntitySystem::Get().ResolveDefName(race) : nullptr;
-    IPlayer* player = prototype ? prototype->GetIPlayer() : nullptr;
-    return player ? &player->GetRace() : nullptr;
-}
-
 /// The remainder with the sign of the dividend, as the theme and picture rule counts indexes beyond the group.
 int Remainder(int value, int count)
 {
@@ -87,6 +80,13 @@ bool IsInRange(Enum value)
 }
 
 } // namespace
+
+const IPlayerDef* FindPlayerRace(const EntityDefName& race)
+{
+    Entity* prototype = race.IsSet() ? EntitySystem::Get().ResolveDefName(race) : nullptr;
+    IPlayer* player = prototype ? prototype->GetIPlayer() : nullptr;
+    return player ? &player->GetRace() : nullptr;
+}
 
 const char* PlayerAIDifficultyToStringId(PlayerAIDifficulty difficulty)
 {
@@ -523,7 +523,7 @@ int PlayerSetup::PickUnusedIndex(int PlayerSetupSlot::*field, int index, int gro
 
 int PlayerSetup::PickUnusedThemeIndex(int index) const
 {
-    const IPlayerDef* race = FindRace(slots[index].actualRace);
+    const IPlayerDef* race = FindPlayerRace(slots[index].actualRace);
     const PlayerThemesDef& themes = PlayerThemesDef::Get();
     const PlayerThemeGroup* group =
         race ? themes.groups.TryGet(themes.FindThemeGroupIndex(race->playerThemeGroupName)) : nullptr;
@@ -532,7 +532,7 @@ int PlayerSetup::PickUnusedThemeIndex(int index) const
 
 int PlayerSetup::PickUnusedPictureIndex(int index) const
 {
-    const IPlayerDef* race = FindRace(slots[index].actualRace);
+    const IPlayerDef* race = FindPlayerRace(slots[index].actualRace);
     const PlayerPicturesDef& pictures = PlayerPicturesDef::Get();
     const PlayerPictureGroup* group =
         race ? pictures.groups.TryGet(pictures.FindPictureGroupIndex(race->playerPictureGroupName)) : nullptr;

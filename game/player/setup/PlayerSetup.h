@@ -51,6 +51,11 @@ constexpr EnumNames<PlayerAIDifficulty> NamesOf(PlayerAIDifficulty)
     return {"Easy", "Medium", "Hard", "Unfair"};
 }
 
+struct IPlayerDef;
+
+/// The race that a slot names; null for no name, or one that names no player definition.
+const IPlayerDef* FindPlayerRace(const EntityDefName& race);
+
 /// The text identifiers of a difficulty and of a style; null for a value that has none.
 const char* PlayerAIDifficultyToStringId(PlayerAIDifficulty difficulty);
 const char* PlayerAIStyleToStringId(PlayerAIStyle style);

@@ -50,6 +50,7 @@ public:
     std::optional<GalaxySetup> GetSelectedGalaxySetup() const;
 
     TextList& GetTextList() { return textList; }
+    const TextList& GetTextList() const { return textList; }
 
     void UpdateLayout() override;
     void OnAreaChanged() override;

@@ -10,13 +10,24 @@
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/hud/root/HUD.h"
+#include "game/net/commands/CommandSystem.h"
+#include "game/net/commands/lobby/PlayerSetupLobby.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/frontend/MainMenuScreen.h"
 #include "game/screens/frontend/MovieScreen.h"
+#include "game/screens/online/NOXLoginScreen.h"
 #include "game/screens/options/OptionsScreen.h"
+#include "game/screens/setup/MultiPlayerGameLobbyScreen.h"
+#include "game/screens/setup/MultiPlayerSetupScreen.h"
+#include "game/screens/setup/SinglePlayerGameLobbyScreen.h"
+#include "game/screens/setup/SinglePlayerSetupScreen.h"
+#include "game/screens/stats/StatsScreen.h"
+#include "game/session/Game.h"
+#include "game/session/NetworkSystem.h"
 #include "game/view/scene/CameraSystem.h"
 
 #include <iterator>
@@ -36,6 +47,15 @@ CameraSystem* FindActiveCamera()
 {
     CameraSystem* cameras = CameraSystem::Find();
     return cameras && cameras->IsCameraIndexActive(0) ? cameras : nullptr;
+}
+
+/// The HUD lies over the front end in the window tree, and shows only while a game is played: its bars and buttons
+/// would otherwise draw over the menus.
+void ShowHud(bool isShown)
+{
+    HUD* hud = HUD::Find();
+    if (hud && hud->IsVisible() != isShown)
+        hud->SetVisible(isShown);
 }
 
 } // namespace
@@ -61,6 +81,16 @@ std::unique_ptr<FrontEndScreen> FrontEnd::MakeScreen(FrontEndScreenId id)
         return std::make_unique<MainMenuScreen>(*this);
     case FrontEndScreenId::Options:
         return std::make_unique<OptionsScreen>(*this);
+    case FrontEndScreenId::SinglePlayerSetup:
+        return network ? std::make_unique<SinglePlayerSetupScreen>(*this, *network) : nullptr;
+    case FrontEndScreenId::SinglePlayerGameLobby:
+        return network ? std::make_unique<SinglePlayerGameLobbyScreen>(*this, *network, *lobby) : nullptr;
+    case FrontEndScreenId::MultiPlayerSetup:
+        return network ? std::make_unique<MultiPlayerSetupScreen>(*this, *network) : nullptr;
+    case FrontEndScreenId::MultiPlayerGameLobby:
+        return network ? std::make_unique<MultiPlayerGameLobbyScreen>(*network, *lobby) : nullptr;
+    case FrontEndScreenId::NOXLogin:
+        return network ? std::make_unique<NOXLoginScreen>(*this, *network) : nullptr;
     default:
         return nullptr;
     }
@@ -71,6 +101,7 @@ void FrontEnd::CreateScreens(Game& newGame)
     game = &newGame;
     changeFader.emplace();
     changeFader->SetValue(1.0f);
+    ConnectLobby();
 
     using enum FrontEndScreenId;
     // The options come before the multiplayer lobby, as the screens have always been made.
@@ -90,10 +121,21 @@ void FrontEnd::CreateScreens(Game& newGame)
         if (screen)
             screen->RegisterWindowDefs();
     }
+
+    statsScreen = std::make_unique<StatsScreen>(*game, [this] { ReturnFromStatistics(); });
+    statsScreen->SetVisible(false);
+    AddChild(*statsScreen);
+    statsScreen->RegisterWindowDefs();
 }
 
 void FrontEnd::DestroyScreens()
 {
+    if (statsScreen)
+    {
+        statsScreen->UnregisterWindowDefs();
+        RemoveChild(*statsScreen);
+        statsScreen.reset();
+    }
     for (const std::unique_ptr<FrontEndScreen>& screen : screens)
     {
         if (screen)
@@ -106,10 +148,44 @@ void FrontEnd::DestroyScreens()
         RemoveChild(*screen);
         screen.reset();
     }
+    DisconnectLobby();
     changeFader.reset();
     game = nullptr;
     currentScreenId = FrontEndScreenId::None;
     screenToOpenId = FrontEndScreenId::None;
+}
+
+void FrontEnd::ConnectLobby()
+{
+    if (!network)
+        return;
+    CommandSystem& commands = game->GetCommands();
+    lobby = std::make_unique<PlayerSetupLobby>(network->GetSessionSetup().playerSetup, commands, *network);
+    commands.SetLobby(lobby.get());
+    commandLink.next = &commands.GetNotices();
+    commands.SetNotices(&commandLink);
+}
+
+void FrontEnd::DisconnectLobby()
+{
+    if (!lobby)
+        return;
+    CommandSystem& commands = game->GetCommands();
+    commands.SetNotices(commandLink.next);
+    commands.SetLobby(nullptr);
+    commandLink.next = nullptr;
+    lobby.reset();
+}
+
+MultiPlayerGameLobbyScreen* FrontEnd::GetMultiPlayerLobby() const
+{
+    return static_cast<MultiPlayerGameLobbyScreen*>(GetScreen(FrontEndScreenId::MultiPlayerGameLobby));
+}
+
+NOXLoginContentWindow* FrontEnd::GetLoginPage() const
+{
+    auto* screen = static_cast<NOXLoginScreen*>(GetScreen(FrontEndScreenId::NOXLogin));
+    return screen ? &screen->GetLoginPage() : nullptr;
 }
 
 void FrontEnd::OpenScreen(FrontEndScreenId id)
@@ -131,6 +207,7 @@ void FrontEnd::OpenScreen(FrontEndScreenId id)
 
     screenToOpenId = id;
     changeFader->FadeOut();
+    ShowHud(false);
     FocusBackgroundCamera(id, currentScreenId != None && id != OpeningCinematic);
 }
 
@@ -174,6 +251,7 @@ void FrontEnd::Close()
     currentScreenId = FrontEndScreenId::None;
     screenToOpenId = FrontEndScreenId::None;
     DestroyBackgroundGame();
+    ShowHud(true);
 
     if (MusicSystem* music = MusicSystem::Find())
         music->SetFrontEndMusic(false);
@@ -199,9 +277,27 @@ void FrontEnd::UpdateLayout()
         SetArea(parent->GetArea());
 }
 
-bool FrontEnd::IsWindowEnabled(const Window& /*child*/) const
+bool FrontEnd::IsWindowEnabled(const Window& child) const
 {
+    if (&child == statsScreen.get())
+        return true;
     return changeFader && changeFader->IsRising();
+}
+
+void FrontEnd::ShowStatistics()
+{
+    ShowHud(false);
+    if (statsScreen)
+        statsScreen->Show();
+}
+
+void FrontEnd::ReturnFromStatistics()
+{
+    if (!statsScreen)
+        return;
+    statsScreen->Hide();
+    OpenScreen(FrontEndScreenId::MainMenu);
+    game->EndGame(true);
 }
 
 // The galaxy behind the menus.
@@ -233,6 +329,15 @@ void FrontEnd::DestroyBackgroundGame()
 {
     if (!backgroundGalaxy)
         return;
+    // The camera looks at the galaxy's planets, and must not follow them once they are gone.
+    if (CameraSystem* cameras = CameraSystem::Find())
+    {
+        for (const EntityType type : EnumValues<EntityType>())
+        {
+            for (Entity* entity : backgroundGalaxy->GetEntities(type))
+                cameras->GetController().ForgetEntity(*entity);
+        }
+    }
     backgroundGalaxy->Clear();
     backgroundGalaxy.reset();
 }
@@ -282,6 +387,57 @@ void FrontEnd::PrintDebugText(DebugTextRender& page) const
 bool FrontEnd::GameLink::AcceptsJoins(bool isGameRunning) const
 {
     return frontEnd.changeFader ? frontEnd.IsAnyScreenOpen() : GameFrontEnd::AcceptsJoins(isGameRunning);
+}
+
+void FrontEnd::GameLink::ShowWaitingForPlayers(bool isShown)
+{
+    if (HUD* hud = HUD::Find())
+        hud->ShowWaitingForPlayers(isShown);
+}
+
+void FrontEnd::SessionLink::OpenNetworkStatus()
+{
+    if (HUD* hud = HUD::Find(); hud && hud->AreChildrenCreated())
+        hud->OpenEscapeMenu(EscapeMenuTab::NetworkStatus);
+}
+
+void FrontEnd::SessionLink::ShowGalaxySetup(const GalaxySetup& setup)
+{
+    if (MultiPlayerGameLobbyScreen* screen = frontEnd.GetMultiPlayerLobby())
+        screen->OnGalaxySetupChanged(setup);
+    if (FrontEndScreen* screen = frontEnd.GetScreen(FrontEndScreenId::SinglePlayerGameLobby))
+        static_cast<SinglePlayerGameLobbyScreen*>(screen)->ShowGalaxySetup(setup);
+}
+
+void FrontEnd::SessionLink::OnLobbyConnected()
+{
+    if (NOXLoginContentWindow* page = frontEnd.GetLoginPage())
+        page->OnLobbyConnected();
+}
+
+void FrontEnd::SessionLink::OnLobbyDisconnected()
+{
+    if (NOXLoginContentWindow* page = frontEnd.GetLoginPage())
+        page->OnLobbyDisconnected();
+}
+
+void FrontEnd::SessionLink::TakeLoginResult(LoginResult result)
+{
+    if (NOXLoginContentWindow* page = frontEnd.GetLoginPage())
+        page->OnLoginAnswer(result);
+}
+
+void FrontEnd::SessionLink::RefreshAccountPlayers()
+{
+    if (NOXLoginContentWindow* page = frontEnd.GetLoginPage())
+        page->RefreshPlayers();
+}
+
+void FrontEnd::CommandLink::AddLobbyChatLine(int slotIndex, StringView text)
+{
+    if (MultiPlayerGameLobbyScreen* screen = frontEnd.GetMultiPlayerLobby())
+        screen->AddChatLine(slotIndex, text);
+    next->AddLobbyChatLine(slotIndex, text);
 }
 
 void FrontEnd::GameLink::UpdateBeforeDrawing()

@@ -3,6 +3,7 @@
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/time/Fader.h"
 #include "engine/ui/windows/Window.h"
+#include "game/net/commands/CommandNotices.h"
 #include "game/screens/frontend/FrontEndScreenId.h"
 #include "game/session/GameFrontEnd.h"
 #include "game/session/SessionScreens.h"
@@ -17,6 +18,11 @@ class DebugTextRender;
 class FrontEndScreen;
 class Galaxy;
 class Game;
+class MultiPlayerGameLobbyScreen;
+class NOXLoginContentWindow;
+class NetworkSystem;
+class PlayerSetupLobby;
+class StatsScreen;
 
 /// The full-screen menus shown before and between games: one at a time, each change a fade out of the old screen
 /// and in of the new. Behind them runs a small galaxy of its own, which shares nothing with the game's and whose
@@ -34,8 +40,13 @@ public:
     FrontEnd();
     ~FrontEnd() override;
 
+    /// The game's network session, borrowed; null for none. The setup screens and lobbies exist only with one. Give it
+    /// before CreateScreens.
+    void SetNetwork(NetworkSystem* newNetwork) { network = newNetwork; }
+
     /// Makes the screens, hidden, as children, and registers their window definitions. The game is borrowed until
-    /// DestroyScreens: the screens read and drive it.
+    /// DestroyScreens: the screens read and drive it. With a network, the lobby of its session takes the game's lobby
+    /// commands, and the lobby's chat lines reach its screen as well as the game's notices from before.
     void CreateScreens(Game& newGame);
     /// Unregisters the definitions and destroys the screens; call it after Close.
     void DestroyScreens();
@@ -56,6 +67,13 @@ public:
 
     /// Null for a screen that does not exist.
     FrontEndScreen* GetScreen(FrontEndScreenId id) const;
+
+    /// The statistics of the game that the player has just left, shown until its close button returns to the menus.
+    void ShowStatistics();
+    /// Hides the statistics, opens the main menu and ends the game, saving its statistics.
+    void ReturnFromStatistics();
+    /// Null outside CreateScreens and DestroyScreens.
+    StatsScreen* GetStatsScreen() const { return statsScreen.get(); }
     FrontEndScreenId GetCurrentScreenId() const { return currentScreenId; }
     FrontEndScreenId GetScreenToOpenId() const { return screenToOpenId; }
 
@@ -77,7 +95,7 @@ public:
     void PrintDebugText(DebugTextRender& page) const;
 
     void UpdateLayout() override;
-    /// No window of the front end takes input or focus while a screen fades out.
+    /// No window of the front end takes input or focus while a screen fades out; the statistics take it while shown.
     bool IsWindowEnabled(const Window& child) const override;
 
 private:
@@ -92,6 +110,8 @@ private:
         void UpdateBeforeDrawing() override;
         Galaxy* GetScreenGalaxy() override { return frontEnd.GetBackgroundGalaxy(); }
         void CloseCurrentScreen() override { frontEnd.Close(); }
+        /// On the game's escape menu.
+        void ShowWaitingForPlayers(bool isShown) override;
 
     private:
         FrontEnd& frontEnd;
@@ -104,6 +124,31 @@ private:
         void OpenScreen(SessionScreen screen) override { frontEnd.OpenScreen(FrontEndScreenId(screen)); }
         void CloseFrontEnd() override { frontEnd.Close(); }
         void ShowFrontEnd(SessionScreen screen) override { frontEnd.OpenScreen(FrontEndScreenId(screen)); }
+        void ShowStatistics() override { frontEnd.ShowStatistics(); }
+        void OpenNetworkStatus() override;
+        void ShowGalaxySetup(const GalaxySetup& setup) override;
+        void OnLobbyConnected() override;
+        void OnLobbyDisconnected() override;
+        void TakeLoginResult(LoginResult result) override;
+        void RefreshAccountPlayers() override;
+
+    private:
+        FrontEnd& frontEnd;
+    };
+
+    /// The game's notices from before the screens, with the lobby's chat lines for the lobby screen besides.
+    class CommandLink final : public CommandNotices
+    {
+    public:
+        explicit CommandLink(FrontEnd& frontEnd) : frontEnd(frontEnd) {}
+        void ShowSystemMessage(StringView text) override { next->ShowSystemMessage(text); }
+        void ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text) override
+        {
+            next->ShowPlayerChatMessage(messageType, fromPlayerIndex, text);
+        }
+        void AddLobbyChatLine(int slotIndex, StringView text) override;
+
+        CommandNotices* next = nullptr;
 
     private:
         FrontEnd& frontEnd;
@@ -117,10 +162,20 @@ private:
     void DestroyBackgroundGame();
     void FocusBackgroundCamera(FrontEndScreenId id, bool withTransition);
 
+    MultiPlayerGameLobbyScreen* GetMultiPlayerLobby() const;
+    /// Null without a network.
+    NOXLoginContentWindow* GetLoginPage() const;
+    void ConnectLobby();
+    void DisconnectLobby();
+
     Game* game = nullptr;
+    NetworkSystem* network = nullptr;
     GameLink gameLink{*this};
     SessionLink sessionLink{*this};
+    CommandLink commandLink{*this};
+    std::unique_ptr<PlayerSetupLobby> lobby;
     EnumArray<FrontEndScreenId, std::unique_ptr<FrontEndScreen>> screens;
+    std::unique_ptr<StatsScreen> statsScreen;
     std::unique_ptr<Galaxy> backgroundGalaxy;
     FrontEndScreenId currentScreenId = FrontEndScreenId::None;
     FrontEndScreenId screenToOpenId = FrontEndScreenId::None;

@@ -1,20 +1,72 @@
 #include "game/screens/npc/NPCScreen.h"
 
-#include "engine/foundation/records/Enum.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "game/screens/InGameScreenInput.h"
 
 namespace Velk
 {
 
-NPCScreen::NPCScreen() : FrontEndScreen(u"NPCScreen")
+NPCScreen::NPCScreen(const Galaxy& galaxy) : FrontEndScreen(windowDefName), pirateTab(galaxy)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);
+    AddChild(tabWindow);
+    tabWindow.AddTab(&pirateTab);
+}
+
+NPCScreen::~NPCScreen()
+{
+    tabWindow.RemoveAllTabs();
+    RemoveAllChildren();
+}
+
+void NPCScreen::Describe(Fields& fields)
+{
+    fields("tabWindow", tabWindow);
+    fields("pirateContentWindow", pirateTab);
+    // The market's record: the steps of its buttons, which the game reads from this file.
+    fields.Framed("marketContentWindow", [] {});
+}
+
+void NPCScreen::RegisterWindowDefs()
+{
+    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
+}
+
+void NPCScreen::UnregisterWindowDefs()
+{
+    WindowDefs::Get().RemoveWindowDef(*this);
+}
+
+void NPCScreen::OnScreenOpened()
+{
+    pirateTab.GetBountyWindow().AssignPlayers();
 }
 
 void NPCScreen::SelectPage(NPCScreenPage page)
 {
-    if (IsValid(page))
-        shownPage = page;
+    if (HoldsPage(page))
+        tabWindow.SelectTabByContent(pirateTab);
+}
+
+NPCScreenPage NPCScreen::GetOpenTabKind() const
+{
+    const TabContentWindow* open = tabWindow.GetCurrentContent();
+    if (open == &pirateTab)
+        return NPCScreenPage::Pirates;
+    return NPCScreenPage::Invalid;
+}
+
+void NPCScreen::OnCursorUpAnywhere(Point point, CursorButton /*button*/)
+{
+    if (IsVisible() && !GetArea().ContainsStrictly(point) && !IsInsideQuickMarketWindow(point))
+        Hide();
+}
+
+bool NPCScreen::OnUnclaimedKeyEvent(const KeyEvent& event)
+{
+    return OpenChatEntryOnEnter(event);
 }
 
 void NPCScreen::Render(Point /*cursor*/)

@@ -1,26 +1,53 @@
 #pragma once
 
+#include "engine/ui/definitions/WindowDef.h"
+#include "engine/ui/tabs/TabWindow.h"
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/npc/NPCScreenPage.h"
+#include "game/screens/npc/PirateContentWindow.h"
 
 namespace Velk
 {
 
-/// The screen of the factions that no player leads: the pirates, on whom players place bounties, and the market. It
-/// opens on the market.
-class NPCScreen final : public FrontEndScreen
+class Galaxy;
+
+/// The screen of the factions that no player leads: the pirates, on whom players place bounties, and the market. Its
+/// window definition "NPCScreen" lays out the tab window and each tab; the game reads the steps of its buttons from
+/// the same file. As it opens, the bounty lines take the players of the lobby.
+class NPCScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
 {
 public:
-    NPCScreen();
+    static constexpr const char16_t* windowDefName = u"NPCScreen";
 
-    /// Invalid leaves the page as it is.
+    /// The galaxy is borrowed.
+    explicit NPCScreen(const Galaxy& galaxy);
+    ~NPCScreen() override;
+
+    void Describe(Fields& fields) override;
+    void RegisterWindowDefs() override;
+    void UnregisterWindowDefs() override;
+    void OnScreenOpened() override;
+
+    /// Invalid, and a page that the screen does not hold, leave the open tab.
     void SelectPage(NPCScreenPage page);
-    NPCScreenPage GetShownPage() const { return shownPage; }
+
+    /// Whether a tab of the screen shows that page.
+    bool HoldsPage(NPCScreenPage page) const { return page == NPCScreenPage::Pirates; }
+
+    /// The page of the open tab; Invalid while none is open.
+    NPCScreenPage GetOpenTabKind() const;
+
+    TabWindow& GetTabWindow() { return tabWindow; }
+    PirateContentWindow& GetPirateTab() { return pirateTab; }
 
 private:
+    void OnTabWindowClosePressed() override { Hide(); }
+    void OnCursorUpAnywhere(Point point, CursorButton button) override;
+    bool OnUnclaimedKeyEvent(const KeyEvent& event) override;
     void Render(Point cursor) override;
 
-    NPCScreenPage shownPage = NPCScreenPage::Market;
+    TabWindow tabWindow{*this};
+    PirateContentWindow pirateTab;
 };
 
 } // namespace Velk

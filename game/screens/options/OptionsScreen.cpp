@@ -4,15 +4,18 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/definitions/WindowDefs.h"
 #include "game/screens/frontend/FrontEnd.h"
+#include "game/session/Game.h"
 
 namespace Velk
 {
 
-OptionsScreen::OptionsScreen(FrontEnd& frontEnd) : FrontEndScreen(windowDefName), frontEnd(frontEnd)
+OptionsScreen::OptionsScreen(FrontEnd& frontEnd)
+    : FrontEndScreen(windowDefName), frontEnd(frontEnd), manageSaveGamesTab(frontEnd.GetGame().GetNotices())
 {
     AddChild(tabWindow);
     // Adding the first tab opens it, so a first visit shows the interface.
-    tabWindow.AddTabs(userInterfaceTab, videoTab, soundTab, effectsTab, keyBindingsTab, cinematicsTab, modsTab);
+    tabWindow.AddTabs(userInterfaceTab, videoTab, soundTab, effectsTab, keyBindingsTab, manageSaveGamesTab,
+                      cinematicsTab, modsTab);
     // After the tabs, so that it is drawn over them.
     AddChild(videoTab.GetConfirmDialog());
 }
@@ -32,6 +35,7 @@ void OptionsScreen::RegisterWindowDefs()
 {
     WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
     videoTab.GetConfirmDialog().RegisterWindowDefs();
+    manageSaveGamesTab.RegisterWindowDefs();
     WindowDefs::Get().AddWindowDef(modsTab, &modsTab, ManageModsWindow::windowDefName);
 }
 
@@ -39,6 +43,7 @@ void OptionsScreen::UnregisterWindowDefs()
 {
     WindowDefs::Get().RemoveWindowDef(*this);
     videoTab.GetConfirmDialog().UnregisterWindowDefs();
+    manageSaveGamesTab.UnregisterWindowDefs();
     WindowDefs::Get().RemoveWindowDef(modsTab);
 }
 

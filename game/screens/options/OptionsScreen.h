@@ -6,6 +6,7 @@
 #include "game/screens/options/CinematicOptionsTabContentWindow.h"
 #include "game/screens/options/EffectOptionsTabContentWindow.h"
 #include "game/screens/options/KeyBindingsTabContentWindow.h"
+#include "game/screens/options/ManageSaveGamesWindow.h"
 #include "game/screens/options/OptionsScreenSharedDef.h"
 #include "game/screens/options/SoundOptionsTabContentWindow.h"
 #include "game/screens/options/UserInterfaceOptionsTabContentWindow.h"
@@ -31,10 +32,12 @@ public:
     void Describe(Fields& fields) override;
     void RegisterWindowDefs() override;
     void UnregisterWindowDefs() override;
+    void OnScreenOpened() override { manageSaveGamesTab.RefreshFileList(); }
     void OnScreenClosed() override;
 
     TabWindow& GetTabWindow() { return tabWindow; }
     VideoOptionsTabContentWindow& GetVideoTab() { return videoTab; }
+    ManageSaveGamesWindow& GetManageSaveGamesTab() { return manageSaveGamesTab; }
 
 private:
     void OnTabWindowClosePressed() override;
@@ -48,6 +51,7 @@ private:
     EffectOptionsTabContentWindow effectsTab{sharedDef};
     KeyBindingsTabContentWindow keyBindingsTab{sharedDef};
     UserInterfaceOptionsTabContentWindow userInterfaceTab{sharedDef};
+    ManageSaveGamesWindow manageSaveGamesTab;
     CinematicOptionsTabContentWindow cinematicsTab{sharedDef};
     ManageModsWindow modsTab;
 };

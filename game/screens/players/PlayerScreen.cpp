@@ -1,43 +1,125 @@
 #include "game/screens/players/PlayerScreen.h"
 
+#include "engine/foundation/records/Fields.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/screens/InGameScreenInput.h"
+
 #include <algorithm>
 
 namespace Velk
 {
 
-PlayerScreen::PlayerScreen() : FrontEndScreen(u"PlayerScreen")
+PlayerScreen::PlayerScreen(Galaxy& galaxy, CommandSystem& commands)
+    : FrontEndScreen(windowDefName), galaxy(galaxy), commands(commands)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);
+    AddChild(tabWindow);
 }
 
-void PlayerScreen::Refresh(int playerIndex)
+PlayerScreen::~PlayerScreen()
 {
-    if (playerIndex == noPlayer)
+    ClearPlayerTabs();
+    RemoveAllChildren();
+}
+
+void PlayerScreen::Describe(Fields& fields)
+{
+    fields("tabWindow", tabWindow);
+    fields("playerTabContentWindowDef", playerTabContentWindowDef);
+}
+
+void PlayerScreen::RegisterWindowDefs()
+{
+    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
+}
+
+void PlayerScreen::UnregisterWindowDefs()
+{
+    WindowDefs::Get().RemoveWindowDef(*this);
+}
+
+void PlayerScreen::CreatePlayerTabs()
+{
+    ClearPlayerTabs();
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    const int local = players.GetActivePlayerIndex();
+    if (local == noPlayer)
         return;
-    // On a screen that shows, one tab closes and another opens.
-    if (IsVisible())
-        ClearAttention(shownPlayerIndex);
-    shownPlayerIndex = playerIndex;
-    if (IsVisible())
-        ClearAttention(shownPlayerIndex);
+    // No tab is open after the clear, so the tab window opens this first one.
+    AddPage(local);
+    for (int index = 0; index < maxTabCount; ++index)
+    {
+        if (index != local && players.IsSlotOccupied(index))
+            AddPage(index);
+    }
+}
+
+void PlayerScreen::AddPage(int playerIndex)
+{
+    if (pages.GetCount() == maxTabCount)
+        return;
+    pages.PushBack(std::make_unique<PlayerTabContentWindow>(galaxy, commands, playerTabContentWindowDef, playerIndex));
+    tabWindow.AddTab(pages.Back().get());
+}
+
+void PlayerScreen::ClearPlayerTabs()
+{
+    // The open page hears that it closes before it goes, and the detailed card lets go of a page's card.
+    tabWindow.RemoveAllTabs();
+    DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find();
+    for (const std::unique_ptr<PlayerTabContentWindow>& page : pages)
+    {
+        if (card && card->GetSubject().callback == &page->GetInfoCard())
+            card->Hide();
+    }
+    pages.Clear();
+}
+
+PlayerTabContentWindow* PlayerScreen::FindPage(int playerIndex) const
+{
+    const auto found = std::ranges::find_if(pages, [playerIndex](const std::unique_ptr<PlayerTabContentWindow>& page) {
+        return page->GetPlayerIndex() == playerIndex;
+    });
+    return found == pages.end() ? nullptr : found->get();
+}
+
+void PlayerScreen::SelectPlayerTab(int playerIndex)
+{
+    if (const PlayerTabContentWindow* page = FindPage(playerIndex))
+        tabWindow.SelectTabByContent(*page);
 }
 
 void PlayerScreen::HighlightPlayerTab(int playerIndex)
 {
-    if (playerIndex >= 0 && playerIndex < normalPlayerCount)
-        attention[std::size_t(playerIndex)] = true;
+    if (PlayerTabContentWindow* page = FindPage(playerIndex))
+        page->SetAttention();
 }
 
 bool PlayerScreen::HasHighlightedPlayerTab() const
 {
-    return std::ranges::find(attention, true) != attention.end();
+    return std::ranges::any_of(
+        pages, [](const std::unique_ptr<PlayerTabContentWindow>& page) { return page->HasAttention(); });
 }
 
-void PlayerScreen::ClearAttention(int playerIndex)
+int PlayerScreen::GetShownPlayerIndex() const
 {
-    if (playerIndex >= 0 && playerIndex < normalPlayerCount)
-        attention[std::size_t(playerIndex)] = false;
+    const auto* page = static_cast<const PlayerTabContentWindow*>(tabWindow.GetCurrentContent());
+    return page ? page->GetPlayerIndex() : noPlayer;
+}
+
+void PlayerScreen::OnCursorUpAnywhere(Point point, CursorButton /*button*/)
+{
+    if (IsVisible() && !GetArea().ContainsStrictly(point) && !IsInsideQuickMarketWindow(point))
+        Hide();
+}
+
+bool PlayerScreen::OnUnclaimedKeyEvent(const KeyEvent& event)
+{
+    return OpenChatEntryOnEnter(event);
 }
 
 void PlayerScreen::Render(Point /*cursor*/)

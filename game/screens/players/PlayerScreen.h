@@ -1,38 +1,74 @@
 #pragma once
 
-#include "engine/foundation/containers/FixedArray.h"
-#include "game/player/records/PerNormalPlayerArray.h"
+#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/ui/definitions/WindowDef.h"
+#include "engine/ui/tabs/TabWindow.h"
 #include "game/screens/FrontEndScreen.h"
+#include "game/screens/players/PlayerTabContentWindow.h"
+
+#include <memory>
 
 namespace Velk
 {
 
-/// The screen of the other players, on which the local player deals with them: a tab for each player of the game.
-class PlayerScreen final : public FrontEndScreen
+class CommandSystem;
+class Galaxy;
+
+/// The screen of the players, on which the local player deals with the others: the local player's own tab first,
+/// then one for each other player of the lobby, in slot order. The tabs are built as a game starts and whenever the
+/// local player changes, and kept while players lose. Its window definition "PlayerScreen" lays out the tab window and
+/// the page that all tabs share.
+class PlayerScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
 {
 public:
+    static constexpr const char16_t* windowDefName = u"PlayerScreen";
     static constexpr int noPlayer = -1;
+    static constexpr int maxTabCount = 10;
 
-    PlayerScreen();
+    /// The galaxy and the commands are borrowed.
+    PlayerScreen(Galaxy& galaxy, CommandSystem& commands);
+    ~PlayerScreen() override;
 
-    /// Shows the player's tab; noPlayer shows the tab that was shown.
-    void Refresh(int playerIndex);
-    int GetShownPlayerIndex() const { return shownPlayerIndex; }
+    void Describe(Fields& fields) override;
+    void RegisterWindowDefs() override;
+    void UnregisterWindowDefs() override;
 
-    /// The player's tab wants the user's attention, for an alliance offered or a quest given, until it is opened or
-    /// closed. Nothing for an index that names no player of the lobby.
+    /// No tabs without a local player.
+    void CreatePlayerTabs();
+    void ClearPlayerTabs();
+
+    /// Nothing for an index that no tab shows, so noPlayer keeps the open tab.
+    void SelectPlayerTab(int playerIndex);
+
+    /// The player's tab calls for the user's attention until it is opened or closed; nothing for an index that no tab
+    /// shows.
     void HighlightPlayerTab(int playerIndex);
     bool HasHighlightedPlayerTab() const;
 
-    void OnScreenOpened() override { ClearAttention(shownPlayerIndex); }
-    void OnScreenClosed() override { ClearAttention(shownPlayerIndex); }
+    /// The player of the open tab; noPlayer for none.
+    int GetShownPlayerIndex() const;
+
+    int GetTabCount() const { return pages.GetCount(); }
+    PlayerTabContentWindow& GetPage(int index) const { return *pages[index]; }
+
+    /// Null for an index that no tab shows.
+    PlayerTabContentWindow* FindPage(int playerIndex) const;
+
+    TabWindow& GetTabWindow() { return tabWindow; }
 
 private:
+    void OnTabWindowClosePressed() override { Hide(); }
+    void OnCursorUpAnywhere(Point point, CursorButton button) override;
+    bool OnUnclaimedKeyEvent(const KeyEvent& event) override;
     void Render(Point cursor) override;
-    void ClearAttention(int playerIndex);
 
-    int shownPlayerIndex = noPlayer;
-    FixedArray<bool, normalPlayerCount> attention{};
+    void AddPage(int playerIndex);
+
+    Galaxy& galaxy;
+    CommandSystem& commands;
+    TabWindow tabWindow{*this};
+    PlayerTabContentWindowDef playerTabContentWindowDef;
+    DynamicVector<std::unique_ptr<PlayerTabContentWindow>> pages;
 };
 
 } // namespace Velk

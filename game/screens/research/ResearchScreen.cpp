@@ -1,22 +1,149 @@
 #include "game/screens/research/ResearchScreen.h"
 
+#include "engine/foundation/records/Fields.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "game/entity/Entity.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/chat/ChatWindow.h"
+#include "game/hud/market/QuickMarketWindow.h"
+#include "game/hud/root/HUD.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
+
 namespace Velk
 {
+namespace
+{
 
-ResearchScreen::ResearchScreen() : FrontEndScreen(u"ResearchScreen")
+Entity* FindLocalPlayer(const ResearchScreenLinks& links)
+{
+    return links.galaxy ? links.galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
+}
+
+const PlayerResearchScreenData* FindScreenData(const ResearchScreenLinks& links)
+{
+    Entity* player = FindLocalPlayer(links);
+    return player ? &player->GetIPlayer()->GetRace().data.researchScreenData : nullptr;
+}
+
+} // namespace
+
+ResearchScreen::ResearchScreen() : FrontEndScreen(windowDefName)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);
+    AddChild(tabWindow);
+    // Adding the first tab opens it, so the combat tree shows until another is chosen.
+    tabWindow.AddTabs(combatContentWindow, nonCombatContentWindow, fleetContentWindow, artifactContentWindow);
 }
 
-void ResearchScreen::SelectField(ResearchField field)
+ResearchScreen::~ResearchScreen()
+{
+    RemoveAllChildren();
+}
+
+void ResearchScreen::Describe(Fields& fields)
+{
+    if (fields.IsWriting())
+        return;
+    fields("tabWindow", tabWindow);
+    fields("buttonSharedDef", buttonSharedDef);
+    fields("treeSharedDef", treeSharedDef);
+    fields("combatContentWindow", combatContentWindow);
+    fields("nonCombatContentWindow", nonCombatContentWindow);
+    fields("fleetContentWindow", fleetContentWindow);
+    fields("artifactContentWindow", artifactContentWindow);
+}
+
+void ResearchScreen::RegisterWindowDefs()
+{
+    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
+}
+
+void ResearchScreen::UnregisterWindowDefs()
+{
+    WindowDefs::Get().RemoveWindowDef(*this);
+}
+
+void ResearchScreen::Connect(Galaxy* galaxy, CommandSystem* commands)
+{
+    links = {galaxy, commands};
+    Refresh();
+}
+
+ResearchTreeContentWindow& ResearchScreen::GetTree(ResearchField field)
+{
+    switch (field)
+    {
+    case ResearchField::NonCombat:
+        return nonCombatContentWindow;
+    case ResearchField::Fleet:
+        return fleetContentWindow;
+    case ResearchField::Artifact:
+        return artifactContentWindow;
+    default:
+        return combatContentWindow;
+    }
+}
+
+ResearchField ResearchScreen::GetCurrentField() const
+{
+    const TabContentWindow* page = tabWindow.GetCurrentContent();
+    for (const ResearchTreeContentWindow* tree :
+         {&combatContentWindow, &nonCombatContentWindow, &fleetContentWindow, &artifactContentWindow})
+    {
+        if (page == tree)
+            return tree->GetField();
+    }
+    return ResearchField::Invalid;
+}
+
+void ResearchScreen::SelectFieldTab(ResearchField field)
 {
     if (IsValid(field))
-        shownField = field;
+        tabWindow.SelectTabByContent(GetTree(field));
+}
+
+void ResearchScreen::Refresh()
+{
+    for (ResearchTreeContentWindow* tree :
+         {&combatContentWindow, &nonCombatContentWindow, &fleetContentWindow, &artifactContentWindow})
+        tree->Refresh();
+    filledForPlayer = FindLocalPlayer(links);
+    if (const PlayerResearchScreenData* data = FindScreenData(links))
+        data->hasChanged = false;
+}
+
+void ResearchScreen::OnTabWindowClosePressed()
+{
+    Hide();
+}
+
+void ResearchScreen::OnCursorUpAnywhere(Point point, CursorButton /*button*/)
+{
+    // A click on the galaxy view closes the screen; one on the quick market, which lies beside it, does not.
+    const Window* quickMarket = HUD::Get().GetQuickMarketWindow();
+    if (GetArea().ContainsStrictly(point) || (quickMarket && quickMarket->GetArea().ContainsStrictly(point)))
+        return;
+    if (IsVisible())
+        Hide();
+}
+
+bool ResearchScreen::OnUnclaimedKeyEvent(const KeyEvent& event)
+{
+    if (event.kind != KeyEvent::Kind::Enter)
+        return false;
+    if (ChatWindow* chat = HUD::Get().GetChatWindow())
+        chat->OpenTextEntry();
+    return true;
 }
 
 void ResearchScreen::Render(Point /*cursor*/)
 {
+    const PlayerResearchScreenData* data = FindScreenData(links);
+    if ((data && data->hasChanged) || FindLocalPlayer(links) != filledForPlayer)
+        Refresh();
     RenderFrame();
 }
 

@@ -127,13 +127,13 @@ ChatLine ChatFormatter::FormatFriendStatusChange(const NOXPlayerInfo& previous, 
     return {};
 }
 
-ChatLine ChatFormatter::FormatGameMessageSent(ChatCommand sendKind, StringView text) const
+ChatLine ChatFormatter::FormatGameMessageSent(ChatCommand sendKind, StringView text)
 {
     const std::optional<GameMessageFormat> format = FindGameMessageFormat(sendKind);
     return format ? MakeLine(format->sentId, format->sentContext, text) : ChatLine();
 }
 
-ChatLine ChatFormatter::FormatGameMessageReceived(ChatCommand sendKind, StringView senderName, StringView text) const
+ChatLine ChatFormatter::FormatGameMessageReceived(ChatCommand sendKind, StringView senderName, StringView text)
 {
     const std::optional<GameMessageFormat> format = FindGameMessageFormat(sendKind);
     return format ? MakeLine(format->receivedId, format->receivedContext, senderName, text) : ChatLine();

@@ -38,8 +38,8 @@ public:
 
     /// The send kinds are those that the chat parser gives the in-game chat: Say is to all, SayToAll to the allies,
     /// Whisper to one player and WhisperToAlly to one ally.
-    ChatLine FormatGameMessageSent(ChatCommand sendKind, StringView text) const;
-    ChatLine FormatGameMessageReceived(ChatCommand sendKind, StringView senderName, StringView text) const;
+    static ChatLine FormatGameMessageSent(ChatCommand sendKind, StringView text);
+    static ChatLine FormatGameMessageReceived(ChatCommand sendKind, StringView senderName, StringView text);
 
     ChatLine FormatGameSetupChanged() const;
     ChatLine FormatIgnoreNameChange(bool isAdded, StringView name) const;

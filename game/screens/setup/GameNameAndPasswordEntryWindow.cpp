@@ -52,9 +52,7 @@ bool GameNameAndPasswordEntryWindow::IsWindowEnabled(const Window& child) const
 {
     if (&child != &gameNameTextEntry && &child != &gamePasswordTextEntry)
         return true;
-    const ClientConnectionState state = network.GetConnectionState();
-    return state != ClientConnectionState::Connected && state != ClientConnectionState::Connecting &&
-           !network.IsServerRunning();
+    return !network.IsHostingOrJoining();
 }
 
 } // namespace Velk

@@ -15,6 +15,7 @@ class NetworkSystem;
 class GameNameAndPasswordEntryWindow final : public ScreenWindow
 {
 public:
+    static constexpr const char16_t* windowDefName = u"GameNameAndPasswordEntry";
     static constexpr int maxNameLength = 49;     ///< Of what a host announces.
     static constexpr int maxPasswordLength = 20; ///< Of what a host compares.
 

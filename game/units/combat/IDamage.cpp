@@ -518,11 +518,12 @@ bool IDamage::CanTakeDamageNow() const
 void IDamage::ApplyDamageNow(Entity* dealer, float amount, bool ignoresShields, const DamageInfo& info,
                              bool canDamagePropagate)
 {
+    // The hit is on its way no longer, whether or not it lands: a jump that saved the ship leaves it doomed no more.
+    totalPendingDamage = float(double(totalPendingDamage) - amount);
     if (!CanTakeDamageNow())
         return;
 
     lastTimeDamaged = GetGameTime();
-    totalPendingDamage = float(double(totalPendingDamage) - amount);
 
     ShieldSplit split{0.0f, amount};
     if (!ignoresShields)

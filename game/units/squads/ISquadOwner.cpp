@@ -23,6 +23,7 @@
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/Progress.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IScuttle.h"
@@ -298,7 +299,7 @@ void ISquadOwner::BuildFighters(int type, float dt)
         const float buildTime = group.GetSquadDefinition().fighterConstructionTime;
         const float step = instant ? 1.0f : float(double(GetBuildRate()) * dt / buildTime);
         group.SetConstructionProgress(float(double(group.GetConstructionProgress()) + step));
-        if (group.GetConstructionProgress() < 1.0f)
+        if (!HasProgressReachedEnd(group.GetConstructionProgress(), step))
             continue;
 
         group.SetConstructionProgress(0.0f);

@@ -8,6 +8,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/rankings/PlayerRanking.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/units/combat/IDamage.h"
 
@@ -171,7 +172,11 @@ Color HUDColor::GetPlayerColor(const PlayerSystem& players, int playerIndex, flo
     const PlayerSetupSlot* slot = players.GetCurrentSetup().FindSlot(playerIndex);
     if (!slot)
         return Scaled(npcColor, alpha);
-    const int colorIndex = slot->colorIndex;
+    return GetSlotColor(slot->colorIndex, alpha);
+}
+
+Color HUDColor::GetSlotColor(int colorIndex, float alpha) const
+{
     if (colorIndex < 0 || colorIndex >= playerColorCount)
         return Scaled(unknownColor, alpha);
     return Scaled(playerColors[colorIndex], alpha);
@@ -216,6 +221,11 @@ Color HUDColor::GetEntityDisplayColor(const PlayerSystem& players, const Entity*
     if (owner == -1)
         return Scaled(unknownColor, alpha);
     return Scaled(GetPlayerColor(players, owner, 1.0f), alpha);
+}
+
+PlayerRankColors HUDColor::GetRankColors() const
+{
+    return {minHull, middleHull, maxHull, subValue};
 }
 
 Color HUDColor::GetHullColor(float t, float alpha) const

@@ -16,6 +16,7 @@ namespace Velk
 
 class Entity;
 class PlayerSystem;
+struct PlayerRankColors;
 
 /// What a line of the chat says and who sent it; each context has its own colour.
 enum class ChatTextContext
@@ -236,6 +237,7 @@ public:
 
     Color GetPositiveColor(float alpha) const { return Scaled(positive, alpha); }
     Color GetNegativeColor(float alpha) const { return Scaled(negative, alpha); }
+    Color GetWarningColor(float alpha) const { return Scaled(warning, alpha); }
     Color GetHighlightColor(float alpha) const { return Scaled(highlight, alpha); }
     Color GetNormalColor(float alpha) const { return Scaled(normal, alpha); }
     Color GetSubValueColor(float alpha) const { return Scaled(subValue, alpha); }
@@ -250,6 +252,9 @@ public:
     /// A colour index outside the ten, from a save or a peer, gives the unknown colour.
     Color GetPlayerColor(const PlayerSystem& players, int playerIndex, float alpha) const;
 
+    /// The colour of a lobby slot's colour index; the unknown colour for an index outside the ten.
+    Color GetSlotColor(int colorIndex, float alpha) const;
+
     /// By how the player stands to the local player, from the pair's minimum at t = 0 to its maximum at 1. The alpha
     /// replaces the colour's own.
     Color GetPlayerRelationColor(const PlayerSystem& players, int playerIndex, float t, float alpha) const;
@@ -260,6 +265,10 @@ public:
     /// The relation colour while "ShowTeamColors" is on, else the player's colour.
     Color GetPlayerDisplayColor(const PlayerSystem& players, int playerIndex, float alpha) const;
     Color GetEntityDisplayColor(const PlayerSystem& players, const Entity* entity, float alpha) const;
+
+    /// The ranks' colours: the hull gradient from the last rank to the first, and the sub-value colour for a first
+    /// rank that every ranked player shares.
+    PlayerRankColors GetRankColors() const;
 
     /// From minHull through middleHull at 0.5 to maxHull at 1; `t` is not clamped.
     Color GetHullColor(float t, float alpha) const;

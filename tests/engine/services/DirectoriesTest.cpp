@@ -15,7 +15,7 @@ TEST_F(DirectoriesTest, OnlyAskingForAUserFolderCreatesAnything)
     EXPECT_TRUE(std::filesystem::is_empty(userDataFolder.GetPath()));
 
     EXPECT_EQ(Directories::Get().GetDirectory(Directory::UserGalaxy),
-              userDataFolder.GetPath().u16string() + u"\\Corvath Games\\Vastreach\\Galaxy");
+              userDataFolder.GetPath().u16string() + u"/Corvath Games/Vastreach/Galaxy");
     EXPECT_TRUE(std::filesystem::is_directory(GetUserFolder() / "Galaxy"));
 }
 

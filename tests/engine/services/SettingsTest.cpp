@@ -10,6 +10,7 @@ namespace
 {
 
 using enum SettingKey;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::EndsWith;
@@ -117,11 +118,14 @@ TEST_F(SettingsTest, HiddenOverlaysComeBackAsTheyWere)
 TEST_F(SettingsTest, EachTypeSurvivesSavingAndLoading)
 {
     Settings::Get().SetInt(TiledScreenShotSize, 9);
-    Settings::Get().SetFloat(Gamma, 0.25f);
+    // A real number is written with as many decimals as it needs to read back as itself.
+    Settings::Get().SetFloat(Gamma, 0.3000004f);
+    Settings::Get().SetFloat(SoundMusicVolume, 1.0f);
     Settings::Get().SetBool(ShowNames, true);
     Settings::Get().SetPlayerName(std::u16string(300, u'é'));
     EXPECT_THAT(ReadWholeFile(file), HasSubstr("TXT\nVersion 192\nPlayerName \"éé"));
     EXPECT_THAT(ReadWholeFile(file), EndsWith("\nTiledScreenShotSize 9\n"));
+    EXPECT_THAT(ReadWholeFile(file), AllOf(HasSubstr("\nGamma 0.3000004\n"), HasSubstr("\nSoundMusicVolume 1\n")));
 
     Restart();
     Settings& settings = Settings::Get();
@@ -132,7 +136,8 @@ TEST_F(SettingsTest, EachTypeSurvivesSavingAndLoading)
     EXPECT_THAT(listener.Take(), ElementsAreArray(EnumValues<SettingKey>()));
     EXPECT_EQ(settings.GetPlayerName(), std::u16string(255, u'é'));
     EXPECT_EQ(settings.GetInt(TiledScreenShotSize), 9);
-    EXPECT_EQ(settings.GetFloat(Gamma), 0.25f);
+    EXPECT_EQ(settings.GetFloat(Gamma), 0.3000004f);
+    EXPECT_EQ(settings.GetFloat(SoundMusicVolume), 1.0f);
     EXPECT_TRUE(settings.GetBool(ShowNames));
 }
 

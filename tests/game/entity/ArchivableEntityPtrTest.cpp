@@ -47,7 +47,7 @@ TEST_F(ArchivableEntityPtrTest, AFixedArrayHoldsEverySlotAndAFixedVectorItsCount
         identifiers.ResolveFixups();
     }
     EXPECT_EQ(readTargets, targets);
-    EXPECT_THAT(readWeapons, ElementsAre(&second, &first, nullptr));
+    EXPECT_THAT(readWeapons, ElementsAre(&second, &first)) << "a counted array keeps no null";
 }
 
 TEST_F(ArchivableEntityPtrTest, IdentifiersBeyondTheRoomOfAFixedVectorAreWarnedOfAndDropped)
@@ -69,6 +69,42 @@ TEST_F(ArchivableEntityPtrTest, IdentifiersBeyondTheRoomOfAFixedVectorAreWarnedO
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NumEntites exceeds the maximum allowed. 5 requested but only 3")));
     EXPECT_THAT(weapons, ElementsAre(&second, &first, &second));
     EXPECT_EQ(after, 7);
+}
+
+// A list or counted array never keeps a null for an entity that is gone. Where the map checks its references, one that
+// names nothing gives the whole load up: every reference read is left null and every element leaves its container.
+TEST_F(ArchivableEntityPtrTest, AnIdentifierThatNamesNothingLeavesItsListOrGivesACheckedLoadUp)
+{
+    const std::string text = "numMembers 3\nid 0\nid 7\nid 1\nNumEntites 2\nEntityID 7\nEntityID 1\ntarget 1\n";
+    const auto read = [&](EntityList& members, FixedVector<Entity*, 4>& weapons, Entity*& target, bool isChecked) {
+        UIDMap identifiers;
+        identifiers.Register(first, 0);
+        identifiers.Register(second, 1);
+        identifiers.SetChecking(isChecked);
+        ReadFromText(text, [&](Fields& fields) {
+            fields("numMembers", ArchivableEntityPtrList(members));
+            ArchivableEntityPtrFixedVector(weapons).Describe(fields);
+            fields("target", ArchivableEntityPtr(target));
+        });
+        return identifiers.ResolveFixups();
+    };
+
+    EntityList members;
+    FixedVector<Entity*, 4> weapons;
+    Entity* target = nullptr;
+    EXPECT_EQ(read(members, weapons, target, false), 0);
+    EXPECT_THAT(members, ElementsAre(&first, &second));
+    EXPECT_THAT(weapons, ElementsAre(&second));
+    EXPECT_EQ(target, &second);
+
+    EntityList checkedMembers;
+    FixedVector<Entity*, 4> checkedWeapons;
+    Entity* checkedTarget = nullptr;
+    EXPECT_EQ(read(checkedMembers, checkedWeapons, checkedTarget, true), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Entity Ref not found: 7")));
+    EXPECT_TRUE(checkedMembers.IsEmpty());
+    EXPECT_TRUE(checkedWeapons.IsEmpty());
+    EXPECT_EQ(checkedTarget, nullptr);
 }
 
 TEST_F(ArchivableEntityPtrTest, KindsOfEntitiesAreStoredByName)

@@ -5,13 +5,16 @@
 #include "tests/support/EngineTest.h"
 
 #include <deque>
+#include <string>
 
 namespace Velk
 {
 namespace
 {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Token final : public Entity
@@ -199,6 +202,20 @@ TEST_F(EntityStaggerUpdaterTest, ASavedPositionBeyondTheListGivesTheFirstEntity)
     EXPECT_EQ(updater.GetSlowIndex(), 0);
     EXPECT_EQ(updater.GetFastIndex(), 0);
     EXPECT_EQ(updater.GetFastCarry(), 0.25f);
+}
+
+// A carry of a whole visit or more would have one tick visit that many entities.
+TEST_F(EntityStaggerUpdaterTest, ASavedCarryOutsideOneVisitFailsTheRead)
+{
+    for (const char* carry : {"1.0", "1e30", "-0.5"})
+    {
+        SCOPED_TRACE(carry);
+        const std::string text = std::string("slowIndex 0\nfastIndex 0\nfastUpdateEntityCount ") + carry + "\n";
+        const ArchiveResult result = ReadFromText(text, [&](Fields& fields) { updater.DescribeState(fields); });
+        EXPECT_FALSE(result);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("'fastUpdateEntityCount'")));
+        EXPECT_EQ(updater.GetFastCarry(), 0.0f);
+    }
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(EntityTest, ReferencesAreIdentifiersOnDiskAndPointersOnceTheLoadIsDone)
         identifiers.ResolveFixups();
     }
     EXPECT_EQ(none, nullptr);
-    EXPECT_THAT(read, testing::ElementsAre(&first, &first, &second, nullptr, &first, nullptr));
+    EXPECT_THAT(read, testing::ElementsAre(&first, &first, &second, &first)) << "a list keeps no null";
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "engine/ui/windows/input/WindowInput.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
+#include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntitySystem.h"
@@ -16,6 +18,8 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/UserInputGrid.h"
+#include "game/hud/bottombar/BottomEntityInfoWindow.h"
+#include "game/hud/bottombar/BottomPictureWindow.h"
 #include "game/hud/bottombar/BottomUserInputGridWindow.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/input/UserInputID.h"
@@ -25,7 +29,9 @@
 #include "game/hud/topbar/TopBarParts.h"
 #include "game/hud/topbar/TopWindow.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/EconomyInfoCard.h"
 #include "game/infocards/InfoCardTranscript.h"
+#include "game/infocards/PlayerScreenInfoCard.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/PlanetModules.h"
@@ -35,9 +41,14 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/player/records/AllianceType.h"
+#include "game/player/records/ResourceType.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/records/GameEventCategory.h"
+#include "game/screens/npc/NPCScreen.h"
+#include "game/screens/players/PlayerScreen.h"
 #include "game/session/GameSaves.h"
 #include "game/session/SavedGames.h"
 #include "game/units/combat/IDamage.h"
@@ -51,6 +62,7 @@
 #include "tests/support/ScriptedGame.h"
 #include "tests/support/TestFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -89,6 +101,40 @@ protected:
     {
         MoveCursor(point);
         return DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    }
+
+    /// A ship in space with antimatter, so that the bar shows all its figures; else the local player's first ship.
+    Entity* FindShipForTheBottomBar()
+    {
+        Entity* ownShip = nullptr;
+        for (Entity* entity : GetGalaxy().GetSpatialEntities())
+        {
+            if (!entity->GetIFrigate() && !entity->GetICapitalShip())
+                continue;
+            if (const IAntiMatterPool* pool = entity->GetIAntiMatterPool(); pool && pool->GetMaxAntiMatter() > 0.0f)
+                return entity;
+            const IPlayerOwned* owned = entity->GetIPlayerOwned();
+            if (!ownShip && owned && owned->GetPlayerIndex() == 0)
+                ownShip = entity;
+        }
+        return ownShip;
+    }
+
+    /// The middle of the bottom bar's picture, of each item of its panel and of each game-event button.
+    static std::vector<Point> GetBottomBarCardPoints()
+    {
+        BottomWindow& bar = *HUD::Get().GetBottomBar();
+        std::vector<Point> points = {bar.GetPictureWindow().GetArea().GetCenter()};
+        // The items of a ship, of a planet and of the rankings share their three places.
+        for (int type = 0; type < int(BottomEntityInfoWindow::InfoType::Count); ++type)
+            if (const Point centre =
+                    bar.GetEntityInfoWindow().GetTypeArea(BottomEntityInfoWindow::InfoType(type)).GetCenter();
+                std::ranges::find(points, centre) == points.end())
+                points.push_back(centre);
+        for (const GameEventCategory category : {GameEventCategory::Ping, GameEventCategory::Production,
+                                                 GameEventCategory::Alliance, GameEventCategory::Threat})
+            points.push_back(bar.GetGameEventButton(category).GetArea().GetCenter());
+        return points;
     }
 
     bool RunFramesUntil(const std::function<bool()>& condition, int maxFrames)
@@ -271,7 +317,8 @@ TEST_F(EntityInfoCardTest, HoveringAModuleUnderConstructionShowsItsProgress)
                                         "row IDS_INFOCARD_STRINGINFO_ARMOR [0]", "gap"}));
 }
 
-TEST_F(EntityInfoCardTest, CardsOfEveryEntityBuildableDefinitionAndActionEachTickLeaveTheGameAsAGameWithoutAHUD)
+TEST_F(EntityInfoCardTest,
+       CardsOfEveryEntityBuildableDefinitionActionAndBottomBarItemEachTickLeaveTheGameAsAGameWithoutAHUD)
 {
     const std::vector<int> checkedTicks = {100, 200, 300};
 
@@ -287,7 +334,10 @@ TEST_F(EntityInfoCardTest, CardsOfEveryEntityBuildableDefinitionAndActionEachTic
     ASSERT_GT(prototypes.size(), 10u);
 
     int cards = 0;
+    int barCards = 0;
+    int frames = 0;
     const auto showEveryCard = [&] {
+        ++frames;
         DetailedInfoCardWindow& window = DetailedInfoCardWindow::Get();
         for (Entity* entity : GetGalaxy().GetSpatialEntities())
         {
@@ -301,8 +351,67 @@ TEST_F(EntityInfoCardTest, CardsOfEveryEntityBuildableDefinitionAndActionEachTic
         }
         window.Show(InitEntityListInfoCardSubject(GetGalaxy().GetSpatialEntities()));
         window.Transcribe();
+        // The local player's research subjects and the economy's five cards.
+        for (Entity* subject : GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetResearch().GetSubjects())
+        {
+            window.Show(InitEntityInfoCardSubject(subject));
+            cards += window.Transcribe().entries.empty() ? 0 : 1;
+        }
+        EconomyInfoCard& economy = HUD::Get().GetTopBar()->GetEconomyInfoCard();
+        for (const int resource : {0, 1, 2})
+        {
+            economy.ShowResourceCard(resource);
+            window.Transcribe();
+        }
+        economy.ShowShipSlotsCard();
+        window.Transcribe();
+        economy.ShowCapitalShipSlotsCard();
+        window.Transcribe();
+        // The bottom bar's cards, hovered through the bar as the cursor query reaches it: the picture, every item of
+        // the panel and the game-event buttons, for a ship, for nothing and for the home.
+        BottomWindow& bar = *HUD::Get().GetBottomBar();
+        for (Entity* subSelected : {FindShipForTheBottomBar(), static_cast<Entity*>(nullptr), GetHome()})
+        {
+            Selection::Get().SelectOnly(subSelected);
+            for (const Point point : GetBottomBarCardPoints())
+            {
+                window.Hide();
+                bar.DispatchInput(WindowInput::CursorQuery(point));
+                barCards += window.Transcribe().entries.empty() ? 0 : 1;
+            }
+        }
+        // On every page of the player screen, the cards of its controls, and the bounty's card of its player.
+        PlayerScreen& playerScreen = *HUD::Get().GetPlayerScreen();
+        for (int tab = 0; tab < playerScreen.GetTabCount(); ++tab)
+        {
+            PlayerTabContentWindow& page = playerScreen.GetPage(tab);
+            PlayerScreenInfoCard& card = page.GetInfoCard();
+            Entity& shown = *page.GetPlayerEntity();
+            card.ShowHappinessCard(shown);
+            cards += window.Transcribe().entries.empty() ? 0 : 1;
+            card.ShowQuestCard(shown, page.GetQuestWindow().GetQuest());
+            window.Transcribe();
+            for (const AllianceType type : EnumValues<AllianceType>())
+            {
+                card.ShowChangeAllianceCard(type, shown);
+                window.Transcribe();
+            }
+            card.ShowGoToWarCard(nullptr, u"War", shown);
+            window.Transcribe();
+            for (const ResourceType resource : EnumValues<ResourceType>())
+            {
+                card.ShowTradeResourceCard(resource);
+                window.Transcribe();
+            }
+            window.Show(InitBountyInfoCardSubject(0, page.GetPlayerIndex(), -1));
+            window.Transcribe();
+        }
+        // The player and NPC screens, each drawn in every other frame.
+        if (GameClock::Get().GetTick() % 2 == 0)
+            HUD::Get().OpenPlayerScreen(1);
+        else
+            HUD::Get().OpenNPCScreen(NPCScreenPage::Pirates);
         // Every action's card, for what the home has selected.
-        Selection::Get().SelectOnly(GetHome());
         for (int action = 0; action < int(UserInputID::Count); ++action)
         {
             window.Show(InitUserInputActionInfoCardSubject(action, action + 1));
@@ -313,6 +422,9 @@ TEST_F(EntityInfoCardTest, CardsOfEveryEntityBuildableDefinitionAndActionEachTic
     for (const int tick : checkedTicks)
         withCards.push_back(RunFramesUntilTick(tick, showEveryCard));
     ASSERT_GT(cards, 50 * checkedTicks.back());
+    // Per frame: the picture and the hull and shields of a frigate, which has no antimatter; the three rankings; the
+    // home's picture and its three planet items; and the four buttons for each of the three.
+    EXPECT_EQ(barCards, 22 * frames);
 
     MainWindow::Get().RemoveChild(HUD::Get());
     HUD::Get().DestroyChildWindows();

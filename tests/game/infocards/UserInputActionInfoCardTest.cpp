@@ -149,7 +149,8 @@ TEST_F(UserInputActionInfoCardTest, TheLevelPurchaseCardPricesNoLevelPastTheLast
     SelectOnly(*ship);
     ICapitalShip& part = *ship->GetICapitalShip();
 
-    // Level 9 of 10 shown, with the last level asked for and not yet bought: its price shows. A level takes 35 s.
+    // Level 9 of 10 shown, with the last level asked for and not yet bought: its price shows, the last
+    // UpgradePriceForNextLevel of Gameplay.constants. A level takes 35 s.
     part.SetExperienceLevel(8, false);
     part.AddPendingQueuedLevelChange(1);
     const std::vector<std::string> progress = {"row IDS_INFOCARD_CAPITALSHIPCURRENTLEVEL [9]", "gap",
@@ -160,7 +161,7 @@ TEST_F(UserInputActionInfoCardTest, TheLevelPurchaseCardPricesNoLevelPastTheLast
     ASSERT_GE(card.size(), 4u);
     EXPECT_EQ(card[0], "title Train");
     std::vector<std::string> expected = progress;
-    expected.push_back("row IDS_INFOCARD_UPGRADECOST []");
+    expected.push_back("row IDS_INFOCARD_UPGRADECOST [4400]");
     expected.insert(expected.end(), time.begin(), time.end());
     EXPECT_EQ(std::vector(card.begin() + 2, card.end()), expected);
 

@@ -78,7 +78,9 @@ TEST_F(PlanetUpgradeTest, APathRisesStageByStageAtThePricesAndTimesOfItsStages)
     EXPECT_EQ(population.GetCurrentStage(), 1);
     EXPECT_EQ(population.GetQueuedStageCount(false), 1);
     EXPECT_EQ(GetPart().GetUpgrade().GetPopulationValues().maxPopulation, 130.0f);
-    EXPECT_EQ(population.GetQueuedProgress(false), 0.0f); // the record starts over
+    // The stage ended on its eightieth pass, at 40 s, and the record started over: the next stage has had one pass
+    // of half a second of its 55.
+    EXPECT_FLOAT_EQ(population.GetQueuedProgress(false), 0.5f / 55.0f);
 
     RunSeconds(54.0f);
     EXPECT_EQ(population.GetCurrentStage(), 1);
@@ -87,6 +89,20 @@ TEST_F(PlanetUpgradeTest, APathRisesStageByStageAtThePricesAndTimesOfItsStages)
     EXPECT_EQ(population.GetQueuedStageCount(false), 0);
     EXPECT_EQ(population.GetHighestLevelReached(0), 2);
     EXPECT_EQ(GetPlayer(0).GetStats().GetMiscStats().Get(PlayerMiscStat::PopulationPlanetUpgradesDone), 2.0f);
+}
+
+TEST_F(PlanetUpgradeTest, AStageOfFortySecondsEndsOnItsEightiethPassOfHalfASecond)
+{
+    PlanetUpgradePath& population = GetPath(Population);
+    population.QueueNextStage();
+    PlanetNotices quiet;
+    // Eighty single-precision sums of 1/80 fall short of 1.
+    for (int pass = 0; pass < 79; ++pass)
+        population.Update(0.5f, quiet);
+    EXPECT_EQ(population.GetCurrentStage(), 0);
+    population.Update(0.5f, quiet);
+    EXPECT_EQ(population.GetCurrentStage(), 1);
+    EXPECT_EQ(population.GetQueuedStageCount(false), 0);
 }
 
 TEST_F(PlanetUpgradeTest, OnePathAtATimeBuildsTheStageThatWasQueuedFirst)

@@ -6,6 +6,7 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/HostConnection.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -471,6 +472,44 @@ TEST_F(PlayerKnowledgeTest, PlayersBoundByMutualTreatiesWinTogether)
         EXPECT_EQ(Player(0).GetVictoryStatus(), c.result) << c.name;
         EXPECT_EQ(Player(1).GetVictoryStatus(), c.result) << c.name;
     }
+}
+
+/// A peer of a network game, connected to its host or not.
+struct TestHostConnection final : HostConnection
+{
+    bool IsConnectedToHost() const override { return isConnected; }
+
+    bool isConnected = false;
+};
+
+TEST_F(PlayerKnowledgeTest, AHumanWhoLeftAConnectedGameHoldsItUndecidedNoLongerButStillWinsWithTheOthers)
+{
+    struct Case
+    {
+        const char* name;
+        bool isConnected;
+        bool hasEastLeft;
+        PlayerVictoryStatus result;
+    };
+    const Case cases[] = {
+        {"connected, East left: only West plays on, and both slots win", true, true, PlayerVictoryStatus::Won},
+        {"alone, a network id of none means nothing", false, true, PlayerVictoryStatus::Playing},
+        {"connected, both seated", true, false, PlayerVictoryStatus::Playing},
+    };
+    TestHostConnection connection;
+    GetGalaxy().SetHostConnection(&connection);
+    for (const Case& c : cases)
+    {
+        StartCrossing();
+        DebugSwitches::Get().victoryCheckSuspended = false;
+        connection.isConnected = c.isConnected;
+        if (c.hasEastLeft)
+            GetGalaxy().GetPlayerSystem().SetSlotNetworkPlayerId(1, 0);
+        RunTicks(101);
+        EXPECT_EQ(Player(0).GetVictoryStatus(), c.result) << c.name;
+        EXPECT_EQ(Player(1).GetVictoryStatus(), c.result) << c.name;
+    }
+    GetGalaxy().SetHostConnection(nullptr);
 }
 
 } // namespace

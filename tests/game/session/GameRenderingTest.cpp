@@ -193,6 +193,18 @@ private:
     Calls& calls;
 };
 
+/// Counts the refreshes that autosaves ask for.
+class RecordingSavedView final : public SavedGameView
+{
+public:
+    explicit RecordingSavedView(Calls& calls) : calls(calls) {}
+
+    void RefreshBeforeAutoSave() override { calls.push_back("view.RefreshBeforeAutoSave"); }
+
+private:
+    Calls& calls;
+};
+
 /// A game whose view, interface and overlay write down what the frame asks of them, drawn on the headless device
 /// as the engine draws it.
 class GameRenderingTest : public DrawingTest
@@ -253,7 +265,8 @@ protected:
     RecordingUserInterface userInterface{calls};
     RecordingOverlay overlay{calls};
     RecordingWindow window{calls};
-    Game game;
+    RecordingSavedView savedView{calls};
+    Game game{nullptr, nullptr, &savedView};
 };
 
 TEST_F(GameRenderingTest, UpdatesThenDrawsTheSceneThenTheInterface)
@@ -545,6 +558,24 @@ TEST_F(InitializedGameRenderingTest, OneSeedSumsAlikeWhetherItsFramesAreDrawnOrN
     EXPECT_THAT(calls, Contains("scene.DrawCameraScene"));
     EXPECT_NE(sums[0].front(), sums[0].back()) << "the computers play";
     EXPECT_EQ(sums[0], sums[1]);
+    game.Shutdown();
+}
+
+TEST_F(InitializedGameRenderingTest, AnAutosaveRefreshesTheEmpireWindowAndDrawsAFrameAtOnceBeforeItSaves)
+{
+    Settings::Get().SetBool(SettingKey::IsAutoSaveOn, true);
+    Settings::Get().SetInt(SettingKey::AutoSaveTickFrequency, 1);
+    ASSERT_TRUE(game.Initialize());
+    ASSERT_TRUE(game.StartGame(MakeComputersOnCrossingStart(11)));
+    // The start's own due tick is skipped; the first autosave comes at tick 100.
+    for (int frame = 0; frame < 100; ++frame)
+        game.Update();
+    EXPECT_THAT(calls, Not(Contains("ui.RenderHud"))) << "no frame is drawn but the autosave's";
+    game.Update();
+    EXPECT_THAT(Slice("view.RefreshBeforeAutoSave", "ui.RenderHud"), Not(IsEmpty())) << "a frame after the refresh";
+    EXPECT_THAT(calls, Not(Contains("ui.Render"))) << "an immediate one";
+    game.GetSaves().FinishBackgroundSaves();
+    game.EndGame(false);
     game.Shutdown();
 }
 

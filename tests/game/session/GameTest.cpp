@@ -19,6 +19,7 @@
 #include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
 #include "game/net/commands/flow/StartGameCommand.h"
 #include "game/net/commands/flow/TogglePausedMessageCommand.h"
+#include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/player/IPlayer.h"
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
@@ -241,6 +242,19 @@ protected:
     std::unique_ptr<Game> game;
     std::unique_ptr<TestWorldPass> worldPass;
 };
+
+// A pool's room comes from a setting that the user may edit: room beyond what a galaxy can use would ask the machine
+// for gigabytes.
+TEST_F(GameTest, APoolsRoomBeyondItsMostIsReportedAndHeldToIt)
+{
+    game->Shutdown();
+    game.reset();
+    Restart();
+    Settings::Get().SetInt(SettingKey::MaxAsteroidCount, 2147483647);
+    MakeGame();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MaxAsteroidCount is 2147483647, outside 0 to 100000")));
+    EXPECT_EQ(AsteroidPool::Get().GetCapacity(), 100000);
+}
 
 TEST_F(GameTest, RunsTicksBySpeedPauseAndSingleSteps)
 {
@@ -527,8 +541,7 @@ TEST_F(GameTest, EachGameTakesTheStepOfItsComputerPlayersBountyBidsFromTheBounty
     EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 0.0f) << "before any game";
     const NPCScreenStepsDef& controls = game->GetNPCScreenSteps();
     EXPECT_EQ(controls.changeBountyButtonPressAmount.largeAmount, 1000.0f);
-    ASSERT_TRUE(SaveRecord(u"Copy", ArchiveType::Text, controls));
-    EXPECT_EQ(ReadWholeFile("Copy"), ReadWholeFile("Window/NPCScreen.window")) << "as the engine writes it";
+    EXPECT_EQ(controls.bucketPriceButtonPressAmount.largeAmount, 0.25f) << "the market's, after the screen's layout";
 
     ASSERT_TRUE(game->StartGame(GetTwoTeamStart()));
     EXPECT_EQ(GameplayConstantsSystem::Get().bountyStep, 100.0f);

@@ -469,7 +469,8 @@ TEST_F(NetworkSystemTest, AGameLeavesTheLobbysChannelAndItsEndReportsToTheLobbyA
 TEST_F(NetworkSystemTest, TheDeveloperSwitchesOfMigrationChooseTheOldServerAndBlockRejoins)
 {
     HostAndJoin();
-    EXPECT_THAT(screens.TakeSteps(), ElementsAre("open 7"));
+    // The host's lobby shows the galaxy that it sent, as every peer's does.
+    EXPECT_THAT(screens.TakeSteps(), ElementsAre("open 7", "galaxy ''"));
     const PlayerNetworkId hostId = network->GetLocalNetworkId();
     ASSERT_NE(hostId, invalidPlayerNetworkId);
     network->GetMigration().SendUpdate();
@@ -592,7 +593,8 @@ TEST_F(NetworkSystemTest, OnlyTheHolderOfASeatTakesItBackFromTheSuccessor)
         EXPECT_EQ(Rejoin(outsider, 7, secret, *network), JoinAnswerBytes(3));
     }
     RawPeer bob = RawPeer::ConnectTo(port);
-    EXPECT_EQ(Rejoin(bob, 7, SecretBytes(7, 77), *network), JoinAnswerBytes(0, 7, SecretBytes(7, 77)));
+    const RawBytes answer = Rejoin(bob, 7, SecretBytes(7, 77), *network);
+    EXPECT_EQ(answer, JoinAnswerBytes(0, 7, SecretBytes(7, 77), BackupSecretOf(answer)));
 
     AdvanceTime(ServerMigration::firstReconnectDelay + 0.1);
     ASSERT_TRUE(PumpUntil([&] {
@@ -621,7 +623,8 @@ TEST_F(NetworkSystemTest, TheMigrationCompletesUnderAFloodOfConnectionsToTheSucc
     };
     floodOn(200);
     RawPeer bob = RawPeer::ConnectTo(port);
-    EXPECT_EQ(Rejoin(bob, 7, SecretBytes(7, 77), *network), JoinAnswerBytes(0, 7, SecretBytes(7, 77)));
+    const RawBytes answer = Rejoin(bob, 7, SecretBytes(7, 77), *network);
+    EXPECT_EQ(answer, JoinAnswerBytes(0, 7, SecretBytes(7, 77), BackupSecretOf(answer)));
     floodOn(100);
     ASSERT_TRUE(PumpUntil([&] {
         network->Update();

@@ -74,7 +74,7 @@ protected:
     /// The path of a file of the checksum folder as the game writes it.
     std::string GamePath(const std::string& name) const
     {
-        return userDataFolder.GetPath().string() + "\\Corvath Games\\Vastreach\\Checksum\\" + name;
+        return userDataFolder.GetPath().string() + "/Corvath Games/Vastreach/Checksum/" + name;
     }
 
     std::vector<std::string> ChecksumFiles() const
@@ -209,7 +209,7 @@ TEST_F(SyncMonitorTest, AnErrorWritesOneStateFileAndSaysWhere)
     EXPECT_EQ(monitor.GetSyncErrorInfo().playerIndexB, 2);
     EXPECT_EQ(monitor.GetSyncErrorInfo().tick, 300);
     EXPECT_THAT(ChecksumFiles(), ElementsAre("SyncError-Tick400-Player2.txt"));
-    EXPECT_THAT(owner.messages, ElementsAre("Saved SyncError: " + GamePath("SyncError-Tick400-Player2.txt")));
+    EXPECT_THAT(owner.messages, ElementsAre("Saved SyncError: SyncError-Tick400-Player2.txt")) << "its name alone";
 
     EXPECT_THAT(owner.localStateDuringBody, ElementsAre(false)) << "a snapshot leaves local state out";
     EXPECT_TRUE(LocalStateSwitch::Get().writeLocalState) << "and takes it in again";

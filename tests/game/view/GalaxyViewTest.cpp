@@ -4,6 +4,7 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/input/InputState.h"
 #include "engine/media/meshes/Mesh.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/services/Settings.h"
@@ -15,14 +16,19 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/IChild.h"
+#include "game/entity/IEmpireWindow.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/bottombar/BottomWindow.h"
+#include "game/hud/empire/EmpireWindow.h"
+#include "game/hud/empire/EmpireWindowRecords.h"
+#include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
@@ -42,6 +48,7 @@
 #include "game/view/overlays/WorldLines.h"
 #include "game/view/overlays/WorldOverlayPass.h"
 #include "game/view/scene/CameraSystem.h"
+#include "game/view/scene/MainViewOverlayItemList.h"
 #include "game/view/space/PostProcess.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "tests/support/AllocationCounter.h"
@@ -220,6 +227,7 @@ protected:
         view.SetOverlayInterface(&allBars);
         MainWindow::Get().AddChild(hud);
         LocalPlayer::Get().SetIndex(0);
+        game.GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
         Selection::Get().SelectOnly(game.GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetHomePlanet());
         hud.OnSelectionChanged();
     }
@@ -233,7 +241,8 @@ protected:
         Selection::Get().SelectOnly(nullptr);
     }
 
-    /// The cursor rests on each slot in use of the action grid in turn, and each time the frame is drawn.
+    /// The cursor rests on each slot in use of the action grid in turn, then on each icon of the empire window's
+    /// rows, and each time the frame is drawn.
     int HoverEverySlot()
     {
         const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
@@ -243,17 +252,59 @@ protected:
             const UserInputGrid::SlotInfo& slot = grid.GetSlot(index);
             if (!UserInputGrid::IsInUse(UserInputGrid::GetSlotPosition(index)) || slot.IsEmpty())
                 continue;
-            MainWindow::Get().DispatchInput(WindowInput::CursorQuery(slot.area.GetCenter()));
-            RunFrame();
-            ++hovered;
+            hovered += Hover(slot.area.GetCenter());
+        }
+        const EmpireWindow& empire = *HUD::Get().GetEmpireWindow();
+        for (Entity* root : empire.GetRoots())
+        {
+            EmpireWindowInfo& record = GetRecord(*root, 0);
+            hoveredRows += Hover(GetIconArea(record).GetCenter());
+            const int childRecord = root->GetIEmpireWindow()->GetChildRecordIndex();
+            for (Entity* child : record.childRows)
+                hoveredRows += Hover(GetIconArea(GetRecord(*child, childRecord)).GetCenter());
         }
         return hovered;
+    }
+
+    int Hover(Point point)
+    {
+        MainWindow::Get().DispatchInput(WindowInput::CursorQuery(point));
+        RunFrame();
+        return 1;
+    }
+
+    /// The cursor rests on each icon that the view gives an entity, and the frame picks what lies under it and shows
+    /// its card, as the user's hovering does; how many cards it showed.
+    int HoverEveryIcon()
+    {
+        std::vector<Point> centers;
+        CameraSystem& cameras = CameraSystem::Get();
+        cameras.UpdateScene(&game.GetGalaxy(), 0.0f);
+        const MainViewOverlayItemList& icons = cameras.GetCameraInfo().GetOverlayItems();
+        for (int index = 0; index < icons.GetItemCount(); ++index)
+            if (icons.GetItem(index).entity)
+                centers.push_back(icons.GetItem(index).screenArea.GetCenter());
+        cameras.ClearSceneLists();
+        Settings::Get().SetBool(SettingKey::ShowInfoCards, true);
+        InputState& input = InputState::Get();
+        input.SetCursorInWindow(true);
+        const DetailedInfoCardWindow& card = *DetailedInfoCardWindow::Find();
+        int shown = 0;
+        for (const Point center : centers)
+        {
+            input.SetCursorPosition(center);
+            RunFrame();
+            shown += card.IsVisible() && card.GetSubject().kind != InfoCardSubjectKind::None;
+        }
+        input.SetCursorInWindow(false);
+        return shown;
     }
 
     HeadlessDevices devices;
     Game game;
     GalaxyView view{game};
     AllBarsShown allBars;
+    int hoveredRows = 0;
 };
 
 TEST_F(GalaxyViewTest, AGameSumsAlikeEveryTickWhetherTheViewDrawsItOrNot)
@@ -338,15 +389,18 @@ TEST_F(GalaxyViewTest, PeersWithOtherAsteroidRoomsAndCamerasSumAlikeAlsoAfterASa
     EXPECT_EQ(afterLoad[1], unbroken);
 }
 
-TEST_F(GalaxyViewTest, APeerWhoseHudHoversEverySlotEachTickSumsAsOneWithNoHud)
+TEST_F(GalaxyViewTest, APeerWhoseHudHoversEverySlotIconAndEmpireWindowRowEachTickSumsAsOneWithNoHud)
 {
     Initialize();
     std::vector<std::uint32_t> sums[2];
     int hovered = 0;
+    int hoveredIcons = 0;
     for (const bool hasHud : {false, true})
     {
         SCOPED_TRACE(hasHud ? "with the HUD" : "without");
         game.GetDrawing().SetScene(hasHud ? &view : nullptr);
+        if (hasHud)
+            UserInterface::Get().Start(game, view);
         StartGame();
         if (hasHud)
         {
@@ -357,14 +411,21 @@ TEST_F(GalaxyViewTest, APeerWhoseHudHoversEverySlotEachTickSumsAsOneWithNoHud)
         {
             game.Update();
             if (hasHud)
+            {
                 hovered += HoverEverySlot();
+                hoveredIcons += HoverEveryIcon();
+            }
             sums[hasHud].push_back(game.GetSyncMonitor().GetCheckSum());
         }
         if (hasHud)
             HideHud();
         game.EndGame(false);
+        if (hasHud)
+            UserInterface::Get().Stop();
     }
     EXPECT_GT(hovered, 0) << "the home planet's page has slots";
+    EXPECT_GT(hoveredRows, 0) << "the empire window lists the home";
+    EXPECT_GT(hoveredIcons, 200) << "the cards of the home and its ships";
     EXPECT_EQ(sums[0], sums[1]);
     Shutdown();
 }

@@ -31,6 +31,13 @@ void TextEntry::SetText(StringView text)
     EnsureCaretVisible();
 }
 
+void TextEntry::SelectAll()
+{
+    edited.MoveCaret(0, EditedText::Selection::Collapse);
+    edited.MoveCaret(edited.GetLength(), EditedText::Selection::Extend);
+    EnsureCaretVisible();
+}
+
 bool TextEntry::IsCharAllowed(char16_t character) const
 {
     if (character < u' ')

@@ -46,6 +46,9 @@ public:
     /// Cuts it to the maximum length and puts the caret at its end. It is not filtered, and tells nobody.
     void SetText(StringView text);
 
+    /// The whole text, with the caret at its end.
+    void SelectAll();
+
     int GetCaret() const { return edited.GetCaret(); }
     int GetSelectionLength() const { return edited.GetSelectionEnd() - edited.GetSelectionBegin(); }
     StringView GetSelectedText() const { return edited.Slice(edited.GetSelectionBegin(), edited.GetSelectionEnd()); }

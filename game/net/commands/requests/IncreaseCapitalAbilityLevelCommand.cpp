@@ -54,6 +54,8 @@ void IncreaseCapitalAbilityLevelCommand::OnSend(CommandSystem& commands)
                            capitalShip.CanUpgradeAbility(abilityIndex, false, true) == AbilityUpgradeStatus::Allowed;
     capitalShip.AddPendingAbilityPointChange(isAllowed ? -1 : 0);
     pendingLevels->PushBack(isAllowed ? 1 : 0);
+    // The point counts as spent at once: the ability page closes when it was the last.
+    commands.GetGalaxy()->GetShipNotices().RefreshSelection(*ship);
     commands.GetGalaxy()->GetListener().RefreshCommandSlots(*ship);
 }
 

@@ -82,18 +82,20 @@ void GameClient::SendJoinRequest(StringView password, StringView gameName, int h
 
     joinState = GameClientJoinState::JoinRequested;
     seatSecret = {};
+    backupSeatSecret = {};
     seatsToHold = {};
+    backupServer = {};
     SendToServer(EncodeMessage(JoinRequest{.hostPort = hostPort, .password = password, .player = player}));
 }
 
-void GameClient::SendJoinByPlayerId(PlayerNetworkId id, int hostPort)
+void GameClient::SendJoinByPlayerId(PlayerNetworkId id, int hostPort, bool isToBackup)
 {
     if (joinState != GameClientJoinState::NotJoined)
         return;
 
     joinState = GameClientJoinState::JoinRequested;
     playerNetworkId = id;
-    SendToServer(EncodeMessage(RejoinRequest{hostPort, id, seatSecret}));
+    SendToServer(EncodeMessage(RejoinRequest{hostPort, id, isToBackup ? backupSeatSecret : seatSecret}));
 }
 
 void GameClient::SendCommandData(ByteSpan bytes)
@@ -170,6 +172,10 @@ void GameClient::OnReceive(ProxyClient& endPoint, const ReceivedMessage& message
         if (const auto list = message.Read<SeatList>())
             seatsToHold = list->seats;
         break;
+    case Kind::Backup:
+        if (const auto backup = message.Read<BackupServer>())
+            backupServer = *backup;
+        break;
     default:
         break;
     }
@@ -188,7 +194,10 @@ void GameClient::OnJoinAnswer(const JoinAnswer& answer)
     joinState = isAccepted ? GameClientJoinState::Joined : GameClientJoinState::NotJoined;
     playerNetworkId = answer.playerNetworkId;
     if (isAccepted)
+    {
         seatSecret = answer.seatSecret;
+        backupSeatSecret = answer.backupSeatSecret;
+    }
     callbacks.OnJoinAnswer(answer.result);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/text/DynamicString.h"
 #include "game/net/transport/connection/FakeLagQueue.h"
+#include "game/net/transport/connection/GameMessages.h"
 #include "game/net/transport/connection/GameServerInfo.h"
 #include "game/net/transport/connection/JoiningPlayer.h"
 #include "game/net/transport/sockets/Client.h"
@@ -59,12 +60,16 @@ public:
     void SendJoinRequest(StringView password, StringView gameName, int hostPort, const JoiningPlayer& player);
 
     /// Asks the server that took over a running game for this peer's old place, with the secret that the lost server
-    /// gave with it. Only while not joined.
-    void SendJoinByPlayerId(PlayerNetworkId id, int hostPort);
+    /// gave with it for the successor, or for the backup when the backup took over. Only while not joined.
+    void SendJoinByPlayerId(PlayerNetworkId id, int hostPort, bool isToBackup);
 
     /// The seats that the server asked this peer to hold, as its successor, for their peers' rejoins. They and this
     /// peer's own secret outlast the connection, for the migration after it, until the next join request.
     const HeldSeats& GetSeatsToHold() const { return seatsToHold; }
+
+    /// Who the server named to take over should it and its successor be lost together; it outlasts the connection as
+    /// the seats do.
+    const GameMessages::BackupServer& GetBackupServer() const { return backupServer; }
 
     /// Dropped with a relay, which takes command data itself.
     void SendCommandData(ByteSpan bytes);
@@ -118,7 +123,9 @@ private:
     GameClientJoinState joinState = GameClientJoinState::NotJoined;
     PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
     SeatSecret seatSecret{};
+    SeatSecret backupSeatSecret{};
     HeldSeats seatsToHold;
+    GameMessages::BackupServer backupServer;
     bool hasGameInfo = false;
     GameServerInfo gameInfo;
     FakeLagQueue delayedPackets;

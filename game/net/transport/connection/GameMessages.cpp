@@ -42,6 +42,7 @@ void JoinAnswer::Describe(WireFields& wire)
     wire(result);
     wire(playerNetworkId);
     wire(seatSecret);
+    wire(backupSeatSecret);
 }
 
 void RejoinRequest::Describe(WireFields& wire)
@@ -54,6 +55,12 @@ void RejoinRequest::Describe(WireFields& wire)
 void SeatList::Describe(WireFields& wire)
 {
     wire(seats);
+}
+
+void BackupServer::Describe(WireFields& wire)
+{
+    wire(playerNetworkId);
+    wire(endPoint);
 }
 
 ByteVector EncodeCommandData(ByteSpan bytes)

@@ -5,13 +5,14 @@
 #include "game/net/transport/connection/GameServerInfo.h"
 #include "game/net/transport/connection/JoiningPlayer.h"
 #include "game/net/transport/wire/Bytes.h"
+#include "platform/os/network/EndPoint.h"
 
 #include <cstdint>
 
 namespace Velk::GameMessages
 {
 
-constexpr std::uint32_t protocolVersion = 13;
+constexpr std::uint32_t protocolVersion = 14;
 constexpr std::uint32_t helloValue = 0x3F4B4C56;       ///< "VLK?"
 constexpr std::uint32_t helloAnswerValue = 0x214B4C56; ///< "VLK!"
 
@@ -23,7 +24,8 @@ enum class Kind : std::uint32_t
     GameInfo = 3,
     Join = 4,
     Rejoin = 5,
-    Seats = 6
+    Seats = 6,
+    Backup = 7
 };
 
 /// The client sends it back unchanged.
@@ -79,7 +81,8 @@ struct JoinAnswer
 
     JoinResult result = JoinResult::Refused;
     PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
-    SeatSecret seatSecret{}; ///< Zeros unless accepted; a rejoin is answered with the secret it showed.
+    SeatSecret seatSecret{};       ///< Zeros unless accepted; a rejoin is answered with the secret it showed.
+    SeatSecret backupSeatSecret{}; ///< Zeros unless accepted; shown instead should the backup take over.
 };
 
 /// From a player of a running game to the server that took it over.
@@ -90,17 +93,28 @@ struct RejoinRequest
 
     int hostPort = 0;
     PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
-    SeatSecret seatSecret{}; ///< What the lost server gave with the seat.
+    SeatSecret seatSecret{}; ///< What the lost server gave with the seat, for its successor or for its backup.
 };
 
 /// From a server to the successor that it has chosen, and to no one else: the seats that the successor is to hold for
-/// their peers, should it take over.
+/// their peers, should it take over. The backup is sent a list of its own, with the seats' backup secrets.
 struct SeatList
 {
     static constexpr Kind kind = Kind::Seats;
     void Describe(WireFields& wire);
 
     HeldSeats seats;
+};
+
+/// From a server to every joined peer: the peer that takes over should the server and its successor be lost
+/// together, and where it will listen. An invalid id for none.
+struct BackupServer
+{
+    static constexpr Kind kind = Kind::Backup;
+    void Describe(WireFields& wire);
+
+    PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
+    Os::EndPoint endPoint;
 };
 
 /// The whole message that carries the bytes of a command.

@@ -56,16 +56,27 @@ void GameServer::SendDelayedPackets()
     }
 }
 
-void GameServer::SendSeatsTo(PlayerNetworkId successor)
+void GameServer::SendSeatsTo(PlayerNetworkId successor, PlayerNetworkId backup)
 {
-    const ConnectionRecord* recipient = FindConnection(successor);
-    if (!recipient)
-        return;
-
-    SeatList list;
+    SeatList successorList;
+    SeatList backupList;
     for (int i = 0; i < connections.GetCount(); ++i)
-        list.seats[i] = {connections[i].playerNetworkId, connections[i].seatSecret};
-    recipient->socket->Send(EncodeMessage(list));
+    {
+        successorList.seats[i] = {connections[i].playerNetworkId, connections[i].seatSecret};
+        backupList.seats[i] = {connections[i].playerNetworkId, connections[i].backupSeatSecret};
+    }
+    if (const ConnectionRecord* recipient = FindConnection(successor))
+        recipient->socket->Send(EncodeMessage(successorList));
+
+    BackupServer announcement;
+    if (const ConnectionRecord* recipient = FindConnection(backup); recipient && backup != successor)
+    {
+        recipient->socket->Send(EncodeMessage(backupList));
+        announcement = {backup, {recipient->hostPort, recipient->socket->GetRemoteEndPoint().address}};
+    }
+    const ByteVector message = EncodeMessage(announcement);
+    for (const ConnectionRecord& connection : connections)
+        connection.socket->Send(message);
 }
 
 void GameServer::DisconnectPlayer(PlayerNetworkId id)
@@ -137,6 +148,7 @@ void GameServer::OnReceive(Socket& socket, ByteSpan frame)
             HandleJoinByPlayerId(socket, *request);
         break;
     case Kind::Seats:
+    case Kind::Backup:
         break;
     }
 }
@@ -156,7 +168,7 @@ void GameServer::HandleJoinRequest(Socket& socket, const JoinRequest& request)
 {
     const JoinResult result = JudgeJoin(socket, request);
     if (result == JoinResult::Accepted)
-        Admit({&socket, TakeNextPlayerId(), request.hostPort, DrawSeatSecret()}, request.player);
+        Admit({&socket, TakeNextPlayerId(), request.hostPort, DrawSeatSecret(), DrawSeatSecret()}, request.player);
     else
         socket.Send(EncodeMessage(JoinAnswer{result}));
 }
@@ -164,7 +176,8 @@ void GameServer::HandleJoinRequest(Socket& socket, const JoinRequest& request)
 void GameServer::HandleJoinByPlayerId(Socket& socket, const RejoinRequest& request)
 {
     if (MayRejoin(socket, request))
-        Admit({&socket, request.playerNetworkId, request.hostPort, request.seatSecret},
+        // The secret shown serves the next successor; the backup's is new, since a backup may have been shown this one.
+        Admit({&socket, request.playerNetworkId, request.hostPort, request.seatSecret, DrawSeatSecret()},
               JoiningPlayer{.isFriendOfHost = true});
     else
         socket.Send(EncodeMessage(JoinAnswer{JoinResult::Refused}));
@@ -214,8 +227,8 @@ PlayerNetworkId GameServer::TakeNextPlayerId()
 void GameServer::Admit(const ConnectionRecord& connection, const JoiningPlayer& player)
 {
     connections.PushBack(connection);
-    connection.socket->Send(
-        EncodeMessage(JoinAnswer{JoinResult::Accepted, connection.playerNetworkId, connection.seatSecret}));
+    connection.socket->Send(EncodeMessage(JoinAnswer{JoinResult::Accepted, connection.playerNetworkId,
+                                                     connection.seatSecret, connection.backupSeatSecret}));
     callbacks.OnPlayerJoined(connection.playerNetworkId, player);
 }
 

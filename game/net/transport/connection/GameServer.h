@@ -32,8 +32,9 @@ public:
     {
         Socket* socket = nullptr;
         PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
-        int hostPort = 0; ///< Where that peer would listen, should it become the server.
-        SeatSecret seatSecret{};
+        int hostPort = 0;              ///< Where that peer would listen, should it become the server.
+        SeatSecret seatSecret{};       ///< Shown to the successor.
+        SeatSecret backupSeatSecret{}; ///< Shown to the backup, which never learns the other.
     };
 
     /// The callbacks are borrowed.
@@ -52,9 +53,10 @@ public:
     /// A server that takes over a running game admits a rejoin only with the secret of its seat. Stopping forgets them.
     void HoldSeats(const HeldSeats& seats) { heldSeats = seats; }
 
-    /// Tells the player alone every seat of those who have joined, with its secret, for the player to hold should it
-    /// take over.
-    void SendSeatsTo(PlayerNetworkId successor);
+    /// Tells the successor alone every seat of those who have joined, with its secret, for the successor to hold
+    /// should it take over; tells the backup alone the same seats with their backup secrets; and tells everyone who
+    /// the backup is. Neither of the two can take the other's seats: each holds secrets of its own.
+    void SendSeatsTo(PlayerNetworkId successor, PlayerNetworkId backup);
 
     /// To everyone who has joined.
     void BroadcastCommandData(ByteSpan bytes);

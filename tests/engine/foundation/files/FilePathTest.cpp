@@ -1,6 +1,8 @@
 #include "engine/foundation/files/FilePath.h"
 #include "tests/support/EngineTest.h"
 
+#include <tuple>
+
 namespace Velk
 {
 namespace
@@ -44,6 +46,19 @@ TEST_F(FilePathTest, TheExtensionBeginsAtTheLastDotOfTheName)
     EXPECT_EQ(GetFileNameWithExtension(u"a\\b/ship.mesh"), u"ship.mesh");
     EXPECT_EQ(GetFileNameWithExtension(u"C:ship.mesh"), u"ship.mesh");
     EXPECT_EQ(GetFileNameWithoutExtension(u"a\\.mesh"), u"");
+}
+
+// A folder of the operating system, as the user's are, keeps its separator in every path joined to it.
+TEST_F(FilePathTest, AJoinTakesTheSeparatorThatTheFolderUses)
+{
+    const std::tuple<StringView, StringView, StringView> cases[] = {
+        {u"/home/user", u"Setting", u"/home/user/Setting"},
+        {u"C:\\Users\\Me", u"Setting", u"C:\\Users\\Me\\Setting"},
+        {u"Mesh", u"Ship.mesh", u"Mesh\\Ship.mesh"},
+        {u"data/", u"Mesh", u"data/Mesh"},
+        {u"", u"Ship.mesh", u"Ship.mesh"}};
+    for (const auto& [folder, name, joined] : cases)
+        EXPECT_EQ(JoinPath(folder, name), joined);
 }
 
 } // namespace

@@ -56,6 +56,7 @@ TEST(NumberFormat, SplitsAnyTimeIntoATimeOfDay)
     const std::pair<float, const char*> cases[] = {
         {3725.0f, "1:02:05"}, {86400.0f, "24:00:00"}, {86401.0f, "0:00:01"}, {172800.0f, "24:00:00"},
         {-1.0f, "-1:59:59"},  {0x1p100f, "16:36:16"}, {infinity, "0:00:00"}, {notANumber, "0:00:00"},
+        {3599.5f, "0:59:59"}, {59.99f, "0:00:59"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(ToUtf8(FormatTimeOfDay(SplitTimeOfDay(seconds))), text) << seconds;

@@ -322,7 +322,8 @@ TEST_F(BuildResearchAITest, AListHalfBoughtIsSavedAndEntriesOfNoSubjectOfThePlay
         ReadFromText(text, Research());
         identifiers.ResolveFixups();
     }
-    ASSERT_EQ(Research().GetPriorityBuildList().GetCount(), 3);
+    // The entity that is gone leaves the list as its reference is resolved.
+    ASSERT_EQ(Research().GetPriorityBuildList().GetCount(), 2);
     Research().RestoreAfterLoad();
     EXPECT_THAT(Names(Research().GetPriorityBuildList()), ElementsAre("ResearchTechFleetHangars"));
     EXPECT_TRUE(Research().IsStateSkipped());

@@ -24,6 +24,7 @@ namespace
 
 using enum MissionAttackType;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Player 0's home, with two enemy planets of player 1 next to it and an unowned one beyond the first.
 class MissionPlanningTest : public ComputerPlayersTest
@@ -95,20 +96,25 @@ TEST_F(MissionPlanningTest, AMissionOfADamagedSaveThatNamesNoMissionIsDroppedOnL
     saved << std::ifstream(path).rdbuf();
     const std::size_t missionsAt = saved.str().find("Missions\n");
     ASSERT_NE(missionsAt, std::string::npos);
-
-    // The first identifier names a planet, then nothing at all.
-    for (const std::string& replacement : {std::to_string(home->GetID()), std::string("99999")})
-    {
-        SCOPED_TRACE(replacement);
+    const auto damage = [&](const std::string& replacement) {
         const std::string head = saved.str().substr(0, missionsAt);
         const std::string tail = saved.str().substr(missionsAt);
         std::ofstream(path) << head + Replace(tail, "id " + firstId + "\n", "id " + replacement + "\n");
-        Load(path);
-        ASSERT_EQ(GetMissions().GetMissions().GetCount(), 1);
-        EXPECT_EQ(GetMissions().GetMissions().Front()->GetID(), secondId);
-        GetMissions().Update();
-        GetGalaxy().FlushRemovedEntities();
-    }
+    };
+
+    // The first identifier names a planet: the mission list drops what is no mission.
+    damage(std::to_string(home->GetID()));
+    Load(path);
+    ASSERT_EQ(GetMissions().GetMissions().GetCount(), 1);
+    EXPECT_EQ(GetMissions().GetMissions().Front()->GetID(), secondId);
+    GetMissions().Update();
+    GetGalaxy().FlushRemovedEntities();
+
+    // An identifier that names nothing at all refuses the whole galaxy.
+    damage("99999");
+    EXPECT_FALSE(TryLoad(path));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Entity Ref not found: 99999")));
+    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Planet).IsEmpty());
 }
 
 TEST_F(MissionPlanningTest, AnAttackIsMadeAnewOnceItsStarBecomesTheFocusAndKeepsItsRankAfter)

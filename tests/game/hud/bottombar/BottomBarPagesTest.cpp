@@ -24,14 +24,19 @@
 #include "game/net/commands/CommandSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/bonuses/PlanetBonuses.h"
+#include "game/planets/records/PlanetModuleRoleType.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
+#include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/planets/upgrades/PlanetUpgradePath.h"
 #include "game/player/IPlayer.h"
 #include "game/player/rankings/PlayerRanking.h"
+#include "game/player/research/records/ResearchField.h"
+#include "game/screens/research/ResearchScreen.h"
 #include "game/session/events/GameEvent.h"
 #include "game/session/events/GameEventSystem.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IFrigate.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/scene/CameraInfo.h"
@@ -202,6 +207,28 @@ TEST_F(BottomBarPagesTest, ACapitalShipOffersItsAbilitiesAndItsInternals)
     EXPECT_EQ(page.at({1, 1}), Stop);
 }
 
+TEST_F(BottomBarPagesTest, TheAbilityPageClosesWhenTheShipsLastPointIsSpentAndStaysWhileOneIsLeft)
+{
+    Entity* ship = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechBattleship"), 0, *GetHome(),
+                                                          PlanetModuleRoleType::Invalid, nullptr);
+    ASSERT_NE(ship, nullptr);
+    ICapitalShip& capitalShip = *ship->GetICapitalShip();
+    capitalShip.SetExperienceLevel(capitalShip.GetExperienceLevel() + 2 - capitalShip.GetUnspentAbilityPoints(false),
+                                   false);
+    ASSERT_EQ(capitalShip.GetUnspentAbilityPoints(false), 2);
+    RunFrames(2);
+    SelectAndRead(*ship);
+    UserInterface& ui = UserInterface::Get();
+    ui.SetManagementPanel(ManagementPanel::ManageInternals);
+
+    // The battleship's first ability has one level only.
+    ASSERT_TRUE(ui.PerformUserInputAction(UpgradeAbility1, false));
+    EXPECT_EQ(ui.GetManagementPanel(), ManagementPanel::ManageInternals) << "a point is left";
+    ASSERT_TRUE(ui.PerformUserInputAction(UpgradeAbility2, false));
+    EXPECT_EQ(ui.GetManagementPanel(), ManagementPanel::None) << "the last point, counted as spent as it is sent";
+    EXPECT_EQ(ReadPage().at({4, 0}), OpenManageInternals);
+}
+
 /// Three of the galaxy's planets, the local player's home first.
 std::vector<Entity*> TakePlanets(Galaxy& galaxy, Entity& home, int count)
 {
@@ -234,8 +261,12 @@ TEST_F(BottomBarPagesTest, ClicksOnAGameEventButtonWalkItsListBothWaysAndTheHove
         Click(button.GetCenter(), mouseButton);
         return Selection::Get().GetSubSelectedEntity();
     };
+    // A click first closes the full-screen screens, so that the map shows the event's entity.
+    HUD::Get().OpenResearchScreen(ResearchField::Combat);
+    ASSERT_TRUE(HUD::Get().GetResearchScreen()->IsVisible());
     // From the newest to older ones and round to the newest again; the other button walks the other way.
     EXPECT_EQ(clickAndRead(MouseButton::Left), planets[2]);
+    EXPECT_FALSE(HUD::Get().GetResearchScreen()->IsVisible());
     EXPECT_EQ(clickAndRead(MouseButton::Left), planets[1]);
     EXPECT_EQ(clickAndRead(MouseButton::Left), planets[0]);
     EXPECT_EQ(clickAndRead(MouseButton::Left), planets[2]);

@@ -4,6 +4,8 @@
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/Brush.h"
+#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
@@ -11,6 +13,7 @@
 #include "game/entity/IEmpireWindow.h"
 #include "game/entity/IEmpireWindowNode.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/entity/UIDMap.h"
 #include "game/galaxy/Galaxy.h"
@@ -33,6 +36,7 @@
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
 #include "game/player/EntityDisplayOrder.h"
 #include "game/player/IPlayer.h"
+#include "game/player/appearance/records/PlayerThemeType.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/records/GameEventCategory.h"
@@ -41,11 +45,14 @@
 #include "game/view/overlays/OverlayInterface.h"
 #include "game/view/scene/CameraSystem.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
+#include "platform/devices/graphics/images/Bitmap.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/ScriptedGame.h"
+#include "tests/support/TestFiles.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,8 +73,8 @@ std::vector<Entity*> ToVector(const EntityList& list)
 class EmpireWindowTest : public ScriptedGame
 {
 protected:
-    /// The smallest screen that the HUD's layout is made for.
-    EmpireWindowTest() : ScriptedGame({1280, 720})
+    /// The smallest screen that the HUD's layout is made for, unless the test asks for another.
+    explicit EmpireWindowTest(Size screenSize = Size{1280, 720}) : ScriptedGame(screenSize)
     {
         UserInterface::Get().Start(GetGame(), GetView());
         StartGame(3);
@@ -279,6 +286,32 @@ TEST_F(EmpireWindowTest, AClickOnARootsToggleFoldsItFromTheNextBuild)
     EXPECT_FALSE(Record(Home()).areChildrenVisible);
     EXPECT_TRUE(Children(Home()).IsEmpty());
     EXPECT_EQ(Selection::Get().GetSelectedEntities().GetCount(), 1) << "the toggle's click is not the icon's";
+}
+
+TEST_F(EmpireWindowTest, RowsOfNoHeightOrOfNoScrollUnitsHaveNoPlaceOnTheScreen)
+{
+    Window().SetIsPinned(Home(), true);
+    Selection::Get().SelectOnly(nullptr);
+    RunFrame();
+    const Point icon = Centre(GetIconArea(Record(Home())));
+    Click(icon);
+    ASSERT_TRUE(Selection::Get().IsSelected(Home())) << "the pinned home's row";
+
+    const std::string file = "Window/EmpireWindow.window";
+    const std::string written = ReadWholeFile(file);
+    for (const std::string_view label : {"rowHeight 20", "rowScrollBarUnitHeight 10"})
+    {
+        SCOPED_TRACE(label);
+        const std::string_view name = label.substr(0, label.find(' '));
+        WriteWholeFile(file, Replace(written, label, std::string(name) + " 0"));
+        WindowDefs::Get().ReloadWindowDef(u"EmpireWindow");
+        Selection::Get().SelectOnly(nullptr);
+        RunFrame();
+        Click(icon);
+        EXPECT_FALSE(Selection::Get().IsSelected(Home()));
+    }
+    WriteWholeFile(file, written);
+    WindowDefs::Get().ReloadWindowDef(u"EmpireWindow");
 }
 
 TEST_F(EmpireWindowTest, TenRowsOfTwentyPixelsInABarOf120GiveAMaximumOf100AndAPageOf60)
@@ -744,6 +777,64 @@ TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDAtTick20000WithTheHomeOnItsFrigate
     KeepPictureForTheDocs("hud.bmp");
     ReleaseKey(Key::H);
     GetView().SetIconPieces(nullptr);
+
+    // The sub-selected home's emblem strip spans the planet above its middle: brackets at its corners, and between
+    // them the planet shows through the faint fill, with no line along the strip's edges.
+    const Brush* emblem = LocalPlayer().GetThemeRef().GetTheme(PlayerThemeType::PlanetIcon);
+    ASSERT_NE(emblem, nullptr);
+    const Rectangle& planet =
+        Home().GetIRender()->GetVisibility(CameraSystem::Get().GetCameraInfo().GetIndex()).iconRect;
+    const int height = emblem->GetSize().height;
+    const int bottom = planet.GetCenter().y - height / 4;
+    const int top = bottom - height;
+    const int x = planet.left + planet.GetWidth() / 4;
+    const Bitmap picture = devices.graphics.Paint();
+    const auto difference = [&](Point at, Point from) {
+        const Pixel a = picture.At(at.x, at.y);
+        const Pixel b = picture.At(from.x, from.y);
+        return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+    };
+    const Point corner = {planet.left + 3, top + 2};
+    EXPECT_GT(picture.At(corner.x, corner.y).green, 200) << "a bracket in the corner";
+    EXPECT_GT(picture.At(corner.x, corner.y).blue, 200);
+    EXPECT_LT(difference({planet.left + 30, top + 2}, {planet.left + 30, top - 6}), 60) << "no arm along the edge";
+    EXPECT_LT(difference({x, (top + bottom) / 2}, {x, top - 6}), 100) << "the planet shows through the fill";
+}
+
+/// A window too narrow for the top bar's caps, so the bar runs over the empire window's column.
+class EmpireWindowInASmallWindowTest : public EmpireWindowTest
+{
+protected:
+    EmpireWindowInASmallWindowTest() : EmpireWindowTest(Size{640, 360}) {}
+
+    Bitmap PaintFrame()
+    {
+        GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
+        graphics->BeginFrame();
+        GetGame().Render(false);
+        return devices.graphics.Paint();
+    }
+};
+
+TEST_F(EmpireWindowInASmallWindowTest, TheOptionsBarLeavesTheTopBarAboveItAsItWasDrawn)
+{
+    const TopWindow& topBar = *HUD::Get().GetTopBar();
+    ASSERT_FALSE(topBar.GetLeftCap().IsHighRes());
+    const Rectangle& options = Window().GetOptionsWindow().GetArea();
+    ASSERT_LT(options.top, topBar.GetArea().bottom) << "the bar and the column overlap";
+
+    const Bitmap withColumn = PaintFrame();
+    Window().SetVisible(false);
+    const Bitmap withoutColumn = PaintFrame();
+    Window().SetVisible(true);
+    int changed = 0;
+    for (int y = options.top; y < topBar.GetArea().bottom; ++y)
+        for (int x = options.left; x < options.right; ++x)
+            changed += withColumn.At(x, y) != withoutColumn.At(x, y);
+    EXPECT_EQ(changed, 0) << "pixels of the top bar under the options bar";
+    const int buttonsRow = (topBar.GetArea().bottom + options.bottom) / 2;
+    EXPECT_NE(withColumn.At(options.left + 4, buttonsRow), withoutColumn.At(options.left + 4, buttonsRow))
+        << "the options bar's glass under the top bar";
 }
 
 } // namespace

@@ -14,12 +14,15 @@
 #include "game/units/combat/IScuttle.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/overlays/HUDIconOverlayDef.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/DrawingTest.h"
 #include "tests/support/HeadlessDevices.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -33,7 +36,7 @@ constexpr Color blue = {0.0f, 0.0f, 1.0f, 1.0f};
 class EntityIconDrawingTest : public ShipsTest
 {
 protected:
-    EntityIconDrawingTest()
+    explicit EntityIconDrawingTest(const std::function<void()>& alsoBeforeLoading = {}) : ShipsTest(alsoBeforeLoading)
     {
         devices.StartGraphics({1280, 720});
         HUDColor::Get().Load();
@@ -60,6 +63,19 @@ protected:
     }
 
     HeadlessDevices devices;
+};
+
+/// Light frigates whose definition gives them no hull, only shields.
+class NoHullIconTest : public EntityIconDrawingTest
+{
+protected:
+    NoHullIconTest()
+        : EntityIconDrawingTest([] {
+              const std::string path = "GameInfo/" + std::string(frigateName) + ".entity";
+              WriteWholeFile(path,
+                             Replace(ReadWholeFile(path), "MaxHullPoints 620.000000\n", "MaxHullPoints 0.000000\n"));
+          })
+    {}
 };
 
 TEST_F(EntityIconDrawingTest, BarsStackUpwardAndASplitBarGivesTheHullThreeQuartersOfTheWidth)
@@ -150,6 +166,21 @@ TEST_F(EntityIconDrawingTest, ACountOfNoneIsEmptyButACountAgainstAMaximumIsAlway
     EXPECT_EQ(FormatEntityCount(0).View(), u"");
     EXPECT_EQ(FormatEntityCount(7).View(), u"7");
     EXPECT_EQ(FormatEntityCountWithMax(0, 3).View(), u"0/3");
+}
+
+TEST_F(NoHullIconTest, AHullOverAMaximumOfNoneIsAnEmptyBarInTheColourOfNoHull)
+{
+    Entity& ship = CreateShip(frigateName, 0, Vector3(0.0f, 0.0f, 0.0f));
+    ASSERT_EQ(ship.GetIDamage()->GetMaxHullPoints(), 0.0f);
+    ASSERT_GT(ship.GetIDamage()->GetMaxShieldPoints(), 0.0f);
+
+    HUDIconBarList list;
+    AddHullAndShieldsBar(list, ship, 1.0f);
+    ASSERT_EQ(list.GetBars().GetCount(), 1);
+    const HUDIconBar::Part& hull = list.GetBars()[0].first;
+    EXPECT_EQ(hull.fraction, 0.0f);
+    EXPECT_EQ(hull.color, HUDColor::Get().GetHullColor(0.0f, 1.0f)) << "never the colour of a NaN";
+    EXPECT_EQ(HUDColor::Get().GetEntityHullColor(ship, 1.0f), hull.color) << "the empire window's colour agrees";
 }
 
 } // namespace

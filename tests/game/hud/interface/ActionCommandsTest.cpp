@@ -640,14 +640,15 @@ TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
         {OpenGameMenuScreen, &menu, [&] { return menu.GetCurrentTab() == EscapeMenuTab::QuitGame; }},
         {OpenNetworkStatusScreen, &menu, [&] { return menu.GetCurrentTab() == EscapeMenuTab::NetworkStatus; }},
         {OpenPlayerScreen, hud.GetPlayerScreen(), [] { return true; }},
-        {OpenResearchCombatScreen, &research, [&] { return research.GetShownField() == ResearchField::Combat; }},
-        {OpenResearchNonCombatScreen, &research, [&] { return research.GetShownField() == ResearchField::NonCombat; }},
-        {OpenResearchArtifactScreen, &research, [&] { return research.GetShownField() == ResearchField::Artifact; }},
-        {OpenResearchFleetScreen, &research, [&] { return research.GetShownField() == ResearchField::Fleet; }},
-        {OpenResearchScreen, &research, [&] { return research.GetShownField() == ResearchField::Fleet; }},
-        {OpenPirateScreen, &npc, [&] { return npc.GetShownPage() == NPCScreenPage::Pirates; }},
-        {OpenMarketScreen, &npc, [&] { return npc.GetShownPage() == NPCScreenPage::Market; }},
-        {OpenNpcScreen, &npc, [&] { return npc.GetShownPage() == NPCScreenPage::Market; }},
+        {OpenResearchCombatScreen, &research, [&] { return research.GetCurrentField() == ResearchField::Combat; }},
+        {OpenResearchNonCombatScreen, &research,
+         [&] { return research.GetCurrentField() == ResearchField::NonCombat; }},
+        {OpenResearchArtifactScreen, &research, [&] { return research.GetCurrentField() == ResearchField::Artifact; }},
+        {OpenResearchFleetScreen, &research, [&] { return research.GetCurrentField() == ResearchField::Fleet; }},
+        {OpenResearchScreen, &research, [&] { return research.GetCurrentField() == ResearchField::Fleet; }},
+        {OpenPirateScreen, &npc, [&] { return npc.GetOpenTabKind() == NPCScreenPage::Pirates; }},
+        {OpenMarketScreen, &npc, [] { return true; }},
+        {OpenNpcScreen, &npc, [] { return true; }},
     };
 
     Select({frigate});

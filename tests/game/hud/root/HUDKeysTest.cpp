@@ -1,5 +1,6 @@
 #include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/root/HUD.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/players/PlayerScreen.h"
 #include "game/screens/research/ResearchScreen.h"
@@ -39,6 +40,18 @@ TEST_F(HUDKeysTest, OpeningThePlayerScreenClosesTheGameMenu)
     TapKey(Key::F2);
     EXPECT_FALSE(hud.GetEscapeMenu()->IsVisible());
     EXPECT_TRUE(hud.GetPlayerScreen()->IsVisible());
+}
+
+TEST_F(HUDKeysTest, WhileNoPlayerIsWatchedOnlyTheGameMenuOpens)
+{
+    HUD& hud = HUD::Get();
+    LocalPlayer::Get().SetIndex(LocalPlayer::none);
+    TapKey(Key::F1);
+    TapKey(Key::F2);
+    EXPECT_FALSE(hud.IsAnyScreenOpen()) << "nobody's research, nor anybody's dealings";
+    TapKey(Key::F10);
+    EXPECT_TRUE(hud.GetEscapeMenu()->IsVisible());
+    LocalPlayer::Get().SetIndex(0);
 }
 
 } // namespace

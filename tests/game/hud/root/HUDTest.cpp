@@ -10,6 +10,7 @@
 #include "game/hud/topbar/TopWindow.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/research/records/ResearchField.h"
+#include "game/player/setup/PlayerSetup.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/npc/NPCScreen.h"
@@ -33,7 +34,12 @@ protected:
     {
         StartInterface();
         AddPlayers();
-        GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+        // The local player in slot 0, and computer players in slots 3 and 5, whose tabs the player screen shows.
+        PlayerSetup setup;
+        setup.slots[0].status = PlayerSetupSlotStatus::Human;
+        setup.slots[3].status = PlayerSetupSlotStatus::AI;
+        setup.slots[5].status = PlayerSetupSlotStatus::AI;
+        GetGalaxy().GetPlayerSystem().SetActivePlayerFromSetup(setup);
         MainWindow::Get().AddChild(hud);
         hud.CreateChildWindows(GetGalaxy(), commands, events);
     }
@@ -112,7 +118,7 @@ TEST_F(HUDTest, AResearchToggleClosesTheScreenOnItsFieldAndSwitchesItOnAnother)
     {
         hud.ToggleResearchScreen(toggle.toggled);
         EXPECT_EQ(research.IsVisible(), toggle.isOpen) << EnumName(toggle.toggled);
-        EXPECT_EQ(research.GetShownField(), toggle.shown) << EnumName(toggle.toggled);
+        EXPECT_EQ(research.GetCurrentField(), toggle.shown) << EnumName(toggle.toggled);
     }
 }
 
@@ -162,7 +168,8 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
     EXPECT_EQ(edge.red, 0) << "its edge";
     EXPECT_NEAR(edge.green, 140, 1);
     EXPECT_NEAR(edge.blue, 140, 1);
-    const Pixel inside = picture.At(400, 300);
+    // Beneath the column of tab buttons, where the panel shows through.
+    const Pixel inside = picture.At(50, 300);
     EXPECT_LT(std::max({inside.red, inside.green, inside.blue}), 40) << "dark over whatever lies beneath";
     EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 1);
 
@@ -179,7 +186,7 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
     hud.ResetForNewGame();
     EXPECT_FALSE(hud.IsAnyScreenOpen());
     EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
-    EXPECT_EQ(hud.GetNPCScreen()->GetShownPage(), NPCScreenPage::Pirates) << "a screen keeps its page";
+    EXPECT_EQ(hud.GetNPCScreen()->GetOpenTabKind(), NPCScreenPage::Pirates) << "a screen keeps its page";
 }
 
 TEST_F(HUDTest, APlayerTabThatWantsAttentionAnimatesThePlayersButtonUntilTheTabIsOpened)

@@ -88,6 +88,9 @@ TEST_F(TopWindowTest, TheAmountsCountThePlayersOrdersInFlightUnlessTheSimulation
 
     GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(-1);
     EXPECT_EQ(bar.GetSummary(2).GetShownAmount(), 0.0f) << "nobody's stock";
+    RunFrame();
+    EXPECT_FALSE(FindDrawnText("0")) << "and no figure at all, nor a free slot, while nobody is watched";
+    EXPECT_FALSE(FindDrawnText("800"));
 }
 
 TEST_F(TopWindowTest, EachSummaryUnderTheCursorShowsTheEconomyCardOfItsNumber)

@@ -1,3 +1,6 @@
+#include "engine/foundation/records/Enum.h"
+#include "engine/media/textures/TextureSystem.h"
+#include "engine/ui/brushes/Brush.h"
 #include "game/player/appearance/PlayerPictureRef.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemeRef.h"
@@ -50,6 +53,19 @@ TEST_F(PlayerAppearanceTest, TheWorldHasDefaultAndSpecialGroups)
     EXPECT_EQ(GetPixelBox(themes.GetUnownedTheme(PlayerThemeType::Icon)), (Rectangle{0, 64, 16, 80}));
     EXPECT_EQ(GetPixelBox(themes.GetUnknownTheme(PlayerThemeType::PlanetIcon)), (Rectangle{8, 120, 16, 128}));
     EXPECT_EQ(themes.FindThemeGroupIndex(u"standard"), -1);
+
+    // Every portrait and emblem is cut from a texture that the data holds.
+    for (const PlayerPictureType kind : {PlayerPictureType::LargeScreenPicture, PlayerPictureType::SmallScreenPicture,
+                                         PlayerPictureType::BottomBarPicture, PlayerPictureType::ButtonIcon})
+    {
+        const Brush* picture = pictures.GetDefaultGroup()->GetPicture(kind, 3);
+        ASSERT_NE(picture, nullptr) << EnumName(kind);
+        const StringView texture = picture->GetStateInfo(Brush::State::Normal).GetTextureName();
+        EXPECT_TRUE(TextureSystem::Get().FindTextureFile(texture)) << EnumName(kind);
+    }
+    const Brush* emblem = themes.GetDefaultGroup()->GetTheme(PlayerThemeType::Icon, 0);
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_TRUE(TextureSystem::Get().FindTextureFile(emblem->GetStateInfo(Brush::State::Normal).GetTextureName()));
 }
 
 TEST_F(PlayerAppearanceTest, ALargeIndexWrapsAndANegativeOneGivesNothing)

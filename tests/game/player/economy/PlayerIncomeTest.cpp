@@ -212,6 +212,8 @@ TEST_F(PlayerIncomeTest, AKillPaysTheBountyThatTheOthersHoldInIndexOrder)
     EXPECT_THAT(events.events,
                 ElementsAre(Pair(GameEventType::BountyAllDepleted,
                                  "The bounty on " + ToUtf8(GetPlayer(3).GetName()) + " has all been collected")));
+    EXPECT_EQ(events.focusActions.back().type, GameEventFocusActionType::OpenPirateWindow);
+    EXPECT_EQ(events.focusActions.back().playerIndex, -1);
     GetGalaxy().GetCombatPlayers().CollectBounty(4, unit);
     EXPECT_EQ(Credits(4), 150.0f);
 }

@@ -206,6 +206,30 @@ TEST_F(PlayerResearchTest, ALevelCostsAndTakesWhatTheQueueAndTheResearchThatSpee
     EXPECT_FLOAT_EQ(subject.GetCurrentUpgradeTime(), 52.0f); // 50 s at level 1, x 1.3, / 1.25.
 }
 
+TEST_F(PlayerResearchTest, ALevelOfFortySecondsEndsOnItsFortiethPass)
+{
+    AddLab(combatLab, true);
+    AddLab(nonCombatLab, true);
+    AddLab(nonCombatLab, true);
+    BuyAndResearch(economy);
+    BuyAndResearch(academy);
+    IResearchSubject& subject = Subject(weapons);
+    subject.QueueLevelUpgrade();
+    subject.QueueLevelUpgrade();
+    for (int pass = 0; pass < 32; ++pass)
+        Research().UpdateResearchProgress(1.0f);
+    ASSERT_EQ(subject.GetCurrentLevel(), 1);
+    ASSERT_FLOAT_EQ(subject.GetCurrentUpgradeTime(), 40.0f);
+
+    // Forty single-precision sums of 1/40 fall short of 1.
+    for (int pass = 0; pass < 39; ++pass)
+        Research().UpdateResearchProgress(1.0f);
+    EXPECT_EQ(subject.GetCurrentLevel(), 1);
+    Research().UpdateResearchProgress(1.0f);
+    EXPECT_EQ(subject.GetCurrentLevel(), 2);
+    EXPECT_EQ(subject.GetQueuedLevels(), 0);
+}
+
 TEST_F(PlayerResearchTest, TiersFollowTheLabsThatAreBuiltAndThoseUnderConstruction)
 {
     using Info = PlayerResearch::FieldInfo;

@@ -12,19 +12,26 @@
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/hud/PresentationSaves.h"
+#include "game/hud/root/HUD.h"
+#include "game/player/research/records/ResearchField.h"
 #include "game/rules/GameClock.h"
 #include "game/screens/FrontEndScreen.h"
+#include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/frontend/MainMenuScreen.h"
 #include "game/screens/frontend/MovieScreen.h"
+#include "game/screens/online/NOXLoginScreen.h"
+#include "game/screens/research/ResearchScreen.h"
 #include "game/session/Game.h"
 #include "game/view/GalaxyView.h"
 #include "platform/devices/Devices.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "platform/devices/headless/window/ScriptedWindow.h"
+#include "tests/support/DrawnFrontEnd.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameStarts.h"
 #include "tests/support/KeptPictures.h"
+#include "tests/support/network/ScriptedLobby.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +202,51 @@ TEST_F(FrontEndTest, LeavesNoTraceOnTheGamesThatFollow)
     }
 }
 
+TEST_F(FrontEndTest, AGameThatWaitsForItsPlayersOrMigratesItsServerShowsTheEscapeMenusNetworkTab)
+{
+    HUD& hud = HUD::Get();
+    frontEnd.GetGameFrontEnd().ShowWaitingForPlayers(true); // before the game's windows: nothing
+    frontEnd.GetSessionScreens().OpenNetworkStatus();
+    hud.CreateChildWindows(*game);
+    EscapeMenuScreen& menu = *hud.GetEscapeMenu();
+    ASSERT_FALSE(menu.IsVisible());
+
+    hud.OpenResearchScreen(ResearchField::Fleet);
+    frontEnd.GetGameFrontEnd().ShowWaitingForPlayers(true);
+    EXPECT_TRUE(menu.IsVisible());
+    EXPECT_EQ(menu.GetCurrentTab(), EscapeMenuTab::NetworkStatus);
+    EXPECT_FALSE(hud.GetResearchScreen()->IsVisible()) << "one screen at a time";
+    frontEnd.GetGameFrontEnd().ShowWaitingForPlayers(false);
+    EXPECT_FALSE(menu.IsVisible()) << "the ticks came again";
+
+    // A menu that the player opened stays when the ticks come.
+    frontEnd.GetSessionScreens().OpenNetworkStatus();
+    EXPECT_TRUE(menu.IsVisible());
+    EXPECT_EQ(menu.GetCurrentTab(), EscapeMenuTab::NetworkStatus);
+    frontEnd.GetGameFrontEnd().ShowWaitingForPlayers(false);
+    EXPECT_TRUE(menu.IsVisible());
+    hud.DestroyChildWindows();
+}
+
+TEST_F(FrontEndTest, TheHudLiesHiddenUnderTheScreensAndShowsWithTheGame)
+{
+    // As in the program: the HUD is the front end's later sibling, so it would draw over the menus.
+    HUD& hud = HUD::Get();
+    hud.CreateChildWindows(*game);
+    display.AddChild(hud);
+    ASSERT_TRUE(hud.IsVisibleInTree());
+
+    PassTheLogos();
+    EXPECT_FALSE(hud.IsVisibleInTree()) << "from the first logo on";
+    frontEnd.GetGameFrontEnd().CloseCurrentScreen();
+    EXPECT_TRUE(hud.IsVisibleInTree()) << "a game starts";
+    frontEnd.GetSessionScreens().ShowStatistics();
+    EXPECT_FALSE(hud.IsVisibleInTree()) << "the game was left for its statistics";
+
+    display.RemoveChild(hud);
+    hud.DestroyChildWindows();
+}
+
 TEST_F(FrontEndTest, TheMainMenuLiesInTheMiddleAndItsButtonsOpenTheirScreens)
 {
     PassTheLogos();
@@ -235,44 +287,9 @@ TEST_F(FrontEndTest, TheMainMenuLiesInTheMiddleAndItsButtonsOpenTheirScreens)
 class DrawnFrontEndTest : public EngineTest
 {
 protected:
-    DrawnFrontEndTest()
-    {
-        CopyData("data");
-        Devices::Get().Install({.graphics = &graphics, .window = &window});
-        TextureSystem::Get().SetTextureFolder(u"Textures");
-        MeshSystem::Get().SetMeshFolder(u"Mesh");
-        Settings::Get().SetBool(SettingKey::ShowIntroMovies, false);
-        StringSystem::Get().Load();
-        FontSystem::Get().LoadFonts();
-        BrushSystem::Get().LoadBrushSets();
-        D3D9Device::Get().SetPendingVideoMode({.windowedSize = pictureSize});
-        D3D9Device::Get().ApplyPendingVideoMode();
-        EXPECT_TRUE(game.Initialize());
-        view.Initialize(game.GetGalaxy());
-        view.SetViewport(pictureSize);
-        game.GetDrawing().SetScene(&view);
-        MainWindow::Get().AddChild(frontEnd);
-        frontEnd.CreateScreens(game);
-    }
+    void SetUp() override { ASSERT_TRUE(program->HasInitialized()); }
 
-    ~DrawnFrontEndTest() override
-    {
-        frontEnd.Close();
-        frontEnd.DestroyScreens();
-        MainWindow::Get().RemoveChild(frontEnd);
-        game.GetDrawing().SetScene(nullptr);
-        view.Shutdown();
-        game.Shutdown();
-        D3D9Device::Get().ReleaseDevice();
-        Devices::Get().Install({});
-    }
-
-    void RunFrame()
-    {
-        game.Update();
-        graphics.BeginFrame();
-        game.GetDrawing().Render(false);
-    }
+    void RunFrame() { program->RunFrame(); }
 
     /// The pixel of the frame last drawn, of which the picture is kept.
     Pixel TakePicture(const std::string& name, Point pixel)
@@ -282,13 +299,18 @@ protected:
         return graphics.Paint().At(pixel.x, pixel.y);
     }
 
+    /// The data first, which the program's start reads.
+    std::unique_ptr<DrawnFrontEnd> StartProgram()
+    {
+        CopyData("data");
+        return std::make_unique<DrawnFrontEnd>(pictureSize);
+    }
+
     static constexpr Size pictureSize = {1280, 720};
-    HeadlessGraphicsDevice graphics;
-    ScriptedWindow window;
-    PresentationSaves presentationSaves;
-    FrontEnd frontEnd;
-    Game game{&frontEnd.GetGameFrontEnd(), nullptr, &presentationSaves};
-    GalaxyView view{game};
+    std::unique_ptr<DrawnFrontEnd> program = StartProgram();
+    HeadlessGraphicsDevice& graphics = program->graphics;
+    FrontEnd& frontEnd = program->frontEnd;
+    Game& game = program->game;
 };
 
 TEST_F(DrawnFrontEndTest, TakesPicturesOfTheLogoAndTheMainMenuForTheDocs)
@@ -363,6 +385,35 @@ TEST_F(DrawnFrontEndTest, TakesAPictureOfTheOptionsForTheDocs)
     }
     ASSERT_EQ(frontEnd.GetCurrentScreenId(), Options);
     TakePicture("front-end-options.bmp", {640, 360});
+}
+
+TEST_F(DrawnFrontEndTest, TakesAPictureOfTheOnlineLoginForTheDocs)
+{
+    ScriptedLobby service;
+    Settings& settings = Settings::Get();
+    settings.SetString(SettingKey::NoxServerAddress, u"127.0.0.1");
+    settings.SetInt(SettingKey::NoxServerPort, service.GetEndPoint().port);
+    frontEnd.OpenScreen(MainMenu);
+    AdvanceTime(1.0);
+    RunFrame();
+    frontEnd.OpenScreen(NOXLogin);
+    auto& page = static_cast<NOXLoginScreen*>(frontEnd.GetScreen(NOXLogin))->GetLoginPage();
+    page.GetAccountNameEntry().SetText(u"ada");
+    page.GetPasswordEntry().SetText(u"secret");
+    page.GetLoginButton().PressFromCode();
+    ScriptedLobby::Session session = service.Accept();
+    session.TakeRequest(2);
+    session.Tell(LobbyBytes::LoginAnswer(0));
+    for (const StringView player : {u"Ada", u"Ada the Second"})
+        session.Tell(LobbyBytes::PlayerListChange(player, LobbyBytes::added));
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        AdvanceTime(0.05);
+        RunFrame();
+    }
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), NOXLogin);
+    ASSERT_TRUE(page.GetUsePlayerButton().IsVisible());
+    TakePicture("online-login.bmp", {640, 360});
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,10 +45,7 @@ protected:
     /// An empty file of the kind, as the user's folder keeps it.
     void AddFile(SavedGameKind kind, const std::string& name)
     {
-        // The engine's paths part their folders with backslashes.
-        std::string folderName = ToUtf8(GetSavedGameFolder(kind));
-        std::ranges::replace(folderName, '\\', '/');
-        const std::filesystem::path folder(folderName);
+        const std::filesystem::path folder(ToUtf8(GetSavedGameFolder(kind)));
         std::filesystem::create_directories(folder);
         WriteWholeFile(folder / (name + (IsRecordingKind(kind) ? ".record" : ".save")), "");
     }

@@ -284,8 +284,14 @@ TEST_F(DamageTest, AShipInHyperspaceTakesNoDamageButOneChargingItsDriveDoes)
     {
         ship.SetState(stateCase.state);
         Hit(ship, nullptr, CapitalShip, OnlyHull, 100.0f);
+        Hit(ship, nullptr, CapitalShip, OnlyHull, 100.0f, 1.0f);
         Land(ship);
         EXPECT_FLOAT_EQ(ship.GetCurrentHullPoints(), stateCase.hullAfter) << int(stateCase.state);
+        EXPECT_FLOAT_EQ(ship.GetTotalPendingDamage(), 90.0f)
+            << int(stateCase.state) << ": the hit that fell due is on its way no longer, whether or not it landed";
+        for (int tick = 0; tick < 100; ++tick)
+            Land(ship);
+        ship.SetHullAndShieldPoints(stateCase.hullAfter, 0.0f);
     }
 }
 

@@ -96,6 +96,23 @@ TEST_F(SquadOwnerTest, AFighterWaitsForItsPriceAndBuildsSlowerUnderFire)
         << "a pass of the galaxy at full rate, then one under fire";
 }
 
+TEST_F(SquadOwnerTest, AFighterOfTwentySecondsUnderFireComesAtTheFortiethPass)
+{
+    Entity& carrier = CreateCarrier(0);
+    ISquadOwner& keeper = *carrier.GetISquadOwner();
+    RunTicks(1);
+    carrier.GetIDamage()->ApplyDamageNow(nullptr, 1.0f, false, DamageInfo());
+    keeper.RequestSquad(combatType);
+
+    // Each pass adds 0.6 x 0.5 / 12 = 0.025, whose forty single-precision sums fall short of 1.
+    Pass(keeper, 39);
+    ASSERT_EQ(keeper.GetSquads().GetCount(), 1);
+    EXPECT_TRUE(FirstSquad(keeper).GetFighters().IsEmpty());
+    Pass(keeper, 1);
+    EXPECT_EQ(FirstSquad(keeper).GetFighters().GetCount(), 1);
+    EXPECT_EQ(FirstSquad(keeper).GetConstructionProgress(), 0.0f);
+}
+
 TEST_F(SquadOwnerTest, TheSurplusOfAKindScuttlesInListOrderCountingThoseThatAlreadyDo)
 {
     struct Case

@@ -27,7 +27,7 @@ inline RawBytes GameInfoBytes(StringView gameName, bool hasPassword)
 }
 
 /// From a friend of the host with theme 5, picture 6 and colour 7, who would host on port 7001.
-inline RawBytes JoinRequestBytes(StringView password, StringView name, int version = 13)
+inline RawBytes JoinRequestBytes(StringView password, StringView name, int version = 14)
 {
     return Words({4, 116, 7001, version}) + TextField(password, 21) + TextField(name, 21) + Octets({1, 0, 0, 0}) +
            Words({5, 6, 7});
@@ -39,16 +39,24 @@ inline RawBytes SecretBytes(std::uint32_t first = 0, std::uint32_t rest = 0)
     return Words({first, rest, rest, rest});
 }
 
-inline RawBytes JoinAnswerBytes(int result, int id = 0, const RawBytes& secret = SecretBytes())
+inline RawBytes JoinAnswerBytes(int result, int id = 0, const RawBytes& secret = SecretBytes(),
+                                const RawBytes& backupSecret = SecretBytes())
 {
-    return Words({4, 32, result, id}) + secret;
+    return Words({4, 48, result, id}) + secret + backupSecret;
 }
 
-/// The secret that an answer gives with the seat.
-inline RawBytes SecretOf(const RawBytes& answer)
+/// The secrets that an answer gives with the seat: for the successor, then for the backup.
+inline RawBytes SecretOf(const RawBytes& answer, int which = 0)
 {
-    constexpr int secretOffset = 16;
-    return RawBytes(ByteSpan(answer).subspan(std::min<std::size_t>(answer.size(), secretOffset)));
+    constexpr std::size_t secretOffset = 16;
+    constexpr std::size_t secretSize = 16;
+    const std::size_t offset = std::min(answer.size(), secretOffset + secretSize * which);
+    return RawBytes(ByteSpan(answer).subspan(offset, std::min(answer.size() - offset, secretSize)));
+}
+
+inline RawBytes BackupSecretOf(const RawBytes& answer)
+{
+    return SecretOf(answer, 1);
 }
 
 /// From a peer that would host on port 7002.

@@ -55,7 +55,7 @@ protected:
     {
         RawPeer server = Call(client.GetPrivateEndPoint());
         server.SendMessage(HelloAnswerBytes());
-        EXPECT_EQ(server.TakeMessage(), Words({3, 12, 13}));
+        EXPECT_EQ(server.TakeMessage(), Words({3, 12, 14}));
         EXPECT_THAT(guest.TakeEvents(), ElementsAre("connected"));
         return server;
     }
@@ -106,22 +106,32 @@ TEST_F(GameClientTest, LearnsOfTheGameJoinsAndExchangesCommands)
     EXPECT_THAT(guest.TakeEvents(), ElementsAre("game info", "answer 0", "command"));
 }
 
-TEST_F(GameClientTest, ARejoinShowsTheSecretOfTheLastJoinAndIsSentOnlyWhileNotJoined)
+TEST_F(GameClientTest, ARejoinShowsTheSecretOfTheLastJoinForTheServerThatTookOverAndIsSentOnlyWhileNotJoined)
 {
     RawPeer lost = Connect();
     client.SendJoinRequest({}, u"Duel", 7001, ada);
     lost.TakeMessage();
-    Tell(lost, JoinAnswerBytes(0, 4, SecretBytes(9, 3)));
+    Tell(lost, JoinAnswerBytes(0, 4, SecretBytes(9, 3), SecretBytes(8, 2)));
     const RawBytes seats = Words({6, 208, 4}) + SecretBytes(9, 3) + Words({5}) + SecretBytes(1, 2) + Zeros(8 * 20);
     Tell(lost, seats);
+    Tell(lost, Words({7, 20, 5, 7005}) + Octets({10, 0, 0, 5}));
     lost.Abort();
     ASSERT_TRUE(WaitFor(Disconnected));
     EXPECT_EQ(client.GetSeatsToHold()[1], (HeldSeat{5, {1, 2, 2, 2}})) << "kept for the migration";
+    EXPECT_EQ(client.GetBackupServer().playerNetworkId, 5);
+    EXPECT_EQ(client.GetBackupServer().endPoint, (EndPoint{7005, {10, 0, 0, 5}}));
+    guest.TakeEvents();
+
+    RawPeer backup = Connect();
+    client.SendJoinByPlayerId(4, 7002, true);
+    EXPECT_EQ(backup.TakeMessage(), RejoinRequestBytes(4, SecretBytes(8, 2)));
+    backup.Abort();
+    ASSERT_TRUE(WaitFor(Disconnected));
     guest.TakeEvents();
 
     RawPeer server = Connect();
-    client.SendJoinByPlayerId(4, 7002);
-    client.SendJoinByPlayerId(5, 7002);
+    client.SendJoinByPlayerId(4, 7002, false);
+    client.SendJoinByPlayerId(5, 7002, false);
     EXPECT_EQ(server.TakeMessage(), RejoinRequestBytes(4, SecretBytes(9, 3)));
     EXPECT_EQ(client.GetPlayerNetworkId(), 4);
 
@@ -129,9 +139,10 @@ TEST_F(GameClientTest, ARejoinShowsTheSecretOfTheLastJoinAndIsSentOnlyWhileNotJo
     EXPECT_EQ(client.GetJoinState(), GameClientJoinState::NotJoined);
     EXPECT_EQ(client.GetPlayerNetworkId(), 0);
 
-    // A new session forgets both.
+    // A new session forgets them all.
     client.SendJoinRequest({}, u"Duel", 7001, ada);
     EXPECT_EQ(client.GetSeatsToHold(), HeldSeats());
+    EXPECT_EQ(client.GetBackupServer().playerNetworkId, invalidPlayerNetworkId);
 }
 
 TEST_F(GameClientTest, TheGameHearsOfALostServerBeforeTheClientForgetsIt)
@@ -183,7 +194,7 @@ TEST_F(GameClientTest, OfTwoEndPointsThatAnswerOnlyTheFirstIsKept)
     publicServer.SendMessage(HelloAnswerBytes());
     privateServer.SendMessage(HelloAnswerBytes());
 
-    EXPECT_EQ(publicServer.TakeMessage(), Words({3, 12, 13}));
+    EXPECT_EQ(publicServer.TakeMessage(), Words({3, 12, 14}));
     EXPECT_TRUE(privateServer.WaitForClose());
     EXPECT_TRUE(privateServer.HeardNothing());
     EXPECT_EQ(client.GetConnectionState(), Connected);

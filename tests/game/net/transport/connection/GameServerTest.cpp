@@ -23,11 +23,13 @@ RawBytes Ask(RawPeer& peer, const RawBytes& request)
     return peer.TakeMessage();
 }
 
-/// An acceptance under the id, with a secret of the seat that is not all zeros.
+/// An acceptance under the id, with two secrets of the seat that are not all zeros and differ.
 void ExpectAccepted(const RawBytes& answer, int id)
 {
-    EXPECT_EQ(answer, JoinAnswerBytes(0, id, SecretOf(answer)));
+    EXPECT_EQ(answer, JoinAnswerBytes(0, id, SecretOf(answer), BackupSecretOf(answer)));
     EXPECT_NE(SecretOf(answer), SecretBytes());
+    EXPECT_NE(BackupSecretOf(answer), SecretBytes());
+    EXPECT_NE(BackupSecretOf(answer), SecretOf(answer));
 }
 
 class GameServerTest : public EngineTest
@@ -54,7 +56,7 @@ TEST_F(GameServerTest, AnswersTheHelloTheInfoRequestAndTheJoin)
 {
     RawPeer peer = Connect();
     EXPECT_EQ(Ask(peer, Words({1, 12, 0})), HelloAnswerBytes());
-    EXPECT_EQ(Ask(peer, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
+    EXPECT_EQ(Ask(peer, Words({3, 12, 14})), GameInfoBytes(u"Duel", true));
     ExpectAccepted(Ask(peer, JoinRequestBytes(u"secret", u"Ada")), 1);
     peer.SendMessage(CommandBytes(42));
     ASSERT_TRUE(PumpUntil([&] { return !host.commands.empty(); }));
@@ -95,7 +97,7 @@ TEST_F(GameServerTest, TenClientsJoinGetIdsFromOneAndHearEveryBroadcast)
 TEST_F(GameServerTest, EachRefusalHasItsAnswerAndLeavesTheConnectionOpen)
 {
     RawPeer peer = Connect();
-    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada", 14)), JoinAnswerBytes(1));
+    EXPECT_EQ(Ask(peer, JoinRequestBytes(u"wrong", u"Ada", 13)), JoinAnswerBytes(1));
     EXPECT_EQ(Ask(peer, JoinRequestBytes(u"Secret", u"Ada")), JoinAnswerBytes(4));
     EXPECT_EQ(Ask(peer, JoinRequestBytes(u"", u"Ada")), JoinAnswerBytes(4));
     EXPECT_THAT(host.TakeEvents(), IsEmpty());
@@ -127,7 +129,9 @@ TEST_F(GameServerTest, ARejoinNeedsNoPasswordButTheSecretOfAHeldSeatAndAFreshCon
         EXPECT_EQ(Ask(returning, refused), JoinAnswerBytes(3));
     EXPECT_THAT(host.TakeEvents(), IsEmpty()) << "the game is not asked without the secret";
 
-    EXPECT_EQ(Ask(returning, RejoinRequestBytes(1, SecretBytes(7, 8))), JoinAnswerBytes(0, 1, SecretBytes(7, 8)));
+    const RawBytes answer = Ask(returning, RejoinRequestBytes(1, SecretBytes(7, 8)));
+    EXPECT_EQ(answer, JoinAnswerBytes(0, 1, SecretBytes(7, 8), BackupSecretOf(answer)));
+    EXPECT_NE(BackupSecretOf(answer), SecretBytes()) << "a backup secret of its own";
     RawPeer impostor = Connect();
     EXPECT_EQ(Ask(impostor, RejoinRequestBytes(1, SecretBytes(7, 8))), JoinAnswerBytes(3));
 
@@ -137,25 +141,43 @@ TEST_F(GameServerTest, ARejoinNeedsNoPasswordButTheSecretOfAHeldSeatAndAFreshCon
     Join(2);
 }
 
-TEST_F(GameServerTest, TheSeatsAndTheirSecretsGoToTheSuccessorAlone)
+TEST_F(GameServerTest, TheSuccessorAndTheBackupAloneHoldTheSeatsEachWithSecretsOfItsOwnAndAllHearWhoTheBackupIs)
 {
-    RawPeer first = Connect();
-    const RawBytes firstSecret = SecretOf(Ask(first, JoinRequestBytes(u"secret", u"Ada")));
-    RawPeer second = Connect();
-    const RawBytes secondSecret = SecretOf(Ask(second, JoinRequestBytes(u"secret", u"Bob")));
-    EXPECT_NE(firstSecret, secondSecret);
+    std::vector<RawPeer> peers;
+    std::vector<RawBytes> answers;
+    for (StringView name : {u"Ada", u"Bob", u"Cyd"})
+    {
+        peers.push_back(Connect());
+        answers.push_back(Ask(peers.back(), JoinRequestBytes(u"secret", name)));
+    }
+    const auto seatList = [&](int which) {
+        RawBytes list = Words({6, 208});
+        for (int id = 1; id <= 3; ++id)
+            list = list + Words({id}) + SecretOf(answers[id - 1], which);
+        return list + Zeros(20 * 7);
+    };
+    EXPECT_NE(SecretOf(answers[0]), SecretOf(answers[1]));
 
-    server.SendSeatsTo(2);
-    server.SendSeatsTo(3);
-    EXPECT_EQ(second.TakeMessage(), Words({6, 208, 1}) + firstSecret + Words({2}) + secondSecret + Zeros(8 * 20));
-    EXPECT_TRUE(first.HeardNothing());
+    server.SendSeatsTo(2, 1);
+    const RawBytes backupIsAda = Words({7, 20, 1, 7001}) + Octets({127, 0, 0, 1});
+    EXPECT_EQ(peers[1].TakeMessage(), seatList(0));
+    EXPECT_EQ(peers[0].TakeMessage(), seatList(1));
+    for (RawPeer& peer : peers)
+        EXPECT_EQ(peer.TakeMessage(), backupIsAda);
+    EXPECT_TRUE(peers[2].HeardNothing());
+
+    // With the successor named twice, everyone hears that there is no backup.
+    server.SendSeatsTo(3, 3);
+    EXPECT_EQ(peers[2].TakeMessage(), seatList(0));
+    for (RawPeer& peer : peers)
+        EXPECT_EQ(peer.TakeMessage(), Words({7, 20, 0, 0}) + Octets({0, 0, 0, 0}));
 }
 
 TEST_F(GameServerTest, ShortUnknownAndUntimelyMessagesAreDropped)
 {
     RawPeer peer = Connect();
     for (const RawBytes& message :
-         {HelloBytes(), Words({3, 12, 13}), JoinRequestBytes(u"secret", u"Ada"), RejoinRequestBytes(1)})
+         {HelloBytes(), Words({3, 12, 14}), JoinRequestBytes(u"secret", u"Ada"), RejoinRequestBytes(1)})
         peer.SendBytes(FrameBothShortenings(message));
     for (const RawBytes& message : {RawBytes(), Words({7, 8}), Words({3, 12, 12}), CommandBytes(1)})
         peer.SendMessage(message);
@@ -208,9 +230,9 @@ TEST_F(GameServerTest, NewcomersPushOutTheStrangerHeardFromLeastRecentlyButNoneS
     RawPeer quieter = Connect();
     EXPECT_EQ(Ask(quieter, Words({1, 12, 0})), HelloAnswerBytes());
     AdvanceTime(0.25);
-    EXPECT_EQ(Ask(busy, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
+    EXPECT_EQ(Ask(busy, Words({3, 12, 14})), GameInfoBytes(u"Duel", true));
     AdvanceTime(0.25);
-    EXPECT_EQ(Ask(quieter, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
+    EXPECT_EQ(Ask(quieter, Words({3, 12, 14})), GameInfoBytes(u"Duel", true));
 
     // The rest are slow to greet, and keep their places while they still may. Those who spoke are quiet by now,
     // but the one that asked last only lately.
@@ -256,7 +278,7 @@ TEST_F(GameServerTest, AnHonestPeerJoinsThroughAFloodOfSilentConnectionsFromItsO
     RawPeer honest = Connect();
     EXPECT_EQ(Ask(honest, HelloBytes()), HelloAnswerBytes());
     floodOn(60);
-    EXPECT_EQ(Ask(honest, Words({3, 12, 13})), GameInfoBytes(u"Duel", true));
+    EXPECT_EQ(Ask(honest, Words({3, 12, 14})), GameInfoBytes(u"Duel", true));
     floodOn(60);
     ExpectAccepted(Ask(honest, JoinRequestBytes(u"secret", u"Ada")), 1);
     EXPECT_EQ(server.GetClientCount(), Server::maxAcceptedSockets);

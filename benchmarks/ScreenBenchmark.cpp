@@ -1,0 +1,139 @@
+// The HUD's in-game screens over a late game of ten computer players, drawn on the headless device without painting at
+// 1280 x 720: the research screen opened on each field, which fills every tree from the first player's subjects, all
+// of its race's; the player screen opened on each other player's tab, and its ten tabs built as a game builds them;
+// and one frame of each open screen over the galaxy. It reports microseconds.
+
+#include "benchmarks/LateGame.h"
+#include "engine/ui/windows/MainWindow.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/root/HUD.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+#include "game/player/research/PlayerResearch.h"
+#include "game/rules/LocalPlayer.h"
+#include "game/screens/players/PlayerScreen.h"
+#include "game/screens/research/ResearchScreen.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Velk
+{
+namespace
+{
+
+/// The late game as the first player sees it, with the HUD over the view.
+class LateGameWithScreens
+{
+public:
+    LateGameWithScreens()
+    {
+        Game& game = late.GetGame();
+        LocalPlayer::Get().SetIndex(0);
+        game.GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+        HUD::Get().CreateChildWindows(game);
+        MainWindow::Get().AddChild(HUD::Get());
+        late.AimCamera(LateGame::Aim::Home);
+    }
+
+    ~LateGameWithScreens()
+    {
+        MainWindow::Get().RemoveChild(HUD::Get());
+        HUD::Get().DestroyChildWindows();
+    }
+
+    int CountSubjects()
+    {
+        const PlayerResearch* research =
+            GetResearchOfPlayer(late.GetGame().GetGalaxy().GetPlayerSystem().FindPlayer(0));
+        return research ? research->GetSubjects().GetCount() : 0;
+    }
+
+    void DrawFrame() { late.DrawFrame(); }
+
+private:
+    LateGame late;
+};
+
+LateGameWithScreens& GetGame()
+{
+    static LateGameWithScreens game;
+    return game;
+}
+
+constexpr ResearchField fields[] = {ResearchField::Combat, ResearchField::NonCombat, ResearchField::Fleet,
+                                    ResearchField::Artifact};
+
+/// Opening the screen closes the others, chooses the tab and fills the four trees anew.
+void OpenResearchScreen(benchmark::State& state)
+{
+    LateGameWithScreens& game = GetGame();
+    HUD& hud = HUD::Get();
+    int field = 0;
+    for (auto _ : state)
+    {
+        hud.OpenResearchScreen(fields[field]);
+        hud.GetResearchScreen()->Refresh();
+        field = (field + 1) % int(std::size(fields));
+    }
+    hud.CloseScreens(true);
+    state.counters["subjects"] = double(game.CountSubjects());
+}
+
+/// One frame of the game with the screen open on its combat tree, where every button is drawn with its markers.
+void DrawResearchScreenFrame(benchmark::State& state)
+{
+    LateGameWithScreens& game = GetGame();
+    HUD& hud = HUD::Get();
+    hud.OpenResearchScreen(ResearchField::Combat);
+    game.DrawFrame();
+    for (auto _ : state)
+        game.DrawFrame();
+    hud.CloseScreens(true);
+}
+
+/// Opening the screen closes the others and opens the tab of the next player but the first, round the ten.
+void OpenPlayerScreen(benchmark::State& state)
+{
+    GetGame();
+    HUD& hud = HUD::Get();
+    int player = 0;
+    for (auto _ : state)
+    {
+        player = player % (normalPlayerCount - 1) + 1;
+        hud.OpenPlayerScreen(player);
+    }
+    state.counters["tabs"] = double(hud.GetPlayerScreen()->GetTabCount());
+    hud.CloseScreens(true);
+}
+
+/// The tabs of every player of the lobby, made anew as when a game starts or the local player changes.
+void BuildPlayerTabs(benchmark::State& state)
+{
+    GetGame();
+    PlayerScreen& screen = *HUD::Get().GetPlayerScreen();
+    for (auto _ : state)
+        screen.CreatePlayerTabs();
+    state.counters["tabs"] = double(screen.GetTabCount());
+}
+
+/// One frame of the game with the screen open on the first player's own tab (0), with its rankings, or on another
+/// player's (1), with the alliances, gifts, happiness and quest.
+void DrawPlayerScreenFrame(benchmark::State& state)
+{
+    LateGameWithScreens& game = GetGame();
+    HUD& hud = HUD::Get();
+    hud.OpenPlayerScreen(int(state.range(0)));
+    game.DrawFrame();
+    for (auto _ : state)
+        game.DrawFrame();
+    hud.CloseScreens(true);
+}
+
+BENCHMARK(OpenResearchScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawResearchScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenPlayerScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildPlayerTabs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawPlayerScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/text/DynamicString.h"
+
+namespace Velk
+{
+
+/// Holds every report made while it lives, in place of the hooks, so that a loader that refuses a file can tell the
+/// user one message rather than the cascade that a damaged file sets off. It keeps the first report and where it was
+/// made, and counts the rest. Held reports are not passed on: the holder says what they mean.
+class HeldReports final : public ErrorHandler
+{
+public:
+    HeldReports();
+    ~HeldReports() override;
+    HeldReports(const HeldReports&) = delete;
+    HeldReports& operator=(const HeldReports&) = delete;
+
+    void HandleError(StringView message) override;
+
+    int GetCount() const { return count; }
+
+    /// The first report, without its line end; empty when none was made.
+    StringView GetFirst() const { return first; }
+
+    /// Where the first report was made, as the scopes around it gave it: "byte 2252", "line 40"; empty when they
+    /// gave no place.
+    StringView GetFirstPlace() const { return firstPlace; }
+
+private:
+    ErrorHandler* previous = nullptr;
+    int count = 0;
+    DynamicString first;
+    DynamicString firstPlace;
+};
+
+} // namespace Velk

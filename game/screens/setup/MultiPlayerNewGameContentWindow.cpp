@@ -1,0 +1,75 @@
+#include "game/screens/setup/MultiPlayerNewGameContentWindow.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "game/galaxy/scenarios/GalaxyScenario.h"
+#include "game/player/setup/PlayerSetup.h"
+#include "game/screens/setup/SinglePlayerStarts.h"
+#include "game/session/NetworkSystem.h"
+
+namespace Velk
+{
+
+MultiPlayerNewGameContentWindow::MultiPlayerNewGameContentWindow(NetworkSystem& network,
+                                                                 const ScreenTextEntryDef& entryDef)
+    : FixedIconAndTextTabContentWindow(u"MultiPlayerNewGameContentWindow"), network(network),
+      entryWindow(network, entryDef)
+{
+    AddChildren(entryWindow, galaxySetupWindow, playNewGameButton);
+}
+
+MultiPlayerNewGameContentWindow::~MultiPlayerNewGameContentWindow()
+{
+    RemoveAllChildren();
+}
+
+void MultiPlayerNewGameContentWindow::Describe(Fields& fields)
+{
+    if (fields.IsWriting())
+        return;
+    FixedIconAndTextTabContentWindow::Describe(fields);
+    fields("gameNameAndPasswordEntryWindow", entryWindow);
+    fields("galaxySetupWindow", galaxySetupWindow);
+    fields("playNewGameButton", playNewGameButton);
+}
+
+void MultiPlayerNewGameContentWindow::RegisterWindowDefs()
+{
+    WindowDefs::Get().AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
+    galaxySetupWindow.RegisterWindowDefs();
+}
+
+void MultiPlayerNewGameContentWindow::UnregisterWindowDefs()
+{
+    WindowDefs::Get().RemoveWindowDef(entryWindow);
+    galaxySetupWindow.UnregisterWindowDefs();
+}
+
+void MultiPlayerNewGameContentWindow::OnTabOpened()
+{
+    galaxySetupWindow.RefreshScenarioList();
+    entryWindow.OnPageOpened();
+}
+
+bool MultiPlayerNewGameContentWindow::IsWindowEnabled(const Window& child) const
+{
+    if (&child == &playNewGameButton)
+        return !network.IsHostingOrJoining() && entryWindow.IsGameNameValid() &&
+               galaxySetupWindow.HasSelectedScenario();
+    return FixedIconAndTextTabContentWindow::IsWindowEnabled(child);
+}
+
+void MultiPlayerNewGameContentWindow::HostNewGame()
+{
+    if (!galaxySetupWindow.HasSelectedScenario())
+        return;
+    const GalaxySetup galaxySetup = galaxySetupWindow.GetGalaxySetup();
+    PlayerSetup playerSetup;
+    playerSetup.Reset(PlayerSetupSlotStatus::Available);
+    playerSetup.type = int(PlayerSetupType::MultiPlayerHost);
+    playerSetup.ApplyScenarioPlayers(SinglePlayerStarts::LoadScenario(galaxySetup), PlayerSetupSlotStatus::Available);
+    network.HostSession(entryWindow.GetPassword(), galaxySetup, entryWindow.GetGameName(), playerSetup,
+                        SessionKind::LanHostNewGame, true);
+}
+
+} // namespace Velk

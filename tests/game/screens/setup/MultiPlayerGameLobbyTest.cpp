@@ -1,0 +1,110 @@
+#include "engine/foundation/text/Utf.h"
+#include "game/screens/setup/LobbyOptions.h"
+#include "game/screens/setup/MultiPlayerGameLobbyScreen.h"
+#include "tests/game/screens/setup/NetworkFrontEndTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using enum FrontEndScreenId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The lobby of a game that this peer hosts.
+class MultiPlayerGameLobbyTest : public NetworkFrontEndTest
+{
+protected:
+    std::vector<std::string> GetChatLines() const
+    {
+        std::vector<std::string> lines;
+        const ScreenTextList& list = lobby->GetChatList();
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            lines.push_back(ToUtf8(list.GetItem(row).text));
+        return lines;
+    }
+};
+
+TEST_F(MultiPlayerGameLobbyTest, ChatLinesGoThroughTheHostAndShowTheirSpeaker)
+{
+    Host();
+    ASSERT_NE(lobby, nullptr);
+    lobby->GetChatEntry().TakeFocus();
+    TypeText(u"hello");
+    TypeKey(Key::Enter);
+    EXPECT_EQ(lobby->GetChatEntry().GetText(), u"");
+    Settle();
+    EXPECT_THAT(GetChatLines(), ElementsAre("Alice: hello"));
+
+    // Enter elsewhere sends nothing; a slot that holds nobody shows the text alone.
+    lobby->GetOptionsButton().TakeFocus();
+    TypeKey(Key::Enter);
+    lobby->GetOptionsDialog().Close();
+    lobby->AddChatLine(12, u"from nowhere");
+    Settle();
+    EXPECT_THAT(GetChatLines(), ElementsAre("Alice: hello", "from nowhere"));
+
+    frontEnd.OpenScreen(MultiPlayerSetup);
+    Settle();
+    EXPECT_THAT(GetChatLines(), IsEmpty()) << "closing the lobby empties its chat";
+}
+
+TEST_F(MultiPlayerGameLobbyTest, TheHostsChangeOfOptionsTellsTheChatOnceTheFirstSetupHasArrived)
+{
+    Host();
+    Settle();
+    EXPECT_THAT(GetChatLines(), IsEmpty()) << "the first setup after the lobby opens";
+
+    GameOptionsDialogWindow& dialog = lobby->GetOptionsDialog();
+    lobby->GetOptionsButton().PressFromCode();
+    RunFrame();
+    ASSERT_TRUE(dialog.IsVisible());
+    Click(dialog.GetBuildSpeedButton());
+    Click(dialog.GetAcceptButton());
+    Settle();
+    EXPECT_EQ(network->GetSessionSetup().galaxySetup.gameOptions.buildSpeed, GameSpeed::Fast);
+    EXPECT_EQ(GetChatLines().size(), 1u);
+
+    lobby->GetOptionsButton().PressFromCode();
+    Click(dialog.GetAcceptButton());
+    Settle();
+    EXPECT_EQ(GetChatLines().size(), 1u) << "the same options again";
+}
+
+TEST_F(MultiPlayerGameLobbyTest, OnlyTheHostsKindsOfSetupChangeTheOptions)
+{
+    PlayerSetup setup;
+    for (int type = -1; type <= 15; ++type)
+    {
+        setup.type = type;
+        const bool isHost = type == 1 || type == 3 || type == 5 || type == 7 || type == 9 || type == 11 || type == 13;
+        EXPECT_EQ(AreLobbyOptionsReadOnly(setup), !isHost) << "type " << type;
+    }
+}
+
+TEST_F(MultiPlayerGameLobbyTest, APlayerWhoIsReadyCannotLeaveAndTheHostStartsOnceEveryoneIs)
+{
+    Host();
+    Settle();
+    const int local = GetSetup().FindLocalPlayerSlot(network->GetPeer().connectedNetworkPlayerID);
+    ASSERT_GE(local, 0);
+    EXPECT_TRUE(lobby->GetBackButton().IsEnabled());
+    EXPECT_FALSE(lobby->GetStartGameButton().IsEnabled()) << "one player alone";
+
+    // As the host's answer to the row's ready button marks the slot.
+    GetSetup().slots[local].isReadyToStart = true;
+    RunFrame();
+    EXPECT_FALSE(lobby->GetBackButton().IsEnabled());
+    GetSetup().slots[local].isReadyToStart = false;
+    RunFrame();
+    EXPECT_TRUE(lobby->GetBackButton().IsEnabled());
+}
+
+} // namespace
+} // namespace Velk
