@@ -74,6 +74,14 @@ StringView ByResult(const StringView (&texts)[count], std::uint32_t result)
     return texts[std::min<std::size_t>(result, count - 1)];
 }
 
+bool IsOnlineKind(SessionKind kind)
+{
+    return kind == SessionKind::OnlineHostNewGame || kind == SessionKind::OnlineHostLoadedGame ||
+           kind == SessionKind::OnlineClient;
+}
+
+} // namespace
+
 CustomGameSummary ToCustomGameSummary(const PlayerSetupSummary& summary)
 {
     CustomGameSummary custom;
@@ -93,14 +101,6 @@ CustomGameSummary ToCustomGameSummary(const PlayerSetupSummary& summary)
     custom.options.fleetSupplyScalar = FleetSupply(summary.fleetSupplyScalar);
     return custom;
 }
-
-bool IsOnlineKind(SessionKind kind)
-{
-    return kind == SessionKind::OnlineHostNewGame || kind == SessionKind::OnlineHostLoadedGame ||
-           kind == SessionKind::OnlineClient;
-}
-
-} // namespace
 
 bool SessionSetup::IsHostKind() const
 {
@@ -588,6 +588,8 @@ void NetworkSystem::SendCustomGameSettings(const PlayerSetupSummary& summary)
 
 void NetworkSystem::OnLobbyDisconnected()
 {
+    // The service that would have answered a creation request is gone; the host pages must not wait for it.
+    session.pendingCreateRequest = -1;
     screens->OnLobbyDisconnected();
     if (game.IsGameRunning())
         return notices.ShowSystemMessage(StringSystem::Get().GetString(u"IDS_DISCONNECTEDFROMNOXSERVER"));

@@ -48,6 +48,9 @@ struct SessionSetup
     FixedString<256> savedChatChannel;
 };
 
+/// The summary of a game's slots and options as the online lobby service lists it.
+CustomGameSummary ToCustomGameSummary(const PlayerSetupSummary& summary);
+
 /// The game's connections in a network session: the game client that every peer has, the game server of the host,
 /// the online lobby's client with its relay, and the hand-over of the server role. It takes a session from hosting or
 /// joining through the lobby and the game to its end, and is the lobby's game.

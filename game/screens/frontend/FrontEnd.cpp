@@ -19,6 +19,8 @@
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/frontend/MainMenuScreen.h"
 #include "game/screens/frontend/MovieScreen.h"
+#include "game/screens/online/NOXGameLobbyScreen.h"
+#include "game/screens/online/NOXLobbyScreen.h"
 #include "game/screens/online/NOXLoginScreen.h"
 #include "game/screens/options/OptionsScreen.h"
 #include "game/screens/setup/MultiPlayerGameLobbyScreen.h"
@@ -91,6 +93,10 @@ std::unique_ptr<FrontEndScreen> FrontEnd::MakeScreen(FrontEndScreenId id)
         return network ? std::make_unique<MultiPlayerGameLobbyScreen>(*network, *lobby) : nullptr;
     case FrontEndScreenId::NOXLogin:
         return network ? std::make_unique<NOXLoginScreen>(*this, *network) : nullptr;
+    case FrontEndScreenId::NOXLobby:
+        return network ? std::make_unique<NOXLobbyScreen>(*this, *network) : nullptr;
+    case FrontEndScreenId::NOXGameLobby:
+        return network ? std::make_unique<NOXGameLobbyScreen>(*network, *lobby) : nullptr;
     default:
         return nullptr;
     }
@@ -180,6 +186,16 @@ void FrontEnd::DisconnectLobby()
 MultiPlayerGameLobbyScreen* FrontEnd::GetMultiPlayerLobby() const
 {
     return static_cast<MultiPlayerGameLobbyScreen*>(GetScreen(FrontEndScreenId::MultiPlayerGameLobby));
+}
+
+NOXLobbyScreen* FrontEnd::GetOnlineLobby() const
+{
+    return static_cast<NOXLobbyScreen*>(GetScreen(FrontEndScreenId::NOXLobby));
+}
+
+NOXGameLobbyScreen* FrontEnd::GetOnlineGameLobby() const
+{
+    return static_cast<NOXGameLobbyScreen*>(GetScreen(FrontEndScreenId::NOXGameLobby));
 }
 
 NOXLoginContentWindow* FrontEnd::GetLoginPage() const
@@ -404,6 +420,8 @@ void FrontEnd::SessionLink::OpenNetworkStatus()
 void FrontEnd::SessionLink::ShowGalaxySetup(const GalaxySetup& setup)
 {
     if (MultiPlayerGameLobbyScreen* screen = frontEnd.GetMultiPlayerLobby())
+        screen->OnGalaxySetupChanged(setup);
+    if (NOXGameLobbyScreen* screen = frontEnd.GetOnlineGameLobby())
         screen->OnGalaxySetupChanged(setup);
     if (FrontEndScreen* screen = frontEnd.GetScreen(FrontEndScreenId::SinglePlayerGameLobby))
         static_cast<SinglePlayerGameLobbyScreen*>(screen)->ShowGalaxySetup(setup);

@@ -19,6 +19,8 @@ class FrontEndScreen;
 class Galaxy;
 class Game;
 class MultiPlayerGameLobbyScreen;
+class NOXGameLobbyScreen;
+class NOXLobbyScreen;
 class NOXLoginContentWindow;
 class NetworkSystem;
 class PlayerSetupLobby;
@@ -163,6 +165,9 @@ private:
     void FocusBackgroundCamera(FrontEndScreenId id, bool withTransition);
 
     MultiPlayerGameLobbyScreen* GetMultiPlayerLobby() const;
+    /// Null without a network.
+    NOXLobbyScreen* GetOnlineLobby() const;
+    NOXGameLobbyScreen* GetOnlineGameLobby() const;
     /// Null without a network.
     NOXLoginContentWindow* GetLoginPage() const;
     void ConnectLobby();

@@ -1,0 +1,81 @@
+#include "game/screens/online/NOXLobbyScreen.h"
+
+#include "engine/foundation/records/Fields.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "game/net/transport/lobby/NOXClient.h"
+#include "game/screens/frontend/FrontEnd.h"
+#include "game/screens/setup/randomizer/GalaxyRandomizerDialogs.h"
+#include "game/session/Game.h"
+#include "game/session/NetworkSystem.h"
+
+namespace Velk
+{
+
+NOXLobbyScreen::NOXLobbyScreen(FrontEnd& frontEnd, NetworkSystem& network)
+    : FrontEndScreen(windowDefName), frontEnd(frontEnd), network(network),
+      randomizerPage([&network](const GalaxySetup& setup) { network.GetGame().StartPreview(setup); })
+{
+    AddChild(tabWindow);
+    tabWindow.AddTabs(chatPage, manageFriendsPage, hostNewGamePage, hostSavedGamePage, joinGamePage, hostSetupPage,
+                      playerSetupPage, randomizerPage);
+    // Over the pages, unclipped by them.
+    AddChildren(playerSetupPage.GetThemePicker(), playerSetupPage.GetNameDialog(),
+                randomizerPage.GetWindow().GetRenameDialog(), randomizerPage.GetWindow().GetTypeDialog());
+    // Online, the player is the lobby's player, whose name is the service's.
+    playerSetupPage.GetChangeNameButton().SetVisible(false);
+}
+
+NOXLobbyScreen::~NOXLobbyScreen()
+{
+    tabWindow.RemoveAllTabs();
+    RemoveAllChildren();
+}
+
+void NOXLobbyScreen::Describe(Fields& fields)
+{
+    if (fields.IsWriting())
+        return;
+    fields("tabWindow", tabWindow);
+    fields("textEntryDef", textEntryDef);
+    fields("chatEntryDef", chatEntryDef);
+    fields("checkBoxDef", checkBoxDef);
+    fields("chatContentWindow", chatPage);
+    fields("manageFriendsContentWindow", manageFriendsPage);
+    fields("hostNewGameContentWindow", hostNewGamePage);
+    fields("hostSavedGameContentWindow", hostSavedGamePage);
+    fields("joinGameContentWindow", joinGamePage);
+    fields("hostSetupContentWindow", hostSetupPage);
+    fields("playerSetupContentWindow", playerSetupPage);
+    fields("galaxyRandomizer", randomizerPage);
+}
+
+void NOXLobbyScreen::RegisterWindowDefs()
+{
+    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
+    playerSetupPage.RegisterWindowDefs();
+    randomizerPage.RegisterWindowDefs();
+}
+
+void NOXLobbyScreen::UnregisterWindowDefs()
+{
+    WindowDefs::Get().RemoveWindowDef(*this);
+    playerSetupPage.UnregisterWindowDefs();
+    randomizerPage.UnregisterWindowDefs();
+}
+
+void NOXLobbyScreen::OnTabWindowClosePressed()
+{
+    NOXClient& client = network.GetLobbyClient();
+    client.LeaveCustomGame();
+    client.LeaveLobby();
+    network.GetGameServer().Stop();
+    network.GetGameClient().Disconnect();
+    frontEnd.OpenScreen(FrontEndScreenId::NOXLogin);
+}
+
+void NOXLobbyScreen::Render(Point /*cursor*/)
+{
+    RenderFrame();
+}
+
+} // namespace Velk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/ui/definitions/WindowDef.h"
+#include "engine/ui/tabs/FixedIconAndTextTabContentWindow.h"
+#include "engine/ui/tabs/TabWindow.h"
+#include "engine/ui/widgets/checkboxes/ScreenCheckBox.h"
+#include "engine/ui/widgets/textentries/ScreenTextEntry.h"
+#include "game/screens/FrontEndScreen.h"
+#include "game/screens/setup/PlayerSetupContentWindow.h"
+#include "game/screens/setup/randomizer/GalaxyRandomizerTabContentWindow.h"
+
+namespace Velk
+{
+
+class FrontEnd;
+class NetworkSystem;
+
+/// The hub of the online lobby service once a player of the account is chosen: its chat, the friends, hosting a new
+/// or saved game, joining one, the hosting set-up, the player's profile and the random scenarios, a tab each. It sends
+/// nothing itself but through the lobby client and the game's connections; closing it leaves the lobby for the login
+/// screen, where the account stays logged in. The window definition "NOXLobbyScreen" lays it out, and its looks of
+/// text entries and check boxes are the pages'.
+class NOXLobbyScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+{
+public:
+    static constexpr const char16_t* windowDefName = u"NOXLobbyScreen";
+
+    /// Each borrowed.
+    NOXLobbyScreen(FrontEnd& frontEnd, NetworkSystem& network);
+    ~NOXLobbyScreen() override;
+
+    /// Reads only.
+    void Describe(Fields& fields) override;
+    void RegisterWindowDefs() override;
+    void UnregisterWindowDefs() override;
+
+    /// The page that was open refreshes what it shows.
+    void OnScreenOpened() override { tabWindow.ShowCurrentTab(); }
+
+    TabWindow& GetTabWindow() { return tabWindow; }
+    PlayerSetupContentWindow& GetPlayerSetupPage() { return playerSetupPage; }
+    GalaxyRandomizerTabContentWindow& GetRandomizerPage() { return randomizerPage; }
+
+private:
+    /// Leaves any custom game and the lobby, drops the game's connections, and returns to the login screen.
+    void OnTabWindowClosePressed() override;
+    void Render(Point cursor) override;
+
+    FrontEnd& frontEnd;
+    NetworkSystem& network;
+    TabWindow tabWindow{*this};
+    ScreenTextEntryDef textEntryDef;
+    ScreenTextEntryDef chatEntryDef;
+    ScreenCheckBoxDef checkBoxDef;
+    FixedIconAndTextTabContentWindow chatPage{u"NOXChatContentWindow"};
+    FixedIconAndTextTabContentWindow manageFriendsPage{u"NOXManageFriendsContentWindow"};
+    FixedIconAndTextTabContentWindow hostNewGamePage{u"NOXHostNewGameContentWindow"};
+    FixedIconAndTextTabContentWindow hostSavedGamePage{u"NOXHostSavedGameContentWindow"};
+    FixedIconAndTextTabContentWindow joinGamePage{u"NOXJoinGameContentWindow"};
+    FixedIconAndTextTabContentWindow hostSetupPage{u"NOXHostSetupContentWindow"};
+    PlayerSetupContentWindow playerSetupPage;
+    GalaxyRandomizerTabContentWindow randomizerPage;
+};
+
+} // namespace Velk
