@@ -13,6 +13,7 @@
 #include "game/session/Game.h"
 #include "game/session/LatencyText.h"
 #include "game/view/colors/HUDColor.h"
+#include "game/view/colors/HudStandingColors.h"
 
 #include <algorithm>
 
@@ -33,15 +34,6 @@ constexpr double fastRangeTickLoad = 1.9;
 
 constexpr TextFormat centredFigure = {.horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Center};
 constexpr TextFormat nameFormat = {.vertical = VerticalAlignment::Center, .noShadow = true};
-
-/// The HUD's colours of how a value stands.
-class HudStandingColors final : public StandingColors
-{
-public:
-    Color GetNegativeColor() const override { return HUDColor::Get().GetNegativeColor(1.0f); }
-    Color GetWarningColor() const override { return HUDColor::Get().GetWarningColor(1.0f); }
-    Color GetPositiveColor() const override { return HUDColor::Get().GetPositiveColor(1.0f); }
-};
 
 Color MultiplyAlpha(const Color& color, float alpha)
 {

@@ -39,6 +39,16 @@ public:
     /// Does nothing for an index that no row has.
     void ScrollToItem(int index);
 
+    /// While the user holds the scroll bar, a list that follows its newest row stays where it is.
+    bool IsScrollHeld() const { return scrollBar.IsPressed(); }
+
+    /// The last row into view, unless the user holds the scroll bar.
+    void FollowLastItem()
+    {
+        if (!IsScrollHeld())
+            ScrollToItem(GetItemCount() - 1);
+    }
+
     ScrollBar& GetScrollBar() { return scrollBar; }
     const ScrollBar& GetScrollBar() const { return scrollBar; }
 

@@ -65,6 +65,17 @@ void TextList::SelectItemByText(StringView text)
     SelectOnly(match == rows.end() ? 0 : int(match - rows.begin()));
 }
 
+void TextList::Refill(const std::function<void()>& fill)
+{
+    const TextListItem* selected = GetFirstSelectedItem();
+    const DynamicString keptText = selected ? selected->text : DynamicString();
+    const int keptPosition = GetScrollBar().GetPosition();
+    ClearItems();
+    fill();
+    SelectItemByText(keptText);
+    GetScrollBar().SetPosition(keptPosition);
+}
+
 void TextList::NotifySelectionChanged()
 {
     if (onSelectionChanged.IsSet())

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/lists/ListWindow.h"
 #include "engine/ui/widgets/lists/TextListItem.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -65,6 +66,10 @@ public:
 
     /// The first row with exactly that text, or else the first of all.
     void SelectItemByText(StringView text);
+
+    /// Empties the list for `fill` to add the rows anew, then selects the row with the text that was selected, or else
+    /// the first, and puts the scroll position back as near as the new rows allow.
+    void Refill(const std::function<void()>& fill);
 
 protected:
     int MeasureItem(int index, int width) const override;

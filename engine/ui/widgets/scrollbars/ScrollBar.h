@@ -50,6 +50,8 @@ public:
     int GetPage() const { return page; }
     int GetPosition() const { return position; }
     bool IsDragging() const { return pressedPart == Part::Thumb; }
+    /// An arrow, the track or the thumb is held down.
+    bool IsPressed() const { return pressedPart.has_value(); }
 
     /// Lets go of a press or a drag, as when the position is set from outside.
     void ReleasePress()
