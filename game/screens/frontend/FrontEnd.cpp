@@ -451,6 +451,38 @@ void FrontEnd::SessionLink::RefreshAccountPlayers()
         page->RefreshPlayers();
 }
 
+void FrontEnd::SessionLink::RefreshFriends()
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->GetFriendsPage().RefreshFriendList();
+}
+
+void FrontEnd::SessionLink::RefreshCustomGames()
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->GetJoinGamePage().OnGameListChanged();
+}
+
+void FrontEnd::SessionLink::ShowChannel(StringView channel)
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->GetChatPage().OnJoinedChannel(channel);
+    if (NOXGameLobbyScreen* screen = frontEnd.GetOnlineGameLobby())
+        screen->OnJoinedChannel(channel);
+}
+
+void FrontEnd::SessionLink::ChangeChannelMember(StringView name, bool hasJoined)
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->GetChatPage().OnChannelPlayersChanged(hasJoined, name);
+}
+
+void FrontEnd::SessionLink::TakePlayerInfo(const NOXPlayerInfo& info)
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->GetChatPage().GetPlayerInfoDialog().TakePlayerInfo(info);
+}
+
 void FrontEnd::CommandLink::AddLobbyChatLine(int slotIndex, StringView text)
 {
     if (MultiPlayerGameLobbyScreen* screen = frontEnd.GetMultiPlayerLobby())

@@ -133,6 +133,11 @@ private:
         void OnLobbyDisconnected() override;
         void TakeLoginResult(LoginResult result) override;
         void RefreshAccountPlayers() override;
+        void RefreshFriends() override;
+        void RefreshCustomGames() override;
+        void ShowChannel(StringView channel) override;
+        void ChangeChannelMember(StringView name, bool hasJoined) override;
+        void TakePlayerInfo(const NOXPlayerInfo& info) override;
 
     private:
         FrontEnd& frontEnd;

@@ -13,12 +13,17 @@ namespace Velk
 
 NOXLobbyScreen::NOXLobbyScreen(FrontEnd& frontEnd, NetworkSystem& network)
     : FrontEndScreen(windowDefName), frontEnd(frontEnd), network(network),
+      chatPage(network.GetLobbyClient(), *this, textEntryDef, checkBoxDef),
+      manageFriendsPage(network.GetLobbyClient(), *this, textEntryDef),
+      joinGamePage(network.GetLobbyClient(), textEntryDef), hostSetupPage(network.GetLobbyClient(), checkBoxDef),
       randomizerPage([&network](const GalaxySetup& setup) { network.GetGame().StartPreview(setup); })
 {
     AddChild(tabWindow);
     tabWindow.AddTabs(chatPage, manageFriendsPage, hostNewGamePage, hostSavedGamePage, joinGamePage, hostSetupPage,
                       playerSetupPage, randomizerPage);
     // Over the pages, unclipped by them.
+    AddChildren(chatPage.GetChangeChannelDialog(), chatPage.GetPlayerInfoDialog(),
+                manageFriendsPage.GetAddFriendDialog(), joinGamePage.GetPasswordDialog());
     AddChildren(playerSetupPage.GetThemePicker(), playerSetupPage.GetNameDialog(),
                 randomizerPage.GetWindow().GetRenameDialog(), randomizerPage.GetWindow().GetTypeDialog());
     // Online, the player is the lobby's player, whose name is the service's.
@@ -52,6 +57,10 @@ void NOXLobbyScreen::Describe(Fields& fields)
 void NOXLobbyScreen::RegisterWindowDefs()
 {
     WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
+    chatPage.GetChangeChannelDialog().RegisterWindowDefs();
+    chatPage.GetPlayerInfoDialog().RegisterWindowDefs();
+    manageFriendsPage.GetAddFriendDialog().RegisterWindowDefs();
+    joinGamePage.GetPasswordDialog().RegisterDef(EnterPasswordDialogWindow::windowDefName);
     playerSetupPage.RegisterWindowDefs();
     randomizerPage.RegisterWindowDefs();
 }
@@ -59,6 +68,10 @@ void NOXLobbyScreen::RegisterWindowDefs()
 void NOXLobbyScreen::UnregisterWindowDefs()
 {
     WindowDefs::Get().RemoveWindowDef(*this);
+    chatPage.GetChangeChannelDialog().UnregisterWindowDefs();
+    chatPage.GetPlayerInfoDialog().UnregisterWindowDefs();
+    manageFriendsPage.GetAddFriendDialog().UnregisterWindowDefs();
+    joinGamePage.GetPasswordDialog().UnregisterDef();
     playerSetupPage.UnregisterWindowDefs();
     randomizerPage.UnregisterWindowDefs();
 }
@@ -71,6 +84,18 @@ void NOXLobbyScreen::OnTabWindowClosePressed()
     network.GetGameServer().Stop();
     network.GetGameClient().Disconnect();
     frontEnd.OpenScreen(FrontEndScreenId::NOXLogin);
+}
+
+void NOXLobbyScreen::ShowJoinGameTab(StringView gameName)
+{
+    joinGamePage.GetGameNameEntry().SetText(gameName);
+    tabWindow.SelectTabByContent(joinGamePage);
+}
+
+void NOXLobbyScreen::StartWhisper(StringView playerName)
+{
+    ShowChatTab();
+    chatPage.GetChatTextEntry().StartWhisper(playerName);
 }
 
 void NOXLobbyScreen::Render(Point /*cursor*/)

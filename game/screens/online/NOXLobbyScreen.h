@@ -6,6 +6,11 @@
 #include "engine/ui/widgets/checkboxes/ScreenCheckBox.h"
 #include "engine/ui/widgets/textentries/ScreenTextEntry.h"
 #include "game/screens/FrontEndScreen.h"
+#include "game/screens/online/NOXChatContentWindow.h"
+#include "game/screens/online/NOXHostSetupContentWindow.h"
+#include "game/screens/online/NOXJoinGameContentWindow.h"
+#include "game/screens/online/NOXLobbyNavigation.h"
+#include "game/screens/online/NOXManageFriendsContentWindow.h"
 #include "game/screens/setup/PlayerSetupContentWindow.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerTabContentWindow.h"
 
@@ -20,7 +25,10 @@ class NetworkSystem;
 /// nothing itself but through the lobby client and the game's connections; closing it leaves the lobby for the login
 /// screen, where the account stays logged in. The window definition "NOXLobbyScreen" lays it out, and its looks of
 /// text entries and check boxes are the pages'.
-class NOXLobbyScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+class NOXLobbyScreen final : public WindowDef,
+                             public FrontEndScreen,
+                             private TabWindowCallback,
+                             private NOXLobbyNavigation
 {
 public:
     static constexpr const char16_t* windowDefName = u"NOXLobbyScreen";
@@ -37,7 +45,17 @@ public:
     /// The page that was open refreshes what it shows.
     void OnScreenOpened() override { tabWindow.ShowCurrentTab(); }
 
+    /// The join page takes the game's name into its entry, and opens.
+    void ShowJoinGameTab(StringView gameName) override;
+
+    /// One line at the end of the chat page's lines.
+    void AddChatLine(StringView text, const Color& color) { chatPage.GetChatMessageList().AddLine(text, color); }
+
     TabWindow& GetTabWindow() { return tabWindow; }
+    NOXChatContentWindow& GetChatPage() { return chatPage; }
+    NOXManageFriendsContentWindow& GetFriendsPage() { return manageFriendsPage; }
+    NOXJoinGameContentWindow& GetJoinGamePage() { return joinGamePage; }
+    NOXHostSetupContentWindow& GetHostSetupPage() { return hostSetupPage; }
     PlayerSetupContentWindow& GetPlayerSetupPage() { return playerSetupPage; }
     GalaxyRandomizerTabContentWindow& GetRandomizerPage() { return randomizerPage; }
 
@@ -46,18 +64,22 @@ private:
     void OnTabWindowClosePressed() override;
     void Render(Point cursor) override;
 
+    void ShowChatTab() override { tabWindow.SelectTabByContent(chatPage); }
+    /// On the chat page.
+    void StartWhisper(StringView playerName) override;
+
     FrontEnd& frontEnd;
     NetworkSystem& network;
     TabWindow tabWindow{*this};
     ScreenTextEntryDef textEntryDef;
     ScreenTextEntryDef chatEntryDef;
     ScreenCheckBoxDef checkBoxDef;
-    FixedIconAndTextTabContentWindow chatPage{u"NOXChatContentWindow"};
-    FixedIconAndTextTabContentWindow manageFriendsPage{u"NOXManageFriendsContentWindow"};
+    NOXChatContentWindow chatPage;
+    NOXManageFriendsContentWindow manageFriendsPage;
     FixedIconAndTextTabContentWindow hostNewGamePage{u"NOXHostNewGameContentWindow"};
     FixedIconAndTextTabContentWindow hostSavedGamePage{u"NOXHostSavedGameContentWindow"};
-    FixedIconAndTextTabContentWindow joinGamePage{u"NOXJoinGameContentWindow"};
-    FixedIconAndTextTabContentWindow hostSetupPage{u"NOXHostSetupContentWindow"};
+    NOXJoinGameContentWindow joinGamePage;
+    NOXHostSetupContentWindow hostSetupPage;
     PlayerSetupContentWindow playerSetupPage;
     GalaxyRandomizerTabContentWindow randomizerPage;
 };
