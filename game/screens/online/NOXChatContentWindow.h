@@ -96,6 +96,7 @@ public:
     private:
         bool CanAccept() const override { return !channelNameTextEntry.GetText().empty(); }
         bool OnAccept() override;
+        void OnOpened() override { channelNameTextEntry.TakeFocus(); }
         void OnAreaChanged() override;
         void TakeSelectedChannel();
 

@@ -1,0 +1,144 @@
+#include "game/net/transport/connection/GameServer.h"
+#include "game/net/transport/connection/GameServerImpl.h"
+#include "tests/game/screens/online/OnlineLobbyTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Velk
+{
+namespace
+{
+
+using namespace LobbyBytes;
+using enum FrontEndScreenId;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int addFriendKind = 14;
+constexpr int joinGameKind = 18;
+constexpr int listGamesKind = 20;
+constexpr int playerInfoKind = 23;
+
+/// A game's host that takes every player who asks.
+class WelcomingHost final : public GameServerImpl
+{
+public:
+    void OnServerStopped() override {}
+    bool CanJoin(const Socket& /*connection*/, const JoiningPlayer& /*player*/) override { return true; }
+    bool CanRejoin(const Socket& /*connection*/, PlayerNetworkId /*id*/) override { return false; }
+    void OnCommandData(PlayerNetworkId /*sender*/, ByteSpan /*bytes*/) override {}
+    void OnPlayerJoined(PlayerNetworkId /*id*/, const JoiningPlayer& /*player*/) override {}
+    void OnPlayerDisconnected(PlayerNetworkId /*id*/) override {}
+};
+
+/// The pages of the online lobby screen, worked by the user's clicks and keys against the scripted service.
+class OnlineLobbyPagesTest : public OnlineLobbyTest
+{
+protected:
+    /// Room for the whole of the pages, which are laid out for a screen of 1024 by 768 at least.
+    OnlineLobbyPagesTest()
+    {
+        devices.StartGraphics({1280, 800});
+        frontEnd.SetArea(GetRoot().GetArea());
+        Settle();
+    }
+
+    void OpenTab(int index)
+    {
+        Click(screen->GetTabWindow().GetTabButton(index));
+        Settle();
+    }
+
+    /// The request that the client sent last, which must be the only one since the last look.
+    RawBytes TakeOnlyRequest()
+    {
+        std::vector<RawBytes> requests = Service().TakeRequests();
+        EXPECT_EQ(requests.size(), 1u);
+        return requests.empty() ? RawBytes() : requests.back();
+    }
+};
+
+TEST_F(OnlineLobbyPagesTest, AFriendIsAddedAndFollowedIntoTheirChannelAndTheChannelChangedAgain)
+{
+    Service().EnterChannel(u"General", {u"Ada"});
+    OpenTab(1);
+    NOXManageFriendsContentWindow& friends = screen->GetFriendsPage();
+    Click(friends.GetAddFriendButton());
+    TypeText(u"Bob");
+    TypeKey(Key::Enter);
+    EXPECT_EQ(TakeOnlyRequest(), Words({addFriendKind, 52}) + Name(u"Bob") + Zeros(2));
+    Service().Tell(AddFriendAnswer(0));
+    Service().Tell(FriendListChange(u"Bob", added));
+    Service().Tell(PlayerInfoChange({.name = u"Bob", .channel = u"Trade"}, false));
+    Settle();
+    EXPECT_THAT(notices.windows, ElementsAre(HasSubstr("friend")));
+    EXPECT_THAT(GetDrawnTexts(), testing::IsSupersetOf({"Bob", "Chatting", "Trade"}));
+
+    Click(friends.GetJoinFriendChannelButton());
+    EXPECT_EQ(TakeOnlyRequest(), Words({joinChannelKind, 52}) + Name(u"Trade") + Zeros(2));
+    Service().Tell(ChannelLeft(u"General"));
+    Service().EnterChannel(u"Trade", {u"Ada", u"Bob"});
+    Settle();
+    EXPECT_EQ(screen->GetTabWindow().GetCurrentContent(), &screen->GetChatPage());
+    EXPECT_THAT(GetDrawnTexts(), testing::IsSupersetOf({"Trade", "Bob"}));
+
+    NOXChatContentWindow& chat = screen->GetChatPage();
+    Click(chat.GetChangeChannelButton());
+    ASSERT_TRUE(chat.GetChangeChannelDialog().IsVisible());
+    EXPECT_TRUE(chat.GetChangeChannelDialog().GetChannelNameEntry().GetTextEntry().IsFocused());
+    TypeText(u"Veterans");
+    TypeKey(Key::Enter);
+    EXPECT_EQ(TakeOnlyRequest(), Words({joinChannelKind, 52}) + Name(u"Veterans") + Zeros(2));
+    Service().Tell(ChannelLeft(u"Trade"));
+    Service().EnterChannel(u"Veterans", {u"Ada"});
+    Settle();
+    EXPECT_EQ(Client().GetChannel(), u"Veterans");
+    EXPECT_THAT(GetDrawnTexts(), testing::Contains("Veterans"));
+    EXPECT_FALSE(chat.GetChangeChannelDialog().IsVisible());
+}
+
+TEST_F(OnlineLobbyPagesTest, APasswordGameIsRefusedWithAWrongPasswordAndJoinedWithTheRightOne)
+{
+    WelcomingHost hostCallbacks;
+    GameServer host(hostCallbacks);
+    ASSERT_TRUE(host.Start(u"Locked", 0, {}));
+    OpenTab(4);
+    EXPECT_EQ(TakeRequestKinds(), std::vector<int>{listGamesKind});
+    Service().ListGames({{.name = u"Open"}, {.name = u"Locked", .password = u"swordfish"}});
+    Settle();
+    EXPECT_EQ(TakeRequestKinds(), std::vector<int>{listGamesKind}) << "the record of the first game, selected";
+
+    NOXJoinGameContentWindow& page = screen->GetJoinGamePage();
+    ClickRow(page.GetGameList(), 1);
+    EXPECT_EQ(TakeRequestKinds(), std::vector<int>{listGamesKind}) << "the selected game's record, anew";
+    const auto joinWith = [&](StringView password) {
+        Click(page.GetJoinGameButton());
+        EXPECT_TRUE(page.GetPasswordDialog().IsVisible());
+        EXPECT_THAT(Service().TakeRequests(), IsEmpty()) << "not before the password";
+        TypeText(password);
+        TypeKey(Key::Enter);
+        EXPECT_EQ(TakeOnlyRequest(), Words({joinGameKind, 92}) + Name(u"Locked") + Name(password));
+    };
+
+    joinWith(u"guess");
+    Service().Tell(JoinAnswer(2, false));
+    Settle();
+    EXPECT_THAT(notices.windows, ElementsAre(HasSubstr("password")));
+    EXPECT_EQ(frontEnd.GetCurrentScreenId(), NOXLobby);
+
+    joinWith(u"swordfish");
+    Service().Tell(JoinAnswer(0, false));
+    const EndPoint hostEnd = {host.GetPort(), GetLocalHostAddress()};
+    Service().Tell(ConnectToHost(u"Locked", false, hostEnd, hostEnd));
+    ASSERT_TRUE(PumpUntil([&] {
+        host.Update();
+        Step();
+        return frontEnd.GetCurrentScreenId() == NOXGameLobby;
+    }));
+    EXPECT_EQ(notices.windows.size(), 1u) << "no second refusal";
+    host.Stop();
+}
+
+} // namespace
+} // namespace Velk
