@@ -34,10 +34,15 @@ void NPCScreenStepsDef::Describe(Fields& fields)
         });
     });
     fields.Framed("marketContentWindow", [&] {
-        fields("buyButtonPressAmount", buyButtonPressAmount);
-        fields("sellButtonPressAmount", sellButtonPressAmount);
-        fields("bucketAmountButtonPressAmount", bucketAmountButtonPressAmount);
-        fields("bucketPriceButtonPressAmount", bucketPriceButtonPressAmount);
+        PassOver(fields, {"tabButtonIcon", "tabButtonText", "metalPictureArea", "crystalPictureArea", "titleArea",
+                          "titleTextArea", "metalPictureBrush", "crystalPictureBrush", "titleBackdrop", "titleOverlay",
+                          "titleFont", "titleString"});
+        fields.Framed("sharedResourceWindowDef", [&] {
+            fields("bucketQuantityButtonPressAmount", bucketQuantityButtonPressAmount);
+            fields("bucketPriceButtonPressAmount", bucketPriceButtonPressAmount);
+            fields("buyButtonPressAmount", buyButtonPressAmount);
+            fields("sellButtonPressAmount", sellButtonPressAmount);
+        });
     });
 }
 

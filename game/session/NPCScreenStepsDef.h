@@ -7,9 +7,9 @@
 namespace Velk
 {
 
-/// The steps of the NPC screen's buttons, from its window definition "NPCScreen": the market page's buy and sell
-/// buttons and those that change the player's own offer, and the pirate page's bounty controls. The small bounty step
-/// is also the one in whole numbers of which computer players bid, so the game hands it to the simulation as each
+/// The steps of the NPC screen's buttons, from its window definition "NPCScreen": the market page's buttons that
+/// change the player's own offer and those that buy and sell, and the pirate page's bounty controls. The small bounty
+/// step is also the one in whole numbers of which computer players bid, so the game hands it to the simulation as each
 /// game starts, the same on every peer that shares the data.
 struct NPCScreenStepsDef final : WindowDef
 {
@@ -20,10 +20,10 @@ struct NPCScreenStepsDef final : WindowDef
     /// Reads the file, now and whenever it changes.
     void Register() { RegisterDef(defName); }
 
+    ButtonPressAmount bucketQuantityButtonPressAmount; ///< The units that the player's offer holds.
+    ButtonPressAmount bucketPriceButtonPressAmount;    ///< The share between the sell and buy prices that it asks.
     ButtonPressAmount buyButtonPressAmount;
     ButtonPressAmount sellButtonPressAmount;
-    ButtonPressAmount bucketAmountButtonPressAmount; ///< The units that the player's offer holds.
-    ButtonPressAmount bucketPriceButtonPressAmount;  ///< The share between the sell and buy prices that it asks.
     ButtonPressAmount changeBountyButtonPressAmount;
 };
 

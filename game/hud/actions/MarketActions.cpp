@@ -33,8 +33,8 @@ struct MarketKey
 constexpr MarketKey marketKeys[] = {
     {Action::Buy, &NPCScreenStepsDef::buyButtonPressAmount, 1.0f},
     {Action::Sell, &NPCScreenStepsDef::sellButtonPressAmount, 1.0f},
-    {Action::ChangeAmount, &NPCScreenStepsDef::bucketAmountButtonPressAmount, 1.0f},
-    {Action::ChangeAmount, &NPCScreenStepsDef::bucketAmountButtonPressAmount, -1.0f},
+    {Action::ChangeAmount, &NPCScreenStepsDef::bucketQuantityButtonPressAmount, 1.0f},
+    {Action::ChangeAmount, &NPCScreenStepsDef::bucketQuantityButtonPressAmount, -1.0f},
     {Action::ChangePrice, &NPCScreenStepsDef::bucketPriceButtonPressAmount, 1.0f},
     {Action::ChangePrice, &NPCScreenStepsDef::bucketPriceButtonPressAmount, -1.0f},
 };

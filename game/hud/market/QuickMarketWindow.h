@@ -5,10 +5,14 @@
 #include "engine/ui/brushes/BrushRef.h"
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/windows/Window.h"
+#include "game/hud/market/QuickMarketResourceWindow.h"
+#include "game/hud/market/QuickPirateWindow.h"
 
 namespace Velk
 {
 
+class Galaxy;
+class NPCScreen;
 class TopWindow;
 
 /// The window below the top-right corner of the screen in which the player trades metal and crystal without opening
@@ -17,8 +21,10 @@ class TopWindow;
 class QuickMarketWindow final : public SettingsCallback, public Window, public WindowDef
 {
 public:
-    /// The top bar tells which form its right cap takes; borrowed, null for none.
-    explicit QuickMarketWindow(const TopWindow* topBar);
+    /// All borrowed. The top bar tells which form its right cap takes, the NPC screen holds the steps of the trades
+    /// and the colours of the raid's countdown; either may be null.
+    QuickMarketWindow(const Galaxy& galaxy, const TopWindow* topBar, const NPCScreen* npcScreen);
+    ~QuickMarketWindow() override;
 
     void Describe(Fields& fields) override;
 
@@ -27,9 +33,14 @@ public:
 
     void UpdateLayout() override;
 
+    QuickMarketResourceWindow& GetResourceWindow(ResourceType resource);
+    QuickPirateWindow& GetPirateWindow() { return pirateWindow; }
+
 private:
+    void Render(Point cursor) override;
     bool IsRightCapHighRes() const;
 
+    const Galaxy& galaxy;
     const TopWindow* topBar = nullptr;
     Rectangle topRightRefArea;        ///< Relative to the HUD's top-right corner, beside the small right cap.
     Rectangle highResTopRightRefArea; ///< The same beside the large right cap.
@@ -39,6 +50,9 @@ private:
     BrushRef highResBackdrop;
     BrushRef noPiratesBackdrop;
     BrushRef noPiratesHighResBackdrop;
+    QuickMarketResourceWindow metalWindow;
+    QuickMarketResourceWindow crystalWindow;
+    QuickPirateWindow pirateWindow;
 };
 
 } // namespace Velk

@@ -77,7 +77,7 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEve
     galaxy = &newGalaxy;
     HUDIconDef::Get().Register();
     empireWindowInfoCard = std::make_unique<EmpireWindowInfoCard>(*galaxy);
-    marketInfoCard = std::make_unique<MarketScreenInfoCard>();
+    marketInfoCard = std::make_unique<MarketScreenInfoCard>(*galaxy);
     CreateWindows(commands, events);
     RegisterWindowDefs();
     playerScreen->CreatePlayerTabs();
@@ -121,11 +121,12 @@ void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
     AddChild(*renameWindow);
     scuttleWindow = std::make_unique<ScuttleWindow>(*renameWindow);
     AddChild(*scuttleWindow);
-    quickMarketWindow = std::make_unique<QuickMarketWindow>(topBar.get());
+    // The quick market reads its steps from the NPC screen, which is drawn over it.
+    npcScreen = std::make_unique<NPCScreen>(*galaxy);
+    quickMarketWindow = std::make_unique<QuickMarketWindow>(*galaxy, topBar.get(), npcScreen.get());
     AddChild(*quickMarketWindow);
     playerScreen = std::make_unique<PlayerScreen>(*galaxy, commands);
     AddChild(*playerScreen);
-    npcScreen = std::make_unique<NPCScreen>(*galaxy);
     AddChild(*npcScreen);
     researchScreen = std::make_unique<ResearchScreen>();
     researchScreen->Connect(galaxy, &commands);

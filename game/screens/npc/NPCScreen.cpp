@@ -7,11 +7,12 @@
 namespace Velk
 {
 
-NPCScreen::NPCScreen(const Galaxy& galaxy) : FrontEndScreen(windowDefName), pirateTab(galaxy)
+NPCScreen::NPCScreen(const Galaxy& galaxy) : FrontEndScreen(windowDefName), pirateTab(galaxy), marketTab(galaxy)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);
     AddChild(tabWindow);
+    tabWindow.AddTab(&marketTab);
     tabWindow.AddTab(&pirateTab);
 }
 
@@ -25,8 +26,7 @@ void NPCScreen::Describe(Fields& fields)
 {
     fields("tabWindow", tabWindow);
     fields("pirateContentWindow", pirateTab);
-    // The market's record: the steps of its buttons, which the game reads from this file.
-    fields.Framed("marketContentWindow", [] {});
+    fields("marketContentWindow", marketTab);
 }
 
 void NPCScreen::RegisterWindowDefs()
@@ -46,8 +46,10 @@ void NPCScreen::OnScreenOpened()
 
 void NPCScreen::SelectPage(NPCScreenPage page)
 {
-    if (HoldsPage(page))
+    if (page == NPCScreenPage::Pirates)
         tabWindow.SelectTabByContent(pirateTab);
+    else if (page == NPCScreenPage::Market)
+        tabWindow.SelectTabByContent(marketTab);
 }
 
 NPCScreenPage NPCScreen::GetOpenTabKind() const
@@ -55,6 +57,8 @@ NPCScreenPage NPCScreen::GetOpenTabKind() const
     const TabContentWindow* open = tabWindow.GetCurrentContent();
     if (open == &pirateTab)
         return NPCScreenPage::Pirates;
+    if (open == &marketTab)
+        return NPCScreenPage::Market;
     return NPCScreenPage::Invalid;
 }
 

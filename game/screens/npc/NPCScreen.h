@@ -3,6 +3,7 @@
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/tabs/TabWindow.h"
 #include "game/screens/FrontEndScreen.h"
+#include "game/screens/npc/MarketContentWindow.h"
 #include "game/screens/npc/NPCScreenPage.h"
 #include "game/screens/npc/PirateContentWindow.h"
 
@@ -11,9 +12,9 @@ namespace Velk
 
 class Galaxy;
 
-/// The screen of the factions that no player leads: the pirates, on whom players place bounties, and the market. Its
-/// window definition "NPCScreen" lays out the tab window and each tab; the game reads the steps of its buttons from
-/// the same file. As it opens, the bounty lines take the players of the lobby.
+/// The screen of the factions that no player leads: the market, the first tab, and the pirates, on whom players place
+/// bounties. Its window definition "NPCScreen" lays out the tab window and each tab; the game reads the steps of its
+/// buttons from the same file. As it opens, the bounty lines take the players of the lobby.
 class NPCScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
 {
 public:
@@ -32,13 +33,16 @@ public:
     void SelectPage(NPCScreenPage page);
 
     /// Whether a tab of the screen shows that page.
-    bool HoldsPage(NPCScreenPage page) const { return page == NPCScreenPage::Pirates; }
+    bool HoldsPage(NPCScreenPage page) const { return page == NPCScreenPage::Pirates || page == NPCScreenPage::Market; }
 
     /// The page of the open tab; Invalid while none is open.
     NPCScreenPage GetOpenTabKind() const;
 
     TabWindow& GetTabWindow() { return tabWindow; }
     PirateContentWindow& GetPirateTab() { return pirateTab; }
+    const PirateContentWindow& GetPirateTab() const { return pirateTab; }
+    MarketContentWindow& GetMarketTab() { return marketTab; }
+    const MarketContentWindow& GetMarketTab() const { return marketTab; }
 
 private:
     void OnTabWindowClosePressed() override { Hide(); }
@@ -48,6 +52,7 @@ private:
 
     TabWindow tabWindow{*this};
     PirateContentWindow pirateTab;
+    MarketContentWindow marketTab;
 };
 
 } // namespace Velk

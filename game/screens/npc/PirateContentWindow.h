@@ -44,6 +44,7 @@ public:
     PirateTargetWindow& GetTargetWindow() { return targetWindow; }
     PirateBountyWindow& GetBountyWindow() { return bountyWindow; }
     PirateCountdownWindow& GetCountdownWindow() { return countdownWindow; }
+    const PirateCountdownWindow& GetCountdownWindow() const { return countdownWindow; }
     const Def& GetDef() const { return def; }
 
 private:

@@ -291,6 +291,8 @@ public:
         return Scaled(planetRangeColors[PlanetRange::HyperspaceStart], alpha);
     }
     Color GetAbilityRangeColor(float alpha) const { return Scaled(abilityRangeColor, alpha); }
+    Color GetMarketBuyPriceColor(float alpha) const { return Scaled(marketBuyPriceColor, alpha); }
+    Color GetMarketSellPriceColor(float alpha) const { return Scaled(marketSellPriceColor, alpha); }
 
     /// The colour with its alpha multiplied.
     static Color Scaled(const Color& color, float alpha) { return color.WithAlpha(float(double(color.alpha) * alpha)); }

@@ -32,6 +32,11 @@ public:
         value = newValue;
     }
 
+    /// As received: a peer may send any number.
+    int GetAction() const { return action; }
+    int GetResource() const { return resource; }
+    float GetValue() const { return value; }
+
 private:
     int action = -1;
     int playerIndex = -1;

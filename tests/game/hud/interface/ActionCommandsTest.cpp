@@ -647,8 +647,8 @@ TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
         {OpenResearchFleetScreen, &research, [&] { return research.GetCurrentField() == ResearchField::Fleet; }},
         {OpenResearchScreen, &research, [&] { return research.GetCurrentField() == ResearchField::Fleet; }},
         {OpenPirateScreen, &npc, [&] { return npc.GetOpenTabKind() == NPCScreenPage::Pirates; }},
-        {OpenMarketScreen, &npc, [] { return true; }},
-        {OpenNpcScreen, &npc, [] { return true; }},
+        {OpenMarketScreen, &npc, [&] { return npc.GetOpenTabKind() == NPCScreenPage::Market; }},
+        {OpenNpcScreen, &npc, [&] { return npc.GetOpenTabKind() == NPCScreenPage::Market; }},
     };
 
     Select({frigate});

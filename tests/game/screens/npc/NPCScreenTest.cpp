@@ -1,8 +1,14 @@
+#include "engine/foundation/text/NumberFormat.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
+#include "engine/services/Settings.h"
+#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/market/Market.h"
+#include "game/galaxy/market/MarketDef.h"
+#include "game/galaxy/market/MarketStats.h"
 #include "game/galaxy/pirates/PirateRaidSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/UserInputGrid.h"
@@ -14,22 +20,39 @@
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/net/commands/CommandSystem.h"
+#include "game/net/commands/fleets/ChangeMarketCommand.h"
+#include "game/net/commands/players/TradeResourceCommand.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/Bounty.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/player/economy/PlayerMarketBucket.h"
+#include "game/player/research/PlayerResearch.h"
+#include "game/player/research/records/ResearchFloatModifierType.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/player/stats/PlayerStats.h"
+#include "game/player/stats/ResourceChangeTotals.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/GameMode.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
+#include "game/screens/npc/MarketGraphLineCoordGenerator.h"
 #include "game/screens/npc/NPCScreen.h"
 #include "game/screens/npc/PirateCountdownWindow.h"
+#include "game/screens/players/PlayerScreen.h"
+#include "game/screens/players/PlayerTabContentWindow.h"
+#include "game/session/GameRecorder.h"
+#include "game/session/GameSaves.h"
 #include "game/session/events/GameEventSystem.h"
+#include "game/view/colors/HUDColor.h"
 #include "tests/support/InfoCardLines.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/ScriptedGame.h"
 #include "tests/support/ScriptedInterface.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -39,7 +62,9 @@ namespace Velk
 namespace
 {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 class NPCScreenTest : public PlayersTest, public ScriptedInterface
 {
@@ -98,7 +123,7 @@ TEST_F(NPCScreenTest, OpeningGivesTheLocalPlayerItsLineAndEveryOtherPlayerALineW
     SetLobby({0}, {2, 4, 7});
     screen.Show();
     EXPECT_THAT(DescribeLines(), ElementsAre("0", "2+", "4+", "7+", "-", "-", "-", "-", "-", "-"));
-    EXPECT_EQ(screen.GetOpenTabKind(), NPCScreenPage::Pirates);
+    EXPECT_EQ(screen.GetOpenTabKind(), NPCScreenPage::Market) << "the market's tab comes first";
 }
 
 TEST_F(NPCScreenTest, WithoutALocalPlayerTheNineLinesTakeWhomTheyCanAndOfferNoRaise)
@@ -146,6 +171,135 @@ TEST_F(NPCScreenTest, TheBountyCardOfTheLocalPlayerTellsOnlyWhatTheOthersBountie
     EXPECT_EQ(other[7], "row IDS_INFOCARD_STRINGINFO_BOUNTYAGAINSTPLAYER_PERSONALAMOUNT [0]");
     EXPECT_EQ(other[11], "row IDS_INFOCARD_STRINGINFO_BOUNTYINCAMOUNT [] [0]") << "no NPC screen in the HUD here";
     card.Disconnect();
+}
+
+TEST_F(NPCScreenTest, TheGraphShowsTheLastFiftySamplesNewestRightAndTheOldestFillingTheLeft)
+{
+    Market& market = GetGalaxy().GetMarket();
+    MarketStats stats(market);
+    const MarketGraphLineCoordGenerator metal(stats, ResourceType::Metal);
+    const MarketGraphLineCoordGenerator crystal(stats, ResourceType::Crystal);
+    EXPECT_EQ(metal.GetValue(0.0f), 0.0f);
+    EXPECT_EQ(metal.GetValue(1.0f), 0.0f) << "no sample: the bottom edge";
+
+    // Sample k holds a metal shift of k / 64 and a crystal shift of 1 - k / 64.
+    const auto takeSamples = [&](int from, int to) {
+        for (int k = from; k <= to; ++k)
+        {
+            market.FindState(ResourceType::Metal)->shift = float(k) / 64.0f;
+            market.FindState(ResourceType::Crystal)->shift = 1.0f - float(k) / 64.0f;
+            stats.TakeSample();
+        }
+    };
+    takeSamples(1, 10);
+    struct Case
+    {
+        float position;
+        int sample;
+    };
+    // With ten samples the newest four fifths of the span lie right of x = 0.8.
+    for (const Case& c : {Case{0.0f, 1}, Case{0.5f, 1}, Case{0.8f, 1}, Case{0.9f, 5}, Case{1.0f, 10}})
+    {
+        EXPECT_EQ(metal.GetValue(c.position), float(c.sample) / 64.0f) << c.position;
+        EXPECT_EQ(crystal.GetValue(c.position), 1.0f - float(c.sample) / 64.0f) << c.position;
+    }
+    takeSamples(11, 60);
+    EXPECT_EQ(metal.GetValue(0.0f), 11.0f / 64.0f) << "the ring keeps the last 50";
+    EXPECT_EQ(metal.GetValue(1.0f), 60.0f / 64.0f);
+}
+
+/// The market tab of player 0, with the market at half its shift: 4.6 and 2.3 credits a unit.
+class MarketTabTest : public NPCScreenTest
+{
+protected:
+    MarketTabTest()
+    {
+        HUDColor::Get().Load();
+        MarketDef& prices = GameplayConstantsSystem::Get().marketDef;
+        prices.sellPrice = 1.6f;
+        prices.buyPrice = 3.2f;
+        prices.priceIncreaseAtMaxShift = 2.8f;
+        SetLobby({0}, {1});
+        for (const ResourceType resource : {ResourceType::Metal, ResourceType::Crystal})
+            GetGalaxy().GetMarket().FindState(resource)->shift = 0.5f;
+        screen.SelectPage(NPCScreenPage::Market);
+        screen.Show();
+        RunFrame();
+    }
+
+    MarketResourceWindow& GetMetal() { return screen.GetMarketTab().GetResourceWindow(ResourceType::Metal); }
+    MarketResourceWindow::MarketButton& GetButton(MarketResourceWindow::ButtonKind kind)
+    {
+        return GetMetal().GetButton(kind);
+    }
+
+    PlayerMarketBucket::ResourceBucket& Bucket(int player)
+    {
+        return *GetPlayer(player).GetEconomy().GetMarketBucket().FindBucket(ResourceType::Metal);
+    }
+};
+
+TEST_F(MarketTabTest, TheBoxesShowAStepAtThePlayersPriceAndThePriceWindowsTheMarketsOwn)
+{
+    using Kind = MarketResourceWindow::ButtonKind;
+    Bucket(0).amount = 120.0f;
+    Bucket(0).pricePerc = 0.25f;
+    RunFrame();
+    // A unit of the offer asks 2.3 + (4.6 - 2.3) x 0.25 = 2.875.
+    EXPECT_THAT(GetDrawnTexts(), ::testing::IsSupersetOf(
+                                     {"460", "230", "4.60", "2.30", "Buy 100", "Sell 100", "Offer 120", "Ask 2.88"}));
+
+    // A research value of 0.25 takes a fifth off the box: 4.6 / 1.25 x 100; the price windows keep the market's.
+    const_cast<ResearchModifierSet&>(GetPlayer(0).GetResearch().GetModifiers())
+        .floatModifiers[ResearchFloatModifierType::BlackMarketBuyPriceAdjustment] = 0.25f;
+    RunFrame();
+    const std::vector<std::string> discounted = GetDrawnTexts();
+    EXPECT_THAT(discounted, ::testing::IsSupersetOf({"368", "4.60"}));
+    EXPECT_THAT(discounted, Not(Contains("460")));
+
+    const HUDColor& colors = HUDColor::Get();
+    EXPECT_EQ(GetButton(Kind::BucketPrice).GetTextColor(),
+              Color::Lerp(colors.GetMarketSellPriceColor(1.0f), Color(NamedColor::White), 0.5f))
+        << "a quarter of the way: halfway from the sell colour to white";
+    Bucket(0).pricePerc = 1.0f;
+    EXPECT_EQ(GetButton(Kind::BucketPrice).GetTextColor(), colors.GetMarketBuyPriceColor(1.0f));
+}
+
+TEST_F(MarketTabTest, OnlyTheEarlierOfTwoEqualOffersShowsTheCheapestIconAndAnEmptyOfferNever)
+{
+    using Kind = MarketResourceWindow::ButtonKind;
+    const MarketResourceWindow::SpecificDef& def = screen.GetMarketTab().GetDef().metalWindowDef;
+    ASSERT_NE(def.bucketPriceButtonIcon.GetBrush(), def.bucketPriceButtonIconWhenLowest.GetBrush());
+    Bucket(0).amount = 10.0f;
+    Bucket(1).amount = 10.0f;
+    Bucket(1).pricePerc = Bucket(0).pricePerc;
+    EXPECT_EQ(GetButton(Kind::BucketPrice).GetIconBrush(), def.bucketPriceButtonIconWhenLowest.GetBrush());
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(1);
+    EXPECT_EQ(GetButton(Kind::BucketPrice).GetIconBrush(), def.bucketPriceButtonIcon.GetBrush());
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);
+    Bucket(0).amount = 0.0f;
+    Bucket(0).pricePerc = 0.0f;
+    EXPECT_EQ(GetButton(Kind::BucketPrice).GetIconBrush(), def.bucketPriceButtonIcon.GetBrush());
+}
+
+TEST_F(MarketTabTest, ThePlayerWhoHasLostAndAGameWithoutALocalPlayerHaveTheButtonsDisabledButThePrices)
+{
+    using Kind = MarketResourceWindow::ButtonKind;
+    const Kind kinds[] = {Kind::BucketQuantity, Kind::BucketPrice, Kind::Sell, Kind::Buy};
+    for (const Kind kind : kinds)
+        EXPECT_TRUE(GetButton(kind).IsEnabled()) << int(kind);
+    GetPlayer(0).SetDefeated();
+    RunFrame();
+    for (const Kind kind : kinds)
+        EXPECT_FALSE(GetButton(kind).IsEnabled()) << int(kind);
+    EXPECT_THAT(GetDrawnTexts(), ::testing::IsSupersetOf({"460", "230"}));
+
+    SetLobby({}, {0, 1});
+    RunFrame();
+    for (const Kind kind : kinds)
+        EXPECT_FALSE(GetButton(kind).IsEnabled()) << int(kind);
+    EXPECT_TRUE(GetButton(Kind::BucketQuantity).GetText().IsEmpty()) << "no offer to show";
+    EXPECT_THAT(GetDrawnTexts(), ::testing::IsSupersetOf({"460", "230", "4.60"}));
 }
 
 /// A game on "Crossing" with the interface at the least size that the screens are laid out for, and the orders that
@@ -197,6 +351,114 @@ TEST_F(NPCScreenGameTest, ABountyPlacedInTheStepOfTheScreensFileTurnsThePiratesT
     RunFrames(5);
     EXPECT_EQ(placed.GetAmountOnPlayer(1, false), before + 100.0f);
     EXPECT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), players.FindPlayer(1));
+}
+
+/// The market's commands that have run, each as "action resource value".
+std::vector<std::string> GetExecutedMarketCommands(const CommandSystem& commands)
+{
+    std::vector<std::string> executed;
+    for (int clump = 0; clump < commands.GetExecutedClumpCount(); ++clump)
+        for (const auto& command : commands.GetClump(clump).commands)
+            if (command->GetId() == CommandId::ChangeMarket)
+            {
+                const auto& change = static_cast<const ChangeMarketCommand&>(*command);
+                char line[64];
+                std::snprintf(line, sizeof(line), "%d %d %g", change.GetAction(), change.GetResource(),
+                              double(change.GetValue()));
+                executed.emplace_back(line);
+            }
+    return executed;
+}
+
+TEST_F(NPCScreenGameTest, TheMarketTabsButtonsSendTheStepsOfTheScreensFileAndARightClickLowersTheOffer)
+{
+    // A buy step of 2.9: the button shows 2 and the command carries 2.9.
+    std::string changed = ReadWholeFile("Window/NPCScreen.window");
+    const std::size_t buy = changed.find("smallAmount", changed.find("\t\tbuyButtonPressAmount"));
+    changed.replace(buy, std::string("smallAmount 100.000000").size(), "smallAmount 2.900000");
+    WriteWholeFile("Window/NPCScreen.window", changed);
+    WindowDefs::Get().ReloadWindowDef(NPCScreen::windowDefName);
+
+    HUD& hud = HUD::Get();
+    hud.OpenNPCScreen(NPCScreenPage::Market);
+    RunFrame();
+    MarketResourceWindow& metal = hud.GetNPCScreen()->GetMarketTab().GetResourceWindow(ResourceType::Metal);
+    using Kind = MarketResourceWindow::ButtonKind;
+    EXPECT_EQ(metal.GetButton(Kind::Buy).GetText(), u"Buy 2");
+
+    Click(metal.GetButton(Kind::Buy).GetArea().GetCenter());
+    Click(metal.GetButton(Kind::Sell).GetArea().GetCenter(), MouseButton::Right);
+    Click(metal.GetButton(Kind::BucketQuantity).GetArea().GetCenter(), MouseButton::Right);
+    PressKey(Key::LeftShift);
+    EXPECT_EQ(metal.GetButton(Kind::Sell).GetText(), u"Sell 1000") << "the large step at once";
+    Click(metal.GetButton(Kind::BucketPrice).GetArea().GetCenter());
+    ReleaseKey(Key::LeftShift);
+    RunFrames(5);
+    // Buy 3, sell 2, the offer's amount 0 and its price 1.
+    EXPECT_THAT(GetExecutedMarketCommands(GetGame().GetCommands()),
+                ElementsAre("3 1 2.9", "2 1 100", "0 1 -100", "1 1 0.25"));
+}
+
+TEST_F(NPCScreenGameTest, AGiftOfAHundredCreditsFromAPlayerHoldingFiftyGivesWhatItHolds)
+{
+    HUD& hud = HUD::Get();
+    hud.OpenPlayerScreen(1);
+    RunFrame();
+    PlayerTradeResourceButton& credits =
+        hud.GetPlayerScreen()->FindPage(1)->GetTradeResourcesWindow().GetButton(ResourceType::Credits);
+    ASSERT_EQ(credits.GetStep(), 100.0f);
+    PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    IPlayer& giver = *players.FindPlayer(0)->GetIPlayer();
+    IPlayer& taker = *players.FindPlayer(1)->GetIPlayer();
+    giver.GetEconomy().AddResource(ResourceType::Credits, 50.0f - giver.GetEconomy().GetResource(ResourceType::Credits),
+                                   ResourceChangeContext::Invalid);
+    Click(credits.GetArea().GetCenter());
+    RunFrames(5);
+    const ResourceChangeTotals& given = giver.GetStats().GetResourceChangeTotals();
+    EXPECT_EQ(given.GetCell(ResourceType::Credits, ResourceChangeContext::LostToPlayerTransfer), 50.0f)
+        << "not the hundred that the command asked for";
+    EXPECT_EQ(taker.GetStats().GetResourceChangeTotals().GetCell(ResourceType::Credits,
+                                                                 ResourceChangeContext::GainedFromPlayerTransfer),
+              50.0f);
+}
+
+TEST_F(NPCScreenGameTest, TheQuickMarketTradesThroughCommandsAndAPlaybackOfTheGameAgrees)
+{
+    Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
+    Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, true);
+    HUD& hud = HUD::Get();
+    RunFrame();
+    QuickMarketWindow& quick = *hud.GetQuickMarketWindow();
+    ASSERT_TRUE(quick.IsVisible());
+    QuickMarketResourceWindow& crystal = quick.GetResourceWindow(ResourceType::Crystal);
+    const Market::ResourceState& state = *GetGalaxy().GetMarket().FindState(ResourceType::Crystal);
+    // The sell button shows what selling a step earns, the buy button what buying one costs.
+    EXPECT_EQ(crystal.GetSellButton().GetText(),
+              FormatNumber(NumberStyle::NoDecimals, float(double(state.GetSellPrice()) * 100.0)));
+    PressKey(Key::LeftShift);
+    EXPECT_EQ(crystal.GetSellButton().GetStep(), 1000.0f);
+    ReleaseKey(Key::LeftShift);
+
+    CommandSystem& commands = GetGame().GetCommands();
+    const int sent = commands.GetSentCount(CommandId::ChangeMarket);
+    Click(crystal.GetBuyButton().GetArea().GetCenter());
+    Click(crystal.GetSellButton().GetArea().GetCenter());
+    RunFrames(5);
+    EXPECT_EQ(commands.GetSentCount(CommandId::ChangeMarket), sent + 2);
+    EXPECT_THAT(GetExecutedMarketCommands(commands), ElementsAre("3 2 100", "2 2 100"));
+
+    ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Traded", false));
+    const std::vector<std::uint32_t> recorded(GetGame().GetRecorder().GetTickCheckSums().begin(),
+                                              GetGame().GetRecorder().GetTickCheckSums().end());
+    ASSERT_TRUE(GetGame().GetSaves().LoadGame(SavedGameKind::RecordSinglePlayer, u"Traded"));
+    ASSERT_TRUE(GameModeSystem::Get().IsPlayback());
+    std::vector<std::uint32_t> replayed;
+    while (GetGame().GetRecorder().GetPlaybackTicksRemaining() > 0)
+    {
+        replayed.push_back(GetGame().GetSyncMonitor().GetCheckSum());
+        GetGame().Update();
+    }
+    EXPECT_EQ(replayed, recorded);
 }
 
 TEST_F(NPCScreenGameTest, AClickBesideTheScreenClosesItUnlessItFallsInTheQuickMarketWindow)
