@@ -1,7 +1,8 @@
 // The HUD's in-game screens over a late game of ten computer players, drawn on the headless device without painting at
 // 1280 x 720: the research screen opened on each field, which fills every tree from the first player's subjects, all
 // of its race's; the player screen opened on each other player's tab, and its ten tabs built as a game builds them;
-// and one frame of each open screen over the galaxy. It reports microseconds.
+// the NPC screen opened on its market tab, which reads the market, the offers and the price history anew in every
+// frame; and one frame of each open screen over the galaxy. It reports microseconds.
 
 #include "benchmarks/LateGame.h"
 #include "engine/ui/windows/MainWindow.h"
@@ -11,6 +12,7 @@
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/screens/npc/NPCScreen.h"
 #include "game/screens/players/PlayerScreen.h"
 #include "game/screens/research/ResearchScreen.h"
 
@@ -129,11 +131,36 @@ void DrawPlayerScreenFrame(benchmark::State& state)
     hud.CloseScreens(true);
 }
 
+/// Opening the screen closes the others and selects the market's tab.
+void OpenMarketTab(benchmark::State& state)
+{
+    GetGame();
+    HUD& hud = HUD::Get();
+    for (auto _ : state)
+        hud.OpenNPCScreen(NPCScreenPage::Market);
+    hud.CloseScreens(true);
+}
+
+/// One frame of the game with the market's tab open: both resources' prices, boxes and buttons, and the graph's two
+/// lines of the price history.
+void DrawMarketTabFrame(benchmark::State& state)
+{
+    LateGameWithScreens& game = GetGame();
+    HUD& hud = HUD::Get();
+    hud.OpenNPCScreen(NPCScreenPage::Market);
+    game.DrawFrame();
+    for (auto _ : state)
+        game.DrawFrame();
+    hud.CloseScreens(true);
+}
+
 BENCHMARK(OpenResearchScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawResearchScreenFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenPlayerScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildPlayerTabs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawPlayerScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenMarketTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawMarketTabFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Velk

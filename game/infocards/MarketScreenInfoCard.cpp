@@ -41,8 +41,12 @@ void AddDescription(InfoCardLayout& layout, StringView stringId)
     AddInfoCardWrappedText(GetInfoCardHighlightColor(layout), layout, GetInfoCardText(stringId));
 }
 
-void AddActionCard(InfoCardLayout& layout, UserInputID first, UserInputID second)
+/// What ends every button's card: its description between gaps, then the card of the button's actions.
+void AddDescriptionAndActions(InfoCardLayout& layout, StringView stringId, UserInputID first, UserInputID second)
 {
+    layout.AddCategoryGap();
+    AddDescription(layout, stringId);
+    layout.AddCategoryGap();
     BuildUserInputActionInfoCard({layout, layout.alpha, first, second});
 }
 
@@ -196,11 +200,9 @@ void MarketScreenInfoCard::BuildMarketBuyButtonInfoCard(InfoCardLayout& layout) 
             MakeInfoCardTextItem(FormatNumber(NumberStyle::Percent, -price.modifier), GetInfoCardPositiveColor(layout)),
             layout);
     }
-    layout.AddCategoryGap();
-    AddDescription(layout, u"IDSMarketScreenInfoCardBuyButtonDesc");
-    layout.AddCategoryGap();
-    AddActionCard(layout, resource == ResourceType::Metal ? UserInputID::BuyMetal : UserInputID::BuyCrystal,
-                  UserInputID::Invalid);
+    AddDescriptionAndActions(layout, u"IDSMarketScreenInfoCardBuyButtonDesc",
+                             resource == ResourceType::Metal ? UserInputID::BuyMetal : UserInputID::BuyCrystal,
+                             UserInputID::Invalid);
 }
 
 void MarketScreenInfoCard::BuildMarketSellButtonInfoCard(InfoCardLayout& layout) const
@@ -213,11 +215,9 @@ void MarketScreenInfoCard::BuildMarketSellButtonInfoCard(InfoCardLayout& layout)
     const float proceeds = float(double(state.GetSellPrice()) * GetPressAmount());
     AddInfoCardStringRow(u"IDSMarketScreenInfoCardSellButtonPriceStatus",
                          MakeCreditsItem(layout, proceeds, GetInfoCardPositiveColor(layout)), layout);
-    layout.AddCategoryGap();
-    AddDescription(layout, u"IDSMarketScreenInfoCardSellButtonDesc");
-    layout.AddCategoryGap();
-    AddActionCard(layout, resource == ResourceType::Metal ? UserInputID::SellMetal : UserInputID::SellCrystal,
-                  UserInputID::Invalid);
+    AddDescriptionAndActions(layout, u"IDSMarketScreenInfoCardSellButtonDesc",
+                             resource == ResourceType::Metal ? UserInputID::SellMetal : UserInputID::SellCrystal,
+                             UserInputID::Invalid);
 }
 
 void MarketScreenInfoCard::BuildMarketBucketPriceButtonInfoCard(InfoCardLayout& layout) const
@@ -233,13 +233,11 @@ void MarketScreenInfoCard::BuildMarketBucketPriceButtonInfoCard(InfoCardLayout& 
         layout.AddCategoryGap();
         AddMarketBucketTotalPriceRow(layout);
     }
-    layout.AddCategoryGap();
-    AddDescription(layout, u"IDSMarketScreenInfoCardBucketPriceButtonDesc");
-    layout.AddCategoryGap();
     using enum UserInputID;
     const bool isMetal = resource == ResourceType::Metal;
-    AddActionCard(layout, isMetal ? IncreaseMarketBucketPriceMetal : IncreaseMarketBucketPriceCrystal,
-                  isMetal ? DecreaseMarketBucketPriceMetal : DecreaseMarketBucketPriceCrystal);
+    AddDescriptionAndActions(layout, u"IDSMarketScreenInfoCardBucketPriceButtonDesc",
+                             isMetal ? IncreaseMarketBucketPriceMetal : IncreaseMarketBucketPriceCrystal,
+                             isMetal ? DecreaseMarketBucketPriceMetal : DecreaseMarketBucketPriceCrystal);
 }
 
 void MarketScreenInfoCard::BuildMarketBucketQuantityButtonInfoCard(InfoCardLayout& layout) const
@@ -251,13 +249,11 @@ void MarketScreenInfoCard::BuildMarketBucketQuantityButtonInfoCard(InfoCardLayou
         layout.AddCategoryGap();
         AddMarketBucketTotalPriceRow(layout);
     }
-    layout.AddCategoryGap();
-    AddDescription(layout, u"IDSMarketScreenInfoCardBucketQuantityButtonDesc");
-    layout.AddCategoryGap();
     using enum UserInputID;
     const bool isMetal = resource == ResourceType::Metal;
-    AddActionCard(layout, isMetal ? IncreaseMarketBucketAmountMetal : IncreaseMarketBucketAmountCrystal,
-                  isMetal ? DecreaseMarketBucketAmountMetal : DecreaseMarketBucketAmountCrystal);
+    AddDescriptionAndActions(layout, u"IDSMarketScreenInfoCardBucketQuantityButtonDesc",
+                             isMetal ? IncreaseMarketBucketAmountMetal : IncreaseMarketBucketAmountCrystal,
+                             isMetal ? DecreaseMarketBucketAmountMetal : DecreaseMarketBucketAmountCrystal);
 }
 
 void MarketScreenInfoCard::AddMarketBucketTotalPriceRow(InfoCardLayout& layout) const

@@ -510,6 +510,40 @@ TEST_F(NPCScreenInASmallWindowTest, AClickOnTheScreenOverTheBottomBarStaysWithTh
     EXPECT_EQ(grid.GetSlot(Point{0, 0}).leftClickAction, UserInputID::BuildFrigate0);
 }
 
+TEST_F(NPCScreenGameTest, TakesAPictureOfTheMarketTabWithItsGraphAndTheQuickMarketWindowForTheDocs)
+{
+    Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, true);
+    // Twenty samples of the market's drift, and an offer of the local player's.
+    while (GameClock::Get().GetTick() < 10000)
+        GetGame().Update();
+    HUD& hud = HUD::Get();
+    hud.OpenNPCScreen(NPCScreenPage::Market);
+    RunFrame();
+    MarketResourceWindow& metal = hud.GetNPCScreen()->GetMarketTab().GetResourceWindow(ResourceType::Metal);
+    Click(metal.GetButton(MarketResourceWindow::ButtonKind::BucketQuantity).GetArea().GetCenter());
+    MoveCursor(metal.GetButton(MarketResourceWindow::ButtonKind::BucketPrice).GetArea().GetCenter());
+    RunFrames(5);
+    ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible()) << "the asking price's card";
+    ASSERT_GT(GetGalaxy().GetMarketStats().GetSampleCount(), 10);
+
+    GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
+    ASSERT_NE(graphics, nullptr);
+    graphics->BeginFrame();
+    GetGame().Render(false);
+    ASSERT_TRUE(graphics->SaveScreenshot(u"npc-screen-market.bmp"));
+    KeepPictureForTheDocs("npc-screen-market.bmp");
+
+    hud.CloseScreens(true);
+    MoveCursor(
+        hud.GetQuickMarketWindow()->GetResourceWindow(ResourceType::Crystal).GetSellButton().GetArea().GetCenter());
+    RunFrames(5);
+    ASSERT_TRUE(hud.GetQuickMarketWindow()->IsVisible());
+    graphics->BeginFrame();
+    GetGame().Render(false);
+    ASSERT_TRUE(graphics->SaveScreenshot(u"quick-market.bmp"));
+    KeepPictureForTheDocs("quick-market.bmp");
+}
+
 TEST_F(NPCScreenGameTest, TakesAPictureOfThePirateTabWithTheBountiedPlayerWantedForTheDocs)
 {
     while (GameClock::Get().GetTick() < 6000)
