@@ -461,6 +461,32 @@ TEST_F(NPCScreenGameTest, TheQuickMarketTradesThroughCommandsAndAPlaybackOfTheGa
     EXPECT_EQ(replayed, recorded);
 }
 
+TEST_F(NPCScreenGameTest, TheQuickRaiseBidsOnTheHighestEnemyAndALostPlayerHasEveryQuickButtonDisabled)
+{
+    Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, true);
+    RunFrame();
+    ASSERT_NE(GetGalaxy().GetPirateRaidSystem().GetState(), PirateRaidSystem::State::Inactive);
+    QuickMarketWindow& quick = *HUD::Get().GetQuickMarketWindow();
+    ScreenButton& raise = quick.GetPirateWindow().GetButton();
+    ASSERT_TRUE(raise.IsVisible()) << "while pirates raid";
+    EXPECT_EQ(quick.GetPirateWindow().GetButton().GetTargetPlayer(), 1) << "the one enemy";
+    EXPECT_EQ(raise.GetText(), u"0");
+
+    Click(raise.GetArea().GetCenter());
+    RunFrames(5);
+    EXPECT_EQ(GetGalaxy().GetPlayerSystem().GetTotalBountyOnPlayer(1, false), 100.0f) << "the bounty's small step";
+    EXPECT_EQ(raise.GetText(), u"100");
+
+    GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->SetDefeated();
+    RunFrame();
+    for (ResourceType resource : {ResourceType::Metal, ResourceType::Crystal})
+    {
+        EXPECT_FALSE(quick.GetResourceWindow(resource).GetBuyButton().IsEnabled());
+        EXPECT_FALSE(quick.GetResourceWindow(resource).GetSellButton().IsEnabled());
+    }
+    EXPECT_FALSE(raise.IsEnabled());
+}
+
 TEST_F(NPCScreenGameTest, AClickBesideTheScreenClosesItUnlessItFallsInTheQuickMarketWindow)
 {
     HUD& hud = HUD::Get();
