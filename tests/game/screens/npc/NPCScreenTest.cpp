@@ -307,13 +307,16 @@ TEST_F(MarketTabTest, ThePlayerWhoHasLostAndAGameWithoutALocalPlayerHaveTheButto
 class NPCScreenGameTest : public ScriptedGame
 {
 protected:
-    explicit NPCScreenGameTest(Size screenSize = Size{1280, 720}) : ScriptedGame(screenSize)
+    explicit NPCScreenGameTest(Size screenSize = Size{1280, 720}, bool arePiratesActive = true)
+        : ScriptedGame(screenSize)
     {
         // The data's fonts, so that the pictures show every text.
         FontSystem::Get().LoadFonts();
         UserInterface::Get().Start(GetGame(), GetView());
         UserInterface::Get().SetOrders(&orders);
-        StartGame(1);
+        GameStart start = MakeGameStart(1);
+        start.galaxySetup.gameOptions.arePiratesActive = arePiratesActive;
+        StartGame(start);
         HUD::Get().CreateChildWindows(GetGame());
         MainWindow::Get().AddChild(HUD::Get());
         RunFrames(3);
@@ -501,6 +504,24 @@ TEST_F(NPCScreenGameTest, AClickBesideTheScreenClosesItUnlessItFallsInTheQuickMa
     const Rectangle& screen = hud.GetNPCScreen()->GetArea();
     Click(Point{screen.left - 20, screen.top + 300});
     EXPECT_FALSE(hud.GetNPCScreen()->IsVisible());
+}
+
+/// The same game with the pirates left out.
+class NPCScreenWithoutPiratesTest : public NPCScreenGameTest
+{
+protected:
+    NPCScreenWithoutPiratesTest() : NPCScreenGameTest(Size{1280, 720}, false) {}
+};
+
+TEST_F(NPCScreenWithoutPiratesTest, TheQuickPiratePartHidesItsRaiseAndTheMarketTradesOn)
+{
+    Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, true);
+    RunFrame();
+    ASSERT_EQ(GetGalaxy().GetPirateRaidSystem().GetState(), PirateRaidSystem::State::Inactive);
+    QuickMarketWindow& quick = *HUD::Get().GetQuickMarketWindow();
+    EXPECT_FALSE(quick.GetPirateWindow().GetButton().IsVisible());
+    EXPECT_EQ(quick.GetPirateWindow().GetTimeBarFraction(), 1.0f) << "no countdown";
+    EXPECT_TRUE(quick.GetResourceWindow(ResourceType::Metal).GetSellButton().IsEnabled());
 }
 
 /// A window smaller than the screen's panel, which then reaches down over the whole bottom bar.

@@ -98,10 +98,15 @@ TEST_F(OnlinePagesPicturesTest, TakesPicturesOfTheChatFriendsAndJoinPagesForTheD
 
     screen->GetTabWindow().OpenTab(4);
     session->TakeRequests();
-    session->ListGames({{.name = u"Nebula Duel", .scenarioOrFile = u"Crossing",
+    session->ListGames({{.name = u"Nebula Duel",
+                         .scenarioOrFile = u"Crossing",
                          .summary = {.humanCount = 2, .aiCount = 1, .availableCount = 1}},
-                        {.name = u"Friday Rematch", .password = u"kept", .isNewGame = false,
-                         .scenarioOrFile = u"Autumn", .hostOption = 1, .summary = {.humanCount = 3}}});
+                        {.name = u"Friday Rematch",
+                         .password = u"kept",
+                         .isNewGame = false,
+                         .scenarioOrFile = u"Autumn",
+                         .hostOption = 1,
+                         .summary = {.humanCount = 3}}});
     Settle();
     TakePicture("online-lobby-join.bmp");
 }
