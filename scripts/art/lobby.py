@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the icons of the game lobbies' slot table and the glass of the theme buttons on one texture
 (data/Textures/LobbyIcons.dds) with their brushes (data/Window/Lobby.brushes): the five slot statuses, the four
-difficulties and five styles of computer players, the random race, a theme button's pane, dark and lit, and the glass of the table's
+difficulties and five styles of computer players, the random race, the button of a player's online information, a theme button's pane, dark and lit, and the glass of the table's
 buttons and of the profile's big icon. Icons are 32 pixels square in the look of the HUD's."""
 
 from artlib import TextFile, data_path, write_dds
@@ -53,6 +53,8 @@ def icons():
     yield "LobbyStyleResearch", layers((atom(c, c), VIOLET, False))
     yield "LobbyStyleEconomic", layers((coin(c, c, 9), AMBER, False))
     yield "LobbyRandomRace", layers((ring(c, c, 11), CYAN, False), (star(c, c, 7, 3), PALE, True))
+    yield "LobbyPlayerInfo", layers((ring(c, c, 11), CYAN, False),
+                                    (union(disc(c, c - 6, 2), box(c - 1.5, c - 2, c + 1.5, c + 7)), PALE, True))
 
 
 # (name, size, pixels) of the glass under the theme buttons and the slot table's buttons, each at its own size.

@@ -13,6 +13,7 @@
 #include "game/hud/root/HUD.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
+#include "game/net/transport/lobby/chat/ChatParser.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
@@ -127,6 +128,7 @@ void FrontEnd::CreateScreens(Game& newGame)
         if (screen)
             screen->RegisterWindowDefs();
     }
+    LinkPlayerInfoDialogs();
 
     statsScreen = std::make_unique<StatsScreen>(*game, [this] { ReturnFromStatistics(); });
     statsScreen->SetVisible(false);
@@ -181,6 +183,16 @@ void FrontEnd::DisconnectLobby()
     commands.SetLobby(nullptr);
     commandLink.next = nullptr;
     lobby.reset();
+}
+
+void FrontEnd::LinkPlayerInfoDialogs()
+{
+    if (auto* screen = static_cast<SinglePlayerGameLobbyScreen*>(GetScreen(FrontEndScreenId::SinglePlayerGameLobby)))
+        screen->GetPlayerSetupWindow().GetPlayerInfoDialog().SetNavigation(&onlineLink);
+    if (MultiPlayerGameLobbyScreen* screen = GetMultiPlayerLobby())
+        screen->GetPlayerSetupWindow().GetPlayerInfoDialog().SetNavigation(&onlineLink);
+    if (NOXGameLobbyScreen* screen = GetOnlineGameLobby())
+        screen->GetPlayerSetupWindow().GetPlayerInfoDialog().SetNavigation(&onlineLink);
 }
 
 MultiPlayerGameLobbyScreen* FrontEnd::GetMultiPlayerLobby() const
@@ -481,6 +493,32 @@ void FrontEnd::SessionLink::TakePlayerInfo(const NOXPlayerInfo& info)
 {
     if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
         screen->GetChatPage().GetPlayerInfoDialog().TakePlayerInfo(info);
+    if (NOXGameLobbyScreen* screen = frontEnd.GetOnlineGameLobby())
+        screen->GetPlayerSetupWindow().GetPlayerInfoDialog().TakePlayerInfo(info);
+}
+
+void FrontEnd::OnlineLink::ShowJoinGameTab(StringView gameName)
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->ShowJoinGameTab(gameName);
+}
+
+void FrontEnd::OnlineLink::ShowChatTab()
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->ShowChatTab();
+}
+
+void FrontEnd::OnlineLink::StartWhisper(StringView playerName)
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby(); screen && screen->IsVisible())
+        return screen->StartWhisper(playerName);
+    NOXGameLobbyScreen* gameLobby = frontEnd.GetOnlineGameLobby();
+    if (!gameLobby || !gameLobby->IsVisible())
+        return;
+    ScreenTextEntry& entry = gameLobby->GetChatEntry();
+    entry.SetText(ChatParser::MakeWhisperLine(playerName));
+    entry.TakeFocus();
 }
 
 void FrontEnd::CommandLink::AddLobbyChatLine(int slotIndex, StringView text)

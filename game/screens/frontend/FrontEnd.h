@@ -5,6 +5,7 @@
 #include "engine/ui/windows/Window.h"
 #include "game/net/commands/CommandNotices.h"
 #include "game/screens/frontend/FrontEndScreenId.h"
+#include "game/screens/online/NOXLobbyNavigation.h"
 #include "game/session/GameFrontEnd.h"
 #include "game/session/SessionScreens.h"
 
@@ -143,6 +144,20 @@ private:
         FrontEnd& frontEnd;
     };
 
+    /// Where the online lobby's player information dialogs lead: the lobby screen's pages, and the chat line of
+    /// whichever online lobby shows.
+    class OnlineLink final : public NOXLobbyNavigation
+    {
+    public:
+        explicit OnlineLink(FrontEnd& frontEnd) : frontEnd(frontEnd) {}
+        void ShowJoinGameTab(StringView gameName) override;
+        void ShowChatTab() override;
+        void StartWhisper(StringView playerName) override;
+
+    private:
+        FrontEnd& frontEnd;
+    };
+
     /// The game's notices from before the screens, with the lobby's chat lines for the lobby screen besides.
     class CommandLink final : public CommandNotices
     {
@@ -176,12 +191,15 @@ private:
     /// Null without a network.
     NOXLoginContentWindow* GetLoginPage() const;
     void ConnectLobby();
+    /// The lobbies' tables of slots show players' online information through a dialog each, which leads here.
+    void LinkPlayerInfoDialogs();
     void DisconnectLobby();
 
     Game* game = nullptr;
     NetworkSystem* network = nullptr;
     GameLink gameLink{*this};
     SessionLink sessionLink{*this};
+    OnlineLink onlineLink{*this};
     CommandLink commandLink{*this};
     std::unique_ptr<PlayerSetupLobby> lobby;
     EnumArray<FrontEndScreenId, std::unique_ptr<FrontEndScreen>> screens;

@@ -77,7 +77,7 @@ NOXChatContentWindow::NOXChatContentWindow(NOXClient& client, NOXLobbyNavigation
       showPlayerInfoButton(u"showPlayerInfoButton", [this] { ShowSelectedPlayerInfo(); }),
       showChannelPlayerChangesCheckBox(u"showChannelPlayerChangesCheckBox", checkBoxDef,
                                        SettingKey::NoxShowChannelPlayerChanges),
-      changeChannelDialog(client, textEntryDef), playerInfoDialog(client, navigation, true)
+      changeChannelDialog(client, textEntryDef), playerInfoDialog(client, &navigation, true)
 {
     AddChildren(noxUsersCountLabel, chatMessageList, chatTextEntry, channelPlayerNameList, changeChannelButton,
                 showPlayerInfoButton, showChannelPlayerChangesCheckBox, channelNameWindow);

@@ -12,7 +12,7 @@ NOXGameLobbyScreen::NOXGameLobbyScreen(NetworkSystem& network, PlayerSetupLobby&
     // The dialogs last, so that they are drawn over everything.
     AddChildren(backButton, openGameOptionsDialogButton, startGameButton, playerSetupWindow, chatReceivedTextList,
                 chatEntry, galaxyInfoWindow, changeChannelButton, playerSetupWindow.GetThemePicker(),
-                gameOptionsDialog);
+                playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
 }
 
 NOXGameLobbyScreen::~NOXGameLobbyScreen()

@@ -27,8 +27,8 @@ class NetworkSystem;
 /// text entries and check boxes are the pages'.
 class NOXLobbyScreen final : public WindowDef,
                              public FrontEndScreen,
-                             private TabWindowCallback,
-                             private NOXLobbyNavigation
+                             public NOXLobbyNavigation,
+                             private TabWindowCallback
 {
 public:
     static constexpr const char16_t* windowDefName = u"NOXLobbyScreen";
@@ -47,6 +47,9 @@ public:
 
     /// The join page takes the game's name into its entry, and opens.
     void ShowJoinGameTab(StringView gameName) override;
+    void ShowChatTab() override { tabWindow.SelectTabByContent(chatPage); }
+    /// On the chat page.
+    void StartWhisper(StringView playerName) override;
 
     /// One line at the end of the chat page's lines.
     void AddChatLine(StringView text, const Color& color) { chatPage.GetChatMessageList().AddLine(text, color); }
@@ -63,10 +66,6 @@ private:
     /// Leaves any custom game and the lobby, drops the game's connections, and returns to the login screen.
     void OnTabWindowClosePressed() override;
     void Render(Point cursor) override;
-
-    void ShowChatTab() override { tabWindow.SelectTabByContent(chatPage); }
-    /// On the chat page.
-    void StartWhisper(StringView playerName) override;
 
     FrontEnd& frontEnd;
     NetworkSystem& network;

@@ -7,7 +7,7 @@
 namespace Velk
 {
 
-NOXPlayerInfoDialogWindow::NOXPlayerInfoDialogWindow(NOXClient& client, NOXLobbyNavigation& navigation,
+NOXPlayerInfoDialogWindow::NOXPlayerInfoDialogWindow(NOXClient& client, NOXLobbyNavigation* navigation,
                                                      bool allowJoinGame)
     : DialogWindow(u"NOXPlayerInfoDialogWindow", DialogButtons::CancelOnly), client(client), navigation(navigation),
       allowJoinGame(allowJoinGame), addFriendButton(u"addFriendButton", [this] { AddFriend(); }),
@@ -90,13 +90,15 @@ void NOXPlayerInfoDialogWindow::JoinGame()
 {
     // A game with a password is refused, and can then be joined from the join page, whose entry has its name.
     client.JoinCustomGame(shown.gameName, {});
-    navigation.ShowJoinGameTab(shown.gameName);
+    if (navigation)
+        navigation->ShowJoinGameTab(shown.gameName);
     Close();
 }
 
 void NOXPlayerInfoDialogWindow::SendWhisper()
 {
-    navigation.StartWhisper(shown.name);
+    if (navigation)
+        navigation->StartWhisper(shown.name);
     Close();
 }
 

@@ -18,8 +18,9 @@ class NOXPlayerInfoDialogWindow final : public DialogWindow, private NOXPlayerIn
 public:
     static constexpr const char16_t* windowDefName = u"NOXPlayerInfoDialog";
 
-    /// Both borrowed. Only a dialog that allows it joins a player's game.
-    NOXPlayerInfoDialogWindow(NOXClient& client, NOXLobbyNavigation& navigation, bool allowJoinGame);
+    /// Both borrowed; without a navigation, joining a game and whispering lead nowhere but to the request. Only a
+    /// dialog that allows it joins a player's game.
+    NOXPlayerInfoDialogWindow(NOXClient& client, NOXLobbyNavigation* navigation, bool allowJoinGame);
     ~NOXPlayerInfoDialogWindow() override;
 
     /// The dialog's own labels, the four buttons, then "playerInfoWindow".
@@ -28,6 +29,9 @@ public:
     // For the owner's registration.
     void RegisterWindowDefs() { RegisterDef(windowDefName); }
     void UnregisterWindowDefs() { UnregisterDef(); }
+
+    /// Borrowed; null for none.
+    void SetNavigation(NOXLobbyNavigation* newNavigation) { navigation = newNavigation; }
 
     /// Shows the player as not logged in until the service's answer comes; the name is cut to what travels.
     void OpenForPlayer(StringView playerName);
@@ -54,7 +58,7 @@ private:
     void SendWhisper();
 
     NOXClient& client;
-    NOXLobbyNavigation& navigation;
+    NOXLobbyNavigation* navigation = nullptr;
     bool allowJoinGame = false;
     NOXPlayerInfo shown;
     NOXPlayerInfoWindow playerInfoWindow{*this};

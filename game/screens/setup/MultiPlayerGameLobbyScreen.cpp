@@ -16,7 +16,8 @@ MultiPlayerGameLobbyScreen::MultiPlayerGameLobbyScreen(NetworkSystem& network, P
     chatEntry.GetTextEntry().SetMaxLength(chatEntryLength);
     // The dialogs last, so that they are drawn over everything.
     AddChildren(backButton, openGameOptionsDialogButton, startGameButton, playerSetupWindow, chatReceivedTextList,
-                chatEntry, galaxyInfoWindow, playerSetupWindow.GetThemePicker(), gameOptionsDialog);
+                chatEntry, galaxyInfoWindow, playerSetupWindow.GetThemePicker(),
+                playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
 }
 
 MultiPlayerGameLobbyScreen::~MultiPlayerGameLobbyScreen()

@@ -99,6 +99,12 @@ void PlayerSetupWindow::ValueButtonDef<Enum>::Describe(Fields& fields)
     fields.Keyed(iconLabelFormat, icons);
 }
 
+void PlayerSetupWindow::NOXPlayerInfoButtonDef::Describe(Fields& fields)
+{
+    look.Describe(fields);
+    fields("icon", icon);
+}
+
 void PlayerSetupWindow::Def::Describe(Fields& fields)
 {
     fields("rowSize", rowSize);
@@ -111,6 +117,7 @@ void PlayerSetupWindow::Def::Describe(Fields& fields)
     fields.Nested("teamButtonDef", [&] { teamButton.Describe(fields); });
     fields.Nested("aiDifficultyButtonDef", [&] { aiDifficultyButton.Describe(fields); });
     fields.Nested("aiStyleButtonDef", [&] { aiStyleButton.Describe(fields); });
+    fields.Nested("noxPlayerInfoButtonDef", [&] { noxPlayerInfoButton.Describe(fields); });
 }
 
 // The parts of a row.
@@ -427,6 +434,24 @@ private:
     Enum PlayerSetupSlot::*field;
 };
 
+/// Opens the online lobby's information about the slot's player; always enabled while shown.
+class NOXPlayerInfoButton final : public ScreenButton
+{
+public:
+    NOXPlayerInfoButton(PlayerSetupWindow& window, int slotIndex)
+        : ScreenButton(u"NOXPlayerInfoWindow", [&window, slotIndex] { window.ShowPlayerInfo(slotIndex); }),
+          def(window.GetDef().noxPlayerInfoButton)
+    {
+        SetInternalsOverride(&def.look);
+    }
+
+    WindowText GetText() const override { return {}; }
+    const Brush* GetIconBrush() const override { return def.icon.GetBrush(); }
+
+private:
+    const PlayerSetupWindow::NOXPlayerInfoButtonDef& def;
+};
+
 } // namespace
 
 /// One slot's row. Before its parts are drawn it shows those that the slot's edit options call for.
@@ -449,6 +474,7 @@ public:
         items[Item::AIStyle] = std::make_unique<ValueButton<PlayerAIStyle>>(
             u"PlayerAIStyleWindow", window, slotIndex, def.aiStyleButton, &PlayerSetupSlotEditOptions::canChangeAIStyle,
             &PlayerSetupSlot::aiStyle);
+        items[Item::NOXPlayerInfo] = std::make_unique<NOXPlayerInfoButton>(window, slotIndex);
         for (const std::unique_ptr<Window>& item : items)
             AddChild(*item);
     }
@@ -469,6 +495,7 @@ private:
         items[Item::ReadyToStart]->SetVisible(options.isReadyShown);
         items[Item::AIDifficulty]->SetVisible(options.isAIDifficultyShown);
         items[Item::AIStyle]->SetVisible(options.isAIStyleShown);
+        items[Item::NOXPlayerInfo]->SetVisible(options.isPlayerInfoShown);
     }
 
     PlayerSetupWindow& window;
@@ -477,7 +504,8 @@ private:
 };
 
 PlayerSetupWindow::PlayerSetupWindow(PlayerSetup& setup, NetworkSystem& network)
-    : ScreenWindow(u"PlayerSetupWindow"), setup(setup), network(network)
+    : ScreenWindow(u"PlayerSetupWindow"), setup(setup), network(network),
+      playerInfoDialog(network.GetLobbyClient(), nullptr, false)
 {
     for (int index = 0; index < normalPlayerCount; ++index)
     {
@@ -495,12 +523,14 @@ void PlayerSetupWindow::RegisterWindowDefs()
 {
     WindowDefs::Get().AddWindowDef(def, this, windowDefName);
     themePicker.RegisterWindowDefs();
+    playerInfoDialog.RegisterWindowDefs();
 }
 
 void PlayerSetupWindow::UnregisterWindowDefs()
 {
     WindowDefs::Get().RemoveWindowDef(def);
     themePicker.UnregisterWindowDefs();
+    playerInfoDialog.UnregisterWindowDefs();
 }
 
 Window& PlayerSetupWindow::GetItem(int slotIndex, Item item) const
@@ -530,8 +560,19 @@ void PlayerSetupWindow::RequestSlot(int slotIndex, const PlayerSetupSlot& slot) 
 void PlayerSetupWindow::RemovePlayer(int slotIndex) const
 {
     const PlayerSetupSlot* slot = setup.FindSlot(slotIndex);
-    if (slot && network.IsServerRunning())
+    if (!slot)
+        return;
+    NOXClient& lobbyClient = network.GetLobbyClient();
+    if (network.GetGameServer().IsListening())
         network.DropPlayer(slot->networkPlayerID);
+    else if (lobbyClient.IsConnected())
+        lobbyClient.DropProxyPlayer(slot->networkPlayerID);
+}
+
+void PlayerSetupWindow::ShowPlayerInfo(int slotIndex)
+{
+    if (const PlayerSetupSlot* slot = setup.FindSlot(slotIndex))
+        playerInfoDialog.OpenForPlayer(slot->name);
 }
 
 void PlayerSetupWindow::OnAreaChanged()

@@ -14,6 +14,7 @@
 #include "game/ai/records/PlayerAIStyle.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/screens/online/NOXPlayerInfoDialogWindow.h"
 #include "game/screens/setup/PlayerThemePickerWindow.h"
 
 #include <array>
@@ -47,6 +48,7 @@ public:
         Team,
         AIDifficulty,
         AIStyle,
+        NOXPlayerInfo,
         Count
     };
 
@@ -102,6 +104,14 @@ public:
         std::array<BrushRef, teamCount> icons;
     };
 
+    struct NOXPlayerInfoButtonDef
+    {
+        void Describe(Fields& fields);
+
+        ScreenButtonInternals look;
+        BrushRef icon;
+    };
+
     /// The definition "PlayerSetup": the rows' size and place, and the parts' looks.
     struct Def : WindowDef
     {
@@ -117,6 +127,7 @@ public:
         TeamButtonDef teamButton;
         ValueButtonDef<PlayerAIDifficulty> aiDifficultyButton{"aiDifficultyIcon-%s"};
         ValueButtonDef<PlayerAIStyle> aiStyleButton{"aiStyleIcon-%s"};
+        NOXPlayerInfoButtonDef noxPlayerInfoButton;
     };
 
     class PlayerWindowGroup;
@@ -125,12 +136,17 @@ public:
     PlayerSetupWindow(PlayerSetup& setup, NetworkSystem& network);
     ~PlayerSetupWindow() override;
 
-    /// For the holding screen's registration: this window's definition, and its theme picker's.
+    /// For the holding screen's registration: this window's definition, its theme picker's and its player information
+    /// dialog's.
     void RegisterWindowDefs();
     void UnregisterWindowDefs();
 
     /// Shared by the ten theme buttons; the holding screen adds it above everything.
     PlayerThemePickerWindow& GetThemePicker() { return themePicker; }
+
+    /// Shared by the ten rows' buttons of a player's online information; the holding screen adds it above everything,
+    /// and says where its actions lead. It joins no games.
+    NOXPlayerInfoDialogWindow& GetPlayerInfoDialog() { return playerInfoDialog; }
 
     const PlayerSetup& GetSetup() const { return setup; }
     const Def& GetDef() const { return def; }
@@ -148,8 +164,12 @@ public:
     /// The host is asked for slot `slotIndex` as `slot`.
     void RequestSlot(int slotIndex, const PlayerSetupSlot& slot) const;
 
-    /// The host removes the player whom a Human slot holds.
+    /// The host removes the player whom a Human slot holds: its game server drops the connection, or, for a game on
+    /// the online lobby's relay, the lobby does.
     void RemovePlayer(int slotIndex) const;
+
+    /// The online lobby's information about the player whom a Human slot holds.
+    void ShowPlayerInfo(int slotIndex);
 
 private:
     void OnAreaChanged() override;
@@ -158,6 +178,7 @@ private:
     NetworkSystem& network;
     Def def;
     PlayerThemePickerWindow themePicker;
+    NOXPlayerInfoDialogWindow playerInfoDialog;
     FixedArray<std::unique_ptr<PlayerWindowGroup>, normalPlayerCount> rows;
 };
 

@@ -19,7 +19,7 @@ SinglePlayerGameLobbyScreen::SinglePlayerGameLobbyScreen(FrontEnd& frontEnd, Net
     startGameButton.EnableWhen([&network] { return network.GetSessionSetup().playerSetup.CanStartGame(); });
     AddChildren(backButton, openGameOptionsDialogButton, startGameButton, playerSetupWindow, infoWindow);
     // The dialogs lie above everything.
-    AddChildren(playerSetupWindow.GetThemePicker(), gameOptionsDialog);
+    AddChildren(playerSetupWindow.GetThemePicker(), playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
 }
 
 SinglePlayerGameLobbyScreen::~SinglePlayerGameLobbyScreen()

@@ -38,8 +38,8 @@ protected:
         RunFrame();
     }
 
-    NOXPlayerInfoDialogWindow chatDialog{Client(), navigation, true};
-    NOXPlayerInfoDialogWindow tableDialog{Client(), navigation, false};
+    NOXPlayerInfoDialogWindow chatDialog{Client(), &navigation, true};
+    NOXPlayerInfoDialogWindow tableDialog{Client(), &navigation, false};
 };
 
 TEST_F(NOXPlayerInfoDialogWindowTest, AsksForTheRecordAndShowsItWhenItComes)
