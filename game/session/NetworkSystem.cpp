@@ -233,6 +233,11 @@ void NetworkSystem::SendJoinRequest(StringView gameName, StringView password, bo
 
 void NetworkSystem::LeaveSession()
 {
+    // The client's disconnection below reports itself, and comes back here: the leaving is under way already, and
+    // would otherwise ask the lobby for the chat channel twice.
+    if (isLeavingSession)
+        return;
+    isLeavingSession = true;
     session.pendingCreateRequest = -1;
     lobbyClient.LeaveCustomGame();
     gameServer.Stop();
@@ -241,6 +246,19 @@ void NetworkSystem::LeaveSession()
         screens->OpenScreen(IsOnlineKind(session.sessionKind) ? SessionScreen::NOXLobby
                                                               : SessionScreen::MultiPlayerSetup);
     ReturnToSavedChatChannel();
+    isLeavingSession = false;
+}
+
+void NetworkSystem::LeaveOnlineLobby()
+{
+    // As the connections close, the session is left with them, but not for the lobby that is being left.
+    isLeavingSession = true;
+    session.pendingCreateRequest = -1;
+    lobbyClient.LeaveCustomGame();
+    lobbyClient.LeaveLobby();
+    gameServer.Stop();
+    gameClient.Disconnect();
+    isLeavingSession = false;
 }
 
 void NetworkSystem::ReturnToSavedChatChannel()

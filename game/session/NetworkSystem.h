@@ -93,6 +93,10 @@ public:
     /// Ends the session: stops the server, disconnects, and returns to the setup or online lobby screen.
     void LeaveSession();
 
+    /// Leaves the online lobby with whatever custom game this peer hosts or joins: the game's connections close, and
+    /// no screen opens.
+    void LeaveOnlineLobby();
+
     /// The host: every open slot closes, and every peer starts the game from the setup and the simulation's random
     /// stream.
     void SendStartGameCommand();
@@ -288,6 +292,7 @@ private:
     GameBroadcastServer lanAnnouncement;
     ServerMigration migration{*this};
     SessionSetup session;
+    bool isLeavingSession = false;
 };
 
 } // namespace Velk

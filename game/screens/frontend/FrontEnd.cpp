@@ -324,7 +324,14 @@ void FrontEnd::ReturnFromStatistics()
     if (!statsScreen)
         return;
     statsScreen->Hide();
-    OpenScreen(FrontEndScreenId::MainMenu);
+    NOXLobbyScreen* onlineLobby = GetOnlineLobby();
+    if (onlineLobby && network->GetLobbyClient().IsLoggedIn())
+    {
+        onlineLobby->ShowChatTab();
+        OpenScreen(FrontEndScreenId::NOXLobby);
+    }
+    else
+        OpenScreen(FrontEndScreenId::MainMenu);
     game->EndGame(true);
 }
 
@@ -519,6 +526,41 @@ void FrontEnd::OnlineLink::StartWhisper(StringView playerName)
     ScreenTextEntry& entry = gameLobby->GetChatEntry();
     entry.SetText(ChatParser::MakeWhisperLine(playerName));
     entry.TakeFocus();
+}
+
+void FrontEnd::SessionLink::ShowFriendNotice(const NOXPlayerInfo& previous, const NOXPlayerInfo& current,
+                                             bool isInitial)
+{
+    if (!frontEnd.network)
+        return;
+    const ChatLine line =
+        ChatFormatter(frontEnd.network->GetLobbyClient()).FormatFriendStatusChange(previous, current, isInitial);
+    if (line.IsEmpty())
+        return;
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->AddChatLine(line.text, line.color);
+    if (NOXGameLobbyScreen* screen = frontEnd.GetOnlineGameLobby())
+        screen->AddChatMessage(line.text, line.color);
+}
+
+void FrontEnd::SessionLink::TakeCreatedCustomGame(int pendingCreateRequest, bool onProxyServer)
+{
+    if (NOXLobbyScreen* screen = frontEnd.GetOnlineLobby())
+        screen->OnCreateCustomGameAnswer(pendingCreateRequest, onProxyServer);
+}
+
+void FrontEnd::OnNOXChatMessage(StringView sender, StringView text, LobbyChatKind kind)
+{
+    if (NOXLobbyScreen* screen = GetOnlineLobby())
+    {
+        NOXChatContentWindow& chat = screen->GetChatPage();
+        chat.GetChatMessageList().AddLobbyMessage(kind, sender, text);
+        // A reply to a whisper finds its partner first.
+        if (kind == LobbyChatKind::ReceivedWhisper)
+            chat.GetChatTextEntry().AddRecentName(sender);
+    }
+    if (NOXGameLobbyScreen* screen = GetOnlineGameLobby())
+        screen->OnLobbyMessage(kind, sender, text);
 }
 
 void FrontEnd::CommandLink::AddLobbyChatLine(int slotIndex, StringView text)

@@ -71,9 +71,13 @@ public:
     /// Null for a screen that does not exist.
     FrontEndScreen* GetScreen(FrontEndScreenId id) const;
 
+    /// A message of the online lobby's chat from a sender who is not ignored, for both online lobby screens.
+    void OnNOXChatMessage(StringView sender, StringView text, LobbyChatKind kind);
+
     /// The statistics of the game that the player has just left, shown until its close button returns to the menus.
     void ShowStatistics();
-    /// Hides the statistics, opens the main menu and ends the game, saving its statistics.
+    /// Hides the statistics, opens the online lobby on its chat page while logged in to it or else the main menu, and
+    /// ends the game, saving its statistics.
     void ReturnFromStatistics();
     /// Null outside CreateScreens and DestroyScreens.
     StatsScreen* GetStatsScreen() const { return statsScreen.get(); }
@@ -139,6 +143,12 @@ private:
         void ShowChannel(StringView channel) override;
         void ChangeChannelMember(StringView name, bool hasJoined) override;
         void TakePlayerInfo(const NOXPlayerInfo& info) override;
+        void ShowFriendNotice(const NOXPlayerInfo& previous, const NOXPlayerInfo& current, bool isInitial) override;
+        void AddChatLine(StringView sender, StringView text, LobbyChatKind chatKind) override
+        {
+            frontEnd.OnNOXChatMessage(sender, text, chatKind);
+        }
+        void TakeCreatedCustomGame(int pendingCreateRequest, bool onProxyServer) override;
 
     private:
         FrontEnd& frontEnd;

@@ -14,8 +14,9 @@ namespace Velk
 NOXLobbyScreen::NOXLobbyScreen(FrontEnd& frontEnd, NetworkSystem& network)
     : FrontEndScreen(windowDefName), frontEnd(frontEnd), network(network),
       chatPage(network.GetLobbyClient(), *this, textEntryDef, checkBoxDef),
-      manageFriendsPage(network.GetLobbyClient(), *this, textEntryDef),
-      joinGamePage(network.GetLobbyClient(), textEntryDef), hostSetupPage(network.GetLobbyClient(), checkBoxDef),
+      manageFriendsPage(network.GetLobbyClient(), *this, textEntryDef), hostNewGamePage(network, textEntryDef),
+      hostSavedGamePage(network, textEntryDef), joinGamePage(network.GetLobbyClient(), textEntryDef),
+      hostSetupPage(network.GetLobbyClient(), checkBoxDef),
       randomizerPage([&network](const GalaxySetup& setup) { network.GetGame().StartPreview(setup); })
 {
     AddChild(tabWindow);
@@ -23,7 +24,8 @@ NOXLobbyScreen::NOXLobbyScreen(FrontEnd& frontEnd, NetworkSystem& network)
                       playerSetupPage, randomizerPage);
     // Over the pages, unclipped by them.
     AddChildren(chatPage.GetChangeChannelDialog(), chatPage.GetPlayerInfoDialog(),
-                manageFriendsPage.GetAddFriendDialog(), joinGamePage.GetPasswordDialog());
+                manageFriendsPage.GetAddFriendDialog(), hostNewGamePage.GetGalaxySetupWindow().GetGameOptionsDialog(),
+                joinGamePage.GetPasswordDialog());
     AddChildren(playerSetupPage.GetThemePicker(), playerSetupPage.GetNameDialog(),
                 randomizerPage.GetWindow().GetRenameDialog(), randomizerPage.GetWindow().GetTypeDialog());
     // Online, the player is the lobby's player, whose name is the service's.
@@ -60,6 +62,8 @@ void NOXLobbyScreen::RegisterWindowDefs()
     chatPage.GetChangeChannelDialog().RegisterWindowDefs();
     chatPage.GetPlayerInfoDialog().RegisterWindowDefs();
     manageFriendsPage.GetAddFriendDialog().RegisterWindowDefs();
+    hostNewGamePage.RegisterWindowDefs();
+    hostSavedGamePage.RegisterWindowDefs();
     joinGamePage.GetPasswordDialog().RegisterDef(EnterPasswordDialogWindow::windowDefName);
     playerSetupPage.RegisterWindowDefs();
     randomizerPage.RegisterWindowDefs();
@@ -71,18 +75,22 @@ void NOXLobbyScreen::UnregisterWindowDefs()
     chatPage.GetChangeChannelDialog().UnregisterWindowDefs();
     chatPage.GetPlayerInfoDialog().UnregisterWindowDefs();
     manageFriendsPage.GetAddFriendDialog().UnregisterWindowDefs();
+    hostNewGamePage.UnregisterWindowDefs();
+    hostSavedGamePage.UnregisterWindowDefs();
     joinGamePage.GetPasswordDialog().UnregisterDef();
     playerSetupPage.UnregisterWindowDefs();
     randomizerPage.UnregisterWindowDefs();
 }
 
+void NOXLobbyScreen::OnCreateCustomGameAnswer(int pendingKind, bool onProxyServer)
+{
+    hostNewGamePage.OnCreateCustomGameAnswer(pendingKind, onProxyServer);
+    hostSavedGamePage.OnCreateCustomGameAnswer(pendingKind, onProxyServer);
+}
+
 void NOXLobbyScreen::OnTabWindowClosePressed()
 {
-    NOXClient& client = network.GetLobbyClient();
-    client.LeaveCustomGame();
-    client.LeaveLobby();
-    network.GetGameServer().Stop();
-    network.GetGameClient().Disconnect();
+    network.LeaveOnlineLobby();
     frontEnd.OpenScreen(FrontEndScreenId::NOXLogin);
 }
 

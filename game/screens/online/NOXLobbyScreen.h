@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/textentries/ScreenTextEntry.h"
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/online/NOXChatContentWindow.h"
+#include "game/screens/online/NOXHostGameContentWindows.h"
 #include "game/screens/online/NOXHostSetupContentWindow.h"
 #include "game/screens/online/NOXJoinGameContentWindow.h"
 #include "game/screens/online/NOXLobbyNavigation.h"
@@ -54,9 +55,14 @@ public:
     /// One line at the end of the chat page's lines.
     void AddChatLine(StringView text, const Color& color) { chatPage.GetChatMessageList().AddLine(text, color); }
 
+    /// The service created the game that a host page asked for: the page whose request it was hosts it.
+    void OnCreateCustomGameAnswer(int pendingKind, bool onProxyServer);
+
     TabWindow& GetTabWindow() { return tabWindow; }
     NOXChatContentWindow& GetChatPage() { return chatPage; }
     NOXManageFriendsContentWindow& GetFriendsPage() { return manageFriendsPage; }
+    NOXHostNewGameContentWindow& GetHostNewGamePage() { return hostNewGamePage; }
+    NOXHostSavedGameContentWindow& GetHostSavedGamePage() { return hostSavedGamePage; }
     NOXJoinGameContentWindow& GetJoinGamePage() { return joinGamePage; }
     NOXHostSetupContentWindow& GetHostSetupPage() { return hostSetupPage; }
     PlayerSetupContentWindow& GetPlayerSetupPage() { return playerSetupPage; }
@@ -75,8 +81,8 @@ private:
     ScreenCheckBoxDef checkBoxDef;
     NOXChatContentWindow chatPage;
     NOXManageFriendsContentWindow manageFriendsPage;
-    FixedIconAndTextTabContentWindow hostNewGamePage{u"NOXHostNewGameContentWindow"};
-    FixedIconAndTextTabContentWindow hostSavedGamePage{u"NOXHostSavedGameContentWindow"};
+    NOXHostNewGameContentWindow hostNewGamePage;
+    NOXHostSavedGameContentWindow hostSavedGamePage;
     NOXJoinGameContentWindow joinGamePage;
     NOXHostSetupContentWindow hostSetupPage;
     PlayerSetupContentWindow playerSetupPage;

@@ -78,14 +78,25 @@ bool MultiPlayerLoadGameContentWindow::IsWindowEnabled(const Window& child) cons
 void MultiPlayerLoadGameContentWindow::HostSelectedGame()
 {
     const std::optional<GalaxySetup> galaxySetup = fileNameList.GetSelectedGalaxySetup();
-    PlayerSetup saved;
-    if (!galaxySetup || !ReadSavedGameHeader(fileNameList.GetCurrentKind(), fileNameList.GetSelectedFileName(), saved))
+    const std::optional<PlayerSetup> playerSetup =
+        BuildHostSetup(fileNameList, PlayerSetupType::MultiPlayerSavedGameHost, PlayerSetupSlotStatus::Available);
+    if (!galaxySetup || !playerSetup)
         return;
-    PlayerSetup playerSetup;
-    playerSetup.SetupMultiPlayerSavedGame(saved, PlayerSetupType::MultiPlayerSavedGameHost,
-                                          PlayerSetupSlotStatus::Available);
-    network.HostSession(entryWindow.GetPassword(), *galaxySetup, entryWindow.GetGameName(), playerSetup,
+    network.HostSession(entryWindow.GetPassword(), *galaxySetup, entryWindow.GetGameName(), *playerSetup,
                         SessionKind::LanHostLoadedGame, true);
+}
+
+std::optional<PlayerSetup> MultiPlayerLoadGameContentWindow::BuildHostSetup(const FileNameListWindow& list,
+                                                                            PlayerSetupType type,
+                                                                            PlayerSetupSlotStatus openStatus)
+{
+    PlayerSetup saved;
+    if (list.GetSelectedFileName().empty() ||
+        !ReadSavedGameHeader(list.GetCurrentKind(), list.GetSelectedFileName(), saved))
+        return std::nullopt;
+    PlayerSetup playerSetup;
+    playerSetup.SetupMultiPlayerSavedGame(saved, type, openStatus);
+    return playerSetup;
 }
 
 } // namespace Velk

@@ -3,10 +3,13 @@
 #include "engine/ui/buttons/FixedIconAndTextScreenButton.h"
 #include "engine/ui/labels/ScreenLabel.h"
 #include "engine/ui/tabs/FixedIconAndTextTabContentWindow.h"
+#include "game/player/setup/PlayerSetup.h"
 #include "game/screens/frontend/FileNameListWindow.h"
 #include "game/screens/frontend/SelectGameSaveTypeWindow.h"
 #include "game/screens/setup/GalaxyInfoWindow.h"
 #include "game/screens/setup/GameNameAndPasswordEntryWindow.h"
+
+#include <optional>
 
 namespace Velk
 {
@@ -35,6 +38,11 @@ public:
 
     /// Hosts the selected saved game, as a lobby of saved-game setup type.
     void HostSelectedGame();
+
+    /// A host's setup of that kind for the file selected in the list: the saved humans' slots wait for them, the
+    /// others open with `openStatus`. None while no file is selected or its header cannot be read.
+    static std::optional<PlayerSetup> BuildHostSetup(const FileNameListWindow& list, PlayerSetupType type,
+                                                     PlayerSetupSlotStatus openStatus);
 
     void OnTabOpened() override;
     bool IsWindowEnabled(const Window& child) const override;

@@ -64,12 +64,20 @@ void MultiPlayerNewGameContentWindow::HostNewGame()
     if (!galaxySetupWindow.HasSelectedScenario())
         return;
     const GalaxySetup galaxySetup = galaxySetupWindow.GetGalaxySetup();
-    PlayerSetup playerSetup;
-    playerSetup.Reset(PlayerSetupSlotStatus::Available);
-    playerSetup.type = int(PlayerSetupType::MultiPlayerHost);
-    playerSetup.ApplyScenarioPlayers(SinglePlayerStarts::LoadScenario(galaxySetup), PlayerSetupSlotStatus::Available);
+    const PlayerSetup playerSetup =
+        BuildHostSetup(galaxySetup, PlayerSetupType::MultiPlayerHost, PlayerSetupSlotStatus::Available);
     network.HostSession(entryWindow.GetPassword(), galaxySetup, entryWindow.GetGameName(), playerSetup,
                         SessionKind::LanHostNewGame, true);
+}
+
+PlayerSetup MultiPlayerNewGameContentWindow::BuildHostSetup(const GalaxySetup& galaxySetup, PlayerSetupType type,
+                                                            PlayerSetupSlotStatus openStatus)
+{
+    PlayerSetup playerSetup;
+    playerSetup.Reset(openStatus);
+    playerSetup.type = int(type);
+    playerSetup.ApplyScenarioPlayers(SinglePlayerStarts::LoadScenario(galaxySetup), openStatus);
+    return playerSetup;
 }
 
 } // namespace Velk

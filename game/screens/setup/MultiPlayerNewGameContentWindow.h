@@ -2,6 +2,7 @@
 
 #include "engine/ui/buttons/FixedIconAndTextScreenButton.h"
 #include "engine/ui/tabs/FixedIconAndTextTabContentWindow.h"
+#include "game/player/setup/PlayerSetup.h"
 #include "game/screens/setup/GalaxySetupWindow.h"
 #include "game/screens/setup/GameNameAndPasswordEntryWindow.h"
 
@@ -28,6 +29,11 @@ public:
 
     /// Hosts the chosen galaxy, its slots that the scenario seats open to the players who join.
     void HostNewGame();
+
+    /// A host's setup of that kind for the galaxy: the slots that its scenario seats open with `openStatus`, the
+    /// others closed.
+    static PlayerSetup BuildHostSetup(const GalaxySetup& galaxySetup, PlayerSetupType type,
+                                      PlayerSetupSlotStatus openStatus);
 
     void OnTabOpened() override;
     bool IsWindowEnabled(const Window& child) const override;

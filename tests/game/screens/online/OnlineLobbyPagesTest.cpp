@@ -41,7 +41,7 @@ protected:
     {
         devices.StartGraphics({1280, 800});
         frontEnd.SetArea(GetRoot().GetArea());
-        Settle();
+        EnterLobby();
     }
 
     void OpenTab(int index)

@@ -5,13 +5,14 @@
 #include "tests/game/screens/setup/NetworkFrontEndTest.h"
 #include "tests/support/network/ScriptedLobby.h"
 
+#include <functional>
 #include <optional>
 
 namespace Velk
 {
 
-/// The program's front end logged in to the scripted service as the player "Ada", on the online lobby screen, with
-/// the game's host port free.
+/// The program's front end with the scripted service at the address of the settings and the game's host port free;
+/// EnterLobby logs in as the player "Ada" and opens the online lobby screen.
 class OnlineLobbyTest : public NetworkFrontEndTest
 {
 protected:
@@ -27,13 +28,47 @@ protected:
             const RawListener probe;
             Settings::Get().SetInt(SettingKey::GameHostPort, probe.GetEndPoint().port);
         }
+        Settings& settings = Settings::Get();
+        settings.SetString(SettingKey::NoxServerAddress, u"127.0.0.1");
+        settings.SetInt(SettingKey::NoxServerPort, service.GetEndPoint().port);
+        settings.SetBool(SettingKey::NoxHostGameOnProxyServer, false);
         screen = static_cast<NOXLobbyScreen*>(frontEnd.GetScreen(FrontEndScreenId::NOXLobby));
         gameLobby = static_cast<NOXGameLobbyScreen*>(frontEnd.GetScreen(FrontEndScreenId::NOXGameLobby));
+    }
+
+    void EnterLobby()
+    {
         Client().Connect(service.GetEndPoint());
         session.emplace(service.Accept());
         Client().Login(u"ada", u"secret");
         session->AdmitLogin(u"Ada");
         OpenScreen(FrontEndScreenId::NOXLobby);
+    }
+
+    /// Hosts a new game named "Duel" from the host page; the service agrees, and the host's game lobby opens.
+    void HostGame()
+    {
+        screen->GetTabWindow().OpenTab(2);
+        NOXHostNewGameContentWindow& page = screen->GetHostNewGamePage();
+        page.GetEntryWindow().GetGameNameEntry().SetText(u"Duel");
+        RunFrame();
+        page.GetHostButton().PressFromCode();
+        session->TakeRequest(hostGameKind);
+        session->Tell(LobbyBytes::HostAnswer(0, false));
+        ASSERT_TRUE(StepUntil([&] {
+            return frontEnd.GetCurrentScreenId() == FrontEndScreenId::NOXGameLobby && gameLobby->GetAlpha() >= 1.0f;
+        }));
+        Settle();
+        TakeRequestKinds();
+    }
+
+    /// Frames until the condition holds; false if it never does.
+    bool StepUntil(const std::function<bool()>& condition)
+    {
+        return PumpUntil([&] {
+            Step();
+            return condition();
+        });
     }
 
     NOXClient& Client() { return network->GetLobbyClient(); }

@@ -27,6 +27,7 @@ protected:
     {
         devices.StartGraphics({1280, 800});
         frontEnd.SetArea(GetRoot().GetArea());
+        EnterLobby();
         GalaxySetup galaxySetup;
         galaxySetup.scenarioFileName = u"Crossing";
         galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;

@@ -1,0 +1,229 @@
+#include "game/screens/online/NOXHostGameContentWindows.h"
+
+#include "engine/foundation/files/FilePath.h"
+#include "engine/foundation/records/Fields.h"
+#include "engine/services/Settings.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "game/net/transport/lobby/records/NOXCustomGameInfo.h"
+#include "game/screens/setup/MultiPlayerLoadGameContentWindow.h"
+#include "game/screens/setup/MultiPlayerNewGameContentWindow.h"
+#include "game/session/NetworkSystem.h"
+
+namespace Velk
+{
+
+NOXHostGamePage::NOXHostGamePage(StringView name, NetworkSystem& network, const ScreenTextEntryDef& entryDef,
+                                 StringView hostButtonName)
+    : FixedIconAndTextTabContentWindow(name), network(network), entryWindow(network, entryDef),
+      hostButton(hostButtonName, [this] { Host(); }), testGameHostingStatusWindow(network.GetLobbyClient())
+{
+    friendsOnlyButton.SetState(NOXFriendsOnlyState::Anyone);
+}
+
+bool NOXHostGamePage::IsWindowEnabled(const Window& child) const
+{
+    if (&child != &hostButton)
+        return FixedIconAndTextTabContentWindow::IsWindowEnabled(child);
+    return network.GetSessionSetup().pendingCreateRequest == int(NOXCustomGameRequest::None) &&
+           !network.GetGameServer().IsListening() && network.GetLobbyClient().CanHostCustomGame() &&
+           entryWindow.IsGameNameValid() && IsReadyToHost();
+}
+
+PlayerSetupSlotStatus NOXHostGamePage::GetOpenSlotStatus() const
+{
+    return friendsOnlyButton.GetState() == NOXFriendsOnlyState::FriendsOnly ? PlayerSetupSlotStatus::AvailableForFriend
+                                                                            : PlayerSetupSlotStatus::Available;
+}
+
+NOXCustomGameInfo NOXHostGamePage::BuildGameInfo(const PlayerSetup& playerSetup, const GameOptions& options) const
+{
+    const Settings& settings = Settings::Get();
+    return NOXCustomGameInfo(settings.GetBool(SettingKey::NoxHostGameOnProxyServer),
+                             settings.GetInt(SettingKey::GameHostPort), entryWindow.GetGameName(),
+                             entryWindow.GetPassword(),
+                             ToCustomGameSummary(playerSetup.BuildSummary(options, false, false)));
+}
+
+void NOXHostGamePage::RequestGame(const NOXCustomGameInfo& game, NOXCustomGameRequest kind)
+{
+    network.GetLobbyClient().HostCustomGame(game);
+    network.GetSessionSetup().pendingCreateRequest = int(kind);
+}
+
+void NOXHostGamePage::HostSession(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup, bool viaLobbyRelay,
+                                  SessionKind sessionKind)
+{
+    NOXClient& client = network.GetLobbyClient();
+    // The service checks the password of whoever joins: the game server asks for none.
+    if (!network.HostSession({}, galaxySetup, entryWindow.GetGameName(), playerSetup, sessionKind, false,
+                             viaLobbyRelay))
+    {
+        // Nobody could join the game that the service lists: it is withdrawn, and the page can host again.
+        client.LeaveCustomGame();
+        return;
+    }
+    network.SendCustomGameSettings(playerSetup.BuildSummary(galaxySetup.gameOptions, true, false));
+}
+
+// A new game.
+
+NOXHostNewGameContentWindow::NOXHostNewGameContentWindow(NetworkSystem& network, const ScreenTextEntryDef& entryDef)
+    : NOXHostGamePage(u"NOXHostNewGameContentWindow", network, entryDef, u"hostNewGameButton")
+{
+    AddChildren(entryWindow, galaxySetupWindow, hostButton, friendsOnlyButton, testGameHostingStatusWindow);
+}
+
+NOXHostNewGameContentWindow::~NOXHostNewGameContentWindow()
+{
+    RemoveAllChildren();
+}
+
+void NOXHostNewGameContentWindow::Describe(Fields& fields)
+{
+    if (fields.IsWriting())
+        return;
+    FixedIconAndTextTabContentWindow::Describe(fields);
+    fields("gameNameAndPasswordEntryWindow", entryWindow);
+    fields("galaxySetupWindow", galaxySetupWindow);
+    fields("hostNewGameButton", hostButton);
+    fields("friendsOnlyButton", friendsOnlyButton);
+    fields("testGameHostingStatusWindow", testGameHostingStatusWindow);
+}
+
+void NOXHostNewGameContentWindow::RegisterWindowDefs()
+{
+    WindowDefs::Get().AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
+    galaxySetupWindow.RegisterWindowDefs();
+}
+
+void NOXHostNewGameContentWindow::UnregisterWindowDefs()
+{
+    WindowDefs::Get().RemoveWindowDef(entryWindow);
+    galaxySetupWindow.UnregisterWindowDefs();
+}
+
+void NOXHostNewGameContentWindow::OnTabOpened()
+{
+    galaxySetupWindow.RefreshScenarioList();
+    entryWindow.OnPageOpened();
+}
+
+PlayerSetup NOXHostNewGameContentWindow::BuildPlayerSetup()
+{
+    if (!galaxySetupWindow.HasSelectedScenario())
+        return PlayerSetup();
+    return MultiPlayerNewGameContentWindow::BuildHostSetup(galaxySetupWindow.GetGalaxySetup(),
+                                                           PlayerSetupType::OnlineHost, GetOpenSlotStatus());
+}
+
+void NOXHostNewGameContentWindow::Host()
+{
+    const GalaxySetup galaxySetup = galaxySetupWindow.GetGalaxySetup();
+    NOXCustomGameInfo game = BuildGameInfo(BuildPlayerSetup(), galaxySetup.gameOptions);
+    game.SetNewGameScenario(RemoveFileExtension(galaxySetup.scenarioFileName));
+    RequestGame(game, NOXCustomGameRequest::NewGame);
+}
+
+void NOXHostNewGameContentWindow::OnCreateCustomGameAnswer(int pendingKind, bool onProxyServer)
+{
+    if (pendingKind != int(NOXCustomGameRequest::NewGame))
+        return;
+    if (!galaxySetupWindow.HasSelectedScenario())
+        return network.GetLobbyClient().LeaveCustomGame();
+    HostSession(galaxySetupWindow.GetGalaxySetup(), BuildPlayerSetup(), onProxyServer, SessionKind::OnlineHostNewGame);
+}
+
+// A saved game.
+
+NOXHostSavedGameContentWindow::NOXHostSavedGameContentWindow(NetworkSystem& network, const ScreenTextEntryDef& entryDef)
+    : NOXHostGamePage(u"NOXHostSavedGameContentWindow", network, entryDef, u"hostSavedGameButton")
+{
+    fileNameList.SetCallback(this);
+    AddChildren(entryWindow, hostButton, friendsOnlyButton, testGameHostingStatusWindow, fileNameListLabel,
+                fileNameList, selector, galaxyInfoWindow);
+}
+
+NOXHostSavedGameContentWindow::~NOXHostSavedGameContentWindow()
+{
+    RemoveAllChildren();
+}
+
+void NOXHostSavedGameContentWindow::Describe(Fields& fields)
+{
+    if (fields.IsWriting())
+        return;
+    FixedIconAndTextTabContentWindow::Describe(fields);
+    fields("gameNameAndPasswordEntryWindow", entryWindow);
+    fields("hostSavedGameButton", hostButton);
+    fields("friendsOnlyButton", friendsOnlyButton);
+    fields("testGameHostingStatusWindow", testGameHostingStatusWindow);
+    fields("fileNameListLabel", fileNameListLabel);
+    fields("fileNameList", fileNameList);
+    fields("selectGameSaveTypeWindow", selector);
+    fields("galaxyInfoWindow", galaxyInfoWindow);
+}
+
+void NOXHostSavedGameContentWindow::RegisterWindowDefs()
+{
+    WindowDefs& defs = WindowDefs::Get();
+    defs.AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
+    defs.AddWindowDef(selector.GetDef(), &selector, SelectGameSaveTypeWindow::windowDefName);
+    galaxyInfoWindow.RegisterWindowDefs();
+}
+
+void NOXHostSavedGameContentWindow::UnregisterWindowDefs()
+{
+    WindowDefs& defs = WindowDefs::Get();
+    defs.RemoveWindowDef(entryWindow);
+    defs.RemoveWindowDef(selector.GetDef());
+    galaxyInfoWindow.UnregisterWindowDefs();
+}
+
+void NOXHostSavedGameContentWindow::OnTabOpened()
+{
+    fileNameList.Refresh(selector.GetCurrentKind(), true);
+    entryWindow.OnPageOpened();
+}
+
+void NOXHostSavedGameContentWindow::OnSaveTypeSelected(SelectGameSaveTypeWindow& changed)
+{
+    fileNameList.Refresh(changed.GetCurrentKind(), true);
+}
+
+WindowText NOXHostSavedGameContentWindow::GetLabelText(const ScreenLabel& /*label*/) const
+{
+    return selector.GetListLabelText();
+}
+
+std::optional<PlayerSetup> NOXHostSavedGameContentWindow::ReadSavedSetup() const
+{
+    return MultiPlayerLoadGameContentWindow::BuildHostSetup(fileNameList, PlayerSetupType::OnlineSavedGameHost,
+                                                            GetOpenSlotStatus());
+}
+
+PlayerSetup NOXHostSavedGameContentWindow::BuildPlayerSetup() const
+{
+    return ReadSavedSetup().value_or(PlayerSetup());
+}
+
+void NOXHostSavedGameContentWindow::Host()
+{
+    // The service lists a saved game under the usual options; its own follow once it is hosted.
+    NOXCustomGameInfo game = BuildGameInfo(BuildPlayerSetup(), GameOptions());
+    game.SetSavedGame(RemoveFileExtension(fileNameList.GetSelectedFileName()), int(fileNameList.GetCurrentKind()));
+    RequestGame(game, NOXCustomGameRequest::SavedGame);
+}
+
+void NOXHostSavedGameContentWindow::OnCreateCustomGameAnswer(int pendingKind, bool onProxyServer)
+{
+    if (pendingKind != int(NOXCustomGameRequest::SavedGame))
+        return;
+    const std::optional<GalaxySetup> galaxySetup = fileNameList.GetSelectedGalaxySetup();
+    const std::optional<PlayerSetup> playerSetup = ReadSavedSetup();
+    // A file that has gone, or whose header no longer reads, cannot be hosted.
+    if (!galaxySetup || !playerSetup)
+        return network.GetLobbyClient().LeaveCustomGame();
+    HostSession(*galaxySetup, *playerSetup, onProxyServer, SessionKind::OnlineHostLoadedGame);
+}
+
+} // namespace Velk

@@ -1,0 +1,95 @@
+#include "engine/foundation/text/Utf.h"
+#include "game/screens/online/NOXGameLobbyScreen.h"
+#include "tests/game/screens/online/OnlineLobbyTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+using enum FrontEndScreenId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The online game lobby of a game that this peer hosts through the service.
+class NOXGameLobbyScreenTest : public OnlineLobbyTest
+{
+protected:
+    NOXGameLobbyScreenTest()
+    {
+        EnterLobby();
+        HostGame();
+    }
+
+    std::vector<std::string> GetChatLines() const
+    {
+        std::vector<std::string> lines;
+        const ScreenTextList& list = gameLobby->GetChatList();
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            lines.push_back(ToUtf8(list.GetItem(row).text));
+        return lines;
+    }
+};
+
+TEST_F(NOXGameLobbyScreenTest, ShowsTheChannelsLinesAndTheFriendsNewsShownOrHidden)
+{
+    Settings::Get().SetBool(SettingKey::NoxShowFriendChanges, true);
+    Service().EnterChannel(u"Duel", {u"Ada"});
+    Service().Tell(LobbyBytes::ChatLine(u"Bob", u"hello", 1));
+    Service().Tell(LobbyBytes::PlayerInfoChange({.name = u"Cyd"}, false));
+    EXPECT_THAT(GetChatLines(), ElementsAre("Joined channel Duel as Ada.", "Bob: hello", "Your friend Cyd logged in."));
+    gameLobby->GetChatEntry().SetText(u"half a line");
+
+    // Hidden, the screen keeps what it was told and hears more; only the entry empties.
+    OpenScreen(NOXLobby);
+    Service().Tell(LobbyBytes::ChatLine(u"Bob", u"still there?", 1));
+    OpenScreen(NOXGameLobby);
+    EXPECT_EQ(GetChatLines().size(), 4u);
+    EXPECT_EQ(gameLobby->GetChatEntry().GetText(), u"");
+    EXPECT_TRUE(gameLobby->GetChatEntry().GetTextEntry().IsFocused());
+    EXPECT_THAT(GetDrawnTexts(), testing::Contains("Bob: still there?"));
+}
+
+TEST_F(NOXGameLobbyScreenTest, OnlyALaterChangeOfOptionsTellsTheChat)
+{
+    EXPECT_THAT(GetChatLines(), IsEmpty()) << "the first setup after the lobby opens";
+    GalaxySetup setup = network->GetSessionSetup().galaxySetup;
+    setup.scenarioFileName = u"Elsewhere";
+    gameLobby->OnGalaxySetupChanged(setup);
+    EXPECT_THAT(GetChatLines(), IsEmpty()) << "another scenario with the same options";
+    setup.gameOptions.arePiratesActive = !setup.gameOptions.arePiratesActive;
+    gameLobby->OnGalaxySetupChanged(setup);
+    EXPECT_THAT(GetChatLines(), ElementsAre("The game setup has changed."));
+
+    // After a visit elsewhere, the first setup is news to nobody again.
+    OpenScreen(NOXLobby);
+    OpenScreen(NOXGameLobby);
+    setup.gameOptions.areTeamsLocked = !setup.gameOptions.areTeamsLocked;
+    gameLobby->OnGalaxySetupChanged(setup);
+    EXPECT_EQ(GetChatLines().size(), 1u);
+}
+
+TEST_F(NOXGameLobbyScreenTest, OnlyTheHostStartsAndAReadyPlayerCannotGoBack)
+{
+    EXPECT_FALSE(gameLobby->GetStartGameButton().IsEnabled()) << "one player alone";
+    const int local = GetSetup().FindLocalPlayerSlot(network->GetPeer().connectedNetworkPlayerID);
+    ASSERT_GE(local, 0);
+    GetSetup().slots[local].isReadyToStart = true;
+    RunFrame();
+    EXPECT_FALSE(gameLobby->GetBackButton().IsEnabled());
+
+    GetSetup().slots[1].status = PlayerSetupSlotStatus::AI;
+    RunFrame();
+    EXPECT_TRUE(gameLobby->GetStartGameButton().IsEnabled());
+    GetSetup().type = int(PlayerSetupType::OnlineClient);
+    RunFrame();
+    EXPECT_FALSE(gameLobby->GetStartGameButton().IsEnabled()) << "a client's setup";
+}
+
+} // namespace
+} // namespace Velk
