@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the icons of the game lobbies' slot table and the glass of the theme buttons on one texture
 (data/Textures/LobbyIcons.dds) with their brushes (data/Window/Lobby.brushes): the five slot statuses, the four
-difficulties and five styles of computer players, the random race, the button of a player's online information, a theme button's pane, dark and lit, and the glass of the table's
+difficulties and five styles of computer players, the random race, the paces and fleet supplies of a game's options, the button of a player's online information, a theme button's pane, dark and lit, and the glass of the table's
 buttons and of the profile's big icon. Icons are 32 pixels square in the look of the HUD's."""
 
 from artlib import TextFile, data_path, write_dds
@@ -33,6 +33,16 @@ def atom(cx, cy):
     return union(ring(cx, cy, 10), disc(cx, cy, 3))
 
 
+def chevron(cx, cy):
+    return polygon((cx - 3, cy - 7), (cx + 3, cy), (cx - 3, cy + 7), (cx - 6, cy + 7), (cx, cy), (cx - 6, cy - 7))
+
+
+def chevrons(count):
+    """A game's pace: one chevron slow, three fast."""
+    c = 16
+    return layers(*[(chevron(c + 1 + 8 * (i - (count - 1) / 2), c), AMBER, True) for i in range(count)])
+
+
 def pip_row(count):
     """Filled pips for the difficulty, of four."""
     return [(disc(7 + 6 * i, 16, 2.4), AMBER if i < count else PALE, i < count) for i in range(4)]
@@ -53,6 +63,10 @@ def icons():
     yield "LobbyStyleResearch", layers((atom(c, c), VIOLET, False))
     yield "LobbyStyleEconomic", layers((coin(c, c, 9), AMBER, False))
     yield "LobbyRandomRace", layers((ring(c, c, 11), CYAN, False), (star(c, c, 7, 3), PALE, True))
+    for name, count in (("Slow", 1), ("Normal", 2), ("Fast", 3)):
+        yield "LobbyPace" + name, chevrons(count)
+    for name, radius in (("Small", 4), ("Normal", 7), ("Large", 10)):
+        yield "LobbySupply" + name, layers((disc(c, c, radius), CYAN, True))
     yield "LobbyPlayerInfo", layers((ring(c, c, 11), CYAN, False),
                                     (union(disc(c, c - 6, 2), box(c - 1.5, c - 2, c + 1.5, c + 7)), PALE, True))
 

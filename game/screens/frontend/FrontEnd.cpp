@@ -24,6 +24,7 @@
 #include "game/screens/online/NOXLobbyScreen.h"
 #include "game/screens/online/NOXLoginScreen.h"
 #include "game/screens/options/OptionsScreen.h"
+#include "game/screens/setup/ChatFormatter.h"
 #include "game/screens/setup/MultiPlayerGameLobbyScreen.h"
 #include "game/screens/setup/MultiPlayerSetupScreen.h"
 #include "game/screens/setup/SinglePlayerGameLobbyScreen.h"

@@ -85,10 +85,10 @@ NOXCustomGameInfoWindow::Row NOXCustomGameInfoWindow::MakeOptionRow(const ValueA
                                                                     const OptionLooks<Option>& looks,
                                                                     Option value) const
 {
-    // A value that no look has, from the host's options as the service relays them, shows as unknown.
+    // A value that no look has, from the host's options as the service relays them, shows its label alone.
     const Color highlight = HUDColor::Get().GetHighlightColor(GetAlpha());
     if (!IsValid(value))
-        return {areas, labelId, StringSystem::Get().GetString({}), highlight};
+        return {areas, labelId, {}, highlight};
     return {areas, labelId, looks.stringIds[value].GetText(), highlight, &looks.icons[value]};
 }
 

@@ -1,6 +1,9 @@
 #include "game/screens/online/NOXCustomGameInfoWindow.h"
 #include "tests/game/screens/online/OnlineWindowsTest.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Velk
 {
 namespace
@@ -40,12 +43,15 @@ TEST_F(NOXCustomGameInfoWindowTest, ANewGameShowsItsSlotsOptionsAndMap)
                           .aiCount = 1,
                           .availableCount = 3,
                           .availableForFriendCount = 0,
-                          .options = Zeros(4) + Octets({1, 1, 0, 0}) + Words({0, 1, 2, 1, 1, 2})}});
+                          .options = Zeros(4) + Octets({1, 1, 0, 0}) + Words({0, 1, 9, 1, 1, 2})}});
     const std::vector<std::string> texts = GetDrawnTexts();
     EXPECT_THAT(texts, IsSupersetOf({"Players", "2", "Computer players", "1", "Open places", "3", "Teams", "Locked",
                                      "Pirates", "Active", "Build speed", "Slow", "Fleet supply", "Large", "Map",
                                      "Crossing", "Password", "Required"}));
     EXPECT_THAT(texts, Not(testing::Contains(testing::HasSubstr("swordfish")))) << "only whether there is one";
+    const auto research = std::ranges::find(texts, "Research speed");
+    ASSERT_NE(research, texts.end());
+    EXPECT_EQ(*std::next(research), "Ship speed") << "a research speed of no known value shows no value";
     const HUDColor& colors = HUDColor::Get();
     EXPECT_EQ(FindDrawnText("3")->color, colors.GetPositiveColor(1.0f));
     EXPECT_EQ(FindDrawnText("0")->color, colors.GetNegativeColor(1.0f)) << "no place for friends";

@@ -61,6 +61,7 @@ protected:
 
 TEST_F(OnlineLobbyPagesTest, AFriendIsAddedAndFollowedIntoTheirChannelAndTheChannelChangedAgain)
 {
+    Settings::Get().SetBool(SettingKey::NoxShowFriendChanges, true);
     Service().EnterChannel(u"General", {u"Ada"});
     OpenTab(1);
     NOXManageFriendsContentWindow& friends = screen->GetFriendsPage();
@@ -74,6 +75,9 @@ TEST_F(OnlineLobbyPagesTest, AFriendIsAddedAndFollowedIntoTheirChannelAndTheChan
     Settle();
     EXPECT_THAT(notices.windows, ElementsAre(HasSubstr("friend")));
     EXPECT_THAT(GetDrawnTexts(), testing::IsSupersetOf({"Bob", "Chatting", "Trade"}));
+    const std::span<const TextListItem> lines = screen->GetChatPage().GetChatMessageList().GetItems();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(ToUtf8(lines.back().text), "Your friend Bob logged in.") << "the chat tells of the friend who came";
 
     Click(friends.GetJoinFriendChannelButton());
     EXPECT_EQ(TakeOnlyRequest(), Words({joinChannelKind, 52}) + Name(u"Trade") + Zeros(2));

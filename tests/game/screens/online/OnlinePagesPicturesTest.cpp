@@ -100,7 +100,10 @@ TEST_F(OnlinePagesPicturesTest, TakesPicturesOfTheChatFriendsAndJoinPagesForTheD
     session->TakeRequests();
     session->ListGames({{.name = u"Nebula Duel",
                          .scenarioOrFile = u"Crossing",
-                         .summary = {.humanCount = 2, .aiCount = 1, .availableCount = 1}},
+                         .summary = {.humanCount = 2,
+                                     .aiCount = 1,
+                                     .availableCount = 1,
+                                     .options = Zeros(4) + Octets({1, 0, 0, 0}) + Words({0, 1, 2, 1, 1, 2})}},
                         {.name = u"Friday Rematch",
                          .password = u"kept",
                          .isNewGame = false,
