@@ -8,8 +8,6 @@
 #include "game/net/transport/lobby/NOXClient.h"
 #include "game/view/colors/HUDColor.h"
 
-#include <string>
-
 namespace Velk
 {
 namespace
@@ -38,11 +36,11 @@ NOXCustomGameInfoWindow::NOXCustomGameInfoWindow(const NOXClient& client)
 {}
 
 template<class Option>
-void NOXCustomGameInfoWindow::DescribeLooks(Fields& fields, std::string_view optionName, OptionLooks<Option>& looks)
+void NOXCustomGameInfoWindow::DescribeLooks(Fields& fields, std::string_view iconFormat,
+                                            std::string_view stringIdFormat, OptionLooks<Option>& looks)
 {
-    const std::string name(optionName);
-    fields.Keyed(name + "Icon-%s", looks.icons);
-    fields.Keyed(name + "StringId-%s", looks.stringIds);
+    fields.Keyed(iconFormat, looks.icons);
+    fields.Keyed(stringIdFormat, looks.stringIds);
 }
 
 void NOXCustomGameInfoWindow::Describe(Fields& fields)
@@ -66,12 +64,12 @@ void NOXCustomGameInfoWindow::Describe(Fields& fields)
     fields("aiPlayerCountIcon", aiPlayerCountIcon);
     fields("availableSlotCountIcon", availableSlotCountIcon);
     fields("availableForFriendSlotCountIcon", availableForFriendSlotCountIcon);
-    DescribeLooks(fields, "buildSpeed", buildSpeed);
-    DescribeLooks(fields, "cultureSpeed", cultureSpeed);
-    DescribeLooks(fields, "fleetSupplyScalar", fleetSupplyScalar);
-    DescribeLooks(fields, "incomeSpeed", incomeSpeed);
-    DescribeLooks(fields, "researchSpeed", researchSpeed);
-    DescribeLooks(fields, "shipPhysicsSpeed", shipPhysicsSpeed);
+    DescribeLooks(fields, "buildSpeedIcon-%s", "buildSpeedStringId-%s", buildSpeed);
+    DescribeLooks(fields, "cultureSpeedIcon-%s", "cultureSpeedStringId-%s", cultureSpeed);
+    DescribeLooks(fields, "fleetSupplyScalarIcon-%s", "fleetSupplyScalarStringId-%s", fleetSupplyScalar);
+    DescribeLooks(fields, "incomeSpeedIcon-%s", "incomeSpeedStringId-%s", incomeSpeed);
+    DescribeLooks(fields, "researchSpeedIcon-%s", "researchSpeedStringId-%s", researchSpeed);
+    DescribeLooks(fields, "shipPhysicsSpeedIcon-%s", "shipPhysicsSpeedStringId-%s", shipPhysicsSpeed);
 }
 
 const NOXCustomGameInfo* NOXCustomGameInfoWindow::GetGame() const

@@ -67,7 +67,8 @@ private:
     };
 
     template<class Option>
-    static void DescribeLooks(Fields& fields, std::string_view optionName, OptionLooks<Option>& looks);
+    static void DescribeLooks(Fields& fields, std::string_view iconFormat, std::string_view stringIdFormat,
+                              OptionLooks<Option>& looks);
 
     template<class Option>
     Row MakeOptionRow(const ValueAreas& areas, StringView labelId, const OptionLooks<Option>& looks,

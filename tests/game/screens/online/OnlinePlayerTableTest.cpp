@@ -1,4 +1,3 @@
-#include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/screens/setup/PlayerSetupWindow.h"
 #include "tests/game/screens/online/OnlineLobbyTest.h"
@@ -28,15 +27,7 @@ protected:
         devices.StartGraphics({1280, 800});
         frontEnd.SetArea(GetRoot().GetArea());
         EnterLobby();
-        GalaxySetup galaxySetup;
-        galaxySetup.scenarioFileName = u"Crossing";
-        galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
-        GalaxyScenario scenario;
-        scenario.Load(galaxySetup.scenarioFileName, galaxySetup.scenarioFileLocation);
-        PlayerSetup playerSetup;
-        playerSetup.Reset(PlayerSetupSlotStatus::Closed);
-        playerSetup.type = int(PlayerSetupType::OnlineHost);
-        playerSetup.ApplyScenarioPlayers(scenario, PlayerSetupSlotStatus::Available);
+        const auto [galaxySetup, playerSetup] = MakeCrossingSession(PlayerSetupType::OnlineHost);
         EXPECT_TRUE(
             network->HostSession({}, galaxySetup, u"Duel", playerSetup, SessionKind::OnlineHostNewGame, false, true));
         Service().Tell(ProxyJoinRequest(hostNetworkId, u"Ada", false));

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace Velk
 {
@@ -61,6 +62,21 @@ protected:
         game->Shutdown();
     }
 
+    /// The galaxy of "Crossing" and a setup of that kind whose slots are the map's players, open to anyone.
+    static std::pair<GalaxySetup, PlayerSetup> MakeCrossingSession(PlayerSetupType type)
+    {
+        GalaxySetup galaxySetup;
+        galaxySetup.scenarioFileName = u"Crossing";
+        galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
+        GalaxyScenario scenario;
+        scenario.Load(galaxySetup.scenarioFileName, galaxySetup.scenarioFileLocation);
+        PlayerSetup playerSetup;
+        playerSetup.Reset(PlayerSetupSlotStatus::Closed);
+        playerSetup.type = int(type);
+        playerSetup.ApplyScenarioPlayers(scenario, PlayerSetupSlotStatus::Available);
+        return {galaxySetup, playerSetup};
+    }
+
     /// From the main menu, as the setup screen would.
     void Host()
     {
@@ -69,15 +85,7 @@ protected:
             const RawListener probe;
             Settings::Get().SetInt(SettingKey::GameHostPort, probe.GetEndPoint().port);
         }
-        GalaxySetup galaxySetup;
-        galaxySetup.scenarioFileName = u"Crossing";
-        galaxySetup.scenarioFileLocation = GalaxyScenarioFileLocation::BuiltInSmall;
-        GalaxyScenario scenario;
-        scenario.Load(galaxySetup.scenarioFileName, galaxySetup.scenarioFileLocation);
-        PlayerSetup playerSetup;
-        playerSetup.Reset(PlayerSetupSlotStatus::Closed);
-        playerSetup.type = int(PlayerSetupType::MultiPlayerHost);
-        playerSetup.ApplyScenarioPlayers(scenario, PlayerSetupSlotStatus::Available);
+        const auto [galaxySetup, playerSetup] = MakeCrossingSession(PlayerSetupType::MultiPlayerHost);
         ASSERT_TRUE(network->HostSession({}, galaxySetup, u"Duel", playerSetup, SessionKind::LanHostNewGame));
         ASSERT_TRUE(PumpUntil([&] {
             Step();
