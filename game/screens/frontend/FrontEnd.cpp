@@ -13,7 +13,6 @@
 #include "game/hud/root/HUD.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
-#include "game/net/transport/lobby/chat/ChatParser.h"
 #include "game/particles/ParticleSystem.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
@@ -524,9 +523,7 @@ void FrontEnd::OnlineLink::StartWhisper(StringView playerName)
     NOXGameLobbyScreen* gameLobby = frontEnd.GetOnlineGameLobby();
     if (!gameLobby || !gameLobby->IsVisible())
         return;
-    ScreenTextEntry& entry = gameLobby->GetChatEntry();
-    entry.SetText(ChatParser::MakeWhisperLine(playerName));
-    entry.TakeFocus();
+    gameLobby->GetChatEntry().StartWhisper(playerName);
 }
 
 void FrontEnd::SessionLink::ShowFriendNotice(const NOXPlayerInfo& previous, const NOXPlayerInfo& current,

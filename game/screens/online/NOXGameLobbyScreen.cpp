@@ -2,17 +2,19 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/ui/windows/input/KeyEvent.h"
+#include "game/session/NetworkSystem.h"
 
 namespace Velk
 {
 
 NOXGameLobbyScreen::NOXGameLobbyScreen(NetworkSystem& network, PlayerSetupLobby& lobby)
-    : GameLobbyScreen(windowDefName, network, lobby)
+    : GameLobbyScreen(windowDefName, network, lobby), chatEntry(u"chatEntry", network.GetLobbyClient(), textEntryDef),
+      channelNameWindow(network.GetLobbyClient()), changeChannelDialog(network.GetLobbyClient(), textEntryDef)
 {
     // The dialogs last, so that they are drawn over everything.
     AddChildren(backButton, openGameOptionsDialogButton, startGameButton, playerSetupWindow, chatReceivedTextList,
-                chatEntry, galaxyInfoWindow, changeChannelButton, playerSetupWindow.GetThemePicker(),
-                playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
+                chatEntry, galaxyInfoWindow, changeChannelButton, channelNameWindow, changeChannelDialog,
+                playerSetupWindow.GetThemePicker(), playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
 }
 
 NOXGameLobbyScreen::~NOXGameLobbyScreen()
@@ -25,6 +27,7 @@ void NOXGameLobbyScreen::Describe(Fields& fields)
     GameLobbyScreen::Describe(fields);
     if (fields.IsWriting())
         return;
+    fields("channelNameWindow", channelNameWindow);
     fields("changeChannelButton", changeChannelButton);
 }
 
@@ -44,6 +47,7 @@ void NOXGameLobbyScreen::AddChatMessage(StringView text, const Color& color)
 void NOXGameLobbyScreen::OnJoinedChannel(StringView channel)
 {
     AppendChatLine(chatFormatter.FormatJoinedChannel(channel));
+    changeChannelDialog.AddVisitedChannel(channel);
 }
 
 void NOXGameLobbyScreen::OnLobbyMessage(LobbyChatKind kind, StringView sender, StringView text)
@@ -51,11 +55,18 @@ void NOXGameLobbyScreen::OnLobbyMessage(LobbyChatKind kind, StringView sender, S
     const ChatLine line = chatFormatter.FormatLobbyMessage(kind, sender, text);
     if (!line.IsEmpty())
         AppendChatLine(line);
+    if (kind == LobbyChatKind::ReceivedWhisper)
+        chatEntry.AddRecentName(sender);
 }
 
-bool NOXGameLobbyScreen::OnKeyEvent(const KeyEvent& /*event*/)
+bool NOXGameLobbyScreen::OnKeyEvent(const KeyEvent& event)
 {
-    return false;
+    if (event.kind != KeyEvent::Kind::Enter)
+        return false;
+    const ChatLine answer = chatEntry.SubmitLine();
+    if (!answer.IsEmpty())
+        AppendChatLine(answer);
+    return true;
 }
 
 void NOXGameLobbyScreen::OnScreenOpened()

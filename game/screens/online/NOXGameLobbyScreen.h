@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/screens/online/NOXChatContentWindow.h"
+#include "game/screens/online/NOXChatTextEntry.h"
 #include "game/screens/setup/GameLobbyScreen.h"
 
 namespace Velk
@@ -17,15 +19,16 @@ public:
     NOXGameLobbyScreen(NetworkSystem& network, PlayerSetupLobby& lobby);
     ~NOXGameLobbyScreen() override;
 
-    /// Reads the shared labels, then the channel's.
+    /// Reads the shared labels, then "channelNameWindow" and "changeChannelButton".
     void Describe(Fields& fields) override;
 
     // What the lobby client reports, through the front end; lines arrive while the screen is hidden too.
 
     /// A friend's status changed.
     void AddChatMessage(StringView text, const Color& color);
+    /// The line that tells it, and the channel among those that the change-channel dialog offers.
     void OnJoinedChannel(StringView channel);
-    /// A message of a sender who is not ignored.
+    /// A message of a sender who is not ignored; the sender of a whisper becomes the newest partner for a reply.
     void OnLobbyMessage(LobbyChatKind kind, StringView sender, StringView text);
 
     /// The chat entry takes the focus.
@@ -33,18 +36,24 @@ public:
     /// The entry empties; the received lines stay.
     void OnScreenClosed() override;
 
-    ScreenTextEntry& GetChatEntry() { return chatEntry; }
+    NOXChatTextEntry& GetChatEntry() { return chatEntry; }
     ScreenButton& GetChangeChannelButton() { return changeChannelButton; }
+    NOXChatContentWindow::ChangeChannelDialogWindow& GetChangeChannelDialog() { return changeChannelDialog; }
 
 private:
     ScreenTextEntry& GetChatEntryWindow() override { return chatEntry; }
+    void RegisterOwnWindowDefs() override { changeChannelDialog.RegisterWindowDefs(); }
+    void UnregisterOwnWindowDefs() override { changeChannelDialog.UnregisterWindowDefs(); }
+    /// Enter submits the chat line, and goes no further.
     bool OnKeyEvent(const KeyEvent& event) override;
 
     /// At the end of the list, which follows it unless the user has scrolled away.
     void AppendChatLine(const ChatLine& line);
 
-    ScreenTextEntry chatEntry{u"chatEntry", textEntryDef};
-    FixedIconAndTextScreenButton changeChannelButton{u"changeChannelButton"};
+    NOXChatTextEntry chatEntry;
+    FixedIconAndTextScreenButton changeChannelButton{u"changeChannelButton", [this] { changeChannelDialog.Open(); }};
+    NOXChatContentWindow::ChannelNameWindow channelNameWindow;
+    NOXChatContentWindow::ChangeChannelDialogWindow changeChannelDialog;
 };
 
 } // namespace Velk

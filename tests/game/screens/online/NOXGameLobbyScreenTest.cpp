@@ -55,6 +55,40 @@ TEST_F(NOXGameLobbyScreenTest, ShowsTheChannelsLinesAndTheFriendsNewsShownOrHidd
     EXPECT_THAT(GetDrawnTexts(), testing::Contains("Bob: still there?"));
 }
 
+TEST_F(NOXGameLobbyScreenTest, EnterSendsToTheGamesChannelAndAWhispererCanBeAnswered)
+{
+    Service().EnterChannel(u"Duel", {u"Ada"});
+    NOXChatTextEntry& entry = gameLobby->GetChatEntry();
+    ASSERT_TRUE(entry.GetTextEntry().IsFocused());
+    TypeText(u"hi all");
+    TypeKey(Key::Enter);
+    EXPECT_THAT(Service().TakeRequests(),
+                ElementsAre(Words({13, 456}) + TextField(u"hi all", 201) + LobbyBytes::Name({}) + Words({0})));
+    EXPECT_EQ(entry.GetText(), u"");
+    TypeText(u"/ignore Bob");
+    TypeKey(Key::Enter);
+    EXPECT_THAT(Service().TakeRequests(), IsEmpty()) << "answered here";
+    EXPECT_THAT(GetChatLines().back(), testing::HasSubstr("Bob"));
+
+    constexpr int receivedWhisper = 6;
+    Service().Tell(LobbyBytes::ChatLine(u"Zed", u"psst", receivedWhisper));
+    EXPECT_THAT(GetChatLines().back(), testing::HasSubstr("psst"));
+    TypeText(u"/r yes");
+    TypeKey(Key::Enter);
+    EXPECT_THAT(Service().TakeRequests(),
+                ElementsAre(Words({13, 456}) + TextField(u"yes", 201) + LobbyBytes::Name(u"Zed") + Words({2})))
+        << "a reply goes to the last whisperer";
+
+    gameLobby->GetChangeChannelButton().PressFromCode();
+    auto& dialog = gameLobby->GetChangeChannelDialog();
+    ASSERT_TRUE(dialog.IsVisible());
+    const TextList& visited = dialog.GetVisitedChannelList();
+    bool isDuelListed = false;
+    for (int row = 0; row < visited.GetItemCount(); ++row)
+        isDuelListed = isDuelListed || visited.GetItem(row).text == u"Duel";
+    EXPECT_TRUE(isDuelListed);
+}
+
 TEST_F(NOXGameLobbyScreenTest, OnlyALaterChangeOfOptionsTellsTheChat)
 {
     EXPECT_THAT(GetChatLines(), IsEmpty()) << "the first setup after the lobby opens";
