@@ -1,11 +1,14 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
 #include "game/net/transport/lobby/NOXClient.h"
+#include "game/screens/online/NOXGameLobbyScreen.h"
 #include "game/screens/online/NOXLobbyScreen.h"
 #include "game/screens/online/NOXLoginScreen.h"
 #include "tests/support/DrawnFrontEnd.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/KeptPictures.h"
+#include "tests/support/network/Pumping.h"
+#include "tests/support/network/RawPeer.h"
 #include "tests/support/network/ScriptedLobby.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +115,34 @@ TEST_F(OnlinePagesPicturesTest, TakesPicturesOfTheChatFriendsAndJoinPagesForTheD
                          .summary = {.humanCount = 3}}});
     Settle();
     TakePicture("online-lobby-join.bmp");
+}
+
+TEST_F(OnlinePagesPicturesTest, TakesPicturesOfTheHostPageAndTheOnlineGameLobbyForTheDocs)
+{
+    ASSERT_TRUE(program->HasInitialized());
+    {
+        const RawListener probe;
+        Settings::Get().SetInt(SettingKey::GameHostPort, probe.GetEndPoint().port);
+    }
+    screen->GetTabWindow().OpenTab(2);
+    NOXHostNewGameContentWindow& page = screen->GetHostNewGamePage();
+    page.GetEntryWindow().GetGameNameEntry().SetText(u"Nebula Duel");
+    page.GetEntryWindow().GetPasswordEntry().SetText(u"kept");
+    page.GetFriendsOnlyButton().PressFromCode();
+    Settle();
+    TakePicture("online-lobby-host.bmp");
+
+    page.GetHostButton().PressFromCode();
+    session->TakeRequests();
+    session->Tell(HostAnswer(0, false));
+    ASSERT_TRUE(PumpUntil([&] {
+        Settle();
+        return frontEnd.GetCurrentScreenId() == NOXGameLobby;
+    }));
+    session->EnterChannel(u"Nebula Duel", {u"Ada"});
+    session->Tell(LobbyBytes::ChatLine(u"Bob", u"Joining in a moment, keep the blue seat.", 3));
+    Settle();
+    TakePicture("online-game-lobby.bmp");
 }
 
 } // namespace
