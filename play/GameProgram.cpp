@@ -118,7 +118,12 @@ public:
     /// Borrowed; null for none. While it runs, each line of the game tells its tick and game time.
     void SetGame(const Game* newGame) { game = newGame; }
 
-    void ShowSystemMessage(StringView text) override { PrintGameLine(ToUtf8(text)); }
+    void ShowSystemMessage(StringView text) override
+    {
+        PrintGameLine(ToUtf8(text));
+        if (HUD* hud = HUD::Find())
+            hud->AddGameSystemMessage(text);
+    }
     void ShowMessageWindow(StringView title, StringView text) override
     {
         PrintError(ToUtf8(title) + ": " + ToUtf8(text));
@@ -992,6 +997,7 @@ int GetExitStatus(bool isDone)
 int ShutDown(Game& game, NetworkSystem& network, std::optional<MainLoop>& mainLoop, int exitCode)
 {
     HUD::Get().SetEscapeMenuSession(nullptr);
+    HUD::Get().SetLobbyClient(nullptr);
     network.ResetSession();
     game.GetCommands().SetLobby(nullptr);
     game.SetNetwork(nullptr);
@@ -1070,6 +1076,7 @@ int RunGame(GameProgramOptions options)
     NetworkSystem network(game, console, &frontEnd.GetSessionScreens());
     NetworkEscapeMenuSession escapeMenuSession(network);
     HUD::Get().SetEscapeMenuSession(&escapeMenuSession);
+    HUD::Get().SetLobbyClient(&network.GetLobbyClient());
     NetworkSystem::InitPlayerProfile();
     if (options.isFrontEndAsked)
     {

@@ -513,6 +513,12 @@ void Game::RunDeveloperChanges()
         change(galaxy);
 }
 
+bool Game::IsPlaybackFullyVisible() const
+{
+    const GameModeSystem& mode = GameModeSystem::Get();
+    return mode.IsPlayback() && mode.playbackShowsAll;
+}
+
 void Game::ShowSystemMessage(StringView text)
 {
     notices->ShowSystemMessage(text);

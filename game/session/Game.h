@@ -214,6 +214,7 @@ private:
     void SaveGame(StringView name, int senderPlayerIndex) override;
     void UpdateMigration(const GameServerMigration& plan) override { network->TakeMigrationPlan(plan); }
     void OnPlayerLeft(int playerIndex) override;
+    bool IsPlaybackFullyVisible() const override;
 
     GameFrontEnd inertFrontEnd;
     GameFrontEnd* frontEnd = &inertFrontEnd;

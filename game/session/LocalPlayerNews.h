@@ -39,10 +39,12 @@ public:
     void Install(Galaxy& galaxy);
     static void Uninstall(Galaxy& galaxy);
 
-    /// Borrowed; null for none. The user interface hears what ships tell of the selection and of fleets.
+    /// Borrowed; null for none. The user interface hears what ships tell of the selection and of fleets, and the
+    /// taunts.
     void SetInterfaceNotices(ShipNotices* notices) { interfaceNotices = notices ? notices : &inertInterfaceNotices; }
     void RefreshSelection(Entity& entity) override { interfaceNotices->RefreshSelection(entity); }
     void OnShipJoinedFleet(Entity& ship, Entity& fleet) override { interfaceNotices->OnShipJoinedFleet(ship, fleet); }
+    void ShowTaunt(int speakerIndex, StringView line) override { interfaceNotices->ShowTaunt(speakerIndex, line); }
 
     /// Borrowed; null for none. The user interface pins the planets that the local player colonises and the ships
     /// that it builds.

@@ -106,6 +106,7 @@ void SensorSystem::Update()
 void SensorSystem::RefreshVisibleEntities()
 {
     BuildVisibleList();
+    galaxy.GetPipCloudContainerSystem().Update();
 }
 
 void SensorSystem::DetectAll()

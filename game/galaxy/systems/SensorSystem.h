@@ -30,8 +30,8 @@ public:
     /// The pass. The galaxy runs it every 50 ticks, and the front end once when its background game starts.
     void Update();
 
-    /// Between ticks, when the playback viewer changes whom it watches or whether it sees all: the visible list is
-    /// made again from what the last pass detected, and nothing that peers compare changes.
+    /// Between ticks, when the playback viewer changes whom it watches or whether it sees all: the visible list and
+    /// the pip clouds are made again from what the last pass detected, and nothing that peers compare changes.
     void RefreshVisibleEntities();
 
     /// Every orbit body joins the staggered refresh in the order of its arrival, and leaves it only with the galaxy,

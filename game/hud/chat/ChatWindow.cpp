@@ -47,6 +47,18 @@ void ChatWindowDef::Describe(Fields& fields)
     fields("embeddedAreasDef", embeddedAreasDef);
 }
 
+ChatWindow::CustomTextList::CustomTextList(ChatWindow& owner)
+    : TextList(u"ChatTextList", FontId::ChatListItem, {.hasScrollBar = false, .drawBackdrop = false}), owner(owner)
+{}
+
+bool ChatWindow::CustomTextList::OnScrollWheelMoved(Point point, float notches)
+{
+    if (!owner.entryOpen)
+        return false;
+    owner.RefreshMessageTimes();
+    return TextList::OnScrollWheelMoved(point, notches);
+}
+
 ChatWindow::CustomTextEntry::CustomTextEntry(ChatWindow& owner) : TextEntry(u"ChatTextEntry"), owner(owner) {}
 
 ChatParserNameVector ChatWindow::CustomTextEntry::GetNames(ChatCompletionMode mode) const
@@ -54,9 +66,11 @@ ChatParserNameVector ChatWindow::CustomTextEntry::GetNames(ChatCompletionMode mo
     switch (mode)
     {
     case ChatCompletionMode::Everyone:
-        return owner.GetOtherHumanPlayerNames(false);
+        return owner.GetOtherHumanPlayerNames();
     case ChatCompletionMode::Allies:
-        return owner.GetOtherHumanPlayerNames(true);
+        return owner.GetAlliedHumanPlayerNames();
+    case ChatCompletionMode::Friends:
+        return owner.lobbyClient ? ChatFormatter(*owner.lobbyClient).GetOnlineFriendNames() : ChatParserNameVector();
     default:
         return {};
     }
@@ -81,8 +95,7 @@ bool ChatWindow::CustomTextEntry::OnKeyEvent(const KeyEvent& event)
 }
 
 ChatWindow::ChatWindow(const Galaxy& galaxy, CommandSystem& commands)
-    : FocusWindow(u"ChatWindow"), galaxy(galaxy), commands(commands),
-      textList(u"ChatTextList", FontId::ChatListItem, {.hasScrollBar = false, .drawBackdrop = false}), textEntry(*this)
+    : FocusWindow(u"ChatWindow"), galaxy(galaxy), commands(commands), textList(*this), textEntry(*this)
 {
     SetBlocksCursor(false);
     textList.SetBlocksCursor(false);
@@ -128,6 +141,22 @@ void ChatWindow::AddPlayerChatMessage(int senderIndex, StringView message, ChatC
     if (line.IsEmpty())
         return;
     AddMessage(line.text, line.color);
+    PlayNoticeSound();
+}
+
+void ChatWindow::AddLobbyMessage(LobbyChatKind kind, StringView name, StringView message)
+{
+    const ChatLine line = ChatFormatter::FormatLobbyMessage(kind, name, message);
+    if (kind == LobbyChatKind::ReceivedWhisper)
+        textEntry.GetParser().AddRecentName(name);
+    if (line.IsEmpty())
+        return;
+    AddMessage(line.text, line.color);
+    PlayNoticeSound();
+}
+
+void ChatWindow::PlayNoticeSound() const
+{
     if (SoundSystem* sounds = SoundSystem::Find())
         sounds->PlaySound(chatNoticeSound);
 }
@@ -186,7 +215,7 @@ void ChatWindow::SubmitTextEntry()
     CloseTextEntry();
 }
 
-ChatParserNameVector ChatWindow::GetOtherHumanPlayerNames(bool alliesOnly) const
+ChatParserNameVector ChatWindow::CollectOtherHumanPlayerNames(bool alliesOnly) const
 {
     ChatParserNameVector names;
     const int local = LocalPlayer::Get().GetIndex();

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/lists/TextList.h"
 #include "engine/ui/widgets/textentries/TextEntry.h"
 #include "engine/ui/windows/FocusWindow.h"
+#include "game/net/transport/lobby/LobbyCodes.h"
 #include "game/net/transport/lobby/chat/ChatParser.h"
 
 namespace Velk
@@ -14,6 +15,7 @@ namespace Velk
 class CommandSystem;
 class Entity;
 class Galaxy;
+class NOXClient;
 
 /// Where the chat window lies and how long its lines stay, from the definition "ChatWindow".
 struct ChatWindowDef final : WindowDef
@@ -61,6 +63,10 @@ public:
     /// recent names either way.
     void AddPlayerChatMessage(int senderIndex, StringView message, ChatCommand command);
 
+    /// A line of the online lobby that reaches the user during a game. The sender of a whisper becomes the newest of
+    /// the recent names.
+    void AddLobbyMessage(LobbyChatKind kind, StringView name, StringView message);
+
     /// Sends the entry's line to those it names, or answers it here, and closes the entry. The entry keeps the
     /// command of a line to the allies or to one player, so that the next line goes the same way.
     void SubmitTextEntry();
@@ -74,6 +80,9 @@ public:
     /// No line, and the entry empty and closed, as at the start of a game.
     void Reset();
 
+    /// Borrowed; null for none. Whispers to friends complete the names of those who are logged in there.
+    void SetLobbyClient(NOXClient* client) { lobbyClient = client; }
+
     /// Whether a full-screen screen lies over the HUD, which the window then stands aside for.
     void SetEmbedded(bool isEmbedded) { embedded = isEmbedded; }
 
@@ -81,6 +90,19 @@ public:
     TextEntry& GetTextEntry() { return textEntry; }
 
 private:
+    /// Over the lines the wheel scrolls them back while the entry is open, and shows them all again; otherwise it
+    /// goes on to the galaxy view.
+    class CustomTextList final : public TextList
+    {
+    public:
+        explicit CustomTextList(ChatWindow& owner);
+
+    private:
+        bool OnScrollWheelMoved(Point point, float notches) override;
+
+        ChatWindow& owner;
+    };
+
     /// The entry reads and completes its line with the chat's parser, over the names of the game's human players.
     class CustomTextEntry final : public TextEntry, public ChatParserCallback
     {
@@ -100,8 +122,11 @@ private:
         ChatParser parser{*this};
     };
 
-    /// The lobby slots that a human plays, other than the local player's; with `alliesOnly`, those at peace with it.
-    ChatParserNameVector GetOtherHumanPlayerNames(bool alliesOnly) const;
+    /// The players of the lobby slots that a human plays, other than the local player's.
+    ChatParserNameVector GetOtherHumanPlayerNames() const { return CollectOtherHumanPlayerNames(false); }
+    /// Of those, the ones at peace with the local player.
+    ChatParserNameVector GetAlliedHumanPlayerNames() const { return CollectOtherHumanPlayerNames(true); }
+    ChatParserNameVector CollectOtherHumanPlayerNames(bool alliesOnly) const;
     /// Of the other human players, the one of that name ignoring case; -1 for none.
     int FindOtherHumanPlayer(StringView name) const;
     /// The player of a lobby slot, or null.
@@ -114,11 +139,13 @@ private:
     void RefreshMessageTimes();
     void LayOut();
     bool IsChatRefusedToLocalPlayer() const;
+    void PlayNoticeSound() const;
 
     const Galaxy& galaxy;
     CommandSystem& commands;
+    NOXClient* lobbyClient = nullptr;
     ChatWindowDef def;
-    TextList textList;
+    CustomTextList textList;
     CustomTextEntry textEntry;
     bool entryOpen = false;
     bool embedded = false;

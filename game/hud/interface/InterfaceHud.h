@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/text/StringView.h"
 #include "game/hud/input/UserInputID.h"
 #include "game/player/research/records/ResearchField.h"
 #include "game/screens/escape/EscapeMenuTab.h"
@@ -78,6 +79,9 @@ public:
 
     /// The quick market and pirate window follows the user's setting, which this flips; nothing is saved.
     virtual void ToggleQuickNPCWindow() {}
+
+    /// A computer player's taunt to the local player, as a line that the speaker whispers in the chat.
+    virtual void ShowTaunt(int /*speakerIndex*/, StringView /*line*/) {}
 
     /// Another player offered the local player an alliance or gave it a quest: the player screen flags its tab.
     virtual void HighlightPlayerTab(int /*playerIndex*/) {}

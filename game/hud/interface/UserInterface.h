@@ -359,13 +359,14 @@ private:
     };
 
     /// What ships tell of the selection: a change of what a selected ship can do, a jump that takes it out of sight,
-    /// and a fleet that it joined.
+    /// and a fleet that it joined; and the computer players' taunts, which the chat shows.
     class ShipSelectionNotices final : public ShipNotices
     {
     public:
         explicit ShipSelectionNotices(UserInterface& owner) : owner(owner) {}
         void RefreshSelection(Entity& entity) override;
         void OnShipJoinedFleet(Entity& ship, Entity& fleet) override;
+        void ShowTaunt(int speakerIndex, StringView line) override { owner.hud->ShowTaunt(speakerIndex, line); }
 
     private:
         UserInterface& owner;

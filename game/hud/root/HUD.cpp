@@ -98,6 +98,8 @@ void HUD::CreateChildWindows(Game& game)
     CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents(), &game.GetStats());
     if (escapeMenu)
         escapeMenu->SetGame(&game);
+    if (playbackWindow)
+        playbackWindow->SetGame(&game);
 }
 
 void HUD::SetEscapeMenuSession(EscapeMenuSession* session)
@@ -107,9 +109,16 @@ void HUD::SetEscapeMenuSession(EscapeMenuSession* session)
         escapeMenu->SetSession(session);
 }
 
+void HUD::SetLobbyClient(NOXClient* client)
+{
+    lobbyClient = client;
+    if (chatWindow)
+        chatWindow->SetLobbyClient(client);
+}
+
 void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
 {
-    playbackWindow = std::make_unique<PlaybackWindow>();
+    playbackWindow = std::make_unique<PlaybackWindow>(*galaxy, [this] { FollowViewedPlayer(); });
     AddChild(*playbackWindow);
     topBar = std::make_unique<TopWindow>(*galaxy, commands);
     AddChild(*topBar);
@@ -134,6 +143,7 @@ void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
     tutorialWindow = std::make_unique<TutorialWindow>();
     AddChild(*tutorialWindow);
     chatWindow = std::make_unique<ChatWindow>(*galaxy, commands);
+    chatWindow->SetLobbyClient(lobbyClient);
     AddChild(*chatWindow);
     gameEventWindow = std::make_unique<GameEventWindow>(events);
     AddChild(*gameEventWindow);
@@ -236,6 +246,13 @@ void HUD::OnSelectionChanged()
         renameWindow->Close();
     if (empireWindow)
         empireWindow->OnSelectionChanged();
+}
+
+void HUD::FollowViewedPlayer()
+{
+    OnSelectionChanged();
+    researchScreen->Refresh();
+    playerScreen->CreatePlayerTabs();
 }
 
 void HUD::RebuildActionGrid()
@@ -547,6 +564,18 @@ void HUD::ResetForNewGame()
 void HUD::ToggleQuickNPCWindow()
 {
     Settings::Get().ToggleBool(SettingKey::ShowQuickNPCWindow);
+}
+
+void HUD::ShowTaunt(int speakerIndex, StringView line)
+{
+    if (chatWindow)
+        chatWindow->AddPlayerChatMessage(speakerIndex, line, ChatCommand::Whisper);
+}
+
+void HUD::AddGameSystemMessage(StringView text)
+{
+    if (chatWindow)
+        chatWindow->AddGameSystemMessage(text);
 }
 
 void HUD::AddChatNotice(StringView text, const Color& color)

@@ -30,6 +30,7 @@ class GameEventWindow;
 class GameOverWindow;
 class GameStats;
 class MarketScreenInfoCard;
+class NOXClient;
 class NPCScreen;
 class PlaybackWindow;
 class PlayerScreen;
@@ -72,6 +73,9 @@ public:
     /// Borrowed; null for a game without a network session. The escape menu shows the session's state and leaves the
     /// game through it.
     void SetEscapeMenuSession(EscapeMenuSession* session);
+
+    /// Borrowed; null for none. The chat completes the names of the friends logged in there.
+    void SetLobbyClient(NOXClient* client);
 
     /// Null while the children are not created.
     TopWindow* GetTopBar() const { return topBar.get(); }
@@ -159,6 +163,10 @@ public:
     void ToggleShown() override { SetVisible(!IsVisible()); }
     bool IsShown() const override { return IsVisible(); }
     void ToggleQuickNPCWindow() override;
+    void ShowTaunt(int speakerIndex, StringView line) override;
+
+    /// A notice of the game itself in the chat, while the windows exist.
+    void AddGameSystemMessage(StringView text);
 
     /// A line of the chat in the colour, with the sound of a notice.
     void AddChatNotice(StringView text, const Color& color);
@@ -174,6 +182,9 @@ private:
     void CreateWindows(CommandSystem& commands, GameEventSystem& events);
     void RegisterWindowDefs();
 
+    /// A playback now shows another player's view: the grid, the empire window and the screens become that player's.
+    void FollowViewedPlayer();
+
     /// The developers' switches hide the bars and the chat.
     void UpdateChildVisibility();
     void RenderFog();
@@ -181,6 +192,7 @@ private:
 
     Galaxy* galaxy = nullptr;
     EscapeMenuSession* escapeMenuSession = nullptr;
+    NOXClient* lobbyClient = nullptr;
     std::unique_ptr<EmpireWindowInfoCard> empireWindowInfoCard;
     std::unique_ptr<MarketScreenInfoCard> marketInfoCard;
     std::unique_ptr<PlaybackWindow> playbackWindow;

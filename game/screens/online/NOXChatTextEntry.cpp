@@ -43,16 +43,7 @@ ChatParserNameVector NOXChatTextEntry::GetChannelPlayerNames() const
 
 ChatParserNameVector NOXChatTextEntry::GetOnlineFriendNames() const
 {
-    const std::span<const WireName> friends = client.GetFriends();
-    ChatParserNameVector names;
-    names.Reserve(int(friends.size()));
-    for (const WireName& friendName : friends)
-    {
-        const NOXPlayerInfo* info = client.FindPlayerInfo(friendName);
-        if (info && info->isLoggedIn)
-            names.PushBack(friendName.View());
-    }
-    return names;
+    return formatter.GetOnlineFriendNames();
 }
 
 ChatParserNameVector NOXChatTextEntry::GetNames(ChatCompletionMode mode) const

@@ -74,7 +74,7 @@ std::optional<LobbyChatAudience> FindLobbyAudience(ChatCommand command)
 
 ChatFormatter::ChatFormatter(NOXClient& lobbyClient) : lobbyClient(lobbyClient) {}
 
-ChatLine ChatFormatter::FormatLobbyMessage(LobbyChatKind kind, StringView name, StringView text) const
+ChatLine ChatFormatter::FormatLobbyMessage(LobbyChatKind kind, StringView name, StringView text)
 {
     using enum ChatTextContext;
     switch (kind)
@@ -137,6 +137,18 @@ ChatLine ChatFormatter::FormatGameMessageReceived(ChatCommand sendKind, StringVi
 {
     const std::optional<GameMessageFormat> format = FindGameMessageFormat(sendKind);
     return format ? MakeLine(format->receivedId, format->receivedContext, senderName, text) : ChatLine();
+}
+
+ChatParserNameVector ChatFormatter::GetOnlineFriendNames() const
+{
+    ChatParserNameVector names;
+    for (const WireName& name : lobbyClient.GetFriends())
+    {
+        const NOXPlayerInfo* info = lobbyClient.FindPlayerInfo(name);
+        if (info && info->isLoggedIn)
+            names.PushBack(name.View());
+    }
+    return names;
 }
 
 ChatLine ChatFormatter::FormatGameSetupChanged() const

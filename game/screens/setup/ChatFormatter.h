@@ -3,6 +3,7 @@
 #include "engine/foundation/math/Color.h"
 #include "engine/foundation/text/FixedString.h"
 #include "game/net/transport/lobby/LobbyCodes.h"
+#include "game/net/transport/lobby/chat/ChatParserCallback.h"
 #include "game/net/transport/lobby/chat/ParsedChatLine.h"
 
 namespace Velk
@@ -29,7 +30,7 @@ public:
     /// The client is borrowed; it answers the player's name and takes the lines the user types in the online chat.
     explicit ChatFormatter(NOXClient& lobbyClient);
 
-    ChatLine FormatLobbyMessage(LobbyChatKind kind, StringView name, StringView text) const;
+    static ChatLine FormatLobbyMessage(LobbyChatKind kind, StringView name, StringView text);
     ChatLine FormatJoinedChannel(StringView channel) const;
     ChatLine FormatChannelPlayerChange(bool isAdded, StringView name) const;
 
@@ -40,6 +41,10 @@ public:
     /// Whisper to one player and WhisperToAlly to one ally.
     static ChatLine FormatGameMessageSent(ChatCommand sendKind, StringView text);
     static ChatLine FormatGameMessageReceived(ChatCommand sendKind, StringView senderName, StringView text);
+
+    /// The friends whom the lobby has announced as logged in, in the order of the friends' list: the names that
+    /// complete a whisper to a friend. Borrowed from the client until its next message.
+    ChatParserNameVector GetOnlineFriendNames() const;
 
     ChatLine FormatGameSetupChanged() const;
     ChatLine FormatIgnoreNameChange(bool isAdded, StringView name) const;

@@ -144,6 +144,20 @@ TEST_F(ChatFormatterTest, TellsOfAFriendOnlyWhenItLogsInOrOutOrMovesToANamedChan
     ExpectEmpty(formatter.FormatFriendStatusChange(Friend(false, {}), Friend(true, {}), true));
 }
 
+TEST_F(ChatFormatterTest, TheOnlineFriendsAreTheFriendsAnnouncedAsLoggedIn)
+{
+    LogIn();
+    for (const StringView name : {u"Cy", u"Bob", u"Dee"})
+        session.Tell(LobbyBytes::FriendListChange(name, LobbyBytes::addedSilently));
+    session.Tell(LobbyBytes::PlayerInfoChange({.name = u"Bob"}, true));
+    session.Tell(LobbyBytes::PlayerInfoChange({.name = u"Cy", .isLoggedIn = false}, true));
+    session.Tell(LobbyBytes::PlayerInfoChange({.name = u"Eve"}, true));
+    EXPECT_THAT(formatter.GetOnlineFriendNames(), ElementsAre(u"Bob")) << "Dee is not announced, Eve no friend";
+
+    session.Tell(LobbyBytes::PlayerInfoChange({.name = u"Cy"}, false));
+    EXPECT_THAT(formatter.GetOnlineFriendNames(), ElementsAre(u"Bob", u"Cy"));
+}
+
 TEST_F(ChatFormatterTest, FormatsTheGameChatBySendKindAndLeavesOtherKindsEmpty)
 {
     using enum ChatTextContext;
