@@ -537,6 +537,12 @@ void HUD::ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView
         chatWindow->AddPlayerChatMessage(fromPlayerIndex, text, ChatCommand(messageType));
 }
 
+void HUD::ShowLobbyMessage(LobbyChatKind kind, StringView sender, StringView text)
+{
+    if (chatWindow)
+        chatWindow->AddLobbyMessage(kind, sender, text);
+}
+
 void HUD::CreatePlayerTabs()
 {
     if (playerScreen)

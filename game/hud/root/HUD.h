@@ -7,6 +7,7 @@
 #include "game/hud/icons/HUDIconPieces.h"
 #include "game/hud/interface/InterfaceHud.h"
 #include "game/hud/root/HUDThemeIcons.h"
+#include "game/net/transport/lobby/LobbyCodes.h"
 
 #include <memory>
 
@@ -153,6 +154,9 @@ public:
     /// A player's chat line that the lockstep delivered to this peer: into the chat window while it exists.
     /// `messageType` is the send kind that the sender typed.
     void ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text);
+
+    /// A line of the online lobby that reaches the user during a game: into the chat window while it exists.
+    void ShowLobbyMessage(LobbyChatKind kind, StringView sender, StringView text);
     void CreatePlayerTabs() override;
     bool IsTextEntryActive() const override;
 

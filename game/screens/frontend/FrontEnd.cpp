@@ -559,6 +559,9 @@ void FrontEnd::OnNOXChatMessage(StringView sender, StringView text, LobbyChatKin
     }
     if (NOXGameLobbyScreen* screen = GetOnlineGameLobby())
         screen->OnLobbyMessage(kind, sender, text);
+    // During a game its chat shows them too.
+    if (HUD* hud = HUD::Find())
+        hud->ShowLobbyMessage(kind, sender, text);
 }
 
 void FrontEnd::CommandLink::AddLobbyChatLine(int slotIndex, StringView text)
