@@ -72,63 +72,71 @@ std::unique_ptr<Command> Make()
     return std::make_unique<Class>();
 }
 
-using CommandFactory = std::unique_ptr<Command> (*)();
-
-/// By id; null for an id whose command this program cannot carry out.
-constexpr CommandFactory factories[] = {
-    Make<StartGameCommand>,                             // StartGame
-    Make<UpdateSimulationCommand>,                      // UpdateSimulation
-    Make<ChangePlayerSetupSlotCommand>,                 // ChangePlayerSetupSlot
-    Make<ChangeClientPlayerSetupTypeCommand>,           // ChangeClientPlayerSetupType
-    Make<SetGalaxyCreationInfoCommand>,                 // SetGalaxyCreationInfo
-    Make<UpdateGameServerMigrationCommand>,             // UpdateGameServerMigration
-    Make<UpdatePlayerClientInfoCommand>,                // UpdatePlayerClientInfo
-    Make<TogglePausedMessageCommand>,                   // TogglePausedMessage
-    Make<SimulationUpdatedCommand>,                     // SimulationUpdated
-    Make<RequestChangePlayerSetupSlotCommand>,          // RequestChangePlayerSetupSlot
-    Make<TogglePausedCommand>,                          // TogglePaused
-    Make<LobbyChatMessageCommand>,                      // LobbyChatMessage
-    Make<InGamePlayerDisconnectedCommand>,              // InGamePlayerDisconnected
-    Make<SaveGameCommand>,                              // SaveGame
-    Make<InGameChatMessageCommand>,                     // InGameChatMessage
-    Make<RequestAllianceChangeCommand>,                 // RequestAllianceChange
-    Make<AddRemovePlanetModuleCommand>,                 // AddRemovePlanetModule
-    Make<RenameEntityCommand>,                          // RenameEntity
-    Make<AddResearchUpgradeCommand>,                    // AddResearchUpgrade
-    Make<RemoveResearchUpgradeCommand>,                 // RemoveResearchUpgrade
-    Make<AddCapitalShipRequestCommand>,                 // AddCapitalShipRequest
-    Make<RemoveCapitalShipRequestCommand>,              // RemoveCapitalShipRequest
-    Make<AddFrigateRequestCommand>,                     // AddFrigateRequest
-    Make<RemoveFrigateRequestCommand>,                  // RemoveFrigateRequest
-    Make<IncreaseCapitalAbilityLevelCommand>,           // IncreaseCapitalAbilityLevel
-    Make<SetCapitalShipUseAbilityCommand>,              // SetCapitalShipUseAbility
-    Make<SetCapitalShipsAttackTargetCommand>,           // SetCapitalShipsAttackTarget
-    Make<SetCapitalShipsMoveToTargetCommand>,           // SetCapitalShipsMoveToTarget
-    Make<SetCapitalShipsStopCommand>,                   // SetCapitalShipsStop
-    Make<SetAbilityAutoCastCommand>,                    // SetAbilityAutoCast
-    Make<ToggleCapitalShipItemCommand>,                 // ToggleCapitalShipItem
-    Make<ToggleScuttleCapitalShipCommand>,              // ToggleScuttleCapitalShip
-    Make<TradeResourceCommand>,                         // TradeResource
-    Make<ChangeCapitalShipQueuedPurchasedLevelCommand>, // ChangeCapitalShipQueuedPurchasedLevel
-    Make<ChangePlayerBountyCommand>,                    // ChangePlayerBounty
-    Make<ChangeSquadRequestCommand>,                    // ChangeSquadRequest
-    Make<ChangePlanetUpgradeQueuedLevelCommand>,        // ChangePlanetUpgradeQueuedLevel
-    Make<ChangeMarketCommand>,                          // ChangeMarket
-    Make<LaunchOrDockSquadCommand>,                     // LaunchOrDockSquad
-    Make<MoveToRallyPointCommand>,                      // MoveToRallyPoint
-    Make<PingCommand>,                                  // Ping
-    Make<PingAllyRequestCommand>,                       // PingAllyRequest
-    Make<ChangeAutoAttackRangeCommand>,                 // ChangeAutoAttackRange
-    Make<ChangeCohesionRangeCommand>,                   // ChangeCohesionRange
-    Make<ToggleAutoAttackCommand>,                      // ToggleAutoAttack
-    Make<ToggleAutoJoinFleetCommand>,                   // ToggleAutoJoinFleet
-    Make<SetGroupHyperspaceStateCommand>,               // SetGroupHyperspaceState
-    Make<SyncErrorDetectedCommand>,                     // SyncErrorDetected
-    Make<SetShipsRetreatCommand>,                       // SetShipsRetreat
-    Make<CreateFleetCommand>,                           // CreateFleet
-    Make<DisbandFleetCommand>,                          // DisbandFleet
+/// How a command of a class is made, and the memory that its object takes.
+struct CommandClass
+{
+    std::unique_ptr<Command> (*make)() = nullptr;
+    std::size_t objectSize = 0;
 };
-static_assert(std::size(factories) == std::size_t(CommandId::Count));
+
+template<class Class>
+constexpr CommandClass classOf = {Make<Class>, sizeof(Class)};
+
+/// By id; none for an id whose command this program cannot carry out.
+constexpr CommandClass classes[] = {
+    classOf<StartGameCommand>,                             // StartGame
+    classOf<UpdateSimulationCommand>,                      // UpdateSimulation
+    classOf<ChangePlayerSetupSlotCommand>,                 // ChangePlayerSetupSlot
+    classOf<ChangeClientPlayerSetupTypeCommand>,           // ChangeClientPlayerSetupType
+    classOf<SetGalaxyCreationInfoCommand>,                 // SetGalaxyCreationInfo
+    classOf<UpdateGameServerMigrationCommand>,             // UpdateGameServerMigration
+    classOf<UpdatePlayerClientInfoCommand>,                // UpdatePlayerClientInfo
+    classOf<TogglePausedMessageCommand>,                   // TogglePausedMessage
+    classOf<SimulationUpdatedCommand>,                     // SimulationUpdated
+    classOf<RequestChangePlayerSetupSlotCommand>,          // RequestChangePlayerSetupSlot
+    classOf<TogglePausedCommand>,                          // TogglePaused
+    classOf<LobbyChatMessageCommand>,                      // LobbyChatMessage
+    classOf<InGamePlayerDisconnectedCommand>,              // InGamePlayerDisconnected
+    classOf<SaveGameCommand>,                              // SaveGame
+    classOf<InGameChatMessageCommand>,                     // InGameChatMessage
+    classOf<RequestAllianceChangeCommand>,                 // RequestAllianceChange
+    classOf<AddRemovePlanetModuleCommand>,                 // AddRemovePlanetModule
+    classOf<RenameEntityCommand>,                          // RenameEntity
+    classOf<AddResearchUpgradeCommand>,                    // AddResearchUpgrade
+    classOf<RemoveResearchUpgradeCommand>,                 // RemoveResearchUpgrade
+    classOf<AddCapitalShipRequestCommand>,                 // AddCapitalShipRequest
+    classOf<RemoveCapitalShipRequestCommand>,              // RemoveCapitalShipRequest
+    classOf<AddFrigateRequestCommand>,                     // AddFrigateRequest
+    classOf<RemoveFrigateRequestCommand>,                  // RemoveFrigateRequest
+    classOf<IncreaseCapitalAbilityLevelCommand>,           // IncreaseCapitalAbilityLevel
+    classOf<SetCapitalShipUseAbilityCommand>,              // SetCapitalShipUseAbility
+    classOf<SetCapitalShipsAttackTargetCommand>,           // SetCapitalShipsAttackTarget
+    classOf<SetCapitalShipsMoveToTargetCommand>,           // SetCapitalShipsMoveToTarget
+    classOf<SetCapitalShipsStopCommand>,                   // SetCapitalShipsStop
+    classOf<SetAbilityAutoCastCommand>,                    // SetAbilityAutoCast
+    classOf<ToggleCapitalShipItemCommand>,                 // ToggleCapitalShipItem
+    classOf<ToggleScuttleCapitalShipCommand>,              // ToggleScuttleCapitalShip
+    classOf<TradeResourceCommand>,                         // TradeResource
+    classOf<ChangeCapitalShipQueuedPurchasedLevelCommand>, // ChangeCapitalShipQueuedPurchasedLevel
+    classOf<ChangePlayerBountyCommand>,                    // ChangePlayerBounty
+    classOf<ChangeSquadRequestCommand>,                    // ChangeSquadRequest
+    classOf<ChangePlanetUpgradeQueuedLevelCommand>,        // ChangePlanetUpgradeQueuedLevel
+    classOf<ChangeMarketCommand>,                          // ChangeMarket
+    classOf<LaunchOrDockSquadCommand>,                     // LaunchOrDockSquad
+    classOf<MoveToRallyPointCommand>,                      // MoveToRallyPoint
+    classOf<PingCommand>,                                  // Ping
+    classOf<PingAllyRequestCommand>,                       // PingAllyRequest
+    classOf<ChangeAutoAttackRangeCommand>,                 // ChangeAutoAttackRange
+    classOf<ChangeCohesionRangeCommand>,                   // ChangeCohesionRange
+    classOf<ToggleAutoAttackCommand>,                      // ToggleAutoAttack
+    classOf<ToggleAutoJoinFleetCommand>,                   // ToggleAutoJoinFleet
+    classOf<SetGroupHyperspaceStateCommand>,               // SetGroupHyperspaceState
+    classOf<SyncErrorDetectedCommand>,                     // SyncErrorDetected
+    classOf<SetShipsRetreatCommand>,                       // SetShipsRetreat
+    classOf<CreateFleetCommand>,                           // CreateFleet
+    classOf<DisbandFleetCommand>,                          // DisbandFleet
+};
+static_assert(std::size(classes) == std::size_t(CommandId::Count));
 
 /// The player who owns the entity; an ability belongs to the owner of what has it.
 int GetCommandOwnerIndex(Entity& entity)
@@ -189,9 +197,14 @@ bool Command::IsFiniteVector(const Vector3& vector)
 
 std::unique_ptr<Command> CreateCommand(CommandId id)
 {
-    if (!IsValid(id) || !factories[int(id)])
+    if (!IsValid(id) || !classes[int(id)].make)
         return nullptr;
-    return factories[int(id)]();
+    return classes[int(id)].make();
+}
+
+std::size_t GetCommandObjectSize(CommandId id)
+{
+    return IsValid(id) ? classes[int(id)].objectSize : 0;
 }
 
 std::string_view GetCommandName(CommandId id)

@@ -222,6 +222,9 @@ private:
 /// A new command of the id's class with its fields at their defaults; null outside the table.
 std::unique_ptr<Command> CreateCommand(CommandId id);
 
+/// The bytes that an object of the id's class takes; 0 outside the table.
+std::size_t GetCommandObjectSize(CommandId id);
+
 /// Empty outside the table.
 std::string_view GetCommandName(CommandId id);
 

@@ -1,5 +1,6 @@
 #include "game/net/commands/CommandSystem.h"
 
+#include "engine/foundation/containers/ListNode.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Format.h"
 #include "game/galaxy/Galaxy.h"
@@ -14,6 +15,18 @@
 
 namespace Velk
 {
+namespace
+{
+
+/// Beyond its object, a command holds on the heap the list node of each identifier that it names, once the shared pool
+/// of nodes is spent: a block of 32 bytes for an identifier written in 4. Counting every byte that a command is
+/// written in at that rate bounds what it holds from above, whatever its fields: an order to thousands of ships takes
+/// eight times in memory what it takes on the wire.
+constexpr std::int64_t identifierNodeHeapBytes = 32;
+static_assert(sizeof(ListNode<int>) + sizeof(std::size_t) <= identifierNodeHeapBytes);
+constexpr std::int64_t keptHeapBytesPerWrittenByte = identifierNodeHeapBytes / std::int64_t(sizeof(std::int32_t));
+
+} // namespace
 
 void CommandSystem::SimulationCommandClump::Describe(Fields& fields)
 {
@@ -187,7 +200,8 @@ void CommandSystem::AddSimulationCommandClump(CommandVector& commands, int grant
     {
         BitStreamArchive measure;
         command->Write(measure);
-        keptCommandBytes += std::int64_t(measure.GetMessage().size());
+        keptCommandBytes += std::int64_t(GetCommandObjectSize(command->GetId())) +
+                            std::int64_t(measure.GetMessage().size()) * keptHeapBytesPerWrittenByte;
     }
     SimulationCommandClump& clump = clumps.EmplaceBack();
     clump.executeTick = GameClock::Get().GetTick() + grantedTicks + 1;

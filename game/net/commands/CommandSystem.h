@@ -96,11 +96,14 @@ public:
     void ReserveClumps(int count) { clumps.Reserve(count); }
     int GetClumpCount() const { return clumps.GetCount(); }
 
-    /// The bytes of commands that the clumps keep for the recording, as the commands are written. Any player's
-    /// commands fill every peer's memory, so beyond this the clumps that have run are let go as they run, and the
-    /// game is no longer recorded.
-    static constexpr std::int64_t maxKeptCommandBytes = std::int64_t(32) << 20;
+    /// The memory that the commands of the clumps hold for the recording. Any player's commands fill every peer's
+    /// memory, so beyond this the clumps that have run are let go as they run, and the game is no longer recorded.
+    static constexpr std::int64_t maxKeptCommandBytes = std::int64_t(8) << 20;
     void SetMaxKeptCommandBytes(std::int64_t bytes) { keptCommandBudget = bytes; }
+
+    /// At most what the commands of the clumps hold: each command's object, and for every byte in which it is
+    /// written what it may hold on the heap for that byte.
+    std::int64_t GetKeptCommandBytes() const { return keptCommandBytes; }
 
     /// Whether every clump of the game is still kept, for its recording.
     bool AreAllClumpsKept() const { return areAllClumpsKept; }

@@ -1,9 +1,12 @@
 #include "engine/archive/BitStreamArchive.h"
+#include "engine/foundation/containers/ListNode.h"
 #include "game/entity/Entity.h"
 #include "game/net/commands/UpdateSimulationCommand.h"
+#include "game/net/commands/chat/InGameChatMessageCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/game/net/commands/CommandsTest.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -117,11 +120,16 @@ TEST_F(CommandSystemTest, AGrantHoldsOnlySimulationCommandsAndNoMoreThanItsMessa
 
 TEST_F(CommandSystemTest, PastTheBudgetOfKeptCommandsTheClumpsThatRanAreLetGoAndTheGameIsNoLongerRecorded)
 {
-    // Each order of 9,999 movers takes 40 kB as it is written; three fit the budget.
-    commands.SetMaxKeptCommandBytes(3 * 40'000 + 100);
+    // Each order of 9,999 movers takes 40 kB as it is written and far more in memory: three fit the budget.
     SetCapitalShipsStopCommand order;
     for (int id = 0; id < maxCommandEntityIdCount; ++id)
         order.GetEntities().PushBack(id);
+    RunAsGranted(order, 0);
+    const std::int64_t orderBytes = commands.GetKeptCommandBytes();
+    commands.Reset();
+    commands.SetGalaxy(&GetGalaxy());
+
+    commands.SetMaxKeptCommandBytes(3 * orderBytes);
     for (int count = 1; count <= 3; ++count)
     {
         RunAsGranted(order, 0);
@@ -135,6 +143,50 @@ TEST_F(CommandSystemTest, PastTheBudgetOfKeptCommandsTheClumpsThatRanAreLetGoAnd
     EXPECT_FALSE(commands.IsClumpKept(3));
     RunAsGranted(order, 0);
     EXPECT_EQ(commands.GetClumpCount(), 0) << "each is let go as it runs";
+}
+
+TEST_F(CommandSystemTest, TheBudgetOfKeptCommandsCountsWhatTheyHoldInMemoryNotWhatTheyTakeOnTheWire)
+{
+    // Commands that are small on the wire and large in memory: orders whose identifiers each hold a list node, and
+    // chat lines of no text, each of which holds the room of the longest line.
+    SetCapitalShipsStopCommand order;
+    for (int id = 0; id < maxCommandEntityIdCount; ++id)
+        order.GetEntities().PushBack(id);
+    InGameChatMessageCommand line;
+    line.SetFromPlayer(0);
+    struct Case
+    {
+        const char* name;
+        const Command& command;
+        std::int64_t leastHeldBytes;
+    };
+    const Case cases[] = {
+        {"orders", order, std::int64_t(maxCommandEntityIdCount * sizeof(ListNode<int>))},
+        {"empty chat lines", line, std::int64_t(sizeof(InGameChatMessageCommand))},
+    };
+    constexpr std::int64_t budget = 1 << 20;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        commands.Reset();
+        commands.SetGalaxy(&GetGalaxy());
+        commands.SetMaxKeptCommandBytes(budget);
+        const std::int64_t count = budget / test.leastHeldBytes + 1;
+        for (std::int64_t sent = 0; sent < count; ++sent)
+            RunAsGranted(test.command, 0);
+        EXPECT_FALSE(commands.AreAllClumpsKept()) << "they hold more than the budget";
+        EXPECT_EQ(commands.GetClumpCount(), 0);
+    }
+
+    // What is counted is at least what the heap gives the kept order.
+    commands.Reset();
+    commands.SetGalaxy(&GetGalaxy());
+    RunAsGranted(order, 0);
+    const std::int64_t before = commands.GetKeptCommandBytes();
+    const AllocationCounter allocations;
+    RunAsGranted(order, 0);
+    EXPECT_GE(allocations.GetCount(), maxCommandEntityIdCount) << "the shared pool of nodes is spent";
+    EXPECT_GE(commands.GetKeptCommandBytes() - before, allocations.GetCount() * std::int64_t(sizeof(ListNode<int>)));
 }
 
 TEST_F(CommandSystemTest, AClientTakesFromTheHostOnlyItsMessagesToExecute)
