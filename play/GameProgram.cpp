@@ -45,6 +45,7 @@
 #include "play/GameProgramReport.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -108,9 +109,11 @@ public:
         PrintError(text);
     }
 
-    /// How many reports were cut from a flood, once the program ends.
+    /// How many reports, and chat lines of each player, were cut from a flood, once the program ends.
     void TellHiddenReports() const
     {
+        for (int index = 0; index < normalPlayerCount; ++index)
+            TellHiddenChatLines(chatWatches[std::size_t(index)], index);
         if (reportCount > maxShownReports)
             PrintError("and " + std::to_string(reportCount - maxShownReports) + " more reports, not shown");
     }
@@ -130,7 +133,8 @@ public:
     }
     void ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text) override
     {
-        PrintGameLine("chat from player " + std::to_string(fromPlayerIndex) + ": " + ToUtf8(text));
+        if (IsChatLineShown(fromPlayerIndex))
+            PrintGameLine("chat from player " + std::to_string(fromPlayerIndex) + ": " + ToUtf8(text));
         if (HUD* hud = HUD::Find())
             hud->ShowPlayerChatMessage(messageType, fromPlayerIndex, text);
     }
@@ -142,6 +146,36 @@ public:
 private:
     static constexpr int maxShownReports = 20;
 
+    /// A player's chat lines beyond these in a second of game time are counted rather than printed, so that a flood
+    /// of chat buries nothing; the count is told with the player's next line that is printed.
+    static constexpr int maxShownChatLinesPerSecond = 10;
+
+    struct ChatWatch
+    {
+        int second = -1;
+        int shownCount = 0;
+        int hiddenCount = 0;
+    };
+
+    bool IsChatLineShown(int fromPlayerIndex)
+    {
+        const bool isPlayer = fromPlayerIndex >= 0 && fromPlayerIndex < normalPlayerCount;
+        ChatWatch& watch = chatWatches[std::size_t(isPlayer ? fromPlayerIndex : normalPlayerCount)];
+        const int second = GameClock::Get().GetTick() / 100;
+        if (second != watch.second)
+        {
+            TellHiddenChatLines(watch, fromPlayerIndex);
+            watch = {second, 0, 0};
+        }
+        if (watch.shownCount == maxShownChatLinesPerSecond)
+        {
+            ++watch.hiddenCount;
+            return false;
+        }
+        ++watch.shownCount;
+        return true;
+    }
+
     void PrintGameLine(const std::string& text) const
     {
         PrintLine(game && game->IsGameRunning()
@@ -149,8 +183,16 @@ private:
                       : text);
     }
 
+    void TellHiddenChatLines(const ChatWatch& watch, int fromPlayerIndex) const
+    {
+        if (watch.hiddenCount > 0)
+            PrintGameLine(std::to_string(watch.hiddenCount) + " more chat lines from player " +
+                          std::to_string(fromPlayerIndex) + " were not shown");
+    }
+
     ErrorHandler* previous = nullptr;
     int reportCount = 0;
+    std::array<ChatWatch, normalPlayerCount + 1> chatWatches{}; ///< The last for a sender of no player.
     const Game* game = nullptr;
 };
 

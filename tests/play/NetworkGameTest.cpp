@@ -646,5 +646,35 @@ TEST_F(NetworkGame, AHostilePeerChangesNothingAndStopsNoHonestCommand)
     ExpectAgree(checkSums[0], checkSums[1]);
 }
 
+TEST_F(NetworkGame, AFloodOfChatPrintsABoundedNumberOfLinesAndTellsHowManyMore)
+{
+    const int port = FindFreePort();
+    const auto host = StartHost(port, 400);
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, 400);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    HostilePeer mallory(port);
+    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
+    ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
+    for (int line = 0; line < 3000; ++line)
+        mallory.SendCommandData(Encode<InGameChatMessageCommand>(2, [](auto& c) {
+            c.SetMessage(u"spam");
+            c.SetFromPlayer(2);
+            for (int index = 0; index < normalPlayerCount; ++index)
+                c.SetRecipient(index, true);
+        }));
+
+    for (GameProcess* peer : {host.get(), alice.get()})
+    {
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        const std::ptrdiff_t printed = std::ranges::count_if(
+            peer->GetLinesStartingWith("tick "), [](const std::string& line) { return line.ends_with("2: spam"); });
+        EXPECT_GT(printed, 0);
+        EXPECT_LE(printed, 10 * 4) << "ten a second of game time";
+        EXPECT_THAT(peer->GetOutput(),
+                    MatchesRegex("(.|\n)*[0-9]+ more chat lines from player 2 were not shown(.|\n)*"));
+    }
+}
+
 } // namespace
 } // namespace Velk
