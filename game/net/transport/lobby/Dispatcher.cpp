@@ -62,6 +62,7 @@ void NOXClient::Dispatcher::Handle(const LobbyAnswers::LobbyStatus& status)
 void NOXClient::Dispatcher::Handle(const LobbyAnswers::Login& result)
 {
     const bool isAdmitted = result.value == LoginResult::Success;
+    client.loginStartTime.reset();
     client.loginState = isAdmitted ? LobbyLoginState::LoggedIn : LobbyLoginState::NotLoggedIn;
     if (!isAdmitted)
         client.accountName.Clear();

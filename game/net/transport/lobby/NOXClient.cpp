@@ -1,5 +1,6 @@
 #include "game/net/transport/lobby/NOXClient.h"
 
+#include "engine/foundation/time/Clock.h"
 #include "game/net/transport/lobby/Dispatcher.h"
 #include "game/net/transport/lobby/GameHostTest.h"
 #include "game/net/transport/lobby/NOXClientImpl.h"
@@ -20,6 +21,8 @@ NOXClient::~NOXClient() = default;
 
 void NOXClient::Update()
 {
+    if (loginStartTime && Clock::Get().GetProgramTime() - *loginStartTime >= loginTimeOutSeconds)
+        return Disconnect();
     if (!hostTestRequested || UPnP::Get().IsBusy())
         return;
 
@@ -183,6 +186,7 @@ void NOXClient::DropProxyPlayer(PlayerNetworkId networkId)
 
 void NOXClient::OnConnecting(const EndPoint& server)
 {
+    loginStartTime = Clock::Get().GetProgramTime();
     callbacks.OnConnecting(server);
 }
 
@@ -197,6 +201,7 @@ void NOXClient::OnConnected()
 void NOXClient::OnDisconnected(int code, StringView text)
 {
     earlyRequests.Clear();
+    loginStartTime.reset();
     loginState = LobbyLoginState::NotLoggedIn;
     ResetSession();
     callbacks.OnDisconnected(code, text);

@@ -12,6 +12,7 @@
 #include "game/net/transport/lobby/records/NOXPlayerInfo.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace Velk
@@ -37,11 +38,15 @@ public:
     static constexpr int maxPlayerInfos = 4096;
     static constexpr int maxCustomGames = 4096;
 
+    /// A connection whose login the service has not answered this long after it began is given up: the client
+    /// disconnects, as when no connection could be made.
+    static constexpr float loginTimeOutSeconds = 20.0f;
+
     /// The callbacks are borrowed.
     explicit NOXClient(NOXClientImpl& callbacks);
     ~NOXClient() override;
 
-    /// Once a frame, connected or not.
+    /// Once a frame, connected or not. Gives up a login that has waited too long.
     void Update() override;
 
     /// For the developer overlay.
@@ -165,6 +170,7 @@ private:
     DynamicVector<ByteVector> earlyRequests; ///< Made while connecting. They wait, as the version must go first.
 
     LobbyLoginState loginState = LobbyLoginState::NotLoggedIn;
+    std::optional<float> loginStartTime; ///< Program time at which the connection began; none once it is answered.
     WireName accountName;
     NameList players{maxPlayers};
     WireName selectedPlayer;

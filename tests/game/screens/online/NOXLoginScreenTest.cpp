@@ -135,6 +135,28 @@ TEST_F(NOXLoginScreenTest, WithNoServiceAnsweringTheLoginSaysSoAndTheScreenStays
     EXPECT_TRUE(Page().GetLoginButton().IsEnabled());
 }
 
+TEST_F(NOXLoginScreenTest, AServiceThatNeverAnswersTheLoginIsGivenUpAfterTheTimeOut)
+{
+    const RawListener silent;
+    Settings::Get().SetInt(SettingKey::NoxServerPort, silent.GetEndPoint().port);
+    TypeLogin(u"ada", u"secret");
+    Page().GetLoginButton().PressFromCode();
+    for (int second = 1; second < int(NOXClient::loginTimeOutSeconds); ++second)
+    {
+        AdvanceTime(1.0);
+        network->Update();
+    }
+    EXPECT_THAT(notices.windows, IsEmpty()) << "not before its time";
+    EXPECT_NE(Client().GetConnectionState(), ClientConnectionState::Disconnected);
+    AdvanceTime(1.0);
+    Step();
+    EXPECT_EQ(Client().GetConnectionState(), ClientConnectionState::Disconnected);
+    EXPECT_THAT(notices.windows, ElementsAre(testing::HasSubstr("online lobby")));
+    Settle();
+    EXPECT_EQ(frontEnd.GetCurrentScreenId(), NOXLogin);
+    EXPECT_TRUE(Page().GetLoginButton().IsEnabled()) << "ready to try again";
+}
+
 TEST_F(NOXLoginScreenTest, BackLeavesTheServiceQuietlyAndSilencesNoLaterLoss)
 {
     screen->GetTabWindow().GetCloseButton().PressFromCode();
