@@ -5,7 +5,6 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/definitions/WindowDefs.h"
 #include "game/net/transport/lobby/records/NOXCustomGameInfo.h"
-#include "game/screens/setup/MultiPlayerLoadGameContentWindow.h"
 #include "game/screens/setup/MultiPlayerNewGameContentWindow.h"
 #include "game/session/NetworkSystem.h"
 
@@ -138,9 +137,8 @@ void NOXHostNewGameContentWindow::OnCreateCustomGameAnswer(int pendingKind, bool
 NOXHostSavedGameContentWindow::NOXHostSavedGameContentWindow(NetworkSystem& network, const ScreenTextEntryDef& entryDef)
     : NOXHostGamePage(u"NOXHostSavedGameContentWindow", network, entryDef, u"hostSavedGameButton")
 {
-    fileNameList.SetCallback(this);
-    AddChildren(entryWindow, hostButton, friendsOnlyButton, testGameHostingStatusWindow, fileNameListLabel,
-                fileNameList, selector, galaxyInfoWindow);
+    AddChildren(entryWindow, hostButton, friendsOnlyButton, testGameHostingStatusWindow, savedGame.GetLabel(),
+                savedGame.GetFileList(), savedGame.GetSelector(), savedGame.GetInfoWindow());
 }
 
 NOXHostSavedGameContentWindow::~NOXHostSavedGameContentWindow()
@@ -157,48 +155,33 @@ void NOXHostSavedGameContentWindow::Describe(Fields& fields)
     fields("hostSavedGameButton", hostButton);
     fields("friendsOnlyButton", friendsOnlyButton);
     fields("testGameHostingStatusWindow", testGameHostingStatusWindow);
-    fields("fileNameListLabel", fileNameListLabel);
-    fields("fileNameList", fileNameList);
-    fields("selectGameSaveTypeWindow", selector);
-    fields("galaxyInfoWindow", galaxyInfoWindow);
+    fields("fileNameListLabel", savedGame.GetLabel());
+    fields("fileNameList", savedGame.GetFileList());
+    fields("selectGameSaveTypeWindow", savedGame.GetSelector());
+    fields("galaxyInfoWindow", savedGame.GetInfoWindow());
 }
 
 void NOXHostSavedGameContentWindow::RegisterWindowDefs()
 {
-    WindowDefs& defs = WindowDefs::Get();
-    defs.AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
-    defs.AddWindowDef(selector.GetDef(), &selector, SelectGameSaveTypeWindow::windowDefName);
-    galaxyInfoWindow.RegisterWindowDefs();
+    WindowDefs::Get().AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
+    savedGame.RegisterWindowDefs();
 }
 
 void NOXHostSavedGameContentWindow::UnregisterWindowDefs()
 {
-    WindowDefs& defs = WindowDefs::Get();
-    defs.RemoveWindowDef(entryWindow);
-    defs.RemoveWindowDef(selector.GetDef());
-    galaxyInfoWindow.UnregisterWindowDefs();
+    WindowDefs::Get().RemoveWindowDef(entryWindow);
+    savedGame.UnregisterWindowDefs();
 }
 
 void NOXHostSavedGameContentWindow::OnTabOpened()
 {
-    fileNameList.Refresh(selector.GetCurrentKind(), true);
+    savedGame.Refresh();
     entryWindow.OnPageOpened();
-}
-
-void NOXHostSavedGameContentWindow::OnSaveTypeSelected(SelectGameSaveTypeWindow& changed)
-{
-    fileNameList.Refresh(changed.GetCurrentKind(), true);
-}
-
-WindowText NOXHostSavedGameContentWindow::GetLabelText(const ScreenLabel& /*label*/) const
-{
-    return selector.GetListLabelText();
 }
 
 std::optional<PlayerSetup> NOXHostSavedGameContentWindow::ReadSavedSetup() const
 {
-    return MultiPlayerLoadGameContentWindow::BuildHostSetup(fileNameList, PlayerSetupType::OnlineSavedGameHost,
-                                                            GetOpenSlotStatus());
+    return savedGame.BuildHostSetup(PlayerSetupType::OnlineSavedGameHost, GetOpenSlotStatus());
 }
 
 PlayerSetup NOXHostSavedGameContentWindow::BuildPlayerSetup() const
@@ -210,7 +193,8 @@ void NOXHostSavedGameContentWindow::Host()
 {
     // The service lists a saved game under the usual options; its own follow once it is hosted.
     NOXCustomGameInfo game = BuildGameInfo(BuildPlayerSetup(), GameOptions());
-    game.SetSavedGame(RemoveFileExtension(fileNameList.GetSelectedFileName()), int(fileNameList.GetCurrentKind()));
+    const FileNameListWindow& files = savedGame.GetFileList();
+    game.SetSavedGame(RemoveFileExtension(files.GetSelectedFileName()), int(files.GetCurrentKind()));
     RequestGame(game, NOXCustomGameRequest::SavedGame);
 }
 
@@ -218,7 +202,7 @@ void NOXHostSavedGameContentWindow::OnCreateCustomGameAnswer(int pendingKind, bo
 {
     if (pendingKind != int(NOXCustomGameRequest::SavedGame))
         return;
-    const std::optional<GalaxySetup> galaxySetup = fileNameList.GetSelectedGalaxySetup();
+    const std::optional<GalaxySetup> galaxySetup = savedGame.GetFileList().GetSelectedGalaxySetup();
     const std::optional<PlayerSetup> playerSetup = ReadSavedSetup();
     // A file that has gone, or whose header no longer reads, cannot be hosted.
     if (!galaxySetup || !playerSetup)

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/ui/buttons/FixedIconAndTextScreenButton.h"
-#include "engine/ui/labels/ScreenLabel.h"
 #include "engine/ui/tabs/FixedIconAndTextTabContentWindow.h"
 #include "game/player/setup/PlayerSetup.h"
-#include "game/screens/frontend/FileNameListWindow.h"
-#include "game/screens/frontend/SelectGameSaveTypeWindow.h"
 #include "game/screens/online/NOXFriendsOnlyButton.h"
 #include "game/screens/online/NOXTestGameHostingStatusWindow.h"
-#include "game/screens/setup/GalaxyInfoWindow.h"
 #include "game/screens/setup/GalaxySetupWindow.h"
 #include "game/screens/setup/GameNameAndPasswordEntryWindow.h"
+#include "game/screens/setup/SavedGameChoice.h"
 
 namespace Velk
 {
@@ -103,10 +100,7 @@ private:
 };
 
 /// The online lobby's page that hosts a saved multiplayer game through the service.
-class NOXHostSavedGameContentWindow final : public NOXHostGamePage,
-                                            private SelectGameSaveTypeWindowCallback,
-                                            private ScreenLabelCallback,
-                                            private FileNameListWindowCallback
+class NOXHostSavedGameContentWindow final : public NOXHostGamePage
 {
 public:
     /// Both borrowed.
@@ -129,23 +123,16 @@ public:
 
     void OnTabOpened() override;
 
-    FileNameListWindow& GetFileList() { return fileNameList; }
+    FileNameListWindow& GetFileList() { return savedGame.GetFileList(); }
 
 private:
-    bool IsReadyToHost() const override { return galaxyInfoWindow.IsContentValid(); }
+    bool IsReadyToHost() const override { return savedGame.IsValid(); }
     void Host() override;
 
     /// None while no file is selected, or its header cannot be read.
     std::optional<PlayerSetup> ReadSavedSetup() const;
 
-    void OnSaveTypeSelected(SelectGameSaveTypeWindow& selector) override;
-    void OnFileSelected(FileNameListWindow& list) override { galaxyInfoWindow.SetSavedFileFromList(list); }
-    WindowText GetLabelText(const ScreenLabel& label) const override;
-
-    ScreenLabel fileNameListLabel{u"fileNameListLabel", static_cast<const ScreenLabelCallback&>(*this)};
-    FileNameListWindow fileNameList{u"fileNameList"};
-    SelectGameSaveTypeWindow selector{*this, SaveKindFilter::MultiPlayerSavedGames};
-    GalaxyInfoWindow galaxyInfoWindow{true};
+    SavedGameChoice savedGame;
 };
 
 } // namespace Velk

@@ -4,7 +4,6 @@
 #include "engine/ui/definitions/WindowDefs.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/session/NetworkSystem.h"
-#include "game/session/SavedGames.h"
 
 namespace Velk
 {
@@ -14,8 +13,8 @@ MultiPlayerLoadGameContentWindow::MultiPlayerLoadGameContentWindow(NetworkSystem
     : FixedIconAndTextTabContentWindow(u"MultiPlayerLoadSavedGameContentWindow"), network(network),
       entryWindow(network, entryDef)
 {
-    fileNameList.SetCallback(this);
-    AddChildren(entryWindow, fileNameListLabel, fileNameList, selector, loadButton, galaxyInfoWindow);
+    AddChildren(entryWindow, savedGame.GetLabel(), savedGame.GetFileList(), savedGame.GetSelector(), loadButton,
+                savedGame.GetInfoWindow());
 }
 
 MultiPlayerLoadGameContentWindow::~MultiPlayerLoadGameContentWindow()
@@ -29,74 +28,47 @@ void MultiPlayerLoadGameContentWindow::Describe(Fields& fields)
         return;
     FixedIconAndTextTabContentWindow::Describe(fields);
     fields("gameNameAndPasswordEntryWindow", entryWindow);
-    fields("fileNameListLabel", fileNameListLabel);
-    fields("fileNameList", fileNameList);
-    fields("selectGameSaveTypeWindow", selector);
+    fields("fileNameListLabel", savedGame.GetLabel());
+    fields("fileNameList", savedGame.GetFileList());
+    fields("selectGameSaveTypeWindow", savedGame.GetSelector());
     fields("loadButton", loadButton);
-    fields("galaxyInfoWindow", galaxyInfoWindow);
+    fields("galaxyInfoWindow", savedGame.GetInfoWindow());
 }
 
 void MultiPlayerLoadGameContentWindow::RegisterWindowDefs()
 {
-    WindowDefs& defs = WindowDefs::Get();
-    defs.AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
-    defs.AddWindowDef(selector.GetDef(), &selector, SelectGameSaveTypeWindow::windowDefName);
-    galaxyInfoWindow.RegisterWindowDefs();
+    WindowDefs::Get().AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
+    savedGame.RegisterWindowDefs();
 }
 
 void MultiPlayerLoadGameContentWindow::UnregisterWindowDefs()
 {
-    WindowDefs& defs = WindowDefs::Get();
-    defs.RemoveWindowDef(entryWindow);
-    defs.RemoveWindowDef(selector.GetDef());
-    galaxyInfoWindow.UnregisterWindowDefs();
+    WindowDefs::Get().RemoveWindowDef(entryWindow);
+    savedGame.UnregisterWindowDefs();
 }
 
 void MultiPlayerLoadGameContentWindow::OnTabOpened()
 {
-    fileNameList.Refresh(selector.GetCurrentKind(), true);
+    savedGame.Refresh();
     entryWindow.OnPageOpened();
-}
-
-void MultiPlayerLoadGameContentWindow::OnSaveTypeSelected(SelectGameSaveTypeWindow& changed)
-{
-    fileNameList.Refresh(changed.GetCurrentKind(), true);
-}
-
-WindowText MultiPlayerLoadGameContentWindow::GetLabelText(const ScreenLabel& /*label*/) const
-{
-    return selector.GetListLabelText();
 }
 
 bool MultiPlayerLoadGameContentWindow::IsWindowEnabled(const Window& child) const
 {
     if (&child == &loadButton)
-        return !network.IsHostingOrJoining() && entryWindow.IsGameNameValid() && galaxyInfoWindow.IsContentValid();
+        return !network.IsHostingOrJoining() && entryWindow.IsGameNameValid() && savedGame.IsValid();
     return FixedIconAndTextTabContentWindow::IsWindowEnabled(child);
 }
 
 void MultiPlayerLoadGameContentWindow::HostSelectedGame()
 {
-    const std::optional<GalaxySetup> galaxySetup = fileNameList.GetSelectedGalaxySetup();
+    const std::optional<GalaxySetup> galaxySetup = savedGame.GetFileList().GetSelectedGalaxySetup();
     const std::optional<PlayerSetup> playerSetup =
-        BuildHostSetup(fileNameList, PlayerSetupType::MultiPlayerSavedGameHost, PlayerSetupSlotStatus::Available);
+        savedGame.BuildHostSetup(PlayerSetupType::MultiPlayerSavedGameHost, PlayerSetupSlotStatus::Available);
     if (!galaxySetup || !playerSetup)
         return;
     network.HostSession(entryWindow.GetPassword(), *galaxySetup, entryWindow.GetGameName(), *playerSetup,
                         SessionKind::LanHostLoadedGame, true);
-}
-
-std::optional<PlayerSetup> MultiPlayerLoadGameContentWindow::BuildHostSetup(const FileNameListWindow& list,
-                                                                            PlayerSetupType type,
-                                                                            PlayerSetupSlotStatus openStatus)
-{
-    PlayerSetup saved;
-    if (list.GetSelectedFileName().empty() ||
-        !ReadSavedGameHeader(list.GetCurrentKind(), list.GetSelectedFileName(), saved))
-        return std::nullopt;
-    PlayerSetup playerSetup;
-    playerSetup.SetupMultiPlayerSavedGame(saved, type, openStatus);
-    return playerSetup;
 }
 
 } // namespace Velk

@@ -1,0 +1,39 @@
+#include "game/screens/setup/SavedGameChoice.h"
+
+#include "engine/ui/definitions/WindowDefs.h"
+#include "game/session/SavedGames.h"
+
+namespace Velk
+{
+
+SavedGameChoice::SavedGameChoice()
+{
+    fileNameList.SetCallback(this);
+}
+
+SavedGameChoice::~SavedGameChoice() = default;
+
+void SavedGameChoice::RegisterWindowDefs()
+{
+    WindowDefs::Get().AddWindowDef(selector.GetDef(), &selector, SelectGameSaveTypeWindow::windowDefName);
+    galaxyInfoWindow.RegisterWindowDefs();
+}
+
+void SavedGameChoice::UnregisterWindowDefs()
+{
+    WindowDefs::Get().RemoveWindowDef(selector.GetDef());
+    galaxyInfoWindow.UnregisterWindowDefs();
+}
+
+std::optional<PlayerSetup> SavedGameChoice::BuildHostSetup(PlayerSetupType type, PlayerSetupSlotStatus openStatus) const
+{
+    PlayerSetup saved;
+    const StringView name = fileNameList.GetSelectedFileName();
+    if (name.empty() || !ReadSavedGameHeader(fileNameList.GetCurrentKind(), name, saved))
+        return std::nullopt;
+    PlayerSetup playerSetup;
+    playerSetup.SetupMultiPlayerSavedGame(saved, type, openStatus);
+    return playerSetup;
+}
+
+} // namespace Velk
