@@ -22,7 +22,11 @@ TEST_F(NOXLobbyScreenTest, OpensOnTheChatPageWithoutTheNameButtonAndLeavesForThe
     EXPECT_EQ(frontEnd.GetCurrentScreenId(), NOXLobby);
     EXPECT_EQ(screen->GetTabWindow().GetCurrentTab(), 0);
     EXPECT_EQ(screen->GetTabWindow().GetTabCount(), 8);
+    constexpr int profileTab = 6;
+    screen->GetTabWindow().OpenTab(profileTab);
+    RunFrame();
     EXPECT_FALSE(screen->GetPlayerSetupPage().GetChangeNameButton().IsVisible()) << "the lobby names the player";
+    screen->GetTabWindow().OpenTab(0);
     EXPECT_THAT(GetDrawnTexts(), testing::IsSupersetOf({"Online Lobby", "Chat", "Host New Game", "Leave Lobby"}));
 
     screen->GetTabWindow().GetCloseButton().PressFromCode();
@@ -30,6 +34,24 @@ TEST_F(NOXLobbyScreenTest, OpensOnTheChatPageWithoutTheNameButtonAndLeavesForThe
     Settle();
     EXPECT_EQ(frontEnd.GetCurrentScreenId(), NOXLogin);
     EXPECT_TRUE(Client().IsLoggedIn()) << "the account stays for another player";
+}
+
+TEST_F(NOXLobbyScreenTest, AfterAGameTheStatisticsLeadBackToTheLobbysChatWhileLoggedIn)
+{
+    EnterLobby();
+    screen->GetTabWindow().OpenTab(2);
+    frontEnd.Close();
+    frontEnd.ShowStatistics();
+    frontEnd.ReturnFromStatistics();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), NOXLobby);
+    EXPECT_EQ(screen->GetTabWindow().GetCurrentTab(), 0) << "the chat page, whichever was open";
+
+    Client().Disconnect();
+    Settle();
+    frontEnd.Close();
+    frontEnd.ShowStatistics();
+    frontEnd.ReturnFromStatistics();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), MainMenu) << "logged out";
 }
 
 TEST_F(NOXLobbyScreenTest, FromTheLoginThroughAHostedGameLobbyAndBackOut)
