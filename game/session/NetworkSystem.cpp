@@ -358,9 +358,10 @@ bool NetworkSystem::SendCommandBytes(std::span<const std::uint8_t> message, bool
 
 int NetworkSystem::GetHostSlot() const
 {
-    if (IsHost())
-        return LocalPlayer::Get().GetIndex();
-    return FindSlotOfNetworkId(migration.GetPlan().oldServerPlayerNetworkId);
+    if (!IsHost())
+        return FindSlotOfNetworkId(migration.GetPlan().oldServerPlayerNetworkId);
+    // In the lobby the host's user plays no player yet: it sits in the slot of its own connection.
+    return game.IsGameRunning() ? LocalPlayer::Get().GetIndex() : FindSlotOfNetworkId(GetLocalNetworkId());
 }
 
 void NetworkSystem::UpdateMigration()

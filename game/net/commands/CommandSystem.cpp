@@ -155,11 +155,13 @@ CommandId CommandSystem::ReceiveCommand(BitStreamArchive& stream, CommandOrigin 
     std::unique_ptr<Command> command = CreateCommand(id);
     if (!command)
         return CommandId::Invalid;
-    command->SetSenderPlayerIndex(header.senderPlayerIndex);
+    // The host knows whose connection a client's command came by; a client names no sender before a game.
+    const bool isFromClient = origin.route == CommandOrigin::Route::FromClient;
+    command->SetSenderPlayerIndex(isFromClient ? origin.slotIndex : header.senderPlayerIndex);
     command->Read(stream);
     if (stream.HasFailed())
         return CommandId::Invalid;
-    if (origin.route == CommandOrigin::Route::FromClient && !command->IsAcceptedFromSlot(origin.slotIndex, *session))
+    if (isFromClient && !command->IsAcceptedFromSlot(origin.slotIndex, *session))
         return CommandId::Invalid;
 
     switch (header.receiveAction)

@@ -446,6 +446,12 @@ void FrontEnd::SessionLink::ShowGalaxySetup(const GalaxySetup& setup)
         static_cast<SinglePlayerGameLobbyScreen*>(screen)->ShowGalaxySetup(setup);
 }
 
+void FrontEnd::SessionLink::ShowPasswordDialog()
+{
+    if (FrontEndScreen* screen = frontEnd.GetScreen(FrontEndScreenId::MultiPlayerSetup))
+        static_cast<MultiPlayerSetupScreen*>(screen)->GetJoinPage().AskForPassword();
+}
+
 void FrontEnd::SessionLink::OnLobbyConnected()
 {
     if (NOXLoginContentWindow* page = frontEnd.GetLoginPage())

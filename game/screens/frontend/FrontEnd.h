@@ -134,6 +134,8 @@ private:
         void ShowStatistics() override { frontEnd.ShowStatistics(); }
         void OpenNetworkStatus() override;
         void ShowGalaxySetup(const GalaxySetup& setup) override;
+        /// On the multiplayer setup's page that joins.
+        void ShowPasswordDialog() override;
         void OnLobbyConnected() override;
         void OnLobbyDisconnected() override;
         void TakeLoginResult(LoginResult result) override;

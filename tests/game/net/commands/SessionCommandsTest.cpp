@@ -56,12 +56,18 @@ public:
     }
 
     bool IsInLobby() const override { return isInLobby; }
+    bool AcceptsSlotRequest(int /*slot*/, const PlayerSetupSlot& /*change*/, bool isFromHost) const override
+    {
+        requestsFromHost.push_back(isFromHost);
+        return true;
+    }
     void ChangePlayerSetupSlot(int slot, const PlayerSetupSlot& change) override
     {
         lines.push_back("slot " + std::to_string(slot) + " team " + std::to_string(change.teamIndex));
     }
 
     std::vector<std::string> lines;
+    mutable std::vector<bool> requestsFromHost; ///< Of the slot requests that reached the lobby.
     bool isHost = true;
     int hostSlot = 0;
     int grantedTicks = 0;
@@ -174,6 +180,8 @@ TEST_F(SessionCommandsTest, APeerAsksForItsOwnSlotAndTheHostForAny)
     request.Set(1, slot);
     commands.ReceiveCommandData(Encode(request, -1), CommandOrigin::FromClient(0));
     EXPECT_THAT(session.lines, ElementsAre("slot 3 team 1", "slot 5 team 3"));
+    // Before a game no peer names itself: the host's own connection is what makes its request the host's.
+    EXPECT_THAT(session.requestsFromHost, ElementsAre(false, true));
 }
 
 TEST_F(SessionCommandsTest, TheHostTakesReportsOfGrantedTicksFromTheirOwnPlayers)

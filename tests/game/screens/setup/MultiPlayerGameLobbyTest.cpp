@@ -97,12 +97,15 @@ TEST_F(MultiPlayerGameLobbyTest, APlayerWhoIsReadyCannotLeaveAndTheHostStartsOnc
     EXPECT_TRUE(lobby->GetBackButton().IsEnabled());
     EXPECT_FALSE(lobby->GetStartGameButton().IsEnabled()) << "one player alone";
 
-    // As the host's answer to the row's ready button marks the slot.
-    GetSetup().slots[local].isReadyToStart = true;
-    RunFrame();
+    // The row's ready button asks the host, which is this peer's own server, and its answer marks the slot.
+    Window& ready = lobby->GetPlayerSetupWindow().GetItem(local, PlayerSetupWindow::Item::ReadyToStart);
+    Click(ready);
+    Settle();
+    EXPECT_TRUE(GetSetup().slots[local].isReadyToStart);
     EXPECT_FALSE(lobby->GetBackButton().IsEnabled());
-    GetSetup().slots[local].isReadyToStart = false;
-    RunFrame();
+    Click(ready);
+    Settle();
+    EXPECT_FALSE(GetSetup().slots[local].isReadyToStart);
     EXPECT_TRUE(lobby->GetBackButton().IsEnabled());
 }
 
