@@ -267,9 +267,10 @@ void FrontEnd::ShowPendingScreen()
     if (FrontEndScreen* current = GetScreen(currentScreenId))
         current->Hide();
     currentScreenId = std::exchange(screenToOpenId, FrontEndScreenId::None);
+    // Before the opening, which may itself begin a change onward: a screen that skips itself fades out at once.
+    changeFader->FadeIn();
     if (FrontEndScreen* next = GetScreen(currentScreenId))
         next->Show();
-    changeFader->FadeIn();
 }
 
 void FrontEnd::Close()

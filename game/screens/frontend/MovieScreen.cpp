@@ -84,8 +84,13 @@ void MovieScreen::OnScreenOpened()
     chosenMovie = ChooseMovie();
     const std::optional<DynamicString> path =
         FileSystem::Get().FindFile(movieFolder, chosenMovie, IfMissing::StaySilent);
-    if (path)
-        MoviePlayer::Get().Play(path->View(), *this);
+    // A movie that the data lacks would leave the player before a dark screen with nothing to wait for.
+    if (!path)
+    {
+        OpenNextScreen();
+        return;
+    }
+    MoviePlayer::Get().Play(path->View(), *this);
 }
 
 StringView MovieScreen::ChooseMovie()

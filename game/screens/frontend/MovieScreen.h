@@ -16,7 +16,7 @@ namespace Velk
 class FrontEnd;
 
 /// One of the screens that the game starts on: a movie, or with movies off a logo on black for a while, then the
-/// next screen. A click or a key skips at once. Where the movie file is missing, only a click or a key leaves.
+/// next screen. A click or a key skips at once, and a movie that the data lacks is skipped as it opens.
 class MovieScreen final : public FrontEndScreen, private MoviePlayerCallback
 {
 public:

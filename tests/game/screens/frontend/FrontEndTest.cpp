@@ -3,6 +3,7 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/movies/MoviePlayer.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
@@ -31,6 +32,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameStarts.h"
 #include "tests/support/KeptPictures.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/network/ScriptedLobby.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,35 @@ TEST_F(FrontEndTest, ShowsEachLogoForItsTimeAndFadesBetweenScreens)
     EXPECT_FALSE(frontEnd.GetScreen(PublisherLogo)->IsVisible());
     EXPECT_TRUE(frontEnd.GetScreen(DeveloperLogo)->IsVisible());
     EXPECT_TRUE(frontEnd.GetScreen(DeveloperLogo)->IsEnabled()) << "fading in";
+}
+
+TEST_F(FrontEndTest, WithMoviesOnAScreenWaitsForItsMovieAndSkipsOneThatTheDataLacks)
+{
+    Settings::Get().SetBool(SettingKey::ShowIntroMovies, true);
+    Settings::Get().SetBool(SettingKey::ShowOpeningCinematic, true);
+    WriteWholeFile("Movie/CorvathLogo.bik", "");
+
+    frontEnd.OpenScreen(PublisherLogo);
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), DeveloperLogo) << "the publisher's movie is missing";
+    AdvanceTime(1.0);
+    RunFrame();
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), DeveloperLogo);
+    EXPECT_TRUE(MoviePlayer::Get().IsPlaying());
+    AdvanceTime(MovieScreen::logoSeconds * 3);
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), None) << "a movie has no logo's time";
+
+    MoviePlayer::Get().Update();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), OpeningCinematic) << "the movie has ended";
+    AdvanceTime(1.0);
+    RunFrame();
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), OpeningCinematic);
+    EXPECT_EQ(static_cast<MovieScreen*>(frontEnd.GetScreen(OpeningCinematic))->GetChosenMovie(),
+              StringView(u"OpeningCinematic.bik"));
+    EXPECT_FALSE(Settings::Get().GetBool(SettingKey::ShowOpeningCinematic)) << "played once, even though missing";
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetCurrentScreenId(), MainMenu);
 }
 
 TEST_F(FrontEndTest, SkipsALogoOnAClickOnceAndKeepsTheGalaxyForTheMenus)
