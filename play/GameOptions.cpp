@@ -216,6 +216,8 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
         {"--distance",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.focusDistance, v, 1, 1 << 30); }},
         {"--lobby-chat", [](GameProgramOptions& o, std::string_view v) { return !(o.lobbyChat = v).empty(); }},
+        {"--script", [](GameProgramOptions& o, std::string_view v) { return !(o.scriptFile = v).empty(); }},
+        {"--lan-port", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.lanPort, v, 1, 65535); }},
         {"--pause-at",
          [](GameProgramOptions& o, std::string_view v) {
              const auto pause = ParseAtTick(v);
@@ -268,7 +270,9 @@ std::string CheckCombination(const GameProgramOptions& options)
         return "a peer either hosts or joins";
     if (isJoining && starts != 0)
         return "a peer that joins plays the host's game: give no --random, --galaxy, --load or --playback";
-    if (options.isFrontEndAsked && IsGameAsked(options))
+    if (!options.scriptFile.empty() && options.isWindowAsked)
+        return "a script works a window of its own, on no desktop: give no --window or --headless";
+    if ((options.isFrontEndAsked || !options.scriptFile.empty()) && IsGameAsked(options))
         return "the front end sets its games up itself: give no --random, --galaxy, --load, --playback, --player, "
                "--team, --host or --join";
     // Without any, a window starts on the front end.

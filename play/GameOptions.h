@@ -111,6 +111,9 @@ struct GameProgramOptions
 
     /// The program starts on the front end's screens: --front-end, or a window when no game is asked for.
     bool isFrontEndAsked = false;
+    /// For tests: the file of clicks and keys with which a user works the front end, in a window on no desktop.
+    std::string scriptFile;
+    std::optional<int> lanPort; ///< Where hosts answer the search for games of the local network.
 
     bool isHelpAsked = false;
     bool isListAsked = false; ///< Name the saved and recorded games of the user folder, and play none.
@@ -186,6 +189,16 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--lobby-chat TEXT      say a line in the lobby's chat as the game starts\n"
     "\t--pause-at N=FRAMES    pause the game at tick N, and lift the pause FRAMES frames later\n"
     "\t--diverge-at N         draw one number more from this peer's simulation stream at tick N, so that its game\n"
-    "\t                       parts from the others' and the synchronisation check finds it\n";
+    "\t                       parts from the others' and the synchronisation check finds it\n"
+    "\t--lan-port PORT        hosts answer the search for games of the local network on the port, 6000 unless given\n"
+    "For tests:\n"
+    "\t--script FILE          start on the front end in a window on no desktop, whose user clicks and types as the\n"
+    "\t                       file says, and end with the file; such a program hosts, searches and joins games on\n"
+    "\t                       this machine alone. A line of the file is one of:\n"
+    "\t                         click PATH, right-click PATH, click-row PATH ROW, type TEXT, press KEY, frames N,\n"
+    "\t                         wait-for PATH shown|hidden|enabled|disabled, wait-for-text PATH TEXT,\n"
+    "\t                         wait-for-tick N, tell PATH, picture FILE\n"
+    "\t                       PATH names shown windows, each below the one before: Name, Name#N for the Nth from 0,\n"
+    "\t                       Name[TEXT] for the one in which TEXT is drawn, joined by '/'\n";
 
 } // namespace Velk

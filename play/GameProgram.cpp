@@ -29,6 +29,7 @@
 #include "game/net/commands/lobby/ChangeClientPlayerSetupTypeCommand.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
 #include "game/net/transport/sockets/Addresses.h"
+#include "game/net/transport/sockets/SocketSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
@@ -43,6 +44,8 @@
 #include "play/GameOptions.h"
 #include "play/GamePictures.h"
 #include "play/GameProgramReport.h"
+#include "play/InputScript.h"
+#include "play/ScriptedUser.h"
 
 #include <algorithm>
 #include <array>
@@ -50,6 +53,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -871,33 +875,88 @@ bool StartNetworkGame(const GameProgramOptions& options, Game& game, FrameRunner
     return true;
 }
 
-/// Shows the front end from its first screen, and runs frames until the window is closed, the player quits or, without
-/// a window, the game clock reaches --until-tick. A game started from the screens plays in those frames, and is left
-/// at the end.
-void RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& frames, FrontEnd& frontEnd,
-                 GamePictures& pictures)
+/// The lines of progress of a game started from the front end, as those of a game that the options start.
+class FrontEndGameProgress
+{
+public:
+    FrontEndGameProgress(const GameProgramOptions& options, Game& game)
+        : game(game), ticksPerLine(options.reportEvery.value_or(ticksPerProgressLine))
+    {}
+
+    /// Before each frame.
+    void BeforeFrame() { tickBefore = GameClock::Get().GetTick(); }
+
+    /// After each frame: a line when a game has started, at every so many ticks and when the game has ended.
+    void AfterFrame()
+    {
+        if (!game.IsGameRunning())
+        {
+            if (report)
+                PrintProgress(game, *report);
+            report.reset();
+            return;
+        }
+        const int tick = GameClock::Get().GetTick();
+        if (!report)
+        {
+            report.emplace(game);
+            PrintProgress(game, *report);
+            return;
+        }
+        for (const std::string& event : report->TakeEvents())
+            PrintLine(event);
+        for (const std::string& result : report->TakeResults())
+            PrintLine(result);
+        if (tick / ticksPerLine != tickBefore / ticksPerLine)
+            PrintProgress(game, *report);
+    }
+
+private:
+    Game& game;
+    const int ticksPerLine;
+    int tickBefore = 0;
+    std::optional<GameProgramReport> report;
+};
+
+/// Shows the front end from its first screen, and runs frames until the window is closed, the player quits, the script
+/// of a scripted user has ended or, without a window, the game clock reaches --until-tick. A game started from the
+/// screens plays in those frames, and is left at the end. False, after a report, when the script has failed.
+bool RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& frames, FrontEnd& frontEnd,
+                 GamePictures& pictures, NetworkSystem& network, ScriptedUser* user)
 {
     frontEnd.CreateScreens(game);
     frontEnd.OpenScreen(FrontEndScreenId::PublisherLogo);
     FramePacer pacer;
+    FrontEndGameProgress progress(options, game);
     const auto isFinished = [&] {
         return frames.IsClosed() || Core::Get().IsExitRequested() || Os::IsInterruptRequested() ||
-               (options.untilTick && GameClock::Get().GetTick() >= *options.untilTick);
+               (user && user->IsFinished()) || (options.untilTick && GameClock::Get().GetTick() >= *options.untilTick);
     };
     while (!isFinished())
     {
+        if (user)
+            user->BeforePass(game);
+        progress.BeforeFrame();
         frames.RunFrame();
         // Without a window no frame is drawn, and the front end steps here.
         if (!frames.IsDrawn())
             frontEnd.GetGameFrontEnd().UpdateBeforeDrawing();
+        progress.AfterFrame();
         pictures.TakeDuePictures();
         if (options.isPaced)
             pacer.WaitForNextFrame();
     }
     pictures.TakeDuePictures();
+    const bool hasFailed = user && !user->GetFailure().empty();
+    if (hasFailed)
+        PrintError("--script " + options.scriptFile + ": " + user->GetFailure());
+    // As a host that the options start, the one that the script started stays until its players have gone.
+    else if (user && network.IsServerRunning())
+        WaitForPlayersToLeave(network);
     game.EndGame(false);
     frontEnd.Close();
     frontEnd.DestroyScreens();
+    return !hasFailed;
 }
 
 /// The checksum detail of a network game without --checksum-detail: the random stream.
@@ -917,11 +976,13 @@ void ApplyOptionSettings(const GameProgramOptions& options)
         settings.SetString(SettingKey::PlayerName, ToUtf16(options.playerName));
     if (const std::optional<int> port = options.hostPort ? options.hostPort : options.ownPort)
         settings.SetInt(SettingKey::GameHostPort, *port);
-    if (options.isWindowed)
-        settings.SetBool(SettingKey::VideoIsWindowed, true);
-    // Pictures are of the window's frames, so it takes their size.
-    if (options.isWindowed && !options.screenshots.empty())
+    if (options.lanPort)
+        settings.SetInt(SettingKey::GameBroadcastPort, *options.lanPort);
+    // Pictures are of the window's frames, so it is a window of their size; so is a scripted user's, whose script
+    // places its clicks for that size. Otherwise the user's settings choose a window or the full screen.
+    if (options.isWindowed && (!options.screenshots.empty() || !options.scriptFile.empty()))
     {
+        settings.SetBool(SettingKey::VideoIsWindowed, true);
         settings.SetInt(SettingKey::VideoWindowedWidth, options.pictureSize.width);
         settings.SetInt(SettingKey::VideoWindowedHeight, options.pictureSize.height);
     }
@@ -936,6 +997,8 @@ public:
     {
         Devices::Get().Install(this->devices->GetDeviceSet());
     }
+    /// The window on no desktop that a scripted user works; borrowed.
+    explicit InstalledDisplay(ScriptedUser& user) { Devices::Get().Install(user.GetDeviceSet()); }
     ~InstalledDisplay() { Devices::Get().Install({}); }
     InstalledDisplay(const InstalledDisplay&) = delete;
     InstalledDisplay& operator=(const InstalledDisplay&) = delete;
@@ -945,6 +1008,8 @@ public:
     /// 100 ticks a second: there the frames do not wait for it.
     void ApplyVerticalSync()
     {
+        if (!devices)
+            return;
         const Settings& settings = Settings::Get();
         const std::span<const Adapter> adapters = devices->graphics.GetAdapters();
         const int desktopRefreshRate = adapters.empty() ? 0 : adapters.front().desktopMode.refreshRate;
@@ -1017,7 +1082,9 @@ std::string CheckDataFolder(const std::string& folder)
 bool DecideOnWindow(GameProgramOptions& options)
 {
     Settings::Get().Load();
-    options.isWindowed = options.isWindowAsked.value_or(Settings::Get().GetBool(SettingKey::PlayInWindow));
+    // A scripted user's window lies on no desktop, so it needs none.
+    options.isWindowed = !options.scriptFile.empty() ||
+                         options.isWindowAsked.value_or(Settings::Get().GetBool(SettingKey::PlayInWindow));
     options.isFrontEndAsked = options.isFrontEndAsked || (options.isWindowed && !IsGameAsked(options));
     if (const std::string unsupported = FindUnsupportedRequest(options); !unsupported.empty())
     {
@@ -1072,6 +1139,25 @@ void ListKeptGames()
     }
 }
 
+/// The scripted user of the options' script, or null after a report when the script cannot be read.
+std::unique_ptr<ScriptedUser> ReadScript(const std::string& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+    {
+        PrintError("--script: there is no file " + file);
+        return nullptr;
+    }
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    ParsedInputScript parsed = ParseInputScript(text);
+    if (!parsed.error.empty())
+    {
+        PrintError("--script " + file + ": " + parsed.error);
+        return nullptr;
+    }
+    return std::make_unique<ScriptedUser>(std::move(parsed.steps), [](const std::string& line) { PrintLine(line); });
+}
+
 int RunGame(GameProgramOptions options)
 {
     // The user's folders are named in messages and files: a full path says where they are.
@@ -1091,8 +1177,13 @@ int RunGame(GameProgramOptions options)
         PrintError(missing);
         return exitFailure;
     }
+    std::unique_ptr<ScriptedUser> user;
+    if (!options.scriptFile.empty() && !(user = ReadScript(options.scriptFile)))
+        return exitFailure;
     std::unique_ptr<InstalledDisplay> display;
-    if (options.isWindowed && !(display = OpenDisplay()))
+    if (user)
+        display = std::make_unique<InstalledDisplay>(*user);
+    else if (options.isWindowed && !(display = OpenDisplay()))
         return exitFailure;
 
     PresentationSaves presentationSaves;
@@ -1111,6 +1202,9 @@ int RunGame(GameProgramOptions options)
     // After the engine, whose devices may have claimed the interrupt: the game ends after its tick, keeping what the
     // options ask for.
     Os::CatchInterrupts();
+    // A test's user plays on this machine alone.
+    if (user)
+        SocketSystem::Get().SetScope(NetworkScope::Loopback());
     // The front end lies under the HUD.
     MainWindow::Get().AddChild(frontEnd);
     pictures.StartView();
@@ -1122,9 +1216,11 @@ int RunGame(GameProgramOptions options)
     NetworkSystem::InitPlayerProfile();
     if (options.isFrontEndAsked)
     {
+        // The screens host and join through the session, which the game's frames run.
+        game.SetNetwork(&network);
         frontEnd.SetNetwork(&network);
-        RunFrontEnd(options, game, frames, frontEnd, pictures);
-        const int exitCode = ShutDown(game, network, mainLoop, GetExitStatus(!pictures.HasFailed()));
+        const bool isDone = RunFrontEnd(options, game, frames, frontEnd, pictures, network, user.get());
+        const int exitCode = ShutDown(game, network, mainLoop, GetExitStatus(isDone && !pictures.HasFailed()));
         console.TellHiddenReports();
         return exitCode;
     }

@@ -19,6 +19,7 @@
 #include "tests/play/GameProcess.h"
 #include "tests/play/HostilePeer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +29,9 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -39,6 +42,7 @@ namespace
 {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
@@ -316,6 +320,120 @@ TEST_F(NetworkGame, ThreePeersOneOfThemLaggingPlayInStepWithCommandsOfEveryClass
         ExpectAgree(GetCheckSums(*peer, 100), hostCheckSums);
     }
     EXPECT_THAT(FindFiles(), IsEmpty());
+}
+
+/// The host of a game of the local network set up on the front end, with a password. It waits for Alice and her line,
+/// changes an option, gets ready, asks whether she is, and starts once she is and says so.
+constexpr std::string_view frontEndHostScript = R"(# The data has no movies, so the logos pass by themselves.
+click MainMenuScreen/multiPlayerButton
+click MultiPlayerNewGameContentWindow/gamePasswordTextEntry
+type secret
+click MultiPlayerNewGameContentWindow/playNewGameButton
+wait-for MultiPlayerGameLobbyScreen shown
+tell MultiPlayerGameLobbyScreen/startGameButton
+wait-for-text MultiPlayerGameLobbyScreen/PlayerSetupWindow Alice
+wait-for-text MultiPlayerGameLobbyScreen/chatReceivedTextList Alice: hello
+click MultiPlayerGameLobbyScreen/openGameOptionsDialogButton
+click GameOptionsDialogWindow/buildSpeedButton
+click GameOptionsDialogWindow/acceptButton
+wait-for-text MultiPlayerGameLobbyScreen/chatReceivedTextList The game setup has changed.
+click MultiPlayerGameLobbyScreen/PlayerWindowGroup[Host]/PlayerReadyToStartWindow
+frames 50
+tell MultiPlayerGameLobbyScreen/startGameButton
+click MultiPlayerGameLobbyScreen/chatEntry
+type ready?
+press Enter
+wait-for MultiPlayerGameLobbyScreen/startGameButton enabled
+wait-for-text MultiPlayerGameLobbyScreen/chatReceivedTextList Alice: go
+tell MultiPlayerGameLobbyScreen/chatReceivedTextList
+click MultiPlayerGameLobbyScreen/startGameButton
+wait-for-tick 300
+)";
+
+/// Alice finds the host's game on the local network, joins it with its password, greets, looks at the options that
+/// only the host may change, and gets ready when asked.
+constexpr std::string_view frontEndClientScript = R"(click MainMenuScreen/multiPlayerButton
+click MultiPlayerSetupScreen/TabWindowButton#2
+click-row MultiPlayerJoinGameContentWindow/gameBroadcastResponseList 0
+click MultiPlayerJoinGameContentWindow/joinGameButton
+click EnterPasswordDialogWindow/passwordTextEntry
+type secret
+click EnterPasswordDialogWindow/acceptButton
+wait-for MultiPlayerGameLobbyScreen shown
+click MultiPlayerGameLobbyScreen/chatEntry
+type hello
+press Enter
+wait-for-text MultiPlayerGameLobbyScreen/chatReceivedTextList The game setup has changed.
+click MultiPlayerGameLobbyScreen/openGameOptionsDialogButton
+tell GameOptionsDialogWindow/buildSpeedButton
+click GameOptionsDialogWindow/cancelButton
+wait-for-text MultiPlayerGameLobbyScreen/chatReceivedTextList Host: ready?
+click MultiPlayerGameLobbyScreen/PlayerWindowGroup[Alice]/PlayerReadyToStartWindow
+frames 50
+tell MultiPlayerGameLobbyScreen/startGameButton
+click MultiPlayerGameLobbyScreen/chatEntry
+type go
+press Enter
+wait-for-text MultiPlayerGameLobbyScreen/chatReceivedTextList Alice: go
+tell MultiPlayerGameLobbyScreen/chatReceivedTextList
+wait-for-tick 300
+)";
+
+/// The lines of the errors but those of the sounds that the data only names.
+std::vector<std::string> FindReportsBesidesSounds(const std::string& errors)
+{
+    std::vector<std::string> reports;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find(".sounddata'") == std::string::npos && line.find("Sound not found") == std::string::npos)
+            reports.push_back(line);
+    }
+    return reports;
+}
+
+TEST_F(NetworkGame, TwoFrontEndsMeetOnTheLocalNetworkTalkInTheLobbyAndPlayInStep)
+{
+    WriteWholeFile(workingFolder / "host.script", frontEndHostScript);
+    WriteWholeFile(workingFolder / "alice.script", frontEndClientScript);
+    const std::string lanPort = std::to_string(FindFreePort());
+    const auto startScripted = [&](const std::string& name, const std::string& script) {
+        return StartPeer(name,
+                         {"--script", script, "--lan-port", lanPort, "--own-port", std::to_string(FindFreePort())});
+    };
+    const auto host = startScripted("Host", "host.script");
+    const std::string startButton = "MultiPlayerGameLobbyScreen/startGameButton: ";
+    ASSERT_TRUE(host->WaitForOutput(startButton)) << host->GetErrors();
+    const auto alice = startScripted("Alice", "alice.script");
+
+    for (GameProcess* peer : {host.get(), alice.get()})
+    {
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        EXPECT_THAT(FindReportsBesidesSounds(peer->GetErrors()), IsEmpty());
+    }
+    // Alone, and then ready alone, the host cannot start; Alice never can, and sees the host's option without being
+    // able to change it.
+    EXPECT_THAT(host->GetLinesStartingWith(startButton),
+                testing::ElementsAre(startButton + "shown, disabled: \"Start game\"",
+                                     startButton + "shown, disabled: \"Start game\""));
+    EXPECT_THAT(alice->GetLinesStartingWith(startButton),
+                testing::ElementsAre(startButton + "shown, disabled: \"Start game\""));
+    EXPECT_THAT(alice->GetOutput(), ContainsRegex("GameOptionsDialogWindow/buildSpeedButton: shown, disabled: .*"
+                                                  "\"Build speed: fast\""));
+
+    // Each line of chat reaches both lobbies; the host's change of an option adds one line to each.
+    for (GameProcess* peer : {host.get(), alice.get()})
+    {
+        EXPECT_THAT(peer->GetLinesStartingWith("MultiPlayerGameLobbyScreen/chatReceivedTextList"),
+                    testing::ElementsAre("MultiPlayerGameLobbyScreen/chatReceivedTextList: shown, enabled: "
+                                         "\"Alice: hello\", \"The game setup has changed.\", \"Host: ready?\", "
+                                         "\"Alice: go\""))
+            << peer->GetOutput();
+    }
+
+    const std::map<int, std::string> hostCheckSums = GetCheckSums(*host, 100);
+    EXPECT_THAT(hostCheckSums, SizeIs(3));
+    ExpectAgree(GetCheckSums(*alice, 100), hostCheckSums);
 }
 
 TEST_F(NetworkGame, AStateChangedOnOnePeerLeavesOneSyncErrorFileOnEachAtTheDefaultChecksumDetail)

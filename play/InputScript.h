@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/devices/input/Key.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velk
+{
+
+/// One step of the path to a window: the shown window of that name, the `index`th of them in the order of the tree
+/// (0 for the first), or the one in whose area the text `text` is drawn.
+struct WindowPathStep
+{
+    std::u16string name;
+    int index = 0;
+    std::u16string text;
+};
+
+/// "MultiPlayerGameLobbyScreen/PlayerWindowGroup[Alice]/PlayerReadyToStartWindow": each step is looked for among the
+/// shown windows below the one before it, at any depth.
+struct WindowPath
+{
+    std::string text; ///< As the script wrote it.
+    std::vector<WindowPathStep> steps;
+};
+
+/// What a window is waited for to be.
+enum class AwaitedState
+{
+    Shown,
+    Hidden,
+    Enabled, ///< Shown, and taking input.
+    Disabled ///< Shown, and taking none.
+};
+
+/// One line of a script of what the user does and looks at.
+struct InputScriptStep
+{
+    enum class Kind
+    {
+        Click,       ///< The middle of the window, once it is shown and takes input.
+        RightClick,  ///< Likewise.
+        ClickRow,    ///< The middle of a row of the list, once the list has it.
+        Type,        ///< The characters of `text`, without the keys that would make them.
+        Press,       ///< `key`, pressed and released.
+        WaitFor,     ///< Until the window is in `state`.
+        WaitForText, ///< Until `text` is drawn in the window's area.
+        WaitForTick, ///< Until a game runs and its clock has reached `number`.
+        Frames,      ///< `number` frames pass.
+        Tell,        ///< Writes what the window shows: its state and the texts drawn in its area.
+        Picture      ///< Writes a picture of the last frame to the file `text`.
+    };
+
+    Kind kind = Kind::Frames;
+    int line = 0;
+    WindowPath path;
+    std::string text;
+    int number = 0;
+    Key key = Key::None;
+    AwaitedState state = AwaitedState::Shown;
+};
+
+/// The steps of a script, or a line that says what is wrong with it.
+struct ParsedInputScript
+{
+    std::vector<InputScriptStep> steps;
+    std::string error;
+};
+
+/// A line is a command and its arguments; a line that begins with '#' and an empty one say nothing.
+///
+///     click PATH                   right-click PATH              click-row PATH ROW
+///     type TEXT                    press KEY                     frames COUNT
+///     wait-for PATH shown|hidden|enabled|disabled                wait-for-text PATH TEXT
+///     wait-for-tick TICK           tell PATH                     picture FILE
+///
+/// TEXT is the rest of the line; KEY a key's name, such as Enter or Tab.
+ParsedInputScript ParseInputScript(std::string_view script);
+
+} // namespace Velk

@@ -1,0 +1,252 @@
+#include "play/ScriptedUser.h"
+
+#include "engine/foundation/text/Utf.h"
+#include "engine/foundation/time/Clock.h"
+#include "engine/ui/widgets/lists/ListWindowBase.h"
+#include "engine/ui/windows/MainWindow.h"
+#include "game/rules/GameClock.h"
+#include "game/session/Game.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Velk
+{
+namespace
+{
+
+using Kind = InputScriptStep::Kind;
+
+bool IsShadow(const RecordedText& text)
+{
+    return text.color.WithAlpha(1.0f) == NamedColor::Black;
+}
+
+std::string Quote(const std::u16string& text)
+{
+    return "\"" + ToUtf8(text) + "\"";
+}
+
+} // namespace
+
+ScriptedUser::ScriptedUser(std::vector<InputScriptStep> steps, std::function<void(const std::string&)> tell)
+    : steps(std::move(steps)), tell(std::move(tell))
+{}
+
+DeviceSet ScriptedUser::GetDeviceSet()
+{
+    return {&graphics, &audio, &movies, &window, &clipboard, &keyboard, &mouse, &joystick, &gamePads};
+}
+
+void ScriptedUser::BeforePass(const Game& game)
+{
+    while (!IsFinished())
+    {
+        const InputScriptStep& step = steps[next];
+        const Progress progress = Take(step, game);
+        if (progress == Progress::Waiting)
+        {
+            const std::int64_t now = Clock::Get().GetCounter();
+            if (!waitingSince)
+                waitingSince = now;
+            else if (std::chrono::nanoseconds(now - *waitingSince) > waitTimeout)
+                failure = "line " + std::to_string(step.line) + ": " + DescribeWaiting(step);
+            return;
+        }
+        if (progress == Progress::Acted && phase > 0)
+            return;
+        ++next;
+        phase = 0;
+        waitingSince.reset();
+        if (progress == Progress::Acted)
+            return;
+    }
+}
+
+ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, const Game& game)
+{
+    switch (step.kind)
+    {
+    case Kind::Click:
+        return Click(step, MouseButton::Left);
+    case Kind::RightClick:
+        return Click(step, MouseButton::Right);
+    case Kind::ClickRow:
+        return ClickRow(step);
+    case Kind::Type:
+        window.TypeText(ToUtf16(step.text));
+        return Progress::Acted;
+    case Kind::Press:
+        window.TypeKey(step.key);
+        return Progress::Acted;
+    case Kind::WaitFor:
+        return IsInState(FindWindow(step.path), step.state) ? Progress::Done : Progress::Waiting;
+    case Kind::WaitForText:
+    {
+        const Window* found = FindWindow(step.path);
+        return found && IsDrawnIn(ToUtf16(step.text), found->GetArea()) ? Progress::Done : Progress::Waiting;
+    }
+    case Kind::WaitForTick:
+        return game.IsGameRunning() && GameClock::Get().GetTick() >= step.number ? Progress::Done : Progress::Waiting;
+    case Kind::Frames:
+        if (phase == step.number)
+            return Progress::Done;
+        ++phase;
+        return Progress::Acted;
+    case Kind::Tell:
+        return Tell(step);
+    case Kind::Picture:
+        if (!graphics.SaveScreenshot(ToUtf16(step.text)))
+            failure = "line " + std::to_string(step.line) + ": no picture could be written to " + step.text;
+        return Progress::Done;
+    }
+    return Progress::Done;
+}
+
+ScriptedUser::Progress ScriptedUser::Click(const InputScriptStep& step, MouseButton button)
+{
+    if (phase == 0)
+    {
+        const Window* target = FindWindow(step.path);
+        if (!IsInState(target, AwaitedState::Enabled))
+            return Progress::Waiting;
+        return ClickAt(target->GetArea().GetCenter(), button);
+    }
+    return ClickAt({}, button);
+}
+
+ScriptedUser::Progress ScriptedUser::ClickRow(const InputScriptStep& step)
+{
+    if (phase == 0)
+    {
+        const auto* list = dynamic_cast<const ListWindowBase*>(FindWindow(step.path));
+        const std::optional<Rectangle> row = list ? list->FindRowArea(step.number) : std::nullopt;
+        if (!row || !IsInState(list, AwaitedState::Enabled))
+            return Progress::Waiting;
+        return ClickAt(row->GetCenter(), MouseButton::Left);
+    }
+    return ClickAt({}, MouseButton::Left);
+}
+
+ScriptedUser::Progress ScriptedUser::ClickAt(Point point, MouseButton button)
+{
+    constexpr int moved = 1;
+    constexpr int pressed = 2;
+    constexpr int released = 3;
+    switch (phase)
+    {
+    case 0:
+        window.MoveCursor(point);
+        phase = moved;
+        return Progress::Acted;
+    case moved:
+        mouse.Press(button);
+        phase = pressed;
+        return Progress::Acted;
+    case pressed:
+        mouse.Release(button);
+        phase = released;
+        return Progress::Acted;
+    default:
+        return Progress::Done;
+    }
+}
+
+ScriptedUser::Progress ScriptedUser::Tell(const InputScriptStep& step)
+{
+    const Window* found = FindWindow(step.path);
+    if (!found)
+    {
+        tell(step.path.text + ": hidden");
+        return Progress::Done;
+    }
+    std::string line = step.path.text + (found->IsEnabledInTree() ? ": shown, enabled" : ": shown, disabled");
+    const std::vector<std::u16string> texts = FindTexts(found->GetArea());
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        line += (index == 0 ? ": " : ", ") + Quote(texts[index]);
+    tell(line);
+    return Progress::Done;
+}
+
+Window* ScriptedUser::FindWindow(const WindowPath& path) const
+{
+    Window* found = &MainWindow::Get();
+    for (const WindowPathStep& step : path.steps)
+    {
+        int skipped = 0;
+        found = FindStep(*found, step, skipped);
+        if (!found)
+            return nullptr;
+    }
+    return found;
+}
+
+Window* ScriptedUser::FindStep(Window& under, const WindowPathStep& step, int& skipped) const
+{
+    for (Window* child : under.GetChildren())
+    {
+        if (!child->IsVisible())
+            continue;
+        if (child->GetName() == step.name && (step.text.empty() || IsDrawnIn(step.text, child->GetArea())))
+        {
+            if (skipped == step.index)
+                return child;
+            ++skipped;
+        }
+        if (Window* found = FindStep(*child, step, skipped))
+            return found;
+    }
+    return nullptr;
+}
+
+bool ScriptedUser::IsInState(const Window* found, AwaitedState state) const
+{
+    switch (state)
+    {
+    case AwaitedState::Shown:
+        return found != nullptr;
+    case AwaitedState::Hidden:
+        return found == nullptr;
+    case AwaitedState::Enabled:
+        return found && found->IsEnabledInTree();
+    case AwaitedState::Disabled:
+        return found && !found->IsEnabledInTree();
+    }
+    return false;
+}
+
+std::vector<std::u16string> ScriptedUser::FindTexts(const Rectangle& area) const
+{
+    const RecordedFrame& frame = graphics.GetFrame();
+    std::vector<std::u16string> texts;
+    for (const RecordedText& text : frame.GetTexts())
+    {
+        if (!IsShadow(text) && area.Contains(text.topLeft))
+            texts.emplace_back(std::u16string_view(frame.GetCharacters(text)));
+    }
+    return texts;
+}
+
+bool ScriptedUser::IsDrawnIn(const std::u16string& text, const Rectangle& area) const
+{
+    const std::vector<std::u16string> texts = FindTexts(area);
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+std::string ScriptedUser::DescribeWaiting(const InputScriptStep& step) const
+{
+    const std::string waited = " after " + std::to_string(waitTimeout.count()) + " s";
+    switch (step.kind)
+    {
+    case Kind::WaitForText:
+        return "no text \"" + step.text + "\" in " + step.path.text + waited;
+    case Kind::WaitForTick:
+        return "no game reached tick " + std::to_string(step.number) + waited;
+    case Kind::ClickRow:
+        return "no row " + std::to_string(step.number) + " to click in " + step.path.text + waited;
+    default:
+        return step.path.text + " is not as the script waits for it" + waited;
+    }
+}
+
+} // namespace Velk

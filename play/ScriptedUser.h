@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/devices/Devices.h"
+#include "platform/devices/headless/audio/SilentAudioDevice.h"
+#include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
+#include "platform/devices/headless/input/ScriptedInput.h"
+#include "platform/devices/headless/movies/NullMovieDevice.h"
+#include "platform/devices/headless/window/MemoryClipboard.h"
+#include "platform/devices/headless/window/ScriptedWindow.h"
+#include "play/InputScript.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velk
+{
+
+class Game;
+class Window;
+
+/// A user who works the game through the devices of a window on no desktop, as a script says, and writes what the
+/// script asks to be told. Before each pass of the main loop it acts for that pass; each click, key or text is one
+/// pass of its own, so that the frame after it shows what it did. A step that waits fails the script once it has
+/// waited for longer than `waitTimeout`.
+class ScriptedUser
+{
+public:
+    static constexpr std::chrono::seconds waitTimeout{120};
+
+    /// `tell` takes each line that the script has told.
+    ScriptedUser(std::vector<InputScriptStep> steps, std::function<void(const std::string&)> tell);
+
+    /// The devices of the window, which the user works.
+    DeviceSet GetDeviceSet();
+
+    /// Before each pass of the main loop of the game.
+    void BeforePass(const Game& game);
+
+    /// Every step has been taken, or one has failed.
+    bool IsFinished() const { return next == steps.size() || !failure.empty(); }
+    /// What went wrong, and on which line; empty while nothing has.
+    const std::string& GetFailure() const { return failure; }
+
+private:
+    enum class Progress
+    {
+        Done,   ///< The next step may follow in the same pass.
+        Acted,  ///< It has worked a device: the next step comes after a pass.
+        Waiting ///< It is taken again before the next pass.
+    };
+
+    Progress Take(const InputScriptStep& step, const Game& game);
+    Progress Click(const InputScriptStep& step, MouseButton button);
+    Progress ClickRow(const InputScriptStep& step);
+    /// Moves the cursor to the point, then presses and releases the button over it, a pass each.
+    Progress ClickAt(Point point, MouseButton button);
+    Progress Tell(const InputScriptStep& step);
+
+    /// The shown window at the end of the path, or null.
+    Window* FindWindow(const WindowPath& path) const;
+    Window* FindStep(Window& under, const WindowPathStep& step, int& skipped) const;
+    bool IsInState(const Window* window, AwaitedState state) const;
+    /// The texts of the last frame that begin in the area, in the order of drawing, without their shadows.
+    std::vector<std::u16string> FindTexts(const Rectangle& area) const;
+    bool IsDrawnIn(const std::u16string& text, const Rectangle& area) const;
+    std::string DescribeWaiting(const InputScriptStep& step) const;
+
+    HeadlessGraphicsDevice graphics;
+    SilentAudioDevice audio;
+    NullMovieDevice movies;
+    ScriptedWindow window;
+    MemoryClipboard clipboard;
+    ScriptedKeyboard keyboard;
+    ScriptedMouse mouse;
+    ScriptedJoystick joystick;
+    ScriptedGamePads gamePads;
+
+    std::vector<InputScriptStep> steps;
+    std::function<void(const std::string&)> tell;
+    std::size_t next = 0;
+    /// How far the step in hand has gone: the passes of a click.
+    int phase = 0;
+    std::optional<std::int64_t> waitingSince;
+    std::string failure;
+};
+
+} // namespace Velk
