@@ -19,4 +19,12 @@ protected:
     void RestartInterface();
 };
 
+/// The interface in the look of the game's own data, which it copies into the working folder: its string tables,
+/// fonts, brushes and the HUD's colours.
+class GameDataInterfaceTest : public InterfaceTest
+{
+protected:
+    GameDataInterfaceTest();
+};
+
 } // namespace Velk

@@ -84,7 +84,8 @@ bool PlayerAllianceWindow::ChangeAllianceButton::OnCursorQuery(Point point)
 
 PlayerAllianceWindow::PlayerAllianceWindow(StringView name, PlayerTabContentWindow& page, const SharedDef& shared,
                                            const SpecificDef& specific, AllianceType type)
-    : Window(name), page(page), shared(shared), specific(specific), type(type), button(page, shared, specific, type)
+    : PlayerPageWindow(name, page, specific.area), shared(shared), specific(specific), type(type),
+      button(page, shared, specific, type)
 {
     SetBlocksCursor(false);
     AddChild(button);

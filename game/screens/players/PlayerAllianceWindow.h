@@ -6,6 +6,7 @@
 #include "engine/ui/buttons/ScreenButtonInternals.h"
 #include "engine/ui/definitions/StringId.h"
 #include "game/player/records/AllianceType.h"
+#include "game/screens/players/PlayerPageWindow.h"
 
 namespace Velk
 {
@@ -14,7 +15,7 @@ class PlayerTabContentWindow;
 
 /// One kind of alliance on another player's page: how the local player and that player stand on it, and the button
 /// that offers it or withdraws the offer. Presses beside the button pass through.
-class PlayerAllianceWindow final : public Window
+class PlayerAllianceWindow final : public PlayerPageWindow
 {
 public:
     /// By the offer states of `PlayerSystem::GetAllianceOfferState`: mutual, offered by the local player only, offered
@@ -71,15 +72,12 @@ public:
     PlayerAllianceWindow(StringView name, PlayerTabContentWindow& page, const SharedDef& shared,
                          const SpecificDef& specific, AllianceType type);
 
-    void UpdateLayout() override { PlaceInParent(specific.area); }
-
     AllianceType GetAllianceType() const { return type; }
     ChangeAllianceButton& GetButton() { return button; }
 
 private:
     void Render(Point cursor) override;
 
-    PlayerTabContentWindow& page;
     const SharedDef& shared;
     const SpecificDef& specific;
     AllianceType type;

@@ -61,7 +61,7 @@ bool PlayerGoToWarWindow::GoToWarButton::OnCursorQuery(Point point)
 }
 
 PlayerGoToWarWindow::PlayerGoToWarWindow(PlayerTabContentWindow& page, const Def& def)
-    : Window(u"PlayerGoToWarWindow"), page(page), def(def), button(page, def)
+    : PlayerPageWindow(u"PlayerGoToWarWindow", page, def.area), def(def), button(page, def)
 {
     SetBlocksCursor(false);
     AddChild(button);

@@ -5,6 +5,7 @@
 #include "engine/ui/buttons/ScreenButton.h"
 #include "engine/ui/buttons/ScreenButtonInternals.h"
 #include "engine/ui/definitions/StringId.h"
+#include "game/screens/players/PlayerPageWindow.h"
 
 namespace Velk
 {
@@ -14,7 +15,7 @@ class PlayerTabContentWindow;
 /// On another player's page: the button that breaks every alliance with that player, which a mutual cease fire or
 /// peace treaty allows, and the time left of the peace that a broken treaty keeps. Presses beside the button pass
 /// through.
-class PlayerGoToWarWindow final : public Window
+class PlayerGoToWarWindow final : public PlayerPageWindow
 {
 public:
     struct Def
@@ -52,13 +53,11 @@ public:
 
     PlayerGoToWarWindow(PlayerTabContentWindow& page, const Def& def);
 
-    void UpdateLayout() override { PlaceInParent(def.area); }
     GoToWarButton& GetButton() { return button; }
 
 private:
     void Render(Point cursor) override;
 
-    PlayerTabContentWindow& page;
     const Def& def;
     GoToWarButton button;
 };

@@ -26,7 +26,7 @@ void PlayerHappinessWindow::Def::Describe(Fields& fields)
 }
 
 PlayerHappinessWindow::PlayerHappinessWindow(PlayerTabContentWindow& page, const Def& def)
-    : Window(u"PlayerHappinessWindow"), page(page), def(def)
+    : PlayerPageWindow(u"PlayerHappinessWindow", page, def.area), def(def)
 {}
 
 Rectangle PlayerHappinessWindow::GetIndicatorArea(float happiness) const

@@ -2,7 +2,7 @@
 
 #include "engine/media/fonts/FontId.h"
 #include "engine/ui/brushes/BrushRef.h"
-#include "engine/ui/windows/Window.h"
+#include "game/screens/players/PlayerPageWindow.h"
 
 namespace Velk
 {
@@ -11,7 +11,7 @@ class PlayerTabContentWindow;
 
 /// On every page: for a computer player, how happy it is with the local player, as a percentage and a bar; for a
 /// human, only its backdrop.
-class PlayerHappinessWindow final : public Window
+class PlayerHappinessWindow final : public PlayerPageWindow
 {
 public:
     struct Def
@@ -31,8 +31,6 @@ public:
 
     PlayerHappinessWindow(PlayerTabContentWindow& page, const Def& def);
 
-    void UpdateLayout() override { PlaceInParent(def.area); }
-
     /// Where the indicator stands for the happiness; a happiness outside 0 to 1 is not clamped.
     Rectangle GetIndicatorArea(float happiness) const;
 
@@ -40,7 +38,6 @@ private:
     bool OnCursorQuery(Point point) override;
     void Render(Point cursor) override;
 
-    PlayerTabContentWindow& page;
     const Def& def;
 };
 

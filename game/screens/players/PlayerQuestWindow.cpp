@@ -95,7 +95,7 @@ void PlayerQuestWindow::Def::Describe(Fields& fields)
 }
 
 PlayerQuestWindow::PlayerQuestWindow(PlayerTabContentWindow& page, const Def& def)
-    : Window(u"PlayerQuestWindow"), page(page), def(def)
+    : PlayerPageWindow(u"PlayerQuestWindow", page, def.area), def(def)
 {}
 
 const IQuest* PlayerQuestWindow::GetQuest() const

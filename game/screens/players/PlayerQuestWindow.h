@@ -3,7 +3,7 @@
 #include "engine/media/fonts/FontId.h"
 #include "engine/ui/brushes/BrushRef.h"
 #include "engine/ui/definitions/StringId.h"
-#include "engine/ui/windows/Window.h"
+#include "game/screens/players/PlayerPageWindow.h"
 
 namespace Velk
 {
@@ -14,7 +14,7 @@ class PlayerTabContentWindow;
 /// On every page: the quest that the page's computer player has sent the local player, with what is left to do, its
 /// target, its rewards, its penalty and the time left. Nothing for a human player; only the backdrop while there is
 /// no quest.
-class PlayerQuestWindow final : public Window
+class PlayerQuestWindow final : public PlayerPageWindow
 {
 public:
     /// Areas relative to the quest window.
@@ -84,8 +84,6 @@ public:
 
     PlayerQuestWindow(PlayerTabContentWindow& page, const Def& def);
 
-    void UpdateLayout() override { PlaceInParent(def.area); }
-
     /// What the page's player has sent the local player; null for none.
     const IQuest* GetQuest() const;
 
@@ -100,7 +98,6 @@ private:
     void RenderRewards(const IQuest& quest) const;
     void RenderTime(const IQuest& quest) const;
 
-    PlayerTabContentWindow& page;
     const Def& def;
 };
 

@@ -53,8 +53,8 @@ void PlayerRankingWindow::Def::Describe(Fields& fields)
     fields("economyGroupDef", groups[2]);
 }
 
-PlayerRankingWindow::PlayerRankingWindow(const PlayerTabContentWindow& page, const Def& def)
-    : Window(u"PlayerRankingWindow"), page(page), def(def)
+PlayerRankingWindow::PlayerRankingWindow(PlayerTabContentWindow& page, const Def& def)
+    : PlayerPageWindow(u"PlayerRankingWindow", page, def.area), def(def)
 {}
 
 void PlayerRankingWindow::Render(Point /*cursor*/)

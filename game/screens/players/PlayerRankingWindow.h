@@ -4,7 +4,7 @@
 #include "engine/foundation/math/Color.h"
 #include "engine/media/fonts/FontId.h"
 #include "engine/ui/brushes/BrushRef.h"
-#include "engine/ui/windows/Window.h"
+#include "game/screens/players/PlayerPageWindow.h"
 
 namespace Velk
 {
@@ -13,7 +13,7 @@ class PlayerTabContentWindow;
 
 /// On the local player's own page: its rank in the military, civilian and economy groups, each with its three
 /// sub-rankings, as the player model holds them.
-class PlayerRankingWindow final : public Window
+class PlayerRankingWindow final : public PlayerPageWindow
 {
 public:
     static constexpr int groupCount = 3;
@@ -53,15 +53,12 @@ public:
         FixedArray<RankingGroupSpecificDef, groupCount> groups; ///< Military, civilian, economy.
     };
 
-    PlayerRankingWindow(const PlayerTabContentWindow& page, const Def& def);
-
-    void UpdateLayout() override { PlaceInParent(def.area); }
+    PlayerRankingWindow(PlayerTabContentWindow& page, const Def& def);
 
 private:
     void Render(Point cursor) override;
     void RenderGroup(int group) const;
 
-    const PlayerTabContentWindow& page;
     const Def& def;
 };
 

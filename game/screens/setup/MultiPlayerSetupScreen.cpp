@@ -11,11 +11,10 @@ namespace Velk
 {
 
 MultiPlayerSetupScreen::MultiPlayerSetupScreen(FrontEnd& frontEnd, NetworkSystem& network)
-    : FrontEndScreen(windowDefName), frontEnd(frontEnd), network(network), newGamePage(network, sharedTextEntryDef),
+    : TabbedScreen(windowDefName, frontEnd, network), newGamePage(network, sharedTextEntryDef),
       loadGamePage(network, sharedTextEntryDef), joinPage(network, sharedTextEntryDef),
       randomizerPage([&network](const GalaxySetup& setup) { network.GetGame().StartPreview(setup); })
 {
-    AddChild(tabWindow);
     tabWindow.AddTabs(newGamePage, loadGamePage, joinPage, playerSetupPage, randomizerPage);
     for (int index = 0; index < tabWindow.GetTabCount(); ++index)
     {
@@ -80,11 +79,6 @@ void MultiPlayerSetupScreen::OnTabWindowClosePressed()
     network.GetGameClient().Disconnect();
     network.GetGameServer().Stop();
     frontEnd.OpenScreen(FrontEndScreenId::MainMenu);
-}
-
-void MultiPlayerSetupScreen::Render(Point /*cursor*/)
-{
-    RenderFrame();
 }
 
 } // namespace Velk

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/ui/definitions/WindowDef.h"
-#include "engine/ui/tabs/TabWindow.h"
 #include "engine/ui/widgets/textentries/ScreenTextEntry.h"
-#include "game/screens/FrontEndScreen.h"
+#include "game/screens/TabbedScreen.h"
 #include "game/screens/setup/MultiPlayerJoinGameContentWindow.h"
 #include "game/screens/setup/MultiPlayerLoadGameContentWindow.h"
 #include "game/screens/setup/MultiPlayerNewGameContentWindow.h"
@@ -13,14 +11,11 @@
 namespace Velk
 {
 
-class FrontEnd;
-class NetworkSystem;
-
 /// The way into a game over the local network: host a new game or a saved one, join a game found or typed, edit the
 /// player's profile and the random scenarios. While this peer hosts or joins, the tabs stay on the open page; closing
 /// the screen drops both and returns to the main menu. The window definition "MultiPlayerSetupScreen" lays it out, and
 /// its look of text entries is every page's.
-class MultiPlayerSetupScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+class MultiPlayerSetupScreen final : public TabbedScreen
 {
 public:
     static constexpr const char16_t* windowDefName = u"MultiPlayerSetupScreen";
@@ -37,21 +32,15 @@ public:
     /// Every page but the open one is locked while this peer hosts or joins.
     bool IsTabEnabled(const TabContentWindow& page) const;
 
-    void OnScreenOpened() override { tabWindow.ShowCurrentTab(); }
     void OnScreenClosed() override { joinPage.ResetGameBroadcastList(); }
 
-    TabWindow& GetTabWindow() { return tabWindow; }
     MultiPlayerNewGameContentWindow& GetNewGamePage() { return newGamePage; }
     MultiPlayerLoadGameContentWindow& GetLoadGamePage() { return loadGamePage; }
     MultiPlayerJoinGameContentWindow& GetJoinPage() { return joinPage; }
 
 private:
     void OnTabWindowClosePressed() override;
-    void Render(Point cursor) override;
 
-    FrontEnd& frontEnd;
-    NetworkSystem& network;
-    TabWindow tabWindow{*this};
     ScreenTextEntryDef sharedTextEntryDef;
     MultiPlayerNewGameContentWindow newGamePage;
     MultiPlayerLoadGameContentWindow loadGamePage;

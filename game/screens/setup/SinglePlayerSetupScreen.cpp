@@ -11,11 +11,10 @@ namespace Velk
 {
 
 SinglePlayerSetupScreen::SinglePlayerSetupScreen(FrontEnd& frontEnd, NetworkSystem& network)
-    : FrontEndScreen(windowDefName), frontEnd(frontEnd), starts(network),
+    : TabbedScreen(windowDefName, frontEnd, network), starts(network),
       randomizerPage([&game = network.GetGame()](const GalaxySetup& setup) { game.StartPreview(setup); }),
       achievementsPage(network.GetGame().GetAchievements())
 {
-    AddChild(tabWindow);
     tabWindow.AddTabs(tutorialPage, newGamePage, savedGamePage, recordedGamePage, playerSetupPage, randomizerPage,
                       achievementsPage);
     // Above every page.
@@ -84,11 +83,6 @@ void SinglePlayerSetupScreen::OnScreenClosed()
 void SinglePlayerSetupScreen::OnTabWindowClosePressed()
 {
     frontEnd.OpenScreen(FrontEndScreenId::MainMenu);
-}
-
-void SinglePlayerSetupScreen::Render(Point /*cursor*/)
-{
-    RenderFrame();
 }
 
 } // namespace Velk

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/ui/definitions/WindowDef.h"
-#include "engine/ui/tabs/TabWindow.h"
-#include "game/screens/FrontEndScreen.h"
+#include "game/screens/TabbedScreen.h"
 #include "game/screens/options/AchievementsTabContentWindow.h"
 #include "game/screens/setup/PlayerSetupContentWindow.h"
 #include "game/screens/setup/SinglePlayerLoadSavedGameContentWindow.h"
@@ -14,13 +12,10 @@
 namespace Velk
 {
 
-class FrontEnd;
-class NetworkSystem;
-
 /// Every way into a game alone, on tabs: the tutorials, a new game, a saved game, a recorded game, the player's
 /// profile, the user's own random maps and the achievements. A new or saved game goes to the single-player lobby;
 /// tutorials, recordings and previews start at once. The screen remembers its last tab in the settings.
-class SinglePlayerSetupScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+class SinglePlayerSetupScreen final : public TabbedScreen
 {
 public:
     static constexpr const char16_t* windowDefName = u"SinglePlayerSetupScreen";
@@ -40,7 +35,6 @@ public:
     void OnScreenOpened() override;
     void OnScreenClosed() override;
 
-    TabWindow& GetTabWindow() { return tabWindow; }
     SinglePlayerTutorialContentWindow& GetTutorialPage() { return tutorialPage; }
     SinglePlayerNewGameContentWindow& GetNewGamePage() { return newGamePage; }
     SinglePlayerLoadSavedGameContentWindow& GetSavedGamePage() { return savedGamePage; }
@@ -50,11 +44,8 @@ public:
 
 private:
     void OnTabWindowClosePressed() override;
-    void Render(Point cursor) override;
 
-    FrontEnd& frontEnd;
     SinglePlayerStarts starts;
-    TabWindow tabWindow{*this};
     SinglePlayerNewGameContentWindow newGamePage{starts};
     SinglePlayerLoadSavedGameContentWindow savedGamePage{u"loadSavedGameContentWindow", false, starts};
     SinglePlayerLoadSavedGameContentWindow recordedGamePage{u"loadRecordedGameContentWindow", true, starts};

@@ -1,11 +1,7 @@
 #include "engine/foundation/text/Utf.h"
-#include "engine/media/fonts/FontSystem.h"
-#include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/labels/ScreenLabel.h"
 #include "game/screens/options/AchievementsTabContentWindow.h"
 #include "game/session/Game.h"
-#include "game/view/colors/HUDColor.h"
 #include "tests/support/InterfaceTest.h"
 
 #include <gmock/gmock.h>
@@ -23,16 +19,11 @@ using testing::Contains;
 using testing::Not;
 
 /// The tab over the game's achievements, laid out by the game's definition at the screen's top-left corner.
-class AchievementsTabTest : public InterfaceTest
+class AchievementsTabTest : public GameDataInterfaceTest
 {
 protected:
     AchievementsTabTest()
     {
-        CopyData("data");
-        StringSystem::Get().Reload();
-        FontSystem::Get().LoadFonts();
-        BrushSystem::Get().LoadBrushSets();
-        HUDColor::Get().Load();
         EXPECT_TRUE(game.Initialize());
         tab = std::make_unique<AchievementsTabContentWindow>(game.GetAchievements());
         tab->RegisterWindowDefs();

@@ -1,9 +1,6 @@
 #include "engine/foundation/containers/EnumArray.h"
-#include "engine/media/fonts/FontSystem.h"
 #include "engine/media/input/InputState.h"
 #include "engine/services/Settings.h"
-#include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/windows/FocusWindow.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/screens/options/CinematicOptionsTabContentWindow.h"
@@ -26,15 +23,11 @@ namespace
 using testing::Contains;
 
 /// The game's option tabs, each over the whole screen, with the look of the game's data.
-class OptionTabsTest : public InterfaceTest
+class OptionTabsTest : public GameDataInterfaceTest
 {
 protected:
     OptionTabsTest()
     {
-        CopyData("data");
-        StringSystem::Get().Reload();
-        FontSystem::Get().LoadFonts();
-        BrushSystem::Get().LoadBrushSets();
         UserInputSystem::Get().Initialize();
         sharedDef.screenCheckBoxDef.boxWidth = 20;
         sharedDef.screenCheckBoxDef.textLeftOffset = 28;

@@ -1,8 +1,5 @@
 #include "engine/foundation/containers/EnumArray.h"
-#include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
-#include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/options/OptionsScreen.h"
@@ -22,16 +19,12 @@ namespace
 using enum FrontEndScreenId;
 
 /// The program's front end over the game's data, on the options screen.
-class OptionsScreenTest : public InterfaceTest
+class OptionsScreenTest : public GameDataInterfaceTest
 {
 protected:
     OptionsScreenTest()
     {
-        CopyData("data");
         Settings::Get().SetBool(SettingKey::ShowIntroMovies, false);
-        StringSystem::Get().Reload();
-        FontSystem::Get().LoadFonts();
-        BrushSystem::Get().LoadBrushSets();
         UserInputSystem::Get().Initialize();
         game = std::make_unique<Game>(&frontEnd.GetGameFrontEnd());
         EXPECT_TRUE(game->Initialize());

@@ -2,12 +2,10 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/screens/setup/GalaxyInfoWindow.h"
 #include "game/session/SavedGames.h"
-#include "game/view/colors/HUDColor.h"
 #include "tests/support/InterfaceTest.h"
 
 #include <gmock/gmock.h>
@@ -26,15 +24,11 @@ using testing::Contains;
 using testing::Not;
 
 /// The window over the screen, on the game's data, showing the saved files of the user's folder.
-class GalaxyInfoWindowTest : public InterfaceTest
+class GalaxyInfoWindowTest : public GameDataInterfaceTest
 {
 protected:
     GalaxyInfoWindowTest()
     {
-        CopyData("data");
-        StringSystem::Get().Reload();
-        BrushSystem::Get().LoadBrushSets();
-        HUDColor::Get().Load();
         window.RegisterWindowDefs();
         GetRoot().AddChild(window);
         window.SetPlaceFromDefinition(false);

@@ -1,8 +1,5 @@
 #include "engine/foundation/text/Utf.h"
-#include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
-#include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/definitions/WindowDefs.h"
 #include "game/galaxy/scenarios/records/GalaxyScenarioFileLocation.h"
 #include "game/screens/setup/GameOptionsDialogWindow.h"
@@ -45,15 +42,11 @@ public:
 };
 
 /// The dialog laid out by the game's definition, open on the screen.
-class GameOptionsDialogTest : public InterfaceTest
+class GameOptionsDialogTest : public GameDataInterfaceTest
 {
 protected:
     GameOptionsDialogTest()
     {
-        CopyData("data");
-        StringSystem::Get().Reload();
-        FontSystem::Get().LoadFonts();
-        BrushSystem::Get().LoadBrushSets();
         WindowDefs::Get().AddWindowDef(dialog, &dialog, GameOptionsDialogWindow::windowDefName);
         GetRoot().AddChild(dialog);
         Settings::Get().AddCallback(heard);

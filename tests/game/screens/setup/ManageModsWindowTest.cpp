@@ -1,12 +1,9 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
-#include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/windows/FocusWindow.h"
 #include "game/screens/setup/ManageModsWindow.h"
-#include "game/view/colors/HUDColor.h"
 #include "tests/game/screens/setup/PanelScreen.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/KeptPictures.h"
@@ -22,15 +19,11 @@ using testing::Contains;
 using testing::Not;
 
 /// The tab over the whole screen, on the game's own data, with two mods in the user's folder.
-class ManageModsWindowTest : public InterfaceTest
+class ManageModsWindowTest : public GameDataInterfaceTest
 {
 protected:
     ManageModsWindowTest()
     {
-        CopyData("data");
-        StringSystem::Get().Reload();
-        BrushSystem::Get().LoadBrushSets();
-        HUDColor::Get().Load();
         for (const char* mod : {"Alpha", "Beta"})
         {
             std::filesystem::create_directories(GetUserFolder() / "Mods" / mod);

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/foundation/text/Utf.h"
-#include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
-#include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/player/setup/PlayerSetup.h"
@@ -12,7 +9,6 @@
 #include "game/screens/setup/MultiPlayerGameLobbyScreen.h"
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
-#include "game/view/colors/HUDColor.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/KeptGameNotices.h"
 #include "tests/support/network/Pumping.h"
@@ -28,18 +24,13 @@ namespace Velk
 
 /// The program's front end with the game's network session, hosting a game on "Crossing" over the local network on a
 /// free port; the lobby opens once the host's own client has joined.
-class NetworkFrontEndTest : public InterfaceTest
+class NetworkFrontEndTest : public GameDataInterfaceTest
 {
 protected:
     NetworkFrontEndTest()
     {
-        CopyData("data");
         Settings::Get().SetBool(SettingKey::ShowIntroMovies, false);
         Settings::Get().SetString(SettingKey::PlayerName, u"Alice");
-        StringSystem::Get().Reload();
-        FontSystem::Get().LoadFonts();
-        BrushSystem::Get().LoadBrushSets();
-        HUDColor::Get().Load();
         game = std::make_unique<Game>(&frontEnd.GetGameFrontEnd(), &notices);
         EXPECT_TRUE(game->Initialize());
         network = std::make_unique<NetworkSystem>(*game, notices, &frontEnd.GetSessionScreens());

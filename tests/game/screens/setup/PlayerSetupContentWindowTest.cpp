@@ -1,11 +1,8 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
-#include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/screens/setup/PlayerSetupContentWindow.h"
-#include "game/view/colors/HUDColor.h"
 #include "tests/game/screens/setup/PanelScreen.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/KeptPictures.h"
@@ -20,15 +17,11 @@ namespace
 {
 
 /// The profile tab over the whole screen, on the game's data, with its two dialogs above it.
-class PlayerSetupContentWindowTest : public InterfaceTest
+class PlayerSetupContentWindowTest : public GameDataInterfaceTest
 {
 protected:
     PlayerSetupContentWindowTest()
     {
-        CopyData("data");
-        StringSystem::Get().Reload();
-        BrushSystem::Get().LoadBrushSets();
-        HUDColor::Get().Load();
         PlayerThemesDef::Get().Load();
         PlayerPicturesDef::Get().Load();
         Settings& settings = Settings::Get();

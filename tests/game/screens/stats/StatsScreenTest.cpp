@@ -1,7 +1,4 @@
-#include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
-#include "engine/services/StringSystem.h"
-#include "engine/ui/brushes/BrushSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
@@ -16,7 +13,6 @@
 #include "game/session/Game.h"
 #include "game/session/NetworkSystem.h"
 #include "game/session/stats/GameStats.h"
-#include "game/view/colors/HUDColor.h"
 #include "tests/support/GameStarts.h"
 #include "tests/support/InterfaceTest.h"
 
@@ -37,16 +33,11 @@ using testing::IsSupersetOf;
 constexpr GameStat colonized = GameStat::PlanetsAcquiredWithColonization;
 
 /// The program's front end over the game's data, with a game under way whose statistics the test samples itself.
-class StatsScreenTest : public InterfaceTest
+class StatsScreenTest : public GameDataInterfaceTest
 {
 protected:
     StatsScreenTest()
     {
-        CopyData("data");
-        StringSystem::Get().Reload();
-        FontSystem::Get().LoadFonts();
-        BrushSystem::Get().LoadBrushSets();
-        HUDColor::Get().Load();
         game = std::make_unique<Game>(&frontEnd.GetGameFrontEnd());
         EXPECT_TRUE(game->Initialize());
         network = std::make_unique<NetworkSystem>(*game, game->GetNotices(), &frontEnd.GetSessionScreens());
