@@ -75,6 +75,18 @@ void LockstepPacer::Step(bool hasPlaybackRunOut)
         UpdateLocal(hasPlaybackRunOut);
 }
 
+IPlayer* LockstepPacer::FindPacedPlayer(int playerIndex) const
+{
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    const PlayerSetupSlot& slot = players.GetCurrentSetup().slots[playerIndex];
+    Entity* player = players.GetNormalPlayer(playerIndex);
+    if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
+        return nullptr;
+    if (slot.networkPlayerID != network->GetLocalNetworkId() && !network->HasClientWithPlayerId(slot.networkPlayerID))
+        return nullptr;
+    return player->GetIPlayer();
+}
+
 void LockstepPacer::UpdateServer()
 {
     UpdateLaggingPlayers();
@@ -86,17 +98,14 @@ void LockstepPacer::UpdateServer()
 
 int LockstepPacer::GetGrantThreshold() const
 {
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
-    const PlayerSetup& setup = players.GetCurrentSetup();
     int furthestIndex = -1;
     int furthestBehind = 0;
     for (int index = 0; index < normalPlayerCount; ++index)
     {
-        const PlayerSetupSlot& slot = setup.slots[index];
-        Entity* player = players.GetNormalPlayer(index);
-        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
+        const IPlayer* player = FindPacedPlayer(index);
+        if (!player)
             continue;
-        const int behind = player->GetIPlayer()->ticksBehind;
+        const int behind = player->ticksBehind;
         if (behind > furthestBehind)
         {
             furthestBehind = behind;
@@ -121,9 +130,7 @@ int LockstepPacer::GetLatencyInTicks(int playerIndex) const
 
 void LockstepPacer::UpdateLaggingPlayers()
 {
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
-    const PlayerSetup& setup = players.GetCurrentSetup();
-    Entity* localPlayer = players.GetActivePlayer();
+    Entity* localPlayer = galaxy.GetPlayerSystem().GetActivePlayer();
     const int tolerance =
         isAnyPlayerLagging ? 0 : Settings::Get().GetInt(SettingKey::LaggingPlayersToleranceForDropping);
     const int reference = localPlayer ? localPlayer->GetIPlayer()->lastReportedTick : 0;
@@ -131,11 +138,10 @@ void LockstepPacer::UpdateLaggingPlayers()
     isAnyPlayerLagging = false;
     for (int index = 0; index < normalPlayerCount; ++index)
     {
-        const PlayerSetupSlot& slot = setup.slots[index];
-        Entity* player = players.GetNormalPlayer(index);
-        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
+        IPlayer* player = FindPacedPlayer(index);
+        if (!player)
             continue;
-        IPlayer& lockstep = *player->GetIPlayer();
+        IPlayer& lockstep = *player;
         lockstep.isLagging = reference - lockstep.lastReportedTick > tolerance;
         isAnyPlayerLagging = isAnyPlayerLagging || lockstep.isLagging;
     }
@@ -149,13 +155,13 @@ void LockstepPacer::DropSilentPlayers()
     const int timeOut = Settings::Get().GetInt(SettingKey::SilentPeerTimeOut);
     for (int index = 0; index < normalPlayerCount; ++index)
     {
-        const PlayerSetupSlot& slot = setup.slots[index];
-        Entity* player = players.GetNormalPlayer(index);
-        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID == 0 || !player)
+        const IPlayer* player = FindPacedPlayer(index);
+        if (!player)
             continue;
+        const PlayerSetupSlot& slot = setup.slots[index];
         // Silence counts only while the player holds the others up: one that keeps up has nothing new to report
         // while the game waits for another.
-        const IPlayer& lockstep = *player->GetIPlayer();
+        const IPlayer& lockstep = *player;
         ReportWatch& watch = reportWatches[index];
         if (!lockstep.isLagging || lockstep.lastReportedTick != watch.tick)
             watch = {lockstep.lastReportedTick, now};

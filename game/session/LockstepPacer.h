@@ -13,6 +13,7 @@ class CommandSystem;
 class Galaxy;
 class GameFrontEnd;
 class GameNetwork;
+class IPlayer;
 class SyncMonitor;
 
 /// Paces the ticks of a running game. A connected peer runs the ticks that the host grants, up to two a frame, and
@@ -120,6 +121,12 @@ public:
 
 private:
     bool IsConnected() const;
+
+    /// The host: the player of the human seat whose connection is still there, whom the game waits for; null for any
+    /// other seat. A seat whose player has gone keeps its network id until the departure runs in a clump, but is
+    /// waited for no more.
+    IPlayer* FindPacedPlayer(int playerIndex) const;
+
     void UpdateServer();
     void UpdateClient();
     void RunClientTick();

@@ -531,10 +531,11 @@ void NetworkSystem::OnPlayerDisconnected(PlayerNetworkId id)
     if (id == gameClient.GetPlayerNetworkId())
         return;
 
+    // The seat keeps the id until the departure runs in a clump: the victory check reads it, so it changes at one tick
+    // on every peer, the host's own included. The pacer waits for no seat whose connection has gone.
     const int slot = FindSlotOfNetworkId(id);
     if (slot < 0)
         return;
-    game.GetGalaxy().GetPlayerSystem().SetSlotNetworkPlayerId(slot, invalidPlayerNetworkId);
     InGamePlayerDisconnectedCommand left;
     left.Set(slot, false);
     game.GetCommands().SendCommand(left);

@@ -13,6 +13,8 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/session/NetworkSystem.h"
 
+#include <algorithm>
+
 namespace Velk
 {
 namespace
@@ -111,7 +113,7 @@ void ServerMigration::OnDisconnectedFromServer()
     if (state.wasOldServer)
         return;
 
-    ClearSlotOf(plan.oldServerPlayerNetworkId);
+    MarkGone(plan.oldServerPlayerNetworkId);
     if (state.isNewServer && !StartNewServer())
         return GiveUpOnNewServer();
     ScheduleReconnect(firstReconnectDelay);
@@ -127,7 +129,7 @@ void ServerMigration::TurnToBackup()
         return LoseGame();
 
     // The successor is gone with the host: its seat empties as the host's did, and the backup serves in its place.
-    ClearSlotOf(plan.newServerPlayerNetworkId);
+    MarkGone(plan.newServerPlayerNetworkId);
     plan.newServerPlayerNetworkId = backupId;
     plan.newServerPort = backup.endPoint.port;
     plan.newServerAddress = PackAddress(backup.endPoint.address);
@@ -139,11 +141,17 @@ void ServerMigration::TurnToBackup()
     ScheduleReconnect(firstReconnectDelay);
 }
 
-void ServerMigration::ClearSlotOf(PlayerNetworkId id)
+void ServerMigration::MarkGone(PlayerNetworkId id)
 {
-    const int slot = owner.FindSlotOfNetworkId(id);
-    if (slot >= 0)
-        GetPlayers(owner).SetSlotNetworkPlayerId(slot, invalidPlayerNetworkId);
+    if (id == invalidPlayerNetworkId || IsPlayerGone(id))
+        return;
+    if (const auto free = std::ranges::find(state.goneIds, invalidPlayerNetworkId); free != state.goneIds.end())
+        *free = id;
+}
+
+bool ServerMigration::IsPlayerGone(PlayerNetworkId id) const
+{
+    return id != invalidPlayerNetworkId && std::ranges::find(state.goneIds, id) != state.goneIds.end();
 }
 
 void ServerMigration::GiveUpOnNewServer()
@@ -182,7 +190,7 @@ void ServerMigration::ScheduleReconnect(float delay)
 bool ServerMigration::CanRejoin(PlayerNetworkId id) const
 {
     return state.isMigrating && !DebugSwitches::Get().serverMigrationBlockNewClients && id != invalidPlayerNetworkId &&
-           owner.FindSlotOfNetworkId(id) >= 0;
+           !IsPlayerGone(id) && owner.FindSlotOfNetworkId(id) >= 0;
 }
 
 void ServerMigration::OnRejoinAnswer(JoinResult result)
@@ -217,7 +225,8 @@ void ServerMigration::FinishMigration()
     for (int index = 0; index < normalPlayerCount; ++index)
     {
         const PlayerSetupSlot& slot = setup.slots[index];
-        if (slot.status != PlayerSetupSlotStatus::Human || slot.networkPlayerID != invalidPlayerNetworkId)
+        if (slot.status != PlayerSetupSlotStatus::Human ||
+            (slot.networkPlayerID != invalidPlayerNetworkId && !IsPlayerGone(slot.networkPlayerID)))
             continue;
         InGamePlayerDisconnectedCommand left;
         left.Set(index, false);
@@ -243,8 +252,7 @@ int ServerMigration::CountMissingPlayers() const
     int count = 0;
     for (const PlayerSetupSlot& slot : GetPlayers(owner).GetCurrentSetup().slots)
     {
-        if (slot.networkPlayerID != invalidPlayerNetworkId &&
-            !owner.GetGameServer().HasClientWithPlayerId(slot.networkPlayerID))
+        if (IsPlayerMissing(slot.networkPlayerID))
             ++count;
     }
     return count;
@@ -266,14 +274,14 @@ void ServerMigration::Update()
 
 bool ServerMigration::IsPlayerMissing(PlayerNetworkId id) const
 {
-    return id != invalidPlayerNetworkId && owner.FindSlotOfNetworkId(id) >= 0 &&
+    return id != invalidPlayerNetworkId && !IsPlayerGone(id) && owner.FindSlotOfNetworkId(id) >= 0 &&
            !owner.GetGameServer().HasClientWithPlayerId(id);
 }
 
 void ServerMigration::DropMissingPlayer(PlayerNetworkId id)
 {
     if (IsPlayerMissing(id))
-        GetPlayers(owner).SetSlotNetworkPlayerId(owner.FindSlotOfNetworkId(id), invalidPlayerNetworkId);
+        MarkGone(id);
 }
 
 void ServerMigration::GiveRemotePlayersToComputer()

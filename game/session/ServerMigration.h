@@ -4,6 +4,9 @@
 #include "game/net/commands/records/GameServerMigration.h"
 #include "game/net/transport/connection/JoiningPlayer.h"
 #include "game/net/transport/sockets/Addresses.h"
+#include "game/player/records/PerNormalPlayerArray.h"
+
+#include <array>
 
 namespace Velk
 {
@@ -62,6 +65,10 @@ public:
     bool IsPlayerMissing(PlayerNetworkId id) const;
     void DropMissingPlayer(PlayerNetworkId id);
 
+    /// Whether this peer has given up on the player of the id: the host that was lost, or a player that did not come
+    /// back. Its seat keeps the id until the departure's clumped command clears it at one tick on every peer.
+    bool IsPlayerGone(PlayerNetworkId id) const;
+
     /// Gives up the migration at the next frame.
     void Cancel() { state.cancelRequested = true; }
     bool IsCancelRequested() const { return state.cancelRequested; }
@@ -90,7 +97,7 @@ private:
     /// The backup chosen beside the successor; an invalid id for none.
     PlayerNetworkId ChooseNewServer();
     void TurnToBackup();
-    void ClearSlotOf(PlayerNetworkId id);
+    void MarkGone(PlayerNetworkId id);
     bool StartNewServer();
     void GiveUpOnNewServer();
     void DropPlayersPastTheirSeatHold();
@@ -115,6 +122,7 @@ private:
         float reconnectTime = 0.0f;   ///< Program time.
         float serverStartTime = 0.0f; ///< Program time at which the successor began to hold the seats.
         bool hasMigrated = false;
+        std::array<PlayerNetworkId, normalPlayerCount> goneIds{}; ///< Given up on; the rest invalid.
     };
 
     NetworkSystem& owner;

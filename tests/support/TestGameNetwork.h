@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 namespace Velk
 {
 
-/// Its state, whether it serves, its network id and its players' latencies are what the test sets.
+/// Its state, whether it serves, its network id, its players' latencies and who has gone are what the test sets.
 class TestGameNetwork final : public GameNetwork
 {
 public:
@@ -23,6 +24,8 @@ public:
         return found == latencies.end() ? 0.0f : found->second;
     }
 
+    bool HasClientWithPlayerId(std::uint32_t networkId) const override { return !departedIds.contains(networkId); }
+
     bool IsMigrating() const override { return isMigrating; }
 
     ClientConnectionState state = ClientConnectionState::Disconnected;
@@ -30,6 +33,7 @@ public:
     std::uint32_t localId = 0;
     bool isMigrating = false;
     std::map<std::uint32_t, float> latencies;
+    std::set<std::uint32_t> departedIds; ///< Whose connections are gone; every other id has joined.
 };
 
 } // namespace Velk

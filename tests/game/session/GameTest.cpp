@@ -461,6 +461,11 @@ TEST_F(GameTest, AClientTrailingByMoreThanTheToleranceStopsTheGrantsUntilItHasCa
         EXPECT_EQ(GetPlayer(1).isLagging, step.isLagging) << step.reported;
         EXPECT_FALSE(GetPlayer(2).isLagging);
     }
+    // One whose connection has gone is waited for no more, though its seat keeps its id until its departure runs.
+    network.departedIds = {2};
+    game->GetLockstep().UpdateLaggingPlayers();
+    EXPECT_FALSE(game->GetLockstep().IsAnyPlayerLagging());
+    network.departedIds.clear();
 
     // Trailing by 500 the grants go on; by 501 they stop, once the ticks granted before have run.
     const CommandSystem& commands = game->GetCommands();

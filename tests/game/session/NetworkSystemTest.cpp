@@ -123,6 +123,28 @@ protected:
         }));
     }
 
+    /// The peer joins the hosted game under the name as network id 2, and the game of the host's player and the
+    /// joiner starts.
+    void StartGameWithJoiner(RawPeer& joiner, StringView name)
+    {
+        joiner.SendMessage(HelloBytes());
+        joiner.SendMessage(JoinRequestBytes({}, name));
+        ASSERT_TRUE(PumpUntil([&] {
+            network->Update();
+            return network->GetGameServer().HasClientWithPlayerId(2);
+        }));
+        GameStart start{.seed = 7};
+        for (PlayerSetupSlot& slot : start.playerSetup.slots)
+            slot.actualRace = EntityDefName(u"PlayerTech");
+        for (int index : {0, 1})
+        {
+            start.playerSetup.slots[index].status = PlayerSetupSlotStatus::Human;
+            start.playerSetup.slots[index].networkPlayerID = PlayerNetworkId(index + 1);
+        }
+        ASSERT_TRUE(game->StartGame(start));
+        LocalPlayer::Get().SetIndex(0);
+    }
+
     void ConnectLobby()
     {
         network->GetLobbyClient().Connect(lobbyService.GetEndPoint());
@@ -541,22 +563,7 @@ TEST_F(NetworkSystemTest, AJoinedPeerThatFallsSilentIsDroppedAfterTheTimeOutAndT
     Settings::Get().SetInt(SettingKey::SilentPeerTimeOut, 5);
     HostAndJoin();
     RawPeer silent = RawPeer::ConnectTo(network->GetGameServer().GetPort());
-    silent.SendMessage(HelloBytes());
-    silent.SendMessage(JoinRequestBytes({}, u"Mallory"));
-    ASSERT_TRUE(PumpUntil([&] {
-        network->Update();
-        return network->GetGameServer().HasClientWithPlayerId(2);
-    }));
-    GameStart start{.seed = 7};
-    for (PlayerSetupSlot& slot : start.playerSetup.slots)
-        slot.actualRace = EntityDefName(u"PlayerTech");
-    for (int index : {0, 1})
-    {
-        start.playerSetup.slots[index].status = PlayerSetupSlotStatus::Human;
-        start.playerSetup.slots[index].networkPlayerID = PlayerNetworkId(index + 1);
-    }
-    ASSERT_TRUE(game->StartGame(start));
-    LocalPlayer::Get().SetIndex(0);
+    StartGameWithJoiner(silent, u"Mallory");
 
     // The host waits for the silent peer, as for any that lags, until the time-out.
     ASSERT_TRUE(PumpUntil([&] {
@@ -578,6 +585,39 @@ TEST_F(NetworkSystemTest, AJoinedPeerThatFallsSilentIsDroppedAfterTheTimeOutAndT
         return mallory->GetIPlayer()->GetAI().IsPlayerAIControlActive() && GameClock::Get().GetTick() > stalledTick;
     }));
     EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
+    game->EndGame(false);
+}
+
+TEST_F(NetworkSystemTest, ADepartedSeatKeepsItsIdUntilTheDepartureRunsInAClumpAndHoldsNobodyUp)
+{
+    HostAndJoin();
+    RawPeer bob = RawPeer::ConnectTo(network->GetGameServer().GetPort());
+    StartGameWithJoiner(bob, u"Bob");
+    const PlayerSetup& setup = game->GetGalaxy().GetPlayerSystem().GetCurrentSetup();
+
+    bob.Abort();
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        return !network->GetGameServer().HasClientWithPlayerId(2);
+    }));
+    // Every peer sees the seat empty at the tick of the departure's clump, the host as late as the others.
+    EXPECT_EQ(setup.slots[1].networkPlayerID, 2u);
+    EXPECT_TRUE(game->GetGalaxy().IsPlayerStillPlaying(1));
+
+    // The host grants on without waiting for the connection that has gone, and the clump comes.
+    Entity* player = game->GetGalaxy().GetPlayerSystem().GetNormalPlayer(1);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(PumpUntil([&] {
+        game->Update();
+        return setup.slots[1].networkPlayerID == 0;
+    }));
+    EXPECT_TRUE(player->GetIPlayer()->GetAI().IsPlayerAIControlActive());
+    EXPECT_FALSE(game->GetGalaxy().IsPlayerStillPlaying(1));
+    const int tick = GameClock::Get().GetTick();
+    ASSERT_TRUE(PumpUntil([&] {
+        game->Update();
+        return GameClock::Get().GetTick() > tick + 20;
+    }));
     game->EndGame(false);
 }
 
@@ -650,7 +690,14 @@ TEST_F(NetworkSystemTest, ASeatThatItsHolderDoesNotTakeBackInTimeGoesToTheComput
     AdvanceTime(ServerMigration::seatHoldTime);
     network->UpdateMigration();
     EXPECT_FALSE(network->IsMigrating());
-    EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
+
+    // The seat empties as the departure runs in a clump, at one tick on every peer.
+    const PlayerSetupSlot& bob = game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1];
+    EXPECT_EQ(bob.networkPlayerID, 7u);
+    ASSERT_TRUE(PumpUntil([&] {
+        game->Update();
+        return bob.networkPlayerID == 0;
+    }));
     game->EndGame(false);
 }
 
