@@ -17,7 +17,10 @@ ArchiveResult FileArchive::Close()
     if (HasFailed())
         file.Abandon();
     else
+    {
+        file.WriteDigestTrailer();
         file.Close();
+    }
 
     // A read error makes the input seem to end early, so the file's reason is the truer one.
     return {.failure = file.HasFailed() ? file.GetFailure() : DynamicString(GetFailure()),

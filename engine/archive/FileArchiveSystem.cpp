@@ -3,9 +3,12 @@
 #include "engine/archive/BinaryFileArchive.h"
 #include "engine/archive/TextFileArchive.h"
 #include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/files/FileDigest.h"
 #include "engine/foundation/records/Fields.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -56,9 +59,11 @@ std::unique_ptr<FileArchive> CreateArchive(ArchiveType type, File file, FloatFor
     return std::make_unique<BinaryFileArchive>(std::move(file));
 }
 
-Opening OpenReader(const FilePath& path, FloatForm floatForm)
+Opening OpenReader(const FilePath& path, FloatForm floatForm, std::int64_t hiddenEnd = 0)
 {
     File file = File::Open(path, FileMode::Read, FileType::Binary);
+    if (hiddenEnd > 0)
+        file.HideEnd(hiddenEnd);
     const ArchiveType type = file ? SkipHeader(file) : ArchiveType::Invalid;
     if (type != ArchiveType::Invalid)
         return {.archive = CreateArchive(type, std::move(file), floatForm)};
@@ -67,14 +72,80 @@ Opening OpenReader(const FilePath& path, FloatForm floatForm)
     return {.failure = file.HasFailed() ? file.GetFailure() : u"the file is neither a text nor a binary archive"};
 }
 
+/// What a file's trailer says of the bytes before it, and how many bytes the trailer takes.
+struct DigestVerdict
+{
+    enum class Kind
+    {
+        Unsealed,
+        Matching,
+        Differing
+    };
+    Kind kind = Kind::Unsealed;
+    int trailerSize = 0;
+};
+
+/// A text file that a copy between machines gave CR LF line ends is sealed as it was written, with LF.
+std::string WithoutCarriageReturns(std::string_view bytes)
+{
+    std::string lines;
+    lines.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size(); ++at)
+    {
+        if (!(bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n'))
+            lines += bytes[at];
+    }
+    return lines;
+}
+
+/// Reads the whole file once, as its archive will read it again.
+DigestVerdict CheckDigest(const FilePath& path)
+{
+    File file = File::Open(path, FileMode::Read, FileType::Binary);
+    if (!file)
+        return {};
+    std::string bytes;
+    bytes.resize(std::size_t(file.GetRemainingBytes()));
+    bytes.resize(std::size_t(file.Read(bytes.data(), int(bytes.size()))));
+    const std::string_view whole = bytes;
+
+    const auto judge = [](std::uint64_t stored, std::string_view sealed, int trailerSize) {
+        FileDigest digest;
+        digest.Add(sealed);
+        return DigestVerdict{digest.Get() == stored ? DigestVerdict::Kind::Matching : DigestVerdict::Kind::Differing,
+                             trailerSize};
+    };
+    const std::size_t size = std::size_t(FileDigest::trailerSize);
+    if (whole.size() < size + 1)
+        return {};
+    if (const auto stored = FileDigest::ReadTrailer(whole.substr(whole.size() - size)))
+        return judge(*stored, whole.substr(0, whole.size() - size), FileDigest::trailerSize);
+    if (!whole.ends_with("\r\n"))
+        return {};
+    std::string trailer(whole.substr(whole.size() - size - 1));
+    trailer.erase(trailer.size() - 2, 1);
+    if (const auto stored = FileDigest::ReadTrailer(trailer))
+        return judge(*stored, WithoutCarriageReturns(whole.substr(0, whole.size() - size - 1)),
+                     FileDigest::trailerSize + 1);
+    return {};
+}
+
+void WriteHeader(File& file, ArchiveType type, FileSeal seal)
+{
+    // The header is still in the buffer, so the digest covers it.
+    WriteHeader(file, type);
+    if (seal == FileSeal::Digest)
+        file.StartDigest();
+}
+
 /// A setting can hold any number for the type; whatever is not Text is written as Binary.
-Opening OpenWriter(const FilePath& path, ArchiveType type, FloatForm floatForm)
+Opening OpenWriter(const FilePath& path, ArchiveType type, FloatForm floatForm, FileSeal seal = FileSeal::None)
 {
     File file = File::Open(path, FileMode::Write, type == ArchiveType::Text ? FileType::Text : FileType::Binary);
     if (!file)
         return {.failure = file.GetFailure()};
 
-    WriteHeader(file, type);
+    WriteHeader(file, type, seal);
     return {.archive = CreateArchive(type, std::move(file), floatForm)};
 }
 
@@ -105,17 +176,31 @@ std::unique_ptr<FileArchive> FileArchiveSystem::OpenReadArchive(const FilePath& 
     return OpenReader(path, floatForm).archive;
 }
 
-std::unique_ptr<FileArchive> FileArchiveSystem::OpenWriteArchive(const FilePath& path, ArchiveType type,
-                                                                 FloatForm floatForm)
+std::unique_ptr<FileArchive> FileArchiveSystem::OpenSealedReadArchive(const FilePath& path, FloatForm floatForm,
+                                                                      DynamicString& failure)
 {
-    return OpenWriter(path, type, floatForm).archive;
+    const DigestVerdict verdict = CheckDigest(path);
+    if (verdict.kind == DigestVerdict::Kind::Differing)
+    {
+        failure = u"its bytes are not those that it was written with: its digest does not match them";
+        return nullptr;
+    }
+    Opening opening = OpenReader(path, floatForm, verdict.trailerSize);
+    failure = std::move(opening.failure);
+    return std::move(opening.archive);
+}
+
+std::unique_ptr<FileArchive> FileArchiveSystem::OpenWriteArchive(const FilePath& path, ArchiveType type,
+                                                                 FloatForm floatForm, FileSeal seal)
+{
+    return OpenWriter(path, type, floatForm, seal).archive;
 }
 
 std::unique_ptr<FileArchive> FileArchiveSystem::OpenMemoryWriteArchive(StringView name, ArchiveType type,
-                                                                       FloatForm floatForm)
+                                                                       FloatForm floatForm, FileSeal seal)
 {
     File file = File::OpenInMemory(name, type == ArchiveType::Text ? FileType::Text : FileType::Binary);
-    WriteHeader(file, type);
+    WriteHeader(file, type, seal);
     return CreateArchive(type, std::move(file), floatForm);
 }
 

@@ -19,6 +19,13 @@
 namespace Velk
 {
 
+/// Whether a written file ends with the digest of its bytes, by which a reader tells a damaged file from a sound one.
+enum class FileSeal
+{
+    None,
+    Digest
+};
+
 /// Opens and closes archive files. A file's header tells its encoding, so no loader needs to know which it is.
 /// It has no state, and so needs no start-up.
 class FileArchiveSystem
@@ -32,14 +39,23 @@ public:
     /// Null, after a report, for a file that cannot be opened or is no archive. It is opened once, so a pipe will do.
     static std::unique_ptr<FileArchive> OpenReadArchive(const FilePath& path, FloatForm floatForm = FloatForm::Plain);
 
+    /// A file that carries the trailer of its digest is checked against it first, and read as if it ended before it;
+    /// one without it is read as OpenReadArchive reads it. Null, with the reason, for a file that cannot be opened, is
+    /// no archive, or whose bytes are no longer those that its digest was made of.
+    static std::unique_ptr<FileArchive> OpenSealedReadArchive(const FilePath& path, FloatForm floatForm,
+                                                              DynamicString& failure);
+
     /// Null, after a report, for a file that cannot be created. What is written replaces the old file only when
     /// CloseArchive succeeds: an archive that has failed, or is destroyed without being closed, leaves it alone.
+    /// A sealed file ends with the trailer of the digest of its bytes, which OpenSealedReadArchive checks.
     static std::unique_ptr<FileArchive> OpenWriteArchive(const FilePath& path, ArchiveType type,
-                                                         FloatForm floatForm = FloatForm::Plain);
+                                                         FloatForm floatForm = FloatForm::Plain,
+                                                         FileSeal seal = FileSeal::None);
 
     /// An archive that keeps its file in memory, to be written out whole later; `name` is for messages.
     static std::unique_ptr<FileArchive> OpenMemoryWriteArchive(StringView name, ArchiveType type,
-                                                               FloatForm floatForm = FloatForm::Plain);
+                                                               FloatForm floatForm = FloatForm::Plain,
+                                                               FileSeal seal = FileSeal::None);
 
     /// A reader needs closing only for the verdict on what it read.
     static ArchiveResult CloseArchive(std::unique_ptr<FileArchive> archive);

@@ -17,13 +17,26 @@ int GetIDOrNone(const Entity* entity)
 }
 
 /// The reference stays as it is outside a load, where no identifier means anything.
-void QueueFixup(Entity*& reference, int id)
+void QueueFixup(Entity*& reference, int id, const EntityKind* kind = nullptr, Label label = {})
 {
-    if (UIDMap* map = UIDMap::Find())
+    UIDMap* map = UIDMap::Find();
+    if (!map)
+        return;
+    if (kind)
+        map->AddFixup(reference, id, *kind, label);
+    else
         map->AddFixup(reference, id);
 }
 
 } // namespace
+
+namespace EntityKinds
+{
+const EntityKind player{"player", [](Entity& entity) { return entity.Answers(EntityInterface::IPlayer); }};
+const EntityKind orbitBody{"orbit body", [](Entity& entity) { return entity.Answers(EntityInterface::IOrbitBody); },
+                           true};
+const EntityKind formation{"formation", [](Entity& entity) { return entity.Answers(EntityInterface::IFormation); }};
+} // namespace EntityKinds
 
 void ArchivableEntityPtr::Describe(Label label, Fields& fields)
 {
@@ -33,7 +46,7 @@ void ArchivableEntityPtr::Describe(Label label, Fields& fields)
     int id = fields.IsReading() ? -1 : GetIDOrNone(entity);
     fields(label, id);
     if (fields.IsReading())
-        QueueFixup(entity, id);
+        QueueFixup(entity, id, kind, label);
 }
 
 void ArchivableEntityPtrList::Describe(Label countLabel, Fields& fields)

@@ -27,17 +27,27 @@ namespace Velk
 
 class Entity;
 
-/// One reference, under its label.
+/// One reference, under its label; read with a kind, the load is refused unless it names an entity of that kind.
 class ArchivableEntityPtr final : public SingleLineRecord
 {
 public:
-    explicit ArchivableEntityPtr(Entity*& entity) : entity(entity) {}
+    explicit ArchivableEntityPtr(Entity*& entity, const EntityKind* kind = nullptr) : entity(entity), kind(kind) {}
+    ArchivableEntityPtr(Entity*& entity, const EntityKind& kind) : entity(entity), kind(&kind) {}
 
     void Describe(Label label, Fields& fields) override;
 
 private:
     Entity*& entity;
+    const EntityKind* kind = nullptr;
 };
+
+/// The kinds that references are read as.
+namespace EntityKinds
+{
+extern const EntityKind player;    ///< Any player, or none.
+extern const EntityKind orbitBody; ///< A planet, star or other body, and never none.
+extern const EntityKind formation; ///< A formation, or none.
+} // namespace EntityKinds
 
 /// A count under its label, then each identifier under "id". Reading appends to what the list holds.
 class ArchivableEntityPtrList final : public SingleLineRecord

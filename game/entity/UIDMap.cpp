@@ -15,11 +15,32 @@ UIDMap::UIDMap()
     identifiers.PushBack({nullptr, -1});
 }
 
+void UIDMap::AddFixup(Entity*& reference, int id, const EntityKind& kind, std::string_view label)
+{
+    AddFixup(reference, id);
+    kindChecks.PushBack({id, &kind, std::string(label)});
+}
+
+int UIDMap::CountWrongKinds() const
+{
+    int wrongCount = 0;
+    for (const KindCheck& check : kindChecks)
+    {
+        Entity* entity = check.id == -1 ? nullptr : FindEntity(check.id);
+        if (entity ? check.kind->accepts(*entity) : !check.kind->isRequired)
+            continue;
+        if (wrongCount++ == 0)
+            ReportError("Entity Ref %d of \"%s\" names no %s\n", check.id, check.label.c_str(), check.kind->name);
+    }
+    return wrongCount;
+}
+
 int UIDMap::ResolveFixups()
 {
     // Sorted once, so that each look-up is a binary search; stable, so that the first registration still wins.
     std::ranges::stable_sort(identifiers, {}, &UIDInfo::id);
-    int unknownCount = 0;
+    int unknownCount = CountWrongKinds();
+    kindChecks.Clear();
     for (const FixupInfo& fixup : fixups)
     {
         if (!fixup.isChecked || fixup.id == -1 || FindEntity(fixup.id))
@@ -50,6 +71,7 @@ int UIDMap::ResolveFixups()
 
 void UIDMap::AbandonFixups()
 {
+    kindChecks.Clear();
     DynamicVector<const FixupInfo*> elements;
     for (const FixupInfo& fixup : fixups)
     {

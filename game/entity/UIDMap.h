@@ -3,10 +3,22 @@
 #include "engine/foundation/GlobalSystem.h"
 #include "engine/foundation/containers/DynamicVector.h"
 
+#include <string>
+#include <string_view>
+
 namespace Velk
 {
 
 class Entity;
+
+/// What a reference must name for the game to follow it: a formation's members ask it for their slots, and a
+/// player's knowledge of a body asks its player. A reference of the wrong kind refuses the load.
+struct EntityKind
+{
+    const char* name = ""; ///< "a formation", for the report.
+    bool (*accepts)(Entity&) = nullptr;
+    bool isRequired = false; ///< No entity, -1 included, is no entity of the kind either.
+};
 
 /// The identifiers of one load of a saved game. Each entity is registered with the identifier that it had when it
 /// was saved, before its state is read; each reference read on the way queues a fix-up, which ResolveFixups sets once
@@ -38,6 +50,9 @@ public:
     /// The reference must stay where it is until the fix-ups are resolved.
     void AddFixup(Entity*& reference, int id) { fixups.PushBack({&reference, id, nullptr, nullptr, isChecking}); }
 
+    /// As AddFixup, for a reference that must name an entity of the kind; the label names it in the report.
+    void AddFixup(Entity*& reference, int id, const EntityKind& kind, std::string_view label);
+
     /// An element of a list or a counted array, which leaves it if its identifier names no entity.
     template<class Container>
     void AddElementFixup(Container& container, Entity*& element, int id)
@@ -50,8 +65,9 @@ public:
     void SetChecking(bool isOn) { isChecking = isOn; }
 
     /// Each reference becomes the entity that had its identifier, or null (-1 included), and an element of a list or a
-    /// counted array that names no entity leaves it; unless a checked reference names no entity: then the load is
-    /// abandoned, after a report of the first. Answers how many checked references named no entity.
+    /// counted array that names no entity leaves it; unless a checked reference names no entity, or a reference of a
+    /// kind names an entity of another: then the load is abandoned, after a report of the first. Answers how many
+    /// references were refused so.
     int ResolveFixups();
 
     /// For a loader that gives a load up: every reference queued becomes null and every list element leaves its
@@ -78,8 +94,18 @@ private:
     /// Only once every reference is set: a container may hold several, and removing one moves or frees others.
     static void RemoveGoneElements(const DynamicVector<const FixupInfo*>& elements);
 
+    struct KindCheck
+    {
+        int id = -1;
+        const EntityKind* kind = nullptr;
+        std::string label;
+    };
+
+    int CountWrongKinds() const;
+
     DynamicVector<UIDInfo> identifiers;
     DynamicVector<FixupInfo> fixups;
+    DynamicVector<KindCheck> kindChecks;
     bool isChecking = false;
 };
 

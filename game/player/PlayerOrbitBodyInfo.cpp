@@ -75,8 +75,8 @@ int GetCurrentSensorFrame(const Entity& body)
 
 void PlayerOrbitBodyInfo::Describe(Fields& fields)
 {
-    fields("orbitBody", ArchivableEntityPtr(orbitBody));
-    fields("player", ArchivableEntityPtr(player));
+    fields("orbitBody", ArchivableEntityPtr(orbitBody, EntityKinds::orbitBody));
+    fields("player", ArchivableEntityPtr(player, EntityKinds::player));
     fields("ownedChildren", ArchivableEntityPtrList(ownedChildren));
     fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips));
     fields("ownedCapitalShipsAndFrigates", ArchivableEntityPtrList(ownedCapitalShipsAndFrigates));

@@ -83,7 +83,7 @@ bool GameRecorder::Write(StringView path)
         return false;
     const ArchiveType type = GetRecordingFormat();
     std::unique_ptr<FileArchive> archive =
-        FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetSavedGameFloatForm(type));
+        FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetSavedGameFloatForm(type), FileSeal::Digest);
     if (!archive)
         return false;
     WriteTo(*archive);
@@ -96,7 +96,7 @@ bool GameRecorder::WriteToMemory(StringView path, std::string& bytes)
         return false;
     const ArchiveType type = GetRecordingFormat();
     std::unique_ptr<FileArchive> archive =
-        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type));
+        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type), FileSeal::Digest);
     WriteTo(*archive);
     return bool(FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes));
 }

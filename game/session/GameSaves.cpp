@@ -83,7 +83,7 @@ bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
     {
         const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
         std::unique_ptr<FileArchive> archive =
-            FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetSavedGameFloatForm(type));
+            FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetSavedGameFloatForm(type), FileSeal::Digest);
         if (archive)
         {
             Fields fields = Fields::Writing(*archive);
@@ -122,7 +122,7 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
 
     const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
     std::unique_ptr<FileArchive> archive =
-        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type));
+        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type), FileSeal::Digest);
     Fields fields = Fields::Writing(*archive);
     WriteBody(fields);
     syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
@@ -270,7 +270,9 @@ bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::
     DynamicString place;
     {
         HeldReports reports;
-        std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(FilePath(path), FloatForm::Exact);
+        DynamicString openFailure;
+        std::unique_ptr<FileArchive> archive =
+            FileArchiveSystem::OpenSealedReadArchive(FilePath(path), FloatForm::Exact, openFailure);
         if (archive)
         {
             heldReports = &reports;
@@ -281,8 +283,9 @@ bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::
             heldReports = nullptr;
         }
         place = reports.GetFirstPlace();
-        const ArchiveResult result = archive ? FileArchiveSystem::CloseArchive(std::move(archive))
-                                             : ArchiveResult{.failure = DynamicString(reports.GetFirst())};
+        const ArchiveResult result =
+            archive ? FileArchiveSystem::CloseArchive(std::move(archive))
+                    : ArchiveResult{.failure = openFailure.IsEmpty() ? DynamicString(reports.GetFirst()) : openFailure};
         // The archive's own clause says best why it stopped; any other report stands for what it was about.
         StringView clause = result.failure.IsEmpty() ? reports.GetFirst() : StringView(result.failure);
         while (clause.ends_with(u'.'))
@@ -292,6 +295,12 @@ bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::
         {
             reason = Format("it holds a value that the game cannot take, the first %s", result.firstMisread);
             place.Clear();
+        }
+        // The game writes nothing after the end of its file: what follows is a damaged end or another file's bytes.
+        if (reason.IsEmpty() && result.hasUnreadInput)
+        {
+            reason = u"it goes on after the end of its game";
+            place = result.firstUnread;
         }
         if (reason.IsEmpty() && hasLoadMismatch && isMismatchRefused)
             reason = u"the state of the game loaded in isn't the same as the state of the game saved out";
@@ -403,7 +412,15 @@ bool GameSaves::ReadBody(Fields& fields)
         const bool isReadWhole = !fields.GetArchive().HasFailed() && !(heldReports && heldReports->GetCount() > 0);
         if (!galaxy.FinishLoad(identifiers, isReadWhole))
         {
-            fields.GetArchive().Fail("the galaxy it holds cannot be played");
+            // The first report says why: a reference that names nothing or the wrong kind of entity, or what the
+            // reading met before.
+            StringView why = heldReports ? heldReports->GetFirst() : StringView();
+            while (why.ends_with(u'\n') || why.ends_with(u'.'))
+                why.remove_suffix(1);
+            if (why.empty())
+                fields.GetArchive().Fail("the galaxy it holds cannot be played");
+            else
+                fields.GetArchive().Fail("the galaxy it holds cannot be played: %s", why);
             return false;
         }
         gameEvents.DropUntypedEvents();

@@ -256,8 +256,29 @@ void File::Flush()
     WriteThrough(std::string_view(buffer.get(), std::exchange(position, 0)));
 }
 
+void File::WriteDigestTrailer()
+{
+    if (!digest)
+        return;
+    Flush();
+    const std::string trailer = digest->MakeTrailer();
+    digest.reset();
+    Write(trailer);
+}
+
+void File::HideEnd(std::int64_t size)
+{
+    // A file of known size is read in blocks; any other was taken in whole.
+    if (unbufferedBytes > 0)
+        unbufferedBytes = std::max<std::int64_t>(0, unbufferedBytes - size);
+    else
+        readEnd = int(std::max<std::int64_t>(position, readEnd - size));
+}
+
 void File::WriteThrough(std::string_view bytes)
 {
+    if (digest)
+        digest->Add(bytes);
     if (isInMemory)
     {
         bytesInMemory.append(bytes);

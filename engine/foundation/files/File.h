@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/files/FileDigest.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/Format.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -105,6 +107,9 @@ public:
     /// Known for a pipe too, which is taken in whole when it is opened.
     std::int64_t GetRemainingBytes() const { return unbufferedBytes + (readEnd - position); }
 
+    /// Before the first read: the last `size` bytes are not read, as if the file ended before them.
+    void HideEnd(std::int64_t size);
+
     // Writing.
 
     void Write(const void* bytes, int size)
@@ -142,6 +147,12 @@ public:
     {
         WriteText(Format(format, arguments...));
     }
+
+    /// Before anything leaves the buffer: the digest of every byte written, those since opening included, is kept.
+    void StartDigest() { digest.emplace(); }
+
+    /// Just before Close: the trailer that seals what was written with its digest.
+    void WriteDigestTrailer();
 
     static constexpr int blockSize = 64 * 1024;
 
@@ -187,7 +198,8 @@ private:
     Os::FileHandle input;
     std::unique_ptr<Os::OutputFile> output;
     bool isInMemory = false;
-    std::string bytesInMemory; ///< What a file in memory holds beyond the buffer, and all of it once closed.
+    std::string bytesInMemory;        ///< What a file in memory holds beyond the buffer, and all of it once closed.
+    std::optional<FileDigest> digest; ///< Of what was written, when asked for.
 
     std::unique_ptr<char[]> buffer;
     int position = 0;                 ///< Of the next byte in the buffer.

@@ -60,7 +60,7 @@ GalaxyPosition IFormationMember::GetFormationPosition() const
 
 void IFormationMember::DescribeState(Fields& fields)
 {
-    fields("formation", ArchivableEntityPtr(formation));
+    fields("formation", ArchivableEntityPtr(formation, EntityKinds::formation));
     fields("moveWithFormation", moveWithFormation);
     fields("offset", offset);
 }

@@ -1,13 +1,17 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/files/FileDigest.h"
+#include "engine/foundation/text/Utf.h"
 #include "tests/engine/archive/EveryKind.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -18,6 +22,8 @@ namespace
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 using FileArchiveSystemTest = EngineTest;
@@ -251,6 +257,76 @@ TEST_F(FileArchiveSystemTest, ValuesCostNoAllocationAndCrossBlocksWhole)
 
     for (ArchiveType type : bothArchiveTypes)
         CopyThrough(type, describe, describe);
+}
+
+/// Writes the record sealed, to the file or through memory, and returns the file's bytes.
+std::string WriteSealed(ArchiveType type, bool throughMemory, const EveryKind& record)
+{
+    const FilePath path(u"sealed");
+    std::unique_ptr<FileArchive> archive =
+        throughMemory ? FileArchiveSystem::OpenMemoryWriteArchive(u"sealed", type, FloatForm::Exact, FileSeal::Digest)
+                      : FileArchiveSystem::OpenWriteArchive(path, type, FloatForm::Exact, FileSeal::Digest);
+    archive->WriteArchivable("Root", record);
+    if (!throughMemory)
+    {
+        EXPECT_TRUE(FileArchiveSystem::CloseArchive(std::move(archive)));
+        return ReadWholeFile("sealed");
+    }
+    std::string bytes;
+    EXPECT_TRUE(FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes));
+    WriteWholeFile("sealed", bytes);
+    return bytes;
+}
+
+/// Reads "sealed": the reason it is refused, or empty when it is read whole and equals the record.
+std::string ReadSealed(const EveryKind& expected)
+{
+    DynamicString failure;
+    std::unique_ptr<FileArchive> archive =
+        FileArchiveSystem::OpenSealedReadArchive(FilePath(u"sealed"), FloatForm::Exact, failure);
+    if (!archive)
+        return failure.IsEmpty() ? "no archive" : ToUtf8(failure);
+    EveryKind record;
+    archive->ReadArchivable("Root", record);
+    const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
+    if (!result || result.hasUnreadInput)
+        return "read " + ToUtf8(result.failure) + ToUtf8(result.firstUnread);
+    return record == expected ? "" : "a different record";
+}
+
+TEST_F(FileArchiveSystemTest, ASealedFileEndsWithTheDigestOfItsBytesAndAnyChangedByteRefusesIt)
+{
+    const EveryKind record = EveryKind::MakeFilled();
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        for (bool throughMemory : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(int(type)) + (throughMemory ? " through memory" : " to the file"));
+            const std::string bytes = WriteSealed(type, throughMemory, record);
+            ASSERT_GT(bytes.size(), std::size_t(FileDigest::trailerSize));
+            const std::string body = bytes.substr(0, bytes.size() - FileDigest::trailerSize);
+            FileDigest digest;
+            digest.Add(body);
+            EXPECT_EQ(bytes.substr(body.size()), digest.MakeTrailer());
+            EXPECT_THAT(bytes.substr(body.size()), MatchesRegex("FileDigest:[0-9a-f]{16}\n"));
+            EXPECT_EQ(ReadSealed(record), "");
+
+            // The first byte, one in the middle, the last before the trailer, and a digit of the digest itself.
+            for (const std::size_t at : {std::size_t(0), body.size() / 2, body.size() - 1, bytes.size() - 2})
+            {
+                std::string damaged = bytes;
+                damaged[at] = damaged[at] == '0' ? '1' : '0';
+                WriteWholeFile("sealed", damaged);
+                EXPECT_THAT(ReadSealed(record), HasSubstr("its digest does not match")) << "changed at " << at;
+            }
+
+            // Without its trailer the file reads as one of before the seal; with a part of it, input is left over.
+            WriteWholeFile("sealed", body);
+            EXPECT_EQ(ReadSealed(record), "");
+            WriteWholeFile("sealed", bytes.substr(0, bytes.size() - 1));
+            EXPECT_THAT(ReadSealed(record), StartsWith("read ")) << "cut within the trailer";
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/foundation/files/FileDigest.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velk
@@ -25,6 +27,7 @@ namespace Velk
 namespace
 {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -163,31 +166,40 @@ TEST_F(DamagedSavesTest, ACutIsRefusedAtTheByteWhereTheFileEnds)
     EXPECT_LE(std::stoul(reports[0].substr(at)), cut);
 }
 
-// Bytes flipped at places spread over the first and the last stretch of each file: each file is either refused, with
-// one report, or, where the byte held nothing that the game sums or checks, played without any.
-TEST_F(DamagedSavesTest, AFlippedByteIsRefusedOrLoadsAGameThatPlaysWithoutAReport)
+// The files end with the digest of their bytes, so every byte flipped in the first and the last stretch of each file
+// refuses it with one report, whether or not the byte held anything that the game sums or checks; so does every cut.
+TEST_F(DamagedSavesTest, EveryFlippedByteAndEveryCutOfTheFirstAndLastStretchIsRefused)
 {
     PlayAndKeep();
     constexpr std::size_t stretch = 100 * 1024;
-    constexpr int flipsPerStretch = 24;
+    // Strides prime to each other and to the stretch: the flips sweep every kind of place, and the cuts, which read
+    // the file up to where it ends, stay few.
+    constexpr std::size_t flipStride = 127;
+    constexpr std::size_t cutStride = 4099;
     for (const SavedGameKind kind : {SavedGameKind::SaveSinglePlayer, SavedGameKind::RecordSinglePlayer})
     {
         const std::string whole = ReadWholeFile(GetPath(kind, u"Played"));
         const std::size_t reach = std::min(stretch, whole.size());
-        int refusals = 0;
-        int loads = 0;
-        for (int flip = 0; flip < 2 * flipsPerStretch; ++flip)
+        for (std::size_t offset = 0; offset < reach; offset += flipStride)
         {
-            // A stride prime to the stretch visits places all over it, and the mask changes from flip to flip.
-            const std::size_t offset = (std::size_t(flip % flipsPerStretch) * 7919 + 5) % reach;
-            const std::size_t at = flip < flipsPerStretch ? offset : whole.size() - 1 - offset;
-            std::string damaged = whole;
-            damaged[at] = char(damaged[at] ^ (1 << (flip % 8) | 0x11));
-            SCOPED_TRACE(std::to_string(int(kind)) + " flipped at " + std::to_string(at));
-            (LoadDamaged(kind, damaged) ? loads : refusals) += 1;
+            for (const std::size_t at : {offset, whole.size() - 1 - offset})
+            {
+                std::string damaged = whole;
+                damaged[at] = char(damaged[at] ^ (1 << (at % 8)));
+                SCOPED_TRACE(std::to_string(int(kind)) + " flipped at " + std::to_string(at));
+                ASSERT_FALSE(LoadDamaged(kind, damaged));
+            }
         }
-        // Most bytes are values that the checksum covers, counts or identifiers.
-        EXPECT_GT(refusals, 3 * loads);
+        for (std::size_t offset = 1; offset < reach; offset += cutStride)
+        {
+            for (const std::size_t cut : {offset, whole.size() - offset})
+            {
+                SCOPED_TRACE(std::to_string(int(kind)) + " cut at " + std::to_string(cut));
+                ASSERT_FALSE(LoadDamaged(kind, whole.substr(0, cut)));
+            }
+        }
+        // The one cut that leaves the whole game: without its digest the file is one written before the seal.
+        EXPECT_TRUE(LoadDamaged(kind, whole.substr(0, whole.size() - FileDigest::trailerSize)));
     }
 }
 
@@ -195,6 +207,8 @@ TEST_F(DamagedSavesTest, AMismatchedStateIsRefusedUnlessAccepted)
 {
     PlayAndKeep();
     std::string bytes = ReadWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Played"));
+    // Without its digest, which refuses any change, the file loads as one written before the seal.
+    bytes.resize(bytes.size() - FileDigest::trailerSize);
     // The stored checksum is the int just before the flag that says whether the statistics follow; with a companion
     // file they do not, so the flag is the last byte.
     ASSERT_EQ(bytes.back(), '\0');
@@ -211,6 +225,57 @@ TEST_F(DamagedSavesTest, AMismatchedStateIsRefusedUnlessAccepted)
     game->GetSaves().SetMismatchRefused(false);
     EXPECT_TRUE(game->StartGame(start));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("isn't the same as the state of the game saved out")));
+}
+
+/// The value of the first line of the label, and where that value stands; npos for none.
+std::pair<std::size_t, std::string> FindReference(const std::string& text, const std::string& label)
+{
+    const std::string start = "\t" + label + " ";
+    const std::size_t at = text.find(start);
+    if (at == std::string::npos)
+        return {std::string::npos, {}};
+    const std::size_t value = at + start.size();
+    return {value, text.substr(value, text.find('\n', value) - value)};
+}
+
+// A text save edited by hand so that a reference names an entity of another kind, or none where the game needs one,
+// is refused with the label of the reference before the game runs a tick: a ship whose formation is a player, and a
+// player's knowledge of a body whose player is a body, or whose body is a player.
+TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindIsRefusedWithItsLabel)
+{
+    Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
+    PlayAndKeep();
+    std::string whole = ReadWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Played"));
+    whole.resize(whole.size() - FileDigest::trailerSize);
+    const std::string playerId = FindReference(whole, "player").second;
+    const std::string bodyId = FindReference(whole, "orbitBody").second;
+    for (const std::string& id : {playerId, bodyId})
+        ASSERT_TRUE(!id.empty() && id != "-1") << id;
+    struct Case
+    {
+        const char* label;
+        std::string value;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"formation", playerId, "of \"formation\" names no formation"},
+        {"player", bodyId, "Entity Ref " + bodyId + " of \"player\" names no player"},
+        {"orbitBody", playerId, "of \"orbitBody\" names no orbit body"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.label);
+        const auto [at, id] = FindReference(whole, test.label);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_NE(id, test.value);
+        std::string edited = whole;
+        edited.replace(at, id.size(), test.value);
+        WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), edited);
+        EXPECT_FALSE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(test.report))));
+        EXPECT_FALSE(game->IsGameRunning());
+        game->EndGame(false);
+    }
 }
 
 // A text save that an editor or a copy between machines gave CR LF line ends is still the same save.

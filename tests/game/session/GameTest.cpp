@@ -1,6 +1,7 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/core/Core.h"
 #include "engine/core/debug/DebugMenu.h"
+#include "engine/foundation/files/FileDigest.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
@@ -832,7 +833,9 @@ TEST_F(GameTest, ALoadReportsAStateUnlikeTheSavedOneOnlyWhereBothTimesSummedIt)
         EXPECT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
         if (damage)
         {
+            // Without its digest, which refuses any change, the file loads as one written before the seal.
             std::string text = ReadWholeFile(path);
+            text.resize(text.size() - FileDigest::trailerSize);
             const std::size_t at = text.find("checkSum ");
             EXPECT_NE(at, std::string::npos);
             text.insert(at + std::string_view("checkSum ").size(), "1");
