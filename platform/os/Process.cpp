@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace Velk::Os
@@ -17,6 +18,19 @@ std::int64_t GetPeakMemoryBytes()
     // Linux counts the resident set in kibibytes.
     constexpr std::int64_t bytesPerKibibyte = 1024;
     return std::int64_t(usage.ru_maxrss) * bytesPerKibibyte;
+}
+
+std::int64_t GetResidentMemoryBytes()
+{
+    // The second number of the file is the resident set, in pages.
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    long long totalPages = 0;
+    long long residentPages = 0;
+    const bool isRead = std::fscanf(statm, "%lld %lld", &totalPages, &residentPages) == 2;
+    std::fclose(statm);
+    return isRead ? residentPages * std::int64_t(sysconf(_SC_PAGESIZE)) : 0;
 }
 
 bool StartDetachedProcess(std::span<const std::string> arguments)

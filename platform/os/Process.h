@@ -12,6 +12,9 @@ namespace Velk::Os
 /// The most memory that the process has held at once, in bytes; 0 when the system does not tell it.
 std::int64_t GetPeakMemoryBytes();
 
+/// The memory that the process holds now, in bytes; 0 when the system does not tell it.
+std::int64_t GetResidentMemoryBytes();
+
 /// Starts the program named by the first argument, found on the search path when it holds no folder, with the
 /// arguments as they are: no shell reads them. It is not waited for. False when there is no argument or the program
 /// cannot be started.

@@ -2,6 +2,8 @@
 // and the random streams of a process are its own.
 
 #include "engine/foundation/text/Utf.h"
+#include "engine/services/Directories.h"
+#include "engine/services/Settings.h"
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/net/commands/UpdateSimulationCommand.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
@@ -15,10 +17,10 @@
 #include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
 #include "game/session/GameSaves.h"
-#include "tests/play/ConnectionFlood.h"
 #include "tests/play/GameProcess.h"
-#include "tests/play/HostilePeer.h"
+#include "tests/support/ConnectionFlood.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HostilePeer.h"
 #include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -122,15 +124,6 @@ int GetTicksPerSecond(const GameProcess& peer)
     return end == std::string::npos ? 0 : std::stoi(output.substr(start + 1, end - start - 1));
 }
 
-template<class CommandType, class Fill>
-std::vector<std::uint8_t> Encode(int sender, Fill fill,
-                                 CommandReceiveAction action = CommandReceiveAction::AddToPending)
-{
-    CommandType command;
-    fill(command);
-    return EncodeCommandMessage(int(command.GetId()), sender, action, &command);
-}
-
 /// What the hostile player of slot `self` sends: every value that it may not send, or that acts on no one, and no
 /// command that it may.
 std::vector<std::vector<std::uint8_t>> MakeHostileMessages(int self)
@@ -138,10 +131,10 @@ std::vector<std::vector<std::uint8_t>> MakeHostileMessages(int self)
     const float notANumber = std::numeric_limits<float>::quiet_NaN();
     using Action = CommandReceiveAction;
     const auto trade = [&](int sender, int trader, int resource, float amount) {
-        return Encode<TradeResourceCommand>(sender, [&](auto& c) { c.Set(trader, 0, resource, amount); });
+        return EncodeCommand<TradeResourceCommand>(sender, [&](auto& c) { c.Set(trader, 0, resource, amount); });
     };
     const auto save = [&](std::u16string name) {
-        return Encode<SaveGameCommand>(self, [&](auto& c) { c.SetFileName(name); });
+        return EncodeCommand<SaveGameCommand>(self, [&](auto& c) { c.SetFileName(name); });
     };
     std::vector<std::vector<std::uint8_t>> messages = {
         trade(0, 0, 0, 100.0f),           // a forged sender
@@ -149,38 +142,38 @@ std::vector<std::vector<std::uint8_t>> MakeHostileMessages(int self)
         trade(self, self, 3, 100.0f),     // a resource out of range
         trade(self, self, 0, -100.0f),    // a negative amount
         trade(self, self, 0, notANumber), // no number
-        Encode<ChangePlayerBountyCommand>(self, [&](auto& c) { c.Set(self, 12, 50.0f); }),
-        Encode<ChangePlayerBountyCommand>(self, [&](auto& c) { c.Set(self, 0, notANumber); }),
-        Encode<RequestAllianceChangeCommand>(
+        EncodeCommand<ChangePlayerBountyCommand>(self, [&](auto& c) { c.Set(self, 12, 50.0f); }),
+        EncodeCommand<ChangePlayerBountyCommand>(self, [&](auto& c) { c.Set(self, 0, notANumber); }),
+        EncodeCommand<RequestAllianceChangeCommand>(
             self, [&](auto& c) { c.Set(RequestAllianceChangeCommand::Action::Toggle, self, 0, AllianceType(9)); }),
-        Encode<RequestAllianceChangeCommand>(
+        EncodeCommand<RequestAllianceChangeCommand>(
             self, [&](auto& c) { c.Set(RequestAllianceChangeCommand::Action::Toggle, 14, 0, AllianceType::Trade); }),
         save(u"../outside"),
         save(u"a/b"),
         save(u"C:drive"),
         save(u".."),
-        Encode<InGamePlayerDisconnectedCommand>(self, [](auto& c) { c.Set(0, false); }), // only the host's
-        Encode<InGamePlayerDisconnectedCommand>(self, [](auto& c) { c.Set(0, true); }),  // another's surrender
-        Encode<SyncErrorDetectedCommand>(self, [](auto&) {}),                            // only the host's
-        Encode<TogglePausedCommand>(
+        EncodeCommand<InGamePlayerDisconnectedCommand>(self, [](auto& c) { c.Set(0, false); }), // only the host's
+        EncodeCommand<InGamePlayerDisconnectedCommand>(self, [](auto& c) { c.Set(0, true); }),  // another's surrender
+        EncodeCommand<SyncErrorDetectedCommand>(self, [](auto&) {}),                            // only the host's
+        EncodeCommand<TogglePausedCommand>(
             self, [](auto& c) { c.playerIndex = 0; }, Action::Execute),
-        Encode<SimulationUpdatedCommand>(
+        EncodeCommand<SimulationUpdatedCommand>(
             1, [](auto& c) { c.playerIndex = 1; }, Action::Execute), // a report for another
-        Encode<SimulationUpdatedCommand>(
+        EncodeCommand<SimulationUpdatedCommand>(
             self,
             [&](auto& c) {
                 c.playerIndex = std::uint32_t(self);
                 c.gameTimeTick = 1 << 30;
             },
             Action::Execute), // from beyond the grants
-        Encode<LobbyChatMessageCommand>(
+        EncodeCommand<LobbyChatMessageCommand>(
             self,
             [](auto& c) {
                 c.SetSenderSlot(0);
                 c.SetText(u"not mine");
             },
             Action::SendToAll),
-        Encode<UpdateSimulationCommand>(
+        EncodeCommand<UpdateSimulationCommand>(
             self, [](auto&) {}, Action::Execute),             // a grant, which only the host gives
         EncodeCommandMessage(51, self, Action::AddToPending), // unknown ids
         EncodeCommandMessage(-1, self, Action::AddToPending),
@@ -193,23 +186,6 @@ std::vector<std::vector<std::uint8_t>> MakeHostileMessages(int self)
     messages.push_back(truncated);
     messages.push_back(EncodeCommandMessage(int(CommandId::SetCapitalShipsStop), self, Action::AddToPending, nullptr));
     return messages;
-}
-
-/// 1,000 saves under names of the flood, each its own.
-void SendSaveFlood(HostilePeer& peer, int self)
-{
-    for (int save = 0; save < 1000; ++save)
-        peer.SendCommandData(
-            Encode<SaveGameCommand>(self, [&](auto& c) { c.SetFileName(ToUtf16("flood" + std::to_string(save))); }));
-}
-
-/// An order to 100,000 movers, 400 kB on the wire: far more than the pools hold.
-std::vector<std::uint8_t> MakeLargeOrder(int self)
-{
-    return Encode<SetCapitalShipsStopCommand>(self, [](auto& c) {
-        for (int id = 0; id < 100'000; ++id)
-            c.GetEntities().PushBack(id);
-    });
 }
 
 class NetworkGame : public EngineTest
@@ -274,6 +250,18 @@ protected:
                 files.push_back(entry.path().string());
         }
         return files;
+    }
+
+    /// The peer of the name starts with the setting's value in its user folder, as this test's engine has it.
+    void GivePeerSetting(const std::string& name, SettingKey key, int value)
+    {
+        Settings::Get().SetInt(key, value);
+        ASSERT_TRUE(Settings::Get().Save());
+        const std::filesystem::path file = ToUtf8(Directories::Get().GetFilePath(Directory::Setting, u"user.setting"));
+        const std::filesystem::path copy =
+            userDataFolder / (runName + name) / std::filesystem::relative(file, userDataFolder.GetPath());
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
     }
 
     /// Set apart the user folders of games that a test plays one after the other.
@@ -499,6 +487,45 @@ TEST_F(NetworkGame, WhenTheHostIsLostTheNextPeerTakesOverAndTheGameGoesOnInStep)
     EXPECT_THAT(FindFiles(), IsEmpty());
 }
 
+TEST_F(NetworkGame, WhenAHumanLeavesItsAlliesWinAtTheSameTickOnEveryPeer)
+{
+    // Bob plays alone against the locked team of the host, Alice and the computer; once he has left, nobody that
+    // still plays is at war.
+    const Arguments teams = {"--team", "0=0", "--team", "1=0", "--team", "3=0", "--team", "2=1", "--locked-teams"};
+    const int port = FindFreePort();
+    Arguments hostArguments = {"--until-victory"};
+    hostArguments.insert(hostArguments.end(), teams.begin(), teams.end());
+    const auto host = StartHost(port, 5000, hostArguments);
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, 5000, {"--until-victory"});
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    auto bob = StartClient("Bob", port, 5000, {"--until-victory"});
+    ASSERT_TRUE(alice->WaitForOutput("tick 300,")) << alice->GetErrors();
+    bob->Kill();
+
+    for (GameProcess* peer : {host.get(), alice.get()})
+    {
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        EXPECT_THAT(peer->GetOutput(), HasSubstr("Bob has left the game."));
+    }
+    const auto findWins = [](const GameProcess& peer) {
+        std::vector<std::string> wins;
+        for (const std::string& line : peer.GetLinesStartingWith("tick "))
+        {
+            if (line.ends_with(" has won the game."))
+                wins.push_back(line);
+        }
+        return wins;
+    };
+    const std::vector<std::string> hostWins = findWins(*host);
+    ASSERT_THAT(hostWins, Not(IsEmpty())) << host->GetOutput();
+    EXPECT_THAT(hostWins[0], HasSubstr(": Host has won the game."));
+    const std::vector<std::string> aliceWins = findWins(*alice);
+    EXPECT_EQ(aliceWins, hostWins);
+    EXPECT_EQ(GetRunCommands(*alice), GetRunCommands(*host));
+    ExpectAgree(GetCheckSums(*alice, 100), GetCheckSums(*host, 100));
+}
+
 TEST_F(NetworkGame, WhenTheHostAndItsSuccessorAreLostTogetherTheBackupTakesOverAndTheGameGoesOnInStep)
 {
     const int port = FindFreePort();
@@ -623,6 +650,9 @@ TEST_F(NetworkGame, AFloodOfSavesAndOfLargeOrdersWritesAtMostTheBoundAndLeavesEv
     constexpr auto orderInterval = std::chrono::milliseconds(667);
     constexpr long allowedGrowthKilobytes = 12 * 1024;
     const int port = FindFreePort();
+    // The scripted peer reports no tick: the host runs on without waiting for it, rather than stand still for the
+    // silent-peer time-out.
+    GivePeerSetting("Host", SettingKey::LaggingPlayersToleranceForDropping, 2 * ticks);
     const auto host = StartHost(port, ticks, {"--player", "2=human"});
     ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
     const auto alice = StartClient("Alice", port, ticks);
@@ -684,13 +714,9 @@ TEST_F(NetworkGame, DISABLED_TwoHonestProgramsAndAHostilePlayerPlayALongGameInSt
     for (const std::vector<std::uint8_t>& message : MakeHostileMessages(2))
         mallory.SendCommandData(message);
     SendSaveFlood(mallory, 2);
+    const std::vector<std::uint8_t> spam = MakeChatToAll(2);
     for (int line = 0; line < 3000; ++line)
-        mallory.SendCommandData(Encode<InGameChatMessageCommand>(2, [](auto& c) {
-            c.SetMessage(u"spam spam spam spam spam spam spam spam spam spam");
-            c.SetFromPlayer(2);
-            for (int index = 0; index < normalPlayerCount; ++index)
-                c.SetRecipient(index, true);
-        }));
+        mallory.SendCommandData(spam);
     const std::vector<std::uint8_t> order = MakeLargeOrder(2);
     for (int tick = 200; tick <= 500; tick += 100)
     {
@@ -740,7 +766,7 @@ TEST_F(NetworkGame, AHostilePeerChangesNothingAndStopsNoHonestCommand)
                 mallory.SendCommandData(message);
             mallory.SendMessage(std::vector<std::uint8_t>{0x07, 0x00, 0x00, 0x00, 0xFF}); // no message at all
         }
-        mallory.SendCommandData(Encode<InGameChatMessageCommand>(3, [](auto& c) {
+        mallory.SendCommandData(EncodeCommand<InGameChatMessageCommand>(3, [](auto& c) {
             c.SetMessage(u"still here");
             c.SetFromPlayer(3);
             for (int index = 0; index < normalPlayerCount; ++index)
@@ -775,7 +801,7 @@ TEST_F(NetworkGame, AFloodOfChatPrintsABoundedNumberOfLinesAndTellsHowManyMore)
     ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
     ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
     for (int line = 0; line < 3000; ++line)
-        mallory.SendCommandData(Encode<InGameChatMessageCommand>(2, [](auto& c) {
+        mallory.SendCommandData(EncodeCommand<InGameChatMessageCommand>(2, [](auto& c) {
             c.SetMessage(u"spam");
             c.SetFromPlayer(2);
             for (int index = 0; index < normalPlayerCount; ++index)

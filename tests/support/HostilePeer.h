@@ -17,6 +17,27 @@ namespace Velk
 std::vector<std::uint8_t> EncodeCommandMessage(int commandId, int senderPlayerIndex, CommandReceiveAction action,
                                                const Command* command = nullptr);
 
+/// The message of a command of the type, filled by `fill`, from the sender.
+template<class CommandType, class Fill>
+std::vector<std::uint8_t> EncodeCommand(int sender, Fill fill,
+                                        CommandReceiveAction action = CommandReceiveAction::AddToPending)
+{
+    CommandType command;
+    fill(command);
+    return EncodeCommandMessage(int(command.GetId()), sender, action, &command);
+}
+
+/// An order to 100,000 movers, 400 kB on the wire: far more than the pools hold.
+std::vector<std::uint8_t> MakeLargeOrder(int self);
+
+/// A line of chat to every player.
+std::vector<std::uint8_t> MakeChatToAll(int self);
+
+class HostilePeer;
+
+/// 1,000 saves under names of the flood, each its own: "flood0" to "flood999".
+void SendSaveFlood(HostilePeer& peer, int self);
+
 /// One blocking connection to a game server on loopback. It joins as a player and then sends what the test gives it,
 /// reading nothing more than the join takes.
 class HostilePeer

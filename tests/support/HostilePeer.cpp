@@ -1,8 +1,13 @@
-#include "tests/play/HostilePeer.h"
+#include "tests/support/HostilePeer.h"
 
 #include "engine/archive/BitStreamArchive.h"
+#include "engine/foundation/text/Utf.h"
+#include "game/net/commands/SaveGameCommand.h"
+#include "game/net/commands/chat/InGameChatMessageCommand.h"
+#include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/net/transport/connection/GameMessages.h"
 #include "game/net/transport/wire/Message.h"
+#include "game/player/records/PerNormalPlayerArray.h"
 #include "tests/support/network/RawBytes.h"
 
 #include <arpa/inet.h>
@@ -13,6 +18,7 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace Velk
 {
@@ -28,6 +34,31 @@ std::vector<std::uint8_t> EncodeCommandMessage(int commandId, int senderPlayerIn
         command->Write(stream);
     const auto message = stream.GetMessage();
     return {message.begin(), message.end()};
+}
+
+std::vector<std::uint8_t> MakeLargeOrder(int self)
+{
+    return EncodeCommand<SetCapitalShipsStopCommand>(self, [](auto& c) {
+        for (int id = 0; id < 100'000; ++id)
+            c.GetEntities().PushBack(id);
+    });
+}
+
+std::vector<std::uint8_t> MakeChatToAll(int self)
+{
+    return EncodeCommand<InGameChatMessageCommand>(self, [&](auto& c) {
+        c.SetMessage(u"spam spam spam spam spam spam spam spam spam spam");
+        c.SetFromPlayer(self);
+        for (int index = 0; index < normalPlayerCount; ++index)
+            c.SetRecipient(index, true);
+    });
+}
+
+void SendSaveFlood(HostilePeer& peer, int self)
+{
+    for (int save = 0; save < 1000; ++save)
+        peer.SendCommandData(EncodeCommand<SaveGameCommand>(
+            self, [&](auto& c) { c.SetFileName(ToUtf16("flood" + std::to_string(save))); }));
 }
 
 HostilePeer::HostilePeer(int port) : handle(socket(AF_INET, SOCK_STREAM, 0))

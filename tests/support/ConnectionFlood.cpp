@@ -1,4 +1,4 @@
-#include "tests/play/ConnectionFlood.h"
+#include "tests/support/ConnectionFlood.h"
 
 #include "game/net/transport/connection/GameMessages.h"
 #include "game/net/transport/wire/Message.h"
