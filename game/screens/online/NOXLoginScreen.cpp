@@ -183,10 +183,8 @@ void NOXLoginContentWindow::OnChildActivated(Window& child)
 }
 
 NOXLoginScreen::NOXLoginScreen(FrontEnd& frontEnd, NetworkSystem& network)
-    : FrontEndScreen(windowDefName), frontEnd(frontEnd), network(network),
-      loginContentWindow(frontEnd, network, textEntryDef)
+    : TabbedScreen(windowDefName, frontEnd, network), loginContentWindow(frontEnd, network, textEntryDef)
 {
-    AddChild(tabWindow);
     tabWindow.AddTabs(loginContentWindow);
     // Over the whole screen.
     AddChildren(loginContentWindow.GetManageAccountDialog(), loginContentWindow.GetAddPlayerDialog(),
@@ -232,11 +230,6 @@ void NOXLoginScreen::OnTabWindowClosePressed()
         network.GetSessionSetup().lobbyDisconnectExpected = true;
     client.Disconnect();
     frontEnd.OpenScreen(FrontEndScreenId::MainMenu);
-}
-
-void NOXLoginScreen::Render(Point /*cursor*/)
-{
-    RenderFrame();
 }
 
 } // namespace Velk

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/ui/buttons/FixedIconAndTextScreenButton.h"
-#include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/dialogs/FixedTitleDialogWindow.h"
 #include "engine/ui/labels/FixedTextScreenLabel.h"
 #include "engine/ui/tabs/FixedIconAndTextTabContentWindow.h"
-#include "engine/ui/tabs/TabWindow.h"
 #include "engine/ui/widgets/checkboxes/BoolSettingCheckBox.h"
 #include "engine/ui/widgets/lists/ScreenTextList.h"
 #include "engine/ui/widgets/textentries/ScreenTextEntry.h"
 #include "game/net/transport/lobby/LobbyCodes.h"
-#include "game/screens/FrontEndScreen.h"
+#include "game/screens/TabbedScreen.h"
 
 namespace Velk
 {
@@ -194,7 +192,7 @@ private:
 
 /// Front-end screen where the user connects to the online lobby service, logs in and picks one of the account's
 /// players. The window definition "NOXLoginScreen" lays it out; the account dialogs lie over the whole screen.
-class NOXLoginScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+class NOXLoginScreen final : public TabbedScreen
 {
 public:
     static constexpr const char16_t* windowDefName = u"NOXLoginScreen";
@@ -208,19 +206,12 @@ public:
     void RegisterWindowDefs() override;
     void UnregisterWindowDefs() override;
 
-    void OnScreenOpened() override { tabWindow.ShowCurrentTab(); }
-
-    TabWindow& GetTabWindow() { return tabWindow; }
     NOXLoginContentWindow& GetLoginPage() { return loginContentWindow; }
 
 private:
     /// Leaves the service for the main menu.
     void OnTabWindowClosePressed() override;
-    void Render(Point cursor) override;
 
-    FrontEnd& frontEnd;
-    NetworkSystem& network;
-    TabWindow tabWindow{*this};
     ScreenTextEntryDef textEntryDef;
     NOXLoginContentWindow loginContentWindow;
 };
