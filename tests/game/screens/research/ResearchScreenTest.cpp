@@ -226,6 +226,20 @@ TEST_F(ResearchScreenTest, TheTreesHoldTheLocalPlayersSubjectsOfTheirFieldAndACl
     EXPECT_FALSE(GetScreen().IsVisible());
 }
 
+TEST_F(ResearchScreenTest, ATreeOfAFieldThatTheRaceDoesNotNameHasNoTitle)
+{
+    // A race's file may name fewer fields than there are trees; the race here stands for such a file.
+    auto& titles = const_cast<IPlayerDef&>(GetGalaxy().GetPlayerSystem().GetActivePlayer()->GetIPlayer()->GetRace())
+                       .researchFieldTitles;
+    const auto kept = titles;
+    titles.Truncate(2);
+    EXPECT_FALSE(GetScreen().GetTree(ResearchField::NonCombat).GetTabButtonText().IsEmpty());
+    EXPECT_TRUE(GetScreen().GetTree(ResearchField::Artifact).GetTabButtonText().IsEmpty());
+    EXPECT_TRUE(GetScreen().GetTree(ResearchField::Fleet).GetTabButtonText().IsEmpty());
+    RunFrame();
+    titles = kept;
+}
+
 TEST_F(ResearchScreenTest, TakesAPictureOfTheCombatTreeForTheDocs)
 {
     FontSystem::Get().LoadFonts();
