@@ -13,22 +13,6 @@
 
 namespace Velk
 {
-namespace
-{
-
-Entity* FindLocalPlayer(const ResearchScreenLinks& links)
-{
-    return links.galaxy ? links.galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
-}
-
-const PlayerResearchScreenData* FindScreenData(const ResearchScreenLinks& links)
-{
-    Entity* player = FindLocalPlayer(links);
-    return player ? &player->GetIPlayer()->GetRace().data.researchScreenData : nullptr;
-}
-
-} // namespace
-
 ResearchScreen::ResearchScreen() : FrontEndScreen(windowDefName)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
@@ -110,8 +94,8 @@ void ResearchScreen::Refresh()
     for (ResearchTreeContentWindow* tree :
          {&combatContentWindow, &nonCombatContentWindow, &fleetContentWindow, &artifactContentWindow})
         tree->Refresh();
-    filledForPlayer = FindLocalPlayer(links);
-    if (const PlayerResearchScreenData* data = FindScreenData(links))
+    filledForPlayer = links.FindLocalPlayer();
+    if (const PlayerResearchScreenData* data = links.FindScreenData())
         data->hasChanged = false;
 }
 
@@ -141,8 +125,8 @@ bool ResearchScreen::OnUnclaimedKeyEvent(const KeyEvent& event)
 
 void ResearchScreen::Render(Point /*cursor*/)
 {
-    const PlayerResearchScreenData* data = FindScreenData(links);
-    if ((data && data->hasChanged) || FindLocalPlayer(links) != filledForPlayer)
+    const PlayerResearchScreenData* data = links.FindScreenData();
+    if ((data && data->hasChanged) || links.FindLocalPlayer() != filledForPlayer)
         Refresh();
     RenderFrame();
 }

@@ -24,9 +24,9 @@ namespace
 constexpr Color white = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr TextFormat figureFormat = {.vertical = VerticalAlignment::Center};
 
-Entity* FindLocalPlayer(const ResearchScreenLinks* links)
+const PlayerResearch* FindLocalResearch(const ResearchScreenLinks* links)
 {
-    return links && links->galaxy ? links->galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
+    return links ? links->FindLocalResearch() : nullptr;
 }
 
 StringView DefinitionName(const Entity& subject)
@@ -110,8 +110,7 @@ void ResearchSubjectBlockWindow::OnAreaChanged()
 
 const PlayerResearchScreenData* ResearchSubjectBlockWindow::FindScreenData() const
 {
-    Entity* player = FindLocalPlayer(links);
-    return player ? &player->GetIPlayer()->GetRace().data.researchScreenData : nullptr;
+    return links ? links->FindScreenData() : nullptr;
 }
 
 const PlayerResearchScreenData::BlockInfo* ResearchSubjectBlockWindow::FindBlockInfo() const
@@ -166,7 +165,7 @@ void ResearchSubjectBlockWindow::RenderTierIndicator(const PlayerResearchScreenD
 {
     if (field != ResearchField::Combat && field != ResearchField::NonCombat)
         return;
-    const PlayerResearch* research = GetResearchOfPlayer(FindLocalPlayer(links));
+    const PlayerResearch* research = FindLocalResearch(links);
     const int tier = research ? research->GetFieldInfo(field).currentTier : -1;
     if (tier < 0)
         return;
@@ -181,7 +180,7 @@ void ResearchSubjectBlockWindow::RenderTierIndicator(const PlayerResearchScreenD
 
 int ResearchSubjectBlockWindow::GetFleetLevel() const
 {
-    const PlayerResearch* research = GetResearchOfPlayer(FindLocalPlayer(links));
+    const PlayerResearch* research = FindLocalResearch(links);
     if (!research)
         return -1;
     const ResearchFloatModifierType type =
@@ -209,7 +208,7 @@ void ResearchSubjectBlockWindow::RenderFleetPicture(int level) const
 
 void ResearchSubjectBlockWindow::RenderFleetValues(int level) const
 {
-    const PlayerResearch* research = GetResearchOfPlayer(FindLocalPlayer(links));
+    const PlayerResearch* research = FindLocalResearch(links);
     if (!research)
         return;
     const FleetTreeDef& fleet = treeDef->fleetTreeDef;

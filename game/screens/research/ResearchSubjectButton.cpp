@@ -17,6 +17,8 @@
 #include "game/infocards/InfoCardSubject.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/requests/ResearchUpgradeCommand.h"
+#include "game/player/IPlayer.h"
+#include "game/player/race/IPlayerDef.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/IResearchSubjectDefinition.h"
 #include "game/player/research/PlayerResearch.h"
@@ -82,6 +84,22 @@ void AddStretched(LayeredItem& record, const Brush* brush, const Rectangle& area
 }
 
 } // namespace
+
+Entity* ResearchScreenLinks::FindLocalPlayer() const
+{
+    return galaxy ? galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
+}
+
+PlayerResearch* ResearchScreenLinks::FindLocalResearch() const
+{
+    return GetResearchOfPlayer(FindLocalPlayer());
+}
+
+const PlayerResearchScreenData* ResearchScreenLinks::FindScreenData() const
+{
+    Entity* player = FindLocalPlayer();
+    return player ? &player->GetIPlayer()->GetRace().data.researchScreenData : nullptr;
+}
 
 void ResearchSubjectButton::SharedDef::Describe(Fields& fields)
 {
@@ -204,8 +222,7 @@ const Brush* ResearchSubjectButton::ChooseMarker(IResearchSubject& research) con
     if (field != ResearchField::Combat && field != ResearchField::NonCombat)
         return nullptr;
     BrushAnimationSystem& animations = BrushAnimationSystem::Get();
-    Entity* localPlayer = links && links->galaxy ? links->galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
-    if (IsNextToResearch(research, GetResearchOfPlayer(localPlayer)))
+    if (IsNextToResearch(research, links ? links->FindLocalResearch() : nullptr))
         return animations.GetCurrentFrame(BrushAnimationId::ResearchSubjectButtonTopOfQueueOverlay);
     if (research.HasPrerequisiteNotice() &&
         research.GetSecondsSincePrerequisiteNotice() < sharedDef->requiredAsPrerequisiteOverlayTime)

@@ -11,6 +11,8 @@ class CommandSystem;
 class Entity;
 class Galaxy;
 class IResearchSubject;
+class PlayerResearch;
+struct PlayerResearchScreenData;
 
 /// What the research screen's windows read and send through: the galaxy of the local player, and the commands. Either
 /// may be null, for a screen that shows nothing or sends nothing.
@@ -18,6 +20,12 @@ struct ResearchScreenLinks
 {
     Galaxy* galaxy = nullptr;
     CommandSystem* commands = nullptr;
+
+    /// The player whose research the screen shows: the active one; null without a galaxy or an active player.
+    Entity* FindLocalPlayer() const;
+    PlayerResearch* FindLocalResearch() const;
+    /// The research screen data of the local player's race.
+    const PlayerResearchScreenData* FindScreenData() const;
 };
 
 /// One cell of a research tree: a subject of the local player, with its picture, its levels reached and queued, the

@@ -27,11 +27,6 @@ namespace
 /// Some pairs of places have no arrow: the data's mistake is told once for the whole run.
 bool isMissingArrowReported = false;
 
-Entity* FindLocalPlayer(const ResearchScreenLinks& links)
-{
-    return links.galaxy ? links.galaxy->GetPlayerSystem().GetActivePlayer() : nullptr;
-}
-
 const IResearchSubjectDefinition& GetSubjectDefinition(Entity& subject)
 {
     return subject.GetIResearchSubject()->GetDefinition();
@@ -98,7 +93,7 @@ const Brush* ResearchTreeContentWindow::GetTabButtonIcon() const
 
 WindowText ResearchTreeContentWindow::GetTabButtonText() const
 {
-    Entity* player = FindLocalPlayer(links);
+    Entity* player = links.FindLocalPlayer();
     if (!player)
         return {};
     const auto& titles = player->GetIPlayer()->GetRace().researchFieldTitles;
@@ -110,7 +105,7 @@ WindowText ResearchTreeContentWindow::GetTabButtonText() const
 
 void ResearchTreeContentWindow::LayOutBlocks()
 {
-    Entity* player = FindLocalPlayer(links);
+    Entity* player = links.FindLocalPlayer();
     if (!player)
         return;
     const auto& descriptions = player->GetIPlayer()->GetRace().data.researchScreenData.fieldInfos[field].blocks;
@@ -124,7 +119,7 @@ void ResearchTreeContentWindow::Refresh()
     for (int index = 0; index < blockCount; ++index)
         blocks[index].ClearButtons();
     subjectsWithPrerequisites.Clear();
-    const PlayerResearch* research = GetResearchOfPlayer(FindLocalPlayer(links));
+    const PlayerResearch* research = links.FindLocalResearch();
     if (!research)
         return;
     for (Entity* subject : research->GetSubjects())
@@ -155,7 +150,7 @@ void ResearchTreeContentWindow::RenderAfterChildren(Point /*cursor*/)
 {
     if (field != ResearchField::Combat && field != ResearchField::NonCombat)
         return;
-    const PlayerResearch* research = GetResearchOfPlayer(FindLocalPlayer(links));
+    const PlayerResearch* research = links.FindLocalResearch();
     if (!research)
         return;
     for (Entity* subject : subjectsWithPrerequisites)
