@@ -2,17 +2,12 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/ui/definitions/WindowDefs.h"
-#include "game/entity/Entity.h"
-#include "game/galaxy/Galaxy.h"
-#include "game/galaxy/systems/PlayerSystem.h"
-#include "game/hud/chat/ChatWindow.h"
-#include "game/hud/market/QuickMarketWindow.h"
-#include "game/hud/root/HUD.h"
-#include "game/player/IPlayer.h"
-#include "game/player/race/IPlayerDef.h"
+#include "game/player/race/records/PlayerResearchScreenData.h"
+#include "game/screens/InGameScreenInput.h"
 
 namespace Velk
 {
+
 ResearchScreen::ResearchScreen() : FrontEndScreen(windowDefName)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
@@ -107,20 +102,13 @@ void ResearchScreen::OnTabWindowClosePressed()
 void ResearchScreen::OnCursorUpAnywhere(Point point, CursorButton /*button*/)
 {
     // A click on the galaxy view closes the screen; one on the quick market, which lies beside it, does not.
-    const Window* quickMarket = HUD::Get().GetQuickMarketWindow();
-    if (GetArea().ContainsStrictly(point) || (quickMarket && quickMarket->GetArea().ContainsStrictly(point)))
-        return;
-    if (IsVisible())
+    if (IsVisible() && !GetArea().ContainsStrictly(point) && !IsInsideQuickMarketWindow(point))
         Hide();
 }
 
 bool ResearchScreen::OnUnclaimedKeyEvent(const KeyEvent& event)
 {
-    if (event.kind != KeyEvent::Kind::Enter)
-        return false;
-    if (ChatWindow* chat = HUD::Get().GetChatWindow())
-        chat->OpenTextEntry();
-    return true;
+    return OpenChatEntryOnEnter(event);
 }
 
 void ResearchScreen::Render(Point /*cursor*/)
