@@ -1,7 +1,10 @@
+#include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
+#include "engine/ui/definitions/StringId.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/ai/diplomacy/PlayerDiplomacyAI.h"
+#include "game/ai/diplomacy/QuestManager.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
@@ -11,6 +14,8 @@
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/quests/IQuest.h"
+#include "game/player/quests/IQuestDefinition.h"
 #include "game/player/rankings/PlayerRanking.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
@@ -23,6 +28,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace Velk
@@ -152,6 +159,32 @@ TEST_F(PlayerScreenTest, AComputersHappinessShowsAsAPercentageAndABarWhereAHuman
     screen.SelectPlayerTab(5);
     RunFrame();
     EXPECT_THAT(GetDrawnTexts(), Not(Contains("50%"))) << "player 5 is no computer here";
+}
+
+TEST_F(PlayerScreenTest, AComputersQuestShowsItsTitlePenaltyAndTheMinutesAndSecondsLeft)
+{
+    PlayerDiplomacyAI& diplomacy = GetPlayer(0).GetAI().GetDiplomacy();
+    diplomacy.ResizePlayerInfos(normalPlayerCount);
+    diplomacy.GetQuests().ForceQuest(3);
+    const IQuest* quest = diplomacy.GetQuests().FindQuestForReceiver(3);
+    ASSERT_NE(quest, nullptr);
+    screen.SelectPlayerTab(0);
+    RunFrame();
+    const std::vector<std::string> texts = GetDrawnTexts();
+    EXPECT_THAT(texts, Contains(ToUtf8(StringId(quest->GetDefinition().titleStringId).GetText())));
+    char penalty[32];
+    std::snprintf(penalty, sizeof penalty, "%.0f%%", std::fabs(double(quest->GetFailureHappiness())) * 100.0);
+    EXPECT_THAT(texts, Contains(std::string(penalty)));
+    // Hours are dropped and the seconds floored.
+    const int left = int(quest->GetTimeRemaining());
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d", left % 3600 / 60, left % 60);
+    // In black on the time's own backdrop.
+    EXPECT_TRUE(FindDrawnText(time)) << time;
+
+    screen.SelectPlayerTab(5);
+    RunFrame();
+    EXPECT_FALSE(FindDrawnText(time)) << "player 5 is no computer and gives no quest";
 }
 
 /// A game of three on "Crucible" with the interface: the local user in slot 0 and computer players in slots 1 and 2,
