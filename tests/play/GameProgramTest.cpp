@@ -38,6 +38,7 @@ namespace
 {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -531,6 +532,8 @@ TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForThe
     noLeakCheck.reset();
     EXPECT_EQ(windowed.status, 0) << windowed.errors;
     EXPECT_THAT(windowed.output, HasSubstr("tick 3001, 30.01 s of game time"));
+    // The window's start loads the look, the fonts and the sounds, and finds every file that they name.
+    EXPECT_THAT(windowed.errors, Not(AnyOf(HasSubstr("Failed to find"), HasSubstr("not found"))));
     ASSERT_EQ(Run(game + "Painted.bmp").status, 0);
 
     // The frame read back from OpenGL shows what the headless painter's does, where it does.

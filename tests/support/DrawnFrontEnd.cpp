@@ -3,6 +3,7 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/media/meshes/MeshSystem.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
@@ -22,6 +23,7 @@ DrawnFrontEnd::DrawnFrontEnd(Size screenSize)
     StringSystem::Get().Load();
     FontSystem::Get().LoadFonts();
     BrushSystem::Get().LoadBrushSets();
+    SoundSystem::Get().LoadSoundData();
     D3D9Device::Get().SetPendingVideoMode({.windowedSize = screenSize});
     D3D9Device::Get().ApplyPendingVideoMode();
     hasInitialized = game.Initialize();

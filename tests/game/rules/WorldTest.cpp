@@ -2,6 +2,8 @@
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/meshes/MeshData.h"
+#include "engine/media/sound/SoundSystem.h"
+#include "engine/services/Directories.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSet.h"
 #include "engine/ui/brushes/BrushSystem.h"
@@ -22,6 +24,8 @@
 #include "tests/support/EngineTest.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -506,6 +510,56 @@ TEST_F(WorldTest, EveryNameInTheScenarioResolves)
         EXPECT_TRUE(GalaxyScenario::FindPlayerType(faction.overrideRaceName));
         EXPECT_FALSE(faction.nameInfo.GetInGameNameText().empty());
     }
+}
+
+/// Whether a label of a data file holds the name of a sound.
+bool NamesASound(std::string_view label)
+{
+    std::string lower(label);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return lower.find("sound") != std::string::npos || label == "musicTheme";
+}
+
+TEST_F(WorldTest, EverySoundThatTheDataOrTheEngineNamesHasAFileToPlay)
+{
+    SoundSystem& sounds = SoundSystem::Get();
+    sounds.LoadSoundData();
+    const SoundDataPool& table = sounds.GetSoundDataPool();
+    ASSERT_GT(table.GetCount(), 0);
+    for (int index = 0; index < table.GetCount(); ++index)
+    {
+        const std::optional<DynamicString> path = FindDataFile(Directory::Sound, table[index].fileName);
+        ASSERT_TRUE(path) << ToUtf8(table[index].name);
+        EXPECT_EQ(ReadWholeFile(FilePath(*path).ToNative()).substr(0, 4), "RIFF") << ToUtf8(*path);
+    }
+
+    std::vector<std::string> missing;
+    const auto expectFound = [&](const std::string& where, std::string_view name) {
+        if (!sounds.FindSoundData(ToUtf16(name), IfMissing::StaySilent))
+            missing.push_back(where + ": " + std::string(name));
+    };
+    int named = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator("."))
+    {
+        if (!file.is_regular_file() || file.path().extension() == ".dds" || file.path().extension() == ".wav")
+            continue;
+        ForEachQuotedValue(ReadWholeFile(file.path()),
+                           [&](std::string_view label, std::string_view value, std::span<const std::string>) {
+                               if (!value.empty() && NamesASound(label))
+                               {
+                                   expectFound(file.path().string(), value);
+                                   ++named;
+                               }
+                           });
+    }
+    EXPECT_GT(named, 10) << "the explosions, the critical hit, the level-up and the music themes";
+
+    for (std::string_view name : nameTable<UISoundEvent>)
+        expectFound("interface event", name);
+    for (std::string_view name :
+         {"UI_COMMON_DEFAULTNOTICE", "UI_COMMON_SETRALLY", "UI_COMMON_SHOWRALLY", "EFFECT_COINDROP", "MUSIC_FRONTEND"})
+        expectFound("engine", name);
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(WorldTest, TheScenarioDefinitionSurvivesBothEncodings)
