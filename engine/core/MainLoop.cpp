@@ -72,6 +72,7 @@ void LoadData()
     FontSystem::Get().LoadFonts();
     BrushSystem::Get().LoadBrushSets();
     SoundSystem::Get().LoadSoundData();
+    MusicSystem::Get().LoadMusicData();
 }
 
 /// The pipeline effects are loaded with the device.

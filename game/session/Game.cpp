@@ -11,6 +11,8 @@
 #include "engine/services/StringSystem.h"
 #include "engine/services/WatchedFiles.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
+#include "engine/ui/definitions/WindowDefs.h"
+#include "engine/ui/look/WindowImpl.h"
 #include "game/effects/ExhaustTrailDef.h"
 #include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/EntitySystem.h"
@@ -93,6 +95,8 @@ void Game::SetNetwork(GameNetwork* newNetwork)
 
 bool Game::Initialize()
 {
+    // The widgets made from here on take their brushes and measures from it.
+    WindowImpl::Get().RegisterDefs(WindowDefs::Get());
     BrushAnimationSystem::Get().Load();
     PlayerThemesDef::Get().Load();
     PlayerPicturesDef::Get().Load();
@@ -181,6 +185,7 @@ void Game::Shutdown()
     WatchedFiles::Get().Clear();
     BrushAnimationSystem::Get().ReleaseTextures();
     drawing.StopListeningToDevice();
+    WindowImpl::Get().UnregisterDefs(WindowDefs::Get());
 }
 
 void Game::Update()

@@ -2,7 +2,7 @@
 """Writes the common look of the widgets: the pieces of scroll bars, text lists and text entries on one texture
 (data/Textures/Common.dds) with their brushes (data/Window/Common.brushes), and the window definition "Common"
 (data/Window/Common.window) that names them with the measures of the look: bars 12 pixels wide whose arrows are
-12 pixels long, a wheel notch that scrolls three rows, and lists whose rows sit 4 pixels inside their frame."""
+12 pixels long, a wheel notch that scrolls a list by 48 pixels (about three rows of text), and lists whose rows sit 4 pixels inside their frame."""
 
 import math
 
@@ -17,7 +17,7 @@ BAR = 12  # Pixels across a scroll bar, and the length of its arrows.
 TRACK = 48  # Pixels along the drawn track; its ends stretch no further than the arrows.
 THUMB = 24  # Pixels along the drawn thumb, whose ends of 4 pixels never stretch.
 GRIP = 8  # Pixels along the thumb's grip, the shortest that a thumb is drawn.
-WHEEL_ROWS = 3  # Rows that a notch of the mouse wheel scrolls.
+WHEEL_STEP = 48  # Pixels that a notch of the mouse wheel scrolls a list by.
 
 
 def arrow(pointing_up, tint, alpha):
@@ -116,7 +116,7 @@ def write_window(brushes):
         f.values((label, 4) for label in ("contentMarginTop", "contentMarginBottom", "contentMarginLeft",
                                            "contentMarginRight"))
         f.value("scrollBarWidth", BAR)
-        f.value("scrollWheelPositionMovement", WHEEL_ROWS)
+        f.value("scrollWheelPositionMovement", WHEEL_STEP)
         f.value("backdropBrush", "CommonTextListBackdrop")
         f.value("itemSelectedBackdropBrush", "CommonTextListItemSelected")
     with f.record("screenButtonDef"):

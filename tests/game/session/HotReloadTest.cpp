@@ -197,6 +197,9 @@ TEST_F(HotReloadTest, AViewSetAfterTheRegistrationIsTheOneThatReloads)
 TEST_F(HotReloadTest, MissingSoundFilesAreWatchedAndOtherMissingFilesAreNot)
 {
     fs::remove("GameInfo/LensFlare.lensflaredata");
+    for (const char* sounds :
+         {"SoundEffects.sounddata", "SoundDialogue.sounddata", "SoundMusic.sounddata", "Game.musicdata"})
+        fs::remove(fs::path("GameInfo") / sounds);
     game->GetHotReload().RegisterWatchedFiles();
     ASSERT_TRUE(WatchedFiles::Get().SaveList(u"list.txt"));
     const std::string list = ReadWholeFile("list.txt");

@@ -209,6 +209,27 @@ TEST_F(ChatWindowTest, TheWheelOverTheLinesIsTheChatsOnlyWhileTheEntryIsOpen)
     EXPECT_TRUE(IsWheelTheCameras()) << "while the entry is closed the wheel zooms the galaxy view";
 }
 
+/// The game's look gives the wheel its step, so that the open chat's lines scroll by it.
+TEST_F(ChatWindowTest, TheOpenChatScrollsByTheWheelInTheGamesSteps)
+{
+    for (int line = 0; line < 40; ++line)
+        GetChat().AddMessage(Format("line %d", line), NamedColor::White);
+    GetChat().OpenTextEntry();
+    const ScrollBar& bar = GetChat().GetTextList().GetScrollBar();
+    MoveCursor(GetChat().GetTextList().GetItemArea().GetCenter());
+    DrawFrame();
+    const int atTheEnd = bar.GetPosition();
+    ASSERT_GT(atTheEnd, 0) << "more lines than fit";
+
+    constexpr int wheelStep = 48; // Pixels, as the look gives them.
+    TurnWheel(1.0f);
+    DrawFrame();
+    EXPECT_EQ(bar.GetPosition(), atTheEnd - wheelStep);
+    TurnWheel(2.0f);
+    DrawFrame();
+    EXPECT_EQ(bar.GetPosition(), atTheEnd - 3 * wheelStep);
+}
+
 TEST_F(ChatWindowTest, AWhisperReachesTheSenderAndTheNamedHumanButNoOtherPeerUnlessAPlaybackShowsAll)
 {
     StartThreeHumans();
