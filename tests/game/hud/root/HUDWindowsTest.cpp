@@ -1,5 +1,8 @@
+#include "engine/media/device/D3D9Device.h"
+#include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IName.h"
 #include "game/galaxy/Galaxy.h"
@@ -21,8 +24,10 @@
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameMode.h"
 #include "game/units/combat/IScuttle.h"
+#include "platform/devices/graphics/GraphicsDevice.h"
 #include "platform/devices/input/Key.h"
 #include "tests/support/HudGame.h"
+#include "tests/support/KeptPictures.h"
 
 namespace Velk
 {
@@ -33,7 +38,7 @@ namespace
 class HUDWindowsTest : public HudGame
 {
 protected:
-    HUDWindowsTest()
+    explicit HUDWindowsTest(Size screenSize = ScriptedWindow::initialClientSize) : HudGame(screenSize)
     {
         Selection::Get().SelectOnly(GetHome());
         RunFrame();
@@ -273,6 +278,40 @@ TEST_F(HUDWindowsTest, AWhisperGoesToTheSenderAndTheNamedHumanAloneAndLinesFromN
     chat.AddPlayerChatMessage(1, u"hi", ChatCommand::Say);
     EXPECT_EQ(chat.GetTextList().GetItemCount(), linesNow + 1);
     GetGame().GetCommands().SetNotices(nullptr);
+}
+
+/// At the size of the other pictures of the HUD.
+class HUDWindowsPictureTest : public HUDWindowsTest
+{
+protected:
+    HUDWindowsPictureTest() : HUDWindowsTest({1280, 720}) {}
+};
+
+TEST_F(HUDWindowsPictureTest, TakesAPictureOfTheGameOverDialogOfADefeatForTheDocs)
+{
+    // The data's fonts, so that every text is drawn; the HUD is made again, for its texts keep the sizes that they
+    // were first measured in.
+    FontSystem::Get().LoadFonts();
+    MainWindow::Get().RemoveChild(HUD::Get());
+    HUD::Get().DestroyChildWindows();
+    HUD::Get().CreateChildWindows(GetGame());
+    MainWindow::Get().AddChild(HUD::Get());
+    Entity& player = *GetGame().GetGalaxy().GetPlayerSystem().GetActivePlayer();
+    player.GetIPlayer()->SetName(u"Admiral Vey");
+    InGamePlayerDisconnectedCommand surrender;
+    surrender.Set(player.GetIPlayer()->GetIndex(), true);
+    GetGame().GetCommands().SendCommand(surrender);
+    for (int frame = 0; frame < 16 && !player.GetIPlayer()->HasLost(); ++frame)
+        RunFrame();
+    ASSERT_TRUE(HUD::Get().GetGameOverWindow()->IsVisible());
+    RunFrames(30);
+
+    GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
+    ASSERT_NE(graphics, nullptr);
+    graphics->BeginFrame();
+    GetGame().Render(false);
+    ASSERT_TRUE(graphics->SaveScreenshot(u"game-over-dialog.bmp"));
+    KeepPictureForTheDocs("game-over-dialog.bmp");
 }
 
 } // namespace
