@@ -91,6 +91,9 @@ constexpr std::size_t leastBytesPerSavedEntity = 8;
 /// lists can name.
 constexpr int minimumSweptWave = 256;
 
+/// From this many entities queued to leave, the queue is found by address rather than searched.
+constexpr int minimumIndexedQueue = 64;
+
 /// A hook that is not set is the inert one.
 template<typename Hook>
 void StandInFor(Hook*& hook, std::type_identity_t<Hook>& inert)
@@ -404,7 +407,26 @@ Entity* Galaxy::CreateEntity(const EntityDef& definition)
 
 void Galaxy::RemoveEntity(Entity& entity)
 {
-    pendingRemovals.PushBackUnique(&entity);
+    if (!isIndexingRemovals && pendingRemovals.GetCount() >= minimumIndexedQueue)
+        IndexQueuedRemovals();
+    if (!isIndexingRemovals)
+        pendingRemovals.PushBackUnique(&entity);
+    else if (queuedRemovals.Insert(&entity))
+        pendingRemovals.PushBack(&entity);
+}
+
+bool Galaxy::IsEntityPendingRemoval(const Entity& entity) const
+{
+    return isIndexingRemovals ? queuedRemovals.Contains(&entity) : pendingRemovals.Contains(&entity);
+}
+
+void Galaxy::IndexQueuedRemovals()
+{
+    queuedRemovals.Clear();
+    isIndexingRemovals = pendingRemovals.GetCount() >= minimumIndexedQueue;
+    if (isIndexingRemovals)
+        for (Entity* entity : pendingRemovals)
+            queuedRemovals.Insert(entity);
 }
 
 void Galaxy::FlushAddedEntities()
@@ -424,6 +446,9 @@ void Galaxy::FlushRemovedEntities()
 {
     while (!pendingRemovals.IsEmpty())
     {
+        // A long queue is found by address, so that queueing an entity once more costs no walk of it.
+        IndexQueuedRemovals();
+
         // The lists that refer to the entities of a large wave forget them all at once, rather than each list being
         // searched whole for each entity: first before they leave, and again after, for whatever their leaving made
         // refer to them. Entities queued while others leave are appended and leave in this walk, each on its own, as
@@ -433,18 +458,26 @@ void Galaxy::FlushRemovedEntities()
         for (Entity* entity : pendingRemovals)
             DestroyEntity(*entity);
         if (!leaving->IsEmpty())
+        {
+            spatialSystem->ForgetLeavingEntities(*leaving);
             ForgetLeavingEntities();
+        }
         leaving->Clear();
 
         EntityList released;
         released.Splice(released.end(), pendingRemovals);
+        queuedRemovals.Clear();
         for (Entity* entity : released)
             EntityPool::Get().ReleaseEntity(entity);
 
         // A destructor may have queued one of them again, even one released before it; none is released twice.
+        // The queue is only compared by address here, as a released entity is no more.
         for (Entity* entity : released)
-            pendingRemovals.Remove(entity);
+            if (IsEntityPendingRemoval(*entity))
+                pendingRemovals.Remove(entity);
     }
+    queuedRemovals.Clear();
+    isIndexingRemovals = false;
 }
 
 void Galaxy::DestroyEntity(Entity& entity)
@@ -538,7 +571,8 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     if (full)
     {
         aiUpdateSystem->RemoveEntity(entity);
-        spatialSystem->RemoveEntity(entity);
+        if (!isSwept)
+            spatialSystem->RemoveEntity(entity);
         presentation.entityEffects->RemoveEffectsOfEntity(entity);
         squadSystem->OnEntityRemoved(entity);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/containers/PointerSet.h"
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/records/Record.h"
 #include "engine/media/sound/MovingSoundSource.h"
@@ -203,7 +204,7 @@ public:
 
     /// Queues the entity for removal, once.
     void RemoveEntity(Entity& entity);
-    bool IsEntityPendingRemoval(const Entity& entity) const { return pendingRemovals.Contains(&entity); }
+    bool IsEntityPendingRemoval(const Entity& entity) const;
 
     /// Entities created by the flush itself join in the same flush.
     void FlushAddedEntities();
@@ -369,6 +370,7 @@ private:
     void LetGoOfAllEntities();
     void AddEntityToSystems(Entity& entity);
     void RemoveEntityFromSystems(Entity& entity, bool full);
+    void IndexQueuedRemovals();
     void RemoveAttacker(Entity& entity, bool isSwept);
     void RemovePlanetBomber(Entity& entity);
     void DestroyEntity(Entity& entity);
@@ -392,6 +394,9 @@ private:
     EnumArray<EntityType, EntityList> entityLists;
     EntityList pendingAdditions;
     EntityList pendingRemovals;
+    /// While a flush works through a long queue: the entities that pendingRemovals holds, by address.
+    PointerSet queuedRemovals;
+    bool isIndexingRemovals = false;
     /// The wave of the flush that is leaving, whose entities the lists that refer to them forget all at once.
     std::unique_ptr<LeavingEntities> leaving;
 

@@ -77,7 +77,7 @@ void SensorSystem::RemoveEntity(Entity& entity, bool full, bool isSwept)
 
 void SensorSystem::ForgetLeavingEntities(const LeavingEntities& leaving)
 {
-    visibleEntities.RemoveIf([&](const Entity* entity) { return leaving.Contains(*entity); });
+    visibleEntities.RemoveIf([&](const Entity* entity) { return leaving.Contains(*entity) && visible.Erase(entity); });
 }
 
 void SensorSystem::RunPass(GalaxyTickStep step, int tick, float /*dt*/)
@@ -245,18 +245,30 @@ void SensorSystem::StampDetectedBodies()
 
 void SensorSystem::AppendUnique(Entity& entity)
 {
-    if (!visibleEntities.Contains(&entity))
+    if (visible.Insert(&entity))
         visibleEntities.PushBack(&entity);
+}
+
+void SensorSystem::ForgetVisibleEntity(Entity& entity)
+{
+    if (visible.Erase(&entity))
+        visibleEntities.Remove(&entity);
+}
+
+void SensorSystem::ForgetAllVisibleEntities()
+{
+    visibleEntities.Clear();
+    visible.Clear();
 }
 
 void SensorSystem::BuildVisibleList()
 {
-    visibleEntities.Clear();
+    ForgetAllVisibleEntities();
     if (IsFullVisibilityActive())
     {
         visibleEntities.Reserve(galaxy.GetSpatialEntities().GetCount());
         for (Entity* entity : galaxy.GetSpatialEntities())
-            visibleEntities.PushBack(entity);
+            AppendUnique(*entity);
         return;
     }
     Entity* active = galaxy.GetPlayerSystem().GetActivePlayer();
@@ -273,10 +285,10 @@ void SensorSystem::BuildVisibleList()
             IParent::CollectDescendants(atDetectedBodies, *parent, false);
     }
     for (Entity* entity : atDetectedBodies)
-        visibleEntities.PushBack(entity);
+        AppendUnique(*entity);
     for (Entity* ship : player.detectedShips)
         if (!GetEntityOrbitBody(ship))
-            visibleEntities.PushBack(ship);
+            AppendUnique(*ship);
     for (Entity* shell : galaxy.GetEntities(EntityType::CannonShell))
         AppendUnique(*shell);
     for (EntityType type : {EntityType::Star, EntityType::Planet})
@@ -314,7 +326,7 @@ bool SensorSystem::IsVisibleToActivePlayer(Entity& entity) const
 
 void SensorSystem::AddFighterIfSquadVisible(Entity& fighter, Entity& squad)
 {
-    if (visibleEntities.Contains(&squad))
+    if (visible.Contains(&squad))
         AppendUnique(fighter);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/PointerSet.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/EntityStaggerUpdater.h"
@@ -46,7 +47,7 @@ public:
     /// When the galaxy ends, before every entity leaves: nothing is seen, and the staggered refresh is empty.
     void LetGoOfAllEntities()
     {
-        visibleEntities.Clear();
+        ForgetAllVisibleEntities();
         knowledgeUpdater.Clear();
     }
 
@@ -63,14 +64,14 @@ public:
     bool IsVisibleToActivePlayer(Entity& entity) const;
 
     /// In the list that the last pass made.
-    bool IsEntityVisible(Entity& entity) const { return visibleEntities.Contains(&entity); }
+    bool IsEntityVisible(Entity& entity) const { return visible.Contains(&entity); }
     const DynamicVector<Entity*>& GetVisibleEntities() const { return visibleEntities; }
 
     /// A fighter that launches from or docks with its squad is seen when the squad is.
     void AddFighterIfSquadVisible(Entity& fighter, Entity& squad);
 
     /// Until the next pass or its squad's word, the entity is not seen.
-    void ForgetVisibleEntity(Entity& entity) { visibleEntities.Remove(&entity); }
+    void ForgetVisibleEntity(Entity& entity);
 
     /// The frame, the updater's cursors and its carry.
     std::uint32_t GetCheckSum() const;
@@ -111,13 +112,17 @@ private:
     bool SharesVision(Entity& player, Entity& entity) const;
     void StampDetectedBodies();
     void BuildVisibleList();
+    /// Each entity is listed once.
     void AppendUnique(Entity& entity);
+    void ForgetAllVisibleEntities();
 
     Galaxy& galaxy;
     int lastUpdateFrame = 0; ///< A tick.
-    /// In the order of the pass that found them. A vector, as every removed entity is looked for in it, and while
-    /// everything is visible it holds the whole galaxy.
+    /// In the order of the pass that found them, each once; while everything is visible it holds the whole galaxy.
     DynamicVector<Entity*> visibleEntities;
+    /// The same entities, found by address: most that leave or dock were never seen, and are not looked for in the
+    /// list.
+    PointerSet visible;
     DynamicVector<std::uint8_t> detectionFlags; ///< By player index; scratch for the entity being detected.
     KnowledgeCallback knowledgeCallback;
     NoUpdateCallback noCallback;

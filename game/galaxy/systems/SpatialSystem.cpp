@@ -2,6 +2,7 @@
 
 #include "game/entity/Entity.h"
 #include "game/entity/IRender.h"
+#include "game/entity/LeavingEntities.h"
 
 namespace Velk
 {
@@ -22,6 +23,14 @@ void SpatialSystem::RemoveEntity(Entity& entity)
     entities.Remove(&entity);
     if (IRender* render = entity.GetIRender())
         GetRendersOfPeriod(*render).Remove(render);
+}
+
+void SpatialSystem::ForgetLeavingEntities(const LeavingEntities& leaving)
+{
+    entities.RemoveIf([&](const Entity* entity) { return leaving.Contains(*entity); });
+    const auto isLeaving = [&](const IRender* render) { return leaving.Contains(render->GetEntity()); };
+    fastRenders.RemoveIf(isLeaving);
+    slowRenders.RemoveIf(isLeaving);
 }
 
 void SpatialSystem::LetGoOfAllEntities()

@@ -9,6 +9,7 @@ namespace Velk
 
 class Entity;
 class IRender;
+class LeavingEntities;
 
 /// Every entity that has a place in space, in order of arrival. On every tick, first of all passes, each records its
 /// render snapshot on the ticks that end its period. A dead entity stays, and is still drawn, until the galaxy destroys
@@ -21,6 +22,9 @@ public:
 
     /// Nothing for an entity that is not in the list.
     void RemoveEntity(Entity& entity);
+
+    /// The entities of the wave, which have left, are in no list: one walk of each list for the whole wave.
+    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     /// When the galaxy ends, before every entity leaves: the lists are empty.
     void LetGoOfAllEntities();
