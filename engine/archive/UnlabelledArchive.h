@@ -19,6 +19,8 @@ class UnlabelledArchive : public Base
 public:
     using Base::Base;
 
+    bool WritesLabels() const final { return false; }
+
     void ReadColor(Label, Color& value) final { ReadFloats(value.red, value.green, value.blue, value.alpha); }
     void ReadRectangle(Label, Rectangle& value) final { ReadInts(value.left, value.top, value.right, value.bottom); }
     void ReadSize(Label, Size& value) final { ReadInts(value.width, value.height); }

@@ -14,12 +14,20 @@
 #include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Velk
 {
 namespace
 {
+
+/// The order of names in which letters compare without their case, as the manifest is searched.
+bool PrecedesNoCase(StringView a, StringView b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char16_t x, char16_t y) { return ToUpper(x) < ToUpper(y); });
+}
 
 /// The definition, when it is of the type; null otherwise.
 template<class Definition>
@@ -46,6 +54,8 @@ void EntitySystem::LoadAllDefinitions()
         manifest.PushBack({std::move(loaded.definition), nullptr, file.path});
     }
 
+    // Making the prototypes already looks names up.
+    IndexManifestByName();
     for (EntityManifest& entry : manifest)
         entry.prototype = CreatePrototypeEntity(entry.definition.get());
 
@@ -80,7 +90,27 @@ void EntitySystem::Clear()
         entry.definition.reset();
     }
     manifest.Clear();
+    manifestByName.Clear();
+    isManifestIndexed = false;
     checkSum = 0;
+}
+
+StringView EntitySystem::GetManifestName(int index) const
+{
+    return manifest[index].definition->GetName().GetName();
+}
+
+void EntitySystem::IndexManifestByName()
+{
+    manifestByName.Clear();
+    for (int index = 0; index < manifest.GetCount(); ++index)
+        if (manifest[index].definition && !GetManifestName(index).empty())
+            manifestByName.PushBack(index);
+    // Stable, so that of names that differ only in case the first in the manifest comes first, as a walk of the
+    // manifest would find it.
+    std::stable_sort(manifestByName.begin(), manifestByName.end(),
+                     [&](int a, int b) { return PrecedesNoCase(GetManifestName(a), GetManifestName(b)); });
+    isManifestIndexed = true;
 }
 
 int EntitySystem::FindManifestIndex(StringView name) const
@@ -89,13 +119,18 @@ int EntitySystem::FindManifestIndex(StringView name) const
     if (name.empty())
         return notFound;
 
-    for (int index = 0; index < manifest.GetCount(); ++index)
+    // While the manifest is being filled, its files are looked for one by one.
+    if (!isManifestIndexed)
     {
-        const EntityDef* definition = manifest[index].definition.get();
-        if (definition && StringEqualsNoCase(definition->GetName().GetName(), name))
-            return index;
+        for (int index = 0; index < manifest.GetCount(); ++index)
+            if (manifest[index].definition && StringEqualsNoCase(GetManifestName(index), name))
+                return index;
+        return notFound;
     }
-    return notFound;
+    const int* found =
+        std::lower_bound(manifestByName.begin(), manifestByName.end(), name,
+                         [&](int index, StringView sought) { return PrecedesNoCase(GetManifestName(index), sought); });
+    return found != manifestByName.end() && StringEqualsNoCase(GetManifestName(*found), name) ? *found : notFound;
 }
 
 const EntityDef* EntitySystem::FindDefinition(const EntityDefName& name) const

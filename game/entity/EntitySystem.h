@@ -98,7 +98,13 @@ private:
     /// The prototype at a resolved index; null for any other.
     Entity* GetPrototype(int index) const;
 
+    /// Sorts the manifest's entries by name, so that a name is found in logarithmic time.
+    void IndexManifestByName();
+    StringView GetManifestName(int index) const;
+
     DynamicVector<EntityManifest> manifest;
+    DynamicVector<int> manifestByName; ///< The entries with a definition and a name, in order of their names.
+    bool isManifestIndexed = false;    ///< Once the whole manifest is in manifestByName.
     std::uint32_t checkSum = 0;
 
     ConstDefNameEntitySystemHelper constDefNames;

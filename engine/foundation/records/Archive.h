@@ -76,6 +76,9 @@ public:
     /// Only an archive that sums what is written to it has one.
     virtual std::uint32_t* GetSumTarget() { return nullptr; }
 
+    /// False for an encoding that writes values without their labels, so that a writer need not make them.
+    virtual bool WritesLabels() const { return true; }
+
     /// Counts a value that was read but would not be written back as it stands, such as an unknown name. A file
     /// archive tells its loader of them; it reports nothing.
     virtual void NoteUnkeptValue(Label label);

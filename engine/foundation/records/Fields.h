@@ -171,14 +171,14 @@ public:
         isReading ? archive.ReadFramedArchivable(label, record) : archive.WriteFramedArchivable(label, record);
     }
 
-    /// Every element, with no count, each under a label made from its index: "ability:%d". A sum counts no label, so
-    /// none is made while summing.
+    /// Every element, with no count, each under a label made from its index: "ability:%d". A sum counts no label,
+    /// and an encoding without labels writes none, so none is made for them.
     void Indexed(std::string_view labelFormat, auto& items)
     {
         int index = 0;
         for (auto& item : items)
         {
-            if (sum)
+            if (!makesLabels)
                 (*this)(labelFormat, item);
             else
                 (*this)(FormattedLabel(labelFormat, index++), item);
@@ -186,13 +186,13 @@ public:
     }
 
     /// Every element, with no count, each under a label made from its key's name: "DamagePerBank:%s". As with
-    /// `Indexed`, no label is made while summing.
+    /// `Indexed`, no label is made for a sum or an encoding that writes none.
     template<NamedEnum Enum, class T>
     void Keyed(std::string_view labelFormat, EnumArray<Enum, T>& items)
     {
         for (Enum key : EnumValues<Enum>())
         {
-            if (sum)
+            if (!makesLabels)
                 (*this)(labelFormat, items[key]);
             else
                 (*this)(FormattedLabel(labelFormat, EnumName(key)), items[key]);
@@ -246,7 +246,8 @@ private:
     };
 
     Fields(Archive& archive, bool isReading)
-        : archive(archive), isReading(isReading), sum(isReading ? nullptr : archive.GetSumTarget())
+        : archive(archive), isReading(isReading), sum(isReading ? nullptr : archive.GetSumTarget()),
+          makesLabels(isReading || (!sum && archive.WritesLabels()))
     {}
 
     int ReadName(Label label, NameTable names);
@@ -330,6 +331,8 @@ private:
     Archive& archive;
     bool isReading;
     std::uint32_t* sum = nullptr; ///< The archive's sum while summing, and null otherwise.
+    /// Whether made labels reach anything: a read names them in its reports, and only a labelled encoding writes them.
+    bool makesLabels = true;
 };
 
 /// A record's fields, each summed by the rule of its type, as `Fields::Summing` sums them.

@@ -28,6 +28,10 @@ private:
 
     void Assign(std::string_view format, FormatArguments arguments);
 
+    /// The labels of lists and keyed arrays put one name or number into a format, as "Damage:%s" or "ability:%d",
+    /// by the thousand in a saved game: those are put together here. False, with nothing done, for any other.
+    bool AssignOneInsertion(std::string_view format, FormatArguments arguments);
+
     std::array<char, maxLength> characters = {};
     int length = 0;
 };

@@ -298,6 +298,21 @@ TEST_F(FieldsTest, AnAngleIsWrittenWithTheDegreesThatItWasReadWith)
     EXPECT_EQ(WriteToText(describe), "turn -90.000000\n");
 }
 
+TEST_F(FieldsTest, ALabelIsItsFormatWithTheArgumentsPutIn)
+{
+    EXPECT_EQ(Label(FormattedLabel("ability:%d", 12)), "ability:12");
+    EXPECT_EQ(Label(FormattedLabel("%d", -7)), "-7");
+    EXPECT_EQ(Label(FormattedLabel("Damage:%s", std::string_view("KINETIC"))), "Damage:KINETIC");
+    EXPECT_EQ(Label(FormattedLabel("%s", std::string_view(""))), "");
+    EXPECT_EQ(Label(FormattedLabel("row%dEnd", 3)), "row3End");
+    EXPECT_EQ(Label(FormattedLabel("a%%b%d", 7)), "a%b7");
+    EXPECT_EQ(Label(FormattedLabel("slot%3d", 5)), "slot  5");
+    EXPECT_EQ(Label(FormattedLabel("%s:%d", std::string_view("x"), 2)), "x:2");
+    EXPECT_EQ(Label(FormattedLabel("none")), "none");
+    const std::string longName(200, 'n');
+    EXPECT_EQ(Label(FormattedLabel("%s", std::string_view(longName))).size(), 128u) << "cut at the longest label";
+}
+
 TEST_F(FieldsTest, IndexesAndKeysBecomeLabels)
 {
     std::array<Vent, 2> vents;
@@ -312,6 +327,14 @@ TEST_F(FieldsTest, IndexesAndKeysBecomeLabels)
     EXPECT_EQ(vents[1].heat, 2);
     EXPECT_EQ(stocks[Coolant::Sodium], 4);
     EXPECT_EQ(WriteToText(describe), body);
+
+    // The binary encoding writes no label, and reads back what it wrote.
+    const std::string bytes = WriteToBinary(describe);
+    vents = {};
+    stocks = {};
+    EXPECT_TRUE(ReadFromBinary(bytes, describe));
+    EXPECT_EQ(vents[1].heat, 2);
+    EXPECT_EQ(stocks[Coolant::Sodium], 4);
 
     CheckSumArchive sums;
     Fields summing = Fields::Summing(sums);
