@@ -339,6 +339,7 @@ void Galaxy::LetGoOfAllEntities()
     buffContainers->LetGoOfAllEntities();
     cannonShellSystem->LetGoOfAllEntities();
     damageSystem->LetGoOfAllEntities();
+    dynamicsSystem->LetGoOfAllEntities();
     for (Entity* mover : movers)
         mover->GetIMove()->ClearAndLeaveHyperspace();
     movers.Clear();
@@ -485,6 +486,7 @@ void Galaxy::DestroyEntity(Entity& entity)
     // One made and removed before the additions were flushed never joins.
     pendingAdditions.Remove(&entity);
     entityLists[entity.GetEntityType()].Remove(&entity);
+    dynamicsSystem->RemoveEntity(entity);
     RemoveEntityFromSystems(entity, true);
     if (IRelease* release = entity.GetIRelease())
         release->Release();
@@ -519,6 +521,7 @@ Entity* Galaxy::FindEntityById(int id) const
 void Galaxy::AddEntityToSystems(Entity& entity)
 {
     entityLists[entity.GetEntityType()].PushBack(&entity);
+    dynamicsSystem->AddEntity(entity);
     if (IRender* render = entity.GetIRender())
         render->SnapToSpatialBasis();
     const bool isDead = IsEntityDead(entity);

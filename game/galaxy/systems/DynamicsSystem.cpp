@@ -212,27 +212,77 @@ void DynamicsSystem::RunPass(GalaxyTickStep step, int tick, float dt)
     }
 }
 
+DynamicsSystem::PhysicsMovers* DynamicsSystem::FindMoversOf(EntityType type)
+{
+    switch (type)
+    {
+    case EntityType::CapitalShip:
+        return &capitalShips;
+    case EntityType::Frigate:
+        return &frigates;
+    case EntityType::Fighter:
+        return &fighters;
+    case EntityType::EntryVehicle:
+        return &entryVehicles;
+    default:
+        return nullptr;
+    }
+}
+
+void DynamicsSystem::AddEntity(Entity& entity)
+{
+    PhysicsMovers* movers = FindMoversOf(entity.GetEntityType());
+    if (!movers)
+        return;
+    // A new entity may lie where one that left lay.
+    DropLeftMovers();
+    IShipPhysics* physics = entity.GetIShipPhysics();
+    ISpatialModification* spatial = entity.GetISpatialModification();
+    if (physics && spatial)
+        movers->PushBack({&entity, physics, spatial});
+}
+
+void DynamicsSystem::RemoveEntity(Entity& entity)
+{
+    const PhysicsMovers* movers = FindMoversOf(entity.GetEntityType());
+    if (movers && !movers->IsEmpty())
+        leftMovers.Insert(&entity);
+}
+
+void DynamicsSystem::DropLeftMovers()
+{
+    if (leftMovers.IsEmpty())
+        return;
+    for (PhysicsMovers* movers : {&capitalShips, &frigates, &fighters, &entryVehicles})
+        movers->RemoveIf([&](const PhysicsMover& mover) { return leftMovers.Contains(mover.entity); });
+    leftMovers.Clear();
+}
+
+void DynamicsSystem::LetGoOfAllEntities()
+{
+    for (PhysicsMovers* movers : {&capitalShips, &frigates, &fighters, &entryVehicles})
+        movers->Clear();
+    leftMovers.Clear();
+}
+
 void DynamicsSystem::UpdateShipPhysics(float dt)
 {
-    UpdatePhysicsOf(EntityType::CapitalShip, dt);
-    UpdatePhysicsOf(EntityType::Frigate, dt);
+    DropLeftMovers();
+    UpdatePhysicsOf(capitalShips, dt);
+    UpdatePhysicsOf(frigates, dt);
 }
 
 void DynamicsSystem::UpdateCraftPhysics(float dt)
 {
-    UpdatePhysicsOf(EntityType::Fighter, dt);
-    UpdatePhysicsOf(EntityType::EntryVehicle, dt);
+    DropLeftMovers();
+    UpdatePhysicsOf(fighters, dt);
+    UpdatePhysicsOf(entryVehicles, dt);
 }
 
-void DynamicsSystem::UpdatePhysicsOf(EntityType type, float dt)
+void DynamicsSystem::UpdatePhysicsOf(PhysicsMovers& movers, float dt)
 {
-    for (Entity* entity : galaxy.GetEntities(type))
-    {
-        IShipPhysics* physics = entity->GetIShipPhysics();
-        ISpatialModification* spatial = entity->GetISpatialModification();
-        if (physics && spatial)
-            physics->Update(dt, spatial->GetModifiableBasis());
-    }
+    for (const PhysicsMover& mover : movers)
+        mover.physics->Update(dt, mover.spatial->GetModifiableBasis());
 }
 
 void DynamicsSystem::UpdateCollisions(bool avoid)
