@@ -18,6 +18,8 @@ public:
     virtual void NotifyEvent(GalaxyTutorialEventKind /*kind*/, const EntityDefName& /*definition*/, int /*parameter*/)
     {}
 
+    /// An event that names nothing.
+    virtual void RaiseEvent(GalaxyTutorialEventKind /*kind*/) {}
     virtual void RaiseEvent(GalaxyTutorialEventKind /*kind*/, int /*parameter*/) {}
 };
 

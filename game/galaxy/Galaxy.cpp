@@ -116,7 +116,7 @@ Galaxy::Galaxy()
       sensorSystem(std::make_unique<SensorSystem>(*this)), damageSystem(std::make_unique<DamageSystem>(*this)),
       debrisSystem(std::make_unique<DebrisSystem>(*this)), planetModuleSystem(std::make_unique<PlanetModuleSystem>()),
       aiUpdateSystem(std::make_unique<AIUpdateSystem>()), squadSystem(std::make_unique<SquadSystem>(*this)),
-      tutorial(std::make_unique<GalaxyTutorial>()), playerSystem(std::make_unique<PlayerSystem>(*this)),
+      tutorial(std::make_unique<GalaxyTutorial>(*this)), playerSystem(std::make_unique<PlayerSystem>(*this)),
       market(std::make_unique<Market>(*this)), marketStats(std::make_unique<MarketStats>(*market)),
       pirateRaidSystem(std::make_unique<PirateRaidSystem>(*this)),
       capitalShipSystem(std::make_unique<CapitalShipSystem>(*this)),
@@ -218,6 +218,7 @@ void Galaxy::StartRunning()
     marketStats->Reset();
     if (MusicSystem* music = MusicSystem::Find())
         music->OnGalaxyStarted();
+    tutorial->StartListening();
     if (Settings* settings = Settings::Find())
     {
         settings->RemoveCallback(*this);
@@ -297,6 +298,8 @@ void Galaxy::ComputeCenterAndSpatialRadius()
 void Galaxy::Clear(bool writeEconomySummary)
 {
     running = false;
+    tutorial->StopListening();
+    tutorial->ClearStates();
     if (Settings* settings = Settings::Find())
         settings->RemoveCallback(*this);
     FlushAddedEntities();

@@ -24,6 +24,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/entity/SpatialHelpers.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/systems/PlanetSystem.h"
@@ -374,6 +375,8 @@ void IPlanet::SetRallyTarget(Entity* target)
         mesh && point >= 0 && point < int(mesh->GetPoints().size()))
         rallyPlacement = GalaxyPositionOffset(CoordinateSpace::Local, mesh->GetPoints()[std::size_t(point)].position);
     RefreshRallyMarker();
+    if (target)
+        TellTutorialOfRallyPoint();
 }
 
 void IPlanet::SetRallyPoint(Entity* target, const Vector3& offset)
@@ -384,6 +387,13 @@ void IPlanet::SetRallyPoint(Entity* target, const Vector3& offset)
     useRallyOffset = true;
     rallyPlacement = GalaxyPositionOffset(CoordinateSpace::Galaxy, offset);
     RefreshRallyMarker();
+    TellTutorialOfRallyPoint();
+}
+
+void IPlanet::TellTutorialOfRallyPoint() const
+{
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        galaxy->GetTutorialEvents().RaiseEvent(GalaxyTutorialEventKind::RallyPointSet);
 }
 
 void IPlanet::RefreshRallyMarker()

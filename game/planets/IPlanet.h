@@ -2,6 +2,7 @@
 
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/math/Vector3.h"
+#include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 #include "engine/foundation/time/Timer.h"
 #include "game/ai/units/PlanetAI.h"
@@ -202,6 +203,11 @@ public:
     /// A height along the planet's up axis at which a module is placed, by a draw of the stream.
     Vector3 GetRandomModuleHeightOffset(RandomStream& random) const;
 
+    /// The name that the scenario's designer gave the planet, by which a tutorial finds it; empty for a planet of a
+    /// random map. Only the running game knows it: it is neither saved nor summed.
+    StringView GetScenarioDesignName() const { return scenarioDesignName.View(); }
+    void SetScenarioDesignName(StringView name) { scenarioDesignName = name; }
+
     float GetLastTimePlayerOwnerChanged() const { return lastTimePlayerOwnerChanged; }
     bool HasRings() const { return hasRings; }
     /// Real time since the planet was last colonised.
@@ -251,6 +257,9 @@ public:
     void DescribeState(Fields& fields);
 
 private:
+    /// A tutorial waits for the player to set a rally point.
+    void TellTutorialOfRallyPoint() const;
+
     /// The effect that marks the rally point, which forgets it when the effect goes first.
     class ReferenceToRallyEffect final : public ReferenceToEffect
     {
@@ -318,6 +327,7 @@ private:
     DustCloudSet dustClouds;
     PlanetElevatorState elevators{owner};
     float lastAsteroidUpdateTime = 0.0f;
+    FixedString<64> scenarioDesignName;
 };
 
 } // namespace Velk

@@ -18,6 +18,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IMesh.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/net/commands/flow/StartGameCommand.h"
 #include "game/net/commands/flow/SyncErrorDetectedCommand.h"
 #include "game/particles/ParticleSystem.h"
@@ -253,7 +254,9 @@ bool Game::StartGame(const GameStart& start)
         // A saved game started without a lobby keeps the options that it was saved with.
         if (!isNewGame && start.playerSetup.GetType() != PlayerSetupType::None)
             galaxy.SetGameOptions(start.galaxySetup.gameOptions);
-        recorder.Start(IsConnected());
+        // A tutorial's steps change the game on the user's real time and clicks, which no playback repeats.
+        if (galaxy.GetSetup().tutorialType == GalaxyTutorial::noTutorial)
+            recorder.Start(IsConnected());
     }
     // Each mesh that the new game loaded moves the loading screen's bar on, and is watched from now on.
     MeshSystem::Get().CreatePendingRenderData(loadingScreen);
@@ -376,6 +379,14 @@ void Game::UpdateSimulation()
         return;
     achievements.Update();
     lockstep.Step(recorder.HasPlaybackRunOut());
+    LeaveFinishedTutorial();
+}
+
+void Game::LeaveFinishedTutorial()
+{
+    // Never inside a tick: leaving ends the game and clears the galaxy that the tick runs.
+    if (isGameRunning && galaxy.GetTutorial().IsFinished())
+        network->ExitGameToFrontEnd();
 }
 
 void Game::StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup)
@@ -396,7 +407,12 @@ void Game::StartGameFromCommand(int seed, const GalaxySetup& galaxySetup, const 
     switches.damageDisabled = false;
     switches.noSlotRestrictions = false;
     if (StartGame(start))
+    {
         OnGameStartedFromCommand(start);
+        // With the galaxy running and the camera placed, a tutorial opens its first step.
+        if (galaxy.GetPlayerSystem().GetActivePlayerIndex() != LocalPlayer::none)
+            galaxy.GetTutorial().BuildScripts(galaxy.GetSetup().tutorialType);
+    }
     // Without a connection the galaxy's first tick closes the screen.
     if (IsConnected())
         loadingScreen.HideLoadScreen();
@@ -482,6 +498,7 @@ void Game::SimulateTick()
     recorder.UpdateTick();
     commands.ExecuteSimulationCommandClump();
     RunDeveloperChanges();
+    UpdateTutorial();
     const bool isFirstTick = galaxy.IsHideLoadScreenPending();
     galaxy.Update();
     if (isFirstTick && loadingScreen.IsShown())
@@ -499,6 +516,15 @@ void Game::SimulateTick()
 
     clock.AdvanceTick();
     drawing.OnTickSimulated(float(GameClock::secondsPerTick));
+}
+
+void Game::UpdateTutorial()
+{
+    if (galaxy.GetSetup().tutorialType == GalaxyTutorial::noTutorial || !galaxy.IsRunning())
+        return;
+    GalaxyTutorial& tutorial = galaxy.GetTutorial();
+    tutorial.Update();
+    tutorial.ClearEvents();
 }
 
 bool Game::QueueDeveloperChange(DeveloperChange change)

@@ -180,6 +180,12 @@ private:
     void UpdateSimulation();
     void RunDeveloperChanges();
 
+    /// A tutorial's step looks at what happened since the last tick, before the galaxy's own tick.
+    void UpdateTutorial();
+
+    /// After the ticks of a frame, the game of a finished tutorial ends.
+    void LeaveFinishedTutorial();
+
     StringView FindLocalRace(const PlayerSetup& playerSetup) const;
     /// The lobby's name while logged in there, else the "PlayerName" setting.
     StringView GetUserPlayerName() const;

@@ -60,6 +60,10 @@ public:
     /// Every peer, as the start command runs and before the galaxy is built.
     virtual void OnStartGameExecuted() {}
 
+    /// The game has ended for this peer without a vote of the others, as a finished tutorial ends it: the session ends
+    /// and the front end shows the screen that the game came from.
+    virtual void ExitGameToFrontEnd() {}
+
     /// The name that the user plays under in the lobby; empty when not logged in there.
     virtual StringView GetLobbyPlayerName() const { return {}; }
 

@@ -112,7 +112,7 @@ public:
 
     /// The player leaves the running game: the session ends and the game pauses. A preview or a tutorial returns to
     /// the front end at once; any other game shows its statistics.
-    void ExitGameToFrontEnd();
+    void ExitGameToFrontEnd() override;
 
     /// Ends the running game and opens the screen.
     void ShowFrontEndScreen(SessionScreen screen);

@@ -5,6 +5,7 @@
 #include "game/session/Game.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -28,12 +29,22 @@ public:
 
     bool IsMigrating() const override { return isMigrating; }
 
+    /// Counted; the test says what leaving does, as the game program's network ends the game.
+    void ExitGameToFrontEnd() override
+    {
+        ++exitCount;
+        if (onExit)
+            onExit();
+    }
+
     ClientConnectionState state = ClientConnectionState::Disconnected;
     bool isServer = false;
     std::uint32_t localId = 0;
     bool isMigrating = false;
     std::map<std::uint32_t, float> latencies;
     std::set<std::uint32_t> departedIds; ///< Whose connections are gone; every other id has joined.
+    int exitCount = 0;
+    std::function<void()> onExit;
 };
 
 } // namespace Velk

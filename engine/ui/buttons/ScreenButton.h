@@ -5,6 +5,8 @@
 #include "engine/ui/buttons/ScreenButtonInternals.h"
 #include "engine/ui/definitions/WindowDef.h"
 
+#include <utility>
+
 namespace Velk
 {
 
@@ -14,6 +16,9 @@ class ScreenButton : public Button, public WindowDef
 {
 public:
     explicit ScreenButton(StringView name, ButtonAction action = {});
+
+    /// For an owner that holds the button before it can be called back.
+    void SetAction(ButtonAction newAction) { action = std::move(newAction); }
 
     void Describe(Fields& fields) override;
     void UpdateLayout() override;

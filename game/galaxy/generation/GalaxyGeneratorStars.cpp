@@ -154,6 +154,7 @@ Entity* GalaxyGenerator::CreatePlanetOfScenario(const GalaxyScenarioPlanet& scen
 
     MoveEntityTree(*planet, scenario.ToGalaxyPosition(scenarioPlanet.pos));
     SetEntityName(*planet, names->PickPlanetName(scenarioPlanet.nameInfo));
+    planet->GetIPlanet()->SetScenarioDesignName(scenarioPlanet.nameInfo.designName.View());
     generatedPlanets.PushBack({.planet = planet, .designName = scenarioPlanet.nameInfo.designName});
     GiveStartingOwner(scenarioPlanet, *planet);
     return planet;

@@ -2,6 +2,7 @@
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
@@ -72,6 +73,8 @@ bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
                               : nullptr;
     if (localPlayer)
         localPlayer->GetIPlayer()->userActionCount += 1.0f;
+    if (game && IsInputIn(input, firstAction, RightClickActionGridButton41))
+        game->GetGalaxy().GetTutorial().NotifyUserInput(int(input));
     return true;
 }
 

@@ -7,9 +7,12 @@
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/effects/EffectSystem.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
 #include "game/entity/IMesh.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
@@ -20,7 +23,9 @@
 #include "game/planets/modules/PlanetModules.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/planets/resources/IResourceAsteroid.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/session/Game.h"
 #include "game/units/combat/IShield.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/interface/IUserInterface.h"
@@ -99,6 +104,7 @@ void UserInterface::ShowHoverInfoCard() const
 
 void UserInterface::PickEntitiesUnderCursor(bool showPicking)
 {
+    Entity* const previouslyHovered = hoveredEntity;
     nearestEntityDistance = maxFloat;
     hoverSource = -1;
     hoveredEntity = nullptr;
@@ -115,6 +121,11 @@ void UserInterface::PickEntitiesUnderCursor(bool showPicking)
         screenHoveredEntity = hoveredEntity;
     PickIcons(screenHoveredEntity, screenBest, PickMetric::Screen);
     PickIcons(hoveredEntity, exactBest, PickMetric::Camera);
+    // A tutorial waits for the player to point at something.
+    if (hoveredEntity && hoveredEntity != previouslyHovered && game)
+        game->GetGalaxy().GetTutorial().NotifyEvent(GalaxyTutorialEventKind::EntityUnderCursor,
+                                                    hoveredEntity->GetDefinition().GetName(),
+                                                    GetOwnerPlayerIndex(hoveredEntity));
 }
 
 void UserInterface::PickMeshes(Entity*& out, float& bestValue, PickMetric metric, bool showPicking)

@@ -13,6 +13,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/brushes/HUDBrushes.h"
 #include "game/hud/chat/ChatWindow.h"
@@ -85,6 +86,7 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEve
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
     EmpireWindowNode::SetThemeIcons(&themeIcons);
+    galaxy->GetTutorial().SetPresentation(&tutorial);
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
     {
         card->Connect(newGalaxy, commands, events, stats);
@@ -140,7 +142,7 @@ void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
     researchScreen = std::make_unique<ResearchScreen>();
     researchScreen->Connect(galaxy, &commands);
     AddChild(*researchScreen);
-    tutorialWindow = std::make_unique<TutorialWindow>();
+    tutorialWindow = std::make_unique<TutorialWindow>(*galaxy);
     AddChild(*tutorialWindow);
     chatWindow = std::make_unique<ChatWindow>(*galaxy, commands);
     chatWindow->SetLobbyClient(lobbyClient);
@@ -177,7 +179,10 @@ void HUD::DestroyChildWindows()
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(nullptr);
     if (AreChildrenCreated())
+    {
         EmpireWindowNode::SetThemeIcons(nullptr);
+        galaxy->GetTutorial().SetPresentation(nullptr);
+    }
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
         card->Disconnect();
     // A menu that is open as the windows go holds the game's ticks no longer.

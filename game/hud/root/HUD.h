@@ -7,6 +7,7 @@
 #include "game/hud/icons/HUDIconPieces.h"
 #include "game/hud/interface/InterfaceHud.h"
 #include "game/hud/root/HUDThemeIcons.h"
+#include "game/hud/tutorial/HudTutorial.h"
 #include "game/net/transport/lobby/LobbyCodes.h"
 
 #include <memory>
@@ -211,6 +212,7 @@ private:
     std::unique_ptr<NPCScreen> npcScreen;
     std::unique_ptr<ResearchScreen> researchScreen;
     std::unique_ptr<TutorialWindow> tutorialWindow;
+    HudTutorial tutorial{*this}; ///< What the galaxy's tutorial shows through.
     std::unique_ptr<ChatWindow> chatWindow;
     std::unique_ptr<EscapeMenuScreen> escapeMenu;
     std::unique_ptr<GameOverWindow> gameOverWindow;

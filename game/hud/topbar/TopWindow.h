@@ -38,6 +38,7 @@ public:
     const TopBarCapWindow& GetLeftCap() const { return leftCap; }
     const TopBarCapWindow& GetRightCap() const { return rightCap; }
     const UserInputActionButton& GetPlayersButton() const { return openPlayersButton; }
+    const UserInputActionButton& GetEscapeMenuButton() const { return openEscapeMenuButton; }
     EconomyInfoCard& GetEconomyInfoCard() { return economyInfoCard; }
 
 private:

@@ -17,6 +17,7 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/TutorialEvents.h"
 #include "game/entitytypes/ships/CapitalShipDef.h"
 #include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
@@ -624,7 +625,10 @@ Entity* PlanetCapitalShipManagement::SpawnShip(const EntityDefName& shipType, in
         capitalShip->OnBuilt(playerIndex);
     }
     else if (IFrigate* frigate = ship->GetIFrigate())
+    {
         frigate->SetupNewFrigate(0, playerIndex);
+        galaxy->GetTutorialEvents().NotifyEvent(GalaxyTutorialEventKind::FrigateCreated, shipType, playerIndex);
+    }
     else if (IPlayerOwned* owned = ship->GetIPlayerOwned())
         owned->SetPlayerIndex(playerIndex);
     SetupNewShip(*ship);

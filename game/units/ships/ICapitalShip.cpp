@@ -338,6 +338,12 @@ void ICapitalShip::ChangeQueuedPurchasedLevel(bool increase)
     --queued;
 }
 
+void ICapitalShip::RaiseToLevel(int level)
+{
+    SetExperienceLevel(level, false);
+    experiencePoints = GetLevelStartExperience(level);
+}
+
 float ICapitalShip::GetLevelStartExperience(int level)
 {
     return level <= 0 ? 0.0f : GetLevelData(level - 1).experienceNeededForNextLevel;

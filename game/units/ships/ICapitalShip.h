@@ -58,6 +58,9 @@ public:
     /// hull, shields and antimatter at the same share of their new maxima.
     void SetExperienceLevel(int newLevel, bool isPurchased);
 
+    /// At the level, with the experience at which the level begins; no statistics record it.
+    void RaiseToLevel(int level);
+
     /// With `includePending`, the changes that the local player has asked for and the simulation not yet made count.
     int GetUnspentAbilityPoints(bool includePending) const;
     void AddPendingAbilityPointChange(int change) { unspentAbilityPoints.pending.PushBack(change); }
