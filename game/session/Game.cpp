@@ -213,6 +213,10 @@ void Game::Update()
 
 bool Game::StartGame(const GameStart& start)
 {
+    // A game still running ends first, as when a start command arrives during it: what the next one reads or
+    // generates goes into a cleared galaxy, as at the program's start.
+    if (isSessionActive)
+        EndGame(false);
     GameClock::Get().Reset();
     simulationSpeed = 1;
     stats.Reset();

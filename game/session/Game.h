@@ -111,7 +111,8 @@ public:
     void StartPreview(const GalaxySetup& galaxySetup);
 
     /// What the start command does on every peer: a new game generates its galaxy from the setup, for the lobby's
-    /// players. False, after a report, when a saved game cannot be read: the game is then not running.
+    /// players. A game that is still running ends first, without saving its statistics. False, after a report, when
+    /// a saved game cannot be read: the game is then not running.
     bool StartGame(const GameStart& start);
     void EndGame(bool saveStatistics);
 

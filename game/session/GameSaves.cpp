@@ -244,6 +244,14 @@ bool GameSaves::LoadGame(SavedGameKind kind, StringView name)
         ReportError("The saved game %s does not exist.", path);
         return false;
     }
+    // Clearing numbers entities from 0 again, and every entity since then took a number. A recording's starting state
+    // is a saved game like any other, and would be read over the running one just the same.
+    if (galaxy.GetNextEntityID() != 0)
+    {
+        ReportError("The %s %s was not read: a game is still running; end it first.",
+                    IsRecordingKind(kind) ? "recorded game" : "saved game", path);
+        return false;
+    }
     if (IsRecordingKind(kind))
         return recorder.StartPlayback(path);
     return LoadSavedGame(path);
@@ -251,12 +259,6 @@ bool GameSaves::LoadGame(SavedGameKind kind, StringView name)
 
 bool GameSaves::LoadSavedGame(StringView path)
 {
-    // Clearing numbers entities from 0 again, and every entity since then took a number.
-    if (galaxy.GetNextEntityID() != 0)
-    {
-        ReportError("The saved game %s was not read: a game is still running; end it first.", path);
-        return false;
-    }
     if (!ReadGameFile(path, "saved game", [](Fields&) {}))
         return false;
     ReadStatsFile(FilePath(GetStatsFilePath(path)));

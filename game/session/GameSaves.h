@@ -65,9 +65,9 @@ public:
     /// Before a load, and when a game ends: waits for every write in the background and tells how each ended.
     void FinishBackgroundSaves();
 
-    /// Into the galaxy that the game has cleared and set running. False, after a report, when the file cannot be
-    /// read or has another version, and when the galaxy still holds a game: a saved galaxy read over a live one would
-    /// add every entity and player a second time.
+    /// Into the galaxy that the game has cleared and set running, a saved game or a recording's starting state. False,
+    /// after a report, when the file cannot be read or has another version, and when the galaxy still holds a game: a
+    /// saved galaxy read over a live one would add every entity and player a second time.
     bool LoadGame(SavedGameKind kind, StringView name);
 
     /// Reads a saved game's body from the file, then what `readRest` reads after it (a recording's ticks and

@@ -9,9 +9,19 @@
 namespace Velk
 {
 
-ScriptedGame::ScriptedGame(Size screenSize)
+ScriptedGame::ScriptedGame(Size screenSize) : screenSize(screenSize)
 {
     CopyData("data");
+    MakeGame();
+}
+
+ScriptedGame::~ScriptedGame()
+{
+    DestroyGame();
+}
+
+void ScriptedGame::MakeGame()
+{
     devices.StartGraphics(screenSize);
     StringSystem::Get().Load();
     BrushSystem::Get().LoadBrushSets();
@@ -23,12 +33,22 @@ ScriptedGame::ScriptedGame(Size screenSize)
     game->GetDrawing().SetScene(view.get());
 }
 
-ScriptedGame::~ScriptedGame()
+void ScriptedGame::DestroyGame()
 {
     game->GetDrawing().SetScene(nullptr);
     view->Shutdown();
     game->Shutdown();
     game.reset();
+    view.reset();
+}
+
+void ScriptedGame::RestartProgram()
+{
+    DestroyGame();
+    D3D9Device::Get().ReleaseDevice();
+    Restart();
+    devices.Install();
+    MakeGame();
 }
 
 void ScriptedGame::StartGame(int seed, PlayerAIDifficulty difficulty)

@@ -42,6 +42,10 @@ protected:
     /// As the game program loads a saved game of the user: the running game ends and the saved one starts.
     bool LoadSavedGame(StringView name);
 
+    /// As the next run of the game program over the same folders: the game ends, the engine exits and starts again,
+    /// and a new game object is made over it. The settings are the new run's.
+    void RestartProgram();
+
     void RunFrame();
     void RunFrames(int count);
 
@@ -74,6 +78,10 @@ protected:
     TestGameNetwork network;
 
 private:
+    void MakeGame();
+    void DestroyGame();
+
+    Size screenSize;
     GameFrontEnd frontEnd;
     PresentationSaves saves;
     HostWindowEvents windowEvents;

@@ -852,26 +852,38 @@ TEST_F(GameTest, ALoadReportsAStateUnlikeTheSavedOneOnlyWhereBothTimesSummedIt)
     EXPECT_THAT(saveAndLoad(0, 3, false), IsEmpty()) << "saved without one";
 }
 
-// Read over the running game, a saved galaxy would add each of its entities and players beside those that are there.
-TEST_F(GameTest, ASavedGameIsReadOnlyIntoAGalaxyThatTheGameHasCleared)
+// Read over the running game, a saved galaxy would add each of its entities and players beside those that are there;
+// a recording's starting state is such a galaxy.
+TEST_F(GameTest, ASavedGameOrARecordingIsReadOnlyIntoAGalaxyThatTheGameHasCleared)
 {
-    StartNewGame();
-    RunFrames(5);
-    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
-    const Galaxy& galaxy = game->GetGalaxy();
-    const int entityCount = galaxy.GetSpatialEntities().GetCount();
-    const std::uint32_t sum = SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy);
+    for (const SavedGameKind kind : {SavedGameKind::SaveSinglePlayer, SavedGameKind::RecordSinglePlayer})
+    {
+        SCOPED_TRACE(IsRecordingKind(kind) ? "a recording" : "a saved game");
+        StartNewGame();
+        RunFrames(5);
+        ASSERT_TRUE(game->GetSaves().SaveGame(kind, u"Kept", false));
+        const Galaxy& galaxy = game->GetGalaxy();
+        const int entityCount = galaxy.GetSpatialEntities().GetCount();
+        const std::uint32_t sum = SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy);
 
-    EXPECT_FALSE(game->GetSaves().LoadGame(SavedGameKind::SaveSinglePlayer, u"Kept"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a game is still running")));
-    EXPECT_EQ(GetTick(), 5);
-    EXPECT_EQ(galaxy.GetSpatialEntities().GetCount(), entityCount);
-    EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy), sum);
+        EXPECT_FALSE(game->GetSaves().LoadGame(kind, u"Kept"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a game is still running")));
+        EXPECT_EQ(GetTick(), 5);
+        EXPECT_TRUE(GameModeSystem::Get().IsRecording()) << "the game goes on as it was";
+        EXPECT_EQ(galaxy.GetSpatialEntities().GetCount(), entityCount);
+        EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy), sum);
 
-    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Kept"));
-    EXPECT_EQ(galaxy.GetSpatialEntities().GetCount(), entityCount);
-    EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy), sum);
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+        // As the start of a game that it is loaded into.
+        ASSERT_TRUE(game->StartGame({.savedGameKind = kind, .savedGameName = u"Kept"}));
+        EXPECT_EQ(GameModeSystem::Get().IsPlayback(), IsRecordingKind(kind));
+        if (!IsRecordingKind(kind))
+        {
+            EXPECT_EQ(galaxy.GetSpatialEntities().GetCount(), entityCount);
+            EXPECT_EQ(SyncMonitor::CalculateCheckSum(CheckSumDetail::Full, galaxy), sum);
+        }
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        game->EndGame(false);
+    }
 }
 
 TEST_F(GameTest, KeepsTheLocalPlayersGameEventsInASavedGame)

@@ -71,8 +71,9 @@ class ScriptedPlayTest : public ScriptedGame
 protected:
     ScriptedPlayTest()
     {
-        // Every tick's checksum is recorded, so that the playback compares them all.
+        // Every tick's checksum is recorded in full, so that the playback compares them all and what they hold.
         Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, int(CheckSumDetail::Full));
         UserInterface::Get().Start(GetGame(), GetView());
         UserInterface::Get().SetOrders(&orders);
         UserInterface::Get().SetHud(&grid);
@@ -222,8 +223,11 @@ TEST_F(ScriptedPlayTest, TheHumanExploresColonisesAndBuildsByInputAloneAndAPlayb
     const std::vector<std::uint32_t> recorded(GetGame().GetRecorder().GetTickCheckSums().begin(),
                                               GetGame().GetRecorder().GetTickCheckSums().end());
     StopInterface();
-    ASSERT_TRUE(GetGame().GetSaves().LoadGame(SavedGameKind::RecordSinglePlayer, u"Played"));
+    const int neighbourId = neighbour->GetID();
+    StartGame({.savedGameKind = SavedGameKind::RecordSinglePlayer, .savedGameName = DynamicString(u"Played")});
     ASSERT_TRUE(GameModeSystem::Get().IsPlayback());
+    neighbour = GetGalaxy().FindEntityById(neighbourId);
+    ASSERT_NE(neighbour, nullptr);
     std::vector<std::uint32_t> replayed;
     while (GetGame().GetRecorder().GetPlaybackTicksRemaining() > 0)
     {

@@ -41,6 +41,7 @@
 #include "game/screens/players/PlayerTabContentWindow.h"
 #include "game/session/GameRecorder.h"
 #include "game/session/GameSaves.h"
+#include "game/session/SyncMonitor.h"
 #include "game/session/events/GameEventSystem.h"
 #include "game/view/colors/HUDColor.h"
 #include "tests/support/InfoCardLines.h"
@@ -427,7 +428,10 @@ TEST_F(NPCScreenGameTest, AGiftOfAHundredCreditsFromAPlayerHoldingFiftyGivesWhat
 
 TEST_F(NPCScreenGameTest, TheQuickMarketTradesThroughCommandsAndAPlaybackOfTheGameAgrees)
 {
+    // The game starts again, summed in full at every tick, so that its playback compares all that it holds.
     Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
+    Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, int(CheckSumDetail::Full));
+    StartGame(MakeGameStart(1));
     Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, true);
     HUD& hud = HUD::Get();
     RunFrame();
@@ -453,7 +457,7 @@ TEST_F(NPCScreenGameTest, TheQuickMarketTradesThroughCommandsAndAPlaybackOfTheGa
     ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Traded", false));
     const std::vector<std::uint32_t> recorded(GetGame().GetRecorder().GetTickCheckSums().begin(),
                                               GetGame().GetRecorder().GetTickCheckSums().end());
-    ASSERT_TRUE(GetGame().GetSaves().LoadGame(SavedGameKind::RecordSinglePlayer, u"Traded"));
+    StartGame({.savedGameKind = SavedGameKind::RecordSinglePlayer, .savedGameName = DynamicString(u"Traded")});
     ASSERT_TRUE(GameModeSystem::Get().IsPlayback());
     std::vector<std::uint32_t> replayed;
     while (GetGame().GetRecorder().GetPlaybackTicksRemaining() > 0)

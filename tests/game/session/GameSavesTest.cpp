@@ -1,0 +1,88 @@
+#include "engine/services/Settings.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/GameMode.h"
+#include "game/session/GameRecorder.h"
+#include "game/session/GameSaves.h"
+#include "game/session/SyncMonitor.h"
+#include "tests/support/GameStarts.h"
+#include "tests/support/ScriptedGame.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Velk
+{
+namespace
+{
+
+/// Two computer players on "Crossing", drawn frame by frame and summed in full at every tick.
+class GameSavesTest : public ScriptedGame
+{
+protected:
+    GameSavesTest() { SumEveryTickInFull(); }
+
+    /// The settings are each run's own, so a restarted program is told again.
+    static void SumEveryTickInFull()
+    {
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, int(CheckSumDetail::Full));
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
+    }
+
+    /// The sync monitor's checksum as each of the ticks begins, as a recording keeps it.
+    std::vector<std::uint32_t> RunAndSum(int ticks)
+    {
+        std::vector<std::uint32_t> sums;
+        for (int tick = 0; tick < ticks; ++tick)
+        {
+            sums.push_back(GetGame().GetSyncMonitor().GetCheckSum());
+            RunFrame();
+        }
+        return sums;
+    }
+
+    /// Starts the file's game and sums its ticks.
+    std::vector<std::uint32_t> LoadAndSum(SavedGameKind kind, StringView name, int ticks)
+    {
+        if (!GetGame().StartGame({.savedGameKind = kind, .savedGameName = DynamicString(name)}))
+            return {};
+        EXPECT_EQ(GameModeSystem::Get().IsPlayback(), IsRecordingKind(kind));
+        return RunAndSum(ticks);
+    }
+};
+
+// What a game leaves behind it as it ends must not reach the next: a file loaded while a game runs plays as it does
+// when the program has just started.
+TEST_F(GameSavesTest, ASaveAndARecordingLoadedDuringAGamePlayAsTheyDoAtTheProgramsStart)
+{
+    constexpr int recordedTicks = 200;
+    constexpr int ticksAfterSave = 200;
+    StartGame(MakeComputersOnCrossingStart(5));
+    RunFrames(recordedTicks);
+    // The recording is kept before the save: a save between two ticks sums the game again for the next tick, which
+    // its playback, saving nothing, does not.
+    ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Played", false));
+    const std::span<const std::uint32_t> kept = GetGame().GetRecorder().GetTickCheckSums();
+    const std::vector<std::uint32_t> recorded(kept.begin(), kept.end());
+    ASSERT_EQ(recorded.size(), std::size_t(recordedTicks));
+    ASSERT_NE(recorded.front(), recorded.back()) << "the computers play";
+    ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Kept", false));
+    const std::vector<std::uint32_t> unbroken = RunAndSum(ticksAfterSave);
+
+    // Each loaded over the game that ran on past it.
+    EXPECT_EQ(LoadAndSum(SavedGameKind::SaveSinglePlayer, u"Kept", ticksAfterSave), unbroken);
+    EXPECT_EQ(LoadAndSum(SavedGameKind::RecordSinglePlayer, u"Played", recordedTicks), recorded);
+
+    RestartProgram();
+    SumEveryTickInFull();
+    EXPECT_EQ(LoadAndSum(SavedGameKind::SaveSinglePlayer, u"Kept", ticksAfterSave), unbroken);
+    RestartProgram();
+    SumEveryTickInFull();
+    EXPECT_EQ(LoadAndSum(SavedGameKind::RecordSinglePlayer, u"Played", recordedTicks), recorded);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Velk
