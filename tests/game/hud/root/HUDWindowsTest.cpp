@@ -1,3 +1,4 @@
+#include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
@@ -280,22 +281,35 @@ TEST_F(HUDWindowsTest, AWhisperGoesToTheSenderAndTheNamedHumanAloneAndLinesFromN
     GetGame().GetCommands().SetNotices(nullptr);
 }
 
-/// At the size of the other pictures of the HUD.
+/// At the size of the other pictures of the HUD, with the data's fonts so that every text is drawn.
 class HUDWindowsPictureTest : public HUDWindowsTest
 {
 protected:
-    HUDWindowsPictureTest() : HUDWindowsTest({1280, 720}) {}
+    HUDWindowsPictureTest() : HUDWindowsTest({1280, 720})
+    {
+        // The HUD is made again, for its texts keep the sizes that they were first measured in.
+        FontSystem::Get().LoadFonts();
+        MainWindow::Get().RemoveChild(HUD::Get());
+        HUD::Get().DestroyChildWindows();
+        HUD::Get().CreateChildWindows(GetGame());
+        MainWindow::Get().AddChild(HUD::Get());
+        Selection::Get().SelectOnly(GetHome());
+        RunFrame();
+    }
+
+    void KeepPicture(const char* file)
+    {
+        GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
+        ASSERT_NE(graphics, nullptr);
+        graphics->BeginFrame();
+        GetGame().Render(false);
+        ASSERT_TRUE(graphics->SaveScreenshot(ToUtf16(file)));
+        KeepPictureForTheDocs(file);
+    }
 };
 
 TEST_F(HUDWindowsPictureTest, TakesAPictureOfTheGameOverDialogOfADefeatForTheDocs)
 {
-    // The data's fonts, so that every text is drawn; the HUD is made again, for its texts keep the sizes that they
-    // were first measured in.
-    FontSystem::Get().LoadFonts();
-    MainWindow::Get().RemoveChild(HUD::Get());
-    HUD::Get().DestroyChildWindows();
-    HUD::Get().CreateChildWindows(GetGame());
-    MainWindow::Get().AddChild(HUD::Get());
     Entity& player = *GetGame().GetGalaxy().GetPlayerSystem().GetActivePlayer();
     player.GetIPlayer()->SetName(u"Admiral Vey");
     InGamePlayerDisconnectedCommand surrender;
@@ -305,13 +319,21 @@ TEST_F(HUDWindowsPictureTest, TakesAPictureOfTheGameOverDialogOfADefeatForTheDoc
         RunFrame();
     ASSERT_TRUE(HUD::Get().GetGameOverWindow()->IsVisible());
     RunFrames(30);
+    KeepPicture("game-over-dialog.bmp");
+}
 
-    GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
-    ASSERT_NE(graphics, nullptr);
-    graphics->BeginFrame();
-    GetGame().Render(false);
-    ASSERT_TRUE(graphics->SaveScreenshot(u"game-over-dialog.bmp"));
-    KeepPictureForTheDocs("game-over-dialog.bmp");
+TEST_F(HUDWindowsPictureTest, TakesAPictureOfTheRenameEntryAndOfTheScuttlePanelForTheDocs)
+{
+    HUD::Get().ToggleRenameWindow(*GetHome());
+    RunFrames(30);
+    ASSERT_TRUE(HUD::Get().GetRenameWindow()->IsVisible());
+    KeepPicture("change-name-window.bmp");
+
+    HUD::Get().ToggleRenameWindow(*GetHome());
+    GetHome()->GetIScuttle()->SetScuttleActive();
+    RunFrames(30);
+    ASSERT_TRUE(HUD::Get().GetScuttleWindow()->IsActive());
+    KeepPicture("scuttle-window.bmp");
 }
 
 } // namespace
