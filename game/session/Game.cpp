@@ -337,6 +337,8 @@ void Game::EndGame(bool saveStatistics)
     developerChanges.Clear();
     if (isGameRunning)
         TearDownGame(saveStatistics);
+    // The tear-down writes the automatic recording: it is whole before the screens list the user's files.
+    saves.FinishBackgroundSaves();
     commands.Reset();
     gameEvents.Reset();
 }
