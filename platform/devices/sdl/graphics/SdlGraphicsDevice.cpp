@@ -294,6 +294,13 @@ bool SdlGraphicsDevice::ApplyDisplayMode(const DeviceSettings& newSettings)
         if (!SDL_GetClosestDisplayMode(newSettings.adapterOrdinal, &wanted, &closest) ||
             SDL_SetWindowDisplayMode(sdlWindow, &closest) != 0)
             return false;
+        // Without a window manager nothing makes the window as large as the screen that it fills: place and size it.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(newSettings.adapterOrdinal, &display) == 0)
+        {
+            SDL_SetWindowPosition(sdlWindow, display.x, display.y);
+            SDL_SetWindowSize(sdlWindow, display.w, display.h);
+        }
         // A desktop that changes no modes still gives the whole screen, which shows the back buffer scaled.
         if (SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN) != 0 &&
             SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)

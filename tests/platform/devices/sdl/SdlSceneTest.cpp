@@ -114,7 +114,11 @@ TEST_F(SdlSceneTest, DrawsAgainAtTheNewSizeWhenTheWindowIsResizedOrMadeFullScree
     constexpr Size resized = {800, 450};
     std::vector<Size> drawnSizes;
     std::vector<bool> windowedStates;
+    std::vector<Size> windowSizes;
     const auto keepFrame = [&] {
+        Size window;
+        SDL_GetWindowSize(devices->window.GetSdlWindow(), &window.width, &window.height);
+        windowSizes.push_back(window);
         const Bitmap frame = devices->graphics.ReadBackBuffer();
         drawnSizes.push_back(frame.GetSize());
         windowedStates.push_back(devices->graphics.GetSettings().isWindowed);
@@ -140,6 +144,8 @@ TEST_F(SdlSceneTest, DrawsAgainAtTheNewSizeWhenTheWindowIsResizedOrMadeFullScree
     const Size fullScreen = devices->graphics.GetAdapters().front().desktopMode.size;
     EXPECT_THAT(drawnSizes, testing::ElementsAre(resized, fullScreen, resized));
     EXPECT_THAT(windowedStates, testing::ElementsAre(true, false, true));
+    // Full screen covers the display, with a window manager or without one.
+    EXPECT_THAT(windowSizes, testing::ElementsAre(resized, fullScreen, resized));
     EXPECT_EQ(devices->graphics.GetStatus(), DeviceStatus::Released);
 }
 
