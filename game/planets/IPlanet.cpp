@@ -132,10 +132,13 @@ void IPlanet::Update(float dt, const PlayerRelations& players, PlanetNotices& no
 
 void IPlanet::OnDestroyed()
 {
-    // The bounty on the owner goes to the last bomber before the planet leaves the owner.
+    // The bounty on the owner goes to the last bomber before the planet leaves the owner, whom a tutorial hears of.
     Galaxy* galaxy = owner.GetGalaxy();
     if (galaxy)
+    {
+        galaxy->GetTutorialEvents().RaiseEvent(GalaxyTutorialEventKind::PlanetHealthGone, GetOwnerIndex());
         galaxy->GetCombatPlayers().CollectBounty(lastBomberPlayerIndex, owner);
+    }
     owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToDestruction);
     if (Entity* bomber = galaxy ? galaxy->GetPlayerSystem().FindPlayer(lastBomberPlayerIndex) : nullptr)
         bomber->GetIPlayer()->GetStats().GetMiscStats().Add(PlayerMiscStat::PlanetsDestroyed, 1.0f);

@@ -420,8 +420,12 @@ TEST_F(PlanetModulesTest, BombingIsCountedAndTellsAlliesAndABombedOutPlanetPaysT
     EXPECT_EQ(part.GetHealth(), 0.0f);
     EXPECT_EQ(part.GetOwnerIndex(), builder) << "kept until the planet's pass";
     const float credits = GetStock(rival).credits;
+    GalaxyTutorial& tutorial = GetGalaxy().GetTutorial();
+    tutorial.ClearEvents();
     part.Update(0.5f, GetGalaxy().GetPlayerSystem(), notices);
     EXPECT_EQ(part.GetOwnerIndex(), -1);
+    EXPECT_TRUE(tutorial.GetEvents().eventFlags[GalaxyTutorialEventKind::PlanetHealthGone]);
+    EXPECT_EQ(tutorial.GetEvents().eventParameter, builder) << "a tutorial hears whose planet it was";
     EXPECT_EQ(GetStock(rival).credits - credits, 180.0f);
     EXPECT_EQ(rivalStats.Get(PlayerMiscStat::PlanetsDestroyed), 1.0f);
     GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
