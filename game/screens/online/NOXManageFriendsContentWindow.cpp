@@ -119,8 +119,8 @@ bool NOXManageFriendsContentWindow::CanChangeFriends() const
 
 bool NOXManageFriendsContentWindow::IsWindowEnabled(const Window& child) const
 {
-    using enum LobbyPlayerStatus;
-    const LobbyPlayerStatus status = selectedFriend.GetStatus();
+    using enum NOXPlayerInfoStatus;
+    const NOXPlayerInfoStatus status = selectedFriend.GetStatus();
     if (&child == &addFriendButton)
         return CanChangeFriends();
     if (&child == &removeFriendButton)

@@ -55,8 +55,8 @@ void NOXPlayerInfoDialogWindow::TakePlayerInfo(const NOXPlayerInfo& answer)
 
 bool NOXPlayerInfoDialogWindow::IsWindowEnabled(const Window& child) const
 {
-    using enum LobbyPlayerStatus;
-    const LobbyPlayerStatus status = shown.GetStatus();
+    using enum NOXPlayerInfoStatus;
+    const NOXPlayerInfoStatus status = shown.GetStatus();
     if (&child == &joinGameButton)
         return allowJoinGame && status == InGameLobby;
     if (&child == &joinChannelButton || &child == &sendWhisperButton)

@@ -39,7 +39,7 @@ void NOXPlayerInfoWindow::Describe(Fields& fields)
 
 void NOXPlayerInfoWindow::Render(Point /*cursor*/)
 {
-    using enum LobbyPlayerStatus;
+    using enum NOXPlayerInfoStatus;
     const NOXPlayerInfo& info = callback.GetPlayerInfo();
     shownStatus = info.GetStatus();
     const bool isLoggedIn = shownStatus != NotLoggedIn;
@@ -79,7 +79,7 @@ WindowText NOXPlayerInfoWindow::GetLabelText(const ScreenLabel& label) const
 Color NOXPlayerInfoWindow::GetLabelTextColor(const ScreenLabel& label) const
 {
     const HUDColor& colors = HUDColor::Get();
-    if (&label == &status && shownStatus == LobbyPlayerStatus::NotLoggedIn)
+    if (&label == &status && shownStatus == NOXPlayerInfoStatus::NotLoggedIn)
         return colors.GetNegativeColor(GetAlpha());
     if (&label == &latency)
         return latencyColor;

@@ -56,12 +56,12 @@ private:
     ScreenLabel gameCounts{u"gameCounts", *this};
 
     // Made in each frame from the record.
-    LobbyPlayerStatus shownStatus = LobbyPlayerStatus::NotLoggedIn;
+    NOXPlayerInfoStatus shownStatus = NOXPlayerInfoStatus::NotLoggedIn;
     WindowText latencyText;
     Color latencyColor;
     WindowText gameCountsText;
 
-    EnumArray<LobbyPlayerStatus, StringId> statusStringIds;
+    EnumArray<NOXPlayerInfoStatus, StringId> statusStringIds;
     StringId gameCountsTextFormat;
 };
 

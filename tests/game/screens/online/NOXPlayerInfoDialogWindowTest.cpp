@@ -109,7 +109,7 @@ TEST_F(NOXPlayerInfoDialogWindowTest, WithoutAConnectionTheDialogStillOpensAndSh
     Client().Disconnect();
     chatDialog.OpenForPlayer(u"Bob");
     EXPECT_TRUE(chatDialog.IsVisible());
-    EXPECT_EQ(chatDialog.GetPlayerInfo().GetStatus(), LobbyPlayerStatus::NotLoggedIn);
+    EXPECT_EQ(chatDialog.GetPlayerInfo().GetStatus(), NOXPlayerInfoStatus::NotLoggedIn);
 }
 
 } // namespace

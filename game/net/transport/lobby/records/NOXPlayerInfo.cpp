@@ -19,13 +19,13 @@ void NOXPlayerInfo::Describe(WireFields& wire)
     wire(gameCounts);
 }
 
-LobbyPlayerStatus NOXPlayerInfo::GetStatus() const
+NOXPlayerInfoStatus NOXPlayerInfo::GetStatus() const
 {
     if (!isLoggedIn)
-        return LobbyPlayerStatus::NotLoggedIn;
+        return NOXPlayerInfoStatus::NotLoggedIn;
     if (gameName.IsEmpty())
-        return LobbyPlayerStatus::InChatLobby;
-    return isGameStarted ? LobbyPlayerStatus::InStartedGame : LobbyPlayerStatus::InGameLobby;
+        return NOXPlayerInfoStatus::InChatLobby;
+    return isGameStarted ? NOXPlayerInfoStatus::InStartedGame : NOXPlayerInfoStatus::InGameLobby;
 }
 
 } // namespace Velk

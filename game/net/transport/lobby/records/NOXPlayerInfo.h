@@ -10,7 +10,8 @@ namespace Velk
 
 class WireFields;
 
-enum class LobbyPlayerStatus
+/// Where a player is, as far as the lobby knows.
+enum class NOXPlayerInfoStatus
 {
     Invalid = -1,
     NotLoggedIn,
@@ -20,7 +21,7 @@ enum class LobbyPlayerStatus
     Count
 };
 
-constexpr EnumNames<LobbyPlayerStatus> NamesOf(LobbyPlayerStatus)
+constexpr EnumNames<NOXPlayerInfoStatus> NamesOf(NOXPlayerInfoStatus)
 {
     return {"NotLoggedIn", "InChatLobby", "InGameLobby", "InStartedGame"};
 }
@@ -31,7 +32,7 @@ struct NOXPlayerInfo
     void Describe(WireFields& wire);
 
     bool operator==(const NOXPlayerInfo&) const = default;
-    LobbyPlayerStatus GetStatus() const;
+    NOXPlayerInfoStatus GetStatus() const;
 
     WireName name;
     bool isLoggedIn = false;

@@ -239,7 +239,7 @@ TEST_F(NOXClientTest, CachesAnnouncedPlayersButNotAnswers)
 
     EXPECT_THAT(client.FindPlayerInfo(u"Bob"),
                 testing::Pointee(NOXPlayerInfo{u"Bob", true, u"General", 0.25f, u"Duel", true, {7, 8, 9}}));
-    EXPECT_EQ(client.FindPlayerInfo(u"Cy")->GetStatus(), LobbyPlayerStatus::NotLoggedIn);
+    EXPECT_EQ(client.FindPlayerInfo(u"Cy")->GetStatus(), NOXPlayerInfoStatus::NotLoggedIn);
     EXPECT_EQ(client.FindPlayerInfo(u"bob"), nullptr);
 }
 
