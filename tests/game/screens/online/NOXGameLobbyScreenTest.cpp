@@ -89,6 +89,18 @@ TEST_F(NOXGameLobbyScreenTest, EnterSendsToTheGamesChannelAndAWhispererCanBeAnsw
     EXPECT_TRUE(isDuelListed);
 }
 
+TEST_F(NOXGameLobbyScreenTest, AFullChatDropsItsOldestLineForTheNewest)
+{
+    const ScreenTextList& list = gameLobby->GetChatList();
+    ASSERT_EQ(list.GetItemCount(), 0);
+    for (int line = 0; line <= ScreenTextList::maxItems; ++line)
+        gameLobby->AddChatMessage(FormatTempString("line %d", line), {});
+    ASSERT_EQ(list.GetItemCount(), ScreenTextList::maxItems);
+    EXPECT_EQ(ToUtf8(list.GetItem(0).text), "line 1");
+    EXPECT_EQ(ToUtf8(list.GetItem(list.GetItemCount() - 2).text), "line 9999");
+    EXPECT_EQ(ToUtf8(list.GetItem(list.GetItemCount() - 1).text), "line 10000");
+}
+
 TEST_F(NOXGameLobbyScreenTest, OnlyALaterChangeOfOptionsTellsTheChat)
 {
     EXPECT_THAT(GetChatLines(), IsEmpty()) << "the first setup after the lobby opens";
