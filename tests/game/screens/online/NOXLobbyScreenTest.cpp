@@ -36,6 +36,24 @@ TEST_F(NOXLobbyScreenTest, OpensOnTheChatPageWithoutTheNameButtonAndLeavesForThe
     EXPECT_TRUE(Client().IsLoggedIn()) << "the account stays for another player";
 }
 
+TEST_F(NOXLobbyScreenTest, TheOpenPageRefreshesOnEachReturnAndOnEachGameShownOnIt)
+{
+    constexpr int listGamesKind = 20;
+    constexpr int joinTab = 4;
+    EnterLobby();
+    screen->GetTabWindow().OpenTab(joinTab);
+    EXPECT_THAT(TakeRequestKinds(), ElementsAre(listGamesKind));
+
+    OpenScreen(NOXGameLobby);
+    OpenScreen(NOXLobby);
+    EXPECT_EQ(screen->GetTabWindow().GetCurrentTab(), joinTab);
+    EXPECT_THAT(TakeRequestKinds(), ElementsAre(listGamesKind)) << "the page that was open, told again";
+
+    screen->ShowJoinGameTab(u"Duel");
+    EXPECT_EQ(screen->GetJoinGamePage().GetGameNameEntry().GetText(), u"Duel");
+    EXPECT_THAT(TakeRequestKinds(), ElementsAre(listGamesKind)) << "reopened, though it was open";
+}
+
 TEST_F(NOXLobbyScreenTest, AfterAGameTheStatisticsLeadBackToTheLobbysChatWhileLoggedIn)
 {
     EnterLobby();
