@@ -22,7 +22,7 @@ class NOXClient;
 class NOXLobbyNavigation;
 
 /// The lines of an online chat, oldest first, each in the colour of its kind. A new line brings the newest into view,
-/// unless the user holds the list's scroll bar.
+/// unless the user holds the list's scroll bar; once the list is full, it takes the place of the oldest.
 class NOXChatReceivedList final : public ScreenTextList
 {
 public:

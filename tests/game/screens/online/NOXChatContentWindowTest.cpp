@@ -86,6 +86,21 @@ TEST_F(NOXChatContentWindowTest, ShowsTheChannelItsPlayersAndTheLinesThatArrive)
     EXPECT_THAT(GetTexts(Lines()).back(), testing::HasSubstr("Cyd"));
 }
 
+TEST_F(NOXChatContentWindowTest, AFullChatLetsItsOldestLinesGo)
+{
+    NOXChatReceivedList& lines = page->GetChatMessageList();
+    const Color color = HUDColor::Get().GetNormalColor(1.0f);
+    for (int index = lines.GetItemCount(); index < TextList::maxItems; ++index)
+        lines.AddLine(Format(u"line %d", index), color);
+    const std::string thirdOldest = ToUtf8(lines.GetItem(2).text);
+    lines.AddLine(u"newer", color);
+    lines.AddLine(u"newest", color);
+    ASSERT_EQ(lines.GetItemCount(), TextList::maxItems);
+    EXPECT_EQ(ToUtf8(lines.GetItem(0).text), thirdOldest);
+    EXPECT_EQ(ToUtf8(lines.GetItem(TextList::maxItems - 2).text), "newer");
+    EXPECT_EQ(ToUtf8(lines.GetItem(TextList::maxItems - 1).text), "newest");
+}
+
 TEST_F(NOXChatContentWindowTest, ARebuiltPlayerListKeepsTheSelectedPlayerElseSelectsTheFirst)
 {
     Settings::Get().SetBool(SettingKey::NoxShowChannelPlayerChanges, false);
