@@ -2,6 +2,9 @@
 
 #include "platform/devices/ByteReader.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -62,6 +65,18 @@ void ScriptedLobby::Session::ListGames(const std::vector<LobbyBytes::Game>& game
     Tell(LobbyBytes::GameListChange({}, LobbyBytes::cleared));
     for (const LobbyBytes::Game& game : games)
         Tell(LobbyBytes::GameListChange(game, GetBatchOperation(game, games)));
+}
+
+void ScriptedLobby::Session::AnswerGameQuery(StringView gameName, const LobbyBytes::Summary& summary)
+{
+    constexpr int queryGamesKind = 20;
+    constexpr std::ptrdiff_t nameOffset = 8;
+    const RawBytes query = TakeRequest(queryGamesKind);
+    const RawBytes name = LobbyBytes::Name(gameName);
+    if (std::ssize(query) < nameOffset + std::ssize(name) ||
+        !std::equal(name.begin(), name.end(), query.begin() + nameOffset))
+        throw std::runtime_error("The query does not name the game.");
+    Tell(LobbyBytes::GameSettingsChange(gameName, summary));
 }
 
 void ScriptedLobby::Session::CatchUp()

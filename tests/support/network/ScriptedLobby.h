@@ -46,6 +46,10 @@ public:
         /// Replaces the client's list.
         void ListGames(const std::vector<LobbyBytes::Game>& games);
 
+        /// Takes the client's query for the one game of that name, the oldest request, and answers it as the service
+        /// does: with that game's settings, not with a list.
+        void AnswerGameQuery(StringView gameName, const LobbyBytes::Summary& summary);
+
         /// For messages after which the client hangs up, for broken framing, and for hanging up on it.
         RawPeer& GetPeer() { return peer; }
 

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Velk
 {
 namespace
@@ -142,6 +145,45 @@ TEST_F(OnlineLobbyPagesTest, APasswordGameIsRefusedWithAWrongPasswordAndJoinedWi
     }));
     EXPECT_EQ(notices.windows.size(), 1u) << "no second refusal";
     host.Stop();
+}
+
+TEST_F(OnlineLobbyPagesTest, ASelectedGameShowsTheSettingsThatTheServiceSendsForIt)
+{
+    OpenTab(4);
+    TakeRequestKinds();
+    Service().ListGames({{.name = u"Open"}, {.name = u"Duel", .summary = {.humanCount = 1, .availableCount = 3}}});
+    Service().AnswerGameQuery(u"Open", {});
+    NOXJoinGameContentWindow& page = screen->GetJoinGamePage();
+    ClickRow(page.GetGameList(), 1);
+    Service().AnswerGameQuery(u"Duel", {.humanCount = 2, .aiCount = 5, .availableCount = 0});
+    Settle();
+
+    ASSERT_EQ(page.GetGameList().GetItemCount(), 2) << "the answer changes the one game, and lists nothing";
+    const std::vector<std::string> texts = GetDrawnTexts();
+    const auto valueOf = [&](std::string_view label) {
+        const auto found = std::ranges::find(texts, label);
+        return found != texts.end() && std::next(found) != texts.end() ? *std::next(found) : std::string();
+    };
+    EXPECT_EQ(valueOf("Players"), "2");
+    EXPECT_EQ(valueOf("Computer players"), "5");
+    EXPECT_EQ(valueOf("Open places"), "0");
+}
+
+TEST_F(OnlineLobbyPagesTest, TheRelayChosenOnTheHostingSetupPageGoesIntoTheNextHostRequest)
+{
+    OpenTab(5);
+    Click(screen->GetHostSetupPage().GetHostGameOnProxyServerCheckBox());
+    EXPECT_TRUE(Settings::Get().GetBool(SettingKey::NoxHostGameOnProxyServer));
+
+    OpenTab(2);
+    NOXHostNewGameContentWindow& page = screen->GetHostNewGamePage();
+    page.GetEntryWindow().GetGameNameEntry().SetText(u"Duel");
+    RunFrame();
+    Service().TakeRequests();
+    page.GetHostButton().PressFromCode();
+    const RawBytes request = Service().TakeRequest(hostGameKind);
+    ASSERT_GT(request.size(), 8u);
+    EXPECT_EQ(request[8], 1) << "the game is to be relayed by the service";
 }
 
 } // namespace
