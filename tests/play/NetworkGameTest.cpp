@@ -643,12 +643,15 @@ TEST_F(NetworkGame, AHostUnderAFloodOfConnectionsKeepsItsFrameRateAndLetsEveryHo
 
 TEST_F(NetworkGame, AFloodOfSavesAndOfLargeOrdersWritesAtMostTheBoundAndLeavesEveryPeersMemoryWhereItWas)
 {
-    // Ten seconds of orders at the 600 kB a second that grew every peer's memory by megabytes a second without the
-    // bound, after 1,000 saves at once.
-    constexpr int ticks = 1500;
-    constexpr int floodSeconds = 10;
+    // Twenty seconds of orders at the 600 kB a second that grew every peer's memory by 4.7 MB a second without the
+    // bound, after 1,000 saves at once. What a peer keeps grows through the flood; what its allocator holds on to after
+    // the first large messages, and what the game itself builds, do not: the second half of the flood may add little,
+    // and the whole of it less than half of what the unbounded peers kept.
+    constexpr int ticks = 2600;
+    constexpr int floodSeconds = 20;
     constexpr auto orderInterval = std::chrono::milliseconds(667);
-    constexpr long allowedGrowthKilobytes = 12 * 1024;
+    constexpr long allowedSecondHalfGrowthKilobytes = 8 * 1024;
+    constexpr long allowedGrowthKilobytes = 40 * 1024;
     const int port = FindFreePort();
     // The scripted peer reports no tick: the host runs on without waiting for it, rather than stand still for the
     // silent-peer time-out.
@@ -661,26 +664,40 @@ TEST_F(NetworkGame, AFloodOfSavesAndOfLargeOrdersWritesAtMostTheBoundAndLeavesEv
     ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
     ASSERT_TRUE(alice->WaitForOutput("tick 100,")) << alice->GetErrors();
     const std::vector<GameProcess*> peers = {host.get(), alice.get()};
-    std::vector<long> startKilobytes;
-    for (const GameProcess* peer : peers)
-        startKilobytes.push_back(peer->GetResidentKilobytes());
+    const auto readKilobytes = [&] {
+        std::vector<long> kilobytes;
+        for (const GameProcess* peer : peers)
+            kilobytes.push_back(peer->GetResidentKilobytes());
+        return kilobytes;
+    };
+    const std::vector<long> startKilobytes = readKilobytes();
+    std::vector<long> halfwayKilobytes;
 
     SendSaveFlood(mallory, 2);
     const std::vector<std::uint8_t> order = MakeLargeOrder(2);
     const auto floodStart = std::chrono::steady_clock::now();
+    const auto halfway = floodStart + std::chrono::seconds(floodSeconds / 2);
     for (auto next = floodStart; next < floodStart + std::chrono::seconds(floodSeconds); next += orderInterval)
     {
         std::this_thread::sleep_until(next);
+        if (halfwayKilobytes.empty() && next >= halfway)
+            halfwayKilobytes = readKilobytes();
         mallory.DiscardReceived();
         mallory.SendCommandData(order);
     }
+    const std::vector<long> endKilobytes = readKilobytes();
     ASSERT_TRUE(alice->WaitForOutput("tick " + std::to_string(ticks - 100) + ",")) << alice->GetErrors();
     for (std::size_t index = 0; index < peers.size(); ++index)
     {
-        const long growth = peers[index]->GetResidentKilobytes() - startKilobytes[index];
-        EXPECT_LE(growth, allowedGrowthKilobytes) << (index == 0 ? "host" : "Alice");
-        RecordProperty(index == 0 ? "hostGrowthKilobytes" : "aliceGrowthKilobytes", int(growth));
+        const std::string name = index == 0 ? "host" : "alice";
+        const long growth = endKilobytes[index] - startKilobytes[index];
+        const long secondHalfGrowth = endKilobytes[index] - halfwayKilobytes[index];
+        EXPECT_LE(secondHalfGrowth, allowedSecondHalfGrowthKilobytes) << name << "\n" << peers[index]->GetOutput();
+        EXPECT_LE(growth, allowedGrowthKilobytes) << name << "\n" << peers[index]->GetOutput();
+        RecordProperty(name + "GrowthKilobytes", int(growth));
+        RecordProperty(name + "SecondHalfGrowthKilobytes", int(secondHalfGrowth));
     }
+    EXPECT_THAT(host->GetOutput(), Not(HasSubstr("Mallory has left the game."))) << "the flood was not received";
     for (GameProcess* peer : peers)
         EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
     ExpectAgree(GetCheckSums(*alice, 100), GetCheckSums(*host, 100));
