@@ -136,6 +136,28 @@ TEST_F(NOXHostGamePagesTest, AGameThatCannotBeServedHereIsWithdrawnAndTheButtonF
     EXPECT_TRUE(page.GetHostButton().IsEnabled());
 }
 
+TEST_F(NOXHostGamePagesTest, AHostThatOutsidePlayersCannotReachIsWarnedUnlessTheRelayCarriesTheGame)
+{
+    constexpr int cannotBeJoined = 1;
+    Service().Tell(LobbyBytes::Status(cannotBeJoined, 1, 0, 0));
+    const auto host = [&](bool onProxyServer) {
+        NOXHostNewGameContentWindow& page = OpenNewGamePage();
+        ASSERT_TRUE(page.GetHostButton().IsEnabled());
+        TakeRequestKinds();
+        page.GetHostButton().PressFromCode();
+        Service().TakeRequest(hostGameKind);
+        Service().Tell(LobbyBytes::HostAnswer(0, onProxyServer));
+        ASSERT_TRUE(network->IsHostingOrJoining());
+    };
+
+    host(true);
+    EXPECT_THAT(notices.windows, IsEmpty()) << "the relay reaches everybody";
+    network->LeaveSession();
+    Settle();
+    host(false);
+    EXPECT_THAT(notices.windows, ElementsAre(testing::HasSubstr("cannot reach")));
+}
+
 TEST_F(NOXHostGamePagesTest, ALostLobbyForgetsThePendingRequest)
 {
     OpenNewGamePage().GetHostButton().PressFromCode();
