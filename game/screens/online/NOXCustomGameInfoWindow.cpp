@@ -98,8 +98,8 @@ void NOXCustomGameInfoWindow::Render(Point /*cursor*/)
     const HUDColor& colors = HUDColor::Get();
     const float alpha = GetAlpha();
     const CustomGameSummary& summary = game->summary;
-    const auto countColor = [&](int count, Color ifNone) {
-        return count > 0 ? colors.GetPositiveColor(alpha) : ifNone;
+    const auto slotColor = [&](int count) {
+        return count > 0 ? colors.GetPositiveColor(alpha) : colors.GetNegativeColor(alpha);
     };
     const Color highlight = colors.GetHighlightColor(alpha);
 
@@ -116,10 +116,9 @@ void NOXCustomGameInfoWindow::Render(Point /*cursor*/)
     DrawRow({aiPlayerCountAreas, u"IDSNoxCustomGameInfoAiPlayerCount", computers,
              summary.aiCount > 0 ? highlight : colors.GetSubValueColor(alpha), &aiPlayerCountIcon});
     DrawRow({availableSlotCountAreas, u"IDSNoxCustomGameInfoAvailableSlotCount", available,
-             countColor(summary.availableCount, colors.GetNegativeColor(alpha)), &availableSlotCountIcon});
+             slotColor(summary.availableCount), &availableSlotCountIcon});
     DrawRow({availableForFriendSlotCountAreas, u"IDSNoxCustomGameInfoAvailableForFriendSlotCount", forFriends,
-             countColor(summary.availableForFriendCount, colors.GetNegativeColor(alpha)),
-             &availableForFriendSlotCountIcon});
+             slotColor(summary.availableForFriendCount), &availableForFriendSlotCountIcon});
 
     if (game->isNewGame)
     {

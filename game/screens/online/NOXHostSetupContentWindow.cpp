@@ -39,43 +39,33 @@ bool NOXHostSetupContentWindow::IsWindowEnabled(const Window& child) const
     return &child != &testHostCapabilityButton || !client.IsTestingHost();
 }
 
-WindowText NOXHostSetupContentWindow::GetLabelText(const ScreenLabel& label) const
+NOXHostSetupContentWindow::Status NOXHostSetupContentWindow::GetStatus() const
 {
-    if (&label != &hostCapabilityStatus)
-        return {};
+    const HUDColor& colors = HUDColor::Get();
+    const float alpha = GetAlpha();
     if (client.IsTestingHost())
-        return WindowText(hostCapabilityStatusStringTesting.GetText());
+        return {&hostCapabilityStatusStringTesting, colors.GetHighlightColor(alpha)};
     switch (client.GetHostCapability())
     {
     case HostCapability::Unknown:
-        return WindowText(hostCapabilityStatusStringUnknown.GetText());
+        return {&hostCapabilityStatusStringUnknown, colors.GetSubValueColor(alpha)};
     case HostCapability::CanBeJoined:
-        return WindowText(hostCapabilityStatusStringOutsideClientsCanJoin.GetText());
+        return {&hostCapabilityStatusStringOutsideClientsCanJoin, colors.GetPositiveColor(alpha)};
     case HostCapability::CannotBeJoined:
-        return WindowText(hostCapabilityStatusStringOutsideClientsCannotJoin.GetText());
+        return {&hostCapabilityStatusStringOutsideClientsCannotJoin, colors.GetNegativeColor(alpha)};
     }
     return {};
 }
 
+WindowText NOXHostSetupContentWindow::GetLabelText(const ScreenLabel& label) const
+{
+    const Status status = &label == &hostCapabilityStatus ? GetStatus() : Status();
+    return status.text ? WindowText(status.text->GetText()) : WindowText();
+}
+
 Color NOXHostSetupContentWindow::GetLabelTextColor(const ScreenLabel& label) const
 {
-    constexpr Color transparent = {0.0f, 0.0f, 0.0f, 0.0f};
-    if (&label != &hostCapabilityStatus)
-        return transparent;
-    const HUDColor& colors = HUDColor::Get();
-    const float alpha = GetAlpha();
-    if (client.IsTestingHost())
-        return colors.GetHighlightColor(alpha);
-    switch (client.GetHostCapability())
-    {
-    case HostCapability::Unknown:
-        return colors.GetSubValueColor(alpha);
-    case HostCapability::CanBeJoined:
-        return colors.GetPositiveColor(alpha);
-    case HostCapability::CannotBeJoined:
-        return colors.GetNegativeColor(alpha);
-    }
-    return transparent;
+    return &label == &hostCapabilityStatus ? GetStatus().color : Status().color;
 }
 
 } // namespace Velk

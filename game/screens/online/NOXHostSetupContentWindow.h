@@ -30,6 +30,14 @@ public:
     const ScreenLabel& GetHostCapabilityStatus() const { return hostCapabilityStatus; }
 
 private:
+    /// What the status label shows; a result of no known kind shows no text, in transparent black.
+    struct Status
+    {
+        const StringId* text = nullptr;
+        Color color = {0.0f, 0.0f, 0.0f, 0.0f};
+    };
+
+    Status GetStatus() const;
     WindowText GetLabelText(const ScreenLabel& label) const override;
     Color GetLabelTextColor(const ScreenLabel& label) const override;
 
