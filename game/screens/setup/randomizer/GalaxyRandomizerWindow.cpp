@@ -36,6 +36,20 @@ bool IsScenarioNameTaken(StringView name)
     return GalaxyScenarioFileExists(name, userLocation);
 }
 
+/// False, after telling the user, when the file could not be written.
+bool SaveScenarioFile(const GalaxyScenario& scenario, StringView name)
+{
+    if (scenario.Save(name))
+        return true;
+    if (MessageWindow* messages = MessageWindow::Find())
+    {
+        StringSystem& strings = StringSystem::Get();
+        messages->Show(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+                       strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), FontId::Label);
+    }
+    return false;
+}
+
 /// A decimal number; empty text is 0.
 int ReadCount(StringView text)
 {
@@ -198,19 +212,6 @@ void GalaxyRandomizerWindow::LoadScenario(StringView name)
     UpdateControls();
 }
 
-bool GalaxyRandomizerWindow::SaveScenarioAs(StringView name) const
-{
-    if (scenario.Save(name))
-        return true;
-    if (MessageWindow* messages = MessageWindow::Find())
-    {
-        StringSystem& strings = StringSystem::Get();
-        messages->Show(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
-                       strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), FontId::Label);
-    }
-    return false;
-}
-
 void GalaxyRandomizerWindow::CreateScenario()
 {
     FixedString<256> name;
@@ -221,8 +222,7 @@ void GalaxyRandomizerWindow::CreateScenario()
     GalaxyScenario created;
     created.Load(newScenarioTemplateName, templateLocation);
     created.isBrowsable = true;
-    if (!created.Save(name))
-        SaveScenarioAs({});
+    SaveScenarioFile(created, name);
     UpdateControls();
     RefreshFileList();
 }
@@ -248,7 +248,7 @@ void GalaxyRandomizerWindow::CopyScenario()
     FixedString<256> name;
     for (int n = 0; name.IsEmpty() || IsScenarioNameTaken(name); ++n)
         name.Format("%s-Copy-%d", original, n);
-    if (!SaveScenarioAs(name))
+    if (!SaveScenarioFile(scenario, name))
         return;
     RefreshFileList();
     fileList.SelectItemByText(name);
@@ -266,7 +266,7 @@ void GalaxyRandomizerWindow::RenameScenario(StringView newName)
 {
     const FixedString<256> oldName = GetSelectedFileName();
     const FixedString<256> renamed = newName;
-    if (!oldName.IsEmpty() && !IsScenarioNameTaken(renamed) && SaveScenarioAs(renamed))
+    if (!oldName.IsEmpty() && !IsScenarioNameTaken(renamed) && SaveScenarioFile(scenario, renamed))
     {
         DeleteGalaxyScenarioFile(oldName);
         loadedFileName = renamed;
@@ -291,7 +291,7 @@ void GalaxyRandomizerWindow::SaveScenario()
             }
         }
     }
-    SaveScenarioAs(name);
+    SaveScenarioFile(scenario, name);
 }
 
 void GalaxyRandomizerWindow::PreviewScenario()

@@ -122,9 +122,6 @@ private:
     void OnFileSelected();
     void LoadScenario(StringView name);
 
-    /// False, after telling the user, when the file could not be written.
-    bool SaveScenarioAs(StringView name) const;
-
     void UpdateControls();
     void RefreshStarList();
     void RefreshRingList();

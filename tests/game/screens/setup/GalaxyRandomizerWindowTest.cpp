@@ -14,6 +14,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/KeptPictures.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,6 +133,19 @@ TEST_F(GalaxyRandomizerWindowTest, CreatesNewFilesBesideTheSelectedOneAndCopiesU
     window.GetFileList().SelectItemByText(u"New-0");
     window.CopyScenario();
     EXPECT_EQ(GetSelectedFile(), "New-0-Copy-1");
+}
+
+TEST_F(GalaxyRandomizerWindowTest, ANewFileThatCannotBeWrittenLeavesNoOtherFileBehind)
+{
+    // A folder stands where the first new name's file would: the name is free, yet no file can take it.
+    const std::optional<DynamicString> blocked =
+        MakeGalaxyScenarioFilePath(u"New-0", GalaxyScenarioFileLocation::UserGenerated);
+    ASSERT_TRUE(blocked);
+    std::filesystem::create_directories(ToUtf8(*blocked));
+    window.CreateScenario();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("New-0.galaxy")));
+    EXPECT_FALSE(Exists(u""));
+    EXPECT_THAT(GetFileNames(), testing::IsEmpty());
 }
 
 TEST_F(GalaxyRandomizerWindowTest, ACreatedFileIsAUserScenarioThatMakesAGalaxy)
