@@ -235,20 +235,20 @@ void GalaxyInfoWindow::RenderPicture() const
     if (picture)
         painter.PaintRectangle(textureArea, GetAlphaColor(), picture.get());
     RenderBrushInArea(def.pictureOverlay, pictureArea);
-    painter.OutlineArea(pictureArea, NamedColor::Yellow);
-    painter.OutlineArea(textureArea, NamedColor::Green);
+    painter.OutlineArea(pictureArea, NamedColor::Purple);
+    painter.OutlineArea(textureArea, NamedColor::Pink);
 }
 
 void GalaxyInfoWindow::RenderLabelAndValue(const LabelAndValueDef& item, StringView value) const
 {
     const HUDColor& colors = HUDColor::Get();
     const Rectangle area = ToScreen(item.area);
-    const Rectangle valueArea = area.Shrink(item.valueOffsetFromLeft, 0, 0, 0);
+    const Rectangle valueArea = area.Offset({item.valueOffsetFromLeft, 0});
     const TextFormat format = Font::GetLeftCenteredTextFormat();
     AddTextPaintItem(item.labelStringId.GetText(), area, colors.GetNormalColor(GetAlpha()), def.fontId, format);
     AddTextPaintItem(value, valueArea, colors.GetHighlightColor(GetAlpha()), def.fontId, format);
-    WindowPainter::Get().OutlineArea(area, NamedColor::Pink);
-    WindowPainter::Get().OutlineArea(valueArea, NamedColor::Red);
+    WindowPainter::Get().OutlineArea(area, NamedColor::Yellow);
+    WindowPainter::Get().OutlineArea(valueArea, NamedColor::YellowGreen);
 }
 
 void GalaxyInfoWindow::RenderBlock(StringView text, const Rectangle& area, const Color& color) const

@@ -127,7 +127,7 @@ void GalaxySetupWindow::OnStatefulScreenButtonChanged(ScreenButton& button)
 
 void GalaxySetupWindow::Render(Point /*cursor*/)
 {
-    WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Green);
+    WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Pink);
 }
 
 } // namespace Velk

@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "engine/ui/painter/WindowPainter.h"
 #include "game/session/NetworkSystem.h"
 
 #include <algorithm>
@@ -53,6 +54,11 @@ bool GameNameAndPasswordEntryWindow::IsWindowEnabled(const Window& child) const
     if (&child != &gameNameTextEntry && &child != &gamePasswordTextEntry)
         return true;
     return !network.IsHostingOrJoining();
+}
+
+void GameNameAndPasswordEntryWindow::Render(Point /*cursor*/)
+{
+    WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Yellow);
 }
 
 } // namespace Velk

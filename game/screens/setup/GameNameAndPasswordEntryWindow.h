@@ -40,6 +40,8 @@ public:
     bool IsWindowEnabled(const Window& child) const override;
 
 private:
+    void Render(Point cursor) override;
+
     const NetworkSystem& network;
     ScreenTextEntry gameNameTextEntry;
     ScreenTextEntry gamePasswordTextEntry;

@@ -5,6 +5,7 @@
 #include "engine/foundation/text/StringUtilities.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/dialogs/MessageWindow.h"
+#include "engine/ui/painter/WindowPainter.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
 #include "game/galaxy/scenarios/GalaxyScenarioList.h"
@@ -332,6 +333,11 @@ GalaxyScenarioRandomizer::PlanetGroup* GalaxyRandomizerWindow::GetSelectedPlanet
 }
 
 // Showing the scenario.
+
+void GalaxyRandomizerWindow::Render(Point /*cursor*/)
+{
+    WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Pink);
+}
 
 void GalaxyRandomizerWindow::UpdateControls()
 {

@@ -119,6 +119,8 @@ private:
         return const_cast<GalaxyRandomizerWindow*>(this)->GetSelectedPlanetGroup();
     }
 
+    void Render(Point cursor) override;
+
     void OnFileSelected();
     void LoadScenario(StringView name);
 
