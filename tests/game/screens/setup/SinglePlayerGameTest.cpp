@@ -248,6 +248,38 @@ TEST_F(SinglePlayerGameTest, PlaysAGameOfThreeWithTeamsFromTheMenuAndBackAlikeAf
     EXPECT_EQ(second, first);
 }
 
+TEST_F(SinglePlayerGameTest, AGalaxyMadeInTheRandomMapsTabPlaysAsTheUsersOwnScenario)
+{
+    ReachTheMainMenu();
+    Click(Point{640, 128 + 272 + 22});
+    WaitForScreen(SinglePlayerSetup);
+    SinglePlayerSetupScreen& setup = GetSetupScreen();
+    Click(setup.GetTabWindow().GetTabButton(5));
+    ASSERT_EQ(setup.GetTabWindow().GetCurrentContent(), &setup.GetRandomizerPage());
+    setup.GetRandomizerPage().GetWindow().CreateScenario();
+    GalaxyScenario made;
+    ASSERT_TRUE(made.Load(u"New-0", GalaxyScenarioFileLocation::UserGenerated));
+
+    Click(setup.GetTabWindow().GetTabButton(1));
+    GalaxySetupWindow& galaxy = setup.GetNewGamePage().GetGalaxySetupWindow();
+    while (galaxy.GetLocation() != GalaxyScenarioFileLocation::UserGenerated)
+        Click(galaxy.GetLocationButton());
+    ScreenTextList& maps = galaxy.GetScenarioList();
+    const int row = FindRow(maps, u"New-0");
+    ASSERT_GE(row, 0);
+    Click(maps.FindRowArea(row).value().GetCenter());
+    Click(setup.GetNewGamePage().GetPlayButton());
+    WaitForScreen(SinglePlayerGameLobby);
+    EXPECT_EQ(GetLobbySetup().CountOccupiedSlots(), made.GetPlayerCount());
+    Click(GetLobby().GetStartButton());
+
+    ASSERT_TRUE(game->IsGameRunning());
+    EXPECT_EQ(game->GetGalaxy().GetEntities(EntityType::Star).GetCount(), made.randomizerParams.stars.GetCount());
+    for (int tick = 0; tick < 30; ++tick)
+        RunFrame();
+    EXPECT_TRUE(game->IsGameRunning());
+}
+
 /// The program's front end drawn at 1280 by 720, for the pictures of the docs.
 class DrawnSinglePlayerTest : public EngineTest
 {
