@@ -105,6 +105,23 @@ TEST_F(OnlineLobbyPagesTest, AFriendIsAddedAndFollowedIntoTheirChannelAndTheChan
     EXPECT_FALSE(chat.GetChangeChannelDialog().IsVisible());
 }
 
+TEST_F(OnlineLobbyPagesTest, AWhisperThatArrivesInTheChatIsAnsweredByAReply)
+{
+    constexpr int chatKind = 13;
+    constexpr int receivedWhisper = 6;
+    constexpr int toOnePlayer = 2;
+    Service().EnterChannel(u"General", {u"Ada"});
+    Service().Tell(LobbyBytes::ChatLine(u"Zed", u"psst", receivedWhisper));
+    Settle();
+    const std::span<const TextListItem> lines = screen->GetChatPage().GetChatMessageList().GetItems();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(ToUtf8(lines.back().text), HasSubstr("psst"));
+
+    TypeText(u"/r yes");
+    TypeKey(Key::Enter);
+    EXPECT_EQ(TakeOnlyRequest(), Words({chatKind, 456}) + TextField(u"yes", 201) + Name(u"Zed") + Words({toOnePlayer}));
+}
+
 TEST_F(OnlineLobbyPagesTest, APasswordGameIsRefusedWithAWrongPasswordAndJoinedWithTheRightOne)
 {
     WelcomingHost hostCallbacks;
