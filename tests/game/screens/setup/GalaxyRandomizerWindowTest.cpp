@@ -260,6 +260,41 @@ TEST_F(GalaxyRandomizerWindowTest, RenamesOnlyToAFreeNameInTheFolder)
     EXPECT_FALSE(Exists(u"Alpha"));
     EXPECT_EQ(ReadScenario(u"Gamma").randomizerParams.stars[0].maxPlayerCount, 2);
     EXPECT_EQ(GetSelectedFile(), "Gamma");
+
+    // A new name whose file cannot be written keeps the old file.
+    const std::optional<DynamicString> blocked =
+        MakeGalaxyScenarioFilePath(u"Delta", GalaxyScenarioFileLocation::UserGenerated);
+    ASSERT_TRUE(blocked);
+    std::filesystem::create_directories(ToUtf8(*blocked));
+    window.OpenRenameDialog();
+    dialog.GetTextEntry().SetText(u"Delta");
+    ASSERT_TRUE(dialog.CanAccept());
+    dialog.Accept();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Delta.galaxy")));
+    EXPECT_TRUE(Exists(u"Gamma"));
+}
+
+TEST_F(GalaxyRandomizerWindowTest, APlanetRowEditsItsOwnGroupPastAGroupWithoutAType)
+{
+    GalaxyScenario scenario = OneStar(2, 1, 3);
+    DynamicVector<Randomizer::PlanetGroup>& groups = scenario.randomizerParams.stars[0].rings[0].planetGroups;
+    groups[0].planetTypes.Clear();
+    Randomizer::PlanetGroup& desert = groups.EmplaceBack();
+    desert.minCount = 2;
+    desert.maxCount = 4;
+    desert.planetTypes.PushBack(u"Desert");
+    WriteScenario(u"Alpha", scenario);
+    window.RefreshFileList();
+    ASSERT_EQ(window.GetPlanetList().GetItemCount(), 1);
+    EXPECT_EQ(window.GetPlanetMinCountEntry().GetText(), u"2");
+
+    Click(window.GetPlanetMaxCountEntry().GetTextEntry());
+    TypeKey(Key::Backspace);
+    TypeText(u"6");
+    const DynamicVector<Randomizer::PlanetGroup>& edited =
+        window.GetEditedScenario().randomizerParams.stars[0].rings[0].planetGroups;
+    EXPECT_EQ(edited[1].maxCount, 6);
+    EXPECT_EQ(edited[0].maxCount, 3);
 }
 
 TEST_F(GalaxyRandomizerWindowTest, DeletingTheLastFileLeavesNothingToSaveOrPreview)

@@ -109,5 +109,46 @@ TEST_F(MultiPlayerGameLobbyTest, APlayerWhoIsReadyCannotLeaveAndTheHostStartsOnc
     EXPECT_TRUE(lobby->GetBackButton().IsEnabled());
 }
 
+TEST_F(MultiPlayerGameLobbyTest, TheHostStepsAnOpenSlotsStatusAndLeavesAnotherHumansSlotAndColourAlone)
+{
+    Host();
+    Settle();
+    const int local = GetSetup().FindLocalPlayerSlot(network->GetPeer().connectedNetworkPlayerID);
+    const int other = local == 0 ? 1 : 0;
+    ASSERT_GE(local, 0);
+    PlayerSetupWindow& slots = lobby->GetPlayerSetupWindow();
+    Window& status = slots.GetItem(other, PlayerSetupWindow::Item::Status);
+
+    // The host offers AI, Closed and Available: a status outside the list steps to its first entry, or back to the
+    // second-to-last.
+    for (const auto& [button, expected] :
+         {std::pair{MouseButton::Left, PlayerSetupSlotStatus::AI}, {MouseButton::Right, PlayerSetupSlotStatus::Closed}})
+    {
+        GetSetup().slots[other].status = PlayerSetupSlotStatus::AvailableForFriend;
+        Step();
+        Click(status, button);
+        Settle();
+        EXPECT_EQ(GetSetup().slots[other].status, expected) << int(button);
+    }
+
+    // Another human's slot: its status button removes that player and asks for no slot, and its colour is not offered.
+    PlayerSetupSlot& human = GetSetup().slots[other];
+    human.status = PlayerSetupSlotStatus::Human;
+    human.networkPlayerID = 999;
+    human.name = u"Bob";
+    human.colorIndex = (GetSetup().slots[local].colorIndex + 1) % PlayerThemePickerWindow::colorCount;
+    Step();
+    Click(status);
+    Settle();
+    EXPECT_EQ(GetSetup().slots[other].status, PlayerSetupSlotStatus::Human);
+    EXPECT_EQ(GetSetup().slots[other].name, u"Bob");
+
+    Click(slots.GetItem(local, PlayerSetupWindow::Item::Theme));
+    PlayerThemePickerWindow& picker = slots.GetThemePicker();
+    ASSERT_TRUE(picker.IsVisible());
+    EXPECT_FALSE(picker.GetColorButton(GetSetup().slots[other].colorIndex).IsEnabledInTree());
+    EXPECT_TRUE(picker.GetColorButton(GetSetup().slots[local].colorIndex).IsEnabledInTree());
+}
+
 } // namespace
 } // namespace Velk

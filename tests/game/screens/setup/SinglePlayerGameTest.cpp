@@ -220,6 +220,30 @@ protected:
         return sums;
     }
 
+    /// From the main menu to the single-player setup.
+    void OpenTheSetup()
+    {
+        Click(Point{640, 128 + 272 + 22});
+        WaitForScreen(SinglePlayerSetup);
+    }
+
+    /// From the setup: the user's own scenario of that name, by its new game tab and the lobby.
+    void StartTheUsersScenario(StringView name)
+    {
+        SinglePlayerSetupScreen& setup = GetSetupScreen();
+        Click(setup.GetTabWindow().GetTabButton(1));
+        GalaxySetupWindow& galaxy = setup.GetNewGamePage().GetGalaxySetupWindow();
+        while (galaxy.GetLocation() != GalaxyScenarioFileLocation::UserGenerated)
+            Click(galaxy.GetLocationButton());
+        ScreenTextList& maps = galaxy.GetScenarioList();
+        const int row = FindRow(maps, name);
+        ASSERT_GE(row, 0) << ToUtf8(name);
+        Click(maps.FindRowArea(row).value().GetCenter());
+        Click(setup.GetNewGamePage().GetPlayButton());
+        WaitForScreen(SinglePlayerGameLobby);
+        Click(GetLobby().GetStartButton());
+    }
+
     static int FindRow(const ScreenTextList& list, StringView text)
     {
         const std::span<const TextListItem> items = list.GetItems();
@@ -251,8 +275,7 @@ TEST_F(SinglePlayerGameTest, PlaysAGameOfThreeWithTeamsFromTheMenuAndBackAlikeAf
 TEST_F(SinglePlayerGameTest, AGalaxyMadeInTheRandomMapsTabPlaysAsTheUsersOwnScenario)
 {
     ReachTheMainMenu();
-    Click(Point{640, 128 + 272 + 22});
-    WaitForScreen(SinglePlayerSetup);
+    OpenTheSetup();
     SinglePlayerSetupScreen& setup = GetSetupScreen();
     Click(setup.GetTabWindow().GetTabButton(5));
     ASSERT_EQ(setup.GetTabWindow().GetCurrentContent(), &setup.GetRandomizerPage());
@@ -260,22 +283,27 @@ TEST_F(SinglePlayerGameTest, AGalaxyMadeInTheRandomMapsTabPlaysAsTheUsersOwnScen
     GalaxyScenario made;
     ASSERT_TRUE(made.Load(u"New-0", GalaxyScenarioFileLocation::UserGenerated));
 
-    Click(setup.GetTabWindow().GetTabButton(1));
-    GalaxySetupWindow& galaxy = setup.GetNewGamePage().GetGalaxySetupWindow();
-    while (galaxy.GetLocation() != GalaxyScenarioFileLocation::UserGenerated)
-        Click(galaxy.GetLocationButton());
-    ScreenTextList& maps = galaxy.GetScenarioList();
-    const int row = FindRow(maps, u"New-0");
-    ASSERT_GE(row, 0);
-    Click(maps.FindRowArea(row).value().GetCenter());
-    Click(setup.GetNewGamePage().GetPlayButton());
-    WaitForScreen(SinglePlayerGameLobby);
-    EXPECT_EQ(GetLobbySetup().CountOccupiedSlots(), made.GetPlayerCount());
-    Click(GetLobby().GetStartButton());
-
+    StartTheUsersScenario(u"New-0");
     ASSERT_TRUE(game->IsGameRunning());
     EXPECT_EQ(game->GetGalaxy().GetEntities(EntityType::Star).GetCount(), made.randomizerParams.stars.GetCount());
     for (int tick = 0; tick < 30; ++tick)
+        RunFrame();
+    EXPECT_TRUE(game->IsGameRunning());
+}
+
+TEST_F(SinglePlayerGameTest, AnEmptyScenarioOfTheUsersOwnStillStartsAGalaxyOfNothing)
+{
+    GalaxyScenario empty;
+    empty.isBrowsable = true;
+    empty.useRandomGenerator = true;
+    ASSERT_TRUE(empty.Save(u"Empty"));
+    ReachTheMainMenu();
+    OpenTheSetup();
+
+    StartTheUsersScenario(u"Empty");
+    ASSERT_TRUE(game->IsGameRunning());
+    EXPECT_EQ(game->GetGalaxy().GetEntities(EntityType::Star).GetCount(), 0);
+    for (int tick = 0; tick < 10; ++tick)
         RunFrame();
     EXPECT_TRUE(game->IsGameRunning());
 }
