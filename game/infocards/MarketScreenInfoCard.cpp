@@ -8,7 +8,6 @@
 #include "game/galaxy/market/Market.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/brushes/HUDBrushes.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/InfoCardEnvironment.h"
@@ -17,6 +16,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/player/economy/PlayerMarketBucket.h"
+#include "game/rules/records/UserInputID.h"
 #include "game/screens/PressStep.h"
 #include "game/view/colors/HUDColor.h"
 

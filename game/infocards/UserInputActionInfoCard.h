@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hud/input/UserInputID.h"
 #include "game/infocards/InfoCardStringInfo.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {

@@ -128,7 +128,7 @@ void GalaxyTutorial::RaiseEvent(GalaxyTutorialEventKind kind, int parameter)
     events.eventParameter = parameter;
 }
 
-void GalaxyTutorial::NotifyUserInput(int inputId)
+void GalaxyTutorial::NotifyUserInput(UserInputID inputId)
 {
     events.eventFlags[GalaxyTutorialEventKind::UserInputPerformed] = true;
     events.lastUserInputId = inputId;

@@ -7,6 +7,7 @@
 #include "game/entity/TutorialEvents.h"
 #include "game/galaxy/tutorial/TutorialPresentation.h"
 #include "game/rules/records/GalaxyTutorialEventKind.h"
+#include "game/rules/records/UserInputID.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ struct GalaxyTutorialEventRecord
     EnumArray<GalaxyTutorialEventKind, bool> eventFlags = {};
     int eventParameter = -1; ///< As a rule a player index.
     EntityDefName eventEntityDefName;
-    int lastUserInputId = -1;
+    UserInputID lastUserInputId = UserInputID::Invalid;
 };
 
 /// The galaxy's tutorial: the script of a tutorial game, one step at a time, each examined once a tick with what
@@ -79,7 +80,7 @@ public:
     void RaiseEvent(GalaxyTutorialEventKind kind, int parameter) override;
 
     /// Every action that the user performs.
-    void NotifyUserInput(int inputId);
+    void NotifyUserInput(UserInputID inputId);
 
     /// After the script has looked, every flag goes down.
     void ClearEvents() { events = GalaxyTutorialEventRecord(); }

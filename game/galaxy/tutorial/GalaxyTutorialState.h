@@ -6,6 +6,7 @@
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntityList.h"
 #include "game/rules/records/GalaxyTutorialEventKind.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {
@@ -44,7 +45,7 @@ public:
     bool isDone = false;
     bool showsOKButton = false;
     int highlightArea = noHighlightArea;
-    FixedVector<int, maxShownInputIds> shownInputIds; ///< Inputs whose key bindings the window lists.
+    FixedVector<UserInputID, maxShownInputIds> shownInputIds; ///< Inputs whose key bindings the window lists.
 
 protected:
     GalaxyTutorialState() = default;

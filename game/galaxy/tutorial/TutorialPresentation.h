@@ -4,6 +4,7 @@
 #include "engine/foundation/math/Rectangle.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/entity/EntityList.h"
+#include "game/rules/records/UserInputID.h"
 
 #include <optional>
 #include <span>
@@ -38,10 +39,10 @@ public:
     // Where the HUD shows things, in screen pixels; none while it does not.
 
     /// The action grid's slot of the input, while the grid shows it.
-    virtual std::optional<Rectangle> FindActionGridSlot(int /*inputId*/) const { return std::nullopt; }
+    virtual std::optional<Rectangle> FindActionGridSlot(UserInputID /*input*/) const { return std::nullopt; }
 
     /// Whether the input's action is offered for the current selection.
-    virtual bool IsActionAvailable(int /*inputId*/) const { return false; }
+    virtual bool IsActionAvailable(UserInputID /*input*/) const { return false; }
 
     /// The pip cloud of the type (planets 0, modules 1, friendly ships 2, enemy ships 3) over the planet.
     virtual std::optional<Rectangle> FindPipCloud(Entity& /*planet*/, int /*pipCloudType*/) const

@@ -6,6 +6,7 @@
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/galaxy/tutorial/TutorialPresentation.h"
 #include "game/galaxy/tutorial/TutorialStates.h"
+#include "game/rules/records/UserInputID.h"
 
 #include <utility>
 
@@ -13,31 +14,6 @@ namespace Velk
 {
 namespace
 {
-
-// The user inputs that the steps wait for or point at, by their numbers in the bindings.
-namespace Input
-{
-constexpr int openManageSquadrons = 60;
-constexpr int openManageInternals = 62;
-constexpr int openManageTactics = 64;
-constexpr int changeAutoAttackRange = 68;
-constexpr int toggleGroupHyperspaceShortCut = 73;
-constexpr int createFleet = 74;
-constexpr int retreat = 76;
-constexpr int openFrigateManagement0 = 106;
-constexpr int openOrbitManagement0 = 110;
-constexpr int openOrbitManagement1 = 112;
-constexpr int buildFrigate0 = 134;
-constexpr int buildPlanetModule0 = 154;
-constexpr int buildPlanetModule2 = 156;
-constexpr int planetOpenUpgradeManagement = 194;
-constexpr int planetUpgradePopulation = 196;
-constexpr int planetUpgradeCivilianModules = 198;
-constexpr int planetUpgradeTacticalModules = 199;
-constexpr int planetUpgradeHome = 200;
-constexpr int planetUpgradeArtifactLevel = 201;
-constexpr int setRallyPoint = 228;
-} // namespace Input
 
 // The action grid's pages that the steps turn to.
 constexpr int firstGridPage = 0;
@@ -111,7 +87,10 @@ public:
         Add<ForceSelectEntityIfNecessaryTutorialState>(local, anyDefinition, child);
     }
     void Grid(int page) { Add<ForceActionGridTutorialState>(page); }
-    void Action(StringView text, int input) { Add<WatchForActionGridUserInputActionTutorialState>(text, input); }
+    void Action(StringView text, UserInputID input)
+    {
+        Add<WatchForActionGridUserInputActionTutorialState>(text, input);
+    }
     void Give(float credits, float metal, float crystal)
     {
         Add<GiveResourcesTutorialState>(local, credits, metal, crystal);
@@ -193,7 +172,7 @@ void AppendBasicGameplay(Script& s)
 
     // Strike craft.
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_INTRODUCEFIGHTERS");
-    s.Action(u"IDS_TUTORIAL_BASICGAMEPLAY_OPENMANAGESQUADS", Input::openManageSquadrons);
+    s.Action(u"IDS_TUTORIAL_BASICGAMEPLAY_OPENMANAGESQUADS", UserInputID::OpenManageSquadrons);
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_EXPLAINFIGHTERDIFFERENCES");
     s.Add<WatchForSquadBuiltTutorialState>();
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_BUILDFIGHTERSPROCESS");
@@ -215,7 +194,7 @@ void AppendBasicGameplay(Script& s)
     s.Add<GiveEnoughExperienceToReachLevelState>(local, colonyCapitalShip);
     s.Focus(colonyCapitalShip, 5000.0f);
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_LEVELUP");
-    s.Action(u"IDS_TUTORIAL_BASICGAMEPLAY_OPENINTERNALS", Input::openManageInternals);
+    s.Action(u"IDS_TUTORIAL_BASICGAMEPLAY_OPENINTERNALS", UserInputID::OpenManageInternals);
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_EXPLAINABILITYTYPES0");
     s.Add<WatchForNoAbilityPointsTutorialState>(local);
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_EXPLAINAUTOCAST0");
@@ -269,9 +248,9 @@ void AppendResourcing(Script& s)
     s.Focus(terranPlanet, 15000.0f);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINCREDITSSOURCE0");
     s.Select(terranPlanet);
-    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINCREDITSSOURCE1", Input::planetOpenUpgradeManagement);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINCREDITSSOURCE1", UserInputID::PlanetOpenUpgradeManagement);
     s.Give(4000.0f, 500.0f, 500.0f);
-    s.Action(u"IDS_TUTORIAL_RESOURCING_DOPLANETUPGRADEPOPULATION", Input::planetUpgradePopulation);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_DOPLANETUPGRADEPOPULATION", UserInputID::PlanetUpgradePopulation);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINPOPUPGRADE0");
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINPOPUPGRADE1");
 
@@ -287,10 +266,10 @@ void AppendResourcing(Script& s)
     s.Add<WatchForEntitySelectedTutorialState>(u"IDS_TUTORIAL_RESOURCING_SELECTBUILDERFRIGATE", constructorFrigate,
                                                local);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINMODULES");
-    s.Action(u"IDS_TUTORIAL_RESOURCING_OPENTACTICALMODULES", Input::openOrbitManagement1);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_OPENTACTICALMODULES", UserInputID::OpenOrbitManagement1);
     s.Give(200.0f, 50.0f, 20.0f);
     s.Add<ForceSettingBoolTutorialState>();
-    s.Action(u"IDS_TUTORIAL_RESOURCING_BUILDGAUSS", Input::buildPlanetModule0);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_BUILDGAUSS", UserInputID::BuildPlanetModule0);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_BUILDCURSOR");
     s.Focus(constructorFrigate, 35000.0f);
     s.Add<WatchForModuleQueuedCountTutorialState>(u"IDS_TUTORIAL_RESOURCING_BUILDEXTENTS", u"Home-0",
@@ -303,14 +282,14 @@ void AppendResourcing(Script& s)
     s.Select(terranPlanet);
     s.Grid(firstGridPage);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINSTRUCTURESLOTS0");
-    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINSTRUCTURESLOTS1", Input::planetOpenUpgradeManagement);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINSTRUCTURESLOTS1", UserInputID::PlanetOpenUpgradeManagement);
     s.Add<WaitForClickOKWithActionGridHighlightsGalaxyTutorialState>(u"IDS_TUTORIAL_RESOURCING_EXPLAINSTRUCTURESLOTS2",
-                                                                     Input::planetUpgradeTacticalModules,
-                                                                     Input::planetUpgradeCivilianModules);
+                                                                     UserInputID::PlanetUpgradeTacticalModules,
+                                                                     UserInputID::PlanetUpgradeCivilianModules);
     s.Give(250.0f, 0.0f, 0.0f);
     s.Select(constructorFrigate);
-    s.Action(u"IDS_TUTORIAL_RESOURCING_OPENPRODUCTIONMODULES", Input::openOrbitManagement0);
-    s.Action(u"IDS_TUTORIAL_RESOURCING_BUILDMEX", Input::buildPlanetModule0);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_OPENPRODUCTIONMODULES", UserInputID::OpenOrbitManagement0);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_BUILDMEX", UserInputID::BuildPlanetModule0);
     s.Focus(metalExtractor, 5000.0f);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_BUILDMEXDONE");
     s.Grid(firstGridPage);
@@ -319,9 +298,9 @@ void AppendResourcing(Script& s)
     s.Give(300.0f, 60.0f, 0.0f);
     s.Focus(frigateFactory, 5000.0f);
     s.Add<WatchForEntitySelectedTutorialState>(u"IDS_TUTORIAL_RESOURCING_EXPLAINSHIPBUILDING0", frigateFactory, local);
-    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINSHIPBUILDING1", Input::openFrigateManagement0);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINSHIPBUILDING1", UserInputID::OpenFrigateManagement0);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_BUILDSCOUT0");
-    s.Action(u"IDS_TUTORIAL_RESOURCING_BUILDSCOUT1", Input::buildFrigate0);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_BUILDSCOUT1", UserInputID::BuildFrigate0);
     s.Select(terranPlanet);
     s.Grid(upgradeGridPage);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINSHIPSLOTS1", shipSlotSummaryArea);
@@ -339,8 +318,8 @@ void AppendResourcing(Script& s)
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINRESEARCHLAB0");
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINRESEARCHLAB1");
     s.Add<ChangeEnableNoSlotRestrictionsState>(true);
-    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINRESEARCHLAB2", Input::openOrbitManagement0);
-    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINRESEARCHLAB2", Input::buildPlanetModule2);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINRESEARCHLAB2", UserInputID::OpenOrbitManagement0);
+    s.Action(u"IDS_TUTORIAL_RESOURCING_EXPLAINRESEARCHLAB2", UserInputID::BuildPlanetModule2);
     s.Add<WatchForModuleQueuedCountTutorialState>(u"IDS_TUTORIAL_RESOURCING_EXPLAINRESEARCHLAB2", u"Home-0",
                                                   PlanetModuleRoleType::ResearchCombat, 2);
     s.Grid(firstGridPage);
@@ -368,8 +347,8 @@ void AppendResourcing(Script& s)
     s.Select(terranPlanet);
     s.Grid(upgradeGridPage);
     s.Add<WaitForClickOKWithActionGridHighlightsGalaxyTutorialState>(u"IDS_TUTORIAL_RESOURCING_EXPLAINARTIFACTDIG",
-                                                                     Input::planetUpgradeArtifactLevel,
-                                                                     Input::planetUpgradeArtifactLevel);
+                                                                     UserInputID::PlanetUpgradeArtifactLevel,
+                                                                     UserInputID::PlanetUpgradeArtifactLevel);
     s.Grid(firstGridPage);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_FINISH");
 }
@@ -410,19 +389,19 @@ void AppendAdvancedInterface(Script& s)
 
     // Tactics, fleets and orders.
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINATTACKRANGES0");
-    s.Action(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINATTACKRANGES1", Input::openManageTactics);
-    s.Action(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINATTACKRANGES2", Input::changeAutoAttackRange);
+    s.Action(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINATTACKRANGES1", UserInputID::OpenManageTactics);
+    s.Action(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINATTACKRANGES2", UserInputID::ChangeAutoAttackRange);
     s.Add<WaitForClickOKWithActionGridHighlightsGalaxyTutorialState>(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRETREAT",
-                                                                     Input::retreat);
+                                                                     UserInputID::Retreat);
     s.Add<WaitForClickOKWithActionGridHighlightsGalaxyTutorialState>(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINFLEET0",
-                                                                     Input::createFleet);
+                                                                     UserInputID::CreateFleet);
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINFLEET1");
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINFLEET2");
     s.Grid(firstGridPage);
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINQUEUEDACTIONS0");
     s.Add<WatchForQueuedOrdersGalaxyTutorialState>();
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINGROUPMOVE0");
-    s.Action(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINGROUPMOVE1", Input::toggleGroupHyperspaceShortCut);
+    s.Action(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINGROUPMOVE1", UserInputID::ToggleGroupHyperspaceShortCut);
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINGROUPMOVE2");
 
     // Rally points, game events and the search menu.
@@ -430,7 +409,7 @@ void AppendAdvancedInterface(Script& s)
     s.Select(terranPlanet);
     s.Grid(firstGridPage);
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRALLYPOINT0");
-    s.Action(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRALLYPOINT1", Input::setRallyPoint);
+    s.Action(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRALLYPOINT1", UserInputID::SetRallyPoint);
     s.Add<WatchForRallyPointSetGalaxyTutorialState>();
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRALLYPOINT2");
     s.Give(300.0f, 100.0f, 100.0f);
@@ -464,7 +443,7 @@ void AppendAdvancedResourcing(Script& s)
     s.Select(terranPlanet);
     s.Grid(upgradeGridPage);
     s.Add<WaitForClickOKWithActionGridHighlightsGalaxyTutorialState>(
-        u"IDS_TUTORIAL_ADVANCEDRESOURCING_EXPLAINHOMEPLANET2", Input::planetUpgradeHome);
+        u"IDS_TUTORIAL_ADVANCEDRESOURCING_EXPLAINHOMEPLANET2", UserInputID::PlanetUpgradeHome);
 
     // Trade ports.
     s.Ok(u"IDS_TUTORIAL_ADVANCEDRESOURCING_INTROTRADEPORT0");

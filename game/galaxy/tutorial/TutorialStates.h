@@ -22,15 +22,13 @@ public:
 class WaitForClickOKWithActionGridHighlightsGalaxyTutorialState final : public WaitForClickOKGalaxyTutorialState
 {
 public:
-    static constexpr int noInput = -1;
-
-    WaitForClickOKWithActionGridHighlightsGalaxyTutorialState(StringView text, int firstInputId,
-                                                              int secondInputId = noInput);
+    WaitForClickOKWithActionGridHighlightsGalaxyTutorialState(StringView text, UserInputID firstInputId,
+                                                              UserInputID secondInputId = UserInputID::Invalid);
     void Update(const GalaxyTutorialUpdate& update) override;
 
 private:
-    int firstInputId;
-    int secondInputId;
+    UserInputID firstInputId;
+    UserInputID secondInputId;
 };
 
 /// As its base, framing the friendly ships' pip cloud of the first planet of the definition (any planet for none)
@@ -147,20 +145,20 @@ public:
     void Update(const GalaxyTutorialUpdate& update) override;
 
 private:
-    int inputId;
+    UserInputID inputId;
 };
 
 /// Done when the player performs the input's action, framing its grid slot while the selection offers it.
 class WatchForActionGridUserInputActionTutorialState final : public GalaxyTutorialState
 {
 public:
-    WatchForActionGridUserInputActionTutorialState(StringView text, int inputId);
+    WatchForActionGridUserInputActionTutorialState(StringView text, UserInputID inputId);
     void Update(const GalaxyTutorialUpdate& update) override;
 
-    int GetInputId() const { return inputId; }
+    UserInputID GetInputId() const { return inputId; }
 
 private:
-    int inputId;
+    UserInputID inputId;
 };
 
 /// Done while the selection holds the count with one of each definition.

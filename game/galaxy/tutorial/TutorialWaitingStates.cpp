@@ -21,10 +21,6 @@ namespace
 {
 
 // The inputs and figures that the steps name.
-constexpr int moveInputId = 71;
-constexpr int openResearchScreenInputId = 25;
-constexpr int firstActionInputId = 17;
-constexpr int lastActionInputId = 277;
 constexpr int friendlyShipsPipCloud = 2;
 constexpr int controlGroupIndex = 1;
 constexpr int controlGroupCount = 4;
@@ -33,12 +29,11 @@ constexpr int exitingHyperspacePlayer = 1;
 constexpr float cameraTurnSeconds = 1.0f;
 
 /// The input's grid slot while the selection offers the action, else nothing.
-void FrameActionGridSlot(const GalaxyTutorialUpdate& update, int inputId)
+void FrameActionGridSlot(const GalaxyTutorialUpdate& update, UserInputID input)
 {
     TutorialPresentation& presentation = update.presentation;
-    const std::optional<Rectangle> slot = presentation.FindActionGridSlot(inputId);
-    if (inputId >= firstActionInputId && inputId <= lastActionInputId && presentation.IsActionAvailable(inputId) &&
-        slot)
+    const std::optional<Rectangle> slot = presentation.FindActionGridSlot(input);
+    if (IsActionInput(input) && presentation.IsActionAvailable(input) && slot)
         presentation.SetHighlightAreas({&*slot, 1});
     else
         presentation.SetHighlightAreas({});
@@ -55,7 +50,7 @@ WaitForClickOKGalaxyTutorialState::WaitForClickOKGalaxyTutorialState(StringView 
 }
 
 WaitForClickOKWithActionGridHighlightsGalaxyTutorialState::WaitForClickOKWithActionGridHighlightsGalaxyTutorialState(
-    StringView text, int firstInputId, int secondInputId)
+    StringView text, UserInputID firstInputId, UserInputID secondInputId)
     : WaitForClickOKGalaxyTutorialState(text), firstInputId(firstInputId), secondInputId(secondInputId)
 {}
 
@@ -64,7 +59,7 @@ void WaitForClickOKWithActionGridHighlightsGalaxyTutorialState::Update(const Gal
     TutorialPresentation& presentation = update.presentation;
     TutorialPresentation::HighlightAreas areas;
     areas.PushBack(presentation.FindActionGridSlot(firstInputId).value_or(Rectangle()));
-    if (secondInputId != noInput)
+    if (secondInputId != UserInputID::Invalid)
         areas.PushBack(presentation.FindActionGridSlot(secondInputId).value_or(Rectangle()));
     presentation.SetHighlightAreas(areas);
     WaitForClickOKGalaxyTutorialState::Update(update);
@@ -170,7 +165,7 @@ WatchForMoveToArbitraryTutorialState::WatchForMoveToArbitraryTutorialState(Strin
 
 void WatchForMoveToArbitraryTutorialState::Update(const GalaxyTutorialUpdate& update)
 {
-    FrameActionGridSlot(update, moveInputId);
+    FrameActionGridSlot(update, UserInputID::Move);
     WaitForEventByPlayerAndEntityDefGalaxyTutorialState::Update(update);
 }
 
@@ -196,7 +191,7 @@ void WatchForZoomOutThresholdTutorialState::Update(const GalaxyTutorialUpdate& u
 }
 
 WatchForUserInputActionTutorialState::WatchForUserInputActionTutorialState()
-    : GalaxyTutorialState(u"IDS_TUTORIAL_RESOURCING_OPENRESEARCHWINDOW"), inputId(openResearchScreenInputId)
+    : GalaxyTutorialState(u"IDS_TUTORIAL_RESOURCING_OPENRESEARCHWINDOW"), inputId(UserInputID::OpenResearchScreen)
 {
     highlightArea = 3;
 }
@@ -209,7 +204,7 @@ void WatchForUserInputActionTutorialState::Update(const GalaxyTutorialUpdate& up
 }
 
 WatchForActionGridUserInputActionTutorialState::WatchForActionGridUserInputActionTutorialState(StringView text,
-                                                                                               int inputId)
+                                                                                               UserInputID inputId)
     : GalaxyTutorialState(text), inputId(inputId)
 {}
 

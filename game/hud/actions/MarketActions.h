@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/input/UserInputID.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {

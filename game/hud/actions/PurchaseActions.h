@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/entity/EntityList.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {

@@ -4,7 +4,7 @@
 #include "engine/foundation/math/Point.h"
 #include "engine/foundation/math/Rectangle.h"
 #include "engine/ui/windows/input/WindowInput.h"
-#include "game/hud/input/UserInputID.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {

@@ -2,7 +2,6 @@
 
 #include "game/entity/Entity.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/planets/CanBuildPlanetModuleStatus.h"
 #include "game/planets/CanRequestShipStatus.h"
 #include "game/planets/upgrades/CanQueueNextStageStatus.h"
@@ -13,6 +12,7 @@
 #include "game/player/records/ResourceType.h"
 #include "game/player/research/records/ResearchField.h"
 #include "game/rules/records/GameEventCategory.h"
+#include "game/rules/records/UserInputID.h"
 #include "game/units/orders/OrderType.h"
 
 #include <array>

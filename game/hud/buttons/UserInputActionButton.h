@@ -4,7 +4,7 @@
 #include "engine/ui/brushes/BrushAnimationId.h"
 #include "engine/ui/brushes/BrushRef.h"
 #include "engine/ui/definitions/ScreenWindow.h"
-#include "game/hud/input/UserInputID.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hud/input/UserInputID.h"
 #include "game/hud/input/UserInputMappings.h"
+#include "game/rules/records/UserInputID.h"
 
 #include <span>
 

@@ -4,9 +4,9 @@
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/ui/widgets/mappings/UIMappingSource.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/hud/input/UserInputMappings.h"
 #include "game/hud/input/UserInputTarget.h"
+#include "game/rules/records/UserInputID.h"
 #include "platform/devices/input/InputListener.h"
 
 namespace Velk

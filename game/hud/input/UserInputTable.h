@@ -4,7 +4,7 @@
 
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
-#include "game/hud/input/UserInputID.h"
+#include "game/rules/records/UserInputID.h"
 
 #include <string_view>
 

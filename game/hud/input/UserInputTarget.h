@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/windows/input/WindowInput.h"
-#include "game/hud/input/UserInputID.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {

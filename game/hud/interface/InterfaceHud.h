@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/foundation/text/StringView.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/player/research/records/ResearchField.h"
+#include "game/rules/records/UserInputID.h"
 #include "game/screens/escape/EscapeMenuTab.h"
 #include "game/screens/npc/NPCScreenPage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/entity/EntityList.h"
-#include "game/hud/input/UserInputID.h"
+#include "game/rules/records/UserInputID.h"
 #include "game/view/camera/CursorTargetPoints.h"
 
 namespace Velk

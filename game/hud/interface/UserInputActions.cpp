@@ -15,9 +15,6 @@ namespace
 
 using enum UserInputID;
 
-/// The actions that the input system hands over: those before are the cursor, the overlays and the HUD's own.
-constexpr UserInputID firstAction = TogglePaused;
-
 void ToggleSetting(SettingKey key)
 {
     Settings& settings = Settings::Get();
@@ -43,7 +40,7 @@ bool UserInterface::IsUserInputActionBlocked(UserInputID input, bool isFromInput
         return true;
     if (IsAnyScreenOpen())
         return true;
-    if (!IsInputIn(input, firstAction, RightClickActionGridButton41))
+    if (!IsActionInput(input))
         return true;
     return !IsUserInputActionAvailable(input, false) || !IsUserInputActionEnabled(input, true);
 }
@@ -73,8 +70,8 @@ bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
                               : nullptr;
     if (localPlayer)
         localPlayer->GetIPlayer()->userActionCount += 1.0f;
-    if (game && IsInputIn(input, firstAction, RightClickActionGridButton41))
-        game->GetGalaxy().GetTutorial().NotifyUserInput(int(input));
+    if (game && IsActionInput(input))
+        game->GetGalaxy().GetTutorial().NotifyUserInput(input);
     return true;
 }
 

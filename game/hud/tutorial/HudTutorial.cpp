@@ -7,7 +7,6 @@
 #include "game/hud/actions/UserInputActionState.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/empire/EmpireWindow.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/rename/ChangeNameWindow.h"
 #include "game/hud/root/HUD.h"
@@ -18,6 +17,7 @@
 #include "game/planets/pipclouds/PipCloudContainer.h"
 #include "game/planets/records/PipCloudType.h"
 #include "game/player/research/records/ResearchField.h"
+#include "game/rules/records/UserInputID.h"
 #include "game/screens/research/ResearchScreen.h"
 #include "game/view/camera/CameraController.h"
 #include "game/view/scene/CameraInfo.h"
@@ -62,19 +62,19 @@ bool HudTutorial::HasHighlightAreas() const
     return window && !window->GetHighlightAreas().empty();
 }
 
-std::optional<Rectangle> HudTutorial::FindActionGridSlot(int inputId) const
+std::optional<Rectangle> HudTutorial::FindActionGridSlot(UserInputID input) const
 {
     const BottomWindow* bottomBar = hud.GetBottomBar();
     if (!bottomBar)
         return std::nullopt;
-    const Rectangle slot = bottomBar->GetGridWindow().GetSlotAreaOfAction(UserInputID(inputId));
+    const Rectangle slot = bottomBar->GetGridWindow().GetSlotAreaOfAction(input);
     return slot == Rectangle() ? std::nullopt : std::optional(slot);
 }
 
-bool HudTutorial::IsActionAvailable(int inputId) const
+bool HudTutorial::IsActionAvailable(UserInputID input) const
 {
     const UserInterface* userInterface = UserInterface::Find();
-    return userInterface && userInterface->IsUserInputActionAvailable(UserInputID(inputId), false);
+    return userInterface && userInterface->IsUserInputActionAvailable(input, false);
 }
 
 std::optional<Rectangle> HudTutorial::FindPipCloud(Entity& planet, int pipCloudType) const

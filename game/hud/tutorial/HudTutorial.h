@@ -19,8 +19,8 @@ public:
     void SetHighlightAreas(std::span<const Rectangle> areas) override;
     bool HasHighlightAreas() const override;
 
-    std::optional<Rectangle> FindActionGridSlot(int inputId) const override;
-    bool IsActionAvailable(int inputId) const override;
+    std::optional<Rectangle> FindActionGridSlot(UserInputID input) const override;
+    bool IsActionAvailable(UserInputID input) const override;
     std::optional<Rectangle> FindPipCloud(Entity& planet, int pipCloudType) const override;
     std::optional<Rectangle> FindEmpireWindowEntry(Entity& planet) const override;
     bool AreEmpireWindowChildrenVisible(Entity& planet) const override;

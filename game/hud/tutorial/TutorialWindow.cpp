@@ -13,10 +13,10 @@
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/empire/EmpireWindow.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/topbar/TopWindow.h"
+#include "game/rules/records/UserInputID.h"
 #include "game/screens/research/ResearchScreen.h"
 #include "game/view/colors/HUDColor.h"
 
@@ -62,7 +62,7 @@ TutorialWindow::TutorialWindow(Galaxy& galaxy) : Window(u"TutorialWindow"), gala
     SetVisible(false);
 }
 
-void TutorialWindow::Show(std::span<const int> newInputIds, StringView newMessageStringId, bool newIsModal,
+void TutorialWindow::Show(std::span<const UserInputID> newInputIds, StringView newMessageStringId, bool newIsModal,
                           bool hasOkButton, int highlightKind)
 {
     if (!IsVisible())
@@ -80,7 +80,7 @@ void TutorialWindow::Show(std::span<const int> newInputIds, StringView newMessag
     openTime = Clock::Get().GetProgramTime();
 
     inputIds.Clear();
-    for (const int id : newInputIds.first(std::min(newInputIds.size(), std::size_t(maxInputIds))))
+    for (const UserInputID id : newInputIds.first(std::min(newInputIds.size(), std::size_t(maxInputIds))))
         inputIds.PushBack(id);
     PlaceBoxAndButton();
 }
@@ -191,7 +191,7 @@ void TutorialWindow::RenderKeyHints() const
     {
         if (k > 0)
             line.Append(u" ");
-        line.Append(input->FormatMappings(UserInputID(inputIds[k])).View());
+        line.Append(input->FormatMappings(inputIds[k]).View());
     }
     if (line.IsEmpty())
         return;

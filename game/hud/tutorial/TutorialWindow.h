@@ -7,6 +7,7 @@
 #include "engine/ui/buttons/FixedIconAndTextScreenButton.h"
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/windows/Window.h"
+#include "game/rules/records/UserInputID.h"
 
 #include <span>
 
@@ -43,7 +44,7 @@ public:
 
     /// A step opens: its message, whether it swallows clicks, its OK button, the frames of the HUD's area of the kind
     /// (-1 for none) and the keys of the inputs. The frames close in anew.
-    void Show(std::span<const int> inputIds, StringView messageStringId, bool isModal, bool hasOkButton,
+    void Show(std::span<const UserInputID> inputIds, StringView messageStringId, bool isModal, bool hasOkButton,
               int highlightKind);
 
     /// Hides the window and forgets the step.
@@ -81,7 +82,7 @@ private:
     bool isModal = false;
     FixedVector<Rectangle, maxHighlightAreas> highlightAreas; ///< Screen coordinates.
     float openTime = 0.0f;                                    ///< Real seconds of the program's clock.
-    FixedVector<int, maxInputIds> inputIds;
+    FixedVector<UserInputID, maxInputIds> inputIds;
 };
 
 } // namespace Velk

@@ -7,8 +7,8 @@
 #include "engine/ui/buttons/ScreenButton.h"
 #include "engine/ui/buttons/ScreenButtonInternals.h"
 #include "engine/ui/definitions/StringId.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/player/records/ResourceType.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {

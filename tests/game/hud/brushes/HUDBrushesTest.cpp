@@ -3,7 +3,6 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/brushes/HUDBrushes.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/planets/CanBuildPlanetModuleStatus.h"
 #include "game/planets/CanRequestShipStatus.h"
 #include "game/planets/upgrades/CanQueueNextStageStatus.h"
@@ -14,6 +13,7 @@
 #include "game/player/records/ResourceType.h"
 #include "game/player/research/records/ResearchField.h"
 #include "game/rules/records/GameEventCategory.h"
+#include "game/rules/records/UserInputID.h"
 #include "game/units/orders/OrderType.h"
 #include "tests/support/PlayersTest.h"
 

@@ -15,7 +15,6 @@
 #include "game/galaxy/tutorial/GalaxyTutorialState.h"
 #include "game/galaxy/tutorial/TutorialStates.h"
 #include "game/hud/bottombar/BottomWindow.h"
-#include "game/hud/input/UserInputID.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/interface/CommandOrders.h"
 #include "game/hud/interface/UserInterface.h"
@@ -36,6 +35,7 @@
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
+#include "game/rules/records/UserInputID.h"
 #include "game/screens/setup/SinglePlayerStarts.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/ships/ICapitalShip.h"
@@ -229,10 +229,10 @@ protected:
     }
 
     /// A button of the action grid, with whatever selection offers it.
-    bool PressGridButton(int input)
+    bool PressGridButton(UserInputID input)
     {
         UserInterface& userInterface = UserInterface::Get();
-        if (userInterface.PerformUserInputAction(UserInputID(input), false))
+        if (userInterface.PerformUserInputAction(input, false))
             return true;
         for (StringView candidate : {u"CapitalShipTechBattleship", u"PlanetTerran", u"FrigateTechConstructor",
                                      u"PlanetModuleTechFrigateFactory", u"FrigateTechLight"})
@@ -241,7 +241,7 @@ protected:
                 SelectList(Owned(candidate), 4);
             else
                 Select({First(candidate)});
-            if (userInterface.PerformUserInputAction(UserInputID(input), false))
+            if (userInterface.PerformUserInputAction(input, false))
                 return true;
         }
         return false;
@@ -432,17 +432,17 @@ TEST_F(TutorialGameTest, TheBasicTutorialWaitsForEachActionItAsksForAndEndsTheGa
              orders.OrderMoveToPosition(*Tutorial().FindScenarioEntity(u"Home-0"), {3000.0f, 0.0f, 0.0f});
          }},
         {u"IDS_TUTORIAL_BASICGAMEPLAY_OPENMANAGESQUADS",
-         [this] { EXPECT_TRUE(PressGridButton(int(UserInputID::OpenManageSquadrons))); }},
+         [this] { EXPECT_TRUE(PressGridButton(UserInputID::OpenManageSquadrons)); }},
         {u"IDS_TUTORIAL_BASICGAMEPLAY_PICKSQUAD",
          [this, faster] {
-             EXPECT_TRUE(PressGridButton(int(UserInputID::SquadOwnerBuild0)));
+             EXPECT_TRUE(PressGridButton(UserInputID::SquadOwnerBuild0));
              faster();
          }},
         {u"IDS_TUTORIAL_BASICGAMEPLAY_HYPERSPACETOASTEROID", [this] { SendFleetTo(u"Asteroid-0"); }},
         {u"IDS_TUTORIAL_BASICGAMEPLAY_STARTHYPERSPACE", faster},
         {u"IDS_TUTORIAL_BASICGAMEPLAY_DESTROYPIRATES", [this] { AttackAll(u"Asteroid-0", 2); }},
         {u"IDS_TUTORIAL_BASICGAMEPLAY_OPENINTERNALS",
-         [this] { EXPECT_TRUE(PressGridButton(int(UserInputID::OpenManageInternals))); }},
+         [this] { EXPECT_TRUE(PressGridButton(UserInputID::OpenManageInternals)); }},
         {u"IDS_TUTORIAL_BASICGAMEPLAY_PICKABILITY",
          [this] {
              const ICapitalShip& ship = *First(u"CapitalShipTechBattleship")->GetICapitalShip();
@@ -529,7 +529,7 @@ TEST_F(TutorialGameTest, TheAdvancedInterfaceTutorialIsPlayedToItsEnd)
         {u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRALLYPOINT1",
          [this] {
              if (dynamic_cast<const WatchForActionGridUserInputActionTutorialState*>(Tutorial().GetCurrentState()))
-                 EXPECT_TRUE(PressGridButton(int(UserInputID::SetRallyPoint)));
+                 EXPECT_TRUE(PressGridButton(UserInputID::SetRallyPoint));
              else
                  orders.SetRallyPointToEntity(Tutorial().FindScenarioEntity(u"Ice-0"));
          }},
@@ -656,7 +656,7 @@ TEST_F(TutorialGameTest, TheKeyHintsShowTheBindingsOfTheStepsInputs)
 {
     StartTutorial(1);
     const UserInputSystem& input = UserInputSystem::Get();
-    const int ids[] = {int(UserInputID::OpenResearchScreen), int(UserInputID::TogglePaused)};
+    const UserInputID ids[] = {UserInputID::OpenResearchScreen, UserInputID::TogglePaused};
     Window().Show(ids, u"IDS_TUTORIAL_RESOURCING_OPENRESEARCHWINDOW", false, false, -1);
     const std::string line = ToUtf8(input.FormatMappings(UserInputID::OpenResearchScreen).View()) + " " +
                              ToUtf8(input.FormatMappings(UserInputID::TogglePaused).View());

@@ -4,7 +4,8 @@ namespace Velk
 {
 
 /// Everything that the player can bind to a control. The order is that of the bindings file, and decides which of two
-/// inputs on the same control comes first. Numbered values are consecutive.
+/// inputs on the same control comes first; a tutorial's steps name the inputs that they wait for by these numbers.
+/// Numbered values are consecutive.
 enum class UserInputID
 {
     Invalid = -1,
@@ -316,6 +317,13 @@ enum class UserInputID
 constexpr bool IsInputIn(UserInputID input, UserInputID first, UserInputID last)
 {
     return input >= first && input <= last;
+}
+
+/// The actions that the input system hands over to the interface, which a tutorial hears of as they are performed:
+/// those before are the cursor, the overlays and the HUD's own.
+constexpr bool IsActionInput(UserInputID input)
+{
+    return IsInputIn(input, UserInputID::TogglePaused, UserInputID::RightClickActionGridButton41);
 }
 
 /// How far the input lies after `first` in their run: a slot, a page entry or a group index.
