@@ -509,45 +509,48 @@ bool GalaxyRandomizerWindow::IsWindowEnabled(const Window& child) const
 
 // Editing.
 
-void GalaxyRandomizerWindow::OnStarBarChanged(ScreenScrollBar& bar)
+void GalaxyRandomizerWindow::OnScrollBarChanged(const ScreenScrollBar& bar)
 {
-    StarParams* star = GetSelectedStar();
-    if (!star)
+    const int position = bar.GetPosition();
+    if (&bar == &galaxyScaleScrollBar)
+    {
+        scenario.metersPerGalaxyUnit = float(position);
         return;
-    if (&bar == &starRadiusScrollBar)
-        star->radius = float(bar.GetPosition());
-    else if (&bar == &starConnectionsRangeScrollBar)
-        star->connectionStarRadiusRange = FromBarPosition(bar.GetPosition());
-    else
-        star->connectionChance = FromBarPosition(bar.GetPosition());
-}
-
-void GalaxyRandomizerWindow::OnRingMinRangeChanged()
-{
+    }
+    if (StarParams* star = GetSelectedStar())
+    {
+        if (&bar == &starRadiusScrollBar)
+            star->radius = float(position);
+        else if (&bar == &starConnectionsRangeScrollBar)
+            star->connectionStarRadiusRange = FromBarPosition(position);
+        else if (&bar == &starConnectionsChanceScrollBar)
+            star->connectionChance = FromBarPosition(position);
+    }
     StarRingParams* ring = GetSelectedRing();
     if (!ring)
         return;
+    // Each range bar pulls the other along, so that the minimum never exceeds the maximum.
     GalaxyScenarioRandomizer::RadiusRange& range = ring->starRadiusRange;
-    range.minPercentage = FromBarPosition(ringMinRangeScrollBar.GetPosition());
-    if (range.maxPercentage < range.minPercentage)
+    if (&bar == &ringMinRangeScrollBar)
     {
-        range.maxPercentage = range.minPercentage;
-        ShowSelectedRing();
+        range.minPercentage = FromBarPosition(position);
+        if (range.maxPercentage < range.minPercentage)
+        {
+            range.maxPercentage = range.minPercentage;
+            ShowSelectedRing();
+        }
     }
-}
-
-void GalaxyRandomizerWindow::OnRingMaxRangeChanged()
-{
-    StarRingParams* ring = GetSelectedRing();
-    if (!ring)
-        return;
-    GalaxyScenarioRandomizer::RadiusRange& range = ring->starRadiusRange;
-    range.maxPercentage = FromBarPosition(ringMaxRangeScrollBar.GetPosition());
-    if (range.minPercentage > range.maxPercentage)
+    else if (&bar == &ringMaxRangeScrollBar)
     {
-        range.minPercentage = range.maxPercentage;
-        ShowSelectedRing();
+        range.maxPercentage = FromBarPosition(position);
+        if (range.minPercentage > range.maxPercentage)
+        {
+            range.minPercentage = range.maxPercentage;
+            ShowSelectedRing();
+        }
     }
+    else if (&bar == &militiaColonizationPercScrollBar)
+        ring->militiaColonizationPerc = FromBarPosition(position);
 }
 
 void GalaxyRandomizerWindow::OnTextChanged(TextEntry& entry)

@@ -135,9 +135,8 @@ private:
     void CountPlanets();
 
     // What the user changes.
-    void OnStarBarChanged(ScreenScrollBar& bar);
-    void OnRingMinRangeChanged();
-    void OnRingMaxRangeChanged();
+    /// Stores the bar's position in what it edits.
+    void OnScrollBarChanged(const ScreenScrollBar& bar);
     void OnTextChanged(TextEntry& entry) override;
     WindowText GetLabelText(const ScreenLabel& label) const override;
 
@@ -163,9 +162,8 @@ private:
     FixedIconAndTextScreenButton renameScenarioButton{u"renameScenarioButton", [this] { OpenRenameDialog(); }};
     FixedIconAndTextScreenButton saveScenarioButton{u"saveScenarioButton", [this] { SaveScenario(); }};
     ScreenScrollBarDef galaxyScaleScrollBarDef;
-    ScreenScrollBar galaxyScaleScrollBar{u"galaxyScaleScrollBar", galaxyScaleScrollBarDef, [this] {
-                                             scenario.metersPerGalaxyUnit = float(galaxyScaleScrollBar.GetPosition());
-                                         }};
+    ScreenScrollBar galaxyScaleScrollBar{u"galaxyScaleScrollBar", galaxyScaleScrollBarDef,
+                                         [this] { OnScrollBarChanged(galaxyScaleScrollBar); }};
     FixedTextScreenLabel galaxyPlayerCountLabel{u"galaxyPlayerCountLabel"};
     FixedTextScreenLabel galaxyPlanetCountLabel{u"galaxyPlanetCountLabel"};
     ScreenLabel galaxyPlayerCount{u"galaxyPlayerCount", static_cast<const ScreenLabelCallback&>(*this)};
@@ -177,22 +175,21 @@ private:
     std::unique_ptr<SelectEntityTypeButton> selectStarTypeButton;
     ScreenTextEntry starPlayerCountTextEntry{u"starPlayerCountTextEntry", textEntryDef, this};
     ScreenScrollBar starRadiusScrollBar{u"starRadiusScrollBar", scrollBarDef,
-                                        [this] { OnStarBarChanged(starRadiusScrollBar); }};
+                                        [this] { OnScrollBarChanged(starRadiusScrollBar); }};
     ScreenScrollBar starConnectionsRangeScrollBar{u"starConnectionsRangeScrollBar", scrollBarDef,
-                                                  [this] { OnStarBarChanged(starConnectionsRangeScrollBar); }};
+                                                  [this] { OnScrollBarChanged(starConnectionsRangeScrollBar); }};
     ScreenScrollBar starConnectionsChanceScrollBar{u"starConnectionsChanceScrollBar", scrollBarDef,
-                                                   [this] { OnStarBarChanged(starConnectionsChanceScrollBar); }};
+                                                   [this] { OnScrollBarChanged(starConnectionsChanceScrollBar); }};
     FixedTextScreenLabel ringListLabel{u"ringListLabel"};
     ScreenTextList ringList{u"ringList", [this] { ShowSelectedRing(); }};
     FixedIconAndTextScreenButton addRingButton{u"addRingButton", [this] { AddRing(); }};
     FixedIconAndTextScreenButton removeRingButton{u"removeRingButton", [this] { RemoveRing(); }};
-    ScreenScrollBar ringMinRangeScrollBar{u"ringMinRangeScrollBar", scrollBarDef, [this] { OnRingMinRangeChanged(); }};
-    ScreenScrollBar ringMaxRangeScrollBar{u"ringMaxRangeScrollBar", scrollBarDef, [this] { OnRingMaxRangeChanged(); }};
-    ScreenScrollBar militiaColonizationPercScrollBar{u"militiaColonizationPercScrollBar", scrollBarDef, [this] {
-                                                         if (StarRingParams* ring = GetSelectedRing())
-                                                             ring->militiaColonizationPerc = FromBarPosition(
-                                                                 militiaColonizationPercScrollBar.GetPosition());
-                                                     }};
+    ScreenScrollBar ringMinRangeScrollBar{u"ringMinRangeScrollBar", scrollBarDef,
+                                          [this] { OnScrollBarChanged(ringMinRangeScrollBar); }};
+    ScreenScrollBar ringMaxRangeScrollBar{u"ringMaxRangeScrollBar", scrollBarDef,
+                                          [this] { OnScrollBarChanged(ringMaxRangeScrollBar); }};
+    ScreenScrollBar militiaColonizationPercScrollBar{u"militiaColonizationPercScrollBar", scrollBarDef,
+                                                     [this] { OnScrollBarChanged(militiaColonizationPercScrollBar); }};
     FixedTextScreenLabel planetListLabel{u"planetListLabel"};
     ScreenTextList planetList{u"planetList", [this] { ShowSelectedPlanetGroup(); }};
     FixedIconAndTextScreenButton addPlanetButton{u"addPlanetButton", [this] { AddPlanetGroup(); }};
