@@ -6,6 +6,7 @@
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntityList.h"
 #include "game/rules/records/GalaxyTutorialEventKind.h"
+#include "game/rules/records/TutorialHighlightArea.h"
 #include "game/rules/records/UserInputID.h"
 
 namespace Velk
@@ -34,7 +35,6 @@ class GalaxyTutorialState
 {
 public:
     static constexpr int maxShownInputIds = 4;
-    static constexpr int noHighlightArea = -1;
 
     virtual ~GalaxyTutorialState() = default;
 
@@ -44,8 +44,8 @@ public:
     bool blocksClicks = false; ///< The window takes every click but those on the game menu's button.
     bool isDone = false;
     bool showsOKButton = false;
-    int highlightArea = noHighlightArea;
-    FixedVector<UserInputID, maxShownInputIds> shownInputIds; ///< Inputs whose key bindings the window lists.
+    TutorialHighlightArea highlightArea = TutorialHighlightArea::None; ///< What the window frames.
+    FixedVector<UserInputID, maxShownInputIds> shownInputIds;          ///< Inputs whose key bindings the window lists.
 
 protected:
     GalaxyTutorialState() = default;

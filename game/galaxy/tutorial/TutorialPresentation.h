@@ -4,6 +4,7 @@
 #include "engine/foundation/math/Rectangle.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/entity/EntityList.h"
+#include "game/planets/records/PipCloudType.h"
 #include "game/rules/records/UserInputID.h"
 
 #include <optional>
@@ -44,8 +45,8 @@ public:
     /// Whether the input's action is offered for the current selection.
     virtual bool IsActionAvailable(UserInputID /*input*/) const { return false; }
 
-    /// The pip cloud of the type (planets 0, modules 1, friendly ships 2, enemy ships 3) over the planet.
-    virtual std::optional<Rectangle> FindPipCloud(Entity& /*planet*/, int /*pipCloudType*/) const
+    /// The pip cloud of the type over the planet, where the main view last drew it.
+    virtual std::optional<Rectangle> FindPipCloud(Entity& /*planet*/, PipCloudType /*type*/) const
     {
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/galaxy/tutorial/TutorialPresentation.h"
 #include "game/galaxy/tutorial/TutorialStates.h"
+#include "game/rules/records/TutorialHighlightArea.h"
 #include "game/rules/records/UserInputID.h"
 
 #include <utility>
@@ -19,19 +20,6 @@ namespace
 constexpr int firstGridPage = 0;
 constexpr int frigateGridPage = 5;
 constexpr int upgradeGridPage = 9;
-
-// The HUD's areas that the steps frame.
-enum HighlightArea
-{
-    empireWindowArea = 0,
-    actionGridArea = 1,
-    resourceSummariesArea = 2,
-    shipSlotSummaryArea = 4,
-    capitalShipSlotSummaryArea = 5,
-    scuttleButtonArea = 6,
-    pinButtonArea = 7,
-    gameEventButtonsArea = 9,
-};
 
 // The players whose ships the basic script places and fights, beside the local one.
 constexpr int scoutingPlayer = 1;
@@ -72,7 +60,7 @@ public:
         states.PushBack(std::make_unique<State>(std::forward<Arguments>(arguments)...));
     }
 
-    void Ok(StringView text, int highlightArea = GalaxyTutorialState::noHighlightArea)
+    void Ok(StringView text, TutorialHighlightArea highlightArea = TutorialHighlightArea::None)
     {
         Add<WaitForClickOKGalaxyTutorialState>(text, highlightArea);
     }
@@ -141,7 +129,7 @@ void AppendBasicGameplay(Script& s)
     s.Add<WatchForEntityUnderCursorTutorialState>(u"IDS_TUTORIAL_BASICGAMEPLAY_MOUSEOVEROBJECT", anyDefinition,
                                                   WaitForEventByPlayerGalaxyTutorialState::anyPlayer);
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_MOUSEOVEROBJECTDONE");
-    s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_INTRODUCEEMPIREWINDOW0", empireWindowArea);
+    s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_INTRODUCEEMPIREWINDOW0", TutorialHighlightArea::EmpireWindow);
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_INTRODUCEEMPIREWINDOW1");
     s.Focus(colonyCapitalShip, 5000.0f);
     s.Add<ForcePingEntityTutorialState>(colonyCapitalShip, anyDefinition, local);
@@ -149,7 +137,7 @@ void AppendBasicGameplay(Script& s)
     s.Add<ForceClearSelectionTutorialState>();
     s.Add<WatchForEntitySelectedTutorialState>(u"IDS_TUTORIAL_BASICGAMEPLAY_SELECTOBJECT", colonyCapitalShip, local);
     s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_SELECTOBJECTDONE");
-    s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_DESCRIBEACTIONGRID", actionGridArea);
+    s.Ok(u"IDS_TUTORIAL_BASICGAMEPLAY_DESCRIBEACTIONGRID", TutorialHighlightArea::ActionGrid);
 
     // Frigates, the camera and gravity wells.
     for (int frigate = 0; frigate < 5; ++frigate)
@@ -259,7 +247,7 @@ void AppendResourcing(Script& s)
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINMETAL");
     s.Focus(crystalAsteroid, 5000.0f);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINCRYSTAL");
-    s.Ok(u"IDS_TUTORIAL_RESOURCING_HIGHLIGHTRESOURCEAREA", resourceSummariesArea);
+    s.Ok(u"IDS_TUTORIAL_RESOURCING_HIGHLIGHTRESOURCEAREA", TutorialHighlightArea::ResourceSummaries);
 
     // The constructor and a first module.
     s.Focus(constructorFrigate, 3000.0f);
@@ -303,10 +291,10 @@ void AppendResourcing(Script& s)
     s.Action(u"IDS_TUTORIAL_RESOURCING_BUILDSCOUT1", UserInputID::BuildFrigate0);
     s.Select(terranPlanet);
     s.Grid(upgradeGridPage);
-    s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINSHIPSLOTS1", shipSlotSummaryArea);
-    s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINSHIPSLOTS2", capitalShipSlotSummaryArea);
+    s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINSHIPSLOTS1", TutorialHighlightArea::ShipSlotSummary);
+    s.Ok(u"IDS_TUTORIAL_RESOURCING_EXPLAINSHIPSLOTS2", TutorialHighlightArea::CapitalShipSlotSummary);
     s.Select(weaponDefense);
-    s.Ok(u"IDS_TUTORIAL_RESOURCING_SCUTTLE0", scuttleButtonArea);
+    s.Ok(u"IDS_TUTORIAL_RESOURCING_SCUTTLE0", TutorialHighlightArea::ScuttleButton);
     s.Ok(u"IDS_TUTORIAL_RESOURCING_SCUTTLE1");
 
     // Research labs and the research screen.
@@ -367,7 +355,7 @@ void AppendAdvancedInterface(Script& s)
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_ALTINFO");
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINPINNING0");
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINPINNING1");
-    s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINPINNING2", pinButtonArea);
+    s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINPINNING2", TutorialHighlightArea::PinButton);
     s.Add<WaitForClickOKWithPipHighlightsGalaxyTutorialState>(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINPIPGROUPS0",
                                                               terranPlanet);
     s.Add<WaitForClickOKWithPipHighlightsGalaxyTutorialState>(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINPIPGROUPS1",
@@ -414,8 +402,8 @@ void AppendAdvancedInterface(Script& s)
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRALLYPOINT2");
     s.Give(300.0f, 100.0f, 100.0f);
     s.Add<ForceQueueFrigateGalaxyTutorialState>(scoutFrigate, terranPlanet);
-    s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_INTROEVENTSWINDOW0", gameEventButtonsArea);
-    s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_INTROEVENTSWINDOW1", gameEventButtonsArea);
+    s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_INTROEVENTSWINDOW0", TutorialHighlightArea::GameEventCategoryButtons);
+    s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_INTROEVENTSWINDOW1", TutorialHighlightArea::GameEventCategoryButtons);
     s.Add<WatchForRespondToGameEventTutorialState>();
     s.Ok(u"IDS_TUTORIAL_ADVANCEDINTERFACE_GOTOEVENTDONE");
     s.Add<WatchForToggleSearchWindowTutorialState>();

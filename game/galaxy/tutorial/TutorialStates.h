@@ -2,6 +2,8 @@
 
 #include "game/galaxy/tutorial/GalaxyTutorialState.h"
 #include "game/planets/records/PlanetModuleRoleType.h"
+#include "game/rules/records/TutorialHighlightArea.h"
+#include "game/rules/records/UserInputID.h"
 
 namespace Velk
 {
@@ -11,11 +13,24 @@ namespace Velk
 
 // Steps that wait for the player.
 
-/// Done when the tutorial window's OK button is pressed.
-class WaitForClickOKGalaxyTutorialState : public WaitForEventGalaxyTutorialState
+/// A step that is done on an event of its kind: its base says whose and about what, and its parameters are its base's
+/// but the kind.
+template<class Base, GalaxyTutorialEventKind kind>
+class WatchForEventTutorialState : public Base
 {
 public:
-    explicit WaitForClickOKGalaxyTutorialState(StringView text, int highlightArea = noHighlightArea);
+    template<class... Filters>
+    explicit WatchForEventTutorialState(StringView text, const Filters&... filters) : Base(text, kind, filters...)
+    {}
+};
+
+/// Done when the tutorial window's OK button is pressed; meanwhile the window takes the clicks.
+class WaitForClickOKGalaxyTutorialState
+    : public WatchForEventTutorialState<WaitForEventGalaxyTutorialState, GalaxyTutorialEventKind::TutorialOkPressed>
+{
+public:
+    explicit WaitForClickOKGalaxyTutorialState(StringView text,
+                                               TutorialHighlightArea highlightArea = TutorialHighlightArea::None);
 };
 
 /// As its base, framing the action grid's slots of one or two inputs wherever the grid shows them.
@@ -43,78 +58,91 @@ private:
     EntityDefName planetDefName;
 };
 
-class WatchForRallyPointSetGalaxyTutorialState final : public WaitForEventGalaxyTutorialState
+// Done on an event by anyone.
+
+class WatchForRallyPointSetGalaxyTutorialState final
+    : public WatchForEventTutorialState<WaitForEventGalaxyTutorialState, GalaxyTutorialEventKind::RallyPointSet>
 {
 public:
-    WatchForRallyPointSetGalaxyTutorialState();
+    WatchForRallyPointSetGalaxyTutorialState()
+        : WatchForEventTutorialState(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRALLYPOINT1")
+    {}
 };
 
-class WatchForRespondToGameEventTutorialState final : public WaitForEventGalaxyTutorialState
+class WatchForRespondToGameEventTutorialState final
+    : public WatchForEventTutorialState<WaitForEventGalaxyTutorialState, GalaxyTutorialEventKind::GameEventFollowed>
 {
 public:
-    WatchForRespondToGameEventTutorialState();
+    WatchForRespondToGameEventTutorialState() : WatchForEventTutorialState(u"IDS_TUTORIAL_ADVANCEDINTERFACE_GOTOEVENT")
+    {
+        highlightArea = TutorialHighlightArea::SecondGameEventCategoryButton;
+    }
 };
 
-class WatchForToggleSearchWindowTutorialState final : public WaitForEventGalaxyTutorialState
+class WatchForToggleSearchWindowTutorialState final
+    : public WatchForEventTutorialState<WaitForEventGalaxyTutorialState, GalaxyTutorialEventKind::SearchMenuToggled>
 {
 public:
-    WatchForToggleSearchWindowTutorialState();
+    WatchForToggleSearchWindowTutorialState()
+        : WatchForEventTutorialState(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINSEARCHMENU0")
+    {
+        highlightArea = TutorialHighlightArea::SelectionMenuButton;
+    }
 };
 
-class WatchForSubSelectedEntityChanged final : public WaitForEventByPlayerGalaxyTutorialState
+// Done on an event for a player.
+
+class WatchForSubSelectedEntityChanged final
+    : public WatchForEventTutorialState<WaitForEventByPlayerGalaxyTutorialState,
+                                        GalaxyTutorialEventKind::SubSelectionCycled>
 {
 public:
-    explicit WatchForSubSelectedEntityChanged(int localPlayer);
+    explicit WatchForSubSelectedEntityChanged(int localPlayer)
+        : WatchForEventTutorialState(u"IDS_TUTORIAL_ADVANCEDINTERFACE_CYCLESUBSELECTEDACTION", localPlayer)
+    {}
 };
 
-class WatchForPlanetBombedTutorialState final : public WaitForEventByPlayerGalaxyTutorialState
+class WatchForPlanetBombedTutorialState final
+    : public WatchForEventTutorialState<WaitForEventByPlayerGalaxyTutorialState, GalaxyTutorialEventKind::PlanetBombed>
 {
 public:
-    explicit WatchForPlanetBombedTutorialState(int playerIndex);
+    explicit WatchForPlanetBombedTutorialState(int playerIndex)
+        : WatchForEventTutorialState(u"IDS_TUTORIAL_BASICGAMEPLAY_BOMBPLANET", playerIndex)
+    {}
 };
 
 /// Done when a ship of player 1 arrives from a jump.
-class WatchForExitHyperspaceTutorialState final : public WaitForEventByPlayerGalaxyTutorialState
+class WatchForExitHyperspaceTutorialState final
+    : public WatchForEventTutorialState<WaitForEventByPlayerGalaxyTutorialState, GalaxyTutorialEventKind::JumpArrived>
 {
 public:
-    WatchForExitHyperspaceTutorialState();
+    static constexpr int arrivingPlayer = 1;
+
+    WatchForExitHyperspaceTutorialState()
+        : WatchForEventTutorialState(u"IDS_TUTORIAL_BASICGAMEPLAY_EXPLAINBUILDERSHIP1", arrivingPlayer)
+    {}
 };
 
-class WatchForEntitySelectedTutorialState final : public WaitForEventByPlayerAndEntityDefGalaxyTutorialState
-{
-public:
-    WatchForEntitySelectedTutorialState(StringView text, const EntityDefName& entityDefName, int playerIndex);
-};
+// Done on an event for a player, or anyone, about an entity of a definition, or any: (text, definition, player).
 
-class WatchForEntityFocusedTutorialState final : public WaitForEventByPlayerAndEntityDefGalaxyTutorialState
-{
-public:
-    WatchForEntityFocusedTutorialState(StringView text, const EntityDefName& entityDefName, int playerIndex);
-};
+template<GalaxyTutorialEventKind kind>
+using WatchForEntityEventTutorialState =
+    WatchForEventTutorialState<WaitForEventByPlayerAndEntityDefGalaxyTutorialState, kind>;
 
-class WatchForEntityUnderCursorTutorialState final : public WaitForEventByPlayerAndEntityDefGalaxyTutorialState
-{
-public:
-    WatchForEntityUnderCursorTutorialState(StringView text, const EntityDefName& entityDefName, int playerIndex);
-};
-
-class WatchForMoveToTargetTutorialState final : public WaitForEventByPlayerAndEntityDefGalaxyTutorialState
-{
-public:
-    WatchForMoveToTargetTutorialState(StringView text, const EntityDefName& entityDefName, int playerIndex);
-};
-
-class WatchForResearchQueuedTutorialState final : public WaitForEventByPlayerAndEntityDefGalaxyTutorialState
-{
-public:
-    WatchForResearchQueuedTutorialState(StringView text, const EntityDefName& entityDefName, int playerIndex);
-};
+using WatchForEntitySelectedTutorialState = WatchForEntityEventTutorialState<GalaxyTutorialEventKind::EntitySelected>;
+using WatchForEntityFocusedTutorialState = WatchForEntityEventTutorialState<GalaxyTutorialEventKind::CameraFocused>;
+using WatchForEntityUnderCursorTutorialState =
+    WatchForEntityEventTutorialState<GalaxyTutorialEventKind::EntityUnderCursor>;
+using WatchForMoveToTargetTutorialState =
+    WatchForEntityEventTutorialState<GalaxyTutorialEventKind::MoveToTargetOrdered>;
+using WatchForResearchQueuedTutorialState = WatchForEntityEventTutorialState<GalaxyTutorialEventKind::ResearchQueued>;
 
 /// Done on a move order to a position, framing the grid's move button while the selection offers it.
-class WatchForMoveToArbitraryTutorialState final : public WaitForEventByPlayerAndEntityDefGalaxyTutorialState
+class WatchForMoveToArbitraryTutorialState final
+    : public WatchForEntityEventTutorialState<GalaxyTutorialEventKind::MoveToPositionOrdered>
 {
 public:
-    WatchForMoveToArbitraryTutorialState(StringView text, const EntityDefName& entityDefName, int playerIndex);
+    using WatchForEventTutorialState::WatchForEventTutorialState;
     void Update(const GalaxyTutorialUpdate& update) override;
 };
 

@@ -20,12 +20,10 @@ namespace Velk
 namespace
 {
 
-// The inputs and figures that the steps name.
-constexpr int friendlyShipsPipCloud = 2;
+// The figures that the steps name.
 constexpr int controlGroupIndex = 1;
 constexpr int controlGroupCount = 4;
 constexpr int queuedOrderCount = 2;
-constexpr int exitingHyperspacePlayer = 1;
 constexpr float cameraTurnSeconds = 1.0f;
 
 /// The input's grid slot while the selection offers the action, else nothing.
@@ -41,8 +39,9 @@ void FrameActionGridSlot(const GalaxyTutorialUpdate& update, UserInputID input)
 
 } // namespace
 
-WaitForClickOKGalaxyTutorialState::WaitForClickOKGalaxyTutorialState(StringView text, int highlightArea)
-    : WaitForEventGalaxyTutorialState(text, GalaxyTutorialEventKind::TutorialOkPressed)
+WaitForClickOKGalaxyTutorialState::WaitForClickOKGalaxyTutorialState(StringView text,
+                                                                     TutorialHighlightArea highlightArea)
+    : WatchForEventTutorialState(text)
 {
     this->highlightArea = highlightArea;
     blocksClicks = true;
@@ -79,89 +78,13 @@ void WaitForClickOKWithPipHighlightsGalaxyTutorialState::Update(const GalaxyTuto
         {
             if (!MatchesDefinition(*planet, planetDefName, true))
                 continue;
-            if (const std::optional<Rectangle> cloud = presentation.FindPipCloud(*planet, friendlyShipsPipCloud))
+            if (const std::optional<Rectangle> cloud = presentation.FindPipCloud(*planet, PipCloudType::FriendlyShips))
                 presentation.SetHighlightAreas({&*cloud, 1});
             break;
         }
     }
     WaitForClickOKGalaxyTutorialState::Update(update);
 }
-
-WatchForRallyPointSetGalaxyTutorialState::WatchForRallyPointSetGalaxyTutorialState()
-    : WaitForEventGalaxyTutorialState(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINRALLYPOINT1",
-                                      GalaxyTutorialEventKind::RallyPointSet)
-{}
-
-WatchForRespondToGameEventTutorialState::WatchForRespondToGameEventTutorialState()
-    : WaitForEventGalaxyTutorialState(u"IDS_TUTORIAL_ADVANCEDINTERFACE_GOTOEVENT",
-                                      GalaxyTutorialEventKind::GameEventFollowed)
-{
-    highlightArea = 10;
-}
-
-WatchForToggleSearchWindowTutorialState::WatchForToggleSearchWindowTutorialState()
-    : WaitForEventGalaxyTutorialState(u"IDS_TUTORIAL_ADVANCEDINTERFACE_EXPLAINSEARCHMENU0",
-                                      GalaxyTutorialEventKind::SearchMenuToggled)
-{
-    highlightArea = 8;
-}
-
-WatchForSubSelectedEntityChanged::WatchForSubSelectedEntityChanged(int localPlayer)
-    : WaitForEventByPlayerGalaxyTutorialState(u"IDS_TUTORIAL_ADVANCEDINTERFACE_CYCLESUBSELECTEDACTION",
-                                              GalaxyTutorialEventKind::SubSelectionCycled, localPlayer)
-{}
-
-WatchForPlanetBombedTutorialState::WatchForPlanetBombedTutorialState(int playerIndex)
-    : WaitForEventByPlayerGalaxyTutorialState(u"IDS_TUTORIAL_BASICGAMEPLAY_BOMBPLANET",
-                                              GalaxyTutorialEventKind::PlanetBombed, playerIndex)
-{}
-
-WatchForExitHyperspaceTutorialState::WatchForExitHyperspaceTutorialState()
-    : WaitForEventByPlayerGalaxyTutorialState(u"IDS_TUTORIAL_BASICGAMEPLAY_EXPLAINBUILDERSHIP1",
-                                              GalaxyTutorialEventKind::JumpArrived, exitingHyperspacePlayer)
-{}
-
-WatchForEntitySelectedTutorialState::WatchForEntitySelectedTutorialState(StringView text,
-                                                                         const EntityDefName& entityDefName,
-                                                                         int playerIndex)
-    : WaitForEventByPlayerAndEntityDefGalaxyTutorialState(text, GalaxyTutorialEventKind::EntitySelected, entityDefName,
-                                                          playerIndex)
-{}
-
-WatchForEntityFocusedTutorialState::WatchForEntityFocusedTutorialState(StringView text,
-                                                                       const EntityDefName& entityDefName,
-                                                                       int playerIndex)
-    : WaitForEventByPlayerAndEntityDefGalaxyTutorialState(text, GalaxyTutorialEventKind::CameraFocused, entityDefName,
-                                                          playerIndex)
-{}
-
-WatchForEntityUnderCursorTutorialState::WatchForEntityUnderCursorTutorialState(StringView text,
-                                                                               const EntityDefName& entityDefName,
-                                                                               int playerIndex)
-    : WaitForEventByPlayerAndEntityDefGalaxyTutorialState(text, GalaxyTutorialEventKind::EntityUnderCursor,
-                                                          entityDefName, playerIndex)
-{}
-
-WatchForMoveToTargetTutorialState::WatchForMoveToTargetTutorialState(StringView text,
-                                                                     const EntityDefName& entityDefName,
-                                                                     int playerIndex)
-    : WaitForEventByPlayerAndEntityDefGalaxyTutorialState(text, GalaxyTutorialEventKind::MoveToTargetOrdered,
-                                                          entityDefName, playerIndex)
-{}
-
-WatchForResearchQueuedTutorialState::WatchForResearchQueuedTutorialState(StringView text,
-                                                                         const EntityDefName& entityDefName,
-                                                                         int playerIndex)
-    : WaitForEventByPlayerAndEntityDefGalaxyTutorialState(text, GalaxyTutorialEventKind::ResearchQueued, entityDefName,
-                                                          playerIndex)
-{}
-
-WatchForMoveToArbitraryTutorialState::WatchForMoveToArbitraryTutorialState(StringView text,
-                                                                           const EntityDefName& entityDefName,
-                                                                           int playerIndex)
-    : WaitForEventByPlayerAndEntityDefGalaxyTutorialState(text, GalaxyTutorialEventKind::MoveToPositionOrdered,
-                                                          entityDefName, playerIndex)
-{}
 
 void WatchForMoveToArbitraryTutorialState::Update(const GalaxyTutorialUpdate& update)
 {
@@ -193,7 +116,7 @@ void WatchForZoomOutThresholdTutorialState::Update(const GalaxyTutorialUpdate& u
 WatchForUserInputActionTutorialState::WatchForUserInputActionTutorialState()
     : GalaxyTutorialState(u"IDS_TUTORIAL_RESOURCING_OPENRESEARCHWINDOW"), inputId(UserInputID::OpenResearchScreen)
 {
-    highlightArea = 3;
+    highlightArea = TutorialHighlightArea::ResearchButton;
 }
 
 void WatchForUserInputActionTutorialState::Update(const GalaxyTutorialUpdate& update)

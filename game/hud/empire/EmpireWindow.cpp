@@ -15,27 +15,12 @@
 #include "game/hud/topbar/TopWindow.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/records/GameEventCategory.h"
+#include "game/rules/records/TutorialHighlightArea.h"
 
 namespace Velk
 {
 namespace
 {
-
-/// The tutorial's kinds of highlighted area.
-enum class TutorialArea
-{
-    EmpireWindow,
-    ActionGrid,
-    ResourceSummaries,
-    ResearchButton,
-    ShipSlotSummary,
-    CapitalShipSlotSummary,
-    ScuttleButton,
-    PinButton,
-    SelectionMenuButton,
-    GameEventCategoryButtons,
-    SecondGameEventCategoryButton,
-};
 
 /// Pinned and listed, or neither.
 bool IsPinned(Entity& entity)
@@ -202,58 +187,58 @@ void EmpireWindow::ToggleSelectionWindow()
     galaxy.GetTutorial().RaiseEvent(GalaxyTutorialEventKind::SearchMenuToggled);
 }
 
-FixedVector<Rectangle, 10> EmpireWindow::GetTutorialHighlightAreas(int kind) const
+FixedVector<Rectangle, 10> EmpireWindow::GetTutorialHighlightAreas(TutorialHighlightArea kind) const
 {
     FixedVector<Rectangle, 10> areas;
     const Rectangle& area = GetArea();
     const HUD* hud = HUD::Find();
     const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
     const BottomWindow* bottomBar = hud ? hud->GetBottomBar() : nullptr;
-    switch (TutorialArea(kind))
+    switch (kind)
     {
-    case TutorialArea::ActionGrid:
+    case TutorialHighlightArea::ActionGrid:
         if (bottomBar)
             areas.PushBack(bottomBar->GetGridWindow().GetArea());
         break;
-    case TutorialArea::ScuttleButton:
+    case TutorialHighlightArea::ScuttleButton:
         if (bottomBar)
             areas.PushBack(bottomBar->GetScuttleButton().GetArea());
         break;
-    case TutorialArea::EmpireWindow:
+    case TutorialHighlightArea::EmpireWindow:
         areas.PushBack({area.left, area.top, area.left + def.width, area.bottom + def.tutorialAreaHeightOffset});
         break;
-    case TutorialArea::ResourceSummaries:
+    case TutorialHighlightArea::ResourceSummaries:
         if (topBar)
             areas.PushBack(topBar->GetResourceSummariesArea());
         break;
-    case TutorialArea::ResearchButton:
+    case TutorialHighlightArea::ResearchButton:
         if (topBar)
             areas.PushBack(topBar->GetResearchButtonArea());
         break;
-    case TutorialArea::ShipSlotSummary:
+    case TutorialHighlightArea::ShipSlotSummary:
         if (topBar)
             areas.PushBack(topBar->GetShipSlotSummaryArea());
         break;
-    case TutorialArea::CapitalShipSlotSummary:
+    case TutorialHighlightArea::CapitalShipSlotSummary:
         if (topBar)
             areas.PushBack(topBar->GetCapitalShipSlotSummaryArea());
         break;
-    case TutorialArea::PinButton:
+    case TutorialHighlightArea::PinButton:
         areas.PushBack(def.optionsWindowDef.toggleIsPinnedButton.GetArea());
         break;
-    case TutorialArea::SelectionMenuButton:
+    case TutorialHighlightArea::SelectionMenuButton:
         areas.PushBack(def.optionsWindowDef.toggleSelectionMenuButton.GetArea());
         break;
-    case TutorialArea::GameEventCategoryButtons:
+    case TutorialHighlightArea::GameEventCategoryButtons:
         if (bottomBar)
             areas.PushBack(bottomBar->GetGameEventButtonsArea());
         break;
-    case TutorialArea::SecondGameEventCategoryButton:
+    case TutorialHighlightArea::SecondGameEventCategoryButton:
         if (bottomBar)
             areas.PushBack(bottomBar->GetGameEventButton(GameEventCategory::Production).GetArea());
         break;
     default:
-        // A kind whose window the HUD lacks has no area, and neither has a kind outside the table.
+        // A kind whose window the HUD lacks has no area, and neither has none or a kind outside the table.
         break;
     }
     return areas;

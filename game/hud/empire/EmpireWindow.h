@@ -9,6 +9,7 @@
 #include "game/hud/empire/EmpireWindowDef.h"
 #include "game/hud/empire/EmpireWindowOptionsWindow.h"
 #include "game/hud/empire/EmpireWindowSelectionWindow.h"
+#include "game/rules/records/TutorialHighlightArea.h"
 
 namespace Velk
 {
@@ -94,8 +95,8 @@ public:
     void ToggleSelectionWindow();
     bool IsSelectionWindowOpen() const { return selectionWindow.IsVisible(); }
 
-    /// The areas that the tutorial highlights for a kind from 0 to 10; none for another kind.
-    FixedVector<Rectangle, 10> GetTutorialHighlightAreas(int kind) const;
+    /// The areas that the tutorial highlights for the kind; none for no kind, or one outside the table.
+    FixedVector<Rectangle, 10> GetTutorialHighlightAreas(TutorialHighlightArea kind) const;
 
     const EmpireWindowDef& GetDef() const { return def; }
     Galaxy& GetGalaxy() const { return galaxy; }

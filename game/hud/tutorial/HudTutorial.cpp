@@ -77,10 +77,10 @@ bool HudTutorial::IsActionAvailable(UserInputID input) const
     return userInterface && userInterface->IsUserInputActionAvailable(input, false);
 }
 
-std::optional<Rectangle> HudTutorial::FindPipCloud(Entity& planet, int pipCloudType) const
+std::optional<Rectangle> HudTutorial::FindPipCloud(Entity& planet, PipCloudType type) const
 {
     IOrbitBody* body = planet.GetIOrbitBody();
-    const Entity* cloud = body ? body->GetPipCloudContainer().GetPipCloud(PipCloudType(pipCloudType)) : nullptr;
+    const Entity* cloud = body ? body->GetPipCloudContainer().GetPipCloud(type) : nullptr;
     const CameraSystem* cameras = CameraSystem::Find();
     if (!cloud || !cameras)
         return std::nullopt;

@@ -21,7 +21,7 @@ public:
 
     std::optional<Rectangle> FindActionGridSlot(UserInputID input) const override;
     bool IsActionAvailable(UserInputID input) const override;
-    std::optional<Rectangle> FindPipCloud(Entity& planet, int pipCloudType) const override;
+    std::optional<Rectangle> FindPipCloud(Entity& planet, PipCloudType type) const override;
     std::optional<Rectangle> FindEmpireWindowEntry(Entity& planet) const override;
     bool AreEmpireWindowChildrenVisible(Entity& planet) const override;
     void SetEmpireWindowChildrenVisible(Entity& planet, bool visible) override;

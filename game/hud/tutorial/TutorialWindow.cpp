@@ -63,7 +63,7 @@ TutorialWindow::TutorialWindow(Galaxy& galaxy) : Window(u"TutorialWindow"), gala
 }
 
 void TutorialWindow::Show(std::span<const UserInputID> newInputIds, StringView newMessageStringId, bool newIsModal,
-                          bool hasOkButton, int highlightKind)
+                          bool hasOkButton, TutorialHighlightArea highlightKind)
 {
     if (!IsVisible())
         if (SoundSystem* sounds = SoundSystem::Find())

@@ -7,6 +7,7 @@
 #include "engine/ui/buttons/FixedIconAndTextScreenButton.h"
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/windows/Window.h"
+#include "game/rules/records/TutorialHighlightArea.h"
 #include "game/rules/records/UserInputID.h"
 
 #include <span>
@@ -43,9 +44,9 @@ public:
     explicit TutorialWindow(Galaxy& galaxy);
 
     /// A step opens: its message, whether it swallows clicks, its OK button, the frames of the HUD's area of the kind
-    /// (-1 for none) and the keys of the inputs. The frames close in anew.
+    /// and the keys of the inputs. The frames close in anew.
     void Show(std::span<const UserInputID> inputIds, StringView messageStringId, bool isModal, bool hasOkButton,
-              int highlightKind);
+              TutorialHighlightArea highlightKind);
 
     /// Hides the window and forgets the step.
     void Close();

@@ -40,6 +40,7 @@
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/records/GameEventCategory.h"
+#include "game/rules/records/TutorialHighlightArea.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/overlays/OverlayInterface.h"
@@ -369,6 +370,7 @@ TEST_F(EmpireWindowTest, TheTutorialFindsOneAreaForEachKindOfTheTableAndNoneForA
 {
     const HUD& hud = HUD::Get();
     const Rectangle& column = Window().GetArea();
+    // By the scripts' numbers of the kinds.
     const std::vector<std::pair<int, Rectangle>> kinds = {
         {0, {column.left, column.top, column.left + Window().GetDef().width, column.bottom}},
         {1, hud.GetBottomBar()->GetGridWindow().GetArea()},
@@ -384,13 +386,13 @@ TEST_F(EmpireWindowTest, TheTutorialFindsOneAreaForEachKindOfTheTableAndNoneForA
     };
     for (const auto& [kind, area] : kinds)
     {
-        const auto found = Window().GetTutorialHighlightAreas(kind);
+        const auto found = Window().GetTutorialHighlightAreas(TutorialHighlightArea(kind));
         ASSERT_EQ(found.GetCount(), 1) << kind;
         EXPECT_EQ(found[0], area) << kind;
         EXPECT_GT(area.GetWidth(), 0) << kind;
     }
-    EXPECT_EQ(Window().GetTutorialHighlightAreas(11).GetCount(), 0);
-    EXPECT_EQ(Window().GetTutorialHighlightAreas(-1).GetCount(), 0);
+    EXPECT_EQ(Window().GetTutorialHighlightAreas(TutorialHighlightArea(11)).GetCount(), 0);
+    EXPECT_EQ(Window().GetTutorialHighlightAreas(TutorialHighlightArea::None).GetCount(), 0);
 }
 
 TEST_F(EmpireWindowTest, PinsSurviveASaveAndALoadAndASynchronisationSnapshotHoldsNone)

@@ -35,6 +35,7 @@
 #include "game/player/setup/PlayerSetup.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
+#include "game/rules/records/TutorialHighlightArea.h"
 #include "game/rules/records/UserInputID.h"
 #include "game/screens/setup/SinglePlayerStarts.h"
 #include "game/units/combat/IDamage.h"
@@ -657,11 +658,11 @@ TEST_F(TutorialGameTest, TheKeyHintsShowTheBindingsOfTheStepsInputs)
     StartTutorial(1);
     const UserInputSystem& input = UserInputSystem::Get();
     const UserInputID ids[] = {UserInputID::OpenResearchScreen, UserInputID::TogglePaused};
-    Window().Show(ids, u"IDS_TUTORIAL_RESOURCING_OPENRESEARCHWINDOW", false, false, -1);
+    Window().Show(ids, u"IDS_TUTORIAL_RESOURCING_OPENRESEARCHWINDOW", false, false, TutorialHighlightArea::None);
     const std::string line = ToUtf8(input.FormatMappings(UserInputID::OpenResearchScreen).View()) + " " +
                              ToUtf8(input.FormatMappings(UserInputID::TogglePaused).View());
     EXPECT_NE(DrawnText().find(line), std::string::npos) << line;
-    Window().Show({}, u"IDS_TUTORIAL_RESOURCING_OPENRESEARCHWINDOW", false, false, -1);
+    Window().Show({}, u"IDS_TUTORIAL_RESOURCING_OPENRESEARCHWINDOW", false, false, TutorialHighlightArea::None);
     EXPECT_EQ(DrawnText().find(line), std::string::npos) << "a step without inputs shows no hints";
 }
 
