@@ -6,6 +6,8 @@
 #include "game/player/race/IPlayerDef.h"
 #include "game/screens/setup/PlayerSetupWindow.h"
 #include "tests/game/screens/setup/LobbyWindowsTest.h"
+#include "tests/support/ArchiveHelpers.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +61,21 @@ protected:
 
     PlayerSetupWindow window{GetSetup(), *network};
 };
+
+TEST_F(PlayerSetupWindowTest, StacksTheRowsFromTheFirstRowsCorner)
+{
+    // "rowSize" holds the width and then the height, as "startTopLeft" holds the x and then the y offset.
+    const std::string file = "Window/PlayerSetup.window";
+    WriteWholeFile(file, Replace(ReadWholeFile(file), "startTopLeft [ 0 , 0 ]", "startTopLeft [ 12 , 34 ]"));
+    WindowDefs::Get().ReloadWindowDef(PlayerSetupWindow::windowDefName);
+    window.SetArea({100, 50, 740, 450});
+    for (const int slot : {0, 1, 9})
+    {
+        const Rectangle row = ItemOf(slot, Item::Name).GetParent()->GetArea();
+        EXPECT_EQ(row.GetTopLeft(), (Point{100 + 12, 50 + 34 + slot * 38})) << slot;
+        EXPECT_EQ(row.GetSize(), (Size{600, 38})) << slot;
+    }
+}
 
 TEST_F(PlayerSetupWindowTest, ShowsOccupiedSlotsWholeAndHidesTheSlotsThatTheMapLacks)
 {
