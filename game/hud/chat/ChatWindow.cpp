@@ -107,12 +107,10 @@ ChatWindow::ChatWindow(const Galaxy& galaxy, CommandSystem& commands)
 
 void ChatWindow::AddMessage(StringView text, const Color& color)
 {
-    if (textList.GetItemCount() == TextList::maxItems)
-        textList.RemoveItem(0);
     const float now = Clock::Get().GetProgramTime();
-    textList.AddItem({.text = DynamicString(text),
-                      .color = color,
-                      .blink = TextListItem::Blink{now + def.messageVisibleTime, def.messageFadeTime}});
+    textList.AppendDroppingFirst({.text = DynamicString(text),
+                                  .color = color,
+                                  .blink = TextListItem::Blink{now + def.messageVisibleTime, def.messageFadeTime}});
     textList.ScrollToItem(textList.GetItemCount() - 1);
 }
 

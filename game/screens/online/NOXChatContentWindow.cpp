@@ -32,10 +32,7 @@ void NOXChatReceivedList::AddChannelPlayerChange(bool isAdded, StringView name)
 
 void NOXChatReceivedList::AddLine(StringView text, const Color& color)
 {
-    // A full list would give the newest line's place to the next one; a chat lets its oldest line go instead.
-    if (GetItemCount() == maxItems)
-        RemoveItem(0);
-    AddItem({.text = DynamicString(text), .color = color});
+    AppendDroppingFirst({.text = DynamicString(text), .color = color});
     FollowLastItem();
 }
 

@@ -91,10 +91,7 @@ void GameLobbyScreen::OnOptionsAccepted()
 void GameLobbyScreen::AddToChat(const ChatLine& line, bool followsEnd)
 {
     DynamicString text(line.text.View().substr(0, chatLineLength));
-    // A full list makes room by its oldest line, so that the conversation goes on at its end.
-    if (chatReceivedTextList.GetItemCount() == ScreenTextList::maxItems)
-        chatReceivedTextList.RemoveItem(0);
-    chatReceivedTextList.AddItem({.text = std::move(text), .color = line.color});
+    chatReceivedTextList.AppendDroppingFirst({.text = std::move(text), .color = line.color});
     if (followsEnd)
         chatReceivedTextList.ScrollToItem(chatReceivedTextList.GetItemCount() - 1);
 }

@@ -29,6 +29,14 @@ public:
         return items.Back();
     }
 
+    /// At the end, as a log's line. In a full list the first item makes room for it.
+    Item& AppendDroppingFirst(Item item)
+    {
+        if (items.GetCount() == maxItems)
+            RemoveItem(0);
+        return AddItem(std::move(item));
+    }
+
     void RemoveItem(int index)
     {
         OnItemRemoving(index);
