@@ -16,12 +16,14 @@
 #include "game/player/research/PlayerResearch.h"
 #include "game/screens/research/ResearchScreen.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
+#include "tests/support/DrawingTest.h"
 #include "tests/support/HudGame.h"
 #include "tests/support/KeptPictures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Velk
@@ -224,6 +226,62 @@ TEST_F(ResearchScreenTest, TheTreesHoldTheLocalPlayersSubjectsOfTheirFieldAndACl
     EXPECT_GT(GetGalaxy().GetTick(), tick) << "the screen does not pause";
     Click({GetScreen().GetArea().right + 20, 700});
     EXPECT_FALSE(GetScreen().IsVisible());
+}
+
+TEST_F(ResearchScreenTest, AnArrowFromAPrerequisiteOutsideTheGridIsNotDrawn)
+{
+    // In the data, siege research needs weapons research alone and alone leads to heavy bombardment, which leads to
+    // nothing: moving the two moves three arrows at most. The race's file stands for one that places them so.
+    PlayerResearch& research = GetResearch();
+    Entity* siege = research.FindResearchSubject(EntityDefName(u"ResearchTechCombatSiege"));
+    Entity* bombardment = research.FindResearchSubject(EntityDefName(u"ResearchTechCombatHeavyBombardment"));
+    ASSERT_TRUE(siege && bombardment);
+    using Location = IResearchSubjectDefinition::ResearchWindowLocation;
+    const auto locationOf = [](Entity& subject) -> Location& {
+        return const_cast<Location&>(subject.GetIResearchSubject()->GetDefinition().researchWindowLocation);
+    };
+    const Location keptSiege = locationOf(*siege);
+    const Location keptBombardment = locationOf(*bombardment);
+    ResearchTreeContentWindow& tree = GetScreen().GetTree(ResearchField::Combat);
+    const auto countArrowsWith = [&](GridPlace prerequisite, GridPlace subject) {
+        locationOf(*siege).pos = {prerequisite.column, prerequisite.row};
+        locationOf(*bombardment).pos = {subject.column, subject.row};
+        tree.Refresh();
+        RunFrame();
+        devices.graphics.BeginFrame();
+        RunFrame();
+        TakeErrors();
+        return std::ranges::count_if(GetDrawnQuads(devices.graphics.GetFrame()), [](const DrawnQuad& quad) {
+            return quad.textureName.find("ResearchArrows") != std::string::npos;
+        });
+    };
+
+    // Where they stand, the arrow down from siege is drawn under its button.
+    const std::ptrdiff_t shown = countArrowsWith({0, 1, 1}, {0, 1, 2});
+    const Rectangle& siegeButton = tree.GetBlock(0).GetButton(1, 1).GetArea();
+    const Rectangle down = Rectangle::FromPositionAndSize({siegeButton.left, siegeButton.bottom}, {36, 10});
+    EXPECT_TRUE(std::ranges::any_of(GetDrawnQuads(devices.graphics.GetFrame()),
+                                    [&](const DrawnQuad& quad) { return quad.area == down; }));
+    // Far apart in free rows, neither arrow has a kind.
+    const std::ptrdiff_t apart = countArrowsWith({0, 10, 5}, {0, 16, 5});
+    EXPECT_EQ(apart, shown - 2);
+
+    // Each step has an arrow kind, but siege lies outside the grid, left, right, below and above it: no button is
+    // its anchor, and no other button's either.
+    struct Case
+    {
+        GridPlace prerequisite;
+        GridPlace subject;
+    };
+    for (const Case& outside : {Case{{0, -1, 5}, {0, 0, 5}}, Case{{0, 20, 5}, {0, 21, 5}}, Case{{0, 0, 10}, {0, 1, 9}},
+                                Case{{0, 9, -1}, {0, 9, 0}}})
+    {
+        EXPECT_EQ(countArrowsWith(outside.prerequisite, outside.subject), apart)
+            << outside.prerequisite.column << " " << outside.prerequisite.row;
+    }
+    locationOf(*siege) = keptSiege;
+    locationOf(*bombardment) = keptBombardment;
+    tree.Refresh();
 }
 
 TEST_F(ResearchScreenTest, ATreeOfAFieldThatTheRaceDoesNotNameHasNoTitle)
