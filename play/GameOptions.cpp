@@ -272,7 +272,7 @@ std::string CheckCombination(const GameProgramOptions& options)
         return "a peer that joins plays the host's game: give no --random, --galaxy, --load or --playback";
     if (!options.scriptFile.empty() && options.isWindowAsked)
         return "a script works a window of its own, on no desktop: give no --window or --headless";
-    if ((options.isFrontEndAsked || !options.scriptFile.empty()) && IsGameAsked(options))
+    if (options.isFrontEndAsked && IsGameAsked(options))
         return "the front end sets its games up itself: give no --random, --galaxy, --load, --playback, --player, "
                "--team, --host or --join";
     // Without any, a window starts on the front end.

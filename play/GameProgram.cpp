@@ -22,6 +22,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/PresentationSaves.h"
 #include "game/hud/PresentationSystems.h"
+#include "game/hud/gameover/GameOverNotices.h"
 #include "game/hud/root/HUD.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
 #include "game/net/commands/chat/LobbyChatMessageCommand.h"
@@ -94,7 +95,7 @@ void PrintError(std::string_view text)
 }
 
 /// Reports go to the error stream and what the game tells its player to the output, each as it happens.
-class Console final : public ErrorHandler, public GameNotices, public CommandNotices
+class Console final : public ErrorHandler, public GameNotices, public CommandNotices, public GameOverNotices
 {
 public:
     Console() : previous(std::exchange(GetErrorHooks().handler, this)) {}
@@ -145,6 +146,10 @@ public:
     void AddLobbyChatLine(int slotIndex, StringView text) override
     {
         PrintLine("lobby chat from slot " + std::to_string(slotIndex) + ": " + ToUtf8(text));
+    }
+    void OnGameOverDialogOpened() override
+    {
+        PrintGameLine("the game-over dialog opens for player " + std::to_string(LocalPlayer::Get().GetIndex()));
     }
 
 private:
@@ -801,10 +806,10 @@ private:
     bool hasDiverged = false;
 };
 
-/// Runs the started game to its end, or until its window is closed, and says how fast it went. False when the network
-/// game was lost.
+/// Runs the started game to its end, until its window is closed or until the script of a scripted user has ended, and
+/// says how fast it went. False when the network game was lost or the script has failed, after a report.
 bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frames, const NetworkSystem& network,
-               bool isNetworkGame, GamePictures& pictures)
+               bool isNetworkGame, GamePictures& pictures, ScriptedUser* user)
 {
     const GameClock& clock = GameClock::Get();
     const int firstTick = clock.GetTick();
@@ -817,9 +822,11 @@ bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
     Script script(options, game);
     FramePacer pacer;
     while (!IsFinished(options, game) && !frames.IsClosed() && !network.GetMigration().IsGameLost() &&
-           !Os::IsInterruptRequested())
+           !Os::IsInterruptRequested() && !(user && user->IsFinished()))
     {
         SaveWhenDue(options, game);
+        if (user)
+            user->BeforePass(game);
         if (isNetworkGame)
             script.BeforeFrame();
         const int tick = clock.GetTick();
@@ -852,6 +859,11 @@ bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
     PrintWinners(game);
     PrintLine(ToUtf8(Format("%s in %.3f s: %.0f ticks per second", CountOf(ticks, "tick"), seconds,
                             seconds > 0.0 ? double(ticks) / seconds : 0.0)));
+    if (user && !user->GetFailure().empty())
+    {
+        PrintError("--script " + options.scriptFile + ": " + user->GetFailure());
+        return false;
+    }
     return !network.GetMigration().IsGameLost();
 }
 
@@ -1107,6 +1119,7 @@ int ShutDown(Game& game, NetworkSystem& network, std::optional<MainLoop>& mainLo
 {
     HUD::Get().SetEscapeMenuSession(nullptr);
     HUD::Get().SetLobbyClient(nullptr);
+    HUD::Get().SetGameOverNotices(nullptr);
     network.ResetSession();
     game.GetCommands().SetLobby(nullptr);
     game.SetNetwork(nullptr);
@@ -1213,6 +1226,7 @@ int RunGame(GameProgramOptions options)
     NetworkEscapeMenuSession escapeMenuSession(network);
     HUD::Get().SetEscapeMenuSession(&escapeMenuSession);
     HUD::Get().SetLobbyClient(&network.GetLobbyClient());
+    HUD::Get().SetGameOverNotices(&console);
     NetworkSystem::InitPlayerProfile();
     if (options.isFrontEndAsked)
     {
@@ -1234,7 +1248,7 @@ int RunGame(GameProgramOptions options)
         WatchFocusedPlayer(options, game);
     if (isDone)
     {
-        isDone = RunFrames(options, game, frames, network, isNetworkGame, pictures);
+        isDone = RunFrames(options, game, frames, network, isNetworkGame, pictures, user.get());
         if (network.IsServerRunning())
             WaitForPlayersToLeave(network);
         if (!options.recordName.empty())

@@ -424,6 +424,70 @@ TEST_F(NetworkGame, TwoFrontEndsMeetOnTheLocalNetworkTalkInTheLobbyAndPlayInStep
     ExpectAgree(GetCheckSums(*alice, 100), hostCheckSums);
 }
 
+/// "tick 200 (2.00 s): Host has won the game.": the tick of the first line that ends so.
+int FindTickOfLineEndingWith(const GameProcess& peer, const std::string& ending)
+{
+    for (const std::string& line : peer.GetLinesStartingWith("tick "))
+    {
+        if (line.ends_with(ending))
+            return std::stoi(line.substr(5, line.find(' ', 5) - 5));
+    }
+    return -1;
+}
+
+TEST_F(NetworkGame, TheGameOverDialogOpensOnceOnEachPeerAtTheTickOfItsPlayersDefeatOrVictory)
+{
+    // Host and Alice with the computer against Bob, each in a window on no desktop. Bob surrenders from the escape
+    // menu that the top bar's first button opens, whose dialog opens at once; the victory check that follows declares
+    // the other team the winner.
+    WriteWholeFile(workingFolder / "watch.script", "wait-for-tick 400\n");
+    WriteWholeFile(workingFolder / "surrender.script", "wait-for-tick 150\n"
+                                                       "click TopWindow/UserInputActionButton#0\n"
+                                                       "click EscapeMenuScreen/surrenderButton\n"
+                                                       "wait-for-tick 400\n");
+    const Arguments teams = {"--team", "0=0", "--team", "1=0", "--team", "2=1", "--team", "3=0"};
+    Arguments hostArguments = {"--script", "watch.script"};
+    hostArguments.insert(hostArguments.end(), teams.begin(), teams.end());
+    const int port = FindFreePort();
+    const auto host = StartHost(port, 400, hostArguments);
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, 400, {"--script", "watch.script"});
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    const auto bob = StartClient("Bob", port, 400, {"--script", "surrender.script"});
+
+    const std::vector<GameProcess*> peers = {host.get(), alice.get(), bob.get()};
+    for (GameProcess* peer : peers)
+    {
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        EXPECT_THAT(FindReportsBesidesSounds(peer->GetErrors()), IsEmpty());
+    }
+    const int defeatTick = FindTickOfLineEndingWith(*host, ": Bob has been defeated.");
+    const int victoryTick = FindTickOfLineEndingWith(*host, ": Host has won the game.");
+    ASSERT_GT(defeatTick, 150) << host->GetOutput();
+    ASSERT_GE(victoryTick, defeatTick) << host->GetOutput();
+    EXPECT_EQ(victoryTick % 100, 0) << "at a victory check";
+    for (GameProcess* peer : peers)
+    {
+        EXPECT_EQ(FindTickOfLineEndingWith(*peer, ": Bob has been defeated."), defeatTick);
+        EXPECT_EQ(FindTickOfLineEndingWith(*peer, ": Host has won the game."), victoryTick);
+        EXPECT_EQ(FindTickOfLineEndingWith(*peer, ": Alice has won the game."), victoryTick);
+    }
+
+    const std::string opens = ": the game-over dialog opens for player ";
+    const auto countOpenings = [&](const GameProcess& peer) {
+        return std::ranges::count_if(peer.GetLinesStartingWith("tick "),
+                                     [&](const std::string& line) { return line.find(opens) != std::string::npos; });
+    };
+    for (GameProcess* peer : peers)
+        EXPECT_EQ(countOpenings(*peer), 1) << peer->GetOutput();
+    EXPECT_EQ(FindTickOfLineEndingWith(*host, opens + "0"), victoryTick);
+    EXPECT_EQ(FindTickOfLineEndingWith(*alice, opens + "1"), victoryTick);
+    // The surrender's click comes before its command runs, and the defeat finds the dialog open.
+    const int surrenderTick = FindTickOfLineEndingWith(*bob, opens + "2");
+    EXPECT_GE(surrenderTick, 150);
+    EXPECT_LT(surrenderTick, defeatTick);
+}
+
 TEST_F(NetworkGame, AStateChangedOnOnePeerLeavesOneSyncErrorFileOnEachAtTheDefaultChecksumDetail)
 {
     // The peers sum the random stream alone, whose extra draw shows.

@@ -19,6 +19,7 @@
 #include "game/hud/chat/ChatWindow.h"
 #include "game/hud/empire/EmpireWindow.h"
 #include "game/hud/events/GameEventWindow.h"
+#include "game/hud/gameover/GameOverNotices.h"
 #include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/interface/UserInterface.h"
@@ -534,6 +535,8 @@ void HUD::OpenGameOverDialog()
         return;
     CloseScreens(true);
     gameOverWindow->Open();
+    if (gameOverNotices)
+        gameOverNotices->OnGameOverDialogOpened();
 }
 
 void HUD::ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text)

@@ -29,6 +29,7 @@ class Galaxy;
 class Game;
 class GameEventSystem;
 class GameEventWindow;
+class GameOverNotices;
 class GameOverWindow;
 class GameStats;
 class MarketScreenInfoCard;
@@ -78,6 +79,9 @@ public:
 
     /// Borrowed; null for none. The chat completes the names of the friends logged in there.
     void SetLobbyClient(NOXClient* client);
+
+    /// Borrowed; null for none. They hear each opening of the game-over dialog.
+    void SetGameOverNotices(GameOverNotices* notices) { gameOverNotices = notices; }
 
     /// Null while the children are not created.
     TopWindow* GetTopBar() const { return topBar.get(); }
@@ -150,6 +154,7 @@ public:
     void ToggleScreen(InGameScreen screen) override;
     bool IsAnyScreenOpen() const;
     void HighlightPlayerTab(int playerIndex) override;
+    /// Closes the screens and opens the dialog, unless it shows already or a recording plays back.
     void OpenGameOverDialog() override;
 
     /// A player's chat line that the lockstep delivered to this peer: into the chat window while it exists.
@@ -198,6 +203,7 @@ private:
     Galaxy* galaxy = nullptr;
     EscapeMenuSession* escapeMenuSession = nullptr;
     NOXClient* lobbyClient = nullptr;
+    GameOverNotices* gameOverNotices = nullptr;
     std::unique_ptr<EmpireWindowInfoCard> empireWindowInfoCard;
     std::unique_ptr<MarketScreenInfoCard> marketInfoCard;
     std::unique_ptr<PlaybackWindow> playbackWindow;

@@ -3,7 +3,6 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/root/HUD.h"
 #include "game/net/commands/chat/InGamePlayerDisconnectedCommand.h"
 #include "game/player/IPlayer.h"
@@ -69,10 +68,8 @@ void EscapeMenuQuitGameContentWindow::Surrender()
     InGamePlayerDisconnectedCommand surrender;
     surrender.Set(LocalPlayer::Get().GetIndex(), true);
     game->GetCommands().SendCommand(surrender);
-    HUD& hud = HUD::Get();
-    hud.CloseScreens(true);
-    if (GameOverWindow* gameOver = hud.GetGameOverWindow())
-        gameOver->Open();
+    // The dialog opens at once, before the command runs; the defeat at its tick then finds it open.
+    HUD::Get().OpenGameOverDialog();
 }
 
 } // namespace Velk
