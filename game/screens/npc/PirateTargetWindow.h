@@ -4,7 +4,7 @@
 #include "engine/ui/brushes/BrushRef.h"
 #include "engine/ui/definitions/StringId.h"
 #include "engine/ui/windows/Window.h"
-#include "game/screens/npc/IconAndTextAreas.h"
+#include "game/screens/IconAndTextAreas.h"
 
 namespace Velk
 {

@@ -56,8 +56,7 @@ void PlayerQuestWindow::TextValueDef::Describe(Fields& fields)
 
 void PlayerQuestWindow::TextAndIconValueDef::Describe(Fields& fields)
 {
-    fields("area", area);
-    fields("textOffsetFromLeft", textOffsetFromLeft);
+    IconAndTextAreas::Describe(fields);
     fields("font", font);
 }
 
@@ -151,9 +150,8 @@ void PlayerQuestWindow::RenderTextAndIconValue(const TextAndIconValueDef& value,
                                                const Color& textColour, const Brush* icon,
                                                const Color& iconColour) const
 {
-    const Rectangle area = ToScreen(value.area);
-    const Rectangle iconArea = {area.left, area.top, area.left + value.textOffsetFromLeft, area.bottom};
-    const Rectangle textArea = {area.left + value.textOffsetFromLeft, area.top, area.right, area.bottom};
+    const Rectangle iconArea = value.GetIconArea(GetArea().GetTopLeft());
+    const Rectangle textArea = value.GetTextArea(GetArea().GetTopLeft());
     WindowPainter& painter = WindowPainter::Get();
     painter.PaintBrush(icon, iconColour, iconArea);
     AddTextPaintItem(text, textArea, textColour, value.font, lineFormat);

@@ -3,6 +3,7 @@
 #include "engine/media/fonts/FontId.h"
 #include "engine/ui/brushes/BrushRef.h"
 #include "engine/ui/definitions/StringId.h"
+#include "game/screens/IconAndTextAreas.h"
 #include "game/screens/players/PlayerPageWindow.h"
 
 namespace Velk
@@ -35,13 +36,10 @@ public:
         FontId font = FontId::Invalid;
     };
 
-    /// The icon takes the left of the area, `textOffsetFromLeft` wide, and the text the rest.
-    struct TextAndIconValueDef
+    struct TextAndIconValueDef : IconAndTextAreas
     {
         void Describe(Fields& fields);
 
-        Rectangle area;
-        int textOffsetFromLeft = 0;
         FontId font = FontId::Invalid;
     };
 

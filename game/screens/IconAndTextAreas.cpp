@@ -1,4 +1,4 @@
-#include "game/screens/npc/IconAndTextAreas.h"
+#include "game/screens/IconAndTextAreas.h"
 
 #include "engine/foundation/records/Fields.h"
 
