@@ -21,7 +21,6 @@ using testing::IsEmpty;
 constexpr int addFriendKind = 14;
 constexpr int joinGameKind = 18;
 constexpr int listGamesKind = 20;
-constexpr int playerInfoKind = 23;
 
 /// A game's host that takes every player who asks.
 class WelcomingHost final : public GameServerImpl
