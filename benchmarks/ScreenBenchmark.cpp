@@ -1,8 +1,8 @@
 // The HUD's in-game screens over a late game of ten computer players, drawn on the headless device without painting at
 // 1280 x 720: the research screen opened on each field, which fills every tree from the first player's subjects, all
-// of its race's; the player screen opened on each other player's tab, and its ten tabs built as a game builds them;
-// the NPC screen opened on its market tab, which reads the market, the offers and the price history anew in every
-// frame; and one frame of each open screen over the galaxy. It reports microseconds.
+// of its race's; the player screen opened from closed with its ten tabs built anew, and those tabs built alone as a
+// game builds them; the NPC screen opened from closed on its market tab, which reads the market, the offers and the
+// price history anew in every frame; and one frame of each open screen over the galaxy. It reports microseconds.
 
 #include "benchmarks/LateGame.h"
 #include "engine/ui/windows/MainWindow.h"
@@ -93,18 +93,25 @@ void DrawResearchScreenFrame(benchmark::State& state)
     hud.CloseScreens(true);
 }
 
-/// Opening the screen closes the others and opens the tab of the next player but the first, round the ten.
+/// The screen opened from closed, its ten tabs built anew as the game builds them, on the tab of the next player but
+/// the first, round the ten. The close between two openings is not timed.
 void OpenPlayerScreen(benchmark::State& state)
 {
     GetGame();
     HUD& hud = HUD::Get();
+    PlayerScreen& screen = *hud.GetPlayerScreen();
     int player = 0;
     for (auto _ : state)
     {
+        state.PauseTiming();
+        hud.CloseScreens(true);
+        screen.ClearPlayerTabs();
         player = player % (normalPlayerCount - 1) + 1;
+        state.ResumeTiming();
+        screen.CreatePlayerTabs();
         hud.OpenPlayerScreen(player);
     }
-    state.counters["tabs"] = double(hud.GetPlayerScreen()->GetTabCount());
+    state.counters["tabs"] = double(screen.GetTabCount());
     hud.CloseScreens(true);
 }
 
@@ -131,13 +138,21 @@ void DrawPlayerScreenFrame(benchmark::State& state)
     hud.CloseScreens(true);
 }
 
-/// Opening the screen closes the others and selects the market's tab.
+/// The screen opened from closed on the pirates' tab: it hands the bounty window its players and selects the market's
+/// tab. The close between two openings is not timed.
 void OpenMarketTab(benchmark::State& state)
 {
     GetGame();
     HUD& hud = HUD::Get();
+    NPCScreen& screen = *hud.GetNPCScreen();
     for (auto _ : state)
+    {
+        state.PauseTiming();
+        hud.CloseScreens(true);
+        screen.SelectPage(NPCScreenPage::Pirates);
+        state.ResumeTiming();
         hud.OpenNPCScreen(NPCScreenPage::Market);
+    }
     hud.CloseScreens(true);
 }
 
