@@ -36,6 +36,8 @@
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/screens/npc/MarketGraphLineCoordGenerator.h"
 #include "game/screens/npc/NPCScreen.h"
+#include "game/screens/npc/PirateBountyWindow.h"
+#include "game/screens/npc/PirateChangeBountyWindow.h"
 #include "game/screens/npc/PirateCountdownWindow.h"
 #include "game/screens/players/PlayerScreen.h"
 #include "game/screens/players/PlayerTabContentWindow.h"
@@ -44,6 +46,8 @@
 #include "game/session/SyncMonitor.h"
 #include "game/session/events/GameEventSystem.h"
 #include "game/view/colors/HUDColor.h"
+#include "platform/devices/graphics/images/Bitmap.h"
+#include "platform/devices/graphics/images/ImageFile.h"
 #include "tests/support/InfoCardLines.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/PlayersTest.h"
@@ -309,14 +313,15 @@ class NPCScreenGameTest : public ScriptedGame
 {
 protected:
     explicit NPCScreenGameTest(Size screenSize = Size{1280, 720}, bool arePiratesActive = true)
-        : ScriptedGame(screenSize)
+        : NPCScreenGameTest(screenSize, MakePiratesStart(arePiratesActive))
+    {}
+
+    NPCScreenGameTest(Size screenSize, const GameStart& start) : ScriptedGame(screenSize)
     {
         // The data's fonts, so that the pictures show every text.
         FontSystem::Get().LoadFonts();
         UserInterface::Get().Start(GetGame(), GetView());
         UserInterface::Get().SetOrders(&orders);
-        GameStart start = MakeGameStart(1);
-        start.galaxySetup.gameOptions.arePiratesActive = arePiratesActive;
         StartGame(start);
         HUD::Get().CreateChildWindows(GetGame());
         MainWindow::Get().AddChild(HUD::Get());
@@ -329,6 +334,13 @@ protected:
         HUD::Get().DestroyChildWindows();
         UserInterface::Get().SetOrders(nullptr);
         UserInterface::Get().Stop();
+    }
+
+    static GameStart MakePiratesStart(bool arePiratesActive)
+    {
+        GameStart start = MakeGameStart(1);
+        start.galaxySetup.gameOptions.arePiratesActive = arePiratesActive;
+        return start;
     }
 
     CommandOrders orders{GetGame(), Selection::Get()};
@@ -616,6 +628,58 @@ TEST_F(NPCScreenGameTest, TakesAPictureOfThePirateTabWithTheBountiedPlayerWanted
     GetGame().Render(false);
     ASSERT_TRUE(graphics->SaveScreenshot(u"npc-screen-pirates.bmp"));
     KeepPictureForTheDocs("npc-screen-pirates.bmp");
+}
+
+/// The local human and four computer players, each on a team of its own, on the medium random map.
+class BountyWindowPictureTest : public NPCScreenGameTest
+{
+protected:
+    BountyWindowPictureTest() : NPCScreenGameTest(Size{1280, 720}, MakeFivePlayerStart()) {}
+
+    static GameStart MakeFivePlayerStart()
+    {
+        GameStart start = MakeGameStart(2);
+        start.galaxySetup.scenarioFileName = u"Random-Medium";
+        for (int slot = 1; slot < 5; ++slot)
+        {
+            PlayerSetupSlot& computer = start.playerSetup.slots[slot];
+            computer.status = PlayerSetupSlotStatus::AI;
+            computer.teamIndex = slot;
+        }
+        return start;
+    }
+};
+
+TEST_F(BountyWindowPictureTest, TakesAPictureOfTheBountyWindowAloneForTheDocs)
+{
+    GetGalaxy().GetPlayerSystem().GetActivePlayer()->GetIPlayer()->SetName(u"Admiral Vey");
+    while (GameClock::Get().GetTick() < 3000)
+        GetGame().Update();
+    HUD& hud = HUD::Get();
+    hud.OpenNPCScreen(NPCScreenPage::Pirates);
+    RunFrame();
+    PirateBountyWindow& bounties = hud.GetNPCScreen()->GetPirateTab().GetBountyWindow();
+    Click(bounties.GetLine(0).GetButton().GetArea().GetCenter());
+    Click(bounties.GetLine(0).GetButton().GetArea().GetCenter());
+    Click(bounties.GetLine(2).GetButton().GetArea().GetCenter());
+    // Away from the buttons, so that no card covers the lines.
+    MoveCursor(hud.GetNPCScreen()->GetPirateTab().GetCountdownWindow().GetArea().GetCenter());
+    RunFrames(10);
+    ASSERT_TRUE(bounties.GetLine(3).IsVisible()) << "the other four players";
+
+    devices.graphics.BeginFrame();
+    GetGame().Render(false);
+    const Bitmap frame = devices.graphics.Paint();
+    constexpr int margin = 8;
+    const Rectangle area = bounties.GetArea();
+    Bitmap picture({area.GetWidth() + 2 * margin, area.GetHeight() + 2 * margin});
+    for (int y = 0; y < picture.GetSize().height; ++y)
+    {
+        for (int x = 0; x < picture.GetSize().width; ++x)
+            picture.At(x, y) = frame.At(area.left - margin + x, area.top - margin + y);
+    }
+    ASSERT_TRUE(SaveScreenshotFile(u"bounty-window.png", picture));
+    KeepPictureForTheDocs("bounty-window.png");
 }
 
 } // namespace
