@@ -8,6 +8,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IEmpireWindow.h"
+#include "game/entity/IRender.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -651,6 +652,31 @@ TEST_F(TutorialGameTest, AModalStepTakesEveryClickButThoseOnTheGameMenuButtonAnd
     EXPECT_FALSE(Window().IsModal());
     EXPECT_FALSE(Window().GetDef().okButton.IsVisible());
     EXPECT_FALSE(TakesPress(center)) << "a step that is not modal lets clicks through";
+}
+
+TEST_F(TutorialGameTest, AClickInSpaceReachesTheGalaxyThroughAStepThatIsNotModal)
+{
+    StartTutorial(0);
+    for (int step = 0; step < 40 && Tutorial().GetCurrentState() &&
+                       Tutorial().GetCurrentState()->text != u"IDS_TUTORIAL_BASICGAMEPLAY_SELECTOBJECT";
+         ++step)
+    {
+        if (Tutorial().GetCurrentState()->showsOKButton)
+            ClickOk();
+        else if (!Tutorial().GetCurrentState()->text.empty())
+            PointAtCameraTarget();
+        RunFrame();
+    }
+    ASSERT_EQ(Tutorial().GetCurrentState()->text, u"IDS_TUTORIAL_BASICGAMEPLAY_SELECTOBJECT");
+    ASSERT_FALSE(Window().IsModal());
+    Settle();
+    Entity* ship = First(u"CapitalShipTechBattleship");
+    const RenderVisibility& seen = ship->GetIRender()->GetVisibility(CameraSystem::mainCameraIndex);
+    ASSERT_TRUE(seen.onScreen);
+    Click({seen.screenX, seen.screenY});
+    RunFrames(2);
+    EXPECT_TRUE(Selection::Get().IsSelected(*ship)) << "the window over the galaxy let the click through";
+    EXPECT_EQ(Tutorial().GetCurrentState()->text, u"IDS_TUTORIAL_BASICGAMEPLAY_SELECTOBJECTDONE");
 }
 
 TEST_F(TutorialGameTest, TheKeyHintsShowTheBindingsOfTheStepsInputs)
