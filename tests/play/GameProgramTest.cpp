@@ -12,7 +12,7 @@
 #include "game/hud/PresentationSaves.h"
 #include "game/player/IPlayer.h"
 #include "game/session/Game.h"
-#include "tests/play/DesktopPointer.h"
+#include "tests/play/Desktop.h"
 #include "tests/play/GameProcess.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/KeptPictures.h"
@@ -466,6 +466,30 @@ TEST_F(GameProgram, OpensAWindowWhenTheUsersSettingAsksUnlessToldToPlayHeadless)
     const Outcome frontEnd = Run("--headless --front-end --until-tick 0");
     EXPECT_EQ(frontEnd.status, 0) << frontEnd.errors;
     EXPECT_EQ(frontEnd.errors, "");
+}
+
+// Full screen, as the user's settings ask where no picture is taken, the window covers the whole display, also where
+// no window manager makes it as large as the screen.
+TEST_F(GameProgram, StartedFullScreenItsWindowCoversTheDisplay)
+{
+    if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
+        GTEST_SKIP() << failure;
+    Settings::Get().SetBool(SettingKey::VideoIsWindowed, false);
+    ASSERT_TRUE(Settings::Get().Save());
+    const ScopedVariable noSound("SDL_AUDIODRIVER", "dummy");
+    // As in the test of the window's pictures: the software renderer is unloaded before the sanitizer's check.
+    const ScopedVariable noLeakCheck("LSAN_OPTIONS", "detect_leaks=0");
+    GameProcess process(workingFolder.GetPath(), workingFolder.GetPath() / "streams",
+                        {"--data", workingFolder.GetPath().string(), "--user-folder", userDataFolder.GetPath().string(),
+                         "--window", "--random", "Small", "--seed", "2", "--until-tick", "100000000", "--report-every",
+                         "100"});
+    ASSERT_TRUE(process.WaitForOutput("tick 100,")) << process.GetErrors();
+    const std::optional<DesktopWindows> desktop = FindDesktopWindows();
+    process.Interrupt();
+    EXPECT_EQ(process.WaitForExit(), 130) << process.GetErrors();
+
+    ASSERT_TRUE(desktop);
+    EXPECT_THAT(desktop->shown, testing::ElementsAre(desktop->screen));
 }
 
 /// The channels of a 24-bit BMP file without padded rows, top row first.
