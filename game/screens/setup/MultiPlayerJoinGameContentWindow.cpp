@@ -146,11 +146,6 @@ void MultiPlayerJoinGameContentWindow::ConnectToHost()
     network.JoinLanSession({settings.GetInt(SettingKey::LastGameHostPortConnectedTo), address});
 }
 
-bool MultiPlayerJoinGameContentWindow::IsSessionBusy() const
-{
-    return network.GetConnectionState() != ClientConnectionState::Disconnected || network.IsServerRunning();
-}
-
 bool MultiPlayerJoinGameContentWindow::IsWindowEnabled(const Window& child) const
 {
     if (&child == &passwordDialog)

@@ -41,9 +41,6 @@ public:
     /// Stops listening for answers, forgets them and empties the list.
     void ResetGameBroadcastList();
 
-    /// While this peer connects to a host or is connected, or hosts: only the open page of the setup takes input.
-    bool IsSessionBusy() const;
-
     /// Takes the address and port of the selected answer into the fields and the settings.
     void FillFromSelectedGame();
     /// Connects to the host at the address and port of the settings; the join request follows once the host's game
