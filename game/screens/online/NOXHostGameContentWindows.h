@@ -132,7 +132,7 @@ private:
     /// None while no file is selected, or its header cannot be read.
     std::optional<PlayerSetup> ReadSavedSetup() const;
 
-    SavedGameChoice savedGame;
+    SavedGameChoice savedGame{SaveKindFilter::MultiPlayerSavedGames};
 };
 
 } // namespace Velk

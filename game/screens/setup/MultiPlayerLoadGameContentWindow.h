@@ -40,7 +40,7 @@ public:
 private:
     NetworkSystem& network;
     GameNameAndPasswordEntryWindow entryWindow;
-    SavedGameChoice savedGame;
+    SavedGameChoice savedGame{SaveKindFilter::MultiPlayerSavedGames};
     FixedIconAndTextScreenButton loadButton{u"loadButton", [this] { HostSelectedGame(); }};
 };
 

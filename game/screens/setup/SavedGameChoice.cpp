@@ -6,7 +6,7 @@
 namespace Velk
 {
 
-SavedGameChoice::SavedGameChoice()
+SavedGameChoice::SavedGameChoice(SaveKindFilter filter) : selector(*this, filter)
 {
     fileNameList.SetCallback(this);
 }

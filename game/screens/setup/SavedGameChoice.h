@@ -11,15 +11,15 @@
 namespace Velk
 {
 
-/// The choice of a saved multiplayer game on the pages that host one: the list of a kind's files with its label and
-/// the button of the kinds, and the summary of the selected file. The page adds the four windows as its children, in
-/// the order of its definition, and reads them under its own labels.
+/// The choice of a saved file on the pages that load, play back or host one: the list of a kind's files with its label
+/// and the button of the kinds that the page accepts, and the summary of the selected file. The page adds the four
+/// windows as its children, in the order of its definition, and reads them under its own labels.
 class SavedGameChoice final : private SelectGameSaveTypeWindowCallback,
                               private ScreenLabelCallback,
                               private FileNameListWindowCallback
 {
 public:
-    SavedGameChoice();
+    explicit SavedGameChoice(SaveKindFilter filter);
     ~SavedGameChoice() override;
 
     /// "SelectGameSaveType" and "GalaxyInfo".
@@ -49,7 +49,7 @@ private:
 
     ScreenLabel fileNameListLabel{u"fileNameListLabel", static_cast<const ScreenLabelCallback&>(*this)};
     FileNameListWindow fileNameList{u"fileNameList"};
-    SelectGameSaveTypeWindow selector{*this, SaveKindFilter::MultiPlayerSavedGames};
+    SelectGameSaveTypeWindow selector;
     GalaxyInfoWindow galaxyInfoWindow{true};
 };
 

@@ -1,7 +1,6 @@
 #include "game/screens/setup/SinglePlayerLoadSavedGameContentWindow.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/player/setup/PlayerSetup.h"
 
@@ -13,12 +12,12 @@ namespace Velk
 SinglePlayerLoadSavedGameContentWindow::SinglePlayerLoadSavedGameContentWindow(StringView name, bool isForRecordings,
                                                                                const SinglePlayerStarts& starts)
     : FixedIconAndTextTabContentWindow(name), starts(starts),
-      kindSelector(*this, isForRecordings ? SaveKindFilter::Recordings : SaveKindFilter::SavedGames)
+      savedGame(isForRecordings ? SaveKindFilter::Recordings : SaveKindFilter::SavedGames)
 {
-    fileNameList.SetCallback(this);
     // Only a file that this version can play: a valid scenario or saved file.
-    loadButton.EnableWhen([this] { return infoWindow.IsContentValid(); });
-    AddChildren(fileNameListLabel, fileNameList, kindSelector, loadButton, infoWindow);
+    loadButton.EnableWhen([this] { return savedGame.IsValid(); });
+    AddChildren(savedGame.GetLabel(), savedGame.GetFileList(), savedGame.GetSelector(), loadButton,
+                savedGame.GetInfoWindow());
 }
 
 SinglePlayerLoadSavedGameContentWindow::~SinglePlayerLoadSavedGameContentWindow()
@@ -29,32 +28,21 @@ SinglePlayerLoadSavedGameContentWindow::~SinglePlayerLoadSavedGameContentWindow(
 void SinglePlayerLoadSavedGameContentWindow::Describe(Fields& fields)
 {
     FixedIconAndTextTabContentWindow::Describe(fields);
-    fields("fileNameListLabel", fileNameListLabel);
-    fields("fileNameList", fileNameList);
-    fields("selectGameSaveTypeWindow", kindSelector);
+    fields("fileNameListLabel", savedGame.GetLabel());
+    fields("fileNameList", savedGame.GetFileList());
+    fields("selectGameSaveTypeWindow", savedGame.GetSelector());
     fields("loadButton", loadButton);
-    fields("galaxyInfoWindow", infoWindow);
-}
-
-void SinglePlayerLoadSavedGameContentWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(kindSelector.GetDef(), &kindSelector, SelectGameSaveTypeWindow::windowDefName);
-    infoWindow.RegisterWindowDefs();
-}
-
-void SinglePlayerLoadSavedGameContentWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(kindSelector.GetDef());
-    infoWindow.UnregisterWindowDefs();
+    fields("galaxyInfoWindow", savedGame.GetInfoWindow());
 }
 
 void SinglePlayerLoadSavedGameContentWindow::Load()
 {
-    const std::optional<GalaxySetup> galaxySetup = fileNameList.GetSelectedGalaxySetup();
-    if (!galaxySetup || !infoWindow.IsContentValid())
+    const FileNameListWindow& files = savedGame.GetFileList();
+    const std::optional<GalaxySetup> galaxySetup = files.GetSelectedGalaxySetup();
+    if (!galaxySetup || !savedGame.IsValid())
         return;
-    const SavedGameKind kind = fileNameList.GetCurrentKind();
-    const StringView name = fileNameList.GetSelectedFileName();
+    const SavedGameKind kind = files.GetCurrentKind();
+    const StringView name = files.GetSelectedFileName();
     PlayerSetup playerSetup;
     if (IsRecordingKind(kind))
     {
