@@ -3,6 +3,7 @@
 namespace Velk
 {
 
+class DebugTextRender;
 class Galaxy;
 
 /// The front end's screens, which the game shows between games.
@@ -27,6 +28,9 @@ public:
 
     /// The galaxy that a shown screen draws behind it; null for the game's own.
     virtual Galaxy* GetScreenGalaxy() { return nullptr; }
+
+    /// The developer overlay's page of the screens: which one shows, which one is pending and how far the fade is.
+    virtual void PrintDebugText(DebugTextRender& /*page*/) const {}
 
     /// A game is about to start: the screen that is open closes.
     virtual void CloseCurrentScreen() {}

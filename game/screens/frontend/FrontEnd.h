@@ -116,6 +116,7 @@ private:
         void Update() override { frontEnd.UpdateBackgroundGame(); }
         void UpdateBeforeDrawing() override;
         Galaxy* GetScreenGalaxy() override { return frontEnd.GetBackgroundGalaxy(); }
+        void PrintDebugText(DebugTextRender& page) const override { frontEnd.PrintDebugText(page); }
         void CloseCurrentScreen() override { frontEnd.Close(); }
         /// On the game's escape menu.
         void ShowWaitingForPlayers(bool isShown) override;

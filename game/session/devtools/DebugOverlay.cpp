@@ -83,6 +83,7 @@ constexpr Point networkPosition = {5, 30};
 constexpr Point researchPosition = {10, 10};
 constexpr Point internalsPosition = {10, 10};
 constexpr Point playerPagesPosition = {5, 30};
+constexpr Point frontEndPagePosition = {10, 50};
 constexpr Point brushesRenderedPosition = {0, 100};
 
 /// The frame strip starts this far right of and above its HUD window's corner.
@@ -645,7 +646,12 @@ void DebugOverlay::DrawSystemPages() const
     drawPage(switches.showEffectStats, [&](DebugTextRender& page) { view->PrintEffectStats(page); });
     if (switches.showXInputStatus)
         GamePads::Get().DrawDebugState();
-    drawPage(switches.showFrontEndStatus, [&](DebugTextRender& page) { view->PrintFrontEndStatus(page); });
+    if (switches.showFrontEndStatus)
+    {
+        DebugTextRender page;
+        game.GetFrontEnd().PrintDebugText(page);
+        RenderPage(page, frontEndPagePosition);
+    }
     if (switches.showDirect3DSetup)
         DrawDeviceSetup();
     drawPage(switches.showTextures, [](DebugTextRender& page) { TextureSystem::Get().PrintReport(page); });

@@ -39,7 +39,6 @@ public:
     /// The top left corner of the HUD's window beside which the frame strip runs; none without a HUD.
     virtual std::optional<Point> GetFrameStripCorner() const { return std::nullopt; }
 
-    virtual void PrintFrontEndStatus(DebugTextRender& /*page*/) const {}
     virtual void PrintEffectStats(DebugTextRender& /*page*/) const {}
 
     // The view's own figures.

@@ -1,6 +1,7 @@
 #include "engine/core/Core.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/movies/MoviePlayer.h"
@@ -35,7 +36,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/network/ScriptedLobby.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -141,6 +142,13 @@ TEST_F(FrontEndTest, ShowsEachLogoForItsTimeAndFadesBetweenScreens)
     RunFrame();
     EXPECT_EQ(frontEnd.GetCurrentScreenId(), PublisherLogo);
     EXPECT_NEAR(frontEnd.GetScreen(PublisherLogo)->GetAlpha(), 0.5f, 0.01f) << "the clock counts milliseconds";
+    DebugTextRender page;
+    frontEnd.GetGameFrontEnd().PrintDebugText(page);
+    std::vector<std::u16string> lines;
+    for (const DebugTextRender::StringInfo& line : page.GetLines())
+        lines.emplace_back(line.text.View());
+    EXPECT_THAT(lines, testing::ElementsAre(u"Screen: PublisherLogoScreen", u"ScreenToOpen: DeveloperLogoScreen",
+                                            u"ChangeTime: 0.50"));
     AdvanceTime(1.0 / 12.0 + 0.001);
     RunFrame();
     EXPECT_EQ(frontEnd.GetCurrentScreenId(), DeveloperLogo);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/media/fonts/DebugTextRender.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/session/Game.h"
+#include "game/session/GameFrontEnd.h"
 #include "game/session/devtools/DebugMenuContext.h"
 #include "game/session/devtools/DebugOverlay.h"
 #include "game/session/devtools/GameDebugMenu.h"
@@ -13,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -62,6 +65,19 @@ public:
     std::optional<Point> corner;
 };
 
+/// Screens whose page of the overlay holds the lines that the test gives.
+class TestFrontEnd final : public GameFrontEnd
+{
+public:
+    void PrintDebugText(DebugTextRender& page) const override
+    {
+        for (const std::u16string& line : lines)
+            page.Print("%s", StringView(line));
+    }
+
+    std::vector<std::u16string> lines;
+};
+
 /// The overlay over a game of the game's data, drawn on the headless device. The entity classes are registered before
 /// the definitions load.
 class DebugOverlayFixture : public DrawingTest
@@ -89,7 +105,8 @@ protected:
     DebugSwitches& switches = DebugSwitches::Get();
     TestSelection selection;
     TestOverlayView view;
-    Game game;
+    TestFrontEnd frontEnd;
+    Game game{&frontEnd};
     GameDebugMenu menu{game};
     DebugOverlay overlay{game, menu, {.selection = &selection, .view = &view}};
 };

@@ -86,6 +86,15 @@ TEST_F(DebugOverlayTest, TheTimesPageAlignsItsValuesAtTheColon)
                             "TicksQueued     ", " 0", "TotalTicksQueued", " 0"));
 }
 
+TEST_F(DebugOverlayTest, TheFrontEndPageIsTheScreensOwn)
+{
+    frontEnd.lines = {u"Screen: MainMenuScreen", u"ScreenToOpen: N/A"};
+    switches.showFrontEndStatus = true;
+    Draw();
+
+    EXPECT_THAT(GetVisibleLines(), ElementsAre("Screen: MainMenuScreen", "ScreenToOpen: N/A"));
+}
+
 TEST_F(DebugOverlayTest, TheNetworkPageOutsideAGameShowsTheConnectionsAndNoSimulation)
 {
     switches.showNetworkState = true;
