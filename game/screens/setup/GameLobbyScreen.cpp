@@ -108,9 +108,9 @@ void GameLobbyScreen::OnGalaxySetupChanged(const GalaxySetup& setup)
     shownOptions = setup.gameOptions;
     galaxyInfoWindow.SetFromGameSetup(setup);
     gameOptionsDialog.SetOptions(setup.gameOptions);
-    if (!isFirstSetupUpdate && setup.gameOptions.Differs(previous))
+    if (!isOptionsLineSuppressed && setup.gameOptions.Differs(previous))
         AddToChat(chatFormatter.FormatGameSetupChanged(), IsChatAtEnd());
-    isFirstSetupUpdate = false;
+    isOptionsLineSuppressed = false;
 }
 
 void GameLobbyScreen::Render(Point /*cursor*/)

@@ -68,7 +68,7 @@ protected:
     bool IsChatAtEnd() const;
 
     /// The next galaxy that arrives adds no chat line.
-    void SuppressNextOptionsLine() { isFirstSetupUpdate = true; }
+    void SuppressNextOptionsLine() { isOptionsLineSuppressed = true; }
 
     int FindLocalSlot() const;
     void Render(Point cursor) override;
@@ -94,7 +94,7 @@ private:
 
     /// Set while the screen is closed, so that the first galaxy of a visit adds no line: what it shows is news to
     /// nobody.
-    bool isFirstSetupUpdate = true;
+    bool isOptionsLineSuppressed = true;
     /// The options that the lobby showed before the latest setup arrived.
     GameOptions shownOptions;
 };
