@@ -30,6 +30,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velk
@@ -466,6 +467,43 @@ TEST_F(GameProgram, OpensAWindowWhenTheUsersSettingAsksUnlessToldToPlayHeadless)
     const Outcome frontEnd = Run("--headless --front-end --until-tick 0");
     EXPECT_EQ(frontEnd.status, 0) << frontEnd.errors;
     EXPECT_EQ(frontEnd.errors, "");
+}
+
+/// From the main menu by clicks alone: a new game on a random map of four slots, one computer dropped and another moved
+/// to the user's team, played a while, left through the escape menu for the statistics, and closed to the main menu.
+constexpr std::string_view singlePlayerScript = R"(click MainMenuScreen/singlePlayerButton
+click SinglePlayerSetupScreen/TabWindowButton#1
+click SinglePlayerNewGameContentWindow/GalaxySetupWindow/ScenarioFileLocationButton
+click-row SinglePlayerNewGameContentWindow/GalaxySetupWindow/scenarioList 0
+click SinglePlayerNewGameContentWindow/playNewGameButton
+wait-for SinglePlayerGameLobbyScreen shown
+click SinglePlayerGameLobbyScreen/PlayerSetupWindow/PlayerWindowGroup#3/StatusButton
+right-click SinglePlayerGameLobbyScreen/PlayerSetupWindow/PlayerWindowGroup#1/PlayerTeamWindow
+tell SinglePlayerGameLobbyScreen/PlayerSetupWindow
+click SinglePlayerGameLobbyScreen/startGameButton
+wait-for-tick 300
+click TopWindow/UserInputActionButton#0
+click EscapeMenuScreen/quitGameButton
+wait-for StatsScreen shown
+tell StatsScreen/tabWindow/closeButton
+click StatsScreen/closeButton
+wait-for MainMenuScreen shown
+tell MainMenuScreen/singlePlayerButton
+)";
+
+TEST_F(GameProgram, ASinglePlayerGameSetUpByClicksIsPlayedAndLeftForTheStatisticsAndTheMenu)
+{
+    WriteWholeFile(workingFolder.GetPath() / "game.script", singlePlayerScript);
+    const Outcome outcome = Run("--report-every 100 --script game.script");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_THAT(outcome.output,
+                AllOf(HasSubstr("SinglePlayerGameLobbyScreen/PlayerSetupWindow: shown, enabled: \"NewPlayer\", "
+                                "\"Random\", \"Team 1\", \"Computer: Normal, Random\", \"Random\", \"Team 1\", "
+                                "\"Computer: Normal, Random\", \"Random\", \"Team 3\"\n"),
+                      HasSubstr("tick 300, 3.00 s of game time, 3 players left;"),
+                      HasSubstr("StatsScreen/tabWindow/closeButton: shown, enabled: \"Close\"\n"),
+                      HasSubstr("MainMenuScreen/singlePlayerButton: shown, enabled: \"Single Player\"\n")));
 }
 
 // Full screen, as the user's settings ask where no picture is taken, the window covers the whole display, also where
