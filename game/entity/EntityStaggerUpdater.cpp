@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace Velk
 {
@@ -20,7 +21,10 @@ void EntityStaggerUpdater::SetUp(int newFastPeriod, int newSlowInterval, int new
 
 void EntityStaggerUpdater::AddEntity(Entity& entity)
 {
+    if (places.Find(&entity))
+        return;
     entities.PushBack(&entity);
+    places.Set(&entity, {.position = std::prev(entities.end()), .order = nextOrder++});
     for (Cursor* cursor : {&slowCursor, &fastCursor})
         if (cursor->index < 0)
             PlaceAt(*cursor, 0);
@@ -28,16 +32,16 @@ void EntityStaggerUpdater::AddEntity(Entity& entity)
 
 void EntityStaggerUpdater::RemoveEntity(Entity& entity)
 {
-    int erasedIndex = 0;
-    EntityList::Iterator found = entities.begin();
-    for (; found != entities.end() && *found != &entity; ++found)
-        ++erasedIndex;
-    if (found == entities.end())
+    const Place* found = places.Find(&entity);
+    if (!found)
         return;
 
-    const EntityList::Iterator following = entities.Erase(found);
-    KeepIndexAfterErase(slowCursor, erasedIndex, following);
-    KeepIndexAfterErase(fastCursor, erasedIndex, following);
+    const Erased fromSlow = FindErased(slowCursor, *found);
+    const Erased fromFast = FindErased(fastCursor, *found);
+    const EntityList::Iterator following = entities.Erase(found->position);
+    places.Erase(&entity);
+    KeepIndexAfterErase(slowCursor, fromSlow, following);
+    KeepIndexAfterErase(fastCursor, fromFast, following);
     if (entities.IsEmpty())
         fastCarry = 0.0f;
 }
@@ -45,6 +49,7 @@ void EntityStaggerUpdater::RemoveEntity(Entity& entity)
 void EntityStaggerUpdater::Clear()
 {
     entities.Clear();
+    places.Clear();
     PlaceAt(slowCursor, -1);
     PlaceAt(fastCursor, -1);
     fastCarry = 0.0f;
@@ -59,14 +64,21 @@ void EntityStaggerUpdater::PlaceAt(Cursor& cursor, int index)
     cursor.index = entities.IsEmpty() ? -1 : index;
 }
 
-void EntityStaggerUpdater::KeepIndexAfterErase(Cursor& cursor, int erasedIndex, EntityList::Iterator following)
+EntityStaggerUpdater::Erased EntityStaggerUpdater::FindErased(const Cursor& cursor, const Place& erased) const
+{
+    if (cursor.index < 0 || cursor.position == erased.position)
+        return cursor.index < 0 ? Erased::After : Erased::At;
+    return erased.order < places.Find(*cursor.position)->order ? Erased::Before : Erased::After;
+}
+
+void EntityStaggerUpdater::KeepIndexAfterErase(Cursor& cursor, Erased erased, EntityList::Iterator following)
 {
     // The same position now holds the entity after the one that it held when the erased one lay at or before it.
     if (cursor.index < 0 || cursor.index >= entities.GetCount())
         PlaceAt(cursor, 0);
-    else if (erasedIndex == cursor.index)
+    else if (erased == Erased::At)
         cursor.position = following;
-    else if (erasedIndex < cursor.index)
+    else if (erased == Erased::Before)
         ++cursor.position;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/foundation/containers/PointerMap.h"
 #include "game/entity/EntityList.h"
+
+#include <cstdint>
 
 namespace Velk
 {
@@ -38,13 +41,13 @@ public:
     /// The period and the interval are in ticks, and at least 1.
     void SetUp(int newFastPeriod, int newSlowInterval, int newSlowCount);
 
-    /// At the end of the list. Each cursor stays at the entity that it was at; one that was at no entity goes to the
-    /// first.
+    /// At the end of the list, unless it is listed already. Each cursor stays at the entity that it was at; one that
+    /// was at no entity goes to the first.
     void AddEntity(Entity& entity);
 
     /// Each cursor keeps its position from the front, or goes to the first entity when the list is too short for it.
     /// So a cursor at the removed entity goes on to the next, and one behind it skips an entity. An entity that is not
-    /// in the list changes nothing.
+    /// in the list changes nothing. It takes constant time: the entity's place is kept as it is added.
     void RemoveEntity(Entity& entity);
 
     /// Once a tick: the entities that the fast pass owes, the fraction carried to the next tick.
@@ -79,9 +82,26 @@ private:
         int index = -1; ///< -1 at the end.
     };
 
+    /// Where a listed entity lies. Entities only join at the end, so the order in which they joined is their order in
+    /// the list.
+    struct Place
+    {
+        EntityList::Iterator position;
+        std::uint64_t order = 0;
+    };
+
+    /// Where an erased entity lay from a cursor.
+    enum class Erased
+    {
+        Before,
+        At,
+        After,
+    };
+
     void Visit(Cursor& cursor, EntityStaggerUpdateCallback& callback);
     void PlaceAt(Cursor& cursor, int index);
-    void KeepIndexAfterErase(Cursor& cursor, int erasedIndex, EntityList::Iterator following);
+    Erased FindErased(const Cursor& cursor, const Place& erased) const;
+    void KeepIndexAfterErase(Cursor& cursor, Erased erased, EntityList::Iterator following);
 
     EntityStaggerUpdateCallback& fastCallback;
     EntityStaggerUpdateCallback& slowCallback;
@@ -90,6 +110,8 @@ private:
     int slowCount = 0;
 
     EntityList entities;
+    PointerMap<Place> places; ///< Of every listed entity.
+    std::uint64_t nextOrder = 0;
     Cursor slowCursor{entities.end()};
     Cursor fastCursor{entities.end()};
     float fastCarry = 0.0f; ///< The visits that the fast pass owes, less those it made.

@@ -568,7 +568,8 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     RemoveMover(movers, entity, isSwept);
     orbitSystem->RemoveEntity(entity);
     sensorSystem->RemoveEntity(entity, full, isSwept);
-    planetSystem->OnEntityRemoved(entity);
+    if (!isSwept)
+        planetSystem->OnEntityRemoved(entity);
     pipCloudContainerSystem->RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity, isSwept);
     cargoShipSystem->RemoveEntity(entity, full);
@@ -618,6 +619,7 @@ void Galaxy::ForgetLeavingEntities()
     damageSystem->ForgetLeavingEntities(*leaving);
     ForgetLeavingEntitiesInMovers(movers, *leaving);
     sensorSystem->ForgetLeavingEntities(*leaving);
+    planetSystem->ForgetLeavingEntities(*leaving);
     ForgetLeavingEntitiesInOrderHolders(orderHolders, *leaving);
 }
 

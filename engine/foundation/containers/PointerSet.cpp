@@ -1,7 +1,8 @@
 #include "engine/foundation/containers/PointerSet.h"
 
+#include "engine/foundation/containers/PointerMap.h"
+
 #include <algorithm>
-#include <cstdint>
 
 namespace Velk
 {
@@ -9,15 +10,6 @@ namespace
 {
 
 constexpr std::size_t firstSlotCount = 64;
-
-/// Fibonacci hashing of the address without its alignment bits, which every object shares.
-std::size_t Hash(const void* pointer)
-{
-    constexpr std::uint64_t goldenRatio = 0x9E3779B97F4A7C15ull;
-    constexpr int alignmentBits = 4;
-    const std::uint64_t address = std::uint64_t(reinterpret_cast<std::uintptr_t>(pointer)) >> alignmentBits;
-    return std::size_t((address * goldenRatio) >> 32);
-}
 
 } // namespace
 
@@ -50,7 +42,7 @@ bool PointerSet::Erase(const void* pointer)
     std::size_t hole = FindSlot(pointer);
     for (std::size_t next = (hole + 1) & mask; slots[next]; next = (next + 1) & mask)
     {
-        const std::size_t home = Hash(slots[next]) & mask;
+        const std::size_t home = HashPointer(slots[next]) & mask;
         if (((next - home) & mask) >= ((next - hole) & mask))
         {
             slots[hole] = slots[next];
@@ -75,7 +67,7 @@ std::size_t PointerSet::FindSlot(const void* pointer) const
     // Linear probing: the slot that holds the address, or the empty one where it would go. Half the slots at least
     // are empty, so the walk ends.
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = Hash(pointer) & mask;
+    std::size_t slot = HashPointer(pointer) & mask;
     while (slots[slot] && slots[slot] != pointer)
         slot = (slot + 1) & mask;
     return slot;

@@ -12,7 +12,9 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/planets/IOrbitBody.h"
+#include "game/planets/pipclouds/IPipCloud.h"
 #include "game/planets/pipclouds/IPipCloudContainer.h"
+#include "game/planets/pipclouds/PipCloudContainer.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/rules/GalaxyViewer.h"
@@ -35,6 +37,7 @@ void PipCloudContainerSystem::Update()
     const EntityList& bodies = galaxy.GetOrbitSystem().GetOrbitBodies();
     for (Entity* body : bodies)
         body->GetIOrbitBody()->GetPipCloudContainer().ClearPipClouds();
+    holders.Clear();
 
     const int localIndex = galaxy.GetViewer().GetPlayerIndex();
     const PlayerSystem& players = galaxy.GetPlayerSystem();
@@ -46,7 +49,7 @@ void PipCloudContainerSystem::Update()
             if (!system || !body)
                 continue;
             for (Entity* planet : system->GetPlanets())
-                body->GetPipCloudContainer().AddEntity(*planet, true, players);
+                File(body->GetPipCloudContainer(), *planet, true);
         }
 
     Entity* localPlayer = localIndex >= 0 && localIndex < normalPlayerCount ? players.FindPlayer(localIndex) : nullptr;
@@ -69,7 +72,7 @@ void PipCloudContainerSystem::FillFromChildren(Entity& body)
         return;
     for (Entity* child : parent->GetChildren())
         if (!child->GetIPlanet())
-            orbitBody->GetPipCloudContainer().AddEntity(*child, true, galaxy.GetPlayerSystem());
+            File(orbitBody->GetPipCloudContainer(), *child, true);
 }
 
 void PipCloudContainerSystem::FillHyperspaceNode(const EntityList* ships)
@@ -81,7 +84,24 @@ void PipCloudContainerSystem::FillHyperspaceNode(const EntityList* ships)
     if (!ships)
         return;
     for (Entity* ship : *ships)
-        container->AddEntity(*ship, false, galaxy.GetPlayerSystem());
+        File(*container, *ship, false);
+}
+
+void PipCloudContainerSystem::File(PipCloudContainer& holder, Entity& entity, bool requireNormalSpace)
+{
+    if (!holder.AddEntity(entity, requireNormalSpace, galaxy.GetPlayerSystem()))
+        return;
+    PipCloudContainer* const* filed = holders.Find(&entity);
+    holders.Set(&entity, !filed || *filed == &holder ? &holder : nullptr);
+}
+
+void PipCloudContainerSystem::ForgetHolder(PipCloudContainer& holder)
+{
+    for (PipCloudType type : EnumValues<PipCloudType>())
+        if (Entity* cloud = holder.GetPipCloud(type))
+            for (const Entity* member : cloud->GetIPipCloud()->GetEntities())
+                if (PipCloudContainer** filed = holders.Find(member); filed && *filed == &holder)
+                    holders.Erase(member);
 }
 
 void PipCloudContainerSystem::CreateHyperspaceNode()
@@ -100,15 +120,28 @@ void PipCloudContainerSystem::RemoveEntity(Entity& entity)
 {
     if (&entity == hyperspaceNode)
     {
+        if (PipCloudContainer* container = FindContainer(hyperspaceNode))
+            ForgetHolder(*container);
         hyperspaceNode = nullptr;
         return;
     }
     if (!entity.GetISpatial())
         return;
-    for (Entity* body : galaxy.GetOrbitSystem().GetOrbitBodies())
-        body->GetIOrbitBody()->GetPipCloudContainer().RemoveEntity(entity);
-    if (PipCloudContainer* container = FindContainer(hyperspaceNode))
-        container->RemoveEntity(entity);
+    if (IOrbitBody* body = entity.GetIOrbitBody())
+        ForgetHolder(body->GetPipCloudContainer());
+    PipCloudContainer* const* filed = holders.Find(&entity);
+    if (!filed)
+        return;
+    if (*filed)
+        (*filed)->RemoveEntity(entity);
+    else
+    {
+        for (Entity* body : galaxy.GetOrbitSystem().GetOrbitBodies())
+            body->GetIOrbitBody()->GetPipCloudContainer().RemoveEntity(entity);
+        if (PipCloudContainer* container = FindContainer(hyperspaceNode))
+            container->RemoveEntity(entity);
+    }
+    holders.Erase(&entity);
 }
 
 void PipCloudContainerSystem::LetGoOfAllEntities()
@@ -117,6 +150,7 @@ void PipCloudContainerSystem::LetGoOfAllEntities()
         body->GetIOrbitBody()->GetPipCloudContainer().ClearPipClouds();
     if (PipCloudContainer* container = FindContainer(hyperspaceNode))
         container->ClearPipClouds();
+    holders.Clear();
 }
 
 void PipCloudContainerSystem::Describe(Fields& fields)

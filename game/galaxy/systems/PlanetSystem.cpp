@@ -4,6 +4,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/ISpatial.h"
+#include "game/entity/LeavingEntities.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -160,6 +161,13 @@ void PlanetSystem::UpdateHyperspaceDetection()
                 AddOnce(neighbourBuffs->GetProxyHyperspaceDetectorPlayers(), *owner);
         }
     }
+}
+
+void PlanetSystem::ForgetLeavingEntities(const LeavingEntities& leaving)
+{
+    for (Entity* planet : galaxy.GetEntities(EntityType::Planet))
+        if (IPlanet* part = planet->GetIPlanet())
+            part->ForgetLeavingEntities(leaving);
 }
 
 void PlanetSystem::OnEntityRemoved(Entity& entity)

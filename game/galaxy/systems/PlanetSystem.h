@@ -14,6 +14,7 @@ class Entity;
 class Galaxy;
 class IPlanet;
 class IPlanetConnection;
+class LeavingEntities;
 class PlayerRelations;
 
 /// The galaxy's planet pass: every planet's own update and scuttle, the spread of culture along the phase lanes and
@@ -33,6 +34,9 @@ public:
 
     /// Every planet forgets a spatial entity that leaves the game.
     void OnEntityRemoved(Entity& entity);
+
+    /// Every planet forgets the spatial entities of a wave that leaves together, in one walk of what it refers to.
+    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     /// An empty record.
     void Describe(Fields&) override {}

@@ -10,6 +10,7 @@ namespace Velk
 
 class Entity;
 class Fields;
+class LeavingEntities;
 class EntityDefName;
 struct GalaxyPosition;
 class PlayerRelations;
@@ -62,6 +63,7 @@ public:
 
     /// An asteroid that leaves the game leaves the list; an extractor that leaves frees its asteroid.
     void ClearEntityReference(Entity& entity);
+    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     /// "resourceAsteroids", "population".
     void Describe(Fields& fields);

@@ -140,6 +140,8 @@ TEST_F(EntityStaggerUpdaterTest, ARemovalKeepsEachCursorsPositionFromTheFront)
 
     updater.RemoveEntity(tokens[3]);
     EXPECT_EQ(updater.GetEntities().GetCount(), 2);
+    updater.AddEntity(tokens[0]);
+    EXPECT_EQ(updater.GetEntities().GetCount(), 2) << "an entity is listed once";
 }
 
 TEST_F(EntityStaggerUpdaterTest, AnEmptyUpdaterVisitsNothingAndOwesNothing)

@@ -5,6 +5,7 @@
 #include "game/galaxy/systems/BuffContainers.h"
 #include "game/galaxy/systems/DamageSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/planets/IPlanet.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IMove.h"
@@ -123,9 +124,18 @@ TEST_F(LeavingWaveTest, TenThousandOfTwelveThousandEntitiesLeaveInOneFlushAndNot
     const int shipCount = int(ships.size());
     const int entitiesPerShip = (CountEntities() - playerEntities) / shipCount;
     const int leavingShips = std::min(shipCount, (leavingEntities + entitiesPerShip - 1) / entitiesPerShip);
+    // A planet rallies at one that leaves, and awaits one that leaves and one that stays.
+    IPlanet& planet = *Create("PlanetTerran").GetIPlanet();
+    galaxy.FlushAddedEntities();
+    planet.SetRallyTarget(ships[0]);
+    planet.AddIncomingEntryVehicle(*ships[1]);
+    planet.AddIncomingEntryVehicle(*ships.back());
     for (int index = 0; index < leavingShips; ++index)
         galaxy.RemoveEntity(*ships[index]);
     galaxy.FlushRemovedEntities();
+    EXPECT_EQ(planet.GetRallyTarget(), nullptr);
+    EXPECT_EQ(planet.GetIncomingEntryVehicles().GetCount(), 1);
+    EXPECT_EQ(planet.GetIncomingEntryVehicles().Front(), ships.back());
 
     std::set<const Entity*> gone = before;
     for (EntityType type : EnumValues<EntityType>())

@@ -118,6 +118,28 @@ TEST_F(PipCloudContainerSystemTest, CloudsHoldWhatTheLocalPlayerSeesAsItsOwnOrIt
     EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), IsEmpty());
 }
 
+TEST_F(PipCloudContainerSystemTest, AnEntityThatLeavesLeavesTheCloudThatItWasFiledInWhereverItIsNow)
+{
+    View(0);
+    RunTicks(50);
+    ASSERT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), ElementsAre(&ownShip));
+
+    // It moves on to the star before the clouds are filled again, and leaves there.
+    planet.GetIParent()->RemoveChild(ownShip);
+    star.GetIParent()->AddChild(ownShip);
+    GetGalaxy().RemoveEntity(ownShip);
+    GetGalaxy().RemoveEntity(otherShip);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_THAT(CloudOf(planet, PipCloudType::FriendlyShips), IsEmpty());
+    EXPECT_THAT(CloudOf(planet, PipCloudType::EnemyShips), IsEmpty());
+    EXPECT_THAT(CloudOf(star, PipCloudType::Planets), ElementsAre(&planet));
+
+    // The planet leaves while it is filed in the star's cloud, and the star's cloud lets it go.
+    GetGalaxy().RemoveEntity(planet);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_THAT(CloudOf(star, PipCloudType::Planets), IsEmpty());
+}
+
 TEST_F(PipCloudContainerSystemTest, AnEntityGoesToTheCloudOfWhatTheLocalPlayerIsShown)
 {
     View(0);
