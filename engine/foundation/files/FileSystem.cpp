@@ -68,6 +68,17 @@ std::optional<DynamicString> SearchTree(StringView folder, StringView name)
     return IsContainedPath(name) ? SearchTree(walk, folder, name) : std::nullopt;
 }
 
+/// Indexes the entries of the tree in the order in which SearchTree tries them: a folder's own, then its folders'.
+void IndexFolder(FolderWalk& walk, StringView folder, FileTreeIndex& index)
+{
+    const std::vector<Os::FolderEntry> entries = walk.Enter(folder);
+    for (const Os::FolderEntry& entry : entries)
+        index.AddEntry(folder, entry.name);
+    for (const Os::FolderEntry& entry : entries)
+        if (entry.isFolder && !entry.IsHidden())
+            IndexFolder(walk, JoinPath(folder, ToUtf16(entry.name)), index);
+}
+
 /// Appends the files of the tree for which `isWanted(entry)` holds.
 void ListTree(FolderWalk& walk, StringView folder, const auto& isWanted, DynamicVector<FileSystem::FileInfo>& files)
 {
@@ -130,6 +141,17 @@ std::optional<DynamicString> FileSystem::FindFile(StringView subFolder, StringVi
     if (!path && ifMissing == IfMissing::Report)
         ReportError("Failed to find file '%s' in either primary path or secondary path. subDir(%s)\n", name, subFolder);
     return path;
+}
+
+FileTreeIndex FileSystem::IndexTree(StringView subFolder) const
+{
+    FileTreeIndex index(primaryPath, secondaryPath, DynamicString(subFolder));
+    for (const DynamicString& root : {GetPrimaryPath(subFolder), GetSecondaryPath(subFolder)})
+    {
+        FolderWalk walk;
+        IndexFolder(walk, root, index);
+    }
+    return index;
 }
 
 DynamicVector<FileSystem::FileInfo> FileSystem::FindFiles(StringView folder, StringView extension)

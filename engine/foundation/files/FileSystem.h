@@ -3,6 +3,7 @@
 #include "engine/foundation/GlobalSystem.h"
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/files/FilePath.h"
+#include "engine/foundation/files/FileTreeIndex.h"
 #include "engine/foundation/text/DynamicString.h"
 
 #include <cstdint>
@@ -50,6 +51,10 @@ public:
     /// peers, so one that could lead out of the tree is never found.
     std::optional<DynamicString> FindFile(StringView subFolder, StringView name,
                                           IfMissing ifMissing = IfMissing::Report) const;
+
+    /// The entries of the sub-folder's tree in both roots, as FindFile would walk them, for finding files there again
+    /// and again without a walk.
+    FileTreeIndex IndexTree(StringView subFolder) const;
 
     /// The files in the folder's tree that have the extension (".entity", in any case), hidden or not.
     static DynamicVector<FileInfo> FindFiles(StringView folder, StringView extension);

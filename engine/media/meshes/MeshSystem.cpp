@@ -71,7 +71,10 @@ std::optional<DynamicString> MeshSystem::FindMeshFile(StringView name, IfMissing
 {
     if (meshFolder.IsEmpty() && FileSystem::FileExists(name))
         return name;
-    return FileSystem::Get().FindFile(meshFolder, Format("%s.mesh", GetFileNameWithoutExtension(name)), ifMissing);
+    const FileSystem& files = FileSystem::Get();
+    if (!meshFiles || !meshFiles->IsOf(files, meshFolder))
+        meshFiles = files.IndexTree(meshFolder);
+    return meshFiles->FindFile(files, Format("%s.mesh", GetFileNameWithoutExtension(name)), ifMissing);
 }
 
 bool MeshSystem::MeshFileExists(StringView name, IfMissing ifMissing) const

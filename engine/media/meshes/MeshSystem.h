@@ -94,6 +94,8 @@ private:
 
     DynamicVector<MeshRef> cache;
     DynamicString meshFolder;
+    /// Of the mesh folder's tree, made at the first search and again once the folder or the data roots change.
+    mutable std::optional<FileTreeIndex> meshFiles;
     /// The file that each name given to FindOrLoadMesh was found as. Every entity asks for its meshes as it is made,
     /// and a search walks the data tree.
     std::map<std::u16string, DynamicString, std::less<>> foundPaths;

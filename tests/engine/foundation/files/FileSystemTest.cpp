@@ -45,6 +45,29 @@ TEST_F(FileSystemTest, TheSearchPrefersThePrimaryRootThenAFolderToItsSubFolders)
     EXPECT_EQ(Find(u"Deep"), "nothing");
 }
 
+TEST_F(FileSystemTest, AnIndexOfTheTreeFindsWhatTheSearchFinds)
+{
+    CreateFiles({"First/Mesh/Deep/Down/both", "Second/Mesh/both", "First/Mesh/.hidden/second", "Second/Mesh/second",
+                 "First/Mesh/A/top", "First/Mesh/top", "First/Mesh/B/twice", "First/Mesh/a2/Deep/twice",
+                 "First/Mesh/.dot", "First/Mesh/Sub/a..b", "First/secret"});
+    std::filesystem::create_directory_symlink("..", "First/Mesh/A/Up");
+    const FileTreeIndex index = FileSystem::Get().IndexTree(u"Mesh");
+    // Made after the index: found on the disk, as is a file that has gone from where the index saw it.
+    CreateFiles({"Second/Mesh/later"});
+    std::filesystem::remove("First/Mesh/top");
+
+    for (StringView name :
+         {u"BOTH", u"second", u"top", u"twice", u"Deep", u".dot", u"Sub\\a..b", u"..\\secret", u"later", u"absent"})
+    {
+        const std::optional<DynamicString> found = index.FindFile(FileSystem::Get(), name, IfMissing::StaySilent);
+        EXPECT_EQ(ToUtf8(found.value_or(u"nothing")), Find(name)) << ToUtf8(name);
+    }
+    EXPECT_TRUE(index.IsOf(FileSystem::Get(), u"Mesh"));
+    EXPECT_FALSE(index.IsOf(FileSystem::Get(), u"Sound"));
+    FileSystem::Get().SetDataRoots(u"Second\\", u"First\\");
+    EXPECT_FALSE(index.IsOf(FileSystem::Get(), u"Mesh"));
+}
+
 TEST_F(FileSystemTest, AMissingFileIsReported)
 {
     EXPECT_FALSE(FileSystem::Get().FindFile(u"Mesh", u"Ship.mesh"));
