@@ -9,6 +9,7 @@
 #include "engine/archive/ArchiveResult.h"
 #include "engine/archive/ArchiveType.h"
 #include "engine/archive/FileArchive.h"
+#include "engine/foundation/files/FileDigest.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/records/Record.h"
 
@@ -18,13 +19,6 @@
 
 namespace Velk
 {
-
-/// Whether a written file ends with the digest of its bytes, by which a reader tells a damaged file from a sound one.
-enum class FileSeal
-{
-    None,
-    Digest
-};
 
 /// Opens and closes archive files. A file's header tells its encoding, so no loader needs to know which it is.
 /// It has no state, and so needs no start-up.

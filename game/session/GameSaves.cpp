@@ -121,8 +121,10 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
         return SaveRecordingInBackground(path, fileName, announce);
 
     const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
+    // The body is sealed on the writing thread: its digest takes a walk of every byte, which the frame need not wait
+    // for.
     std::unique_ptr<FileArchive> archive =
-        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type), FileSeal::Digest);
+        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type));
     Fields fields = Fields::Writing(*archive);
     WriteBody(fields);
     syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
@@ -143,10 +145,12 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
         stats.Describe(statsFields);
         FileArchiveSystem::CloseMemoryArchive(std::move(statsArchive), statsBytes);
     }
-    WriteInBackground(path, std::move(body), true,
-                      [this, path, fileName, statsBytes = std::move(statsBytes), announce]() mutable {
-                          FinishBackgroundSave(path, fileName, std::move(statsBytes), announce);
-                      });
+    WriteInBackground(
+        path, std::move(body), true,
+        [this, path, fileName, statsBytes = std::move(statsBytes), announce]() mutable {
+            FinishBackgroundSave(path, fileName, std::move(statsBytes), announce);
+        },
+        FileSeal::Digest);
     return true;
 }
 
@@ -170,16 +174,19 @@ void GameSaves::WriteFileInBackground(StringView path, std::string bytes, std::f
     WriteInBackground(path, std::move(bytes), false, std::move(written));
 }
 
-void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written)
+void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written,
+                                  FileSeal seal)
 {
-    writer.Write(FilePath(path), std::move(bytes),
-                 [this, path = DynamicString(path), tellsFailure, written = std::move(written)](StringView failure) {
-                     if (failure.empty())
-                         return written();
-                     ReportError("Failed to Write File '%s': %s.\n", path, failure);
-                     if (tellsFailure)
-                         TellSaveFailed(path);
-                 });
+    writer.Write(
+        FilePath(path), std::move(bytes),
+        [this, path = DynamicString(path), tellsFailure, written = std::move(written)](StringView failure) {
+            if (failure.empty())
+                return written();
+            ReportError("Failed to Write File '%s': %s.\n", path, failure);
+            if (tellsFailure)
+                TellSaveFailed(path);
+        },
+        seal);
 }
 
 void GameSaves::FinishBackgroundSave(StringView path, StringView fileName, std::string stats, bool announce)

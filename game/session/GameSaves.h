@@ -106,7 +106,8 @@ private:
     void FinishBackgroundSave(StringView path, StringView fileName, std::string stats, bool announce);
     void Announce(StringView fileName);
     /// A failure is reported, and told in the file-error window when `tellsFailure`.
-    void WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written);
+    void WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written,
+                           FileSeal seal = FileSeal::None);
     bool LoadSavedGame(StringView path);
     void WriteStatsFile(const FilePath& path);
     void ReadStatsFile(const FilePath& path);

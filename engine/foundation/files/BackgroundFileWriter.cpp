@@ -20,11 +20,11 @@ BackgroundFileWriter::~BackgroundFileWriter()
         thread.join();
 }
 
-void BackgroundFileWriter::Write(const FilePath& path, std::string bytes, Done done)
+void BackgroundFileWriter::Write(const FilePath& path, std::string bytes, Done done, FileSeal seal)
 {
     {
         const std::lock_guard lock(mutex);
-        waiting.push_back({path.ToNative(), std::move(bytes), std::move(done), {}});
+        waiting.push_back({path.ToNative(), std::move(bytes), seal, std::move(done), {}});
         if (!thread.joinable())
             thread = std::thread(&BackgroundFileWriter::Run, this);
     }
@@ -75,6 +75,8 @@ void BackgroundFileWriter::Run()
         waiting.pop_front();
         ++writing;
         lock.unlock();
+        if (job.seal == FileSeal::Digest)
+            FileDigest::Seal(job.bytes);
         job.failure = WriteWhole(job.path, job.bytes);
         job.bytes.clear();
         lock.lock();

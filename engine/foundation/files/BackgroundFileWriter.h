@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/files/FileDigest.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/text/DynamicString.h"
 
@@ -31,7 +32,8 @@ public:
     /// Waits for every write that was asked for; the ends not yet collected are dropped.
     ~BackgroundFileWriter();
 
-    void Write(const FilePath& path, std::string bytes, Done done);
+    /// A sealed file's digest is made and appended on the writing thread.
+    void Write(const FilePath& path, std::string bytes, Done done, FileSeal seal = FileSeal::None);
 
     /// Calls `done` for each write that has ended since the last call, in the order they were asked for.
     void Collect();
@@ -47,6 +49,7 @@ private:
     {
         std::string path; ///< Native.
         std::string bytes;
+        FileSeal seal = FileSeal::None;
         Done done;
         DynamicString failure;
     };

@@ -18,6 +18,13 @@ std::string FileDigest::MakeTrailer() const
     return trailer;
 }
 
+void FileDigest::Seal(std::string& bytes)
+{
+    FileDigest digest;
+    digest.Add(bytes);
+    bytes += digest.MakeTrailer();
+}
+
 std::optional<std::uint64_t> FileDigest::ReadTrailer(std::string_view trailer)
 {
     if (trailer.size() != std::size_t(trailerSize) || !trailer.starts_with(trailerMark) || !trailer.ends_with('\n'))

@@ -8,6 +8,13 @@
 namespace Velk
 {
 
+/// Whether a written file ends with the digest of its bytes, by which a reader tells a damaged file from a sound one.
+enum class FileSeal
+{
+    None,
+    Digest
+};
+
 /// A digest of a file's bytes, which a file that is to be trusted whole carries in a trailer after its last byte:
 /// "FileDigest:", sixteen lower-case hexadecimal digits and a line end. Any byte changed before the trailer changes
 /// the digest, since each step of it is a bijection of its state for a given byte. It guards against damage, not
@@ -29,6 +36,9 @@ public:
 
     /// The trailer that seals bytes of this digest.
     std::string MakeTrailer() const;
+
+    /// Appends to the whole file the trailer of its digest, as a sealed file is written.
+    static void Seal(std::string& bytes);
 
     /// The digest that a trailer names; none for bytes that are no trailer.
     static std::optional<std::uint64_t> ReadTrailer(std::string_view trailer);

@@ -47,5 +47,15 @@ TEST_F(BackgroundFileWriterTest, WritesWholeFilesInTurnAndTellsEachEndWhenCollec
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the writing thread reports nothing";
 }
 
+TEST_F(BackgroundFileWriterTest, ASealedFileEndsWithTheTrailerOfItsBytesDigest)
+{
+    writer.Write(
+        FilePath::Native("sealed"), "body", [](StringView) {}, FileSeal::Digest);
+    writer.Finish();
+    FileDigest digest;
+    digest.Add("body");
+    EXPECT_EQ(ReadWholeFile("sealed"), "body" + digest.MakeTrailer());
+}
+
 } // namespace
 } // namespace Velk
