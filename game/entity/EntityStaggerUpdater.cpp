@@ -21,10 +21,13 @@ void EntityStaggerUpdater::SetUp(int newFastPeriod, int newSlowInterval, int new
 
 void EntityStaggerUpdater::AddEntity(Entity& entity)
 {
-    if (places.Find(&entity))
-        return;
     entities.PushBack(&entity);
-    places.Set(&entity, {.position = std::prev(entities.end()), .order = nextOrder++});
+    const EntityList::Iterator entry = std::prev(entities.end());
+    orders.Set(&*entry, nextOrder++);
+    if (Listing* listing = listings.Find(&entity))
+        ++listing->count;
+    else
+        listings.Set(&entity, {.first = entry, .count = 1});
     for (Cursor* cursor : {&slowCursor, &fastCursor})
         if (cursor->index < 0)
             PlaceAt(*cursor, 0);
@@ -32,14 +35,22 @@ void EntityStaggerUpdater::AddEntity(Entity& entity)
 
 void EntityStaggerUpdater::RemoveEntity(Entity& entity)
 {
-    const Place* found = places.Find(&entity);
-    if (!found)
+    Listing* listing = listings.Find(&entity);
+    if (!listing)
         return;
 
-    const Erased fromSlow = FindErased(slowCursor, *found);
-    const Erased fromFast = FindErased(fastCursor, *found);
-    const EntityList::Iterator following = entities.Erase(found->position);
-    places.Erase(&entity);
+    const EntityList::Iterator erased = listing->first;
+    const Erased fromSlow = FindErased(slowCursor, erased);
+    const Erased fromFast = FindErased(fastCursor, erased);
+    if (listing->count > 1)
+    {
+        listing->first = std::find(std::next(erased), entities.end(), &entity);
+        --listing->count;
+    }
+    else
+        listings.Erase(&entity);
+    orders.Erase(&*erased);
+    const EntityList::Iterator following = entities.Erase(erased);
     KeepIndexAfterErase(slowCursor, fromSlow, following);
     KeepIndexAfterErase(fastCursor, fromFast, following);
     if (entities.IsEmpty())
@@ -49,7 +60,8 @@ void EntityStaggerUpdater::RemoveEntity(Entity& entity)
 void EntityStaggerUpdater::Clear()
 {
     entities.Clear();
-    places.Clear();
+    listings.Clear();
+    orders.Clear();
     PlaceAt(slowCursor, -1);
     PlaceAt(fastCursor, -1);
     fastCarry = 0.0f;
@@ -64,11 +76,16 @@ void EntityStaggerUpdater::PlaceAt(Cursor& cursor, int index)
     cursor.index = entities.IsEmpty() ? -1 : index;
 }
 
-EntityStaggerUpdater::Erased EntityStaggerUpdater::FindErased(const Cursor& cursor, const Place& erased) const
+std::uint64_t EntityStaggerUpdater::GetOrder(EntityList::Iterator position) const
 {
-    if (cursor.index < 0 || cursor.position == erased.position)
+    return *orders.Find(&*position);
+}
+
+EntityStaggerUpdater::Erased EntityStaggerUpdater::FindErased(const Cursor& cursor, EntityList::Iterator erased) const
+{
+    if (cursor.index < 0 || cursor.position == erased)
         return cursor.index < 0 ? Erased::After : Erased::At;
-    return erased.order < places.Find(*cursor.position)->order ? Erased::Before : Erased::After;
+    return GetOrder(erased) < GetOrder(cursor.position) ? Erased::Before : Erased::After;
 }
 
 void EntityStaggerUpdater::KeepIndexAfterErase(Cursor& cursor, Erased erased, EntityList::Iterator following)

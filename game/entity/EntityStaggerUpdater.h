@@ -41,13 +41,14 @@ public:
     /// The period and the interval are in ticks, and at least 1.
     void SetUp(int newFastPeriod, int newSlowInterval, int newSlowCount);
 
-    /// At the end of the list, unless it is listed already. Each cursor stays at the entity that it was at; one that
-    /// was at no entity goes to the first.
+    /// At the end of the list. Each cursor stays at the entity that it was at; one that was at no entity goes to the
+    /// first.
     void AddEntity(Entity& entity);
 
     /// Each cursor keeps its position from the front, or goes to the first entity when the list is too short for it.
     /// So a cursor at the removed entity goes on to the next, and one behind it skips an entity. An entity that is not
-    /// in the list changes nothing. It takes constant time: the entity's place is kept as it is added.
+    /// in the list changes nothing; one listed more than once leaves its first entry. It takes constant time: each
+    /// entry's place is kept as it is added.
     void RemoveEntity(Entity& entity);
 
     /// Once a tick: the entities that the fast pass owes, the fraction carried to the next tick.
@@ -82,12 +83,11 @@ private:
         int index = -1; ///< -1 at the end.
     };
 
-    /// Where a listed entity lies. Entities only join at the end, so the order in which they joined is their order in
-    /// the list.
-    struct Place
+    /// Where an entity's first entry lies, and how many entries it has.
+    struct Listing
     {
-        EntityList::Iterator position;
-        std::uint64_t order = 0;
+        EntityList::Iterator first;
+        int count = 0;
     };
 
     /// Where an erased entity lay from a cursor.
@@ -100,7 +100,8 @@ private:
 
     void Visit(Cursor& cursor, EntityStaggerUpdateCallback& callback);
     void PlaceAt(Cursor& cursor, int index);
-    Erased FindErased(const Cursor& cursor, const Place& erased) const;
+    Erased FindErased(const Cursor& cursor, EntityList::Iterator erased) const;
+    std::uint64_t GetOrder(EntityList::Iterator position) const;
     void KeepIndexAfterErase(Cursor& cursor, Erased erased, EntityList::Iterator following);
 
     EntityStaggerUpdateCallback& fastCallback;
@@ -110,7 +111,10 @@ private:
     int slowCount = 0;
 
     EntityList entities;
-    PointerMap<Place> places; ///< Of every listed entity.
+    PointerMap<Listing> listings; ///< By entity.
+    /// By the address of each entry's element. Entries only join at the end, so the order in which they joined is
+    /// their order in the list.
+    PointerMap<std::uint64_t> orders;
     std::uint64_t nextOrder = 0;
     Cursor slowCursor{entities.end()};
     Cursor fastCursor{entities.end()};

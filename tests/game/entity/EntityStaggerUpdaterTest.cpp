@@ -140,8 +140,23 @@ TEST_F(EntityStaggerUpdaterTest, ARemovalKeepsEachCursorsPositionFromTheFront)
 
     updater.RemoveEntity(tokens[3]);
     EXPECT_EQ(updater.GetEntities().GetCount(), 2);
+}
+
+TEST_F(EntityStaggerUpdaterTest, AnEntityListedTwiceIsVisitedTwiceAndLeavesItsFirstEntryFirst)
+{
+    updater.SetUp(1, 1, 0);
+    AddTokens(3);
     updater.AddEntity(tokens[0]);
-    EXPECT_EQ(updater.GetEntities().GetCount(), 2) << "an entity is listed once";
+    updater.UpdateFast();
+    EXPECT_THAT(fast.Take(), ElementsAre(0, 1, 2, 0));
+
+    updater.RemoveEntity(tokens[0]);
+    updater.UpdateFast();
+    EXPECT_THAT(fast.Take(), ElementsAre(1, 2, 0));
+    updater.RemoveEntity(tokens[0]);
+    updater.RemoveEntity(tokens[0]);
+    updater.UpdateFast();
+    EXPECT_THAT(fast.Take(), ElementsAre(1, 2));
 }
 
 TEST_F(EntityStaggerUpdaterTest, AnEmptyUpdaterVisitsNothingAndOwesNothing)
