@@ -147,6 +147,7 @@ VideoOptionsTabContentWindow::ConfirmVideoChangesDialogWindow::ConfirmVideoChang
     : FixedTitleDialogWindow(u"ConfirmVideoChangesDialogWindow", u"ConfirmVideoChangesDialog", DialogButtons::Both),
       owner(owner)
 {
+    label.SetPlaceFromDefinition(false);
     AddChild(label);
 }
 
@@ -171,6 +172,11 @@ bool VideoOptionsTabContentWindow::ConfirmVideoChangesDialogWindow::OnCancel()
 void VideoOptionsTabContentWindow::ConfirmVideoChangesDialogWindow::OnOpened()
 {
     openedAtMilliseconds = Clock::Get().GetTickCount();
+}
+
+void VideoOptionsTabContentWindow::ConfirmVideoChangesDialogWindow::OnAreaChanged()
+{
+    label.SetArea(label.GetInternals().area.Offset(GetContentArea().GetTopLeft()));
 }
 
 void VideoOptionsTabContentWindow::ConfirmVideoChangesDialogWindow::Render(Point cursor)

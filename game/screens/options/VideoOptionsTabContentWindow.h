@@ -38,6 +38,8 @@ public:
         bool OnAccept() override;
         bool OnCancel() override;
         void OnOpened() override;
+        /// The label's area is relative to the content area.
+        void OnAreaChanged() override;
         void Render(Point cursor) override;
 
         VideoOptionsTabContentWindow& owner;

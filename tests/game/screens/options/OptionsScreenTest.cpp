@@ -4,12 +4,14 @@
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/options/OptionsScreen.h"
 #include "game/session/Game.h"
+#include "platform/devices/headless/graphics/RecordedFrame.h"
 #include "tests/support/InterfaceTest.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Velk
 {
@@ -118,6 +120,11 @@ TEST_F(OptionsScreenTest, AVideoChangeRevertsUnansweredAfterFifteenSecondsAndIsK
     ASSERT_TRUE(video.CanApply());
     video.Apply();
     EXPECT_TRUE(video.GetConfirmDialog().IsVisible());
+    RunFrame();
+    const std::optional<RecordedText> question = FindDrawnText("The old mode returns in fifteen seconds.");
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(video.GetConfirmDialog().GetContentArea().Contains(question->topLeft))
+        << "The question lies outside the dialog, at " << question->topLeft.x << ", " << question->topLeft.y;
     AdvanceTime(15.0); // The dialog's wait, to the millisecond.
     RunFrame();
     EXPECT_TRUE(video.GetConfirmDialog().IsVisible()) << "At 15.0 s the dialog still waits.";
