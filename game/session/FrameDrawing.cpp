@@ -259,13 +259,18 @@ void FrameDrawing::UpdateCursorQuery()
 
 void FrameDrawing::CursorInput::OnKey(int index, Key key, bool isDown)
 {
-    drawing.userInterface->OnKey(index, key, isDown);
+    if (InputListener* rebinding = drawing.frontEnd.FindRebindingListener())
+        rebinding->OnKey(index, key, isDown);
+    else
+        drawing.userInterface->OnKey(index, key, isDown);
 }
 
 void FrameDrawing::CursorInput::OnMouseButton(int index, MouseButton button, bool isDown)
 {
     // Through the bindings, a button may be swapped or bound to an action.
-    if (drawing.userInterface->RelaysMouseButtons())
+    if (InputListener* rebinding = drawing.frontEnd.FindRebindingListener())
+        rebinding->OnMouseButton(index, button, isDown);
+    else if (drawing.userInterface->RelaysMouseButtons())
         drawing.userInterface->OnMouseButton(index, button, isDown);
     else if (isDown)
         drawing.OnCursorDown(ToCursorButton(button));
@@ -283,7 +288,10 @@ void FrameDrawing::CursorInput::OnMouseAxis(int index, MouseAxis axis, float val
 
 void FrameDrawing::CursorInput::OnGamepadButton(int index, int button, bool isDown)
 {
-    drawing.userInterface->OnGamepadButton(index, button, isDown);
+    if (InputListener* rebinding = drawing.frontEnd.FindRebindingListener())
+        rebinding->OnGamepadButton(index, button, isDown);
+    else
+        drawing.userInterface->OnGamepadButton(index, button, isDown);
 }
 
 void FrameDrawing::CursorInput::OnGamepadAxis(int index, int axis, float value)

@@ -95,7 +95,7 @@ public:
 
 private:
     /// Hands the mouse's buttons and wheel to the cursor handlers, unless the user interface relays the buttons, and
-    /// the rest of the input to the user interface.
+    /// the rest of the input to the user interface; the keys and buttons to the key bindings while they wait for one.
     class CursorInput final : public InputListener
     {
     public:

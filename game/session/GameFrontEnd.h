@@ -5,6 +5,7 @@ namespace Velk
 
 class DebugTextRender;
 class Galaxy;
+class InputListener;
 
 /// The front end's screens, which the game shows between games.
 class GameFrontEnd
@@ -25,6 +26,10 @@ public:
 
     /// In every drawn frame, before the scene is drawn.
     virtual void UpdateBeforeDrawing() {}
+
+    /// What hears the keys and buttons while the key bindings wait for the next one to bind, in place of the cursor
+    /// and the game's interface; null the rest of the time.
+    virtual InputListener* FindRebindingListener() { return nullptr; }
 
     /// The galaxy that a shown screen draws behind it; null for the game's own.
     virtual Galaxy* GetScreenGalaxy() { return nullptr; }

@@ -16,7 +16,7 @@ namespace Velk
 
 DrawnFrontEnd::DrawnFrontEnd(Size screenSize)
 {
-    Devices::Get().Install({.graphics = &graphics, .window = &window});
+    Devices::Get().Install({.graphics = &graphics, .window = &window, .keyboard = &keyboard, .mouse = &mouse});
     TextureSystem::Get().SetTextureFolder(u"Textures");
     MeshSystem::Get().SetMeshFolder(u"Mesh");
     Settings::Get().SetBool(SettingKey::ShowIntroMovies, false);

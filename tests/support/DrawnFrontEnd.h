@@ -7,6 +7,7 @@
 #include "game/session/NetworkSystem.h"
 #include "game/view/GalaxyView.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
+#include "platform/devices/headless/input/ScriptedInput.h"
 #include "platform/devices/headless/window/ScriptedWindow.h"
 
 namespace Velk
@@ -33,6 +34,8 @@ public:
 
     HeadlessGraphicsDevice graphics;
     ScriptedWindow window;
+    ScriptedKeyboard keyboard;
+    ScriptedMouse mouse;
     PresentationSaves presentationSaves;
     FrontEnd frontEnd;
     Game game{&frontEnd.GetGameFrontEnd(), nullptr, &presentationSaves};

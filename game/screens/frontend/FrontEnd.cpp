@@ -10,6 +10,7 @@
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/hud/input/UserInputSystem.h"
 #include "game/hud/root/HUD.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
@@ -106,6 +107,8 @@ std::unique_ptr<FrontEndScreen> FrontEnd::MakeScreen(FrontEndScreenId id)
 void FrontEnd::CreateScreens(Game& newGame)
 {
     game = &newGame;
+    // The options show and change the user's key bindings before any game has loaded them.
+    UserInputSystem::Get().Initialize();
     changeFader.emplace();
     changeFader->SetValue(1.0f);
     ConnectLobby();
@@ -423,6 +426,12 @@ void FrontEnd::PrintDebugText(DebugTextRender& page) const
 bool FrontEnd::GameLink::AcceptsJoins(bool isGameRunning) const
 {
     return frontEnd.changeFader ? frontEnd.IsAnyScreenOpen() : GameFrontEnd::AcceptsJoins(isGameRunning);
+}
+
+InputListener* FrontEnd::GameLink::FindRebindingListener()
+{
+    UserInputSystem& inputs = UserInputSystem::Get();
+    return inputs.IsRebinding() ? &inputs.GetDeviceListener() : nullptr;
 }
 
 void FrontEnd::GameLink::ShowWaitingForPlayers(bool isShown)

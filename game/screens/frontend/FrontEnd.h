@@ -120,6 +120,8 @@ private:
         void CloseCurrentScreen() override { frontEnd.Close(); }
         /// On the game's escape menu.
         void ShowWaitingForPlayers(bool isShown) override;
+        /// The input system's, while it rebinds: the key bindings tab of the options or of the escape menu waits.
+        InputListener* FindRebindingListener() override;
 
     private:
         FrontEnd& frontEnd;

@@ -1,10 +1,14 @@
+#include "engine/core/HostWindowEvents.h"
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/options/OptionsScreen.h"
 #include "game/session/Game.h"
 #include "platform/devices/headless/graphics/RecordedFrame.h"
+#include "tests/support/DrawnFrontEnd.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InterfaceTest.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Velk
 {
@@ -142,6 +147,80 @@ TEST_F(OptionsScreenTest, AVideoChangeRevertsUnansweredAfterFifteenSecondsAndIsK
     EXPECT_EQ(settings.GetInt(SettingKey::VideoFullScreenWidth), kept.width);
     EXPECT_EQ(settings.GetInt(SettingKey::VideoFullScreenHeight), kept.height);
     EXPECT_EQ(video.GetResolutionList().GetSelectedSize(), kept) << "The list chose the stored size again.";
+}
+
+/// The game program's front end, whose frames poll the devices, on the options' key bindings.
+class DrawnKeyBindingsTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program->HasInitialized());
+        program->frontEnd.OpenScreen(Options);
+        RunFrames(20);
+        GetOptions().GetTabWindow().OpenTab(4);
+        RunFrames(2);
+    }
+
+    void RunFrames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            AdvanceTime(0.05);
+            windowEvents.Poll();
+            program->RunFrame();
+            windowEvents.DeliverTyping();
+        }
+    }
+
+    void Click(Point position)
+    {
+        program->window.MoveCursor(position);
+        RunFrames(1);
+        program->mouse.Press(MouseButton::Left);
+        RunFrames(1);
+        program->mouse.Release(MouseButton::Left);
+        RunFrames(1);
+    }
+
+    OptionsScreen& GetOptions() { return static_cast<OptionsScreen&>(*program->frontEnd.GetScreen(Options)); }
+    KeyBindingsTabContentWindow& GetTab()
+    {
+        return *dynamic_cast<KeyBindingsTabContentWindow*>(GetOptions().GetTabWindow().GetCurrentContent());
+    }
+
+    std::unique_ptr<DrawnFrontEnd> StartProgram()
+    {
+        CopyData("data");
+        return std::make_unique<DrawnFrontEnd>(Size{1280, 720});
+    }
+
+    std::unique_ptr<DrawnFrontEnd> program = StartProgram();
+    HostWindowEvents windowEvents;
+};
+
+TEST_F(DrawnKeyBindingsTest, ShowTheSavedBindingsBeforeAnyGameAndBindTheNextKeyPressed)
+{
+    constexpr int playersRow = 1;
+    const UIMappingSource& bindings = UserInputSystem::Get();
+    KeyBindingsTabContentWindow& tab = GetTab();
+    const std::optional<Rectangle> row = tab.GetMappingList().FindRowArea(playersRow);
+    ASSERT_TRUE(row);
+    Click(row->GetCenter());
+    ASSERT_TRUE(tab.GetMappingList().GetSelectedInput()) << "The row did not take the click.";
+    const int input = *tab.GetMappingList().GetSelectedInput();
+    EXPECT_EQ(bindings.GetMappingsText(input), WindowText(u"F2")) << "The bindings were not loaded.";
+
+    Click(tab.GetAnchorWindow().GetChildren()[2]->GetArea().GetCenter());
+    ASSERT_TRUE(UserInputSystem::Get().IsRebinding()) << "The add button did not take the click.";
+    program->keyboard.Tap(Key::J);
+    RunFrames(1);
+    EXPECT_FALSE(UserInputSystem::Get().IsRebinding()) << "The key did not reach the bindings.";
+
+    UserInputSystem::Get().Initialize();
+    const std::string text = ToUtf8(bindings.GetMappingsText(input).View());
+    EXPECT_NE(text.find('J'), std::string::npos) << "The binding was not saved: " << text;
+    EXPECT_NE(text.find("F2"), std::string::npos) << "The earlier binding was lost: " << text;
 }
 
 } // namespace
