@@ -82,7 +82,7 @@ TEST_F(OptionsScreenTest, ViewingEveryTabChangesNoSettingAndClosingSavesThemAll)
     for (const SettingKey key : EnumValues<SettingKey>())
         before[key] = settings.GetValue(key);
 
-    for (int tab = 6; tab >= 0; --tab)
+    for (int tab = 7; tab >= 0; --tab)
     {
         Click(tabs.GetTabButton(tab));
         Settle();

@@ -4,12 +4,16 @@
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/screens/setup/PlayerSetupContentWindow.h"
 #include "tests/game/screens/setup/PanelScreen.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/KeptPictures.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Velk
 {
@@ -99,6 +103,54 @@ TEST_F(PlayerSetupContentWindowTest, StoresThePickedThemeAndColourOnlyOnAccept)
     Click(picker.GetAcceptButton());
     EXPECT_EQ(Setting(SettingKey::PlayerThemeIndex), 5);
     EXPECT_EQ(Setting(SettingKey::PlayerColorIndex), 8);
+}
+
+TEST_F(PlayerSetupContentWindowTest, DrawsTheLastBackdropWhoseRangeHoldsTheThemeAndDropsThoseBeyondThree)
+{
+    PlayerSetupContentWindow::BigNameAndIconWindow bigNameAndIcon;
+    const std::string backdrops = "iconBackdropDefCount 4\n"
+                                  "iconBackdropDef\n\tbackdropBrush \"FrontEndButton\"\n"
+                                  "\tthemeIndexStart 0\n\tthemeIndexStop 9\n"
+                                  "iconBackdropDef\n\tbackdropBrush \"FrontEndKindButton\"\n"
+                                  "\tthemeIndexStart 2\n\tthemeIndexStop 3\n"
+                                  "iconBackdropDef\n\tbackdropBrush \"FrontEndDialogButton\"\n"
+                                  "\tthemeIndexStart 20\n\tthemeIndexStop 29\n"
+                                  "iconBackdropDef\n\tbackdropBrush \"LobbyProfileBackdrop\"\n"
+                                  "\tthemeIndexStart 50\n\tthemeIndexStop 59\n";
+    EXPECT_TRUE(ReadFromText("area [ 0 , 0 , 460 , 140 ]\niconBackdropArea [ 0 , 0 , 140 , 140 ]\n"
+                             "iconArea [ 22 , 22 , 96 , 96 ]\nnameArea [ 160 , 40 , 300 , 60 ]\n"
+                             "nameFont \"Label\"\n" +
+                                 backdrops,
+                             bigNameAndIcon));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("iconBackdropDefCount exceeds the maximum")));
+    tab.SetVisible(false);
+    GetRoot().AddChild(bigNameAndIcon);
+
+    struct Case
+    {
+        int theme;
+        const char* backdrop;
+    };
+    // A theme in two ranges takes the later; one in none, or only in the dropped fourth, takes the first.
+    const Case cases[] = {{2, "FrontEndKindButton"},
+                          {5, "FrontEndButton"},
+                          {25, "FrontEndDialogButton"},
+                          {55, "FrontEndButton"},
+                          {-1, "FrontEndButton"}};
+    for (const Case& c : cases)
+    {
+        Settings::Get().SetInt(SettingKey::PlayerThemeIndex, c.theme);
+        RunFrame();
+        const std::vector<std::string> drawn = GetDrawnBrushes();
+        for (const char* backdrop :
+             {"FrontEndButton", "FrontEndKindButton", "FrontEndDialogButton", "LobbyProfileBackdrop"})
+        {
+            EXPECT_EQ(std::ranges::count(drawn, std::string(backdrop) + "(Normal)"),
+                      backdrop == std::string_view(c.backdrop) ? 1 : 0)
+                << backdrop << " for theme " << c.theme;
+        }
+    }
+    GetRoot().RemoveChild(bigNameAndIcon);
 }
 
 } // namespace
