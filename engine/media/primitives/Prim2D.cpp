@@ -40,7 +40,7 @@ int RoundShare(float fraction, int whole)
 Prim2D::LineCoords Prim2D::BuildLineCoords(const LineCoordGenerator& generator, const Rectangle& area)
 {
     const int startX = WrappingAdd(area.left, FloorToInt(float(area.GetWidth()) * generator.GetStartFraction()));
-    if (!generator.HasValues())
+    if (!generator.HasRange())
         return {{startX, area.bottom}, area.GetBottomRight()};
 
     constexpr int sampleCount = LineCoords::capacity;

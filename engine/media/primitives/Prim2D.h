@@ -50,7 +50,8 @@ public:
 
         /// Where the data begin.
         virtual float GetStartFraction() const = 0;
-        virtual bool HasValues() const = 0;
+        /// Whether the values vary at all; a line without a range runs flat along the bottom.
+        virtual bool HasRange() const = 0;
 
         /// `position` runs from 0, where the data begin, to 1.
         virtual float GetValue(float position) const = 0;

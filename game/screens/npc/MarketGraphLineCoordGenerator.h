@@ -18,7 +18,7 @@ public:
     MarketGraphLineCoordGenerator(const MarketStats& stats, ResourceType resource) : stats(stats), resource(resource) {}
 
     float GetStartFraction() const override { return 0.0f; }
-    bool HasValues() const override { return true; }
+    bool HasRange() const override { return true; }
 
     /// 0 while no sample exists.
     float GetValue(float position) const override;

@@ -174,7 +174,7 @@ void ChatFormatter::SubmitLobbyLine(ChatLine& line, bool& isHandled, const Parse
 
     const std::optional<LobbyChatAudience> audience = FindLobbyAudience(parsed.command);
     if (audience && lobbyClient.IsConnected() && !parsed.message.IsEmpty())
-        lobbyClient.SendChat(parsed.message, parsed.name, *audience);
+        lobbyClient.SendChatMessage(parsed.message, parsed.name, *audience);
 }
 
 } // namespace Velk

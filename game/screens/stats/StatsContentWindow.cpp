@@ -62,7 +62,7 @@ StatsContentWindow::StatsContentWindow(StringView name, const StatsContentWindow
     AddChild(gameStatTypeList);
     for (ShowPlayerButton& button : showPlayerButtons)
         AddChild(button);
-    for (const GameStat stat : GameStats::GetPageStatistics(statGroup))
+    for (const GameStat stat : GameStats::GetGroupStats(statGroup))
     {
         gameStatTypeList.AddItem(
             {.text = DynamicString(StringSystem::Get().GetString(GameStats::GetStatStringId(stat))),

@@ -70,7 +70,7 @@ float StatsLineCoordGenerator::GetStartFraction() const
     return GetStartFraction(stats.GetFirstSampleTime(), gameTime);
 }
 
-bool StatsLineCoordGenerator::HasValues() const
+bool StatsLineCoordGenerator::HasRange() const
 {
     return std::fabs(double(stats.GetMaximum(statIndex)) - stats.GetMinimum(statIndex)) >= minimumRange;
 }

@@ -32,7 +32,7 @@ public:
     static float GetScaleTop(const GameStats& stats, GameStat stat);
 
     float GetStartFraction() const override;
-    bool HasValues() const override;
+    bool HasRange() const override;
 
     /// The height of the line at the position, as a share of the graph's height.
     float GetValue(float position) const override;

@@ -3,6 +3,8 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/ui/definitions/WindowDefs.h"
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace Velk
@@ -29,25 +31,20 @@ constexpr std::array<TabName, StatsScreen::tabCount> tabNames = {{
     {u"empireStatsContentWindow", "empireStatsContentWindow"},
 }};
 
-StatsContentWindow MakeTab(int group, const StatsContentWindowSharedDef& sharedDef,
-                           const PlayerThemeButtonDef& buttonDef, Game& game)
+/// Tab i for group i.
+template<std::size_t... groups>
+std::array<StatsContentWindow, StatsScreen::tabCount> MakeTabs(const StatsContentWindowSharedDef& sharedDef,
+                                                               const PlayerThemeButtonDef& buttonDef, Game& game,
+                                                               std::index_sequence<groups...> /*indices*/)
 {
-    return StatsContentWindow(tabNames[group].window, sharedDef, buttonDef, game, group);
+    return {StatsContentWindow(tabNames[groups].window, sharedDef, buttonDef, game, int(groups))...};
 }
 
 } // namespace
 
 StatsScreen::StatsScreen(Game& game, std::function<void()> onClosePressed)
-    : FrontEndScreen(windowDefName),
-      onClosePressed(std::move(onClosePressed)), tabs{MakeTab(0, sharedDef, showPlayerButtonDef, game),
-                                                      MakeTab(1, sharedDef, showPlayerButtonDef, game),
-                                                      MakeTab(2, sharedDef, showPlayerButtonDef, game),
-                                                      MakeTab(3, sharedDef, showPlayerButtonDef, game),
-                                                      MakeTab(4, sharedDef, showPlayerButtonDef, game),
-                                                      MakeTab(5, sharedDef, showPlayerButtonDef, game),
-                                                      MakeTab(6, sharedDef, showPlayerButtonDef, game),
-                                                      MakeTab(7, sharedDef, showPlayerButtonDef, game),
-                                                      MakeTab(8, sharedDef, showPlayerButtonDef, game)}
+    : FrontEndScreen(windowDefName), onClosePressed(std::move(onClosePressed)),
+      tabs(MakeTabs(sharedDef, showPlayerButtonDef, game, std::make_index_sequence<tabCount>()))
 {
     AddChild(tabWindow);
     for (StatsContentWindow& tab : tabs)

@@ -343,9 +343,9 @@ DynamicString GameStats::GetStatStringId(GameStat stat)
     return IsValid(stat) ? Format("%s%s", statStringPrefix, EnumName(stat)) : DynamicString();
 }
 
-std::span<const GameStat> GameStats::GetPageStatistics(int page)
+std::span<const GameStat> GameStats::GetGroupStats(int group)
 {
-    return page >= 0 && page < pageCount ? pages[page] : std::span<const GameStat>();
+    return group >= 0 && group < pageCount ? pages[group] : std::span<const GameStat>();
 }
 
 void GameStats::Reset()

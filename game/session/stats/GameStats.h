@@ -57,8 +57,9 @@ public:
     /// "IDS_GameStat_" and the name; empty for what is no statistic.
     static DynamicString GetStatStringId(GameStat stat);
 
-    /// The statistics that a page of the statistics screen shows, in its order; none for a page beyond the last.
-    static std::span<const GameStat> GetPageStatistics(int page);
+    /// The statistics of a group, which one tab of the statistics screen shows, in its order; none for a group beyond
+    /// the last.
+    static std::span<const GameStat> GetGroupStats(int group);
 
     /// At the start of a game: no samples, every extreme 0, except that culture is scaled to at least 100 percent.
     void Reset();

@@ -102,7 +102,7 @@ void NOXClient::JoinChannel(StringView name)
     SendIfConnected(EncodeMessage(LobbyRequests::JoinChannel{name}));
 }
 
-void NOXClient::SendChat(StringView text, StringView target, LobbyChatAudience audience)
+void NOXClient::SendChatMessage(StringView text, StringView target, LobbyChatAudience audience)
 {
     SendRequest(EncodeMessage(LobbyRequests::Chat{text, target, audience}));
 }

@@ -102,7 +102,7 @@ public:
     void JoinChannel(StringView name);
 
     /// Only a whisper has a target.
-    void SendChat(StringView text, StringView target, LobbyChatAudience audience);
+    void SendChatMessage(StringView text, StringView target, LobbyChatAudience audience);
 
     // Games.
 

@@ -200,7 +200,7 @@ struct Graph : Prim2D::LineCoordGenerator
     Graph(float start, std::function<float(float)> function) : start(start), function(std::move(function)) {}
 
     float GetStartFraction() const override { return start; }
-    bool HasValues() const override { return bool(function); }
+    bool HasRange() const override { return bool(function); }
     float GetValue(float position) const override { return function(position); }
 
     float start;

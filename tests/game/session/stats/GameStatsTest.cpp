@@ -220,17 +220,17 @@ TEST_F(GameStatsTest, NamesStringsAndPages)
     EXPECT_EQ(GameStats::GetStatName(UserActions), "UserActions");
     EXPECT_EQ(GameStats::GetStatName(GameStat::Invalid), "");
     EXPECT_EQ(ToUtf8(GameStats::GetStatStringId(AllFrigatesBuilt).View()), "IDS_GameStat_AllFrigatesBuilt");
-    EXPECT_THAT(GameStats::GetPageStatistics(4),
+    EXPECT_THAT(GameStats::GetGroupStats(4),
                 ElementsAre(MaxCapitalShipSlots, HighestCapitalShipLevel, CapitalShipExperience,
                             CapitalShipLevelsPurchased, AllCapitalShipsBuilt, CapitalShipBattleshipBuilt,
                             CapitalShipCarrierBuilt, CapitalShipUtility0Built, CapitalShipUtility1Built,
                             CapitalShipUtility2Built));
-    EXPECT_THAT(GameStats::GetPageStatistics(9), IsEmpty());
+    EXPECT_THAT(GameStats::GetGroupStats(9), IsEmpty());
 
     // Every statistic but the lost counts is on exactly one page.
     std::vector<int> shown(enumCount<GameStat>, 0);
     for (int page = 0; page < GameStats::pageCount; ++page)
-        for (const GameStat stat : GameStats::GetPageStatistics(page))
+        for (const GameStat stat : GameStats::GetGroupStats(page))
             ++shown[int(stat)];
     for (const GameStat stat : EnumValues<GameStat>())
     {

@@ -113,7 +113,7 @@ TEST_F(NOXClientTest, RequestsChangeNothingAndTravelCutToTheirFields)
     client.RemovePlayer(u"Old");
     client.SelectPlayer(u"Ada");
     client.JoinChannel(u"General");
-    client.SendChat(std::u16string(250, u'\x416'), u"Bob", LobbyChatAudience::Whisper);
+    client.SendChatMessage(std::u16string(250, u'\x416'), u"Bob", LobbyChatAudience::Whisper);
     client.AddFriend(u"Bob");
     client.RemoveFriend(u"Cy");
     client.RequestPlayerInfo(u"Di");
