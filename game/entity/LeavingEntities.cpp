@@ -17,10 +17,7 @@ bool LeavingEntities::Gather(const EntityList& wave)
     const auto sharesIdentifier = [](const Place& a, const Place& b) { return a.id == b.id; };
     const bool isNumbered = places.IsEmpty() || places.Front().id >= 0;
     if (isNumbered && std::adjacent_find(places.begin(), places.end(), sharesIdentifier) == places.end())
-    {
-        removed.Resize(places.GetCount(), 0);
         return true;
-    }
     places.Clear();
     return false;
 }
@@ -31,27 +28,6 @@ int LeavingEntities::FindPlace(const Entity& entity) const
     const Place* found =
         std::lower_bound(places.begin(), places.end(), id, [](const Place& place, int key) { return place.id < key; });
     return found != places.end() && found->id == id ? found->place : -1;
-}
-
-void LeavingEntities::RemoveFrom(EntityList& list) const
-{
-    if (IsEmpty())
-        return;
-    for (EntityList::Iterator position = list.begin(); position != list.end();)
-    {
-        const int place = *position ? FindPlace(**position) : -1;
-        if (place < 0 || removed[place])
-        {
-            ++position;
-            continue;
-        }
-        removed[place] = 1;
-        removedPlaces.PushBack(place);
-        position = list.Erase(position);
-    }
-    for (int place : removedPlaces)
-        removed[place] = 0;
-    removedPlaces.Clear();
 }
 
 void LeavingEntities::AddSelected(int place, Entity& entity) const

@@ -3,7 +3,6 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "game/entity/EntityList.h"
 
-#include <cstdint>
 #include <limits>
 
 namespace Velk
@@ -21,11 +20,7 @@ public:
     /// one with another: such a wave leaves entity by entity.
     bool Gather(const EntityList& wave);
 
-    void Clear()
-    {
-        places.Clear();
-        removed.Clear();
-    }
+    void Clear() { places.Clear(); }
     bool IsEmpty() const { return places.IsEmpty(); }
 
     /// The entity's place in the wave, or -1 when it does not leave in it.
@@ -48,9 +43,6 @@ public:
         for (const Selected& selected : selection)
             forget(*selected.entity);
     }
-
-    /// Takes the first entry of each of the wave's entities out of the list, as each would take itself out as it left.
-    void RemoveFrom(EntityList& list) const;
 
     /// Each holder of the list forgets the wave's entities that it names and that `canBeNamed` accepts, each in the
     /// wave's order: all of them, or, for a holder that leaves in the wave itself, those before it, and itself too when
@@ -87,10 +79,6 @@ private:
     void AddSelected(int place, Entity& entity) const;
 
     DynamicVector<Place> places; ///< By identifier.
-    /// By place in the wave, of the list that RemoveFrom walks: whether the entity's first entry has gone, all unset
-    /// between two walks, and the places that it set.
-    mutable DynamicVector<std::uint8_t> removed;
-    mutable DynamicVector<int> removedPlaces;
     /// Of one holder at a time: the galaxy sweeps its lists one after another, and forgetting starts no sweep.
     mutable DynamicVector<Selected> selection;
 };

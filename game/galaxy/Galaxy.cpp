@@ -557,7 +557,8 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     playerSystem->RemoveEntity(entity, full);
     presentation.listener->ForgetEntity(entity, full);
     presentation.gameEventLog->OnEntityRemoved(entity);
-    abilitySystem->ClearAbilityReferences(entity);
+    if (!isSwept)
+        abilitySystem->ClearAbilityReferences(entity);
     RemoveAttacker(entity, isSwept);
     RemovePlanetBomber(entity);
     buffContainers->RemoveBuffReferences(entity, full, isSwept);
@@ -620,6 +621,7 @@ void Galaxy::ForgetLeavingEntities()
     ForgetLeavingEntitiesInMovers(movers, *leaving);
     sensorSystem->ForgetLeavingEntities(*leaving);
     planetSystem->ForgetLeavingEntities(*leaving);
+    abilitySystem->ForgetLeavingEntities(*leaving);
     ForgetLeavingEntitiesInOrderHolders(orderHolders, *leaving);
 }
 

@@ -23,7 +23,6 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
-#include "game/entity/LeavingEntities.h"
 #include "game/entity/SpatialHelpers.h"
 #include "game/entity/TutorialEvents.h"
 #include "game/galaxy/Galaxy.h"
@@ -837,15 +836,6 @@ void IPlanet::ClearEntityReference(Entity& entity)
     modules.ClearEntityReference(entity);
     incomingEntryVehicles.Remove(&entity);
     resources.ClearEntityReference(entity);
-}
-
-void IPlanet::ForgetLeavingEntities(const LeavingEntities& leaving)
-{
-    if (rallyTarget && rallyTarget->GetISpatial() && leaving.Contains(*rallyTarget))
-        ClearRallyPoint();
-    modules.ForgetLeavingEntities(leaving);
-    leaving.RemoveFrom(incomingEntryVehicles);
-    resources.ForgetLeavingEntities(leaving);
 }
 
 void IPlanet::DescribeState(Fields& fields)

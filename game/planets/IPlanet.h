@@ -30,7 +30,6 @@ namespace Velk
 class AttachedEffect;
 class Entity;
 class Fields;
-class LeavingEntities;
 class PlanetNotices;
 class PlayerRelations;
 class RandomStream;
@@ -193,8 +192,6 @@ public:
 
     /// Forgets an entity that leaves the game.
     void ClearEntityReference(Entity& entity);
-    /// The same for each spatial entity of a wave that leaves together.
-    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     /// The city lights that the population gives an owned planet.
     int GetPopulationLightCount() const;

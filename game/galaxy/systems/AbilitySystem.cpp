@@ -3,6 +3,8 @@
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
+#include "game/entity/ISpatial.h"
+#include "game/entity/LeavingEntities.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/units/combat/IDamage.h"
 
@@ -50,6 +52,19 @@ void AbilitySystem::ClearAbilityReferences(Entity& entity)
     for (Entity* abilityEntity : galaxy.GetEntities(EntityType::Ability))
         if (IAbility* ability = abilityEntity->GetIAbility())
             ability->ForgetTarget(entity);
+}
+
+void AbilitySystem::ForgetLeavingEntities(const LeavingEntities& leaving)
+{
+    // An ability that leaves is no longer listed when it forgets.
+    const auto references = [](Entity& abilityEntity, auto reference) {
+        if (const IAbility* ability = abilityEntity.GetIAbility())
+            reference(ability->GetTarget());
+    };
+    const auto isSpatial = [](Entity& entity) { return entity.GetISpatial() != nullptr; };
+    leaving.SweepHolders(
+        galaxy.GetEntities(EntityType::Ability), false, references, isSpatial,
+        [](Entity& abilityEntity, Entity& entity) { abilityEntity.GetIAbility()->ForgetTarget(entity); });
 }
 
 } // namespace Velk

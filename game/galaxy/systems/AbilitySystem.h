@@ -8,6 +8,7 @@ namespace Velk
 
 class Entity;
 class Galaxy;
+class LeavingEntities;
 
 /// The galaxy's abilities and antimatter pools: the ability pass cools down every Ability entity and runs the passive
 /// ones, the antimatter pass restores every pool that counts as one.
@@ -32,6 +33,9 @@ public:
 
     /// A spatial entity that leaves is no ability's target any more.
     void ClearAbilityReferences(Entity& entity);
+
+    /// The same for the spatial entities of a wave that leaves together, in one walk of the abilities.
+    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     const EntityList& GetAntiMatterPools() const { return antiMatterPools; }
 

@@ -11,6 +11,9 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/connections/IPlanetConnection.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/planets/resources/IResourceAsteroid.h"
+#include "game/planets/resources/PlanetResources.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IScuttle.h"
@@ -165,9 +168,25 @@ void PlanetSystem::UpdateHyperspaceDetection()
 
 void PlanetSystem::ForgetLeavingEntities(const LeavingEntities& leaving)
 {
-    for (Entity* planet : galaxy.GetEntities(EntityType::Planet))
-        if (IPlanet* part = planet->GetIPlanet())
-            part->ForgetLeavingEntities(leaving);
+    // A planet that leaves is no longer listed when it forgets.
+    const auto references = [](Entity& planet, auto reference) {
+        const IPlanet* part = planet.GetIPlanet();
+        if (!part)
+            return;
+        reference(part->GetRallyTarget());
+        for (Entity* constructor : part->GetModules().GetModuleConstructors())
+            reference(constructor);
+        for (Entity* vehicle : part->GetIncomingEntryVehicles())
+            reference(vehicle);
+        for (Entity* asteroid : part->GetResources().GetResourceAsteroids())
+        {
+            reference(asteroid);
+            reference(asteroid->GetIResourceAsteroid()->GetExtractor());
+        }
+    };
+    const auto isSpatial = [](Entity& entity) { return entity.GetISpatial() != nullptr; };
+    leaving.SweepHolders(galaxy.GetEntities(EntityType::Planet), false, references, isSpatial,
+                         [](Entity& planet, Entity& entity) { planet.GetIPlanet()->ClearEntityReference(entity); });
 }
 
 void PlanetSystem::OnEntityRemoved(Entity& entity)

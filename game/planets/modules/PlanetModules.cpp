@@ -20,7 +20,6 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
-#include "game/entity/LeavingEntities.h"
 #include "game/entity/SpatialHelpers.h"
 #include "game/entity/TutorialEvents.h"
 #include "game/galaxy/Galaxy.h"
@@ -608,11 +607,6 @@ void PlanetModules::QueueModulesForRemoval()
 void PlanetModules::ClearEntityReference(Entity& entity)
 {
     moduleConstructors.Remove(&entity);
-}
-
-void PlanetModules::ForgetLeavingEntities(const LeavingEntities& leaving)
-{
-    leaving.RemoveFrom(moduleConstructors);
 }
 
 void PlanetModules::AddModuleConstructor(Entity& entity)

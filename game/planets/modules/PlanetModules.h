@@ -18,7 +18,6 @@ namespace Velk
 class Entity;
 class EntityDefName;
 class Fields;
-class LeavingEntities;
 class PlayerRelations;
 class RandomStream;
 struct IPlanetModuleDefinition;
@@ -147,7 +146,6 @@ public:
 
     /// An entity that leaves the galaxy: a constructor leaves the planet's list.
     void ClearEntityReference(Entity& entity);
-    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     // Constructors.
 

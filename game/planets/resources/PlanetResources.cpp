@@ -13,7 +13,6 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
-#include "game/entity/LeavingEntities.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/PlayerRelations.h"
@@ -223,18 +222,6 @@ void PlanetResources::ClearEntityReference(Entity& entity)
     {
         IResourceAsteroid& resource = *asteroid->GetIResourceAsteroid();
         if (resource.GetExtractor() == &entity)
-            resource.ClearExtractor();
-    }
-}
-
-void PlanetResources::ForgetLeavingEntities(const LeavingEntities& leaving)
-{
-    leaving.RemoveFrom(resourceAsteroids);
-    for (Entity* asteroid : resourceAsteroids)
-    {
-        IResourceAsteroid& resource = *asteroid->GetIResourceAsteroid();
-        if (Entity* extractor = resource.GetExtractor();
-            extractor && extractor->GetISpatial() && leaving.Contains(*extractor))
             resource.ClearExtractor();
     }
 }

@@ -10,7 +10,6 @@ namespace Velk
 
 class Entity;
 class Fields;
-class LeavingEntities;
 class EntityDefName;
 struct GalaxyPosition;
 class PlayerRelations;
@@ -63,7 +62,6 @@ public:
 
     /// An asteroid that leaves the game leaves the list; an extractor that leaves frees its asteroid.
     void ClearEntityReference(Entity& entity);
-    void ForgetLeavingEntities(const LeavingEntities& leaving);
 
     /// "resourceAsteroids", "population".
     void Describe(Fields& fields);
