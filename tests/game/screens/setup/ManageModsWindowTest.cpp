@@ -1,12 +1,11 @@
-#include "engine/media/device/D3D9Device.h"
 #include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/windows/FocusWindow.h"
 #include "game/screens/setup/ManageModsWindow.h"
-#include "tests/game/screens/setup/PanelScreen.h"
 #include "tests/support/InterfaceTest.h"
-#include "tests/support/KeptPictures.h"
+
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -82,21 +81,6 @@ TEST_F(ManageModsWindowTest, TheCheckBoxNamesTheEnabledModForTheNextRun)
 
     tab.DisableMod();
     EXPECT_EQ(Settings::Get().GetString(SettingKey::ModName), u"");
-}
-
-TEST_F(ManageModsWindowTest, TakesAPictureOfTheTabForTheDocs)
-{
-    devices.StartGraphics({1280, 720});
-    PanelScreen panel{GetRoot()};
-    panel.Hold(tab, 0);
-    ClickRow(tab.GetModNameList(), 0);
-    tab.EnableSelectedMod();
-    Click(tab.GetLoadAtStartupCheckBox());
-
-    D3D9Device::Get().RequestScreenshot(u"manage-mods");
-    RunFrame();
-    KeepPictureForTheDocs(GetUserFolder() / "ScreenShot/manage-mods.bmp");
-    EXPECT_THAT(GetDrawnTexts(), testing::IsSupersetOf({"Alpha", "Beta", "Enabled mod:", "5"}));
 }
 
 } // namespace

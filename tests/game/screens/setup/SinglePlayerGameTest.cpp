@@ -11,6 +11,7 @@
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/frontend/MovieScreen.h"
+#include "game/screens/options/AchievementsTabContentWindow.h"
 #include "game/screens/setup/SinglePlayerGameLobbyScreen.h"
 #include "game/screens/setup/SinglePlayerSetupScreen.h"
 #include "game/screens/stats/StatsScreen.h"
@@ -360,6 +361,13 @@ TEST_F(DrawnSinglePlayerTest, TakesPicturesOfTheSinglePlayerSetupAndLobbyForTheD
     RunFrames(2);
     TakePicture("player-theme-picker.bmp");
     setup.GetPlayerSetupPage().GetThemePicker().Close();
+
+    setup.GetTabWindow().OpenTab(6);
+    auto* achievements = dynamic_cast<AchievementsTabContentWindow*>(setup.GetTabWindow().GetCurrentContent());
+    ASSERT_NE(achievements, nullptr);
+    achievements->GetAchievementsWindow().GetList().SelectOnly(0);
+    RunFrames(2);
+    TakePicture("achievements.bmp");
 
     setup.GetTabWindow().OpenTab(1);
     RunFrames(2);
