@@ -2,7 +2,9 @@
 """Writes the common look of the widgets: the pieces of scroll bars, text lists and text entries on one texture
 (data/Textures/Common.dds) with their brushes (data/Window/Common.brushes), and the window definition "Common"
 (data/Window/Common.window) that names them with the measures of the look: bars 12 pixels wide whose arrows are
-12 pixels long, a wheel notch that scrolls a list by 48 pixels (about three rows of text), and lists whose rows sit 4 pixels inside their frame."""
+12 pixels long, a wheel notch that scrolls a list by 48 pixels (about three rows of text), and lists whose rows sit 4 pixels inside their frame.
+The same texture holds the panel of the dialogs, a frame of the lists' family that each dialog's definition names and
+that stretches over the dialog's whole frame."""
 
 import math
 
@@ -18,6 +20,8 @@ TRACK = 48  # Pixels along the drawn track; its ends stretch no further than the
 THUMB = 24  # Pixels along the drawn thumb, whose ends of 4 pixels never stretch.
 GRIP = 8  # Pixels along the thumb's grip, the shortest that a thumb is drawn.
 WHEEL_STEP = 48  # Pixels that a notch of the mouse wheel scrolls a list by.
+DIALOG = 64  # Pixels across the drawn dialog panel; its corners of 12 pixels never stretch.
+DIALOG_MARGIN = 12  # Pixels between a dialog's frame and what it holds.
 
 
 def arrow(pointing_up, tint, alpha):
@@ -90,6 +94,9 @@ def pieces():
         ("CommonTextListBackdrop", glass(48, 48, CYAN, DARK, 1, 5, 0.55), (48, 48), frame, inset),
         ("CommonTextListItemSelected", glass(24, 16, CYAN, CYAN, 1, 3, 0.22), (24, 16), (4, 4, 4, 4), None),
         ("CommonTextEntryBackdrop", glass(48, 24, CYAN, DARK, 1, 4, 0.7), (48, 24), (6, 6, 6, 6), (6, 6, 3, 3)),
+        # Nearly opaque, so that the rows of the screen behind a dialog do not show through its text.
+        ("CommonDialogBackdrop", glass(DIALOG, DIALOG, CYAN, DARK, 1, 8, 0.94), (DIALOG, DIALOG), (12, 12, 12, 12),
+         (DIALOG_MARGIN,) * 4),
     ]
     return vertical + horizontal + panes
 

@@ -131,10 +131,21 @@ void DialogWindow::Render(Point /*cursor*/)
     }
 
     const Point frame = GetFrameTopLeft();
-    if (const Brush* backdrop = backdropBrush.GetBrush())
-        RenderBrushInArea(backdrop, Rectangle::FromPositionAndSize(frame, backdrop->GetSize()));
+    RenderBackdrop(frame);
     RenderTitle(frame);
     painter.OutlineArea(GetContentArea(), NamedColor::SeaGreen, 2);
+}
+
+void DialogWindow::RenderBackdrop(Point frame) const
+{
+    const Brush* backdrop = backdropBrush.GetBrush();
+    if (!backdrop)
+        return;
+
+    if (backdrop->GetStretchMargins() == Brush::Margins{})
+        RenderBrushInArea(backdrop, Rectangle::FromPositionAndSize(frame, backdrop->GetSize()));
+    else
+        RenderStretchedBrush(backdrop, Rectangle::FromPositionAndSize(frame, size));
 }
 
 void DialogWindow::RenderTitle(Point frame) const

@@ -69,9 +69,12 @@ protected:
     void Render(Point cursor) override;
 
 private:
+    void RenderBackdrop(Point frame) const;
     void RenderTitle(Point frame) const;
 
     float backdropDimPercentage = 0.0f; ///< 1 turns what lies behind black.
+    /// A brush with stretch margins is a panel that covers the whole frame; one without them is a picture drawn at its
+    /// own size in the frame's top-left corner.
     BrushRef backdropBrush;
     BrushRef titleOverlayBrush;
     Size size;

@@ -5,10 +5,13 @@
 #include "tests/engine/ui/FleetPanel.h"
 #include "tests/support/InterfaceTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Velk
 {
@@ -83,7 +86,9 @@ TEST_F(MessageWindowTest, StaysClosedOutsideTheTree)
 class ScuttleDialog final : public FixedTitleDialogWindow
 {
 public:
-    ScuttleDialog() : FixedTitleDialogWindow(u"ScuttleDialog", u"ScuttleDialog", DialogButtons::Both) {}
+    explicit ScuttleDialog(StringView defName = u"ScuttleDialog")
+        : FixedTitleDialogWindow(u"ScuttleDialog", defName, DialogButtons::Both)
+    {}
 
     bool canAccept = true;
     std::function<bool()> answer = [] { return true; };
@@ -107,9 +112,9 @@ class DialogWindowTest : public InterfaceTest
 protected:
     DialogWindowTest() { MakeDialog(); }
 
-    void MakeDialog()
+    void MakeDialog(StringView defName = u"ScuttleDialog")
     {
-        dialog = std::make_unique<ScuttleDialog>();
+        dialog = std::make_unique<ScuttleDialog>(defName);
         GetRoot().AddChild(*dialog);
         dialog->RegisterWindowDefs();
         dialog->Open();
@@ -137,6 +142,22 @@ TEST_F(DialogWindowTest, TheFrameIsCentredOnTheParentAndFollowsIt)
     EXPECT_EQ(dialog->GetContentArea(), (Rectangle{64, 112, 436, 202}));
     EXPECT_EQ(dialog->GetCancelButton().GetArea(), (Rectangle{120, 212, 240, 242}));
     EXPECT_THAT(GetDrawnTexts(), ElementsAre("Scuttle the fleet?", "Cancel", "OK"));
+}
+
+TEST_F(DialogWindowTest, APanelCoversTheFrameBehindTheButtonsWhereAPictureKeepsItsSize)
+{
+    RunFrame();
+    EXPECT_EQ(FindDrawnBrush("DialogBackdrop"), (Rectangle{190, 190, 610, 410}));
+
+    MakeDialog(u"PanelDialog");
+    RunFrame();
+    EXPECT_EQ(FindDrawnBrush("ListBackdrop"), (Rectangle{250, 210, 550, 390}));
+    const std::vector<std::string> brushes = GetDrawnBrushes();
+    const auto isNamed = [](std::string_view name) {
+        return [name](const std::string& brush) { return brush.starts_with(name); };
+    };
+    const auto panel = std::find_if(brushes.begin(), brushes.end(), isNamed("ListBackdrop("));
+    EXPECT_EQ(std::count_if(panel, brushes.end(), isNamed("Button(")), 2) << "both buttons lie on the panel";
 }
 
 TEST_F(DialogWindowTest, NothingAcceptsWhileTheDialogCannot)
