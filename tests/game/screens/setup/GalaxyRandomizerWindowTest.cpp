@@ -12,7 +12,6 @@
 #include "game/screens/setup/randomizer/GalaxyRandomizerWindow.h"
 #include "tests/game/screens/setup/PanelScreen.h"
 #include "tests/support/InterfaceTest.h"
-#include "tests/support/KeptPictures.h"
 
 #include <filesystem>
 #include <optional>
@@ -348,7 +347,7 @@ TEST_F(GalaxyRandomizerWindowTest, TheTypeDialogOffersTheDefinitionsTypesAndSets
     EXPECT_EQ(window.GetPlanetList().GetItem(0).text, u"Desert");
 }
 
-TEST_F(GalaxyRandomizerWindowTest, TakesAPictureOfTheRandomizerForTheDocs)
+TEST_F(GalaxyRandomizerWindowTest, DrawsItsFilesAndTheSelectedFilesStarsRingsAndPlanets)
 {
     devices.StartGraphics({1280, 720});
     PanelScreen panel{GetRoot()};
@@ -359,11 +358,7 @@ TEST_F(GalaxyRandomizerWindowTest, TakesAPictureOfTheRandomizerForTheDocs)
     window.GetFileList().SelectItemByText(u"Twin Suns");
     RunFrame();
 
-    D3D9Device::Get().RequestScreenshot(u"galaxy-randomizer");
-    RunFrame();
-    KeepPictureForTheDocs(GetUserFolder() / "ScreenShot/galaxy-randomizer.bmp");
     EXPECT_THAT(GetDrawnTexts(), testing::IsSupersetOf({"Twin Suns", "Long Night", "Yellow Star", "Ring 0", "Terran"}));
-    EXPECT_EQ(ReadWholeFile(GetUserFolder() / "ScreenShot/galaxy-randomizer.bmp").size(), 54u + 3 * 1280 * 720);
 }
 
 } // namespace

@@ -369,6 +369,14 @@ TEST_F(DrawnSinglePlayerTest, TakesPicturesOfTheSinglePlayerSetupAndLobbyForTheD
     RunFrames(2);
     TakePicture("achievements.bmp");
 
+    setup.GetTabWindow().OpenTab(5);
+    GalaxyRandomizerWindow& randomizer = setup.GetRandomizerPage().GetWindow();
+    randomizer.CreateScenario();
+    randomizer.CreateScenario();
+    randomizer.GetFileList().SelectItemByText(u"New-0");
+    RunFrames(2);
+    TakePicture("galaxy-randomizer.bmp");
+
     setup.GetTabWindow().OpenTab(1);
     RunFrames(2);
     setup.GetNewGamePage().GetPlayButton().PressFromCode();
@@ -388,6 +396,14 @@ TEST_F(DrawnSinglePlayerTest, TheCameraLetsGoOfTheMenusPlanetsAsTheGameStartsAnd
     ASSERT_NE(menuPlanet, nullptr) << "the camera looks at a planet of the galaxy behind the menus";
 
     auto& setup = static_cast<SinglePlayerSetupScreen&>(*frontEnd.GetScreen(SinglePlayerSetup));
+    setup.GetTabWindow().OpenTab(5);
+    GalaxyRandomizerWindow& randomizer = setup.GetRandomizerPage().GetWindow();
+    randomizer.CreateScenario();
+    randomizer.CreateScenario();
+    randomizer.GetFileList().SelectItemByText(u"New-0");
+    RunFrames(2);
+    TakePicture("galaxy-randomizer.bmp");
+
     setup.GetTabWindow().OpenTab(1);
     RunFrames(2);
     setup.GetNewGamePage().GetPlayButton().PressFromCode();
