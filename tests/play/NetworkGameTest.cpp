@@ -21,6 +21,7 @@
 #include "tests/support/ConnectionFlood.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HostilePeer.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -85,18 +86,6 @@ void ExpectAgree(const std::map<int, std::string>& checkSums, const std::map<int
     }
     EXPECT_GE(2 * common, int(std::min(checkSums.size(), others.size())));
 }
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool isSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool isSanitized = true;
-#else
-constexpr bool isSanitized = false;
-#endif
-#else
-constexpr bool isSanitized = false;
-#endif
 
 /// "tick 161 ran 1 commands: INGAMECHATMESSAGE".
 std::vector<std::string> GetRunCommands(const GameProcess& peer)

@@ -22,6 +22,7 @@
 #include "game/units/ships/IFrigate.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/RacePages.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/ScriptedGame.h"
 
 #include <gmock/gmock.h>
@@ -71,9 +72,11 @@ class ScriptedPlayTest : public ScriptedGame
 protected:
     ScriptedPlayTest()
     {
-        // Every tick's checksum is recorded in full, so that the playback compares them all and what they hold.
+        // Every tick's checksum is recorded, so that the playback compares them all and what they hold: in full, or
+        // where the sanitizers would make that outlast the test's time-out, the random stream and every position.
         Settings::Get().SetInt(SettingKey::CalculateCheckSumTickFrequency, 1);
-        Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, int(CheckSumDetail::Full));
+        Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail,
+                               int(isSanitized ? CheckSumDetail::Spatial : CheckSumDetail::Full));
         UserInterface::Get().Start(GetGame(), GetView());
         UserInterface::Get().SetOrders(&orders);
         UserInterface::Get().SetHud(&grid);
