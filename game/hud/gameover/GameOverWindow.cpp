@@ -10,7 +10,6 @@
 #include "game/player/IPlayer.h"
 #include "game/player/appearance/PlayerThemeRef.h"
 #include "game/player/race/IPlayerDef.h"
-#include "game/screens/FrontEndScreen.h"
 #include "game/view/colors/HUDColor.h"
 
 #include <utility>
@@ -66,7 +65,6 @@ void GameOverWindow::OnClosed()
 void GameOverWindow::Render(Point cursor)
 {
     DialogWindow::Render(cursor);
-    RenderPanel(*this, GetFrameArea());
     if (Entity* player = galaxy.GetPlayerSystem().GetActivePlayer())
         RenderOutcome(*player, GetContentArea().GetTopLeft());
 }

@@ -173,14 +173,16 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
     EXPECT_LT(std::max({inside.red, inside.green, inside.blue}), 40) << "dark over whatever lies beneath";
     EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 1);
 
-    // The game-over dialog's panel lies in the middle of the HUD, 480 by 320, over the dimmed screen.
+    // The game-over dialog's panel lies in the middle of the HUD, 480 by 320, over the dimmed screen: the common
+    // panel of the dialogs, whose rim is the look's cyan.
     hud.ToggleNPCScreen(NPCScreenPage::Invalid);
     hud.GetGameOverWindow()->Open();
     RunFrame();
     const Bitmap dialog = devices.graphics.Paint();
-    EXPECT_EQ(dialog.At(400, 140).red, 0) << "its top edge";
-    EXPECT_NEAR(dialog.At(400, 140).green, 140, 1);
-    EXPECT_NEAR(dialog.At(400, 140).blue, 140, 1);
+    EXPECT_NEAR(dialog.At(400, 140).red, 140, 2) << "its top edge";
+    EXPECT_NEAR(dialog.At(400, 140).green, 230, 2);
+    EXPECT_NEAR(dialog.At(400, 140).blue, 255, 2);
+    EXPECT_LT(dialog.At(400, 139).blue, 100) << "above it, the dimmed screen";
     hud.GetGameOverWindow()->Close();
 
     hud.ResetForNewGame();

@@ -117,7 +117,7 @@ TEST_F(OnlinePagesPicturesTest, TakesPicturesOfTheChatFriendsAndJoinPagesForTheD
     TakePicture("online-lobby-join.bmp");
 }
 
-TEST_F(OnlinePagesPicturesTest, TakesPicturesOfTheHostPageAndTheOnlineGameLobbyForTheDocs)
+TEST_F(OnlinePagesPicturesTest, TakesPicturesOfTheHostPageAndTheOnlineGameLobbyWithItsChannelDialogForTheDocs)
 {
     ASSERT_TRUE(program->HasInitialized());
     {
@@ -143,6 +143,12 @@ TEST_F(OnlinePagesPicturesTest, TakesPicturesOfTheHostPageAndTheOnlineGameLobbyF
     session->Tell(LobbyBytes::ChatLine(u"Bob", u"Joining in a moment, keep the blue seat.", 3));
     Settle();
     TakePicture("online-game-lobby.bmp");
+
+    auto& lobby = static_cast<NOXGameLobbyScreen&>(*frontEnd.GetScreen(NOXGameLobby));
+    lobby.GetChangeChannelButton().PressFromCode();
+    Settle();
+    ASSERT_TRUE(lobby.GetChangeChannelDialog().IsVisible());
+    TakePicture("online-change-channel.bmp");
 }
 
 } // namespace
