@@ -745,8 +745,13 @@ TEST_F(NetworkGame, AFloodOfSavesAndOfLargeOrdersWritesAtMostTheBoundAndLeavesEv
         const std::string name = index == 0 ? "host" : "alice";
         const long growth = endKilobytes[index] - startKilobytes[index];
         const long secondHalfGrowth = endKilobytes[index] - halfwayKilobytes[index];
-        EXPECT_LE(secondHalfGrowth, allowedSecondHalfGrowthKilobytes) << name << "\n" << peers[index]->GetOutput();
-        EXPECT_LE(growth, allowedGrowthKilobytes) << name << "\n" << peers[index]->GetOutput();
+        // The sanitizers hold freed memory back for a while to catch late uses, so what is resident there measures
+        // what was allocated, not what is kept.
+        if (!isSanitized)
+        {
+            EXPECT_LE(secondHalfGrowth, allowedSecondHalfGrowthKilobytes) << name << "\n" << peers[index]->GetOutput();
+            EXPECT_LE(growth, allowedGrowthKilobytes) << name << "\n" << peers[index]->GetOutput();
+        }
         RecordProperty(name + "GrowthKilobytes", int(growth));
         RecordProperty(name + "SecondHalfGrowthKilobytes", int(secondHalfGrowth));
     }
