@@ -43,6 +43,7 @@ has_package() {
     libgl1-mesa-dri) compgen -G "/usr/lib/*/dri/swrast_dri.so" >/dev/null ;;
     fonts-dejavu-core) [[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ]] ;;
     libxfixes-dev) has_header X11/extensions/Xfixes.h ;;
+    libxtst-dev) has_header X11/extensions/XTest.h ;;
     xvfb) has_command Xvfb ;;
     *) has_command "$1" ;;
     esac

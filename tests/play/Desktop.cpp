@@ -2,6 +2,7 @@
 
 // The X headers define names such as None and Status, so they stay in this file.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace Velk
 {
@@ -15,6 +16,22 @@ bool MoveDesktopPointer(int x, int y)
     XSync(display, False);
     XCloseDisplay(display);
     return true;
+}
+
+bool SetDesktopButton(int button, bool isDown)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    const bool isFaked = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor) &&
+                         XTestFakeButtonEvent(display, unsigned(button), isDown ? True : False, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return isFaked;
 }
 
 std::optional<DesktopWindows> FindDesktopWindows()

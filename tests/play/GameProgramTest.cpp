@@ -1,5 +1,6 @@
 // The real game program, run by a shell on a saved game made here.
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Rectangle.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
@@ -7,9 +8,11 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/PresentationSaves.h"
+#include "game/hud/selection/SelectionRank.h"
 #include "game/player/IPlayer.h"
 #include "game/session/Game.h"
 #include "tests/play/Desktop.h"
@@ -27,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -106,6 +110,28 @@ protected:
         ASSERT_TRUE(game.GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, name, false));
         game.EndGame(false);
         game.Shutdown();
+    }
+
+    /// Where the first player's ships of war are in the kept game, by identifier; a recording is first played to its
+    /// end.
+    std::map<int, GalaxyPosition> FindFirstPlayersWarships(SavedGameKind kind, const std::u16string& name)
+    {
+        PresentationSaves presentation;
+        Game game(nullptr, nullptr, &presentation);
+        EXPECT_TRUE(game.Initialize());
+        EXPECT_TRUE(game.StartGame({.savedGameKind = kind, .savedGameName = DynamicString(name)}));
+        while (IsRecordingKind(kind) && !game.GetRecorder().HasPlaybackRunOut())
+            game.SimulateTick();
+        std::map<int, GalaxyPosition> ships;
+        for (Entity* entity : game.GetGalaxy().GetSpatialEntities())
+        {
+            const IPlayerOwned* owned = entity->GetIPlayerOwned();
+            if (owned && owned->GetPlayerIndex() == 0 && IsCombatShip(*entity))
+                ships.emplace(entity->GetID(), entity->GetISpatial()->GetBasis().position);
+        }
+        game.EndGame(false);
+        game.Shutdown();
+        return ships;
     }
 
     std::filesystem::path GetSavedFile(const std::string& folder, const std::string& name) const
@@ -621,6 +647,87 @@ TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForThe
     // It never falls back to playing headless.
     const ScopedVariable noDisplay("DISPLAY", nullptr);
     ExpectNoDisplayToOpenAWindowOn(Run("--window --random Small --seed 2 --until-tick 100"));
+}
+
+/// The last tick of which the output has a line of progress; -1 before the first.
+int GetLastReportedTick(const std::string& output)
+{
+    static const std::regex progress("(^|\n)tick ([0-9]+), ");
+    int tick = -1;
+    for (auto match = std::sregex_iterator(output.begin(), output.end(), progress); match != std::sregex_iterator();
+         ++match)
+        tick = std::stoi((*match)[2]);
+    return tick;
+}
+
+// The player's own pointer on the desktop, pressed and released through the X server, drags a box over the galaxy
+// that selects the ships in it, and orders them across space with a right click; nothing of the window's tree, where
+// the front end lies closed under the HUD, holds the buttons back.
+TEST_F(GameProgram, InAWindowThePointerSelectsShipsInSpaceByABoxAndMovesThemByARightClick)
+{
+    if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
+        GTEST_SKIP() << failure;
+    MakeSavedGame(u"Start");
+    const std::map<int, GalaxyPosition> before = FindFirstPlayersWarships(SavedGameKind::SaveSinglePlayer, u"Start");
+    ASSERT_FALSE(before.empty());
+
+    constexpr Size windowSize = {1280, 720};
+    Settings::Get().SetBool(SettingKey::VideoIsWindowed, true);
+    Settings::Get().SetInt(SettingKey::VideoWindowedWidth, windowSize.width);
+    Settings::Get().SetInt(SettingKey::VideoWindowedHeight, windowSize.height);
+    ASSERT_TRUE(Settings::Get().Save());
+    ASSERT_TRUE(MoveDesktopPointer(0, 0));
+    const ScopedVariable noSound("SDL_AUDIODRIVER", "dummy");
+    const ScopedVariable noLeakCheck("LSAN_OPTIONS", "detect_leaks=0");
+    GameProcess process(workingFolder.GetPath(), workingFolder.GetPath() / "streams",
+                        {"--data", workingFolder.GetPath().string(), "--user-folder", userDataFolder.GetPath().string(),
+                         "--window", "--load", "Start", "--until-tick", "100000000", "--report-every", "1", "--record",
+                         "Clicked"});
+    // The camera has come to rest over the home, where the first ships wait.
+    ASSERT_TRUE(process.WaitForOutput("tick 200,")) << process.GetErrors();
+    const std::optional<DesktopWindows> desktop = FindDesktopWindows();
+    ASSERT_TRUE(desktop);
+    const auto window = std::ranges::find_if(desktop->shown, [&](const Rectangle& area) {
+        return area.GetWidth() == windowSize.width && area.GetHeight() == windowSize.height;
+    });
+    ASSERT_NE(window, desktop->shown.end()) << testing::PrintToString(desktop->shown);
+
+    // Each step is seen by frames of its own: a press and the moves after it, taken in one frame, would be one press
+    // where the pointer ended.
+    const auto inFramesOfItsOwn = [&](bool isDone) {
+        ASSERT_TRUE(isDone);
+        const int tick = GetLastReportedTick(process.GetOutput());
+        ASSERT_TRUE(process.WaitForOutput("tick " + std::to_string(tick + 3) + ","));
+    };
+    // Between the bars of the HUD, clear of its empire window and of the cards that show at its right.
+    const auto at = [&](int percentX, int percentY) {
+        return Point{window->left + windowSize.width * percentX / 100,
+                     window->top + windowSize.height * percentY / 100};
+    };
+    const auto moveTo = [](Point point) { return MoveDesktopPointer(point.x, point.y); };
+    inFramesOfItsOwn(moveTo(at(25, 16)));
+    inFramesOfItsOwn(SetDesktopButton(1, true));
+    inFramesOfItsOwn(moveTo(at(50, 50)));
+    inFramesOfItsOwn(moveTo(at(75, 78)));
+    inFramesOfItsOwn(SetDesktopButton(1, false));
+    inFramesOfItsOwn(moveTo(at(72, 62)));
+    inFramesOfItsOwn(SetDesktopButton(3, true));
+    inFramesOfItsOwn(SetDesktopButton(3, false));
+    const int ordered = GetLastReportedTick(process.GetOutput());
+    ASSERT_TRUE(process.WaitForOutput("tick " + std::to_string(ordered + 200) + ","));
+    process.Interrupt();
+    ASSERT_EQ(process.WaitForExit(), 130) << process.GetErrors();
+
+    // Ships left alone stay where they are; the ordered ones travel.
+    const std::map<int, GalaxyPosition> after = FindFirstPlayersWarships(SavedGameKind::RecordSinglePlayer, u"Clicked");
+    float farthest = 0.0f;
+    for (const auto& [id, position] : before)
+    {
+        const auto found = after.find(id);
+        ASSERT_NE(found, after.end()) << "ship " << id;
+        farthest = std::max(farthest, GalaxyPosition::GetVectorTo(position, found->second).GetLength());
+    }
+    EXPECT_GT(farthest, 0.0f) << "no ship was ordered";
 }
 
 } // namespace

@@ -296,6 +296,21 @@ bool FrontEnd::IsAnyScreenOpen() const
     return currentScreenId != FrontEndScreenId::None || screenToOpenId != FrontEndScreenId::None;
 }
 
+bool FrontEnd::IsShowingAnything() const
+{
+    return IsAnyScreenOpen() || (statsScreen && statsScreen->IsVisible());
+}
+
+bool FrontEnd::OnCursorDown(Point /*point*/, CursorButton /*button*/)
+{
+    return IsShowingAnything();
+}
+
+bool FrontEnd::OnCursorUp(Point /*point*/, CursorButton /*button*/)
+{
+    return IsShowingAnything();
+}
+
 FrontEndScreen* FrontEnd::GetScreen(FrontEndScreenId id) const
 {
     if (id <= FrontEndScreenId::None || id >= FrontEndScreenId::Count)

@@ -105,6 +105,12 @@ public:
     /// No window of the front end takes input or focus while a screen fades out; the statistics take it while shown.
     bool IsWindowEnabled(const Window& child) const override;
 
+protected:
+    /// While it shows anything, a press or release that none of its windows takes goes no further. Over a game, where
+    /// it shows nothing, it passes them on, so that the galaxy under it selects and orders.
+    bool OnCursorDown(Point point, CursorButton button) override;
+    bool OnCursorUp(Point point, CursorButton button) override;
+
 private:
     class GameLink final : public GameFrontEnd
     {
@@ -190,6 +196,9 @@ private:
     private:
         FrontEnd& frontEnd;
     };
+
+    /// A screen is shown or about to be, or the statistics are.
+    bool IsShowingAnything() const;
 
     /// The screen of that id as the code has it, or null for one that is not made here.
     std::unique_ptr<FrontEndScreen> MakeScreen(FrontEndScreenId id);

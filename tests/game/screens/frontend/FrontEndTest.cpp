@@ -286,6 +286,28 @@ TEST_F(FrontEndTest, TheHudLiesHiddenUnderTheScreensAndShowsWithTheGame)
     hud.DestroyChildWindows();
 }
 
+// The front end spans the display under the HUD while a game is played too: then the cursor's buttons pass through it
+// to the galaxy, and only while it shows a screen or the statistics does it hold back what their windows leave.
+TEST_F(FrontEndTest, HoldsTheCursorsButtonsOnlyWhileItShowsAScreenOrTheStatistics)
+{
+    const auto holdsAClick = [&] {
+        constexpr Point emptyCorner = {2, 1020};
+        const bool isPressHeld = frontEnd.DispatchInput(WindowInput::CursorDown(emptyCorner, CursorButton::Primary));
+        const bool isReleaseHeld = frontEnd.DispatchInput(WindowInput::CursorUp(emptyCorner, CursorButton::Primary));
+        EXPECT_EQ(isPressHeld, isReleaseHeld);
+        return isPressHeld;
+    };
+    EXPECT_FALSE(holdsAClick()) << "no screen yet";
+    PassTheLogos();
+    RunFrame();
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), MainMenu);
+    EXPECT_TRUE(holdsAClick()) << "the main menu";
+    frontEnd.GetGameFrontEnd().CloseCurrentScreen();
+    EXPECT_FALSE(holdsAClick()) << "a game is played";
+    frontEnd.GetSessionScreens().ShowStatistics();
+    EXPECT_TRUE(holdsAClick()) << "the statistics";
+}
+
 TEST_F(FrontEndTest, TheMainMenuLiesInTheMiddleAndItsButtonsOpenTheirScreens)
 {
     PassTheLogos();
