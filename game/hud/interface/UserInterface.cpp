@@ -8,6 +8,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/brushes/HUDBrushes.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/planets/pipclouds/IPipCloud.h"
@@ -234,6 +235,11 @@ std::optional<Rectangle> UserInterface::GetBoxSelection() const
     if (!isBoxSelecting)
         return std::nullopt;
     return GetBoxSelectionRect();
+}
+
+const Brush* UserInterface::GetSelectionBoxBrush() const
+{
+    return game ? HUDBrushes(game->GetGalaxy().GetPlayerSystem()).GetHUDBrush(HUDBrushId::Bandbox) : nullptr;
 }
 
 void UserInterface::UpdateBoxCandidates()

@@ -90,6 +90,8 @@ public:
     void OnCursorQuery(Point cursor) override;
     void ResetHover() override;
     std::optional<Rectangle> GetBoxSelection() const override;
+    /// The local player's race brush of the box; null without a game.
+    const Brush* GetSelectionBoxBrush() const override;
 
     /// The devices' changes, which the bindings turn into logical inputs.
     void OnKey(int index, Key key, bool isDown) override;

@@ -1,3 +1,5 @@
+#include "engine/foundation/text/Utf.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
@@ -17,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -82,6 +85,30 @@ TEST_F(UserInterfaceTest, ABoxOverTheHomeAndItsShipsSelectsTheShips)
     for (const auto& [ship, point] : ships)
         EXPECT_TRUE(Selection::Get().IsSelected(*ship));
     EXPECT_FALSE(Selection::Get().IsSelected(*home));
+}
+
+TEST_F(UserInterfaceTest, ABoxIsDrawnInTheRacesBrushOverWhatIsDraggedWhileTheButtonIsHeld)
+{
+    DebugSwitches::Get().showBrushesRendered = true;
+    DebugTextRender& rendered = GetGame().GetDrawing().GetDebugOverlayText().brushesRenderedLines;
+    const auto drawnBoxes = [&] {
+        std::vector<std::string> boxes;
+        for (const DebugTextRender::StringInfo& line : rendered.GetLines())
+            if (const std::string text = ToUtf8(line.text); text.find("Bandbox(") != std::string::npos)
+            {
+                const std::size_t area = text.find(" Area[");
+                boxes.push_back(text.substr(area, text.find(" Tex[") - area));
+            }
+        rendered.Clear();
+        return boxes;
+    };
+    MoveCursor({40, 40});
+    PressButton();
+    MoveCursor({240, 190});
+    EXPECT_THAT(drawnBoxes(), testing::ElementsAre(" Area[40,40,200,150]"));
+    ReleaseButton();
+    RunFrame();
+    EXPECT_THAT(drawnBoxes(), testing::IsEmpty());
 }
 
 TEST_F(UserInterfaceTest, AGroupMadeWithControlAndADigitIsRecalledByTheDigitAndFocusedTheSecondTime)
