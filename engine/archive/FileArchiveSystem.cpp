@@ -197,9 +197,10 @@ std::unique_ptr<FileArchive> FileArchiveSystem::OpenWriteArchive(const FilePath&
 }
 
 std::unique_ptr<FileArchive> FileArchiveSystem::OpenMemoryWriteArchive(StringView name, ArchiveType type,
-                                                                       FloatForm floatForm, FileSeal seal)
+                                                                       FloatForm floatForm, FileSeal seal,
+                                                                       std::size_t expectedBytes)
 {
-    File file = File::OpenInMemory(name, type == ArchiveType::Text ? FileType::Text : FileType::Binary);
+    File file = File::OpenInMemory(name, type == ArchiveType::Text ? FileType::Text : FileType::Binary, expectedBytes);
     WriteHeader(file, type, seal);
     return CreateArchive(type, std::move(file), floatForm);
 }

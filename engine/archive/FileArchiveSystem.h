@@ -46,10 +46,12 @@ public:
                                                          FloatForm floatForm = FloatForm::Plain,
                                                          FileSeal seal = FileSeal::None);
 
-    /// An archive that keeps its file in memory, to be written out whole later; `name` is for messages.
+    /// An archive that keeps its file in memory, to be written out whole later; `name` is for messages. A file of
+    /// about `expectedBytes` is made without copying what it holds as it grows.
     static std::unique_ptr<FileArchive> OpenMemoryWriteArchive(StringView name, ArchiveType type,
                                                                FloatForm floatForm = FloatForm::Plain,
-                                                               FileSeal seal = FileSeal::None);
+                                                               FileSeal seal = FileSeal::None,
+                                                               std::size_t expectedBytes = 0);
 
     /// A reader needs closing only for the verdict on what it read.
     static ArchiveResult CloseArchive(std::unique_ptr<FileArchive> archive);

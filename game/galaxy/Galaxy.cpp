@@ -356,6 +356,7 @@ void Galaxy::LetGoOfAllEntities()
     debrisSystem->LetGoOfAllEntities();
     planetModuleSystem->LetGoOfAllEntities();
     aiUpdateSystem->LetGoOfAllEntities();
+    playerSystem->LetGoOfAllEntities();
 }
 
 void Galaxy::Update()

@@ -122,9 +122,9 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
 
     const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
     // The body is sealed on the writing thread: its digest takes a walk of every byte, which the frame need not wait
-    // for.
-    std::unique_ptr<FileArchive> archive =
-        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type));
+    // for. A game grows little between saves, so the room that the last one took, and a little more, holds this one.
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenMemoryWriteArchive(
+        path, type, GetSavedGameFloatForm(type), FileSeal::None, lastGameBytes + lastGameBytes / 16);
     Fields fields = Fields::Writing(*archive);
     WriteBody(fields);
     syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
@@ -134,6 +134,7 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
         TellSaveFailed(path);
         return false;
     }
+    lastGameBytes = body.size();
 
     // The statistics are those of the saved tick, and are written, or their old file removed, once the body is.
     std::string statsBytes;
@@ -268,6 +269,7 @@ bool GameSaves::LoadSavedGame(StringView path)
 {
     if (!ReadGameFile(path, "saved game", [](Fields&) {}))
         return false;
+    lastGameBytes = std::size_t(FileSystem::GetFileSize(FilePath(path)));
     ReadStatsFile(FilePath(GetStatsFilePath(path)));
     return true;
 }

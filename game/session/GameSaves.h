@@ -132,6 +132,8 @@ private:
     bool isFolderFullTold = false;
     bool isMismatchRefused = false;
     int failedSaveCount = 0;
+    /// The size of the last game saved or loaded, from which the next save takes its room at once.
+    std::size_t lastGameBytes = 0;
     bool hasLoadMismatch = false;             ///< Of the last body read.
     const HeldReports* heldReports = nullptr; ///< While a file is read: what its reading has reported.
     BackgroundFileWriter writer;              ///< Last, so that it finishes its writes before the rest goes.

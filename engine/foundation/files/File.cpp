@@ -70,10 +70,11 @@ File File::Open(const FilePath& path, FileMode mode, FileType type)
     return file;
 }
 
-File File::OpenInMemory(StringView name, FileType type)
+File File::OpenInMemory(StringView name, FileType type, std::size_t expectedBytes)
 {
     File file;
     file.name = name;
+    file.bytesInMemory.reserve(expectedBytes);
     file.buffer = std::make_unique_for_overwrite<char[]>(blockSize);
     file.isInMemory = true;
     file.writeEnd = blockSize;

@@ -49,8 +49,9 @@ public:
     /// On failure the result is not open, and says why.
     [[nodiscard]] static File Open(const FilePath& path, FileMode mode, FileType type);
 
-    /// A file that keeps what is written in memory, for whoever writes it out later; `name` is for messages.
-    [[nodiscard]] static File OpenInMemory(StringView name, FileType type);
+    /// A file that keeps what is written in memory, for whoever writes it out later; `name` is for messages. Room for
+    /// `expectedBytes` is taken at once, so that a file about that large is never copied as it grows.
+    [[nodiscard]] static File OpenInMemory(StringView name, FileType type, std::size_t expectedBytes = 0);
 
     bool IsOpen() const { return input.IsOpen() || output != nullptr || isInMemory; }
     explicit operator bool() const { return IsOpen(); }

@@ -203,6 +203,20 @@ void MissionManagement::OnEntityRemoved(Entity& entity)
     OnTargetRemoved(entity);
 }
 
+void MissionManagement::LetGoOfAllEntities()
+{
+    for (Entity* mission : missions)
+    {
+        IMission& part = GetMission(*mission);
+        part.ClearRoster();
+        part.SetTarget(nullptr);
+        if (IMissionAttackPlanet* attack = mission->GetIMissionAttackPlanet())
+            attack->SetColonizeTarget(nullptr);
+        if (IMissionRaid* raid = mission->GetIMissionRaid())
+            raid->SetReturnPlanet(nullptr);
+    }
+}
+
 void MissionManagement::OnTargetRemoved(Entity& entity)
 {
     for (Entity* mission : missions)

@@ -64,6 +64,9 @@ public:
     /// The entity leaves the galaxy: no roster keeps it and no mission aims at it. A mission entity that leaves
     /// without RemoveMission is dropped, and the ships of its roster forget it.
     void OnEntityRemoved(Entity& entity);
+    /// The whole galaxy ends: every roster is emptied and no mission aims at anything, so that the entities that
+    /// leave next need not be looked for. The missions themselves stay until they are removed.
+    void LetGoOfAllEntities();
     void OnTargetRemoved(Entity& entity);
 
     /// Ranks the missions, then runs each that is not done; those done before or after their step are removed.

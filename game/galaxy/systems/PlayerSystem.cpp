@@ -529,8 +529,36 @@ float PlayerSystem::GetHighestAlliedIncome() const
     return highest;
 }
 
+void PlayerSystem::LetGoOfAllEntities()
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
+        IPlayer& part = GetPlayer(*player);
+        part.GetAI().GetMissionManagement().LetGoOfAllEntities();
+        part.LetGoOfAllEntities();
+    }
+}
+
 void PlayerSystem::RemoveEntity(Entity& entity, bool full)
 {
+    // While the galaxy ends, the players have let go of all but their missions and research subjects, which the ally
+    // requests name too.
+    if (galaxy.IsEnding())
+    {
+        const bool isMission = entity.GetIMission();
+        if (isMission || entity.GetIResearchSubject())
+            for (Entity* player : galaxy.GetEntities(EntityType::Player))
+            {
+                IPlayer& part = GetPlayer(*player);
+                if (isMission)
+                    part.GetAI().GetMissionManagement().OnEntityRemoved(entity);
+                part.GetResearch().OnEntityDestroyed(entity);
+                part.GetAI().GetDiplomacy().GetAllyRequests().OnEntityRemoved(entity);
+            }
+        if (full && entity.GetIPlayer())
+            ForgetPlayer(entity);
+        return;
+    }
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
     {
         IPlayer& part = GetPlayer(*player);

@@ -221,6 +221,10 @@ public:
     /// players' lists when it leaves for good.
     void RemoveEntity(Entity& entity, bool full);
 
+    /// The whole galaxy ends: the players' missions and lists let go of every entity at once, so that while the galaxy
+    /// ends, an entity that leaves is looked for only where it can still be named (research and ally requests).
+    void LetGoOfAllEntities();
+
     /// No computer player's mission keeps the entity as its target.
     void DropMissionTarget(Entity& entity);
 

@@ -137,6 +137,17 @@ void PlayerEntities::OnEntityDestroyed(Entity& entity)
     }
 }
 
+void PlayerEntities::LetGoOfAllEntities()
+{
+    for (EntityList* list :
+         {&detectedShips, &detectedOrbitBodies, &travelledWormHoleConnections, &ownedRefineries, &ownedTradePorts,
+          &ownedResourceExtractors, &ownedPlanetModules, &ownedCapitalShips, &ownedFrigates, &ownedRefineryPlanets,
+          &ownedTradePortPlanets, &ownedResourceExtractorPlanets, &ownedPlanets, &ownedFleets})
+        list->Clear();
+    homePlanet = nullptr;
+    RecalculateTradeAndRefineries();
+}
+
 void PlayerEntities::RemoveOwned(Entity& entity)
 {
     switch (entity.GetEntityType())

@@ -36,6 +36,10 @@ public:
     /// The galaxy destroys the entity: no list keeps it. A dead entity stays in the lists until then.
     void OnEntityDestroyed(Entity& entity);
 
+    /// The whole galaxy ends: no list keeps any entity, no home is kept, and the trade network and refineries are
+    /// worked out once for none, rather than after each owned entity that leaves.
+    void LetGoOfAllEntities();
+
     /// Null for none. A planet of the local player's is announced to the local player. Every owned planet counts its
     /// jumps from the new home anew (-1 without a home or a route).
     void SetHomePlanet(Entity* planet);

@@ -224,8 +224,11 @@ void IFormation::RemoveShip(Entity& ship, bool removeEmptyFormation)
             galaxy->RemoveEntity(owner);
         return;
     }
-    if (&ship == leader)
-        leader = ChooseFormationLeader(ships);
+    if (&ship != leader)
+        return;
+    // A formation of a galaxy that ends loses all its ships in turn: none of them needs to lead.
+    const Galaxy* galaxy = owner.GetGalaxy();
+    leader = galaxy && galaxy->IsEnding() ? nullptr : ChooseFormationLeader(ships);
 }
 
 void IFormation::RemoveAllShips(bool removeEmptyFormation)

@@ -193,6 +193,34 @@ TEST_F(PlayerSystemShipsTest, AShipThatDiesLeavesItsMissionAsItDetachesWhileItsW
     EXPECT_EQ(ship.GetIMissionRosterMember()->GetMission(), nullptr);
 }
 
+TEST_F(PlayerSystemShipsTest, AtTheEndOfTheGalaxyThePlayersLetGoOfEveryEntityAtOnce)
+{
+    Entity& frigate = CreateOwned("FrigateTechLight", 0);
+    Entity& battleship = CreateOwned("CapitalShipTechBattleship", 0);
+    Entity& enemy = CreateOwned("FrigateTechLight", 1);
+    GetGalaxy().FlushAddedEntities();
+    const EntityDefName& name = EntitySystem::Get().GetConstDefNames().Get(ConstDefName::MissionExplore);
+    Entity& mission = *GetPlayer(0).GetAI().GetMissionManagement().CreateMissionEntity(name, &enemy, 0, 1.0f);
+    mission.GetIMission()->Begin();
+    AssignShipToMission(frigate, *mission.GetIMission());
+    AssignShipToMission(battleship, *mission.GetIMission());
+    ASSERT_EQ(mission.GetIMission()->GetRoster().GetCount(), 2);
+    ASSERT_EQ(GetPlayer(0).GetOwnedFrigates().GetCount(), 1);
+
+    GetGalaxy().GetPlayerSystem().LetGoOfAllEntities();
+    EXPECT_TRUE(mission.GetIMission()->GetRoster().IsEmpty());
+    EXPECT_EQ(mission.GetIMission()->GetTarget(), nullptr);
+    EXPECT_EQ(frigate.GetIMissionRosterMember()->GetMission(), nullptr);
+    EXPECT_EQ(battleship.GetIMissionRosterMember()->GetMission(), nullptr);
+    for (int index : {0, 1})
+        EXPECT_TRUE(GetPlayer(index).GetOwnedFrigates().IsEmpty() && GetPlayer(index).GetOwnedCapitalShips().IsEmpty());
+
+    // The ships leave before the missions, which then name none of them.
+    GetGalaxy().Clear();
+    for (EntityType type : {EntityType::Player, EntityType::Frigate, EntityType::CapitalShip})
+        EXPECT_TRUE(GetGalaxy().GetEntities(type).IsEmpty()) << EnumName(type);
+}
+
 TEST_F(PlayerSystemTest, AResetRemovesEveryPlayerAndKeepsTheSetups)
 {
     GetPlayers().SetActivePlayerFromSetup(MakeSetup({Human, AI}));
