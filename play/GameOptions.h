@@ -200,6 +200,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t                         wait-for PATH shown|hidden|enabled|disabled, wait-for-text PATH TEXT,\n"
     "\t                         wait-for-tick N, tell PATH, picture FILE\n"
     "\t                       PATH names shown windows, each below the one before: Name, Name#N for the Nth from 0,\n"
-    "\t                       Name[TEXT] for the one in which TEXT is drawn, joined by '/'\n";
+    "\t                       Name[TEXT] for the one in which TEXT is drawn, joined by '/'; KEY names a key, such\n"
+    "\t                       as Enter, Esc or F10, which goes down and up as a keyboard's does, for the windows\n"
+    "\t                       and the game's key bindings alike\n";
 
 } // namespace Velk

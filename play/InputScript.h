@@ -44,7 +44,7 @@ struct InputScriptStep
         RightClick,  ///< Likewise.
         ClickRow,    ///< The middle of a row of the list, once the list has it.
         Type,        ///< The characters of `text`, without the keys that would make them.
-        Press,       ///< `key`, pressed and released.
+        Press,       ///< `key`, pressed, and released a pass later.
         WaitFor,     ///< Until the window is in `state`.
         WaitForText, ///< Until `text` is drawn in the window's area.
         WaitForTick, ///< Until a game runs and its clock has reached `number`.
@@ -76,7 +76,8 @@ struct ParsedInputScript
 ///     wait-for PATH shown|hidden|enabled|disabled                wait-for-text PATH TEXT
 ///     wait-for-tick TICK           tell PATH                     picture FILE
 ///
-/// TEXT is the rest of the line; KEY a key's name, such as Enter or Tab.
+/// TEXT is the rest of the line; KEY a key's name, such as Enter, Esc or F10, which goes down and up again as a
+/// keyboard's key does, for the windows and the key bindings alike.
 ParsedInputScript ParseInputScript(std::string_view script);
 
 } // namespace Velk

@@ -8,6 +8,7 @@
 #include "game/session/Game.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Velk
@@ -77,8 +78,7 @@ ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, const Gam
         window.TypeText(ToUtf16(step.text));
         return Progress::Acted;
     case Kind::Press:
-        window.TypeKey(step.key);
-        return Progress::Acted;
+        return Press(step.key);
     case Kind::WaitFor:
         return IsInState(FindWindow(step.path), step.state) ? Progress::Done : Progress::Waiting;
     case Kind::WaitForText:
@@ -130,26 +130,28 @@ ScriptedUser::Progress ScriptedUser::ClickRow(const InputScriptStep& step)
 
 ScriptedUser::Progress ScriptedUser::ClickAt(Point point, MouseButton button)
 {
-    constexpr int moved = 1;
-    constexpr int pressed = 2;
-    constexpr int released = 3;
-    switch (phase)
-    {
-    case 0:
-        window.MoveCursor(point);
-        phase = moved;
-        return Progress::Acted;
-    case moved:
-        mouse.Press(button);
-        phase = pressed;
-        return Progress::Acted;
-    case pressed:
-        mouse.Release(button);
-        phase = released;
-        return Progress::Acted;
-    default:
+    return ActInPasses(
+        {[&] { window.MoveCursor(point); }, [&] { mouse.Press(button); }, [&] { mouse.Release(button); }});
+}
+
+ScriptedUser::Progress ScriptedUser::Press(Key key)
+{
+    // As a desktop tells of a key that goes down: to the keyboard, which the key bindings read, and to the window,
+    // which hands it to the focused window.
+    return ActInPasses({[&] {
+                            keyboard.Press(key);
+                            window.TypeKey(key);
+                        },
+                        [&] { keyboard.Release(key); }});
+}
+
+ScriptedUser::Progress ScriptedUser::ActInPasses(std::initializer_list<std::function<void()>> actions)
+{
+    if (phase >= std::ssize(actions))
         return Progress::Done;
-    }
+    std::data(actions)[phase]();
+    ++phase;
+    return Progress::Acted;
 }
 
 ScriptedUser::Progress ScriptedUser::Tell(const InputScriptStep& step)

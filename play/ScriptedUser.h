@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,9 @@ class Game;
 class Window;
 
 /// A user who works the game through the devices of a window on no desktop, as a script says, and writes what the
-/// script asks to be told. Before each pass of the main loop it acts for that pass; each click, key or text is one
-/// pass of its own, so that the frame after it shows what it did. A step that waits fails the script once it has
-/// waited for longer than `waitTimeout`.
+/// script asks to be told. Before each pass of the main loop it acts for that pass; each move of the cursor, press or
+/// release of a button or a key and each text is one pass of its own, so that the frame after it shows what it did. A
+/// step that waits fails the script once it has waited for longer than `waitTimeout`.
 class ScriptedUser
 {
 public:
@@ -58,6 +59,10 @@ private:
     Progress ClickRow(const InputScriptStep& step);
     /// Moves the cursor to the point, then presses and releases the button over it, a pass each.
     Progress ClickAt(Point point, MouseButton button);
+    /// Presses the key, then releases it, a pass each.
+    Progress Press(Key key);
+    /// The action of the step's phase, one a pass, until all have been taken.
+    Progress ActInPasses(std::initializer_list<std::function<void()>> actions);
     Progress Tell(const InputScriptStep& step);
 
     /// The shown window at the end of the path, or null.
@@ -82,7 +87,7 @@ private:
     std::vector<InputScriptStep> steps;
     std::function<void(const std::string&)> tell;
     std::size_t next = 0;
-    /// How far the step in hand has gone: the passes of a click.
+    /// How far the step in hand has gone: the passes of a click or a key.
     int phase = 0;
     std::optional<std::int64_t> waitingSince;
     std::string failure;

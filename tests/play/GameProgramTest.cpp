@@ -532,6 +532,39 @@ TEST_F(GameProgram, ASinglePlayerGameSetUpByClicksIsPlayedAndLeftForTheStatistic
                       HasSubstr("MainMenuScreen/singlePlayerButton: shown, enabled: \"Single Player\"\n")));
 }
 
+/// A game worked from the keyboard: Enter opens the chat's entry and sends the line typed into it, F10 opens the game
+/// menu and Esc closes it, each key acting once.
+constexpr std::string_view keyboardScript = R"(wait-for-tick 20
+press Enter
+wait-for ChatWindow/ChatTextEntry shown
+type hello
+press Enter
+wait-for ChatWindow/ChatTextEntry hidden
+wait-for-text ChatWindow/ChatTextList To all: hello
+tell ChatWindow/ChatTextList
+press F10
+wait-for EscapeMenuScreen shown
+tell EscapeMenuScreen/quitGameButton
+press Esc
+wait-for EscapeMenuScreen hidden
+frames 10
+tell EscapeMenuScreen
+)";
+
+TEST_F(GameProgram, AScriptsKeysReachTheWindowsAndTheKeyBindingsOnceEach)
+{
+    WriteWholeFile(workingFolder.GetPath() / "keys.script", keyboardScript);
+    const Outcome outcome = Run("--random Small --seed 2 --script keys.script");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
+    const std::string sent = ": chat from player 0: hello\n";
+    EXPECT_THAT(outcome.output,
+                AllOf(HasSubstr(sent), HasSubstr("ChatWindow/ChatTextList: shown, enabled: \"To all: hello\"\n"),
+                      HasSubstr("EscapeMenuScreen/quitGameButton: shown, enabled: \"Quit Game\"\n"),
+                      HasSubstr("EscapeMenuScreen: hidden\n")));
+    EXPECT_EQ(outcome.output.find(sent), outcome.output.rfind(sent)) << "one line sent, by one Enter";
+}
+
 // Full screen, as the user's settings ask where no picture is taken, the window covers the whole display, also where
 // no window manager makes it as large as the screen.
 TEST_F(GameProgram, StartedFullScreenItsWindowCoversTheDisplay)

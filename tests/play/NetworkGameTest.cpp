@@ -427,11 +427,11 @@ int FindTickOfLineEndingWith(const GameProcess& peer, const std::string& ending)
 TEST_F(NetworkGame, TheGameOverDialogOpensOnceOnEachPeerAtTheTickOfItsPlayersDefeatOrVictory)
 {
     // Host and Alice with the computer against Bob, each in a window on no desktop. Bob surrenders from the escape
-    // menu that the top bar's first button opens, whose dialog opens at once; the victory check that follows declares
-    // the other team the winner.
+    // menu that F10 opens, whose dialog opens at once; the victory check that follows declares the other team the
+    // winner.
     WriteWholeFile(workingFolder / "watch.script", "wait-for-tick 400\n");
     WriteWholeFile(workingFolder / "surrender.script", "wait-for-tick 150\n"
-                                                       "click TopWindow/UserInputActionButton#0\n"
+                                                       "press F10\n"
                                                        "click EscapeMenuScreen/surrenderButton\n"
                                                        "wait-for-tick 400\n");
     const Arguments teams = {"--team", "0=0", "--team", "1=0", "--team", "2=1", "--team", "3=0"};
