@@ -185,6 +185,11 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
         {"--user-folder", [](GameProgramOptions& o, std::string_view v) { return !(o.userFolder = v).empty(); }},
         {"--report-every",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.reportEvery, v, 1, 1 << 30); }},
+        {"--events",
+         [](GameProgramOptions& o, std::string_view v) {
+             o.areAllEventsTold = v == "all";
+             return v == "all" || v == "local";
+         }},
         {"--host", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.hostPort, v, 1, 65535); }},
         {"--join", [](GameProgramOptions& o, std::string_view v) { return IsHostAndPort(o.joinAddress = v); }},
         {"--own-port", [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.ownPort, v, 1, 65535); }},

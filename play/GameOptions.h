@@ -100,6 +100,7 @@ struct GameProgramOptions
     std::string lobbyChat;
     std::vector<PlannedPause> pauses;
     std::optional<int> reportEvery;
+    bool areAllEventsTold = false;  ///< The game events of every player, not only the local player's.
     std::optional<int> divergeTick; ///< Where this peer's game is to part from the others', to show the sync check.
 
     // Pictures of the galaxy view.
@@ -171,6 +172,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--data FOLDER          the data root, data/ unless given\n"
     "\t--user-folder FOLDER   where the user's folders are made\n"
     "\t--report-every N       a line of progress every N ticks, 1000 unless given\n"
+    "\t--events WHOSE         the game events told: local, the local player's, unless given, or all, every\n"
+    "\t                       player's, each line naming its player\n"
     "Pictures of the galaxy view:\n"
     "\t--screenshot-at N=FILE write a picture of the frame of tick N: FILE.png, or FILE.bmp\n"
     "\t--size WxH             of the pictures, 1280x720 unless given\n"

@@ -815,7 +815,7 @@ bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
     const int firstTick = clock.GetTick();
     const std::int64_t startCounter = Clock::Get().GetCounter();
     const int ticksPerLine = options.reportEvery.value_or(ticksPerProgressLine);
-    GameProgramReport report(game);
+    GameProgramReport report(game, options.areAllEventsTold);
     PrintProgress(game, report);
     int printedTick = firstTick;
 
@@ -892,7 +892,8 @@ class FrontEndGameProgress
 {
 public:
     FrontEndGameProgress(const GameProgramOptions& options, Game& game)
-        : game(game), ticksPerLine(options.reportEvery.value_or(ticksPerProgressLine))
+        : game(game), ticksPerLine(options.reportEvery.value_or(ticksPerProgressLine)),
+          areAllEventsTold(options.areAllEventsTold)
     {}
 
     /// Before each frame.
@@ -911,7 +912,7 @@ public:
         const int tick = GameClock::Get().GetTick();
         if (!report)
         {
-            report.emplace(game);
+            report.emplace(game, areAllEventsTold);
             PrintProgress(game, *report);
             return;
         }
@@ -926,6 +927,7 @@ public:
 private:
     Game& game;
     const int ticksPerLine;
+    const bool areAllEventsTold;
     int tickBefore = 0;
     std::optional<GameProgramReport> report;
 };

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace Velk
 {
@@ -76,13 +77,19 @@ std::string FormatRow(const char* format, auto... values)
 
 } // namespace
 
-GameProgramReport::GameProgramReport(Game& game)
-    : game(game), nextEventInstance(game.GetGameEvents().GetNextInstanceId())
+GameProgramReport::GameProgramReport(Game& game, bool isEveryPlayerHeard)
+    : game(game), isEveryPlayerHeard(isEveryPlayerHeard)
 {
     defeatTicks.fill(-1);
     for (int index = 0; index < normalPlayerCount; ++index)
         if (const IPlayer* player = FindPlayer(game, index))
             told[index] = player->GetVictoryStatus();
+    game.GetGameEvents().SetListener(this);
+}
+
+GameProgramReport::~GameProgramReport()
+{
+    game.GetGameEvents().SetListener(nullptr);
 }
 
 std::string GameProgramReport::FormatWhen(int tick)
@@ -116,20 +123,18 @@ std::vector<std::string> GameProgramReport::TakeResults()
 
 std::vector<std::string> GameProgramReport::TakeEvents()
 {
-    const GameEventSystem& events = game.GetGameEvents();
-    std::vector<const GameEvent*> taken;
-    for (const GameEventCategory category : EnumValues<GameEventCategory>())
-        for (const GameEvent& event : events.GetEvents(category))
-            if (event.instanceId >= nextEventInstance)
-                taken.push_back(&event);
-    std::ranges::sort(taken, {}, &GameEvent::instanceId);
-    nextEventInstance = events.GetNextInstanceId();
+    return std::exchange(events, {});
+}
 
-    std::vector<std::string> lines;
-    for (const GameEvent* event : taken)
-        lines.push_back(FormatWhen(int(std::lround(event->gameTime / secondsPerTick))) + ": " +
-                        ToUtf8(event->contextString.View()));
-    return lines;
+void GameProgramReport::OnGameEventTold(int playerIndex, const GameEvent& event)
+{
+    std::string line = FormatWhen(int(std::lround(event.gameTime / secondsPerTick))) + ": ";
+    if (isEveryPlayerHeard)
+    {
+        const IPlayer* player = FindPlayer(game, playerIndex);
+        line += (player ? ToUtf8(player->GetName()) : "Player " + std::to_string(playerIndex)) + ": ";
+    }
+    events.push_back(line + ToUtf8(event.contextString.View()));
 }
 
 std::string GameProgramReport::FormatPlayers() const

@@ -36,13 +36,13 @@ namespace
 /// The clock's ticks in a second of game time.
 constexpr double ticksPerSecond = 100.0;
 
-/// Passes the economy's shortage message on to the ability's notices.
+/// Passes the economy's shortage message on to the ability's notices, which tell whoever asked for the ability.
 class EconomyNoticesFor final : public EconomyNotices
 {
 public:
     explicit EconomyNoticesFor(AbilityNotices* notices) : notices(notices) {}
 
-    void RaiseGameEvent(GameEventType type, StringView text) override
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView text) override
     {
         if (notices)
             notices->RaiseGameEvent(type, text);

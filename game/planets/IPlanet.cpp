@@ -218,8 +218,9 @@ void IPlanet::OnColonized(bool withModuleConstructor)
         owned->SetPlayerIndex(colonizingPlayerIndex, lostToDestruction);
     colonizedTimer.Start();
     colonizingPlayerIndex = -1;
-    if (IsLocalPlayers())
-        RaiseNotice(GameEventType::PlayerPlanetColonized, u"IDS_GAMEMESSAGE_PLAYERPLANETCOLONIZED", &owner);
+    if (GetViewerOf(owner).HearsEventsOf(GetOwnerIndex()))
+        RaiseNotice(GetOwnerIndex(), GameEventType::PlayerPlanetColonized, u"IDS_GAMEMESSAGE_PLAYERPLANETCOLONIZED",
+                    &owner);
 
     Entity* player = GetOwnerPlayer(&owner);
     if (IBuffContainer* buffs = owner.GetIBuffContainer())
@@ -280,48 +281,58 @@ int IPlanet::CalcJumpDistance(Entity* from, int playerIndex, Entity& to) const
 void IPlanet::TellOfOwnerChange(int oldOwner, int reason)
 {
     Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || !galaxy->GetViewer().HasPlayer())
+    if (!galaxy)
         return;
-    const int local = galaxy->GetViewer().GetPlayerIndex();
-    const PlayerSystem& players = galaxy->GetPlayerSystem();
-    if (oldOwner == local)
+    galaxy->GetViewer().ForEachHeardPlayer([&](int playerIndex) { TellOfOwnerChange(playerIndex, oldOwner, reason); });
+}
+
+void IPlanet::TellOfOwnerChange(int playerIndex, int oldOwner, int reason)
+{
+    Galaxy& galaxy = *owner.GetGalaxy();
+    const bool isViewer = galaxy.GetViewer().IsPlayer(playerIndex);
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    if (oldOwner == playerIndex)
     {
         if (reason == lostToCulture)
-            RaiseNotice(GameEventType::PlayerPlanetLostToCulture, u"IDS_GAMEMESSAGE_PLAYERPLANETLOSTTOCULTURE", &owner);
+            RaiseNotice(playerIndex, GameEventType::PlayerPlanetLostToCulture,
+                        u"IDS_GAMEMESSAGE_PLAYERPLANETLOSTTOCULTURE", &owner);
         else
-            RaiseNotice(GameEventType::PlayerPlanetLost, u"IDS_GAMEMESSAGE_PLAYERPLANETLOST", &owner);
+            RaiseNotice(playerIndex, GameEventType::PlayerPlanetLost, u"IDS_GAMEMESSAGE_PLAYERPLANETLOST", &owner);
         return;
     }
-    const bool localDetects = galaxy->GetCombatPlayers().IsEntityDetected(local, owner);
-    if (oldOwner != -1 && players.IsAtPeaceWith(local, oldOwner) && localDetects)
+    const bool detects = galaxy.GetCombatPlayers().IsEntityDetected(playerIndex, owner);
+    if (oldOwner != -1 && players.IsAtPeaceWith(playerIndex, oldOwner) && detects)
     {
-        RaiseNotice(GameEventType::AllyPlanetLost, u"IDS_GAMEMESSAGE_ALLYPLANETLOST", &owner);
-        SendTauntFromPlayer(*galaxy, oldOwner, TauntKind::AllyPlanetLost, GetEntityName(owner));
+        RaiseNotice(playerIndex, GameEventType::AllyPlanetLost, u"IDS_GAMEMESSAGE_ALLYPLANETLOST", &owner);
+        if (isViewer)
+            SendTauntFromPlayer(galaxy, oldOwner, TauntKind::AllyPlanetLost, GetEntityName(owner));
         return;
     }
-    if (oldOwner != -1 && !players.IsAtPeaceWith(local, oldOwner) &&
-        galaxy->GetSensorSystem().IsVisibleToActivePlayer(owner) && lastBomberPlayerIndex == local)
+    const bool sees = galaxy.GetSensorSystem().IsFullVisibilityActive() || detects;
+    if (oldOwner != -1 && !players.IsAtPeaceWith(playerIndex, oldOwner) && sees && lastBomberPlayerIndex == playerIndex)
     {
-        RaiseNotice(GameEventType::HostilePlanetDestroyed, u"IDS_GAMEMESSAGE_HOSTILEPLANETDESTROYED", &owner);
-        SendTauntFromPlayer(*galaxy, oldOwner, TauntKind::HostilePlanetDestroyed, GetEntityName(owner));
+        RaiseNotice(playerIndex, GameEventType::HostilePlanetDestroyed, u"IDS_GAMEMESSAGE_HOSTILEPLANETDESTROYED",
+                    &owner);
+        if (isViewer)
+            SendTauntFromPlayer(galaxy, oldOwner, TauntKind::HostilePlanetDestroyed, GetEntityName(owner));
         return;
     }
-    if (GetOwnerIndex() == local && galaxy->IsRunning())
+    if (isViewer && GetOwnerIndex() == playerIndex && galaxy.IsRunning())
     {
         FixedString<512> text;
         text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_NOTIFY_PLANET_ACQUIRED"), GetEntityName(owner));
-        galaxy->GetPlanetSystem().GetNotices().ShowSystemMessage(text.View());
+        galaxy.GetPlanetSystem().GetNotices().ShowSystemMessage(text.View());
     }
 }
 
-void IPlanet::RaiseNotice(GameEventType type, const char16_t* stringID, Entity* focus)
+void IPlanet::RaiseNotice(int playerIndex, GameEventType type, const char16_t* stringID, Entity* focus)
 {
     Galaxy* galaxy = owner.GetGalaxy();
     if (!galaxy)
         return;
     FixedString<512> text;
     text.GetBuffer().Format(StringSystem::Get().GetString(stringID), GetEntityName(owner));
-    galaxy->GetPlanetSystem().GetNotices().RaiseGameEvent(type, text.View(), focus);
+    galaxy->GetPlanetSystem().GetNotices().RaiseGameEvent(playerIndex, type, text.View(), focus);
 }
 
 void IPlanet::RefreshPlayerKnowledge()
@@ -623,37 +634,40 @@ void IPlanet::UpdateCultureLoss(float dt, PlanetNotices& notices)
     const float warning = GameplayConstantsSystem::Get().planetData.planetCultureTakeOverPercWarning;
     StringSystem& strings = StringSystem::Get();
     FixedString<512> text;
-    if (allegiance <= warning && warning < float(double(allegiance) - double(allegianceRate) * dt) && IsLocalPlayers())
+    const GalaxyViewer& viewer = GetViewerOf(owner);
+    if (allegiance <= warning && warning < float(double(allegiance) - double(allegianceRate) * dt) &&
+        viewer.HearsEventsOf(GetOwnerIndex()))
     {
         text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERPLANETSOONLOSTTOCULTURE"),
                                 GetEntityName(owner));
-        notices.RaiseGameEvent(GameEventType::PlayerPlanetSoonLostToCulture, text.View(), &owner);
+        notices.RaiseGameEvent(GetOwnerIndex(), GameEventType::PlayerPlanetSoonLostToCulture, text.View(), &owner);
     }
 
     if (allegiance > 0.0f)
         return;
     owner.GetIPlayerOwned()->SetPlayerIndex(-1, lostToCulture);
 
-    const int local = GetViewerOf(owner).GetPlayerIndex();
     const IOrbitBody* body = owner.GetIOrbitBody();
-    if (!body || local == GalaxyViewer::none)
+    if (!body)
         return;
-    for (Entity* lane : body->GetPhaseLaneConnections())
-    {
-        const IPlanetConnection& connection = *lane->GetIPlanetConnection();
-        if (connection.GetLeaderCultureInfoFromA().playerIndex == local ||
-            connection.GetLeaderCultureInfoFromB().playerIndex == local)
+    viewer.ForEachHeardPlayer([&](int playerIndex) {
+        for (Entity* lane : body->GetPhaseLaneConnections())
         {
-            text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCULTUREFLIPPEDENEMYPLANET"),
-                                    GetEntityName(owner));
-            // The event takes the player to the planet only while the player sees it.
-            const Galaxy* galaxy = owner.GetGalaxy();
-            const bool seen = galaxy && galaxy->GetCombatPlayers().IsEntityDetected(local, owner);
-            notices.RaiseGameEvent(GameEventType::PlayerCultureFlippedEnemyPlanet, text.View(),
-                                   seen ? &owner : nullptr);
-            return;
+            const IPlanetConnection& connection = *lane->GetIPlanetConnection();
+            if (connection.GetLeaderCultureInfoFromA().playerIndex == playerIndex ||
+                connection.GetLeaderCultureInfoFromB().playerIndex == playerIndex)
+            {
+                text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCULTUREFLIPPEDENEMYPLANET"),
+                                        GetEntityName(owner));
+                // The event takes the player to the planet only while the player sees it.
+                const Galaxy* galaxy = owner.GetGalaxy();
+                const bool seen = galaxy && galaxy->GetCombatPlayers().IsEntityDetected(playerIndex, owner);
+                notices.RaiseGameEvent(playerIndex, GameEventType::PlayerCultureFlippedEnemyPlanet, text.View(),
+                                       seen ? &owner : nullptr);
+                return;
+            }
         }
-    }
+    });
 }
 
 bool IPlanet::IsLocalPlayers() const
@@ -782,25 +796,26 @@ void IPlanet::CountBombingDamage(float healthDamage)
 void IPlanet::TellOfBombing(const PlayerRelations& players, PlanetNotices& notices)
 {
     const GalaxyViewer& viewer = GetViewerOf(owner);
-    if (!viewer.HasPlayer())
-        return;
-    FixedString<512> text;
-    if (IsLocalPlayers())
-    {
-        text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_PLAYERPLANETUNDERATTACK"),
-                                GetEntityName(owner));
-        notices.RaiseGameEvent(GameEventType::PlayerPlanetUnderAttack, text.View(), &owner);
-        return;
-    }
     Galaxy* galaxy = owner.GetGalaxy();
     const int ownerIndex = GetOwnerIndex();
-    if (!galaxy || !players.IsAtPeaceWith(viewer.GetPlayerIndex(), ownerIndex) ||
-        !galaxy->GetCombatPlayers().IsEntityDetected(viewer.GetPlayerIndex(), owner))
-        return;
-    text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK"),
-                            GetEntityName(owner));
-    notices.RaiseGameEvent(GameEventType::AllyPlanetUnderAttack, text.View(), &owner);
-    SendTauntFromPlayer(*galaxy, ownerIndex, TauntKind::AllyPlanetUnderAttack, GetEntityName(owner));
+    viewer.ForEachHeardPlayer([&](int playerIndex) {
+        FixedString<512> text;
+        if (playerIndex == ownerIndex)
+        {
+            text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_PLAYERPLANETUNDERATTACK"),
+                                    GetEntityName(owner));
+            notices.RaiseGameEvent(playerIndex, GameEventType::PlayerPlanetUnderAttack, text.View(), &owner);
+            return;
+        }
+        if (!galaxy || !players.IsAtPeaceWith(playerIndex, ownerIndex) ||
+            !galaxy->GetCombatPlayers().IsEntityDetected(playerIndex, owner))
+            return;
+        text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK"),
+                                GetEntityName(owner));
+        notices.RaiseGameEvent(playerIndex, GameEventType::AllyPlanetUnderAttack, text.View(), &owner);
+        if (viewer.IsPlayer(playerIndex))
+            SendTauntFromPlayer(*galaxy, ownerIndex, TauntKind::AllyPlanetUnderAttack, GetEntityName(owner));
+    });
 }
 
 void IPlanet::BearGrudgeAgainstBomber()

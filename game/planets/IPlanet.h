@@ -292,7 +292,8 @@ private:
     float GetSurfaceDistance(const Vector3& localDirection, bool useShield) const;
     void ClearRallyPoint();
     void TellOfOwnerChange(int oldOwner, int reason);
-    void RaiseNotice(GameEventType type, const char16_t* stringID, Entity* focus);
+    void TellOfOwnerChange(int playerIndex, int oldOwner, int reason);
+    void RaiseNotice(int playerIndex, GameEventType type, const char16_t* stringID, Entity* focus);
 
     Entity& owner;
     const IPlanetDefinition& definition;

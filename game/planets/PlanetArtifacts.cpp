@@ -78,20 +78,24 @@ void PlanetArtifacts::Announce(int playerIndex, PlanetNotices& notices) const
     const EntityDef* definition = EntitySystem::Get().ResolveDefinition(artifactDefName);
     if (!definition || definition->GetEntityType() != EntityType::ResearchSubject)
         return;
+    // The finder learns what it found; the others hear only of the first find.
     StringSystem& strings = StringSystem::Get();
-    FixedString<512> text;
-    if (GetViewerOf(planet).IsPlayer(playerIndex))
-    {
-        const auto& subject = static_cast<const ResearchSubjectDef&>(*definition).researchSubject;
-        text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ARTIFACTDISCOVERED"),
-                                strings.GetString(subject.nameStringID.View()), GetEntityName(planet));
-        notices.RaiseGameEvent(GameEventType::ArtifactDiscovered, text.View(), &planet);
-    }
-    else if (!hasArtifactBeenDiscoveredByAnyPlayer)
-    {
-        text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ARTIFACTDISCOVEREDOTHER"), GetEntityName(planet));
-        notices.RaiseGameEvent(GameEventType::ArtifactDiscoveredOther, text.View(), &planet);
-    }
+    GetViewerOf(planet).ForEachHeardPlayer([&](int heardIndex) {
+        FixedString<512> text;
+        if (heardIndex == playerIndex)
+        {
+            const auto& subject = static_cast<const ResearchSubjectDef&>(*definition).researchSubject;
+            text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ARTIFACTDISCOVERED"),
+                                    strings.GetString(subject.nameStringID.View()), GetEntityName(planet));
+            notices.RaiseGameEvent(heardIndex, GameEventType::ArtifactDiscovered, text.View(), &planet);
+        }
+        else if (!hasArtifactBeenDiscoveredByAnyPlayer)
+        {
+            text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ARTIFACTDISCOVEREDOTHER"),
+                                    GetEntityName(planet));
+            notices.RaiseGameEvent(heardIndex, GameEventType::ArtifactDiscoveredOther, text.View(), &planet);
+        }
+    });
 }
 
 void PlanetArtifacts::Describe(Fields& fields)

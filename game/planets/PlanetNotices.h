@@ -8,19 +8,21 @@ namespace Velk
 
 class Entity;
 
-/// The game events that planets raise for the local player, each with its text and the entity that it focuses on.
-/// The game's event log shows them; nothing that peers compare depends on them.
+/// The game events that planets raise, each for the player that it concerns, with its text and the entity that it
+/// focuses on. The game's event log shows the local player's; nothing that peers compare depends on them.
 class PlanetNotices
 {
 public:
     virtual ~PlanetNotices() = default;
 
-    virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
+    /// An event for the player of `playerIndex`.
+    virtual void RaiseGameEvent(int /*playerIndex*/, GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
 
     /// An event about a new ship and the planet that built it; the ship is the focus.
-    virtual void RaiseShipCreatedEvent(GameEventType type, StringView text, Entity* ship, Entity* /*planet*/)
+    virtual void RaiseShipCreatedEvent(int playerIndex, GameEventType type, StringView text, Entity* ship,
+                                       Entity* /*planet*/)
     {
-        RaiseGameEvent(type, text, ship);
+        RaiseGameEvent(playerIndex, type, text, ship);
     }
 
     /// A text for the chat window, as a message of the game itself.
@@ -31,9 +33,10 @@ public:
     virtual void PinIfAutoPinned(Entity& /*entity*/) {}
 
     /// An event whose card shows details beneath its title.
-    virtual void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView /*details*/, Entity* focus)
+    virtual void RaiseDetailedGameEvent(int playerIndex, GameEventType type, StringView title, StringView /*details*/,
+                                        Entity* focus)
     {
-        RaiseGameEvent(type, title, focus);
+        RaiseGameEvent(playerIndex, type, title, focus);
     }
 };
 

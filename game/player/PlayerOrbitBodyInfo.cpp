@@ -254,7 +254,7 @@ void PlayerOrbitBodyInfo::OnFirstDetected()
     PlayerStats::AddMiscStatForPlayer(player, PlayerMiscStat::PlanetsExplored, 1.0f);
 
     Galaxy* galaxy = orbitBody->GetGalaxy();
-    if (!galaxy || part->GetIndex() != galaxy->GetPlayerSystem().GetActivePlayerIndex() || ownedChildren.IsEmpty() ||
+    if (!galaxy || !galaxy->GetViewer().HearsEventsOf(part->GetIndex()) || ownedChildren.IsEmpty() ||
         !planet->GetDefinition().isColonizable)
         return;
 
@@ -272,8 +272,8 @@ void PlayerOrbitBodyInfo::OnFirstDetected()
     FixedString<gameEventTextLength> details;
     details.Format(strings.GetString(u"IDS_GAMEMESSAGE_NEWPLANETDISCOVEREDDETAILS"), typeName.View(),
                    star ? GetEntityName(*star) : StringView());
-    galaxy->GetPlanetSystem().GetNotices().RaiseDetailedGameEvent(GameEventType::NewPlanetDiscovered, title.View(),
-                                                                  details.View(), orbitBody);
+    galaxy->GetPlanetSystem().GetNotices().RaiseDetailedGameEvent(part->GetIndex(), GameEventType::NewPlanetDiscovered,
+                                                                  title.View(), details.View(), orbitBody);
 }
 
 float PlayerOrbitBodyInfo::GetTimeSinceDetected() const

@@ -25,6 +25,13 @@ GameEventFocusAction OpenWindow(GameEventFocusActionType type, int playerIndex =
 
 } // namespace
 
+static_assert(GalaxyViewer::seatCount == normalPlayerCount);
+
+bool LocalPlayerViewer::HearsEventsOf(int playerIndex) const
+{
+    return IsPlayer(playerIndex) || (playerIndex >= 0 && playerIndex < seatCount && events.HearsEveryPlayer());
+}
+
 void LocalPlayerNews::Install(Galaxy& galaxy)
 {
     SetPresentationHook(galaxy, &GalaxyPresentation::shipNotices, this);
@@ -45,44 +52,48 @@ void LocalPlayerNews::Uninstall(Galaxy& galaxy)
     galaxy.GetPlayerSystem().SetListener(nullptr);
 }
 
-void LocalPlayerNews::RaiseGameEvent(GameEventType type, StringView text, Entity* focus)
+void LocalPlayerNews::RaiseGameEvent(int playerIndex, GameEventType type, StringView text, Entity* focus)
 {
-    events.AddGameEvent(GameEvent(type, text, focus));
+    events.AddGameEvent(playerIndex, GameEvent(type, text, focus));
 }
 
-void LocalPlayerNews::RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus)
+void LocalPlayerNews::RaiseDetailedGameEvent(int playerIndex, GameEventType type, StringView title, StringView details,
+                                             Entity* focus)
 {
-    events.AddGameEvent(GameEvent::WithDetails(type, title, focus, details));
+    events.AddGameEvent(playerIndex, GameEvent::WithDetails(type, title, focus, details));
 }
 
-void LocalPlayerNews::RaiseGameEvent(GameEventType type, StringView text)
+void LocalPlayerNews::RaiseGameEvent(int playerIndex, GameEventType type, StringView text)
 {
-    events.AddGameEvent(GameEvent(type, text));
+    events.AddGameEvent(playerIndex, GameEvent(type, text));
 }
 
-void LocalPlayerNews::RaisePirateGameEvent(GameEventType type, StringView text)
+void LocalPlayerNews::RaisePirateGameEvent(int playerIndex, GameEventType type, StringView text)
 {
-    events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenPirateWindow)));
+    events.AddGameEvent(playerIndex, GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenPirateWindow)));
 }
 
-void LocalPlayerNews::RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex)
+void LocalPlayerNews::RaisePlayerGameEvent(int playerIndex, GameEventType type, StringView text, int aboutPlayerIndex)
 {
-    events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenPlayerWindow, playerIndex)));
+    events.AddGameEvent(
+        playerIndex, GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenPlayerWindow, aboutPlayerIndex)));
 }
 
-void LocalPlayerNews::RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field)
+void LocalPlayerNews::RaiseResearchGameEvent(int playerIndex, GameEventType type, StringView text, ResearchField field)
 {
-    events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenResearchWindow, -1, field)));
+    events.AddGameEvent(playerIndex,
+                        GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenResearchWindow, -1, field)));
 }
 
-void LocalPlayerNews::RaiseMarketGameEvent(GameEventType type, StringView text)
+void LocalPlayerNews::RaiseMarketGameEvent(int playerIndex, GameEventType type, StringView text)
 {
-    events.AddGameEvent(GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenMarketWindow)));
+    events.AddGameEvent(playerIndex, GameEvent(type, text, OpenWindow(GameEventFocusActionType::OpenMarketWindow)));
 }
 
-void LocalPlayerNews::RaiseRaidEvent(GameEventType type, StringView title, StringView details)
+void LocalPlayerNews::RaiseRaidEvent(int playerIndex, GameEventType type, StringView title, StringView details)
 {
-    events.AddGameEvent(GameEvent(type, title, OpenWindow(GameEventFocusActionType::OpenPirateWindow), details));
+    events.AddGameEvent(playerIndex,
+                        GameEvent(type, title, OpenWindow(GameEventFocusActionType::OpenPirateWindow), details));
 }
 
 void LocalPlayerNews::OnActivePlayerWon()
@@ -91,11 +102,11 @@ void LocalPlayerNews::OnActivePlayerWon()
     interfacePlayerNotices->OnActivePlayerWon();
 }
 
-void LocalPlayerNews::OnHomePlanetChanged(Entity& planet)
+void LocalPlayerNews::OnHomePlanetChanged(int playerIndex, Entity& planet)
 {
     const StringView format = StringSystem::Get().GetString(ToUtf16(homePlanetChangedStringID));
-    events.AddGameEvent(
-        GameEvent(GameEventType::PlayerCapitalPlanetChanged, Format(format, GetEntityName(planet)), &planet));
+    events.AddGameEvent(playerIndex, GameEvent(GameEventType::PlayerCapitalPlanetChanged,
+                                               Format(format, GetEntityName(planet)), &planet));
 }
 
 } // namespace Velk

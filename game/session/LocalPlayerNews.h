@@ -15,17 +15,24 @@ class Achievements;
 class Galaxy;
 class GameEventSystem;
 
-/// The galaxy is watched by the seat of this program's user.
+/// The galaxy is watched by the seat of this program's user, whose game events are heard, and every seat's while the
+/// game event system's listener asks for them all.
 class LocalPlayerViewer final : public GalaxyViewer
 {
 public:
+    explicit LocalPlayerViewer(const GameEventSystem& events) : events(events) {}
+
     int GetPlayerIndex() const override { return LocalPlayer::Get().GetIndex(); }
+    bool HearsEventsOf(int playerIndex) const override;
+
+private:
+    const GameEventSystem& events;
 };
 
-/// What the galaxy's features tell the local player: their news becomes game events, and a won game is judged for
-/// achievements. The game installs it on its galaxy, which the local player then watches; what these notices carry
-/// besides (taunts, pins, sounds, music, the chat and the interface's refreshes) belongs to the presentation, which
-/// derives from this class to add it.
+/// What the galaxy's features tell the players: their news becomes game events of the player that it concerns, and
+/// the local player's won game is judged for achievements. The game installs it on its galaxy, which the local player
+/// then watches; what these notices carry besides (taunts, pins, sounds, music, the chat and the interface's refreshes)
+/// belongs to the presentation, which derives from this class to add it.
 class LocalPlayerNews : public ShipNotices,
                         public PlanetNotices,
                         public EconomyNotices,
@@ -33,7 +40,9 @@ class LocalPlayerNews : public ShipNotices,
                         public PlayerSystemListener
 {
 public:
-    LocalPlayerNews(GameEventSystem& events, Achievements& achievements) : events(events), achievements(achievements) {}
+    LocalPlayerNews(GameEventSystem& events, Achievements& achievements)
+        : events(events), achievements(achievements), viewer(events)
+    {}
 
     /// Onto the galaxy's systems, or off them again.
     void Install(Galaxy& galaxy);
@@ -70,31 +79,32 @@ public:
     void OnActivePlayerDefeated() override { interfacePlayerNotices->OnActivePlayerDefeated(); }
 
     // Ships and planets.
-    void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override;
-    void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus) override;
+    void RaiseGameEvent(int playerIndex, GameEventType type, StringView text, Entity* focus) override;
+    void RaiseDetailedGameEvent(int playerIndex, GameEventType type, StringView title, StringView details,
+                                Entity* focus) override;
 
     // The economy.
-    void RaiseGameEvent(GameEventType type, StringView text) override;
-    void RaisePirateGameEvent(GameEventType type, StringView text) override;
-    void RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex) override;
-    void RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field) override;
-    void RaiseMarketGameEvent(GameEventType type, StringView text) override;
+    void RaiseGameEvent(int playerIndex, GameEventType type, StringView text) override;
+    void RaisePirateGameEvent(int playerIndex, GameEventType type, StringView text) override;
+    void RaisePlayerGameEvent(int playerIndex, GameEventType type, StringView text, int aboutPlayerIndex) override;
+    void RaiseResearchGameEvent(int playerIndex, GameEventType type, StringView text, ResearchField field) override;
+    void RaiseMarketGameEvent(int playerIndex, GameEventType type, StringView text) override;
 
     // The pirates.
-    void RaiseRaidEvent(GameEventType type, StringView title, StringView details) override;
+    void RaiseRaidEvent(int playerIndex, GameEventType type, StringView title, StringView details) override;
 
     // The players.
     void OnActivePlayerWon() override;
-    void OnHomePlanetChanged(Entity& planet) override;
+    void OnHomePlanetChanged(int playerIndex, Entity& planet) override;
 
 private:
     GameEventSystem& events;
     Achievements& achievements;
+    LocalPlayerViewer viewer;
     ShipNotices inertInterfaceNotices;
     ShipNotices* interfaceNotices = &inertInterfaceNotices;
     PlanetNotices inertInterfacePlanetNotices;
     PlanetNotices* interfacePlanetNotices = &inertInterfacePlanetNotices;
-    LocalPlayerViewer viewer;
     PlayerSystemListener inertInterfacePlayerNotices;
     PlayerSystemListener* interfacePlayerNotices = &inertInterfacePlayerNotices;
 };

@@ -253,6 +253,72 @@ TEST_F(GameProgram, TellsADefeatAndAVictoryAtTheirTickAndEndsWithATableOfThePlay
     EXPECT_THAT(played.output, ContainsRegex("\nPlayer 0, [^\n]*, has won\n[0-9]+ ticks? in "));
 }
 
+/// The output's lines that tell what happened at a tick, "tick 1200 (12.00 s): ...", in order.
+std::vector<std::string> SplitToldLines(const std::string& output)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < output.size();)
+    {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        const std::string line = output.substr(start, end - start);
+        if (std::regex_search(line, std::regex("^tick [0-9]+ \\(")))
+            lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// The lines of `lines` that `others` lacks, in order, each as often as it is more frequent.
+std::vector<std::string> LinesMissingFrom(const std::vector<std::string>& lines, std::vector<std::string> others)
+{
+    std::vector<std::string> missing;
+    for (const std::string& line : lines)
+    {
+        const auto found = std::ranges::find(others, line);
+        if (found == others.end())
+            missing.push_back(line);
+        else
+            others.erase(found);
+    }
+    return missing;
+}
+
+// With --events all the program tells the game events of every player, each after its player's name; those of the
+// watching player are what it tells without the option, and the game plays the same.
+TEST_F(GameProgram, TellsTheGameEventsOfEveryPlayerEachAfterItsName)
+{
+    const std::string game =
+        "--random Small --seed 5 --player 0=computer --player 1=computer --focus 0 --checksum-detail 1 "
+        "--until-tick 30000";
+    const Outcome local = Run(game);
+    const Outcome all = Run(game + " --events all");
+    ASSERT_EQ(local.status, 0) << local.errors;
+    ASSERT_EQ(all.status, 0) << all.errors;
+    ASSERT_NE(GetLastCheckSum(local.output), "");
+    EXPECT_EQ(GetLastCheckSum(all.output), GetLastCheckSum(local.output));
+
+    std::smatch row;
+    // The table's row of slot 0: its number, then its name in sixteen columns.
+    ASSERT_TRUE(std::regex_search(all.output, row, std::regex("\n0 {7}(.{16})  "))) << all.output;
+    std::string watching = row[1];
+    watching.erase(watching.find_last_not_of(' ') + 1);
+    const std::regex named("(tick [0-9]+ \\([0-9.]+ s\\)): ([^:]+): (.*)");
+    std::vector<std::string> watchingLines;
+    std::vector<std::string> names;
+    for (const std::string& line : LinesMissingFrom(SplitToldLines(all.output), SplitToldLines(local.output)))
+    {
+        std::smatch told;
+        ASSERT_TRUE(std::regex_match(line, told, named)) << line;
+        if (std::ranges::find(names, told[2].str()) == names.end())
+            names.push_back(told[2]);
+        if (told[2] == watching)
+            watchingLines.push_back(told[1].str() + ": " + told[3].str());
+    }
+    EXPECT_EQ(names.size(), 2U) << all.output;
+    EXPECT_THAT(watchingLines, Not(IsEmpty()));
+    EXPECT_EQ(watchingLines, LinesMissingFrom(SplitToldLines(local.output), SplitToldLines(all.output)));
+}
+
 TEST_F(GameProgram, ListsTheKeptGamesAndPlaysBackAnAutomaticRecordingByItsName)
 {
     MakeSavedGame(u"Start");
@@ -449,6 +515,7 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Small --size 1280by720 --until-tick 10", "1280by720 is no value for --size"},
         {"--random Small --size 8x8 --until-tick 10", "8x8 is no value for --size"},
         {"--random Small --focus 10 --until-tick 10", "10 is no value for --focus"},
+        {"--random Small --events everyone --until-tick 10", "everyone is no value for --events"},
         {"--random Small --focus-on Home --until-tick 10", "Home is no value for --focus-on"},
         {"--random Small --distance 0 --until-tick 10", "0 is no value for --distance"},
         {"--until-tick 10", "give one of --random, --galaxy, --load and --playback, or --front-end"},

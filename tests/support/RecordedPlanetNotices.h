@@ -13,7 +13,7 @@ namespace Velk
 class RecordedPlanetNotices final : public PlanetNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView text, Entity* focus) override
     {
         events.push_back({type, ToUtf8(text), focus});
     }

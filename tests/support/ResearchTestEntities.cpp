@@ -6,27 +6,28 @@
 namespace Velk
 {
 
-void RecordedEvents::RaiseGameEvent(GameEventType type, StringView text)
+void RecordedEvents::RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView text)
 {
     Record(type, text, GameEventFocusActionType::Invalid);
 }
 
-void RecordedEvents::RaisePirateGameEvent(GameEventType type, StringView text)
+void RecordedEvents::RaisePirateGameEvent(int /*playerIndex*/, GameEventType type, StringView text)
 {
     Record(type, text, GameEventFocusActionType::OpenPirateWindow);
 }
 
-void RecordedEvents::RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex)
+void RecordedEvents::RaisePlayerGameEvent(int /*toldIndex*/, GameEventType type, StringView text, int playerIndex)
 {
     Record(type, text, GameEventFocusActionType::OpenPlayerWindow, playerIndex);
 }
 
-void RecordedEvents::RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field)
+void RecordedEvents::RaiseResearchGameEvent(int /*playerIndex*/, GameEventType type, StringView text,
+                                            ResearchField field)
 {
     Record(type, text, GameEventFocusActionType::OpenResearchWindow, -1, field);
 }
 
-void RecordedEvents::RaiseMarketGameEvent(GameEventType type, StringView text)
+void RecordedEvents::RaiseMarketGameEvent(int /*playerIndex*/, GameEventType type, StringView text)
 {
     Record(type, text, GameEventFocusActionType::OpenMarketWindow);
 }

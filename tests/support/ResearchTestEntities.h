@@ -54,11 +54,11 @@ protected:
 class RecordedEvents final : public EconomyNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView text) override;
-    void RaisePirateGameEvent(GameEventType type, StringView text) override;
-    void RaisePlayerGameEvent(GameEventType type, StringView text, int playerIndex) override;
-    void RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField field) override;
-    void RaiseMarketGameEvent(GameEventType type, StringView text) override;
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView text) override;
+    void RaisePirateGameEvent(int /*playerIndex*/, GameEventType type, StringView text) override;
+    void RaisePlayerGameEvent(int /*toldIndex*/, GameEventType type, StringView text, int playerIndex) override;
+    void RaiseResearchGameEvent(int /*playerIndex*/, GameEventType type, StringView text, ResearchField field) override;
+    void RaiseMarketGameEvent(int /*playerIndex*/, GameEventType type, StringView text) override;
 
     void Clear()
     {

@@ -210,13 +210,15 @@ void QuestManager::AnnounceQuest(IQuest& quest)
     Entity* receiver = players.FindPlayer(quest.GetReceiverPlayerIndex());
     if (!receiver)
         return;
-    if (quest.GetReceiverPlayerIndex() == players.GetActivePlayerIndex())
+    const int receiverIndex = quest.GetReceiverPlayerIndex();
+    if (galaxy.GetViewer().HearsEventsOf(receiverIndex))
     {
         FixedString<512> text;
         text.Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_QUESTADDED"), player.GetIPlayer()->GetName());
-        players.GetNotices().RaisePlayerGameEvent(GameEventType::QuestAdded, text.View(), GetIndex());
-        players.GetListener().OnQuestAdded(GetIndex());
+        players.GetNotices().RaisePlayerGameEvent(receiverIndex, GameEventType::QuestAdded, text.View(), GetIndex());
     }
+    if (receiverIndex == players.GetActivePlayerIndex())
+        players.GetListener().OnQuestAdded(GetIndex());
     receiver->GetIPlayer()->GetStats().GetMiscStats().Add(PlayerMiscStat::QuestsReceived, 1.0f);
 }
 

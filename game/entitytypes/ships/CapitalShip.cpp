@@ -147,10 +147,14 @@ void CapitalShip::OnDeath(Entity* killer)
 void CapitalShip::TellOfLoss()
 {
     Galaxy* galaxy = GetGalaxy();
-    if (!galaxy || !galaxy->GetViewer().HasPlayer() || IsHyperspaceIllusion())
+    if (!galaxy || IsHyperspaceIllusion())
         return;
-    const int viewer = galaxy->GetViewer().GetPlayerIndex();
+    galaxy->GetViewer().ForEachHeardPlayer([&](int playerIndex) { TellOfLoss(playerIndex); });
+}
 
+void CapitalShip::TellOfLoss(int playerIndex)
+{
+    Galaxy* galaxy = GetGalaxy();
     StringSystem& strings = StringSystem::Get();
     Entity* orbitBody = GetOrbitBody();
     const StringView orbitBodyName = orbitBody ? GetEntityName(*orbitBody) : StringView();
@@ -159,22 +163,24 @@ void CapitalShip::TellOfLoss()
     ShipNotices& notices = galaxy->GetShipNotices();
     FixedString<lossTextCapacity> text;
 
-    if (GetPlayerIndex() == viewer)
+    if (GetPlayerIndex() == playerIndex)
     {
         FixedString<lossTextCapacity> details;
         text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPLOST"), GetName());
         details.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPLOSTDETAILS"), level, className,
                                    orbitBodyName);
-        notices.RaiseDetailedGameEvent(GameEventType::PlayerCapitalShipLost, text.View(), details.View(), orbitBody);
+        notices.RaiseDetailedGameEvent(playerIndex, GameEventType::PlayerCapitalShipLost, text.View(), details.View(),
+                                       orbitBody);
         return;
     }
 
     const CombatPlayers& players = galaxy->GetCombatPlayers();
-    if (!players.IsAtPeaceWith(GetPlayerIndex(), viewer) || !players.IsEntityDetected(viewer, *this))
+    if (!players.IsAtPeaceWith(GetPlayerIndex(), playerIndex) || !players.IsEntityDetected(playerIndex, *this))
         return;
     text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_ALLYCAPITALSHIPLOST"), GetName(), level, className);
-    notices.RaiseGameEvent(GameEventType::AllyCapitalShipLost, text.View(), orbitBody);
-    SendTauntFromPlayer(*galaxy, GetPlayerIndex(), TauntKind::AllyCapitalShipLost, GetName());
+    notices.RaiseGameEvent(playerIndex, GameEventType::AllyCapitalShipLost, text.View(), orbitBody);
+    if (galaxy->GetViewer().IsPlayer(playerIndex))
+        SendTauntFromPlayer(*galaxy, GetPlayerIndex(), TauntKind::AllyCapitalShipLost, GetName());
 }
 
 float CapitalShip::GetScuttleTime() const

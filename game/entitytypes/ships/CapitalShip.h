@@ -61,6 +61,7 @@ protected:
 
 private:
     void TellOfLoss();
+    void TellOfLoss(int playerIndex);
 
     const CapitalShipDef& definition;
 };

@@ -226,8 +226,10 @@ void Market::BeginBoomOrCrash(ResourceState& state, MarketState newState, float 
     text.Format(strings.GetString(newState == MarketState::Boom ? u"IDS_GAMEMESSAGE_MARKETBOOM"
                                                                 : u"IDS_GAMEMESSAGE_MARKETCRASH"),
                 strings.GetString(ResourceTypeToStringId(state.resource)));
-    galaxy.GetPlayerSystem().GetNotices().RaiseMarketGameEvent(
-        newState == MarketState::Boom ? GameEventType::MarketBoom : GameEventType::MarketCrash, text.View());
+    const GameEventType event = newState == MarketState::Boom ? GameEventType::MarketBoom : GameEventType::MarketCrash;
+    galaxy.GetViewer().ForEachHeardPlayer([&](int playerIndex) {
+        galaxy.GetPlayerSystem().GetNotices().RaiseMarketGameEvent(playerIndex, event, text.View());
+    });
 }
 
 float Market::InterpolatePrice(ResourceType resource, float factor) const

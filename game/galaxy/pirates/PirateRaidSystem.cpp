@@ -226,13 +226,16 @@ void PirateRaidSystem::PostRaidImminentMessages()
 void PirateRaidSystem::RaiseRaidEvent(GameEventType type, StringView titleId, StringView activeDetailsId,
                                       StringView otherDetailsId)
 {
+    // Every player is warned; the target reads of itself.
     const IPlayer& target = *currentTargetPlayer->GetIPlayer();
-    const bool isLocal = target.GetIndex() == galaxy.GetPlayerSystem().GetActivePlayerIndex();
     StringSystem& strings = StringSystem::Get();
     const RaidText title = strings.GetString(titleId);
-    RaidText details;
-    details.Format(strings.GetString(isLocal ? activeDetailsId : otherDetailsId), target.GetName());
-    notices->RaiseRaidEvent(type, title, details);
+    galaxy.GetViewer().ForEachHeardPlayer([&](int playerIndex) {
+        RaidText details;
+        details.Format(strings.GetString(playerIndex == target.GetIndex() ? activeDetailsId : otherDetailsId),
+                       target.GetName());
+        notices->RaiseRaidEvent(playerIndex, type, title, details);
+    });
 }
 
 void PirateRaidSystem::LaunchRaid()

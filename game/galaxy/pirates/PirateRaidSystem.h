@@ -16,14 +16,16 @@ class Entity;
 class Galaxy;
 struct PirateRaidDef;
 
-/// What the pirates tell the local user. Nothing behind it may change the simulation.
+/// What the pirates tell the players and the local user. Nothing behind it may change the simulation.
 class PirateRaidNotices
 {
 public:
     virtual ~PirateRaidNotices() = default;
 
-    /// A game event with a title and details, whose click opens the pirate window.
-    virtual void RaiseRaidEvent(GameEventType /*type*/, StringView /*title*/, StringView /*details*/) {}
+    /// A game event for the player of `playerIndex` with a title and details, whose click opens the pirate window.
+    virtual void RaiseRaidEvent(int /*playerIndex*/, GameEventType /*type*/, StringView /*title*/,
+                                StringView /*details*/)
+    {}
 
     /// A raid is announced: the music turns to a theme of the raiding player's race, which the presentation draws from
     /// its own stream.

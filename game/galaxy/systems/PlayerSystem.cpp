@@ -462,7 +462,9 @@ void PlayerSystem::CollectBounty(int killerIndex, Entity& victim)
     FixedString<512> text;
     text.Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_BOUNTYALLDEPLETED"),
                 GetPlayer(*normalPlayers[owner]).GetName());
-    notices->RaisePirateGameEvent(GameEventType::BountyAllDepleted, text.View());
+    galaxy.GetViewer().ForEachHeardPlayer([&](int playerIndex) {
+        notices->RaisePirateGameEvent(playerIndex, GameEventType::BountyAllDepleted, text.View());
+    });
 }
 
 void PlayerSystem::PaySalvage(int playerIndex, const Price& salvage)

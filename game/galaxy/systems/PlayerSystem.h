@@ -43,8 +43,9 @@ public:
     /// The local user's player has lost: its action grid is rebuilt.
     virtual void OnActivePlayerDefeated() {}
 
-    /// The local user's player has a new home planet: a game event with `homePlanetChangedStringID` names it.
-    virtual void OnHomePlanetChanged(Entity& /*planet*/) {}
+    /// A player whose game events are heard has a new home planet: a game event with `homePlanetChangedStringID`
+    /// names it.
+    virtual void OnHomePlanetChanged(int /*playerIndex*/, Entity& /*planet*/) {}
 
     /// A player has offered the local user's player an alliance: the player screen flags that player's tab.
     virtual void OnAllianceOffered(int /*offeringPlayerIndex*/) {}

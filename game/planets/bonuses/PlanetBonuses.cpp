@@ -60,7 +60,8 @@ int PlanetBonuses::GetIntBonusValue(PlanetIntBonusType kind, int explorationLeve
 bool PlanetBonuses::DiscoverBonuses(int level, PlanetNotices& notices) const
 {
     const IPlayerOwned* owned = planet.GetIPlayerOwned();
-    const bool isLocalPlayers = owned && GetViewerOf(planet).IsPlayer(owned->GetPlayerIndex());
+    const int ownerIndex = owned ? owned->GetPlayerIndex() : -1;
+    const bool isHeard = GetViewerOf(planet).HearsEventsOf(ownerIndex);
     bool discovered = false;
     for (Entity* entity : bonuses)
     {
@@ -68,14 +69,14 @@ bool PlanetBonuses::DiscoverBonuses(int level, PlanetNotices& notices) const
         if (!bonus || bonus->GetUpgradeLevelNeeded() != level)
             continue;
         discovered = true;
-        if (isLocalPlayers)
+        if (isHeard)
         {
             StringSystem& strings = StringSystem::Get();
             FixedString<512> text;
             text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_BONUSDISCOVERED"),
                                     strings.GetString(bonus->GetDefinition().nameStringID.View()),
                                     GetEntityName(planet));
-            notices.RaiseGameEvent(GameEventType::BonusDiscovered, text.View(), &planet);
+            notices.RaiseGameEvent(ownerIndex, GameEventType::BonusDiscovered, text.View(), &planet);
         }
     }
     return discovered;

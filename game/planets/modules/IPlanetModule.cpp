@@ -235,14 +235,15 @@ void IPlanetModule::AnnounceCompletion() const
 {
     Galaxy* galaxy = owner.GetGalaxy();
     const IPlayerOwned* owned = owner.GetIPlayerOwned();
-    if (!galaxy || !owned || !galaxy->GetViewer().IsPlayer(owned->GetPlayerIndex()))
+    if (!galaxy || !owned || !galaxy->GetViewer().HearsEventsOf(owned->GetPlayerIndex()))
         return;
     StringSystem& strings = StringSystem::Get();
     FixedString<512> text;
     text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_MODULECOMPLETE"),
                             strings.GetString(definition.nameStringID.View()),
                             planet ? GetEntityName(*planet) : StringView());
-    galaxy->GetPlanetSystem().GetNotices().RaiseGameEvent(GameEventType::ModuleComplete, text.View(), &owner);
+    galaxy->GetPlanetSystem().GetNotices().RaiseGameEvent(owned->GetPlayerIndex(), GameEventType::ModuleComplete,
+                                                          text.View(), &owner);
 }
 
 void IPlanetModule::FinishConstructionInstantly(Entity* player)

@@ -179,8 +179,8 @@ bool PlanetModules::HasFreeModuleSlot(const EntityDefName& name, ModuleSlotCount
     {
         const StringView slotName = StringSystem::Get().GetString(
             civilian ? u"IDS_PLANETUPGRADEMODULESLOTTYPE_CIVILIAN" : u"IDS_PLANETUPGRADEMODULESLOTTYPE_TACTICAL");
-        RaiseGameEvent(GameEventType::MoreModuleSlotsNeeded, u"IDS_GAMEMESSAGE_MOREMODULESLOTSNEEDED", slotName,
-                       nullptr);
+        RaiseGameEvent(GetOwnerIndex(), GameEventType::MoreModuleSlotsNeeded, u"IDS_GAMEMESSAGE_MOREMODULESLOTSNEEDED",
+                       slotName, nullptr);
     }
     return false;
 }
@@ -256,8 +256,8 @@ CanBuildPlanetModuleStatus PlanetModules::GetCanPlaceModuleStatus(const EntityDe
         IsValidModulePosition(position, name))
         return status;
     if (check.showMessages)
-        RaiseGameEvent(GameEventType::InvalidModulePlacementPosition, u"IDS_GAMEMESSAGE_INVALIDMODULEPLACEMENTPOSITION",
-                       {}, nullptr);
+        RaiseGameEvent(GetOwnerIndex(), GameEventType::InvalidModulePlacementPosition,
+                       u"IDS_GAMEMESSAGE_INVALIDMODULEPLACEMENTPOSITION", {}, nullptr);
     return CanBuildPlanetModuleStatus::NoSpaceAvailable;
 }
 
@@ -376,9 +376,13 @@ Entity* PlanetModules::BuildModule(const GalaxyPosition& position, Entity* resou
     const bool isLocalPlayers = galaxy->GetViewer().IsPlayer(GetOwnerIndex());
     if (const IMesh* mesh = entity->GetIMesh(); isLocalPlayers && mesh && mesh->GetMesh())
         mesh->GetMesh()->ReleaseRenderData();
-    if (definition->roleType == PlanetModuleRoleType::Cannon && !isLocalPlayers)
-        RaiseGameEvent(GameEventType::CannonUnderConstruction, u"IDS_GAMEMESSAGE_CANNONUNDERCONSTRUCTION",
-                       GetEntityName(planet), entity);
+    // Every other player hears of a cannon being built.
+    if (definition->roleType == PlanetModuleRoleType::Cannon)
+        galaxy->GetViewer().ForEachHeardPlayer([&](int playerIndex) {
+            if (playerIndex != GetOwnerIndex())
+                RaiseGameEvent(playerIndex, GameEventType::CannonUnderConstruction,
+                               u"IDS_GAMEMESSAGE_CANNONUNDERCONSTRUCTION", GetEntityName(planet), entity);
+        });
     return entity;
 }
 
@@ -840,7 +844,7 @@ int PlanetModules::GetModulePage(Entity& module) const
     return -1;
 }
 
-void PlanetModules::RaiseGameEvent(GameEventType type, const char16_t* stringID, StringView argument,
+void PlanetModules::RaiseGameEvent(int playerIndex, GameEventType type, const char16_t* stringID, StringView argument,
                                    Entity* focus) const
 {
     Galaxy* galaxy = planet.GetGalaxy();
@@ -848,7 +852,7 @@ void PlanetModules::RaiseGameEvent(GameEventType type, const char16_t* stringID,
         return;
     FixedString<512> text;
     text.GetBuffer().Format(StringSystem::Get().GetString(stringID), argument);
-    galaxy->GetPlanetSystem().GetNotices().RaiseGameEvent(type, text.View(), focus);
+    galaxy->GetPlanetSystem().GetNotices().RaiseGameEvent(playerIndex, type, text.View(), focus);
 }
 
 void PlanetModules::Describe(Fields& fields)

@@ -218,7 +218,8 @@ private:
     bool DoesOwnerSeeEnemies() const;
     void ComputeCultureRatesPerConnection();
     void SetUpNewModule(Entity& module);
-    void RaiseGameEvent(GameEventType type, const char16_t* stringID, StringView argument, Entity* focus) const;
+    void RaiseGameEvent(int playerIndex, GameEventType type, const char16_t* stringID, StringView argument,
+                        Entity* focus) const;
     void RebuildOwnerLists();
 
     Entity& planet;

@@ -115,7 +115,7 @@ void MakeChildOf(Entity& ship, Entity& planet)
 void Announce(PlanetNotices* notices, GameEventType type, StringView textId, Entity& focus)
 {
     if (notices)
-        notices->RaiseGameEvent(type, StringSystem::Get().GetString(textId), &focus);
+        notices->RaiseGameEvent(GetOwnerPlayerIndex(&focus), type, StringSystem::Get().GetString(textId), &focus);
 }
 
 } // namespace
@@ -553,7 +553,7 @@ void PlanetCapitalShipManagement::CompleteRequest(ShipRequest& request, PlanetMo
     const EntityDefName& name = isCapitalShip ? request.capitalShipType : request.frigateType;
     const int ownerIndex = GetOwnerIndex();
     Entity* ship = SpawnShip(name, ownerIndex, planet, factoryModuleType, &factory);
-    if (!GetViewerOf(planet).IsPlayer(ownerIndex))
+    if (!GetViewerOf(planet).HearsEventsOf(ownerIndex))
         return;
 
     StringSystem& strings = StringSystem::Get();
@@ -572,7 +572,7 @@ void PlanetCapitalShipManagement::CompleteRequest(ShipRequest& request, PlanetMo
     }
     FixedString<512> text;
     text.GetBuffer().Format(strings.GetString(createdMessageId), shownName);
-    notices.RaiseShipCreatedEvent(createdEventType, text.View(), ship, &planet);
+    notices.RaiseShipCreatedEvent(ownerIndex, createdEventType, text.View(), ship, &planet);
 }
 
 void PlanetCapitalShipManagement::OnOwnerChanged(int oldOwner)

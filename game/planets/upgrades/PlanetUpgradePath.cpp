@@ -146,7 +146,7 @@ CanQueueNextStageStatus PlanetUpgradePath::GetCanQueueNextStageStatus(bool inclu
         {
             FixedString<512> text;
             text.GetBuffer().Format(StringSystem::Get().GetString(textId), GetEntityName(*planet));
-            notices->RaiseGameEvent(event, text.View(), planet);
+            notices->RaiseGameEvent(GetOwnerIndex(), event, text.View(), planet);
         }
         return status;
     };
@@ -330,16 +330,16 @@ void PlanetUpgradePath::CompleteStage(PlanetNotices& notices)
     PlayerStats::AddMiscStat(
         planet, PlayerMiscStat(int(PlayerMiscStat::PopulationPlanetUpgradesDone) + int(GetPathType())), 1.0f);
 
-    const bool isLocal = GetViewerOf(*planet).IsPlayer(ownerIndex);
+    const bool isHeard = GetViewerOf(*planet).HearsEventsOf(ownerIndex);
     const auto announce = [&](GameEventType event, StringView textId, Entity* focus) {
         FixedString<512> text;
         text.GetBuffer().Format(StringSystem::Get().GetString(textId), GetEntityName(*planet));
-        notices.RaiseGameEvent(event, text.View(), focus);
+        notices.RaiseGameEvent(ownerIndex, event, text.View(), focus);
     };
 
     if (GetPathType() != PlanetUpgradePathType::ArtifactLevel)
     {
-        if (isLocal)
+        if (isHeard)
             announce(GameEventType::PlanetUpgradeComplete, u"IDS_GAMEMESSAGE_PLANETUPGRADECOMPLETE", planet);
         return;
     }
@@ -348,7 +348,7 @@ void PlanetUpgradePath::CompleteStage(PlanetNotices& notices)
     if (ownerIndex != -1)
         found = part.GetArtifacts().OnExplored(ownerIndex, GetHighestLevelReached(ownerIndex), false, notices);
     found = part.GetBonuses().DiscoverBonuses(currentStage, notices) || found;
-    if (!found && isLocal)
+    if (!found && isHeard)
         announce(GameEventType::NothingDiscovered, u"IDS_GAMEMESSAGE_NOTHINGDISCOVERED", nullptr);
 }
 

@@ -299,7 +299,7 @@ void PlayerAlliance::ApplyHostility()
 void PlayerAlliance::PostAllianceChangeMessage(AllianceType type, int playerIndex)
 {
     Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || playerIndex != galaxy->GetPlayerSystem().GetActivePlayerIndex())
+    if (!galaxy || !galaxy->GetViewer().HearsEventsOf(playerIndex))
         return;
     const PlayerAlliance* other = FindAllianceOf(playerIndex);
     const bool mine = HasAllianceToward(playerIndex, type);
@@ -319,7 +319,8 @@ void PlayerAlliance::PostAllianceChangeMessage(AllianceType type, int playerInde
     {
         event = isPeace ? GameEventType::AllianceCeaseFireOffered : GameEventType::AllianceOtherOffered;
         format = u"IDS_GAMEMESSAGE_ALLIANCEOFFERED";
-        galaxy->GetPlayerSystem().GetListener().OnAllianceOffered(GetOwnIndex());
+        if (playerIndex == galaxy->GetPlayerSystem().GetActivePlayerIndex())
+            galaxy->GetPlayerSystem().GetListener().OnAllianceOffered(GetOwnIndex());
     }
     else
     {
@@ -330,7 +331,7 @@ void PlayerAlliance::PostAllianceChangeMessage(AllianceType type, int playerInde
     FixedString<512> text;
     text.Format(strings.GetString(format), owner.GetIPlayer()->GetName(),
                 strings.GetString(GetAllianceTypeNameStringId(type)));
-    galaxy->GetPlayerSystem().GetNotices().RaisePlayerGameEvent(event, text.View(), GetOwnIndex());
+    galaxy->GetPlayerSystem().GetNotices().RaisePlayerGameEvent(playerIndex, event, text.View(), GetOwnIndex());
 }
 
 } // namespace Velk

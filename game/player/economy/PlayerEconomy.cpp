@@ -160,7 +160,8 @@ bool PlayerEconomy::CanAfford(const Price& price, bool includePending, EconomyNo
         if (!(cost > 0.0f) || GetDisplayResource(shortfall.resource, includePending) >= cost)
             continue;
         if (notices)
-            notices->RaiseGameEvent(shortfall.event, StringSystem::Get().GetString(shortfall.textId));
+            notices->RaiseGameEvent(owner.GetIPlayer()->GetIndex(), shortfall.event,
+                                    StringSystem::Get().GetString(shortfall.textId));
         return false;
     }
     return true;
@@ -346,16 +347,16 @@ void PlayerEconomy::UpdateBountyMessages()
 
     EconomyNotices& notices = players.GetNotices();
     StringSystem& strings = StringSystem::Get();
-    if (index == players.GetActivePlayerIndex())
-    {
-        notices.RaisePirateGameEvent(GameEventType::BountyIncreasedPlayer,
-                                     strings.GetString(u"IDS_GAMEMESSAGE_BOUNTYINCREASEDPLAYER"));
-        return;
-    }
     FixedString<512> text;
     text.Format(strings.GetString(u"IDS_GAMEMESSAGE_BOUNTYINCREASEDOTHER"), player.GetName());
-    notices.RaisePirateGameEvent(GameEventType::BountyIncreasedOther, text.View());
-    if (index != IPlayer::noIndex)
+    galaxy->GetViewer().ForEachHeardPlayer([&](int playerIndex) {
+        if (playerIndex == index)
+            notices.RaisePirateGameEvent(playerIndex, GameEventType::BountyIncreasedPlayer,
+                                         strings.GetString(u"IDS_GAMEMESSAGE_BOUNTYINCREASEDPLAYER"));
+        else
+            notices.RaisePirateGameEvent(playerIndex, GameEventType::BountyIncreasedOther, text.View());
+    });
+    if (index != IPlayer::noIndex && index != players.GetActivePlayerIndex())
         SendTauntFromPlayer(*galaxy, index, TauntKind::BountyIncreasedOther);
 }
 

@@ -25,32 +25,39 @@ class File;
 class Galaxy;
 class PlayerRelations;
 
-/// The game events that a player's economy, research and quests raise for the local player. The game's event log
-/// shows them; nothing that peers compare depends on them.
+/// The game events that a player's economy, research and quests raise, each for the player that it concerns. The
+/// game's event log shows the local player's; nothing that peers compare depends on them.
 class EconomyNotices
 {
 public:
     virtual ~EconomyNotices() = default;
 
-    virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/) {}
+    /// An event for the player of `playerIndex`.
+    virtual void RaiseGameEvent(int /*playerIndex*/, GameEventType /*type*/, StringView /*text*/) {}
 
     /// An event whose click opens the pirate window.
-    virtual void RaisePirateGameEvent(GameEventType type, StringView text) { RaiseGameEvent(type, text); }
-
-    /// An event about another player, whose player window opens when the event is clicked.
-    virtual void RaisePlayerGameEvent(GameEventType type, StringView text, int /*playerIndex*/)
+    virtual void RaisePirateGameEvent(int playerIndex, GameEventType type, StringView text)
     {
-        RaiseGameEvent(type, text);
+        RaiseGameEvent(playerIndex, type, text);
+    }
+
+    /// An event about another player, `aboutPlayerIndex`, whose player window opens when the event is clicked.
+    virtual void RaisePlayerGameEvent(int playerIndex, GameEventType type, StringView text, int /*aboutPlayerIndex*/)
+    {
+        RaiseGameEvent(playerIndex, type, text);
     }
 
     /// An event about research, whose click opens the research window at the field.
-    virtual void RaiseResearchGameEvent(GameEventType type, StringView text, ResearchField /*field*/)
+    virtual void RaiseResearchGameEvent(int playerIndex, GameEventType type, StringView text, ResearchField /*field*/)
     {
-        RaiseGameEvent(type, text);
+        RaiseGameEvent(playerIndex, type, text);
     }
 
     /// An event of the market, whose click opens the market window.
-    virtual void RaiseMarketGameEvent(GameEventType type, StringView text) { RaiseGameEvent(type, text); }
+    virtual void RaiseMarketGameEvent(int playerIndex, GameEventType type, StringView text)
+    {
+        RaiseGameEvent(playerIndex, type, text);
+    }
 };
 
 /// A player's stock of credits, metal and crystal and everything that spends, refunds or gives it away; the bounty

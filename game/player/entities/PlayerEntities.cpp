@@ -261,11 +261,11 @@ void PlayerEntities::SetHomePlanet(Entity* planet)
 {
     homePlanet = planet;
     Galaxy* galaxy = owner.GetGalaxy();
-    if (planet && galaxy && galaxy->GetPlayerSystem().GetActivePlayer() == &owner)
-        galaxy->GetPlayerSystem().GetListener().OnHomePlanetChanged(*planet);
+    const int ownerIndex = owner.GetIPlayer()->GetIndex();
+    if (planet && galaxy && galaxy->GetViewer().HearsEventsOf(ownerIndex))
+        galaxy->GetPlayerSystem().GetListener().OnHomePlanetChanged(ownerIndex, *planet);
 
     // A planet's allegiance follows its jumps from its owner's home, which every owned planet measures anew.
-    const int ownerIndex = owner.GetIPlayer()->GetIndex();
     for (Entity* owned : ownedPlanets)
         if (IPlanet* part = owned->GetIPlanet())
             part->SetHomePlanetDistance(part->CalcJumpDistance(homePlanet, ownerIndex, *owned));

@@ -112,13 +112,14 @@ void IQuest::End(bool success)
             receiverPart.GetEconomy().AddResource(resource, definition.reward.GetAmount(resource),
                                                   ResourceChangeContext::GainedFromQuest);
 
-    if (receiverPlayerIndex == players.GetActivePlayerIndex())
+    if (galaxy->GetViewer().HearsEventsOf(receiverPlayerIndex))
     {
         StringSystem& strings = StringSystem::Get();
         FixedString<512> text;
         text.Format(strings.GetString(success ? u"IDS_GAMEMESSAGE_QUESTCOMPLETED" : u"IDS_GAMEMESSAGE_QUESTFAILED"),
                     strings.GetString(definition.titleStringId), sender->GetIPlayer()->GetName());
-        players.GetNotices().RaisePlayerGameEvent(success ? GameEventType::QuestCompleted : GameEventType::QuestFailed,
+        players.GetNotices().RaisePlayerGameEvent(receiverPlayerIndex,
+                                                  success ? GameEventType::QuestCompleted : GameEventType::QuestFailed,
                                                   text.View(), senderPlayerIndex);
     }
     receiverPart.GetStats().GetMiscStats().Add(success ? PlayerMiscStat::QuestsCompleted : PlayerMiscStat::QuestsFailed,

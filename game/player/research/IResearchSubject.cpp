@@ -249,7 +249,7 @@ void IResearchSubject::AnnounceWithName(GameEventType type, StringView textId, E
     StringSystem& strings = StringSystem::Get();
     FixedString<512> text;
     text.GetBuffer().Format(strings.GetString(textId), strings.GetString(definition.nameStringID));
-    notices.RaiseGameEvent(type, text.View());
+    notices.RaiseGameEvent(GetOwnerPlayerIndex(&owner), type, text.View());
 }
 
 bool IResearchSubject::HasEnoughLabs(bool forProgress, EconomyNotices* notices) const
@@ -279,7 +279,7 @@ void IResearchSubject::AnnounceMissingLabs(int missing, const ResearchLabTypes& 
         names[std::size_t(k)] = FindLabModuleName(race, labTypes[k]);
         if (names[std::size_t(k)].empty())
         {
-            notices.RaiseGameEvent(GameEventType::ResearchNeedMoreLabModules, {});
+            notices.RaiseGameEvent(GetOwnerPlayerIndex(&owner), GameEventType::ResearchNeedMoreLabModules, {});
             return;
         }
     }
@@ -295,7 +295,7 @@ void IResearchSubject::AnnounceMissingLabs(int missing, const ResearchLabTypes& 
                                                       ? u"IDS_GAMEMESSAGE_RESEARCHNEEDMORELABMODULESMANYTYPES"
                                                       : u"IDS_GAMEMESSAGE_RESEARCHNEEDONEMORELABMODULEMANYTYPES"),
                                 missing, names[0], names[1]);
-    notices.RaiseGameEvent(GameEventType::ResearchNeedMoreLabModules, text.View());
+    notices.RaiseGameEvent(GetOwnerPlayerIndex(&owner), GameEventType::ResearchNeedMoreLabModules, text.View());
 }
 
 void IResearchSubject::RestartProgress()
@@ -372,14 +372,14 @@ void IResearchSubject::CompleteLevelUpgrade()
         PlayerStats::AddMiscStat(&owner, upgradesDone[definition.researchField], 1.0f);
 
     Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || galaxy->GetPlayerSystem().GetActivePlayer() != player)
+    if (!galaxy || !galaxy->GetViewer().HearsEventsOf(playerPart.GetIndex()))
         return;
     StringSystem& strings = StringSystem::Get();
     const StringView name = strings.GetString(definition.nameStringID);
     FixedString<512> text;
     text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_RESEARCHCOMPLETE"), name, name);
-    galaxy->GetPlayerSystem().GetNotices().RaiseResearchGameEvent(GameEventType::ResearchComplete, text.View(),
-                                                                  definition.researchField);
+    galaxy->GetPlayerSystem().GetNotices().RaiseResearchGameEvent(
+        playerPart.GetIndex(), GameEventType::ResearchComplete, text.View(), definition.researchField);
 }
 
 float IResearchSubject::GetUpgradeProgress() const

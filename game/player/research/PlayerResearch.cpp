@@ -174,7 +174,7 @@ bool PlayerResearch::IsPrerequisiteMet(const ResearchPrerequisite& prerequisite,
                                                       : u"IDS_GAMEMESSAGE_RESEARCHNEEDPREREQUISITEMANYPOINTS");
         FixedString<512> text;
         text.Format(format, prerequisite.level, strings.GetString(GetSubject(*unmet).GetDefinition().nameStringID));
-        notices->RaiseGameEvent(GameEventType::ResearchNeedPrerequisite, text.View());
+        notices->RaiseGameEvent(owner.GetIPlayer()->GetIndex(), GameEventType::ResearchNeedPrerequisite, text.View());
         GetSubject(*unmet).NotePrerequisiteNotice();
     }
     return false;

@@ -56,6 +56,43 @@ float GameEventSystem::Now()
 
 void GameEventSystem::AddGameEvent(const GameEvent& event)
 {
+    AddLocalPlayerEvent(event);
+}
+
+void GameEventSystem::AddGameEvent(int playerIndex, const GameEvent& event)
+{
+    if (LocalPlayer::Get().HasPlayer() && playerIndex == LocalPlayer::Get().GetIndex())
+        AddLocalPlayerEvent(event);
+    else
+        TellOtherPlayerEvent(playerIndex, event);
+}
+
+void GameEventSystem::TellOtherPlayerEvent(int playerIndex, const GameEvent& event)
+{
+    if (!isGameRunning || !IsValid(event.id) || playerIndex < 0 || playerIndex >= normalPlayerCount ||
+        !listener->HearsEveryPlayer())
+        return;
+    const GameEventDef& def = GameEventData::Get().GetDef(event.id);
+    if (def.categoryId == GameEventCategory::Invalid)
+        return;
+
+    // The same throttle as the local player's, on times of this player's own.
+    const Entity* orbitBody = GetOrbitBodyOf(event.focusEntity);
+    const float now = Now();
+    if (orbitBody)
+    {
+        const auto last = otherPlayerThrottles.find({playerIndex, orbitBody->GetID(), event.id});
+        if (last != otherPlayerThrottles.end() && Since(last->second, now) < def.entityThrottleTime)
+            return;
+        otherPlayerThrottles[{playerIndex, orbitBody->GetID(), event.id}] = now;
+        if (IsValid(def.thottleSharedGameEventId))
+            otherPlayerThrottles[{playerIndex, orbitBody->GetID(), def.thottleSharedGameEventId}] = now;
+    }
+    listener->OnGameEventTold(playerIndex, event);
+}
+
+void GameEventSystem::AddLocalPlayerEvent(const GameEvent& event)
+{
     if (!LocalPlayer::Get().HasPlayer() || !isGameRunning || !IsValid(event.id))
         return;
 
@@ -70,9 +107,14 @@ void GameEventSystem::AddGameEvent(const GameEvent& event)
     if (def.categoryId == GameEventCategory::Invalid)
         return;
     AddToCategory(event, def.categoryId, def.shouldRemoveAllSimilarEvents);
+    const GameEvents& listed = categories[def.categoryId].gameEvents;
+    const bool isKept = !listed.IsEmpty() && listed.Back().instanceId == nextInstanceId;
     ++nextInstanceId;
     lastSelectedInstanceId = -1;
     lastSelectedTime = Now();
+    // An event that the cull lists dropped as it came was never shown.
+    if (isKept)
+        listener->OnGameEventTold(LocalPlayer::Get().GetIndex(), listed.Back());
 }
 
 bool GameEventSystem::IsShownAfterConditions(const GameEvent& event, const GameEventDef& def)
@@ -187,6 +229,7 @@ void GameEventSystem::Reset()
     lastSelectedTime = now;
     lastSelectedFocusEntity = nullptr;
     lastSoundTime.items.fill(neverSounded);
+    otherPlayerThrottles.clear();
 }
 
 void GameEventSystem::Update()

@@ -6,7 +6,11 @@
 #include "game/rules/records/GameEventCategory.h"
 #include "game/rules/records/GameEventType.h"
 #include "game/session/events/GameEvent.h"
+#include "game/session/events/GameEventListener.h"
 #include "game/session/events/GameEventView.h"
+
+#include <map>
+#include <tuple>
 
 namespace Velk
 {
@@ -16,7 +20,8 @@ struct GameEventDef;
 
 /// The game events of the local player: which of those raised are worth telling, their sounds, the five category
 /// lists that the interface shows, their ageing, and what a click on one selects or opens. Each peer keeps its own
-/// lists, and a state snapshot holds them empty. The definitions come from `GameEventData`.
+/// lists, and a state snapshot holds them empty. The definitions come from `GameEventData`. Every event is raised for
+/// the player that it concerns; the local player's enter the lists, and a listener hears what is told.
 class GameEventSystem final : public Record, public GameEventLog
 {
 public:
@@ -29,11 +34,22 @@ public:
     /// Borrowed; null for none.
     void SetView(GameEventView* newView) { view = newView ? newView : &inertView; }
 
+    /// Borrowed; null for none.
+    void SetListener(GameEventListener* newListener) { listener = newListener ? newListener : &inertListener; }
+
+    /// Whether the events of every seated player are heard, not only the local player's.
+    bool HearsEveryPlayer() const { return listener->HearsEveryPlayer(); }
+
     /// Reads the definitions once, at the game's start-up.
     static void LoadDefinitions();
 
-    /// Decides by the type's definition whether to sound and list a copy of the event.
+    /// An event of the local player's own, such as a refusal of what its user asked.
     void AddGameEvent(const GameEvent& event);
+
+    /// An event for the player of `playerIndex`. The local player's is sounded and listed as the type's definition
+    /// says, and the listener hears it once listed. Another player's is heard only by a listener of every player, when
+    /// the type is listed and its throttle at the orbit body, kept apart for each player, has run out.
+    void AddGameEvent(int playerIndex, const GameEvent& event);
 
     /// Empties the lists and forgets selections and sounds; the instance numbers go on.
     void Reset();
@@ -90,6 +106,8 @@ private:
     };
 
     static float Now();
+    void AddLocalPlayerEvent(const GameEvent& event);
+    void TellOtherPlayerEvent(int playerIndex, const GameEvent& event);
     bool IsShownAfterConditions(const GameEvent& event, const GameEventDef& def);
     void PlaySound(const GameEvent& event, const GameEventDef& def);
     void AddToCategory(const GameEvent& event, GameEventCategory category, bool removeSimilar);
@@ -102,6 +120,11 @@ private:
     const bool& isGameRunning;
     GameEventView inertView;
     GameEventView* view = &inertView;
+    GameEventListener inertListener;
+    GameEventListener* listener = &inertListener;
+
+    /// The other players' throttles: the game time of the last event told, by player, orbit body and type.
+    std::map<std::tuple<int, int, GameEventType>, float> otherPlayerThrottles;
 
     EnumArray<GameEventCategory, CategoryInfo> categories;
     int lastSelectedInstanceId = -1; ///< Of the event selected last through any list.

@@ -739,7 +739,8 @@ void IDamage::OnDestroyedBy(Entity& dealer)
 
 void IDamage::NotifyUnderAttack(Entity* dealer)
 {
-    TellLocalPlayerOfAttack();
+    if (Galaxy* galaxy = owner.GetGalaxy(); galaxy && GetOwnerPlayerIndex() != -1)
+        galaxy->GetViewer().ForEachHeardPlayer([&](int playerIndex) { TellOfAttack(playerIndex); });
     const int victimPlayer = GetOwnerPlayerIndex();
     const int dealerPlayer = dealer ? GetPlayerIndexOf(*dealer) : -1;
     CombatPlayers* players = GetPlayers();
@@ -750,16 +751,13 @@ void IDamage::NotifyUnderAttack(Entity* dealer)
         players->ApplyHappinessPenalty(victimPlayer, dealerPlayer, anger);
 }
 
-void IDamage::TellLocalPlayerOfAttack()
+void IDamage::TellOfAttack(int playerIndex)
 {
     const int victimPlayer = GetOwnerPlayerIndex();
     Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || victimPlayer == -1 || !galaxy->GetViewer().HasPlayer())
-        return;
-
-    const int viewer = galaxy->GetViewer().GetPlayerIndex();
-    const bool mine = victimPlayer == viewer;
-    const bool ally = IsEntityOfPeacefulPlayerDetected(owner, viewer);
+    const bool isViewer = galaxy->GetViewer().IsPlayer(playerIndex);
+    const bool mine = victimPlayer == playerIndex;
+    const bool ally = IsEntityOfPeacefulPlayerDetected(owner, playerIndex);
     const EntityType kind = owner.GetEntityType();
     ShipNotices& notices = galaxy->GetShipNotices();
     StringSystem& strings = StringSystem::Get();
@@ -767,7 +765,7 @@ void IDamage::TellLocalPlayerOfAttack()
     const StringView name = GetEntityName(owner);
     const auto raise = [&](GameEventType type, const char16_t* id) {
         text.GetBuffer().Format(strings.GetString(id), name);
-        notices.RaiseGameEvent(type, text.View(), &owner);
+        notices.RaiseGameEvent(playerIndex, type, text.View(), &owner);
     };
 
     if (kind != EntityType::CapitalShip && kind != EntityType::Frigate)
@@ -781,7 +779,8 @@ void IDamage::TellLocalPlayerOfAttack()
         else if (ally)
         {
             raise(GameEventType::AllyPlanetUnderAttack, u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK");
-            SendTauntFromPlayer(*galaxy, victimPlayer, TauntKind::AllyPlanetUnderAttack, GetEntityName(*planet));
+            if (isViewer)
+                SendTauntFromPlayer(*galaxy, victimPlayer, TauntKind::AllyPlanetUnderAttack, GetEntityName(*planet));
         }
         return;
     }
@@ -789,12 +788,12 @@ void IDamage::TellLocalPlayerOfAttack()
     const IChild* child = owner.GetIChild();
     if (Entity* orbitBody = child ? child->GetOrbitBody() : nullptr)
     {
-        const PlayerFleetType fleet = GetPlayerFleetTypeAtOrbitBody(*orbitBody, victimPlayer);
+        const PlayerFleetType fleet = GetPlayerFleetTypeAtOrbitBody(*orbitBody, victimPlayer, playerIndex);
         if (mine && fleet != PlayerFleetType::Scout && !IsCargoShip(owner))
         {
             text.GetBuffer().Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERFLEETUNDERATTACK"),
                                     strings.GetString(GetPlayerFleetTypeTextId(fleet)), name);
-            notices.RaiseGameEvent(GameEventType::PlayerUnitUnderAttack, text.View(), &owner);
+            notices.RaiseGameEvent(playerIndex, GameEventType::PlayerUnitUnderAttack, text.View(), &owner);
         }
         else if (ally && fleet > PlayerFleetType::ScoutingParty)
             raise(GameEventType::AllyUnitUnderAttack, u"IDS_GAMEMESSAGE_ALLYUNITUNDERATTACK");

@@ -229,7 +229,7 @@ private:
     void NotifyUnderAttack(Entity* dealer);
 
     /// Each hit raises a candidate notice; the game's event log keeps a running attack from flooding the player.
-    void TellLocalPlayerOfAttack();
+    void TellOfAttack(int playerIndex);
 
     Entity& owner;
     const DamageDefinition& definition;

@@ -149,7 +149,8 @@ void IScuttle::TellOwner(bool started) const
 {
     const TimeInfo info = GetScuttleTimeInfo();
     const Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || !galaxy->GetViewer().IsPlayer(GetOwnerPlayerIndex(&owner)) || info.totalTime <= 0.0f)
+    const int ownerIndex = GetOwnerPlayerIndex(&owner);
+    if (!galaxy || !galaxy->GetViewer().HearsEventsOf(ownerIndex) || info.totalTime <= 0.0f)
         return;
 
     const bool planet = owner.GetIPlanet() != nullptr;
@@ -172,7 +173,7 @@ void IScuttle::TellOwner(bool started) const
         text.GetBuffer().Format(format, GetScuttleName(), ToInt(std::round(info.totalTime)));
     else
         text.GetBuffer().Format(format, GetScuttleName());
-    galaxy->GetShipNotices().RaiseGameEvent(type, text.View(), &owner);
+    galaxy->GetShipNotices().RaiseGameEvent(ownerIndex, type, text.View(), &owner);
 }
 
 void IScuttle::DescribeState(Fields& fields)

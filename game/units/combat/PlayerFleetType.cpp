@@ -18,18 +18,23 @@ namespace
 /// The fleet supply from which a force counts as a large one.
 constexpr double largeForceSupply = 21.0;
 
-bool IsFriendlyToViewer(Entity& orbitBody)
+bool IsFriendlyTo(Entity& orbitBody, int toldPlayerIndex)
 {
     const int owner = GetOwnerPlayerIndex(&orbitBody);
     const Galaxy* galaxy = orbitBody.GetGalaxy();
-    if (owner == -1 || !galaxy || !galaxy->GetViewer().HasPlayer())
+    if (owner == -1 || !galaxy || toldPlayerIndex == GalaxyViewer::none)
         return false;
-    return galaxy->GetCombatPlayers().IsAtPeaceWith(owner, galaxy->GetViewer().GetPlayerIndex());
+    return galaxy->GetCombatPlayers().IsAtPeaceWith(owner, toldPlayerIndex);
 }
 
 } // namespace
 
 PlayerFleetType GetPlayerFleetTypeAtOrbitBody(Entity& orbitBody, int playerIndex)
+{
+    return GetPlayerFleetTypeAtOrbitBody(orbitBody, playerIndex, GetViewerOf(orbitBody).GetPlayerIndex());
+}
+
+PlayerFleetType GetPlayerFleetTypeAtOrbitBody(Entity& orbitBody, int playerIndex, int toldPlayerIndex)
 {
     const IOrbitBody* body = orbitBody.GetIOrbitBody();
     if (!body)
@@ -57,7 +62,7 @@ PlayerFleetType GetPlayerFleetTypeAtOrbitBody(Entity& orbitBody, int playerIndex
             }
         }
 
-    const bool friendly = IsFriendlyToViewer(orbitBody);
+    const bool friendly = IsFriendlyTo(orbitBody, toldPlayerIndex);
     if (frigates == 1 && capitalShips == 0)
         return scoutsOnly ? PlayerFleetType::Scout : PlayerFleetType::Ship;
     if (supply >= largeForceSupply || capitalShips > 0)

@@ -22,8 +22,11 @@ enum class PlayerFleetType
 };
 
 /// By the player's capital ships and frigates there, their supply and their roles, and whether the orbit body is
-/// friendly to the local player.
+/// friendly to the watching player.
 PlayerFleetType GetPlayerFleetTypeAtOrbitBody(Entity& orbitBody, int playerIndex);
+
+/// The same, as told to the player of `toldPlayerIndex`: whether the orbit body is friendly to that player.
+PlayerFleetType GetPlayerFleetTypeAtOrbitBody(Entity& orbitBody, int playerIndex, int toldPlayerIndex);
 
 /// The string identifier of the type's name in the notices.
 StringView GetPlayerFleetTypeTextId(PlayerFleetType type);

@@ -121,11 +121,11 @@ StringView GetNameOf(Entity& entity)
     return name ? name->GetName() : StringView();
 }
 
-void Post(Entity& ship, GameEventType type, StringView id, StringView name, Entity* focus)
+void Post(Entity& ship, int playerIndex, GameEventType type, StringView id, StringView name, Entity* focus)
 {
     FixedString<256> text;
     text.GetBuffer().Format(StringSystem::Get().GetString(id), name);
-    ship.GetGalaxy()->GetShipNotices().RaiseGameEvent(type, text.View(), focus);
+    ship.GetGalaxy()->GetShipNotices().RaiseGameEvent(playerIndex, type, text.View(), focus);
 }
 
 const PlayerOrbitBodyInfo* FindKnowledge(Entity& orbitBody, int playerIndex)
@@ -366,7 +366,7 @@ void IHyperspace::CompleteJump(Entity* destination, JumpType type)
     if (galaxy && type == JumpType::Hyperspace)
         galaxy->GetTutorialEvents().RaiseEvent(GalaxyTutorialEventKind::JumpArrived, GetOwnerIndex());
     DiscoverArrivingPlayer(arrival);
-    hostileEnRouteNoticeSent = false;
+    hostileEnRouteNoticesSent = 0;
     if (galaxy)
         galaxy->GetShipNotices().RefreshSelection(owner);
     if (type == JumpType::Hyperspace)
@@ -493,99 +493,108 @@ bool IHyperspace::CanTravelThroughWormhole(Entity& orbitBody) const
 
 void IHyperspace::PostAllyBackupEnRoute(Entity* destination)
 {
+    if (!destination || IsCargoShip(owner) || !IsEntityWorthArrivalNotice(*this))
+        return;
     const GalaxyViewer& viewer = GetViewerOf(owner);
-    if (!destination || !viewer.HasPlayer() || !IsEntityOfPeacefulPlayerDetected(owner, viewer.GetPlayerIndex()) ||
-        IsCargoShip(owner) || !IsEntityWorthArrivalNotice(*this))
-        return;
-    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, viewer.GetPlayerIndex());
-    if (CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren) <= 0 ||
-        CountOf(knowledge, &PlayerOrbitBodyInfo::ownedChildren) <= 0)
-        return;
-    const StringView name = GetNameOf(*destination);
-    Post(owner, GameEventType::AllyBackUpEnRoute, u"IDS_GAMEMESSAGE_ALLYBACKUPENROUTE", name, destination);
-    SendTauntFromPlayer(*owner.GetGalaxy(), GetOwnerIndex(), TauntKind::AllyBackUpEnRoute, name);
+    viewer.ForEachHeardPlayer([&](int playerIndex) {
+        if (!IsEntityOfPeacefulPlayerDetected(owner, playerIndex))
+            return;
+        const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, playerIndex);
+        if (CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren) <= 0 ||
+            CountOf(knowledge, &PlayerOrbitBodyInfo::ownedChildren) <= 0)
+            return;
+        const StringView name = GetNameOf(*destination);
+        Post(owner, playerIndex, GameEventType::AllyBackUpEnRoute, u"IDS_GAMEMESSAGE_ALLYBACKUPENROUTE", name,
+             destination);
+        if (viewer.IsPlayer(playerIndex))
+            SendTauntFromPlayer(*owner.GetGalaxy(), GetOwnerIndex(), TauntKind::AllyBackUpEnRoute, name);
+    });
 }
 
 void IHyperspace::PostHostileFleetEnRoute(Entity* destination)
 {
-    const GalaxyViewer& viewer = GetViewerOf(owner);
     const Galaxy* galaxy = owner.GetGalaxy();
-    if (!destination || !galaxy || !viewer.HasPlayer() || hostileEnRouteNoticeSent || IsCargoShip(owner))
+    if (!destination || !galaxy || IsCargoShip(owner))
         return;
-    const CombatPlayers& players = galaxy->GetCombatPlayers();
-    const int ownerIndex = GetOwnerIndex();
-    if (ownerIndex != -1 && players.IsAtPeaceWith(viewer.GetPlayerIndex(), ownerIndex))
-        return;
-    Entity* arrival = OrbitBodyOf(*destination);
-    if (!arrival || !players.IsEntityDetected(viewer.GetPlayerIndex(), owner) ||
-        GetOwnerPlayerIndex(arrival) != viewer.GetPlayerIndex())
-        return;
-    hostileEnRouteNoticeSent = true;
-    if (IsEntityWorthArrivalNotice(*this))
-        Post(owner, GameEventType::HostileFleetEnRoute, u"IDS_GAMEMESSAGE_HOSTILEFLEETENROUTE", GetNameOf(*destination),
-             &owner);
+    galaxy->GetViewer().ForEachHeardPlayer([&](int playerIndex) {
+        const std::uint32_t told = 1u << unsigned(playerIndex);
+        if (hostileEnRouteNoticesSent & told)
+            return;
+        const CombatPlayers& players = galaxy->GetCombatPlayers();
+        const int ownerIndex = GetOwnerIndex();
+        if (ownerIndex != -1 && players.IsAtPeaceWith(playerIndex, ownerIndex))
+            return;
+        Entity* arrival = OrbitBodyOf(*destination);
+        if (!arrival || !players.IsEntityDetected(playerIndex, owner) || GetOwnerPlayerIndex(arrival) != playerIndex)
+            return;
+        hostileEnRouteNoticesSent |= told;
+        if (IsEntityWorthArrivalNotice(*this))
+            Post(owner, playerIndex, GameEventType::HostileFleetEnRoute, u"IDS_GAMEMESSAGE_HOSTILEFLEETENROUTE",
+                 GetNameOf(*destination), &owner);
+    });
 }
 
 void IHyperspace::PostArrivalMessages(Entity* destination)
 {
-    const GalaxyViewer& viewer = GetViewerOf(owner);
     Galaxy* galaxy = owner.GetGalaxy();
     if (!destination || !galaxy || IsCargoShip(owner))
         return;
-    const int ownerIndex = GetOwnerIndex();
-    const int localIndex = viewer.GetPlayerIndex();
-    const bool worth = IsEntityWorthArrivalNotice(*this);
-    const StringView name = GetNameOf(*destination);
-    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(*destination, localIndex);
-    const int enemies = CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren);
-    const bool localOwnsDestination = viewer.HasPlayer() && GetOwnerPlayerIndex(destination) == localIndex;
-
-    if (!viewer.HasPlayer() || !worth)
-    {
-        // Nothing to tell, but the beacon's notice is spent all the same on every peer.
-    }
-    else if (ownerIndex == localIndex)
-    {
-        if (spawnType == HyperspaceSpawnType::FleetBeacon)
-            Post(owner, GameEventType::PlayerFleetArrivedToFleetBeacon,
-                 u"IDS_GAMEMESSAGE_PLAYERFLEETARRIVEDTOFLEETBEACON", name, destination);
-        else if (enemies > 0 && CountOf(knowledge, &PlayerOrbitBodyInfo::attackableFriendlyChildren) > 0)
-            Post(owner, GameEventType::PlayerBackUpArrived, u"IDS_GAMEMESSAGE_PLAYERBACKUPARRIVED", name, destination);
-        else
-            Post(owner, GameEventType::PlayerFleetArrived, u"IDS_GAMEMESSAGE_PLAYERFLEETARRIVED", name, destination);
-    }
-    else if (IsEntityOfPeacefulPlayerDetected(owner, localIndex))
-    {
-        if (CountOf(knowledge, &PlayerOrbitBodyInfo::ownedChildren) > 0 || localOwnsDestination)
-        {
-            if (enemies > 0)
-            {
-                Post(owner, GameEventType::AllyBackUpArrived, u"IDS_GAMEMESSAGE_ALLYBACKUPARRIVED", name, destination);
-                SendTauntFromPlayer(*galaxy, ownerIndex, TauntKind::AllyBackUpArrived, name);
-            }
-            else
-                Post(owner, GameEventType::AllyFleetArrived, u"IDS_GAMEMESSAGE_ALLYFLEETARRIVED", name, destination);
-        }
-    }
-    else if (localOwnsDestination && GetOwnerPlayer(&owner) &&
-             galaxy->GetCombatPlayers().IsEntityDetected(localIndex, owner))
-    {
-        const bool raider = galaxy->GetCombatPlayers().IsPirateRaider(ownerIndex);
-        if (raider)
-            Post(owner, GameEventType::PirateFleetArrived, u"IDS_GAMEMESSAGE_PIRATEFLEETARRIVED", name, destination);
-        else if (GetOwnerPlayer(&owner)->GetIPlayer()->GetAI().IsRebel())
-            Post(owner, GameEventType::HostileFleetArrived, u"IDS_GAMEMESSAGE_REBELFLEETARRIVED", name, destination);
-        else
-            Post(owner, GameEventType::HostileFleetArrived, u"IDS_GAMEMESSAGE_HOSTILEFLEETARRIVED", name, destination);
-        // A raider always gloats; another player only where it saw itself the stronger.
-        const PlayerOrbitBodyInfo* own = FindKnowledge(*destination, ownerIndex);
-        if (raider || (own && GetTotalDps(own->lastDetectedFleetInfoOfEnemyEntities) <=
-                                  GetTotalDps(own->lastDetectedFleetInfoOfAlliedEntities)))
-            SendTauntFromPlayer(*galaxy, ownerIndex, TauntKind::HostileFleetArrived, name);
-    }
+    // The beacon's notice is spent once the ship has arrived, whoever is told, on every peer.
+    if (IsEntityWorthArrivalNotice(*this))
+        galaxy->GetViewer().ForEachHeardPlayer([&](int playerIndex) { PostArrivalMessage(playerIndex, *destination); });
 
     if (spawnType == HyperspaceSpawnType::FleetBeacon)
         spawnType = HyperspaceSpawnType::Invalid;
+}
+
+void IHyperspace::PostArrivalMessage(int playerIndex, Entity& destination)
+{
+    Galaxy& galaxy = *owner.GetGalaxy();
+    const bool isViewer = galaxy.GetViewer().IsPlayer(playerIndex);
+    const int ownerIndex = GetOwnerIndex();
+    const StringView name = GetNameOf(destination);
+    const PlayerOrbitBodyInfo* knowledge = FindKnowledge(destination, playerIndex);
+    const int enemies = CountOf(knowledge, &PlayerOrbitBodyInfo::attackableEnemyChildren);
+    const bool ownsDestination = GetOwnerPlayerIndex(&destination) == playerIndex;
+    const auto post = [&](GameEventType type, StringView id) {
+        Post(owner, playerIndex, type, id, name, &destination);
+    };
+
+    if (ownerIndex == playerIndex)
+    {
+        if (spawnType == HyperspaceSpawnType::FleetBeacon)
+            post(GameEventType::PlayerFleetArrivedToFleetBeacon, u"IDS_GAMEMESSAGE_PLAYERFLEETARRIVEDTOFLEETBEACON");
+        else if (enemies > 0 && CountOf(knowledge, &PlayerOrbitBodyInfo::attackableFriendlyChildren) > 0)
+            post(GameEventType::PlayerBackUpArrived, u"IDS_GAMEMESSAGE_PLAYERBACKUPARRIVED");
+        else
+            post(GameEventType::PlayerFleetArrived, u"IDS_GAMEMESSAGE_PLAYERFLEETARRIVED");
+    }
+    else if (IsEntityOfPeacefulPlayerDetected(owner, playerIndex))
+    {
+        if (CountOf(knowledge, &PlayerOrbitBodyInfo::ownedChildren) <= 0 && !ownsDestination)
+            return;
+        if (enemies <= 0)
+            return post(GameEventType::AllyFleetArrived, u"IDS_GAMEMESSAGE_ALLYFLEETARRIVED");
+        post(GameEventType::AllyBackUpArrived, u"IDS_GAMEMESSAGE_ALLYBACKUPARRIVED");
+        if (isViewer)
+            SendTauntFromPlayer(galaxy, ownerIndex, TauntKind::AllyBackUpArrived, name);
+    }
+    else if (ownsDestination && GetOwnerPlayer(&owner) &&
+             galaxy.GetCombatPlayers().IsEntityDetected(playerIndex, owner))
+    {
+        const bool raider = galaxy.GetCombatPlayers().IsPirateRaider(ownerIndex);
+        if (raider)
+            post(GameEventType::PirateFleetArrived, u"IDS_GAMEMESSAGE_PIRATEFLEETARRIVED");
+        else if (GetOwnerPlayer(&owner)->GetIPlayer()->GetAI().IsRebel())
+            post(GameEventType::HostileFleetArrived, u"IDS_GAMEMESSAGE_REBELFLEETARRIVED");
+        else
+            post(GameEventType::HostileFleetArrived, u"IDS_GAMEMESSAGE_HOSTILEFLEETARRIVED");
+        // A raider always gloats; another player only where it saw itself the stronger.
+        const PlayerOrbitBodyInfo* own = FindKnowledge(destination, ownerIndex);
+        if (isViewer && (raider || (own && GetTotalDps(own->lastDetectedFleetInfoOfEnemyEntities) <=
+                                               GetTotalDps(own->lastDetectedFleetInfoOfAlliedEntities))))
+            SendTauntFromPlayer(galaxy, ownerIndex, TauntKind::HostileFleetArrived, name);
+    }
 }
 
 void IHyperspace::DiscoverArrivingPlayer(Entity* destination)

@@ -111,6 +111,7 @@ public:
     void PostAllyBackupEnRoute(Entity* destination);
     void PostHostileFleetEnRoute(Entity* destination);
     void PostArrivalMessages(Entity* destination);
+    void PostArrivalMessage(int playerIndex, Entity& destination);
 
     /// A sensor ship that arrives shows its owner, and the players who share its owner's view elsewhere, the body.
     void RefreshKnowledgeOnArrival(Entity& arrival);
@@ -138,7 +139,7 @@ private:
     HyperspaceState state = HyperspaceState::None;
     float chargeUpTimeProgress = 0.0f; ///< Seconds.
     HyperspaceEffects effects;
-    bool hostileEnRouteNoticeSent = false;
+    std::uint32_t hostileEnRouteNoticesSent = 0; ///< A bit for each player told of the jump in flight.
     HyperspaceSpawnType spawnType = HyperspaceSpawnType::Invalid;
     float randomJumpTimeOffset = 0.0f; ///< Seconds.
 };

@@ -53,12 +53,17 @@ void ICannonShell::Launch(Entity& planet, const GalaxyBasis& start, int ownerInd
     MoveToParent(owner, planet);
 
     Galaxy* galaxy = owner.GetGalaxy();
-    if (!galaxy || !galaxy->GetViewer().HasPlayer() || galaxy->GetViewer().IsPlayer(ownerIndex))
+    if (!galaxy)
         return;
-    FixedString<512> text;
-    text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_CANNONSHELLDETECTED"),
-                            launchingPlanet ? GetEntityName(*launchingPlanet) : StringView());
-    galaxy->GetShipNotices().RaiseGameEvent(GameEventType::CannonShellDetected, text.View(), &owner);
+    // Every player but the one who fired hears of the shell.
+    galaxy->GetViewer().ForEachHeardPlayer([&](int playerIndex) {
+        if (playerIndex == ownerIndex)
+            return;
+        FixedString<512> text;
+        text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_CANNONSHELLDETECTED"),
+                                launchingPlanet ? GetEntityName(*launchingPlanet) : StringView());
+        galaxy->GetShipNotices().RaiseGameEvent(playerIndex, GameEventType::CannonShellDetected, text.View(), &owner);
+    });
 }
 
 void ICannonShell::Update(float dt)

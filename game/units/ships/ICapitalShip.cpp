@@ -158,8 +158,7 @@ void ICapitalShip::SetExperienceLevel(int newLevel, bool isPurchased)
     experienceLevel = newLevel;
     unspentAbilityPoints.value += delta;
 
-    const GalaxyViewer& viewer = GetViewerOf(owner);
-    if (viewer.HasPlayer() && GetOwnerPlayerIndex(&owner) == viewer.GetPlayerIndex())
+    if (GetViewerOf(owner).HearsEventsOf(GetOwnerPlayerIndex(&owner)))
     {
         FixedString<noticeTextCapacity> text;
         text.GetBuffer().Format(StringSystem::Get().GetString(u"IDS_GAMEMESSAGE_CAPITALSHIPLEVELEDUP"),
@@ -394,7 +393,7 @@ bool ICapitalShip::IsHighestLevelInList(std::span<Entity* const> ships) const
 void ICapitalShip::RaiseGameEvent(GameEventType type, StringView text) const
 {
     if (Galaxy* galaxy = owner.GetGalaxy())
-        galaxy->GetShipNotices().RaiseGameEvent(type, text, &owner);
+        galaxy->GetShipNotices().RaiseGameEvent(GetOwnerPlayerIndex(&owner), type, text, &owner);
 }
 
 void ICapitalShip::DescribeState(Fields& fields)

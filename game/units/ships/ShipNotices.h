@@ -8,20 +8,23 @@ namespace Velk
 
 class Entity;
 
-/// What ships and the things that a player can scuttle tell the local player and the interface: game events with
-/// their text, the taunts of computer players, the refresh of a selection whose actions changed and the jump sound.
-/// The game implements it; nothing behind it changes the simulation, so peers may answer it differently.
+/// What ships and the things that a player can scuttle tell the players and the interface: game events with their
+/// text, each for the player that it concerns, the taunts of computer players, the refresh of a selection whose
+/// actions changed and the jump sound. The game implements it; nothing behind it changes the simulation, so peers may
+/// answer it differently.
 class ShipNotices
 {
 public:
     virtual ~ShipNotices() = default;
 
-    virtual void RaiseGameEvent(GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
+    /// An event for the player of `playerIndex`.
+    virtual void RaiseGameEvent(int /*playerIndex*/, GameEventType /*type*/, StringView /*text*/, Entity* /*focus*/) {}
 
     /// An event whose card shows details beneath its title.
-    virtual void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView /*details*/, Entity* focus)
+    virtual void RaiseDetailedGameEvent(int playerIndex, GameEventType type, StringView title, StringView /*details*/,
+                                        Entity* focus)
     {
-        RaiseGameEvent(type, title, focus);
+        RaiseGameEvent(playerIndex, type, title, focus);
     }
 
     /// A computer player's taunt to the local player: a chat line from the speaker.

@@ -58,12 +58,13 @@ public:
         Entity* focus = nullptr;
     };
 
-    void RaiseGameEvent(GameEventType type, StringView text, Entity* focus) override
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView text, Entity* focus) override
     {
         events.push_back({type, ToUtf8(text), {}, focus});
     }
 
-    void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus) override
+    void RaiseDetailedGameEvent(int /*playerIndex*/, GameEventType type, StringView title, StringView details,
+                                Entity* focus) override
     {
         events.push_back({type, ToUtf8(title), ToUtf8(details), focus});
     }

@@ -26,7 +26,7 @@ using enum AllianceType;
 
 struct RecordedEvents final : EconomyNotices
 {
-    void RaisePlayerGameEvent(GameEventType type, StringView /*text*/, int playerIndex) override
+    void RaisePlayerGameEvent(int /*toldIndex*/, GameEventType type, StringView /*text*/, int playerIndex) override
     {
         events.emplace_back(type, playerIndex);
     }
@@ -68,6 +68,7 @@ protected:
         PlayerSetup setup;
         setup.slots[index].status = PlayerSetupSlotStatus::Human;
         GetPlayers().SetActivePlayerFromSetup(setup);
+        SetViewer(index);
     }
 
     void Agree(int from, int to, AllianceType type, bool value = true)

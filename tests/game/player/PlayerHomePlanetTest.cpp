@@ -16,7 +16,7 @@ namespace
 
 struct HomePlanetNews final : PlayerSystemListener
 {
-    void OnHomePlanetChanged(Entity& planet) override { planets.push_back(&planet); }
+    void OnHomePlanetChanged(int /*playerIndex*/, Entity& planet) override { planets.push_back(&planet); }
 
     std::vector<Entity*> planets;
 };
@@ -71,6 +71,7 @@ TEST_F(PlayerHomePlanetTest, EveryOwnedPlanetCountsItsJumpsFromTheNewHome)
     EXPECT_TRUE(news.planets.empty()) << "player 5 is not the local user's";
 
     GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(5);
+    SetViewer(5);
     player.SetHomePlanet(chain[1]);
     EXPECT_THAT(ChainDistances(), ElementsAre(1, 0, 1));
     EXPECT_THAT(news.planets, ElementsAre(chain[1]));

@@ -53,7 +53,8 @@ struct ChatLines final : GalaxyListener
 /// The game events that planets raise for the local player.
 struct RecordedNotices final : PlanetNotices
 {
-    void RaiseDetailedGameEvent(GameEventType type, StringView title, StringView details, Entity* focus) override
+    void RaiseDetailedGameEvent(int /*playerIndex*/, GameEventType type, StringView title, StringView details,
+                                Entity* focus) override
     {
         events.push_back({type, ToUtf8(title), ToUtf8(details), focus});
     }
@@ -114,6 +115,7 @@ protected:
         GameClock::Get().Reset();
         RandomStreams::Get().simulation.SetSeed(7);
         GetGalaxy().GetPlayerSystem().SetActivePlayerFromSetup(lobby, localNetworkID);
+        SetViewer(GetGalaxy().GetPlayerSystem().GetActivePlayerIndex());
         GetGalaxy().StartNewGame(setup);
     }
 

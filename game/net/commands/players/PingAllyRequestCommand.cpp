@@ -39,17 +39,17 @@ void PingAllyRequestCommand::Execute(CommandSystem& commands)
     PlayerAI& computer = requestee->GetIPlayer()->GetAI();
     if (computer.IsPlayerAIControlActive())
         computer.GetDiplomacy().GetAllyRequests().HandlePing(requesterPlayerID, type, target);
-    if (type == RequestType::Cancel || requesteePlayerID != LocalPlayer::Get().GetIndex())
+    if (type == RequestType::Cancel || !galaxy->GetViewer().HearsEventsOf(requesteePlayerID))
         return;
 
     const bool isAttack = requestType == int(RequestType::AttackPlanet);
     const StringView format = StringSystem::Get().GetString(isAttack ? u"IDS_GAMEMESSAGE_ALLYREQUESTATTACKPLANET"
                                                                      : u"IDS_GAMEMESSAGE_ALLYREQUESTDEFENDPLANET");
     const StringView targetName = target->GetIName() ? target->GetIName()->GetName() : StringView();
-    galaxy->GetShipNotices().RaiseGameEvent(isAttack ? GameEventType::AllyRequestAttackPlanet
-                                                     : GameEventType::AllyRequestDefendPlanet,
-                                            Format(format, targetName), target);
-    if (IPing* ping = target->GetIPing())
+    galaxy->GetShipNotices().RaiseGameEvent(
+        requesteePlayerID, isAttack ? GameEventType::AllyRequestAttackPlanet : GameEventType::AllyRequestDefendPlanet,
+        Format(format, targetName), target);
+    if (IPing* ping = target->GetIPing(); ping && requesteePlayerID == LocalPlayer::Get().GetIndex())
         ping->Ping(requester, false);
 }
 

@@ -8,7 +8,6 @@
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/PlayerEconomy.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/units/ships/ShipNotices.h"
 
 #include <algorithm>
@@ -51,13 +50,14 @@ void TradeResourceCommand::Execute(CommandSystem& commands)
         return;
     IPlayer& giver = *trader->GetIPlayer();
     giver.GetEconomy().TradeResource(tradeePlayerIndex, ResourceType(resource), delta);
-    if (tradeePlayerIndex != LocalPlayer::Get().GetIndex())
+    Galaxy* galaxy = commands.GetGalaxy();
+    if (!galaxy || !galaxy->GetViewer().HearsEventsOf(tradeePlayerIndex))
         return;
 
     StringSystem& strings = StringSystem::Get();
     const DynamicString amount = Format(u"%.0f", delta);
-    commands.GetGalaxy()->GetShipNotices().RaiseGameEvent(
-        GameEventType::PlayerReceivedResourcesFromAlly,
+    galaxy->GetShipNotices().RaiseGameEvent(
+        tradeePlayerIndex, GameEventType::PlayerReceivedResourcesFromAlly,
         Format(strings.GetString(u"IDS_GAMEMESSAGE_PLAYERRECEIVEDRESOURCESFROMALLY"), giver.GetName(), amount,
                strings.GetString(resourceNames[resource])),
         nullptr);

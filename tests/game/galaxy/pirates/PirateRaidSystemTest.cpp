@@ -39,12 +39,12 @@ struct RaidEvent
 class RecordedRaidNotices final : public PirateRaidNotices, public EconomyNotices, public ShipNotices
 {
 public:
-    void RaiseRaidEvent(GameEventType type, StringView title, StringView details) override
+    void RaiseRaidEvent(int /*playerIndex*/, GameEventType type, StringView title, StringView details) override
     {
         events.push_back({type, std::u16string(title), std::u16string(details)});
     }
     void PickPlayerTheme(int raidingPlayerIndex) override { themes.push_back(raidingPlayerIndex); }
-    void RaisePirateGameEvent(GameEventType type, StringView text) override
+    void RaisePirateGameEvent(int /*playerIndex*/, GameEventType type, StringView text) override
     {
         events.push_back({type, std::u16string(text), {}});
     }
@@ -78,6 +78,7 @@ protected:
         setup.slots[0].status = PlayerSetupSlotStatus::Human;
         PlayerSystem& players = GetGalaxy().GetPlayerSystem();
         players.SetActivePlayerFromSetup(setup);
+        SetViewer(0);
         GetAI(pirateIndex).SetPirateRaider(true);
 
         Entity& star = CreateStar({});

@@ -39,7 +39,7 @@ using testing::ElementsAre;
 class RecordingNotices final : public ShipNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView text, Entity*) override
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView text, Entity*) override
     {
         events.push_back(type);
         texts.push_back(ToUtf8(text));
@@ -238,6 +238,7 @@ TEST_F(FleetAndSettingCommandsTest, ATradeMovesWhatTheTraderHasAndTellsTheAmount
                                        300.0f - Player(0).GetEconomy().GetResource(ResourceType::Metal));
     const float tradeeMetal = Player(1).GetEconomy().GetResource(ResourceType::Metal);
     LocalPlayer::Get().SetIndex(1);
+    SetViewer(1);
     TradeResourceCommand trade;
     trade.Set(0, 1, int(ResourceType::Metal), 500.0f);
     RunAsGranted(trade, 0);

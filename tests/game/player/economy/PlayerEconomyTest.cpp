@@ -33,7 +33,10 @@ constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 class RecordedNotices final : public EconomyNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView /*text*/) override { events.push_back(type); }
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView /*text*/) override
+    {
+        events.push_back(type);
+    }
 
     std::vector<GameEventType> events;
 };

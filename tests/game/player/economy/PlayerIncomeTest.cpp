@@ -58,6 +58,7 @@ protected:
             setup.slots[std::size_t(slot)].aiDifficulty = PlayerAIDifficulty(slot - 1);
         }
         GetPlayers().SetActivePlayerFromSetup(setup);
+        SetViewer(0);
         GetPlayers().SetNotices(&events);
         // As a new game hands the computers' seats to them.
         for (int slot = 1; slot <= 4; ++slot)

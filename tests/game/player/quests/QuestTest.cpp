@@ -35,6 +35,7 @@ protected:
         setup.slots[1].status = PlayerSetupSlotStatus::AI;
         setup.slots[2].status = PlayerSetupSlotStatus::AI;
         GetPlayers().SetActivePlayerFromSetup(setup);
+        SetViewer(0);
         GetPlayers().SetNotices(&events);
     }
     ~QuestTest() override { GetPlayers().SetNotices(nullptr); }

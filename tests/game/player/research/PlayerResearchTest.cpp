@@ -62,6 +62,7 @@ protected:
         setup.slots[0].status = PlayerSetupSlotStatus::Human;
         setup.slots[1].status = PlayerSetupSlotStatus::AI;
         GetPlayers().SetActivePlayerFromSetup(setup);
+        SetViewer(0);
         GetPlayers().SetNotices(&events);
         for (int index : {0, 1})
             GetPlayer(index).GetResearch().CreateSubjects();

@@ -191,6 +191,62 @@ TEST_F(GameEventSystemTest, AnOrbitBodyThrottlesItsEventsAndThoseThatShareTheThr
     EXPECT_FALSE(IGameEvent::IsThrottledAtOrbitBody(nullptr, GameEventType::PlayerUnitUnderAttack));
 }
 
+/// Keeps the events told to it, by player.
+class TestEventListener final : public GameEventListener
+{
+public:
+    bool HearsEveryPlayer() const override { return isEveryPlayerHeard; }
+    void OnGameEventTold(int playerIndex, const GameEvent& event) override
+    {
+        told.push_back({playerIndex, event.id, event.instanceId});
+    }
+
+    struct Told
+    {
+        int playerIndex = -1;
+        GameEventType type = GameEventType::Invalid;
+        int instanceId = -1;
+        bool operator==(const Told&) const = default;
+    };
+    bool isEveryPlayerHeard = false;
+    std::vector<Told> told;
+};
+
+// The local player's events reach the listener as its lists take them; another player's only a listener of every
+// player hears, on throttles of that player's own, and they leave the local lists and the orbit bodies' times alone.
+TEST_F(GameEventSystemTest, AListenerHearsTheLocalPlayersListedEventsAndEveryPlayersWhenItAsks)
+{
+    using Told = TestEventListener::Told;
+    TestEventListener listener;
+    events.SetListener(&listener);
+    const IGameEvent& times = *planet->GetIGameEvent();
+    SetGameTime(100.0);
+    events.AddGameEvent(0, GameEvent(GameEventType::PlayerUnitUnderAttack, u"mine", module));
+    events.AddGameEvent(1, GameEvent(GameEventType::PlayerUnitUnderAttack, u"theirs", module));
+    EXPECT_FALSE(events.HearsEveryPlayer());
+    EXPECT_THAT(listener.told, ElementsAre(Told{0, GameEventType::PlayerUnitUnderAttack, 0}));
+
+    listener.isEveryPlayerHeard = true;
+    listener.told.clear();
+    SetGameTime(110.0);
+    events.AddGameEvent(0, GameEvent(GameEventType::PlayerUnitUnderAttack, u"mine", module));   // throttled
+    events.AddGameEvent(1, GameEvent(GameEventType::PlayerUnitUnderAttack, u"theirs", module)); // its first
+    events.AddGameEvent(2, GameEvent(GameEventType::PlayerPlanetUnderAttack, u"theirs", planet));
+    SetGameTime(120.0);
+    events.AddGameEvent(1, GameEvent(GameEventType::PlayerUnitUnderAttack, u"theirs", module)); // throttled
+    events.AddGameEvent(2, GameEvent(GameEventType::PlayerUnitUnderAttack, u"theirs", module)); // shares the planet's
+    events.AddGameEvent(3, GameEvent(GameEventType::GameStart, u"unlisted"));
+    events.AddGameEvent(-1, GameEvent(GameEventType::BountyAllDepleted, u"nobody's"));
+    EXPECT_THAT(listener.told, ElementsAre(Told{1, GameEventType::PlayerUnitUnderAttack, -1},
+                                           Told{2, GameEventType::PlayerPlanetUnderAttack, -1}));
+    EXPECT_THAT(InstanceIds(GameEventCategory::Threat), ElementsAre(0));
+    EXPECT_EQ(times.GetLastGameEventTime(GameEventType::PlayerUnitUnderAttack), 100.0f);
+
+    events.SetListener(nullptr);
+    events.AddGameEvent(1, GameEvent(GameEventType::BountyAllDepleted, u"theirs"));
+    EXPECT_EQ(listener.told.size(), 2U);
+}
+
 TEST_F(GameEventSystemTest, TheCameraKeepsBackEventsOfWhatItShows)
 {
     // A fleet's arrival is told only away from the camera's focus, and counts against its throttle of 20 s anyway.

@@ -21,7 +21,7 @@ constexpr std::string_view scout = "FrigatePhaseScout";
 class RecordingNotices final : public ShipNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView, Entity* focus) override
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView, Entity* focus) override
     {
         events.push_back(type);
         focuses.push_back(focus);

@@ -55,7 +55,7 @@ public:
 class RecordingNotices final : public ShipNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView text, Entity*) override
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView text, Entity*) override
     {
         events.push_back(type);
         texts.emplace_back(text);

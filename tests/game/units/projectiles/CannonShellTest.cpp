@@ -30,7 +30,10 @@ namespace
 class RecordedShipNotices final : public ShipNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView, Entity* focus) override { events.push_back({type, focus}); }
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView, Entity* focus) override
+    {
+        events.push_back({type, focus});
+    }
 
     struct Event
     {

@@ -34,7 +34,10 @@ namespace
 class RecordingNotices final : public ShipNotices
 {
 public:
-    void RaiseGameEvent(GameEventType type, StringView, Entity*) override { events.push_back(type); }
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView, Entity*) override
+    {
+        events.push_back(type);
+    }
 
     std::vector<GameEventType> events;
 };
