@@ -72,7 +72,10 @@ void ArchivableEntityPtrList::Describe(Label countLabel, Fields& fields)
         int id = -1;
         fields("id", id);
         Entity*& element = entities.PushBack(nullptr);
-        if (UIDMap* map = UIDMap::Find())
+        UIDMap* map = UIDMap::Find();
+        if (map && kind)
+            map->AddElementFixup(entities, element, id, *kind, countLabel);
+        else if (map)
             map->AddElementFixup(entities, element, id);
     }
 }

@@ -49,16 +49,21 @@ extern const EntityKind orbitBody; ///< A planet, star or other body, and never 
 extern const EntityKind formation; ///< A formation, or none.
 } // namespace EntityKinds
 
-/// A count under its label, then each identifier under "id". Reading appends to what the list holds.
+/// A count under its label, then each identifier under "id". Reading appends to what the list holds; read with a
+/// kind, the load is refused unless every identifier names an entity of that kind or none.
 class ArchivableEntityPtrList final : public SingleLineRecord
 {
 public:
-    explicit ArchivableEntityPtrList(EntityList& entities) : entities(entities) {}
+    explicit ArchivableEntityPtrList(EntityList& entities, const EntityKind* kind = nullptr)
+        : entities(entities), kind(kind)
+    {}
+    ArchivableEntityPtrList(EntityList& entities, const EntityKind& kind) : entities(entities), kind(&kind) {}
 
     void Describe(Label countLabel, Fields& fields) override;
 
 private:
     EntityList& entities;
+    const EntityKind* kind = nullptr;
 };
 
 /// A count under its label, then the definition name of each prototype under "defName". A name that no definition has

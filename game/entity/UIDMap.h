@@ -60,6 +60,14 @@ public:
         fixups.PushBack({&element, id, &container, &RemoveGoneOf<Container>, isChecking});
     }
 
+    /// As AddElementFixup, for an element that must name an entity of the kind; the label names it in the report.
+    template<class Container>
+    void AddElementFixup(Container& container, Entity*& element, int id, const EntityKind& kind, std::string_view label)
+    {
+        AddElementFixup(container, element, id);
+        kindChecks.PushBack({id, &kind, std::string(label)});
+    }
+
     /// While it is on, the references queued must name an entity of the load: the galaxy's own state refers to
     /// nothing outside it. What the presentation keeps may name entities that have gone.
     void SetChecking(bool isOn) { isChecking = isOn; }

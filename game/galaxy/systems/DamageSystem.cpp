@@ -17,6 +17,12 @@ namespace
 constexpr int slowInterval = 1; ///< Ticks.
 constexpr int slowCount = 1;    ///< Entities.
 
+/// What the list of the dead may hold: each is updated through its damage as it dies, and leaves the list as it goes.
+const EntityKind dyingEntity{"dying entity", [](Entity& entity) {
+                                 const IDamage* damage = entity.GetIDamage();
+                                 return damage && damage->IsDead();
+                             }};
+
 } // namespace
 
 void DamageSystem::FastDamageUpdateCallback::Update(Entity& entity)
@@ -126,7 +132,7 @@ std::uint32_t DamageSystem::GetCheckSum() const
 
 void DamageSystem::Describe(Fields& fields)
 {
-    fields("deadEntities", ArchivableEntityPtrList(deadEntities));
+    fields("deadEntities", ArchivableEntityPtrList(deadEntities, dyingEntity));
     fields("lastUpdateTime", lastUpdateTime);
     fields.Nested("damageUpdater", [&] { damageUpdater.DescribeState(fields); });
 }

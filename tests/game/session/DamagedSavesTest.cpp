@@ -92,9 +92,9 @@ protected:
         return ToUtf8(GetSavedGamePath(kind, name));
     }
 
-    /// Loads the bytes as "Damaged" of the kind: true when the game starts. A refusal must leave no game running and
-    /// say once which file it refused.
-    bool LoadDamaged(SavedGameKind kind, const std::string& bytes)
+    /// Loads the bytes as "Damaged" of the kind: true when the game starts, and then plays `ticks` ticks without a
+    /// report. A refusal must leave no game running and say once which file it refused.
+    bool LoadDamaged(SavedGameKind kind, const std::string& bytes, int ticks = 20)
     {
         const std::filesystem::path path = GetPath(kind, u"Damaged");
         WriteWholeFile(path, bytes);
@@ -103,7 +103,7 @@ protected:
         if (isStarted)
         {
             EXPECT_THAT(reports, IsEmpty());
-            for (int tick = 0; tick < 20; ++tick)
+            for (int tick = 0; tick < ticks; ++tick)
                 game->Update();
             game->EndGame(false);
             EXPECT_THAT(TakeErrors(), IsEmpty());
@@ -270,6 +270,67 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindIsRefusedWithItsLabel)
         ASSERT_NE(id, test.value);
         std::string edited = whole;
         edited.replace(at, id.size(), test.value);
+        WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), edited);
+        EXPECT_FALSE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(test.report))));
+        EXPECT_FALSE(game->IsGameRunning());
+        game->EndGame(false);
+    }
+}
+
+// A text save edited by hand to values that crashed the game in play after its load: each is refused before the game
+// runs where the game cannot hold it, naming the place, and the game plays on where it can. The digest and the stored
+// checksum are left out, so that the edit reaches the checks of the load rather than the seals of the file.
+TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysWhereItCan)
+{
+    Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
+    PlayAndKeep();
+    std::string whole = ReadWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Played"));
+    whole.resize(whole.size() - FileDigest::trailerSize);
+    const std::size_t sum = whole.rfind("\ncheckSum ");
+    ASSERT_NE(sum, std::string::npos);
+    whole.replace(sum, whole.find('\n', sum + 1) - sum, "\ncheckSum 0");
+    ASSERT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, whole)) << "the unsealed save itself";
+
+    const std::string frigateId =
+        FindReference(whole.substr(whole.find("entityDefName \"FrigateTechLight\"")), "entityID").second;
+    ASSERT_FALSE(frigateId.empty());
+    struct Case
+    {
+        const char* place;
+        std::string from; ///< The first line of the save that holds it, from its label on.
+        std::string to;
+        std::string report; ///< Empty where the game plays.
+        bool isEveryLine = false;
+    };
+    const Case cases[] = {
+        {"the dying that the damage pass updates, a living frigate among them", "deadEntities 0",
+         "deadEntities 1\n\t\tid " + frigateId,
+         "Entity Ref " + frigateId + " of \"deadEntities\" names no dying entity"},
+        {"the visits that a staggered pass owes, a carry of 1e30", "fastUpdateEntityCount ",
+         "fastUpdateEntityCount 0.00 Bits=1900671690", "'fastUpdateEntityCount' lies outside 0 to 1"},
+        {"the children that a body's collisions walk, a million of them", "numChildren ", "numChildren 1000000",
+         "'numChildren' is 1000000, more items than the input holds"},
+        {"the player of every body's knowledge, which ships leaving hyperspace refresh, none", "\tplayer ",
+         "\tplayer -1", "", true},
+        {"the frame of the last sensor pass, far ahead", "lastUpdateFrame ", "lastUpdateFrame 1000000", ""},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.place);
+        std::string edited = whole;
+        for (std::size_t at = edited.find(test.from); at != std::string::npos; at = edited.find(test.from, at + 1))
+        {
+            edited.replace(at, edited.find('\n', at) - at, test.to);
+            if (!test.isEveryLine)
+                break;
+        }
+        ASSERT_NE(edited, whole);
+        if (test.report.empty())
+        {
+            EXPECT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, edited, 500));
+            continue;
+        }
         WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), edited);
         EXPECT_FALSE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(test.report))));
