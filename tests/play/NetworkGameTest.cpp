@@ -732,10 +732,14 @@ TEST_F(NetworkGame, AFloodOfSavesAndOfLargeOrdersWritesAtMostTheBoundAndLeavesEv
     const auto halfway = floodStart + std::chrono::seconds(floodSeconds / 2);
     for (auto next = floodStart; next < floodStart + std::chrono::seconds(floodSeconds); next += orderInterval)
     {
-        std::this_thread::sleep_until(next);
+        // It takes what the host sends as it comes, as a peer does, so that the host never has a reason to drop it.
+        while (std::chrono::steady_clock::now() < next)
+        {
+            mallory.DiscardReceived();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         if (halfwayKilobytes.empty() && next >= halfway)
             halfwayKilobytes = readKilobytes();
-        mallory.DiscardReceived();
         mallory.SendCommandData(order);
     }
     const std::vector<long> endKilobytes = readKilobytes();
