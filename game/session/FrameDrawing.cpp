@@ -3,6 +3,7 @@
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/input/InputState.h"
 #include "engine/media/sound/SoundSystem.h"
+#include "engine/ui/brushes/BrushDrawMode.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/galaxy/Galaxy.h"
@@ -184,7 +185,10 @@ void FrameDrawing::DrawBoxSelection()
     if (postProcess->DrawsSelectionBoxes())
         postProcess->DrawSelectionBox(*box);
     else
-        WindowPainter::Get().PaintBrush(userInterface->GetSelectionBoxBrush(), NamedColor::White, *box);
+        WindowPainter::Get().PaintBrushItem({.brush = userInterface->GetSelectionBoxBrush(),
+                                             .area = *box,
+                                             .color = Color(NamedColor::White),
+                                             .mode = BrushDrawMode::StretchBoth});
 }
 
 void FrameDrawing::BeginPainterSection(File* dump)

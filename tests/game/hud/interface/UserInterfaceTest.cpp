@@ -14,6 +14,7 @@
 #include "game/session/devtools/GameDebugMenu.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/scene/CameraSystem.h"
+#include "platform/devices/graphics/images/Bitmap.h"
 #include "tests/support/ScriptedGame.h"
 
 #include <gmock/gmock.h>
@@ -102,13 +103,25 @@ TEST_F(UserInterfaceTest, ABoxIsDrawnInTheRacesBrushOverWhatIsDraggedWhileTheBut
         rendered.Clear();
         return boxes;
     };
+    const auto paint = [&] {
+        devices.graphics.BeginFrame();
+        GetGame().Render(false);
+        rendered.Clear();
+        return devices.graphics.Paint();
+    };
     MoveCursor({40, 40});
     PressButton();
     MoveCursor({240, 190});
     EXPECT_THAT(drawnBoxes(), testing::ElementsAre(" Area[40,40,200,150]"));
+    const Bitmap dragged = paint();
     ReleaseButton();
     RunFrame();
     EXPECT_THAT(drawnBoxes(), testing::IsEmpty());
+
+    // The brush's frame stretches over the whole box: its four edges are drawn where the space was.
+    const Bitmap released = paint();
+    for (const Point edge : {Point{140, 40}, Point{140, 189}, Point{40, 115}, Point{239, 115}})
+        EXPECT_NE(dragged.At(edge.x, edge.y), released.At(edge.x, edge.y)) << edge.x << ", " << edge.y;
 }
 
 TEST_F(UserInterfaceTest, AGroupMadeWithControlAndADigitIsRecalledByTheDigitAndFocusedTheSecondTime)
