@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/records/WriteOnlyArchive.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <string>
 
 namespace Velk
 {
@@ -37,18 +37,24 @@ public:
     void WriteFramedArchivable(Label label, const Archivable& record) override;
 
 private:
-    class CacheItem;
-    template<class Value, auto write>
-    class DataCacheItem;
-    class ArchivableCacheItem;
-    using Items = DynamicVector<std::unique_ptr<CacheItem>>;
+    enum class Kind : std::uint8_t;
+    class NestedWrites;
 
-    /// `write` is the operation of Archive that replays the value.
-    template<auto write, class Value>
-    void Add(Label label, Value value);
+    void AddHeader(Kind kind, Label label);
+    template<class Value>
+    void AddValue(const Value& value);
+    template<class Value>
+    void Add(Kind kind, Label label, const Value& value);
     void AddArchivable(Label label, const Archivable& record, bool isFramed);
 
-    Items items;
+    template<class Value>
+    Value Take(std::size_t& position) const;
+    void ReplayRange(Archive& target, std::size_t position, std::size_t end) const;
+
+    /// Every write in order, packed, so that a recording of a whole galaxy is one block of memory rather than an
+    /// object per value: its kind, its label's length and characters, then its value's bytes. A nested record holds
+    /// the position just past its own writes, which follow it.
+    std::string writes;
 };
 
 } // namespace Velk

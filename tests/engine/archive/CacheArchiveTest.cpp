@@ -1,4 +1,5 @@
 #include "engine/archive/CacheArchive.h"
+#include "engine/foundation/text/FixedString.h"
 #include "tests/engine/archive/EveryKind.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
@@ -36,6 +37,29 @@ TEST_F(CacheArchiveTest, ReplaysAFramedRecordFramed)
     Fields writing = Fields::Writing(cache);
     describe(writing);
     EXPECT_EQ(WriteToBinary(Replaying(cache)), WriteToBinary(describe));
+}
+
+TEST_F(CacheArchiveTest, ReplaysRecordsNestedInRecordsAndWhatFollowsEachOfThem)
+{
+    int value = 7;
+    FixedString<16> text = u"fleet";
+    const auto describe = [&](Fields& fields) {
+        fields.Nested("Outer", [&] {
+            fields("First", value);
+            fields.Framed("Middle", [&] {
+                fields.Nested("Empty", [] {});
+                fields.Nested("Inner", [&] { fields("Name", text); });
+                fields("AfterInner", value);
+            });
+            fields("AfterMiddle", value);
+        });
+        fields("AfterOuter", value);
+    };
+    CacheArchive cache;
+    Fields writing = Fields::Writing(cache);
+    describe(writing);
+    for (ArchiveType type : bothArchiveTypes)
+        EXPECT_EQ(WriteToBody(type, Replaying(cache)), WriteToBody(type, describe));
 }
 
 TEST_F(CacheArchiveTest, KeepsItsOwnLabelsAnd255CharactersOfAString)
