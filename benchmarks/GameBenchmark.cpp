@@ -7,8 +7,10 @@
 // Each save is timed as the player asks for one in play too, where the frame waits only while the state goes into
 // memory, and so is the end of the game before the start from the save. Last, the late stretches of the whole game of
 // benchmarks/whole-game, from its saves at ticks 500,000 and 1,000,000 (or the last before either, when the game ends
-// sooner): the load, the ticks per second over 2,000 ticks, and the save, the end and the load again. The whole game's
-// saves are looked for in build/whole-game/, or in the folder that KELVORT_WHOLE_GAME names.
+// sooner): the load, the ticks per second over 2,000 ticks, and the save, the end and the load again. The whole games'
+// saves are looked for in build/whole-game/, then in build/whole-game-late/, or in the folders that KELVORT_WHOLE_GAME
+// lists, separated by colons: each stretch plays the latest save at or before its tick, from the first folder that has
+// it. No game of the usual team layout lasts to tick 1,000,000; benchmarks/late-game-instructions says which does.
 // benchmarks/late-game-instructions counts the instructions of a tick, a load, a save and the end of the game in the
 // same stretches, which the machine's load does not change.
 
@@ -25,12 +27,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Velk
 {
@@ -204,21 +209,40 @@ void TenHardComputerPlayers(benchmark::State& state)
     }
 }
 
-/// The save of benchmarks/whole-game at the tick, or the last one before it; empty when it has made none.
+/// The folders of the whole games' runs, in the order in which their saves are looked for.
+std::vector<std::filesystem::path> GetWholeGameFolders()
+{
+    const char* list = std::getenv("KELVORT_WHOLE_GAME");
+    if (!list || !*list)
+        return {GetSourcePath("build/whole-game"), GetSourcePath("build/whole-game-late")};
+    std::vector<std::filesystem::path> folders;
+    std::string_view rest(list);
+    while (!rest.empty())
+    {
+        const std::string_view folder = rest.substr(0, rest.find(':'));
+        if (!folder.empty())
+            folders.emplace_back(folder);
+        rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
+    }
+    return folders;
+}
+
+/// The latest save of the whole games at or before the tick, from the first folder that has it; empty when they have
+/// made none.
 std::filesystem::path FindWholeGameSave(int tick, int& savedTick)
 {
-    const char* folder = std::getenv("KELVORT_WHOLE_GAME");
-    const std::filesystem::path saves = std::filesystem::path(folder ? folder : GetSourcePath("build/whole-game")) /
-                                        "game0.user/Corvath Games/Vastreach/Save-SinglePlayer";
+    const std::vector<std::filesystem::path> folders = GetWholeGameFolders();
     for (int stretch = tick / wholeGameStretch; stretch > 0; --stretch)
-    {
-        const std::filesystem::path save = saves / ("stretch-" + std::to_string(stretch) + ".save");
-        if (std::filesystem::exists(save))
+        for (const std::filesystem::path& folder : folders)
         {
-            savedTick = stretch * wholeGameStretch;
-            return save;
+            const std::filesystem::path save = folder / "game0.user/Corvath Games/Vastreach/Save-SinglePlayer" /
+                                               ("stretch-" + std::to_string(stretch) + ".save");
+            if (std::filesystem::exists(save))
+            {
+                savedTick = stretch * wholeGameStretch;
+                return save;
+            }
         }
-    }
     return {};
 }
 
