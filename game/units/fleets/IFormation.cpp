@@ -312,9 +312,10 @@ bool IFormation::IsReadyToJump(Entity& ship) const
 float IFormation::GetSlowestMaxSpeed() const
 {
     float slowest = std::numeric_limits<float>::max();
+    IShipPhysics::SafeAreas safeAreas;
     for (Entity* ship : ships)
         if (const IShipPhysics* physics = ship->GetIShipPhysics())
-            slowest = std::min(slowest, physics->GetMaxSpeedLinear());
+            slowest = std::min(slowest, physics->GetMaxSpeedLinear(safeAreas.IsWithinSafeArea(*physics)));
     return slowest;
 }
 

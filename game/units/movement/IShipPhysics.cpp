@@ -306,24 +306,24 @@ void IShipPhysics::RestrictMaxSpeedLinear(float limit)
 
 // Limits.
 
-float IShipPhysics::GetMaxSpeedLinear() const
+float IShipPhysics::GetMaxSpeedLinear(bool isWithinSafeArea) const
 {
     float speed = float(double(definition.maxSpeedLinear) *
                         GetBuffModifierScalar(&owner, BuffEntityModifierType::LinearMaxSpeed));
     if (!owner.Answers(EntityInterface::IFighter))
         speed = ApplyPercent(speed, SpeedDataOf(owner).shipLinearMaxSpeedGameSpeedScalar);
-    if (IsWithinSafeArea())
+    if (isWithinSafeArea)
         speed = ApplyPercent(speed, Constants().physicsData.shipLinearMaxSpeedWhileSafeScalar);
     return speed;
 }
 
-float IShipPhysics::GetMaxAccelerationLinear() const
+float IShipPhysics::GetMaxAccelerationLinear(bool isWithinSafeArea) const
 {
     float acceleration = float(double(definition.maxAccelerationLinear) *
                                GetBuffModifierScalar(&owner, BuffEntityModifierType::LinearThrust));
     if (!owner.Answers(EntityInterface::IFighter))
         acceleration = ApplyPercent(acceleration, SpeedDataOf(owner).shipLinearAccelerationGameSpeedScalar);
-    if (IsWithinSafeArea())
+    if (isWithinSafeArea)
         acceleration = ApplyPercent(acceleration, Constants().physicsData.shipLinearAccelerationWhileSafeScalar);
     return acceleration;
 }
@@ -348,22 +348,53 @@ float IShipPhysics::GetMaxAccelerationAngular() const
     return float(double(definition.maxAccelerationAngular) * factor);
 }
 
-bool IShipPhysics::IsWithinSafeArea() const
+namespace
 {
-    Entity* body = OrbitBodyOf(owner);
-    const IPlayerOwned* owned = owner.GetIPlayerOwned();
-    const Galaxy* galaxy = owner.GetGalaxy();
-    if (!body || !owned || !galaxy || !owned->GetPlayer() || owned->GetPlayerIndex() >= normalPlayerCount)
-        return false;
-    const int ownerIndex = owned->GetPlayerIndex();
-    const IOrbitBody* orbitBody = body->GetIOrbitBody();
-    const PlayerOrbitBodyInfo* info = orbitBody ? orbitBody->GetPlayerInfo(ownerIndex) : nullptr;
+
+/// The owner of a ship in an orbit body's safe area: a normal player's index, or -1 for one that has none.
+int SafeAreaPlayerIndexOf(Entity& ship)
+{
+    const IPlayerOwned* owned = ship.GetIPlayerOwned();
+    if (!owned || !ship.GetGalaxy() || !owned->GetPlayer() || owned->GetPlayerIndex() >= normalPlayerCount)
+        return -1;
+    return owned->GetPlayerIndex();
+}
+
+/// The body is at peace with the player and holds no enemy strength that the player knows of.
+bool IsSafeAreaOf(Entity& body, int playerIndex, const Galaxy& galaxy)
+{
+    const IOrbitBody* orbitBody = body.GetIOrbitBody();
+    const PlayerOrbitBodyInfo* info = orbitBody ? orbitBody->GetPlayerInfo(playerIndex) : nullptr;
     if (!info || info->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps())
         return false;
     // A body's owner as the ship's player last saw it.
-    const IPlayerOwned* bodyOwned = body->GetIPlayerOwned();
+    const IPlayerOwned* bodyOwned = body.GetIPlayerOwned();
     return !bodyOwned || bodyOwned->GetPlayerIndex() == -1 ||
-           owned->GetPlayer()->GetIPlayer()->GetAlliance().IsAtPeaceWithEntity(body);
+           galaxy.GetPlayerSystem().FindPlayer(playerIndex)->GetIPlayer()->GetAlliance().IsAtPeaceWithEntity(&body);
+}
+
+} // namespace
+
+bool IShipPhysics::IsWithinSafeArea() const
+{
+    Entity* body = OrbitBodyOf(owner);
+    const int playerIndex = body ? SafeAreaPlayerIndexOf(owner) : -1;
+    return playerIndex != -1 && IsSafeAreaOf(*body, playerIndex, *owner.GetGalaxy());
+}
+
+bool IShipPhysics::SafeAreas::IsWithinSafeArea(const IShipPhysics& physics)
+{
+    Entity* shipBody = OrbitBodyOf(physics.owner);
+    const int shipPlayerIndex = shipBody ? SafeAreaPlayerIndexOf(physics.owner) : -1;
+    if (shipPlayerIndex == -1)
+        return false;
+    if (shipBody != body || shipPlayerIndex != playerIndex)
+    {
+        body = shipBody;
+        playerIndex = shipPlayerIndex;
+        isSafe = IsSafeAreaOf(*body, playerIndex, *physics.owner.GetGalaxy());
+    }
+    return isSafe;
 }
 
 float IShipPhysics::GetHyperspaceSpeed() const
@@ -555,8 +586,9 @@ IShipPhysics::SteeringMeasure IShipPhysics::MeasureSteering(float dt, const Gala
     forwardVelocity = measure.forward * Vector3::DotProduct(measure.velocity, measure.forward);
     lateralVelocity = measure.right * Vector3::DotProduct(measure.velocity, measure.right);
 
-    measure.maxSpeed = GetMaxSpeedLinear();
-    measure.acceleration = GetMaxAccelerationLinear();
+    const bool isWithinSafeArea = IsWithinSafeArea();
+    measure.maxSpeed = GetMaxSpeedLinear(isWithinSafeArea);
+    measure.acceleration = GetMaxAccelerationLinear(isWithinSafeArea);
     stoppingDistance = DistanceToChangeSpeed(measure.speed, measure.acceleration);
 
     measure.arrival = GetArrivalDistance();

@@ -94,13 +94,30 @@ public:
 
     // Limits.
 
-    float GetMaxSpeedLinear() const;
-    float GetMaxAccelerationLinear() const;
+    float GetMaxSpeedLinear() const { return GetMaxSpeedLinear(IsWithinSafeArea()); }
+    float GetMaxAccelerationLinear() const { return GetMaxAccelerationLinear(IsWithinSafeArea()); }
     float GetMaxDecelerationLinear() const;
     float GetMaxAccelerationAngular() const;
 
+    /// The limits for an answer of IsWithinSafeArea found once for several of them.
+    float GetMaxSpeedLinear(bool isWithinSafeArea) const;
+    float GetMaxAccelerationLinear(bool isWithinSafeArea) const;
+
     /// The owner's orbit body is at peace with it and holds no known enemy strength.
     bool IsWithinSafeArea() const;
+
+    /// Whether ships lie in their safe areas, for a walk over ships that mostly share an orbit body and an owner: the
+    /// answer depends on those two alone, so it is worked out once for each pair that follows another.
+    class SafeAreas
+    {
+    public:
+        bool IsWithinSafeArea(const IShipPhysics& physics);
+
+    private:
+        Entity* body = nullptr;
+        int playerIndex = -1;
+        bool isSafe = false;
+    };
 
     /// The speed in hyperspace of the jump under way; between stars when none is.
     float GetHyperspaceSpeed() const;
