@@ -6,8 +6,8 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
-#include "game/galaxy/Galaxy.h"
-#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/units/movement/IRigidBodyDefinition.h"
 
 namespace Velk
@@ -36,11 +36,11 @@ float IRigidBody::GetMass() const
 {
     const float mass = definition.mass;
     const IPlayerOwned* owned = owner.GetIPlayerOwned();
-    const Galaxy* galaxy = owner.GetGalaxy();
-    if (!owned || !galaxy || !owned->GetPlayer())
+    Entity* player = owned ? owned->GetPlayer() : nullptr;
+    if (!player)
         return mass;
-    const float reduction = galaxy->GetPlayerSystem().GetResearchFloatModifier(
-        owned->GetPlayerIndex(), ResearchFloatModifierType::MassReduction);
+    const float reduction =
+        player->GetIPlayer()->GetResearch().GetFloatModifier(ResearchFloatModifierType::MassReduction);
     const float factor = Clamp(float(1.0 - double(reduction)), 0.01f, 1.0f);
     return float(double(mass) * factor);
 }
