@@ -72,28 +72,16 @@ public:
     template<class Visit>
     void ForEachOverlapped(const ISpatial& spatial, Visit&& visit)
     {
-        const auto visitOverlapped = [&](int index) {
+        AnyNear(spatial, [&](int index) {
             if (Overlaps(bubbles[index], spatial))
                 visit(bubbles[index]);
-        };
-        if (bubbles.GetCount() <= fewBubbles)
-        {
-            for (int index = 0; index < bubbles.GetCount(); ++index)
-                visitOverlapped(index);
-            return;
-        }
-        for (; sweptCount < bubbles.GetCount(); ++sweptCount)
-            sweep.Add(sweptCount, PlaceOf(bubbles[sweptCount].centre));
-        const float place = PlaceOf(spatial.GetBasis().position);
-        const float reach = float(double(spatial.GetRadius()) + maxBubbleRadius + placeRounding);
-        sweep.ForEachWithin(float(double(place) - reach), float(double(place) + reach), visitOverlapped);
+            return false;
+        });
     }
 
     bool LiesInAny(const ISpatial& spatial)
     {
-        bool lies = false;
-        ForEachOverlapped(spatial, [&](IOrbitBody::CollisionBubble&) { lies = true; });
-        return lies;
+        return AnyNear(spatial, [&](int index) { return Overlaps(bubbles[index], spatial); });
     }
 
 private:
@@ -101,6 +89,24 @@ private:
     static constexpr int fewBubbles = 8;
     /// Far more than the places' rounding, which the exact test does not share; galaxy units.
     static constexpr float placeRounding = 64.0f;
+
+    /// Whether `test` (index) holds for a bubble that may overlap the entity; the walk stops at the first.
+    template<class Test>
+    bool AnyNear(const ISpatial& spatial, Test&& test)
+    {
+        if (bubbles.GetCount() <= fewBubbles)
+        {
+            for (int index = 0; index < bubbles.GetCount(); ++index)
+                if (test(index))
+                    return true;
+            return false;
+        }
+        for (; sweptCount < bubbles.GetCount(); ++sweptCount)
+            sweep.Add(sweptCount, PlaceOf(bubbles[sweptCount].centre));
+        const float place = PlaceOf(spatial.GetBasis().position);
+        const float reach = float(double(spatial.GetRadius()) + maxBubbleRadius + placeRounding);
+        return sweep.AnyWithin(float(double(place) - reach), float(double(place) + reach), test);
+    }
 
     float PlaceOf(const GalaxyPosition& position) const
     {

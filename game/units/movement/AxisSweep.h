@@ -59,13 +59,26 @@ public:
     template<class Visit>
     void ForEachWithin(float low, float high, Visit&& visit) const
     {
-        for (const int index : unplaced)
+        AnyWithin(low, high, [&](int index) {
             visit(index);
+            return false;
+        });
+    }
+
+    /// Whether `test` (index) holds for an item placed in [low, high] or an unplaced one; the walk stops at the first.
+    template<class Test>
+    bool AnyWithin(float low, float high, Test&& test) const
+    {
+        for (const int index : unplaced)
+            if (test(index))
+                return true;
         const bool isBounded = std::isfinite(low) && std::isfinite(high);
         const Item* item =
             isBounded ? std::lower_bound(items.begin(), items.end(), Item{low, 0}, IsBefore) : items.begin();
         for (; item != items.end() && (!isBounded || item->place <= high); ++item)
-            visit(item->index);
+            if (test(item->index))
+                return true;
+        return false;
     }
 
 private:
