@@ -50,9 +50,9 @@ void IRigidBody::SetLinearVelocity(const Vector3& velocity)
     linearMomentum = velocity * GetMass();
 }
 
-void IRigidBody::SetAngularVelocity(const Vector3& velocity)
+void IRigidBody::SetAngularVelocity(const Vector3& velocity, float mass)
 {
-    angularMomentum = velocity * GetMass();
+    angularMomentum = velocity * mass;
 }
 
 void IRigidBody::AddLinearVelocity(const Vector3& impulse)
@@ -61,10 +61,10 @@ void IRigidBody::AddLinearVelocity(const Vector3& impulse)
     linearMomentum = (linearVelocity + impulse * InverseOf(mass)) * mass;
 }
 
-void IRigidBody::Integrate(float dt)
+void IRigidBody::Integrate(float dt, float mass)
 {
     linearMomentum += force * dt;
-    linearVelocity = linearMomentum * InverseOf(GetMass());
+    linearVelocity = linearMomentum * InverseOf(mass);
 
     ISpatialModification* spatial = owner.GetISpatialModification();
     GalaxyBasis* basis = spatial ? &spatial->GetModifiableBasis() : nullptr;

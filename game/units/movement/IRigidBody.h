@@ -31,7 +31,7 @@ public:
     const Matrix33& GetInertiaTensorInverse() const { return inertiaTensorInverse; }
 
     void SetLinearVelocity(const Vector3& velocity);
-    void SetAngularVelocity(const Vector3& velocity);
+    void SetAngularVelocity(const Vector3& velocity) { SetAngularVelocity(velocity, GetMass()); }
     void AddLinearVelocity(const Vector3& impulse);
 
     void AddForce(const Vector3& amount) { force += amount; }
@@ -41,7 +41,11 @@ public:
 
     /// Turns the forces and torques of this step into momentum, velocity, a new position and a new orientation of
     /// the owner, and clears them.
-    void Integrate(float dt);
+    void Integrate(float dt) { Integrate(dt, GetMass()); }
+
+    /// The same for a caller that has found GetMass once for all that it does in one step.
+    void SetAngularVelocity(const Vector3& velocity, float mass);
+    void Integrate(float dt, float mass);
 
     /// "linearVelocity", "angularVelocity", "force", "torque", "linearMomentum", "angularMomentum",
     /// "inertiaTensorInverse"; all summed.

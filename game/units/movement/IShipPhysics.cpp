@@ -515,6 +515,8 @@ void IShipPhysics::Update(float dt, GalaxyBasis& basis)
     }
 
     IRigidBody* body = owner.GetIRigidBody();
+    // Nothing in the pass changes the owner's player or research, so every step of it pushes the same mass.
+    const float mass = body ? body->GetMass() : 0.0f;
     if (!IsEntityDead(owner))
     {
         IBuffContainer* buffs = owner.GetIBuffContainer();
@@ -523,23 +525,23 @@ void IShipPhysics::Update(float dt, GalaxyBasis& basis)
         if (linearEnabled || angularEnabled)
         {
             if (owner.Answers(EntityInterface::IFighter))
-                UpdateFighterSteering(dt, basis, linearEnabled, angularEnabled);
+                UpdateFighterSteering(dt, basis, mass, linearEnabled, angularEnabled);
             else
-                UpdateShipSteering(dt, basis, linearEnabled, angularEnabled);
+                UpdateShipSteering(dt, basis, mass, linearEnabled, angularEnabled);
         }
         if (!linearEnabled)
-            BrakeLinear(dt);
+            BrakeLinear(dt, mass);
         if (!angularEnabled)
-            BrakeAngular(dt);
+            BrakeAngular(dt, mass);
     }
     else if (owner.Answers(EntityInterface::ICapitalShip))
         UpdateDeathDrift();
 
     if (body)
-        body->Integrate(dt);
+        body->Integrate(dt, mass);
 }
 
-void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, bool linearEnabled, bool angularEnabled)
+void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled)
 {
     IRigidBody* body = owner.GetIRigidBody();
     if (!body)
@@ -547,27 +549,29 @@ void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, bool linearE
     const bool atRest = doneLinear && doneAngular && Abs(roll) < rollDeadZone;
     if (!atRest)
     {
-        const SteeringMeasure measure = MeasureSteering(dt, basis, *body);
+        const SteeringMeasure measure = MeasureSteering(dt, basis, *body, mass);
         const bool pivots = SteerLinear(measure, dt, basis, *body, linearEnabled);
         targetOrientation = Matrix33::FromForwardAndUp(measure.desiredDirection, measure.upReference);
         if (!pivots)
             RollIntoTurn(measure, dt, basis, angularEnabled);
         if (!doneAngular && !RotateToward(targetOrientation, float(double(destination.angleTolerance) / 2.0), dt, basis,
                                           angularEnabled, true, measure.upReference))
-            BrakeAngular(dt);
+            BrakeAngular(dt, mass);
     }
 
     if (destination.goal == DestinationGoal::PassThrough)
         return;
     if (doneLinear)
-        BrakeLinear(dt);
+        BrakeLinear(dt, mass);
     if (doneAngular)
-        BrakeAngular(dt);
+        BrakeAngular(dt, mass);
 }
 
-IShipPhysics::SteeringMeasure IShipPhysics::MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body)
+IShipPhysics::SteeringMeasure IShipPhysics::MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body,
+                                                            float mass)
 {
     SteeringMeasure measure;
+    measure.mass = mass;
     measure.right = basis.rotation.right;
     measure.forward = basis.rotation.forward;
     const Vector3* bodyUp = OrbitBodyUp(owner);
@@ -702,7 +706,7 @@ bool IShipPhysics::DriveTowardDestination(const SteeringMeasure& measure, float 
         desiredVelocity = directionToTarget * float(double(maxSpeed) * pivotSpeedFactor);
     }
 
-    linearCommand = ClampedLength((desiredVelocity - velocity) / dt, measure.acceleration) * body.GetMass();
+    linearCommand = ClampedLength((desiredVelocity - velocity) / dt, measure.acceleration) * measure.mass;
     if (linearEnabled)
         body.AddForce(linearCommand);
     return pivots;
@@ -778,18 +782,19 @@ void IShipPhysics::AlignWithSquadOwner(const Vector3& direction, float dt, const
                                 dt, basis);
 }
 
-void IShipPhysics::UpdateFighterSteering(float dt, GalaxyBasis& basis, bool linearEnabled, bool angularEnabled)
+void IShipPhysics::UpdateFighterSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled,
+                                         bool angularEnabled)
 {
     IRigidBody* body = owner.GetIRigidBody();
     if (!body)
         return;
     if (doneLinear)
     {
-        HoldFighterAtDestination(dt, basis, angularEnabled);
+        HoldFighterAtDestination(dt, basis, mass, angularEnabled);
         return;
     }
 
-    const FighterMeasure measure = MeasureFighter(basis, *body);
+    const FighterMeasure measure = MeasureFighter(basis, *body, mass);
     const float arrival = destination.goal == DestinationGoal::PassThrough ? measure.speed : GetArrivalDistance();
     if (measure.distance < arrival)
     {
@@ -805,23 +810,24 @@ void IShipPhysics::UpdateFighterSteering(float dt, GalaxyBasis& basis, bool line
         CurveFighterTowardTarget(measure, dt, basis, *body, linearEnabled, angularEnabled);
 }
 
-void IShipPhysics::HoldFighterAtDestination(float dt, const GalaxyBasis& basis, bool angularEnabled)
+void IShipPhysics::HoldFighterAtDestination(float dt, const GalaxyBasis& basis, float mass, bool angularEnabled)
 {
     if (!doneAngular && angularEnabled)
         AlignWithSquadOwner(destination.forward, dt, basis);
     if (doneAngular)
-        BrakeAngular(dt);
+        BrakeAngular(dt, mass);
     const bool brakes = destination.goal == DestinationGoal::ArriveAtSpeed
                             ? destination.speed <= 0.0f
                             : destination.goal != DestinationGoal::PassThrough;
     if (brakes)
-        BrakeLinear(dt);
+        BrakeLinear(dt, mass);
 }
 
-IShipPhysics::FighterMeasure IShipPhysics::MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body) const
+IShipPhysics::FighterMeasure IShipPhysics::MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body,
+                                                          float mass) const
 {
     FighterMeasure measure;
-    measure.mass = body.GetMass();
+    measure.mass = mass;
     measure.acceleration = GetMaxAccelerationLinear();
     measure.toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
     measure.distance = measure.toTarget.GetLength();
@@ -872,7 +878,7 @@ void IShipPhysics::FlyFighterStraight(const FighterMeasure& measure, float dt, c
             body.AddForce(push * mass);
     }
     if (doneAngular)
-        BrakeAngular(dt);
+        BrakeAngular(dt, mass);
     else if (angularEnabled)
         AlignWithSquadOwner(measure.directionToTarget, dt, basis);
 }
@@ -908,12 +914,12 @@ void IShipPhysics::CurveFighterTowardTarget(const FighterMeasure& measure, float
     if (linearEnabled)
         body.AddForce(inward * float(double(mass) * Min(acceleration, float(double(measure.distance) / dtSquared))));
     if (doneAngular)
-        BrakeAngular(dt);
+        BrakeAngular(dt, mass);
     else if (angularEnabled)
         basis.SetRotation(Matrix33::FromForwardAndUp(velocity, basis.rotation.up));
 }
 
-void IShipPhysics::BrakeLinear(float dt)
+void IShipPhysics::BrakeLinear(float dt, float mass)
 {
     IRigidBody* body = owner.GetIRigidBody();
     if (!body)
@@ -923,13 +929,13 @@ void IShipPhysics::BrakeLinear(float dt)
     if (speed >= linearBrakeLimit)
     {
         linearCommand = velocity * float(-double(Min(float(double(speed) / dt), GetMaxDecelerationLinear())) / speed);
-        body->AddForce(linearCommand * body->GetMass());
+        body->AddForce(linearCommand * mass);
         return;
     }
-    body->AddForce(velocity * float(-double(body->GetMass()) / dt));
+    body->AddForce(velocity * float(-double(mass) / dt));
 }
 
-void IShipPhysics::BrakeAngular(float dt)
+void IShipPhysics::BrakeAngular(float dt, float mass)
 {
     IRigidBody* body = owner.GetIRigidBody();
     if (!body)
@@ -941,10 +947,10 @@ void IShipPhysics::BrakeAngular(float dt)
         rotationVector =
             angularVelocity *
             float(-double(Min(float(double(angularSpeed) / dt), definition.maxDecelerationAngular)) / angularSpeed);
-        body->AddTorque(rotationVector * body->GetMass());
+        body->AddTorque(rotationVector * mass);
         return;
     }
-    body->SetAngularVelocity({});
+    body->SetAngularVelocity({}, mass);
 }
 
 void IShipPhysics::UpdateHyperspaceTravel(float dt, GalaxyBasis& basis)

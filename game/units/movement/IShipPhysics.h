@@ -146,12 +146,13 @@ public:
     /// steering of a live one, which the rigid body then integrates.
     void Update(float dt, GalaxyBasis& basis);
 
-    void UpdateShipSteering(float dt, GalaxyBasis& basis, bool linearEnabled, bool angularEnabled);
-    void UpdateFighterSteering(float dt, GalaxyBasis& basis, bool linearEnabled, bool angularEnabled);
+    /// `mass` is the rigid body's, found once for the pass.
+    void UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled);
+    void UpdateFighterSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled);
     void RotateTowardOrientation(const Matrix33& target, float dt, const GalaxyBasis& basis);
     void AlignWithSquadOwner(const Vector3& direction, float dt, const GalaxyBasis& basis);
-    void BrakeLinear(float dt);
-    void BrakeAngular(float dt);
+    void BrakeLinear(float dt, float mass);
+    void BrakeAngular(float dt, float mass);
     void UpdateHyperspaceTravel(float dt, GalaxyBasis& basis);
 
     /// At the death of a capital ship or frigate: six draws of the simulation's stream scatter its motion.
@@ -191,6 +192,7 @@ private:
         Vector3 directionToTarget; ///< Zero when the destination is too near to have a direction.
         Vector3 velocity;
         float speed = 0.0f;
+        float mass = 0.0f;
         float maxSpeed = 0.0f;
         float acceleration = 0.0f;
         float accelerationStep = 0.0f; ///< Speed gained or lost in the pass.
@@ -204,7 +206,7 @@ private:
     // The steps of a ship's steering pass, in order.
 
     /// Also keeps the pass's turning cycle, velocity parts, stopping distance and turn radius.
-    SteeringMeasure MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body);
+    SteeringMeasure MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body, float mass);
 
     /// Arrives, holds the facing once arrived, or drives toward the destination. Returns whether the ship pivots.
     bool SteerLinear(const SteeringMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
@@ -241,8 +243,8 @@ private:
     // while its flight points near the destination, and otherwise curves toward it.
 
     /// Turns with the carrier to the destination's facing and brakes unless the goal flies on.
-    void HoldFighterAtDestination(float dt, const GalaxyBasis& basis, bool angularEnabled);
-    FighterMeasure MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body) const;
+    void HoldFighterAtDestination(float dt, const GalaxyBasis& basis, float mass, bool angularEnabled);
+    FighterMeasure MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body, float mass) const;
 
     /// Below the launch speed: a push along the nose, no more than reaches the destination in one pass.
     void LaunchFighter(const FighterMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
