@@ -128,8 +128,11 @@ AllianceChangeResult PlayerAlliance::GetCanChangeAllianceResult(int playerIndex,
 
 bool PlayerAlliance::IsInAllianceBreakGracePeriod(int playerIndex) const
 {
-    if (HasCommittedPeace(playerIndex))
-        return false;
+    return !HasCommittedPeace(playerIndex) && IsTreatyBreakRecent(playerIndex);
+}
+
+bool PlayerAlliance::IsTreatyBreakRecent(int playerIndex) const
+{
     const AllianceStatus* treaty = FindStatus(playerIndex, AllianceType::PeaceTreaty);
     if (!treaty || treaty->lastBrokenAllianceTime < 0.0f)
         return false;
@@ -143,7 +146,8 @@ bool PlayerAlliance::IsAtPeaceWith(int playerIndex) const
         return false;
     if (playerIndex == GetOwnIndex())
         return true;
-    return HasCommittedPeace(playerIndex) || IsInAllianceBreakGracePeriod(playerIndex);
+    // Without a committed peace, the grace period is the recent break alone.
+    return HasCommittedPeace(playerIndex) || IsTreatyBreakRecent(playerIndex);
 }
 
 bool PlayerAlliance::IsEnemyPlayer(int playerIndex) const

@@ -119,6 +119,8 @@ private:
     const PlayerAlliance* FindAllianceOf(int playerIndex) const;
     PlayerAlliance* FindAllianceOf(int playerIndex);
     bool HasCommittedPeace(int playerIndex) const;
+    /// A peace treaty with the player was withdrawn less than the cooldown ago, whatever holds now.
+    bool IsTreatyBreakRecent(int playerIndex) const;
     void RefreshPartnerList(AllianceType type);
     void ApplyHostility();
     void PostAllianceChangeMessage(AllianceType type, int playerIndex);
