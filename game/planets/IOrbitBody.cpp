@@ -1,6 +1,7 @@
 #include "game/planets/IOrbitBody.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxySphere.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
@@ -52,10 +53,16 @@ bool TakesPartInCollisions(Entity& entity)
     return entity.GetICollidable() && entity.GetISpatial();
 }
 
-bool Overlaps(const IOrbitBody::CollisionBubble& bubble, const ISpatial& spatial)
+/// Where an entity lies and how far it reaches, asked once for all the bubbles that it is tested against.
+GalaxySphere SphereOf(const ISpatial& spatial)
 {
-    const Vector3 between = GalaxyPosition::GetVectorToAbsolute(bubble.centre, spatial.GetBasis().position);
-    const double reach = double(bubble.radius) + spatial.GetRadius();
+    return {spatial.GetBasis().position, spatial.GetRadius()};
+}
+
+bool Overlaps(const IOrbitBody::CollisionBubble& bubble, const GalaxySphere& entity)
+{
+    const Vector3 between = GalaxyPosition::GetVectorToAbsolute(bubble.centre, entity.center);
+    const double reach = double(bubble.radius) + entity.radius;
     return between.GetLengthSquared() < float(reach * reach);
 }
 
@@ -72,8 +79,9 @@ public:
     template<class Visit>
     void ForEachOverlapped(const ISpatial& spatial, Visit&& visit)
     {
-        AnyNear(spatial, [&](int index) {
-            if (Overlaps(bubbles[index], spatial))
+        const GalaxySphere entity = SphereOf(spatial);
+        AnyNear(entity, [&](int index) {
+            if (Overlaps(bubbles[index], entity))
                 visit(bubbles[index]);
             return false;
         });
@@ -81,7 +89,8 @@ public:
 
     bool LiesInAny(const ISpatial& spatial)
     {
-        return AnyNear(spatial, [&](int index) { return Overlaps(bubbles[index], spatial); });
+        const GalaxySphere entity = SphereOf(spatial);
+        return AnyNear(entity, [&](int index) { return Overlaps(bubbles[index], entity); });
     }
 
 private:
@@ -92,7 +101,7 @@ private:
 
     /// Whether `test` (index) holds for a bubble that may overlap the entity; the walk stops at the first.
     template<class Test>
-    bool AnyNear(const ISpatial& spatial, Test&& test)
+    bool AnyNear(const GalaxySphere& entity, Test&& test)
     {
         if (bubbles.GetCount() <= fewBubbles)
         {
@@ -103,8 +112,8 @@ private:
         }
         for (; sweptCount < bubbles.GetCount(); ++sweptCount)
             sweep.Add(sweptCount, PlaceOf(bubbles[sweptCount].centre));
-        const float place = PlaceOf(spatial.GetBasis().position);
-        const float reach = float(double(spatial.GetRadius()) + maxBubbleRadius + placeRounding);
+        const float place = PlaceOf(entity.center);
+        const float reach = float(double(entity.radius) + maxBubbleRadius + placeRounding);
         return sweep.AnyWithin(float(double(place) - reach), float(double(place) + reach), test);
     }
 
