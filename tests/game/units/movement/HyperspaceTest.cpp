@@ -15,6 +15,7 @@
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GalaxyViewer.h"
 #include "game/units/combat/CombatPlayers.h"
+#include "game/units/fleets/IFormation.h"
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IShipPhysics.h"
@@ -24,6 +25,8 @@
 #include "tests/support/ShipsTest.h"
 
 #include <gmock/gmock.h>
+
+#include <vector>
 
 namespace Velk
 {
@@ -387,6 +390,50 @@ TEST_F(HyperspaceTest, AShipIsSafeAtABodyThatNobodyOwnsOrWhoseOwnerItsPlayerLast
     EXPECT_TRUE(physics.IsWithinSafeArea());
     seen.lastDetectedPlayerOwnerIndex = 1;
     EXPECT_FALSE(physics.IsWithinSafeArea());
+}
+
+TEST_F(HyperspaceTest, AFormationsSlowestSpeedTakesEachMembersOwnSafeArea)
+{
+    AddPlayers();
+    const auto makePlanet = [&](int owner) -> Entity& {
+        Entity& planet = CreatePlanet({});
+        planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+        SetOwner(planet, owner);
+        for (int seer : {0, 1})
+            planet.GetIOrbitBody()->GetPlayerInfo(seer)->lastDetectedPlayerOwnerIndex = owner;
+        return planet;
+    };
+    Entity& unowned = makePlanet(-1);
+    Entity& enemys = makePlanet(1);
+    Entity& own = makePlanet(0);
+    const auto makeShip = [&](int owner, Entity& planet) -> Entity& {
+        Entity& ship = CreateShip(frigateName, owner, {3000.0f, 0.0f, 0.0f});
+        planet.GetIParent()->AddChild(ship);
+        return ship;
+    };
+    // Safe, then unsafe at another body, then safe again; then two owners at one body, the second unsafe there.
+    Entity& safe = makeShip(0, unowned);
+    Entity& exposed = makeShip(0, enemys);
+    Entity& intruder = makeShip(1, own);
+    const std::vector<std::vector<Entity*>> formations = {
+        {&safe, &exposed, &makeShip(0, unowned)},
+        {&makeShip(0, own), &intruder},
+    };
+    const float safeSpeed = safe.GetIShipPhysics()->GetMaxSpeedLinear();
+    const float unsafeSpeed = exposed.GetIShipPhysics()->GetMaxSpeedLinear();
+    ASSERT_TRUE(safe.GetIShipPhysics()->IsWithinSafeArea());
+    ASSERT_FALSE(exposed.GetIShipPhysics()->IsWithinSafeArea());
+    ASSERT_FALSE(intruder.GetIShipPhysics()->IsWithinSafeArea());
+    ASSERT_GT(safeSpeed, unsafeSpeed);
+    for (const std::vector<Entity*>& members : formations)
+    {
+        EntityList ships;
+        for (Entity* ship : members)
+            ships.PushBack(ship);
+        Entity* formation = CreateFormation(ships, ships.Front());
+        ASSERT_TRUE(formation);
+        EXPECT_EQ(formation->GetIFormation()->GetSlowestMaxSpeed(), unsafeSpeed);
+    }
 }
 
 TEST_F(HyperspaceTest, HostileArrivalsAtTheLocalPlayersPlanetNameTheirKindAndMeetThoseWhoLiveThere)
