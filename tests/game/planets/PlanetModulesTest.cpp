@@ -34,6 +34,7 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/economy/PlayerEconomy.h"
+#include "game/player/economy/PlayerEconomyShipSlots.h"
 #include "game/player/research/IResearchSubject.h"
 #include "game/player/research/PlayerResearch.h"
 #include "game/player/stats/PlayerMiscStats.h"
@@ -815,6 +816,36 @@ TEST_F(PlanetModulesTest, APlanetSpawnsConstructorsEveryTwentyFiveSecondsUpToIts
     RunTicks(3000);
     EXPECT_EQ(constructors.GetCount(), 2);
     GetGalaxy().GetPlanetSystem().SetNotices(nullptr);
+}
+
+TEST_F(PlanetModulesTest, AConstructorIsSpawnedWhateverTheSupplyAndItsSupplyCountsPastTheCap)
+{
+    // Only ship requests are weighed against the supply: a planet's own constructors come with its stages, so a
+    // player whose fleet fills its supply goes past the cap by theirs.
+    Entity& planet = CreatePlanet(builder);
+    PlayerResearch& research = GetPlayer(builder).GetResearch();
+    research.CreateSubjects();
+    research.RecalculateModifiers(false);
+    PlayerEconomy& economy = GetPlayer(builder).GetEconomy();
+    economy.RecalculateUsedShipSlots();
+    const PlayerEconomyShipSlots& slots = economy.GetShipSlots();
+    constexpr float lightFrigateSupply = 5.0f;
+    const int fleet = int(slots.maxSupplySlots / lightFrigateSupply);
+    ASSERT_GT(fleet, 0);
+    for (int ship = 0; ship < fleet; ++ship)
+    {
+        Entity& frigate = Create("FrigateTechLight");
+        frigate.GetIFrigate()->SetupNewFrigate(0, builder);
+        planet.GetIParent()->AddChild(frigate);
+    }
+    economy.RecalculateUsedShipSlots();
+    ASSERT_EQ(slots.GetUsedSupplySlots(false), slots.maxSupplySlots);
+
+    RunTicks(2551);
+    ASSERT_EQ(ModulesOf(planet).GetModuleConstructors().GetCount(), 1);
+    economy.RecalculateUsedShipSlots();
+    constexpr float constructorSupply = 3.0f;
+    EXPECT_EQ(slots.GetUsedSupplySlots(false), slots.maxSupplySlots + constructorSupply);
 }
 
 TEST_F(PlanetModulesTest, TheSaveRuleHoldsWithASpawnedConstructorOnItsWay)
