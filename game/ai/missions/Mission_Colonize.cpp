@@ -24,6 +24,8 @@
 #include "game/units/ships/ICapitalShipDefinition.h"
 #include "game/units/ships/IFrigate.h"
 
+#include <algorithm>
+
 namespace Velk
 {
 namespace
@@ -245,9 +247,15 @@ bool Mission_Colonize::ClearOrBlock(Entity& body)
         missions.AddAttackMission(&body, GetTarget(), MissionAttackType::ClearOrbitForColonize);
         return false;
     }
+    // A clearing keeps the rank that it was raised to where the player's ships gathered: were it lowered as they move
+    // on, the planning would replace it whenever they come back by a new mission, which gathers and stages its roster
+    // anew, so that a clearing on the way to a contested planet would seldom get there.
+    IMission& mission = *attack->GetIMission();
+    const float priority = GetMissionPriority(MissionAttackType::ClearOrbitForColonize, ai, &body);
+    const bool isClearing = objective->GetAttackType() == MissionAttackType::ClearOrbitForColonize;
+    mission.SetPriority(isClearing ? std::max(mission.GetPriority(), priority) : priority);
     objective->SetAttackType(MissionAttackType::ClearOrbitForColonize);
     objective->SetColonizeTarget(GetTarget());
-    attack->GetIMission()->SetPriority(GetMissionPriority(MissionAttackType::ClearOrbitForColonize, ai, &body));
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/combat/IAttacker.h"
+#include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMission.h"
 #include "game/units/missions/IMissionAttackPlanet.h"
 #include "game/units/missions/IMissionRosterMember.h"
@@ -229,6 +230,44 @@ TEST_F(ColonizeMissionTest, TheRouteIsClearedFromTheTargetBackAndABodySeenHostil
     again.Update(0.0f);
     EXPECT_TRUE(again.IsDone());
     EXPECT_TRUE(again.GetRoster().IsEmpty());
+}
+
+TEST_F(ColonizeMissionTest, AClearingRaisedWhereTheShipsGatherKeepsItsRankAndIsNotReplacedWhenTheyReturn)
+{
+    // The colony ship at home makes the star the focus; a second star draws the player's ships away from it.
+    CreateColonyShip(colonyFrigateName, *home);
+    Entity& elsewhere = CreateStar({1000000.0f, 0.0f, 0.0f});
+    Entity& outpost = CreatePlanet(elsewhere, {100000.0f, 0.0f, 0.0f}, 0);
+    IMission& colonize = AddColonizeMission(*far);
+    const auto focusOn = [&](Entity& focus) {
+        GetAI(0).GetSensorInfo().Update();
+        ASSERT_EQ(GetAI(0).GetFocusStar(), &focus);
+    };
+    focusOn(*star);
+    colonize.Update(0.0f);
+    ASSERT_EQ(GetMissions().GetMissions().GetCount(), 2);
+    Entity* clearing = GetMissions().GetMissions().Back();
+    ASSERT_THAT(ListAttackMissions(),
+                ElementsAre(AttackMission{far, MissionAttackType::ClearOrbitForColonize, far, 13.0f}));
+
+    // Its ships leave for the other star; the colony ship checks its route again and leaves the clearing's rank.
+    std::vector<Entity*> escorts;
+    for (int ship = 0; ship < 2; ++ship)
+        escorts.push_back(&CreateShipAt(frigateName, outpost, 0));
+    RunTicks(1);
+    focusOn(elsewhere);
+    colonize.Update(0.0f);
+    EXPECT_THAT(ListAttackMissions(),
+                ElementsAre(AttackMission{far, MissionAttackType::ClearOrbitForColonize, far, 13.0f}));
+
+    // Back at the star, the planning finds the clearing ranked as it would rank a new one, and keeps it.
+    for (Entity* escort : escorts)
+        escort->GetIDamage()->Kill();
+    RunTicks(1);
+    focusOn(*star);
+    GetAI(0).PlanMissions(MissionAttackType::ClearOrbitForColonize);
+    EXPECT_TRUE(GetMissions().GetMissions().Contains(clearing));
+    EXPECT_EQ(GetMissions().GetMissions().GetCount(), 2);
 }
 
 TEST_F(ColonizeMissionTest, TheClearingAskedForInAnUpdateRunsInItAndAMissionThatEndsInItGoes)
