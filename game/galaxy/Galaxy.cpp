@@ -356,6 +356,10 @@ void Galaxy::LetGoOfAllEntities()
     debrisSystem->LetGoOfAllEntities();
     planetModuleSystem->LetGoOfAllEntities();
     aiUpdateSystem->LetGoOfAllEntities();
+    squadSystem->LetGoOfAllEntities();
+    for (Entity* entity : movingSounds)
+        entity->GetIMovingSound()->ReleaseSounds();
+    movingSounds.Clear();
     playerSystem->LetGoOfAllEntities();
 }
 
@@ -558,7 +562,8 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     playerSystem->RemoveEntity(entity, full);
     presentation.listener->ForgetEntity(entity, full);
     presentation.gameEventLog->OnEntityRemoved(entity);
-    if (!isSwept)
+    // While the galaxy ends, the abilities have named no target since they let go of them.
+    if (!isSwept && !ending)
         abilitySystem->ClearAbilityReferences(entity);
     RemoveAttacker(entity, isSwept);
     RemovePlanetBomber(entity);

@@ -15,21 +15,35 @@ void SquadSystem::AddEntity(Entity& entity)
         squadOwners.PushBack(&entity);
 }
 
+void SquadSystem::LetGoOfAllEntities()
+{
+    squadOwners.Clear();
+    for (Entity* squad : galaxy.GetEntities(EntityType::Squad))
+        squad->GetISquad()->SetIllusionOwner(nullptr);
+}
+
 void SquadSystem::OnEntityRemoved(Entity& entity)
 {
     if (ISquadOwner* keeper = entity.GetISquadOwner())
     {
         squadOwners.Remove(&entity);
         keeper->ReleaseSquads();
-        for (Entity* squad : galaxy.GetEntities(EntityType::Squad))
-            if (ISquad* group = squad->GetISquad(); group->GetIllusionOwner() == &entity)
-            {
-                group->SetIllusionOwner(nullptr);
-                group->UpdateParent();
-            }
+        // While the galaxy ends, no squad has named a caller since it let go of them.
+        if (!galaxy.IsEnding())
+            ForgetIllusionCaller(entity);
     }
     if (ISquad* group = entity.GetISquad())
         group->Destroy();
+}
+
+void SquadSystem::ForgetIllusionCaller(Entity& caller)
+{
+    for (Entity* squad : galaxy.GetEntities(EntityType::Squad))
+        if (ISquad* group = squad->GetISquad(); group->GetIllusionOwner() == &caller)
+        {
+            group->SetIllusionOwner(nullptr);
+            group->UpdateParent();
+        }
 }
 
 void SquadSystem::UpdateSquadOwnersAndSquads(float dt)

@@ -27,11 +27,17 @@ public:
 
     const EntityList& GetSquadOwners() const { return squadOwners; }
 
+    /// When the galaxy ends, before every entity leaves: no squad names the caller of its illusions, and the owners'
+    /// list is empty, so that an owner that leaves then looks through no squad.
+    void LetGoOfAllEntities();
+
     void UpdateSquadOwnersAndSquads(float dt);
     void UpdateSquadFormations();
     void RunPass(GalaxyTickStep step, int tick, float dt) override;
 
 private:
+    void ForgetIllusionCaller(Entity& caller);
+
     Galaxy& galaxy;
     EntityList squadOwners;
 };
