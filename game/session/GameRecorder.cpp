@@ -96,7 +96,7 @@ bool GameRecorder::WriteToMemory(StringView path, std::string& bytes)
         return false;
     const ArchiveType type = GetRecordingFormat();
     std::unique_ptr<FileArchive> archive =
-        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type), FileSeal::Digest);
+        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type), FileSeal::None);
     WriteTo(*archive);
     return bool(FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes));
 }
@@ -146,7 +146,8 @@ void GameRecorder::Stop()
     std::string bytes;
     if (mode.IsRecording() && Settings::Get().GetBool(SettingKey::IsAutoRecordOn) && !autoRecordPath.IsEmpty() &&
         WriteToMemory(autoRecordPath, bytes))
-        saves.WriteFileInBackground(autoRecordPath, std::move(bytes), [] {});
+        saves.WriteFileInBackground(
+            autoRecordPath, std::move(bytes), [] {}, FileSeal::Digest);
 
     initialState.reset();
     tickCheckSums.Clear();

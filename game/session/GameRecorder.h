@@ -36,8 +36,8 @@ public:
     /// cannot be written.
     bool Write(StringView path);
 
-    /// The recording as the bytes of its file at the path, for a write in the background; false, with nothing
-    /// written, when there is no recording.
+    /// The recording as the bytes of its file at the path, for a write in the background, which seals them with
+    /// their digest; false, with nothing written, when there is no recording.
     bool WriteToMemory(StringView path, std::string& bytes);
 
     /// False, after a report, when the file cannot be read.

@@ -163,16 +163,19 @@ bool GameSaves::SaveRecordingInBackground(StringView path, StringView fileName, 
         TellSaveFailed(path);
         return false;
     }
-    WriteInBackground(path, std::move(bytes), true, [this, fileName = DynamicString(fileName), announce] {
-        if (announce)
-            Announce(fileName);
-    });
+    WriteInBackground(
+        path, std::move(bytes), true,
+        [this, fileName = DynamicString(fileName), announce] {
+            if (announce)
+                Announce(fileName);
+        },
+        FileSeal::Digest);
     return true;
 }
 
-void GameSaves::WriteFileInBackground(StringView path, std::string bytes, std::function<void()> written)
+void GameSaves::WriteFileInBackground(StringView path, std::string bytes, std::function<void()> written, FileSeal seal)
 {
-    WriteInBackground(path, std::move(bytes), false, std::move(written));
+    WriteInBackground(path, std::move(bytes), false, std::move(written), seal);
 }
 
 void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written,

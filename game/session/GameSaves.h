@@ -55,9 +55,10 @@ public:
     /// Ten seconds of game time.
     static constexpr int commandSaveIntervalTicks = 1000;
 
-    /// Writes the bytes as the file on the thread of the saves, and calls `written` once the file is whole; a
-    /// failure is reported instead.
-    void WriteFileInBackground(StringView path, std::string bytes, std::function<void()> written);
+    /// Writes the bytes as the file on the thread of the saves, sealed there when asked, and calls `written` once
+    /// the file is whole; a failure is reported instead.
+    void WriteFileInBackground(StringView path, std::string bytes, std::function<void()> written,
+                               FileSeal seal = FileSeal::None);
 
     /// Every frame: tells how the writes in the background have ended.
     void CollectBackgroundSaves() { writer.Collect(); }

@@ -1213,10 +1213,12 @@ TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
     StartNewGame();
     const std::filesystem::path path = FilePath(game->GetRecorder().GetAutoRecordPath()).ToNative();
     EXPECT_EQ(path.filename(), "AutoRecord-03031405.record");
+    ASSERT_TRUE(game->GetRecorder().Write(u"AtOnce.record"));
     game->EndGame(false);
     // The file is written behind the end of the game, which the next load or end waits for.
     game->GetSaves().FinishBackgroundSaves();
     const std::string empty = ReadWholeFile(path);
+    EXPECT_TRUE(empty == ReadWholeFile("AtOnce.record")) << "sealed as a recording written at once";
     EXPECT_THAT(empty, HasSubstr("CheckSumTickCount 0\n"));
     EXPECT_THAT(empty, Not(HasSubstr("Tick:")));
 
