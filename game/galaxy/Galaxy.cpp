@@ -357,6 +357,7 @@ void Galaxy::LetGoOfAllEntities()
     planetModuleSystem->LetGoOfAllEntities();
     aiUpdateSystem->LetGoOfAllEntities();
     squadSystem->LetGoOfAllEntities();
+    planetSystem->LetGoOfAllEntities();
     for (Entity* entity : movingSounds)
         entity->GetIMovingSound()->ReleaseSounds();
     movingSounds.Clear();
@@ -575,7 +576,7 @@ void Galaxy::RemoveEntityFromSystems(Entity& entity, bool full)
     RemoveMover(movers, entity, isSwept);
     orbitSystem->RemoveEntity(entity);
     sensorSystem->RemoveEntity(entity, full, isSwept);
-    if (!isSwept)
+    if (!isSwept && !ending)
         planetSystem->OnEntityRemoved(entity);
     pipCloudContainerSystem->RemoveEntity(entity);
     RemoveOrderHolder(orderHolders, entity, isSwept);

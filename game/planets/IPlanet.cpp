@@ -844,6 +844,14 @@ void IPlanet::RemoveAllIncomingEntryVehicles()
         RemoveIncomingEntryVehicle(*incomingEntryVehicles.Front());
 }
 
+void IPlanet::LetGoOfAllEntities()
+{
+    ClearRallyPoint();
+    modules.LetGoOfConstructors();
+    RemoveAllIncomingEntryVehicles();
+    resources.LetGoOfAsteroids();
+}
+
 void IPlanet::ClearEntityReference(Entity& entity)
 {
     if (rallyTarget == &entity)

@@ -193,6 +193,10 @@ public:
     /// Forgets an entity that leaves the game.
     void ClearEntityReference(Entity& entity);
 
+    /// When the galaxy ends, before every entity leaves: the planet names no other entity, and the craft on their way
+    /// down to it leave at once, since it would no longer send them.
+    void LetGoOfAllEntities();
+
     /// The city lights that the population gives an owned planet.
     int GetPopulationLightCount() const;
 

@@ -189,6 +189,13 @@ void PlanetSystem::ForgetLeavingEntities(const LeavingEntities& leaving)
                          [](Entity& planet, Entity& entity) { planet.GetIPlanet()->ClearEntityReference(entity); });
 }
 
+void PlanetSystem::LetGoOfAllEntities()
+{
+    for (Entity* planet : galaxy.GetEntities(EntityType::Planet))
+        if (IPlanet* part = planet->GetIPlanet())
+            part->LetGoOfAllEntities();
+}
+
 void PlanetSystem::OnEntityRemoved(Entity& entity)
 {
     if (!entity.GetISpatial())

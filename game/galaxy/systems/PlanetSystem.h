@@ -38,6 +38,9 @@ public:
     /// Every planet forgets the spatial entities of a wave that leaves together, in one walk of what it refers to.
     void ForgetLeavingEntities(const LeavingEntities& leaving);
 
+    /// When the galaxy ends, before every entity leaves: no planet names another entity, so that none need forget.
+    void LetGoOfAllEntities();
+
     /// An empty record.
     void Describe(Fields&) override {}
 

@@ -147,6 +147,9 @@ public:
     /// An entity that leaves the galaxy: a constructor leaves the planet's list.
     void ClearEntityReference(Entity& entity);
 
+    /// When the galaxy ends: no constructor is listed.
+    void LetGoOfConstructors() { moduleConstructors.Clear(); }
+
     // Constructors.
 
     /// Takes a ship that is a module constructor as one of the planet's.

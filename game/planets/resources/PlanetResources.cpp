@@ -226,6 +226,13 @@ void PlanetResources::ClearEntityReference(Entity& entity)
     }
 }
 
+void PlanetResources::LetGoOfAsteroids()
+{
+    for (Entity* asteroid : resourceAsteroids)
+        asteroid->GetIResourceAsteroid()->ClearExtractor();
+    resourceAsteroids.Clear();
+}
+
 void PlanetResources::Describe(Fields& fields)
 {
     fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids));

@@ -63,6 +63,9 @@ public:
     /// An asteroid that leaves the game leaves the list; an extractor that leaves frees its asteroid.
     void ClearEntityReference(Entity& entity);
 
+    /// When the galaxy ends, whose asteroids leave by their kind: every asteroid is free and none is listed.
+    void LetGoOfAsteroids();
+
     /// "resourceAsteroids", "population".
     void Describe(Fields& fields);
 

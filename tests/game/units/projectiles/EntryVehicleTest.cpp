@@ -111,6 +111,20 @@ TEST_F(EntryVehicleTest, NoneLeaveForATargetThatIsNoPlanetAndThoseBoundForAPlane
     EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::EntryVehicle).IsEmpty());
 }
 
+// The planets name nothing as the galaxy ends: the craft on their way down leave with it, and the carrier that the
+// planet rallies at goes before the planet without the planet forgetting it.
+TEST_F(EntryVehicleTest, AnEndingGalaxyTakesTheCraftOnTheirWayDownWithIt)
+{
+    LaunchFromCarrier(2.0f, &Planet());
+    Planet().GetIPlanet()->SetRallyTarget(&Find(carrierID));
+    RunTicks(50);
+    ASSERT_EQ(GetGalaxy().GetEntities(EntityType::EntryVehicle).GetCount(), 2);
+
+    GetGalaxy().Clear();
+    for (EntityType type : EnumValues<EntityType>())
+        EXPECT_TRUE(GetGalaxy().GetEntities(type).IsEmpty()) << EnumName(type);
+}
+
 TEST_F(EntryVehicleTest, ACraftOnItsWayGlowsAndLeavesATrailInTheColourOfItsLaunchersOwner)
 {
     ParticleSystem::Get().Initialize();
