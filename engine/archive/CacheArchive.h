@@ -19,6 +19,9 @@ public:
     /// Repeats the writes in order. Bits replay as an int, and a string as its first 255 characters.
     void Replay(Archive& target) const;
 
+    /// The memory that the writes take, about the size of a file that they are replayed into.
+    std::size_t GetByteCount() const { return writes.size(); }
+
     void WriteColor(Label label, const Color& value) override;
     void WriteRectangle(Label label, const Rectangle& value) override;
     void WriteSize(Label label, const Size& value) override;

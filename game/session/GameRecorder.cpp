@@ -16,6 +16,7 @@
 #include "game/session/SavedGames.h"
 #include "game/session/SyncMonitor.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,9 @@ namespace Velk
 {
 namespace
 {
+
+/// The room of a tick's checksum in a recording of text, its label and its number; one of binary takes less.
+constexpr std::size_t bytesPerTickCheckSum = 24;
 
 ArchiveType GetRecordingFormat()
 {
@@ -95,8 +99,10 @@ bool GameRecorder::WriteToMemory(StringView path, std::string& bytes)
     if (!initialState)
         return false;
     const ArchiveType type = GetRecordingFormat();
-    std::unique_ptr<FileArchive> archive =
-        FileArchiveSystem::OpenMemoryWriteArchive(path, type, GetSavedGameFloatForm(type), FileSeal::None);
+    const std::size_t expectedBytes =
+        initialState->GetByteCount() + std::size_t(tickCheckSums.GetCount()) * bytesPerTickCheckSum;
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenMemoryWriteArchive(
+        path, type, GetSavedGameFloatForm(type), FileSeal::None, expectedBytes);
     WriteTo(*archive);
     return bool(FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes));
 }
