@@ -229,7 +229,8 @@ void PlanetResources::ClearEntityReference(Entity& entity)
 void PlanetResources::LetGoOfAsteroids()
 {
     for (Entity* asteroid : resourceAsteroids)
-        asteroid->GetIResourceAsteroid()->ClearExtractor();
+        if (IResourceAsteroid* resource = asteroid->GetIResourceAsteroid())
+            resource->ClearExtractor();
     resourceAsteroids.Clear();
 }
 
