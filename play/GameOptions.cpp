@@ -147,6 +147,24 @@ bool TakeCount(std::optional<int>& target, std::string_view text, int lowest, in
     return true;
 }
 
+using SetFlag = void (*)(GameProgramOptions&);
+
+/// The options that take no value.
+const std::map<std::string_view, SetFlag>& GetFlagOptions()
+{
+    static const std::map<std::string_view, SetFlag> options = {
+        {"--list", [](GameProgramOptions& o) { o.isListAsked = true; }},
+        {"--until-victory", [](GameProgramOptions& o) { o.untilVictory = true; }},
+        {"--locked-teams", [](GameProgramOptions& o) { o.areTeamsLocked = true; }},
+        {"--accept-mismatch", [](GameProgramOptions& o) { o.isMismatchAccepted = true; }},
+        {"--fast", [](GameProgramOptions& o) { o.isPaced = false; }},
+        {"--front-end", [](GameProgramOptions& o) { o.isFrontEndAsked = true; }},
+        {"--window", [](GameProgramOptions& o) { o.isWindowAsked = true; }},
+        {"--headless", [](GameProgramOptions& o) { o.isWindowAsked = false; }},
+    };
+    return options;
+}
+
 const std::map<std::string_view, TakeValue>& GetValueOptions()
 {
     static const std::map<std::string_view, TakeValue> options = {
@@ -304,6 +322,11 @@ bool IsGameAsked(const GameProgramOptions& options)
            !options.joinAddress.empty();
 }
 
+bool IsNetworkGameAsked(const GameProgramOptions& options)
+{
+    return options.hostPort || !options.joinAddress.empty();
+}
+
 ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
 {
     ParsedOptions parsed;
@@ -316,42 +339,11 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> arguments)
             options.isHelpAsked = true;
             return parsed;
         }
-        if (name == "--list")
+        if (const auto flag = GetFlagOptions().find(name); flag != GetFlagOptions().end())
         {
-            options.isListAsked = true;
+            flag->second(options);
             continue;
         }
-        if (name == "--until-victory")
-        {
-            options.untilVictory = true;
-            continue;
-        }
-        if (name == "--locked-teams")
-        {
-            options.areTeamsLocked = true;
-            continue;
-        }
-        if (name == "--accept-mismatch")
-        {
-            options.isMismatchAccepted = true;
-            continue;
-        }
-        if (name == "--fast")
-        {
-            options.isPaced = false;
-            continue;
-        }
-        if (name == "--front-end")
-        {
-            options.isFrontEndAsked = true;
-            continue;
-        }
-        if (name == "--window" || name == "--headless")
-        {
-            options.isWindowAsked = name == "--window";
-            continue;
-        }
-
         const auto found = GetValueOptions().find(name);
         if (found == GetValueOptions().end())
         {

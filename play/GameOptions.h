@@ -124,6 +124,9 @@ struct GameProgramOptions
 /// game.
 bool IsGameAsked(const GameProgramOptions& options);
 
+/// Whether the options host or join a game of the network.
+bool IsNetworkGameAsked(const GameProgramOptions& options);
+
 /// The options without the program's name. An error is a line that says what is wrong.
 struct ParsedOptions
 {

@@ -23,7 +23,8 @@ namespace Velk
 namespace
 {
 
-constexpr double secondsPerTick = 0.01;
+/// The game time that a line tells of a tick, as the game tells it.
+constexpr double secondsPerTick = 1.0 / GameClock::ticksPerSecond;
 
 const IPlayer* FindPlayer(Game& game, int index)
 {

@@ -15,6 +15,9 @@ public:
     /// 0.01 s in single precision, held as a double: the game time accumulates exactly this.
     static constexpr double secondsPerTick = 0.009999999776482582;
 
+    /// The ticks of a second of game time, as the game tells it.
+    static constexpr int ticksPerSecond = 100;
+
     GameClock();
     ~GameClock() override;
 

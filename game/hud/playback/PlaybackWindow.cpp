@@ -25,8 +25,6 @@ namespace Velk
 namespace
 {
 
-constexpr int ticksPerSecond = 100;
-
 /// A key, a click or an input event goes forward; the right click goes back.
 bool IsForwardPress(PressKind kind)
 {
@@ -41,7 +39,7 @@ bool IsPlayedSlot(PlayerSetupSlotStatus status)
 /// Whole seconds: 59.5 s is "0:00:59".
 NumberText FormatTicksAsTime(int ticks)
 {
-    return FormatTimeOfDay(SplitTimeOfDay(float(ticks / ticksPerSecond)));
+    return FormatTimeOfDay(SplitTimeOfDay(float(ticks / GameClock::ticksPerSecond)));
 }
 
 } // namespace

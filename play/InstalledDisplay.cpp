@@ -1,0 +1,66 @@
+#include "play/InstalledDisplay.h"
+
+#include "engine/core/MainLoop.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/services/Settings.h"
+#include "platform/devices/Devices.h"
+#include "platform/devices/sdl/SdlDevices.h"
+#include "play/ProgramOutput.h"
+#include "play/ScriptedUser.h"
+
+#include <chrono>
+#include <span>
+
+namespace Velk
+{
+namespace
+{
+
+constexpr StringView windowTitle = u"kelvort";
+
+constexpr int passesPerSecond = int(std::chrono::seconds(1) / MainLoop::passTime);
+
+} // namespace
+
+std::unique_ptr<InstalledDisplay> InstalledDisplay::Open()
+{
+    DynamicString error;
+    std::unique_ptr<SdlDevices> devices = SdlDevices::Open({.title = windowTitle, .clientSize = {}}, error);
+    if (!devices)
+    {
+        PrintError("--window: " + ToUtf8(error));
+        return nullptr;
+    }
+    return std::make_unique<InstalledDisplay>(std::move(devices));
+}
+
+InstalledDisplay::InstalledDisplay(std::unique_ptr<SdlDevices> devices) : devices(std::move(devices))
+{
+    Devices::Get().Install(this->devices->GetDeviceSet());
+}
+
+InstalledDisplay::InstalledDisplay(ScriptedUser& user)
+{
+    Devices::Get().Install(user.GetDeviceSet());
+}
+
+InstalledDisplay::~InstalledDisplay()
+{
+    Devices::Get().Install({});
+}
+
+void InstalledDisplay::ApplyVerticalSync()
+{
+    if (!devices)
+        return;
+    const Settings& settings = Settings::Get();
+    const std::span<const Adapter> adapters = devices->graphics.GetAdapters();
+    const int desktopRefreshRate = adapters.empty() ? 0 : adapters.front().desktopMode.refreshRate;
+    const int refreshRate = settings.GetBool(SettingKey::VideoIsWindowed)
+                                ? desktopRefreshRate
+                                : settings.GetInt(SettingKey::VideoRefreshRate);
+    devices->graphics.SetVerticalSync(settings.GetBool(SettingKey::VideoVerticalSync) &&
+                                      refreshRate >= passesPerSecond);
+}
+
+} // namespace Velk
