@@ -102,98 +102,24 @@ Entity* UserInterface::GetShipFactoryPlanet(bool isCapitalShip) const
 
 bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
 {
+    if (IsInputIn(input, UseAbility0, UseAbility3))
+        return IsAbilityUseEnabled(GetInputOffset(input, UseAbility0), notify);
+    if (IsInputIn(input, UpgradeAbility0, UpgradeAbility3))
+        return IsAbilityUpgradeEnabled(GetInputOffset(input, UpgradeAbility0), notify);
+    if (IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9) ||
+        IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
+        return IsShipBuildEnabled(input, notify);
+    if (IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
+        return IsModuleBuildEnabled(input, notify);
+    if (IsInputIn(input, PlanetUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
+        return IsPlanetUpgradeEnabled(input, notify);
+    if (IsInputIn(input, SquadOwnerBuild0, SquadOwnerBuild1))
+        return IsSquadBuildEnabled(GetInputOffset(input, SquadOwnerBuild0));
+
     const Selection& selection = Selection::Get();
     Entity* subSelected = selection.GetSubSelectedEntity();
-    const bool isPendingShown = ArePendingValuesShown();
-    PlanetNotices* planetNotices = notify && game ? &game->GetGalaxy().GetPlanetSystem().GetNotices() : nullptr;
-
-    if (IsInputIn(input, UseAbility0, UseAbility3))
-    {
-        const int slot = GetInputOffset(input, UseAbility0);
-        const bool qualifies = CanEntityPerformAction(subSelected, ActionKind::UseAbility, false, false) &&
-                               !IsEntityCargoShipExcludingConstructors(subSelected) &&
-                               CanOrderEntity(*subSelected, ActionKind::UseAbility);
-        const IAbility* ability = qualifies ? subSelected->GetIAbilityContainer()->FindAbilityPart(slot) : nullptr;
-        if (!ability || ability->GetDefinition().useCostType == UseCostType::Passive)
-            return false;
-        if (!notify || !game)
-            return ability->GetCanUseStatus(false, nullptr, isPendingShown) == CanUseAbilityStatus::CanUse;
-        AbilityRefusals refusals(game->GetGameEvents());
-        return ability->GetCanUseStatus(false, &refusals, isPendingShown) == CanUseAbilityStatus::CanUse;
-    }
-    if (IsInputIn(input, UpgradeAbility0, UpgradeAbility3))
-    {
-        const int slot = GetInputOffset(input, UpgradeAbility0);
-        if (!CanEntityPerformAction(subSelected, ActionKind::CapitalShipEntity, true, false) ||
-            !subSelected->GetIAbilityContainer() || !subSelected->GetIAbilityContainer()->GetAbility(slot))
-            return false;
-        return subSelected->GetICapitalShip()->CanUpgradeAbility(slot, notify, isPendingShown) ==
-               AbilityUpgradeStatus::Allowed;
-    }
-    if (IsInputIn(input, BuildCapitalShip0, BuildCapitalShip9) ||
-        IsInputIn(input, CancelBuildCapitalShip0, CancelBuildCapitalShip9))
-    {
-        Entity* planet = GetEntityForAction(selection, ActionKind::BuildCapitalShip);
-        const EntityDefName ship = GetCapitalShipDefForAction(input, false);
-        if (!planet || !ship.IsSet())
-            return false;
-        const PlanetCapitalShipManagement& shipyard = planet->GetIPlanet()->GetShipManagement();
-        if (IsInputIn(input, CancelBuildCapitalShip0, CancelBuildCapitalShip9))
-            return shipyard.CountCapitalShipRequests(ship, isPendingShown) > 0;
-        return shipyard.GetCanRequestCapitalShipStatus(ship,
-                                                       {.includePending = isPendingShown, .notices = planetNotices}) ==
-               CanRequestShipStatus::CanRequest;
-    }
-    if (IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
-    {
-        Entity* planet = GetEntityForAction(selection, ActionKind::BuildFrigate);
-        const EntityDefName ship = GetFrigateDefForAction(input);
-        if (!planet || !ship.IsSet())
-            return false;
-        const PlanetCapitalShipManagement& shipyard = planet->GetIPlanet()->GetShipManagement();
-        if (IsInputIn(input, CancelBuildFrigate0, CancelBuildFrigate9))
-            return shipyard.CountFrigateRequests(ship, isPendingShown) > 0;
-        return shipyard.GetCanRequestFrigateStatus(ship,
-                                                   {.includePending = isPendingShown, .notices = planetNotices}) ==
-               CanRequestShipStatus::CanRequest;
-    }
-    if (IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
-    {
-        Entity* planet = GetEntityForAction(selection, ActionKind::BuildModule);
-        const EntityDefName module = GetPlanetModuleDefForAction(input, false);
-        const PlanetModules* modules = GetModulesOf(planet);
-        if (!modules || !module.IsSet())
-            return false;
-        if (IsInputIn(input, CancelBuildPlanetModule0, CancelBuildPlanetModule19))
-            return !CollectUnfinishedModules(*planet, module, 1).IsEmpty();
-        return modules->GetCanBuildModuleStatus(module, {.showMessages = notify}) ==
-               CanBuildPlanetModuleStatus::CanBuild;
-    }
-    if (IsInputIn(input, PlanetUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
-    {
-        if (!CanEntityPerformAction(subSelected, ActionKind::PlanetEntity, true, false))
-            return false;
-        const PlanetUpgradePath& path = subSelected->GetIPlanet()->GetUpgrade().GetPath(GetUpgradePathForAction(input));
-        if (IsInputIn(input, PlanetCancelUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
-            return path.GetQueuedStageCount(isPendingShown) > 0;
-        return path.GetCanQueueNextStageStatus(isPendingShown, planetNotices) == CanQueueNextStageStatus::CanQueue;
-    }
-
     switch (input)
     {
-    case SquadOwnerBuild0:
-    case SquadOwnerBuild1:
-    {
-        const int type = GetInputOffset(input, SquadOwnerBuild0);
-        for (Entity* entity : GetSelectedEntitiesForAction(selection, ActionKind::Squads))
-        {
-            const ISquadOwner* owner = entity->GetISquadOwner();
-            if (owner->GetSquadOwnerDefinition().squadTypes[type].squad.IsSet() &&
-                owner->GetMaxSquadCount() > owner->GetSquadCount(true))
-                return true;
-        }
-        return false;
-    }
     case SquadOwnerLaunchAll0:
     case SquadOwnerLaunchAll1:
     case SquadOwnerDockAll0:
@@ -216,8 +142,8 @@ bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
             return false;
         const ICapitalShip* ship = subSelected->GetICapitalShip();
         if (input == CancelPurchaseNextLevel)
-            return ship->GetQueuedPurchasedLevels(isPendingShown) > 0;
-        return ship->CanQueuePurchasedLevel(notify, isPendingShown, game->GetGalaxy().GetPlayerSystem());
+            return ship->GetQueuedPurchasedLevels(ArePendingValuesShown()) > 0;
+        return ship->CanQueuePurchasedLevel(notify, ArePendingValuesShown(), game->GetGalaxy().GetPlayerSystem());
     }
     case OpenCapitalShipManagement:
     case OpenFrigateManagement0:
@@ -225,25 +151,114 @@ bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
     {
         const bool isCapitalShip = input == OpenCapitalShipManagement;
         Entity* planet = GetShipFactoryPlanet(isCapitalShip);
-        return planet && planet->GetIPlanet()->GetShipManagement().HasShipFactory(isCapitalShip, true, planetNotices);
+        return planet &&
+               planet->GetIPlanet()->GetShipManagement().HasShipFactory(isCapitalShip, true, GetPlanetNotices(notify));
     }
     case BuildResourceAsteroidExtractor:
-    {
-        if (!CanEntityPerformAction(subSelected, ActionKind::ResourceAsteroidEntity, true, false))
-            return false;
-        Entity* planet = subSelected->GetIChild() ? subSelected->GetIChild()->GetPlanet() : nullptr;
-        const PlanetModules* modules = GetModulesOf(planet);
-        const EntityDefName extractor = subSelected->GetIResourceAsteroid()->GetExtractorDefName(GetLocalPlayer());
-        return modules && extractor.IsSet() &&
-               modules->GetCanBuildModuleStatus(extractor, {.showMessages = notify}, subSelected) ==
-                   CanBuildPlanetModuleStatus::CanBuild;
-    }
+        return IsExtractorBuildEnabled(subSelected, notify);
     case CancelBuildResourceAsteroidExtractor:
         return CanEntityPerformAction(subSelected, ActionKind::ResourceAsteroidEntity, true, false) &&
                subSelected->GetIResourceAsteroid()->GetExtractor();
     default:
         return true;
     }
+}
+
+PlanetNotices* UserInterface::GetPlanetNotices(bool notify) const
+{
+    return notify && game ? &game->GetGalaxy().GetPlanetSystem().GetNotices() : nullptr;
+}
+
+bool UserInterface::IsAbilityUseEnabled(int slot, bool notify) const
+{
+    Entity* subSelected = Selection::Get().GetSubSelectedEntity();
+    const bool qualifies = CanEntityPerformAction(subSelected, ActionKind::UseAbility, false, false) &&
+                           !IsEntityCargoShipExcludingConstructors(subSelected) &&
+                           CanOrderEntity(*subSelected, ActionKind::UseAbility);
+    const IAbility* ability = qualifies ? subSelected->GetIAbilityContainer()->FindAbilityPart(slot) : nullptr;
+    if (!ability || ability->GetDefinition().useCostType == UseCostType::Passive)
+        return false;
+    if (!notify || !game)
+        return ability->GetCanUseStatus(false, nullptr, ArePendingValuesShown()) == CanUseAbilityStatus::CanUse;
+    AbilityRefusals refusals(game->GetGameEvents());
+    return ability->GetCanUseStatus(false, &refusals, ArePendingValuesShown()) == CanUseAbilityStatus::CanUse;
+}
+
+bool UserInterface::IsAbilityUpgradeEnabled(int slot, bool notify) const
+{
+    Entity* subSelected = Selection::Get().GetSubSelectedEntity();
+    if (!CanEntityPerformAction(subSelected, ActionKind::CapitalShipEntity, true, false) ||
+        !subSelected->GetIAbilityContainer() || !subSelected->GetIAbilityContainer()->GetAbility(slot))
+        return false;
+    return subSelected->GetICapitalShip()->CanUpgradeAbility(slot, notify, ArePendingValuesShown()) ==
+           AbilityUpgradeStatus::Allowed;
+}
+
+bool UserInterface::IsShipBuildEnabled(UserInputID input, bool notify) const
+{
+    const bool isCapitalShip = IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9);
+    Entity* planet = GetShipFactoryPlanet(isCapitalShip);
+    const EntityDefName ship = isCapitalShip ? GetCapitalShipDefForAction(input, false) : GetFrigateDefForAction(input);
+    if (!planet || !ship.IsSet())
+        return false;
+    const PlanetCapitalShipManagement& shipyard = planet->GetIPlanet()->GetShipManagement();
+    const bool isPendingShown = ArePendingValuesShown();
+    if (IsInputIn(input, CancelBuildCapitalShip0, CancelBuildCapitalShip9))
+        return shipyard.CountCapitalShipRequests(ship, isPendingShown) > 0;
+    if (IsInputIn(input, CancelBuildFrigate0, CancelBuildFrigate9))
+        return shipyard.CountFrigateRequests(ship, isPendingShown) > 0;
+    const ShipRequestCheck check = {.includePending = isPendingShown, .notices = GetPlanetNotices(notify)};
+    const CanRequestShipStatus status = isCapitalShip ? shipyard.GetCanRequestCapitalShipStatus(ship, check)
+                                                      : shipyard.GetCanRequestFrigateStatus(ship, check);
+    return status == CanRequestShipStatus::CanRequest;
+}
+
+bool UserInterface::IsModuleBuildEnabled(UserInputID input, bool notify) const
+{
+    Entity* planet = GetEntityForAction(Selection::Get(), ActionKind::BuildModule);
+    const EntityDefName module = GetPlanetModuleDefForAction(input, false);
+    const PlanetModules* modules = GetModulesOf(planet);
+    if (!modules || !module.IsSet())
+        return false;
+    if (IsInputIn(input, CancelBuildPlanetModule0, CancelBuildPlanetModule19))
+        return !CollectUnfinishedModules(*planet, module, 1).IsEmpty();
+    return modules->GetCanBuildModuleStatus(module, {.showMessages = notify}) == CanBuildPlanetModuleStatus::CanBuild;
+}
+
+bool UserInterface::IsPlanetUpgradeEnabled(UserInputID input, bool notify) const
+{
+    Entity* subSelected = Selection::Get().GetSubSelectedEntity();
+    if (!CanEntityPerformAction(subSelected, ActionKind::PlanetEntity, true, false))
+        return false;
+    const PlanetUpgradePath& path = subSelected->GetIPlanet()->GetUpgrade().GetPath(GetUpgradePathForAction(input));
+    if (IsInputIn(input, PlanetCancelUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
+        return path.GetQueuedStageCount(ArePendingValuesShown()) > 0;
+    return path.GetCanQueueNextStageStatus(ArePendingValuesShown(), GetPlanetNotices(notify)) ==
+           CanQueueNextStageStatus::CanQueue;
+}
+
+bool UserInterface::IsSquadBuildEnabled(int squadType) const
+{
+    for (Entity* entity : GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Squads))
+    {
+        const ISquadOwner* owner = entity->GetISquadOwner();
+        if (owner->GetSquadOwnerDefinition().squadTypes[squadType].squad.IsSet() &&
+            owner->GetMaxSquadCount() > owner->GetSquadCount(true))
+            return true;
+    }
+    return false;
+}
+
+bool UserInterface::IsExtractorBuildEnabled(Entity* asteroid, bool notify) const
+{
+    if (!CanEntityPerformAction(asteroid, ActionKind::ResourceAsteroidEntity, true, false))
+        return false;
+    Entity* planet = asteroid->GetIChild() ? asteroid->GetIChild()->GetPlanet() : nullptr;
+    const PlanetModules* modules = GetModulesOf(planet);
+    const EntityDefName extractor = asteroid->GetIResourceAsteroid()->GetExtractorDefName(GetLocalPlayer());
+    return modules && extractor.IsSet() &&
+           modules->GetCanBuildModuleStatus(extractor, {.showMessages = notify}, asteroid) ==
+               CanBuildPlanetModuleStatus::CanBuild;
 }
 
 // The pirates.

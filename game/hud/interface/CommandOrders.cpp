@@ -448,7 +448,7 @@ void CommandOrders::SendPing(Entity& target)
     commands.SendCommand(ping);
 }
 
-void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, int request)
+void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, AllyRequestType request)
 {
     Entity* gravityWell = target ? GetEntityOrbitBody(target) : nullptr;
     const int localPlayer = LocalPlayer::Get().GetIndex();
@@ -456,7 +456,7 @@ void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, int requ
     {
         Entity* subSelected = selection.GetSubSelectedEntity();
         PingAllyRequestCommand ping;
-        ping.Set(subSelected ? GetOwnerPlayerIndex(subSelected) : -1, localPlayer, AllyRequestType(request),
+        ping.Set(subSelected ? GetOwnerPlayerIndex(subSelected) : -1, localPlayer, request,
                  gravityWell ? gravityWell->GetID() : -1);
         commands.SendCommand(ping);
         return;
@@ -470,7 +470,7 @@ void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, int requ
         return;
     }
     const bool isAtPeace = player->GetIPlayer()->GetAlliance().IsAtPeaceWith(owner);
-    switch (AllyRequestType(request))
+    switch (request)
     {
     case AllyRequestType::AttackPlanet:
         *outValid = !isAtPeace;

@@ -46,7 +46,7 @@ public:
     void SetRallyPointToEntity(Entity* target) override;
     void SetRallyPointToPosition(Entity& body, const Vector3& offset) override;
     void SendPing(Entity& target) override;
-    void SendPingAllyRequest(Entity* target, bool* outValid, int request) override;
+    void SendPingAllyRequest(Entity* target, bool* outValid, AllyRequestType request) override;
     void SendIncreaseBounty(int playerIndex) override { market.SendIncreaseBounty(playerIndex); }
 
     /// The first reason of one attacker; with `report`, told to the player.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ai/diplomacy/records/AllyRequestType.h"
 #include "game/entity/EntityList.h"
 #include "game/rules/records/UserInputID.h"
 #include "game/view/camera/CursorTargetPoints.h"
@@ -50,8 +51,8 @@ public:
     /// Raises the bounty on the player by one step.
     virtual void SendIncreaseBounty(int /*playerIndex*/) {}
 
-    /// Request 0 asks allies to attack, 1 to defend and 2 to stop; null for no target.
-    virtual void SendPingAllyRequest(Entity* /*target*/, bool* /*outValid*/, int /*request*/) {}
+    /// Asks allies to attack or defend the target's gravity well, or to stop; null for no target.
+    virtual void SendPingAllyRequest(Entity* /*target*/, bool* /*outValid*/, AllyRequestType /*request*/) {}
 };
 
 } // namespace Velk

@@ -8,6 +8,9 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Velk
 {
 namespace
@@ -21,6 +24,69 @@ void ToggleSetting(SettingKey key)
     settings.ToggleBool(key);
     settings.Save();
 }
+
+/// A management panel that its action opens or closes.
+struct PanelAction
+{
+    UserInputID input;
+    ManagementPanel panel;
+    bool isPlanetPanel; ///< A planet's panel changes at most once an input frame.
+};
+
+constexpr PanelAction panelActions[] = {
+    {OpenManageSquadrons, ManagementPanel::ManageSquadrons, false},
+    {OpenManageInternals, ManagementPanel::ManageInternals, false},
+    {OpenManageTactics, ManagementPanel::ManageTactics, false},
+    {CloseManageSquadrons, ManagementPanel::None, false},
+    {CloseManageInternals, ManagementPanel::None, false},
+    {CloseManageTactics, ManagementPanel::None, false},
+    {OpenCapitalShipManagement, ManagementPanel::PlanetCapitalShips, true},
+    {OpenFrigateManagement0, ManagementPanel::PlanetFrigates0, true},
+    {OpenFrigateManagement1, ManagementPanel::PlanetFrigates1, true},
+    {OpenOrbitManagement0, ManagementPanel::PlanetModulesOrbit0, true},
+    {OpenOrbitManagement1, ManagementPanel::PlanetModulesOrbit1, true},
+    {PlanetOpenUpgradeManagement, ManagementPanel::PlanetUpgrades, true},
+    {CloseCapitalShipManagement, ManagementPanel::None, true},
+    {CloseFrigateManagement0, ManagementPanel::None, true},
+    {CloseFrigateManagement1, ManagementPanel::None, true},
+    {CloseOrbitManagement0, ManagementPanel::None, true},
+    {CloseOrbitManagement1, ManagementPanel::None, true},
+    {PlanetCloseUpgradeManagement, ManagementPanel::None, true},
+};
+
+/// A setting that its action switches on and off.
+struct SettingToggle
+{
+    UserInputID input;
+    SettingKey key;
+};
+
+constexpr SettingToggle settingToggles[] = {
+    {CameraToggleZoomToCursor, SettingKey::IsCameraZoomToCursor},
+    {ToggleShowInfoCards, SettingKey::ShowInfoCards},
+    {ToggleIsAutoPlaceModuleActive, SettingKey::IsAutoPlaceModuleActive},
+    {ToggleShowConnections, SettingKey::ShowConnections},
+    {ToggleShowNames, SettingKey::ShowNames},
+    {ToggleEmpireWindowStacked, SettingKey::IsEmpireWindowStacked},
+    {ToggleShowMainViewIcons, SettingKey::ShowMainViewIcons},
+    {ToggleTeamColors, SettingKey::ShowTeamColors},
+};
+
+/// A targeting mode that its action enters, for the next click in the galaxy to aim.
+struct TargetingAction
+{
+    UserInputID input;
+    TargetingMode mode;
+};
+
+constexpr TargetingAction targetingActions[] = {
+    {Attack, TargetingMode::Attack},
+    {Move, TargetingMode::Move},
+    {UserInputID::Ping, TargetingMode::Ping},
+    {UserInputID::PingAllyAttack, TargetingMode::PingAllyAttack},
+    {UserInputID::PingAllyDefend, TargetingMode::PingAllyDefend},
+    {UserInputID::SetRallyPoint, TargetingMode::SetRallyPoint},
+};
 
 bool IsEmpireWindowAction(UserInputID input)
 {
@@ -77,7 +143,45 @@ bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
 
 void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent)
 {
+    if (PerformRangeAction(input, isSilent) || PerformCameraAction(input, isSilent) || PerformPanelAction(input) ||
+        PerformSettingToggle(input) || PerformTargetingAction(input, isSilent))
+        return;
     Selection& selection = Selection::Get();
+    switch (input)
+    {
+    case DoEscapeAction:
+        hud->DoEscapeAction(!isFromInput);
+        isSilent = true;
+        break;
+    case IncreaseGameSpeed:
+    case DecreaseGameSpeed:
+        game->ChangeSimulationSpeed(input == IncreaseGameSpeed);
+        break;
+    case RespondToGalaxyEvent:
+        game->GetGameEvents().FocusLastGameEvent();
+        break;
+    case CycleSubSelected:
+    case CycleSubSelectedReverse:
+        selection.CycleSubSelected(input == CycleSubSelected, selection.GetSelectedEntities());
+        break;
+    case OpenRenameWindow:
+        if (Entity* named = GetEntityForAction(selection, ActionKind::Rename))
+            hud->ToggleRenameWindow(*named);
+        break;
+    case PingAllyStop:
+        orders->SendPingAllyRequest(nullptr, nullptr, AllyRequestType::Cancel);
+        break;
+    case ClearRallyPoint:
+        orders->SetRallyPointToEntity(nullptr);
+        break;
+    default:
+        orders->PerformCommandAction(input);
+        break;
+    }
+}
+
+bool UserInterface::PerformRangeAction(UserInputID input, bool& isSilent)
+{
     if (IsInputIn(input, MapHotKeyGroup0, MapHotKeyGroup9))
         AssignHotKeyGroup(GetInputOffset(input, MapHotKeyGroup0));
     else if (IsInputIn(input, SelectHotKeyGroup0, SelectHotKeyGroup9))
@@ -97,144 +201,73 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput,
         isSilent = true;
     }
     else
-        switch (input)
-        {
-        case DoEscapeAction:
-            hud->DoEscapeAction(!isFromInput);
-            isSilent = true;
-            break;
-        case IncreaseGameSpeed:
-        case DecreaseGameSpeed:
-            game->ChangeSimulationSpeed(input == IncreaseGameSpeed);
-            break;
-        case RespondToGalaxyEvent:
-            game->GetGameEvents().FocusLastGameEvent();
-            break;
-        case CycleSubSelected:
-        case CycleSubSelectedReverse:
-            selection.CycleSubSelected(input == CycleSubSelected, selection.GetSelectedEntities());
-            break;
-        case CameraZoomIn:
-        case CameraZoomOut:
-        case CameraStrafeLeft:
-        case CameraStrafeRight:
-        case CameraStrafeUp:
-        case CameraStrafeDown:
-            // The camera control reads these while they are held.
-            isSilent = true;
-            break;
-        case CameraZoomInstantWithContext:
-            cameraControl.ToggleCameraNearFar();
-            isSilent = true;
-            break;
-        case CameraToggleScreenShotMode:
-            Settings::Get().ToggleOverlaySettings();
-            isSilent = true;
-            break;
-        case CameraFocus:
-            ZoomCameraToSelection();
-            isSilent = true;
-            break;
-        case CameraToggleZoomToCursor:
-            ToggleSetting(SettingKey::IsCameraZoomToCursor);
-            break;
-        case OpenManageSquadrons:
-            SetManagementPanel(ManagementPanel::ManageSquadrons);
-            break;
-        case OpenManageInternals:
-            SetManagementPanel(ManagementPanel::ManageInternals);
-            break;
-        case OpenManageTactics:
-            SetManagementPanel(ManagementPanel::ManageTactics);
-            break;
-        case CloseManageSquadrons:
-        case CloseManageInternals:
-        case CloseManageTactics:
-            SetManagementPanel(ManagementPanel::None);
-            break;
-        case OpenCapitalShipManagement:
-            ChangePanelOncePerFrame(ManagementPanel::PlanetCapitalShips);
-            break;
-        case OpenFrigateManagement0:
-            ChangePanelOncePerFrame(ManagementPanel::PlanetFrigates0);
-            break;
-        case OpenFrigateManagement1:
-            ChangePanelOncePerFrame(ManagementPanel::PlanetFrigates1);
-            break;
-        case OpenOrbitManagement0:
-            ChangePanelOncePerFrame(ManagementPanel::PlanetModulesOrbit0);
-            break;
-        case OpenOrbitManagement1:
-            ChangePanelOncePerFrame(ManagementPanel::PlanetModulesOrbit1);
-            break;
-        case PlanetOpenUpgradeManagement:
-            ChangePanelOncePerFrame(ManagementPanel::PlanetUpgrades);
-            break;
-        case CloseCapitalShipManagement:
-        case CloseFrigateManagement0:
-        case CloseFrigateManagement1:
-        case CloseOrbitManagement0:
-        case CloseOrbitManagement1:
-        case PlanetCloseUpgradeManagement:
-            ChangePanelOncePerFrame(ManagementPanel::None);
-            break;
-        case OpenRenameWindow:
-            if (Entity* named = GetEntityForAction(selection, ActionKind::Rename))
-                hud->ToggleRenameWindow(*named);
-            break;
-        case Attack:
-            SetMode(TargetingMode::Attack);
-            break;
-        case Move:
-            if (pendingAction.mode == TargetingMode::Move)
-                isSilent = true;
-            else
-                SetMode(TargetingMode::Move);
-            break;
-        case UserInputID::Ping:
-            SetMode(TargetingMode::Ping);
-            break;
-        case UserInputID::PingAllyAttack:
-            SetMode(TargetingMode::PingAllyAttack);
-            break;
-        case UserInputID::PingAllyDefend:
-            SetMode(TargetingMode::PingAllyDefend);
-            break;
-        case PingAllyStop:
-            orders->SendPingAllyRequest(nullptr, nullptr, 2);
-            break;
-        case UserInputID::SetRallyPoint:
-            SetMode(TargetingMode::SetRallyPoint);
-            break;
-        case ClearRallyPoint:
-            orders->SetRallyPointToEntity(nullptr);
-            break;
-        case ToggleShowInfoCards:
-            ToggleSetting(SettingKey::ShowInfoCards);
-            break;
-        case ToggleIsAutoPlaceModuleActive:
-            ToggleSetting(SettingKey::IsAutoPlaceModuleActive);
-            hud->RebuildActionGrid();
-            break;
-        case ToggleShowConnections:
-            ToggleSetting(SettingKey::ShowConnections);
-            break;
-        case ToggleShowNames:
-            ToggleSetting(SettingKey::ShowNames);
-            break;
-        case ToggleEmpireWindowStacked:
-            ToggleSetting(SettingKey::IsEmpireWindowStacked);
-            break;
-        case ToggleShowMainViewIcons:
-            ToggleSetting(SettingKey::ShowMainViewIcons);
-            break;
-        case ToggleTeamColors:
-            ToggleSetting(SettingKey::ShowTeamColors);
-            break;
-        default:
-            orders->PerformCommandAction(input);
-            break;
-        }
+        return false;
+    return true;
+}
+
+bool UserInterface::PerformCameraAction(UserInputID input, bool& isSilent)
+{
+    switch (input)
+    {
+    case CameraZoomIn:
+    case CameraZoomOut:
+    case CameraStrafeLeft:
+    case CameraStrafeRight:
+    case CameraStrafeUp:
+    case CameraStrafeDown:
+        // The camera control reads these while they are held.
+        break;
+    case CameraZoomInstantWithContext:
+        cameraControl.ToggleCameraNearFar();
+        break;
+    case CameraToggleScreenShotMode:
+        Settings::Get().ToggleOverlaySettings();
+        break;
+    case CameraFocus:
+        ZoomCameraToSelection();
+        break;
+    default:
+        return false;
+    }
+    isSilent = true;
+    return true;
+}
+
+bool UserInterface::PerformPanelAction(UserInputID input)
+{
+    const auto action = std::ranges::find(panelActions, input, &PanelAction::input);
+    if (action == std::end(panelActions))
+        return false;
+    if (action->isPlanetPanel)
+        ChangePanelOncePerFrame(action->panel);
+    else
+        SetManagementPanel(action->panel);
+    return true;
+}
+
+bool UserInterface::PerformSettingToggle(UserInputID input)
+{
+    const auto toggle = std::ranges::find(settingToggles, input, &SettingToggle::input);
+    if (toggle == std::end(settingToggles))
+        return false;
+    ToggleSetting(toggle->key);
+    // The grid offers the placement of a module by hand only while the automatic placement is off.
+    if (input == ToggleIsAutoPlaceModuleActive)
+        hud->RebuildActionGrid();
+    return true;
+}
+
+bool UserInterface::PerformTargetingAction(UserInputID input, bool& isSilent)
+{
+    const auto action = std::ranges::find(targetingActions, input, &TargetingAction::input);
+    if (action == std::end(targetingActions))
+        return false;
+    // Move again while moving is already the mode changes nothing, and says nothing.
+    if (action->mode == TargetingMode::Move && pendingAction.mode == TargetingMode::Move)
+        isSilent = true;
+    else
+        SetMode(action->mode);
+    return true;
 }
 
 void UserInterface::ToggleScreenOfAction(UserInputID input)

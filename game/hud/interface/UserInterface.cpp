@@ -586,10 +586,10 @@ void UserInterface::PerformModeActionOnEntity(Entity& target, TargetingMode mode
             orders->SendPing(*resolved);
         break;
     case TargetingMode::PingAllyAttack:
-        orders->SendPingAllyRequest(resolved, outValid, 0);
+        orders->SendPingAllyRequest(resolved, outValid, AllyRequestType::AttackPlanet);
         break;
     case TargetingMode::PingAllyDefend:
-        orders->SendPingAllyRequest(resolved, outValid, 1);
+        orders->SendPingAllyRequest(resolved, outValid, AllyRequestType::DefendPlanet);
         break;
     case TargetingMode::NoTargeting:
         break;
@@ -627,10 +627,10 @@ void UserInterface::PerformModeActionOnEntities(const EntityList& targets, Targe
         orders->SendPing(first);
         break;
     case TargetingMode::PingAllyAttack:
-        orders->SendPingAllyRequest(&first, nullptr, 0);
+        orders->SendPingAllyRequest(&first, nullptr, AllyRequestType::AttackPlanet);
         break;
     case TargetingMode::PingAllyDefend:
-        orders->SendPingAllyRequest(&first, nullptr, 1);
+        orders->SendPingAllyRequest(&first, nullptr, AllyRequestType::DefendPlanet);
         break;
     case TargetingMode::NoTargeting:
         break;

@@ -476,6 +476,13 @@ private:
     bool AcceptPick(Entity*& out, Entity& entity, int source);
 
     void PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent);
+    /// Each of these performs the input if it is of its kind, and answers whether it was; `isSilent` is set for an
+    /// action that plays no press.
+    bool PerformRangeAction(UserInputID input, bool& isSilent);
+    bool PerformCameraAction(UserInputID input, bool& isSilent);
+    bool PerformPanelAction(UserInputID input);
+    bool PerformSettingToggle(UserInputID input);
+    bool PerformTargetingAction(UserInputID input, bool& isSilent);
     void PerformGridShortcut(UserInputID input);
 
     /// The screen that an action of the screens opens or closes, on its tab.
@@ -493,6 +500,16 @@ private:
     bool IsAllyRequestAvailable() const;
     bool IsRallyAvailable(bool checkPanel) const;
     bool IsEnabledForSelection(UserInputID input, bool notify) const;
+    /// The planets' notices when a refusal should be told, and otherwise none.
+    PlanetNotices* GetPlanetNotices(bool notify) const;
+    bool IsAbilityUseEnabled(int slot, bool notify) const;
+    bool IsAbilityUpgradeEnabled(int slot, bool notify) const;
+    /// The building and cancelling of capital ships and frigates.
+    bool IsShipBuildEnabled(UserInputID input, bool notify) const;
+    bool IsModuleBuildEnabled(UserInputID input, bool notify) const;
+    bool IsPlanetUpgradeEnabled(UserInputID input, bool notify) const;
+    bool IsSquadBuildEnabled(int squadType) const;
+    bool IsExtractorBuildEnabled(Entity* asteroid, bool notify) const;
     bool IsTargetingModeKept() const;
     Entity* GetLocalPlayer() const;
     Entity* GetShipFactoryPlanet(bool isCapitalShip) const;
