@@ -43,6 +43,7 @@
 #include "game/view/scene/CameraSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Velk
@@ -236,21 +237,36 @@ void PlaceOverlays::BuildPhaseLanes(int pass)
     }
 }
 
+struct PlaceOverlays::DrawnLane
+{
+    std::array<GalaxyPosition, 2> ends;
+    std::array<float, 2> shares = {};
+};
+
 void PlaceOverlays::BuildPhaseLane(Entity& connection, float alpha)
 {
     const IPlanetConnection& lane = *connection.GetIPlanetConnection();
-    Entity& a = *lane.GetEndPointA();
-    Entity& b = *lane.GetEndPointB();
-    GalaxyPosition ends[2] = {GetSpatialPosition(a), GetSpatialPosition(b)};
-    const IPlanetConnection::PlayerCultureInfo leaders[2] = {lane.GetLeaderCultureInfoFromA(),
-                                                             lane.GetLeaderCultureInfoFromB()};
-    float shares[2] = {leaders[0].GetDisplayedCulturePerc(), leaders[1].GetDisplayedCulturePerc()};
-    const Vector3 laneVector = GalaxyPosition::GetVectorTo(ends[0], ends[1]);
-    const float length = laneVector.GetLength();
-    Entity* endEntities[2] = {&a, &b};
-    const GalaxyPosition& eye = camera.GetPosition();
+    const DrawnLane drawn = TrimLaneToWells(lane);
+    if (lane.GetEndPointA()->GetIStar() && lane.GetEndPointB()->GetIStar())
+        return;
+    if (lane.IsWormhole())
+        BuildWormholeLane(connection, drawn, alpha);
+    else
+        BuildCultureLane(lane, drawn, alpha);
+}
 
-    // Where a gravity well is drawn, the lane starts at its edge.
+/// Where a gravity well is drawn, the lane starts at its edge, and the culture's shares are of what is left.
+PlaceOverlays::DrawnLane PlaceOverlays::TrimLaneToWells(const IPlanetConnection& lane) const
+{
+    const std::array<Entity*, 2> endEntities = {lane.GetEndPointA(), lane.GetEndPointB()};
+    DrawnLane drawn = {
+        .ends = {GetSpatialPosition(*endEntities[0]), GetSpatialPosition(*endEntities[1])},
+        .shares = {lane.GetLeaderCultureInfoFromA().GetDisplayedCulturePerc(),
+                   lane.GetLeaderCultureInfoFromB().GetDisplayedCulturePerc()},
+    };
+    const Vector3 laneVector = GalaxyPosition::GetVectorTo(drawn.ends[0], drawn.ends[1]);
+    const float length = laneVector.GetLength();
+    const GalaxyPosition& eye = camera.GetPosition();
     for (int end = 0; end < 2 && length > 0.0f; ++end)
     {
         Entity& body = *endEntities[end];
@@ -263,37 +279,44 @@ void PlaceOverlays::BuildPhaseLane(Entity& connection, float alpha)
         const Vector3 up = body.GetIRender()->GetVisibility(camera.GetIndex()).GetBasis(camera).rotation.up;
         Vector3 direction = laneVector.GetNormalized() * (end == 0 ? 1.0f : -1.0f);
         direction = (direction - direction.ProjectOnto(up)).GetNormalized();
-        ends[end] = ends[end].Add(direction * radius);
-        const float trimmed = std::min(radius / length, shares[end]);
+        drawn.ends[end] = drawn.ends[end].Add(direction * radius);
+        const float trimmed = std::min(radius / length, drawn.shares[end]);
         if (trimmed < 1.0f)
         {
-            shares[end] = float((shares[end] - trimmed) / (1.0 - trimmed));
-            shares[1 - end] = float(shares[1 - end] / (1.0 - trimmed));
+            drawn.shares[end] = float((drawn.shares[end] - trimmed) / (1.0 - trimmed));
+            drawn.shares[1 - end] = float(drawn.shares[1 - end] / (1.0 - trimmed));
         }
     }
+    return drawn;
+}
 
-    if (a.GetIStar() && b.GetIStar())
-        return;
-    const HUDColor& colors = HUDColor::Get();
-    const SensorSystem& sensors = galaxy.GetSensorSystem();
+/// A wormhole shows only while one of its ends is selected, and only to a player who has travelled it.
+void PlaceOverlays::BuildWormholeLane(Entity& connection, const DrawnLane& drawn, float alpha)
+{
+    const IPlanetConnection& lane = *connection.GetIPlanetConnection();
     Entity* activePlayer = galaxy.GetPlayerSystem().GetActivePlayer();
-    if (lane.IsWormhole())
-    {
-        const bool isKnown = activePlayer && (activePlayer->GetIPlayer()->HasTravelledWormHoleConnection(&connection) ||
-                                              sensors.IsFullVisibilityActive());
-        if ((ui.IsSelected(a) || ui.IsSelected(b)) && isKnown)
-        {
-            const Color color = HUDColor::Scaled(colors.wormholeConnectionColor, alpha);
-            lines.BuildLineByLength(0.0f, 0.0f, false, ends[0], ends[1], {color, color});
-        }
+    const bool isKnown = activePlayer && (activePlayer->GetIPlayer()->HasTravelledWormHoleConnection(&connection) ||
+                                          galaxy.GetSensorSystem().IsFullVisibilityActive());
+    if (!isKnown || !(ui.IsSelected(*lane.GetEndPointA()) || ui.IsSelected(*lane.GetEndPointB())))
         return;
-    }
+    const Color color = HUDColor::Scaled(HUDColor::Get().wormholeConnectionColor, alpha);
+    lines.BuildLineByLength(0.0f, 0.0f, false, drawn.ends[0], drawn.ends[1], {color, color});
+}
 
+/// A lane that one of its ends' explorers knows: plain, or where either end is seen or led by the active player, in
+/// the colours of the culture that spreads from each end with the gap between them plain.
+void PlaceOverlays::BuildCultureLane(const IPlanetConnection& lane, const DrawnLane& drawn, float alpha)
+{
+    Entity& a = *lane.GetEndPointA();
+    Entity& b = *lane.GetEndPointB();
     const IOrbitBody* bodyA = a.GetIOrbitBody();
     const IOrbitBody* bodyB = b.GetIOrbitBody();
     if (!(bodyA && bodyA->IsExploredByLocalPlayer()) && !(bodyB && bodyB->IsExploredByLocalPlayer()))
         return;
-    const float trimmedLength = GalaxyPosition::GetVectorTo(ends[0], ends[1]).GetLength();
+    const IPlanetConnection::PlayerCultureInfo leaders[2] = {lane.GetLeaderCultureInfoFromA(),
+                                                             lane.GetLeaderCultureInfoFromB()};
+    const HUDColor& colors = HUDColor::Get();
+    const SensorSystem& sensors = galaxy.GetSensorSystem();
     const int activeIndex = galaxy.GetPlayerSystem().GetActivePlayerIndex();
     const bool showsCulture =
         sensors.IsVisibleToActivePlayer(a) || sensors.IsVisibleToActivePlayer(b) ||
@@ -301,17 +324,18 @@ void PlaceOverlays::BuildPhaseLane(Entity& connection, float alpha)
     const Color plain = HUDColor::Scaled(colors.connectionColor, alpha);
     if (!showsCulture)
     {
-        lines.BuildLineByLength(0.0f, 0.0f, false, ends[0], ends[1], {plain, plain});
+        lines.BuildLineByLength(0.0f, 0.0f, false, drawn.ends[0], drawn.ends[1], {plain, plain});
         return;
     }
 
+    const float trimmedLength = GalaxyPosition::GetVectorTo(drawn.ends[0], drawn.ends[1]).GetLength();
     const float cultureAlpha = float(double(colors.cultureConnectionColor.alpha) * alpha);
     const auto screenLine = [&](const LaneSpan& span, const Color& color) {
         lines.BuildWorldLine(WorldLineMode::OnScreen, span.from * trimmedLength, (1.0f - span.to) * trimmedLength,
-                             false, ends[0], ends[1], {color, color});
+                             false, drawn.ends[0], drawn.ends[1], {color, color});
     };
     const PlayerSystem& players = galaxy.GetPlayerSystem();
-    const CultureLaneSpans spans = GetCultureLaneSpans(shares[0], shares[1]);
+    const CultureLaneSpans spans = GetCultureLaneSpans(drawn.shares[0], drawn.shares[1]);
     if (spans.fromA)
         screenLine(*spans.fromA,
                    colors.GetPlayerDisplayColor(players, leaders[0].playerIndex, 1.0f).WithAlpha(cultureAlpha));

@@ -10,6 +10,7 @@ namespace Velk
 class CameraInfo;
 class Entity;
 class Galaxy;
+class IPlanetConnection;
 class WorldLines;
 class OverlayInterface;
 struct Color;
@@ -82,6 +83,14 @@ public:
     void BuildModulePlacementPreview(int pass, Entity& planet, Entity& prototype);
 
 private:
+    /// A lane as drawn: its ends, at the edges of the gravity wells drawn there, and the shares of the length between
+    /// them that each end's culture covers.
+    struct DrawnLane;
+
+    DrawnLane TrimLaneToWells(const IPlanetConnection& lane) const;
+    void BuildWormholeLane(Entity& connection, const DrawnLane& drawn, float alpha);
+    void BuildCultureLane(const IPlanetConnection& lane, const DrawnLane& drawn, float alpha);
+
     /// The position that the camera draws the entity at, with the rotation of its orbit body's orientation.
     GalaxyBasis GetRenderBasisInPlane(Entity& entity, Entity* orbitBody) const;
     void BuildModuleRangeRings(Entity& module, Entity* orbitBody, const GalaxyBasis& basis, float alpha);
