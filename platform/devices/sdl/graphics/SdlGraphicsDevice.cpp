@@ -2,6 +2,7 @@
 
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/FilePath.h"
+#include "platform/devices/graphics/DeviceMesh.h"
 #include "platform/devices/graphics/EffectTechniques.h"
 #include "platform/devices/graphics/MeshGeometry.h"
 #include "platform/devices/graphics/images/BlockCompression.h"
@@ -18,6 +19,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
@@ -36,6 +38,14 @@ constexpr int requiredMinorVersion = 3;
 constexpr int presentImmediately = int(0x80000000u);
 
 constexpr Color opaqueBlack = {0.0f, 0.0f, 0.0f, 1.0f};
+
+/// The present program draws one triangle that covers the screen, from the numbers of its corners alone.
+constexpr GLsizei screenTriangleCorners = 3;
+
+constexpr std::size_t cornersPerFace = std::tuple_size_v<decltype(MeshFace::corners)>;
+
+/// A cursor's pixels are copied from a texture of 32-bit pixels, rows without padding.
+constexpr int cursorBitsPerPixel = int(8 * sizeof(Pixel));
 constexpr EffectStyle textStyle = {EffectStyle::Blend::Alpha, EffectStyle::Depth::Ignore, EffectStyle::Cull::None,
                                    EffectStyle::Shading::Plain};
 
@@ -447,7 +457,7 @@ std::unique_ptr<DeviceMesh> SdlGraphicsDevice::CreateMesh(StringView, std::span<
         return nullptr;
     const MeshGeometry geometry = MeshGeometry::Build(vertices, faces, hasValidTangents);
     std::vector<VertexIndex> indices;
-    indices.reserve(geometry.faces.size() * 3);
+    indices.reserve(geometry.faces.size() * cornersPerFace);
     for (const MeshFace& face : geometry.faces)
         indices.insert(indices.end(), face.corners.begin(), face.corners.end());
 
@@ -491,7 +501,7 @@ void SdlGraphicsDevice::Present()
     glUniform1f(programs.GetPresent().uniforms.gamma, gamma > 0.0f ? gamma : 1.0f);
     UseTexture(0, backBuffer->texture, clampSampler);
     glBindVertexArray(streams[0].vertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, screenTriangleCorners);
     SDL_GL_SwapWindow(window.GetSdlWindow());
 
     presentedCounts = counts;
@@ -562,27 +572,29 @@ void SdlGraphicsDevice::ClearTargetForFrame(const GlTextureObjects& objects)
 {
     objects.clearedFrame = frameNumber;
     SetScissor(Rectangle::FromPositionAndSize({}, objects.description.size));
-    glClearColor(opaqueBlack.red, opaqueBlack.green, opaqueBlack.blue, opaqueBlack.alpha);
-    glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawState.depth.reset();
+    ClearBuffers(opaqueBlack);
 }
 
-void SdlGraphicsDevice::Clear(std::optional<Color> color)
+/// The depth to its farthest, and the colour when one is given.
+void SdlGraphicsDevice::ClearBuffers(std::optional<Color> color)
 {
-    if (!IsDrawing())
-        return;
     GLbitfield buffers = GL_DEPTH_BUFFER_BIT;
     if (color)
     {
         glClearColor(color->red, color->green, color->blue, color->alpha);
         buffers |= GL_COLOR_BUFFER_BIT;
     }
+    // Writing depth is part of the effects' state, which the next draw sets anew.
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
     glClear(buffers);
     drawState.depth.reset();
+}
+
+void SdlGraphicsDevice::Clear(std::optional<Color> color)
+{
+    if (IsDrawing())
+        ClearBuffers(color);
 }
 
 bool SdlGraphicsDevice::CanDraw(EffectPass pass) const
@@ -712,9 +724,7 @@ void SdlGraphicsDevice::UseEffect(const GlEffect& effect, GlVertexKind kind)
     glUniform3f(uniforms.lightPosition, light.x, light.y, light.z);
     glUniform1f(uniforms.shadow, values.floats[EffectParameter::Shadow]);
     glUniform1i(uniforms.isOpaque, style.blend == EffectStyle::Blend::Opaque);
-    const Rectangle& area = viewport.area;
-    glUniform4f(uniforms.viewportArea, float(area.left), float(area.top), float(area.GetWidth()),
-                float(area.GetHeight()));
+    SetViewportUniform(uniforms.viewportArea);
 
     // Flat draws read a texture up to its edges; the world repeats it.
     const std::uint32_t sampler = kind == GlVertexKind::Pixels ? clampSampler : wrapSampler;
@@ -722,6 +732,13 @@ void SdlGraphicsDevice::UseEffect(const GlEffect& effect, GlVertexKind kind)
     UseTexture(0, GetTextureName(textures[EffectParameter::DiffuseTexture]), sampler);
     if (style.shading == EffectStyle::Shading::TwoTextures)
         UseTexture(1, GetTextureName(textures[EffectParameter::SecondTexture]), sampler);
+}
+
+/// The programs that draw in pixels place them in the viewport's area.
+void SdlGraphicsDevice::SetViewportUniform(int location) const
+{
+    const Rectangle& area = viewport.area;
+    glUniform4f(location, float(area.left), float(area.top), float(area.GetWidth()), float(area.GetHeight()));
 }
 
 void SdlGraphicsDevice::Upload(const StreamBuffers& buffers, const void* vertices, std::size_t vertexBytes,
@@ -779,8 +796,9 @@ void SdlGraphicsDevice::DrawMesh(EffectPass pass, const DeviceMesh& deviceMesh, 
 
     UseEffect(GetEffect(pass), GlVertexKind::MeshSpace);
     glBindVertexArray(mesh.vertexArray);
-    constexpr std::size_t faceBytes = 3 * sizeof(VertexIndex);
-    glDrawElements(GL_TRIANGLES, range.faceCount * 3, GL_UNSIGNED_SHORT, ToOffset(range.firstFace * faceBytes));
+    constexpr std::size_t faceBytes = cornersPerFace * sizeof(VertexIndex);
+    glDrawElements(GL_TRIANGLES, GLsizei(range.faceCount * cornersPerFace), GL_UNSIGNED_SHORT,
+                   ToOffset(range.firstFace * faceBytes));
     ++counts.draws;
 }
 
@@ -801,9 +819,7 @@ void SdlGraphicsDevice::DrawText(const DeviceFont& deviceFont, StringView text, 
     const GlProgram& program = programs.Get(GlVertexKind::Pixels, EffectStyle::Shading::Plain);
     UseProgram(program);
     UseStyle(textStyle);
-    const Rectangle& viewportArea = viewport.area;
-    glUniform4f(program.uniforms.viewportArea, float(viewportArea.left), float(viewportArea.top),
-                float(viewportArea.GetWidth()), float(viewportArea.GetHeight()));
+    SetViewportUniform(program.uniforms.viewportArea);
     glUniform4f(program.uniforms.tint, 1.0f, 1.0f, 1.0f, 1.0f);
     glUniform1i(program.uniforms.isOpaque, GL_FALSE);
     // The atlas samples itself texel for texel, by its own filter rather than a sampler's.
@@ -827,8 +843,9 @@ void SdlGraphicsDevice::SetCursorImage(const DeviceTexture* image, Point hotSpot
         glBindTexture(GL_TEXTURE_2D, objects->texture);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.GetPixels().data());
         ForgetTextureBindings();
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.GetPixels().data(), size.width, size.height,
-                                                                  32, size.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.GetPixels().data(), size.width, size.height, cursorBitsPerPixel,
+                                               size.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_ARGB8888);
         if (surface)
         {
             cursor = SDL_CreateColorCursor(surface, hotSpot.x, hotSpot.y);

@@ -122,6 +122,7 @@ private:
     bool CanDraw(EffectPass pass) const;
     void BindTarget();
     void ClearTargetForFrame(const GlTextureObjects& objects);
+    void ClearBuffers(std::optional<Color> color);
 
     void UseProgram(const GlProgram& program);
     void UseStyle(const EffectStyle& style);
@@ -133,6 +134,7 @@ private:
     template<class Vertex>
     void DrawVertices(EffectPass pass, GlVertexKind kind, PrimitiveKind primitiveKind, std::span<const Vertex> vertices,
                       std::span<const VertexIndex> indices);
+    void SetViewportUniform(int location) const;
     void Upload(const StreamBuffers& buffers, const void* vertices, std::size_t vertexBytes,
                 std::span<const VertexIndex> indices);
 
