@@ -93,13 +93,8 @@ constexpr Point frameStripOffset = {10, -20};
 constexpr float meshPointSize = 50.0f;
 
 constexpr int nameColumnWidth = 20;
-constexpr int commandCount = 51;
 
 const DebugTextRender::Style alignedAtColon = {.columnSeparator = u':'};
-
-const Color lightGray = {0.83f, 0.83f, 0.83f};
-const Color darkGreen = {0.0f, 0.5f, 0.0f};
-const Color gray = {0.5f, 0.5f, 0.5f};
 
 StringView GetPlayerName(const Galaxy& galaxy, int index)
 {
@@ -116,7 +111,7 @@ Color GetFrameKindColor(int kind)
     case LockstepPacer::FrameKind::TwoTicks:
         return NamedColor::Yellow;
     case LockstepPacer::FrameKind::OneTick:
-        return darkGreen;
+        return NamedColor::Green;
     default:
         return NamedColor::Black;
     }
@@ -352,12 +347,12 @@ void DebugOverlay::PrintNetworkSlots(DebugTextRender& page) const
         switch (slot.status)
         {
         case PlayerSetupSlotStatus::Closed:
-            page.PrintColored(gray, "-");
+            page.PrintColored(NamedColor::Gray, "-");
             break;
         case PlayerSetupSlotStatus::AI:
         {
             const bool isAI = player && player->GetIPlayer()->GetAI().IsPlayerAIControlActive();
-            page.PrintColored(isActive ? darkGreen : lightGray, "%-*s %s", nameColumnWidth,
+            page.PrintColored(isActive ? NamedColor::Green : NamedColor::LightGray, "%-*s %s", nameColumnWidth,
                               GetPlayerName(galaxy, index), StringView(isAI ? u"AI" : u"NotAI"));
             break;
         }
@@ -371,7 +366,7 @@ void DebugOverlay::PrintNetworkSlots(DebugTextRender& page) const
             if (!isActive && !isThisMachine)
                 behind.Format("%d", lockstep.ticksBehind);
             const float latency = network ? network->GetPlayerLatency(slot.networkPlayerID) : 0.0f;
-            const Color color = isActive ? darkGreen : isThisMachine ? Color(NamedColor::Red) : NamedColor::Yellow;
+            const Color color = isActive ? NamedColor::Green : isThisMachine ? NamedColor::Red : NamedColor::Yellow;
             page.PrintColored(color, "%-*s %-10d %-10d %-10s %-10.0f %-10.0f", nameColumnWidth, lockstep.GetName(),
                               slot.networkPlayerID, lockstep.lastReportedTick, behind,
                               double(lockstep.averageTickUpdateTime) * 10000.0, double(latency) * 1000.0);
@@ -412,7 +407,7 @@ void DebugOverlay::DrawCommands() const
     page.Print("OutBytes: %d", commands.GetBytesSent());
     page.Print("InBytes : %d", commands.GetBytesReceived());
     page.Print("%-40s %-10s %-10s", u"", u"In", u"Out");
-    for (int index = 0; index < commandCount; ++index)
+    for (int index = 0; index < int(CommandId::Count); ++index)
     {
         const CommandId id = CommandId(index);
         page.Print("%-40s %-10d %-10d", GetCommandName(id), commands.GetBytesReceived(id), commands.GetBytesSent(id));
