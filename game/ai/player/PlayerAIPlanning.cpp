@@ -12,6 +12,7 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/missions/IMission.h"
+#include "game/units/missions/IMissionAttackPlanet.h"
 #include "game/units/missions/MissionReassignment.h"
 
 // Which attack-type missions a computer player wants, and in which order it looks at their targets.
@@ -138,6 +139,17 @@ void PlayerAI::PlanMissions(MissionKind kind)
         Entity* existing = missionManagement.FindMission(target, MissionType::AttackPlanet);
         if (existing && !(existing->GetIMission()->GetPriority() < priority))
             continue;
+        // A mission of the same kind only rises in rank, as where its star has become the focus: made anew, it would
+        // drop the roster that it gathered, and a launched one its attack, just as its ships reach the star that they
+        // make the focus.
+        IMissionAttackPlanet* attack = existing ? existing->GetIMissionAttackPlanet() : nullptr;
+        if (attack && attack->GetAttackType() == kind)
+        {
+            existing->GetIMission()->SetPriority(priority);
+            if (kind == ClearOrbitForColonize)
+                attack->SetColonizeTarget(target);
+            continue;
+        }
         missionManagement.CreateAttackMission(target, kind == ClearOrbitForColonize ? target : nullptr, GetIndex(),
                                               kind);
         if (existing)

@@ -117,13 +117,16 @@ TEST_F(MissionPlanningTest, AMissionOfADamagedSaveThatNamesNoMissionIsDroppedOnL
     EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Planet).IsEmpty());
 }
 
-TEST_F(MissionPlanningTest, AnAttackIsMadeAnewOnceItsStarBecomesTheFocusAndKeepsItsRankAfter)
+TEST_F(MissionPlanningTest, AnAttackRisesInRankWithItsRosterOnceItsStarBecomesTheFocusAndKeepsItsRankAfter)
 {
     GetAI(0).PlanMissions(AttackPlanet);
     Entity* before = GetMissions().FindMission(weak, MissionType::AttackPlanet);
+    ASSERT_NE(before, nullptr);
+    Entity& warship = CreateShipAt(frigateName, *home, 0);
+    RunTicks(1);
+    AssignShipToMission(warship, *before->GetIMission());
 
     // The player's ships gather at the star of every planet here.
-    Entity& warship = CreateShipAt(frigateName, *home, 0);
     EntityList& seenHere = GetKnowledge(*home, 0).ownedCapitalShipsAndFrigates;
     seenHere.PushBack(&warship);
     GetAI(0).GetSensorInfo().Update();
@@ -131,7 +134,8 @@ TEST_F(MissionPlanningTest, AnAttackIsMadeAnewOnceItsStarBecomesTheFocusAndKeeps
     GetAI(0).PlanMissions(AttackPlanet);
     using Pair = std::pair<Entity*, float>;
     EXPECT_THAT(ListMissions(), ElementsAre(Pair(weak, 11.0f), Pair(strong, 11.0f)));
-    EXPECT_FALSE(GetMissions().GetMissions().Contains(before));
+    EXPECT_EQ(GetMissions().FindMission(weak, MissionType::AttackPlanet), before);
+    EXPECT_THAT(before->GetIMission()->GetRoster(), ElementsAre(&warship));
 
     seenHere.Clear();
     GetAI(0).GetSensorInfo().Update();
