@@ -358,6 +358,7 @@ void Galaxy::LetGoOfAllEntities()
     aiUpdateSystem->LetGoOfAllEntities();
     squadSystem->LetGoOfAllEntities();
     planetSystem->LetGoOfAllEntities();
+    orbitSystem->LetGoOfAllEntities();
     for (Entity* entity : movingSounds)
         entity->GetIMovingSound()->ReleaseSounds();
     movingSounds.Clear();

@@ -184,6 +184,13 @@ void PlayerOrbitBodyInfo::ClearRelationLists()
         list->Clear();
 }
 
+void PlayerOrbitBodyInfo::ClearChildLists()
+{
+    for (EntityList* list : {&ownedChildren, &ownedCapitalShips, &ownedCapitalShipsAndFrigates})
+        list->Clear();
+    ClearRelationLists();
+}
+
 void PlayerOrbitBodyInfo::Refresh()
 {
     RefreshOwner();
@@ -349,6 +356,12 @@ void AllPlayerOrbitBodyInfo::RemoveChild(Entity& entity)
 {
     for (PlayerOrbitBodyInfo& info : infos)
         info.RemoveChild(entity);
+}
+
+void AllPlayerOrbitBodyInfo::LetGoOfAllEntities()
+{
+    for (PlayerOrbitBodyInfo& info : infos)
+        info.ClearChildLists();
 }
 
 void AllPlayerOrbitBodyInfo::RefreshRelations()

@@ -39,6 +39,9 @@ struct PlayerOrbitBodyInfo : Record
     /// The friendly and enemy lists are emptied, before the relations refresh fills them again.
     void ClearRelationLists();
 
+    /// When the galaxy ends: every list of the entities at the body is empty.
+    void ClearChildLists();
+
     // What was seen.
 
     /// After a detection whose frame the caller has set: the owner, the population, the fleet strengths and, for the
@@ -107,6 +110,10 @@ public:
     /// Every player's record hears of the arrival or the departure.
     void AddChild(Entity& entity);
     void RemoveChild(Entity& entity);
+
+    /// When the galaxy ends, before every entity leaves: no record lists an entity at the body, so that none that
+    /// leaves is looked for.
+    void LetGoOfAllEntities();
 
     /// After relations between players changed: every record's friendly and enemy lists are made afresh from what the
     /// players own here.

@@ -88,6 +88,12 @@ void OrbitSystem::RefreshPlayerOrbitBodyInfos()
         body->GetIOrbitBody()->GetAllPlayerInfo().RefreshRelations();
 }
 
+void OrbitSystem::LetGoOfAllEntities()
+{
+    for (Entity* body : orbitBodies)
+        body->GetIOrbitBody()->GetAllPlayerInfo().LetGoOfAllEntities();
+}
+
 void OrbitSystem::Update(float dt)
 {
     const float angle = float(double(dt) * std::numbers::pi / 180.0);

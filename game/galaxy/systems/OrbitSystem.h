@@ -46,6 +46,9 @@ public:
     /// each player.
     void RefreshPlayerOrbitBodyInfos();
 
+    /// When the galaxy ends, before every entity leaves: no orbit body's knowledge of the players lists an entity.
+    void LetGoOfAllEntities();
+
     const EntityList& GetShipsInHyperspace() const { return shipsInHyperspace; }
     const EntityList& GetOrbitBodies() const { return orbitBodies; }
 
