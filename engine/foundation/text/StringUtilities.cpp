@@ -46,6 +46,22 @@ bool IsWhiteSpaceOnly(StringView text)
     return std::ranges::all_of(text, IsWhiteSpace);
 }
 
+std::optional<int> ReadDecimal(StringView text, int largest)
+{
+    if (text.empty())
+        return std::nullopt;
+    int number = 0;
+    for (const char16_t unit : text)
+    {
+        const int digit = unit - u'0';
+        // Checked before it grows, so that no count of digits can overflow.
+        if (!IsDigit(unit) || digit > largest || number > (largest - digit) / 10)
+            return std::nullopt;
+        number = number * 10 + digit;
+    }
+    return number;
+}
+
 void StringToLower(StringBuffer text)
 {
     ChangeUnits(text, ToLower);

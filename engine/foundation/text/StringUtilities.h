@@ -5,6 +5,8 @@
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 
+#include <limits>
+#include <optional>
 #include <string_view>
 
 namespace Velk
@@ -42,6 +44,10 @@ int StringCompare(StringView a, StringView b);
 int StringCompareNoCase(StringView a, StringView b);
 
 bool IsWhiteSpaceOnly(StringView text);
+
+/// The number that the text's decimal digits spell, with no sign; nothing for empty text, for any other unit, or for
+/// a number above `largest`.
+std::optional<int> ReadDecimal(StringView text, int largest = std::numeric_limits<int>::max());
 
 void StringToLower(StringBuffer text);
 FixedString<256> StringToUpperCopy(StringView text);

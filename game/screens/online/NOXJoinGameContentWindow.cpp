@@ -1,6 +1,7 @@
 #include "game/screens/online/NOXJoinGameContentWindow.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/StringUtilities.h"
 #include "engine/services/StringSystem.h"
 #include "game/net/transport/lobby/NOXClient.h"
 
@@ -10,17 +11,6 @@ namespace Velk
 {
 namespace
 {
-
-/// Text that is not a number reads as 0.
-int ReadCount(StringView digits)
-{
-    if (digits.empty() || !std::ranges::all_of(digits, [](char16_t digit) { return digit >= u'0' && digit <= u'9'; }))
-        return 0;
-    int count = 0;
-    for (const char16_t digit : digits)
-        count = count * 10 + (digit - u'0');
-    return count;
-}
 
 WindowText FormatCount(StringView formatId, int count)
 {
@@ -78,8 +68,8 @@ CustomGameListFilter NOXJoinGameContentWindow::BuildGameListFilter() const
 {
     CustomGameListFilter filter;
     filter.friendsOnly = friendsOnlyButton.GetState() == NOXFriendsOnlyState::FriendsOnly;
-    filter.minPlayerCount = ReadCount(minPlayerCountTextEntry.GetText());
-    filter.maxPlayerCount = ReadCount(maxPlayerCountTextEntry.GetText());
+    filter.minPlayerCount = ReadDecimal(minPlayerCountTextEntry.GetText()).value_or(0);
+    filter.maxPlayerCount = ReadDecimal(maxPlayerCountTextEntry.GetText()).value_or(0);
     return filter;
 }
 

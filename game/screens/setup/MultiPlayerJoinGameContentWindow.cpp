@@ -1,10 +1,12 @@
 #include "game/screens/setup/MultiPlayerJoinGameContentWindow.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/StringUtilities.h"
 #include "engine/services/Settings.h"
 #include "game/net/transport/sockets/Addresses.h"
 #include "game/session/NetworkSystem.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace Velk
@@ -12,24 +14,8 @@ namespace Velk
 namespace
 {
 
-/// The digits as a number; a number too large for a port reads as 0, which connects nowhere.
-int ReadPort(StringView digits)
-{
-    constexpr int largest = std::numeric_limits<std::uint16_t>::max();
-    int port = 0;
-    for (const char16_t digit : digits)
-    {
-        port = port * 10 + (digit - u'0');
-        if (port > largest)
-            return 0;
-    }
-    return port;
-}
-
-bool IsDigit(char16_t character)
-{
-    return character >= u'0' && character <= u'9';
-}
+/// A number too large for a port reads as 0, which connects nowhere.
+constexpr int largestPort = std::numeric_limits<std::uint16_t>::max();
 
 } // namespace
 
@@ -133,7 +119,7 @@ void MultiPlayerJoinGameContentWindow::OnTextChanged(TextEntry& entry)
 {
     Settings& settings = Settings::Get();
     if (&entry == &hostPortTextEntry.GetTextEntry())
-        settings.SetLastGameHostPortConnectedTo(ReadPort(entry.GetText()));
+        settings.SetLastGameHostPortConnectedTo(ReadDecimal(entry.GetText(), largestPort).value_or(0));
     else
         settings.SetLastGameAddressConnectedTo(entry.GetText());
     gameBroadcastResponseList.ClearSelection();

@@ -51,19 +51,6 @@ bool SaveScenarioFile(const GalaxyScenario& scenario, StringView name)
     return false;
 }
 
-/// A decimal number; empty text is 0.
-int ReadCount(StringView text)
-{
-    int count = 0;
-    for (char16_t digit : text)
-    {
-        if (digit < u'0' || digit > u'9')
-            break;
-        count = count * 10 + (digit - u'0');
-    }
-    return count;
-}
-
 /// Remembers the list's selected row, fills it anew, and selects that row again, or the first.
 template<class Fill>
 void RefillList(TextList& list, Fill fill)
@@ -555,7 +542,8 @@ void GalaxyRandomizerWindow::OnScrollBarChanged(const ScreenScrollBar& bar)
 
 void GalaxyRandomizerWindow::OnTextChanged(TextEntry& entry)
 {
-    const int count = ReadCount(entry.GetText());
+    // The entries take digits alone; empty text is 0.
+    const int count = ReadDecimal(entry.GetText()).value_or(0);
     if (&entry == &starPlayerCountTextEntry.GetTextEntry())
     {
         if (StarParams* star = GetSelectedStar())

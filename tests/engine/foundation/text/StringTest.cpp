@@ -61,5 +61,30 @@ TEST(StringUtilities, ReplaceNeitherOverlapsNorRescans)
     EXPECT_EQ(text, u"xyxyxyx");
 }
 
+TEST(StringUtilities, ReadsADecimalNumberUpToTheLargest)
+{
+    struct Case
+    {
+        StringView text;
+        int largest;
+        std::optional<int> number;
+    };
+    for (const Case& c : {
+             Case{u"0", 9, 0},
+             Case{u"0042", 99, 42},
+             Case{u"5", 3, std::nullopt},
+             Case{u"65535", 65535, 65535},
+             Case{u"65536", 65535, std::nullopt},
+             Case{u"2147483647", std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+             Case{u"2147483648", std::numeric_limits<int>::max(), std::nullopt},
+             Case{u"99999999999999999999", std::numeric_limits<int>::max(), std::nullopt},
+             Case{u"", 9, std::nullopt},
+             Case{u"-1", 9, std::nullopt},
+             Case{u"1 2", 99, std::nullopt},
+             Case{u"\uff11", 9, std::nullopt},
+         })
+        EXPECT_EQ(ReadDecimal(c.text, c.largest), c.number) << ToUtf8(c.text);
+}
+
 } // namespace
 } // namespace Velk
