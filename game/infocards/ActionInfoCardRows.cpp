@@ -250,9 +250,7 @@ void AddAutoAttackStateRow(const UserInputActionInfoCardContext& context)
     const UserInterface* ui = UserInterface::Find();
     if (context.valueA != Attack || !ui)
         return;
-    const int state = ui->GetAutoAttackState();
-    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACK",
-                state >= 0 && state < int(stateIds.size()) ? stateIds[state] : StringView(),
+    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACK", stateIds[std::size_t(ui->GetAutoAttackState())],
                 GetInfoCardHighlightColor(context.layout));
 }
 
@@ -283,10 +281,8 @@ void AddGroupMoveStateRow(const UserInputActionInfoCardContext& context)
     const UserInterface* ui = UserInterface::Find();
     if (context.valueA != Move || !ui)
         return;
-    const int state = ui->GetGroupHyperspaceState();
     AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPMOVE_GROUPHYPERSPACESTATUS",
-                state >= 0 && state < int(stateIds.size()) ? stateIds[state] : StringView(),
-                GetInfoCardHighlightColor(context.layout));
+                stateIds[std::size_t(ui->GetGroupHyperspaceState())], GetInfoCardHighlightColor(context.layout));
 }
 
 void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& context)

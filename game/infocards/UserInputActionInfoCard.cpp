@@ -256,7 +256,7 @@ const Brush* GetScreenShotModeButtonIcon()
 const Brush* GetGroupMoveStateIcon(const HUDBrushes& brushes)
 {
     const UserInterface* ui = UserInterface::Find();
-    return ui ? brushes.GetGroupMoveStateIconBrush(ui->GetGroupHyperspaceState()) : nullptr;
+    return ui ? brushes.GetGroupMoveStateIconBrush(int(ui->GetGroupHyperspaceState())) : nullptr;
 }
 
 const Brush* FindHeaderIcon(const HeaderEntry& entry, const HUDBrushes& brushes)

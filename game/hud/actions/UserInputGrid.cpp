@@ -126,9 +126,9 @@ bool UserInputGrid::BuildSlotInfoCardSubject(InfoCardSubject& subject, const Slo
         return entityCard(slot.capitalShipPrototype, slot.planet, false);
     if (slot.frigatePrototype)
         return entityCard(slot.frigatePrototype, slot.planet, false);
-    if (slot.squadActionKind != -1)
+    if (slot.squadActionKind != SquadSlotAction::None)
     {
-        if (slot.squadActionKind != 0)
+        if (slot.squadActionKind != SquadSlotAction::BuildOrRemove)
         {
             subject = InitUserInputActionInfoCardSubject(left, right);
             return true;

@@ -14,6 +14,15 @@ class Entity;
 struct InfoCardSubject;
 struct UserInputGridDef;
 
+/// What a slot of the squadron page does with the squads of its type.
+enum class SquadSlotAction
+{
+    None = -1, ///< A slot of another page.
+    BuildOrRemove,
+    LaunchAll,
+    DockAll
+};
+
 /// The bottom bar's action grid: five columns and two rows of slots, each bound to a user action for a left click
 /// and optionally another for a right click, as if their keys were pressed. The grid's window fills it afresh
 /// whenever the selection or the interface's mode changes, offering only the actions that the interface reports as
@@ -43,8 +52,8 @@ public:
         Entity* capitalShipPrototype = nullptr;
         Entity* frigatePrototype = nullptr;
         Entity* modulePrototype = nullptr;
-        int squadTypeIndex = -1;  ///< 0 or 1 on a squad owner's slot.
-        int squadActionKind = -1; ///< 0 build or remove, 1 launch all, 2 dock all.
+        int squadTypeIndex = -1; ///< 0 or 1 on a squad owner's slot.
+        SquadSlotAction squadActionKind = SquadSlotAction::None;
         Rectangle area;
         int upgradePathType = -1; ///< The planet upgrade path of an upgrade slot.
     };

@@ -125,7 +125,7 @@ Entity* FindSquadOwnerOfSlot(const Slot& slot)
     if (!owner && !isSanityReported)
     {
         isSanityReported = true;
-        ReportError("SanityCheckManageSquadType failed: ManageSquadType=%d", slot.squadActionKind);
+        ReportError("SanityCheckManageSquadType failed: ManageSquadType=%d", int(slot.squadActionKind));
     }
     return owner;
 }
@@ -137,13 +137,14 @@ const Brush* GetSquadSlotIcon(const Slot& slot)
     Entity* prototype = squads ? squads->GetSquadTypePrototype(slot.squadTypeIndex) : nullptr;
     if (!prototype)
         return nullptr;
-    if (slot.squadActionKind == 0)
+    if (slot.squadActionKind == SquadSlotAction::BuildOrRemove)
         return prototype->GetIHUD() ? prototype->GetIHUD()->GetHUDIcon() : nullptr;
     const ISquad* squad = prototype->GetISquad();
     if (!squad)
         return nullptr;
     const ISquadDefinition& definition = squad->GetSquadDefinition();
-    return (slot.squadActionKind == 1 ? definition.launchIcon : definition.dockIcon).GetBrush();
+    return (slot.squadActionKind == SquadSlotAction::LaunchAll ? definition.launchIcon : definition.dockIcon)
+        .GetBrush();
 }
 
 const Brush* GetHUDIconOf(Entity* entity)
@@ -169,7 +170,7 @@ void DrawSlotIcon(const Slot& slot, const Color& color)
         icon = GetHUDIconOf(slot.capitalShipPrototype);
     else if (slot.frigatePrototype)
         icon = GetHUDIconOf(slot.frigatePrototype);
-    else if (slot.squadActionKind != -1)
+    else if (slot.squadActionKind != SquadSlotAction::None)
         icon = GetSquadSlotIcon(slot);
     else if (slot.modulePrototype)
         icon = GetHUDIconOf(slot.modulePrototype);
@@ -203,7 +204,7 @@ bool IsActionInProgress(const Slot& slot)
         return order == OrderType::Attack || order == OrderType::AttackAuto;
     }
     case Move:
-        return UserInterface::Get().GetMovingState() == 2;
+        return UserInterface::Get().GetMovingState() == SelectionShare::All;
     case CameraFocus:
     {
         const CameraSystem* cameras = CameraSystem::Find();
@@ -558,7 +559,7 @@ void DrawSlotStatus(const Slot& slot, const UserInputGridDef& def, const HUDBrus
         group.DrawManagement();
     else if (slot.ability || slot.upgradeAbility)
         group.DrawAbility();
-    else if (slot.squadActionKind == 0)
+    else if (slot.squadActionKind == SquadSlotAction::BuildOrRemove)
         group.DrawSquadBuild();
     else
         group.DrawBuild();

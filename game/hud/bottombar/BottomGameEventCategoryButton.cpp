@@ -79,7 +79,7 @@ void BottomGameEventCategoryButton::Render(Point cursor)
         PaintOverArea(FindEventPlayerPicture(players, *event, PlayerPictureType::SmallScreenPicture), GetArea(), faded);
         PaintOverArea(GameEventData::Get().GetDef(event->id).hudButtonBrush.GetBrush(), GetArea(), faded);
     }
-    WindowPainter::Get().OutlineArea(GetArea(), NamedColor(3));
+    WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Aquamarine);
 }
 
 bool BottomGameEventCategoryButton::OnCursorQuery(Point /*point*/)

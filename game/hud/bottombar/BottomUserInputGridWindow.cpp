@@ -193,7 +193,7 @@ const Brush* GetFixedSlotIcon(const HUDBrushes& brushes, const FixedSlot& slot, 
     case SlotIcon::CohesionRange:
         return brushes.GetCohesionRangeStateIconBrush(ui.GetCohesionRangeState());
     case SlotIcon::GroupMove:
-        return brushes.GetGroupMoveStateIconBrush(ui.GetGroupHyperspaceState());
+        return brushes.GetGroupMoveStateIconBrush(int(ui.GetGroupHyperspaceState()));
     case SlotIcon::None:
         break;
     }
@@ -251,16 +251,17 @@ void BottomUserInputGridWindow::SetSquadSlots(Entity* subSelected)
 
 void BottomUserInputGridWindow::SetSquadOwnerSlots(Point p1, Point p2, Point p3, Point p4)
 {
-    SetSquadOwnerSlot(p1, SquadOwnerBuild0, SquadOwnerRemove0, 0, 0);
-    SetSquadOwnerSlot(p2, SquadOwnerBuild1, SquadOwnerRemove1, 0, 1);
-    SetSquadOwnerSlot(p3, SquadOwnerLaunchAll0, Invalid, 1, 0);
-    SetSquadOwnerSlot(p4, SquadOwnerLaunchAll1, Invalid, 1, 1);
-    SetSquadOwnerSlot(p3, SquadOwnerDockAll0, Invalid, 2, 0);
-    SetSquadOwnerSlot(p4, SquadOwnerDockAll1, Invalid, 2, 1);
+    using enum SquadSlotAction;
+    SetSquadOwnerSlot(p1, SquadOwnerBuild0, SquadOwnerRemove0, BuildOrRemove, 0);
+    SetSquadOwnerSlot(p2, SquadOwnerBuild1, SquadOwnerRemove1, BuildOrRemove, 1);
+    SetSquadOwnerSlot(p3, SquadOwnerLaunchAll0, Invalid, LaunchAll, 0);
+    SetSquadOwnerSlot(p4, SquadOwnerLaunchAll1, Invalid, LaunchAll, 1);
+    SetSquadOwnerSlot(p3, SquadOwnerDockAll0, Invalid, DockAll, 0);
+    SetSquadOwnerSlot(p4, SquadOwnerDockAll1, Invalid, DockAll, 1);
 }
 
 void BottomUserInputGridWindow::SetSquadOwnerSlot(Point position, UserInputID action, UserInputID rightClickAction,
-                                                  int squadActionKind, int squadTypeIndex)
+                                                  SquadSlotAction squadActionKind, int squadTypeIndex)
 {
     if (UserInputGrid::SlotInfo* slot = SetSlot(action, position, rightClickAction, nullptr))
     {

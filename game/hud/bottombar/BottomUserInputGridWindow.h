@@ -52,8 +52,8 @@ private:
     void SetAbilitySlots(Entity* subSelected);
     void SetSquadSlots(Entity* subSelected);
     void SetSquadOwnerSlots(Point p1, Point p2, Point p3, Point p4);
-    void SetSquadOwnerSlot(Point position, UserInputID action, UserInputID rightClickAction, int squadActionKind,
-                           int squadTypeIndex);
+    void SetSquadOwnerSlot(Point position, UserInputID action, UserInputID rightClickAction,
+                           SquadSlotAction squadActionKind, int squadTypeIndex);
     void SetAbilityUpgradeSlots(Entity& ship);
     void SetCapitalShipBuildSlots(Point position, int index);
     void SetFrigateBuildSlots(Point position, int index);

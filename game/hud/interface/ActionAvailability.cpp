@@ -51,12 +51,11 @@ bool IsPassiveAbility(const IAbility& ability)
     return ability.GetDefinition().useCostType == UseCostType::Passive;
 }
 
-/// The answer of a "how many of them" state: 0 none, 1 some, 2 all.
-int CountState(int counted, int total)
+SelectionShare CountShare(int counted, int total)
 {
     if (counted == 0)
-        return 0;
-    return counted == total ? 2 : 1;
+        return SelectionShare::None;
+    return counted == total ? SelectionShare::All : SelectionShare::Some;
 }
 
 /// The shared answer of a range state: -1 for none, 0 when they differ, else 1 plus the first range.
@@ -431,11 +430,11 @@ StringView UserInterface::GetCohesionRangeStateStringId(int state)
     return GetRangeStateStringId(ids, state);
 }
 
-int UserInterface::GetAutoAttackState() const
+SelectionShare UserInterface::GetAutoAttackState() const
 {
     const EntityList attackers = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Attack);
     if (!IsAutoAttackSwitchedOn())
-        return 0;
+        return SelectionShare::None;
     const bool isPendingShown = ArePendingValuesShown();
     int counted = 0;
     for (Entity* entity : attackers)
@@ -445,10 +444,10 @@ int UserInterface::GetAutoAttackState() const
         if (isPendingShown ? attacker->GetPendingAutoAttackSwitches().GetShown(isOn) : isOn)
             ++counted;
     }
-    return CountState(counted, attackers.GetCount());
+    return CountShare(counted, attackers.GetCount());
 }
 
-int UserInterface::GetMovingState() const
+SelectionShare UserInterface::GetMovingState() const
 {
     const EntityList movers = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Move);
     int counted = 0;
@@ -458,17 +457,17 @@ int UserInterface::GetMovingState() const
         if (order == OrderType::MoveTolerance || order == OrderType::MoveArbitrary)
             ++counted;
     }
-    return CountState(counted, movers.GetCount());
+    return CountShare(counted, movers.GetCount());
 }
 
-int UserInterface::GetGroupHyperspaceState() const
+SelectionShare UserInterface::GetGroupHyperspaceState() const
 {
     const EntityList members = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::FormationMember);
     int counted = 0;
     for (Entity* member : members)
         if (member->GetIFormationMember()->GetMoveWithFormation())
             ++counted;
-    return CountState(counted, members.GetCount());
+    return CountShare(counted, members.GetCount());
 }
 
 bool UserInterface::IsAutoSpendAbilityPointsOn() const

@@ -31,6 +31,13 @@ namespace
 
 using enum UserInputID;
 
+/// The slots of a build page. A kind's actions build its slots in order, then cancel them in the same order.
+constexpr int slotsPerBuildPage = 10;
+
+/// The planet modules have actions for both of their pages, one for each orbit; the frigates' one page of actions
+/// serves the page that their panel shows.
+constexpr int moduleBuildSlots = 2 * slotsPerBuildPage;
+
 /// The entry of a build page, empty past its end.
 template<class Page>
 EntityDefName GetPageEntry(const Page& page, int slot)
@@ -60,7 +67,7 @@ EntityDefName UserInterface::GetCapitalShipDefForAction(UserInputID input, bool 
     if (!race || !IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9) ||
         !IsPanelOpen(ManagementPanel::PlanetCapitalShips, checkPanel))
         return {};
-    const int slot = GetInputOffset(input, BuildCapitalShip0) % 10;
+    const int slot = GetInputOffset(input, BuildCapitalShip0) % slotsPerBuildPage;
     return GetPageEntry(race->capitalShipInfo.pages[0], slot);
 }
 
@@ -74,7 +81,7 @@ EntityDefName UserInterface::GetFrigateDefForAction(UserInputID input) const
         page = 1;
     else if (!IsPanel(ManagementPanel::PlanetFrigates0))
         return {};
-    const int slot = GetInputOffset(input, BuildFrigate0) % 10;
+    const int slot = GetInputOffset(input, BuildFrigate0) % slotsPerBuildPage;
     return GetPageEntry(race->frigateInfo.pages[page], slot);
 }
 
@@ -83,13 +90,13 @@ EntityDefName UserInterface::GetPlanetModuleDefForAction(UserInputID input, bool
     const PlayerDefEntities* race = GetLocalRaceEntities();
     if (!race || !IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
         return {};
-    const int index = GetInputOffset(input, BuildPlanetModule0) % 20;
-    const int page = index / 10;
+    const int index = GetInputOffset(input, BuildPlanetModule0) % moduleBuildSlots;
+    const int page = index / slotsPerBuildPage;
     const ManagementPanel panel =
         page == 0 ? ManagementPanel::PlanetModulesOrbit0 : ManagementPanel::PlanetModulesOrbit1;
     if (!IsPanelOpen(panel, checkPanel))
         return {};
-    return GetPageEntry(race->planetModuleInfo.pages[page], index % 10);
+    return GetPageEntry(race->planetModuleInfo.pages[page], index % slotsPerBuildPage);
 }
 
 // Enablement of the actions that the selection performs.

@@ -94,7 +94,7 @@ void CameraControl::ZoomCameraToLevel(int level)
     CameraController& controller = CameraSystem::Get().GetController();
     switch (level)
     {
-    case 0:
+    case nearestZoomLevel:
         if (const IUserInterface* ui = focus ? focus->GetIUserInterface() : nullptr)
             controller.SetDistanceToTarget(ui->GetMinZoomDistance() *
                                            (IsPlanetOrStar(*focus) ? constants.zoomDistanceLevel0ScalarForPlanets
@@ -103,11 +103,11 @@ void CameraControl::ZoomCameraToLevel(int level)
             controller.SetDistanceToTarget(constants.zoomDistanceLevel0);
         RaiseTutorialEvent(controller, GalaxyTutorialEventKind::ZoomedToNearest);
         break;
-    case 1:
+    case middleZoomLevel:
         controller.SetDistanceToTarget(constants.zoomDistanceLevel1);
         RaiseTutorialEvent(controller, GalaxyTutorialEventKind::ZoomedToMiddle);
         break;
-    case 2:
+    case farthestZoomLevel:
         controller.SetDistanceToTarget(constants.zoomDistanceLevel2);
         RaiseTutorialEvent(controller, GalaxyTutorialEventKind::ZoomedToFarthest);
         break;
@@ -121,7 +121,7 @@ void CameraControl::ToggleCameraNearFar()
 {
     const CameraController& controller = CameraSystem::Get().GetController();
     const bool isNear = controller.GetDistanceToTarget() <= GameplayConstantsSystem::Get().nearFarThreshold;
-    ZoomCameraToLevel(isNear ? 2 : 1);
+    ZoomCameraToLevel(isNear ? farthestZoomLevel : middleZoomLevel);
 }
 
 void CameraControl::UpdateCameraInput()

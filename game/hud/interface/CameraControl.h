@@ -43,11 +43,15 @@ public:
     /// The sub-selected entity, or else the first selected one; nothing for an empty selection.
     void ZoomCameraToSelection(Entity* subSelected, std::span<Entity* const> selection);
 
-    /// Level 0 comes as near as the focus allows, 1 shows its system and 2 the galaxy around it; another level stands
-    /// the camera on its target.
+    /// The levels of the instant zoom, in the order of its actions.
+    static constexpr int nearestZoomLevel = 0;  ///< As near as the focus allows.
+    static constexpr int middleZoomLevel = 1;   ///< The focus's system.
+    static constexpr int farthestZoomLevel = 2; ///< The galaxy around it.
+
+    /// Another level stands the camera on its target.
     void ZoomCameraToLevel(int level);
 
-    /// From near to far, or from far to the near level 1.
+    /// From near to the farthest level, or from far to the middle one.
     void ToggleCameraNearFar();
 
     /// Once a frame: the camera keys and the edge of the screen move the camera.

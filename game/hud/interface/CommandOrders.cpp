@@ -507,7 +507,7 @@ bool CommandOrders::PerformCommandAction(UserInputID input)
     {
         SetGroupHyperspaceStateCommand jump;
         jump.GetEntities() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FormationMember));
-        jump.SetEnabled(UserInterface::Get().GetGroupHyperspaceState() != 2);
+        jump.SetEnabled(UserInterface::Get().GetGroupHyperspaceState() != SelectionShare::All);
         commands.SendCommand(jump);
         return true;
     }

@@ -41,6 +41,15 @@ struct PlayerDefEntities;
 class RenderVisibility;
 class GalaxyView;
 
+/// How many of the selection a state query counts: none of it, some, or all. The grid's icons and the cards' texts
+/// are listed in this order.
+enum class SelectionShare
+{
+    None,
+    Some,
+    All
+};
+
 /// The galaxy view's input logic. The game's frame hands it the cursor events that no window took and the devices'
 /// changes, which it passes through the bindings; it turns them into selections, camera moves and the orders of its
 /// targeting mode, keeps what lies under the cursor, chooses the cursor's image, and performs every user action. It
@@ -192,10 +201,10 @@ public:
     static StringView GetAutoAttackRangeStateStringId(int state);
     static StringView GetCohesionRangeStateStringId(int state);
 
-    /// How many of the selection do it: 0 none, 1 some, 2 all.
-    int GetAutoAttackState() const;
-    int GetMovingState() const;
-    int GetGroupHyperspaceState() const;
+    /// How many of the selection do it.
+    SelectionShare GetAutoAttackState() const;
+    SelectionShare GetMovingState() const;
+    SelectionShare GetGroupHyperspaceState() const;
 
     bool IsAutoSpendAbilityPointsOn() const;
 

@@ -367,12 +367,12 @@ TEST_F(ActionCommandsTest, AModuleOutsideAutoPlacementWaitsForItsPlaceAndTheStat
 
     Select({frigate, carrier});
     EXPECT_EQ(userInterface.GetMode(), TargetingMode::NoTargeting) << "the planet has left the selection";
-    EXPECT_EQ(userInterface.GetAutoAttackState(), 2);
+    EXPECT_EQ(userInterface.GetAutoAttackState(), SelectionShare::All);
     Select({frigate});
     userInterface.PerformUserInputAction(UserInputID::ToggleAutoAttack, true);
     Selection::Get().Add(*carrier);
-    EXPECT_EQ(userInterface.GetAutoAttackState(), 1) << "the frigate's switch is off as asked";
-    EXPECT_EQ(userInterface.GetMovingState(), 0);
+    EXPECT_EQ(userInterface.GetAutoAttackState(), SelectionShare::Some) << "the frigate's switch is off as asked";
+    EXPECT_EQ(userInterface.GetMovingState(), SelectionShare::None);
 }
 
 TEST_F(ActionCommandsTest, AGridShortcutPerformsItsSlotsActionAndCountsAsAnActionOfItsOwn)
