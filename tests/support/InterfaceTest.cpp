@@ -4,6 +4,7 @@
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/view/colors/HUDColor.h"
+#include "tests/support/SoundFiles.h"
 
 namespace Velk
 {
@@ -17,6 +18,8 @@ void InterfaceTest::RestartInterface()
 GameDataInterfaceTest::GameDataInterfaceTest()
 {
     CopyData("data");
+    // The sounds that its definitions name, beside the interface's own.
+    LoadUISounds();
     StringSystem::Get().Reload();
     FontSystem::Get().LoadFonts();
     BrushSystem::Get().LoadBrushSets();

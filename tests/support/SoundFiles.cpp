@@ -3,11 +3,14 @@
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/text/Utf.h"
+#include "engine/media/sound/SoundData.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "platform/devices/headless/audio/SilentAudioDevice.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/TestFiles.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string_view>
@@ -109,6 +112,43 @@ void LoadUISounds()
     TestSounds sounds;
     for (const UISoundEvent event : EnumValues<UISoundEvent>())
         sounds.effects.push_back({.name = std::string(EnumName(event)), .type = "UI"});
+
+    // The sounds that the data of the working folder gives, which its definitions name, stay known by their rules.
+    const std::filesystem::path tables = std::filesystem::current_path() / "GameInfo";
+    constexpr std::array<std::string_view, 3> tableNames = {"SoundMusic.sounddata", "SoundEffects.sounddata",
+                                                            "SoundDialogue.sounddata"};
+    const bool hasData = std::ranges::all_of(
+        tableNames, [&](std::string_view table) { return std::filesystem::exists(tables / table); });
+    if (hasData)
+        SoundSystem::Get().LoadSoundData();
+    const SoundDataPool& data = SoundSystem::Get().GetSoundDataPool();
+    for (int index = 0; hasData && index < data.GetCount(); ++index)
+    {
+        const SoundData& entry = data[index];
+        const std::string name = ToUtf8(entry.name);
+        const bool isUIEvent = std::ranges::any_of(EnumValues<UISoundEvent>(),
+                                                   [&](UISoundEvent event) { return name == EnumName(event); });
+        if (entry.type == SoundType::Music)
+            sounds.music.push_back({.name = name,
+                                    .actionLevel = entry.actionLevel,
+                                    .actionRange = entry.actionRange,
+                                    .emotionLevel = entry.emotionLevel,
+                                    .emotionRange = entry.emotionRange});
+        else if (entry.type == SoundType::Dialogue)
+            sounds.dialogue.push_back(name);
+        if (entry.type == SoundType::Music || entry.type == SoundType::Dialogue || isUIEvent)
+            continue;
+        sounds.effects.push_back({.name = name,
+                                  .type = std::string(EnumName(entry.type)),
+                                  .is3D = entry.is3D,
+                                  .priority = entry.priority,
+                                  .threshold = entry.threshold,
+                                  .minAttenuationDist = entry.minAttenuationDist,
+                                  .maxNumPlayingSimultaneously = entry.maxNumPlayingSimultaneously,
+                                  .isLooping = entry.isLooping,
+                                  .minRespawnTime = entry.minRespawnTime,
+                                  .alternateGroup = ToUtf8(entry.alternateGroup)});
+    }
     WriteSoundFiles(sounds);
     SoundSystem::Get().LoadSoundData();
     SoundSystem::Get().Update();

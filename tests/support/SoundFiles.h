@@ -52,7 +52,8 @@ struct TestSounds
 /// Into the working folder. A sound's file is "Sound/<name>.wav".
 void WriteSoundFiles(const TestSounds& sounds);
 
-/// A sound for each event of the user interface, loaded and ready to play.
+/// A sound for each event of the user interface, loaded and ready to play; the sounds of the data in the working
+/// folder, such as the units' answers and the music, stay known, each silent.
 void LoadUISounds();
 
 /// The names of the sounds that hold a channel of the device, which stop then.

@@ -2,6 +2,7 @@
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/meshes/MeshData.h"
+#include "engine/media/sound/SoundData.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Directories.h"
 #include "engine/services/StringSystem.h"
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -520,6 +523,35 @@ bool NamesASound(std::string_view label)
     return lower.find("sound") != std::string::npos || label == "musicTheme";
 }
 
+/// Whether a label of a definition names the sound that an entity keeps playing while it flies or jumps.
+bool NamesAMovingSound(std::string_view label)
+{
+    return label == "EngineSoundID" || label == "engineSoundID" || label == "HyperspaceChargingSoundID" ||
+           label == "HyperspaceTravelSoundID";
+}
+
+/// A sound of the data is a WAV file of 16-bit mono samples, 22050 a second, none of them at full scale.
+void ExpectPlainWave(const std::string& file, const std::string& path)
+{
+    constexpr std::size_t headerSize = 44;
+    ASSERT_GE(file.size(), headerSize) << path;
+    EXPECT_EQ(file.substr(0, 4), "RIFF") << path;
+    EXPECT_EQ(file.substr(8, 8), "WAVEfmt ") << path;
+    const auto read16 = [&](std::size_t at) { return int(std::uint8_t(file[at]) | std::uint8_t(file[at + 1]) << 8); };
+    const auto read32 = [&](std::size_t at) { return std::uint32_t(read16(at)) | std::uint32_t(read16(at + 2)) << 16; };
+    EXPECT_EQ(read16(20), 1) << path << ": integer samples";
+    EXPECT_EQ(read16(22), 1) << path << ": one channel";
+    EXPECT_EQ(read32(24), 22050u) << path;
+    EXPECT_EQ(read16(34), 16) << path;
+    ASSERT_EQ(file.substr(36, 4), "data") << path;
+    ASSERT_EQ(read32(40), file.size() - headerSize) << path;
+    int loudest = 0;
+    for (std::size_t at = headerSize; at + 1 < file.size(); at += 2)
+        loudest = std::max(loudest, std::abs(int(std::int16_t(read16(at)))));
+    EXPECT_GT(loudest, 0) << path << ": silent";
+    EXPECT_LT(loudest, 32767) << path << ": clipped";
+}
+
 TEST_F(WorldTest, EverySoundThatTheDataOrTheEngineNamesHasAFileToPlay)
 {
     SoundSystem& sounds = SoundSystem::Get();
@@ -530,10 +562,11 @@ TEST_F(WorldTest, EverySoundThatTheDataOrTheEngineNamesHasAFileToPlay)
     {
         const std::optional<DynamicString> path = FindDataFile(Directory::Sound, table[index].fileName);
         ASSERT_TRUE(path) << ToUtf8(table[index].name);
-        EXPECT_EQ(ReadWholeFile(FilePath(*path).ToNative()).substr(0, 4), "RIFF") << ToUtf8(*path);
+        ExpectPlainWave(ReadWholeFile(FilePath(*path).ToNative()), ToUtf8(*path));
     }
 
     std::vector<std::string> missing;
+    std::vector<std::string> notLooping;
     const auto expectFound = [&](const std::string& where, std::string_view name) {
         if (!sounds.FindSoundData(ToUtf16(name), IfMissing::StaySilent))
             missing.push_back(where + ": " + std::string(name));
@@ -549,6 +582,9 @@ TEST_F(WorldTest, EverySoundThatTheDataOrTheEngineNamesHasAFileToPlay)
                                {
                                    expectFound(file.path().string(), value);
                                    ++named;
+                                   const SoundData* data = sounds.FindSoundData(ToUtf16(value), IfMissing::StaySilent);
+                                   if (data && NamesAMovingSound(label) && !(data->isLooping && data->is3D))
+                                       notLooping.push_back(file.path().string() + ": " + std::string(value));
                                }
                            });
     }
@@ -560,6 +596,7 @@ TEST_F(WorldTest, EverySoundThatTheDataOrTheEngineNamesHasAFileToPlay)
          {"UI_COMMON_DEFAULTNOTICE", "UI_COMMON_SETRALLY", "UI_COMMON_SHOWRALLY", "EFFECT_COINDROP", "MUSIC_FRONTEND"})
         expectFound("engine", name);
     EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(notLooping, testing::IsEmpty()) << "an entity plays these as long as it moves or jumps";
 }
 
 TEST_F(WorldTest, TheScenarioDefinitionSurvivesBothEncodings)

@@ -177,16 +177,11 @@ TEST_F(SelectionTest, ASnapshotHoldsNoSelectionAndALoadDropsWhatNoLongerExists)
     EXPECT_EQ(selection.GetSubSelectedEntity(), &kept);
 }
 
-/// Frigates that sound when they are selected.
+/// Frigates, which sound when they are selected.
 class SelectionSoundTest : public ShipsTest
 {
 protected:
     SelectionSoundTest()
-        : ShipsTest([] {
-              const std::string path = "GameInfo/" + std::string(frigateName) + ".entity";
-              WriteWholeFile(path, Replace(ReadWholeFile(path), "NumSoundsFor:ONSELECTED 0\n",
-                                           "NumSoundsFor:ONSELECTED 1\nSoundID \"FrigateSelected\"\n"));
-          })
     {
         AddPlayers();
         GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(0);

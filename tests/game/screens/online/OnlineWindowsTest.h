@@ -14,6 +14,7 @@
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/KeptGameNotices.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/network/ScriptedLobby.h"
 
 #include <functional>
@@ -83,6 +84,8 @@ protected:
     {
         devices.StartGraphics(screenSize);
         CopyData("data");
+        // The sounds that its definitions name, beside the interface's own.
+        LoadUISounds();
         StringSystem::Get().Reload();
         FontSystem::Get().LoadFonts();
         BrushSystem::Get().LoadBrushSets();

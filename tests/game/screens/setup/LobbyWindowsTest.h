@@ -8,6 +8,7 @@
 #include "game/view/colors/HUDColor.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/KeptGameNotices.h"
+#include "tests/support/SoundFiles.h"
 
 #include <memory>
 #include <vector>
@@ -34,6 +35,8 @@ protected:
         // Room for a whole screen of 1024 by 768.
         devices.StartGraphics(lobbyScreenSize);
         CopyData("data");
+        // The sounds that its definitions name, beside the interface's own.
+        LoadUISounds();
         StringSystem::Get().Reload();
         BrushSystem::Get().LoadBrushSets();
         HUDColor::Get().Load();
