@@ -4,6 +4,8 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/meshes/Mesh.h"
+#include "engine/media/sound/Sound3D.h"
+#include "engine/media/sound/SoundID.h"
 #include "game/effects/EffectView.h"
 #include "game/effects/ExhaustTrailDef.h"
 #include "game/entity/Entity.h"
@@ -53,6 +55,7 @@ void SetEffectHooks(Galaxy& galaxy, EffectSystem* effects)
     presentation.weaponEffects = effects;
     presentation.buffEffects = effects;
     presentation.entityEffects = effects;
+    presentation.soundPlayer = effects;
     galaxy.SetPresentation(presentation);
 }
 
@@ -80,7 +83,13 @@ void EffectSystem::Attach(Galaxy* newGalaxy)
     if (newGalaxy != galaxy)
         ClearAll();
     if (galaxy)
+    {
+        // Their loops would play on unheard of, where nothing shows them.
+        if (newGalaxy != galaxy)
+            for (Entity* entity : galaxy->GetMovingSounds())
+                entity->GetIMovingSound()->ReleaseSounds();
         SetEffectHooks(*galaxy, nullptr);
+    }
     galaxy = newGalaxy;
     if (galaxy)
         SetEffectHooks(*galaxy, this);
@@ -304,6 +313,14 @@ PersistentEffect* EffectSystem::AddAttachedEffect(const BuffEffectPlacement& pla
 void EffectSystem::PlaySoundAtEntity(const SoundID& sound, Entity& entity, const GalaxyPositionOffset& offset)
 {
     view.PlaySoundAtEntity(sound, entity, offset);
+}
+
+void EffectSystem::PlayFadingSoundAtEntity(Entity& entity, const SoundID& sound, Sound3D& instance)
+{
+    SoundData* data = sound.FindSoundData();
+    if (instance.GetData() != data)
+        instance.SetData(data);
+    view.PlayFadingSoundAtEntity(instance, entity, GalaxyPositionOffset(CoordinateSpace::Local, {}));
 }
 
 void EffectSystem::ShowShieldImpact(Entity& entity, const Vector3& impactOffset)

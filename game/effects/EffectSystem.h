@@ -10,6 +10,7 @@
 #include "game/effects/LinearPathEffect.h"
 #include "game/effects/MissileEffect.h"
 #include "game/effects/ShieldEffect.h"
+#include "game/entity/IMovingSound.h"
 #include "game/units/weapons/WeaponEffectLaunch.h"
 
 #include <memory>
@@ -69,7 +70,10 @@ constexpr EnumNames<EffectListKind> NamesOf(EffectListKind)
 /// makes room in a full list by destroying the oldest, starts each when its delay has run out, draws those that draw
 /// themselves, and reaps the finished ones and those of destroyed entities. It is only seen: nothing in it reaches the
 /// simulation, which talks to it through the interfaces that it implements.
-class EffectSystem final : public WeaponEffectPlayer, public BuffEffectPlayer, public EntityEffects
+class EffectSystem final : public WeaponEffectPlayer,
+                           public BuffEffectPlayer,
+                           public EntityEffects,
+                           public EntitySoundPlayer
 {
 public:
     explicit EffectSystem(EffectView& view);
@@ -130,6 +134,9 @@ public:
     void RemoveEffectsOfEntity(Entity& entity) override;
     void ShowShieldImpact(Entity& entity, const Vector3& impactOffset) override;
     void ShakeCameras(Entity& entity, float maxSize, float strength, float duration) override;
+
+    /// An entity's looping sound, which the instance takes up when it had another, played as an effect's is.
+    void PlayFadingSoundAtEntity(Entity& entity, const SoundID& sound, Sound3D& instance) override;
 
     const EffectList<AttachedEffect>& GetAttachedList(EffectListKind list) const { return *attached[list]; }
     const EffectList<ShieldEffect>& GetShieldList() const { return shields; }

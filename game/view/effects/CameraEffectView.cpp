@@ -4,6 +4,10 @@
 #include "engine/media/effects/PipelineEffectSystem.h"
 #include "engine/media/meshes/Mesh.h"
 #include "engine/media/primitives/Prim3D.h"
+#include "engine/media/sound/Sound3D.h"
+#include "engine/media/sound/SoundData.h"
+#include "engine/media/sound/SoundID.h"
+#include "engine/media/sound/SoundSystem.h"
 #include "engine/media/textures/FileTexture.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
@@ -72,6 +76,54 @@ void CameraEffectView::DrawShieldImpact(const ShieldImpact& impact)
     effect.SetColor(EffectParameter::Tint, shieldColor.WithAlpha(impact.shieldPercent.value_or(1.0f)));
     impact.shieldMesh->Draw(effect);
     effect.End();
+}
+
+void CameraEffectView::PlayFadingSoundAtEntity(Sound3D& sound, Entity& entity, const GalaxyPositionOffset& offset)
+{
+    const SoundData* data = sound.GetData();
+    if (!data)
+        return;
+    if (!IsWithinHearing(entity, *data))
+    {
+        if (sound.IsPlaying() && sound.GetFadeTarget() > 0.0f)
+            sound.FadeTo(0.0f, data->fadeOutTime);
+        return;
+    }
+
+    sound.SetPosition(GetListenerRelativePosition(entity, offset));
+    // A sound that plays already keeps its place in the loop, and one that was fading away comes back.
+    if (!sound.IsPlaying())
+        SoundSystem::Get().StartInstance(sound, data->fadeInTime, Sound::maxVolume);
+    else if (sound.GetFadeTarget() < Sound::maxVolume)
+        sound.FadeTo(Sound::maxVolume, data->fadeInTime);
+}
+
+void CameraEffectView::PlaySoundAtEntity(const SoundID& sound, Entity& entity, const GalaxyPositionOffset& offset)
+{
+    const SoundData* data = sound.FindSoundData(IfMissing::StaySilent);
+    if (data && IsWithinHearing(entity, *data))
+        SoundSystem::Get().PlaySound3D(sound.GetName(), GetListenerRelativePosition(entity, offset));
+}
+
+Vector3 CameraEffectView::GetListenerRelativePosition(Entity& entity, const GalaxyPositionOffset& offset) const
+{
+    const IRender* render = entity.GetIRender();
+    const ISpatial* spatial = entity.GetISpatial();
+    if (!render && !spatial)
+        return {};
+    const GalaxyBasis& basis = render ? render->GetRenderBasis(camera) : spatial->GetBasis();
+    const Vector3 fromCamera =
+        GalaxyPosition::GetVectorTo(camera.GetPosition(), basis.position.ApplyOffset(offset, basis.rotation));
+    const Matrix33& axes = camera.GetRotation();
+    return {Vector3::DotProduct(fromCamera, axes.right), Vector3::DotProduct(fromCamera, axes.up),
+            Vector3::DotProduct(fromCamera, axes.forward)};
+}
+
+bool CameraEffectView::IsWithinHearing(const Entity& entity, const SoundData& data) const
+{
+    const RenderVisibility* record = FindRecord(entity, camera.GetIndex());
+    return camera.IsActive() && record && record->distanceFrame == camera.GetFrame() &&
+           record->distanceToCamera < data.threshold;
 }
 
 void CameraEffectView::AddCameraShake(Entity& entity, float maxSize, float strength, float duration)
