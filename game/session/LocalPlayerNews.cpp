@@ -2,11 +2,15 @@
 
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IGameEvent.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
 #include "game/player/entities/PlayerEntities.h"
 #include "game/session/achievements/Achievements.h"
 #include "game/session/events/GameEventSystem.h"
+#include "game/units/interface/IUnitSound.h"
+#include "game/units/interface/IUserInterface.h"
 
 namespace Velk
 {
@@ -50,6 +54,20 @@ void LocalPlayerNews::Uninstall(Galaxy& galaxy)
     galaxy.GetPlayerSystem().SetNotices(nullptr);
     galaxy.GetPirateRaidSystem().SetNotices(nullptr);
     galaxy.GetPlayerSystem().SetListener(nullptr);
+}
+
+void LocalPlayerNews::PlayJumpSound(Entity& ship)
+{
+    IUnitSound* sound = ship.GetIUnitSound();
+    if (!sound)
+        return;
+    const IUserInterface* ui = ship.GetIUserInterface();
+    const bool isSelected = ui && ui->IsSelected();
+    constexpr GameEventType departure = GameEventType::PlayerFleetDeparted;
+    if (!ship.GetICapitalShip() && !(isSelected && !IGameEvent::IsThrottledAtOrbitBody(&ship, departure)))
+        return;
+    sound->PlayEventSound(IUnitSound::UnitSoundEvent::OnStartPhaseJump);
+    IGameEvent::StampThrottle(&ship, departure);
 }
 
 void LocalPlayerNews::RaiseGameEvent(int playerIndex, GameEventType type, StringView text, Entity* focus)

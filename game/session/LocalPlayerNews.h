@@ -55,6 +55,10 @@ public:
     void OnShipJoinedFleet(Entity& ship, Entity& fleet) override { interfaceNotices->OnShipJoinedFleet(ship, fleet); }
     void ShowTaunt(int speakerIndex, StringView line) override { interfaceNotices->ShowTaunt(speakerIndex, line); }
 
+    /// A capital ship always answers the start of its jump; a frigate only when it is selected, and only one of a
+    /// group leaving an orbit body together, as the news of a departing fleet is spaced there.
+    void PlayJumpSound(Entity& ship) override;
+
     /// Borrowed; null for none. The user interface pins the planets that the local player colonises and the ships
     /// that it builds.
     void SetInterfacePlanetNotices(PlanetNotices* notices)
