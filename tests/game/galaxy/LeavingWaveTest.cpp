@@ -26,6 +26,8 @@ namespace
 
 constexpr int galaxyEntities = 12000;
 constexpr int leavingEntities = 10000;
+/// Long after the test ends, so that every hit is still on its way; seconds.
+constexpr float hitDelay = 3600.0f;
 
 class LeavingWaveTest : public ShipsTest
 {
@@ -40,28 +42,38 @@ protected:
         return count;
     }
 
-    /// Frigates of two players in rows, with their weapons, until the galaxy holds `count` entities. Each aims at,
-    /// flies toward and is ordered to attack others, so that every list that refers to an entity refers to many.
+    /// Frigates of two players in rows, as many of each, with their weapons, until the galaxy holds `count` entities.
     std::vector<Entity*> DeployFrigates(int count)
     {
         std::vector<Entity*> ships;
-        while (CountEntities() < count)
+        while (CountEntities() < count || ships.size() % 2 != 0)
         {
             const int index = int(ships.size());
             const Vector3 place = {float(index % 100) * 400.0f, 0.0f, float(index / 100) * 400.0f};
             ships.push_back(&CreateShip(frigateName, index % 2, place));
         }
+        return ships;
+    }
+
+    /// Each ship is ordered to attack, aims at, flies toward and has a hit on its way from enemies further on in the
+    /// rows, so that every list that refers to an entity refers to many. The order comes first, as it replaces the
+    /// targets and the legs; they are named just before the flush, as a tick would drop those out of reach.
+    static void NameEnemies(const std::vector<Entity*>& ships)
+    {
         const int shipCount = int(ships.size());
         for (int index = 0; index < shipCount; ++index)
         {
             Entity& ship = *ships[index];
             const auto other = [&](int step) { return ships[(index + step) % shipCount]; };
+            ship.GetIOrder()->PushAttackOrder(other(7), IOrder::replace);
             ship.GetIAttacker()->SetUserTarget(other(1));
             ship.GetIAttacker()->SetAITarget(other(3));
             ship.GetIMove()->AddGoToTargetSegment(other(5), {.tolerance = 10.0f, .follow = true});
-            ship.GetIOrder()->PushAttackOrder(other(7), IOrder::replace);
+            DamageHit hit{.dealer = other(9), .timeToDamage = hitDelay, .skipChanceToHit = true};
+            hit.info.amount = 1.0f;
+            hit.info.enums.applyType = DamageApplyType::BackLoaded;
+            ship.GetIDamage()->ApplyDamage(hit);
         }
-        return ships;
     }
 
     /// Whether any list of the galaxy, or anything that its remaining entities hold, names one of the entities.
@@ -130,6 +142,17 @@ TEST_F(LeavingWaveTest, TenThousandOfTwelveThousandEntitiesLeaveInOneFlushAndNot
     planet.SetRallyTarget(ships[0]);
     planet.AddIncomingEntryVehicle(*ships[1]);
     planet.AddIncomingEntryVehicle(*ships.back());
+    NameEnemies(ships);
+    // The last ship, which stays, names the first ones, which leave, through its target, leg, order and hit.
+    Entity& last = *ships.back();
+    ASSERT_LT(leavingShips, shipCount - 9);
+    ASSERT_EQ(last.GetIAttacker()->GetAITarget(), ships[2]);
+    ASSERT_EQ(last.GetIMove()->GetSegments().GetCount(), 1);
+    ASSERT_EQ(last.GetIMove()->GetSegments().Front().target, ships[4]);
+    ASSERT_EQ(last.GetIOrder()->GetOrderSegments().GetCount(), 1);
+    ASSERT_EQ(last.GetIOrder()->GetOrderSegments().Front().target, ships[6]);
+    ASSERT_EQ(last.GetIDamage()->GetDamageApplierCount(), 1);
+    ASSERT_EQ(last.GetIDamage()->GetDamageAppliers().front().damageDealer, ships[8]);
     for (int index = 0; index < leavingShips; ++index)
         galaxy.RemoveEntity(*ships[index]);
     galaxy.FlushRemovedEntities();
