@@ -29,6 +29,7 @@
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadOwner.h"
 
+#include <optional>
 #include <span>
 
 namespace Velk
@@ -125,12 +126,9 @@ bool UserInterface::HasEntityForAction(ActionKind kind, ManagementPanel panel, b
 
 bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPanel) const
 {
-    using ActionKind::BuildCapitalShip, ActionKind::BuildFrigate, ActionKind::BuildModule,
-        ActionKind::CapitalShipEntity, ActionKind::CohesionRange, ActionKind::FleetMember, ActionKind::PlanetEntity,
-        ActionKind::ResourceAsteroidEntity, ActionKind::Rename, ActionKind::Scuttle, ActionKind::Squads;
-    using ManagementPanel::ManageInternals, ManagementPanel::ManageSquadrons, ManagementPanel::ManageTactics,
-        ManagementPanel::None, ManagementPanel::PlanetCapitalShips, ManagementPanel::PlanetFrigates0,
-        ManagementPanel::PlanetFrigates1, ManagementPanel::PlanetModulesOrbit0, ManagementPanel::PlanetModulesOrbit1,
+    using ActionKind::CapitalShipEntity, ActionKind::CohesionRange, ActionKind::FleetMember, ActionKind::PlanetEntity,
+        ActionKind::ResourceAsteroidEntity, ActionKind::Rename, ActionKind::Scuttle;
+    using ManagementPanel::ManageInternals, ManagementPanel::ManageTactics, ManagementPanel::None,
         ManagementPanel::PlanetUpgrades;
     const Selection& selection = Selection::Get();
 
@@ -154,6 +152,11 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
         IsInputIn(input, SelectOwnedColonyShips, RightClickActionGridButton41))
         return true;
 
+    if (const std::optional<bool> panel = FindPanelActionAvailability(input, checkPanel))
+        return *panel;
+    if (const std::optional<bool> squad = FindSquadActionAvailability(input, checkPanel))
+        return *squad;
+
     switch (input)
     {
     case TogglePaused:
@@ -165,18 +168,6 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
         return !game || !game->IsConnected();
     case CameraFocus:
         return !selection.GetSelectedEntities().IsEmpty();
-    case OpenManageSquadrons:
-        return HasSelectionForAction(Squads, None, checkPanel);
-    case CloseManageSquadrons:
-        return IsPanel(ManageSquadrons);
-    case CloseManageInternals:
-        return IsPanel(ManageInternals);
-    case CloseManageTactics:
-        return IsPanel(ManageTactics);
-    case OpenManageInternals:
-        return HasEntityForAction(CapitalShipEntity, None, checkPanel);
-    case OpenManageTactics:
-        return HasEntityForAction(ActionKind::AutoAttackRange, None, checkPanel);
     case OpenRenameWindow:
     {
         Entity* subSelected = selection.GetSubSelectedEntity();
@@ -208,28 +199,47 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
         return HasEntityForAction(ActionKind::AutoAttackRange, ManageTactics, checkPanel);
     case UserInputID::Stop:
         return HasEntityForAction(ActionKind::Stop, None, checkPanel);
-    case SquadOwnerBuild0:
-    case SquadOwnerRemove0:
-        return IsSquadTypeOffered(0) && IsPanelOpen(ManageSquadrons, checkPanel);
-    case SquadOwnerBuild1:
-    case SquadOwnerRemove1:
-        return IsSquadTypeOffered(1) && IsPanelOpen(ManageSquadrons, checkPanel);
-    case SquadOwnerLaunchAll0:
-    case SquadOwnerLaunchAll1:
-        return IsLaunchOrDockAllAvailable(GetInputOffset(input, SquadOwnerLaunchAll0), true) &&
-               IsPanelOpen(ManageSquadrons, checkPanel);
-    case SquadOwnerDockAll0:
-    case SquadOwnerDockAll1:
-        return IsLaunchOrDockAllAvailable(GetInputOffset(input, SquadOwnerDockAll0), false) &&
-               IsPanelOpen(ManageSquadrons, checkPanel);
-    case SquadDock:
-        return IsSingleSquadActionAvailable(false) && IsPanelOpen(None, checkPanel);
-    case SquadLaunch:
-        return IsSingleSquadActionAvailable(true) && IsPanelOpen(None, checkPanel);
     case ToggleScuttle:
         return CanEntityPerformAction(selection.GetSubSelectedEntity(), Scuttle, true, false);
     case ToggleAutoSpendAbilityPoints:
         return GetEntityForAction(selection, CapitalShipEntity) != nullptr;
+    case BuildResourceAsteroidExtractor:
+    case CancelBuildResourceAsteroidExtractor:
+        return HasEntityForAction(ResourceAsteroidEntity, None, checkPanel);
+    case PingAllyAttack:
+    case PingAllyDefend:
+    case PingAllyStop:
+        return IsAllyRequestAvailable();
+    case UserInputID::SetRallyPoint:
+    case ClearRallyPoint:
+        return IsRallyAvailable(checkPanel);
+    default:
+        return false;
+    }
+}
+
+std::optional<bool> UserInterface::FindPanelActionAvailability(UserInputID input, bool checkPanel) const
+{
+    using ActionKind::BuildCapitalShip, ActionKind::BuildFrigate, ActionKind::BuildModule,
+        ActionKind::CapitalShipEntity, ActionKind::PlanetEntity, ActionKind::Squads;
+    using ManagementPanel::ManageInternals, ManagementPanel::ManageSquadrons, ManagementPanel::ManageTactics,
+        ManagementPanel::None, ManagementPanel::PlanetCapitalShips, ManagementPanel::PlanetFrigates0,
+        ManagementPanel::PlanetFrigates1, ManagementPanel::PlanetModulesOrbit0, ManagementPanel::PlanetModulesOrbit1,
+        ManagementPanel::PlanetUpgrades;
+    switch (input)
+    {
+    case OpenManageSquadrons:
+        return HasSelectionForAction(Squads, None, checkPanel);
+    case CloseManageSquadrons:
+        return IsPanel(ManageSquadrons);
+    case CloseManageInternals:
+        return IsPanel(ManageInternals);
+    case CloseManageTactics:
+        return IsPanel(ManageTactics);
+    case OpenManageInternals:
+        return HasEntityForAction(CapitalShipEntity, None, checkPanel);
+    case OpenManageTactics:
+        return HasEntityForAction(ActionKind::AutoAttackRange, None, checkPanel);
     case OpenCapitalShipManagement:
         return HasEntityForAction(BuildCapitalShip, None, checkPanel);
     case OpenFrigateManagement0:
@@ -252,18 +262,36 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
         return HasEntityForAction(PlanetEntity, None, checkPanel);
     case PlanetCloseUpgradeManagement:
         return IsPanel(PlanetUpgrades);
-    case BuildResourceAsteroidExtractor:
-    case CancelBuildResourceAsteroidExtractor:
-        return HasEntityForAction(ResourceAsteroidEntity, None, checkPanel);
-    case PingAllyAttack:
-    case PingAllyDefend:
-    case PingAllyStop:
-        return IsAllyRequestAvailable();
-    case UserInputID::SetRallyPoint:
-    case ClearRallyPoint:
-        return IsRallyAvailable(checkPanel);
     default:
-        return false;
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> UserInterface::FindSquadActionAvailability(UserInputID input, bool checkPanel) const
+{
+    using ManagementPanel::ManageSquadrons, ManagementPanel::None;
+    switch (input)
+    {
+    case SquadOwnerBuild0:
+    case SquadOwnerRemove0:
+        return IsSquadTypeOffered(0) && IsPanelOpen(ManageSquadrons, checkPanel);
+    case SquadOwnerBuild1:
+    case SquadOwnerRemove1:
+        return IsSquadTypeOffered(1) && IsPanelOpen(ManageSquadrons, checkPanel);
+    case SquadOwnerLaunchAll0:
+    case SquadOwnerLaunchAll1:
+        return IsLaunchOrDockAllAvailable(GetInputOffset(input, SquadOwnerLaunchAll0), true) &&
+               IsPanelOpen(ManageSquadrons, checkPanel);
+    case SquadOwnerDockAll0:
+    case SquadOwnerDockAll1:
+        return IsLaunchOrDockAllAvailable(GetInputOffset(input, SquadOwnerDockAll0), false) &&
+               IsPanelOpen(ManageSquadrons, checkPanel);
+    case SquadDock:
+        return IsSingleSquadActionAvailable(false) && IsPanelOpen(None, checkPanel);
+    case SquadLaunch:
+        return IsSingleSquadActionAvailable(true) && IsPanelOpen(None, checkPanel);
+    default:
+        return std::nullopt;
     }
 }
 

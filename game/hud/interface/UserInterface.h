@@ -29,6 +29,7 @@
 #include "game/view/scene/MeshPickingDisplay.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace Velk
@@ -502,6 +503,10 @@ private:
     bool HasSelectionForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const;
     bool IsPanelOpen(ManagementPanel panel, bool checkPanel) const { return !checkPanel || IsPanel(panel); }
     bool IsPanel(ManagementPanel panel) const { return actionState.managementPanel == panel; }
+    /// The availability of an action that opens or closes a management panel, or of a squadron's action; nothing
+    /// for an action of another kind.
+    std::optional<bool> FindPanelActionAvailability(UserInputID input, bool checkPanel) const;
+    std::optional<bool> FindSquadActionAvailability(UserInputID input, bool checkPanel) const;
     bool IsAbilitySlotAvailable(int slot) const;
     bool IsSquadTypeOffered(int squadType) const;
     bool IsLaunchOrDockAllAvailable(int squadType, bool isLaunch) const;
