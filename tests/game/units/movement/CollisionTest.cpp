@@ -1,5 +1,6 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/media/meshes/Mesh.h"
 #include "game/entity/Entity.h"
@@ -461,6 +462,76 @@ TEST_F(CollisionTest, ThePairsTestedInACrowdedBubbleGrowWithTheShipsWithinReachO
     EXPECT_EQ(pairsTested(200), 199);
     for (const std::unique_ptr<Hull>& hull : hulls)
         EXPECT_EQ(std::fmod(hull->X(), 30.0f), 0.0f) << "no ship was pushed";
+}
+
+TEST_F(CollisionTest, ACrowdedBubbleIsPushedApartAsATestOfEveryPairInItsOrderWouldPushIt)
+{
+    // Sixty overlapping hulls in a staggered row, two in three of them moving and every seventh a capital ship that
+    // frigates do not push, then an asteroid: many pushes, each bringing others within reach. Apart from them, a mover
+    // that an asteroid pushes onto a resting frigate that lay out of its reach. The same crowd is resolved by testing
+    // every waiting member in turn and by the bubble's search, from the same random draws for the boxes that come to
+    // share a centre, and must be pushed the same to the bit.
+    constexpr int crowd = 60;
+    const auto makeCrowd = [&] {
+        IOrbitBody::CollisionBubble bubble;
+        Hull& pushedOnto = Make(Kind::Frigate, 1000.0f);
+        pushedOnto.Queue();
+        bubble.entities.PushBack(&pushedOnto);
+        for (int index = 0; index < crowd; ++index)
+        {
+            const Kind kind = index % 7 == 3 ? Kind::CapitalShip : Kind::Frigate;
+            Hull& hull = Make(kind, 7.0f * float(index), 10.0f, 6.0f + float(index % 4));
+            hull.basis.position.sectorPosition.y += float(index % 5) * 4.0f;
+            if (index % 3 != 1)
+                hull.Queue();
+            bubble.entities.PushBack(&hull);
+        }
+        bubble.entities.PushBack(&Make(Kind::Asteroid, 7.0f * crowd, 20.0f, 15.0f));
+        bubble.entities.PushBack(&Make(Kind::Asteroid, 1030.0f, 60.0f, 40.0f));
+        bubble.entities.PushBack(&Make(Kind::Frigate, 962.0f));
+        return bubble;
+    };
+    DynamicVector<IOrbitBody::CollisionBubble> searched;
+    searched.PushBack(makeCrowd());
+    const IOrbitBody::CollisionBubble walked = makeCrowd();
+    const int members = walked.entities.GetCount();
+    std::vector<float> startX;
+    for (int index = 0; index < members; ++index)
+        startX.push_back(hulls[index]->X());
+
+    RandomStream& random = RandomStreams::Get().simulation;
+    const RandomStream start = random;
+    std::vector<Entity*> waiting(walked.entities.begin(), walked.entities.end());
+    int pairsWalked = 0;
+    for (Entity* entity : walked.entities)
+    {
+        if (!entity->GetIMove())
+            break;
+        if (!entity->GetICollidable()->IsMoving())
+            continue;
+        std::erase(waiting, entity);
+        for (Entity* other : waiting)
+            DynamicsSystem::CollidePair(*entity, *other);
+        pairsWalked += int(waiting.size());
+    }
+    const RandomStream walkedEnd = random;
+
+    random = start;
+    const int pairsSearched = DynamicsSystem::ResolveBubbleCollisions(searched);
+    EXPECT_TRUE(random == walkedEnd) << "the same boxes came to share a centre";
+    EXPECT_LT(pairsSearched, pairsWalked / 2);
+    int pushed = 0;
+    for (int index = 0; index < members; ++index)
+    {
+        const Vector3& found = hulls[index]->basis.position.sectorPosition;
+        const Vector3& expected = hulls[members + index]->basis.position.sectorPosition;
+        EXPECT_EQ(found.x, expected.x) << index;
+        EXPECT_EQ(found.y, expected.y) << index;
+        EXPECT_EQ(found.z, expected.z) << index;
+        pushed += hulls[index]->X() != startX[index] ? 1 : 0;
+    }
+    EXPECT_GT(pushed, crowd / 2) << "the crowd is pushed apart";
+    EXPECT_FLOAT_EQ(hulls[members - 1]->X(), 961.0f) << "the resting frigate shares a push";
 }
 
 } // namespace
