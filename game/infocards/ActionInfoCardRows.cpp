@@ -8,6 +8,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/input/UserInputSystem.h"
+#include "game/hud/interface/SettingToggles.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/EntityDisplayName.h"
@@ -37,6 +38,7 @@
 #include "game/view/colors/HUDColor.h"
 
 #include <array>
+#include <optional>
 
 namespace Velk
 {
@@ -57,16 +59,6 @@ struct ActionValue
     UserInputID action;
     Value value;
 };
-
-constexpr std::array<ActionValue<SettingKey>, 7> settingToggles = {{
-    {ToggleShowInfoCards, SettingKey::ShowInfoCards},
-    {ToggleIsAutoPlaceModuleActive, SettingKey::IsAutoPlaceModuleActive},
-    {ToggleShowConnections, SettingKey::ShowConnections},
-    {ToggleShowNames, SettingKey::ShowNames},
-    {ToggleEmpireWindowStacked, SettingKey::IsEmpireWindowStacked},
-    {ToggleShowMainViewIcons, SettingKey::ShowMainViewIcons},
-    {ToggleTeamColors, SettingKey::ShowTeamColors},
-}};
 
 constexpr std::array<ActionValue<PlanetUpgradePathType>, 6> upgradeActions = {{
     {PlanetUpgradePopulation, PlanetUpgradePathType::Population},
@@ -429,9 +421,11 @@ void AddPlanetModuleSlotRows(const UserInputActionInfoCardContext& context)
 
 void AddSettingStateRow(const UserInputActionInfoCardContext& context)
 {
-    for (const auto& [action, setting] : settingToggles)
-        if (action == context.valueA)
-            AddSettingValueRow(context, Settings::Get().GetBool(setting));
+    // The zoom to the cursor has a row of its own, which reads the Shift key too.
+    if (context.valueA == CameraToggleZoomToCursor)
+        return;
+    if (const std::optional<SettingKey> setting = FindToggledSetting(context.valueA))
+        AddSettingValueRow(context, Settings::Get().GetBool(*setting));
 }
 
 void AddSettingValueRow(const UserInputActionInfoCardContext& context, bool isOn)

@@ -3,6 +3,7 @@
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
+#include "game/hud/interface/SettingToggles.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
@@ -52,24 +53,6 @@ constexpr PanelAction panelActions[] = {
     {CloseOrbitManagement0, ManagementPanel::None, true},
     {CloseOrbitManagement1, ManagementPanel::None, true},
     {PlanetCloseUpgradeManagement, ManagementPanel::None, true},
-};
-
-/// A setting that its action switches on and off.
-struct SettingToggle
-{
-    UserInputID input;
-    SettingKey key;
-};
-
-constexpr SettingToggle settingToggles[] = {
-    {CameraToggleZoomToCursor, SettingKey::IsCameraZoomToCursor},
-    {ToggleShowInfoCards, SettingKey::ShowInfoCards},
-    {ToggleIsAutoPlaceModuleActive, SettingKey::IsAutoPlaceModuleActive},
-    {ToggleShowConnections, SettingKey::ShowConnections},
-    {ToggleShowNames, SettingKey::ShowNames},
-    {ToggleEmpireWindowStacked, SettingKey::IsEmpireWindowStacked},
-    {ToggleShowMainViewIcons, SettingKey::ShowMainViewIcons},
-    {ToggleTeamColors, SettingKey::ShowTeamColors},
 };
 
 /// A targeting mode that its action enters, for the next click in the galaxy to aim.
@@ -247,10 +230,10 @@ bool UserInterface::PerformPanelAction(UserInputID input)
 
 bool UserInterface::PerformSettingToggle(UserInputID input)
 {
-    const auto toggle = std::ranges::find(settingToggles, input, &SettingToggle::input);
-    if (toggle == std::end(settingToggles))
+    const std::optional<SettingKey> setting = FindToggledSetting(input);
+    if (!setting)
         return false;
-    ToggleSetting(toggle->key);
+    ToggleSetting(*setting);
     // The grid offers the placement of a module by hand only while the automatic placement is off.
     if (input == ToggleIsAutoPlaceModuleActive)
         hud->RebuildActionGrid();
