@@ -142,6 +142,9 @@ bool GamePictures::DrawFrame()
 
 bool GamePictures::AimCamera()
 {
+    // A window's pictures show what its player sees, unless the options say where to look.
+    if (!isHeadless && !options.focusSlot && !options.focusEntity)
+        return true;
     if (!options.focusEntity)
     {
         if (options.focusSlot)

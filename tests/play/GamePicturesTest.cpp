@@ -1,15 +1,22 @@
 // The galaxy view that the game program draws, and the user interface that it starts on the view in a window.
 
+#include "engine/media/input/InputState.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
+#include "game/entity/IParent.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/IOrbitBodyDefinition.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
+#include "game/units/interface/IUserInterface.h"
+#include "game/view/camera/GalaxyCamera.h"
 #include "game/view/scene/CameraInfo.h"
 #include "game/view/scene/CameraSystem.h"
 #include "play/GamePictures.h"
@@ -102,6 +109,60 @@ TEST_F(GamePicturesTest, AHeadlessPictureIsPrecededByFramesDrawnFromWhereItLooks
         EXPECT_EQ(framesBeforeThePicture, leadTicks);
         EXPECT_FALSE(pictures.HasFailed());
         EXPECT_TRUE(std::filesystem::exists(GetUserFolder() / "Home.bmp"));
+        game.EndGame(false);
+    }
+    game.Shutdown();
+}
+
+// A new game in a window, as the game program starts one: a human in slot 0 against a computer on a random map. The
+// camera opens on the home's constructor, which waits at the frigate factory in the home's gravity well, and the
+// pictures planned for the window show it where the player has it.
+TEST_F(GamePicturesTest, AWindowOpensOnTheHomesConstructorAndItsPicturesLeaveTheCameraThere)
+{
+    constexpr int pictureTick = 10;
+    GameProgramOptions options;
+    options.isWindowed = true;
+    options.screenshots.push_back({.tick = pictureTick, .file = (GetUserFolder() / "Window.bmp").string()});
+    Game game;
+    {
+        GamePictures pictures(options, game);
+        ASSERT_TRUE(game.Initialize());
+        pictures.StartView();
+        GameStart start = MakeComputersOnCrossingStart(3);
+        start.galaxySetup.scenarioFileName = u"Random-Small";
+        start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
+        start.playerSetup.slots[1].actualRace = EntityDefName(u"PlayerPsi");
+        ASSERT_TRUE(game.StartGame(start));
+
+        Entity* home = game.GetGalaxy().GetPlayerSystem().GetActivePlayer()->GetIPlayer()->GetHomePlanet();
+        Entity* constructor = nullptr;
+        for (Entity* child : home->GetIParent()->GetChildren())
+            constructor = constructor ? constructor : (child->GetIModuleConstructor() ? child : nullptr);
+        ASSERT_NE(constructor, nullptr);
+        const GalaxyPosition at = constructor->GetISpatial()->GetBasis().position;
+        // The pointer rests outside the window, where it scrolls nothing.
+        InputState::Get().SetCursorInWindow(false);
+        while (GameClock::Get().GetTick() <= pictureTick)
+        {
+            game.Update();
+            pictures.TakeDuePictures();
+        }
+        EXPECT_FALSE(pictures.HasFailed());
+        EXPECT_TRUE(std::filesystem::exists(GetUserFolder() / "Window.bmp"));
+
+        const GalaxyCamera& camera = CameraSystem::Get().GetCameraInfo().GetCamera();
+        const CameraController& controller = CameraSystem::Get().GetController();
+        EXPECT_EQ(controller.GetZoomFocus().zoomTarget, nullptr);
+        EXPECT_EQ(controller.GetZoomFocus().orbitBody, home);
+        EXPECT_EQ(controller.GetTargetBasis().position, at);
+        EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(),
+                        constructor->GetIUserInterface()->GetMinZoomDistance() * 25.0f);
+        const float fromHome =
+            GalaxyPosition::GetVectorTo(home->GetISpatial()->GetBasis().position, camera.GetPosition()).GetLength();
+        EXPECT_LT(fromHome, home->GetIOrbitBody()->GetDefinition().moveAreaRadius);
+        Point onScreen;
+        ASSERT_TRUE(camera.ProjectPositionToScreen(at, onScreen));
+        EXPECT_EQ(onScreen, camera.GetScreenCenter());
         game.EndGame(false);
     }
     game.Shutdown();
