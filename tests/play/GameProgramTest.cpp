@@ -716,17 +716,21 @@ TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForThe
     // The window's devices are checked for leaks in their own tests; here the software renderer is unloaded before
     // the sanitizer build's check, which could then not tell what it keeps from a leak of the program.
     std::optional<ScopedVariable> noLeakCheck(std::in_place, "LSAN_OPTIONS", "detect_leaks=0");
-    const Outcome windowed = Run("--window " + game + "window.bmp");
+    const Outcome windowed = Run("--window " + game + "Drawn.bmp");
+    // The start of a new game as its player sees it in a window of the usual size, the camera where the game put it.
+    const Outcome started = Run("--window --random Small --seed 2 --until-tick 301 --size 1280x720 "
+                                "--screenshot-at 300=window.bmp");
     noLeakCheck.reset();
     EXPECT_EQ(windowed.status, 0) << windowed.errors;
     EXPECT_THAT(windowed.output, HasSubstr("tick 3001, 30.01 s of game time"));
     // The window's start loads the look, the fonts and the sounds, and finds every file that they name.
     EXPECT_THAT(windowed.errors, Not(AnyOf(HasSubstr("Failed to find"), HasSubstr("not found"))));
+    ASSERT_EQ(started.status, 0) << started.errors;
+    KeepPictureForTheDocs("window.bmp");
     ASSERT_EQ(Run(game + "Painted.bmp").status, 0);
 
     // The frame read back from OpenGL shows what the headless painter's does, where it does.
-    KeepPictureForTheDocs("window.bmp");
-    const std::vector<std::uint8_t> drawn = ReadBitmapPixels(ReadWholeFile("window.bmp"), pictureSize);
+    const std::vector<std::uint8_t> drawn = ReadBitmapPixels(ReadWholeFile("Drawn.bmp"), pictureSize);
     const std::vector<std::uint8_t> painted = ReadBitmapPixels(ReadWholeFile("Painted.bmp"), pictureSize);
     ASSERT_EQ(drawn.size(), painted.size());
     ASSERT_FALSE(drawn.empty());
