@@ -110,6 +110,13 @@ bool IsMarkedSelected(Entity& entity)
     return marks && marks->IsSelected();
 }
 
+/// Inside the box being dragged, an entity looks as if the cursor were on it: the release would select it.
+bool IsMarkedBandBoxed(Entity& entity)
+{
+    const IUserInterface* marks = entity.GetIUserInterface();
+    return marks && marks->IsBandBoxed();
+}
+
 /// A fleet is selected through its leader.
 Entity* GetSelectionEntity(Entity& entity)
 {
@@ -377,7 +384,7 @@ void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& a
     const Brush* frame = nullptr;
     if (!entity->GetIPipCloud())
     {
-        if (GetEntityUnderCursor() == entity)
+        if (GetEntityUnderCursor() == entity || IsMarkedBandBoxed(*entity))
             frame = def.frameDefUnderCursor.GetBrush(*entity, isHUDIcon);
         else if (chosen && chosen == subSelected)
             frame = def.frameDefSubSelected.GetBrush(*chosen, isHUDIcon);

@@ -5,7 +5,9 @@
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/interface/UserInterface.h"
+#include "game/hud/root/HUD.h"
 #include "game/hud/selection/SelectionRank.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velk
@@ -60,6 +63,22 @@ protected:
     }
 
     const EntityList& Selected() { return Selection::Get().GetSelectedEntities(); }
+
+    /// The areas of the brushes of the name drawn since the last call, as the developers' list of brushes shows them.
+    std::vector<std::string> TakeDrawnBrushAreas(std::string_view brushName)
+    {
+        DebugTextRender& rendered = GetGame().GetDrawing().GetDebugOverlayText().brushesRenderedLines;
+        std::vector<std::string> areas;
+        const std::string prefix = std::string(brushName) + "(";
+        for (const DebugTextRender::StringInfo& line : rendered.GetLines())
+            if (const std::string text = ToUtf8(line.text); text.find(prefix) != std::string::npos)
+            {
+                const std::size_t area = text.find(" Area[");
+                areas.push_back(text.substr(area, text.find(" Tex[") - area));
+            }
+        rendered.Clear();
+        return areas;
+    }
 };
 
 TEST_F(UserInterfaceTest, ABoxOverTheHomeAndItsShipsSelectsTheShips)
@@ -88,25 +107,45 @@ TEST_F(UserInterfaceTest, ABoxOverTheHomeAndItsShipsSelectsTheShips)
     EXPECT_FALSE(Selection::Get().IsSelected(*home));
 }
 
+TEST_F(UserInterfaceTest, WhatABoxWouldSelectIsFramedAsUnderTheCursorWhileTheBoxIsDragged)
+{
+    const auto ships = FindOwnOnScreen(true);
+    ASSERT_FALSE(ships.empty());
+    Point topLeft = ships.front().second;
+    Point bottomRight = topLeft;
+    for (const auto& [ship, point] : ships)
+    {
+        topLeft = {std::min(topLeft.x, point.x), std::min(topLeft.y, point.y)};
+        bottomRight = {std::max(bottomRight.x, point.x), std::max(bottomRight.y, point.y)};
+    }
+    // The icons' frames are the HUD's, as the game program gives them to the view.
+    HUDIconDef::Get().Register();
+    GetView().SetIconPieces(&HUD::Get().GetIconPieces());
+    DebugSwitches::Get().showBrushesRendered = true;
+    const auto framedAsUnderCursor = [&] {
+        GetGame().GetDrawing().GetDebugOverlayText().brushesRenderedLines.Clear();
+        RunFrame();
+        return TakeDrawnBrushAreas("MainViewIconFrameCursorOver").size();
+    };
+    MoveCursor(bottomRight + Point{20, 20});
+    PressButton();
+    MoveCursor(topLeft - Point{20, 20});
+    EXPECT_EQ(framedAsUnderCursor(), ships.size()) << "every ship that the release would select";
+
+    MoveCursor(bottomRight + Point{10, 10});
+    EXPECT_EQ(framedAsUnderCursor(), 0U) << "a box round none of them frames none";
+    ReleaseButton();
+    GetView().SetIconPieces(nullptr);
+}
+
 TEST_F(UserInterfaceTest, ABoxIsDrawnInTheRacesBrushOverWhatIsDraggedWhileTheButtonIsHeld)
 {
     DebugSwitches::Get().showBrushesRendered = true;
-    DebugTextRender& rendered = GetGame().GetDrawing().GetDebugOverlayText().brushesRenderedLines;
-    const auto drawnBoxes = [&] {
-        std::vector<std::string> boxes;
-        for (const DebugTextRender::StringInfo& line : rendered.GetLines())
-            if (const std::string text = ToUtf8(line.text); text.find("Bandbox(") != std::string::npos)
-            {
-                const std::size_t area = text.find(" Area[");
-                boxes.push_back(text.substr(area, text.find(" Tex[") - area));
-            }
-        rendered.Clear();
-        return boxes;
-    };
+    const auto drawnBoxes = [&] { return TakeDrawnBrushAreas("Bandbox"); };
     const auto paint = [&] {
         devices.graphics.BeginFrame();
         GetGame().Render(false);
-        rendered.Clear();
+        drawnBoxes();
         return devices.graphics.Paint();
     };
     MoveCursor({40, 40});
