@@ -120,7 +120,7 @@ def picture_of(name, entity_type):
             "ResearchSubject": "Research", "PlanetBonus": "PlanetBonus"}.get(entity_type)
 
 
-PICTURE_LABELS = ("mainViewIcon", "hudIcon", "smallHudIcon", "infoCardIcon")
+PICTURE_LABELS = ("mainViewIcon", "hudIcon", "smallHudIcon", "infoCardIcon", "picture")
 
 
 def name_pictures(path, picture):

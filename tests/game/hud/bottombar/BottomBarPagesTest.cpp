@@ -24,6 +24,7 @@
 #include "game/net/commands/CommandSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/bonuses/PlanetBonuses.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/records/PlanetModuleRoleType.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/planets/shipyard/PlanetCapitalShipManagement.h"
@@ -107,6 +108,29 @@ protected:
                 return entity;
         }
         return nullptr;
+    }
+
+    /// The pixels across the middle of the bottom bar's picture that the picture window paints over what lies behind
+    /// it.
+    int CountPictureShapePixels()
+    {
+        Window& window = HUD::Get().GetBottomBar()->GetPictureWindow();
+        const auto paint = [&] {
+            devices.graphics.BeginFrame();
+            GetGame().Render(false);
+            return devices.graphics.Paint();
+        };
+        const Bitmap painted = paint();
+        window.SetVisible(false);
+        const Bitmap behind = paint();
+        window.SetVisible(true);
+        const Rectangle picture = window.GetArea();
+        const int y = picture.GetCenter().y;
+        const auto key = [](const Pixel& pixel) { return std::tuple{pixel.red, pixel.green, pixel.blue}; };
+        int shape = 0;
+        for (int x = picture.left; x < picture.right; ++x)
+            shape += key(painted.At(x, y)) != key(behind.At(x, y)) ? 1 : 0;
+        return shape;
     }
 
     Page SelectAndRead(Entity& entity)
@@ -318,16 +342,27 @@ TEST_F(BottomBarPagesTest, WithNothingSubSelectedThePictureShowsThePlayersEmblem
 {
     Selection::Get().SelectOnly(nullptr);
     RunFrame();
-    devices.graphics.BeginFrame();
-    GetGame().Render(false);
-    const Rectangle picture = HUD::Get().GetBottomBar()->GetPictureWindow().GetArea();
-    const Bitmap painted = devices.graphics.Paint();
-    const auto key = [](const Pixel& pixel) { return std::tuple{pixel.red, pixel.green, pixel.blue}; };
-    const auto corner = key(painted.At(picture.left + 1, picture.top + 1));
-    int unlikeCorner = 0;
-    for (int x = picture.left; x < picture.right; ++x)
-        unlikeCorner += key(painted.At(x, picture.GetCenter().y)) != corner ? 1 : 0;
-    EXPECT_GT(unlikeCorner, picture.GetWidth() / 4) << "the emblem's shape lies over what is behind its corners";
+    const int pictureWidth = HUD::Get().GetBottomBar()->GetPictureWindow().GetArea().GetWidth();
+    EXPECT_GT(CountPictureShapePixels(), pictureWidth / 4) << "the emblem's shape lies over what is behind it";
+}
+
+TEST_F(BottomBarPagesTest, TheSubSelectedShipModuleOrPlanetShowsItsPicture)
+{
+    const int pictureWidth = HUD::Get().GetBottomBar()->GetPictureWindow().GetArea().GetWidth();
+    const std::pair<const char*, Entity*> subjects[] = {
+        {"a frigate", FindOwn([](Entity& entity) { return entity.GetIFrigate() != nullptr; })},
+        {"a module", FindOwn([](Entity& entity) { return entity.GetIPlanetModule() != nullptr; })},
+        {"the home", GetHome()},
+    };
+    for (const auto& [what, entity] : subjects)
+    {
+        SCOPED_TRACE(what);
+        ASSERT_NE(entity, nullptr);
+        SelectAndRead(*entity);
+        RunFrame();
+        ASSERT_EQ(Selection::Get().GetSubSelectedEntity(), entity);
+        EXPECT_GT(CountPictureShapePixels(), pictureWidth / 4);
+    }
 }
 
 /// The texts of an item's figures, in order.
