@@ -229,6 +229,8 @@ def module(race, role):
     m = Mesh()
     if role == "Factory":
         m.extend(pair(box((12, 20, 90), (50, 0, 0))))
+        # The slipway's floor between the side beams: the yard is one solid body to the eye and to the cursor.
+        m.extend(box((38, 3, 68), (0, -17, 0)))
         m.extend(box((62, 8, 12), (0, 20, -80)))
         m.extend(box((62, 8, 12), (0, 20, 80)))
         m.extend(box((30, 14, 30), (0, -10, -80)))

@@ -9,6 +9,7 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/SelectionRank.h"
+#include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/LocalPlayer.h"
@@ -161,6 +162,26 @@ TEST_F(UserInterfaceTest, ABoxIsDrawnInTheRacesBrushOverWhatIsDraggedWhileTheBut
     const Bitmap released = paint();
     for (const Point edge : {Point{140, 40}, Point{140, 189}, Point{40, 115}, Point{239, 115}})
         EXPECT_NE(dragged.At(edge.x, edge.y), released.At(edge.x, edge.y)) << edge.x << ", " << edge.y;
+}
+
+TEST_F(UserInterfaceTest, AClickOnTheMiddleOfTheHomesYardSelectsItWhenItIsDrawnLargeEnoughToBePickedByItsShape)
+{
+    Entity* yard = nullptr;
+    for (Entity* entity : GetGalaxy().GetSpatialEntities())
+    {
+        const IPlayerOwned* owned = entity->GetIPlayerOwned();
+        if (entity->GetIPlanetModule() && owned && owned->GetPlayerIndex() == 0)
+            yard = entity;
+    }
+    ASSERT_NE(yard, nullptr);
+    // Seen from above, as over the home at the start, from near enough to fill a good part of the screen.
+    CameraSystem::Get().GetController().SetZoomFocusEntity(yard, false, true, yard->GetISpatial()->GetRadius() * 3.0f);
+    RunFrames(3);
+    const RenderVisibility& visibility = yard->GetIRender()->GetVisibility(CameraSystem::mainCameraIndex);
+    ASSERT_GT(visibility.iconRect.GetWidth(), 50) << "picked by its triangles rather than its bounding sphere";
+
+    Click({visibility.screenX, visibility.screenY});
+    EXPECT_TRUE(Selection::Get().IsSelected(*yard));
 }
 
 TEST_F(UserInterfaceTest, AGroupMadeWithControlAndADigitIsRecalledByTheDigitAndFocusedTheSecondTime)
