@@ -334,6 +334,7 @@ void GalaxyView::DrawGravityWells(ScenePass pass)
 void GalaxyView::DrawScenePass(ScenePass pass)
 {
     CameraInfo& camera = GetMainCamera();
+    iconDrawing.SetPlayers(galaxy ? &galaxy->GetPlayerSystem() : nullptr);
     if (pass == ScenePass::First)
     {
         camera.UpdateOverlayIcons();

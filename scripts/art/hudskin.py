@@ -3,8 +3,9 @@
 names, and its ten fleet icons, listed in its definition in data/GameInfo/; the brushes in data/Window/HUDSkin.brushes; and their textures in
 data/Textures/: HUDIcons, the icons that every race shares, and HUDSkin-<Race>, the panels that carry the race's own
 accent. It also writes the frames of the interface's brush animations (data/Textures/Animations and
-data/Window/BrushAnimation.brushanimations), and the underlays of entity icons (data/Window/HUDIcon.brushes and
-data/Textures/HUDIconUnderlays).
+data/Window/BrushAnimation.brushanimations), the underlays of entity icons (data/Window/HUDIcon.brushes and
+data/Textures/HUDIconUnderlays), with the pieces of the pip clouds, whose segments are data/Textures/PipClouds and
+whose definitions in data/GameInfo/ it points at them.
 
 Icons are 32 by 32 pixels, pale shapes with cyan accents over a dark outline, each a few shapes measured in pixels.
 Panels are dark translucent glass with an accent edge; their brushes keep the edge's thickness when they stretch.
@@ -506,6 +507,19 @@ def shaded(shade):
     return [(*colour, a) for colour, a in (shade(x + 0.5, y + 0.5) for y in range(UNDERLAY) for x in range(UNDERLAY))]
 
 
+def over(top, bottom):
+    """The pixels of `top` laid over those of `bottom`."""
+    pixels = []
+    for (tr, tg, tb, ta), (br, bg, bb, ba) in zip(top, bottom):
+        alpha = ta + ba * (1.0 - ta)
+        if alpha <= 0.0:
+            pixels.append((0.0, 0.0, 0.0, 0.0))
+            continue
+        mix = lambda t, b: (t * ta + b * ba * (1.0 - ta)) / alpha
+        pixels.append((mix(tr, br), mix(tg, bg), mix(tb, bb), alpha))
+    return pixels
+
+
 def icon_underlays():
     """name, pixels, whether the brush keeps its edges when it stretches. Frames show what the cursor is over (pale),
     the entity that the HUD shows in detail (bright and thick) and the rest of the selection (thin); fills lie under
@@ -543,6 +557,14 @@ def icon_underlays():
     # The icons of the bottom bar's panel of figures, each standing for a figure or a ranking.
     for name, shapes in panel_icons():
         yield "BottomBarInfo" + name, render(shapes, UNDERLAY), False
+    # The pip clouds: one white pip of the empire window, which the owner's colour tints, and the dark strip behind a
+    # cloud's segments in the galaxy view, pale while the cursor is on it. The strip is only 8 pixels high, so it keeps
+    # corners of 4.
+    yield "PipCloudPip", filled(rounded_box(0.0, 2.0), (1.0, 1.0, 1.0), 1.0, 0.5), False
+    for state, edge_alpha in (("", 0.55), ("CursorOver", 1.0)):
+        strip = over(stroked(rounded_box(1.0, 3.0), PALE if state else CYAN, 1.2, edge_alpha),
+                     filled(rounded_box(1.0, 3.0), rgb("06121e"), 0.75, 0.5))
+        yield "PipCloudBackdrop" + state, strip, (4, 4, 4, 4)
 
 
 def panel_icons():
@@ -588,10 +610,55 @@ def write_icon_underlays():
     for index, (name, pixels, keeps_edges) in enumerate(underlays):
         place = (index % columns * UNDERLAY, index // columns * UNDERLAY)
         blit(atlas, width, pixels, place, (UNDERLAY, UNDERLAY))
-        margins = (8, 8, 8, 8) if keeps_edges else None
+        margins = keeps_edges if isinstance(keeps_edges, tuple) else (8, 8, 8, 8) if keeps_edges else None
         write_brush(f, name, "HUDIconUnderlays", place, (UNDERLAY, UNDERLAY), margins, (0, 0, 0, 0))
     f.save(data_path("Window", "HUDIcon.brushes"))
     write_dds(data_path("Textures", "HUDIconUnderlays.dds"), width, height, atlas, with_alpha=True, mipmaps=False)
+
+
+# --- Pip clouds ----------------------------------------------------------------------------------------------------
+
+# The segments of a cloud in the galaxy view, as data/Window/PipCloudBrush.brushlayout cuts them from the texture
+# PipClouds: a row of square cells, each a white pip inside a clear pixel, tinted by the share of its owner.
+PIP_SEGMENT = 8
+PIP_SEGMENTS = 4
+
+# Each cloud's strip of segments in the galaxy view, relative to the centre of its planet's or star's icon: the
+# friendly ships' right under the icon, the enemy ships' below them, the modules' last, so that no strip covers another.
+PIP_CLOUD_ROWS = {"FriendlyShips": 12, "EnemyShips": 22, "Modules": 32, "Planets": 42}
+
+
+def write_pip_clouds():
+    width = PIP_SEGMENT * PIP_SEGMENTS
+    segment = lambda x, y: max(abs(x % PIP_SEGMENT - PIP_SEGMENT / 2), abs(y - PIP_SEGMENT / 2)) - (PIP_SEGMENT / 2 - 1)
+    pixels = [(1.0, 1.0, 1.0, 1.0 - smooth(segment(x + 0.5, y + 0.5), -0.5, 0.5))
+              for y in range(PIP_SEGMENT) for x in range(width)]
+    write_dds(data_path("Textures", "PipClouds.dds"), width, PIP_SEGMENT, pixels, with_alpha=True, mipmaps=False)
+    # The segments sit side by side inside the strip's border of one pixel.
+    f = TextFile()
+    for kind in ("Modules", "FriendlyShips", "EnemyShips"):
+        with f.record("pipCloud(%s)" % kind):
+            f.value("segmentCount", PIP_SEGMENTS)
+            with f.record("segmentLayout"):
+                f.value("textureName", "PipClouds")
+                f.lines.append("\t" * f.depth + "startTopLeft [ 0 , 0 ]")
+                f.values((("width", PIP_SEGMENT), ("height", PIP_SEGMENT), ("rowItemCount", PIP_SEGMENTS),
+                          ("horizontalStride", PIP_SEGMENT), ("verticalStride", PIP_SEGMENT)))
+            for index in range(PIP_SEGMENTS):
+                f.lines.append("\t" * f.depth + "segmentOffset [ %d , 1 ]" % (1 + index * PIP_SEGMENT))
+    f.save(data_path("Window", "PipCloudBrush.brushlayout"))
+    strip = (width + 2, PIP_SEGMENT + 2)
+    for kind, top in PIP_CLOUD_ROWS.items():
+        path = data_path("GameInfo", "PipCloud%s.entity" % kind)
+        text = open(path, encoding="utf-8").read()
+        for label, value in (("empireWindowPipIcon", '"PipCloudPip"'), ("mainViewOverlay", '"PipCloudBackdrop"'),
+                             ("mainViewOverlayUnderCursor", '"PipCloudBackdropCursorOver"'),
+                             ("mainViewIconAreaOffsetFromCenter",
+                              "[ %d , %d , %d , %d ]" % (-(strip[0] // 2), top, strip[0], strip[1]))):
+            text, count = re.subn(r"(?m)^%s .*$" % label, "%s %s" % (label, value), text)
+            assert count == 1, (kind, label)
+        with open(path, "w", encoding="utf-8", newline="") as out:
+            out.write(text)
 
 
 # --- Writing -------------------------------------------------------------------------------------------------------
@@ -684,6 +751,7 @@ def main():
         name_skin_in_definition(race, names)
     write_animations()
     write_icon_underlays()
+    write_pip_clouds()
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/painter/LayeredItem.h"
 #include "engine/ui/painter/WindowPainter.h"
+#include "game/planets/pipclouds/IPipCloud.h"
 #include "game/view/camera/CameraCursor.h"
 #include "game/view/colors/HUDColor.h"
 
@@ -39,6 +40,22 @@ void MainViewIconDrawing::AddBrushItem(const Brush* brush, const Rectangle& rect
         painter.PaintBrushAdditiveItem(item);
     else
         painter.PaintBrushItem(item);
+}
+
+Color MainViewIconDrawing::GetPipCloudShareColor(const PipCloudShare& share, float alpha) const
+{
+    const HUDColor& colors = HUDColor::Get();
+    switch (share.owner)
+    {
+    case PipCloudShare::Owner::Selected:
+        return colors.GetNormalColor(alpha);
+    case PipCloudShare::Owner::Other:
+        return HUDColor::Scaled(colors.npcColor, alpha);
+    case PipCloudShare::Owner::Player:
+        break;
+    }
+    return players ? colors.GetPlayerDisplayColor(*players, share.playerIndex, alpha)
+                   : MainViewIconPainter::GetPipCloudShareColor(share, alpha);
 }
 
 bool MainViewIconDrawing::IsUnderCursor(const Entity& entity) const

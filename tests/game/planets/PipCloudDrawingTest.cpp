@@ -1,5 +1,6 @@
 #include "engine/foundation/math/Color.h"
 #include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/BrushSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/EntityPool.h"
@@ -22,8 +23,9 @@
 #include <vector>
 
 // Pip clouds drawn in the main view and the empire window, on the game's own clouds: in the main view 8 members light
-// all 4 segments of a ship cloud, whose icon of 48 by 12 has its top left corner at (-24, 16) from the centre of its
-// holder's icon; each segment is a cell of 8 by 8, the next one 8 to the right.
+// all 4 segments of a ship cloud; the friendly ships' icon of 34 by 10 has its top left corner at (-17, 12) from the
+// centre of its holder's icon; each segment is a cell of 8 by 8 inside the icon's border of 1, the next one 8 to the
+// right.
 
 namespace Velk
 {
@@ -117,6 +119,8 @@ protected:
           })
     {
         AddPlayers();
+        // The clouds' pips and backdrops are brushes of the game's sets.
+        BrushSystem::Get().LoadBrushSets();
         PipCloudBrushes::Get().LoadBrushLayout();
         star.GetPipCloudContainer().CreatePipClouds(GetGalaxy(), &star);
         GetGalaxy().FlushAddedEntities();
@@ -162,7 +166,7 @@ TEST_F(PipCloudDrawingTest, ASegmentLightsPerEighthOfTheMostThatTheCloudHoldsAnd
         ASSERT_EQ(int(painter.rects.size()), 1 + lit) << total << " members";
         EXPECT_EQ(painter.rects[0], (Rectangle{100, 200, 172, 196})) << "the backdrop first";
         EXPECT_EQ(painter.colors[0].alpha, 0.5f);
-        EXPECT_EQ(painter.rects.back(), (Rectangle{100 + 8 * (lit - 1), 200, 108 + 8 * (lit - 1), 208}));
+        EXPECT_EQ(painter.rects.back(), (Rectangle{101 + 8 * (lit - 1), 201, 109 + 8 * (lit - 1), 209}));
         EXPECT_EQ(painter.emptyItems, 4 - lit) << total << " members";
     }
 }
@@ -225,7 +229,7 @@ TEST_F(PipCloudDrawingTest, AStarWhoseMeshIsHiddenPlacesTheIconsOfItsShipCloudsT
     EXPECT_EQ(camera.overlay[0].entity, &star);
     EXPECT_EQ(camera.overlay[0].iconRect, (Rectangle{90, 90, 110, 110}));
     EXPECT_EQ(camera.overlay[1].entity, &Cloud(PipCloudType::FriendlyShips).GetEntity());
-    EXPECT_EQ(camera.overlay[1].iconRect, (Rectangle{76, 116, 124, 128}));
+    EXPECT_EQ(camera.overlay[1].iconRect, (Rectangle{83, 112, 117, 122}));
 }
 
 TEST_F(PipCloudDrawingTest, EmpireWindowPipsFillColumnsUpwardsAndCloudsStandSideBySide)
