@@ -82,8 +82,11 @@ DynamicString MakeDataRoot(std::string folder)
     return ToUtf16(folder);
 }
 
-bool IsFinished(const GameProgramOptions& options, Game& game)
+bool IsFinished(const GameProgramOptions& options, Game& game, const NetworkSystem& network)
 {
+    // A player who quits through the game menu leaves nothing to show, where no front end follows the game.
+    if (network.IsGameLeftWithoutScreens())
+        return true;
     const int tick = GameClock::Get().GetTick();
     if (options.untilTick && tick >= *options.untilTick)
         return true;
@@ -138,7 +141,7 @@ bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
 
     NetworkGameScript script(options, game);
     FramePacer pacer;
-    while (!IsFinished(options, game) && !frames.IsClosed() && !network.GetMigration().IsGameLost() &&
+    while (!IsFinished(options, game, network) && !frames.IsClosed() && !network.GetMigration().IsGameLost() &&
            !Os::IsInterruptRequested() && !(user && user->IsFinished()))
     {
         SaveWhenDue(options, game);

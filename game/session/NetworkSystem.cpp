@@ -383,6 +383,7 @@ void NetworkSystem::ResetSession()
 
 void NetworkSystem::OnStartGameExecuted()
 {
+    isGameLeftWithoutScreens = false;
     // A game under way answers no more searches of the local network.
     lanAnnouncement.Close();
     session.savedChatChannel = lobbyClient.GetChannel();
@@ -398,8 +399,8 @@ void NetworkSystem::ExitGameToFrontEnd()
     const GalaxySetup& setup = game.GetGalaxy().GetSetup();
     if (setup.isPreview || setup.tutorialType != -1)
         ShowFrontEndScreen(lobbyClient.IsLoggedIn() ? SessionScreen::NOXLobby : SessionScreen::SinglePlayerSetup);
-    else
-        screens->ShowStatistics();
+    else if (!screens->ShowStatistics())
+        isGameLeftWithoutScreens = true;
 }
 
 void NetworkSystem::ShowFrontEndScreen(SessionScreen screen)

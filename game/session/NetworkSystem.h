@@ -111,8 +111,12 @@ public:
     bool ApplyGalaxyCreationInfo(const GalaxySetup& setup, int scenarioFileCheckSum);
 
     /// The player leaves the running game: the session ends and the game pauses. A preview or a tutorial returns to
-    /// the front end at once; any other game shows its statistics.
+    /// the front end at once; any other game shows its statistics, where there are screens to show them on.
     void ExitGameToFrontEnd() override;
+
+    /// The player has left the running game and no screen took it over, as in a game that the program started
+    /// without its menus: whoever runs the frames ends the game. Cleared when a game starts.
+    bool IsGameLeftWithoutScreens() const { return isGameLeftWithoutScreens; }
 
     /// Ends the running game and opens the screen.
     void ShowFrontEndScreen(SessionScreen screen);
@@ -293,6 +297,7 @@ private:
     ServerMigration migration{*this};
     SessionSetup session;
     bool isLeavingSession = false;
+    bool isGameLeftWithoutScreens = false;
 };
 
 } // namespace Velk

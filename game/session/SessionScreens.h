@@ -40,7 +40,8 @@ public:
     virtual void ShowFrontEnd(SessionScreen /*screen*/) {}
 
     /// The player has left the game, which stands still: its statistics show until the player returns to the menus.
-    virtual void ShowStatistics() {}
+    /// False when there are no statistics to show them on, as in a game that the program started without its menus.
+    virtual bool ShowStatistics() { return false; }
 
     /// A LAN client whose host asks for a password asks the user for it.
     virtual void ShowPasswordDialog() {}

@@ -632,6 +632,26 @@ TEST_F(GameProgram, AScriptsKeysReachTheWindowsAndTheKeyBindingsOnceEach)
     EXPECT_EQ(outcome.output.find(sent), outcome.output.rfind(sent)) << "one line sent, by one Enter";
 }
 
+/// A game asked for on the command line, quit through the game menu: nothing is left to show, so the program ends
+/// there, before the script's later lines.
+constexpr std::string_view quitScript = R"(wait-for-tick 20
+press F10
+click EscapeMenuScreen/quitGameButton
+frames 50
+tell TopWindow
+)";
+
+TEST_F(GameProgram, AGameQuitThroughTheGameMenuEndsTheProgram)
+{
+    WriteWholeFile(workingFolder.GetPath() / "quit.script", quitScript);
+    const Outcome outcome = Run("--random Small --seed 2 --script quit.script");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_THAT(outcome.output, HasSubstr("ticks per second"));
+    EXPECT_THAT(outcome.output, HasSubstr("\n0       NewPlayer ")) << "the table of the players as the game was left";
+    EXPECT_THAT(outcome.output, Not(HasSubstr("TopWindow:"))) << "the frames after the quit were not run";
+}
+
 // Full screen, as the user's settings ask where no picture is taken, the window covers the whole display, also where
 // no window manager makes it as large as the screen.
 TEST_F(GameProgram, StartedFullScreenItsWindowCoversTheDisplay)

@@ -331,11 +331,13 @@ bool FrontEnd::IsWindowEnabled(const Window& child) const
     return changeFader && changeFader->IsRising();
 }
 
-void FrontEnd::ShowStatistics()
+bool FrontEnd::ShowStatistics()
 {
     ShowHud(false);
-    if (statsScreen)
-        statsScreen->Show();
+    if (!statsScreen)
+        return false;
+    statsScreen->Show();
+    return true;
 }
 
 void FrontEnd::ReturnFromStatistics()

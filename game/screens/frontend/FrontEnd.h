@@ -74,8 +74,9 @@ public:
     /// A message of the online lobby's chat from a sender who is not ignored, for both online lobby screens.
     void OnNOXChatMessage(StringView sender, StringView text, LobbyChatKind kind);
 
-    /// The statistics of the game that the player has just left, shown until its close button returns to the menus.
-    void ShowStatistics();
+    /// The statistics of the game that the player has just left, shown until its close button returns to the menus;
+    /// false when the screens were never made.
+    bool ShowStatistics();
     /// Hides the statistics, opens the online lobby on its chat page while logged in to it or else the main menu, and
     /// ends the game, saving its statistics.
     void ReturnFromStatistics();
@@ -140,7 +141,7 @@ private:
         void OpenScreen(SessionScreen screen) override { frontEnd.OpenScreen(FrontEndScreenId(screen)); }
         void CloseFrontEnd() override { frontEnd.Close(); }
         void ShowFrontEnd(SessionScreen screen) override { frontEnd.OpenScreen(FrontEndScreenId(screen)); }
-        void ShowStatistics() override { frontEnd.ShowStatistics(); }
+        bool ShowStatistics() override { return frontEnd.ShowStatistics(); }
         void OpenNetworkStatus() override;
         void ShowGalaxySetup(const GalaxySetup& setup) override;
         /// On the multiplayer setup's page that joins.
