@@ -4,7 +4,7 @@
 (data/Window/Common.window) that names them with the measures of the look: bars 12 pixels wide whose arrows are
 12 pixels long, a wheel notch that scrolls a list by 48 pixels (about three rows of text), and lists whose rows sit 4 pixels inside their frame.
 The same texture holds the panel of the dialogs, a frame of the lists' family that each dialog's definition names and
-that stretches over the dialog's whole frame."""
+that stretches over the dialog's whole frame, and the screens' check box of 18 pixels with its check mark."""
 
 import math
 
@@ -22,6 +22,7 @@ GRIP = 8  # Pixels along the thumb's grip, the shortest that a thumb is drawn.
 WHEEL_STEP = 48  # Pixels that a notch of the mouse wheel scrolls a list by.
 DIALOG = 64  # Pixels across the drawn dialog panel; its corners of 12 pixels never stretch.
 DIALOG_MARGIN = 12  # Pixels between a dialog's frame and what it holds.
+CHECK = 18  # Pixels across a check box, as wide as the box that the screens' check boxes give it.
 
 
 def arrow(pointing_up, tint, alpha):
@@ -57,6 +58,21 @@ def track():
 
     return [(*DARK, shade(x + 0.5, y + 0.5)) if 1 <= x < BAR - 1 else (*CYAN, 0.25)
             for y in range(TRACK) for x in range(BAR)]
+
+
+def tick(tint, alpha):
+    """A check mark of two strokes in a CHECK-pixel square."""
+
+    def segment(x, y, ax, ay, bx, by):
+        dx, dy = bx - ax, by - ay
+        t = clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy))
+        return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+    def shade(x, y):
+        distance = min(segment(x, y, 4.5, 9.5, 7.5, 12.5), segment(x, y, 7.5, 12.5, 13.5, 5.0))
+        return (1.0 - smooth(distance - 1.2, -0.5, 0.5)) * alpha
+
+    return [(*tint, shade(x + 0.5, y + 0.5)) for y in range(CHECK) for x in range(CHECK)]
 
 
 def transposed(pixels, width, height):
@@ -97,6 +113,9 @@ def pieces():
         # Nearly opaque, so that the rows of the screen behind a dialog do not show through its text.
         ("CommonDialogBackdrop", glass(DIALOG, DIALOG, CYAN, DARK, 1, 8, 0.94), (DIALOG, DIALOG), (12, 12, 12, 12),
          (DIALOG_MARGIN,) * 4),
+        # A check box drawn at its own size in the middle of its box, and the mark that it shows while it is on.
+        ("CommonCheckBox", glass(CHECK, CHECK, CYAN, DARK, 1, 3, 0.7), (CHECK, CHECK), None, None),
+        ("CommonCheckBoxTick", tick(PALE, 1.0), (CHECK, CHECK), None, None),
     ]
     return vertical + horizontal + panes
 
