@@ -101,7 +101,7 @@ void GameOverWindow::RenderOutcome(Entity& player, Point contentTopLeft) const
     {
         BrushItem item = MakeBrushItem(emblem, place(themeIconArea), BrushDrawMode::Centered);
         item.color = playerColor;
-        painter.AddBrushItem(item);
+        painter.PaintBrushItem(item);
     }
     painter.OutlineArea(place(themeBackdropArea), NamedColor::Blue);
     painter.OutlineArea(place(themeIconArea), NamedColor::BlueViolet);

@@ -1,8 +1,10 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
+#include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "engine/ui/brushes/Brush.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IName.h"
@@ -22,13 +24,22 @@
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/chat/InGamePlayerDisconnectedCommand.h"
 #include "game/player/IPlayer.h"
+#include "game/player/appearance/PlayerThemeRef.h"
+#include "game/player/appearance/records/PlayerThemeType.h"
 #include "game/player/setup/PlayerSetup.h"
+#include "game/rules/DebugSwitches.h"
 #include "game/rules/GameMode.h"
+#include "game/session/FrameDrawing.h"
+#include "game/session/Game.h"
+#include "game/session/GameDrawing.h"
 #include "game/units/combat/IScuttle.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 #include "platform/devices/input/Key.h"
 #include "tests/support/HudGame.h"
 #include "tests/support/KeptPictures.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Velk
 {
@@ -226,6 +237,24 @@ TEST_F(HUDWindowsTest, TheGameOverDialogOpensOnTheTickOfTheDefeatAndNotInAPlayba
     ASSERT_TRUE(player.GetIPlayer()->HasLost());
     EXPECT_TRUE(gameOver.IsVisible());
     EXPECT_TRUE(gameOver.GetAcceptButton().IsVisible()) << "the way back to the front end";
+
+    // The dialog shows the player's emblem beside the words of the defeat.
+    const Brush* emblem = player.GetIPlayer()->GetThemeRef().GetTheme(PlayerThemeType::Picture);
+    ASSERT_NE(emblem, nullptr);
+    DebugSwitches::Get().showBrushesRendered = true;
+    DebugTextRender& rendered = GetGame().GetDrawing().GetDebugOverlayText().brushesRenderedLines;
+    const auto countEmblems = [&] {
+        rendered.Clear();
+        RunFrame();
+        const std::string prefix = ToUtf8(emblem->GetName()) + "(";
+        return std::ranges::count_if(rendered.GetLines(), [&](const DebugTextRender::StringInfo& line) {
+            return ToUtf8(line.text).starts_with(prefix);
+        });
+    };
+    const auto withDialog = countEmblems();
+    hud.GetGameOverWindow()->Close();
+    EXPECT_EQ(withDialog - countEmblems(), 1);
+    DebugSwitches::Get().showBrushesRendered = false;
 }
 
 /// What the program's console does with the chat lines that the lockstep delivers.
