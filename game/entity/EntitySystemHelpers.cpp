@@ -230,10 +230,9 @@ void AllDefNameEntitySystemHelper::StepSelectableRace(bool& isWrapped, EntityDef
 void EmpireWindowNodeEntitySystemHelper::Build(EntitySystem& owner)
 {
     system = &owner;
-    freeNodes.Reserve(initialNodeCount);
     for (int count = 0; count < initialNodeCount; ++count)
         if (std::unique_ptr<Entity> node = MakeNode())
-            freeNodes.PushBack(std::move(node));
+            freeNodes.push_back(std::move(node));
 }
 
 std::unique_ptr<Entity> EmpireWindowNodeEntitySystemHelper::MakeNode() const
@@ -246,17 +245,17 @@ std::unique_ptr<Entity> EmpireWindowNodeEntitySystemHelper::MakeNode() const
 
 Entity* EmpireWindowNodeEntitySystemHelper::AcquireNode(Galaxy* galaxy)
 {
-    if (freeNodes.IsEmpty())
+    if (freeNodes.empty())
     {
         std::unique_ptr<Entity> node = MakeNode();
         if (!node)
             return nullptr;
-        freeNodes.PushBack(std::move(node));
+        freeNodes.push_back(std::move(node));
     }
 
-    Entity* node = freeNodes.Front().get();
-    nodesInUse.PushBack(std::move(freeNodes.Front()));
-    freeNodes.RemoveAt(0);
+    Entity* node = freeNodes.front().get();
+    nodesInUse.PushBack(std::move(freeNodes.front()));
+    freeNodes.pop_front();
     node->SetGalaxyAndID(galaxy, -1);
     if (IEmpireWindowNode* part = node->GetIEmpireWindowNode())
         part->GetGroupedEntities().Clear();
@@ -268,13 +267,13 @@ void EmpireWindowNodeEntitySystemHelper::ReleaseNode(Entity& node)
     const auto found = std::ranges::find_if(nodesInUse, [&](const auto& inUse) { return inUse.get() == &node; });
     if (found == nodesInUse.end())
         return;
-    freeNodes.PushBack(std::move(*found));
+    freeNodes.push_back(std::move(*found));
     nodesInUse.RemoveAt(int(found - nodesInUse.begin()));
 }
 
 void EmpireWindowNodeEntitySystemHelper::Clear()
 {
-    freeNodes.Clear();
+    freeNodes.clear();
 }
 
 void ColonizeEntitySystemHelper::Build()

@@ -10,6 +10,7 @@
 #include "game/entity/EntityDefName.h"
 #include "game/planets/records/PipCloudType.h"
 
+#include <deque>
 #include <memory>
 
 namespace Velk
@@ -135,7 +136,7 @@ public:
     /// Deletes the spare nodes. Those in use stay with whoever holds them.
     void Clear();
 
-    int GetFreeCount() const { return freeNodes.GetCount(); }
+    int GetFreeCount() const { return int(freeNodes.size()); }
     int GetInUseCount() const { return nodesInUse.GetCount(); }
 
 private:
@@ -143,7 +144,8 @@ private:
     std::unique_ptr<Entity> MakeNode() const;
 
     EntitySystem* system = nullptr;
-    DynamicVector<std::unique_ptr<Entity>> freeNodes;
+    /// Handed out from the front, taken back at the end: the window rows take and give back nodes every frame.
+    std::deque<std::unique_ptr<Entity>> freeNodes;
     DynamicVector<std::unique_ptr<Entity>> nodesInUse;
 };
 
