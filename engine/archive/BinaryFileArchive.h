@@ -35,6 +35,7 @@ public:
     void WriteInt(Label label, int value) override;
     void WriteFramedArchivable(Label label, const Archivable& record) override;
 
+    File* GetRawOutput() override { return &file; }
     std::int64_t GetRemainingInput() const override { return file.GetRemainingBytes(); }
     void NoteUnkeptValue(Label label) override;
 

@@ -67,8 +67,11 @@
 #include "game/units/stars/IStar.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Velk
 {
@@ -894,17 +897,27 @@ void Galaxy::DescribeEntities(Fields& fields)
 
 void Galaxy::WriteEntities(Fields& fields)
 {
-    EntityList saved;
+    // Sorted by the identifiers taken beside them, so that the sort visits no entity; stable, as the order of the
+    // lists decides between equal ones.
+    struct SavedEntity
+    {
+        int id = 0;
+        Entity* entity = nullptr;
+    };
+    std::vector<SavedEntity> saved;
+    int count = 0;
     for (const EntityList& list : entityLists)
-        saved.Append(list);
-    saved.Sort([](const Entity* a, const Entity* b) { return a->GetID() < b->GetID(); });
+        count += list.GetCount();
+    saved.reserve(std::size_t(count));
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+            saved.push_back({entity->GetID(), entity});
+    std::ranges::stable_sort(saved, {}, &SavedEntity::id);
 
-    int count = saved.GetCount();
     fields("entityCount", count);
-    for (Entity* entity : saved)
+    for (auto& [id, entity] : saved)
     {
         EntityDefName name = entity->GetDefinition().GetName();
-        int id = entity->GetID();
         fields("entityDefName", name);
         fields("entityID", id);
         if (IArchive* state = entity->GetIArchive())

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
+#include <system_error>
 #include <utility>
 
 namespace Velk
@@ -17,6 +19,9 @@ constexpr std::string_view twoByteLineEnd = "\r\n";
 
 /// Bounds the memory that an endless source such as /dev/zero can take.
 constexpr int maxStreamSize = 256 * 1024 * 1024;
+
+/// A file in memory is counted in ints.
+constexpr std::size_t maxMemorySize = std::numeric_limits<int>::max();
 
 /// No character takes more bytes of UTF-8 for each of its UTF-16 units.
 constexpr int maxBytesPerUnit = 3;
@@ -57,6 +62,7 @@ File File::Open(const FilePath& path, FileMode mode, FileType type)
     File file;
     file.name = path.GetDisplayName();
     file.buffer = std::make_unique_for_overwrite<char[]>(blockSize);
+    file.writeBlock = file.buffer.get();
     file.failure = mode == FileMode::Read ? file.OpenInput(path.ToNative()) : file.OpenOutput(path.ToNative(), mode);
     if (file.HasFailed())
     {
@@ -74,10 +80,10 @@ File File::OpenInMemory(StringView name, FileType type, std::size_t expectedByte
 {
     File file;
     file.name = name;
-    file.bytesInMemory.reserve(expectedBytes);
-    file.buffer = std::make_unique_for_overwrite<char[]>(blockSize);
     file.isInMemory = true;
-    file.writeEnd = blockSize;
+    file.bytesInMemory.resize(std::clamp<std::size_t>(expectedBytes, blockSize, maxMemorySize));
+    file.writeBlock = file.bytesInMemory.data();
+    file.writeEnd = int(file.bytesInMemory.size());
     if (type == FileType::Text)
         file.Write(byteOrderMark);
     return file;
@@ -88,9 +94,11 @@ bool File::Close()
     if (isInMemory)
     {
         Flush();
+        bytesInMemory.resize(std::size_t(position));
         isInMemory = false;
-        position = writeEnd = 0;
-        return true;
+        writeBlock = buffer.get();
+        position = writeEnd = digestedBytes = 0;
+        return !HasFailed();
     }
     if (output)
     {
@@ -108,7 +116,8 @@ void File::Abandon()
     output.reset();
     isInMemory = false;
     bytesInMemory.clear();
-    position = readEnd = writeEnd = 0;
+    writeBlock = buffer.get();
+    position = readEnd = writeEnd = digestedBytes = 0;
     unbufferedBytes = 0;
 }
 
@@ -245,6 +254,11 @@ void File::WriteText(StringView text)
 void File::WriteAcrossBlocks(const char* bytes, int size)
 {
     assert(!input.IsOpen());
+    if (isInMemory)
+    {
+        GrowInMemory(size);
+        return Write(bytes, size);
+    }
     Flush();
     if (size < writeEnd)
         Write(bytes, size);
@@ -252,9 +266,30 @@ void File::WriteAcrossBlocks(const char* bytes, int size)
         WriteThrough(std::string_view(bytes, size));
 }
 
+/// Room for `size` more bytes at least, and for as many again as the file holds, so that a file that grows by small
+/// writes is copied a few times only.
+void File::GrowInMemory(int size)
+{
+    const std::size_t needed = std::size_t(position) + std::size_t(size);
+    if (needed > maxMemorySize)
+    {
+        // What was written stays, but the file is no longer whole.
+        if (!HasFailed())
+            FailWriting(std::make_error_code(std::errc::file_too_large));
+        return;
+    }
+    bytesInMemory.resize(std::clamp(2 * bytesInMemory.size(), needed, maxMemorySize));
+    writeBlock = bytesInMemory.data();
+    writeEnd = int(bytesInMemory.size());
+}
+
 void File::Flush()
 {
-    WriteThrough(std::string_view(buffer.get(), std::exchange(position, 0)));
+    if (!isInMemory)
+        return WriteThrough(std::string_view(buffer.get(), std::exchange(position, 0)));
+    if (digest)
+        digest->Add(std::string_view(writeBlock + digestedBytes, std::size_t(position - digestedBytes)));
+    digestedBytes = position;
 }
 
 void File::WriteDigestTrailer()
@@ -280,11 +315,6 @@ void File::WriteThrough(std::string_view bytes)
 {
     if (digest)
         digest->Add(bytes);
-    if (isInMemory)
-    {
-        bytesInMemory.append(bytes);
-        return;
-    }
     if (!output || HasFailed())
         return;
     if (const std::error_code error = output->Write(bytes))

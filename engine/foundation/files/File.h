@@ -117,7 +117,7 @@ public:
     {
         if (size > writeEnd - position)
             return WriteAcrossBlocks(static_cast<const char*>(bytes), size);
-        std::memcpy(buffer.get() + position, bytes, size);
+        std::memcpy(writeBlock + position, bytes, size);
         position += size;
     }
 
@@ -133,15 +133,20 @@ public:
     char* GetRoom(int size)
     {
         if (size <= writeEnd - position)
-            return buffer.get() + position;
+            return writeBlock + position;
+        if (isInMemory)
+        {
+            GrowInMemory(size);
+            return writeBlock + position;
+        }
         if (size >= writeEnd)
             return nullptr;
         Flush();
-        return buffer.get() + position;
+        return writeBlock + position;
     }
 
     /// The room's bytes up to `end` are written.
-    void Commit(const char* end) { position = int(end - buffer.get()); }
+    void Commit(const char* end) { position = int(end - writeBlock); }
 
     template<class... Arguments>
     void Printf(FormatText format, const Arguments&... arguments)
@@ -190,6 +195,7 @@ private:
 
     void WriteText(StringView text);
     void WriteAcrossBlocks(const char* bytes, int size);
+    void GrowInMemory(int size);
     void WriteThrough(std::string_view bytes);
     void Flush();
     void FailWriting(std::error_code error);
@@ -199,11 +205,15 @@ private:
     Os::FileHandle input;
     std::unique_ptr<Os::OutputFile> output;
     bool isInMemory = false;
-    std::string bytesInMemory;        ///< What a file in memory holds beyond the buffer, and all of it once closed.
+    /// A file in memory is written straight into these, which it grows as they fill; once it is closed, they are what
+    /// it holds.
+    std::string bytesInMemory;
+    int digestedBytes = 0;            ///< Of a file in memory: how many of its bytes the digest has taken.
     std::optional<FileDigest> digest; ///< Of what was written, when asked for.
 
     std::unique_ptr<char[]> buffer;
-    int position = 0;                 ///< Of the next byte in the buffer.
+    char* writeBlock = nullptr;       ///< Where writes go: the buffer, or the bytes of a file in memory.
+    int position = 0;                 ///< Of the next byte in the buffer, or in the bytes of a file in memory.
     int readEnd = 0;                  ///< Where the bytes to be read end; 0 when writing.
     int writeEnd = 0;                 ///< Where the room for writing ends; 0 when reading, and for a log.
     std::int64_t unbufferedBytes = 0; ///< What the file holds beyond the buffer.

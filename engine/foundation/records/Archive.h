@@ -10,6 +10,7 @@
 namespace Velk
 {
 
+class File;
 struct Color;
 struct Matrix33;
 struct Matrix44;
@@ -78,6 +79,12 @@ public:
 
     /// False for an encoding that writes values without their labels, so that a writer need not make them.
     virtual bool WritesLabels() const { return true; }
+
+    /// The file of an encoding that writes each value as the bytes that it has in memory (a bool as one byte, a
+    /// compound value as its members in order, a string as its count of units and its units), a nested record as its
+    /// own values and nothing between them, and that adds nothing to its sum when writing: `Fields` may put them
+    /// there itself. Null for every other encoding.
+    virtual File* GetRawOutput() { return nullptr; }
 
     /// Counts a value that was read but would not be written back as it stands, such as an unknown name. A file
     /// archive tells its loader of them; it reports nothing.

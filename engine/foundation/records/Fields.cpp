@@ -1,10 +1,22 @@
 #include "engine/foundation/records/Fields.h"
 
+#include "engine/foundation/math/Color.h"
+#include "engine/foundation/math/Matrix33.h"
+#include "engine/foundation/math/Matrix44.h"
+#include "engine/foundation/math/Point.h"
+#include "engine/foundation/math/Quaternion.h"
+#include "engine/foundation/math/Rectangle.h"
 #include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/math/Size.h"
+#include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringUtilities.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Velk
 {
@@ -13,55 +25,95 @@ namespace
 
 using NameText = FixedString<256>;
 
+// A raw output takes a compound value's bytes at once, which are its members in the order of the encoding.
+static_assert(sizeof(Vector3) == 3 * sizeof(float) && offsetof(Vector3, z) == 2 * sizeof(float));
+static_assert(sizeof(Quaternion) == 4 * sizeof(float) && offsetof(Quaternion, w) == 3 * sizeof(float));
+static_assert(sizeof(Color) == 4 * sizeof(float) && offsetof(Color, alpha) == 3 * sizeof(float));
+static_assert(sizeof(Matrix33) == 3 * sizeof(Vector3) && offsetof(Matrix33, up) == sizeof(Vector3) &&
+              offsetof(Matrix33, forward) == 2 * sizeof(Vector3));
+static_assert(sizeof(Matrix44) == 16 * sizeof(float));
+static_assert(sizeof(Rectangle) == 4 * sizeof(int) && offsetof(Rectangle, top) == sizeof(int) &&
+              offsetof(Rectangle, bottom) == 3 * sizeof(int));
+static_assert(sizeof(Point) == 2 * sizeof(int) && offsetof(Point, y) == sizeof(int));
+static_assert(sizeof(Size) == 2 * sizeof(int) && offsetof(Size, height) == sizeof(int));
+
+bool IsAscii(std::string_view text)
+{
+    for (const char character : text)
+        if (static_cast<unsigned char>(character) >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void Fields::operator()(Label label, std::uint32_t& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadUnsignedInt(label, value) : archive.WriteUnsignedInt(label, value);
 }
 
 void Fields::operator()(Label label, double& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadDouble(label, value) : archive.WriteDouble(label, value);
 }
 
 void Fields::operator()(Label label, Color& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadColor(label, value) : archive.WriteColor(label, value);
 }
 
 void Fields::operator()(Label label, Point& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadPoint(label, value) : archive.WritePoint(label, value);
 }
 
 void Fields::operator()(Label label, Size& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadSize(label, value) : archive.WriteSize(label, value);
 }
 
 void Fields::operator()(Label label, Rectangle& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadRectangle(label, value) : archive.WriteRectangle(label, value);
 }
 
 void Fields::operator()(Label label, Quaternion& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadQuaternion(label, value) : archive.WriteQuaternion(label, value);
 }
 
 void Fields::operator()(Label label, Matrix33& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadMatrix33(label, value) : archive.WriteMatrix33(label, value);
 }
 
 void Fields::operator()(Label label, Matrix44& value)
 {
+    if (raw)
+        return PutRaw(value);
     isReading ? archive.ReadMatrix44(label, value) : archive.WriteMatrix44(label, value);
 }
 
 void Fields::operator()(Label label, StringBuffer text)
 {
+    if (raw)
+        return PutRawString(text.View());
     isReading ? archive.ReadString(label, text) : archive.WriteString(label, text);
 }
 
@@ -72,11 +124,16 @@ void Fields::operator()(Label label, SingleLineArchivable& value)
 
 void Fields::operator()(Label label, Archivable& record)
 {
+    // As the encoding would: the record's own values, with nothing around them.
+    if (raw)
+        return record.Write(archive);
     isReading ? archive.ReadArchivable(label, record) : archive.WriteArchivable(label, record);
 }
 
 void Fields::String(Label label, DynamicString& text, int capacity)
 {
+    if (raw)
+        return PutRawString(text);
     if (!isReading)
         return archive.WriteString(label, text);
 
@@ -124,9 +181,23 @@ int Fields::ReadName(Label label, NameTable names)
 
 void Fields::WriteName(Label label, std::string_view name)
 {
+    // The names of enumerations are ASCII, each letter one unit.
+    if (raw && name.size() < std::size_t(NameText::capacity) && IsAscii(name))
+    {
+        std::array<char16_t, NameText::capacity> units;
+        std::ranges::copy(name, units.begin());
+        return PutRawString(StringView(units.data(), name.size()));
+    }
     NameText text;
     text.GetBuffer().AssignUtf8(name);
     archive.WriteString(label, text);
+}
+
+void Fields::PutRawString(StringView text)
+{
+    PutRaw(std::uint32_t(text.size()));
+    if (!text.empty())
+        raw->Write(text.data(), int(text.size() * sizeof(char16_t)));
 }
 
 std::uint32_t CalculateCheckSumOfRecord(Record& record)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/files/File.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/records/Archive.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/DegreesRead.h"
@@ -13,6 +15,7 @@
 #include <concepts>
 #include <cstdint>
 #include <iterator>
+#include <ranges>
 #include <span>
 
 namespace Velk
@@ -25,8 +28,20 @@ concept PlainRecord = !std::derived_from<T, Archivable> && requires(T & record, 
     record.Describe(fields);
 };
 
+/// A value that an encoding without labels writes as the bytes that it has in memory.
+template<class T>
+concept RawValue =
+    std::same_as<T, int> || std::same_as<T, std::uint32_t> || std::same_as<T, float> || std::same_as<T, double>;
+
+/// A container whose elements lie in a row and are each written as their bytes.
+template<class Container>
+concept RawValueRow =
+    std::ranges::contiguous_range<Container> && RawValue<std::remove_cv_t<std::ranges::range_value_t<Container>>>;
+
 /// An archive with a direction. A record lists its fields to it once, and that list reads them, writes them and, for
-/// the state of the simulation, sums them for the checksums that peers compare.
+/// the state of the simulation, sums them for the checksums that peers compare. Into an archive that has a raw
+/// output, the binary encoding, values are written straight into its file, and nested records straight to these
+/// fields: a saved game is some millions of values.
 class Fields
 {
 public:
@@ -52,6 +67,8 @@ public:
     {
         if (sum)
             *sum += value ? 1 : 0;
+        else if (raw)
+            PutRaw(std::uint8_t(value ? 1 : 0));
         else
             isReading ? archive.ReadBool(label, value) : archive.WriteBool(label, value);
     }
@@ -59,6 +76,8 @@ public:
     {
         if (sum)
             *sum += std::uint32_t(value);
+        else if (raw)
+            PutRaw(value);
         else
             isReading ? archive.ReadInt(label, value) : archive.WriteInt(label, value);
     }
@@ -66,12 +85,17 @@ public:
     {
         if (sum)
             *sum += CalculateCheckSumOfFloat(value);
+        else if (raw)
+            PutRaw(value);
         else
             isReading ? archive.ReadFloat(label, value) : archive.WriteFloat(label, value);
     }
     void operator()(Label label, Vector3& value)
     {
-        isReading ? archive.ReadVector3(label, value) : archive.WriteVector3(label, value);
+        if (raw)
+            PutRaw(value);
+        else
+            isReading ? archive.ReadVector3(label, value) : archive.WriteVector3(label, value);
     }
     void operator()(Label label, std::uint32_t& value);
     void operator()(Label label, double& value);
@@ -86,6 +110,20 @@ public:
     void operator()(Label label, SingleLineArchivable& value);
     void operator()(Label label, SingleLineArchivable&& value) { (*this)(label, value); }
     void operator()(Label label, Archivable& record);
+
+    /// As every encoding would have it: the value lists its own fields under the label, to these fields.
+    void operator()(Label label, SingleLineRecord& value) { value.Describe(label, *this); }
+    void operator()(Label label, SingleLineRecord&& value) { value.Describe(label, *this); }
+
+    /// An encoding without labels nests a record as its own values, and a sum as its own terms, so the record lists
+    /// them to these fields; every other encoding is given the record.
+    void operator()(Label label, Record& record)
+    {
+        if (raw || sum)
+            record.Describe(*this);
+        else
+            isReading ? archive.ReadArchivable(label, record) : archive.WriteArchivable(label, record);
+    }
 
     template<PlainRecord T>
     void operator()(Label label, T& record)
@@ -159,6 +197,8 @@ public:
     /// A nested record that has no class: `describe()` lists its fields.
     void Nested(Label label, std::invocable auto describe)
     {
+        if (raw || sum)
+            return describe();
         NestedRecord record(describe);
         (*this)(label, record);
     }
@@ -175,6 +215,11 @@ public:
     /// and an encoding without labels writes none, so none is made for them.
     void Indexed(std::string_view labelFormat, auto& items)
     {
+        if constexpr (RawValueRow<decltype(items)>)
+        {
+            if (raw)
+                return PutRawRow(items);
+        }
         int index = 0;
         for (auto& item : items)
         {
@@ -190,6 +235,11 @@ public:
     template<NamedEnum Enum, class T>
     void Keyed(std::string_view labelFormat, EnumArray<Enum, T>& items)
     {
+        if constexpr (RawValue<T>)
+        {
+            if (raw)
+                return PutRawRow(items);
+        }
         for (Enum key : EnumValues<Enum>())
         {
             if (!makesLabels)
@@ -205,6 +255,11 @@ public:
     /// Reading replaces the contents. Each item is read where it will stay, so its address may be kept.
     void List(Label countLabel, Label itemLabel, auto& items)
     {
+        if constexpr (RawValueRow<decltype(items)>)
+        {
+            if (raw)
+                return PutRawCountedRow(items);
+        }
         List(countLabel, items, [&](auto& item) { (*this)(itemLabel, item); });
     }
 
@@ -220,6 +275,11 @@ public:
     /// An array of a fixed size, which is written whole. Elements beyond the count that is read keep their values.
     void Array(Label countLabel, Label itemLabel, auto& items)
     {
+        if constexpr (RawValueRow<decltype(items)>)
+        {
+            if (raw)
+                return PutRawCountedRow(items);
+        }
         Array(countLabel, items, [&](auto& item) { (*this)(itemLabel, item); });
     }
 
@@ -247,8 +307,30 @@ private:
 
     Fields(Archive& archive, bool isReading)
         : archive(archive), isReading(isReading), sum(isReading ? nullptr : archive.GetSumTarget()),
-          makesLabels(isReading || (!sum && archive.WritesLabels()))
+          raw(isReading ? nullptr : archive.GetRawOutput()), makesLabels(isReading || (!sum && archive.WritesLabels()))
     {}
+
+    template<class T>
+    void PutRaw(const T& value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        raw->Write(&value, int(sizeof(T)));
+    }
+
+    void PutRawRow(const auto& items)
+    {
+        // An empty container may hold no storage at all, which no copy may be given.
+        if (!std::ranges::empty(items))
+            raw->Write(std::ranges::data(items), int(sizeof(*std::ranges::data(items)) * std::ranges::size(items)));
+    }
+
+    void PutRawString(StringView text);
+
+    void PutRawCountedRow(const auto& items)
+    {
+        PutRaw(int(std::ranges::size(items)));
+        PutRawRow(items);
+    }
 
     int ReadName(Label label, NameTable names);
     void WriteName(Label label, std::string_view name);
@@ -322,8 +404,9 @@ private:
 
     void WriteList(Label countLabel, auto& items, auto& describeItem)
     {
+        int count = int(std::distance(items.begin(), items.end()));
         if (!sum)
-            archive.WriteInt(countLabel, int(std::distance(items.begin(), items.end())));
+            (*this)(countLabel, count);
         for (auto& item : items)
             describeItem(item);
     }
@@ -331,6 +414,7 @@ private:
     Archive& archive;
     bool isReading;
     std::uint32_t* sum = nullptr; ///< The archive's sum while summing, and null otherwise.
+    File* raw = nullptr;          ///< The archive's raw output while writing, and null otherwise.
     /// Whether made labels reach anything: a read names them in its reports, and only a labelled encoding writes them.
     bool makesLabels = true;
 };

@@ -90,7 +90,8 @@ void Planet::DescribeState(Fields& fields)
     IParent::DescribeState(fields);
     IPlayerOwned::DescribeState(fields);
     IPlanet::DescribeState(fields);
-    fields.SumOnly(ISpatial::GetCheckSum());
+    if (fields.IsSumming())
+        fields.SumOnly(ISpatial::GetCheckSum());
 }
 
 void Planet::WriteSyncDump(File& file)

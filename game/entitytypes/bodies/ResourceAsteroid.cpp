@@ -29,7 +29,8 @@ void ResourceAsteroid::DescribeState(Fields& fields)
     IEmpireWindow::DescribeState(fields);
     IPlayerOwned::DescribeState(fields);
     IResourceAsteroid::DescribeState(fields);
-    fields.SumOnly(ISpatial::GetCheckSum());
+    if (fields.IsSumming())
+        fields.SumOnly(ISpatial::GetCheckSum());
 }
 
 bool ResourceAsteroid::IsListedAsChild() const

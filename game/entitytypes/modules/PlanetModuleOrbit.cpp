@@ -269,7 +269,8 @@ void PlanetModuleOrbit::DescribeModuleState(Fields& fields)
     IScuttle::DescribeState(fields);
     explosion.Describe(fields);
     IFormationMember::DescribeState(fields);
-    fields.SumOnly(ISpatial::GetCheckSum());
+    if (fields.IsSumming())
+        fields.SumOnly(ISpatial::GetCheckSum());
 }
 
 void PlanetModuleOrbit::WriteModuleSyncDump(File& file)

@@ -54,7 +54,8 @@ void CapitalShip::DescribeState(Fields& fields)
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
     IShipPhysics::DescribeState(fields);
-    fields.SumOnly(ISpatial::GetCheckSum());
+    if (fields.IsSumming())
+        fields.SumOnly(ISpatial::GetCheckSum());
     IStats::DescribeState(fields);
     ISquadOwner::DescribeState(fields);
     IWeaponOwner::DescribeState(fields);

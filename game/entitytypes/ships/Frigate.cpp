@@ -62,7 +62,8 @@ void Frigate::DescribeState(Fields& fields)
     IRigidBody::DescribeState(fields);
     IScuttle::DescribeState(fields);
     IShipPhysics::DescribeState(fields);
-    fields.SumOnly(ISpatial::GetCheckSum());
+    if (fields.IsSumming())
+        fields.SumOnly(ISpatial::GetCheckSum());
     ISquadOwner::DescribeState(fields);
     IStats::DescribeState(fields);
     ICargoShip::DescribeState(fields);

@@ -108,7 +108,9 @@ void ShipExplosion::Describe(Fields& fields)
     fields.Unsummed("defIndex", defIndex);
     fields.Unsummed("isStarted", isStarted);
     fields.Unsummed("totalTimeElapsed", totalTimeElapsed);
-    fields.SumOnly(GetTotalPlayTime());
+    // Looked up by the group's name: only a sum needs it.
+    if (fields.IsSumming())
+        fields.SumOnly(GetTotalPlayTime());
 }
 
 } // namespace Velk

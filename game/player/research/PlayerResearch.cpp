@@ -455,7 +455,8 @@ void PlayerResearch::DescribeState(Fields& fields)
         fields(FormattedLabel("researchSubjectsQueuedForUpgrade:%s", EnumName(field)),
                ArchivableEntityPtrList(researchQueues[field]));
     }
-    fields.SumOnly(queuedModifiers.GetCheckSum(), currentModifiers.GetCheckSum());
+    if (fields.IsSumming())
+        fields.SumOnly(queuedModifiers.GetCheckSum(), currentModifiers.GetCheckSum());
     fields("timeOfNextRebellion", timeOfNextRebellion);
 }
 

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace Velk
@@ -100,6 +103,42 @@ TEST_F(FileTest, AFileInMemoryHoldsWhatAFileOnDiskWouldAndMakesNone)
         EXPECT_TRUE(inMemory.TakeBytes().empty()) << "handed over once";
     }
     EXPECT_FALSE(fs::exists("large in memory"));
+}
+
+TEST_F(FileTest, AFileInMemoryGrowsFromAnyRoomAndIsSealedAsAFileOnDisk)
+{
+    const std::string contents = MakeLargeContents();
+    File onDisk = OpenForWriting("sealed");
+    onDisk.StartDigest();
+    onDisk.Write(contents);
+    onDisk.WriteDigestTrailer();
+    ASSERT_TRUE(onDisk.Close());
+    const std::string sealed = ReadWholeFile("sealed");
+
+    for (const int pieceSize : {1, 7, File::blockSize + 1})
+    {
+        for (const std::size_t room : {std::size_t(0), contents.size() / 3})
+        {
+            File inMemory = File::OpenInMemory(u"in memory", FileType::Binary, room);
+            inMemory.StartDigest();
+            // Every other piece is put in place, as a text archive prints its lines.
+            for (int start = 0, piece = 0; start < std::ssize(contents); start += pieceSize, ++piece)
+            {
+                const std::string_view bytes = std::string_view(contents).substr(start, pieceSize);
+                if (piece % 2 == 0)
+                {
+                    inMemory.Write(bytes);
+                    continue;
+                }
+                char* const place = inMemory.GetRoom(int(bytes.size()));
+                ASSERT_NE(place, nullptr) << "a file in memory always makes room";
+                inMemory.Commit(std::ranges::copy(bytes, place).out);
+            }
+            inMemory.WriteDigestTrailer();
+            ASSERT_TRUE(inMemory.Close());
+            EXPECT_TRUE(inMemory.TakeBytes() == sealed) << pieceSize << " bytes at a time into " << room;
+        }
+    }
 }
 
 TEST_F(FileTest, PeekingAndSkippingCrossBlocksAndStopAtTheEnd)

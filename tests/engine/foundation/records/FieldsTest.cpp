@@ -1,9 +1,11 @@
 #include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/FixedString.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
@@ -340,6 +342,87 @@ TEST_F(FieldsTest, IndexesAndKeysBecomeLabels)
     Fields summing = Fields::Summing(sums);
     describe(summing);
     EXPECT_EQ(sums.GetSum(), 1u + 2u + 3u + 4u) << "every item is summed, under a label or not";
+}
+
+struct Core : Record
+{
+    void Describe(Fields& fields) override { fields("heat", heat); }
+
+    int heat = 0;
+};
+
+struct Grade : SingleLineRecord
+{
+    void Describe(Label label, Fields& fields) override { fields(label, level); }
+
+    int level = 0;
+};
+
+/// Rows of numbers, a name, records of both kinds and a text, each of which the binary encoding may take at once.
+struct Plant
+{
+    void Describe(Fields& fields)
+    {
+        fields.Keyed("flow:%s", flows);
+        fields.Indexed("rod:%d", rods);
+        fields.List("spareCount", "spare", spares);
+        fields.List("drainedCount", "drained", drained);
+        fields.Array("marginCount", "margin", margins);
+        fields("coolant", coolant);
+        fields("core", core);
+        fields("grade", grade);
+        fields.Nested("inner", [&] { fields("isOn", isOn); });
+        fields.String("name", name, 8);
+    }
+
+    EnumArray<Coolant, float> flows = {};
+    std::array<int, 3> rods = {};
+    DynamicVector<int> spares;
+    DynamicVector<int> drained;
+    std::array<float, 2> margins = {};
+    Coolant coolant = Coolant::Invalid;
+    Core core;
+    Grade grade;
+    bool isOn = false;
+    DynamicString name;
+};
+
+TEST_F(FieldsTest, TheBinaryEncodingHoldsRowsNamesAndRecordsAsTheirValuesOneByOne)
+{
+    Plant plant;
+    plant.flows[Coolant::Water] = 1.0f;
+    plant.flows[Coolant::Sodium] = -1.0f;
+    plant.rods = {1, 2, -3};
+    plant.spares = {4, 5};
+    plant.margins = {0.5f, 2.0f};
+    plant.coolant = Coolant::Sodium;
+    plant.core.heat = 6;
+    plant.grade.level = 7;
+    plant.isOn = true;
+    plant.name = u"Hi";
+
+    std::string expected = "\0\0\x80\x3F\0\0\x80\xBF"s;
+    expected += "\x01\0\0\0\x02\0\0\0\xFD\xFF\xFF\xFF"s;
+    expected += "\x02\0\0\0\x04\0\0\0\x05\0\0\0"s;
+    expected += "\0\0\0\0"s;
+    expected += "\x02\0\0\0\0\0\0\x3F\0\0\0\x40"s;
+    expected += "\x06\0\0\0S\0O\0D\0I\0U\0M\0"s;
+    expected += "\x06\0\0\0\x07\0\0\0\x01"s;
+    expected += "\x02\0\0\0H\0i\0"s;
+    EXPECT_EQ(WriteToBinary(plant), expected);
+
+    Plant copy;
+    EXPECT_TRUE(ReadFromBinary(expected, copy));
+    EXPECT_EQ(copy.flows, plant.flows);
+    EXPECT_EQ(copy.rods, plant.rods);
+    EXPECT_EQ(copy.spares, plant.spares);
+    EXPECT_TRUE(copy.drained.IsEmpty());
+    EXPECT_EQ(copy.margins, plant.margins);
+    EXPECT_EQ(copy.coolant, Coolant::Sodium);
+    EXPECT_EQ(copy.core.heat, 6);
+    EXPECT_EQ(copy.grade.level, 7);
+    EXPECT_TRUE(copy.isOn);
+    EXPECT_EQ(copy.name, u"Hi");
 }
 
 } // namespace
