@@ -895,15 +895,47 @@ void Galaxy::DescribeEntities(Fields& fields)
     fields.IsReading() ? ReadEntities(fields) : WriteEntities(fields);
 }
 
+namespace
+{
+
+struct SavedEntity
+{
+    int id = 0;
+    Entity* entity = nullptr;
+};
+
+/// Stably by identifier. Each list holds its entities in the order of their making, which is that of their
+/// identifiers, so the whole is a few sorted runs: they are merged in pairs until one is left.
+void SortByIdentifier(std::vector<SavedEntity>& entities)
+{
+    std::vector<std::size_t> runEnds;
+    for (std::size_t at = 1; at < entities.size(); ++at)
+        if (entities[at].id < entities[at - 1].id)
+            runEnds.push_back(at);
+    runEnds.push_back(entities.size());
+
+    const auto at = [&](std::size_t index) { return entities.begin() + std::ptrdiff_t(index); };
+    const auto byIdentifier = [](const SavedEntity& a, const SavedEntity& b) { return a.id < b.id; };
+    while (runEnds.size() > 1)
+    {
+        std::size_t kept = 0;
+        std::size_t runStart = 0;
+        for (std::size_t run = 0; run < runEnds.size(); run += 2)
+        {
+            if (run + 1 < runEnds.size())
+                std::inplace_merge(at(runStart), at(runEnds[run]), at(runEnds[run + 1]), byIdentifier);
+            runStart = runEnds[std::min(run + 1, runEnds.size() - 1)];
+            runEnds[kept++] = runStart;
+        }
+        runEnds.resize(kept);
+    }
+}
+
+} // namespace
+
 void Galaxy::WriteEntities(Fields& fields)
 {
-    // Sorted by the identifiers taken beside them, so that the sort visits no entity; stable, as the order of the
-    // lists decides between equal ones.
-    struct SavedEntity
-    {
-        int id = 0;
-        Entity* entity = nullptr;
-    };
+    // Sorted by the identifiers taken beside them, so that the sort visits no entity.
     std::vector<SavedEntity> saved;
     int count = 0;
     for (const EntityList& list : entityLists)
@@ -912,13 +944,13 @@ void Galaxy::WriteEntities(Fields& fields)
     for (const EntityList& list : entityLists)
         for (Entity* entity : list)
             saved.push_back({entity->GetID(), entity});
-    std::ranges::stable_sort(saved, {}, &SavedEntity::id);
+    SortByIdentifier(saved);
 
     fields("entityCount", count);
     for (auto& [id, entity] : saved)
     {
-        EntityDefName name = entity->GetDefinition().GetName();
-        fields("entityDefName", name);
+        // The definition's own name, written as it stands: the reader reads it into a name of its own.
+        fields.GetArchive().WriteString("entityDefName", entity->GetDefinition().GetName().GetName());
         fields("entityID", id);
         if (IArchive* state = entity->GetIArchive())
             state->DescribeState(fields);

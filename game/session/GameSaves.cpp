@@ -467,15 +467,25 @@ GameSaveInfo GameSaves::BuildGameSaveInfo() const
     if (setup.useRandomScenario)
         info.browsePictureName = setup.randomScenario.browsePictureName;
     else if (!setup.scenarioFileName.IsEmpty())
-    {
-        GalaxyScenario scenario;
-        if (scenario.Load(setup.scenarioFileName, setup.scenarioFileLocation))
-            info.browsePictureName = scenario.browsePictureName;
-    }
+        info.browsePictureName = GetScenarioBrowsePictureName();
     info.playerCount = galaxy.GetPlayerSystem().GetStartingSetup().CountOccupiedSlots();
     info.gameTime = float(GameClock::Get().GetGameTime());
     info.gameOptions = setup.gameOptions;
     return info;
+}
+
+StringView GameSaves::GetScenarioBrowsePictureName() const
+{
+    const GalaxySetup& setup = galaxy.GetSetup();
+    if (!scenarioPicture || scenarioPicture->fileName != setup.scenarioFileName ||
+        scenarioPicture->location != setup.scenarioFileLocation)
+    {
+        scenarioPicture = ScenarioPicture{.fileName = setup.scenarioFileName, .location = setup.scenarioFileLocation};
+        GalaxyScenario scenario;
+        if (scenario.Load(setup.scenarioFileName, setup.scenarioFileLocation))
+            scenarioPicture->browsePictureName = scenario.browsePictureName;
+    }
+    return scenarioPicture->browsePictureName;
 }
 
 std::uint32_t GameSaves::CalculateSaveCheckSum() const
@@ -495,6 +505,11 @@ std::uint32_t GameSaves::CalculateSaveCheckSum() const
 
 void GameSaves::OnGameStarted()
 {
+    // The scenario file is read as the game starts, so that no save reads it in play; it may have changed since the
+    // last game.
+    scenarioPicture.reset();
+    if (!galaxy.GetSetup().useRandomScenario && !galaxy.GetSetup().scenarioFileName.IsEmpty())
+        GetScenarioBrowsePictureName();
     firstAutoSaveTick = GameClock::Get().GetTick();
     lastCommandSaveTicks = {};
     isFolderFullTold = false;

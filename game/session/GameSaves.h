@@ -2,7 +2,9 @@
 
 #include "engine/foundation/files/BackgroundFileWriter.h"
 #include "engine/foundation/records/Label.h"
+#include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
+#include "game/galaxy/scenarios/records/GalaxyScenarioFileLocation.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/session/SavedGameView.h"
 #include "game/session/SavedGames.h"
@@ -113,6 +115,7 @@ private:
     void WriteStatsFile(const FilePath& path);
     void ReadStatsFile(const FilePath& path);
     void DescribeViewPart(Label label, SavedGameView::Part part, Fields& fields);
+    StringView GetScenarioBrowsePictureName() const;
     std::uint32_t CalculateSaveCheckSum() const;
     bool MayPlayerSaveNow(int senderPlayerIndex) const;
     bool HasRoomForSavesByCommand(SavedGameKind kind);
@@ -126,6 +129,15 @@ private:
     SavedGameView& view;
 
     int firstAutoSaveTick = 0; ///< The tick at which the game started, whose autosave is skipped.
+
+    /// The scenario file that a save's picture was last looked up in, kept so that a save reads no file.
+    struct ScenarioPicture
+    {
+        FixedString<256> fileName;
+        GalaxyScenarioFileLocation location = GalaxyScenarioFileLocation::Invalid;
+        FixedString<256> browsePictureName;
+    };
+    mutable std::optional<ScenarioPicture> scenarioPicture;
 
     /// The tick of each player's last save by command in this game, or none; the last entry stands for any sender
     /// that is no normal player.

@@ -35,8 +35,7 @@ void IStats::AddRecentDamage(float amount)
 
 void IStats::DescribeState(Fields& fields)
 {
-    for (StatType stat : EnumValues<StatType>())
-        fields(EnumName(stat), stats[stat]);
+    fields.Keyed("%s", stats);
     fields("recentDamageDoneBackBuffer", recentDamageDoneBackBuffer);
     fields("recentDamageDoneFrontBuffer", recentDamageDoneFrontBuffer);
     fields("recentDamageTime", recentDamageTime);
