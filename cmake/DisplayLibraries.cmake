@@ -1,12 +1,40 @@
 # The desktop's libraries that the SDL back end stands on: window, input and sound, OpenGL, fonts, Ogg Vorbis and PNG.
-# scripts/test installs their Debian packages.
+# scripts/play installs their Debian packages. Only the game program and its tests link them, so the converter builds
+# without them: unless VELK_GAME or VELK_TESTS asks for the game, they are looked for quietly, and where one is
+# missing the game program is left out. Sets `displayLibraries`, empty then.
 
-find_package(SDL2 REQUIRED CONFIG)
+set(displayLibraries)
+if(NOT VELK_GAME MATCHES "^(AUTO|ON|OFF)$")
+    message(FATAL_ERROR "VELK_GAME is ${VELK_GAME}, where it takes AUTO, ON or OFF")
+endif()
+if(VELK_GAME STREQUAL "OFF")
+    return()
+endif()
+if(VELK_GAME STREQUAL "ON" OR VELK_TESTS)
+    set(need REQUIRED)
+else()
+    set(need QUIET)
+endif()
+
+find_package(SDL2 ${need} CONFIG)
 set(OpenGL_GL_PREFERENCE GLVND)
-find_package(OpenGL REQUIRED)
-find_package(Freetype REQUIRED)
-find_package(Fontconfig REQUIRED)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
+find_package(OpenGL ${need})
+find_package(Freetype ${need})
+find_package(Fontconfig ${need})
+find_package(PkgConfig ${need})
+if(PkgConfig_FOUND)
+    pkg_check_modules(Vorbis ${need} IMPORTED_TARGET vorbisfile)
+endif()
 
+set(missing)
+foreach(library SDL2 OpenGL Freetype Fontconfig Vorbis)
+    if(NOT ${library}_FOUND)
+        list(APPEND missing ${library})
+    endif()
+endforeach()
+if(missing)
+    list(JOIN missing ", " missing)
+    message(STATUS "The game program is left out, for want of ${missing}; scripts/play installs what it needs")
+    return()
+endif()
 set(displayLibraries SDL2::SDL2 OpenGL::GL Freetype::Freetype Fontconfig::Fontconfig PkgConfig::Vorbis)

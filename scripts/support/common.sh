@@ -74,13 +74,28 @@ require() {
     install_missing "$@" || exit 1
 }
 
-# The game program's window stands on the desktop's libraries, which every build therefore needs.
+# What the converter takes to build.
 require_build_tools() {
-    require g++ cmake ninja-build pkg-config libsdl2-dev libgl-dev libfreetype-dev libfontconfig-dev \
-        libvorbis-dev "$@"
+    require g++ cmake ninja-build "$@"
+}
+
+# The game program's window stands on the desktop's libraries, and shows the faces that the game's fonts name.
+gamePackages=(pkg-config libsdl2-dev libgl-dev libfreetype-dev libfontconfig-dev libvorbis-dev fonts-dejavu-core)
+# The tests draw on a display of their own, with Mesa's software renderer, and ask the X server which cursor it shows
+# and press its pointer's buttons.
+testPackages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb libgl1-mesa-dri libxfixes-dev libxtst-dev)
+
+require_game_tools() {
+    require_build_tools "${gamePackages[@]}" "$@"
+}
+
+require_test_tools() {
+    require_game_tools "${testPackages[@]}" "$@"
 }
 
 # configure <preset> [cmake option]...
+# The tests are built only where asked for (VELK_TESTS), and the game program wherever the desktop's libraries are
+# found, unless VELK_GAME asks for it or leaves it out.
 configure() {
     cmake -S "$root" --preset "$@" --log-level=WARNING >/dev/null
 }
