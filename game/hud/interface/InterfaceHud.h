@@ -95,6 +95,10 @@ public:
     /// The keyboard types into a text: the chat's entry, a name, or a file's name in the escape menu.
     virtual bool IsTextEntryActive() const { return false; }
 
+    /// The keyboard belongs to the HUD's windows, and its keys act on nothing else: the escape menu is open, or a
+    /// text entry is active.
+    virtual bool IsInputCaptured() const { return false; }
+
     /// A game with a local player starts: the chat empties, the empire window starts afresh and the screens close.
     virtual void ResetForNewGame() {}
 

@@ -81,9 +81,10 @@ bool IsEmpireWindowAction(UserInputID input)
 
 bool UserInterface::IsUserInputActionBlocked(UserInputID input, bool isFromInput) const
 {
-    // A text entry or menu that holds the keyboard lets only the way out through; the developers' menu and the
-    // profiler's card let the pause through besides.
-    if (isFromInput && IsInputCaptured() && input != DoEscapeAction && input != OpenGameMenuScreen)
+    // A text entry or the menu that holds the keyboard lets only the ways out and the menu's own keys through; the
+    // developers' menu and the profiler's card let the pause through besides.
+    if (isFromInput && IsInputCaptured() && input != DoEscapeAction && input != OpenGameMenuScreen &&
+        input != OpenNetworkStatusScreen)
         return true;
     if (isFromInput && host->IsViewCovered() && input != DoEscapeAction && input != TogglePaused)
         return true;

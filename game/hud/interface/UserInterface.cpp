@@ -92,7 +92,7 @@ bool IsBoxSelectable(Entity& entity)
 
 bool UserInterface::KeyboardHost::IsInputCaptured() const
 {
-    return owner.host->IsInputCaptured() || owner.hud->IsTextEntryActive();
+    return owner.host->IsInputCaptured() || owner.hud->IsInputCaptured();
 }
 
 UserInterface::UserInterface()

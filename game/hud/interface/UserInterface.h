@@ -435,7 +435,8 @@ private:
         UserInterface& owner;
     };
 
-    /// What lies over the view as the host tells it, and the HUD's text entries besides, which hold the keyboard too.
+    /// What lies over the view as the host tells it, and the HUD's menu and text entries besides, which hold the
+    /// keyboard too.
     class KeyboardHost final : public CameraControlHost
     {
     public:

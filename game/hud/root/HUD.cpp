@@ -288,6 +288,22 @@ UserInputID HUD::GetGridSlotAction(int slot, bool isLeftClick) const
     return isLeftClick ? info.leftClickAction : info.rightClickAction;
 }
 
+UserInputID HUD::GetGridSlotInput(UserInputID action) const
+{
+    if (!bottomBar || action == UserInputID::Invalid)
+        return UserInputID::Invalid;
+    const UserInputGrid& grid = bottomBar->GetGridWindow().GetGrid();
+    Point position = {-1, -1};
+    grid.FindSlotPosition(action, position);
+    if (position.x < 0 || !UserInputGrid::IsInUse(position))
+        return UserInputID::Invalid;
+    const int slot = position.y * UserInputGrid::columnCount + position.x;
+    const bool isLeftClick = grid.GetSlot(position).leftClickAction == action;
+    const UserInputID first =
+        isLeftClick ? UserInputID::LeftClickActionGridButton00 : UserInputID::RightClickActionGridButton00;
+    return UserInputID(int(first) + slot);
+}
+
 void HUD::OnEntityRemoved(Entity& entity)
 {
     if (renameWindow && renameWindow->GetTarget() == &entity)
@@ -373,34 +389,47 @@ void HUD::DoEscapeAction(bool fromButton)
 {
     if (!AreChildrenCreated())
         return;
-    if (fromButton)
-    {
-        if (escapeMenu->IsVisible())
-            return escapeMenu->Hide();
-        CloseScreens(true);
-        return escapeMenu->Show();
-    }
+    // From the keyboard, a way out with nothing left to step back from is the way into the menu.
+    if (!fromButton && StepBack())
+        return;
+    if (escapeMenu->IsVisible())
+        return escapeMenu->Hide();
+    CloseScreens(true);
+    escapeMenu->Show();
+}
 
-    if (gameOverWindow->IsVisible())
-        return gameOverWindow->Close();
-    if (chatWindow->IsTextEntryOpen())
-        return chatWindow->CloseTextEntry();
-    for (FrontEndScreen* screen :
-         {static_cast<FrontEndScreen*>(researchScreen.get()), static_cast<FrontEndScreen*>(playerScreen.get()),
-          static_cast<FrontEndScreen*>(npcScreen.get()), static_cast<FrontEndScreen*>(escapeMenu.get())})
-    {
-        if (screen->IsVisible())
-            return screen->Hide();
-    }
-    if (renameWindow->IsVisible())
-        return renameWindow->Close();
+bool HUD::StepBack()
+{
     UserInterface* userInterface = UserInterface::Find();
-    if (userInterface && userInterface->GetMode() != TargetingMode::NoTargeting)
+    if (gameOverWindow->IsVisible())
+        gameOverWindow->Close();
+    else if (chatWindow->IsTextEntryOpen())
+        chatWindow->CloseTextEntry();
+    else if (FrontEndScreen* screen = FindOpenScreen())
+        screen->Hide();
+    else if (renameWindow->IsVisible())
+        renameWindow->Close();
+    else if (userInterface && userInterface->GetMode() != TargetingMode::NoTargeting)
         userInterface->SetMode(TargetingMode::NoTargeting);
     else if (userInterface && userInterface->GetManagementPanel() != ManagementPanel::None)
         userInterface->SetManagementPanel(ManagementPanel::None);
     else if (empireWindow->IsSelectionWindowOpen())
         empireWindow->CloseSelectionWindow();
+    else
+        return false;
+    return true;
+}
+
+FrontEndScreen* HUD::FindOpenScreen() const
+{
+    for (FrontEndScreen* screen :
+         {static_cast<FrontEndScreen*>(researchScreen.get()), static_cast<FrontEndScreen*>(playerScreen.get()),
+          static_cast<FrontEndScreen*>(npcScreen.get()), static_cast<FrontEndScreen*>(escapeMenu.get())})
+    {
+        if (screen->IsVisible())
+            return screen;
+    }
+    return nullptr;
 }
 
 void HUD::CloseScreens(bool includingEscapeMenu)
@@ -555,6 +584,11 @@ void HUD::CreatePlayerTabs()
 {
     if (playerScreen)
         playerScreen->CreatePlayerTabs();
+}
+
+bool HUD::IsInputCaptured() const
+{
+    return AreChildrenCreated() && (escapeMenu->IsVisible() || IsTextEntryActive());
 }
 
 bool HUD::IsTextEntryActive() const

@@ -123,6 +123,9 @@ public:
     void RebuildActionGrid() override;
     void RefreshActionGridForEntity(Entity& capitalShip) override;
     UserInputID GetGridSlotAction(int slot, bool isLeftClick) const override;
+    /// The input through which a key performs the action from the grid slot that holds it, for the click that
+    /// performs it there ("LeftClickActionGridButton10", say); Invalid for an action that no slot in use holds.
+    UserInputID GetGridSlotInput(UserInputID action) const;
     void OnEntityRemoved(Entity& entity) override;
     void RestorePinnedEntities() override;
     bool IsFoldedInEmpireWindow(Entity& entity) const override;
@@ -131,7 +134,7 @@ public:
 
     /// From a button, the escape menu opens or closes. From the keyboard, the first that applies: the game-over dialog
     /// closes, the chat's entry closes, the open screen closes, a targeting mode ends, the action grid's panel closes,
-    /// the empire window's selection menu closes.
+    /// the empire window's selection menu closes; with none of them, the escape menu opens.
     void DoEscapeAction(bool fromButton) override;
     Entity* GetHoveredGameEventEntity() const override;
 
@@ -165,6 +168,7 @@ public:
     void ShowLobbyMessage(LobbyChatKind kind, StringView sender, StringView text);
     void CreatePlayerTabs() override;
     bool IsTextEntryActive() const override;
+    bool IsInputCaptured() const override;
 
     /// An open rename window closes without renaming; else it opens on the entity.
     void ToggleRenameWindow(Entity& entity) override;
@@ -187,6 +191,10 @@ private:
 
     /// A toggle of one screen: shut when it shows, else shown alone.
     void ToggleScreenWindow(FrontEndScreen& screen);
+
+    /// The keyboard's way out, one level at a time; false when there is no level to leave.
+    bool StepBack();
+    FrontEndScreen* FindOpenScreen() const;
 
     /// The children in the order in which they are drawn, the later over the earlier.
     void CreateWindows(CommandSystem& commands, GameEventSystem& events);

@@ -659,9 +659,10 @@ TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
     for (const Case& action : cases)
     {
         const std::string what = std::string(GetUserInputName(action.input));
-        // Another screen is open first, which the action closes.
-        hud.OpenEscapeMenu(EscapeMenuTab::QuitGame);
-        if (action.opened == &menu)
+        // Another screen is open first, which the action closes. The menu is never that screen: it holds the keys.
+        if (action.opened == hud.GetPlayerScreen())
+            hud.OpenResearchScreen(ResearchField::Combat);
+        else
             hud.OpenPlayerScreen(PlayerScreen::noPlayer);
         TakeSounds();
 
@@ -675,7 +676,12 @@ TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
         EXPECT_TRUE(TakeSounds().empty()) << what;
     }
 
-    // A tab on which a file's name is typed takes the keys: only the menu's own key and the way out act.
+    // The menu takes the keys, on a tab on which a file's name is typed as on the others: only the menu's own keys
+    // and the way out act.
+    hud.OpenEscapeMenu(EscapeMenuTab::QuitGame);
+    EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(OpenResearchScreen, true));
+    EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(OpenNetworkStatusScreen, true));
+    EXPECT_TRUE(GetOpenScreens().empty());
     hud.OpenEscapeMenu(EscapeMenuTab::LoadGame);
     EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(OpenPlayerScreen, true));
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(OpenGameMenuScreen, true));

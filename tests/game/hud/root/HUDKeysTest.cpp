@@ -1,5 +1,6 @@
 #include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/root/HUD.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/players/PlayerScreen.h"
@@ -32,13 +33,37 @@ TEST_F(HUDKeysTest, EscapeClosesTheGameOverDialogAloneThenTheResearchScreen)
     EXPECT_FALSE(hud.IsAnyScreenOpen());
 }
 
-TEST_F(HUDKeysTest, OpeningThePlayerScreenClosesTheGameMenu)
+TEST_F(HUDKeysTest, EscapeWithNothingToCloseOpensTheGameMenuAndTheNextClosesIt)
+{
+    HUD& hud = HUD::Get();
+    TapKey(Key::Escape);
+    EXPECT_TRUE(hud.GetEscapeMenu()->IsVisible());
+    TapKey(Key::Escape);
+    EXPECT_FALSE(hud.IsAnyScreenOpen());
+
+    TapKey(Key::F1);
+    TapKey(Key::Escape);
+    EXPECT_FALSE(hud.IsAnyScreenOpen()) << "the press that closes the research screen opens nothing";
+}
+
+TEST_F(HUDKeysTest, TheGameMenuHoldsTheScreensKeysAndTheGameStaysPaused)
 {
     HUD& hud = HUD::Get();
     TapKey(Key::F10);
     ASSERT_TRUE(hud.GetEscapeMenu()->IsVisible());
+    const int tick = GameClock::Get().GetTick();
+    for (const Key key : {Key::F1, Key::F2, Key::F3, Key::F4})
+    {
+        TapKey(key);
+        EXPECT_TRUE(hud.GetEscapeMenu()->IsVisible()) << "key " << int(key);
+    }
+    EXPECT_FALSE(hud.GetResearchScreen()->IsVisible());
+    EXPECT_FALSE(hud.GetPlayerScreen()->IsVisible());
+    EXPECT_EQ(GameClock::Get().GetTick(), tick);
+
+    TapKey(Key::F10);
+    EXPECT_FALSE(hud.IsAnyScreenOpen());
     TapKey(Key::F2);
-    EXPECT_FALSE(hud.GetEscapeMenu()->IsVisible());
     EXPECT_TRUE(hud.GetPlayerScreen()->IsVisible());
 }
 
