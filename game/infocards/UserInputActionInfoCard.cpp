@@ -405,11 +405,24 @@ void AddUserInputActionDescription(const UserInputActionInfoCardContext& context
     context.layout.AddCategoryGap();
 }
 
-bool HasUserInputMapping(const UserInputActionInfoCardHeader& header)
+/// The keys bound to the action, or, for one that has none of its own, the keys of the grid slot that performs it.
+FixedString<256> FormatActionKeys(const UserInputActionInfoCardHeader& header)
 {
     const UserInputID action = ToUserInputAction(header.actionId);
     const UserInputSystem* input = UserInputSystem::Find();
-    return action != UserInputID::Invalid && input && !input->FormatMappings(action).IsEmpty();
+    if (!input || action == UserInputID::Invalid)
+        return {};
+    const FixedString<256> keys = input->FormatMappings(action);
+    const HUD* hud = HUD::Find();
+    const UserInputID slotInput = hud ? hud->GetGridSlotInput(action) : UserInputID::Invalid;
+    if (!keys.IsEmpty() || slotInput == UserInputID::Invalid)
+        return keys;
+    return input->FormatMappings(slotInput);
+}
+
+bool HasUserInputMapping(const UserInputActionInfoCardHeader& header)
+{
+    return !FormatActionKeys(header).IsEmpty();
 }
 
 InfoCardStringInfo MakeMappingLabelItem(const UserInputActionInfoCardHeader& header, float alpha)
@@ -421,11 +434,7 @@ InfoCardStringInfo MakeMappingLabelItem(const UserInputActionInfoCardHeader& hea
 
 InfoCardStringInfo MakeMappingItem(const UserInputActionInfoCardHeader& header, float alpha)
 {
-    const UserInputID action = ToUserInputAction(header.actionId);
-    const UserInputSystem* input = UserInputSystem::Find();
-    const FixedString<256> mappings =
-        input && action != UserInputID::Invalid ? input->FormatMappings(action) : FixedString<256>();
-    return MakeInfoCardTextItem(mappings, HUDColor::Get().GetHighlightColor(alpha));
+    return MakeInfoCardTextItem(FormatActionKeys(header), HUDColor::Get().GetHighlightColor(alpha));
 }
 
 void AddUserInputMappingRows(const UserInputActionInfoCardContext& context)

@@ -9,6 +9,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/UserInputGrid.h"
 #include "game/hud/bottombar/BottomWindow.h"
+#include "game/hud/input/UserInputSystem.h"
 #include "game/hud/interface/CommandOrders.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -130,6 +132,27 @@ TEST_F(FrigateSlotInputTest, HoveringTheSlotShowsTheFrigatesStatusCostTimeAndSlo
     EXPECT_GT(measure.size.height, 0);
     EXPECT_EQ(drawing.size, measure.size);
     EXPECT_EQ(card.GetContentArea().GetHeight(), measure.size.height) << "the card drawn in the frame";
+}
+
+TEST_F(FrigateSlotInputTest, TheCardNamesTheSlotsKeysForTheActionsThatHaveNoneOfTheirOwn)
+{
+    MoveCursor(GetFrigateSlot().area.GetCenter());
+    RunFrame();
+    const std::vector<std::string> lines = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    const UserInputSystem& input = UserInputSystem::Get();
+    ASSERT_TRUE(input.FormatMappings(UserInputID::BuildFrigate0).IsEmpty());
+    const std::string build = ToUtf8(input.FormatMappings(UserInputID::LeftClickActionGridButton00).View());
+    const std::string cancel = ToUtf8(input.FormatMappings(UserInputID::RightClickActionGridButton00).View());
+    ASSERT_EQ(build, "Q");
+    ASSERT_NE(cancel.find('Q'), std::string::npos);
+    const auto has = [&](const std::string& line) { return std::ranges::find(lines, line) != lines.end(); };
+    EXPECT_TRUE(has("row IDS_INFOCARD_STRINGINFO_USERINPUT0_MAPPING [Build] [" + build + "]"));
+    EXPECT_TRUE(has("row IDS_INFOCARD_STRINGINFO_USERINPUT1_MAPPING [Cancel build] [" + cancel + "]"));
+
+    // The keys perform what the card says they do.
+    const int added = CountSent(CommandId::AddFrigateRequest);
+    TapKey(Key::Q);
+    EXPECT_EQ(CountSent(CommandId::AddFrigateRequest), added + 1);
 }
 
 TEST_F(FrigateSlotInputTest, ThePricesIconsStayInTheirPlacesBesideTheFigures)
