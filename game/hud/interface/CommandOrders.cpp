@@ -196,11 +196,6 @@ bool CommandOrders::CanAnyAttackTarget(const EntityList& attackers, Entity& targ
     return false;
 }
 
-bool CommandOrders::CanAnyAttackTarget(const EntityList& attackers, Entity& target) const
-{
-    return CanAnyAttackTarget(attackers, target, false, false);
-}
-
 bool CommandOrders::CanAnyMoveToTarget(const EntityList& movers, Entity& target, bool report) const
 {
     bool isAnyAllowed = false;
@@ -222,11 +217,6 @@ bool CommandOrders::CanAnyMoveToTarget(const EntityList& movers, Entity& target,
     if (report && !isAnyAllowed && isAnyRefused && isEveryRefusalAJump)
         PostRefusal(GameEventType::MoveCannotTravelBetweenPlanets, u"IDS_GAMEMESSAGE_MOVECANNOTTRAVELBETWEENPLANETS");
     return isAnyAllowed;
-}
-
-bool CommandOrders::CanAnyMoveToTarget(const EntityList& movers, Entity& target) const
-{
-    return CanAnyMoveToTarget(movers, target, false);
 }
 
 bool CommandOrders::CanUseAbilityOnTarget(Entity& caster, Entity& target, int abilityIndex, bool report) const

@@ -31,8 +31,9 @@ public:
 
     Entity* ResolveOrderTarget(Entity* target) const override;
 
-    bool CanAnyAttackTarget(const EntityList& attackers, Entity& target) const override;
-    bool CanAnyMoveToTarget(const EntityList& movers, Entity& target) const override;
+    bool CanAnyAttackTarget(const EntityList& attackers, Entity& target, bool sameGravityWell,
+                            bool report) const override;
+    bool CanAnyMoveToTarget(const EntityList& movers, Entity& target, bool report) const override;
 
     void OrderAttackTarget(Entity& target, bool* outValid) override;
     void OrderAttackTargets(const EntityList& targets) override;
@@ -51,8 +52,6 @@ public:
 
     /// The first reason of one attacker; with `report`, told to the player.
     bool IsAttackTargetValidForAttacker(Entity& target, Entity& attacker, bool sameGravityWell, bool report) const;
-    bool CanAnyAttackTarget(const EntityList& attackers, Entity& target, bool sameGravityWell, bool report) const;
-    bool CanAnyMoveToTarget(const EntityList& movers, Entity& target, bool report) const;
     bool CanUseAbilityOnTarget(Entity& caster, Entity& target, int abilityIndex, bool report) const;
 
 private:

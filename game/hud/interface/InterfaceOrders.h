@@ -26,8 +26,17 @@ public:
     /// A fleet or pip cloud stands for the entity it represents.
     virtual Entity* ResolveOrderTarget(Entity* target) const { return target; }
 
-    virtual bool CanAnyAttackTarget(const EntityList& /*attackers*/, Entity& /*target*/) const { return false; }
-    virtual bool CanAnyMoveToTarget(const EntityList& /*movers*/, Entity& /*target*/) const { return false; }
+    /// With `sameGravityWell`, only an attacker in the target's gravity well counts. With `report`, the player
+    /// hears why none could.
+    virtual bool CanAnyAttackTarget(const EntityList& /*attackers*/, Entity& /*target*/, bool /*sameGravityWell*/,
+                                    bool /*report*/) const
+    {
+        return false;
+    }
+    virtual bool CanAnyMoveToTarget(const EntityList& /*movers*/, Entity& /*target*/, bool /*report*/) const
+    {
+        return false;
+    }
 
     virtual void OrderAttackTarget(Entity& /*target*/, bool* /*outValid*/) {}
     virtual void OrderAttackTargets(const EntityList& /*targets*/) {}

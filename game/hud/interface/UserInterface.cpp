@@ -179,8 +179,8 @@ void UserInterface::Update()
     cameraControl.UpdateCameraInput();
     UpdateBoxCandidates();
     cameraControl.KeepCameraFocusVisible();
-    UpdatePlacementPlane();
     UpdateSelectionHighlights();
+    UpdatePlacementPlane();
     hoveredEntity = nullptr;
     screenHoveredEntity = nullptr;
 }
@@ -643,9 +643,10 @@ TargetingMode UserInterface::GetDefaultActionForTarget(Entity* target) const
     if (!resolved || !LocalPlayer::Get().HasPlayer())
         return TargetingMode::NoTargeting;
     const Selection& selection = Selection::Get();
-    if (orders->CanAnyAttackTarget(GetSelectedEntitiesForAction(selection, ActionKind::Attack), *resolved))
+    // An enemy in another gravity well draws the ships there rather than an attack from afar.
+    if (orders->CanAnyAttackTarget(GetSelectedEntitiesForAction(selection, ActionKind::Attack), *resolved, true, false))
         return TargetingMode::Attack;
-    if (orders->CanAnyMoveToTarget(GetSelectedEntitiesForAction(selection, ActionKind::Move), *resolved))
+    if (orders->CanAnyMoveToTarget(GetSelectedEntitiesForAction(selection, ActionKind::Move), *resolved, false))
         return TargetingMode::Move;
     if (CanDefaultToRallyPoint())
         return TargetingMode::SetRallyPoint;

@@ -6,10 +6,13 @@
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/hud/interface/CommandOrders.h"
+#include "game/hud/interface/Cursor.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/SelectionRank.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/orders/SetCapitalShipsAttackTargetCommand.h"
+#include "game/planets/IOrbitBody.h"
+#include "game/planets/PlanetFilters.h"
 #include "game/player/IPlayer.h"
 #include "game/session/events/GameEvent.h"
 #include "game/session/events/GameEventSystem.h"
@@ -141,6 +144,50 @@ TEST_F(CommandOrdersTest, ARightClickOnAnEnemySendsOneAttackThatTheModifierKeyQu
     ASSERT_EQ(attacks.size(), 2u);
     EXPECT_TRUE(attacks[0]->GetStopAllOrders());
     EXPECT_FALSE(attacks[1]->GetStopAllOrders());
+}
+
+TEST_F(CommandOrdersTest, ARightClickOnAnEnemyInAnotherGravityWellMovesTheShipThereRatherThanAttacking)
+{
+    const auto own = FindShipOnScreen(0);
+    ASSERT_TRUE(own);
+    Entity& ship = *own->first;
+    Entity* enemy = BringEnemyBeside(ship);
+    ASSERT_NE(enemy, nullptr);
+    Click(own->second);
+    ASSERT_TRUE(Selection::Get().IsSelected(ship));
+    for (int frame = 0; frame < 200 && !FindShipOnScreen(1); ++frame)
+    {
+        AdvanceTime(0.05);
+        RunFrame();
+    }
+    ASSERT_TRUE(FindShipOnScreen(1));
+
+    // The ship leaves for a neighbour of its home and is told to stop, which ends the attack that it began by itself;
+    // the camera stays with the enemy.
+    CameraSystem::Get().GetController().SetZoomFocusEntity(enemy, false, true, shipViewDistance);
+    Entity* home = ship.GetIChild()->GetOrbitBody();
+    EntityList neighbours;
+    home->GetIOrbitBody()->GetNeighbourPlanets(neighbours, nullptr, IsPlanetAny(0));
+    ASSERT_FALSE(neighbours.IsEmpty());
+    Entity& neighbour = *neighbours.Front();
+    home->GetIParent()->RemoveChild(ship);
+    neighbour.GetIParent()->AddChild(ship);
+    ship.GetISpatialModification()->GetModifiableBasis().position =
+        neighbour.GetISpatial()->GetBasis().position.Add(Vector3(600.0f, 0.0f, 0.0f));
+    UserInterface::Get().PerformUserInputAction(UserInputID::Stop, true);
+    AdvanceTime(0.2);
+    RunFrames(3);
+    const auto drawnEnemy = FindShipOnScreen(1);
+    ASSERT_TRUE(drawnEnemy);
+    ASSERT_EQ(drawnEnemy->first, enemy);
+    ASSERT_TRUE(Selection::Get().IsSelected(ship));
+
+    MoveCursor(drawnEnemy->second);
+    EXPECT_EQ(Cursor::Get().GetState(), Cursor::RenderState::RightClickMove);
+    CommandSystem& commands = GetGame().GetCommands();
+    Click(drawnEnemy->second, MouseButton::Right);
+    EXPECT_EQ(commands.GetSentCount(CommandId::SetCapitalShipsMoveToTarget), 1);
+    EXPECT_EQ(commands.GetSentCount(CommandId::SetCapitalShipsAttackTarget), 0);
 }
 
 TEST_F(CommandOrdersTest, EachActionWithoutATargetSendsItsCommandForTheSelectedShip)
