@@ -9,6 +9,7 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/brushes/HUDBrushes.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
@@ -229,6 +230,11 @@ InfoCardPlacementInputs DetailedInfoCardWindow::GatherPlacementInputs() const
     const HUD* hud = HUD::Find();
     inputs.isHudVisible = hud && hud->IsVisibleInTree();
     inputs.isFullScreenContext = IsFullScreenSubject();
+    if (!inputs.isHudVisible)
+        return inputs;
+    if (const BottomWindow* bottomBar = hud->GetBottomBar(); bottomBar && bottomBar->IsVisibleInTree())
+        inputs.bottomBarArea = bottomBar->GetArea();
+    inputs.isFullScreenScreenOpen = hud->IsAnyScreenOpen();
     return inputs;
 }
 

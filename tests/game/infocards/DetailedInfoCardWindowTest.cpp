@@ -1,4 +1,16 @@
+#include "engine/ui/brushes/Brush.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IRender.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/hud/bottombar/BottomWindow.h"
+#include "game/hud/brushes/HUDBrushes.h"
+#include "game/hud/root/HUD.h"
+#include "game/hud/topbar/TopBarParts.h"
+#include "game/hud/topbar/TopWindow.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/player/research/records/ResearchField.h"
+#include "game/view/scene/CameraSystem.h"
+#include "tests/support/HudGame.h"
 #include "tests/support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +72,50 @@ TEST(DetailedInfoCardPlacementTest, WithoutABackdropACardRisesFromACornerAndHang
               (Rectangle{1040, 620, 1280, 720}));
     EXPECT_EQ(ComputeInfoCardContentArea({{640, 64}, InfoCardPlacement::TopCentre}, card, nullptr),
               (Rectangle{640, 64, 880, 164}));
+}
+
+/// The HUD's game in a window so narrow that its bottom bar leaves no room for a card to its right.
+class NarrowHudCardTest : public HudGame
+{
+protected:
+    static constexpr Size narrowScreen = {1024, 768};
+
+    NarrowHudCardTest() : HudGame(narrowScreen) {}
+
+    /// Where the home was drawn in the last frame.
+    Point FindHomeOnScreen()
+    {
+        const RenderVisibility& visibility =
+            GetHome()->GetIRender()->GetVisibility(CameraSystem::Get().GetCameraInfo().GetIndex());
+        EXPECT_TRUE(visibility.onScreen);
+        return {visibility.screenX, visibility.screenY};
+    }
+};
+
+TEST_F(NarrowHudCardTest, AHoveredPlanetsCardHangsBesideTheBottomBarUnlessAScreenIsOpen)
+{
+    const Rectangle bar = HUD::Get().GetBottomBar()->GetArea();
+    const InfoCardDef& def = DetailedInfoCardWindow::Get().GetDef();
+    ASSERT_GE(bar.right + def.minWidth, narrowScreen.width);
+    const Brush* backdrop =
+        HUDBrushes(GetGalaxy().GetPlayerSystem()).GetHUDBrush(HUDBrushId::InfoCardAttachedToBottomBackdrop);
+    ASSERT_NE(backdrop, nullptr);
+    const Brush::Margins& margins = backdrop->GetContentMargins();
+
+    MoveCursor(FindHomeOnScreen());
+    ASSERT_EQ(DetailedInfoCardWindow::Get().GetSubject().entity, GetHome());
+    RunFrame();
+    const Rectangle& card = DetailedInfoCardWindow::Get().GetContentArea();
+    EXPECT_EQ(card.right, bar.right + def.offsetFromBottomBarBottomRight.x - margins.right);
+    EXPECT_EQ(card.bottom, bar.bottom + def.offsetFromBottomBarBottomRight.y - margins.bottom);
+
+    // Over an open screen the top bar's cards hang from the screen's corner.
+    HUD::Get().OpenResearchScreen(ResearchField::Combat);
+    MoveCursor(HUD::Get().GetTopBar()->GetSummary(0).GetArea().GetCenter());
+    ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible());
+    RunFrame();
+    EXPECT_EQ(card.right, narrowScreen.width - margins.right);
+    EXPECT_EQ(card.bottom, narrowScreen.height - margins.bottom);
 }
 
 } // namespace
