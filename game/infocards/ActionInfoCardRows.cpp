@@ -178,11 +178,11 @@ void AddScreenShotModeStateRow(const UserInputActionInfoCardContext& context)
                 GetInfoCardPositiveColor(context.layout));
 }
 
-bool AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot, SquadStatusMode mode)
+void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot, SquadStatusMode mode)
 {
     const Selection* selection = Selection::Find();
     if (!selection || slot < 0 || slot >= ISquadOwner::squadTypeCount)
-        return false;
+        return;
     int counted = 0;
     for (Entity* owner : GetSelectedEntitiesForAction(*selection, ActionKind::Squads))
     {
@@ -197,7 +197,6 @@ bool AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot,
     }
     if (counted > maxSquadRows)
         AddInfoCardStringRowInColor(squadOverflowId, GetInfoCardNormalColor(context.layout), context.layout);
-    return counted > 0;
 }
 
 void AddSquadOwnerStatusRows(const UserInputActionInfoCardContext& context)
@@ -209,30 +208,28 @@ void AddSquadOwnerStatusRows(const UserInputActionInfoCardContext& context)
         slot = 1;
     if (slot == -1)
         return;
-    if (AddSquadStatusRows(context, slot, SquadStatusMode::DockedStatus))
-        context.layout.AddCategoryGap();
+    AddSquadStatusRows(context, slot, SquadStatusMode::DockedStatus);
+    context.layout.AddCategoryGap();
 }
 
 void AddSquadManagementRows(const UserInputActionInfoCardContext& context)
 {
-    bool listed = false;
     switch (context.valueA)
     {
     case SquadOwnerBuild0:
-        listed = AddSquadStatusRows(context, 0, SquadStatusMode::Health);
+        AddSquadStatusRows(context, 0, SquadStatusMode::Health);
         break;
     case SquadOwnerBuild1:
-        listed = AddSquadStatusRows(context, 1, SquadStatusMode::Health);
+        AddSquadStatusRows(context, 1, SquadStatusMode::Health);
         break;
     case OpenManageSquadrons:
-        listed = AddSquadStatusRows(context, 0, SquadStatusMode::Health);
-        listed = AddSquadStatusRows(context, 1, SquadStatusMode::Health) || listed;
+        AddSquadStatusRows(context, 0, SquadStatusMode::Health);
+        AddSquadStatusRows(context, 1, SquadStatusMode::Health);
         break;
     default:
         return;
     }
-    if (listed)
-        context.layout.AddCategoryGap();
+    context.layout.AddCategoryGap();
 }
 
 void AddAutoAttackStateRow(const UserInputActionInfoCardContext& context)

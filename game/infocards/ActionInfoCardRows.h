@@ -22,15 +22,15 @@ void AddZoomToCursorStateRow(const UserInputActionInfoCardContext& context);
 void AddScreenShotModeStateRow(const UserInputActionInfoCardContext& context);
 
 /// One row per squad of the slot of the selected owners, at most 24, then the overflow row where there are more. No
-/// gap of its own. Returns whether there was a squad to list.
-bool AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot, SquadStatusMode mode);
+/// gap of its own.
+void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot, SquadStatusMode mode);
 
-/// Whether the squads of the slot that launch-all and dock-all act on are aboard, then a gap. Owners without squads
-/// add neither, so that the title's gap is not followed by a second, empty one.
+/// Whether the squads of the slot that launch-all and dock-all act on are aboard, then a gap, which follows these
+/// actions also when no squad is listed.
 void AddSquadOwnerStatusRows(const UserInputActionInfoCardContext& context);
 
-/// How whole the squads are that building a squad or the squadron panel would add to, then a gap; nothing at all for
-/// owners without squads.
+/// How whole the squads are that building a squad or the squadron panel would add to, then a gap, which follows
+/// these actions also when no squad is listed.
 void AddSquadManagementRows(const UserInputActionInfoCardContext& context);
 
 // The state of the selection that a toggle or a cycle button would change, then a gap.

@@ -922,11 +922,11 @@ TEST_F(EveryKindInfoCardTest, EveryPageAndActionOfTheGridAndTheBarTellsWhatItHol
     RunFrame();
     const std::string squadronsText = "text Build, remove, launch and dock the squadrons of the selection.";
     EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(int(UserInputID::OpenManageSquadrons), -1)),
-              (std::vector<std::string>{"title Strike Craft", "gap", squadronsText, "gap"}))
-        << "without a squadron there is nothing to list, and no empty gap for it";
+              (std::vector<std::string>{"title Strike Craft", "gap", "gap", squadronsText, "gap"}))
+        << "without a squadron there is nothing to list, but the list's gap stays";
     EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(int(UserInputID::SquadOwnerLaunchAll0), -1)),
-              (std::vector<std::string>{"text Every squadron of this kind leaves its hangar.", "gap"}))
-        << "a carrier without squadrons is no owner to launch from: no title, and no gap for its empty list";
+              (std::vector<std::string>{"gap", "text Every squadron of this kind leaves its hangar.", "gap"}))
+        << "a carrier without squadrons is no owner to launch from: no title, and the list's gap alone";
 
     carrier->GetISquadOwner()->RequestSquad(0);
     for (int frame = 0; frame < 400 && carrier->GetISquadOwner()->GetSquads().IsEmpty(); ++frame)

@@ -9,8 +9,12 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/actions/UserInputGrid.h"
+#include "game/hud/bottombar/BottomUserInputGridWindow.h"
+#include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/empire/EmpireWindowSelectionKind.h"
 #include "game/hud/input/UserInputSystem.h"
+#include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
@@ -394,6 +398,33 @@ TEST_F(UserInputActionInfoCardTest, TheSquadRowsOfTheSelectedOwnersStopAtTwentyF
     Selection::Get().SelectOnly(carriers[0]);
     RunFrame();
     EXPECT_EQ(countRows(SquadOwnerLaunchAll0, "IDS_INFOCARD_SQUADOWNER_SQUADISDOCKEDSTATUS"), std::pair(20, 0));
+}
+
+TEST_F(UserInputActionInfoCardTest, TheSquadronButtonsCardOfACarrierWithoutSquadsKeepsTheGapOfItsSquadRows)
+{
+    Settings::Get().SetBool(SettingKey::ShowUserInputOnInfoCards, false);
+    Entity* carrier = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, *GetHome(),
+                                                             PlanetModuleRoleType::CapitalShipFactory, nullptr);
+    ASSERT_NE(carrier, nullptr);
+    GetGalaxy().FlushAddedEntities();
+    SelectOnly(*carrier);
+    UserInterface::Get().OnSelectionChanged();
+    RunFrame();
+    const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+    const UserInputGrid::SlotInfo* button = nullptr;
+    for (int index = 0; index < UserInputGrid::slotCount && !button; ++index)
+        if (grid.GetSlot(index).leftClickAction == OpenManageSquadrons)
+            button = &grid.GetSlot(index);
+    ASSERT_NE(button, nullptr);
+
+    MoveCursor(button->area.GetCenter());
+    const std::vector<std::string> card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
+    ASSERT_EQ(card.size(), 5u);
+    EXPECT_TRUE(card[0].starts_with("title "));
+    EXPECT_EQ(card[1], "gap");
+    EXPECT_EQ(card[2], "gap") << "the squad rows' gap, with no squad listed";
+    EXPECT_TRUE(card[3].starts_with("text "));
+    EXPECT_EQ(card[4], "gap");
 }
 
 TEST_F(UserInputActionInfoCardTest, AModulePageTellsItsSlotsAndTheModulesThatFillThem)
