@@ -33,7 +33,6 @@
 #include "game/planets/upgrades/PlanetUpgrade.h"
 #include "game/planets/upgrades/PlanetUpgradePath.h"
 #include "game/player/research/IResearchSubject.h"
-#include "game/rules/DebugSwitches.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
 #include "game/units/orders/IOrder.h"
@@ -395,6 +394,7 @@ public:
     void DrawSquadBuild()
     {
         const EntityList owners = GetSelectedEntitiesForAction(Selection::Get(), ActionKind::Squads);
+        const bool includePending = UserInterface::ArePendingValuesShownNow();
         int requested = 0;
         float progress = 0.0f;
         bool isProgressFound = false;
@@ -403,7 +403,7 @@ public:
             const ISquadOwner& squads = *owner->GetISquadOwner();
             const SquadTypeInfo& info = squads.GetSquadTypeInfo(slot.squadTypeIndex);
             requested += info.requested;
-            if (!DebugSwitches::Get().forceShowSimulationValues)
+            if (includePending)
                 for (const int change : info.pendingRequests)
                     requested += change;
             // The first owner with a squad of the type that lacks fighters tells how far the next one is built.
