@@ -4,6 +4,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/ships/FrigateDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
@@ -77,6 +78,9 @@ DisplayGroup GetOwnGroup(Entity& entity)
         return DisplayGroup::Squad;
     if (const IFrigate* frigate = entity.GetIFrigate())
     {
+        // A ship that carries cargo fights for nobody, whatever its role.
+        if (static_cast<const FrigateDef&>(entity.GetDefinition()).cargoShip.IsCargoShip())
+            return DisplayGroup::Other;
         switch (frigate->GetRoleType())
         {
         case FrigateRoleType::ModuleConstructor:

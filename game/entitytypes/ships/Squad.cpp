@@ -7,6 +7,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/GalaxyViewCamera.h"
 #include "game/entitytypes/ships/FighterDef.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 namespace Velk
@@ -54,10 +55,8 @@ bool Squad::IsGroupedWith(Entity& other) const
 {
     if (other.GetEntityType() != EntityType::Squad)
         return false;
-    const auto& otherDefinition = static_cast<const SquadDef&>(other.GetDefinition());
-    const IPlayerOwned* otherOwned = other.GetIPlayerOwned();
-    return otherDefinition.squad.fighterType == definition.squad.fighterType && otherOwned &&
-           otherOwned->GetPlayerIndex() == GetPlayerIndex();
+    return other.GetDefinition().GetName() == Entity::GetDefinition().GetName() &&
+           Velk::GetOwnerPlayerIndex(&other) == GetPlayerIndex();
 }
 
 bool Squad::ShouldShowIcon(const GalaxyViewCamera& camera)

@@ -116,8 +116,9 @@ TEST_F(EntityDisplayOrderTest, TheLocalPlayersGroupsNameWhoseAndWhatAnEntityIs)
         int group;
     };
     const Case table[] = {
-        {"FrigateTechLight", 0, 9},       {"FrigateTechLight", -1, 9}, {"FrigateTechColony", 0, 6},
-        {"FrigateTechConstructor", 0, 4}, {"FrigateTechLight", 1, 2},  {"Fleet", 0, 0},
+        {"FrigateTechLight", 0, 9},       {"FrigateTechLight", -1, 9},       {"FrigateTechColony", 0, 6},
+        {"FrigateTechConstructor", 0, 4}, {"FrigateTechLight", 1, 2},        {"Fleet", 0, 0},
+        {"FrigateTechTradeShip", 0, 0},   {"FrigateTechRefineryShip", 0, 0},
     };
     for (const Case& test : table)
         EXPECT_EQ(GetLocalPlayerEntityGroup(CreateOwned(test.definition, test.owner)), test.group)

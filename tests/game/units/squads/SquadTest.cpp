@@ -17,12 +17,16 @@
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/squads/IFighter.h"
 #include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadDefinition.h"
 #include "game/units/squads/ISquadOwner.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/SquadsTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 // A tech combat fighter of data/ has 60 hull; a combat squad holds 6 of them.
 
@@ -105,6 +109,30 @@ TEST_F(SquadTest, SquadsOfOneKindAndOwnerGroupTogetherAndTakeTheirFightersToANew
     Entity& other = CreateCarrier(0);
     Entity& foreign = AddSquad(other, combatType, 1);
     EXPECT_FALSE(first.GetIEmpireWindow()->IsGroupedWith(foreign));
+}
+
+/// Carriers whose bomber squads fly the combat squads' fighters.
+class SharedFighterSquadTest : public SquadsTest
+{
+protected:
+    SharedFighterSquadTest()
+        : SquadsTest([] {
+              const std::string path = "GameInfo/SquadTechBomber.entity";
+              WriteWholeFile(path, Replace(ReadWholeFile(path), "fighterEntityDef \"FighterTechBomber\"\n",
+                                           "fighterEntityDef \"FighterTechCombat\"\n"));
+          })
+    {}
+};
+
+TEST_F(SharedFighterSquadTest, SquadsOfTwoDefinitionsGroupApartThoughTheyFlyOneFighter)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& combat = AddSquad(carrier, combatType, 1);
+    Entity& bombers = AddSquad(carrier, bomberType, 1);
+    ASSERT_EQ(bombers.GetISquad()->GetSquadDefinition().fighterType,
+              combat.GetISquad()->GetSquadDefinition().fighterType);
+    EXPECT_FALSE(combat.GetIEmpireWindow()->IsGroupedWith(bombers));
+    EXPECT_TRUE(bombers.GetIEmpireWindow()->IsGroupedWith(AddSquad(carrier, bomberType, 1)));
 }
 
 TEST_F(SquadTest, AnOwnerlessSquadWearsDownItsRealFightersAndLeavesWithTheLast)
