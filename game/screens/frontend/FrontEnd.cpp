@@ -239,7 +239,8 @@ void FrontEnd::OpenScreen(FrontEndScreenId id)
     screenToOpenId = id;
     changeFader->FadeOut();
     ShowHud(false);
-    FocusBackgroundCamera(id, currentScreenId != None && id != OpeningCinematic);
+    // The galaxy appears at once after the movie, and the camera glides between the menus.
+    FocusBackgroundCamera(id, currentScreenId != None && currentScreenId != OpeningCinematic);
 }
 
 void FrontEnd::Update()

@@ -26,6 +26,8 @@
 #include "game/screens/research/ResearchScreen.h"
 #include "game/session/Game.h"
 #include "game/view/GalaxyView.h"
+#include "game/view/camera/CameraController.h"
+#include "game/view/scene/CameraSystem.h"
 #include "platform/devices/Devices.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "platform/devices/headless/window/ScriptedWindow.h"
@@ -412,6 +414,26 @@ TEST_F(DrawnFrontEndTest, TakesPicturesOfTheLogoAndTheMainMenuForTheDocs)
         }
     }
     EXPECT_GT(palePixels, 10) << "the version's text";
+}
+
+TEST_F(DrawnFrontEndTest, TheCameraCutsToTheMenusPlanetAfterTheMovieAndGlidesBetweenMenus)
+{
+    frontEnd.OpenScreen(PublisherLogo);
+    RunFrame();
+    frontEnd.OpenScreen(OpeningCinematic);
+    AdvanceTime(1.0);
+    RunFrame();
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), OpeningCinematic);
+    const CameraController& camera = CameraSystem::Get().GetController();
+    frontEnd.OpenScreen(MainMenu);
+    ASSERT_NE(frontEnd.GetBackgroundGalaxy(), nullptr);
+    EXPECT_FALSE(camera.IsTransitionActive()) << "leaving the movie";
+
+    AdvanceTime(1.0);
+    RunFrame();
+    ASSERT_EQ(frontEnd.GetCurrentScreenId(), MainMenu);
+    frontEnd.OpenScreen(Options);
+    EXPECT_TRUE(camera.IsTransitionActive()) << "leaving the main menu";
 }
 
 TEST(MainMenuScreen, SplitsTheUpdateCommandLineIntoArgumentsWithoutAShell)
