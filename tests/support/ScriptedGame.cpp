@@ -166,6 +166,15 @@ void ScriptedGame::Drag(Point from, Point to, MouseButton button)
     ReleaseButton(button);
 }
 
+void ScriptedGame::DragWithinFrame(Point from, Point to, MouseButton button)
+{
+    MoveCursor(from);
+    devices.mouse.PressAt(button, from);
+    devices.window.MoveCursor(to);
+    devices.mouse.ReleaseAt(button, to);
+    RunFrame();
+}
+
 void ScriptedGame::TurnWheel(float notches)
 {
     devices.mouse.TurnWheel(notches);

@@ -71,6 +71,9 @@ protected:
 
     /// Presses at one point, moves to the other in a frame of its own and releases there.
     void Drag(Point from, Point to, MouseButton button = MouseButton::Left);
+    /// Moves to one point in a frame, then presses there, moves to the other and releases there within the next
+    /// frame, as a fast hand does at a low frame rate.
+    void DragWithinFrame(Point from, Point to, MouseButton button = MouseButton::Left);
     void TurnWheel(float notches);
 
     HeadlessDevices devices;

@@ -62,6 +62,12 @@ public:
         listener.OnMouseButton(index, button, isDown);
     }
 
+    void OnCursorAt(int index, Point position) override
+    {
+        state.cursorPosition = position;
+        listener.OnCursorAt(index, position);
+    }
+
     void OnMouseAxis(int index, MouseAxis axis, float value) override { listener.OnMouseAxis(index, axis, value); }
 
 private:
@@ -83,8 +89,11 @@ void InputState::Update(InputListener& listener)
         device->Poll(tracker);
     };
 
+    // The window's cursor is the latest; a button's event answers for where the cursor was when it happened.
+    const Point polledCursorPosition = cursorPosition;
     read(Devices::Get().keyboard);
     read(Devices::Get().mouse);
+    cursorPosition = polledCursorPosition;
     UpdateJoystick(listener);
 }
 

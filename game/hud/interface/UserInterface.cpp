@@ -178,6 +178,7 @@ void UserInterface::Update()
 {
     cameraControl.UpdateCameraInput();
     UpdateBoxCandidates();
+    SelectReleasedBox();
     cameraControl.KeepCameraFocusVisible();
     UpdateSelectionHighlights();
     UpdatePlacementPlane();
@@ -245,9 +246,9 @@ const Brush* UserInterface::GetSelectionBoxBrush() const
 void UserInterface::UpdateBoxCandidates()
 {
     boxCandidates.Clear();
-    if (!IsBoxDragActive())
+    if (!releasedBox && !IsBoxDragActive())
         return;
-    const Rectangle box = GetBoxSelectionRect();
+    const Rectangle box = releasedBox ? releasedBox->area : GetBoxSelectionRect();
     CameraSystem& cameras = CameraSystem::Get();
     const CameraInfo& camera = cameras.GetCameraInfo();
 
@@ -329,20 +330,27 @@ bool UserInterface::HandleClickSelection(Point /*cursor*/, CursorButton button)
 {
     if (IsAnyScreenOpen() || button != CursorButton::Primary || !IsBoxDragActive())
         return false;
+    releasedBox = ReleasedBox{GetBoxSelectionRect(), IsModifierKeyDown()};
     isBoxSelecting = false;
     boxSelectionCompleted = true;
+    return true;
+}
 
-    if (IsModifierKeyDown())
+void UserInterface::SelectReleasedBox()
+{
+    if (!releasedBox)
+        return;
+    const bool isModified = std::exchange(releasedBox, std::nullopt)->isModified;
+    if (isModified)
     {
         if (Entity* first = boxCandidates.GetFirst())
             ZoomCameraToEntity(first);
-        return true;
+        return;
     }
     ClearSelectionForReplacement();
     const EntityList candidates = boxCandidates.GetEntities();
     for (Entity* candidate : candidates)
         Selection::Get().Add(*candidate);
-    return true;
 }
 
 void UserInterface::OnCursorUp(Point cursor, CursorButton button)

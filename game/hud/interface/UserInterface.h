@@ -454,7 +454,10 @@ private:
     bool IsBoxDragActive() const;
     Rectangle GetBoxSelectionRect() const;
 
+    /// What the box that is dragged, or the one released in this frame, would select.
     void UpdateBoxCandidates();
+    /// The box released since the last frame selects what it covers.
+    void SelectReleasedBox();
     void UpdateSelectionHighlights();
     void OnClick(CursorButton button);
     void OnSingleEntityClick(Entity& entity);
@@ -568,7 +571,15 @@ private:
     HotKeyGroups hotKeyGroups;
     bool wasCameraFreeAtStart = false; ///< The camera followed no entity as the game started.
     bool isBoxSelecting = false;
-    bool boxSelectionCompleted = false;            ///< The release that ended a box is no click.
+    bool boxSelectionCompleted = false; ///< The release that ended a box is no click.
+    /// The box as its release left it, and whether the modifier key was held: it selects once the frame has placed
+    /// what it covers, since the press and the release may both fall between two frames.
+    struct ReleasedBox
+    {
+        Rectangle area;
+        bool isModified = false;
+    };
+    std::optional<ReleasedBox> releasedBox;
     std::array<Point, 3> cursorDownPositions = {}; ///< By CursorButton; (-1, -1) once released.
     PendingAction pendingAction;
     ModeTarget modeTarget;

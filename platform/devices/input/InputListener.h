@@ -32,6 +32,11 @@ public:
 
     virtual void OnKey(int /*index*/, Key /*key*/, bool /*isDown*/) {}
     virtual void OnMouseButton(int /*index*/, MouseButton /*button*/, bool /*isDown*/) {}
+
+    /// Where the cursor lay, in pixels of the window's client area, as the mouse's next button went down or up. A mouse
+    /// that knows tells it before each of its buttons' events, since the window tells only where the cursor is when
+    /// it is polled: a press and a release between two frames may lie far apart.
+    virtual void OnCursorAt(int /*index*/, Point /*position*/) {}
     virtual void OnMouseAxis(int /*index*/, MouseAxis /*axis*/, float /*value*/) {}
     virtual void OnGamepadButton(int /*index*/, int /*button*/, bool /*isDown*/) {}
     virtual void OnGamepadAxis(int /*index*/, int /*axis*/, float /*value*/) {}

@@ -36,6 +36,18 @@ void ScriptedMouse::Release(MouseButton button)
     events.Push([=](InputListener& listener) { listener.OnMouseButton(deviceIndex, button, false); });
 }
 
+void ScriptedMouse::PressAt(MouseButton button, Point position)
+{
+    events.Push([=](InputListener& listener) { listener.OnCursorAt(deviceIndex, position); });
+    Press(button);
+}
+
+void ScriptedMouse::ReleaseAt(MouseButton button, Point position)
+{
+    events.Push([=](InputListener& listener) { listener.OnCursorAt(deviceIndex, position); });
+    Release(button);
+}
+
 void ScriptedMouse::Click(MouseButton button)
 {
     Press(button);

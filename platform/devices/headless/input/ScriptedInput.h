@@ -44,6 +44,10 @@ public:
     void Press(MouseButton button);
     void Release(MouseButton button);
 
+    /// As a mouse that tells where the cursor lay at each press and release, in pixels of the client area.
+    void PressAt(MouseButton button, Point position);
+    void ReleaseAt(MouseButton button, Point position);
+
     /// Presses and releases.
     void Click(MouseButton button);
 

@@ -43,7 +43,10 @@ void SdlMouse::Poll(InputListener& listener)
     for (const Change& change : delivered)
     {
         if (change.isButton)
+        {
+            listener.OnCursorAt(0, change.position);
             listener.OnMouseButton(0, change.button, change.isDown);
+        }
         else
             listener.OnMouseAxis(0, change.axis, change.value);
     }
@@ -57,7 +60,10 @@ void SdlMouse::Take(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (const auto button = ToMouseButton(event.button.button))
-            changes.push_back({.isButton = true, .button = *button, .isDown = event.type == SDL_MOUSEBUTTONDOWN});
+            changes.push_back({.isButton = true,
+                               .button = *button,
+                               .isDown = event.type == SDL_MOUSEBUTTONDOWN,
+                               .position = {event.button.x, event.button.y}});
         break;
     case SDL_MOUSEMOTION:
         TakeAxis(MouseAxis::X, float(event.motion.xrel));

@@ -26,6 +26,7 @@ private:
         bool isButton = false;
         MouseButton button = MouseButton::Left;
         bool isDown = false;
+        Point position; ///< A button's, in the window's client area.
         MouseAxis axis = MouseAxis::X;
         float value = 0.0f;
     };

@@ -100,12 +100,21 @@ TEST_F(UserInterfaceTest, ABoxOverTheHomeAndItsShipsSelectsTheShips)
         topLeft = {std::min(topLeft.x, point.x), std::min(topLeft.y, point.y)};
         bottomRight = {std::max(bottomRight.x, point.x), std::max(bottomRight.y, point.y)};
     }
-    Drag(topLeft - Point{20, 20}, bottomRight + Point{20, 20});
+    // A drag over frames, and one whose press and release fall between the same two frames.
+    for (const bool isWithinFrame : {false, true})
+    {
+        Selection::Get().SelectOnly(home);
+        RunFrame();
+        if (isWithinFrame)
+            DragWithinFrame(topLeft - Point{20, 20}, bottomRight + Point{20, 20});
+        else
+            Drag(topLeft - Point{20, 20}, bottomRight + Point{20, 20});
 
-    ASSERT_EQ(Selected().GetCount(), int(ships.size()));
-    for (const auto& [ship, point] : ships)
-        EXPECT_TRUE(Selection::Get().IsSelected(*ship));
-    EXPECT_FALSE(Selection::Get().IsSelected(*home));
+        ASSERT_EQ(Selected().GetCount(), int(ships.size())) << "within a frame: " << isWithinFrame;
+        for (const auto& [ship, point] : ships)
+            EXPECT_TRUE(Selection::Get().IsSelected(*ship));
+        EXPECT_FALSE(Selection::Get().IsSelected(*home));
+    }
 }
 
 TEST_F(UserInterfaceTest, WhatABoxWouldSelectIsFramedAsUnderTheCursorWhileTheBoxIsDragged)

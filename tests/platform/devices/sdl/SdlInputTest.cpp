@@ -29,6 +29,10 @@ public:
     {
         Add("button " + std::to_string(int(button)) + (isDown ? " down" : " up"));
     }
+    void OnCursorAt(int, Point position) override
+    {
+        Add("at " + std::to_string(position.x) + "," + std::to_string(position.y));
+    }
     void OnMouseAxis(int, MouseAxis axis, float value) override
     {
         Add("axis " + std::to_string(int(axis)) + " " + std::to_string(int(value)));
@@ -96,6 +100,8 @@ TEST_F(SdlInputTest, TheMouseGivesButtonsMotionAndWheelAndTheWindowTheCursor)
     SDL_Event event = {};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_RIGHT;
+    event.button.x = 12;
+    event.button.y = 7;
     SDL_PushEvent(&event);
     event = {};
     event.type = SDL_MOUSEMOTION;
@@ -111,7 +117,7 @@ TEST_F(SdlInputTest, TheMouseGivesButtonsMotionAndWheelAndTheWindowTheCursor)
     SDL_PushEvent(&event);
 
     devices->mouse.Poll(listener);
-    EXPECT_THAT(listener.Take(), ElementsAre("button 1 down", "axis 0 3", "axis 2 -1"));
+    EXPECT_THAT(listener.Take(), ElementsAre("at 12,7", "button 1 down", "axis 0 3", "axis 2 -1"));
     devices->window.Poll(listener);
     EXPECT_THAT(listener.Take(), ElementsAre("cursor 40,30", "close"));
 }
