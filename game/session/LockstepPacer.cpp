@@ -90,7 +90,7 @@ IPlayer* LockstepPacer::FindPacedPlayer(int playerIndex) const
 void LockstepPacer::UpdateServer()
 {
     UpdateLaggingPlayers();
-    DropSilentPlayers();
+    DropStallingPlayers();
     SendPlayerClientInfo();
     if (!isNetworkPaused && grantedTicks <= GetGrantThreshold() && !isAnyPlayerLagging)
         commands.SendUpdateSimulationCommand();
@@ -147,26 +147,33 @@ void LockstepPacer::UpdateLaggingPlayers()
     }
 }
 
-void LockstepPacer::DropSilentPlayers()
+bool LockstepPacer::IsPaced(int playerIndex) const
 {
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
-    const PlayerSetup& setup = players.GetCurrentSetup();
+    return playerIndex >= 0 && playerIndex < normalPlayerCount && FindPacedPlayer(playerIndex);
+}
+
+void LockstepPacer::DropStallingPlayers()
+{
     const float now = Clock::Get().GetProgramTime();
+    const double elapsed = lastHoldCheckTime ? std::max(0.0, double(now) - *lastHoldCheckTime) : 0.0;
+    lastHoldCheckTime = now;
     const int timeOut = Settings::Get().GetInt(SettingKey::SilentPeerTimeOut);
+    const PlayerSetup& setup = galaxy.GetPlayerSystem().GetCurrentSetup();
     for (int index = 0; index < normalPlayerCount; ++index)
     {
+        float& held = heldUpSeconds[index];
         const IPlayer* player = FindPacedPlayer(index);
         if (!player)
+        {
+            held = 0.0f;
             continue;
-        const PlayerSetupSlot& slot = setup.slots[index];
-        // Silence counts only while the player holds the others up: one that keeps up has nothing new to report
-        // while the game waits for another.
-        const IPlayer& lockstep = *player;
-        ReportWatch& watch = reportWatches[index];
-        if (!lockstep.isLagging || lockstep.lastReportedTick != watch.tick)
-            watch = {lockstep.lastReportedTick, now};
-        else if (double(now) - watch.sinceTime > timeOut && slot.networkPlayerID != network->GetLocalNetworkId())
-            network->DropPlayer(slot.networkPlayerID);
+        }
+        // Only a player who lags holds the others up: one that keeps up has nothing new to report while the game
+        // waits for another. A report of the next step alone does not end the lag, so it adds to the time.
+        held = float(player->isLagging ? held + elapsed : std::max(0.0, held - elapsed));
+        const std::uint32_t networkId = setup.slots[index].networkPlayerID;
+        if (held > timeOut && networkId != network->GetLocalNetworkId())
+            network->DropPlayer(networkId);
     }
 }
 
@@ -313,7 +320,8 @@ void LockstepPacer::Reset()
     isWaitingShown = false;
     isAnyPlayerLagging = false;
     nextClientInfoTime = 0.0f;
-    reportWatches = {};
+    heldUpSeconds = {};
+    lastHoldCheckTime.reset();
     tickDurations.Clear();
 }
 

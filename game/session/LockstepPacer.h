@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace Velk
 {
@@ -104,9 +105,13 @@ public:
     /// The single steps that follow are a new series of screenshots, numbered from the current tick.
     void StartScreenshotSeries();
 
-    /// The host: a player who lags and has reported nothing for the seconds of the setting "SilentPeerTimeOut" is
-    /// dropped, and the computer takes over the seat, as when a player leaves.
-    void DropSilentPlayers();
+    /// The host: whether it waits for the player of the index, the human of a seat whose connection is still there.
+    bool IsPaced(int playerIndex) const;
+
+    /// The host: a player who has held the game up for the seconds of the setting "SilentPeerTimeOut" is dropped,
+    /// and the computer takes over the seat, as when a player leaves. The time counts while the player lags, whatever
+    /// it reports meanwhile, and the time in which it keeps up pays it back, second for second.
+    void DropStallingPlayers();
 
     /// The host: the player's toggle of the network game's pause. Each player may pause as often as the setting
     /// "MultiPlayerMaxPauseCount" allows; anyone may lift a pause.
@@ -152,14 +157,9 @@ private:
     bool isAnyPlayerLagging = false;
     float nextClientInfoTime = 0.0f; ///< Real seconds.
 
-    /// The host's watch on a player's reports: the last reported tick, and the program time since which the player has
-    /// lagged with it.
-    struct ReportWatch
-    {
-        int tick = 0;
-        float sinceTime = 0.0f;
-    };
-    std::array<ReportWatch, normalPlayerCount> reportWatches{};
+    /// The host: how long each player has held the game up, in seconds, and the program time at which it last looked.
+    std::array<float, normalPlayerCount> heldUpSeconds{};
+    std::optional<float> lastHoldCheckTime;
     FixedLoopVector<float, 100> tickDurations;
 
     int localPauseCount = 0;

@@ -5,6 +5,7 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
+#include "game/net/commands/flow/SimulationUpdatedCommand.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
 #include "game/net/commands/lobby/SetGalaxyCreationInfoCommand.h"
 #include "game/net/commands/records/GameServerMigration.h"
@@ -17,6 +18,7 @@
 #include "game/session/NetworkSystem.h"
 #include "tests/game/net/transport/connection/GameBytes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HostilePeer.h"
 #include "tests/support/KeptGameNotices.h"
 #include "tests/support/network/Pumping.h"
 #include "tests/support/network/RawPeer.h"
@@ -585,6 +587,67 @@ TEST_F(NetworkSystemTest, AJoinedPeerThatFallsSilentIsDroppedAfterTheTimeOutAndT
         return mallory->GetIPlayer()->GetAI().IsPlayerAIControlActive() && GameClock::Get().GetTick() > stalledTick;
     }));
     EXPECT_EQ(game->GetGalaxy().GetPlayerSystem().GetCurrentSetup().slots[1].networkPlayerID, 0u);
+    game->EndGame(false);
+}
+
+/// Player 1's report of the tick, with no checksum, as its peer sends it to the host.
+RawBytes ReportOf(int tick)
+{
+    const std::vector<std::uint8_t> command = EncodeCommand<SimulationUpdatedCommand>(
+        1,
+        [&](auto& c) {
+            c.playerIndex = 1;
+            c.gameTimeTick = tick;
+        },
+        CommandReceiveAction::Execute);
+    return RawBytes(GameMessages::EncodeCommandData(command));
+}
+
+TEST_F(NetworkSystemTest, APeerThatLagsIsDroppedOnceItHasHeldTheGameUpForTheTimeOutWhateverItReportsMeanwhile)
+{
+    Settings::Get().SetInt(SettingKey::LaggingPlayersToleranceForDropping, 300);
+    Settings::Get().SetInt(SettingKey::SilentPeerTimeOut, 5);
+    HostAndJoin();
+    RawPeer peer = RawPeer::ConnectTo(network->GetGameServer().GetPort());
+    StartGameWithJoiner(peer, u"Mallory");
+    const auto update = [&](double seconds) {
+        AdvanceTime(seconds);
+        game->Update();
+    };
+    const auto updateUntilLagging = [&](bool isLagging) {
+        return PumpUntil([&] {
+            update(0.0);
+            return game->GetLockstep().IsAnyPlayerLagging() == isLagging;
+        });
+    };
+
+    // The peer stalls the game for four seconds, and catches up: the four seconds in which it keeps up then pay the
+    // stall back.
+    peer.SendMessage(ReportOf(0));
+    ASSERT_TRUE(updateUntilLagging(true));
+    update(4.0);
+    peer.SendMessage(ReportOf(GameClock::Get().GetTick() / 100 * 100));
+    ASSERT_TRUE(updateUntilLagging(false));
+    update(4.0);
+    ASSERT_TRUE(updateUntilLagging(true));
+
+    // Then it reports only the next step every three seconds, which keeps the game held up.
+    int drips = 0;
+    for (int tick = 100; tick < GameClock::Get().GetTick(); tick += 100)
+    {
+        update(3.0);
+        if (!network->GetGameServer().HasClientWithPlayerId(2))
+            break;
+        peer.SendMessage(ReportOf(tick));
+        ++drips;
+    }
+    EXPECT_EQ(drips, 1) << "dropped once it had held the game up for more than five seconds, and not before";
+    EXPECT_TRUE(peer.WaitForClose());
+    const int stalledTick = GameClock::Get().GetTick();
+    ASSERT_TRUE(PumpUntil([&] {
+        update(0.0);
+        return GameClock::Get().GetTick() > stalledTick + 100;
+    }));
     game->EndGame(false);
 }
 
