@@ -206,6 +206,7 @@ private:
     // SyncMonitorOwner and CommandSession.
     void DescribeSavedGame(Fields& fields) override { saves.DescribeBody(fields); }
     void SendSyncErrorDetected(const SyncErrorInfo& info) override;
+    bool AwaitsReportsFrom(int playerIndex) const override { return lockstep.IsPaced(playerIndex); }
     bool SendCommandBytes(std::span<const std::uint8_t> message, bool toAll) override;
     bool IsMigrating() const override { return network->IsMigrating(); }
     bool IsHost() const override { return !IsConnected() || network->IsHost(); }

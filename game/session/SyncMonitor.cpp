@@ -8,19 +8,22 @@
 #include "engine/services/Directories.h"
 #include "engine/services/Settings.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/SyncLog.h"
 
+#include <algorithm>
+
 namespace Velk
 {
 namespace
 {
 
-/// Room for the reports of about three hours of game time before the list grows.
-constexpr int reportedCheckSumsRoom = 10000;
+/// Room for the stretches that wait for a player whose reports are late before the list grows.
+constexpr int openStretchesRoom = 16;
 
 std::uint32_t GetRandomStreamState()
 {
@@ -61,11 +64,34 @@ DynamicString GetChecksumFilePath(StringView name)
     return Directories::Get().GetFilePath(Directory::Checksum, Format("%s.txt", name));
 }
 
+bool IsNormalPlayerIndex(int index)
+{
+    return index >= 0 && index < normalPlayerCount;
+}
+
+/// How many stretches the host may be past one that a player has not reported while that player can still be honest.
+/// A player further behind than the lag tolerance lags, and the host grants no more until it has caught up; the host
+/// runs on only by the ticks that it had granted itself, which the grant threshold keeps within as much again.
+int GetLateReportStretches()
+{
+    const int tolerance = std::max(0, Settings::Get().GetInt(SettingKey::LaggingPlayersToleranceForDropping));
+    return 2 * (tolerance / SyncMonitor::ticksPerReport) + 2;
+}
+
+DynamicString FormatPlayer(const Galaxy& galaxy, int index)
+{
+    const PlayerSetup& setup = galaxy.GetPlayerSystem().GetCurrentSetup();
+    if (IsNormalPlayerIndex(index) && !setup.slots[index].name.IsEmpty())
+        return DynamicString(setup.slots[index].name.View());
+    return Format("Player %d", index);
+}
+
 } // namespace
 
 SyncMonitor::SyncMonitor(SyncMonitorOwner* owner) : owner(owner ? owner : &inertOwner)
 {
-    reportedCheckSums.Reserve(reportedCheckSumsRoom);
+    openStretches.Reserve(openStretchesRoom);
+    lastReportedStretches.fill(-1);
 }
 
 SyncMonitor::~SyncMonitor()
@@ -78,8 +104,11 @@ void SyncMonitor::Reset()
 {
     checkSum = 0;
     syncErrorInfo = {};
-    reportedCheckSums.Clear();
-    lastFirstReporter = -1;
+    openStretches.Clear();
+    firstOpenStretch = 0;
+    lastReportedStretches.fill(-1);
+    isOutOfStep = {};
+    isFiled = {};
     logFile.Close();
 }
 
@@ -151,35 +180,118 @@ bool SyncMonitor::IsPlausibleReport(int tick)
 
 void SyncMonitor::OnSimulationUpdated(int tick, int playerIndex, std::uint32_t reportedCheckSum)
 {
-    if (syncErrorInfo.isDetected || !IsPlausibleReport(tick))
+    if (!IsPlausibleReport(tick) || !IsNormalPlayerIndex(playerIndex) || isOutOfStep[playerIndex])
         return;
 
+    // A report of the past can neither outvote the reports of a stretch nor stand in for one already compared.
     const int index = tick / ticksPerReport;
-    if (reportedCheckSums.GetCount() <= index)
-        reportedCheckSums.Resize(index + 1);
-
-    std::optional<std::uint32_t>& first = reportedCheckSums[index];
-    if (!first)
-    {
-        first = reportedCheckSum;
-        lastFirstReporter = playerIndex;
+    int& lastReported = lastReportedStretches[playerIndex];
+    if (index <= lastReported || index < firstOpenStretch)
         return;
-    }
-    if (*first != reportedCheckSum)
+    lastReported = index;
+    FindOpenStretch(index).reports[playerIndex] = Report{tick, reportedCheckSum};
+    CompareOpenStretches();
+}
+
+SyncMonitor::OpenStretch& SyncMonitor::FindOpenStretch(int index)
+{
+    int at = 0;
+    while (at < openStretches.GetCount() && openStretches[at].index < index)
+        ++at;
+    if (at == openStretches.GetCount() || openStretches[at].index != index)
+        openStretches.Insert(at, OpenStretch{.index = index});
+    return openStretches[at];
+}
+
+bool SyncMonitor::IsReadyToCompare(const OpenStretch& stretch) const
+{
+    if (GameClock::Get().GetTick() / ticksPerReport - stretch.index > GetLateReportStretches())
+        return true;
+    for (int player = 0; player < normalPlayerCount; ++player)
     {
-        // Sent again for each differing report until the first of them has been carried out.
-        const SyncErrorInfo info = {
-            .isDetected = true, .playerIndexA = lastFirstReporter, .playerIndexB = playerIndex, .tick = tick};
-        owner->SendSyncErrorDetected(info);
+        if (!isOutOfStep[player] && lastReportedStretches[player] < stretch.index && owner->AwaitsReportsFrom(player))
+            return false;
     }
+    return true;
+}
+
+void SyncMonitor::CompareOpenStretches()
+{
+    // In order, so that the first open stretch marks where the comparison stands.
+    while (!openStretches.IsEmpty() && IsReadyToCompare(openStretches[0]))
+    {
+        const OpenStretch stretch = openStretches[0];
+        openStretches.RemoveAt(0);
+        firstOpenStretch = stretch.index + 1;
+        Compare(stretch);
+    }
+}
+
+void SyncMonitor::Compare(const OpenStretch& stretch)
+{
+    const int referencePlayer = FindReferencePlayer(stretch);
+    if (referencePlayer < 0)
+        return;
+    const std::uint32_t reference = stretch.reports[referencePlayer]->checkSum;
+    for (int player = 0; player < normalPlayerCount; ++player)
+    {
+        const Report* report = FindComparedReport(stretch, player);
+        if (!report || report->checkSum == reference)
+            continue;
+        isOutOfStep[player] = true;
+        owner->SendSyncErrorDetected(
+            {.isDetected = true, .playerIndexA = referencePlayer, .playerIndexB = player, .tick = report->tick});
+    }
+}
+
+int SyncMonitor::FindReferencePlayer(const OpenStretch& stretch) const
+{
+    const int host = LocalPlayer::Get().GetIndex();
+    int referencePlayer = -1;
+    int referenceCount = 0;
+    for (int player = 0; player < normalPlayerCount; ++player)
+    {
+        const Report* report = FindComparedReport(stretch, player);
+        if (!report)
+            continue;
+        const int count = CountReportsOf(stretch, report->checkSum);
+        if (count > referenceCount || (count == referenceCount && player == host))
+        {
+            referencePlayer = player;
+            referenceCount = count;
+        }
+    }
+    return referencePlayer;
+}
+
+const SyncMonitor::Report* SyncMonitor::FindComparedReport(const OpenStretch& stretch, int player) const
+{
+    const std::optional<Report>& report = stretch.reports[player];
+    return report && !isOutOfStep[player] ? &*report : nullptr;
+}
+
+int SyncMonitor::CountReportsOf(const OpenStretch& stretch, std::uint32_t reportedCheckSum) const
+{
+    int count = 0;
+    for (int player = 0; player < normalPlayerCount; ++player)
+    {
+        const Report* report = FindComparedReport(stretch, player);
+        count += report && report->checkSum == reportedCheckSum ? 1 : 0;
+    }
+    return count;
 }
 
 void SyncMonitor::OnSyncErrorDetected(const SyncErrorInfo& info, const Galaxy& galaxy)
 {
-    if (syncErrorInfo.isDetected)
+    // Each player is named once: the host compares its reports no more.
+    const int named = info.playerIndexB;
+    if (!info.isDetected || !IsNormalPlayerIndex(named) || isFiled[named])
         return;
+    isFiled[named] = true;
 
     syncErrorInfo = info;
+    owner->ShowSystemMessage(Format("%s is out of step with %s from tick %d.", FormatPlayer(galaxy, named),
+                                    FormatPlayer(galaxy, info.playerIndexA), info.tick));
     const DynamicString name = Format("SyncError-Tick%d-Player%d%s", GameClock::Get().GetTick(),
                                       LocalPlayer::Get().GetIndex(), GetPlaybackSuffix());
     const DynamicString path = WriteStateFile(name, galaxy);

@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,8 +51,10 @@ public:
     }
 
     void SendSyncErrorDetected(const SyncErrorInfo& info) override { sent.push_back(info); }
+    bool AwaitsReportsFrom(int playerIndex) const override { return awaited.at(std::size_t(playerIndex)); }
     void ShowSystemMessage(StringView text) override { messages.push_back(ToUtf8(text)); }
 
+    std::array<bool, normalPlayerCount> awaited{};
     std::vector<bool> localStateDuringBody;
     std::vector<SyncErrorInfo> sent;
     std::vector<std::string> messages;
@@ -154,45 +157,100 @@ TEST_F(SyncMonitorTest, TheChecksumChangesOnlyOnChecksumTicks)
     EXPECT_EQ(monitor.GetCheckSum(), 0u) << "never recomputed";
 }
 
-TEST_F(SyncMonitorTest, TheHostComparesTheFirstReportOfEachStretchWithTheOthers)
+/// The finding that names `named` against `reference` for the tick of the named player's report.
+SyncErrorInfo Finding(int reference, int named, int tick)
 {
+    return {.isDetected = true, .playerIndexA = reference, .playerIndexB = named, .tick = tick};
+}
+
+MATCHER_P(IsFinding, expected, "")
+{
+    return arg.isDetected == expected.isDetected && arg.playerIndexA == expected.playerIndexA &&
+           arg.playerIndexB == expected.playerIndexB && arg.tick == expected.tick;
+}
+
+TEST_F(SyncMonitorTest, AStretchIsComparedOnceEveryAwaitedPlayerHasReportedItAndTheOddOneOutIsNamed)
+{
+    // The host is player 2, and waits for players 0 and 1 besides.
+    owner.awaited = {true, true, true};
     SetTick(300);
+    monitor.OnSimulationUpdated(299, 1, 8);
     monitor.OnSimulationUpdated(250, 0, 7);
-    monitor.OnSimulationUpdated(299, 1, 7);
-    monitor.OnSimulationUpdated(200, 3, 7);
-    EXPECT_THAT(owner.sent, IsEmpty()) << "equal reports of one stretch are silent";
+    EXPECT_THAT(owner.sent, IsEmpty()) << "the host has not reported yet";
+    monitor.OnSimulationUpdated(200, 2, 7);
+    EXPECT_THAT(owner.sent, ElementsAre(IsFinding(Finding(2, 1, 299)))) << "the first report is no reference";
 
+    // The player named is compared no more; the others are, and between two the host's checksum stands.
+    monitor.OnSimulationUpdated(300, 1, 1);
+    monitor.OnSimulationUpdated(300, 0, 5);
+    monitor.OnSimulationUpdated(300, 2, 5);
+    SetTick(400);
+    monitor.OnSimulationUpdated(400, 0, 9);
+    monitor.OnSimulationUpdated(400, 2, 6);
+    EXPECT_THAT(owner.sent, ElementsAre(IsFinding(Finding(2, 1, 299)), IsFinding(Finding(2, 0, 400))));
+}
+
+TEST_F(SyncMonitorTest, AReportOfThePastOrASecondReportForAStretchChangesNothing)
+{
+    owner.awaited = {true, false, true};
+    SetTick(500);
+    for (const int tick : {100, 200})
+    {
+        monitor.OnSimulationUpdated(tick, 0, 7);
+        monitor.OnSimulationUpdated(tick, 2, 7);
+    }
+    // Player 0 reports the stretches that were compared, and the one that it has reported, falsely; player 1, whom
+    // the host does not wait for, reports an old stretch for the first time.
+    monitor.OnSimulationUpdated(300, 0, 7);
+    for (const int tick : {100, 200, 201, 300, 399})
+        monitor.OnSimulationUpdated(tick, 0, 12345);
+    monitor.OnSimulationUpdated(150, 1, 12345);
+    monitor.OnSimulationUpdated(300, 2, 7);
+    EXPECT_THAT(owner.sent, IsEmpty());
+
+    // A real difference after them is still found.
+    monitor.OnSimulationUpdated(500, 0, 8);
+    monitor.OnSimulationUpdated(500, 2, 7);
+    EXPECT_THAT(owner.sent, ElementsAre(IsFinding(Finding(2, 0, 500))));
+}
+
+TEST_F(SyncMonitorTest, AStretchIsComparedWithoutAPlayerWhoHasGoneOrIsTooFarBehindToBeHonest)
+{
+    owner.awaited = {true, true, true};
+    SetTick(100);
+    monitor.OnSimulationUpdated(100, 0, 7);
+    monitor.OnSimulationUpdated(100, 2, 8);
+    owner.awaited[1] = false;
+    monitor.OnSimulationUpdated(200, 2, 8);
+    EXPECT_THAT(owner.sent, ElementsAre(IsFinding(Finding(2, 0, 100)))) << "player 1 has gone";
+
+    // Player 1 is back and reports nothing. With the default lag tolerance of 500 ticks, the host cannot be more than
+    // twelve stretches past a stretch that an honest player has not reported.
+    owner.awaited = {false, true, true, true};
+    owner.sent.clear();
+    SetTick(300);
+    monitor.OnSimulationUpdated(300, 2, 8);
     monitor.OnSimulationUpdated(300, 3, 9);
-    monitor.OnSimulationUpdated(300, 1, 9);
-    monitor.OnSimulationUpdated(-100, 4, 1);
-    EXPECT_THAT(owner.sent, IsEmpty()) << "a new stretch's first report is always taken";
-
-    monitor.OnSimulationUpdated(210, 4, 8);
-    monitor.OnSimulationUpdated(350, 0, 1);
-    ASSERT_EQ(owner.sent.size(), 2u) << "sent for each differing report until one is carried out";
-    EXPECT_TRUE(owner.sent[0].isDetected);
-    EXPECT_EQ(owner.sent[0].playerIndexA, 3) << "the latest first reporter, though of another stretch";
-    EXPECT_EQ(owner.sent[0].playerIndexB, 4);
-    EXPECT_EQ(owner.sent[0].tick, 210);
-    EXPECT_EQ(owner.sent[1].playerIndexB, 0);
-    EXPECT_EQ(owner.sent[1].tick, 350);
-
-    monitor.OnSyncErrorDetected(owner.sent[0], GetGalaxy());
-    monitor.OnSimulationUpdated(220, 5, 1);
-    EXPECT_EQ(owner.sent.size(), 2u) << "no comparing once an error is known";
+    SetTick(1599);
+    monitor.OnSimulationUpdated(1500, 2, 8);
+    EXPECT_THAT(owner.sent, IsEmpty());
+    SetTick(1600);
+    monitor.OnSimulationUpdated(1600, 2, 8);
+    EXPECT_THAT(owner.sent, ElementsAre(IsFinding(Finding(2, 3, 300))));
 }
 
 TEST_F(SyncMonitorTest, AReportBeyondTheNextStretchIsIgnored)
 {
+    owner.awaited = {true, false, true};
     SetTick(150);
     monitor.OnSimulationUpdated(299, 0, 7);
-    monitor.OnSimulationUpdated(299, 1, 8);
+    monitor.OnSimulationUpdated(299, 2, 8);
     EXPECT_EQ(owner.sent.size(), 1u) << "a peer may be a little ahead of the host";
 
     monitor.OnSimulationUpdated(300, 0, 7);
-    monitor.OnSimulationUpdated(300, 1, 8);
+    monitor.OnSimulationUpdated(300, 2, 8);
     monitor.OnSimulationUpdated(2'000'000'000, 0, 7);
-    monitor.OnSimulationUpdated(2'000'000'000, 1, 8);
+    monitor.OnSimulationUpdated(2'000'000'000, 2, 8);
     EXPECT_EQ(owner.sent.size(), 1u);
 }
 
@@ -201,15 +259,18 @@ TEST_F(SyncMonitorTest, AnErrorWritesOneStateFileAndSaysWhere)
     Set(SettingKey::CalculateCheckSumDetail, 3);
     SetTick(400);
     monitor.UpdateCheckSum(GetGalaxy());
-    const SyncErrorInfo info = {.isDetected = true, .playerIndexA = 0, .playerIndexB = 2, .tick = 300};
-    monitor.OnSyncErrorDetected(info, GetGalaxy());
+    monitor.OnSyncErrorDetected(Finding(0, 2, 300), GetGalaxy());
     SetTick(500);
-    monitor.OnSyncErrorDetected({.isDetected = true, .playerIndexA = 1, .playerIndexB = 3, .tick = 400}, GetGalaxy());
+    monitor.OnSyncErrorDetected(Finding(1, 2, 400), GetGalaxy());
+    monitor.OnSyncErrorDetected(Finding(1, 12, 400), GetGalaxy());
+    monitor.OnSyncErrorDetected({.playerIndexA = 1, .playerIndexB = 3, .tick = 400}, GetGalaxy());
 
     EXPECT_EQ(monitor.GetSyncErrorInfo().playerIndexB, 2);
     EXPECT_EQ(monitor.GetSyncErrorInfo().tick, 300);
-    EXPECT_THAT(ChecksumFiles(), ElementsAre("SyncError-Tick400-Player2.txt"));
-    EXPECT_THAT(owner.messages, ElementsAre("Saved SyncError: SyncError-Tick400-Player2.txt")) << "its name alone";
+    EXPECT_THAT(ChecksumFiles(), ElementsAre("SyncError-Tick400-Player2.txt")) << "one for each player named";
+    EXPECT_THAT(owner.messages, ElementsAre("Player 2 is out of step with Player 0 from tick 300.",
+                                            "Saved SyncError: SyncError-Tick400-Player2.txt"))
+        << "its name alone";
 
     EXPECT_THAT(owner.localStateDuringBody, ElementsAre(false)) << "a snapshot leaves local state out";
     EXPECT_TRUE(LocalStateSwitch::Get().writeLocalState) << "and takes it in again";
@@ -242,7 +303,7 @@ TEST_F(SyncMonitorTest, AFindingTravelsAsItsFourFields)
 TEST_F(SyncMonitorTest, StateFilesAreNamedForTheirOccasion)
 {
     GameModeSystem::Get().SetMode(GameMode::Playback);
-    monitor.OnSyncErrorDetected({.isDetected = true, .tick = 0}, GetGalaxy());
+    monitor.OnSyncErrorDetected(Finding(0, 1, 0), GetGalaxy());
     GameModeSystem::Get().SetMode(GameMode::None);
 
     SetTick(20);

@@ -214,11 +214,11 @@ TEST_F(DebugOverlayTest, DistancesNeedTwoSelectedEntitiesAndTakeTheFirstTwo)
 
 TEST_F(DebugOverlayTest, TheSyncErrorBannerNamesOnlyPlayersThatExist)
 {
-    SyncErrorInfo info = {.isDetected = true, .playerIndexA = 3, .playerIndexB = 12, .tick = 500};
+    SyncErrorInfo info = {.isDetected = true, .playerIndexA = 12, .playerIndexB = 3, .tick = 500};
     game.GetSyncMonitor().OnSyncErrorDetected(info, game.GetGalaxy());
     Draw();
 
-    EXPECT_THAT(GetVisibleLines(), ElementsAre("Sync Error detected between :3 and :12 at tick:500"));
+    EXPECT_THAT(GetVisibleLines(), ElementsAre("Sync Error detected between :12 and :3 at tick:500"));
 }
 
 TEST_F(DebugOverlayTest, ASphereIsThreeCirclesInThePlanesOfTheEntitysAxes)
