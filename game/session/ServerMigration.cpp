@@ -93,6 +93,9 @@ void ServerMigration::OnDisconnectedFromServer()
 {
     if (!owner.GetGame().IsGameRunning())
         return;
+    // A peer that its server dropped was cut off from a server that goes on without it: it takes over nothing.
+    if (owner.GetGameClient().WasDropped())
+        return LoseGame(u"IDS_DROPPEDFROMNETWORKGAME");
     if (!Settings::Get().GetBool(SettingKey::IsGameServerMigrationEnabled) || state.awaitingFirstConnection)
         return GiveRemotePlayersToComputer();
     if (state.isGameLost)
@@ -126,7 +129,7 @@ void ServerMigration::TurnToBackup()
     const PlayerNetworkId backupId = backup.playerNetworkId;
     if (state.isTurnedToBackup || backupId == invalidPlayerNetworkId || backupId == plan.newServerPlayerNetworkId ||
         backupId == plan.oldServerPlayerNetworkId)
-        return LoseGame();
+        return LoseGame(u"IDS_NETWORKGAMELOST");
 
     // The successor is gone with the host: its seat empties as the host's did, and the backup serves in its place.
     MarkGone(plan.newServerPlayerNetworkId);
@@ -162,12 +165,12 @@ void ServerMigration::GiveUpOnNewServer()
     Reset();
 }
 
-void ServerMigration::LoseGame()
+void ServerMigration::LoseGame(StringView messageId)
 {
     // No one is left to grant the ticks, and no computer can stand in for the lockstep of the peers that remain.
     state.isGameLost = true;
     state.reconnectPending = false;
-    owner.ShowNetworkError(u"IDS_NETWORKGAMELOST");
+    owner.ShowNetworkError(messageId);
 }
 
 bool ServerMigration::StartNewServer()

@@ -81,8 +81,8 @@ public:
     /// The successor was lost with the host, and the backup takes over: a rejoin shows the backup's secret.
     bool IsTurnedToBackup() const { return state.isTurnedToBackup; }
 
-    /// Neither the host, its successor nor its backup could be reached: the player has been told, and the game goes no
-    /// further.
+    /// Neither the host, its successor nor its backup could be reached, or the server dropped this peer: the player
+    /// has been told, and the game goes no further.
     bool IsGameLost() const { return state.isGameLost; }
     bool IsNewServer() const { return state.isNewServer; }
     bool WasOldServer() const { return state.wasOldServer; }
@@ -103,7 +103,8 @@ private:
     void DropPlayersPastTheirSeatHold();
     void GiveRemotePlayersToComputer();
     void ScheduleReconnect(float delay);
-    void LoseGame();
+    /// The game goes no further on this peer, and the player is told why, by the string of the id.
+    void LoseGame(StringView messageId);
     int CountMissingPlayers() const;
 
     /// What the plan does not hold, each at its start.

@@ -181,11 +181,10 @@ protected:
         }));
     }
 
-    /// This peer joined a host as id 6, was named its successor and told the seats of the host (5), itself and Bob
-    /// (7); the game with Bob runs, and the host is gone. Returns the port of this peer's new server.
-    int TakeOverFromTheLostHost()
+    /// This peer joins a host as id 6, is named its successor and told the seats of the host (5), itself and Bob (7),
+    /// and the game with Bob runs. Returns the host's end of the connection.
+    RawPeer JoinAsSuccessor(RawListener& listener)
     {
-        RawListener listener;
         network->GetGameClient().GetPrivateEndPoint().Connect(listener.GetEndPoint());
         RawPeer host = listener.Accept();
         EXPECT_EQ(host.TakeMessage(), HelloBytes());
@@ -206,7 +205,14 @@ protected:
             lostHostPlan.newServerPort = probe.GetEndPoint().port;
         }
         network->TakeMigrationPlan(lostHostPlan);
-        host.Abort();
+        return host;
+    }
+
+    /// As JoinAsSuccessor, and the host is gone. Returns the port of this peer's new server.
+    int TakeOverFromTheLostHost()
+    {
+        RawListener listener;
+        JoinAsSuccessor(listener).Abort();
         EXPECT_TRUE(PumpUntil([&] {
             network->Update();
             return network->GetGameServer().IsListening();
@@ -681,6 +687,23 @@ TEST_F(NetworkSystemTest, ADepartedSeatKeepsItsIdUntilTheDepartureRunsInAClumpAn
         game->Update();
         return GameClock::Get().GetTick() > tick + 20;
     }));
+    game->EndGame(false);
+}
+
+TEST_F(NetworkSystemTest, ASuccessorThatItsHostDropsTakesNothingOverAndIsToldSo)
+{
+    RawListener listener;
+    RawPeer host = JoinAsSuccessor(listener);
+    host.SendMessage(DroppedBytes(6));
+    host.Close();
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        return network->GetMigration().IsGameLost();
+    }));
+    EXPECT_FALSE(network->GetGameServer().IsListening());
+    EXPECT_FALSE(network->IsMigrating());
+    EXPECT_THAT(notices.windows, ElementsAre("Network Error: The host has dropped you from this network game, which "
+                                             "goes on without you."));
     game->EndGame(false);
 }
 

@@ -85,6 +85,7 @@ void GameClient::SendJoinRequest(StringView password, StringView gameName, int h
     backupSeatSecret = {};
     seatsToHold = {};
     backupServer = {};
+    wasDropped = false;
     SendToServer(EncodeMessage(JoinRequest{.hostPort = hostPort, .password = password, .player = player}));
 }
 
@@ -95,6 +96,7 @@ void GameClient::SendJoinByPlayerId(PlayerNetworkId id, int hostPort, bool isToB
 
     joinState = GameClientJoinState::JoinRequested;
     playerNetworkId = id;
+    wasDropped = false;
     SendToServer(EncodeMessage(RejoinRequest{hostPort, id, isToBackup ? backupSeatSecret : seatSecret}));
 }
 
@@ -175,6 +177,10 @@ void GameClient::OnReceive(ProxyClient& endPoint, const ReceivedMessage& message
     case Kind::Backup:
         if (const auto backup = message.Read<BackupServer>())
             backupServer = *backup;
+        break;
+    case Kind::Dropped:
+        if (const auto notice = message.Read<Dropped>(); notice && notice->playerNetworkId == playerNetworkId)
+            wasDropped = true;
         break;
     default:
         break;

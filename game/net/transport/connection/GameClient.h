@@ -71,6 +71,10 @@ public:
     /// the seats do.
     const GameMessages::BackupServer& GetBackupServer() const { return backupServer; }
 
+    /// Whether the server said, before the connection closed, that it dropped this peer: the peer was cut off, and the
+    /// server is not lost. It outlasts the connection, until the next join request.
+    bool WasDropped() const { return wasDropped; }
+
     /// Dropped with a relay, which takes command data itself.
     void SendCommandData(ByteSpan bytes);
     void Disconnect();
@@ -126,6 +130,7 @@ private:
     SeatSecret backupSeatSecret{};
     HeldSeats seatsToHold;
     GameMessages::BackupServer backupServer;
+    bool wasDropped = false;
     bool hasGameInfo = false;
     GameServerInfo gameInfo;
     FakeLagQueue delayedPackets;

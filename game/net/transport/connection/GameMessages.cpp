@@ -63,6 +63,11 @@ void BackupServer::Describe(WireFields& wire)
     wire(endPoint);
 }
 
+void Dropped::Describe(WireFields& wire)
+{
+    wire(playerNetworkId);
+}
+
 ByteVector EncodeCommandData(ByteSpan bytes)
 {
     return EncodeMessage(std::uint32_t(Kind::CommandData), bytes);

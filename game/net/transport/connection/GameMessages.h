@@ -25,7 +25,8 @@ enum class Kind : std::uint32_t
     Join = 4,
     Rejoin = 5,
     Seats = 6,
-    Backup = 7
+    Backup = 7,
+    Dropped = 8
 };
 
 /// The client sends it back unchanged.
@@ -115,6 +116,16 @@ struct BackupServer
 
     PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
     Os::EndPoint endPoint;
+};
+
+/// From a server to a peer that it drops, just before it closes the connection: the peer was cut off, and the server
+/// is not lost. A peer of the same version that does not know the kind ignores it, as any unknown kind.
+struct Dropped
+{
+    static constexpr Kind kind = Kind::Dropped;
+    void Describe(WireFields& wire);
+
+    PlayerNetworkId playerNetworkId = invalidPlayerNetworkId;
 };
 
 /// The whole message that carries the bytes of a command.

@@ -81,8 +81,12 @@ void GameServer::SendSeatsTo(PlayerNetworkId successor, PlayerNetworkId backup)
 
 void GameServer::DisconnectPlayer(PlayerNetworkId id)
 {
-    if (const ConnectionRecord* connection = FindConnection(id))
-        CloseClient(*connection->socket);
+    const ConnectionRecord* connection = FindConnection(id);
+    if (!connection)
+        return;
+    // Told first, the peer knows that this server goes on without it, and does not take over from it.
+    connection->socket->Send(EncodeMessage(Dropped{id}));
+    CloseClient(*connection->socket);
 }
 
 DynamicString GameServer::GetStatusText() const
@@ -149,6 +153,7 @@ void GameServer::OnReceive(Socket& socket, ByteSpan frame)
         break;
     case Kind::Seats:
     case Kind::Backup:
+    case Kind::Dropped:
         break;
     }
 }

@@ -65,6 +65,11 @@ inline RawBytes RejoinRequestBytes(int id, const RawBytes& secret = SecretBytes(
     return Words({5, 32, 7002, id}) + secret;
 }
 
+inline RawBytes DroppedBytes(int id)
+{
+    return Words({8, 12, id});
+}
+
 inline RawBytes CommandBytes(std::uint8_t onlyByte)
 {
     return Words({2, 9}) + Octets({onlyByte});

@@ -163,6 +163,23 @@ TEST_F(GameClientTest, TheGameHearsOfALostServerBeforeTheClientForgetsIt)
     EXPECT_EQ(client.GetStatusText(), u"Disconnected");
 }
 
+TEST_F(GameClientTest, APeerThatTheServerDroppedKnowsItUntilItAsksForASeatAgain)
+{
+    RawPeer server = Connect();
+    Tell(server, JoinAnswerBytes(0, 3));
+    Tell(server, DroppedBytes(4));
+    EXPECT_FALSE(client.WasDropped()) << "another peer's";
+    Tell(server, DroppedBytes(3));
+    server.Close();
+    ASSERT_TRUE(WaitFor(Disconnected));
+    EXPECT_TRUE(client.WasDropped());
+    EXPECT_THAT(guest.TakeEvents(), ElementsAre("answer 0", "disconnected 0"));
+
+    RawPeer next = Connect();
+    client.SendJoinByPlayerId(3, 7002, false);
+    EXPECT_FALSE(client.WasDropped());
+}
+
 TEST_F(GameClientTest, NothingPassesBeforeTheRightHelloAnswerAndAWrongOneDisconnects)
 {
     RawPeer server = Call(client.GetPrivateEndPoint());

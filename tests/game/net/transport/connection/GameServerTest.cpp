@@ -330,6 +330,7 @@ TEST_F(GameServerTest, OnlyPlayersAreReportedWhenTheyLeaveAndIdsRestartWithTheSe
     ASSERT_TRUE(PumpUntil([&] { return !server.HasClientWithPlayerId(3); }));
     server.DisconnectPlayer(2);
     EXPECT_TRUE(peers[1].WaitForClose());
+    EXPECT_EQ(peers[1].TakeMessage(), DroppedBytes(2)) << "a peer that the server drops is told so";
 
     server.Stop();
     EXPECT_THAT(host.TakeEvents(), ElementsAre("left 3", "left 2", "left 1", "left 4", "stopped"));
