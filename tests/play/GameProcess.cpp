@@ -132,6 +132,18 @@ void GameProcess::Interrupt() const
         kill(processId, SIGINT);
 }
 
+void GameProcess::Pause() const
+{
+    if (processId > 0)
+        kill(processId, SIGSTOP);
+}
+
+void GameProcess::Resume() const
+{
+    if (processId > 0)
+        kill(processId, SIGCONT);
+}
+
 std::string GameProcess::GetOutput() const
 {
     return std::filesystem::exists(outputPath) ? ReadWholeFile(outputPath) : std::string();

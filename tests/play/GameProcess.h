@@ -39,6 +39,10 @@ public:
     /// As Ctrl-C in its terminal does.
     void Interrupt() const;
 
+    /// Stops the process where it is, as a machine that hangs, and lets it run on.
+    void Pause() const;
+    void Resume() const;
+
     /// The memory that the running process holds, in kilobytes; 0 once it has ended.
     long GetResidentKilobytes() const;
 

@@ -113,6 +113,39 @@ int GetTicksPerSecond(const GameProcess& peer)
     return end == std::string::npos ? 0 : std::stoi(output.substr(start + 1, end - start - 1));
 }
 
+/// "tick 400, 4.00 s of game time, ...": the tick of the peer's latest line of progress; -1 before the first.
+int FindLatestTick(const GameProcess& peer)
+{
+    const std::vector<std::string> lines = peer.GetLinesStartingWith("tick ");
+    return lines.empty() ? -1 : GetTickOfRunCommands(lines.back());
+}
+
+/// The checksum that the peer showed at the tick, as a report of that tick carries it; 0 where it showed none.
+int FindCheckSumAt(const GameProcess& peer, int tick)
+{
+    const std::map<int, std::string> checkSums = GetCheckSums(peer, tick);
+    const auto found = checkSums.find(tick);
+    return found == checkSums.end() ? 0 : int(std::stoul(found->second.substr(std::string("checksum ").size())));
+}
+
+/// The report of the player of slot `self` that it has reached the tick with the checksum, as its game sends it.
+std::vector<std::uint8_t> MakeReport(int self, int tick, int checkSum)
+{
+    return EncodeCommand<SimulationUpdatedCommand>(
+        self,
+        [&](auto& c) {
+            c.playerIndex = std::uint32_t(self);
+            c.gameTimeTick = tick;
+            c.checkSum = checkSum;
+        },
+        CommandReceiveAction::Execute);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// What the hostile player of slot `self` sends: every value that it may not send, or that acts on no one, and no
 /// command that it may.
 std::vector<std::vector<std::uint8_t>> MakeHostileMessages(int self)
@@ -503,6 +536,135 @@ TEST_F(NetworkGame, AStateChangedOnOnePeerLeavesOneSyncErrorFileOnEachAtTheDefau
         EXPECT_THAT(peer->GetOutput(), HasSubstr("Saved SyncError: "));
     }
     EXPECT_THAT(FindFiles(), SizeIs(2));
+}
+
+TEST_F(NetworkGame, FalseReportsOfThePastBlindNothingAndALaterDivergenceIsFoundAndItsPlayerNamed)
+{
+    // Mallory reports each step with the host's own checksum, as the host shows it, and at tick 500 reports ticks 100
+    // and 200, long past, once more with a checksum of 12345. Alice's simulation parts from the others' at tick 1050.
+    constexpr int ticks = 1500;
+    sumsEverything = false;
+    const int port = FindFreePort();
+    const auto host = StartHost(port, ticks, {"--player", "2=human"});
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, ticks, {"--diverge-at", "1050"});
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    HostilePeer mallory(port);
+    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
+    for (int tick = 0; tick < ticks; tick += 100)
+    {
+        ASSERT_TRUE(host->WaitForOutput("tick " + std::to_string(tick) + ",")) << host->GetErrors();
+        mallory.DiscardReceived();
+        mallory.SendCommandData(MakeReport(2, tick, FindCheckSumAt(*host, tick)));
+        if (tick == 500)
+        {
+            for (const int past : {100, 200})
+                mallory.SendCommandData(MakeReport(2, past, 12345));
+        }
+    }
+
+    // The two that agree outvote Alice, whose first differing report is of tick 1100; each peer files its state once.
+    const std::vector<std::pair<GameProcess*, std::string>> peers = {{host.get(), "Host"}, {alice.get(), "Alice"}};
+    for (const auto& [peer, name] : peers)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        EXPECT_THAT(peer->GetOutput(), AllOf(HasSubstr("Alice is out of step with Host from tick 1100."),
+                                             Not(HasSubstr("Mallory is out of step"))));
+        std::vector<std::string> files = FindFiles();
+        std::erase_if(files, [&](const std::string& path) { return path.find("/" + name + "/") == std::string::npos; });
+        ASSERT_THAT(files, SizeIs(1)) << peer->GetOutput();
+        const std::string file = std::filesystem::path(files[0]).filename().string();
+        EXPECT_GE(std::stoi(file.substr(std::string("SyncError-Tick").size())), 1100) << file;
+    }
+}
+
+TEST_F(NetworkGame, APeerThatDripsItsReportsIsDroppedWithinTheTimeOutAndTheHostRunsAtItsPaceAgain)
+{
+    // Mallory reports nothing until the host waits for her, then, every three seconds, the next step with the host's
+    // own checksum: each report moves her on, and none out of the lag. The host drops a player who has held the game
+    // up for its time-out, four seconds here.
+    constexpr int ticks = 1600;
+    constexpr int timeOutSeconds = 4;
+    constexpr auto dripInterval = std::chrono::seconds(3);
+    constexpr auto longestDrip = std::chrono::seconds(30);
+    sumsEverything = false;
+    GivePeerSetting("Host", SettingKey::SilentPeerTimeOut, timeOutSeconds);
+    const int port = FindFreePort();
+    const auto host = StartHost(port, ticks, {"--player", "2=human"});
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, ticks);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    HostilePeer mallory(port);
+    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
+
+    // The lag tolerance of 500 ticks holds the host at its report of tick 500.
+    ASSERT_TRUE(host->WaitForOutput("tick 500,")) << host->GetErrors();
+    const auto stallStart = std::chrono::steady_clock::now();
+    const auto isDropped = [&] { return host->GetOutput().find("Mallory has left the game.") != std::string::npos; };
+    for (int tick = 0; !isDropped() && std::chrono::steady_clock::now() < stallStart + longestDrip; tick += 100)
+    {
+        for (const auto next = std::chrono::steady_clock::now() + dripInterval;
+             !isDropped() && std::chrono::steady_clock::now() < next;)
+        {
+            mallory.DiscardReceived();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!isDropped())
+            mallory.SendCommandData(MakeReport(2, tick, FindCheckSumAt(*host, tick)));
+    }
+    const double secondsHeldUp = SecondsSince(stallStart);
+    const int heldUpTicksPerSecond = int((FindLatestTick(*host) - 500) / secondsHeldUp);
+    RecordProperty("secondsToDrop", std::to_string(secondsHeldUp));
+    RecordProperty("hostTicksPerSecondWhileHeldUp", heldUpTicksPerSecond);
+    ASSERT_TRUE(isDropped()) << "held up for " << secondsHeldUp << " s at " << heldUpTicksPerSecond
+                             << " ticks a second";
+    EXPECT_LE(secondsHeldUp, timeOutSeconds + 2.0);
+
+    ASSERT_TRUE(host->WaitForOutput("tick 1000,")) << host->GetErrors();
+    const auto paceStart = std::chrono::steady_clock::now();
+    ASSERT_TRUE(host->WaitForOutput("tick 1500,")) << host->GetErrors();
+    const int ticksPerSecond = int(500 / SecondsSince(paceStart));
+    RecordProperty("hostTicksPerSecondAfterDrop", ticksPerSecond);
+    // A build with sanitizers runs too slowly to hold any pace.
+    if (!isSanitized)
+    {
+        EXPECT_GE(ticksPerSecond, 60);
+    }
+    for (GameProcess* peer : {host.get(), alice.get()})
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+    ExpectAgree(GetCheckSums(*alice, 100), GetCheckSums(*host, 100));
+    EXPECT_THAT(FindFiles(), IsEmpty());
+}
+
+TEST_F(NetworkGame, ASuccessorThatTheHostDroppedWhileItHungHostsNothingWhenItWakes)
+{
+    // Alice, whom the host chose to take over from it, hangs until the host has dropped her for holding the game up
+    // for its time-out of three seconds, and then runs on.
+    GivePeerSetting("Host", SettingKey::SilentPeerTimeOut, 3);
+    GivePeerSetting("Host", SettingKey::LaggingPlayersToleranceForDropping, 100);
+    const int port = FindFreePort();
+    const auto host = StartHost(port, 800);
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const auto alice = StartClient("Alice", port, 800);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    const auto bob = StartClient("Bob", port, 800);
+    ASSERT_TRUE(alice->WaitForOutput("tick 200,")) << alice->GetErrors();
+    alice->Pause();
+    ASSERT_TRUE(host->WaitForOutput("Alice has left the game.")) << host->GetOutput();
+    alice->Resume();
+
+    EXPECT_EQ(alice->WaitForExit(), 255) << alice->GetOutput();
+    EXPECT_THAT(alice->GetOutput(), Not(HasSubstr("Hosting MigratedGame")));
+    EXPECT_THAT(alice->GetErrors(), HasSubstr("Network Error: The host has dropped you from this network game, "
+                                              "which goes on without you."));
+    for (GameProcess* peer : {host.get(), bob.get()})
+    {
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        EXPECT_THAT(peer->GetOutput(), Not(HasSubstr("Rejoined")));
+    }
+    ExpectAgree(GetCheckSums(*bob, 100), GetCheckSums(*host, 100));
+    EXPECT_THAT(FindFiles(), IsEmpty());
 }
 
 TEST_F(NetworkGame, WhenTheHostIsLostTheNextPeerTakesOverAndTheGameGoesOnInStep)
