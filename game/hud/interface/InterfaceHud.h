@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/math/Point.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/player/research/records/ResearchField.h"
 #include "game/rules/records/UserInputID.h"
@@ -104,6 +105,9 @@ public:
 
     /// What the game event under the cursor is about, for the galaxy view to light up; null for none.
     virtual Entity* GetHoveredGameEventEntity() const { return nullptr; }
+
+    /// The point lies inside the shown top bar, its edges excluded.
+    virtual bool IsInsideTopBar(Point /*point*/) const { return false; }
 };
 
 } // namespace Velk

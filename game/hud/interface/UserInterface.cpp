@@ -2,7 +2,9 @@
 
 #include "engine/foundation/time/Clock.h"
 #include "engine/media/input/InputState.h"
+#include "game/abilities/IAbility.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/IEmpireWindow.h"
 #include "game/entity/IRender.h"
 #include "game/galaxy/systems/PlayerSystem.h"
@@ -861,6 +863,34 @@ Entity* UserInterface::GetPreviouslySubSelectedEntity() const
 bool UserInterface::IsSelected(const Entity& entity) const
 {
     return Selection::Get().IsSelected(entity);
+}
+
+Entity* UserInterface::GetPlacedModulePrototype() const
+{
+    if (pendingAction.mode != TargetingMode::PlaceModule || !pendingAction.moduleDefName.IsSet())
+        return nullptr;
+    return EntitySystem::Get().ResolveDefName(pendingAction.moduleDefName, LocalPlayer::Get().GetIndex());
+}
+
+Entity* UserInterface::GetModulePlacementPlanet() const
+{
+    return pendingAction.mode == TargetingMode::PlaceModule ? pendingAction.modulePlanet : nullptr;
+}
+
+bool UserInterface::IsCursorInTopBar() const
+{
+    return hud->IsInsideTopBar(GetCursorPosition());
+}
+
+DescribedAbility UserInterface::GetDescribedAbility() const
+{
+    const DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find();
+    if (!card || !card->IsVisible())
+        return {};
+    const InfoCardSubject& subject = card->GetSubject();
+    if (subject.kind != InfoCardSubjectKind::EntityInfo || !subject.entity || !subject.entity->GetIAbility())
+        return {};
+    return {subject.entity, subject.entityFlag};
 }
 
 bool UserInterface::IsInputHeld(OverlayInput input) const

@@ -330,6 +330,12 @@ public:
     bool IsHudEntityUnderCursor() const override { return hudHoveredEntity != nullptr; }
     bool IsHudShown() const override { return hud->IsShown(); }
     Entity* GetHoveredGameEventEntity() const override { return hud->GetHoveredGameEventEntity(); }
+    Entity* GetPlacedModulePrototype() const override;
+    Entity* GetModulePlacementPlanet() const override;
+    bool IsCursorInTopBar() const override;
+
+    /// The ability of the entity card that the detailed info card shows while it shows.
+    DescribedAbility GetDescribedAbility() const override;
 
     /// The HUD's windows tell what they show under the cursor; cleared before each frame's query.
     void SetHudHoveredEntity(Entity* entity) { hudHoveredEntity = entity; }

@@ -385,6 +385,14 @@ Entity* HUD::GetHoveredGameEventEntity() const
     return bottomBar ? bottomBar->GetHoveredGameEventEntity() : nullptr;
 }
 
+bool HUD::IsInsideTopBar(Point point) const
+{
+    if (!topBar || !topBar->IsVisibleInTree())
+        return false;
+    const Rectangle& area = topBar->GetArea();
+    return point.x > area.left && point.x < area.right && point.y > area.top && point.y < area.bottom;
+}
+
 void HUD::DoEscapeAction(bool fromButton)
 {
     if (!AreChildrenCreated())

@@ -137,6 +137,7 @@ public:
     /// the empire window's selection menu closes; with none of them, the escape menu opens.
     void DoEscapeAction(bool fromButton) override;
     Entity* GetHoveredGameEventEntity() const override;
+    bool IsInsideTopBar(Point point) const override;
 
     // The full-screen screens. Each opening closes the others first, the escape menu among them.
 

@@ -28,6 +28,7 @@
 #include "game/planets/resources/IResourceAsteroid.h"
 #include "game/planets/resources/IResourceAsteroidDef.h"
 #include "game/player/IPlayer.h"
+#include "game/player/research/records/ResearchBoolModifierType.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IAttacker.h"
@@ -303,8 +304,9 @@ void PlaceOverlays::BuildWormholeLane(Entity& connection, const DrawnLane& drawn
     lines.BuildLineByLength(0.0f, 0.0f, false, drawn.ends[0], drawn.ends[1], {color, color});
 }
 
-/// A lane that one of its ends' explorers knows: plain, or where either end is seen or led by the active player, in
-/// the colours of the culture that spreads from each end with the gap between them plain.
+/// A lane that one of its ends' explorers knows: plain, or in the colours of the culture that spreads from each end
+/// with the gap between them plain where either end is seen or led by the active player, or where the player's research
+/// shows the culture of every lane.
 void PlaceOverlays::BuildCultureLane(const IPlanetConnection& lane, const DrawnLane& drawn, float alpha)
 {
     Entity& a = *lane.GetEndPointA();
@@ -317,10 +319,13 @@ void PlaceOverlays::BuildCultureLane(const IPlanetConnection& lane, const DrawnL
                                                              lane.GetLeaderCultureInfoFromB()};
     const HUDColor& colors = HUDColor::Get();
     const SensorSystem& sensors = galaxy.GetSensorSystem();
-    const int activeIndex = galaxy.GetPlayerSystem().GetActivePlayerIndex();
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    const int activeIndex = players.GetActivePlayerIndex();
     const bool showsCulture =
         sensors.IsVisibleToActivePlayer(a) || sensors.IsVisibleToActivePlayer(b) ||
-        (activeIndex != -1 && (leaders[0].playerIndex == activeIndex || leaders[1].playerIndex == activeIndex));
+        (activeIndex != -1 &&
+         (leaders[0].playerIndex == activeIndex || leaders[1].playerIndex == activeIndex ||
+          players.GetResearchBoolModifier(activeIndex, ResearchBoolModifierType::CultureSpreadIsAlwaysVisible)));
     const Color plain = HUDColor::Scaled(colors.connectionColor, alpha);
     if (!showsCulture)
     {
@@ -334,7 +339,6 @@ void PlaceOverlays::BuildCultureLane(const IPlanetConnection& lane, const DrawnL
         lines.BuildWorldLine(WorldLineMode::OnScreen, span.from * trimmedLength, (1.0f - span.to) * trimmedLength,
                              false, drawn.ends[0], drawn.ends[1], {color, color});
     };
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
     const CultureLaneSpans spans = GetCultureLaneSpans(drawn.shares[0], drawn.shares[1]);
     if (spans.fromA)
         screenLine(*spans.fromA,

@@ -5,6 +5,7 @@
 #include "engine/foundation/time/Clock.h"
 #include "engine/media/primitives/Prim3D.h"
 #include "engine/media/textures/TextureSystem.h"
+#include "game/abilities/IAbility.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/IChild.h"
@@ -100,8 +101,8 @@ void WorldOverlayPass::RenderWorldOverlays(Galaxy& galaxy, int pass, bool isGame
             DrawEntityWorldOverlays(builders, pass, *entity);
 
     const DescribedAbility described = ui->GetDescribedAbility();
-    const IChild* abilityChild = described.ability ? described.ability->GetIChild() : nullptr;
-    Entity* abilityOwner = abilityChild ? abilityChild->GetParent() : nullptr;
+    const IAbility* abilityPart = described.ability ? described.ability->GetIAbility() : nullptr;
+    Entity* abilityOwner = abilityPart ? abilityPart->GetOwner() : nullptr;
     const IRender* ownerRender = abilityOwner ? abilityOwner->GetIRender() : nullptr;
     if (ownerRender && ownerRender->GetVisibility(camera.GetIndex()).basisFrame == camera.GetFrame())
         builders.places.BuildAbilityRangeRings(*described.ability, *abilityOwner, described.isUpgradePreview);
