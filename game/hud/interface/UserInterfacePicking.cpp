@@ -61,22 +61,29 @@ bool IsHoverable(Entity& entity)
     return ui && ui->IsSelectable();
 }
 
-/// The cursor points at the body's orbital plane in front of the body rather than at the body.
-bool IsPlaneInFrontOfBody(Entity& body, const Vector3& fromCamera, const Vector3& direction, HitList sphereHits)
+/// The cursor points at the body's orbital plane, raised by the offset along the body's drawn up axis, in front of
+/// the body rather than at the body.
+bool IsPlaneInFrontOfBody(Entity& body, const GalaxyBasis& drawn, const Vector3& fromCamera, float offset,
+                          const Vector3& direction, HitList sphereHits)
 {
-    const IOrbitBody* orbitBody = body.GetIOrbitBody();
-    const ISpatial* spatial = body.GetISpatial();
-    if (!orbitBody || !spatial || !sphereHits.HasHits())
+    if (!body.GetIOrbitBody() || !sphereHits.HasHits())
         return false;
     float nearestSphereHit = maxFloat;
     for (const float hit : sphereHits.GetDistances())
         nearestSphereHit = std::min(nearestSphereHit, hit);
-    const Vector3 up = spatial->GetBasis().rotation.up;
+    const Vector3& up = drawn.rotation.up;
     HitList planeHits;
-    const Plane plane = Plane::FromNormalAndPoint(up, fromCamera);
+    const Plane plane = Plane::FromNormalAndPoint(up, fromCamera + up * offset);
     if (!plane.IntersectsRay({}, direction, planeHits))
         return false;
     return planeHits.GetDistances()[0] < nearestSphereHit;
+}
+
+/// The screen's pick takes only what has a mesh to be drawn by.
+bool HasMeshData(Entity& entity)
+{
+    const IMesh* mesh = entity.GetIMesh();
+    return mesh && mesh->GetMesh();
 }
 
 } // namespace
@@ -140,10 +147,11 @@ void UserInterface::PickMeshes(Entity*& out, float& bestValue, PickMetric metric
     for (Entity* entity : camera.GetSceneLists().meshes)
     {
         const IRender* render = entity->GetIRender();
-        if (!render || (metric == PickMetric::Screen && !entity->GetIMesh()))
+        if (!render || (metric == PickMetric::Screen && !HasMeshData(*entity)))
             continue;
         const RenderVisibility& visibility = render->GetVisibility(CameraSystem::mainCameraIndex);
-        const Vector3 fromCamera = GalaxyPosition::GetVectorTo(eye, visibility.GetBasis(camera).position);
+        const GalaxyBasis& drawn = visibility.GetBasis(camera);
+        const Vector3 fromCamera = GalaxyPosition::GetVectorTo(eye, drawn.position);
         if (!(Vector3::DotProduct(fromCamera, forward) > 0.0f))
             continue;
 
@@ -173,7 +181,8 @@ void UserInterface::PickMeshes(Entity*& out, float& bestValue, PickMetric metric
         if (metric == PickMetric::Camera &&
             !IsExactMeshHit(*entity, visibility, fromCamera, ray.direction, showPicking))
             continue;
-        if (IsPlaneInFrontOfBody(*entity, fromCamera, ray.direction, sphereHits))
+        if (IsPlaneInFrontOfBody(*entity, drawn, fromCamera, GetPlacementPlaneOffset(*entity), ray.direction,
+                                 sphereHits))
             continue;
         if (value < bestValue && AcceptPick(out, *entity, 0))
             bestValue = value;
@@ -443,7 +452,7 @@ std::pair<float, float> GetOrbitBodyTargetBand(Entity& body, TargetingMode mode)
     const ISpatial* spatial = body.GetISpatial();
     if (!orbitBody || !spatial)
         return {0.0f, 0.0f};
-    const bool isSolid = body.GetIMesh() || orbitBody->GetDefinition().isWormhole;
+    const bool isSolid = HasMeshData(body) || orbitBody->GetDefinition().isWormhole;
     if (mode != TargetingMode::PlaceModule)
         return {isSolid ? spatial->GetRadius() : 0.0f, orbitBody->GetDefinition().moveAreaRadius};
     // Modules stand on the planet's ring, clear of its surface and of the ring's outer edge.

@@ -1,7 +1,9 @@
+#include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/input/UserInputSystem.h"
 #include "game/hud/interface/CommandOrders.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/net/commands/CommandSystem.h"
@@ -9,6 +11,7 @@
 #include "game/planets/modules/PlanetModules.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/view/camera/GalaxyCamera.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/RacePages.h"
 #include "tests/support/ScriptedGame.h"
@@ -126,6 +129,78 @@ TEST_F(PlacementPlaneTest, APlanetSelectedAndAModulePlacedOnItsPlaneSendsOneBuil
         GalaxyPosition::GetVectorTo(centre.position, modules.GetAllModules().Back()->GetISpatial()->GetBasis().position)
             .GetLength();
     EXPECT_NEAR(placedAt, distance, distance * 0.05f);
+}
+
+/// The home's game with heights allowed, the user's key for raising a plane bound, and the tactical grid shown, so
+/// that the cursor points into the home's orbital plane.
+class RaisedPlaneTest : public ScriptedGame
+{
+protected:
+    RaisedPlaneTest()
+    {
+        UserInterface::Get().Start(GetGame(), GetView());
+        UserInterface::Get().SetOrders(&orders);
+        GameStart start = MakeGameStart(3);
+        start.galaxySetup.allowMoveHeight = true;
+        StartGame(start);
+        UserInputSystem::Get().BeginRebinding(UserInputID::EnableZOffset);
+        EXPECT_TRUE(UserInputSystem::Get().FinishRebinding({InputDevice::Keyboard, int(Key::J)}));
+        Settings::Get().SetBool(SettingKey::ShowTacticalGrid, true);
+        EXPECT_TRUE(GetView().LookAtHome(0));
+        RunFrames(3);
+        home = GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetHomePlanet();
+    }
+    ~RaisedPlaneTest() override
+    {
+        UserInterface::Get().SetOrders(nullptr);
+        UserInterface::Get().Stop();
+    }
+
+    /// Where the point of the home's plane, raised by the height, at the distance from the home's axis toward the
+    /// camera is drawn.
+    std::optional<Point> ProjectPointInFront(float height, float distance)
+    {
+        const GalaxyCamera& camera = CameraSystem::Get().GetCameraInfo().GetCamera();
+        const GalaxyBasis& basis = home->GetISpatial()->GetBasis();
+        const Vector3& up = basis.rotation.up;
+        Vector3 towardCamera = GalaxyPosition::GetVectorTo(basis.position, camera.GetPosition());
+        towardCamera = towardCamera - up * Vector3::DotProduct(towardCamera, up);
+        towardCamera = towardCamera * (1.0f / towardCamera.GetLength());
+        const GalaxyPosition point = basis.position.Add(up * height + towardCamera * distance);
+        Point screen;
+        if (!camera.ProjectToScreen(GalaxyPosition::GetVectorTo(camera.GetPosition(), point), screen))
+            return std::nullopt;
+        return screen;
+    }
+
+    CommandOrders orders{GetGame(), Selection::Get()};
+    Entity* home = nullptr;
+};
+
+TEST_F(RaisedPlaneTest, APointOfTheRaisedPlaneInFrontOfThePlanetPicksNothing)
+{
+    const float radius = home->GetIRender()->GetRenderRadius();
+    // The cursor takes hold of the plane beside the planet and raises it.
+    const std::optional<Point> beside = ProjectPointInFront(0.0f, radius * 2.0f);
+    ASSERT_TRUE(beside);
+    MoveCursor(*beside);
+    PressKey(Key::J);
+    for (int step = 1; step <= 6; ++step)
+        MoveCursor({beside->x, beside->y - step * 10});
+    ReleaseKey(Key::J);
+    const float height = UserInterface::Get().GetPlacementPlaneOffset(*home);
+    ASSERT_GT(height, 0.0f);
+    ASSERT_LT(height, radius * 0.8f) << "so that the raised plane cuts the planet's sphere half a radius from its axis";
+
+    // Half a radius from the axis the raised plane lies inside the sphere, which the cursor's ray meets first; a
+    // radius from it the plane lies in front of the sphere, and the ray meets the plane first.
+    const std::optional<Point> inside = ProjectPointInFront(height, radius * 0.5f);
+    const std::optional<Point> inFront = ProjectPointInFront(height, radius);
+    ASSERT_TRUE(inside && inFront);
+    MoveCursor(*inside);
+    EXPECT_EQ(UserInterface::Get().GetHoveredEntityOfPick(), home);
+    MoveCursor(*inFront);
+    EXPECT_EQ(UserInterface::Get().GetHoveredEntityOfPick(), nullptr);
 }
 
 } // namespace
