@@ -17,11 +17,13 @@
 #include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/net/commands/players/TradeResourceCommand.h"
 #include "game/session/GameSaves.h"
+#include "game/session/SyncMonitor.h"
 #include "tests/play/GameProcess.h"
 #include "tests/support/ConnectionFlood.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HostilePeer.h"
 #include "tests/support/Sanitizers.h"
+#include "tests/support/SlowLink.h"
 #include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -29,9 +31,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -220,8 +224,8 @@ protected:
     {
         const std::filesystem::path folder = userDataFolder / (runName + name);
         Arguments common = {"--data", ".", "--user-folder", folder.string(), "--name", name, "--report-every", "100"};
-        if (sumsEverything)
-            common.insert(common.end(), {"--checksum-detail", "3"});
+        if (checkSumDetail)
+            common.insert(common.end(), {"--checksum-detail", std::to_string(int(*checkSumDetail))});
         common.insert(common.end(), arguments.begin(), arguments.end());
         return std::make_unique<GameProcess>(workingFolder.GetPath(), folder / "streams", common);
     }
@@ -286,11 +290,37 @@ protected:
         std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
     }
 
+    /// The hostile player of the slot reports as a peer does, until the condition holds.
+    static void KeepUpUntil(HostilePeer& peer, int self, const std::function<bool()>& isDone)
+    {
+        while (!isDone())
+        {
+            peer.KeepUp(self);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    static void KeepUpUntil(HostilePeer& peer, int self, std::chrono::steady_clock::time_point time)
+    {
+        KeepUpUntil(peer, self, [&] { return std::chrono::steady_clock::now() >= time; });
+    }
+
+    /// Until the host's game has ended, or the time for an event has passed.
+    static void KeepUpUntilTheEnd(HostilePeer& peer, int self, const GameProcess& host)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + processEventTimeout;
+        KeepUpUntil(peer, self, [&] {
+            return host.WaitForOutput("ticks per second", std::chrono::seconds(0)) ||
+                   std::chrono::steady_clock::now() >= deadline;
+        });
+    }
+
     /// Set apart the user folders of games that a test plays one after the other.
     std::string runName;
 
-    /// Whether the peers sum the whole state, rather than the detail of a network game without the option.
-    bool sumsEverything = true;
+    /// What the peers sum, rather than the detail of a network game without the option: the whole state unless a test
+    /// asks for less. A game that sums nothing lets a hostile player that the test plays report its ticks honestly.
+    std::optional<CheckSumDetail> checkSumDetail = CheckSumDetail::Full;
 };
 
 TEST_F(NetworkGame, ThreePeersOneOfThemLaggingPlayInStepWithCommandsOfEveryClass)
@@ -513,7 +543,7 @@ TEST_F(NetworkGame, TheGameOverDialogOpensOnceOnEachPeerAtTheTickOfItsPlayersDef
 TEST_F(NetworkGame, AStateChangedOnOnePeerLeavesOneSyncErrorFileOnEachAtTheDefaultChecksumDetail)
 {
     // The peers sum the random stream alone, whose extra draw shows.
-    sumsEverything = false;
+    checkSumDetail.reset();
     const int port = FindFreePort();
     const auto host = StartHost(port, 600, {"--player", "2=computer"});
     ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
@@ -543,7 +573,7 @@ TEST_F(NetworkGame, FalseReportsOfThePastBlindNothingAndALaterDivergenceIsFoundA
     // Mallory reports each step with the host's own checksum, as the host shows it, and at tick 500 reports ticks 100
     // and 200, long past, once more with a checksum of 12345. Alice's simulation parts from the others' at tick 1050.
     constexpr int ticks = 1500;
-    sumsEverything = false;
+    checkSumDetail.reset();
     const int port = FindFreePort();
     const auto host = StartHost(port, ticks, {"--player", "2=human"});
     ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
@@ -588,7 +618,7 @@ TEST_F(NetworkGame, APeerThatDripsItsReportsIsDroppedWithinTheTimeOutAndTheHostR
     constexpr int timeOutSeconds = 4;
     constexpr auto dripInterval = std::chrono::seconds(3);
     constexpr auto longestDrip = std::chrono::seconds(30);
-    sumsEverything = false;
+    checkSumDetail.reset();
     GivePeerSetting("Host", SettingKey::SilentPeerTimeOut, timeOutSeconds);
     const int port = FindFreePort();
     const auto host = StartHost(port, ticks, {"--player", "2=human"});
@@ -933,6 +963,51 @@ TEST_F(NetworkGame, AFloodOfSavesAndOfLargeOrdersWritesAtMostTheBoundAndLeavesEv
     EXPECT_LE(saves, bound);
 }
 
+TEST_F(NetworkGame, AFloodOfOrdersFromOnePlayerDrivesNoPeerOnAHomeLinkAwayAndHoldsUpNoOne)
+{
+    // 22 orders a second to as many ships as an order names, 880 kB a second: below what the host takes from one
+    // connection, and more than the 4 Mbit/s of Alice's link carries. The flooding player keeps up with the grants,
+    // so the host waits for whoever lags.
+    constexpr int ticks = 3000;
+    constexpr int floodSeconds = 20;
+    constexpr int ordersPerSecond = 22;
+    constexpr int homeLinkBytesPerSecond = 4'000'000 / 8;
+    checkSumDetail = CheckSumDetail::None;
+    const int port = FindFreePort();
+    const auto host = StartHost(port, ticks, {"--player", "2=human"});
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const SlowLink link(port, homeLinkBytesPerSecond);
+    const auto alice = StartClient("Alice", link.GetPort(), ticks);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    HostilePeer mallory(port);
+    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
+    ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
+
+    // It reports as a peer does while it floods, and until the host's game has ended.
+    const std::vector<std::uint8_t> order = MakeFullMoveOrder(2);
+    const auto orderInterval = std::chrono::microseconds(1'000'000 / ordersPerSecond);
+    const auto floodEnd = std::chrono::steady_clock::now() + std::chrono::seconds(floodSeconds);
+    for (auto next = std::chrono::steady_clock::now(); next < floodEnd; next += orderInterval)
+    {
+        KeepUpUntil(mallory, 2, next);
+        mallory.SendCommandData(order);
+    }
+    KeepUpUntilTheEnd(mallory, 2, *host);
+
+    for (GameProcess* peer : {host.get(), alice.get()})
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+    EXPECT_THAT(host->GetOutput(), Not(HasSubstr("Alice has left the game")));
+    EXPECT_THAT(alice->GetOutput(),
+                AllOf(HasSubstr("tick " + std::to_string(ticks - 100) + ","), Not(HasSubstr("MigratedGame"))));
+    RecordProperty("hostTicksPerSecond", GetTicksPerSecond(*host));
+    RecordProperty("aliceTicksPerSecond", GetTicksPerSecond(*alice));
+    if (!isSanitized)
+    {
+        for (const GameProcess* peer : {host.get(), alice.get()})
+            EXPECT_GE(GetTicksPerSecond(*peer), 60) << peer->GetOutput();
+    }
+}
+
 /// Two honest game programs and a hostile player that the test plays, for the ticks of $KELVORT_LONG_GAME_TICKS (20,000
 /// unless set) at 100 ticks a second: the honest two agree throughout, and the host writes few saves and keeps its
 /// memory. Too long for CI; benchmarks/hostile-game runs it.
@@ -1031,34 +1106,56 @@ TEST_F(NetworkGame, AHostilePeerChangesNothingAndStopsNoHonestCommand)
     ExpectAgree(checkSums[0], checkSums[1]);
 }
 
-TEST_F(NetworkGame, AFloodOfChatPrintsABoundedNumberOfLinesAndTellsHowManyMore)
+TEST_F(NetworkGame, AFloodOfChatReachesThePeersAsTenLinesAndThenOneInFiveSecondsAndCostsNoRecording)
 {
+    // 20,010 lines of the longest text, 4.5 MB, in stretches that stay below what the host takes from one connection
+    // in a second: as many as would fill every peer's memory for the recording twice over.
+    constexpr int ticks = 1200;
+    constexpr int lineCount = 20'010;
+    constexpr int linesPerStretch = 1'000;
+    constexpr auto stretchInterval = std::chrono::milliseconds(400);
+    checkSumDetail = CheckSumDetail::None;
     const int port = FindFreePort();
-    const auto host = StartHost(port, 400);
+    const auto host = StartHost(port, ticks);
     ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
-    const auto alice = StartClient("Alice", port, 400);
+    const auto alice = StartClient("Alice", port, ticks);
     ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
     HostilePeer mallory(port);
     ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
     ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
-    for (int line = 0; line < 3000; ++line)
-        mallory.SendCommandData(EncodeCommand<InGameChatMessageCommand>(2, [](auto& c) {
-            c.SetMessage(u"spam");
-            c.SetFromPlayer(2);
-            for (int index = 0; index < normalPlayerCount; ++index)
-                c.SetRecipient(index, true);
-        }));
+    std::u16string text;
+    while (text.size() + 5 < InGameChatMessageCommand::messageCapacity)
+        text += u"spam ";
+    text += u"spam";
+    const std::vector<std::uint8_t> line = EncodeCommand<InGameChatMessageCommand>(2, [&](auto& c) {
+        c.SetMessage(text);
+        c.SetFromPlayer(2);
+        for (int index = 0; index < normalPlayerCount; ++index)
+            c.SetRecipient(index, true);
+    });
+    for (int sent = 0; sent < lineCount; sent += linesPerStretch)
+    {
+        for (int index = sent; index < std::min(lineCount, sent + linesPerStretch); ++index)
+            mallory.SendCommandData(line);
+        KeepUpUntil(mallory, 2, std::chrono::steady_clock::now() + stretchInterval);
+    }
+    KeepUpUntilTheEnd(mallory, 2, *host);
 
+    // Ten at once, and one for each 500 of the 1,100 ticks that follow the first.
     for (GameProcess* peer : {host.get(), alice.get()})
     {
         EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
-        const std::ptrdiff_t printed = std::ranges::count_if(
-            peer->GetLinesStartingWith("tick "), [](const std::string& line) { return line.ends_with("2: spam"); });
-        EXPECT_GT(printed, 0);
-        EXPECT_LE(printed, 10 * 4) << "ten a second of game time";
-        EXPECT_THAT(peer->GetOutput(),
-                    MatchesRegex("(.|\n)*[0-9]+ more chat lines from player 2 were not shown(.|\n)*"));
+        const std::ptrdiff_t printed =
+            std::ranges::count_if(peer->GetLinesStartingWith("tick "), [](const std::string& line) {
+                return line.find("chat from player 2: spam") != std::string::npos;
+            });
+        EXPECT_GE(printed, 10);
+        EXPECT_LE(printed, 12);
+        EXPECT_THAT(peer->GetOutput(), Not(HasSubstr("no longer recorded")));
+        RecordProperty("chatLinesShown", int(printed));
     }
+    EXPECT_THAT(host->GetOutput(), Not(HasSubstr("Mallory has left the game"))) << "the flood was not received";
+    EXPECT_THAT(FindFiles(), IsEmpty());
 }
 
 } // namespace

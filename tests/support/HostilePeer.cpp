@@ -3,7 +3,10 @@
 #include "engine/archive/BitStreamArchive.h"
 #include "engine/foundation/text/Utf.h"
 #include "game/net/commands/SaveGameCommand.h"
+#include "game/net/commands/UpdateSimulationCommand.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
+#include "game/net/commands/flow/SimulationUpdatedCommand.h"
+#include "game/net/commands/orders/SetCapitalShipsMoveToTargetCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/net/transport/connection/GameMessages.h"
 #include "game/net/transport/wire/Message.h"
@@ -22,6 +25,13 @@
 
 namespace Velk
 {
+namespace
+{
+
+/// A peer reports its tick at every multiple of this.
+constexpr int ticksPerReport = 100;
+
+} // namespace
 
 std::vector<std::uint8_t> EncodeCommandMessage(int commandId, int senderPlayerIndex, CommandReceiveAction action,
                                                const Command* command)
@@ -41,6 +51,14 @@ std::vector<std::uint8_t> MakeLargeOrder(int self)
     return EncodeCommand<SetCapitalShipsStopCommand>(self, [](auto& c) {
         for (int id = 0; id < 100'000; ++id)
             c.GetEntities().PushBack(id);
+    });
+}
+
+std::vector<std::uint8_t> MakeFullMoveOrder(int self)
+{
+    return EncodeCommand<SetCapitalShipsMoveToTargetCommand>(self, [](auto& c) {
+        for (int id = 0; id < maxCommandEntityIdCount; ++id)
+            c.GetMovers().PushBack(id);
     });
 }
 
@@ -124,23 +142,56 @@ void HostilePeer::DiscardReceived()
         continue;
 }
 
-std::vector<std::uint8_t> HostilePeer::TakeMessage()
+void HostilePeer::KeepUp(int self)
+{
+    std::array<std::uint8_t, 65536> bytes;
+    for (ssize_t count; (count = recv(handle, bytes.data(), bytes.size(), MSG_DONTWAIT)) > 0;)
+        received.insert(received.end(), bytes.begin(), bytes.begin() + count);
+    while (const auto frame = TakeReadMessage())
+    {
+        const auto message = ReceivedMessage::Parse(*frame);
+        if (!message || message->GetKind<GameMessages::Kind>() != GameMessages::Kind::CommandData)
+            continue;
+        BitStreamArchive command;
+        command.Assign(message->GetBody());
+        int id = -1;
+        command.ReadInt("commandId", id);
+        if (id == int(CommandId::UpdateSimulation))
+            grantedTicks += UpdateSimulationCommand::ticksPerGrant;
+    }
+    for (; reportedTick + ticksPerReport <= grantedTicks; reportedTick += ticksPerReport)
+    {
+        SendCommandData(EncodeCommand<SimulationUpdatedCommand>(
+            self,
+            [&](auto& c) {
+                c.playerIndex = std::uint32_t(self);
+                c.gameTimeTick = reportedTick + ticksPerReport;
+            },
+            CommandReceiveAction::Execute));
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> HostilePeer::TakeReadMessage()
 {
     constexpr std::size_t prefixSize = 4;
+    if (received.size() < prefixSize)
+        return std::nullopt;
+    std::uint32_t length = 0;
+    std::memcpy(&length, received.data(), prefixSize);
+    if (received.size() < prefixSize + length)
+        return std::nullopt;
+    std::vector<std::uint8_t> message(received.begin() + prefixSize,
+                                      received.begin() + std::ptrdiff_t(prefixSize + length));
+    received.erase(received.begin(), received.begin() + std::ptrdiff_t(prefixSize + length));
+    return message;
+}
+
+std::vector<std::uint8_t> HostilePeer::TakeMessage()
+{
     for (;;)
     {
-        if (received.size() >= prefixSize)
-        {
-            std::uint32_t length = 0;
-            std::memcpy(&length, received.data(), prefixSize);
-            if (received.size() >= prefixSize + length)
-            {
-                std::vector<std::uint8_t> message(received.begin() + prefixSize,
-                                                  received.begin() + std::ptrdiff_t(prefixSize + length));
-                received.erase(received.begin(), received.begin() + std::ptrdiff_t(prefixSize + length));
-                return message;
-            }
-        }
+        if (auto message = TakeReadMessage())
+            return *std::move(message);
         std::array<std::uint8_t, 4096> bytes;
         const ssize_t count = recv(handle, bytes.data(), bytes.size(), 0);
         if (count <= 0)

@@ -6,6 +6,7 @@
 #include "game/net/transport/wire/Bytes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ std::vector<std::uint8_t> EncodeCommand(int sender, Fill fill,
 
 /// An order to 100,000 movers, 400 kB on the wire: far more than the pools hold.
 std::vector<std::uint8_t> MakeLargeOrder(int self);
+
+/// An order that moves as many ships as a command may name, 40 kB on the wire.
+std::vector<std::uint8_t> MakeFullMoveOrder(int self);
 
 /// A line of chat to every player.
 std::vector<std::uint8_t> MakeChatToAll(int self);
@@ -60,11 +64,20 @@ public:
     /// connection under heavy traffic, where one that never reads is cut off. Only after the join.
     void DiscardReceived();
 
+    /// Reads what the host has relayed so far, without waiting, and reports every hundredth of the ticks granted, as
+    /// a peer that runs them at once would, with the checksum of a game that sums nothing. Only after the join.
+    void KeepUp(int self);
+
 private:
     std::vector<std::uint8_t> TakeMessage();
 
+    /// The first whole message of what has been read, taken from it.
+    std::optional<std::vector<std::uint8_t>> TakeReadMessage();
+
     int handle = -1;
     std::vector<std::uint8_t> received;
+    int grantedTicks = 0;
+    int reportedTick = 0;
 };
 
 } // namespace Velk

@@ -26,6 +26,16 @@ constexpr std::int64_t identifierNodeHeapBytes = 32;
 static_assert(sizeof(ListNode<int>) + sizeof(std::size_t) <= identifierNodeHeapBytes);
 constexpr std::int64_t keptHeapBytesPerWrittenByte = identifierNodeHeapBytes / std::int64_t(sizeof(std::int32_t));
 
+/// The bytes that the command takes in a grant's list: its id, its sender and its fields.
+std::int64_t GetGrantedByteCount(const Command& command)
+{
+    BitStreamArchive measure;
+    measure.WriteInt("commandId", int(command.GetId()));
+    measure.WriteInt("senderPlayerIndex", command.GetSenderPlayerIndex());
+    command.Write(measure);
+    return std::int64_t(measure.GetMessage().size());
+}
+
 } // namespace
 
 void CommandSystem::SimulationCommandClump::Describe(Fields& fields)
@@ -174,7 +184,7 @@ CommandId CommandSystem::ReceiveCommand(BitStreamArchive& stream, CommandOrigin 
         break;
     case int(CommandReceiveAction::AddToPending):
         if (GetCommandReceiveClass(id) == CommandReceiveClass::Simulation)
-            pendingCommands.Add(std::move(command));
+            AddToPending(std::move(command), origin);
         break;
     default:
         break;
@@ -182,15 +192,43 @@ CommandId CommandSystem::ReceiveCommand(BitStreamArchive& stream, CommandOrigin 
     return id;
 }
 
+void CommandSystem::AddToPending(std::unique_ptr<Command> command, CommandOrigin origin)
+{
+    // Every peer carries what any client sends the host, so each client's share is bounded there.
+    if (origin.route != CommandOrigin::Route::FromClient)
+        return pendingCommands.Add(std::move(command));
+    const std::int64_t byteCount = GetGrantedByteCount(*command);
+    relayBudget.Take(origin.slotIndex, std::move(command), byteCount, pendingCommands);
+}
+
 void CommandSystem::SendUpdateSimulationCommand()
 {
+    relayBudget.Grant(UpdateSimulationCommand::ticksPerGrant, pendingCommands);
     UpdateSimulationCommand grant;
-    std::swap(grant.GetCommands(), pendingCommands);
+    if (const int count = CountGrantedCommands(); count < pendingCommands.GetCount())
+        pendingCommands.MoveFirstTo(count, grant.GetCommands());
+    else
+        std::swap(grant.GetCommands(), pendingCommands);
     SendCommand(grant);
     // The commands now exist only as bytes; the list keeps its room for the next grant.
     grant.GetCommands().Clear();
     if (pendingCommands.IsEmpty())
         std::swap(grant.GetCommands(), pendingCommands);
+}
+
+int CommandSystem::CountGrantedCommands() const
+{
+    // The first always goes: the fields of a command fit a message of their own.
+    std::int64_t byteCount = 0;
+    int count = 0;
+    for (const std::unique_ptr<Command>& command : pendingCommands)
+    {
+        byteCount += GetGrantedByteCount(*command);
+        if (count > 0 && byteCount > maxGrantedCommandBytes)
+            break;
+        ++count;
+    }
+    return count;
 }
 
 void CommandSystem::AddSimulationCommandClump(CommandVector& commands, int grantedTicks)
@@ -260,6 +298,7 @@ void CommandSystem::Reset()
 {
     galaxy = nullptr;
     pendingCommands.Clear();
+    relayBudget.Reset();
     clumps.Clear();
     nextClumpIndex = 0;
     keptCommandBytes = 0;

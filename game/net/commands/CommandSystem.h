@@ -7,6 +7,7 @@
 #include "game/net/commands/CommandSession.h"
 #include "game/net/commands/CommandVector.h"
 #include "game/net/commands/LobbySession.h"
+#include "game/net/commands/RelayBudget.h"
 
 #include <cstdint>
 #include <span>
@@ -76,7 +77,12 @@ public:
     /// ends before the command does, is dropped whole.
     void ReceiveCommandData(std::span<const std::uint8_t> message, CommandOrigin origin = CommandOrigin::Local());
 
-    /// The host's grant of five ticks to every peer, with the simulation commands gathered since the last one.
+    /// A grant carries at most this many bytes of the commands gathered, far below the longest message that a peer
+    /// takes, however long the game waited before it; the rest wait for the next grant, five ticks on.
+    static constexpr std::int64_t maxGrantedCommandBytes = 256 * 1024;
+
+    /// The host's grant of five ticks to every peer, with the simulation commands gathered since the last one, as far
+    /// as the players' relay budgets and the grant's bytes reach.
     void SendUpdateSimulationCommand();
 
     /// Schedules the commands, which the clump takes, after the ticks already granted. An empty list makes no clump.
@@ -137,6 +143,8 @@ private:
 
     void SendCommandData(Command& command, bool toAll, CommandReceiveAction receiveAction);
     CommandId ReceiveCommand(BitStreamArchive& stream, CommandOrigin origin);
+    void AddToPending(std::unique_ptr<Command> command, CommandOrigin origin);
+    int CountGrantedCommands() const;
     void LetGoOfRunClumpsBeyondTheBudget();
     bool IsHeaderAccepted(const CommandHeader& header, CommandOrigin origin) const;
 
@@ -156,6 +164,7 @@ private:
 
     Galaxy* galaxy = nullptr;
     CommandVector pendingCommands;
+    RelayBudget relayBudget; ///< Of the commands that clients send the host.
     DynamicVector<SimulationCommandClump> clumps;
     int nextClumpIndex = 0;
     std::int64_t keptCommandBytes = 0;

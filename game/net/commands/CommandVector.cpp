@@ -3,6 +3,8 @@
 #include "engine/foundation/records/Archive.h"
 #include "engine/foundation/records/Fields.h"
 
+#include <utility>
+
 namespace Velk
 {
 
@@ -36,6 +38,13 @@ void CommandVector::Describe(Fields& fields)
     });
     if (fields.IsReading())
         commands.RemoveIf([](const std::unique_ptr<Command>& command) { return !command; });
+}
+
+void CommandVector::MoveFirstTo(int count, CommandVector& target)
+{
+    for (int index = 0; index < count; ++index)
+        target.Add(std::move(commands[index]));
+    commands.RemoveIf([](const std::unique_ptr<Command>& command) { return !command; });
 }
 
 } // namespace Velk

@@ -21,6 +21,10 @@ public:
     void Describe(Fields& fields) override;
 
     void Add(std::unique_ptr<Command> command) { commands.PushBack(std::move(command)); }
+
+    /// The first `count` commands go to the end of the target, in their order; the others move up.
+    void MoveFirstTo(int count, CommandVector& target);
+
     void Clear() { commands.Clear(); }
     bool IsEmpty() const { return commands.IsEmpty(); }
     int GetCount() const { return commands.GetCount(); }

@@ -39,6 +39,24 @@ protected:
         stop.GetEntities().PushBack(7);
         return Encode(stop, sender, action);
     }
+
+    /// A stop order to the ships numbered from 0, as the sender's client sends it to the host.
+    std::vector<std::uint8_t> EncodeStop(int sender, int shipCount)
+    {
+        SetCapitalShipsStopCommand stop;
+        for (int id = 0; id < shipCount; ++id)
+            stop.GetEntities().PushBack(id);
+        return Encode(stop, sender, CommandReceiveAction::AddToPending);
+    }
+
+    /// The number of commands of each clump so far.
+    std::vector<int> GetClumpSizes() const
+    {
+        std::vector<int> sizes;
+        for (int index = 0; index < commands.GetClumpCount(); ++index)
+            sizes.push_back(commands.GetClump(index).commands.GetCount());
+        return sizes;
+    }
 };
 
 TEST_F(CommandSystemTest, TheHostQueuesOnlyWhatAClientMaySendForItsOwnSlot)
@@ -116,6 +134,65 @@ TEST_F(CommandSystemTest, AGrantHoldsOnlySimulationCommandsAndNoMoreThanItsMessa
         commands.Reset();
         commands.SetGalaxy(&GetGalaxy());
     }
+}
+
+TEST_F(CommandSystemTest, TheHostRelaysEachPlayersCommandsAsItsAllowanceGrowsWithTheGrantsAndDropsAFlood)
+{
+    // Each order takes 20,000 bytes in a grant: its id, sender and count in 12 bytes, and 4,997 movers in 4 each.
+    // Player 1's allowance of 32,000 lets two pass, leaving it at -8,000; six more wait, 120,000 bytes of the 128,000
+    // that may, and the ninth is dropped. Player 2's order passes on its own allowance.
+    constexpr int moverCount = 4'997;
+    for (int order = 0; order < 9; ++order)
+        commands.ReceiveCommandData(EncodeStop(1, moverCount), CommandOrigin::FromClient(1));
+    commands.ReceiveCommandData(EncodeStop(2, moverCount), CommandOrigin::FromClient(2));
+    EXPECT_EQ(commands.GetPendingCommandCount(), 3);
+
+    // Each grant of five ticks gives back 1,600 bytes: the debt is paid at the fifth, and the sixth lets one pass.
+    const auto grant = [&](int count) {
+        for (int index = 0; index < count; ++index)
+            commands.SendUpdateSimulationCommand();
+    };
+    grant(1);
+    EXPECT_THAT(GetClumpSizes(), ElementsAre(3));
+    grant(4);
+    EXPECT_THAT(GetClumpSizes(), ElementsAre(3));
+    grant(1);
+    EXPECT_THAT(GetClumpSizes(), ElementsAre(3, 1));
+
+    // The other five pass one for each 12.5 grants: all have passed 63 grants on, and none came after them.
+    grant(62);
+    EXPECT_THAT(GetClumpSizes(), ElementsAre(3, 1, 1, 1, 1, 1, 1));
+    grant(100);
+    EXPECT_THAT(GetClumpSizes(), ElementsAre(3, 1, 1, 1, 1, 1, 1));
+}
+
+TEST_F(CommandSystemTest, AGrantCarriesAQuarterOfAMegabyteOfCommandsAndLeavesTheRestForTheNext)
+{
+    // Twenty orders of 20,000 bytes that the host itself gathered: thirteen make 260,000 of the 262,144 bytes.
+    for (int order = 0; order < 20; ++order)
+        commands.ReceiveCommandData(EncodeStop(0, 4'997), CommandOrigin::Local());
+    commands.SendUpdateSimulationCommand();
+    commands.SendUpdateSimulationCommand();
+    EXPECT_THAT(GetClumpSizes(), ElementsAre(13, 7));
+}
+
+TEST_F(CommandSystemTest, AtTheHostAPlayerSaysTenLinesAtOnceAndThenOneInEveryFiveSecondsOfTheGame)
+{
+    InGameChatMessageCommand line;
+    line.SetMessage(u"spam");
+    const std::vector<std::uint8_t> message = Encode(line, 1, CommandReceiveAction::AddToPending);
+    for (int count = 0; count < 25; ++count)
+        commands.ReceiveCommandData(message, CommandOrigin::FromClient(1));
+    EXPECT_EQ(commands.GetPendingCommandCount(), 10);
+
+    // 99 grants are 495 ticks: not yet the 500 of a line.
+    for (int grant = 0; grant < 99; ++grant)
+        commands.SendUpdateSimulationCommand();
+    commands.ReceiveCommandData(message, CommandOrigin::FromClient(1));
+    commands.SendUpdateSimulationCommand();
+    for (int count = 0; count < 3; ++count)
+        commands.ReceiveCommandData(message, CommandOrigin::FromClient(1));
+    EXPECT_EQ(commands.GetPendingCommandCount(), 1);
 }
 
 TEST_F(CommandSystemTest, PastTheBudgetOfKeptCommandsTheClumpsThatRanAreLetGoAndTheGameIsNoLongerRecorded)
