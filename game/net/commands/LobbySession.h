@@ -21,8 +21,9 @@ public:
 
     virtual bool IsInLobby() const { return false; }
 
-    /// On the host: whether a peer's request may become slot `slotIndex`, the host's own asking for more.
-    virtual bool AcceptsSlotRequest(int /*slotIndex*/, const PlayerSetupSlot& /*slot*/, bool /*isFromHost*/) const
+    /// On the host: whether a peer's request may become slot `slotIndex`, the host's own asking for more. The slot
+    /// then holds what the host grants, a player's name made unique among the lobby's players.
+    virtual bool GrantSlotRequest(int /*slotIndex*/, PlayerSetupSlot& /*slot*/, bool /*isFromHost*/) const
     {
         return true;
     }

@@ -644,14 +644,15 @@ PlayerSetupSlotEditOptions PlayerSetup::GetSlotEditOptions(int index, const Lobb
     return options;
 }
 
-FixedString<256> PlayerSetup::MakeUniqueHumanName(StringView baseName) const
+FixedString<256> PlayerSetup::MakeUniqueHumanName(StringView baseName, int ownIndex) const
 {
     FixedString<256> name = baseName;
     const int baseLength = FixedString<256>(baseName).GetLength();
     for (int suffix = 0;; ++suffix)
     {
         const auto clash = std::ranges::find_if(slots, [&](const PlayerSetupSlot& slot) {
-            return slot.status == PlayerSetupSlotStatus::Human && StringCompareNoCase(slot.name, name) == 0;
+            return slot.status == PlayerSetupSlotStatus::Human && FindSlotIndex(slot) != ownIndex &&
+                   StringCompareNoCase(slot.name, name) == 0;
         });
         if (clash == slots.end())
             return name;

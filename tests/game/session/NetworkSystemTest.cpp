@@ -7,8 +7,10 @@
 #include "game/entity/EntityDefName.h"
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
+#include "game/net/commands/lobby/RequestChangePlayerSetupSlotCommand.h"
 #include "game/net/commands/lobby/SetGalaxyCreationInfoCommand.h"
 #include "game/net/commands/records/GameServerMigration.h"
+#include "game/net/transport/connection/GameMessages.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/DebugSwitches.h"
@@ -28,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velk
@@ -255,6 +258,55 @@ protected:
     std::unique_ptr<ScriptedLobby::Session> session;
     GameServerMigration lostHostPlan;
 };
+
+TEST_F(NetworkSystemTest, AJoinerThatRenamesItsSlotAfterAnotherPlayerIsGivenANameOfItsOwn)
+{
+    Settings::Get().SetString(SettingKey::PlayerName, u"Host");
+    HostAndJoin();
+    RawPeer joiner = RawPeer::ConnectTo(network->GetGameServer().GetPort());
+    joiner.SendMessage(HelloBytes());
+    joiner.SendMessage(JoinRequestBytes({}, u"Alice"));
+    const PlayerSetup& setup = network->GetSessionSetup().playerSetup;
+    ASSERT_TRUE(PumpUntil([&] {
+        network->Update();
+        return setup.FindSlotByNetworkId(2) != PlayerSetup::noSlot;
+    }));
+    const int slotIndex = setup.FindSlotByNetworkId(2);
+    ASSERT_EQ(setup.slots[slotIndex].name, u"Alice");
+
+    // Each request in turn, made from the joiner's own copy of its slot, for the host to grant. Its own name is no
+    // clash: the last changes only the team.
+    struct Rename
+    {
+        std::u16string asked;
+        int team;
+        std::u16string granted;
+    };
+    const Rename renames[] = {{u"Host", 0, u"Host0"}, {u"HOST", 0, u"HOST0"}, {u"Ada", 0, u"Ada"}, {u"Ada", 1, u"Ada"}};
+    for (const Rename& rename : renames)
+    {
+        SCOPED_TRACE(ToUtf8(rename.asked));
+        const std::vector<std::uint8_t> request = EncodeCommand<RequestChangePlayerSetupSlotCommand>(
+            slotIndex,
+            [&](auto& c) {
+                PlayerSetupSlot renamed = setup.slots[slotIndex];
+                renamed.name = rename.asked;
+                renamed.teamIndex = rename.team;
+                c.Set(slotIndex, renamed);
+            },
+            CommandReceiveAction::Execute);
+        joiner.SendMessage(GameMessages::EncodeCommandData(request));
+        EXPECT_TRUE(PumpUntil([&] {
+            network->Update();
+            return setup.slots[slotIndex].teamIndex == rename.team;
+        }));
+        EXPECT_TRUE(PumpUntil([&] {
+            network->Update();
+            return setup.slots[slotIndex].name == rename.granted;
+        })) << ToUtf8(setup.slots[slotIndex].name.View());
+    }
+    EXPECT_EQ(setup.slots[setup.FindSlotByNetworkId(1)].name, u"Host");
+}
 
 TEST_F(NetworkSystemTest, AClientTakesTheHostsGalaxyOnlyWhenItCanBuildTheSameOne)
 {

@@ -110,9 +110,14 @@ void PlayerSetupLobby::SendSlotChange(int index, const PlayerSetupSlot& newSlot)
     SendSlot(index, newSlot);
 }
 
-bool PlayerSetupLobby::AcceptsSlotRequest(int index, const PlayerSetupSlot& newSlot, bool isFromHost) const
+bool PlayerSetupLobby::GrantSlotRequest(int index, PlayerSetupSlot& newSlot, bool isFromHost) const
 {
-    return setup.AcceptsSlotRequest(newSlot, index, isFromHost);
+    if (!setup.AcceptsSlotRequest(newSlot, index, isFromHost))
+        return false;
+    // A peer may rename its slot, but not after another player: every peer would show two of one name.
+    if (newSlot.status == PlayerSetupSlotStatus::Human)
+        newSlot.name = setup.MakeUniqueHumanName(newSlot.name, index);
+    return true;
 }
 
 void PlayerSetupLobby::ChangePlayerSetupSlot(int index, const PlayerSetupSlot& newSlot)

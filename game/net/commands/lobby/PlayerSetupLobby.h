@@ -89,7 +89,7 @@ public:
 
     // On every peer, from the commands.
 
-    bool AcceptsSlotRequest(int index, const PlayerSetupSlot& newSlot, bool isFromHost) const override;
+    bool GrantSlotRequest(int index, PlayerSetupSlot& newSlot, bool isFromHost) const override;
     void ChangePlayerSetupSlot(int index, const PlayerSetupSlot& newSlot) override;
     void TakeHostSetupType(int hostSetupType, const HostExeInfo& hostInfo, const GameOptions& options) override;
     void TakeGalaxyCreationInfo(const GalaxySetup& galaxySetup, int scenarioFileChecksum) override;

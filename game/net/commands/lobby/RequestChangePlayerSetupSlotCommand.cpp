@@ -11,10 +11,11 @@ void RequestChangePlayerSetupSlotCommand::Execute(CommandSystem& commands)
     if (!IsApplicable(commands) || !commands.GetSession().IsHost())
         return;
     const bool isFromHost = GetSenderPlayerIndex() == commands.GetSession().GetHostSlot();
-    if (!commands.GetLobby().AcceptsSlotRequest(playerIndex, slot, isFromHost))
+    PlayerSetupSlot granted = slot;
+    if (!commands.GetLobby().GrantSlotRequest(playerIndex, granted, isFromHost))
         return;
     ChangePlayerSetupSlotCommand change;
-    change.Set(playerIndex, slot);
+    change.Set(playerIndex, granted);
     commands.SendCommand(change);
 }
 

@@ -56,7 +56,7 @@ public:
     }
 
     bool IsInLobby() const override { return isInLobby; }
-    bool AcceptsSlotRequest(int /*slot*/, const PlayerSetupSlot& /*change*/, bool isFromHost) const override
+    bool GrantSlotRequest(int /*slot*/, PlayerSetupSlot& /*change*/, bool isFromHost) const override
     {
         requestsFromHost.push_back(isFromHost);
         return true;
