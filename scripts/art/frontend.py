@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Writes the front end's art on one texture (data/Textures/FrontEndLogos.dds) with its brushes
-(data/Window/FrontEnd.brushes): three logos, shown on black while the opening movies are off, in pale cyan light on
-transparency; and the glass of the menus' buttons and the title's rule, in the look of the interface."""
+(data/Window/FrontEnd.brushes): three logos, each an emblem over its name, shown on black where the opening movies
+are not, in pale cyan light on transparency; and the glass of the menus' buttons and the title's rule, in the look of
+the interface."""
 
 import math
 
 from artlib import TextFile, clamp, data_path, smooth, write_dds
 from hudskin import blit, glass, write_brush
 
-SIZE = 128  # Pixels of each emblem, which lie side by side.
-SCALE = 256 / SIZE  # The shapes are drawn in the units of a 256-pixel emblem.
+SIZE = 256  # Pixels of each logo, which lie side by side.
+EMBLEM_CENTRE = (128, 92)  # Pixels of the emblem's centre in its logo.
+SCALE = 256 / 180  # The emblems are drawn in the units of a 256-pixel emblem, 180 pixels across here.
 CYAN = (0.55, 0.9, 1.0)
 PALE = (0.85, 0.95, 1.0)
 DARK = (0.02, 0.05, 0.09)
@@ -58,8 +60,63 @@ def game_logo(x, y):
     return crescent, dots
 
 
-def emblem_pixel(shape, px, py):
-    fill, line = shape((px + 0.5 - SIZE / 2) * SCALE, (py + 0.5 - SIZE / 2) * SCALE)
+# --- The names under the emblems -------------------------------------------------------------------------------------
+
+# Letters as strokes on a grid 4 wide and 6 high, y down; an arc is (centre, radii, first and last angle in degrees).
+def arc(centre, radii, first, last, steps=12):
+    return [(centre[0] + radii[0] * math.cos(math.radians(first + (last - first) * k / steps)),
+             centre[1] - radii[1] * math.sin(math.radians(first + (last - first) * k / steps))) for k in range(steps + 1)]
+
+
+LETTERS = {
+    "A": [[(0, 6), (2, 0), (4, 6)], [(0.7, 4), (3.3, 4)]],
+    "C": [arc((2.2, 3), (2.2, 3), 50, 310)],
+    "E": [[(4, 0), (0, 0), (0, 6), (4, 6)], [(0, 3), (3, 3)]],
+    "H": [[(0, 0), (0, 6)], [(4, 0), (4, 6)], [(0, 3), (4, 3)]],
+    "K": [[(0, 0), (0, 6)], [(4, 0), (0, 4)], [(1.5, 3), (4, 6)]],
+    "L": [[(0, 0), (0, 6), (4, 6)]],
+    "N": [[(0, 6), (0, 0), (4, 6), (4, 0)]],
+    "O": [arc((2, 3), (2, 3), 0, 360, 24)],
+    "R": [[(0, 6), (0, 0), (2.5, 0)] + arc((2.5, 1.6), (1.5, 1.6), 90, -90)[1:-1] + [(2.5, 3.2), (0, 3.2)],
+          [(2, 3.2), (4, 6)]],
+    "T": [[(0, 0), (4, 0)], [(2, 0), (2, 6)]],
+    "V": [[(0, 0), (2, 6), (4, 0)]],
+}
+LETTER_UNIT = 4.5  # Pixels of one step of the letters' grid.
+LETTER_GAP = 2.4  # Steps between letters.
+STROKE = 1.0  # Steps across a stroke.
+NAME_TOP = 196  # Pixels from the logo's top to its name's.
+
+
+def segment_distance(p, a, b):
+    ab = (b[0] - a[0], b[1] - a[1])
+    t = clamp(((p[0] - a[0]) * ab[0] + (p[1] - a[1]) * ab[1]) / max(ab[0] ** 2 + ab[1] ** 2, 1e-9))
+    return math.hypot(p[0] - a[0] - ab[0] * t, p[1] - a[1] - ab[1] * t)
+
+
+def name_segments(name):
+    """The name's strokes in the steps of the grid, the whole name centred on x = 0."""
+    width = len(name) * 4 + (len(name) - 1) * LETTER_GAP
+    segments = []
+    for index, letter in enumerate(name):
+        left = index * (4 + LETTER_GAP) - width / 2
+        for stroke in LETTERS[letter]:
+            points = [(left + x, y) for x, y in stroke]
+            segments += zip(points, points[1:])
+    return segments
+
+
+def name_coverage(segments, px, py):
+    p = ((px + 0.5 - SIZE / 2) / LETTER_UNIT, (py + 0.5 - NAME_TOP) / LETTER_UNIT)
+    if not -0.5 < p[1] < 6.5:
+        return 0.0
+    d = min(segment_distance(p, a, b) for a, b in segments)
+    return 1.0 - smooth(d * LETTER_UNIT, STROKE * LETTER_UNIT / 2 - 0.5, STROKE * LETTER_UNIT / 2 + 0.5)
+
+
+def emblem_pixel(shape, segments, px, py):
+    fill, line = shape((px + 0.5 - EMBLEM_CENTRE[0]) * SCALE, (py + 0.5 - EMBLEM_CENTRE[1]) * SCALE)
+    fill = max(fill, name_coverage(segments, px, py))
     a = clamp(max(fill, line))
     if a <= 0.0:
         return (0.0, 0.0, 0.0, 0.0)
@@ -69,12 +126,15 @@ def emblem_pixel(shape, px, py):
 
 
 def main():
-    shapes = [("HALVANELOGO", publisher), ("CORVATHLOGO", developer), ("GAMELOGO_OPENING", game_logo)]
+    shapes = [("HALVANELOGO", publisher, "HALVANE"), ("CORVATHLOGO", developer, "CORVATH"),
+              ("GAMELOGO_OPENING", game_logo, "KELVORT")]
     width, height = SIZE * len(shapes), SIZE + 88
     pixels = [(0.0, 0.0, 0.0, 0.0)] * (width * height)
-    for py in range(SIZE):
-        for px in range(width):
-            pixels[py * width + px] = emblem_pixel(shapes[px // SIZE][1], px % SIZE, py)
+    for index, (_, shape, name) in enumerate(shapes):
+        segments = name_segments(name)
+        for py in range(SIZE):
+            for px in range(SIZE):
+                pixels[py * width + index * SIZE + px] = emblem_pixel(shape, segments, px, py)
     for _, place, size, pane in GLASS:
         blit(pixels, width, pane, place, size)
     write_dds(data_path("Textures", "FrontEndLogos.dds"), width, height, pixels, with_alpha=True, mipmaps=False)
@@ -82,7 +142,7 @@ def main():
     f = TextFile()
     f.value("onlyLoadOnDemand", False)
     f.value("brushCount", len(shapes) + len(GLASS))
-    for index, (name, _) in enumerate(shapes):
+    for index, (name, _, _) in enumerate(shapes):
         write_brush(f, name, "FrontEndLogos", (index * SIZE, 0), (SIZE, SIZE))
     for name, place, size, _ in GLASS:
         write_brush(f, name, "FrontEndLogos", place, size)

@@ -50,6 +50,11 @@ void MoviePlayer::Stop()
         StopDevice();
 }
 
+bool MoviePlayer::IsShowing() const
+{
+    return IsPlaying() && GetPlayingDevice();
+}
+
 void MoviePlayer::Update()
 {
     if (IsPlaying() && !GetPlayingDevice())

@@ -31,6 +31,9 @@ public:
     bool IsPlaying() const { return callback != nullptr; }
     bool IsPlayingFor(const MoviePlayerCallback& listener) const { return callback == &listener; }
 
+    /// Whether a device draws the movie that plays: not where the host has none or the file could not be decoded.
+    bool IsShowing() const;
+
     /// Once a pass of the main loop, outside the drawing of a frame: tells the callback of a movie that has ended.
     void Update();
 

@@ -77,20 +77,26 @@ void MovieScreen::OnScreenOpened()
     SetCursorVisible(false);
     timer.Start();
     chosenMovie = {};
+    isLogoShown = true;
     if (!AreMoviesShown())
         return;
     if (MusicSystem* music = MusicSystem::Find())
         music->SetAllowMusic(allowMusicDuringMovie);
     chosenMovie = ChooseMovie();
-    const std::optional<DynamicString> path =
-        FileSystem::Get().FindFile(movieFolder, chosenMovie, IfMissing::StaySilent);
-    // A movie that the data lacks would leave the player before a dark screen with nothing to wait for.
+    isLogoShown = !PlayMovie(chosenMovie);
+}
+
+bool MovieScreen::PlayMovie(StringView fileName)
+{
+    const std::optional<DynamicString> path = FileSystem::Get().FindFile(movieFolder, fileName, IfMissing::StaySilent);
     if (!path)
-    {
-        OpenNextScreen();
-        return;
-    }
-    MoviePlayer::Get().Play(path->View(), *this);
+        return false;
+    MoviePlayer& player = MoviePlayer::Get();
+    player.Play(path->View(), *this);
+    if (player.IsShowing())
+        return true;
+    player.Stop();
+    return false;
 }
 
 StringView MovieScreen::ChooseMovie()
@@ -135,7 +141,7 @@ bool MovieScreen::OnInputEventFirst(const InputEvent& /*event*/)
 
 void MovieScreen::Render(Point /*cursor*/)
 {
-    if (AreMoviesShown())
+    if (!isLogoShown)
         return;
     WindowPainter::Get().PaintRectangle(GetArea(), Color(NamedColor::Black));
     RenderBrushInArea(logoBrush, GetArea());

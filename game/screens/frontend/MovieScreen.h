@@ -15,12 +15,13 @@ namespace Velk
 
 class FrontEnd;
 
-/// One of the screens that the game starts on: a movie, or with movies off a logo on black for a while, then the
-/// next screen. A click or a key skips at once, and a movie that the data lacks is skipped as it opens.
+/// One of the screens that the game starts on: a movie, or a logo on black for a while where movies are off or the
+/// movie cannot be shown (the data lacks it, or the host cannot decode it), then the next screen. A click or a key
+/// skips at once.
 class MovieScreen final : public FrontEndScreen, private MoviePlayerCallback
 {
 public:
-    /// Seconds that a logo stays when movies are off.
+    /// Seconds that a logo stays.
     static constexpr float logoSeconds = 10.0f;
 
     struct Look
@@ -40,7 +41,7 @@ public:
     MovieScreen(FrontEnd& frontEnd, const Look& look);
     ~MovieScreen() override;
 
-    /// The movie that the last opening chose; empty while a logo shows.
+    /// The movie that the last opening chose; empty while movies are off.
     StringView GetChosenMovie() const { return chosenMovie; }
 
     void PlayOpenSound() override {}
@@ -51,6 +52,8 @@ private:
     bool AreMoviesShown() const;
     /// The movie to show now; turns the play-once setting off, and saves it, when it chooses the alternate.
     StringView ChooseMovie();
+    /// Whether the movie is being shown; false leaves no callback behind.
+    bool PlayMovie(StringView fileName);
     void OpenNextScreen();
 
     void OnMovieFinished() override { OpenNextScreen(); }
@@ -64,6 +67,7 @@ private:
     BrushRef logoBrush;
     Timer timer;
     StringView chosenMovie;
+    bool isLogoShown = true;
     bool isMovieEnabled = true;
     /// The music system is told this while a movie plays.
     bool allowMusicDuringMovie = false;

@@ -31,6 +31,7 @@
 #include "platform/devices/Devices.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "platform/devices/headless/window/ScriptedWindow.h"
+#include "platform/devices/movies/MovieDevice.h"
 #include "tests/support/DrawnFrontEnd.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameStarts.h"
@@ -159,33 +160,64 @@ TEST_F(FrontEndTest, ShowsEachLogoForItsTimeAndFadesBetweenScreens)
     EXPECT_TRUE(frontEnd.GetScreen(DeveloperLogo)->IsEnabled()) << "fading in";
 }
 
-TEST_F(FrontEndTest, WithMoviesOnAScreenWaitsForItsMovieAndSkipsOneThatTheDataLacks)
+/// Shows every movie until it is told that the movie has ended.
+class ShowingMovieDevice final : public MovieDevice
+{
+public:
+    ShowingMovieDevice() { Devices::Get().movies = this; }
+    ~ShowingMovieDevice() override { Devices::Get().movies = nullptr; }
+
+    void Play(StringView /*path*/) override { isPlaying = true; }
+    void Stop() override { isPlaying = false; }
+    bool IsPlaying() const override { return isPlaying; }
+    void Render() override {}
+
+    void Finish() { isPlaying = false; }
+
+private:
+    bool isPlaying = false;
+};
+
+TEST_F(FrontEndTest, WithMoviesOnAScreenWaitsForItsMovieAndShowsItsLogoWhereNoneCanPlay)
 {
     Settings::Get().SetBool(SettingKey::ShowIntroMovies, true);
     Settings::Get().SetBool(SettingKey::ShowOpeningCinematic, true);
     WriteWholeFile("Movie/CorvathLogo.bik", "");
+    WriteWholeFile("Movie/OpeningCinematic.bik", "");
+    auto movies = std::make_unique<ShowingMovieDevice>();
 
     frontEnd.OpenScreen(PublisherLogo);
     RunFrame();
-    EXPECT_EQ(frontEnd.GetScreenToOpenId(), DeveloperLogo) << "the publisher's movie is missing";
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), None) << "the publisher's movie is missing, so its logo shows";
+    EXPECT_FALSE(MoviePlayer::Get().IsPlaying());
+    AdvanceTime(MovieScreen::logoSeconds + 0.01);
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), DeveloperLogo);
     AdvanceTime(1.0);
     RunFrame();
     ASSERT_EQ(frontEnd.GetCurrentScreenId(), DeveloperLogo);
-    EXPECT_TRUE(MoviePlayer::Get().IsPlaying());
+    EXPECT_TRUE(MoviePlayer::Get().IsShowing());
     AdvanceTime(MovieScreen::logoSeconds * 3);
     RunFrame();
     EXPECT_EQ(frontEnd.GetScreenToOpenId(), None) << "a movie has no logo's time";
 
+    movies->Finish();
     MoviePlayer::Get().Update();
     EXPECT_EQ(frontEnd.GetScreenToOpenId(), OpeningCinematic) << "the movie has ended";
+    movies.reset();
     AdvanceTime(1.0);
     RunFrame();
     ASSERT_EQ(frontEnd.GetCurrentScreenId(), OpeningCinematic);
     EXPECT_EQ(static_cast<MovieScreen*>(frontEnd.GetScreen(OpeningCinematic))->GetChosenMovie(),
               StringView(u"OpeningCinematic.bik"));
-    EXPECT_FALSE(Settings::Get().GetBool(SettingKey::ShowOpeningCinematic)) << "played once, even though missing";
+    EXPECT_FALSE(Settings::Get().GetBool(SettingKey::ShowOpeningCinematic)) << "played once, even though not shown";
+    EXPECT_FALSE(MoviePlayer::Get().IsPlaying()) << "the host decodes no movie, so the logo shows instead";
+    MoviePlayer::Get().Update();
     RunFrame();
-    EXPECT_EQ(frontEnd.GetCurrentScreenId(), MainMenu);
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), None);
+    AdvanceTime(MovieScreen::logoSeconds + 0.01);
+    RunFrame();
+    EXPECT_EQ(frontEnd.GetScreenToOpenId(), MainMenu);
 }
 
 TEST_F(FrontEndTest, SkipsALogoOnAClickOnceAndKeepsTheGalaxyForTheMenus)
@@ -381,9 +413,13 @@ TEST_F(DrawnFrontEndTest, TakesPicturesOfTheLogoAndTheMainMenuForTheDocs)
     frontEnd.OpenScreen(PublisherLogo);
     RunFrame();
     RunFrame();
-    // The logo's ring lies pale on black, in the middle of the screen.
-    const Pixel logo = TakePicture("front-end-logo.bmp", {640, 360});
-    EXPECT_GT(logo.blue, 128) << "the world in the middle of the logo";
+    // The logo lies pale on black in the middle of the screen: its world 36 pixels above the middle, the upright of
+    // the first letter of its name 96 pixels left of the middle and 81 below it.
+    const Pixel world = TakePicture("front-end-logo.bmp", {640, 360 - 36});
+    EXPECT_GT(world.blue, 128) << "the world of the logo";
+    const Pixel letter = graphics.Paint().At(640 - 96, 360 + 81);
+    EXPECT_GT(letter.green, 128) << "the name under the world";
+    EXPECT_EQ(graphics.Paint().At(640 - 100, 360 + 81).green, 0) << "black beside the letter";
 
     // The galaxy behind the menus is made as the logos end; the camera swings to the menu's planet.
     frontEnd.OpenScreen(OpeningCinematic);
