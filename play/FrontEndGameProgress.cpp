@@ -1,5 +1,6 @@
 #include "play/FrontEndGameProgress.h"
 
+#include "engine/foundation/time/Clock.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
 #include "play/GameOptions.h"
@@ -22,21 +23,38 @@ void FrontEndGameProgress::AfterFrame()
 {
     if (!game.IsGameRunning())
     {
-        if (report)
-            PrintProgress(game, *report);
         report.reset();
         return;
     }
+    const int tick = GameClock::Get().GetTick();
     if (!report)
     {
         report.emplace(game, areAllEventsTold);
+        firstTick = tick;
+        startCounter = Clock::Get().GetCounter();
         PrintProgress(game, *report);
+        printedTick = tick;
         return;
     }
     PrintToldLines(*report);
-    const int tick = GameClock::Get().GetTick();
     if (tick / ticksPerLine != tickBefore / ticksPerLine)
+    {
         PrintProgress(game, *report);
+        printedTick = tick;
+    }
+}
+
+void FrontEndGameProgress::OnGameEnding()
+{
+    if (!report)
+        return;
+    const int tick = GameClock::Get().GetTick();
+    const PlayedTicks played{tick - firstTick, double(Clock::Get().GetCounter() - startCounter) * 1e-9};
+    PrintToldLines(*report);
+    if (tick != printedTick)
+        PrintProgress(game, *report);
+    PrintEndOfGame(game, *report, played);
+    report.reset();
 }
 
 } // namespace Velk

@@ -50,6 +50,21 @@ void GameConsole::ShowMessageWindow(StringView title, StringView text)
     PrintError(ToUtf8(title) + ": " + ToUtf8(text));
 }
 
+void GameConsole::ShowGameSaved(SavedGameKind kind, StringView name, int tick, StringView announcement)
+{
+    const std::string ofTick = std::to_string(tick);
+    PrintGameLine(IsRecordingKind(kind) ? "Recording written: " + ToUtf8(name) + ", up to tick " + ofTick
+                                        : ToUtf8(announcement) + ", the game of tick " + ofTick);
+    if (HUD* hud = HUD::Find())
+        hud->AddGameSystemMessage(announcement);
+}
+
+void GameConsole::OnGameEnding()
+{
+    if (onGameEnding)
+        onGameEnding();
+}
+
 void GameConsole::ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text)
 {
     if (IsChatLineShown(fromPlayerIndex))

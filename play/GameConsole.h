@@ -7,7 +7,9 @@
 #include "game/session/GameNotices.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace Velk
 {
@@ -32,8 +34,14 @@ public:
     /// Borrowed; null for none. While it runs, each line of the game tells its tick and game time.
     void SetGame(const Game* newGame) { game = newGame; }
 
+    /// What the program does as a game ends, before its galaxy is cleared; nothing unless given.
+    void SetGameEnding(std::function<void()> onEnding) { onGameEnding = std::move(onEnding); }
+
     void ShowSystemMessage(StringView text) override;
     void ShowMessageWindow(StringView title, StringView text) override;
+    /// The file is whole some frames after the game that it holds was taken: the line names that game's tick.
+    void ShowGameSaved(SavedGameKind kind, StringView name, int tick, StringView announcement) override;
+    void OnGameEnding() override;
     void ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text) override;
     void AddLobbyChatLine(int slotIndex, StringView text) override;
     void OnGameOverDialogOpened() override;
@@ -62,6 +70,7 @@ private:
     int reportCount = 0;
     std::array<ChatWatch, normalPlayerCount + 1> chatWatches{}; ///< The last for a sender of no player.
     const Game* game = nullptr;
+    std::function<void()> onGameEnding;
 };
 
 } // namespace Velk

@@ -169,7 +169,7 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
 {
     static const std::map<std::string_view, TakeValue> options = {
         {"--random", [](GameProgramOptions& o, std::string_view v) { return !(o.randomScenarioSize = v).empty(); }},
-        {"--galaxy", [](GameProgramOptions& o, std::string_view v) { return (o.galaxyFile = v).ends_with(".galaxy"); }},
+        {"--galaxy", [](GameProgramOptions& o, std::string_view v) { return !(o.galaxyFile = v).empty(); }},
         {"--seed",
          [](GameProgramOptions& o, std::string_view v) {
              const std::optional<int> seed = ParseNumber(v);

@@ -1,14 +1,12 @@
 #include "play/GamePictures.h"
 
+#include "engine/core/MainLoop.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/foundation/time/Timer.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/input/InputState.h"
-#include "engine/media/meshes/MeshSystem.h"
-#include "engine/media/textures/TextureSystem.h"
-#include "engine/services/Directories.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
@@ -49,9 +47,7 @@ GamePictures::GamePictures(const GameProgramOptions& options, Game& game)
     // Nobody points at a game without a window: its pictures show nothing hovered where the cursor would rest.
     window.MoveCursorAway();
     InputState::Get().SetCursorInWindow(false);
-    const Directories& directories = Directories::Get();
-    TextureSystem::Get().SetTextureFolder(directories.GetDirectory(Directory::Textures));
-    MeshSystem::Get().SetMeshFolder(directories.GetDirectory(Directory::Mesh));
+    MainLoop::UseDataFolders();
 }
 
 GamePictures::~GamePictures()

@@ -5,7 +5,6 @@
 #include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/text/DynamicString.h"
-#include "engine/foundation/text/Format.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/media/fonts/FontSystem.h"
@@ -115,27 +114,16 @@ void PrintProgressOfSavedGame(Game& game, const GameProgramReport& report)
     PrintProgress(game, report);
 }
 
-/// The end of a game that the options ran: its last lines, who won, and how fast it went.
-void PrintEndOfGame(Game& game, GameProgramReport& report, int ticks, double seconds)
-{
-    for (const std::string& row : report.FormatSummary())
-        PrintLine(row);
-    PrintWinners(game);
-    PrintLine(ToUtf8(Format("%s in %.3f s: %.0f ticks per second", CountOf(ticks, "tick"), seconds,
-                            seconds > 0.0 ? double(ticks) / seconds : 0.0)));
-}
-
-/// Runs the started game to its end, until its window is closed or until the script of a scripted user has ended, and
-/// says how fast it went. False when the network game was lost or the script has failed, after a report.
-bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frames, const NetworkSystem& network,
-               GamePictures& pictures, ScriptedUser* user)
+/// Runs the started game to its end, until its window is closed or until the script of a scripted user has ended, with
+/// its lines of progress up to its last tick and the saves that the options ask for; answers how fast it went.
+PlayedTicks RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frames, const NetworkSystem& network,
+                      GamePictures& pictures, ScriptedUser* user, GameProgramReport& report)
 {
     const GameClock& clock = GameClock::Get();
     const int firstTick = clock.GetTick();
     const std::int64_t startCounter = Clock::Get().GetCounter();
     const int ticksPerLine = options.reportEvery.value_or(ticksPerProgressLine);
     const bool isNetworkGame = IsNetworkGameAsked(options);
-    GameProgramReport report(game, options.areAllEventsTold);
     PrintProgress(game, report);
     int printedTick = firstTick;
 
@@ -166,25 +154,19 @@ bool RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frame
     SaveWhenDue(options, game);
     pictures.TakeDuePictures();
 
-    const int ticks = clock.GetTick() - firstTick;
-    const double seconds = double(Clock::Get().GetCounter() - startCounter) * 1e-9;
+    const PlayedTicks played{clock.GetTick() - firstTick, double(Clock::Get().GetCounter() - startCounter) * 1e-9};
     game.GetSaves().FinishBackgroundSaves();
     if (clock.GetTick() != printedTick)
         PrintProgress(game, report);
-    PrintEndOfGame(game, report, ticks, seconds);
-    if (user && !user->GetFailure().empty())
-    {
-        PrintError("--script " + options.scriptFile + ": " + user->GetFailure());
-        return false;
-    }
-    return !network.GetMigration().IsGameLost();
+    return played;
 }
 
 /// Shows the front end from its first screen, and runs frames until the window is closed, the player quits, the script
 /// of a scripted user has ended or, without a window, the game clock reaches --until-tick. A game started from the
-/// screens plays in those frames, and is left at the end. False, after a report, when the script has failed.
+/// screens plays in those frames, and is left at the end; each ends with the table of its players. False, after a
+/// report, when the script has failed.
 bool RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& frames, FrontEnd& frontEnd,
-                 GamePictures& pictures, NetworkSystem& network, ScriptedUser* user)
+                 GamePictures& pictures, NetworkSystem& network, GameConsole& console, ScriptedUser* user)
 {
     // The screens host and join through the session, which the game's frames run.
     game.SetNetwork(&network);
@@ -193,6 +175,7 @@ bool RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& fra
     frontEnd.OpenScreen(FrontEndScreenId::PublisherLogo);
     FramePacer pacer;
     FrontEndGameProgress progress(options, game);
+    console.SetGameEnding([&] { progress.OnGameEnding(); });
     const auto isFinished = [&] {
         return frames.IsClosed() || Core::Get().IsExitRequested() || Os::IsInterruptRequested() ||
                (user && user->IsFinished()) || (options.untilTick && GameClock::Get().GetTick() >= *options.untilTick);
@@ -213,12 +196,13 @@ bool RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& fra
     }
     pictures.TakeDuePictures();
     const bool hasFailed = user && !user->GetFailure().empty();
-    if (hasFailed)
-        PrintError("--script " + options.scriptFile + ": " + user->GetFailure());
     // As a host that the options start, the one that the script started stays until its players have gone.
-    else if (user && network.IsServerRunning())
+    if (!hasFailed && user && network.IsServerRunning())
         WaitForPlayersToLeave(network);
     game.EndGame(false);
+    console.SetGameEnding({});
+    if (hasFailed)
+        PrintError("--script " + options.scriptFile + ": " + user->GetFailure());
     frontEnd.Close();
     frontEnd.DestroyScreens();
     return !hasFailed;
@@ -251,7 +235,10 @@ void ApplyOptionSettings(const GameProgramOptions& options)
         settings.SetInt(SettingKey::VideoWindowedWidth, options.pictureSize.width);
         settings.SetInt(SettingKey::VideoWindowedHeight, options.pictureSize.height);
     }
-    FileSystem::Get().SetDataRoots(MakeDataRoot(options.dataFolder), u"");
+    // The data lie in the folder given alone: the working folder, where the secondary root points by default, is
+    // none of the game's.
+    const DynamicString dataRoot = MakeDataRoot(options.dataFolder);
+    FileSystem::Get().SetDataRoots(dataRoot, dataRoot);
 }
 
 /// Headless, the engine loads only what a game needs, over the user's settings that are read already; in a window, the
@@ -266,6 +253,7 @@ bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLo
         });
     }
     ApplyOptionSettings(options);
+    MainLoop::UseDataFolders();
     // The data that the program ships loads without a word: a report means that the data root is not fit to play.
     const HeldReports reports;
     StringSystem::Get().Load();
@@ -325,7 +313,7 @@ bool DecideOnWindow(GameProgramOptions& options)
 int GetExitStatus(bool isDone)
 {
     if (Os::IsInterruptRequested())
-        return Os::interruptedExitStatus;
+        return Os::GetInterruptedExitStatus();
     return isDone ? exitSuccess : exitFailure;
 }
 
@@ -397,8 +385,9 @@ bool InstallDisplay(const GameProgramOptions& options, ScriptedUser* user, std::
     return display || !options.isWindowed;
 }
 
-/// Plays the game that the options start, alone or over the network, to its end, and keeps the recording that they
-/// ask for. False, after a report, when no game started, the game was lost or a save failed.
+/// Plays the game that the options start, alone or over the network, to its end, keeps the recording that they ask
+/// for, and ends with the table of its players. False, after a report, when no game started, the game was lost, the
+/// script has failed or a save failed.
 bool PlayOptionsGame(const GameProgramOptions& options, Game& game, FrameRunner& frames, NetworkSystem& network,
                      Seating& seating, GamePictures& pictures, ScriptedUser* user)
 {
@@ -409,14 +398,21 @@ bool PlayOptionsGame(const GameProgramOptions& options, Game& game, FrameRunner&
         return false;
     if (!IsNetworkGameAsked(options))
         WatchFocusedPlayer(options, game);
-    const bool hasRun = RunFrames(options, game, frames, network, pictures, user);
-    if (network.IsServerRunning())
-        WaitForPlayersToLeave(network);
-    if (!options.recordName.empty())
-        game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
+    {
+        GameProgramReport report(game, options.areAllEventsTold);
+        const PlayedTicks played = RunFrames(options, game, frames, network, pictures, user, report);
+        if (network.IsServerRunning())
+            WaitForPlayersToLeave(network);
+        if (!options.recordName.empty())
+            game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
+        PrintEndOfGame(game, report, played);
+    }
+    const bool hasScriptFailed = user && !user->GetFailure().empty();
+    if (hasScriptFailed)
+        PrintError("--script " + options.scriptFile + ": " + user->GetFailure());
     game.EndGame(false);
-    // Each save that failed, the recording's too, was told as it failed.
-    return hasRun && game.GetSaves().GetFailedSaveCount() == 0;
+    // Each save that failed, the recordings' too, was told as it failed.
+    return !hasScriptFailed && !network.GetMigration().IsGameLost() && game.GetSaves().GetFailedSaveCount() == 0;
 }
 
 /// The program once its options are read: the engine, the devices, the game and its front end, and either the front
@@ -479,7 +475,7 @@ int RunGame(GameProgramOptions options)
     // The lobby of a hosted game, which the session consults until it is reset.
     Seating seating(network.GetSessionSetup().playerSetup, game.GetCommands(), network);
     const bool isDone = options.isFrontEndAsked
-                            ? RunFrontEnd(options, game, frames, frontEnd, pictures, network, user.get())
+                            ? RunFrontEnd(options, game, frames, frontEnd, pictures, network, console, user.get())
                             : PlayOptionsGame(options, game, frames, network, seating, pictures, user.get());
     const int exitCode = ShutDown(game, network, mainLoop, GetExitStatus(isDone && !pictures.HasFailed()));
     console.TellHiddenReports();

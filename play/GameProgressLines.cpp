@@ -65,4 +65,13 @@ void PrintWinners(Game& game)
         PrintLine(ToUtf8(Format("Player %d, %s, has won", winner->GetIndex(), winner->GetName())));
 }
 
+void PrintEndOfGame(Game& game, const GameProgramReport& report, const PlayedTicks& played)
+{
+    for (const std::string& row : report.FormatSummary())
+        PrintLine(row);
+    PrintWinners(game);
+    PrintLine(ToUtf8(Format("%s in %.3f s: %.0f ticks per second", CountOf(played.ticks, "tick"), played.seconds,
+                            played.seconds > 0.0 ? double(played.ticks) / played.seconds : 0.0)));
+}
+
 } // namespace Velk

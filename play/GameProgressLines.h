@@ -27,4 +27,14 @@ void PrintToldLines(GameProgramReport& report);
 /// Who won, or that nobody has.
 void PrintWinners(Game& game);
 
+/// How many ticks a game ran in the program, and in how many seconds of real time.
+struct PlayedTicks
+{
+    int ticks = 0;
+    double seconds = 0.0;
+};
+
+/// The end of a game: the table of its players, who won, and how fast it ran.
+void PrintEndOfGame(Game& game, const GameProgramReport& report, const PlayedTicks& played);
+
 } // namespace Velk

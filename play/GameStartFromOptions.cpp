@@ -1,6 +1,7 @@
 #include "play/GameStartFromOptions.h"
 
 #include "engine/foundation/errors/HeldReports.h"
+#include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/Settings.h"
@@ -24,16 +25,23 @@ namespace Velk
 namespace
 {
 
+constexpr GalaxyScenarioFileLocation scenarioLocations[] = {GalaxyScenarioFileLocation::BuiltInSmall,
+                                                            GalaxyScenarioFileLocation::UserGenerated};
+
+/// The random scenarios hold parameters, and are chosen by their size.
+constexpr std::string_view randomScenarioPrefix = "Random-";
+
 /// Where a new game's scenario lies: the data's scenarios first, then the user's own. Nothing when neither holds it.
 std::optional<GalaxySetup> FindScenario(const GameProgramOptions& options)
 {
+    if (options.randomScenarioSize.empty() && !options.galaxyFile.ends_with(".galaxy"))
+        return std::nullopt;
     GalaxySetup setup;
     const std::string name = options.randomScenarioSize.empty()
                                  ? std::filesystem::path(options.galaxyFile).stem().string()
-                                 : "Random-" + options.randomScenarioSize;
+                                 : std::string(randomScenarioPrefix) + options.randomScenarioSize;
     setup.scenarioFileName = ToUtf16(name);
-    for (const GalaxyScenarioFileLocation location :
-         {GalaxyScenarioFileLocation::BuiltInSmall, GalaxyScenarioFileLocation::UserGenerated})
+    for (const GalaxyScenarioFileLocation location : scenarioLocations)
     {
         if (GalaxyScenarioFileExists(setup.scenarioFileName, location))
         {
@@ -42,6 +50,77 @@ std::optional<GalaxySetup> FindScenario(const GameProgramOptions& options)
         }
     }
     return std::nullopt;
+}
+
+/// The scenarios that a new game may be played on, by the names of their files without the extension, in both
+/// locations, each once and in order.
+std::vector<std::string> ListScenarioNames()
+{
+    std::vector<std::string> names;
+    for (const GalaxyScenarioFileLocation location : scenarioLocations)
+    {
+        const std::optional<DynamicString> folder = GetGalaxyScenarioFolder(location);
+        if (!folder)
+            continue;
+        for (const FileSystem::FileInfo& file : FileSystem::FindFiles(*folder, galaxyScenarioExtension))
+        {
+            if (GalaxyScenarioFileExists(file.GetNameWithoutExtension(), location))
+                names.push_back(ToUtf8(file.GetNameWithoutExtension()));
+        }
+    }
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    return names;
+}
+
+std::string JoinNames(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+/// The galaxy files, with their extension: those of the random scenarios are played by their size.
+std::string ListGalaxyFiles()
+{
+    std::vector<std::string> files;
+    for (const std::string& name : ListScenarioNames())
+    {
+        if (!name.starts_with(randomScenarioPrefix))
+            files.push_back(name + ToUtf8(galaxyScenarioExtension));
+    }
+    return JoinNames(files);
+}
+
+/// The sizes of the random scenarios, from the one of the fewest players up.
+std::string ListRandomScenarioSizes()
+{
+    struct Size
+    {
+        int playerCount;
+        std::string name;
+    };
+    std::vector<Size> sizes;
+    const HeldReports unreadable;
+    for (const std::string& name : ListScenarioNames())
+    {
+        if (!name.starts_with(randomScenarioPrefix))
+            continue;
+        GalaxyScenario scenario;
+        const DynamicString fileName = ToUtf16(name);
+        for (const GalaxyScenarioFileLocation location : scenarioLocations)
+        {
+            if (GalaxyScenarioFileExists(fileName, location) && scenario.Load(fileName, location))
+                break;
+        }
+        sizes.push_back({scenario.GetPlayerCount(), name.substr(randomScenarioPrefix.size())});
+    }
+    std::ranges::stable_sort(sizes, {}, &Size::playerCount);
+    std::vector<std::string> names;
+    for (const Size& size : sizes)
+        names.push_back(size.name);
+    return JoinNames(names);
 }
 
 /// The value of that name, in any letter case; the fallback for an empty text, nothing for an unknown one.
@@ -97,6 +176,20 @@ PlayerSetup MakeLobby(const GameProgramOptions& options, const GalaxyScenario& s
     return lobby;
 }
 
+/// The names of every value, in lower case, as the options take them.
+template<class Enum>
+std::string ListChoices()
+{
+    std::vector<std::string> names;
+    for (const Enum value : EnumValues<Enum>())
+    {
+        std::string name(EnumName(value));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        names.push_back(name);
+    }
+    return JoinNames(names);
+}
+
 /// What is wrong with the difficulty or style that a computer player is given, or an empty text.
 std::string FindWrongChoice(const std::vector<SlotPlayer>& players)
 {
@@ -104,9 +197,10 @@ std::string FindWrongChoice(const std::vector<SlotPlayer>& players)
     {
         const std::string slot = "the computer of slot " + std::to_string(player.slot);
         if (!FindChoice(player.difficulty, PlayerAIDifficulty::Medium))
-            return slot + " has no difficulty '" + player.difficulty + "'";
+            return slot + " has no difficulty '" + player.difficulty + "': it takes " +
+                   ListChoices<PlayerAIDifficulty>();
         if (!FindChoice(player.style, PlayerAIStyle::Random))
-            return slot + " has no style '" + player.style + "'";
+            return slot + " has no style '" + player.style + "': it takes " + ListChoices<PlayerAIStyle>();
     }
     return {};
 }
@@ -192,8 +286,10 @@ bool MakeNewGameStart(const GameProgramOptions& options, GameStart& start)
     if (!setup)
     {
         PrintError(options.randomScenarioSize.empty()
-                       ? "there is no scenario " + options.galaxyFile + " among the data's or the user's"
-                       : "there is no random scenario of the size " + options.randomScenarioSize);
+                       ? "there is no scenario " + options.galaxyFile + " among the data's or the user's: the galaxy " +
+                             "files are " + ListGalaxyFiles()
+                       : "there is no random scenario of the size " + options.randomScenarioSize + ": the sizes are " +
+                             ListRandomScenarioSizes());
         return false;
     }
     GalaxyScenario scenario;

@@ -62,9 +62,7 @@ MeshSystem::Mock MakeMockMesh()
 
 void LoadData()
 {
-    const Directories& directories = Directories::Get();
-    TextureSystem::Get().SetTextureFolder(directories.GetDirectory(Directory::Textures));
-    MeshSystem::Get().SetMeshFolder(directories.GetDirectory(Directory::Mesh));
+    MainLoop::UseDataFolders();
     const bool isMeshMock = Settings::Get().GetBool(SettingKey::MeshMock);
     MeshSystem::Get().SetMockMode(isMeshMock ? std::optional(MakeMockMesh()) : std::nullopt);
 
@@ -157,6 +155,13 @@ bool MainLoop::StartUp(const std::function<void()>& overrideSettings)
     if (!application.Initialize())
         Shutdown();
     return isStarted;
+}
+
+void MainLoop::UseDataFolders()
+{
+    const Directories& directories = Directories::Get();
+    TextureSystem::Get().SetTextureFolder(directories.GetDirectory(Directory::Textures));
+    MeshSystem::Get().SetMeshFolder(directories.GetDirectory(Directory::Mesh));
 }
 
 void MainLoop::RunPass()

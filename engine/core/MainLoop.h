@@ -38,6 +38,10 @@ public:
 
     void RunPass();
 
+    /// Points the textures and the meshes at their data folders, as the start-up does before anything loads; a host
+    /// that loads the data without a main loop does so first. Until then each searches the whole of both data roots.
+    static void UseDataFolders();
+
     /// Does nothing unless it has started.
     void Shutdown();
 

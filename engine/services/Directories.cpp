@@ -1,8 +1,10 @@
 #include "engine/services/Directories.h"
 
+#include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/text/Utf.h"
 #include "platform/os/Environment.h"
+#include "platform/os/OutputFile.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +68,12 @@ static_assert(std::ranges::equal(directoryInfos, EnumValues<Directory>(), {}, &D
 DynamicString Directories::GetDirectory(Directory directory) const
 {
     const DirectoryInfo& info = directoryInfos[int(directory)];
-    return info.rootKind == RootKind::User ? GetUserFolder(info.name) : DynamicString(info.name);
+    if (info.rootKind != RootKind::User)
+        return DynamicString(info.name);
+    DynamicString folder = GetUserFolder(info.name);
+    std::call_once(tidiedFolders[std::size_t(directory)],
+                   [&] { Os::OutputFile::RemoveAbandonedDrafts(FilePath(folder).ToNative()); });
+    return folder;
 }
 
 DynamicString Directories::GetFilePath(Directory directory, StringView fileName) const

@@ -4,6 +4,9 @@
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/text/DynamicString.h"
 
+#include <array>
+#include <cstddef>
+#include <mutex>
 #include <optional>
 
 namespace Velk
@@ -62,6 +65,8 @@ private:
     DynamicString GetUserFolder(StringView name) const;
 
     DynamicString userDataFolder;
+    /// The first time that the program asks for a user folder, the drafts of ended writers are removed from it.
+    mutable std::array<std::once_flag, std::size_t(Directory::Count)> tidiedFolders;
 };
 
 /// Searches a data folder in both data roots: `FindDataFile(Directory::Mesh, u"Frigate.mesh")`.

@@ -336,7 +336,10 @@ void Game::EndGame(bool saveStatistics)
     lockstep.ReleasePauses();
     developerChanges.Clear();
     if (isGameRunning)
+    {
+        notices->OnGameEnding();
         TearDownGame(saveStatistics);
+    }
     // The tear-down writes the automatic recording: it is whole before the screens list the user's files.
     saves.FinishBackgroundSaves();
     commands.Reset();

@@ -47,9 +47,8 @@ void GameRecorder::Start(bool isConnected)
     const LocalTime now = Clock::Get().GetLocalSystemTime();
     const DynamicString baseName =
         Format("%s%s%02d%02d%02d%02d%s", u"", u"", now.month, now.day, now.hour, now.minute, u"");
-    const SavedGameKind kind =
-        isConnected ? SavedGameKind::AutoRecordMultiPlayer : SavedGameKind::AutoRecordSinglePlayer;
-    autoRecordPath = GetSavedGamePath(kind, Format("AutoRecord-%s%s", baseName, u""));
+    autoRecordKind = isConnected ? SavedGameKind::AutoRecordMultiPlayer : SavedGameKind::AutoRecordSinglePlayer;
+    autoRecordPath = GetSavedGamePath(autoRecordKind, Format("AutoRecord-%s%s", baseName, u""));
 
     initialState = std::make_unique<CacheArchive>();
     Fields fields = Fields::Writing(*initialState);
@@ -96,7 +95,7 @@ bool GameRecorder::Write(StringView path)
 
 bool GameRecorder::WriteToMemory(StringView path, std::string& bytes)
 {
-    if (!initialState)
+    if (!initialState || !commands.AreAllClumpsKept())
         return false;
     const ArchiveType type = GetRecordingFormat();
     const std::size_t expectedBytes =
@@ -149,11 +148,11 @@ bool GameRecorder::StartPlayback(StringView path)
 void GameRecorder::Stop()
 {
     GameModeSystem& mode = GameModeSystem::Get();
-    std::string bytes;
+    // A game whose commands outgrew what is kept has told its player that it is no longer recorded. Games of the
+    // same minute share the name, and none takes the place of another's recording.
     if (mode.IsRecording() && Settings::Get().GetBool(SettingKey::IsAutoRecordOn) && !autoRecordPath.IsEmpty() &&
-        WriteToMemory(autoRecordPath, bytes))
-        saves.WriteFileInBackground(
-            autoRecordPath, std::move(bytes), [] {}, FileSeal::Digest);
+        commands.AreAllClumpsKept())
+        saves.SaveAutomaticRecording(autoRecordKind, FindFreeSavedGamePath(autoRecordPath));
 
     initialState.reset();
     tickCheckSums.Clear();

@@ -3,6 +3,7 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/StringView.h"
+#include "game/session/SavedGames.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,14 +38,15 @@ public:
     bool Write(StringView path);
 
     /// The recording as the bytes of its file at the path, for a write in the background, which seals them with
-    /// their digest; false, with nothing written, when there is no recording.
+    /// their digest; false, with nothing written, when there is no recording or its commands outgrew what is kept.
     bool WriteToMemory(StringView path, std::string& bytes);
 
     /// False, after a report, when the file cannot be read.
     bool StartPlayback(StringView path);
 
     /// Has the saves write the recording that runs in the background, when the setting records every game, and
-    /// forgets it or the playback.
+    /// forgets it or the playback. Where a file has the automatic recording's name, it takes the first free one of
+    /// the name with "-2", "-3" and on.
     void Stop();
 
     /// At the start of every tick.
@@ -72,6 +74,7 @@ private:
     GameNotices& notices;
 
     int startTick = -1;
+    SavedGameKind autoRecordKind = SavedGameKind::AutoRecordSinglePlayer;
     DynamicString autoRecordPath;
     std::unique_ptr<CacheArchive> initialState; ///< The saved game of the recording's first tick.
     DynamicVector<std::uint32_t> tickCheckSums;

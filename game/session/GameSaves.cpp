@@ -103,7 +103,7 @@ bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
     if (!isSaved)
         TellSaveFailed(path);
     else if (announce)
-        Announce(fileName);
+        Announce(kind, fileName, GameClock::Get().GetTick());
     return isSaved;
 }
 
@@ -118,8 +118,9 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     if (path.IsEmpty())
         return false;
     if (IsRecordingKind(kind))
-        return SaveRecordingInBackground(path, fileName, announce);
+        return SaveRecordingInBackground(kind, path, fileName, announce);
 
+    const int tick = GameClock::Get().GetTick();
     const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
     // The body is sealed on the writing thread: its digest takes a walk of every byte, which the frame need not wait
     // for. A game grows little between saves, so the room that the last one took, and a little more, holds this one.
@@ -148,14 +149,16 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     }
     WriteInBackground(
         path, std::move(body), true,
-        [this, path, fileName, statsBytes = std::move(statsBytes), announce]() mutable {
-            FinishBackgroundSave(path, fileName, std::move(statsBytes), announce);
+        [this, kind, path, fileName, tick, statsBytes = std::move(statsBytes), announce]() mutable {
+            FinishBackgroundSave(path, std::move(statsBytes));
+            if (announce)
+                Announce(kind, fileName, tick);
         },
         FileSeal::Digest);
     return true;
 }
 
-bool GameSaves::SaveRecordingInBackground(StringView path, StringView fileName, bool announce)
+bool GameSaves::SaveRecordingInBackground(SavedGameKind kind, StringView path, StringView fileName, bool announce)
 {
     std::string bytes;
     if (!recorder.WriteToMemory(path, bytes))
@@ -165,17 +168,17 @@ bool GameSaves::SaveRecordingInBackground(StringView path, StringView fileName, 
     }
     WriteInBackground(
         path, std::move(bytes), true,
-        [this, fileName = DynamicString(fileName), announce] {
+        [this, kind, fileName = DynamicString(fileName), tick = GameClock::Get().GetTick(), announce] {
             if (announce)
-                Announce(fileName);
+                Announce(kind, fileName, tick);
         },
         FileSeal::Digest);
     return true;
 }
 
-void GameSaves::WriteFileInBackground(StringView path, std::string bytes, std::function<void()> written, FileSeal seal)
+bool GameSaves::SaveAutomaticRecording(SavedGameKind kind, StringView path)
 {
-    WriteInBackground(path, std::move(bytes), false, std::move(written), seal);
+    return SaveRecordingInBackground(kind, path, GetFileNameWithoutExtension(path), false);
 }
 
 void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written,
@@ -193,20 +196,19 @@ void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tells
         seal);
 }
 
-void GameSaves::FinishBackgroundSave(StringView path, StringView fileName, std::string stats, bool announce)
+void GameSaves::FinishBackgroundSave(StringView path, std::string stats)
 {
     const DynamicString statsPath = GetStatsFilePath(path);
     if (!stats.empty())
         WriteInBackground(statsPath, std::move(stats), false, [] {});
     else if (FileSystem::FileExists(FilePath(statsPath)))
         FileSystem::RemoveFile(FilePath(statsPath));
-    if (announce)
-        Announce(fileName);
 }
 
-void GameSaves::Announce(StringView fileName)
+void GameSaves::Announce(SavedGameKind kind, StringView fileName, int tick)
 {
-    notices.ShowSystemMessage(Format(StringSystem::Get().GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
+    notices.ShowGameSaved(kind, fileName, tick,
+                          Format(StringSystem::Get().GetString(u"IDS_NOTIFY_SAVED_GAME"), fileName));
 }
 
 void GameSaves::FinishBackgroundSaves()
@@ -245,14 +247,15 @@ bool GameSaves::LoadGame(SavedGameKind kind, StringView name)
 {
     FinishBackgroundSaves();
     const DynamicString path = GetSavedGamePath(kind, name);
+    const char* const what = IsRecordingKind(kind) ? "recording" : "saved game";
     if (path.IsEmpty())
     {
-        ReportError("There is no saved game of the name \"%s\".", name);
+        ReportError("There is no %s of the name \"%s\".", what, name);
         return false;
     }
     if (!FileSystem::FileExists(FilePath(path)))
     {
-        ReportError("The saved game %s does not exist.", path);
+        ReportError("The %s %s does not exist.", what, path);
         return false;
     }
     // Clearing numbers entities from 0 again, and every entity since then took a number. A recording's starting state
@@ -300,8 +303,10 @@ bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::
         const ArchiveResult result =
             archive ? FileArchiveSystem::CloseArchive(std::move(archive))
                     : ArchiveResult{.failure = openFailure.IsEmpty() ? DynamicString(reports.GetFirst()) : openFailure};
-        // The archive's own clause says best why it stopped; any other report stands for what it was about.
+        // The archive's own clause says best why it stopped; any other report stands for what it was about, by its
+        // first line: a report of the text archive goes on with its own account of the place, which `place` gives.
         StringView clause = result.failure.IsEmpty() ? reports.GetFirst() : StringView(result.failure);
+        clause = clause.substr(0, clause.find(u'\n'));
         while (clause.ends_with(u'.'))
             clause.remove_suffix(1);
         reason = clause;

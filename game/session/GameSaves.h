@@ -57,10 +57,9 @@ public:
     /// Ten seconds of game time.
     static constexpr int commandSaveIntervalTicks = 1000;
 
-    /// Writes the bytes as the file on the thread of the saves, sealed there when asked, and calls `written` once
-    /// the file is whole; a failure is reported instead.
-    void WriteFileInBackground(StringView path, std::string bytes, std::function<void()> written,
-                               FileSeal seal = FileSeal::None);
+    /// The recording at the end of its game, to the path, as SaveGameInBackground writes one but unannounced; a
+    /// failure to write it is told and counted as every failed save's is.
+    bool SaveAutomaticRecording(SavedGameKind kind, StringView path);
 
     /// Every frame: tells how the writes in the background have ended.
     void CollectBackgroundSaves() { writer.Collect(); }
@@ -105,9 +104,11 @@ private:
     /// file-error window, when no file can be made there.
     DynamicString FindSavePath(SavedGameKind kind, DynamicString& fileName);
     void TellSaveFailed(StringView path);
-    bool SaveRecordingInBackground(StringView path, StringView fileName, bool announce);
-    void FinishBackgroundSave(StringView path, StringView fileName, std::string stats, bool announce);
-    void Announce(StringView fileName);
+    bool SaveRecordingInBackground(SavedGameKind kind, StringView path, StringView fileName, bool announce);
+    /// The statistics of a save whose body is whole.
+    void FinishBackgroundSave(StringView path, std::string stats);
+    /// `tick` is the one whose game the file holds.
+    void Announce(SavedGameKind kind, StringView fileName, int tick);
     /// A failure is reported, and told in the file-error window when `tellsFailure`.
     void WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written,
                            FileSeal seal = FileSeal::None);

@@ -98,6 +98,16 @@ DynamicString GetStatsFilePath(StringView path)
     return statsPath;
 }
 
+DynamicString FindFreeSavedGamePath(StringView path)
+{
+    const StringView stem = RemoveFileExtension(path);
+    const StringView extension = path.substr(stem.size());
+    DynamicString free(path);
+    for (int number = 2; FileSystem::FileExists(FilePath(free)); ++number)
+        free = Format("%s-%d%s", stem, number, extension);
+    return free;
+}
+
 bool DoesSavedGameFileExist(SavedGameKind kind, StringView name)
 {
     const DynamicString path = GetSavedGamePath(kind, name);

@@ -65,6 +65,10 @@ DynamicString GetSavedGamePath(SavedGameKind kind, StringView name);
 /// The same path with the extension ".stats".
 DynamicString GetStatsFilePath(StringView path);
 
+/// The path, or where a file has it, the first that none has of the path with "-2", "-3" and on before its
+/// extension.
+DynamicString FindFreeSavedGamePath(StringView path);
+
 bool DoesSavedGameFileExist(SavedGameKind kind, StringView name);
 
 /// The kind's files, in its folder and below, newest first.

@@ -8,16 +8,20 @@ namespace Velk::Os
 namespace
 {
 
-// A signal handler may touch nothing but a lock-free atomic.
-std::atomic<bool> isInterruptRequested = false;
-static_assert(std::atomic<bool>::is_always_lock_free);
+/// The status that a shell gives a process that a signal ended is this plus the signal's number.
+constexpr int signalledExitStatus = 128;
 
-extern "C" void TakeInterrupt(int /*signal*/)
+// A signal handler may touch nothing but a lock-free atomic.
+std::atomic<int> requestingSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void TakeRequest(int signal)
 {
-    if (isInterruptRequested.exchange(true))
+    int none = 0;
+    if (!requestingSignal.compare_exchange_strong(none, signal))
     {
-        std::signal(SIGINT, SIG_DFL);
-        std::raise(SIGINT);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
     }
 }
 
@@ -25,13 +29,19 @@ extern "C" void TakeInterrupt(int /*signal*/)
 
 void CatchInterrupts()
 {
-    isInterruptRequested = false;
-    std::signal(SIGINT, TakeInterrupt);
+    requestingSignal = 0;
+    std::signal(SIGINT, TakeRequest);
+    std::signal(SIGTERM, TakeRequest);
 }
 
 bool IsInterruptRequested()
 {
-    return isInterruptRequested;
+    return requestingSignal != 0;
+}
+
+int GetInterruptedExitStatus()
+{
+    return signalledExitStatus + requestingSignal;
 }
 
 } // namespace Velk::Os

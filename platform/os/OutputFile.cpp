@@ -1,5 +1,7 @@
 #include "platform/os/OutputFile.h"
 
+#include "platform/os/Folders.h"
+
 #include <fcntl.h>
 #include <linux/limits.h>
 #include <linux/magic.h>
@@ -10,8 +12,11 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 namespace Velk::Os
 {
@@ -20,6 +25,9 @@ namespace
 
 constexpr int maxLinksFollowed = 40;
 constexpr int maxDraftNameAttempts = 1000;
+/// A draft's name: the prefix, the number of the process that writes it, a dash, the attempt and the suffix.
+constexpr std::string_view draftPrefix = ".kelvort-";
+constexpr std::string_view draftSuffix = ".tmp";
 constexpr mode_t anyWritePermission = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr const char* accessListAttribute = "system.posix_acl_access";
 
@@ -80,7 +88,8 @@ std::string TakeFreeName(auto take)
 {
     for (int attempt = 0; attempt < maxDraftNameAttempts; ++attempt)
     {
-        std::string name = ".kelvort-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        std::string name = std::string(draftPrefix) + std::to_string(getpid()) + "-" + std::to_string(attempt) +
+                           std::string(draftSuffix);
         if (take(name.c_str()))
             return name;
         if (errno != EEXIST)
@@ -89,7 +98,43 @@ std::string TakeFreeName(auto take)
     return {};
 }
 
+/// The number of the process that wrote the draft of that name; nothing for a name of no draft.
+std::optional<pid_t> FindDraftWriter(std::string_view name)
+{
+    if (!name.starts_with(draftPrefix) || !name.ends_with(draftSuffix))
+        return std::nullopt;
+    const std::string_view middle =
+        name.substr(draftPrefix.size(), name.size() - draftPrefix.size() - draftSuffix.size());
+    const std::size_t dash = middle.find('-');
+    pid_t writer = 0;
+    int attempt = 0;
+    const auto isNumber = [](std::string_view text, auto& number) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size() && !text.empty();
+    };
+    if (dash == std::string_view::npos || !isNumber(middle.substr(0, dash), writer) ||
+        !isNumber(middle.substr(dash + 1), attempt) || writer <= 0)
+        return std::nullopt;
+    return writer;
+}
+
+/// A process that runs under another user still runs, though it may not be signalled.
+bool IsRunning(pid_t process)
+{
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
 } // namespace
+
+void OutputFile::RemoveAbandonedDrafts(const std::string& folder)
+{
+    for (const FolderEntry& entry : ListFolder(folder))
+    {
+        const std::optional<pid_t> writer = FindDraftWriter(entry.name);
+        if (writer && *writer != getpid() && !IsRunning(*writer) && !entry.isFolder)
+            RemoveFile(folder + "/" + entry.name);
+    }
+}
 
 std::error_code OutputFile::OpenReplacement(const std::string& path)
 {

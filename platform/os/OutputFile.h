@@ -34,6 +34,10 @@ public:
     /// Closes the file and puts a draft in the place of its destination, in one step.
     std::error_code Commit();
 
+    /// Removes the drafts that processes which no longer run left in the folder, ended between naming a draft and
+    /// putting it in its place.
+    static void RemoveAbandonedDrafts(const std::string& folder);
+
 private:
     std::error_code Locate(const std::string& path);
     std::error_code FollowLinks();

@@ -144,6 +144,12 @@ void GameProcess::Resume() const
         kill(processId, SIGCONT);
 }
 
+void GameProcess::Terminate() const
+{
+    if (processId > 0)
+        kill(processId, SIGTERM);
+}
+
 std::string GameProcess::GetOutput() const
 {
     return std::filesystem::exists(outputPath) ? ReadWholeFile(outputPath) : std::string();

@@ -43,6 +43,9 @@ public:
     void Pause() const;
     void Resume() const;
 
+    /// As the system asks every process to end when it shuts down.
+    void Terminate() const;
+
     /// The memory that the running process holds, in kilobytes; 0 once it has ended.
     long GetResidentKilobytes() const;
 

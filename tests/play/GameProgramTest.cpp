@@ -24,6 +24,8 @@
 #include "tests/support/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -164,10 +166,15 @@ TEST_F(GameProgram, PlaysASavedGameRecordsItAndPlaysTheRecordingBack)
     EXPECT_EQ(played.status, 0) << played.errors;
     EXPECT_EQ(played.errors, "");
     EXPECT_THAT(played.output, StartsWith("tick 0, 0.00 s of game time, 2 players left, checksum "));
-    EXPECT_THAT(played.output, ContainsRegex("\ntick [0-9]+ \\([0-9.]+ s\\): Game saved: Middle\n"));
-    EXPECT_THAT(played.output, HasSubstr("\ntick 300, 3.00 s of game time, 2 players left, checksum "));
-    EXPECT_THAT(played.output, ContainsRegex("\nNo side has won\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\n"
-                                             "tick 300 \\(3.00 s\\): Game saved: Run\n$"));
+    // Each file is whole some ticks after the game that it holds: its line names the game's tick, before the end of
+    // the game.
+    EXPECT_THAT(played.output,
+                ContainsRegex("\ntick [0-9]+ \\([0-9.]+ s\\): Game saved: Middle, the game of tick 100\n"));
+    EXPECT_THAT(played.output, ContainsRegex("\ntick 300, 3.00 s of game time, 2 players left, checksum [^\n]*\n"
+                                             "tick 300 \\(3.00 s\\): Recording written: Run, up to tick 300\n"
+                                             "player +name "));
+    EXPECT_THAT(played.output, ContainsRegex("\nNo side has won\n300 ticks in [0-9.]+ s: [0-9]+ ticks per second\n$"));
+    EXPECT_LT(played.output.find(": Game saved: Middle"), played.output.find("\nplayer "));
     EXPECT_TRUE(std::filesystem::exists(GetSavedFile("Save-SinglePlayer", "Middle.save")));
     EXPECT_TRUE(std::filesystem::exists(GetSavedFile("Record-SinglePlayer", "Run.record")));
 
@@ -321,8 +328,11 @@ TEST_F(GameProgram, TellsTheGameEventsOfEveryPlayerEachAfterItsName)
 
 TEST_F(GameProgram, ListsTheKeptGamesAndPlaysBackAnAutomaticRecordingByItsName)
 {
+    // The game that makes the save is recorded too. Games of one minute share the name of their recordings, but none
+    // takes the place of another's.
     MakeSavedGame(u"Start");
     ASSERT_EQ(Run("--galaxy Crossing.galaxy --until-tick 120").status, 0);
+    ASSERT_EQ(Run("--galaxy Crossing.galaxy --until-tick 140").status, 0);
 
     const Outcome listed = Run("--list");
     EXPECT_EQ(listed.status, 0) << listed.errors;
@@ -331,12 +341,12 @@ TEST_F(GameProgram, ListsTheKeptGamesAndPlaysBackAnAutomaticRecordingByItsName)
     std::smatch automatic;
     ASSERT_TRUE(std::regex_search(
         listed.output, automatic,
-        std::regex("Automatic recordings \\(--playback NAME\\) in [^\n]+: [0-9]+\n\t(AutoRecord-[0-9]+)\n")))
+        std::regex("Automatic recordings \\(--playback NAME\\) in [^\n]+: 3\n\t(AutoRecord-[0-9-]+)\n")))
         << listed.output;
 
     const Outcome replayed = Run("--playback " + automatic[1].str());
     EXPECT_EQ(replayed.status, 0) << replayed.errors;
-    EXPECT_THAT(replayed.output, HasSubstr(": The recorded game has ended.\n"));
+    EXPECT_THAT(replayed.output, AllOf(HasSubstr(": The recorded game has ended.\n"), HasSubstr("\n140 ticks in ")));
     EXPECT_THAT(Run("--list --random Small").errors, HasSubstr("--list plays no game"));
 }
 
@@ -377,6 +387,17 @@ TEST_F(GameProgram, DrawsThePicturesOfTheTicksItIsAskedFor)
     EXPECT_GT(lit, 1000u) << "the view shows something of the galaxy";
 }
 
+// The data are those of the data folder alone: the program walks no folder of the one that it was started from, where
+// a file that the data lack is not taken from.
+TEST_F(GameProgram, FindsItsDataInTheDataFolderAloneNeverInTheWorkingFolder)
+{
+    const TemporaryFolder elsewhere;
+    std::filesystem::create_directories(elsewhere / "Art");
+    std::filesystem::rename(workingFolder / "Mesh" / "PlanetDesert.mesh", elsewhere / "Art" / "PlanetDesert.mesh");
+    const Outcome outcome = Run("--galaxy Crossing.galaxy --until-tick 10", elsewhere.GetPath());
+    EXPECT_THAT(outcome.errors, HasSubstr("kelvort-game: Could not find Mesh: PlanetDesert\n"));
+}
+
 TEST_F(GameProgram, APictureOfAnEntityThatIsNotThereIsReportedAndFails)
 {
     const Outcome outcome =
@@ -410,29 +431,73 @@ TEST_F(GameProgram, SumsAlikeWhetherItsFramesAreDrawnOrNot)
     EXPECT_EQ(checkSumLines(drawn.output), checkSumLines(undrawn.output));
 }
 
-// Ctrl-C ends the game after its tick: the recording and the summary that were asked for are written, and the status
-// says that the program was interrupted.
-TEST_F(GameProgram, AnInterruptEndsTheGameAfterItsTickAndKeepsWhatWasAsked)
+// Ctrl-C, or the system's request to end, ends the game after its tick: the recording and the summary that were asked
+// for are written, and the status says which signal asked the program to end.
+TEST_F(GameProgram, AnInterruptOrATerminationEndsTheGameAfterItsTickAndKeepsWhatWasAsked)
 {
-    const std::filesystem::path streams = workingFolder.GetPath() / "streams";
-    GameProcess process(workingFolder.GetPath(), streams,
-                        {"--data", workingFolder.GetPath().string(), "--user-folder", userDataFolder.GetPath().string(),
-                         "--random", "Small", "--until-tick", "100000000", "--report-every", "100", "--record",
-                         "Interrupted"});
-    ASSERT_TRUE(process.WaitForOutput("tick 200,"));
-    process.Interrupt();
-    EXPECT_EQ(process.WaitForExit(), 130) << process.GetErrors();
-    EXPECT_THAT(process.GetOutput(), HasSubstr("ticks per second"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(GetSavedFile("Record-SinglePlayer", "Interrupted.record")));
+    struct Case
+    {
+        const char* name;
+        void (GameProcess::*ask)() const;
+        int status;
+    };
+    for (const Case& test :
+         {Case{"Interrupted", &GameProcess::Interrupt, 130}, Case{"Terminated", &GameProcess::Terminate, 143}})
+    {
+        SCOPED_TRACE(test.name);
+        const std::filesystem::path streams = workingFolder.GetPath() / test.name;
+        GameProcess process(workingFolder.GetPath(), streams,
+                            {"--data", workingFolder.GetPath().string(), "--user-folder",
+                             userDataFolder.GetPath().string(), "--random", "Small", "--until-tick", "100000000",
+                             "--report-every", "100", "--record", test.name});
+        ASSERT_TRUE(process.WaitForOutput("tick 200,"));
+        (process.*test.ask)();
+        EXPECT_EQ(process.WaitForExit(), test.status) << process.GetErrors();
+        EXPECT_THAT(process.GetOutput(), HasSubstr("ticks per second"));
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(GetSavedFile("Record-SinglePlayer", std::string(test.name) + ".record")));
+    }
 }
 
-// A save that cannot be written fails the run, as a recording that cannot does.
+// A save that cannot be written fails the run, as a recording that cannot does, the automatic one too.
 TEST_F(GameProgram, ASaveThatCannotBeWrittenEndsTheRunWithAFailure)
 {
     std::filesystem::create_directories(GetUserFolder() / "Save-SinglePlayer" / "Blocked.save");
     const Outcome blocked = Run("--random Small --until-tick 20 --save-at 10=Blocked");
     EXPECT_EQ(blocked.status, failureStatus);
     EXPECT_THAT(blocked.errors, HasSubstr("Blocked.save"));
+
+    // A file stands where the folder of the automatic recordings was.
+    std::filesystem::remove_all(GetUserFolder() / "AutoRecord-SinglePlayer");
+    WriteWholeFile(GetUserFolder() / "AutoRecord-SinglePlayer", "");
+    const Outcome unrecorded = Run("--random Small --until-tick 20");
+    EXPECT_EQ(unrecorded.status, failureStatus);
+    EXPECT_THAT(unrecorded.errors, ContainsRegex("AutoRecord-SinglePlayer/AutoRecord-[0-9]+\\.record"));
+    EXPECT_THAT(unrecorded.output, HasSubstr(" ticks per second\n"));
+}
+
+// A save killed between the draft of its file and its place leaves the draft; a later run removes it as it opens the
+// folder, but not the draft of a process that still runs.
+TEST_F(GameProgram, RemovesTheDraftsThatEndedProcessesLeftInItsFolders)
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::filesystem::path saves = GetUserFolder() / "Save-SinglePlayer";
+    const std::filesystem::path abandoned = saves / (".kelvort-" + std::to_string(ended) + "-0.tmp");
+    const std::filesystem::path running = saves / (".kelvort-" + std::to_string(getpid()) + "-0.tmp");
+    const std::filesystem::path other = saves / ".kelvort-notes.tmp";
+    for (const std::filesystem::path& file : {abandoned, running, other})
+        WriteWholeFile(file, "the start of a saved game");
+
+    const Outcome saved = Run("--random Small --until-tick 20 --save-at 10=Kept");
+    ASSERT_EQ(saved.status, 0) << saved.errors;
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_TRUE(std::filesystem::exists(saves / "Kept.save"));
 }
 
 // Broken data starts no game: one line says what is wrong, and the run fails.
@@ -488,10 +553,16 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--load Start --until-tick soon", "soon is no value for --until-tick (see --help)"},
         {"--checksum-detail 4 --load Start", "4 is no value for --checksum-detail (see --help)"},
         {"--load A --playback B", "give one of --random, --galaxy, --load and --playback (see --help)"},
-        {"--random Huge --until-tick 10", "there is no random scenario of the size Huge"},
-        {"--galaxy Nowhere.galaxy --until-tick 10", "there is no scenario Nowhere.galaxy"},
-        {"--random Small --player 1=computer:brutal --until-tick 10", "slot 1 has no difficulty 'brutal'"},
-        {"--random Small --player 1=computer:hard:sneaky --until-tick 10", "slot 1 has no style 'sneaky'"},
+        {"--random Huge --until-tick 10",
+         "there is no random scenario of the size Huge: the sizes are Small, Medium, Large\n"},
+        {"--galaxy Nowhere.galaxy --until-tick 10",
+         "there is no scenario Nowhere.galaxy among the data's or the user's: the galaxy files are Crossing.galaxy, "
+         "Crucible.galaxy, FrontEnd.galaxy, Tutorial-"},
+        {"--galaxy Crucible --until-tick 10", "there is no scenario Crucible among the data's or the user's: the "},
+        {"--random Small --player 1=computer:brutal --until-tick 10",
+         "slot 1 has no difficulty 'brutal': it takes easy, medium, hard, unfair\n"},
+        {"--random Small --player 1=computer:hard:sneaky --until-tick 10",
+         "slot 1 has no style 'sneaky': it takes random, aggressive, defensive, research, economic\n"},
         {"--random Small --player 1=computer --player 1=human --until-tick 10", "names slot 1 more than once"},
         {"--random Small --team 5=1 --until-tick 10", "gives a team to a slot that nobody plays"},
         {"--random Small --until-tick 10 --save-at 20=Late", "--save-at 20 comes after --until-tick 10"},
@@ -531,6 +602,13 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         EXPECT_EQ(outcome.output, "");
         EXPECT_THAT(outcome.errors, AllOf(StartsWith("kelvort-game: "), HasSubstr(test.error), EndsWith("\n")));
     }
+
+    // A kept game that is missing is named as the kind that was asked for.
+    for (const auto& [arguments, missing] :
+         {std::pair{"--load Missing --until-tick 10",
+                    "The saved game " + GetSavedFile("Save-SinglePlayer", "Missing.save").string()},
+          std::pair{"--playback Nope", "The recording " + GetSavedFile("Record-SinglePlayer", "Nope.record").string()}})
+        EXPECT_EQ(Run(arguments).errors, "kelvort-game: " + missing + " does not exist.\n");
 
     const Outcome help = Run("--help");
     EXPECT_EQ(help.status, 0);
@@ -597,6 +675,36 @@ TEST_F(GameProgram, ASinglePlayerGameSetUpByClicksIsPlayedAndLeftForTheStatistic
                       HasSubstr("tick 300, 3.00 s of game time, 3 players left;"),
                       HasSubstr("StatsScreen/tabWindow/closeButton: shown, enabled: \"Close\"\n"),
                       HasSubstr("MainMenuScreen/singlePlayerButton: shown, enabled: \"Single Player\"\n")));
+    // The game left ends as a game of the options does, with its players as it left them.
+    EXPECT_THAT(outcome.output, AllOf(ContainsRegex("\n0 +NewPlayer +[^\n]+\n(1|2|3) "),
+                                      ContainsRegex("\nNo side has won\n[0-9]+ ticks in [0-9.]+ s: "),
+                                      Not(HasSubstr(" 0 players left"))));
+}
+
+/// From the main menu to a new game that runs until the program is asked to end.
+constexpr std::string_view endlessGameScript = R"(click MainMenuScreen/singlePlayerButton
+click SinglePlayerSetupScreen/TabWindowButton#1
+click SinglePlayerNewGameContentWindow/GalaxySetupWindow/ScenarioFileLocationButton
+click-row SinglePlayerNewGameContentWindow/GalaxySetupWindow/scenarioList 0
+click SinglePlayerNewGameContentWindow/playNewGameButton
+wait-for SinglePlayerGameLobbyScreen shown
+click SinglePlayerGameLobbyScreen/startGameButton
+frames 100000000
+)";
+
+// Ctrl-C ends a game of the front end as it ends one of the options: with the table of its players.
+TEST_F(GameProgram, AnInterruptEndsAGameOfTheFrontEndWithTheTableOfItsPlayers)
+{
+    WriteWholeFile(workingFolder.GetPath() / "endless.script", endlessGameScript);
+    GameProcess process(workingFolder.GetPath(), workingFolder.GetPath() / "streams",
+                        {"--data", workingFolder.GetPath().string(), "--user-folder", userDataFolder.GetPath().string(),
+                         "--fast", "--report-every", "100", "--script", "endless.script"});
+    ASSERT_TRUE(process.WaitForOutput("tick 200,")) << process.GetErrors();
+    process.Interrupt();
+    EXPECT_EQ(process.WaitForExit(), 130) << process.GetErrors();
+    EXPECT_THAT(process.GetOutput(), AllOf(ContainsRegex("\nplayer +name [^\n]+\n0 +NewPlayer "),
+                                           ContainsRegex("\nNo side has won\n[0-9]+ ticks in [0-9.]+ s: "),
+                                           Not(HasSubstr(" 0 players left"))));
 }
 
 /// A game worked from the keyboard: Enter opens the chat's entry and sends the line typed into it, F10 opens the game

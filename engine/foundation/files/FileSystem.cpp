@@ -136,7 +136,7 @@ DynamicString FileSystem::GetDataPath(StringView subFolder) const
 std::optional<DynamicString> FileSystem::FindFile(StringView subFolder, StringView name, IfMissing ifMissing) const
 {
     std::optional<DynamicString> path = SearchTree(GetPrimaryPath(subFolder), name);
-    if (!path)
+    if (!path && IsSecondaryRootSearched())
         path = SearchTree(GetSecondaryPath(subFolder), name);
     if (!path && ifMissing == IfMissing::Report)
         ReportError("Failed to find file '%s' in either primary path or secondary path. subDir(%s)\n", name, subFolder);
@@ -146,10 +146,12 @@ std::optional<DynamicString> FileSystem::FindFile(StringView subFolder, StringVi
 FileTreeIndex FileSystem::IndexTree(StringView subFolder) const
 {
     FileTreeIndex index(primaryPath, secondaryPath, DynamicString(subFolder));
-    for (const DynamicString& root : {GetPrimaryPath(subFolder), GetSecondaryPath(subFolder)})
+    FolderWalk primaryWalk;
+    IndexFolder(primaryWalk, GetPrimaryPath(subFolder), index);
+    if (IsSecondaryRootSearched())
     {
-        FolderWalk walk;
-        IndexFolder(walk, root, index);
+        FolderWalk secondaryWalk;
+        IndexFolder(secondaryWalk, GetSecondaryPath(subFolder), index);
     }
     return index;
 }

@@ -38,11 +38,13 @@ public:
         FileTime lastWriteTime = 0;
     };
 
-    /// Each root ends with a separator, or is empty for the working folder, as both are at first.
+    /// Each root ends with a separator, or is empty for the working folder, as both are at first. A secondary root
+    /// that is the primary one holds nothing more, and is not searched.
     void SetDataRoots(StringView primary, StringView secondary);
 
     DynamicString GetPrimaryPath(StringView subFolder = {}) const;
     DynamicString GetSecondaryPath(StringView subFolder = {}) const;
+    bool IsSecondaryRootSearched() const { return secondaryPath != primaryPath; }
 
     /// The sub-folder in the first root that has it, or else the working folder.
     DynamicString GetDataPath(StringView subFolder) const;

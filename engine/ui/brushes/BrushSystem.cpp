@@ -21,7 +21,9 @@ DynamicVector<FileSystem::FileInfo> FindBrushSetFiles()
     const FileSystem& fileSystem = FileSystem::Get();
     const DynamicString folder = Directories::Get().GetDirectory(Directory::Window);
     const auto primaryFiles = FileSystem::FindFiles(fileSystem.GetPrimaryPath(folder), brushSetExtension);
-    auto files = FileSystem::FindFiles(fileSystem.GetSecondaryPath(folder), brushSetExtension);
+    auto files = fileSystem.IsSecondaryRootSearched()
+                     ? FileSystem::FindFiles(fileSystem.GetSecondaryPath(folder), brushSetExtension)
+                     : DynamicVector<FileSystem::FileInfo>();
 
     for (const FileSystem::FileInfo& primary : primaryFiles)
     {

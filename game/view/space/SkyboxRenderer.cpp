@@ -133,10 +133,9 @@ void SkyboxRenderer::EnumerateBackdropMeshes()
     const FileSystem& files = FileSystem::Get();
     const DynamicString primary = files.GetPrimaryPath();
     const DynamicString secondary = files.GetSecondaryPath();
-    // A root that is the primary one too is not searched twice.
     for (const DynamicString* root : {&primary, &secondary})
     {
-        if (root == &secondary && secondary == primary)
+        if (root == &secondary && !files.IsSecondaryRootSearched())
             break;
         for (const FileSystem::FileInfo& file :
              FileSystem::FindFiles(root->IsEmpty() ? u"." : StringView(*root), u".mesh"))

@@ -339,6 +339,43 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
     }
 }
 
+// A text save that lost a line, as a careless edit leaves it, is refused in one line that names the place, whatever
+// the archive reported there: the report's own account of the place is not repeated.
+TEST_F(DamagedSavesTest, ATextSaveMissingALineIsRefusedInOneLine)
+{
+    Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
+    PlayAndKeep();
+    std::string whole = ReadWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Played"));
+    whole.resize(whole.size() - FileDigest::trailerSize);
+    std::vector<std::size_t> lineStarts;
+    for (std::size_t at = whole.find('\n'); at + 1 < whole.size(); at = whole.find('\n', at + 1))
+        lineStarts.push_back(at + 1);
+    ASSERT_GT(lineStarts.size(), 1000U);
+    // A stride prime to the nesting of the records, so that the lines left out are of every kind.
+    constexpr std::size_t stride = 389;
+    int refusedCount = 0;
+    for (std::size_t line = 1; line + 1 < lineStarts.size(); line += stride)
+    {
+        SCOPED_TRACE("without line " + std::to_string(line + 2));
+        std::string damaged = whole;
+        damaged.erase(lineStarts[line], lineStarts[line + 1] - lineStarts[line]);
+        WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), damaged);
+        if (game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}))
+        {
+            game->EndGame(false);
+            TakeErrors();
+            continue;
+        }
+        ++refusedCount;
+        const std::vector<std::string> reports = TakeErrors();
+        ASSERT_EQ(reports.size(), 1U);
+        EXPECT_THAT(reports[0], HasSubstr(" is refused at line "));
+        EXPECT_EQ(std::ranges::count(reports[0], '\n'), 1) << reports[0];
+        game->EndGame(false);
+    }
+    EXPECT_GT(refusedCount, 0);
+}
+
 // A text save that an editor or a copy between machines gave CR LF line ends is still the same save.
 TEST_F(DamagedSavesTest, ATextSaveWithCarriageReturnsIsRead)
 {

@@ -1210,17 +1210,22 @@ TEST_F(GameTest, WritesTheAutomaticRecordingAtTheEndOfAGame)
 {
     manualClock.localTime = {.year = 2031, .month = 3, .dayOfWeek = 1, .day = 3, .hour = 14, .minute = 5, .second = 9};
     Settings::Get().SetInt(SettingKey::RecordedGameFileFormat, 0);
+    // The game in which the new game's save was made, and which ended with its load, was the first of the minute.
     StartNewGame();
     const std::filesystem::path path = FilePath(game->GetRecorder().GetAutoRecordPath()).ToNative();
     EXPECT_EQ(path.filename(), "AutoRecord-03031405.record");
+    const std::string first = ReadWholeFile(path);
+    ASSERT_THAT(first, HasSubstr("CheckSumTickCount 0\n"));
     ASSERT_TRUE(game->GetRecorder().Write(u"AtOnce.record"));
     game->EndGame(false);
-    // The file is written behind the end of the game, which the next load or end waits for.
+    // The file is written behind the end of the game, which the next load or end waits for. Games of one minute share
+    // the name, and none takes the place of another's recording.
     game->GetSaves().FinishBackgroundSaves();
-    const std::string empty = ReadWholeFile(path);
+    const std::string empty = ReadWholeFile(path.parent_path() / "AutoRecord-03031405-2.record");
     EXPECT_TRUE(empty == ReadWholeFile("AtOnce.record")) << "sealed as a recording written at once";
     EXPECT_THAT(empty, HasSubstr("CheckSumTickCount 0\n"));
     EXPECT_THAT(empty, Not(HasSubstr("Tick:")));
+    EXPECT_TRUE(ReadWholeFile(path) == first);
 
     // Switched off, the end of the game writes nothing, but a save of a recording still does.
     std::filesystem::remove(path);
