@@ -276,22 +276,33 @@ def _half(pixels, width, height):
     return out, w, h
 
 
-def write_dds(path, width, height, pixels, with_alpha=False, mipmaps=True, min_size=4):
-    """Pixels are (r, g, b, a) tuples, row by row from the top; DXT5 with alpha, DXT1 without."""
+def _unpacked(pixels):
+    """Three bytes a pixel, blue first, as a 24-bit little-endian number of red, green and blue."""
+    return bytes(int(clamp(p[i]) * 255 + 0.5) for p in pixels for i in (2, 1, 0))
+
+
+def write_dds(path, width, height, pixels, with_alpha=False, mipmaps=True, min_size=4, compressed=True):
+    """Pixels are (r, g, b, a) tuples, row by row from the top; DXT5 with alpha, DXT1 without, or, uncompressed, 24-bit
+    RGB for the smooth dark gradients that the blocks of DXT1 would show."""
+    assert compressed or not with_alpha
     levels = []
     w, h, level = width, height, pixels
     while True:
-        levels.append(_compress(level, w, h, with_alpha))
+        levels.append(_compress(level, w, h, with_alpha) if compressed else _unpacked(level))
         if not mipmaps or (w <= min_size and h <= min_size) or w == 1 or h == 1:
             break
         level, w, h = _half(level, w, h)
     block_bytes = 16 if with_alpha else 8
-    flags = 0x1 | 0x2 | 0x4 | 0x1000 | 0x80000 | (0x20000 if len(levels) > 1 else 0)
+    size_flag, size = ((0x80000, max(1, (width + 3) // 4) * max(1, (height + 3) // 4) * block_bytes) if compressed
+                       else (0x8, width * 3))
+    flags = 0x1 | 0x2 | 0x4 | 0x1000 | size_flag | (0x20000 if len(levels) > 1 else 0)
     caps = 0x1000 | (0x400008 if len(levels) > 1 else 0)
-    header = struct.pack("<4sIIIIIII", b"DDS ", 124, flags, height, width,
-                         max(1, (width + 3) // 4) * max(1, (height + 3) // 4) * block_bytes, 0, len(levels))
+    header = struct.pack("<4sIIIIIII", b"DDS ", 124, flags, height, width, size, 0, len(levels))
     header += b"\0" * 44
-    header += struct.pack("<II4sIIIII", 32, 0x4, b"DXT5" if with_alpha else b"DXT1", 0, 0, 0, 0, 0)
+    if compressed:
+        header += struct.pack("<II4sIIIII", 32, 0x4, b"DXT5" if with_alpha else b"DXT1", 0, 0, 0, 0, 0)
+    else:
+        header += struct.pack("<II4sIIIII", 32, 0x40, b"\0" * 4, 24, 0xFF0000, 0xFF00, 0xFF, 0)
     header += struct.pack("<IIIII", caps, 0, 0, 0, 0)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as out:

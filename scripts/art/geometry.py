@@ -82,6 +82,22 @@ class Mesh:
         result.triangles = list(self.triangles)
         return result
 
+    def smoothed(self):
+        """A copy whose normals are those of its surface: the faces' around each place, weighted by their areas, so
+        that vertices that share a place along a seam share a normal."""
+        def place(position):
+            return tuple(round(c, 4) for c in position)
+        sums = {}
+        for a, b, c in self.triangles:
+            pa, pb, pc = (self.vertices[i][0] for i in (a, b, c))
+            face = cross(sub(pb, pa), sub(pc, pa))
+            for position in (pa, pb, pc):
+                sums[place(position)] = add(sums.get(place(position), (0.0, 0.0, 0.0)), face)
+        result = Mesh()
+        result.vertices = [(p, normalize(sums.get(place(p), n)), uv) for p, n, uv in self.vertices]
+        result.triangles = list(self.triangles)
+        return result
+
     def moved(self, offset):
         return self.mapped(lambda p: add(p, offset), lambda n: n)
 

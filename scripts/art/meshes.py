@@ -458,16 +458,16 @@ def write_ships():
         write_fitted(base, build(), base, HULLS["Pirate"])
 
 
-def rock(radius, seed, lumps=0.28):
+def rock(radius, seed, lumps=0.28, rings=6, segments=10, octaves=3):
     """A lumpy sphere: each vertex pushed in or out by noise on the sphere."""
     from artlib import fbm
-    mesh = ellipsoid((1.0, 0.8, 1.1), 6, 10)
+    mesh = ellipsoid((1.0, 0.8, 1.1), rings, segments)
 
     def displace(p):
-        n = fbm(p[0] * 1.7 + seed, p[1] * 1.7 + 2 * seed, p[2] * 1.7, 3, seed)
+        n = fbm(p[0] * 1.7 + seed, p[1] * 1.7 + 2 * seed, p[2] * 1.7, octaves, seed)
         factor = radius * (1.0 - lumps + 2 * lumps * n)
         return (p[0] * factor, p[1] * factor, p[2] * factor)
-    return mesh.mapped(displace)
+    return mesh.mapped(displace).smoothed()
 
 
 def write_asteroids():
@@ -490,16 +490,21 @@ def planet_radius(kind):
     return float(re.search(r"nullMeshRadius ([0-9.]+)", text).group(1))
 
 
+# Rings and segments of a planet's sphere: seen a screen of 720 pixels high, its outline strays less than a pixel and
+# a half from the circle.
+PLANET_RINGS, PLANET_SEGMENTS = 20, 40
+
+
 def write_bodies():
     for kind in PLANETS:
         radius = planet_radius(kind)
         name = "Planet" + kind
         if kind == "Asteroid":
-            mesh = rock(radius * 0.8, 17, 0.22)
+            mesh = rock(radius * 0.8, 17, 0.22, PLANET_RINGS, PLANET_SEGMENTS, 5)
             mesh = mesh.mapped(lambda p: tuple(c * min(1.0, radius / max(1e-6, math.sqrt(sum(x * x for x in p))))
-                                               for c in p), lambda n: n)
+                                               for c in p), lambda n: n).smoothed()
         else:
-            mesh = ellipsoid((radius, radius, radius), 12, 20)
+            mesh = ellipsoid((radius, radius, radius), PLANET_RINGS, PLANET_SEGMENTS)
         write_mesh(data_path("Mesh", name + ".mesh"), mesh, name + ".dds", [], radius,
                    ((-radius, -radius, -radius), (radius, radius, radius)), glossiness=20.0, ambient="ff202020",
                    specular="ff606060")

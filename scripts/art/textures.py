@@ -36,9 +36,9 @@ def write_contact_sheet(path, columns=6, cell=128):
     write_png(path, width, height, sheet)
 
 
-def save(name, width, height, shader, with_alpha=False, mipmaps=True):
+def save(name, width, height, shader, with_alpha=False, mipmaps=True, compressed=True):
     pixels = paint(width, height, shader)
-    write_dds(data_path("Textures", name + ".dds"), width, height, pixels, with_alpha, mipmaps)
+    write_dds(data_path("Textures", name + ".dds"), width, height, pixels, with_alpha, mipmaps, compressed=compressed)
     if PREVIEW:
         previews.append((width, height, pixels))
 
@@ -50,22 +50,25 @@ def on_sphere(u, v, scale, octaves=5, seed=0):
 
 # --- Planets ---------------------------------------------------------------------------------------------------------
 
+# Pixels across and down of a planet's surface: a planet a screen high shows some four screen pixels to one.
+PLANET_SIZE = (512, 256)
+
 
 def terran(u, v):
-    height = on_sphere(u, v, 2.2, 6, 1)
+    height = on_sphere(u, v, 2.2, 7, 1)
     polar = smooth(abs(v - 0.5), 0.40, 0.46)
-    if height < 0.5:
-        colour = gradient([(0.25, rgb("0a1e48")), (0.45, rgb("1d4f8c")), (0.5, rgb("3c86b8"))], height)
-    else:
-        dry = on_sphere(u, v, 4.0, 3, 9)
-        land = gradient([(0.5, rgb("c8b884")), (0.53, rgb("4a7a32")), (0.62, rgb("2e5a24")), (0.72, rgb("6a6040")),
-                         (0.8, rgb("e8e8e0"))], height)
-        colour = mix(land, rgb("a88c58"), smooth(dry, 0.55, 0.75) * 0.6)
+    sea = gradient([(0.25, rgb("0a1e48")), (0.45, rgb("1d4f8c")), (0.5, rgb("3c86b8"))], height)
+    dry = on_sphere(u, v, 4.0, 3, 9)
+    land = gradient([(0.5, rgb("c8b884")), (0.53, rgb("4a7a32")), (0.62, rgb("2e5a24")), (0.72, rgb("6a6040")),
+                     (0.8, rgb("e8e8e0"))], height)
+    land = mix(land, rgb("a88c58"), smooth(dry, 0.55, 0.75) * 0.6)
+    # The coast blends over about a pixel, so that it has no stairs.
+    colour = mix(sea, land, smooth(height, 0.497, 0.503))
     return mix(colour, rgb("eef4fa"), polar)
 
 
 def desert(u, v):
-    height = on_sphere(u, v, 3.0, 6, 2)
+    height = on_sphere(u, v, 3.0, 7, 2)
     dunes = 0.5 + 0.5 * math.sin(30 * v + 6 * on_sphere(u, v, 6.0, 2, 4))
     colour = gradient([(0.3, rgb("6a3418")), (0.5, rgb("b86a32")), (0.65, rgb("e0a868")), (0.8, rgb("f4dcb0"))],
                       height)
@@ -73,7 +76,7 @@ def desert(u, v):
 
 
 def ice(u, v):
-    height = on_sphere(u, v, 2.6, 6, 3)
+    height = on_sphere(u, v, 2.6, 7, 3)
     cracks = 1.0 - smooth(abs(on_sphere(u, v, 5.0, 3, 8) - 0.5), 0.0, 0.03)
     colour = gradient([(0.3, rgb("5a7894")), (0.5, rgb("a8c8dc")), (0.7, rgb("e4f0f8")), (0.85, rgb("ffffff"))],
                       height)
@@ -81,14 +84,14 @@ def ice(u, v):
 
 
 def volcanic(u, v):
-    height = on_sphere(u, v, 2.8, 6, 4)
+    height = on_sphere(u, v, 2.8, 7, 4)
     flow = smooth(abs(on_sphere(u, v, 4.0, 4, 12) - 0.5), 0.05, 0.0)
     rock = gradient([(0.3, rgb("120c0a")), (0.55, rgb("2e221c")), (0.75, rgb("4a3a30"))], height)
     return mix(rock, rgb("ff7a1e"), max(flow, smooth(height, 0.66, 0.8)) * 0.95)
 
 
 def asteroid_planet(u, v):
-    height = on_sphere(u, v, 4.0, 6, 5)
+    height = on_sphere(u, v, 4.0, 7, 5)
     craters = smooth(on_sphere(u, v, 9.0, 2, 14), 0.68, 0.74)
     colour = gradient([(0.3, rgb("2a2622")), (0.55, rgb("5c544a")), (0.8, rgb("9a9084"))], height)
     return mix(colour, rgb("1a1816"), craters * 0.6)
@@ -192,11 +195,24 @@ def far_star_cloud(tint, seed):
 # --- Backdrops ----------------------------------------------------------------------------------------------------
 
 
+def turned_fbm(x, y, z, octaves, seed):
+    """Noise of several octaves, each turned against the one before, so that no octave's lattice lines up with the
+    next: seen magnified across the sky, plain noise shows its lattice as blocks."""
+    total, weight, norm = 0.0, 1.0, 0.0
+    for octave in range(octaves):
+        total += weight * value_noise(x, y, z, seed + octave * 31)
+        norm += weight
+        weight *= 0.5
+        x, y, z = (2.0 * (0.36 * x + 0.48 * y - 0.80 * z) + 1.7, 2.0 * (-0.80 * x + 0.60 * y) + 9.2,
+                   2.0 * (0.48 * x + 0.64 * y + 0.60 * z) + 4.1)
+    return total / norm
+
+
 def nebula(colours, seed):
     def shader(u, v):
         x, y, z = sphere_point(u, v)
         band = math.exp(-((y * 0.9 + 0.35 * x) ** 2) * 6.0)
-        gas = fbm(x * 2.5 + 3, y * 2.5 + 5, z * 2.5 + 7, 6, seed)
+        gas = turned_fbm(x * 2.5 + 3, y * 2.5 + 5, z * 2.5 + 7, 6, seed)
         density = smooth(gas * (0.7 + 0.6 * band), 0.42, 1.0)
         hue = fbm(x * 1.5 + 9, y * 1.5 + 1, z * 1.5 + 4, 3, seed + 5)
         colour = mix(rgb(colours[0]), rgb(colours[1]), smooth(hue, 0.35, 0.65))
@@ -334,12 +350,12 @@ SKIES = {"Azure": (("1b5c8f", "2a9ac8"), 101), "Ember": (("8a2c1c", "c87a2c"), 1
 
 
 def jobs():
-    yield "PlanetTerran", lambda: save("PlanetTerran", 256, 128, terran)
-    yield "PlanetDesert", lambda: save("PlanetDesert", 256, 128, desert)
-    yield "PlanetIce", lambda: save("PlanetIce", 256, 128, ice)
-    yield "PlanetVolcanic", lambda: save("PlanetVolcanic", 256, 128, volcanic)
-    yield "PlanetAsteroid", lambda: save("PlanetAsteroid", 256, 128, asteroid_planet)
-    yield "PlanetWormhole", lambda: save("PlanetWormhole", 256, 128, wormhole)
+    yield "PlanetTerran", lambda: save("PlanetTerran", *PLANET_SIZE, terran)
+    yield "PlanetDesert", lambda: save("PlanetDesert", *PLANET_SIZE, desert)
+    yield "PlanetIce", lambda: save("PlanetIce", *PLANET_SIZE, ice)
+    yield "PlanetVolcanic", lambda: save("PlanetVolcanic", *PLANET_SIZE, volcanic)
+    yield "PlanetAsteroid", lambda: save("PlanetAsteroid", *PLANET_SIZE, asteroid_planet)
+    yield "PlanetWormhole", lambda: save("PlanetWormhole", *PLANET_SIZE, wormhole)
     yield "PlanetClouds", lambda: save("PlanetClouds", 256, 128, clouds, with_alpha=True)
     yield "StarYellow", lambda: save("StarYellow", 128, 64, star_surface("ffd060", "e07a20"))
     yield "StarBlue", lambda: save("StarBlue", 128, 64, star_surface("a8d8ff", "4a7ae0"))
@@ -354,7 +370,8 @@ def jobs():
                                     save("StarscapeStar-Blue", 32, 32, star_sprite((0.7, 0.85, 1.0)), True))
     for sky, (colours, seed) in SKIES.items():
         def sky_job(sky=sky, colours=colours, seed=seed):
-            save("SkyboxBackdrop-" + sky, 256, 128, nebula(colours, seed))
+            # Seen from inside, a texel spans some twenty screen pixels: blocks of DXT1 would show.
+            save("SkyboxBackdrop-" + sky, 256, 128, nebula(colours, seed), compressed=False)
             write_cube_dds(data_path("Textures", "SkyboxReflection-%s.dds" % sky), 16,
                            reflection_faces(colours, 16, seed))
             for index in range(3):
