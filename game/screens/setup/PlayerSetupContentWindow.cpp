@@ -152,7 +152,8 @@ void PlayerSetupContentWindow::PlayerPicturePreviewWindow::Render(Point /*cursor
 {
     WindowPainter& painter = WindowPainter::Get();
     RenderBrush(backdrop);
-    const DynamicVector<EntityDefName>& races = EntitySystem::Get().GetAllDefNames().players;
+    // The races that a player can be, rather than every player definition: those hold the pirates too.
+    const DynamicVector<EntityDefName>& races = EntitySystem::Get().GetAllDefNames().selectableRaces;
     const PlayerPicturesDef& pictures = PlayerPicturesDef::Get();
     const int pictureIndex = Settings::Get().GetInt(SettingKey::PlayerPictureIndex);
     for (int index = 0; index < previewRaceCount && index < races.GetCount(); ++index)

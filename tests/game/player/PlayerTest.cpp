@@ -1,11 +1,16 @@
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
+#include "engine/foundation/text/Utf.h"
+#include "engine/ui/brushes/Brush.h"
 #include "game/entity/Entity.h"
+#include "game/entity/EntitySystem.h"
 #include "game/entity/ICheckSum.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/appearance/PlayerPicturesDef.h"
+#include "game/player/race/IPlayerDef.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/player/simulation/PlayerSimulation.h"
 #include "game/units/orders/IOrder.h"
@@ -17,8 +22,10 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Velk
@@ -36,6 +43,34 @@ protected:
     static std::uint32_t SumOf(IPlayer& player) { return player.GetEntity().GetICheckSum()->GetCheckSum(); }
 };
 
+TEST_F(PlayerTest, EveryRaceOffersPortraitsOfItsOwn)
+{
+    // The profile shows each race's portrait of the chosen index side by side: none may look like another.
+    PlayerPicturesDef& pictures = PlayerPicturesDef::Get();
+    pictures.Load();
+    std::set<std::tuple<std::u16string, int, int>> shown;
+    int portraitCount = 0;
+    for (const EntityDefName& name : EntitySystem::Get().GetAllDefNames().players)
+    {
+        const IPlayerDef* race = FindPlayerRace(name);
+        ASSERT_NE(race, nullptr);
+        const PlayerPictureGroup* group =
+            pictures.groups.TryGet(pictures.FindPictureGroupIndex(race->playerPictureGroupName.View()));
+        ASSERT_NE(group, nullptr) << ToUtf8(race->playerPictureGroupName.View());
+        for (int index = 0; index < group->GetCount(); ++index)
+        {
+            const Brush* portrait = group->GetPicture(PlayerPictureType::LargeScreenPicture, index);
+            ASSERT_NE(portrait, nullptr);
+            const Brush::StateInfo& look = portrait->GetStateInfo(Brush::State::Normal);
+            shown.emplace(std::u16string(look.GetTextureName()), look.pixelBox.left, look.pixelBox.top);
+            ++portraitCount;
+        }
+    }
+    EXPECT_EQ(portraitCount, 16) << "four races of four portraits";
+    EXPECT_EQ(int(shown.size()), portraitCount);
+    pictures.Clear();
+}
+
 TEST_F(PlayerTest, SettingUpFromTheRaceOrAThemeNamesTheGroups)
 {
     IPlayer& player = GetPlayer(2);
@@ -47,7 +82,7 @@ TEST_F(PlayerTest, SettingUpFromTheRaceOrAThemeNamesTheGroups)
     EXPECT_EQ(player.GetThemeRef().GetIndex(), 3);
     EXPECT_EQ(player.GetThemeRef().GetGroupName(), u"Standard");
     EXPECT_EQ(player.GetPictureRef().GetIndex(), 4);
-    EXPECT_EQ(player.GetPictureRef().GetGroupName(), u"Standard");
+    EXPECT_EQ(player.GetPictureRef().GetGroupName(), u"Tech");
     EXPECT_FALSE(player.IsThemeSelfColored());
 
     const std::u16string longName(300, u'x');

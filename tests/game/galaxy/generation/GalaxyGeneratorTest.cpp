@@ -393,7 +393,7 @@ TEST_F(GalaxyGeneratorTest, APlayerGivenAnotherRaceByTheScenarioKeepsTheGroupsOf
     const IPlayer& player = *GetGalaxy().GetPlayerSystem().GetNormalPlayer(1)->GetIPlayer();
     EXPECT_EQ(player.GetEntity().GetDefinition().GetName().GetName(), u"PlayerPsi");
     EXPECT_EQ(player.GetThemeRef().GetGroupName(), u"Standard");
-    EXPECT_EQ(player.GetPictureRef().GetGroupName(), u"Standard");
+    EXPECT_EQ(player.GetPictureRef().GetGroupName(), u"Tech");
 }
 
 TEST_F(GalaxyGeneratorTest, TheHandMadeScenarioPlacesItsBonusesArtifactsShipsAndModules)
