@@ -92,8 +92,9 @@ Rectangle ComputeInfoCardContentArea(const InfoCardAnchor& anchor, Size cardSize
     Rectangle area;
     if (anchor.placement == InfoCardPlacement::TopCentre)
     {
+        // As wide as the card: the rows are laid out to its width, and the backdrop frames them with its margins.
         area.left = anchor.point.x - margins.right;
-        area.right = area.left + cardSize.width - margins.left - margins.right;
+        area.right = area.left + cardSize.width;
     }
     else
     {

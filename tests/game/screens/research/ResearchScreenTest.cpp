@@ -8,6 +8,9 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/root/HUD.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardLayout.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
@@ -282,6 +285,27 @@ TEST_F(ResearchScreenTest, AnArrowFromAPrerequisiteOutsideTheGridIsNotDrawn)
     locationOf(*siege) = keptSiege;
     locationOf(*bombardment) = keptBombardment;
     tree.Refresh();
+}
+
+TEST_F(ResearchScreenTest, AHoveredSubjectsCardHangsFromTheTopAsWideAsItsRows)
+{
+    const ResearchSubjectButton* button =
+        FindButton(ResearchField::Combat, [](const IResearchSubject&) { return true; });
+    ASSERT_TRUE(button);
+    MoveCursor(button->GetArea().GetCenter());
+    RunFrame();
+    DetailedInfoCardWindow& card = DetailedInfoCardWindow::Get();
+    ASSERT_TRUE(card.IsVisible());
+    ASSERT_EQ(card.GetSubject().entity, button->GetSubject());
+
+    const InfoCardEnvironment environment{card.GetDef(), GetGalaxy().GetPlayerSystem()};
+    InfoCardMarkupCache markup;
+    InfoCardLayout measure{environment, markup};
+    card.BuildContent(measure);
+    const Rectangle& area = card.GetContentArea();
+    EXPECT_EQ(area.GetWidth(), std::max(card.GetDef().minWidth, measure.size.width));
+    EXPECT_EQ(area.GetHeight(), measure.size.height);
+    EXPECT_LE(area.right, GetScreen().GetArea().right);
 }
 
 TEST_F(ResearchScreenTest, ATreeOfAFieldThatTheRaceDoesNotNameHasNoTitle)
