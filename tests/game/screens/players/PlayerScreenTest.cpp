@@ -21,6 +21,7 @@
 #include "game/rules/GameClock.h"
 #include "game/screens/players/PlayerScreen.h"
 #include "game/view/colors/HUDColor.h"
+#include "tests/support/DrawingTest.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/ScriptedGame.h"
@@ -249,6 +250,24 @@ TEST_F(PlayerScreenDiplomacyTest, ACeaseFireOfferedOnTheScreenReachesTheComputer
                GameClock::Get().GetTick() < giveUp)
             RunFrame();
         EXPECT_EQ(players.GetAllianceOfferState(other, AllianceType::CeaseFire), c.answeredState) << c.happiness;
+    }
+}
+
+TEST_F(PlayerScreenDiplomacyTest, BesideDeclareWarStandsNothingWhileNoCountdownRuns)
+{
+    HUD::Get().OpenPlayerScreen(1);
+    RunFrame();
+    PlayerGoToWarWindow& war = HUD::Get().GetPlayerScreen()->FindPage(1)->GetGoToWarWindow();
+    ASSERT_TRUE(war.IsVisibleInTree());
+    const Rectangle beside = {war.GetButton().GetArea().right, war.GetArea().top, war.GetArea().right,
+                              war.GetArea().bottom};
+    devices.graphics.BeginFrame();
+    RunFrame();
+    for (const DrawnQuad& quad : GetDrawnQuads(devices.graphics.GetFrame()))
+    {
+        const bool isInside = quad.area.left >= beside.left && quad.area.right <= beside.right &&
+                              quad.area.top >= beside.top && quad.area.bottom <= beside.bottom;
+        EXPECT_FALSE(isInside) << testing::PrintToString(quad);
     }
 }
 

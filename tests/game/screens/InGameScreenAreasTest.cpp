@@ -1,0 +1,82 @@
+#include "engine/foundation/text/Utf.h"
+#include "engine/ui/windows/Window.h"
+#include "game/hud/root/HUD.h"
+#include "game/player/research/records/ResearchField.h"
+#include "game/screens/escape/EscapeMenuScreen.h"
+#include "game/screens/escape/EscapeMenuTab.h"
+#include "game/screens/npc/NPCScreen.h"
+#include "game/screens/npc/NPCScreenPage.h"
+#include "game/screens/players/PlayerScreen.h"
+#include "game/screens/research/ResearchScreen.h"
+#include "tests/support/HudGame.h"
+#include "tests/support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace Velk
+{
+namespace
+{
+
+/// The in-game screens at the smallest window that the game is laid out for.
+class InGameScreenAreasTest : public HudGame
+{
+protected:
+    static constexpr Rectangle display = {0, 0, 1280, 720};
+
+    InGameScreenAreasTest() : HudGame(display.GetSize()) {}
+
+    /// Every shown window of the screen with an area of its own lies on the display. The screen and its tab window
+    /// span a frame of 1024 by 768 at the top of the display, whose foot may lie below it; what they hold may not.
+    void ExpectShownOnTheDisplay(const Window& window, const Rectangle& frame, const std::string& path)
+    {
+        if (!window.IsVisible())
+            return;
+        const Rectangle& area = window.GetArea();
+        if (area.GetWidth() > 0 && area.GetHeight() > 0 && area != frame)
+        {
+            EXPECT_GE(area.left, display.left) << path;
+            EXPECT_GE(area.top, display.top) << path;
+            EXPECT_LE(area.right, display.right) << path;
+            EXPECT_LE(area.bottom, display.bottom) << path;
+        }
+        for (const Window* child : window.GetChildren())
+            ExpectShownOnTheDisplay(*child, frame, path + "/" + ToUtf8(child->GetName()));
+    }
+};
+
+TEST_F(InGameScreenAreasTest, EveryPageOfEveryScreenLiesOnTheDisplay)
+{
+    HUD& hud = HUD::Get();
+    struct Page
+    {
+        const char* what;
+        std::function<void()> open;
+        std::function<const Window*()> screen;
+    };
+    const Page pages[] = {
+        {"research", [&] { hud.OpenResearchScreen(ResearchField::Combat); }, [&] { return hud.GetResearchScreen(); }},
+        {"the computer's page", [&] { hud.OpenPlayerScreen(1); }, [&] { return hud.GetPlayerScreen(); }},
+        {"the own page", [&] { hud.OpenPlayerScreen(0); }, [&] { return hud.GetPlayerScreen(); }},
+        {"market", [&] { hud.OpenNPCScreen(NPCScreenPage::Market); }, [&] { return hud.GetNPCScreen(); }},
+        {"pirates", [&] { hud.OpenNPCScreen(NPCScreenPage::Pirates); }, [&] { return hud.GetNPCScreen(); }},
+        {"quit", [&] { hud.OpenEscapeMenu(EscapeMenuTab::QuitGame); }, [&] { return hud.GetEscapeMenu(); }},
+        {"save", [&] { hud.OpenEscapeMenu(EscapeMenuTab::SaveGame); }, [&] { return hud.GetEscapeMenu(); }},
+    };
+    for (const Page& page : pages)
+    {
+        page.open();
+        RunFrames(2);
+        const Window* screen = page.screen();
+        ASSERT_TRUE(screen && screen->IsVisibleInTree()) << page.what;
+        ExpectShownOnTheDisplay(*screen, screen->GetArea(), page.what);
+        hud.CloseScreens(true);
+        RunFrame();
+    }
+}
+
+} // namespace
+} // namespace Velk
