@@ -27,13 +27,24 @@ Rectangle FindDisplayArea(const Window& window)
     return root->GetArea();
 }
 
+void PaintPanelFill(const Window& window, const Rectangle& area)
+{
+    WindowPainter::Get().PaintRectangle(
+        area, window.GetAlphaColor(Color::FromNamedColorAlpha(NamedColor::Black, frameFillAlpha)));
+}
+
+void PaintPanelEdge(const Window& window, const Rectangle& area)
+{
+    WindowPainter::Get().AddRectangleBorder(area, window.GetAlphaColor(Color(NamedColor::DarkCyan)),
+                                            frameEdgeThickness);
+}
+
 } // namespace
 
 void RenderPanel(const Window& window, const Rectangle& area)
 {
-    WindowPainter& painter = WindowPainter::Get();
-    painter.PaintRectangle(area, window.GetAlphaColor(Color::FromNamedColorAlpha(NamedColor::Black, frameFillAlpha)));
-    painter.AddRectangleBorder(area, window.GetAlphaColor(Color(NamedColor::DarkCyan)), frameEdgeThickness);
+    PaintPanelFill(window, area);
+    PaintPanelEdge(window, area);
 }
 
 FrontEndScreen::FrontEndScreen(StringView name) : FocusWindow(name)
@@ -60,6 +71,12 @@ Rectangle FrontEndScreen::CalcScreenArea(ScreenLayoutMode mode, const Rectangle&
         return parentArea;
     }
     return {};
+}
+
+void FrontEndScreen::RenderFrameOverDisplay() const
+{
+    PaintPanelFill(*this, FindDisplayArea(*this));
+    PaintPanelEdge(*this, GetArea());
 }
 
 void FrontEndScreen::Show()

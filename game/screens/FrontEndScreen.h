@@ -66,6 +66,9 @@ protected:
 
     /// The screen's panel over its whole area.
     void RenderFrame() const { RenderPanel(*this, GetArea()); }
+    /// The screen's edge, and its panel's dark fill over the whole display: a menu that holds the game dims all of
+    /// the interface behind it alike.
+    void RenderFrameOverDisplay() const;
 
 private:
     ScreenLayoutMode layoutMode = ScreenLayoutMode::Centered;

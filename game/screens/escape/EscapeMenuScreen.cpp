@@ -133,7 +133,7 @@ void EscapeMenuScreen::OnTabWindowClosePressed()
 
 void EscapeMenuScreen::Render(Point /*cursor*/)
 {
-    RenderFrame();
+    RenderFrameOverDisplay();
 }
 
 } // namespace Velk

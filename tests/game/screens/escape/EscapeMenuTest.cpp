@@ -11,10 +11,13 @@
 #include "game/session/NetworkSystem.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 #include "platform/devices/input/Key.h"
+#include "tests/support/DrawingTest.h"
 #include "tests/support/HudGame.h"
 #include "tests/support/KeptPictures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -91,6 +94,20 @@ TEST_F(EscapeMenuTest, TheMenuStopsTheTicksOfAGameAloneUntilItCloses)
     EXPECT_EQ(GetGame().GetLockstep().GetOpenMenuCount(), 0);
     RunFrames(10);
     EXPECT_GT(GetGalaxy().GetTick(), tick);
+}
+
+TEST_F(EscapeMenuTest, TheOpenMenuDimsTheWholeInterfaceBehindIt)
+{
+    TapKey(Key::F10);
+    ASSERT_TRUE(GetMenu().IsVisible());
+    devices.graphics.BeginFrame();
+    RunFrame();
+    const Rectangle display = Rectangle::FromPositionAndSize({0, 0}, devices.window.GetClientSize());
+    ASSERT_GT(display.GetWidth(), FrontEndScreen::screenWidth) << "the HUD reaches beyond the menu's sides";
+    EXPECT_TRUE(std::ranges::any_of(GetDrawnQuads(devices.graphics.GetFrame()), [&](const DrawnQuad& quad) {
+        const Color colour = Color::FromPacked(quad.color);
+        return quad.area == display && colour.red == 0.0f && colour.alpha >= 0.8f;
+    })) << "a dark veil over the top bar's ends too";
 }
 
 TEST_F(EscapeMenuTest, ASaveAsksBeforeItWritesOverAFileAndTheLoadTabStartsIt)
