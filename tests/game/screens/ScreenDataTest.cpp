@@ -86,5 +86,29 @@ TEST_F(ScreenDataTest, EveryCheckBoxsBrushesFitItsBox)
     EXPECT_EQ(boxes, 8) << "every definition of a check box";
 }
 
+/// A brush whose picture names no texture of the data is drawn as a plain white square over what it should show.
+TEST_F(ScreenDataTest, EveryBrushsPictureIsATextureOfTheData)
+{
+    const std::filesystem::path textures = GetSourcePath("data/Textures");
+    const std::regex picture(R"re(\n\t*fileName "(\w+)")re");
+    int pictures = 0;
+    for (const auto& file : std::filesystem::directory_iterator(GetSourcePath("data/Window")))
+    {
+        if (file.path().extension() != ".brushes")
+            continue;
+        const std::string text = ReadWholeFile(file.path());
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), picture); match != std::sregex_iterator();
+             ++match)
+        {
+            ++pictures;
+            const std::string name = (*match)[1];
+            EXPECT_TRUE(std::filesystem::exists(textures / (name + ".dds")) ||
+                        std::filesystem::exists(textures / (name + ".tga")))
+                << file.path().filename() << ": " << name;
+        }
+    }
+    EXPECT_GE(pictures, 100);
+}
+
 } // namespace
 } // namespace Velk
