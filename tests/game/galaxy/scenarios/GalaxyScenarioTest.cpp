@@ -59,6 +59,50 @@ TEST_F(GalaxyScenarioTest, FixedAndRandomFilesSurviveEveryEncoding)
     }
 }
 
+TEST_F(GalaxyScenarioTest, EveryShippedMapRecommendsOnlyTeamsThatItsPlayersFill)
+{
+    constexpr auto teamPlayers = [](GalaxyScenarioGameType type) {
+        switch (type)
+        {
+        case GalaxyScenarioGameType::TwoTeamsOfTwo:
+            return 4;
+        case GalaxyScenarioGameType::TwoTeamsOfThree:
+            return 6;
+        case GalaxyScenarioGameType::TwoTeamsOfFour:
+            return 8;
+        case GalaxyScenarioGameType::TwoTeamsOfFive:
+            return 10;
+        case GalaxyScenarioGameType::ThreeTeamsOfTwo:
+            return 6;
+        case GalaxyScenarioGameType::ThreeTeamsOfThree:
+            return 9;
+        case GalaxyScenarioGameType::FourTeamsOfTwo:
+            return 8;
+        case GalaxyScenarioGameType::FiveTeamsOfTwo:
+            return 10;
+        default:
+            return 0;
+        }
+    };
+
+    for (const auto& entry : std::filesystem::directory_iterator(GetSourcePath("data/Galaxy")))
+    {
+        SCOPED_TRACE(entry.path().filename().string());
+        GalaxyScenario map;
+        ASSERT_TRUE(LoadRecord(ToFilePath(entry.path()), map));
+        for (const GalaxyScenarioGameType type : map.recommendedGameTypes)
+        {
+            const int needed = teamPlayers(type);
+            if (needed == 0)
+                continue;
+            if (map.useRandomGenerator)
+                EXPECT_GE(map.GetPlayerCount(), needed) << EnumName(type);
+            else
+                EXPECT_EQ(map.GetPlayerCount(), needed) << EnumName(type);
+        }
+    }
+}
+
 TEST_F(GalaxyScenarioTest, NothingOfAnotherVersionIsRead)
 {
     for (const char* text : {"versionNumber 1\nisBrowsable TRUE\n", "versionNumber 3\nisBrowsable TRUE\n"})
