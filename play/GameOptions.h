@@ -183,7 +183,7 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--size WxH             of the pictures, 1280x720 unless given\n"
     "\t--focus SLOT           the camera looks at the home of the slot's player; over the whole galaxy unless given.\n"
     "\t                       Where no human plays, the view is that player's: it shows what the player has explored\n"
-    "\t                       and detects\n"
+    "\t                       and detects; a window without it shows the first player's view and interface\n"
     "\t--focus-on ID          the camera looks at the planet or unit of the identifier; before --focus\n"
     "\t--distance N           from N units away, rather than from within the planet's gravity well or near the unit\n"
     "A network game:\n"

@@ -61,16 +61,31 @@ namespace
 constexpr int exitSuccess = 0;
 constexpr int exitFailure = -1;
 
+/// The slot of the player whom the user watches where no human plays: the focused one, or in a window the first that
+/// plays, whose interface the window then shows whole.
+std::optional<int> FindWatchedSlot(const GameProgramOptions& options, const PlayerSystem& players)
+{
+    if (options.focusSlot || !options.isWindowed)
+        return options.focusSlot;
+    for (int slot = 0; slot < normalPlayerCount; ++slot)
+        if (players.GetNormalPlayer(slot))
+            return slot;
+    return std::nullopt;
+}
+
 /// Where no human plays, the user watches the game as the player whose home the camera looks at sees it: what that
 /// player has explored and detects, as the developer's choice of the active player shows it. Who watches is no part of
 /// the simulation.
 void WatchFocusedPlayer(const GameProgramOptions& options, Game& game)
 {
     PlayerSystem& players = game.GetGalaxy().GetPlayerSystem();
-    if (!options.focusSlot || players.GetActivePlayerIndex() != -1 || !players.GetNormalPlayer(*options.focusSlot))
+    if (players.GetActivePlayerIndex() != -1)
         return;
-    LocalPlayer::Get().SetIndex(*options.focusSlot);
-    players.SetActivePlayerIndex(*options.focusSlot);
+    const std::optional<int> slot = FindWatchedSlot(options, players);
+    if (!slot || !players.GetNormalPlayer(*slot))
+        return;
+    LocalPlayer::Get().SetIndex(*slot);
+    players.SetActivePlayerIndex(*slot);
 }
 
 /// The folder as a data root, which ends with a separator.

@@ -760,6 +760,21 @@ TEST_F(GameProgram, AGameQuitThroughTheGameMenuEndsTheProgram)
     EXPECT_THAT(outcome.output, Not(HasSubstr("TopWindow:"))) << "the frames after the quit were not run";
 }
 
+/// A saved game of computers alone, watched in a window: the window takes the first player's view, and the top bar
+/// tells that player's credits, metal, crystal and free slots.
+TEST_F(GameProgram, AWindowOnAGameOfComputersShowsTheFirstPlayersInterface)
+{
+    const Outcome saved = Run("--galaxy Crossing.galaxy --player 0=computer --player 1=computer --until-tick 20 "
+                              "--save-at 10=Computers");
+    ASSERT_EQ(saved.status, 0) << saved.errors;
+
+    WriteWholeFile(workingFolder.GetPath() / "watch.script", "frames 3\ntell TopWindow\n");
+    const Outcome watched = Run("--load Computers --until-tick 40 --script watch.script");
+    ASSERT_EQ(watched.status, 0) << watched.errors;
+    EXPECT_THAT(watched.output, ContainsRegex("\nTopWindow: shown, enabled: \"[0-9]+\", \"[0-9]+\", \"[0-9]+\", "
+                                              "\"[0-9]+\", \"[0-9]+\"\n"));
+}
+
 // Full screen, as the user's settings ask where no picture is taken, the window covers the whole display, also where
 // no window manager makes it as large as the screen.
 TEST_F(GameProgram, StartedFullScreenItsWindowCoversTheDisplay)
