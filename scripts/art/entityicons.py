@@ -5,7 +5,8 @@ the HUD's icons, into data/Textures/EntityIcons with their brushes in data/Windo
 definition in data/GameInfo/ that has no picture of its own is given the one of its kind.
 
 Ships, modules and squads are drawn pale, so that the colour the view lays over them shows; stars glow, and planets
-carry the colours of their surface.
+carry the colours of their surface. Each research subject has a picture of its own, the same for every race: what it
+improves drawn pale, marked in the colour of its field (combat red, non-combat green, fleet cyan, artifacts gold).
 """
 
 import math
@@ -14,8 +15,8 @@ import re
 
 from artlib import TextFile, data_path, rgb, write_dds
 from cursors import AMBER, CYAN, GREEN, PALE, RED, disc, line, polygon, render, ring, star, union
-from hudskin import (CELL, STEEL, VIOLET, blit, box, capital, chevron, coin, crystal, factory, gear, house, metal,
-                     plus, regular, ship, turret, write_brush)
+from hudskin import (CELL, STEEL, VIOLET, arrow, blit, box, capital, chevron, coin, crosshair, crystal, factory, gear,
+                     house, metal, plus, regular, ship, turret, write_brush)
 
 COLUMNS = 8
 GOLD = rgb("ffd27a")
@@ -51,6 +52,113 @@ def burst(cx, cy):
     return union(*(line(cx + 4 * math.cos(k * math.pi / 4), cy + 4 * math.sin(k * math.pi / 4),
                         cx + (11 if k % 2 == 0 else 7) * math.cos(k * math.pi / 4),
                         cy + (11 if k % 2 == 0 else 7) * math.sin(k * math.pi / 4)) for k in range(8)))
+
+
+def shield(cx, cy, size):
+    return polygon((cx - size, cy - size * 0.8), (cx, cy - size * 1.1), (cx + size, cy - size * 0.8),
+                   (cx + size * 0.8, cy + size * 0.3), (cx, cy + size * 1.1), (cx - size * 0.8, cy + size * 0.3))
+
+
+def shell(cx, cy, length):
+    """A round lying along y, its nose up."""
+    return polygon((cx, cy - length), (cx + 2.5, cy - length + 4), (cx + 2.5, cy + length),
+                   (cx - 2.5, cy + length), (cx - 2.5, cy - length + 4))
+
+
+def drop(cx, cy, size):
+    return union(disc(cx, cy + size * 0.35, size * 0.65), polygon((cx, cy - size), (cx + size * 0.6, cy + size * 0.2),
+                                                                  (cx - size * 0.6, cy + size * 0.2)))
+
+
+def stack(cx, cy):
+    return union(box(cx - 9, cy + 2, cx + 1, cy + 10), box(cx + 2, cy + 2, cx + 11, cy + 10),
+                 box(cx - 4, cy - 8, cx + 6, cy + 0))
+
+
+def grid(cx, cy, half):
+    lines = []
+    for k in (-1, 0, 1):
+        lines += [line(cx + k * half * 0.6, cy - half, cx + k * half * 0.6, cy + half),
+                  line(cx - half, cy + k * half * 0.6, cx + half, cy + k * half * 0.6)]
+    return union(*lines)
+
+
+def compass(cx, cy, size):
+    return polygon((cx, cy - size), (cx + 2.5, cy - 2.5), (cx + size, cy), (cx + 2.5, cy + 2.5), (cx, cy + size),
+                   (cx - 2.5, cy + 2.5), (cx - size, cy), (cx - 2.5, cy - 2.5))
+
+
+def research_icons():
+    """(topic, layers) of each subject's picture: what it improves, and a mark of its field's colour."""
+    c = 16
+    # Combat: weapons, shields, hulls and armour, and the bombing of planets.
+    yield "CombatWeapons", [(burst(c, c), PALE, False), (disc(c, c, 3), RED, True)]
+    yield "CombatHeavyWeapons", [(turret(c, c + 1), PALE, False), (disc(24, 8, 3), RED, True)]
+    yield "CombatMassDrivers", [(union(line(7, 6, 7, 26), line(25, 6, 25, 26)), PALE, False),
+                                (shell(c, c, 9), RED, True)]
+    yield "CombatWarheads", [(shell(c, c + 2, 11), PALE, True), (polygon((c, 3), (c + 3, 9), (c - 3, 9)), RED, True)]
+    yield "CombatPenetrators", [(box(19, 5, 23, 27), PALE, True), (arrow(4, c, 27, c, 6), RED, False)]
+    yield "CombatTargeting", [(crosshair(c, c, 9), PALE, False), (disc(c, c, 2.5), RED, True)]
+    yield "CombatFireControl", [(crosshair(c, c, 9), PALE, False), (union(line(c, c, 24, 8), disc(24, 8, 2.5)), RED,
+                                                                   False)]
+    yield "CombatShields", [(shield(c, c, 10), PALE, False), (shield(c, c, 4), RED, True)]
+    yield "CombatShieldRecharge", [(shield(c, c, 10), PALE, False), (plus(c, c, 4), RED, False)]
+    yield "CombatShieldMitigation", [(shield(c, c, 10), PALE, False), (line(9, 22, 23, 8), RED, False)]
+    yield "CombatArmor", [(regular(c, c, 10, 6, math.pi / 6), PALE, True), (regular(c, c, 4, 6, math.pi / 6), RED, True)]
+    yield "CombatAdvancedArmor", [(regular(c, c, 11, 6, math.pi / 6), PALE, False),
+                                  (regular(c, c, 6.5, 6, math.pi / 6), RED, True)]
+    yield "CombatHullReinforcement", [(ship(c, c, 10), PALE, True), (line(8, 24, 24, 24), RED, False)]
+    yield "CombatHeavyBombardment", [(disc(c, 22, 8), PALE, True), (union(chevron(9, 7, 3), chevron(23, 7, 3),
+                                                                          chevron(c, 9, 3)), RED, False)]
+    yield "CombatSiege", [(disc(c, c, 9), PALE, True), (crosshair(c, c, 5), RED, False)]
+    # Non-combat: the economy, the planets and the building on them.
+    yield "NonCombatAcademy", [(house(c, c + 2), PALE, False), (star(c, 17, 5, 2), GREEN, True)]
+    yield "NonCombatAdvancedAcademy", [(house(c, c + 2), PALE, True), (star(c, 6, 5, 2), GREEN, True)]
+    yield "NonCombatBiosciences", [(drop(c, c, 11), PALE, True), (plus(c, 19, 3.5), GREEN, False)]
+    yield "NonCombatColonization", [(disc(13, 18, 9), PALE, True), (plus(24, 8, 4.5), GREEN, False)]
+    yield "NonCombatConstruction", [(gear(c, c), PALE, False), (disc(c, c, 3), GREEN, True)]
+    yield "NonCombatCulture", [(union(ring(c, c, 6), ring(c, c, 11)), PALE, False), (disc(c, c, 2.5), GREEN, True)]
+    yield "NonCombatEconomy", [(coin(c, c, 10), PALE, False), (disc(c, c - 9.5, 2.2), GREEN, True)]
+    yield "NonCombatFortification", [(turret(c, c - 3), PALE, False), (box(5, 24, 27, 28), GREEN, True)]
+    yield "NonCombatHabitation", [(house(c, c + 1), PALE, True), (box(13, 16, 19, 24), GREEN, True)]
+    yield "NonCombatHyperspace", [(ring_ellipse(c, c, 12, 5, -0.4), PALE, False), (star(c, c, 6, 2.5), GREEN, True)]
+    yield "NonCombatInfrastructure", [(grid(c, c, 10), PALE, False), (disc(c, c, 2.5), GREEN, True)]
+    yield "NonCombatMining", [(metal(c, c + 2, 9), PALE, True), (arrow(24, 3, 24, 12, 3), GREEN, False)]
+    yield "NonCombatNavigation", [(ring(c, c, 11), PALE, False), (compass(c, c, 8), GREEN, True)]
+    yield "NonCombatPlanetaryDefense", [(disc(c, 20, 8), PALE, True), (shield(c, 9, 5), GREEN, True)]
+    yield "NonCombatProsperity", [(coin(13, 18, 8), PALE, False), (plus(24, 7, 4), GREEN, False)]
+    yield "NonCombatRepair", [(ship(c, c, 10), PALE, True), (plus(c, 19, 3.5), GREEN, False)]
+    yield "NonCombatTrade", [(union(coin(10, 19, 6), coin(22, 12, 6)), PALE, False),
+                             (arrow(8, 6, 18, 6, 3), GREEN, False)]
+    # Fleet: ships, strike craft, supply and jumps.
+    yield "FleetAntimatter", [(atom(c, c), PALE, False), (disc(c, c, 3), CYAN, True)]
+    yield "FleetCapitalShips", [(capital(c, c + 1), PALE, True), (disc(c, 6, 2.2), CYAN, True)]
+    yield "FleetCapitalShipsAdvanced", [(capital(c - 2, c + 2), PALE, True), (plus(25, 7, 4), CYAN, False)]
+    yield "FleetHangars", [(house(c, c + 2), PALE, False), (chevron(c, 19, 5), CYAN, False)]
+    yield "FleetHangarsAdvanced", [(chevron(c, 9, 6), PALE, False), (union(chevron(9, 21, 5), chevron(23, 21, 5)), CYAN,
+                                                                      False)]
+    yield "FleetJumpEfficiency", [(ring_ellipse(c, c, 12, 5, 0.0), PALE, False), (arrow(8, 24, 24, 8, 5), CYAN, False)]
+    yield "FleetLogistics", [(stack(c, c), PALE, True), (line(5, 28, 27, 28), CYAN, False)]
+    yield "FleetLogisticsAdvanced", [(stack(c - 2, c + 2), PALE, True), (plus(25, 6, 4), CYAN, False)]
+    yield "FleetSalvage", [(metal(c, c + 3, 8), PALE, False), (union(line(8, 5, 12, 11), line(24, 5, 20, 11)), CYAN,
+                                                              False)]
+    yield "FleetShipyards", [(factory(c, c + 2), PALE, True), (ship(24, 8, 4), CYAN, True)]
+    yield "FleetThrusters", [(ship(c, 12, 8), PALE, True), (union(line(11, 22, 11, 28), line(c, 20, c, 29),
+                                                                  line(21, 22, 21, 28)), CYAN, False)]
+    yield "FleetVeterans", [(star(c, 13, 10, 4.5), PALE, True), (union(chevron(c, 25, 6), chevron(c, 29, 6)), CYAN,
+                                                                   False)]
+    # The artifacts, which every race may research.
+    yield "ArtifactBeacon", [(ring(c, c, 11), GOLD, False), (star(c, c, 7, 3), PALE, True)]
+    yield "ArtifactCore", [(crystal(c, c, 12), GOLD, True), (crystal(c, c, 6), PALE, True)]
+
+
+RESEARCH_NAME = re.compile(r"Research(?:Tech|Psi|Phase|Pirate)?((?:Combat|NonCombat|Fleet|Artifact)\w+)$")
+
+
+def research_topic(name):
+    """The picture's topic of a research subject, from its name without its race."""
+    match = RESEARCH_NAME.match(name)
+    return match.group(1) if match else None
 
 
 def icons():
@@ -89,6 +197,8 @@ def icons():
     yield "Ability", [(burst(c, c), CYAN, False), (disc(c, c, 2.5), PALE, True)]
     yield "Research", [(atom(c, c), CYAN, False)]
     yield "PlanetBonus", [(plus(c, c, 9), GOLD, False)]
+    for topic, shapes in research_icons():
+        yield "Research" + topic, shapes
 
 
 FRIGATE_ROLES = {"Heavy": "FrigateHeavy", "Siege": "FrigateHeavy", "Support": "FrigateSupport",
@@ -116,8 +226,11 @@ def picture_of(name, entity_type):
         return role
     if entity_type.startswith("PlanetModule"):
         return next((icon for role, icon in MODULE_ROLES.items() if role in name), "ModuleStandard")
+    if entity_type == "ResearchSubject":
+        topic = research_topic(name)
+        return "Research" + topic if topic else "Research"
     return {"Squad": "Squad", "Fighter": "Fighter", "CannonShell": "CannonShell", "Ability": "Ability",
-            "ResearchSubject": "Research", "PlanetBonus": "PlanetBonus"}.get(entity_type)
+            "PlanetBonus": "PlanetBonus"}.get(entity_type)
 
 
 PICTURE_LABELS = ("mainViewIcon", "hudIcon", "smallHudIcon", "infoCardIcon", "picture")
@@ -125,13 +238,17 @@ PICTURE_LABELS = ("mainViewIcon", "hudIcon", "smallHudIcon", "infoCardIcon", "pi
 
 def name_pictures(path, picture):
     """Fills each empty picture of the definition with the brush of its kind; an undetected planet shows the grey
-    one. Pictures that a definition names already stay."""
+    one. Pictures that a definition names already stay, but for the kind's own, which a research subject's topic
+    replaces."""
     text = open(path, encoding="utf-8").read()
+    if picture.startswith("Research"):
+        text = re.sub(r'(?m)^(\t*)(%s) "EntityIconResearch"$' % "|".join(PICTURE_LABELS),
+                      lambda m: '%s%s "EntityIcon%s"' % (m.group(1), m.group(2), picture), text)
     label_pattern = "|".join(PICTURE_LABELS + ("undetectedMainViewIcon",))
     brush = lambda label: "EntityIcon" + ("PlanetUndetected" if label == "undetectedMainViewIcon" else picture)
     changed = re.sub(r'(?m)^(\t*)(%s) ""$' % label_pattern, lambda m: '%s%s "%s"' % (m.group(1), m.group(2),
                                                                                      brush(m.group(2))), text)
-    if changed != text:
+    if changed != open(path, encoding="utf-8").read():
         with open(path, "w", encoding="utf-8", newline="") as out:
             out.write(changed)
 

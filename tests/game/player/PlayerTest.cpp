@@ -6,6 +6,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/ICheckSum.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entitytypes/player/ResearchSubjectDef.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/player/IPlayer.h"
@@ -69,6 +70,29 @@ TEST_F(PlayerTest, EveryRaceOffersPortraitsOfItsOwn)
     EXPECT_EQ(portraitCount, 16) << "four races of four portraits";
     EXPECT_EQ(int(shown.size()), portraitCount);
     pictures.Clear();
+}
+
+TEST_F(PlayerTest, EveryResearchSubjectOfARaceHasAPictureOfItsOwn)
+{
+    EntitySystem& entities = EntitySystem::Get();
+    for (const std::u16string_view race : {u"Tech", u"Psi", u"Phase"})
+    {
+        const std::u16string prefix = u"Research" + std::u16string(race);
+        std::set<std::u16string> pictures;
+        int subjectCount = 0;
+        for (const EntityDefName& name : entities.GetAllDefNames().researchSubjects)
+        {
+            if (!name.GetName().starts_with(prefix))
+                continue;
+            const auto* subject = static_cast<const ResearchSubjectDef*>(entities.FindDefinition(name));
+            ASSERT_NE(subject, nullptr);
+            EXPECT_EQ(subject->hud.smallHudIcon.GetName(), subject->hud.hudIcon.GetName()) << ToUtf8(name.GetName());
+            pictures.emplace(subject->hud.hudIcon.GetName());
+            ++subjectCount;
+        }
+        EXPECT_EQ(subjectCount, 44) << ToUtf8(race);
+        EXPECT_EQ(int(pictures.size()), subjectCount) << ToUtf8(race);
+    }
 }
 
 TEST_F(PlayerTest, SettingUpFromTheRaceOrAThemeNamesTheGroups)
