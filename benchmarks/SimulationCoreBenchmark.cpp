@@ -53,7 +53,7 @@ public:
         fields("experience", experience);
         fields("isDocked", isDocked);
         fields.Unsummed("radius", radius);
-        fields.Nested("target", [&] { fields("entityID", ArchivableEntityPtr(target)); });
+        DescribeEntityRef(fields, "target", target, EntityKinds::any);
     }
 
     std::uint32_t GetCheckSum() override { return SumState(); }
@@ -87,7 +87,7 @@ public:
         fields("cooldown", cooldown);
         fields("level", level);
         fields("isActive", isActive);
-        fields.Nested("owner", [&] { fields("entityID", ArchivableEntityPtr(owner)); });
+        DescribeEntityRef(fields, "owner", owner, EntityKinds::any);
     }
 
     std::uint32_t GetCheckSum() override { return SumState(); }

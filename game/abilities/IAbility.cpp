@@ -445,8 +445,8 @@ bool IAbility::IsOwnerComputerControlled() const
 
 void IAbility::DescribeState(Fields& fields)
 {
-    fields.Nested("owner", [&] { fields("entityID", ArchivableEntityPtr(owner)); });
-    fields.Nested("target", [&] { fields("entityID", ArchivableEntityPtr(target)); });
+    DescribeEntityRef(fields, "owner", owner, EntityKinds::abilityContainer);
+    DescribeEntityRef(fields, "target", target, EntityKinds::spatial);
     fields("level", level);
     fields("isAutoCastEnabled", isAutoCastEnabled);
     fields("cooldownRecoveryPerc", cooldownRecoveryPerc);

@@ -67,7 +67,7 @@ IAbility* IAbilityContainer::FindAbilityPart(int slot) const
 
 void IAbilityContainer::DescribeState(Fields& fields)
 {
-    ArchivableEntityPtrArray abilityIDs(abilities);
+    ArchivableEntityPtrArray abilityIDs(abilities, EntityKinds::ability);
     fields("abilities", abilityIDs);
 }
 

@@ -40,7 +40,7 @@ EffectParticleSimulation::~EffectParticleSimulation() = default;
 
 void EffectParticleSimulation::Describe(Fields& fields)
 {
-    fields.Nested("Entity", [&] { fields("entityID", ArchivableEntityPtr(entity)); });
+    DescribeEntityRef(fields, "Entity", entity, EntityKinds::spatial);
     fields("EntityOffset", entityOffset);
     fields("Orientation", orientation);
     fields("NeedsToBeKeptAlive", keepAlive);

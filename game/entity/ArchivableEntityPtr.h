@@ -1,13 +1,14 @@
 #pragma once
 
 // References to other entities in saved state. On disk and on the wire they are identifiers, -1 for none; in memory
-// pointers, which a read leaves to the fix-ups of the load's UIDMap. They sum as the identifier, or 0 for none.
+// pointers, which a read leaves to the fix-ups of the load's UIDMap. They sum as the identifier, or 0 for none. Each
+// names the kind of entity that its holder follows it to, and a load whose reference names another is refused.
 //
-//     fields.Nested("target", [&] { fields("entityID", ArchivableEntityPtr(target)); });
-//     fields("numMembers", ArchivableEntityPtrList(members));
-//     ArchivableEntityPtrArray bankTargetIDs(bankTargets);
+//     DescribeEntityRef(fields, "target", target, EntityKinds::spatial);
+//     fields("numMembers", ArchivableEntityPtrList(members, EntityKinds::fleetMember));
+//     ArchivableEntityPtrArray bankTargetIDs(bankTargets, EntityKinds::spatial);
 //     fields("BankTargets", bankTargetIDs);
-//     ArchivableEntityPtrFixedVector(weapons).Describe(fields);
+//     ArchivableEntityPtrFixedVector(weapons, EntityKinds::weapon).Describe(fields);
 //
 // Kinds of entities, rather than entities, are stored by the names of their definitions and read as prototypes:
 //
@@ -27,43 +28,85 @@ namespace Velk
 
 class Entity;
 
-/// One reference, under its label; read with a kind, the load is refused unless it names an entity of that kind.
+/// The kinds that references are read as: each, but for the bodies, of an entity that answers one feature, or of the
+/// types that answer it, or none. A feature that needs a narrower kind, or one that only its lister may list,
+/// declares it beside its state.
+namespace EntityKinds
+{
+extern const EntityKind any; ///< Anything, or none.
+extern const EntityKind spatial;
+extern const EntityKind player;
+extern const EntityKind orbitBody;       ///< A planet, star or other body, and never none.
+extern const EntityKind orbitBodyOrNone; ///< A planet, star or other body, or none.
+extern const EntityKind planet;
+extern const EntityKind parent;
+extern const EntityKind formation;
+extern const EntityKind formationMember;
+extern const EntityKind fleet;
+extern const EntityKind fleetMember;
+extern const EntityKind squad;
+extern const EntityKind squadOwner;
+extern const EntityKind fighter;
+extern const EntityKind capitalShip;
+extern const EntityKind frigate;
+extern const EntityKind cargoShip;
+extern const EntityKind hyperspacer;
+extern const EntityKind mover;
+extern const EntityKind orderHolder;
+extern const EntityKind weapon;
+extern const EntityKind weaponOwner;
+extern const EntityKind mission;
+extern const EntityKind rosterMember;
+extern const EntityKind entryVehicle;
+extern const EntityKind buff;
+extern const EntityKind buffContainer;
+extern const EntityKind ability;
+extern const EntityKind abilityContainer;
+extern const EntityKind planetModule;
+extern const EntityKind moduleConstructor;
+extern const EntityKind refinery;
+extern const EntityKind tradePort;
+extern const EntityKind resourceAsteroid;
+extern const EntityKind planetConnection;
+extern const EntityKind planetBonus;
+extern const EntityKind pipCloud;
+extern const EntityKind empireWindowNode;
+extern const EntityKind researchSubject;
+extern const EntityKind quest;
+} // namespace EntityKinds
+
+/// One reference, under its label. The reported label names it in a report that refuses it, where its own label is
+/// only that of the identifier within a record of the reference.
 class ArchivableEntityPtr final : public SingleLineRecord
 {
 public:
-    explicit ArchivableEntityPtr(Entity*& entity, const EntityKind* kind = nullptr) : entity(entity), kind(kind) {}
-    ArchivableEntityPtr(Entity*& entity, const EntityKind& kind) : entity(entity), kind(&kind) {}
+    ArchivableEntityPtr(Entity*& entity, const EntityKind& kind, Label reportedLabel = {})
+        : entity(entity), kind(kind), reportedLabel(reportedLabel)
+    {}
 
     void Describe(Label label, Fields& fields) override;
 
 private:
     Entity*& entity;
-    const EntityKind* kind = nullptr;
+    const EntityKind& kind;
+    Label reportedLabel;
 };
 
-/// The kinds that references are read as.
-namespace EntityKinds
-{
-extern const EntityKind player;    ///< Any player, or none.
-extern const EntityKind orbitBody; ///< A planet, star or other body, and never none.
-extern const EntityKind formation; ///< A formation, or none.
-} // namespace EntityKinds
+/// A reference as a record of its own under the label, which holds it as "entityID": how most states store one.
+void DescribeEntityRef(Fields& fields, Label label, Entity*& entity, const EntityKind& kind);
 
-/// A count under its label, then each identifier under "id". Reading appends to what the list holds; read with a
-/// kind, the load is refused unless every identifier names an entity of that kind or none.
+/// A count under its label, then each identifier under "id". Reading appends to what the list holds; an identifier
+/// that names nothing leaves the list.
 class ArchivableEntityPtrList final : public SingleLineRecord
 {
 public:
-    explicit ArchivableEntityPtrList(EntityList& entities, const EntityKind* kind = nullptr)
-        : entities(entities), kind(kind)
-    {}
-    ArchivableEntityPtrList(EntityList& entities, const EntityKind& kind) : entities(entities), kind(&kind) {}
+    ArchivableEntityPtrList(EntityList& entities, const EntityKind& kind) : entities(entities), kind(kind) {}
 
     void Describe(Label countLabel, Fields& fields) override;
 
 private:
     EntityList& entities;
-    const EntityKind* kind = nullptr;
+    const EntityKind& kind;
 };
 
 /// A count under its label, then the definition name of each prototype under "defName". A name that no definition has
@@ -80,24 +123,27 @@ private:
     EntityList& prototypes;
 };
 
-/// Reads the identifier under "EntityID" into a fix-up of the reference, or, with no reference, only reads it.
-void DescribeEntityID(Fields& fields, Entity** entity);
+/// Reads the identifier under "EntityID" into a fix-up of the reference.
+void DescribeEntityID(Fields& fields, Entity*& entity, const EntityKind& kind);
 
 /// Every slot under "EntityID", with no count.
 template<std::size_t Size>
 class ArchivableEntityPtrArray final
 {
 public:
-    explicit ArchivableEntityPtrArray(FixedArray<Entity*, Size>& entities) : entities(entities) {}
+    ArchivableEntityPtrArray(FixedArray<Entity*, Size>& entities, const EntityKind& kind)
+        : entities(entities), kind(kind)
+    {}
 
     void Describe(Fields& fields)
     {
         for (Entity*& entity : entities)
-            DescribeEntityID(fields, &entity);
+            DescribeEntityID(fields, entity, kind);
     }
 
 private:
     FixedArray<Entity*, Size>& entities;
+    const EntityKind& kind;
 };
 
 /// "NumEntites", then each identifier under "EntityID". Reading appends; identifiers beyond the room are warned
@@ -106,7 +152,9 @@ template<int Capacity>
 class ArchivableEntityPtrFixedVector final
 {
 public:
-    explicit ArchivableEntityPtrFixedVector(FixedVector<Entity*, Capacity>& entities) : entities(entities) {}
+    ArchivableEntityPtrFixedVector(FixedVector<Entity*, Capacity>& entities, const EntityKind& kind)
+        : entities(entities), kind(kind)
+    {}
 
     void Describe(Fields& fields)
     {
@@ -115,7 +163,7 @@ public:
             int count = entities.GetCount();
             fields.Unsummed("NumEntites", count);
             for (Entity*& entity : entities)
-                DescribeEntityID(fields, &entity);
+                DescribeEntityID(fields, entity, kind);
             return;
         }
 
@@ -128,12 +176,13 @@ public:
                 continue;
             Entity*& element = entities.EmplaceBack(nullptr);
             if (UIDMap* map = UIDMap::Find())
-                map->AddElementFixup(entities, element, id);
+                map->AddElementFixup(entities, element, id, kind, "EntityID");
         }
     }
 
 private:
     FixedVector<Entity*, Capacity>& entities;
+    const EntityKind& kind;
 };
 
 } // namespace Velk

@@ -95,7 +95,7 @@ void IChild::UpdateParentLists(ParentListUpdate update)
 void IChild::DescribeState(Fields& fields)
 {
     if (!fields.IsSumming())
-        fields.Nested("parent", [&] { fields("entityID", ArchivableEntityPtr(parent)); });
+        DescribeEntityRef(fields, "parent", parent, EntityKinds::parent);
 }
 
 Entity* IChild::FindStarOf(Entity& entity, int movesLeft)

@@ -21,6 +21,26 @@ bool CarriesCargo(Entity& frigate)
     return static_cast<const FrigateDef&>(frigate.GetDefinition()).cargoShip.IsCargoShip();
 }
 
+Entity* ParentOf(Entity& entity)
+{
+    const IChild* child = entity.GetIChild();
+    return child ? child->GetParent() : nullptr;
+}
+
+/// Each list of a parent holds its own children alone, each once: a child leaves the lists of the parent that it
+/// names, so a list that held another's would keep it once it is gone.
+constexpr EntityKind ChildKind(const char* name, EntityInterface feature)
+{
+    return {.name = name, .feature = feature, .listerOf = &ParentOf};
+}
+
+constexpr EntityKind child = ChildKind("child", EntityInterface::IChild);
+constexpr EntityKind childPlanet = ChildKind("child planet", EntityInterface::IPlanet);
+constexpr EntityKind childCapitalShip = ChildKind("child capital ship", EntityInterface::ICapitalShip);
+constexpr EntityKind childShip = ChildKind("child ship", EntityInterface::IChild);
+constexpr EntityKind childSensorShip = ChildKind("child sensor ship", EntityInterface::IChild);
+constexpr EntityKind childAsteroid = ChildKind("child resource asteroid", EntityInterface::IResourceAsteroid);
+
 } // namespace
 
 IParent::~IParent()
@@ -129,13 +149,13 @@ void IParent::CollectAllDescendants(EntityList& out, bool includeDead) const
 
 void IParent::DescribeState(Fields& fields)
 {
-    fields("numChildren", ArchivableEntityPtrList(children));
-    fields("numPlanets", ArchivableEntityPtrList(planets));
-    fields("numCapitalShips", ArchivableEntityPtrList(capitalShips));
-    fields("numCapitalShipsAndFrigates", ArchivableEntityPtrList(capitalShipsAndFrigates));
-    fields("sensorShips", ArchivableEntityPtrList(sensorShips));
-    fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids));
-    fields("numDeadChildren", ArchivableEntityPtrList(deadChildren));
+    fields("numChildren", ArchivableEntityPtrList(children, child));
+    fields("numPlanets", ArchivableEntityPtrList(planets, childPlanet));
+    fields("numCapitalShips", ArchivableEntityPtrList(capitalShips, childCapitalShip));
+    fields("numCapitalShipsAndFrigates", ArchivableEntityPtrList(capitalShipsAndFrigates, childShip));
+    fields("sensorShips", ArchivableEntityPtrList(sensorShips, childSensorShip));
+    fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids, childAsteroid));
+    fields("numDeadChildren", ArchivableEntityPtrList(deadChildren, EntityKinds::any));
 }
 
 std::uint32_t IParent::GetChildrenCheckSum()

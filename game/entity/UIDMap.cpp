@@ -1,36 +1,120 @@
 #include "game/entity/UIDMap.h"
 
 #include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/errors/ReportScope.h"
+#include "game/entity/Entity.h"
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace Velk
 {
 
+void UIDMap::PlaceOfReport::AddDetails(ReportDetails& details) const
+{
+    details.line = place.line;
+    details.offset = place.offset;
+    details.label = {};
+}
+
+bool EntityKind::Accepts(Entity& entity) const
+{
+    if (feature != EntityInterface::Invalid && !entity.Answers(feature))
+        return false;
+    return !accepts || accepts(entity);
+}
+
 UIDMap::UIDMap()
 {
     identifiers.PushBack({nullptr, -1});
 }
 
-void UIDMap::AddFixup(Entity*& reference, int id, const EntityKind& kind, std::string_view label)
+void UIDMap::Register(Entity& entity, int id)
 {
-    AddFixup(reference, id);
-    kindChecks.PushBack({id, &kind, std::string(label)});
+    identifiers.PushBack({&entity, id});
+    registered = &entity;
 }
 
-int UIDMap::CountWrongKinds() const
+void UIDMap::AddFixupInfo(FixupInfo fixup, Label label)
+{
+    fixup.isChecked = isChecking;
+    if (fixup.kind->listerOf)
+        fixup.lister = registered;
+    if (labels.IsEmpty() || labels.Back() != label)
+        labels.PushBack(std::string(label));
+    fixup.labelIndex = labels.GetCount() - 1;
+    const ReportDetails details = ReportScope::GetDetails();
+    fixup.place = {details.line, details.offset};
+    fixups.PushBack(fixup);
+}
+
+int UIDMap::CountDoubleRegistrations() const
+{
+    int doubleCount = 0;
+    // Entry 0 stands for no entity; it is no registration.
+    for (int at = 2; at < identifiers.GetCount(); ++at)
+    {
+        const int id = identifiers[at].id;
+        if (id != identifiers[at - 1].id || !identifiers[at - 1].entity)
+            continue;
+        if (doubleCount++ == 0)
+            ReportError("Two entities have the Entity ID %d\n", id);
+    }
+    return doubleCount;
+}
+
+int UIDMap::CountWrongReferences() const
 {
     int wrongCount = 0;
-    for (const KindCheck& check : kindChecks)
+    for (const FixupInfo& fixup : fixups)
     {
-        Entity* entity = check.id == -1 ? nullptr : FindEntity(check.id);
-        if (entity ? check.kind->accepts(*entity) : !check.kind->isRequired)
+        Entity* entity = fixup.id == -1 ? nullptr : FindEntity(fixup.id);
+        const bool isUnknown = !entity && fixup.id != -1 && fixup.isChecked;
+        const bool isOfTheKind = entity ? fixup.kind->Accepts(*entity) : !fixup.kind->isRequired || fixup.container;
+        if (!isUnknown && isOfTheKind)
             continue;
-        if (wrongCount++ == 0)
-            ReportError("Entity Ref %d of \"%s\" names no %s\n", check.id, check.label.c_str(), check.kind->name);
+        if (wrongCount++ > 0)
+            continue;
+        const PlaceOfReport place(fixup.place);
+        if (isUnknown)
+            ReportError("Entity Ref not found: %d\n", fixup.id);
+        else
+            ReportError("Entity Ref %d of \"%s\" names no %s\n", fixup.id, labels[fixup.labelIndex].c_str(),
+                        fixup.kind->name);
+    }
+    return wrongCount;
+}
+
+int UIDMap::CountWrongListers() const
+{
+    // By kind and identifier, each in the order read: the second listing of an entity under one kind comes second.
+    std::vector<const FixupInfo*> listed;
+    for (const FixupInfo& fixup : fixups)
+        if (fixup.kind->listerOf && *fixup.reference)
+            listed.push_back(&fixup);
+    const auto byKindAndEntity = [](const FixupInfo* left, const FixupInfo* right) {
+        return std::pair(std::string_view(left->kind->name), left->id) <
+               std::pair(std::string_view(right->kind->name), right->id);
+    };
+    std::ranges::stable_sort(listed, byKindAndEntity);
+
+    int wrongCount = 0;
+    for (std::size_t at = 0; at < listed.size(); ++at)
+    {
+        const FixupInfo& fixup = *listed[at];
+        Entity& entity = **fixup.reference;
+        const bool isTwice = at > 0 && !byKindAndEntity(listed[at - 1], listed[at]);
+        const bool isElsewhere = fixup.kind->listerOf(entity) != fixup.lister;
+        if (!isTwice && !isElsewhere)
+            continue;
+        if (wrongCount++ > 0)
+            continue;
+        const PlaceOfReport place(fixup.place);
+        ReportError("Entity Ref %d of \"%s\" names a %s %s\n", fixup.id, labels[fixup.labelIndex].c_str(),
+                    fixup.kind->name, isTwice ? "that is listed twice" : "of another entity");
     }
     return wrongCount;
 }
@@ -39,19 +123,13 @@ int UIDMap::ResolveFixups()
 {
     // Sorted once, so that each look-up is a binary search; stable, so that the first registration still wins.
     std::ranges::stable_sort(identifiers, {}, &UIDInfo::id);
-    int unknownCount = CountWrongKinds();
-    kindChecks.Clear();
-    for (const FixupInfo& fixup : fixups)
-    {
-        if (!fixup.isChecked || fixup.id == -1 || FindEntity(fixup.id))
-            continue;
-        if (unknownCount++ == 0)
-            ReportError("Entity Ref not found: %d\n", fixup.id);
-    }
-    if (unknownCount > 0)
+    int refusedCount = CountDoubleRegistrations();
+    if (refusedCount == 0)
+        refusedCount = CountWrongReferences();
+    if (refusedCount > 0)
     {
         AbandonFixups();
-        return unknownCount;
+        return refusedCount;
     }
     // An element that names no entity, or none at all, leaves its container, so that no list holds a null.
     DynamicVector<const FixupInfo*> unknownElements;
@@ -64,14 +142,21 @@ int UIDMap::ResolveFixups()
             unknownElements.PushBack(&fixup);
         }
     }
+    // Who lists an element is known only once every reference is set, the element's own to its lister included.
+    refusedCount = CountWrongListers();
+    if (refusedCount > 0)
+    {
+        AbandonFixups();
+        return refusedCount;
+    }
     RemoveGoneElements(unknownElements);
     fixups.Clear();
+    labels.Clear();
     return 0;
 }
 
 void UIDMap::AbandonFixups()
 {
-    kindChecks.Clear();
     DynamicVector<const FixupInfo*> elements;
     for (const FixupInfo& fixup : fixups)
     {
@@ -81,6 +166,7 @@ void UIDMap::AbandonFixups()
     }
     RemoveGoneElements(elements);
     fixups.Clear();
+    labels.Clear();
 }
 
 Entity* UIDMap::GetGoneElement()

@@ -2,22 +2,33 @@
 
 #include "engine/foundation/GlobalSystem.h"
 #include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/errors/ReportScope.h"
+#include "engine/foundation/records/Label.h"
+#include "game/entity/EntityInterface.h"
 
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace Velk
 {
 
 class Entity;
 
-/// What a reference must name for the game to follow it: a formation's members ask it for their slots, and a
-/// player's knowledge of a body asks its player. A reference of the wrong kind refuses the load.
+/// What a reference must name for the game to follow it, which its holder states where it describes the reference:
+/// a leg of a move asks its target for a place in space, a pip cloud's holder asks it for its pips. A reference of the
+/// wrong kind refuses the load, so that no file, damaged or forged, makes the game follow a pointer into a feature
+/// that its entity lacks.
 struct EntityKind
 {
-    const char* name = ""; ///< "a formation", for the report.
-    bool (*accepts)(Entity&) = nullptr;
-    bool isRequired = false; ///< No entity, -1 included, is no entity of the kind either.
+    const char* name = "";                              ///< "formation", for the report.
+    EntityInterface feature = EntityInterface::Invalid; ///< What the entity must answer; Invalid for anything.
+    bool (*accepts)(Entity&) = nullptr;                 ///< A narrower test, where one feature does not say it.
+    bool isRequired = false;                            ///< No entity, -1 included, is no entity of the kind.
+    /// Of an element that only one entity may list, and only once: the entity that it names as the one listing it,
+    /// which must be the one whose state lists it.
+    Entity* (*listerOf)(Entity&) = nullptr;
+
+    bool Accepts(Entity& entity) const;
 };
 
 /// The identifiers of one load of a saved game. Each entity is registered with the identifier that it had when it
@@ -32,40 +43,55 @@ public:
         int id = -1;
     };
 
+    /// Where a reference was read, for the report that refuses it.
+    struct ReadPlace
+    {
+        int line = 0;
+        std::int64_t offset = -1;
+    };
+
+    /// Places a report made after the read where what it is about was read; the place of nothing, nowhere.
+    class PlaceOfReport final : public ReportScope
+    {
+    public:
+        explicit PlaceOfReport(ReadPlace place) : place(place) {}
+
+    private:
+        void AddDetails(ReportDetails& details) const override;
+
+        ReadPlace place;
+    };
+
     struct FixupInfo
     {
         Entity** reference = nullptr;
         int id = -1;
+        const EntityKind* kind = nullptr;
         /// The container that holds the reference as an element, if any, and how it drops the gone ones.
         void* container = nullptr;
         void (*removeGone)(void* container) = nullptr;
         bool isChecked = false;
+        Entity* lister = nullptr; ///< Whose state holds the element; only for a kind of one lister.
+        int labelIndex = 0;
+        ReadPlace place;
     };
 
     UIDMap();
 
-    /// The first registration of an identifier wins.
-    void Register(Entity& entity, int id) { identifiers.PushBack({&entity, id}); }
+    /// Before the entity's state is read. An identifier registered twice refuses the load.
+    void Register(Entity& entity, int id);
 
-    /// The reference must stay where it is until the fix-ups are resolved.
-    void AddFixup(Entity*& reference, int id) { fixups.PushBack({&reference, id, nullptr, nullptr, isChecking}); }
-
-    /// As AddFixup, for a reference that must name an entity of the kind; the label names it in the report.
-    void AddFixup(Entity*& reference, int id, const EntityKind& kind, std::string_view label);
+    /// The reference must stay where it is until the fix-ups are resolved; the label names it in a report.
+    void AddFixup(Entity*& reference, int id, const EntityKind& kind, Label label)
+    {
+        AddFixupInfo({&reference, id, &kind}, label);
+    }
 
     /// An element of a list or a counted array, which leaves it if its identifier names no entity.
     template<class Container>
-    void AddElementFixup(Container& container, Entity*& element, int id)
+    void AddElementFixup(Container& container, Entity*& element, int id, const EntityKind& kind, Label label)
     {
-        fixups.PushBack({&element, id, &container, &RemoveGoneOf<Container>, isChecking});
-    }
-
-    /// As AddElementFixup, for an element that must name an entity of the kind; the label names it in the report.
-    template<class Container>
-    void AddElementFixup(Container& container, Entity*& element, int id, const EntityKind& kind, std::string_view label)
-    {
-        AddElementFixup(container, element, id);
-        kindChecks.PushBack({id, &kind, std::string(label)});
+        AddFixupInfo({&element, id, &kind, &container, &RemoveGoneOf<Container>}, label);
     }
 
     /// While it is on, the references queued must name an entity of the load: the galaxy's own state refers to
@@ -73,9 +99,10 @@ public:
     void SetChecking(bool isOn) { isChecking = isOn; }
 
     /// Each reference becomes the entity that had its identifier, or null (-1 included), and an element of a list or a
-    /// counted array that names no entity leaves it; unless a checked reference names no entity, or a reference of a
-    /// kind names an entity of another: then the load is abandoned, after a report of the first. Answers how many
-    /// references were refused so.
+    /// counted array that names no entity leaves it; unless two entities had one identifier, a checked reference
+    /// names no entity, a reference names an entity of another kind than its holder asks, or an element that one
+    /// entity alone may list is listed elsewhere or twice: then the load is abandoned, after a report of the first,
+    /// placed where the reference was read. Answers how many references were refused so.
     int ResolveFixups();
 
     /// For a loader that gives a load up: every reference queued becomes null and every list element leaves its
@@ -87,7 +114,13 @@ public:
     int GetFixupCount() const { return fixups.GetCount(); }
 
 private:
+    void AddFixupInfo(FixupInfo fixup, Label label);
+
     Entity* FindEntity(int id) const;
+
+    int CountDoubleRegistrations() const;
+    int CountWrongReferences() const;
+    int CountWrongListers() const;
 
     /// Stands in an element that names no entity until its container drops it; it is no entity's address.
     static Entity* GetGoneElement();
@@ -102,18 +135,11 @@ private:
     /// Only once every reference is set: a container may hold several, and removing one moves or frees others.
     static void RemoveGoneElements(const DynamicVector<const FixupInfo*>& elements);
 
-    struct KindCheck
-    {
-        int id = -1;
-        const EntityKind* kind = nullptr;
-        std::string label;
-    };
-
-    int CountWrongKinds() const;
-
     DynamicVector<UIDInfo> identifiers;
     DynamicVector<FixupInfo> fixups;
-    DynamicVector<KindCheck> kindChecks;
+    /// The labels of the fix-ups, each once in a row: the elements of a list share their list's.
+    DynamicVector<std::string> labels;
+    Entity* registered = nullptr; ///< The entity whose state is being read.
     bool isChecking = false;
 };
 

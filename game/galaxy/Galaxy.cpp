@@ -711,7 +711,7 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
         loading = true;
         return false;
     }
-    if (identifiers.ResolveFixups() > 0)
+    if (identifiers.ResolveFixups() > 0 || !ArePlayersInPlace())
     {
         loading = true;
         return false;
@@ -719,6 +719,26 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
     RelinkAfterLoad();
     RecalculateModifiersAfterLoad();
     ApplyPlayerColors();
+    return true;
+}
+
+bool Galaxy::ArePlayersInPlace() const
+{
+    // Every list by player, the sensors' among them, is indexed by a player's own index; a player that was never
+    // seated has none.
+    const EntityList& players = entityLists[EntityType::Player];
+    int place = 0;
+    for (Entity* player : players)
+    {
+        const int index = player->GetIPlayer()->GetIndex();
+        if (index != place && index != -1)
+        {
+            const UIDMap::PlaceOfReport nowhere({});
+            ReportError("Player %d of the galaxy's %d has the index %d\n", place, players.GetCount(), index);
+            return false;
+        }
+        ++place;
+    }
     return true;
 }
 

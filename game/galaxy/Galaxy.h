@@ -355,6 +355,8 @@ private:
     /// its weapons to their definitions again, each planet has its modules' meshes loaded and each fleet files its
     /// ships in its pip clouds; then the empire window refreshes its pins. The staggered updaters have found their
     /// cursors as the galaxy was read.
+    /// Each player of the Player list holds its place there as its index, or none.
+    bool ArePlayersInPlace() const;
     void RelinkAfterLoad();
 
     /// After a load, once every reference is fixed up: each carrier of buffs sums their modifiers, and each player its

@@ -370,9 +370,9 @@ void IOrbitBody::ClearEntityReference(Entity& entity)
 void IOrbitBody::DescribeState(Fields& fields)
 {
     fields("initialRot", initialRot);
-    fields("allConnections", ArchivableEntityPtrList(allConnections));
-    fields("phaseLaneConnections", ArchivableEntityPtrList(phaseLaneConnections));
-    fields("incomingHyperspacers", ArchivableEntityPtrList(incomingHyperspacers));
+    fields("allConnections", ArchivableEntityPtrList(allConnections, EntityKinds::planetConnection));
+    fields("phaseLaneConnections", ArchivableEntityPtrList(phaseLaneConnections, EntityKinds::planetConnection));
+    fields("incomingHyperspacers", ArchivableEntityPtrList(incomingHyperspacers, EntityKinds::spatial));
     fields("playerOrbitBodyInfo", playerOrbitBodyInfo);
     fields.Unsummed("pipCloudContainer", pipCloudContainer);
     fields("isAvailableHyperspaceNode", isAvailableHyperspaceNode);

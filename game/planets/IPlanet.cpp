@@ -864,8 +864,9 @@ void IPlanet::ClearEntityReference(Entity& entity)
 void IPlanet::DescribeState(Fields& fields)
 {
     fields.Nested("shipManagement", [&] { shipManagement.Describe(fields); });
-    fields.Nested("incomingEntryVehicles",
-                  [&] { fields("numEntities", ArchivableEntityPtrList(incomingEntryVehicles)); });
+    fields.Nested("incomingEntryVehicles", [&] {
+        fields("numEntities", ArchivableEntityPtrList(incomingEntryVehicles, EntityKinds::entryVehicle));
+    });
     fields("hasBeenBombed", hasBeenBombed);
     fields.Unsummed("hasBeenBombedTimer", hasBeenBombedTimer);
     fields.SumOnly(hasBeenBombedTimer.GetElapsedTime());
@@ -882,7 +883,7 @@ void IPlanet::DescribeState(Fields& fields)
     fields("artifacts", artifacts);
     fields("lastTimePlayerOwnerChanged", lastTimePlayerOwnerChanged);
     fields("useRallyOffset", useRallyOffset);
-    fields.Nested("rallyTarget", [&] { fields("entityID", ArchivableEntityPtr(rallyTarget)); });
+    DescribeEntityRef(fields, "rallyTarget", rallyTarget, EntityKinds::spatial);
     fields("rallyOffset", rallyOffset);
     fields("health", health);
     fields("allegiance", allegiance);

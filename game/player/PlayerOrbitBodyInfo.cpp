@@ -77,14 +77,14 @@ void PlayerOrbitBodyInfo::Describe(Fields& fields)
 {
     fields("orbitBody", ArchivableEntityPtr(orbitBody, EntityKinds::orbitBody));
     fields("player", ArchivableEntityPtr(player, EntityKinds::player));
-    fields("ownedChildren", ArchivableEntityPtrList(ownedChildren));
-    fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips));
-    fields("ownedCapitalShipsAndFrigates", ArchivableEntityPtrList(ownedCapitalShipsAndFrigates));
-    fields("enemyCapitalShips", ArchivableEntityPtrList(enemyCapitalShips));
-    fields("attackableFriendlyChildren", ArchivableEntityPtrList(attackableFriendlyChildren));
-    fields("attackableEnemyChildren", ArchivableEntityPtrList(attackableEnemyChildren));
-    fields("attackableEnemyColonyShips", ArchivableEntityPtrList(attackableEnemyColonyShips));
-    fields("attackableEnemySiegeShips", ArchivableEntityPtrList(attackableEnemySiegeShips));
+    fields("ownedChildren", ArchivableEntityPtrList(ownedChildren, EntityKinds::spatial));
+    fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips, EntityKinds::capitalShip));
+    fields("ownedCapitalShipsAndFrigates", ArchivableEntityPtrList(ownedCapitalShipsAndFrigates, EntityKinds::spatial));
+    fields("enemyCapitalShips", ArchivableEntityPtrList(enemyCapitalShips, EntityKinds::capitalShip));
+    fields("attackableFriendlyChildren", ArchivableEntityPtrList(attackableFriendlyChildren, EntityKinds::spatial));
+    fields("attackableEnemyChildren", ArchivableEntityPtrList(attackableEnemyChildren, EntityKinds::spatial));
+    fields("attackableEnemyColonyShips", ArchivableEntityPtrList(attackableEnemyColonyShips, EntityKinds::spatial));
+    fields("attackableEnemySiegeShips", ArchivableEntityPtrList(attackableEnemySiegeShips, EntityKinds::spatial));
     fields("isExplored", isExplored);
     fields("sensorSystemLastDetectedFrame", sensorSystemLastDetectedFrame);
     fields("lastDetectedPlayerOwnerIndex", lastDetectedPlayerOwnerIndex);

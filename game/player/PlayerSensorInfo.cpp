@@ -115,7 +115,7 @@ void AllPlayerSensorInfo::GetDiscoveredOpponents(PlayerIndexList& out) const
 void AllPlayerSensorInfo::Describe(Fields& fields)
 {
     fields.List("playerCount", "playerSensorInfo", infos);
-    fields("starWithMostShips", ArchivableEntityPtr(starWithMostShips));
+    fields("starWithMostShips", ArchivableEntityPtr(starWithMostShips, EntityKinds::orbitBodyOrNone));
 }
 
 std::uint32_t AllPlayerSensorInfo::GetCheckSum() const

@@ -459,6 +459,87 @@ TEST_F(GameProgram, AnInterruptOrATerminationEndsTheGameAfterItsTickAndKeepsWhat
     }
 }
 
+/// The text with the value of the first line, after `from`, that starts with `line`, made `value`; the line's old
+/// value, through `old`. Fails the test where there is no such line.
+std::string WithValue(const std::string& text, const std::string& from, const std::string& line,
+                      const std::string& value, std::string* old = nullptr)
+{
+    const std::size_t start = text.find(from);
+    const std::size_t at = start == std::string::npos ? start : text.find(line, start);
+    if (at == std::string::npos)
+    {
+        ADD_FAILURE() << "no line " << line << " after " << from;
+        return text;
+    }
+    const std::size_t valueAt = at + line.size();
+    const std::size_t end = text.find('\n', valueAt);
+    if (old)
+        *old = text.substr(valueAt, end - valueAt);
+    return text.substr(0, valueAt) + value + text.substr(end);
+}
+
+// A save or recording whose form is whole but whose references lie, as a forger, a hand edit or a bug of another
+// version makes one, is refused in one line that names the file and the field, and the run fails: each of these
+// crashed the game or freed an entity twice once it played. The files are the program's own text saves, edited and
+// left without their digest line, as a modder's hand edit is.
+TEST_F(GameProgram, ASaveOrRecordingWhoseReferencesLieIsRefusedInOneLine)
+{
+    ASSERT_EQ(Run("--galaxy Crossing.galaxy --until-tick 10").status, 0);
+    const std::filesystem::path settingsPath = GetUserFolder() / "Setting" / "user.setting";
+    std::string settings = ReadWholeFile(settingsPath);
+    settings = WithValue(settings, "", "\nSavedGameFileFormat ", "0");
+    settings = WithValue(settings, "", "\nRecordedGameFileFormat ", "0");
+    WriteWholeFile(settingsPath, settings);
+    const Outcome played = Run("--galaxy Crossing.galaxy --until-tick 2000 --save-at 1500=Played --record Played");
+    ASSERT_EQ(played.status, 0) << played.errors;
+
+    const auto readUnsealed = [&](const char* folder, const char* name) {
+        std::string text = ReadWholeFile(GetSavedFile(folder, name));
+        EXPECT_THAT(text, StartsWith("\xEF\xBB\xBFTXT\n"));
+        return text.substr(0, text.rfind("FileDigest:"));
+    };
+    const std::string save = readUnsealed("Save-SinglePlayer", "Played.save");
+    const std::string recording = readUnsealed("Record-SinglePlayer", "Played.record");
+    std::string playerID;
+    WithValue(save, "entityDefName \"PlayerTech\"", "\tentityID ", "", &playerID);
+    std::string otherStarsChild;
+    const std::size_t secondStar = save.find("\tnumChildren ", save.find("\tnumChildren ") + 1);
+    WithValue(save.substr(secondStar), "", "\tid ", "", &otherStarsChild);
+
+    struct Case
+    {
+        const char* name;
+        bool isRecording;
+        std::string bytes;
+        std::string report;
+        const char* place = " is refused at line ";
+    };
+    const Case cases[] = {
+        {"MoveTarget", false, WithValue(save, "\tmoveSegment\n", "\t\ttarget\n\t\t\tentityID ", playerID),
+         "Entity Ref " + playerID + " of \"target\" names no entity in space"},
+        {"PipCloud", false, WithValue(save, "", "\t\tpipCloud ", playerID),
+         "Entity Ref " + playerID + " of \"pipCloud\" names no pip cloud"},
+        {"PlayerIndex", true, WithValue(recording, "\tindex 1\n", "\tindex ", "1073741824"),
+         "Player 1 of the galaxy's ", " is refused: "},
+        {"TwoParents", false, WithValue(save, "\tnumChildren ", "\tid ", otherStarsChild),
+         "Entity Ref " + otherStarsChild + " of \"numChildren\" names a child of another entity"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const std::string file = std::string(test.name) + (test.isRecording ? ".record" : ".save");
+        const char* folder = test.isRecording ? "Record-SinglePlayer" : "Save-SinglePlayer";
+        WriteWholeFile(GetSavedFile(folder, file), test.bytes);
+        const Outcome refused =
+            Run((test.isRecording ? "--playback " : "--until-tick 2500 --load ") + std::string(test.name));
+        EXPECT_EQ(refused.status, failureStatus);
+        EXPECT_EQ(refused.output, "");
+        EXPECT_THAT(refused.errors, AllOf(StartsWith("kelvort-game: The "), HasSubstr(file + test.place),
+                                          HasSubstr(": the galaxy it holds cannot be played: " + test.report)));
+        EXPECT_EQ(std::ranges::count(refused.errors, '\n'), 1) << refused.errors;
+    }
+}
+
 // A save that cannot be written fails the run, as a recording that cannot does, the automatic one too.
 TEST_F(GameProgram, ASaveThatCannotBeWrittenEndsTheRunWithAFailure)
 {

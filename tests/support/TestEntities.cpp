@@ -21,7 +21,7 @@ void TestUnit::DescribeState(Fields& fields)
     fields("kills", kills);
     fields("isDocked", isDocked);
     fields.Unsummed("radius", radius);
-    fields.Nested("target", [&] { fields("entityID", ArchivableEntityPtr(target)); });
+    DescribeEntityRef(fields, "target", target, EntityKinds::any);
 }
 
 void TestUnit::WriteSyncDump(File& file)

@@ -227,12 +227,12 @@ float IBuff::GetOverTimeValueOfKind(BuffOverTimeAction::ValueKind kind) const
 
 void IBuff::DescribeState(Fields& fields)
 {
-    fields("firstSpawner", ArchivableEntityPtr(firstSpawner));
-    fields("firstSpawnerPlayerOwner", ArchivableEntityPtr(firstSpawnerPlayerOwner));
-    fields("lastSpawner", ArchivableEntityPtr(lastSpawner));
-    fields("owner", ArchivableEntityPtr(owner));
-    fields("playerOwnerOnSpawn", ArchivableEntityPtr(playerOwnerOnSpawn));
-    fields("target", ArchivableEntityPtr(target));
+    fields("firstSpawner", ArchivableEntityPtr(firstSpawner, EntityKinds::any));
+    fields("firstSpawnerPlayerOwner", ArchivableEntityPtr(firstSpawnerPlayerOwner, EntityKinds::player));
+    fields("lastSpawner", ArchivableEntityPtr(lastSpawner, EntityKinds::any));
+    fields("owner", ArchivableEntityPtr(owner, EntityKinds::any));
+    fields("playerOwnerOnSpawn", ArchivableEntityPtr(playerOwnerOnSpawn, EntityKinds::player));
+    fields("target", ArchivableEntityPtr(target, EntityKinds::any));
     fields("level", level);
     fields("range", range);
     fields("startTime", startTime);

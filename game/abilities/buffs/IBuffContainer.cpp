@@ -692,10 +692,11 @@ void IBuffContainer::GetDebugText(DebugTextRender& debugText) const
 
 void IBuffContainer::DescribeState(Fields& fields)
 {
-    fields("buffs", ArchivableEntityPtrList(buffs));
-    fields("proxySensorPlayers", ArchivableEntityPtrList(proxySensorPlayers));
-    fields("proxyHyperspaceDetectorPlayers", ArchivableEntityPtrList(proxyHyperspaceDetectorPlayers));
-    fields("weaponPassiveBuffs", ArchivableEntityPtrList(weaponPassiveBuffs));
+    fields("buffs", ArchivableEntityPtrList(buffs, EntityKinds::buff));
+    fields("proxySensorPlayers", ArchivableEntityPtrList(proxySensorPlayers, EntityKinds::player));
+    fields("proxyHyperspaceDetectorPlayers",
+           ArchivableEntityPtrList(proxyHyperspaceDetectorPlayers, EntityKinds::player));
+    fields("weaponPassiveBuffs", ArchivableEntityPtrList(weaponPassiveBuffs, EntityKinds::buff));
     fields("cachedPlayerOrbitBodyInfoState", cachedPlayerOrbitBodyInfoState);
     for (const BuffFloatPerConstraint& sums : floatModifiers)
         fields.SumOnly(sums[0], sums[1]);

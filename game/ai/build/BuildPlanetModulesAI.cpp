@@ -437,7 +437,7 @@ void BuildPlanetModulesAI::Describe(Fields& fields)
     fields("stateSkipped", stateSkipped);
     fields("priorityBuildList", ArchivableDummyEntityPtrList(priorityBuildList));
     fields("extraBuildList", ArchivableDummyEntityPtrList(extraBuildList));
-    fields("planetToUpgrade", ArchivableEntityPtr(planetToUpgrade));
+    fields("planetToUpgrade", ArchivableEntityPtr(planetToUpgrade, EntityKinds::planet));
     fields("buildType", buildType);
     if (fields.IsReading())
     {

@@ -440,8 +440,8 @@ BuildResearchAI::PurchaseStatus BuildResearchAI::TryBuySubject(Entity& subject)
 void BuildResearchAI::Describe(Fields& fields)
 {
     fields("stateSkipped", stateSkipped);
-    fields("priorityBuildList", ArchivableEntityPtrList(priorityBuildList));
-    fields("extraBuildList", ArchivableEntityPtrList(extraBuildList));
+    fields("priorityBuildList", ArchivableEntityPtrList(priorityBuildList, EntityKinds::any));
+    fields("extraBuildList", ArchivableEntityPtrList(extraBuildList, EntityKinds::any));
 }
 
 std::uint32_t BuildResearchAI::GetCheckSum() const

@@ -120,7 +120,7 @@ void AllyRequestManager::OnEntityRemoved(Entity& entity)
 
 void AllyRequestManager::Describe(Fields& fields)
 {
-    fields("mission", ArchivableEntityPtr(mission));
+    fields("mission", ArchivableEntityPtr(mission, EntityKinds::mission));
 }
 
 } // namespace Velk

@@ -305,7 +305,7 @@ void QuestManager::Clear()
 
 void QuestManager::Describe(Fields& fields)
 {
-    fields("sentQuests", ArchivableEntityPtrList(sentQuests));
+    fields("sentQuests", ArchivableEntityPtrList(sentQuests, EntityKinds::quest));
     fields("sentQuestTimes", sentQuestTimes);
 }
 

@@ -253,12 +253,7 @@ void MissionManagement::DrawDebugText(DebugTextRender& text) const
 
 void MissionManagement::Describe(Fields& fields)
 {
-    fields.Nested("Missions", [&] { fields("numEntities", ArchivableEntityPtrList(missions)); });
-}
-
-void MissionManagement::RestoreAfterLoad()
-{
-    missions.RemoveIf([](Entity* mission) { return !mission || !mission->GetIMission(); });
+    fields.Nested("Missions", [&] { fields("numEntities", ArchivableEntityPtrList(missions, EntityKinds::mission)); });
 }
 
 } // namespace Velk

@@ -78,8 +78,6 @@ public:
     /// "Missions", holding the missions' identifiers under "numEntities".
     void Describe(Fields& fields) override;
 
-    /// After a load's fix-ups: an identifier that named no entity, or one that is no mission, is dropped.
-    void RestoreAfterLoad();
     std::uint32_t GetCheckSum() const { return CalculateCheckSumOfEntityList(missions); }
 
 private:

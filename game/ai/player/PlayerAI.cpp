@@ -95,7 +95,6 @@ void PlayerAI::InitializeForNewGame()
 
 void PlayerAI::RestoreAfterLoad()
 {
-    missionManagement.RestoreAfterLoad();
     buildAI.GetResearchPlanner().RestoreAfterLoad();
 }
 

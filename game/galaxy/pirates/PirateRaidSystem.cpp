@@ -336,8 +336,8 @@ void PirateRaidSystem::Describe(Fields& fields)
     fields.Number("state", state);
     fields("finishWaitingTime", finishWaitingTime);
     fields("totalWaitingTime", totalWaitingTime);
-    fields("currentTargetPlayer", ArchivableEntityPtr(currentTargetPlayer));
-    fields("currentRaidMissions", ArchivableEntityPtrList(currentRaidMissions));
+    fields("currentTargetPlayer", ArchivableEntityPtr(currentTargetPlayer, EntityKinds::player));
+    fields("currentRaidMissions", ArchivableEntityPtrList(currentRaidMissions, EntityKinds::mission));
 }
 
 std::uint32_t PirateRaidSystem::GetCheckSum() const

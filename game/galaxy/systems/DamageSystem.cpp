@@ -18,10 +18,8 @@ constexpr int slowInterval = 1; ///< Ticks.
 constexpr int slowCount = 1;    ///< Entities.
 
 /// What the list of the dead may hold: each is updated through its damage as it dies, and leaves the list as it goes.
-const EntityKind dyingEntity{"dying entity", [](Entity& entity) {
-                                 const IDamage* damage = entity.GetIDamage();
-                                 return damage && damage->IsDead();
-                             }};
+const EntityKind dyingEntity{"dying entity", EntityInterface::IDamage,
+                             [](Entity& entity) { return entity.GetIDamage()->IsDead(); }};
 
 } // namespace
 

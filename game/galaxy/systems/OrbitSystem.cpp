@@ -107,7 +107,7 @@ void OrbitSystem::Update(float dt)
 
 void OrbitSystem::Describe(Fields& fields)
 {
-    fields("numShipsInHyperspace", ArchivableEntityPtrList(shipsInHyperspace));
+    fields("numShipsInHyperspace", ArchivableEntityPtrList(shipsInHyperspace, EntityKinds::hyperspacer));
 }
 
 } // namespace Velk

@@ -155,7 +155,7 @@ void PipCloudContainerSystem::LetGoOfAllEntities()
 
 void PipCloudContainerSystem::Describe(Fields& fields)
 {
-    fields("hyperspaceNode", ArchivableEntityPtr(hyperspaceNode));
+    fields("hyperspaceNode", ArchivableEntityPtr(hyperspaceNode, EntityKinds::empireWindowNode));
 }
 
 } // namespace Velk

@@ -628,10 +628,10 @@ void PlayerSystem::WriteSyncDump(File& file) const
 void PlayerSystem::Describe(Fields& fields)
 {
     for (int k = 0; k < normalPlayerCount; ++k)
-        fields(FormattedLabel("NormalPlayer%d", k), ArchivableEntityPtr(normalPlayers[k]));
+        fields(FormattedLabel("NormalPlayer%d", k), ArchivableEntityPtr(normalPlayers[k], EntityKinds::player));
     if (fields.IsReading())
         npcPlayers.Clear();
-    fields("npcPlayers", ArchivableEntityPtrList(npcPlayers));
+    fields("npcPlayers", ArchivableEntityPtrList(npcPlayers, EntityKinds::player));
     fields.IsReading() ? ReadAllPlayers(fields) : WriteAllPlayers(fields);
 }
 
@@ -641,7 +641,8 @@ void PlayerSystem::ReadAllPlayers(Fields& fields)
     allPlayers.Clear();
     allPlayers.Resize(list.GetCount(), nullptr);
     while (list.Next())
-        fields(FormattedLabel("Player%d", list.GetIndex()), ArchivableEntityPtr(allPlayers[list.GetIndex()]));
+        fields(FormattedLabel("Player%d", list.GetIndex()),
+               ArchivableEntityPtr(allPlayers[list.GetIndex()], EntityKinds::player));
 }
 
 void PlayerSystem::WriteAllPlayers(Fields& fields)
@@ -649,7 +650,7 @@ void PlayerSystem::WriteAllPlayers(Fields& fields)
     int count = allPlayers.GetCount();
     fields("allPlayersCount", count);
     for (int i = 0; i < count; ++i)
-        fields(FormattedLabel("Player%d", i), ArchivableEntityPtr(allPlayers[i]));
+        fields(FormattedLabel("Player%d", i), ArchivableEntityPtr(allPlayers[i], EntityKinds::player));
 }
 
 } // namespace Velk

@@ -57,12 +57,12 @@ void EmpireWindow::Describe(Fields& fields)
     {
         // A synchronisation snapshot: the pins are this peer's alone.
         EntityList none;
-        fields("pinnedEntities", ArchivableEntityPtrList(none));
+        fields("pinnedEntities", ArchivableEntityPtrList(none, EntityKinds::spatial));
         return;
     }
     if (fields.IsReading())
         pinnedEntities.Clear();
-    fields("pinnedEntities", ArchivableEntityPtrList(pinnedEntities));
+    fields("pinnedEntities", ArchivableEntityPtrList(pinnedEntities, EntityKinds::spatial));
 }
 
 void EmpireWindow::UpdateLayout()

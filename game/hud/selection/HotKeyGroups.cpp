@@ -21,7 +21,8 @@ void HotKeyGroups::Describe(Fields& fields)
     {
         if (fields.IsReading())
             group.Clear();
-        fields.Nested("HotKeyGroup", [&] { fields("numEntities", ArchivableEntityPtrList(group)); });
+        fields.Nested("HotKeyGroup",
+                      [&] { fields("numEntities", ArchivableEntityPtrList(group, EntityKinds::spatial)); });
     }
 }
 

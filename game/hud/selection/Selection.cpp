@@ -57,8 +57,8 @@ void Selection::Describe(Fields& fields)
     const bool isOwnState = fields.IsReading() || LocalStateSwitch::Get().writeLocalState;
     EntityList none;
     Entity* noEntity = nullptr;
-    fields("SelectedEntities", ArchivableEntityPtrList(isOwnState ? selectedEntities : none));
-    fields("SubSelectedEntity", ArchivableEntityPtr(isOwnState ? subSelectedEntity : noEntity));
+    fields("SelectedEntities", ArchivableEntityPtrList(isOwnState ? selectedEntities : none, EntityKinds::spatial));
+    fields("SubSelectedEntity", ArchivableEntityPtr(isOwnState ? subSelectedEntity : noEntity, EntityKinds::spatial));
 }
 
 void Selection::Add(Entity& entity)

@@ -92,7 +92,7 @@ void PlanetBonuses::RemoveAllBonuses()
 
 void PlanetBonuses::Describe(Fields& fields)
 {
-    fields("bonusesCount", ArchivableEntityPtrList(bonuses));
+    fields("bonusesCount", ArchivableEntityPtrList(bonuses, EntityKinds::planetBonus));
 }
 
 } // namespace Velk

@@ -239,8 +239,8 @@ void IPlanetConnection::BalanceCulturePoints()
 
 void IPlanetConnection::DescribeState(Fields& fields)
 {
-    fields("endPointA", ArchivableEntityPtr(endPointA));
-    fields("endPointB", ArchivableEntityPtr(endPointB));
+    fields("endPointA", ArchivableEntityPtr(endPointA, EntityKinds::orbitBodyOrNone));
+    fields("endPointB", ArchivableEntityPtr(endPointB, EntityKinds::orbitBodyOrNone));
     fields.Unsummed("length", length);
     fields("playerCultureInfoFromA", playerCultureInfoFromA);
     fields("playerCultureInfoFromB", playerCultureInfoFromB);

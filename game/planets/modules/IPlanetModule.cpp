@@ -281,8 +281,8 @@ void IPlanetModule::CompleteConstruction(Entity* player)
 
 void IPlanetModule::DescribeState(Fields& fields)
 {
-    fields("Planet", ArchivableEntityPtr(planet));
-    fields("resourceAsteroid", ArchivableEntityPtr(resourceAsteroid));
+    fields("Planet", ArchivableEntityPtr(planet, EntityKinds::planet));
+    fields("resourceAsteroid", ArchivableEntityPtr(resourceAsteroid, EntityKinds::resourceAsteroid));
     fields("IsConstructionFinished", isConstructionFinished);
     fields("prevConstructionPerc", prevConstructionPerc);
     fields("nextConstructionPerc", nextConstructionPerc);

@@ -68,7 +68,7 @@ std::uint32_t IRefinery::GetCheckSum() const
 void IRefinery::DescribeState(Fields& fields)
 {
     cargoShips.DescribeState(fields);
-    fields("resourceExtractors", ArchivableEntityPtrList(resourceExtractors));
+    fields("resourceExtractors", ArchivableEntityPtrList(resourceExtractors, EntityKinds::planetModule));
 }
 
 } // namespace Velk

@@ -857,10 +857,12 @@ void PlanetModules::RaiseGameEvent(int playerIndex, GameEventType type, const ch
 
 void PlanetModules::Describe(Fields& fields)
 {
-    fields("allModules", ArchivableEntityPtrList(allModules));
-    fields("modulesOwnedByPlanet", ArchivableEntityPtrList(modulesOwnedByPlanet));
-    fields("modulesOwnedByPlanetOnPage-0", ArchivableEntityPtrList(modulesOwnedByPlanetOnPage[0]));
-    fields("modulesOwnedByPlanetOnPage-1", ArchivableEntityPtrList(modulesOwnedByPlanetOnPage[1]));
+    fields("allModules", ArchivableEntityPtrList(allModules, EntityKinds::planetModule));
+    fields("modulesOwnedByPlanet", ArchivableEntityPtrList(modulesOwnedByPlanet, EntityKinds::planetModule));
+    fields("modulesOwnedByPlanetOnPage-0",
+           ArchivableEntityPtrList(modulesOwnedByPlanetOnPage[0], EntityKinds::planetModule));
+    fields("modulesOwnedByPlanetOnPage-1",
+           ArchivableEntityPtrList(modulesOwnedByPlanetOnPage[1], EntityKinds::planetModule));
     fields("cultureRatePerConnectionPerPlayer", cultureRatePerConnectionPerPlayer);
     fields("enemyCultureBuildRatePenalty", enemyCultureBuildRatePenalty);
     fields("cachedEnemyCultureBuildRatePenalty", cachedEnemyCultureBuildRatePenalty);
@@ -874,7 +876,7 @@ void PlanetModules::Describe(Fields& fields)
         fields.GetArchive().NoteUnkeptValue("highestCultureRatePlayerIndex");
         highestCultureRatePlayerIndex = 0;
     }
-    fields("moduleConstructors", ArchivableEntityPtrList(moduleConstructors));
+    fields("moduleConstructors", ArchivableEntityPtrList(moduleConstructors, EntityKinds::moduleConstructor));
     fields("moduleConstructorLastSpawnTime", moduleConstructorLastSpawnTime);
     fields("playerModuleCount", playerModuleCount);
 }

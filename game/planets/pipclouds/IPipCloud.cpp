@@ -218,7 +218,7 @@ Color IPipCloud::GetPipColor(const EmpireWindowPipPainter& painter, Entity& enti
 
 void IPipCloud::DescribeState(Fields& fields)
 {
-    fields("orbitBody", ArchivableEntityPtr(orbitBody));
+    fields("orbitBody", ArchivableEntityPtr(orbitBody, EntityKinds::any));
 }
 
 } // namespace Velk

@@ -145,7 +145,7 @@ void PipCloudContainer::DrawEmpireWindow(EmpireWindowPipPainter& painter,
 void PipCloudContainer::Describe(Fields& fields)
 {
     for (Entity*& cloud : pipClouds)
-        fields("pipCloud", ArchivableEntityPtr(cloud));
+        fields("pipCloud", ArchivableEntityPtr(cloud, EntityKinds::pipCloud));
 }
 
 } // namespace Velk

@@ -140,7 +140,7 @@ EntityDefName IResourceAsteroid::GetExtractorDefName(Entity* player) const
 
 void IResourceAsteroid::DescribeState(Fields& fields)
 {
-    fields("extractor", ArchivableEntityPtr(extractor));
+    fields("extractor", ArchivableEntityPtr(extractor, EntityKinds::any));
     fields("extractionRate", extractionRate);
     fields("refineryRate", refineryRate);
     fields("maxRefineryCount", maxRefineryCount);

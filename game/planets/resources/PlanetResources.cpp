@@ -236,7 +236,7 @@ void PlanetResources::LetGoOfAsteroids()
 
 void PlanetResources::Describe(Fields& fields)
 {
-    fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids));
+    fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids, EntityKinds::resourceAsteroid));
     fields("population", population);
 }
 

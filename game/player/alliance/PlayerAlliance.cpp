@@ -236,9 +236,9 @@ void PlayerAlliance::DescribeState(Fields& fields)
         shareExternalVisionPlayers.Clear();
         shareInternalVisionPlayers.Clear();
     }
-    fields("tradePartnerPlayers", ArchivableEntityPtrList(tradePartnerPlayers));
-    fields("shareExternalVisionPlayers", ArchivableEntityPtrList(shareExternalVisionPlayers));
-    fields("shareInternalVisionPlayers", ArchivableEntityPtrList(shareInternalVisionPlayers));
+    fields("tradePartnerPlayers", ArchivableEntityPtrList(tradePartnerPlayers, EntityKinds::player));
+    fields("shareExternalVisionPlayers", ArchivableEntityPtrList(shareExternalVisionPlayers, EntityKinds::player));
+    fields("shareInternalVisionPlayers", ArchivableEntityPtrList(shareInternalVisionPlayers, EntityKinds::player));
 }
 
 std::uint32_t PlayerAlliance::GetCheckSum()

@@ -85,7 +85,7 @@ float PlayerTradeNetwork::GetIncomeFactor() const
 
 void PlayerTradeNetwork::DescribeState(Fields& fields)
 {
-    fields("longestPath", ArchivableEntityPtrList(longestPath));
+    fields("longestPath", ArchivableEntityPtrList(longestPath, EntityKinds::orbitBody));
 }
 
 } // namespace Velk

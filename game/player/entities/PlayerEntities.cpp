@@ -56,22 +56,24 @@ PlayerEntities::~PlayerEntities()
 
 void PlayerEntities::Describe(Fields& fields)
 {
-    fields("homePlanet", ArchivableEntityPtr(homePlanet));
-    fields("ownedFleets", ArchivableEntityPtrList(ownedFleets));
-    fields("ownedPlanets", ArchivableEntityPtrList(ownedPlanets));
-    fields("ownedResourceExtractorPlanets", ArchivableEntityPtrList(ownedResourceExtractorPlanets));
-    fields("ownedTradePortPlanets", ArchivableEntityPtrList(ownedTradePortPlanets));
-    fields("ownedRefineryPlanets", ArchivableEntityPtrList(ownedRefineryPlanets));
-    fields("ownedFrigates", ArchivableEntityPtrList(ownedFrigates));
-    fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips));
-    fields("ownedPlanetModules", ArchivableEntityPtrList(ownedPlanetModules));
-    fields("ownedResourceExtractors", ArchivableEntityPtrList(ownedResourceExtractors));
-    fields("ownedTradePorts", ArchivableEntityPtrList(ownedTradePorts));
-    fields("ownedRefineries", ArchivableEntityPtrList(ownedRefineries));
-    fields("travelledWormHoleConnections", ArchivableEntityPtrList(travelledWormHoleConnections));
-    fields("detectedOrbitBodies", ArchivableEntityPtrList(detectedOrbitBodies));
-    fields("detectedShips", ArchivableEntityPtrList(detectedShips));
-    fields("phaseGateEndPoints", ArchivableEntityPtrList(phaseGateEndPoints));
+    fields("homePlanet", ArchivableEntityPtr(homePlanet, EntityKinds::planet));
+    fields("ownedFleets", ArchivableEntityPtrList(ownedFleets, EntityKinds::fleet));
+    fields("ownedPlanets", ArchivableEntityPtrList(ownedPlanets, EntityKinds::planet));
+    fields("ownedResourceExtractorPlanets",
+           ArchivableEntityPtrList(ownedResourceExtractorPlanets, EntityKinds::planet));
+    fields("ownedTradePortPlanets", ArchivableEntityPtrList(ownedTradePortPlanets, EntityKinds::planet));
+    fields("ownedRefineryPlanets", ArchivableEntityPtrList(ownedRefineryPlanets, EntityKinds::planet));
+    fields("ownedFrigates", ArchivableEntityPtrList(ownedFrigates, EntityKinds::frigate));
+    fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips, EntityKinds::capitalShip));
+    fields("ownedPlanetModules", ArchivableEntityPtrList(ownedPlanetModules, EntityKinds::planetModule));
+    fields("ownedResourceExtractors", ArchivableEntityPtrList(ownedResourceExtractors, EntityKinds::planetModule));
+    fields("ownedTradePorts", ArchivableEntityPtrList(ownedTradePorts, EntityKinds::tradePort));
+    fields("ownedRefineries", ArchivableEntityPtrList(ownedRefineries, EntityKinds::refinery));
+    fields("travelledWormHoleConnections",
+           ArchivableEntityPtrList(travelledWormHoleConnections, EntityKinds::planetConnection));
+    fields("detectedOrbitBodies", ArchivableEntityPtrList(detectedOrbitBodies, EntityKinds::orbitBody));
+    fields("detectedShips", ArchivableEntityPtrList(detectedShips, EntityKinds::spatial));
+    fields("phaseGateEndPoints", ArchivableEntityPtrList(phaseGateEndPoints, EntityKinds::orbitBody));
     fields("capitalShipNameIndex", capitalShipNameIndex);
     fields("maxOwnedPlanetsCount", maxOwnedPlanetsCount);
     fields("hasTravelledStarLane", hasTravelledStarLane);

@@ -447,13 +447,13 @@ void PlayerResearch::DescribeState(Fields& fields)
         fields(EnumName(field), fieldInfos[field]);
     if (fields.IsReading())
         researchSubjects.Clear();
-    fields("researchSubjectCount", ArchivableEntityPtrList(researchSubjects));
+    fields("researchSubjectCount", ArchivableEntityPtrList(researchSubjects, EntityKinds::researchSubject));
     for (ResearchField field : EnumValues<ResearchField>())
     {
         if (fields.IsReading())
             researchQueues[field].Clear();
         fields(FormattedLabel("researchSubjectsQueuedForUpgrade:%s", EnumName(field)),
-               ArchivableEntityPtrList(researchQueues[field]));
+               ArchivableEntityPtrList(researchQueues[field], EntityKinds::researchSubject));
     }
     if (fields.IsSumming())
         fields.SumOnly(queuedModifiers.GetCheckSum(), currentModifiers.GetCheckSum());

@@ -41,7 +41,7 @@ void GameEvent::Describe(Fields& fields)
     fields("id", id);
     fields("gameTime", gameTime);
     fields("contextString", contextString.GetBuffer());
-    fields("focusEntity", ArchivableEntityPtr(focusEntity));
+    fields("focusEntity", ArchivableEntityPtr(focusEntity, EntityKinds::any));
     fields("focusAction", focusAction);
     fields("instanceId", instanceId);
 }

@@ -73,7 +73,7 @@ std::uint32_t CargoShipController::GetCheckSum() const
 
 void CargoShipController::DescribeState(Fields& fields)
 {
-    fields("cargoShips", ArchivableEntityPtrList(cargoShips));
+    fields("cargoShips", ArchivableEntityPtrList(cargoShips, EntityKinds::cargoShip));
     fields("cargoShipRespawnTime", respawnTime);
 }
 

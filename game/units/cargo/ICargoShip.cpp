@@ -257,8 +257,8 @@ void ICargoShip::LeaveModules()
 void ICargoShip::DescribeState(Fields& fields)
 {
     fields("state", state);
-    fields("pickupModule", ArchivableEntityPtr(pickupModule));
-    fields("dropoffModule", ArchivableEntityPtr(dropoffModule));
+    fields("pickupModule", ArchivableEntityPtr(pickupModule, EntityKinds::planetModule));
+    fields("dropoffModule", ArchivableEntityPtr(dropoffModule, EntityKinds::planetModule));
     fields("lastFindPickupModuleTime", lastFindPickupModuleTime);
 }
 

@@ -712,13 +712,13 @@ void IAttacker::DescribeState(Fields& fields)
     fields.Nested("BankTargets", [&] {
         if (!fields.IsSumming())
             for (Entity*& target : bankTargets)
-                fields("EntityID", ArchivableEntityPtr(target));
+                fields("EntityID", ArchivableEntityPtr(target, EntityKinds::spatial));
     });
-    fields.Nested("m_UserTarget", [&] { fields("entityID", ArchivableEntityPtr(userTarget)); });
+    DescribeEntityRef(fields, "m_UserTarget", userTarget, EntityKinds::spatial);
     fields.Unsummed("EvalTargetsTimer", evalTargetsTimer);
     fields.SumOnly(evalTargetsTimer.GetElapsedTime());
-    fields.Nested("m_aiTarget", [&] { fields("entityID", ArchivableEntityPtr(aiTarget)); });
-    fields("tauntTarget", ArchivableEntityPtr(tauntTarget));
+    DescribeEntityRef(fields, "m_aiTarget", aiTarget, EntityKinds::spatial);
+    fields("tauntTarget", ArchivableEntityPtr(tauntTarget, EntityKinds::spatial));
     fields("autoAttackEnabled", autoAttackEnabled);
     fields("m_autoAttackRange", autoAttackRange);
     fields("m_canMoveToAttack", canMoveToAttack);

@@ -196,7 +196,7 @@ void IBombPlanet::ClearEntityReference(Entity& entity)
 
 void IBombPlanet::DescribeState(Fields& fields)
 {
-    fields("target", ArchivableEntityPtr(target));
+    fields("target", ArchivableEntityPtr(target, EntityKinds::planet));
     fields("lastTimeBombed", lastTimeBombed);
     if (!fields.IsSumming()) // peers compare the target and the time, not where the mesh launches its bombs
         fields.List("bombEffectPointCount", "bombEffectPoint", bombEffectPoints);

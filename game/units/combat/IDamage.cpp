@@ -209,7 +209,7 @@ void IDamage::DamageApplier::ForgetDealer(const Entity& entity)
 
 void IDamage::DamageApplier::Describe(Fields& fields)
 {
-    fields.Nested("DamageDealer", [&] { fields("entityID", ArchivableEntityPtr(damageDealer)); });
+    DescribeEntityRef(fields, "DamageDealer", damageDealer, EntityKinds::any);
     fields("damageDealt", damageDealt);
     fields("ignoresShields", ignoresShields);
     fields("DamageInfo", damageInfo);

@@ -215,8 +215,8 @@ void IFleet::UpdateMembers()
 
 void IFleet::DescribeState(Fields& fields)
 {
-    fields("ships", ArchivableEntityPtrList(ships));
-    fields("leader", ArchivableEntityPtr(leader));
+    fields("ships", ArchivableEntityPtrList(ships, EntityKinds::fleetMember));
+    fields("leader", ArchivableEntityPtr(leader, EntityKinds::fleetMember));
     fields.Nested("pipCloudContainer", [&] { pipClouds.Describe(fields); });
     fields("iconIndex", iconIndex);
 }

@@ -137,7 +137,7 @@ bool IFleetMember::AutoJoinFleetAtOrbitBody()
 
 void IFleetMember::DescribeState(Fields& fields)
 {
-    fields("fleet", ArchivableEntityPtr(fleet));
+    fields("fleet", ArchivableEntityPtr(fleet, EntityKinds::fleet));
     fields("isAutoJoinFleetEnabled", isAutoJoinFleetEnabled);
 }
 

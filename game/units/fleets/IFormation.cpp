@@ -321,8 +321,8 @@ float IFormation::GetSlowestMaxSpeed() const
 
 void IFormation::DescribeState(Fields& fields)
 {
-    fields("ships", ArchivableEntityPtrList(ships));
-    fields("leader", ArchivableEntityPtr(leader));
+    fields("ships", ArchivableEntityPtrList(ships, EntityKinds::formationMember));
+    fields("leader", ArchivableEntityPtr(leader, EntityKinds::formationMember));
 }
 
 // Making formations.

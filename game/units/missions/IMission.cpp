@@ -82,8 +82,8 @@ void IMission::DescribeMissionState(Fields& fields)
     fields("playerOwnerIndex", playerOwnerIndex);
     fields("sourcePlayerIndex", sourcePlayerIndex);
     fields("priority", priority);
-    fields("target", ArchivableEntityPtr(target));
-    fields("roster", ArchivableEntityPtrList(roster));
+    fields("target", ArchivableEntityPtr(target, EntityKinds::spatial));
+    fields("roster", ArchivableEntityPtrList(roster, EntityKinds::rosterMember));
 }
 
 void AssignShipToMission(Entity& ship, IMission& mission)

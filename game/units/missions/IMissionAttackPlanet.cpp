@@ -11,7 +11,7 @@ void IMissionAttackPlanet::DescribeState(Fields& fields)
 {
     fields.NumberOrInvalid("m_attackType", attackType);
     fields("isRosterComplete", isRosterComplete);
-    fields("colonizeTarget", ArchivableEntityPtr(colonizeTarget));
+    fields("colonizeTarget", ArchivableEntityPtr(colonizeTarget, EntityKinds::planet));
 }
 
 std::uint32_t IMissionAttackPlanet::GetCheckSum()

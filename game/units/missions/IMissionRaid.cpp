@@ -9,7 +9,7 @@ namespace Velk
 
 void IMissionRaid::DescribeState(Fields& fields)
 {
-    fields("returnPlanet", ArchivableEntityPtr(returnPlanet));
+    fields("returnPlanet", ArchivableEntityPtr(returnPlanet, EntityKinds::planet));
     fields("targetPlayerIndex", targetPlayerIndex);
 }
 

@@ -8,7 +8,7 @@ namespace Velk
 
 void IMissionRosterMember::DescribeState(Fields& fields)
 {
-    fields.Nested("Mission", [&] { fields("entityID", ArchivableEntityPtr(mission)); });
+    DescribeEntityRef(fields, "Mission", mission, EntityKinds::mission);
     fields("isNotNeededInCurrentRoster", isNotNeededInCurrentRoster);
 }
 

@@ -188,7 +188,7 @@ PathRefusal GetPathRefusal(PathResult result)
 
 void IMove::MoveSegment::Describe(Fields& fields)
 {
-    fields.Nested("owner", [&] { fields("entityID", ArchivableEntityPtr(owner)); });
+    DescribeEntityRef(fields, "owner", owner, EntityKinds::mover);
     fields("done", done);
     fields("goToPosition", goToPosition);
     fields("goThruPosition", goThruPosition);
@@ -199,10 +199,10 @@ void IMove::MoveSegment::Describe(Fields& fields)
     fields("travelThroughWormhole", travelThroughWormhole);
     fields("faceDirection", faceDirection);
     fields("avoidCollision", avoidCollision);
-    fields.Nested("target", [&] { fields("entityID", ArchivableEntityPtr(target)); });
-    fields.Nested("hyperspaceTarget", [&] { fields("entityID", ArchivableEntityPtr(hyperspaceTarget)); });
-    fields.Nested("hyperspaceSource", [&] { fields("entityID", ArchivableEntityPtr(hyperspaceSource)); });
-    fields.Nested("collisionTarget", [&] { fields("entityID", ArchivableEntityPtr(collisionTarget)); });
+    DescribeEntityRef(fields, "target", target, EntityKinds::spatial);
+    DescribeEntityRef(fields, "hyperspaceTarget", hyperspaceTarget, EntityKinds::orbitBodyOrNone);
+    DescribeEntityRef(fields, "hyperspaceSource", hyperspaceSource, EntityKinds::orbitBodyOrNone);
+    DescribeEntityRef(fields, "collisionTarget", collisionTarget, EntityKinds::spatial);
     fields("offset", offset);
     fields("offsetFromOrbitBodyWhenHyperspaceEntered", offsetFromOrbitBodyWhenHyperspaceEntered);
     fields("acceptCloser", acceptCloser);

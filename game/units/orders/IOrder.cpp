@@ -86,10 +86,10 @@ bool IsMoveArbitrary(OrderType order)
 
 void IOrder::OrderSegment::Describe(Fields& fields)
 {
-    fields.Nested("m_owner", [&] { fields("entityID", ArchivableEntityPtr(owner)); });
+    DescribeEntityRef(fields, "m_owner", owner, EntityKinds::orderHolder);
     fields.NumberOrInvalid("m_order", order);
-    fields.Nested("m_target", [&] { fields("entityID", ArchivableEntityPtr(target)); });
-    fields.Nested("m_exitGravityWellTarget", [&] { fields("entityID", ArchivableEntityPtr(exitGravityWellTarget)); });
+    DescribeEntityRef(fields, "m_target", target, EntityKinds::spatial);
+    DescribeEntityRef(fields, "m_exitGravityWellTarget", exitGravityWellTarget, EntityKinds::spatial);
     fields("m_reachTolerance", reachTolerance);
     fields("m_willAcceptCloser", willAcceptCloser);
     fields("m_offset", offset);
@@ -845,7 +845,7 @@ void IOrder::DescribeState(Fields& fields)
 {
     orderAI.DescribeState(fields);
     fields.List("orderSegmentCount", "orderSegment", orderSegments);
-    fields("preAutoActionTarget", ArchivableEntityPtr(preAutoActionTarget));
+    fields("preAutoActionTarget", ArchivableEntityPtr(preAutoActionTarget, EntityKinds::spatial));
     fields("preAutoActionOffset", preAutoActionOffset);
     fields("lastKnownFormationDirection", lastKnownFormationDirection);
 }

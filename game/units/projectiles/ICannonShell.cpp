@@ -142,7 +142,7 @@ void ICannonShell::ClearEntityReference(Entity& entity)
 void ICannonShell::DescribeState(Fields& fields)
 {
     fields("speed", speed);
-    fields("targetPlanet", ArchivableEntityPtr(targetPlanet));
+    fields("targetPlanet", ArchivableEntityPtr(targetPlanet, EntityKinds::planet));
 }
 
 } // namespace Velk

@@ -153,7 +153,7 @@ void IEntryVehicle::ClearEntityReference(Entity& entity)
 
 void IEntryVehicle::DescribeState(Fields& fields)
 {
-    fields.Nested("TargetPlanet", [&] { fields("entityID", ArchivableEntityPtr(targetPlanet)); });
+    DescribeEntityRef(fields, "TargetPlanet", targetPlanet, EntityKinds::planet);
     fields("ImpactPointOffset", impactPointOffset);
     fields("EntryState", entryState);
 }

@@ -41,7 +41,7 @@ bool IsModuleConstructionAbility(const IAbility& ability)
 
 void IModuleConstructor::DescribeState(Fields& fields)
 {
-    fields("planet", ArchivableEntityPtr(planet));
+    fields("planet", ArchivableEntityPtr(planet, EntityKinds::planet));
 }
 
 bool IsModuleConstructor(Entity& entity)

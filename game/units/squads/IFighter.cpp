@@ -103,7 +103,7 @@ void IFighter::UpdateAIFast()
 
 void IFighter::DescribeState(Fields& fields)
 {
-    fields("squad", ArchivableEntityPtr(squad));
+    fields("squad", ArchivableEntityPtr(squad, EntityKinds::squad));
     fighterAI.DescribeState(fields);
     fields("formationOffset", formationOffset);
     fields("isIllusion", isIllusion);

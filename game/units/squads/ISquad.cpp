@@ -285,9 +285,9 @@ void ISquad::GetDebugText(DebugTextRender& text) const
 
 void ISquad::DescribeState(Fields& fields)
 {
-    fields("owner", ArchivableEntityPtr(squadOwner));
-    fields("illusionOwner", ArchivableEntityPtr(illusionOwner));
-    fields("numFighters", ArchivableEntityPtrList(fighters));
+    fields("owner", ArchivableEntityPtr(squadOwner, EntityKinds::squadOwner));
+    fields("illusionOwner", ArchivableEntityPtr(illusionOwner, EntityKinds::spatial));
+    fields("numFighters", ArchivableEntityPtrList(fighters, EntityKinds::fighter));
     fields("lastKnownBasis", lastKnownBasis);
     fields("fighterConstructionPerc", constructionProgress);
 }

@@ -91,7 +91,7 @@ bool IsComputerControlled(Entity& entity)
 
 void SquadTypeInfo::Describe(Fields& fields)
 {
-    fields("numSquads", ArchivableEntityPtrList(squads));
+    fields("numSquads", ArchivableEntityPtrList(squads, EntityKinds::squad));
     fields("numRequested", requested);
 }
 
@@ -530,7 +530,7 @@ void ISquadOwner::DrawHangarPoints(const Vector3& position) const
 
 void ISquadOwner::DescribeState(Fields& fields)
 {
-    fields("numSquads", ArchivableEntityPtrList(squads));
+    fields("numSquads", ArchivableEntityPtrList(squads, EntityKinds::squad));
     fields.Array("numSquadTypes", "squadTypeInfo", squadTypes);
     fields.List("numHangarPoints", "hangarPoint", hangarPoints);
 }

@@ -350,7 +350,7 @@ bool IWeapon::ShouldPlayMuzzleSound(int pointIndex, float staggerDelay)
 
 void IWeapon::DescribeState(Fields& fields)
 {
-    fields.Nested("owner", [&] { fields("entityID", ArchivableEntityPtr(owner)); });
+    DescribeEntityRef(fields, "owner", owner, EntityKinds::weaponOwner);
     fields.Array("bankCount", "bank", banks);
     fields("RandomTimeOffset", randomTimeOffset);
 }

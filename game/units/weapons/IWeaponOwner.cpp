@@ -307,7 +307,7 @@ void IWeaponOwner::DescribeState(Fields& fields)
     fields.Nested("Weapons", [&] {
         if (fields.IsReading())
             weapons.Clear();
-        ArchivableEntityPtrFixedVector(weapons).Describe(fields);
+        ArchivableEntityPtrFixedVector(weapons, EntityKinds::weapon).Describe(fields);
     });
     fields("IsSetup", isSetup);
 }

@@ -9,8 +9,8 @@ void ZoomFocusPos::Describe(Fields& fields)
 {
     fields("isValid", isValid);
     fields("pos", pos);
-    fields.Nested("orbitBody", [&] { fields("entityID", ArchivableEntityPtr(orbitBody)); });
-    fields.Nested("zoomTarget", [&] { fields("entityID", ArchivableEntityPtr(zoomTarget)); });
+    DescribeEntityRef(fields, "orbitBody", orbitBody, EntityKinds::orbitBodyOrNone);
+    DescribeEntityRef(fields, "zoomTarget", zoomTarget, EntityKinds::spatial);
     fields("screenDistance", screenDistance);
     fields("type", type);
 }

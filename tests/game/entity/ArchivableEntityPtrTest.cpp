@@ -28,9 +28,9 @@ TEST_F(ArchivableEntityPtrTest, AFixedArrayHoldsEverySlotAndAFixedVectorItsCount
     FixedVector<Entity*, 3> weapons = {&first, nullptr};
     const auto describe = [](FixedArray<Entity*, 4>& array, FixedVector<Entity*, 3>& vector) {
         return [&](Fields& fields) {
-            ArchivableEntityPtrArray arrayIDs(array);
+            ArchivableEntityPtrArray arrayIDs(array, EntityKinds::any);
             fields("BankTargets", arrayIDs);
-            ArchivableEntityPtrFixedVector(vector).Describe(fields);
+            ArchivableEntityPtrFixedVector(vector, EntityKinds::any).Describe(fields);
         };
     };
     const std::string text = "BankTargets\n\tEntityID -1\n\tEntityID 1\n\tEntityID -1\n\tEntityID 0\n"
@@ -60,7 +60,7 @@ TEST_F(ArchivableEntityPtrTest, IdentifiersBeyondTheRoomOfAFixedVectorAreWarnedO
         identifiers.Register(second, 1);
         ReadFromText("NumEntites 5\nEntityID 1\nEntityID 0\nEntityID 1\nEntityID 0\nEntityID 1\nafter 7\n",
                      [&](Fields& fields) {
-                         ArchivableEntityPtrFixedVector(weapons).Describe(fields);
+                         ArchivableEntityPtrFixedVector(weapons, EntityKinds::any).Describe(fields);
                          fields("after", after);
                      });
         EXPECT_EQ(identifiers.GetFixupCount(), 3);
@@ -82,9 +82,9 @@ TEST_F(ArchivableEntityPtrTest, AnIdentifierThatNamesNothingLeavesItsListOrGives
         identifiers.Register(second, 1);
         identifiers.SetChecking(isChecked);
         ReadFromText(text, [&](Fields& fields) {
-            fields("numMembers", ArchivableEntityPtrList(members));
-            ArchivableEntityPtrFixedVector(weapons).Describe(fields);
-            fields("target", ArchivableEntityPtr(target));
+            fields("numMembers", ArchivableEntityPtrList(members, EntityKinds::any));
+            ArchivableEntityPtrFixedVector(weapons, EntityKinds::any).Describe(fields);
+            fields("target", ArchivableEntityPtr(target, EntityKinds::any));
         });
         return identifiers.ResolveFixups();
     };
@@ -105,6 +105,64 @@ TEST_F(ArchivableEntityPtrTest, AnIdentifierThatNamesNothingLeavesItsListOrGives
     EXPECT_TRUE(checkedMembers.IsEmpty());
     EXPECT_TRUE(checkedWeapons.IsEmpty());
     EXPECT_EQ(checkedTarget, nullptr);
+}
+
+/// Who a test's members name as the one listing them.
+Entity* memberLister = nullptr;
+
+constexpr EntityKind member{
+    .name = "member", .feature = EntityInterface::ISpatial, .listerOf = [](Entity&) { return memberLister; }};
+constexpr EntityKind requiredUnit{.name = "unit", .feature = EntityInterface::ISpatial, .isRequired = true};
+
+// A load is refused, every reference left null and every element out of its list, unless each reference names an
+// entity of the kind that its holder follows it to, each identifier is one entity's, and an element that one entity
+// alone may list is listed by the entity whose state holds it, and once: the report names the first that is not.
+TEST_F(ArchivableEntityPtrTest, AReferenceOfAnotherKindOrListerIsRefusedWithItsLabel)
+{
+    Entity& token = Create(TestToken::definitionName);
+    memberLister = &first;
+    struct Case
+    {
+        const char* text;
+        const char* report;
+        bool isSecondAlsoZero = false;
+        bool isSecondLast = true; ///< Whose state holds the members: the entity registered last.
+    };
+    const Case cases[] = {
+        {"target 2\nbody 0\nmembers 0\n", "Entity Ref 2 of \"target\" names no entity in space\n"},
+        {"target 0\nbody -1\nmembers 0\n", "Entity Ref -1 of \"body\" names no unit\n"},
+        {"target 0\nbody 0\nmembers 0\n", "Two entities have the Entity ID 0\n", true},
+        {"target 0\nbody 0\nmembers 1\nid 0\n", "Entity Ref 0 of \"members\" names a member of another entity\n"},
+        {"target 0\nbody 0\nmembers 2\nid 1\nid 1\n",
+         "Entity Ref 1 of \"members\" names a member that is listed twice\n", false, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.text);
+        Entity* target = &first;
+        Entity* body = &first;
+        EntityList members;
+        int refusedCount = 0;
+        {
+            UIDMap identifiers;
+            identifiers.Register(token, 2);
+            identifiers.Register(test.isSecondLast ? first : second, test.isSecondLast ? 0 : 1);
+            identifiers.Register(test.isSecondLast ? second : first, test.isSecondLast ? 1 : 0);
+            if (test.isSecondAlsoZero)
+                identifiers.Register(second, 0);
+            ReadFromText(test.text, [&](Fields& fields) {
+                fields("target", ArchivableEntityPtr(target, EntityKinds::spatial));
+                fields("body", ArchivableEntityPtr(body, requiredUnit));
+                fields("members", ArchivableEntityPtrList(members, member));
+            });
+            refusedCount = identifiers.ResolveFixups();
+        }
+        EXPECT_GT(refusedCount, 0);
+        EXPECT_THAT(TakeErrors(), ElementsAre(test.report));
+        EXPECT_EQ(target, nullptr);
+        EXPECT_EQ(body, nullptr);
+        EXPECT_TRUE(members.IsEmpty());
+    }
 }
 
 TEST_F(ArchivableEntityPtrTest, KindsOfEntitiesAreStoredByName)

@@ -89,8 +89,8 @@ TEST_F(EntityTest, ReferencesAreIdentifiersOnDiskAndPointersOnceTheLoadIsDone)
     Entity* none = nullptr;
     EntityList list = {&second, nullptr, &first};
     const auto describe = [&](Fields& fields) {
-        fields("none", ArchivableEntityPtr(none));
-        fields("numEntities", ArchivableEntityPtrList(list));
+        fields("none", ArchivableEntityPtr(none, EntityKinds::any));
+        fields("numEntities", ArchivableEntityPtrList(list, EntityKinds::any));
     };
     EXPECT_EQ(WriteToText(describe), "none -1\nnumEntities 3\nid 1\nid -1\nid 0\n");
 
@@ -100,10 +100,9 @@ TEST_F(EntityTest, ReferencesAreIdentifiersOnDiskAndPointersOnceTheLoadIsDone)
         UIDMap identifiers;
         identifiers.Register(second, 1);
         identifiers.Register(first, 0);
-        identifiers.Register(second, 0); // the first registration of an identifier wins
         ReadFromText("none -1\nnumEntities 4\nid 1\nid -1\nid 0\nid 7\n", [&](Fields& fields) {
-            fields("none", ArchivableEntityPtr(none));
-            fields("numEntities", ArchivableEntityPtrList(read));
+            fields("none", ArchivableEntityPtr(none, EntityKinds::any));
+            fields("numEntities", ArchivableEntityPtrList(read, EntityKinds::any));
         });
         EXPECT_EQ(none, &first) << "untouched until the fix-ups";
         identifiers.ResolveFixups();

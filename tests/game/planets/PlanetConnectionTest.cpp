@@ -308,8 +308,10 @@ TEST_F(PlanetConnectionTest, LanesWithCultureKeepTheSaveRule)
     GetGalaxy().BindPass(GalaxyTickStep::Planets, pass);
     TestLane& first = CreateLane(20000.0f);
     TestLane& second = CreateLane(50000.0f);
-    first.Setup(first, second, 20000.0f, PlanetConnectionType::PhaseLane);
-    second.Setup(second, first, 50000.0f, PlanetConnectionType::Wormhole);
+    Entity& home = Create("PlanetTerran");
+    Entity& away = Create("PlanetTerran");
+    first.Setup(home, away, 20000.0f, PlanetConnectionType::PhaseLane);
+    second.Setup(away, home, 50000.0f, PlanetConnectionType::Wormhole);
     RunTicks(2000);
 
     ExpectSaveRuleHolds(ArchiveType::Text, 2000);

@@ -238,39 +238,72 @@ std::pair<std::size_t, std::string> FindReference(const std::string& text, const
     return {value, text.substr(value, text.find('\n', value) - value)};
 }
 
-// A text save edited by hand so that a reference names an entity of another kind, or none where the game needs one,
-// is refused with the label of the reference before the game runs a tick: a ship whose formation is a player, and a
-// player's knowledge of a body whose player is a body, or whose body is a player.
-TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindIsRefusedWithItsLabel)
+/// The text with the value of the first line, from `from` on, that starts with `line` made `value`; unchanged where
+/// there is none.
+std::string WithValue(const std::string& text, std::size_t from, const std::string& line, const std::string& value)
+{
+    const std::size_t at = from == std::string::npos ? from : text.find(line, from);
+    if (at == std::string::npos)
+        return text;
+    const std::size_t valueAt = at + line.size();
+    return text.substr(0, valueAt) + value + text.substr(text.find('\n', valueAt));
+}
+
+// A text save edited by hand so that its references lie, as a forger or a bug of another version would make it, is
+// refused with the label of the reference and the line where it was read, before the game runs a tick; each of these
+// crashed the game or freed an entity twice as it played. A reference names an entity of another kind than its holder
+// follows it to, or none where the game needs one; an entity is listed by a parent that it does not name, two
+// entities share an identifier, or a player's index lies beyond the players.
+TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
 {
     Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
     PlayAndKeep();
     std::string whole = ReadWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Played"));
     whole.resize(whole.size() - FileDigest::trailerSize);
+    ASSERT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, whole)) << "the unsealed save itself";
     const std::string playerId = FindReference(whole, "player").second;
     const std::string bodyId = FindReference(whole, "orbitBody").second;
     for (const std::string& id : {playerId, bodyId})
         ASSERT_TRUE(!id.empty() && id != "-1") << id;
+    // The first id of the second body with children, and the identifier of the second entity saved.
+    const std::size_t secondParent = whole.find("\tnumChildren ", whole.find("\tnumChildren ") + 1);
+    const std::string othersChild = FindReference(whole.substr(secondParent), "id").second;
+    const std::size_t firstEntity = whole.find("\tentityDefName ");
+    const std::string firstId = FindReference(whole.substr(firstEntity), "entityID").second;
+    const std::size_t secondEntity = whole.find("\tentityDefName ", firstEntity + 1);
+
     struct Case
     {
-        const char* label;
-        std::string value;
+        const char* place;
+        std::string edited;
         std::string report;
     };
     const Case cases[] = {
-        {"formation", playerId, "of \"formation\" names no formation"},
-        {"player", bodyId, "Entity Ref " + bodyId + " of \"player\" names no player"},
-        {"orbitBody", playerId, "of \"orbitBody\" names no orbit body"},
+        {"a ship's formation, a player", WithValue(whole, 0, "\tformation ", playerId),
+         "of \"formation\" names no formation"},
+        {"the player of a body's knowledge, a body", WithValue(whole, 0, "\tplayer ", bodyId),
+         "Entity Ref " + bodyId + " of \"player\" names no player"},
+        {"the body of a player's knowledge, a player", WithValue(whole, 0, "\torbitBody ", playerId),
+         "of \"orbitBody\" names no orbit body"},
+        {"the target of a leg of a move, a player",
+         WithValue(whole, whole.find("\tmoveSegment\n"), "\t\ttarget\n\t\t\tentityID ", playerId),
+         "Entity Ref " + playerId + " of \"target\" names no entity in space"},
+        {"a pip cloud of a planet, a player", WithValue(whole, 0, "\t\tpipCloud ", playerId),
+         "Entity Ref " + playerId + " of \"pipCloud\" names no pip cloud"},
+        {"a ship's fleet, a body", WithValue(whole, 0, "\tfleet ", bodyId),
+         "Entity Ref " + bodyId + " of \"fleet\" names no fleet"},
+        {"a child of a body, another's", WithValue(whole, whole.find("\tnumChildren "), "\tid ", othersChild),
+         "Entity Ref " + othersChild + " of \"numChildren\" names a child of another entity"},
+        {"the identifier of the second entity, the first's", WithValue(whole, secondEntity, "\tentityID ", firstId),
+         "Two entities have the Entity ID " + firstId},
+        {"the index of a player, beyond the players",
+         WithValue(whole, whole.find("\tindex 1\n"), "\tindex ", "1073741824"), "Player 1 of the galaxy's "},
     };
     for (const Case& test : cases)
     {
-        SCOPED_TRACE(test.label);
-        const auto [at, id] = FindReference(whole, test.label);
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_NE(id, test.value);
-        std::string edited = whole;
-        edited.replace(at, id.size(), test.value);
-        WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), edited);
+        SCOPED_TRACE(test.place);
+        ASSERT_NE(test.edited, whole);
+        WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), test.edited);
         EXPECT_FALSE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(test.report))));
         EXPECT_FALSE(game->IsGameRunning());

@@ -312,8 +312,8 @@ TEST_F(BuildResearchAITest, AListHalfBoughtIsSavedAndEntriesOfNoSubjectOfThePlay
         bool skipped = true;
         EntityList none;
         fields("stateSkipped", skipped);
-        fields("priorityBuildList", ArchivableEntityPtrList(saved));
-        fields("extraBuildList", ArchivableEntityPtrList(none));
+        fields("priorityBuildList", ArchivableEntityPtrList(saved, EntityKinds::any));
+        fields("extraBuildList", ArchivableEntityPtrList(none, EntityKinds::any));
     });
     {
         UIDMap identifiers;

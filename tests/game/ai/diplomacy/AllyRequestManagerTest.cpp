@@ -25,6 +25,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 using enum AllyRequestType;
@@ -204,7 +205,7 @@ TEST_F(AllyRequestManagerTest, OnlyTheRequesterCancelsAndARemovedMissionLeavesNo
     EXPECT_NE(DiplomacyOf(1).GetCheckSum(), withMission);
 }
 
-TEST_F(AllyRequestManagerTest, AnEntityThatIsNoMissionIsNoRequestInHand)
+TEST_F(AllyRequestManagerTest, AnEntityThatIsNoMissionAsTheRequestInHandRefusesTheGalaxy)
 {
     DiplomacyOf(1).SetHappiness(human, 1.0f);
     Ask(human, AttackPlanet, unownedPlanet);
@@ -217,12 +218,9 @@ TEST_F(AllyRequestManagerTest, AnEntityThatIsNoMissionIsNoRequestInHand)
     text << std::ifstream(path).rdbuf();
     const std::string mission = "\tmission " + std::to_string(Requests().GetMission()->GetID()) + "\n";
     std::ofstream(path) << Replace(text.str(), mission, "\tmission " + std::to_string(unownedPlanet) + "\n");
-    Load(path);
-    EXPECT_EQ(Requests().GetMission(), nullptr);
-
-    Ask(human, Cancel, -1);
-    Ask(human, DefendPlanet, unownedPlanet);
-    EXPECT_EQ(Mission(), std::pair(defendKind, human));
+    EXPECT_FALSE(TryLoad(path));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Entity Ref " + std::to_string(unownedPlanet) +
+                                                    " of \"mission\" names no mission")));
 }
 
 TEST_F(AllyRequestManagerTest, TheSaveRuleHoldsWithAQuestAnAllyRequestAndAnOfferUnderWay)

@@ -84,13 +84,12 @@ TEST_F(MissionPlanningTest, AttacksArePlannedLeastDefendedFirstAndOnlyOnce)
     EXPECT_THAT(ListMissions(), ElementsAre(Pair(strong, 10.0f)));
 }
 
-TEST_F(MissionPlanningTest, AMissionOfADamagedSaveThatNamesNoMissionIsDroppedOnLoading)
+TEST_F(MissionPlanningTest, AMissionOfADamagedSaveThatNamesNoMissionRefusesTheGalaxy)
 {
     GetAI(0).PlanMissions(AttackPlanet);
     GetGalaxy().FlushAddedEntities();
     ASSERT_EQ(GetMissions().GetMissions().GetCount(), 2);
     const std::string firstId = std::to_string(GetMissions().GetMissions().Front()->GetID());
-    const int secondId = GetMissions().GetMissions().Back()->GetID();
     const std::string path = Save(ArchiveType::Text);
     std::stringstream saved;
     saved << std::ifstream(path).rdbuf();
@@ -102,19 +101,19 @@ TEST_F(MissionPlanningTest, AMissionOfADamagedSaveThatNamesNoMissionIsDroppedOnL
         std::ofstream(path) << head + Replace(tail, "id " + firstId + "\n", "id " + replacement + "\n");
     };
 
-    // The first identifier names a planet: the mission list drops what is no mission.
-    damage(std::to_string(home->GetID()));
-    Load(path);
-    ASSERT_EQ(GetMissions().GetMissions().GetCount(), 1);
-    EXPECT_EQ(GetMissions().GetMissions().Front()->GetID(), secondId);
-    GetMissions().Update();
-    GetGalaxy().FlushRemovedEntities();
-
-    // An identifier that names nothing at all refuses the whole galaxy.
-    damage("99999");
-    EXPECT_FALSE(TryLoad(path));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Entity Ref not found: 99999")));
-    EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Planet).IsEmpty());
+    // The first identifier names a planet, which the missions' planners would take for a mission; or nothing at all.
+    const std::string planetId = std::to_string(home->GetID());
+    const std::pair<std::string, std::string> cases[] = {
+        {planetId, "Entity Ref " + planetId + " of \"numEntities\" names no mission"},
+        {"99999", "Entity Ref not found: 99999"},
+    };
+    for (const auto& [replacement, report] : cases)
+    {
+        damage(replacement);
+        EXPECT_FALSE(TryLoad(path));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(report)));
+        EXPECT_TRUE(GetGalaxy().GetEntities(EntityType::Planet).IsEmpty());
+    }
 }
 
 TEST_F(MissionPlanningTest, AnAttackRisesInRankWithItsRosterOnceItsStarBecomesTheFocusAndKeepsItsRankAfter)
