@@ -15,7 +15,8 @@ class GameSystems;
 class TimeSource;
 
 /// Fresh global systems that keep their reports to themselves, in an empty working folder that scripts/fuzz places in
-/// memory. A target builds one for each input, so that a finding never depends on the inputs before it.
+/// memory. A target builds one for each input, so that a finding never depends on the inputs before it; those of the
+/// game's files keep one for the run (GameFileCheck.cpp says why).
 class FuzzEngine final : private ErrorHandler
 {
 public:

@@ -1,7 +1,8 @@
 #pragma once
 
 // What every fuzz target needs. It defines LLVMFuzzerTestOneInput, which returns 0, and states what must hold for any
-// input with Require.
+// input with Require. A target whose inputs must be remade whole after each change also defines
+// LLVMFuzzerCustomMutator.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed);
 
 namespace Velk
 {

@@ -7,8 +7,8 @@
 namespace Velk
 {
 
-/// Loads the bytes as a file of the kind into a game of the repository's data, on an engine of their own: the game
-/// either refuses the file before any of it runs or plays some ticks of it, and a refusal leaves no game running.
+/// Loads the bytes as a file of the kind into the run's game of the repository's data: the game either refuses the
+/// file before any of it runs or plays some ticks of it, and a refusal leaves no game running.
 void CheckGameFile(SavedGameKind kind, std::string_view bytes);
 
 } // namespace Velk
