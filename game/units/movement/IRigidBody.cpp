@@ -10,6 +10,8 @@
 #include "game/player/research/PlayerResearch.h"
 #include "game/units/movement/IRigidBodyDefinition.h"
 
+#include <cstring>
+
 namespace Velk
 {
 
@@ -74,11 +76,7 @@ void IRigidBody::Integrate(float dt, float mass)
         basis->position.Normalize();
     }
 
-    const Matrix33 orientation = basis ? basis->rotation : Matrix33{};
-    Matrix33 worldInverse = orientation;
-    worldInverse.MultiplyInPlace(inertiaTensorInverse);
-    worldInverse.MultiplyInPlace(orientation.GetTranspose());
-
+    const Matrix33& worldInverse = GetWorldInverseInertia(basis ? basis->rotation : Matrix33{});
     angularMomentum += torque * dt;
     angularVelocity = {Vector3::DotProduct(worldInverse[0], angularMomentum),
                        Vector3::DotProduct(worldInverse[1], angularMomentum),
@@ -96,8 +94,23 @@ void IRigidBody::Integrate(float dt, float mass)
     torque = {};
 }
 
+const Matrix33& IRigidBody::GetWorldInverseInertia(const Matrix33& orientation)
+{
+    // Compared by their bits: -0 and 0, or two NaNs, may round the product apart.
+    if (hasWorldInverseInertia && std::memcmp(&orientation, &worldInverseOrientation, sizeof(Matrix33)) == 0)
+        return worldInverseInertia;
+    worldInverseOrientation = orientation;
+    worldInverseInertia = orientation;
+    worldInverseInertia.MultiplyInPlace(inertiaTensorInverse);
+    worldInverseInertia.MultiplyInPlace(orientation.GetTranspose());
+    hasWorldInverseInertia = true;
+    return worldInverseInertia;
+}
+
 void IRigidBody::DescribeState(Fields& fields)
 {
+    if (fields.IsReading())
+        hasWorldInverseInertia = false;
     fields("linearVelocity", linearVelocity);
     fields("angularVelocity", angularVelocity);
     fields("force", force);

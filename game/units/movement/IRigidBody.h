@@ -52,6 +52,9 @@ public:
     void DescribeState(Fields& fields);
 
 private:
+    /// The inverse inertia in world axes for the orientation: R × inertiaTensorInverse × Rᵀ.
+    const Matrix33& GetWorldInverseInertia(const Matrix33& orientation);
+
     Entity& owner;
     const IRigidBodyDefinition& definition;
     Vector3 linearVelocity;
@@ -61,6 +64,13 @@ private:
     Vector3 linearMomentum;
     Vector3 angularMomentum;
     Matrix33 inertiaTensorInverse; ///< In body axes.
+
+    // Most bodies do not turn between two integrations, and the product for the orientation of the last one is the
+    // same to the bit: it is kept with the orientation it was made for, and made again for any other. Not saved, as
+    // it follows from what is.
+    Matrix33 worldInverseOrientation;
+    Matrix33 worldInverseInertia;
+    bool hasWorldInverseInertia = false;
 };
 
 } // namespace Velk

@@ -1,5 +1,7 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityAnswers.h"
 #include "game/entity/IChild.h"
@@ -8,6 +10,7 @@
 #include "game/entitytypes/ships/CapitalShipDef.h"
 #include "game/units/movement/IOrbiter.h"
 #include "game/units/movement/IRigidBody.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +131,41 @@ TEST_F(IRigidBodyTest, ABodyAtRestStaysExactlyWhereItIs)
 
     body.Integrate(0.1f);
     EXPECT_EQ(body.basis, before);
+}
+
+TEST_F(IRigidBodyTest, TheWorldInertiaFollowsEveryTurnAndEveryStateRead)
+{
+    const CapitalShipDef unit = DefinitionOfMass(1.0f);
+    Body kept(unit);
+    kept.basis.rotation = Matrix33::FromAxisAngle({1.0f, 2.0f, 3.0f}, 0.7f);
+    kept.Integrate(0.1f);
+
+    // Steering turns a body between integrations: the next one turns it through the new axes to the bit, as a body
+    // that never integrated before does.
+    kept.basis.rotation = Matrix33::FromAxisAngle({-2.0f, 1.0f, 0.5f}, 1.3f);
+    Body fresh(unit);
+    fresh.basis = kept.basis;
+    for (Body* body : {&kept, &fresh})
+    {
+        body->AddTorque({0.3f, -1.1f, 0.7f});
+        body->Integrate(0.1f);
+    }
+    EXPECT_EQ(CalculateCheckSumOfVector3(kept.GetAngularVelocity()),
+              CalculateCheckSumOfVector3(fresh.GetAngularVelocity()));
+    EXPECT_EQ(kept.basis, fresh.basis);
+
+    // A state read over the body brings its inertia, here that of a quarter of the mass, in the same axes: torque 4
+    // for half a second is momentum 2, and four times that a turn of 8 radians a second.
+    const CapitalShipDef quarter = DefinitionOfMass(0.25f);
+    Body source(quarter);
+    kept.SetAngularVelocity({});
+    kept.Integrate(0.1f);
+    CopyThrough(
+        ArchiveType::Text, [&](Fields& fields) { source.IRigidBody::DescribeState(fields); },
+        [&](Fields& fields) { kept.IRigidBody::DescribeState(fields); });
+    kept.AddTorque(kept.basis.rotation.up * 4.0f);
+    kept.Integrate(0.5f);
+    EXPECT_NEAR(kept.GetAngularVelocity().GetLength(), 8.0f, 1e-4f);
 }
 
 TEST_F(IRigidBodyTest, AMasslessBodyNeitherMovesNorBreaks)
