@@ -648,6 +648,16 @@ void IMove::RefreshAim(MoveSegment& segment) const
             segment.offset = segment.GetGravityWellExitOffset(*orbitBody);
 }
 
+GalaxyPosition IMove::GetAimedDestination(const MoveSegment& segment) const
+{
+    // The destination of a way out of a gravity well is its target plus a fresh exit from it, the offset that the
+    // aim has just set when the target is the owner's orbit body; the modes are tried in the destination's order.
+    const bool isExitAimed = segment.exitGravityWell && !segment.goToPosition && !segment.goThruPosition &&
+                             !segment.goToMovingPosition && !segment.rotateToCharge && segment.target &&
+                             segment.target == OrbitBodyOf(owner);
+    return isExitAimed ? segment.GetTargetPosition(nullptr, segment.offset) : segment.GetDestinationPosition();
+}
+
 bool IMove::IsSegmentReachable(const MoveSegment& segment)
 {
     if ((segment.rotateToCharge || segment.faceDirection) && !segment.target)
@@ -665,7 +675,7 @@ void IMove::UpdateSegment(MoveSegment& segment, const MoveSegment* next, bool is
         return;
     }
 
-    const GalaxyPosition destination = segment.GetDestinationPosition();
+    const GalaxyPosition destination = isStart ? segment.GetDestinationPosition() : GetAimedDestination(segment);
     if (owner.Answers(EntityInterface::ISquad))
     {
         segment.done =

@@ -210,10 +210,14 @@ public:
 private:
     MoveSegment MakeSegment() const;
 
-    /// One update of one leg; `isStart` for the one that it gets as it comes to the front.
+    /// One update of one leg; `isStart` for the one that it gets as it comes to the front. Every other update follows
+    /// a refresh of the leg's aim.
     void UpdateSegment(MoveSegment& segment, const MoveSegment* next, bool isStart);
     bool IsSegmentReachable(const MoveSegment& segment);
     void RefreshAim(MoveSegment& segment) const;
+
+    /// The leg's destination just after a refresh of its aim, without working out again what the aim has.
+    GalaxyPosition GetAimedDestination(const MoveSegment& segment) const;
     void SteerShipPhysics(const MoveSegment& segment, const GalaxyPosition& destination, const MoveSegment* next);
     void AbortSegment(MoveSegment& segment);
 
