@@ -88,6 +88,13 @@ PathResult OrbitBodyFindPathCache::FindPath(EntityList* path, const PathQuery& q
             path->Clear();
         return PathResult::NoPath;
     }
+    // The search from a body to itself ends as it starts, and so does every answer kept for it.
+    if (start == query.goal && start->GetIOrbitBody())
+    {
+        if (path)
+            path->Clear();
+        return PathResult::Found;
+    }
 
     Entity* player = query.GetPlayer();
     const bool cacheable = player && query.cost == PathCost::TravelTime && query.usePhaseGates && query.useWormholes &&
