@@ -5,14 +5,13 @@
 // the ticks per second over each 10,000 ticks and the share of them that the computer players' own updates take (the
 // units' order AI is timed apart), the peak memory, and the save and the start from it again.
 // Each save is timed as the player asks for one in play too, where the frame waits only while the state goes into
-// memory, and so is the end of the game before the start from the save. Last, the late stretches of the whole game of
-// benchmarks/whole-game, from its saves at ticks 500,000 and 1,000,000 (or the last before either, when the game ends
-// sooner): the load, the ticks per second over 2,000 ticks, and the save, the end and the load again. The whole games'
-// saves are looked for in build/whole-game/, then in build/whole-game-late/, or in the folders that KELVORT_WHOLE_GAME
-// lists, separated by colons: each stretch plays the latest save at or before its tick, from the first folder that has
-// it. No game of the usual team layout lasts to tick 1,000,000; benchmarks/late-game-instructions says which does.
+// memory, and so is the end of the game before the start from the save. Last, the late game itself: the same ten Hard
+// players, each a team of its own, on the map of seed 1, from the saves that benchmarks/late-game-instructions makes
+// with the game program at ticks 500,000, 1,000,000 and 1,500,000, in build/late-game/ or the folder that
+// KELVORT_LATE_GAME names: the load, the ticks per second over 2,000 ticks, and the save, the end and the load again.
 // benchmarks/late-game-instructions counts the instructions of a tick, a load, a save and the end of the game in the
-// same stretches, which the machine's load does not change.
+// same stretches, which the machine's load does not change, and makes the saves anew once the simulation's output has
+// changed.
 
 #include "benchmarks/GeneratedGame.h"
 #include "engine/foundation/files/FilePath.h"
@@ -34,8 +33,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace Velk
 {
@@ -53,7 +50,6 @@ constexpr int ticksPerSpan = 10000;
 constexpr int ticksPerOpeningReport = 30000;
 constexpr double bytesPerMebibyte = 1024.0 * 1024.0;
 constexpr StringView saveName = u"GameBenchmark";
-constexpr int wholeGameStretch = 250000; ///< Ticks between two saves of benchmarks/whole-game.
 constexpr int lateStretchTicks = 2000;
 constexpr StringView lateSaveName = u"LateStretch";
 
@@ -209,51 +205,25 @@ void TenHardComputerPlayers(benchmark::State& state)
     }
 }
 
-/// The folders of the whole games' runs, in the order in which their saves are looked for.
-std::vector<std::filesystem::path> GetWholeGameFolders()
+/// The save of the late game at the tick, which benchmarks/late-game-instructions makes; empty when it has not.
+std::filesystem::path FindLateGameSave(int tick)
 {
-    const char* list = std::getenv("KELVORT_WHOLE_GAME");
-    if (!list || !*list)
-        return {GetSourcePath("build/whole-game"), GetSourcePath("build/whole-game-late")};
-    std::vector<std::filesystem::path> folders;
-    std::string_view rest(list);
-    while (!rest.empty())
-    {
-        const std::string_view folder = rest.substr(0, rest.find(':'));
-        if (!folder.empty())
-            folders.emplace_back(folder);
-        rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
-    }
-    return folders;
+    const char* folder = std::getenv("KELVORT_LATE_GAME");
+    const std::filesystem::path saves =
+        folder && *folder ? std::filesystem::path(folder) : GetSourcePath("build/late-game");
+    const std::filesystem::path save =
+        saves / "user/Corvath Games/Vastreach/Save-SinglePlayer" / ("tick-" + std::to_string(tick) + ".save");
+    return std::filesystem::exists(save) ? save : std::filesystem::path();
 }
 
-/// The latest save of the whole games at or before the tick, from the first folder that has it; empty when they have
-/// made none.
-std::filesystem::path FindWholeGameSave(int tick, int& savedTick)
-{
-    const std::vector<std::filesystem::path> folders = GetWholeGameFolders();
-    for (int stretch = tick / wholeGameStretch; stretch > 0; --stretch)
-        for (const std::filesystem::path& folder : folders)
-        {
-            const std::filesystem::path save = folder / "game0.user/Corvath Games/Vastreach/Save-SinglePlayer" /
-                                               ("stretch-" + std::to_string(stretch) + ".save");
-            if (std::filesystem::exists(save))
-            {
-                savedTick = stretch * wholeGameStretch;
-                return save;
-            }
-        }
-    return {};
-}
-
-/// Loads the whole game's save at the tick, as the game program does, and plays on from it.
+/// Loads the late game's save at the tick, as the game program does, and plays on from it.
 void TheLateStretchFromItsSave(benchmark::State& state)
 {
-    int savedTick = 0;
-    const std::filesystem::path save = FindWholeGameSave(int(state.range(0)), savedTick);
+    const int savedTick = int(state.range(0));
+    const std::filesystem::path save = FindLateGameSave(savedTick);
     if (save.empty())
     {
-        state.SkipWithError("benchmarks/whole-game has made no save at or before the tick.");
+        state.SkipWithError("benchmarks/late-game-instructions has made no save at the tick.");
         return;
     }
     GeneratedGame generated;
@@ -272,7 +242,7 @@ void TheLateStretchFromItsSave(benchmark::State& state)
         });
         if (!isLoaded || GameClock::Get().GetTick() != savedTick)
         {
-            state.SkipWithError("The whole game's save did not load.");
+            state.SkipWithError("The late game's save did not load.");
             return;
         }
         const SteadyClock::time_point start = SteadyClock::now();
@@ -287,7 +257,7 @@ void TheLateStretchFromItsSave(benchmark::State& state)
 // The short game first, so that its peak memory is its own.
 BENCHMARK(TheFirstThirtyThousandTicks)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TenHardComputerPlayers)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(TheLateStretchFromItsSave)->Arg(500000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TheLateStretchFromItsSave)->Arg(500000)->Arg(1000000)->Arg(1500000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Velk
