@@ -254,14 +254,14 @@ GalaxyPosition IMove::MoveSegment::GetTargetPosition(const GalaxyViewCamera* cam
     if (!target)
         return DrawPositionOf(*owner, camera).Add(targetOffset);
 
-    if (Entity* ownerBody = OrbitBodyOf(*owner); ownerBody && !IsFormationLeaderOf(*owner, *target))
+    if (Entity* ownerBody = OrbitBodyOf(*owner);
+        ownerBody && OrbitBodyOf(*target) != ownerBody && !IsFormationLeaderOf(*owner, *target))
     {
-        const bool elsewhere = OrbitBodyOf(*target) != ownerBody;
         const IMove* targetMove = target->GetIMove();
         const MoveSegment* jump = targetMove ? targetMove->GetHyperspaceSegment() : nullptr;
-        if (elsewhere && jump && jump->hyperspaceTarget == ownerBody)
+        if (jump && jump->hyperspaceTarget == ownerBody)
             return jump->GetDestinationPosition().Add(targetOffset);
-        if (elsewhere && GetEntityFrontOrderTarget(target) == ownerBody)
+        if (GetEntityFrontOrderTarget(target) == ownerBody)
             return DrawPositionOf(*owner, camera);
     }
     return DrawPositionOf(*target, camera).Add(targetOffset);
@@ -907,7 +907,7 @@ MoveRequestStatus IMove::RequestPath(Entity* target, bool reportRefusal, bool al
 {
     if (!target)
         return MoveRequestStatus::NoTarget;
-    if (OrbitBodyOf(*target) != OrbitBodyOf(owner) && !CanEntityHyperspace(&owner))
+    if (!CanEntityHyperspace(&owner) && OrbitBodyOf(*target) != OrbitBodyOf(owner))
         return MoveRequestStatus::CannotJump;
 
     Galaxy* galaxy = owner.GetGalaxy();
