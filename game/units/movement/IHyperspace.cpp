@@ -97,6 +97,12 @@ Vector3 DirectionBetween(Entity& from, Entity& to)
     return GalaxyPosition::GetVectorTo(PositionOf(from), PositionOf(to)).GetNormalized();
 }
 
+/// Radians between two unit vectors.
+float AngleBetweenDirections(const Vector3& a, const Vector3& b)
+{
+    return ACos(Vector3::DotClamped(a, b));
+}
+
 float Scale(float value, double factor)
 {
     return float(double(value) * factor);
@@ -729,8 +735,7 @@ bool IsPositionOutsideGravityWell(Entity& orbitBody, Entity& entity, const Galax
 float GetAngleAtOrbitBody(Entity& orbitBody, Entity& entity, const GalaxyPosition& position)
 {
     const Vector3 toPosition = GalaxyPosition::GetVectorTo(PositionOf(orbitBody), position).GetNormalized();
-    const Vector3 toEntity = DirectionBetween(orbitBody, entity);
-    return ACos(Vector3::DotClamped(toPosition, toEntity));
+    return AngleBetweenDirections(toPosition, DirectionBetween(orbitBody, entity));
 }
 
 bool AreOrbitBodiesExploredByOwner(Entity* a, const IHyperspace& ship, Entity& b)
@@ -792,15 +797,18 @@ GalaxyPosition GetHyperspaceDeparturePosition(Entity& ship, Entity& orbitBody, E
 {
     const Vector3& up = UpOf(orbitBody);
     const Vector3 fromBody = GalaxyPosition::GetVectorTo(PositionOf(orbitBody), position);
-    const Vector3 outward = Flatten(fromBody.GetNormalized(), up).GetNormalized();
+    const Vector3 fromBodyDirection = fromBody.GetNormalized();
+    const Vector3 outward = Flatten(fromBodyDirection, up).GetNormalized();
     float radius = GetEntityHyperspaceExitRadius(ship, orbitBody);
     bool margin = !direct;
     Vector3 direction = outward;
 
+    // The angle at the body as GetAngleAtOrbitBody finds it, from the directions already at hand.
     const float jumpAngle = GameplayConstantsSystem::Get().jumpAngle;
-    if (GetAngleAtOrbitBody(orbitBody, target, position) >= jumpAngle)
+    const Vector3 towardTarget = DirectionBetween(orbitBody, target);
+    if (AngleBetweenDirections(fromBodyDirection, towardTarget) >= jumpAngle)
     {
-        const Vector3 toTarget = Flatten(DirectionBetween(orbitBody, target), up);
+        const Vector3 toTarget = Flatten(towardTarget, up);
         const Vector3 right = Matrix33::FromForwardAndUp(toTarget, up).right;
         const float side = Vector3::DotProduct(outward, right);
         direction = Rotate(toTarget, up, side >= 0.0f ? jumpAngle : -jumpAngle);
