@@ -39,10 +39,14 @@ Vector3 GetHalfTurnAxis(const Matrix33& rotation)
 
 Matrix33 Matrix33::FromAxisAngle(const Vector3& axis, float angle)
 {
+    return FromAxisAngle(axis, Cos(angle), Sin(angle));
+}
+
+Matrix33 Matrix33::FromAxisAngle(const Vector3& axis, float cosine, float sine)
+{
     const Vector3 unit = axis.GetNormalized();
-    const float cosine = Cos(angle);
     const float versine = 1.0f - cosine;
-    const Vector3 skew = unit * Sin(angle);
+    const Vector3 skew = unit * sine;
 
     const auto diagonal = [&](float component) { return float(double(Square(component)) * versine + cosine); };
     const float xy = float(double(versine) * unit.x * unit.y);

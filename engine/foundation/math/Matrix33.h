@@ -13,6 +13,9 @@ struct Matrix33
 {
     /// A positive angle about +z turns +x towards +y. The axis need not be a unit vector.
     static Matrix33 FromAxisAngle(const Vector3& axis, float angle);
+
+    /// The same for an angle whose Cos and Sin are known, to the same bits.
+    static Matrix33 FromAxisAngle(const Vector3& axis, float cosine, float sine);
     static Matrix33 MakeRotationZ(float angle);
 
     /// Looks exactly along `forward`. An `up` that is nearly parallel to it is replaced.

@@ -684,8 +684,11 @@ bool IShipPhysics::DriveTowardDestination(const SteeringMeasure& measure, float 
     const float alignment = Max(speed > 0.01f ? Vector3::DotClamped(velocityDirection, forward) : 1.0f, 0.0f);
     const float forwardSpeed = float(double(alignment) * speed);
 
+    // A quarter turn about the axis, whose cosine and sine are the same in every pass.
+    static const float quarterTurnCosine = Cos(halfPi);
+    static const float quarterTurnSine = Sin(halfPi);
     const Vector3 axis = Vector3::CrossProduct(velocity, directionToTarget).GetNormalized();
-    turnCircleOffset = (forward * turnRadius) * Matrix33::FromAxisAngle(axis, halfPi);
+    turnCircleOffset = (forward * turnRadius) * Matrix33::FromAxisAngle(axis, quarterTurnCosine, quarterTurnSine);
     const float centreDistance =
         GalaxyPosition::GetVectorToAbsolute(basis.position.Add(turnCircleOffset), destination.position).GetLength();
     requiredTurnRadius = float(double(distance) / 2.0 / Sin(Min(angle, halfPi)));
@@ -723,13 +726,15 @@ void IShipPhysics::RollIntoTurn(const SteeringMeasure& measure, float dt, Galaxy
     if (step == 0.0f)
         return;
     roll = float(double(roll) + step);
+    const float rollCosine = Cos(roll);
+    const float rollSine = Sin(roll);
     if (angularEnabled)
     {
         basis.rotation = Matrix33::FromForwardAndUp(measure.forward, measure.upReference) *
-                         Matrix33::FromAxisAngle(measure.forward, roll);
+                         Matrix33::FromAxisAngle(measure.forward, rollCosine, rollSine);
         basis.rotation.Orthonormalize();
     }
-    targetOrientation = targetOrientation * Matrix33::FromAxisAngle(targetOrientation.forward, roll);
+    targetOrientation = targetOrientation * Matrix33::FromAxisAngle(targetOrientation.forward, rollCosine, rollSine);
 }
 
 bool IShipPhysics::RotateToward(const Matrix33& target, float tolerance, float dt, const GalaxyBasis& basis,
