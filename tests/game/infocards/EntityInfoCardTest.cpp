@@ -78,6 +78,8 @@ namespace
 class EntityInfoCardTest : public HudGame
 {
 protected:
+    explicit EntityInfoCardTest(Size screenSize = ScriptedWindow::initialClientSize) : HudGame(screenSize) {}
+
     /// Where the entity of the definition, and of the owner unless -2, was drawn in the last frame.
     std::pair<Entity*, Point> FindOnScreen(std::u16string_view definition, int owner = -2)
     {
@@ -500,7 +502,10 @@ TEST_F(EntityInfoCardTest, EveryAbilityAndResearchSubjectOfTheDataShowsItsCardUn
 class InfoCardPictureTest : public EntityInfoCardTest
 {
 protected:
-    InfoCardPictureTest()
+    /// The smallest display that the HUD is laid out for, on which all of it shows.
+    static constexpr Size pictureSize = {1024, 768};
+
+    InfoCardPictureTest() : EntityInfoCardTest(pictureSize)
     {
         // Every font as the tests' label font, so that the headless painter measures and draws the card's text.
         std::filesystem::create_directories("Font");

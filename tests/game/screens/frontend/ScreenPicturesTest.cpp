@@ -165,7 +165,12 @@ TEST_F(ScreenPicturesTest, TakesAPictureOfTheModsOptionsForTheDocs)
 TEST_F(ScreenPicturesTest, TakesAPictureOfTheStatisticsForTheDocs)
 {
     Game& game = program->game;
-    ASSERT_TRUE(game.StartGame(MakeComputersOnCrossingStart(3)));
+    // Each player in a colour and a theme of its own, as a lobby gives them.
+    GameStart start = MakeComputersOnCrossingStart(3);
+    PlayerSetupSlot& second = start.playerSetup.slots[1];
+    second.colorIndex = 1;
+    second.themeIndex = 1;
+    ASSERT_TRUE(game.StartGame(start));
     // Two hours of samples, the players' planets growing at their own paces.
     for (int sample = 1; sample <= 125; ++sample)
     {
