@@ -32,10 +32,24 @@ private:
 };
 
 /// An effect's parameters, but for its textures. Until it is set, a matrix is the identity, a colour white, and the
-/// rest zero or empty.
+/// rest zero or empty; but a scene that gives no light of its own lights a mesh with a quarter of white light from
+/// all round and three quarters more from one side, with no light on the dark side nor any shine.
 struct EffectValues
 {
     using FloatArray = FixedVector<float, DeviceEffect::maxArrayLength>;
+
+    static constexpr Color defaultAmbientLight = {0.25f, 0.25f, 0.25f};
+    static constexpr Color defaultDiffuseLight = {0.75f, 0.75f, 0.75f};
+    static constexpr Color noLight = {0.0f, 0.0f, 0.0f};
+
+    EffectValues()
+    {
+        colors[EffectParameter::LightDiffuseLite] = defaultDiffuseLight;
+        colors[EffectParameter::LightDiffuseDark] = noLight;
+        colors[EffectParameter::LightAmbientLite] = defaultAmbientLight;
+        colors[EffectParameter::LightAmbientDark] = defaultAmbientLight;
+        colors[EffectParameter::LightSpecular] = noLight;
+    }
 
     EffectParameterGroup<Matrix44, EffectParameter::World, EffectParameter::CameraPosition> matrices;
     EffectParameterGroup<Vector3, EffectParameter::CameraPosition, EffectParameter::MaterialAmbient> vectors;

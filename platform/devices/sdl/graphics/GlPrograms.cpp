@@ -20,9 +20,18 @@ uniform mat4 world;
 uniform vec4 tint;
 uniform vec4 viewportArea; // Left, top, width and height in pixels.
 uniform vec4 materialDiffuse;
-uniform vec4 lightDiffuse;
+uniform vec4 materialSpecular;
+uniform float glossiness;
+uniform vec4 lightDiffuseLite;
+uniform vec4 lightDiffuseDark;
+uniform vec4 lightAmbientLite;
+uniform vec4 lightAmbientDark;
+uniform vec4 lightSpecular;
+uniform vec4 teamColor;
 uniform vec3 lightPosition;
+uniform vec3 cameraPosition;
 uniform float shadow;
+uniform samplerCube reflectionMap;
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 vertexColor;
@@ -30,9 +39,14 @@ layout(location = 2) in vec2 vertexTexCoord;
 layout(location = 3) in vec3 normal;
 
 out vec4 color;
+out vec4 addedColor;
 out vec2 texCoord;
 
-const float ambientLight = 0.25;
+// The share of the team's colour that a hull takes where the colour is wholly opaque.
+const float teamColorShare = 0.5;
+
+// The share of the sky that a wholly specular surface reflects.
+const float reflectionShare = 0.15;
 
 // For a scene that sets no light: above and behind the viewer's left shoulder, in the axes of the view.
 const vec3 defaultDirectionToLight = vec3(-0.4, 0.6, -0.7);
@@ -54,16 +68,41 @@ vec3 GetDirectionToLight(vec3 worldPosition)
     return normalize(direction);
 }
 
-vec4 Light(vec3 worldPosition, vec3 worldNormal)
+// The side that faces the light takes the lit diffuse colour, the side turned from it the dark one, and each the
+// ambient colour between its lit and its dark value as it turns; no side takes less than the shadow value.
+vec3 GetLight(float facing)
 {
-    float facing = max(dot(worldNormal, GetDirectionToLight(worldPosition)), 0.0);
-    float brightness = max(mix(ambientLight, 1.0, facing), shadow);
-    return materialDiffuse * vec4(lightDiffuse.rgb * brightness, 1.0);
+    vec3 ambient = mix(lightAmbientDark.rgb, lightAmbientLite.rgb, (facing + 1.0) / 2.0);
+    vec3 sum = ambient + lightDiffuseLite.rgb * max(facing, 0.0) + lightDiffuseDark.rgb * max(-facing, 0.0);
+    return clamp(max(sum, vec3(shadow)), 0.0, 1.0);
+}
+
+// The light's highlight, sharper for a glossier material, and the sky mirrored in the surface, both as strong as the
+// material is specular. A material without gloss has no highlight.
+vec3 GetShine(vec3 worldNormal, vec3 toLight, vec3 toEye)
+{
+    float facing = dot(worldNormal, toLight);
+    float highlight = 0.0;
+    if (facing > 0.0 && glossiness > 0.0)
+        highlight = pow(max(dot(worldNormal * (2.0 * facing) - toLight, toEye), 0.0), glossiness);
+    vec3 mirroredView = worldNormal * (2.0 * dot(worldNormal, toEye)) - toEye;
+    vec3 sky = textureLod(reflectionMap, mirroredView, 0.0).rgb;
+    return materialSpecular.rgb * (lightSpecular.rgb * highlight + sky * reflectionShare);
+}
+
+void Light(vec3 worldPosition, vec3 worldNormal)
+{
+    vec3 toLight = GetDirectionToLight(worldPosition);
+    vec3 toEye = normalize(cameraPosition - worldPosition);
+    vec3 team = mix(vec3(1.0), teamColor.rgb, clamp(teamColor.a, 0.0, 1.0) * teamColorShare);
+    color = vec4(materialDiffuse.rgb * GetLight(dot(worldNormal, toLight)) * team, materialDiffuse.a) * tint;
+    addedColor = vec4(GetShine(worldNormal, toLight, toEye), 0.0) * tint;
 }
 
 void main()
 {
     texCoord = vertexTexCoord;
+    addedColor = vec4(0.0);
 #if defined(PIXELS)
     vec2 pixel = position.xy + 0.5 - viewportArea.xy;
     gl_Position = vec4(pixel / viewportArea.zw * 2.0 - 1.0, 2.0 * position.z - 1.0, 1.0);
@@ -75,7 +114,7 @@ void main()
     vec3 worldPosition = (world * vec4(position, 1.0)).xyz;
     gl_Position = Project(worldPosition);
 #if defined(LIT)
-    color = Light(worldPosition, normalize(mat3(world) * normal)) * tint;
+    Light(worldPosition, normalize(mat3(world) * normal));
 #else
     color = tint;
 #endif
@@ -89,6 +128,7 @@ uniform sampler2D secondTexture;
 uniform bool isOpaque;
 
 in vec4 color;
+in vec4 addedColor;
 in vec2 texCoord;
 
 out vec4 fragment;
@@ -99,6 +139,7 @@ void main()
 #if defined(TWO_TEXTURES)
     fragment *= texture(secondTexture, texCoord);
 #endif
+    fragment.rgb += addedColor.rgb;
     // An opaque draw leaves the target opaque, whatever its alpha.
     if (isOpaque)
         fragment.a = 1.0;
@@ -162,8 +203,16 @@ GlUniforms FindUniforms(GLuint program)
             .tint = find("tint"),
             .viewportArea = find("viewportArea"),
             .materialDiffuse = find("materialDiffuse"),
-            .lightDiffuse = find("lightDiffuse"),
+            .materialSpecular = find("materialSpecular"),
+            .glossiness = find("glossiness"),
+            .lightDiffuseLite = find("lightDiffuseLite"),
+            .lightDiffuseDark = find("lightDiffuseDark"),
+            .lightAmbientLite = find("lightAmbientLite"),
+            .lightAmbientDark = find("lightAmbientDark"),
+            .lightSpecular = find("lightSpecular"),
+            .teamColor = find("teamColor"),
             .lightPosition = find("lightPosition"),
+            .cameraPosition = find("cameraPosition"),
             .shadow = find("shadow"),
             .isOpaque = find("isOpaque"),
             .gamma = find("gamma")};
@@ -196,10 +245,11 @@ GlProgram Link(std::string_view defines, std::string_view vertexBody, std::strin
         return {};
     }
 
-    // The diffuse texture is on unit 0 and the second on unit 1, for good.
+    // The diffuse texture is on unit 0, the second on unit 1 and the reflection's cube on its own, for good.
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "firstTexture"), 0);
     glUniform1i(glGetUniformLocation(program, "secondTexture"), 1);
+    glUniform1i(glGetUniformLocation(program, "reflectionMap"), GlPrograms::reflectionUnit);
     glUseProgram(0);
     return {program, FindUniforms(program)};
 }

@@ -24,8 +24,16 @@ struct GlUniforms
     int tint = -1;
     int viewportArea = -1;
     int materialDiffuse = -1;
-    int lightDiffuse = -1;
+    int materialSpecular = -1;
+    int glossiness = -1;
+    int lightDiffuseLite = -1;
+    int lightDiffuseDark = -1;
+    int lightAmbientLite = -1;
+    int lightAmbientDark = -1;
+    int lightSpecular = -1;
+    int teamColor = -1;
     int lightPosition = -1;
+    int cameraPosition = -1;
     int shadow = -1;
     int isOpaque = -1;
     int gamma = -1;
@@ -39,12 +47,15 @@ struct GlProgram
 
 /// The shaders of every effect style, compiled once for a context: one program for each kind of vertex and way of
 /// shading, and one that shows the back buffer on the display with its gamma. They work as the headless painter does:
-/// a vertex's colour times the diffuse texture, times the second one for sprites, and a lit mesh gets one light.
+/// a vertex's colour times the diffuse texture, times the second one for sprites, and a lit mesh lit by the scene's
+/// light, its dark side, its ambient light and its shine, with its team's colour and the sky that it reflects.
 class GlPrograms
 {
 public:
     static constexpr int kindCount = 3;
     static constexpr int shadingCount = 3;
+    /// The texture unit of the cube that lit meshes reflect; the diffuse texture is on unit 0, the second on unit 1.
+    static constexpr int reflectionUnit = 2;
 
     /// False, with a report, when a shader does not compile.
     bool Build();

@@ -20,6 +20,7 @@ GlTextureObjects::~GlTextureObjects()
     glDeleteFramebuffers(1, &frameBuffer);
     glDeleteRenderbuffers(1, &depthBuffer);
     glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &cubeTexture);
 }
 
 bool GlTextureObjects::IsUsable(const GlContextLife* current) const

@@ -46,6 +46,7 @@ struct GlTextureObjects
     SharedContextLife life;
     TextureDescription description;
     std::uint32_t texture = 0;
+    std::uint32_t cubeTexture = 0; ///< For a cube: its faces as one cube map besides, for the lit meshes' reflections.
     std::uint32_t frameBuffer = 0;
     std::uint32_t depthBuffer = 0;
     int generation = 0;

@@ -266,6 +266,12 @@ bool SdlGraphicsDevice::CreateContext()
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &white);
+    const Pixel black = {0, 0, 0, Pixel::maxChannel};
+    glGenTextures(1, &blackCube);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, blackCube);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, 0);
+    for (int face = 0; face < TextureDescription::cubeFaceCount; ++face)
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &black);
     glEnable(GL_SCISSOR_TEST);
     return true;
 }
@@ -280,7 +286,8 @@ void SdlGraphicsDevice::DestroyContext()
     glDeleteSamplers(1, &clampSampler);
     glDeleteSamplers(1, &wrapSampler);
     glDeleteTextures(1, &whiteTexture);
-    clampSampler = wrapSampler = whiteTexture = 0;
+    glDeleteTextures(1, &blackCube);
+    clampSampler = wrapSampler = whiteTexture = blackCube = 0;
     drawState = {};
 
     // What is left of the context's objects goes with it.
@@ -381,10 +388,13 @@ std::unique_ptr<DeviceTexture> SdlGraphicsDevice::CreateTexture(StringView, Imag
 }
 
 /// The effect styles sample every texture as a flat image, as the headless painter does: a cube by its first face and
-/// a volume by its first slice. Those are what is uploaded.
+/// a volume by its first slice. Those are what is uploaded, and a cube's largest faces besides, which lit meshes
+/// reflect.
 void SdlGraphicsDevice::UploadImage(GlTextureObjects& objects, const Image& image)
 {
     const TextureDescription& description = image.GetDescription();
+    if (description.kind == TextureKind::Cube)
+        UploadCube(objects, image);
     glBindTexture(GL_TEXTURE_2D, objects.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, description.levelCount - 1);
     if (description.format == SurfaceFormat::X8R8G8B8)
@@ -392,6 +402,20 @@ void SdlGraphicsDevice::UploadImage(GlTextureObjects& objects, const Image& imag
     for (int level = 0; level < description.levelCount; ++level)
         UploadLevel(image, level);
     ForgetTextureBindings();
+}
+
+void SdlGraphicsDevice::UploadCube(GlTextureObjects& objects, const Image& image)
+{
+    const Size size = image.GetDescription().size;
+    glGenTextures(1, &objects.cubeTexture);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, objects.cubeTexture);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, 0);
+    for (int face = 0; face < TextureDescription::cubeFaceCount; ++face)
+    {
+        const Bitmap bitmap = image.Decode(0, face);
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, size.width, size.height, 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, bitmap.GetPixels().data());
+    }
 }
 
 void SdlGraphicsDevice::UploadLevel(const Image& image, int level)
@@ -679,6 +703,27 @@ void SdlGraphicsDevice::UseTexture(int unit, std::uint32_t texture, std::uint32_
     ++counts.stateChanges;
 }
 
+void SdlGraphicsDevice::UseReflectionCube(std::uint32_t cube)
+{
+    if (drawState.textures[GlPrograms::reflectionUnit] == cube &&
+        drawState.samplers[GlPrograms::reflectionUnit] == clampSampler)
+        return;
+    glActiveTexture(GL_TEXTURE0 + GlPrograms::reflectionUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube);
+    glBindSampler(GlPrograms::reflectionUnit, clampSampler);
+    glActiveTexture(GL_TEXTURE0);
+    drawState.textures[GlPrograms::reflectionUnit] = cube;
+    drawState.samplers[GlPrograms::reflectionUnit] = clampSampler;
+    ++counts.stateChanges;
+}
+
+std::uint32_t SdlGraphicsDevice::GetCubeTextureName(const SharedTextureObjects& texture) const
+{
+    if (!texture || !texture->IsUsable(life.get()) || !texture->cubeTexture)
+        return blackCube;
+    return texture->cubeTexture;
+}
+
 void SdlGraphicsDevice::ForgetTextureBindings()
 {
     drawState.textures = DrawState().textures;
@@ -718,10 +763,20 @@ void SdlGraphicsDevice::UseEffect(const GlEffect& effect, GlVertexKind kind)
     setMatrix(uniforms.viewProjection, values.matrices[EffectParameter::ViewProjection]);
     setMatrix(uniforms.world, values.matrices[EffectParameter::World]);
     setColor(uniforms.tint, values.colors[EffectParameter::Tint]);
+    const auto setVector = [](int location, const Vector3& vector) {
+        glUniform3f(location, vector.x, vector.y, vector.z);
+    };
     setColor(uniforms.materialDiffuse, values.colors[EffectParameter::MaterialDiffuse]);
-    setColor(uniforms.lightDiffuse, values.colors[EffectParameter::LightDiffuseLite]);
-    const Vector3& light = values.vectors[EffectParameter::LightPosition];
-    glUniform3f(uniforms.lightPosition, light.x, light.y, light.z);
+    setColor(uniforms.materialSpecular, values.colors[EffectParameter::MaterialSpecular]);
+    glUniform1f(uniforms.glossiness, values.floats[EffectParameter::MaterialGlossiness]);
+    setColor(uniforms.lightDiffuseLite, values.colors[EffectParameter::LightDiffuseLite]);
+    setColor(uniforms.lightDiffuseDark, values.colors[EffectParameter::LightDiffuseDark]);
+    setColor(uniforms.lightAmbientLite, values.colors[EffectParameter::LightAmbientLite]);
+    setColor(uniforms.lightAmbientDark, values.colors[EffectParameter::LightAmbientDark]);
+    setColor(uniforms.lightSpecular, values.colors[EffectParameter::LightSpecular]);
+    setColor(uniforms.teamColor, values.colors[EffectParameter::TeamColor]);
+    setVector(uniforms.lightPosition, values.vectors[EffectParameter::LightPosition]);
+    setVector(uniforms.cameraPosition, values.vectors[EffectParameter::CameraPosition]);
     glUniform1f(uniforms.shadow, values.floats[EffectParameter::Shadow]);
     glUniform1i(uniforms.isOpaque, style.blend == EffectStyle::Blend::Opaque);
     SetViewportUniform(uniforms.viewportArea);
@@ -732,6 +787,8 @@ void SdlGraphicsDevice::UseEffect(const GlEffect& effect, GlVertexKind kind)
     UseTexture(0, GetTextureName(textures[EffectParameter::DiffuseTexture]), sampler);
     if (style.shading == EffectStyle::Shading::TwoTextures)
         UseTexture(1, GetTextureName(textures[EffectParameter::SecondTexture]), sampler);
+    if (style.shading == EffectStyle::Shading::Lit)
+        UseReflectionCube(GetCubeTextureName(textures[EffectParameter::ReflectionTexture]));
 }
 
 /// The programs that draw in pixels place them in the viewport's area.

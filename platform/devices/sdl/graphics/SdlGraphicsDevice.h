@@ -105,9 +105,9 @@ private:
         std::optional<EffectStyle::Blend> blend;
         std::optional<EffectStyle::Depth> depth;
         std::optional<EffectStyle::Cull> cull;
-        // Of texture units 0 and 1; ~0 where the binding is not known.
-        std::array<std::uint32_t, 2> textures = {~0u, ~0u};
-        std::array<std::uint32_t, 2> samplers = {~0u, ~0u};
+        // Of texture units 0 and 1, and of the reflection's cube on unit 2; ~0 where the binding is not known.
+        std::array<std::uint32_t, 3> textures = {~0u, ~0u, ~0u};
+        std::array<std::uint32_t, 3> samplers = {~0u, ~0u, ~0u};
     };
 
     bool CreateContext();
@@ -127,9 +127,13 @@ private:
     void UseProgram(const GlProgram& program);
     void UseStyle(const EffectStyle& style);
     void UseTexture(int unit, std::uint32_t texture, std::uint32_t sampler);
+    void UseReflectionCube(std::uint32_t cube);
     void ForgetTextureBindings();
     void UseEffect(const GlEffect& effect, GlVertexKind kind);
     std::uint32_t GetTextureName(const SharedTextureObjects& texture);
+    /// Black for none, for a texture that is no cube and for one of another context.
+    std::uint32_t GetCubeTextureName(const SharedTextureObjects& texture) const;
+    static void UploadCube(GlTextureObjects& objects, const Image& image);
 
     template<class Vertex>
     void DrawVertices(EffectPass pass, GlVertexKind kind, PrimitiveKind primitiveKind, std::span<const Vertex> vertices,
@@ -150,6 +154,7 @@ private:
 
     GlPrograms programs;
     std::uint32_t whiteTexture = 0;
+    std::uint32_t blackCube = 0;
     std::uint32_t clampSampler = 0;
     std::uint32_t wrapSampler = 0;
     std::array<StreamBuffers, GlPrograms::kindCount> streams = {};

@@ -131,6 +131,73 @@ TEST_F(PainterTest, LightsAMeshAndHidesItsBack)
     EXPECT_THAT(Paint({{15, 4}, {8, 11}, {7, 11}}), ElementsAre(green, 0xFF004000, black));
 }
 
+/// A plate seen from in front, lit from behind, from the side or from in front: each light that a scene gives reaches
+/// it as its part says, the values worked out from its colours.
+TEST_F(PainterTest, ALitMeshTakesTheDarkSideTheAmbientLightTheTeamColourTheShineAndTheSky)
+{
+    const Vector3 normal = -Vector3::UnitZ();
+    const MeshVertex vertices[] = {
+        {{-1, 1, 0}, normal, {}}, {{1, 1, 0}, normal, {}}, {{1, -1, 0}, normal, {}}, {{-1, -1, 0}, normal, {}}};
+    const MeshFace faces[] = {{{0, 1, 2}, 0}, {{0, 3, 2}, 0}};
+    const auto mesh = graphics.CreateMesh(u"Plate", vertices, faces, true);
+    // A sky whose -z face alone is white: the one that a plate facing the viewer mirrors back to it.
+    std::string sky = DdsHeader{.size = {1, 1}, .levelCount = 1, .shape = DdsHeader::cubeShape}.ToBytes();
+    for (int face = 0; face < TextureDescription::cubeFaceCount; ++face)
+        sky += ToLittleEndian(face == 5 ? white : black, 4);
+    const auto reflection = MakeTexture(u"Sky", sky);
+
+    constexpr Vector3 behind = {1, 0, 1e6f};
+    constexpr Vector3 beside = {1e6f, 0, 2};
+    constexpr Vector3 inFront = {1, 0, -1e6f};
+    constexpr Color none = {0, 0, 0};
+    using enum EffectParameter;
+    struct Case
+    {
+        const char* what;
+        Vector3 light;
+        std::vector<std::pair<EffectParameter, Color>> colors;
+        std::uint32_t expected;
+        bool hasSky = false;
+    };
+    const Case cases[] = {
+        {"the dark side's colour",
+         behind,
+         {{LightDiffuseDark, {0.2f, 0.4f, 0.6f}}, {LightAmbientLite, none}, {LightAmbientDark, none}},
+         0xFF336699},
+        {"half the lit and half the dark ambient light, side on",
+         beside,
+         {{LightDiffuseLite, none}, {LightAmbientLite, {0.4f, 0, 0}}, {LightAmbientDark, {0, 0, 0.8f}}},
+         0xFF330066},
+        {"half the team's colour, in full light", inFront, {{TeamColor, {0.2f, 0.6f, 1.0f, 1.0f}}}, 0xFF99CCFF},
+        {"the light's own colour where it is mirrored into the eye",
+         inFront,
+         {{MaterialDiffuse, none}, {LightSpecular, {0.2f, 0.4f, 0.6f}}},
+         0xFF336699},
+        {"0.15 of the sky mirrored",
+         behind,
+         {{MaterialDiffuse, none}, {LightAmbientLite, none}, {LightAmbientDark, none}},
+         0xFF262626,
+         true},
+    };
+    for (const Case& test : cases)
+    {
+        graphics.BeginFrame();
+        const auto effect = MakeEffect(u"VQ_Ship.fx");
+        Matrix44 world;
+        world[3] = {1, 0, 2, 1};
+        effect->SetMatrix(World, world);
+        effect->SetMatrix(ViewProjection, perspective);
+        effect->SetVector(LightPosition, test.light);
+        effect->SetVector(CameraPosition, inFront);
+        effect->SetFloat(MaterialGlossiness, 10.0f);
+        effect->SetTexture(ReflectionTexture, test.hasSky ? reflection.get() : nullptr);
+        for (const auto& [parameter, color] : test.colors)
+            effect->SetColor(parameter, color);
+        graphics.DrawMesh({*effect}, *mesh, mesh->GetRanges()[0]);
+        EXPECT_THAT(Paint({{15, 4}}), ElementsAre(test.expected)) << test.what;
+    }
+}
+
 TEST_F(PainterTest, DrawsLinesWithoutTheirLastPixel)
 {
     const Vertex2D ends[] = {{0, 0, 0, white}, {3, 3, 0, white}, {5, 1e9f, 0, white}, {5, 0, 0, white}};

@@ -42,6 +42,37 @@ std::array<Vertex2D, 6> MakeQuad(float left, float top, float right, float botto
     return {a, b, c, a, c, d};
 }
 
+/// Three faces of a cube of side 2 before a camera at 5 on -z, which sees it in a square frustum, and the effect's
+/// matrices that place it there, turned to show them.
+std::unique_ptr<DeviceMesh> MakeBox(GraphicsDevice& device, DeviceEffect& solid)
+{
+    const std::array<Vector3, 8> corners = {
+        {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}};
+    std::vector<MeshVertex> vertices;
+    std::vector<MeshFace> faces;
+    const auto addFace = [&](int a, int b, int c, int d, Vector3 normal) {
+        const auto first = VertexIndex(vertices.size());
+        for (const int corner : {a, b, c, d})
+            vertices.push_back({.position = corners[corner], .normal = normal});
+        faces.push_back({{first, VertexIndex(first + 1), VertexIndex(first + 2)}, 0});
+        faces.push_back({{first, VertexIndex(first + 2), VertexIndex(first + 3)}, 0});
+    };
+    addFace(0, 3, 2, 1, {0, 0, -1});
+    addFace(1, 2, 6, 5, {1, 0, 0});
+    addFace(3, 7, 6, 2, {0, 1, 0});
+
+    Matrix44 world = Matrix44::FromAxisAngle({0, 1, 0}, 0.5f) * Matrix44::FromAxisAngle({1, 0, 0}, 0.4f);
+    world[3] = {20.0f, 0.0f, 0.0f, 1.0f};
+    solid.SetMatrix(EffectParameter::World, world);
+    Matrix44 viewProjection;
+    viewProjection[0] = {0.375f, 0.0f, 0.0f, 0.0f};
+    viewProjection[1] = {0.0f, 0.5f, 0.0f, 0.0f};
+    viewProjection[2] = {0.0f, 0.0f, 0.01f, 0.2f};
+    viewProjection[3] = {-7.5f, 0.0f, 0.5f, 1.0f};
+    solid.SetMatrix(EffectParameter::ViewProjection, viewProjection);
+    return device.CreateMesh(u"Box", vertices, faces, false);
+}
+
 /// The same calls for either device: overlays, an additive quad, a textured quad and a lit box in perspective.
 void DrawScene(GraphicsDevice& device)
 {
@@ -71,35 +102,43 @@ void DrawScene(GraphicsDevice& device)
     device.Draw2D({*overlay}, PrimitiveKind::Triangles, MakeQuad(99.5f, 69.5f, 139.5f, 109.5f, 0xFFFFFFFF), {});
     overlay->SetTexture(EffectParameter::DiffuseTexture, nullptr);
 
-    // A cube of side 2 before a camera at 5 on -z, which sees it in a square frustum.
-    const std::array<Vector3, 8> corners = {
-        {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}};
-    std::vector<MeshVertex> vertices;
-    std::vector<MeshFace> faces;
-    const auto addFace = [&](int a, int b, int c, int d, Vector3 normal) {
-        const auto first = VertexIndex(vertices.size());
-        for (const int corner : {a, b, c, d})
-            vertices.push_back({.position = corners[corner], .normal = normal});
-        faces.push_back({{first, VertexIndex(first + 1), VertexIndex(first + 2)}, 0});
-        faces.push_back({{first, VertexIndex(first + 2), VertexIndex(first + 3)}, 0});
-    };
-    addFace(0, 3, 2, 1, {0, 0, -1});
-    addFace(1, 2, 6, 5, {1, 0, 0});
-    addFace(3, 7, 6, 2, {0, 1, 0});
-    const auto mesh = device.CreateMesh(u"Box", vertices, faces, false);
+    const auto mesh = MakeBox(device, *solid);
     ASSERT_TRUE(mesh);
-
-    Matrix44 world = Matrix44::FromAxisAngle({0, 1, 0}, 0.5f) * Matrix44::FromAxisAngle({1, 0, 0}, 0.4f);
-    world[3] = {20.0f, 0.0f, 0.0f, 1.0f};
-    solid->SetMatrix(EffectParameter::World, world);
-    Matrix44 viewProjection;
-    viewProjection[0] = {0.375f, 0.0f, 0.0f, 0.0f};
-    viewProjection[1] = {0.0f, 0.5f, 0.0f, 0.0f};
-    viewProjection[2] = {0.0f, 0.0f, 0.01f, 0.2f};
-    viewProjection[3] = {-7.5f, 0.0f, 0.5f, 1.0f};
-    solid->SetMatrix(EffectParameter::ViewProjection, viewProjection);
     solid->SetColor(EffectParameter::MaterialDiffuse, Color(0.9f, 0.8f, 0.5f));
     device.DrawMesh({*solid}, *mesh, mesh->GetRanges().front());
+}
+
+/// The box in a scene's whole light, on either device: the light from its right and behind it, so that its front
+/// turns from the light, dark and ambient colours, a team colour, a glossy shine and a sky whose faces differ.
+void DrawBoxInSceneLight(GraphicsDevice& device)
+{
+    WriteEffect("VQ_Ship.fx");
+    const auto solid = device.CreateEffect(u"VQ_Ship.fx", false);
+    ASSERT_TRUE(solid);
+    const auto mesh = MakeBox(device, *solid);
+    std::vector<std::uint8_t> skyBytes;
+    for (int face = 0; face < TextureDescription::cubeFaceCount; ++face)
+        skyBytes.insert(skyBytes.end(), {std::uint8_t(40 * face), 200, std::uint8_t(255 - 40 * face), 255});
+    const auto sky = device.CreateTexture(u"Sky", Image({.kind = TextureKind::Cube, .size = {1, 1}}, skyBytes));
+    ASSERT_TRUE(mesh && sky);
+
+    using enum EffectParameter;
+    device.BeginFrame();
+    device.Clear(Color(0.0f, 0.0f, 0.0f));
+    solid->SetVector(LightPosition, {60.0f, 30.0f, 20.0f});
+    solid->SetVector(CameraPosition, {0.0f, 0.0f, -5.0f});
+    solid->SetColor(MaterialDiffuse, Color(0.9f, 0.8f, 0.5f));
+    solid->SetColor(MaterialSpecular, Color(0.8f, 0.8f, 0.8f));
+    solid->SetFloat(MaterialGlossiness, 8.0f);
+    solid->SetColor(LightDiffuseLite, Color(0.9f, 0.85f, 0.7f));
+    solid->SetColor(LightDiffuseDark, Color(0.1f, 0.2f, 0.4f));
+    solid->SetColor(LightAmbientLite, Color(0.3f, 0.3f, 0.35f));
+    solid->SetColor(LightAmbientDark, Color(0.05f, 0.1f, 0.2f));
+    solid->SetColor(LightSpecular, Color(1.0f, 0.9f, 0.8f));
+    solid->SetColor(TeamColor, Color(0.2f, 0.5f, 1.0f, 1.0f));
+    solid->SetTexture(ReflectionTexture, sky.get());
+    device.DrawMesh({*solid}, *mesh, mesh->GetRanges().front());
+    solid->SetTexture(ReflectionTexture, nullptr);
 }
 
 /// A texture of each kind that the painter samples in its own way, drawn on either device: a DXT1 block whose left
@@ -195,6 +234,16 @@ TEST_F(SdlGraphicsDeviceTest, DrawsThePictureOfTheHeadlessPainter)
     EXPECT_LT(GetMeanDifference(drawn, painted), 1.0);
     for (const Point pixel : {Point{5, 5}, Point{20, 15}, Point{40, 30}, Point{60, 50}, Point{80, 20}, Point{100, 70},
                               Point{101, 70}, Point{120, 90}})
+        ExpectSamePixel(drawn, painted, pixel, 3);
+}
+
+TEST_F(SdlGraphicsDeviceTest, ALitMeshTakesTheScenesWholeLightAsThePainterGivesIt)
+{
+    const auto [drawn, painted] = DrawOnBoth(DrawBoxInSceneLight);
+    ASSERT_EQ(drawn.GetSize(), painted.GetSize());
+    EXPECT_LT(GetMeanDifference(drawn, painted), 1.0);
+    // The front, which turns from the light, and the right side, which faces it.
+    for (const Point pixel : {Point{60, 50}, Point{102, 50}})
         ExpectSamePixel(drawn, painted, pixel, 3);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/foundation/text/Utf.h"
 #include "platform/devices/headless/graphics/BuiltInFont.h"
 #include "platform/devices/headless/graphics/painter/Canvas.h"
+#include "platform/devices/headless/graphics/painter/CubeSampler.h"
 #include "platform/devices/headless/graphics/painter/Rasterizer.h"
 #include "platform/devices/headless/graphics/painter/Sampler.h"
 #include "platform/devices/headless/graphics/painter/VertexShader.h"
@@ -53,17 +54,20 @@ private:
     void Paint(const RecordedText& text);
     void Paint(const RecordedDraw& draw);
 
-    std::vector<ShadedVertex> ShadeVertices(const RecordedDraw& draw) const;
+    std::vector<ShadedVertex> ShadeVertices(const RecordedDraw& draw);
     std::vector<int> ListCorners(const RecordedDraw& draw) const;
     Rasterizer MakeRasterizer(const RecordedDraw& draw);
 
     Canvas& GetCanvas(const SharedTexture& target);
     std::span<const Bitmap> GetLevels(const SharedTexture& texture);
+    /// The largest level's faces of a cube; none for another texture.
+    std::span<const Bitmap> GetCubeFaces(const SharedTexture& texture);
 
     const RecordedFrame& frame;
     Size backBufferSize;
     std::map<SharedTexture, Canvas> canvases;
     std::map<SharedTexture, std::vector<Bitmap>> decodedImages;
+    std::map<SharedTexture, std::vector<Bitmap>> decodedCubeFaces;
 };
 
 Bitmap FramePainter::PaintAll()
@@ -125,9 +129,10 @@ void FramePainter::Paint(const RecordedDraw& draw)
     }
 }
 
-std::vector<ShadedVertex> FramePainter::ShadeVertices(const RecordedDraw& draw) const
+std::vector<ShadedVertex> FramePainter::ShadeVertices(const RecordedDraw& draw)
 {
-    const VertexShader shader(frame.GetValues(draw), draw.effect->style.shading, draw.target.viewport.area);
+    const CubeSampler reflection(GetCubeFaces(draw.textures[EffectParameter::ReflectionTexture]));
+    const VertexShader shader(frame.GetValues(draw), draw.effect->style.shading, draw.target.viewport.area, reflection);
     if (draw.kind == RecordedDraw::Kind::Vertices2D)
         return ShadeAll(shader, frame.GetVertices2D(draw));
     if (draw.kind == RecordedDraw::Kind::Vertices3D)
@@ -180,6 +185,16 @@ std::span<const Bitmap> FramePainter::GetLevels(const SharedTexture& texture)
     while (std::ssize(levels) < texture->description.levelCount)
         levels.push_back(texture->image->Decode(int(levels.size())));
     return levels;
+}
+
+std::span<const Bitmap> FramePainter::GetCubeFaces(const SharedTexture& texture)
+{
+    if (!texture || !texture->image || texture->description.kind != TextureKind::Cube)
+        return {};
+    std::vector<Bitmap>& faces = decodedCubeFaces[texture];
+    while (std::ssize(faces) < TextureDescription::cubeFaceCount)
+        faces.push_back(texture->image->Decode(0, int(faces.size())));
+    return faces;
 }
 
 } // namespace

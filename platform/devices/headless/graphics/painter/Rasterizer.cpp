@@ -156,7 +156,12 @@ void Rasterizer::PaintPixel(Point pixel, const ShadedVertex& fragment)
         return;
     const Color texel =
         Modulate(firstTexture.Sample(fragment.u, fragment.v), secondTexture.Sample(fragment.u, fragment.v));
-    canvas.Blend(pixel, Modulate(fragment.color, texel), style.blend);
+    const Color textured = Modulate(fragment.color, texel);
+    const Color& added = fragment.added;
+    // A target's channels hold no more than full light, and so take none beyond it into the blend.
+    const Color lit(std::min(textured.red + added.red, 1.0f), std::min(textured.green + added.green, 1.0f),
+                    std::min(textured.blue + added.blue, 1.0f), textured.alpha);
+    canvas.Blend(pixel, lit, style.blend);
 }
 
 } // namespace Velk

@@ -21,6 +21,8 @@ struct ShadedVertex
     double u = 0.0;
     double v = 0.0;
     Color color;
+    /// Light that the textures do not darken, added after them: a shine and the sky that a surface reflects.
+    Color added = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace Velk
