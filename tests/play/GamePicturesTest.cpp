@@ -12,6 +12,8 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/PlanetModules.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
@@ -115,9 +117,9 @@ TEST_F(GamePicturesTest, AHeadlessPictureIsPrecededByFramesDrawnFromWhereItLooks
 }
 
 // A new game in a window, as the game program starts one: a human in slot 0 against a computer on a random map. The
-// camera opens on the home's constructor, which waits at the frigate factory in the home's gravity well, and the
-// pictures planned for the window show it where the player has it.
-TEST_F(GamePicturesTest, AWindowOpensOnTheHomesConstructorAndItsPicturesLeaveTheCameraThere)
+// camera opens on the home's first module, the frigate factory in the home's gravity well, and the pictures planned
+// for the window show it where the player has it.
+TEST_F(GamePicturesTest, AWindowOpensOnTheHomesFirstModuleAndItsPicturesLeaveTheCameraThere)
 {
     constexpr int pictureTick = 10;
     GameProgramOptions options;
@@ -135,11 +137,9 @@ TEST_F(GamePicturesTest, AWindowOpensOnTheHomesConstructorAndItsPicturesLeaveThe
         ASSERT_TRUE(game.StartGame(start));
 
         Entity* home = game.GetGalaxy().GetPlayerSystem().GetActivePlayer()->GetIPlayer()->GetHomePlanet();
-        Entity* constructor = nullptr;
-        for (Entity* child : home->GetIParent()->GetChildren())
-            constructor = constructor ? constructor : (child->GetIModuleConstructor() ? child : nullptr);
-        ASSERT_NE(constructor, nullptr);
-        const GalaxyPosition at = constructor->GetISpatial()->GetBasis().position;
+        // No ship that builds modules starts there, so the camera looks at the first module.
+        Entity* firstModule = home->GetIPlanet()->GetModules().GetAllModules().Front();
+        const GalaxyPosition at = firstModule->GetISpatial()->GetBasis().position;
         // The pointer rests outside the window, where it scrolls nothing.
         InputState::Get().SetCursorInWindow(false);
         while (GameClock::Get().GetTick() <= pictureTick)
@@ -156,7 +156,7 @@ TEST_F(GamePicturesTest, AWindowOpensOnTheHomesConstructorAndItsPicturesLeaveThe
         EXPECT_EQ(controller.GetZoomFocus().orbitBody, home);
         EXPECT_EQ(controller.GetTargetBasis().position, at);
         EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(),
-                        constructor->GetIUserInterface()->GetMinZoomDistance() * 25.0f);
+                        firstModule->GetIUserInterface()->GetMinZoomDistance() * 25.0f);
         const float fromHome =
             GalaxyPosition::GetVectorTo(home->GetISpatial()->GetBasis().position, camera.GetPosition()).GetLength();
         EXPECT_LT(fromHome, home->GetIOrbitBody()->GetDefinition().moveAreaRadius);

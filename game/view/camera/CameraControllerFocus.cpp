@@ -20,6 +20,7 @@
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/rules/records/GalaxyTutorialEventKind.h"
+#include "game/units/ships/IModuleConstructor.h"
 #include "game/units/squads/ISquad.h"
 #include "game/view/camera/CameraController.h"
 #include "game/view/camera/GalaxyCamera.h"
@@ -408,7 +409,7 @@ bool CameraController::StartGameFocus(Entity* homePlanet)
     {
         Entity* constructor = nullptr;
         for (Entity* child : parent->GetChildren())
-            if (!constructor && child->GetIModuleConstructor())
+            if (!constructor && IsModuleConstructor(*child))
                 constructor = child;
         if (constructor)
             lookedAt = constructor;

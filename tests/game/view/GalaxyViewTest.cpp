@@ -29,7 +29,9 @@
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
+#include "game/planets/IPlanet.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
+#include "game/planets/modules/PlanetModules.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
@@ -37,6 +39,7 @@
 #include "game/session/SavedGames.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/interface/IUserInterface.h"
+#include "game/units/ships/IModuleConstructor.h"
 #include "game/units/stars/IStar.h"
 #include "game/units/stars/IStarDefinition.h"
 #include "game/view/GalaxyView.h"
@@ -47,6 +50,7 @@
 #include "game/view/overlays/OverlayInterface.h"
 #include "game/view/overlays/WorldLines.h"
 #include "game/view/overlays/WorldOverlayPass.h"
+#include "game/view/scene/CameraInfo.h"
 #include "game/view/scene/CameraSystem.h"
 #include "game/view/scene/MainViewOverlayItemList.h"
 #include "game/view/space/PostProcess.h"
@@ -894,21 +898,23 @@ TEST_F(GalaxyViewTest, ANewGameOpensOnTheLocalPlayersHomeFromAboveAndTheViewThen
     start.playerSetup.slots[0].status = PlayerSetupSlotStatus::Human;
     ASSERT_TRUE(game.StartGame(start));
 
-    // The first planet that the player owns is its home, and the constructor that it starts with lies at it.
+    // The first planet that the player owns is its home. It starts with no ship that builds modules, so the camera
+    // looks at its first module.
     Entity* player = game.GetGalaxy().GetPlayerSystem().GetActivePlayer();
     ASSERT_NE(player, nullptr);
     Entity* home = player->GetIPlayer()->GetHomePlanet();
     ASSERT_EQ(player->GetIPlayer()->GetOwnedPlanets().Front(), home);
-    Entity* constructor = nullptr;
     for (Entity* child : home->GetIParent()->GetChildren())
-        constructor = constructor ? constructor : (child->GetIModuleConstructor() ? child : nullptr);
-    ASSERT_NE(constructor, nullptr);
+        ASSERT_FALSE(IsModuleConstructor(*child));
+    const EntityList& modules = home->GetIPlanet()->GetModules().GetAllModules();
+    ASSERT_FALSE(modules.IsEmpty());
+    Entity* firstModule = modules.Front();
 
     const CameraController& controller = CameraSystem::Get().GetController();
     EXPECT_EQ(controller.GetZoomFocus().zoomTarget, nullptr) << "the player may strafe away";
     EXPECT_EQ(controller.GetZoomFocus().orbitBody, home);
-    EXPECT_EQ(controller.GetTargetBasis().position, constructor->GetISpatial()->GetBasis().position);
-    EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), constructor->GetIUserInterface()->GetMinZoomDistance() * 25.0f);
+    EXPECT_EQ(controller.GetTargetBasis().position, firstModule->GetISpatial()->GetBasis().position);
+    EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), firstModule->GetIUserInterface()->GetMinZoomDistance() * 25.0f);
     EXPECT_FLOAT_EQ(controller.GetPitch(), pi / 3.0f);
     EXPECT_TRUE(CameraSystem::Get().GetCameraInfo().GetOverlayItems().fadeInNewIcons);
 
