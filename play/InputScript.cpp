@@ -124,6 +124,19 @@ std::string ParseArguments(InputScriptStep& step, std::string_view arguments)
         step.number = row.value_or(0);
         return takePath(first) && row ? "" : "not a path and a row";
     }
+    case Kind::Drag:
+    {
+        const auto [fromX, afterFromX] = SplitWord(arguments);
+        const auto [fromY, afterFromY] = SplitWord(afterFromX);
+        const auto [toX, toY] = SplitWord(afterFromY);
+        const std::optional<int> coordinates[] = {ParseCount(fromX), ParseCount(fromY), ParseCount(toX),
+                                                  ParseCount(toY)};
+        if (!std::ranges::all_of(coordinates, [](const std::optional<int>& value) { return value.has_value(); }))
+            return "not two points, each of two pixels";
+        step.from = {*coordinates[0], *coordinates[1]};
+        step.to = {*coordinates[2], *coordinates[3]};
+        return "";
+    }
     case Kind::Type:
     case Kind::Picture:
         step.text = arguments;
@@ -161,6 +174,7 @@ ParsedInputScript ParseInputScript(std::string_view script)
     static const std::map<std::string_view, Kind> commands = {{"click", Kind::Click},
                                                               {"right-click", Kind::RightClick},
                                                               {"click-row", Kind::ClickRow},
+                                                              {"drag", Kind::Drag},
                                                               {"type", Kind::Type},
                                                               {"press", Kind::Press},
                                                               {"wait-for", Kind::WaitFor},

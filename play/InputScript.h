@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/math/Point.h"
 #include "platform/devices/input/Key.h"
 
 #include <string>
@@ -43,6 +44,7 @@ struct InputScriptStep
         Click,       ///< The middle of the window, once it is shown and takes input.
         RightClick,  ///< Likewise.
         ClickRow,    ///< The middle of a row of the list, once the list has it.
+        Drag,        ///< From `from`, pressed, to `to`, released, between two frames, as a fast hand drags a box.
         Type,        ///< The characters of `text`, without the keys that would make them.
         Press,       ///< `key`, pressed, and released a pass later.
         WaitFor,     ///< Until the window is in `state`.
@@ -60,6 +62,8 @@ struct InputScriptStep
     int number = 0;
     Key key = Key::None;
     AwaitedState state = AwaitedState::Shown;
+    Point from; ///< In pixels of the window's client area.
+    Point to;
 };
 
 /// The steps of a script, or a line that says what is wrong with it.
@@ -72,7 +76,7 @@ struct ParsedInputScript
 /// A line is a command and its arguments; a line that begins with '#' and an empty one say nothing.
 ///
 ///     click PATH                   right-click PATH              click-row PATH ROW
-///     type TEXT                    press KEY                     frames COUNT
+///     drag X Y X Y                 type TEXT                     press KEY                     frames COUNT
 ///     wait-for PATH shown|hidden|enabled|disabled                wait-for-text PATH TEXT
 ///     wait-for-tick TICK           tell PATH                     picture FILE
 ///

@@ -74,6 +74,8 @@ ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, const Gam
         return Click(step, MouseButton::Right);
     case Kind::ClickRow:
         return ClickRow(step);
+    case Kind::Drag:
+        return DragWithinFrame(step.from, step.to);
     case Kind::Type:
         window.TypeText(ToUtf16(step.text));
         return Progress::Acted;
@@ -132,6 +134,16 @@ ScriptedUser::Progress ScriptedUser::ClickAt(Point point, MouseButton button)
 {
     return ActInPasses(
         {[&] { window.MoveCursor(point); }, [&] { mouse.Press(button); }, [&] { mouse.Release(button); }});
+}
+
+ScriptedUser::Progress ScriptedUser::DragWithinFrame(Point from, Point to)
+{
+    return ActInPasses({[&] { window.MoveCursor(from); },
+                        [&] {
+                            mouse.PressAt(MouseButton::Left, from);
+                            window.MoveCursor(to);
+                            mouse.ReleaseAt(MouseButton::Left, to);
+                        }});
 }
 
 ScriptedUser::Progress ScriptedUser::Press(Key key)

@@ -59,6 +59,8 @@ private:
     Progress ClickRow(const InputScriptStep& step);
     /// Moves the cursor to the point, then presses and releases the button over it, a pass each.
     Progress ClickAt(Point point, MouseButton button);
+    /// Moves the cursor to the first point; then, in one pass, presses there, moves to the other and releases there.
+    Progress DragWithinFrame(Point from, Point to);
     /// Presses the key, then releases it, a pass each.
     Progress Press(Key key);
     /// The action of the step's phase, one a pass, until all have been taken.

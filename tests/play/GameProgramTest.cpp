@@ -821,6 +821,38 @@ TEST_F(GameProgram, AScriptsKeysReachTheWindowsAndTheKeyBindingsOnceEach)
     EXPECT_EQ(outcome.output.find(sent), outcome.output.rfind(sent)) << "one line sent, by one Enter";
 }
 
+/// A game played by a hand faster than its frames: a box dragged over the home's frigate and released between two
+/// frames selects it; Esc, with nothing to close, opens the game menu and closes it again; a box over the frigate yard
+/// selects the yard, whose frigate page A opens and whose first frigate Q builds.
+constexpr std::string_view fastHandScript = R"(wait-for-tick 1
+drag 600 320 720 450
+frames 3
+tell BottomWindow
+press Esc
+wait-for EscapeMenuScreen shown
+press Esc
+wait-for EscapeMenuScreen hidden
+drag 620 335 690 378
+frames 3
+tell BottomWindow
+press A
+press Q
+frames 3
+tell BottomWindow
+)";
+
+TEST_F(GameProgram, AScriptsBoxDraggedBetweenTwoFramesSelectsAndItsEscAndKeysOpenTheMenuAndBuild)
+{
+    WriteWholeFile(workingFolder.GetPath() / "fast.script", fastHandScript);
+    const Outcome outcome = Run("--random Small --seed 2 --script fast.script");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
+    // The frigate's hull and shields, the yard's hull, and then the one frigate asked for on its slot.
+    EXPECT_THAT(outcome.output, AllOf(HasSubstr("BottomWindow: shown, enabled: \"620\", \"620\", \"340\", \"340\"\n"),
+                                      HasSubstr("BottomWindow: shown, enabled: \"3600\", \"3600\"\n"),
+                                      HasSubstr("BottomWindow: shown, enabled: \"1\", \"3600\", \"3600\"\n")));
+}
+
 /// A game asked for on the command line, quit through the game menu: nothing is left to show, so the program ends
 /// there, before the script's later lines.
 constexpr std::string_view quitScript = R"(wait-for-tick 20
