@@ -22,6 +22,11 @@ GLASS = [
     ("FrontEndDialogButton", (240, SIZE), (120, 32), glass(120, 32, CYAN, DARK, 1, 5, 0.6)),
     ("FrontEndKindButton", (0, SIZE + 48), (200, 32), glass(200, 32, CYAN, DARK, 1, 5, 0.6)),
     ("FrontEndTitleRule", (0, SIZE + 84), (320, 4), glass(320, 4, CYAN, CYAN, 1, 2, 0.8)),
+    # The buttons of the galaxy randomizer, the game-over dialog and the tutorial's window, at their sizes.
+    ("FrontEndSmallButton", (368, SIZE), (92, 30), glass(92, 30, CYAN, DARK, 1, 5, 0.6)),
+    ("FrontEndWideButton", (464, SIZE), (190, 30), glass(190, 30, CYAN, DARK, 1, 5, 0.6)),
+    ("FrontEndNarrowButton", (368, SIZE + 36), (108, 30), glass(108, 30, CYAN, DARK, 1, 5, 0.6)),
+    ("FrontEndCompactButton", (480, SIZE + 36), (120, 30), glass(120, 30, CYAN, DARK, 1, 5, 0.6)),
 ]
 
 

@@ -13,6 +13,7 @@
 #include "tests/game/screens/setup/PanelScreen.h"
 #include "tests/support/InterfaceTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -110,6 +111,14 @@ protected:
     std::vector<GalaxySetup> previews;
     GalaxyRandomizerWindow window{[this](const GalaxySetup& setup) { previews.push_back(setup); }};
 };
+
+TEST_F(GalaxyRandomizerWindowTest, ItsButtonsStandOnGlass)
+{
+    RunFrame();
+    const std::vector<std::string> drawn = GetDrawnBrushes();
+    EXPECT_EQ(std::ranges::count(drawn, "FrontEndSmallButton(Normal)"), 1) << "create";
+    EXPECT_EQ(std::ranges::count(drawn, "FrontEndSmallButton(Disabled)"), 1) << "delete, with no file selected";
+}
 
 TEST_F(GalaxyRandomizerWindowTest, CreatesNewFilesBesideTheSelectedOneAndCopiesUnderAFreeName)
 {
