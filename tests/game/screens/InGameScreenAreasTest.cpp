@@ -1,4 +1,5 @@
 #include "engine/foundation/text/Utf.h"
+#include "engine/ui/tabs/TabWindow.h"
 #include "engine/ui/windows/Window.h"
 #include "game/hud/root/HUD.h"
 #include "game/player/research/records/ResearchField.h"
@@ -51,28 +52,37 @@ protected:
 TEST_F(InGameScreenAreasTest, EveryPageOfEveryScreenLiesOnTheDisplay)
 {
     HUD& hud = HUD::Get();
-    struct Page
+    struct Screen
     {
         const char* what;
         std::function<void()> open;
-        std::function<const Window*()> screen;
+        std::function<FrontEndScreen*()> find;
+        std::function<TabWindow&()> tabs;
     };
-    const Page pages[] = {
-        {"research", [&] { hud.OpenResearchScreen(ResearchField::Combat); }, [&] { return hud.GetResearchScreen(); }},
-        {"the computer's page", [&] { hud.OpenPlayerScreen(1); }, [&] { return hud.GetPlayerScreen(); }},
-        {"the own page", [&] { hud.OpenPlayerScreen(0); }, [&] { return hud.GetPlayerScreen(); }},
-        {"market", [&] { hud.OpenNPCScreen(NPCScreenPage::Market); }, [&] { return hud.GetNPCScreen(); }},
-        {"pirates", [&] { hud.OpenNPCScreen(NPCScreenPage::Pirates); }, [&] { return hud.GetNPCScreen(); }},
-        {"quit", [&] { hud.OpenEscapeMenu(EscapeMenuTab::QuitGame); }, [&] { return hud.GetEscapeMenu(); }},
-        {"save", [&] { hud.OpenEscapeMenu(EscapeMenuTab::SaveGame); }, [&] { return hud.GetEscapeMenu(); }},
+    const Screen screens[] = {
+        {"research", [&] { hud.OpenResearchScreen(ResearchField::Combat); }, [&] { return hud.GetResearchScreen(); },
+         [&]() -> TabWindow& { return hud.GetResearchScreen()->GetTabWindow(); }},
+        {"players", [&] { hud.OpenPlayerScreen(0); }, [&] { return hud.GetPlayerScreen(); },
+         [&]() -> TabWindow& { return hud.GetPlayerScreen()->GetTabWindow(); }},
+        {"factions", [&] { hud.OpenNPCScreen(NPCScreenPage::Market); }, [&] { return hud.GetNPCScreen(); },
+         [&]() -> TabWindow& { return hud.GetNPCScreen()->GetTabWindow(); }},
+        {"escape menu", [&] { hud.OpenEscapeMenu(EscapeMenuTab::QuitGame); }, [&] { return hud.GetEscapeMenu(); },
+         [&]() -> TabWindow& { return hud.GetEscapeMenu()->GetTabWindow(); }},
     };
-    for (const Page& page : pages)
+    for (const Screen& screen : screens)
     {
-        page.open();
-        RunFrames(2);
-        const Window* screen = page.screen();
-        ASSERT_TRUE(screen && screen->IsVisibleInTree()) << page.what;
-        ExpectShownOnTheDisplay(*screen, screen->GetArea(), page.what);
+        screen.open();
+        RunFrame();
+        const FrontEndScreen* shown = screen.find();
+        ASSERT_TRUE(shown && shown->IsVisibleInTree()) << screen.what;
+        TabWindow& tabs = screen.tabs();
+        ASSERT_GE(tabs.GetTabCount(), 2) << screen.what;
+        for (int tab = 0; tab < tabs.GetTabCount(); ++tab)
+        {
+            tabs.OpenTab(tab);
+            RunFrames(2);
+            ExpectShownOnTheDisplay(*shown, shown->GetArea(), std::string(screen.what) + " " + std::to_string(tab));
+        }
         hud.CloseScreens(true);
         RunFrame();
     }
