@@ -342,8 +342,10 @@ BEAMS = {"Ion": (0.5, 0.7, 1.0), "Laser": (1.0, 0.38, 0.3), "PsiLaser": (0.88, 0
 
 
 # The race colours: hull, trim and lights.
-RACES = {"Tech": ("5c6670", "2c3440", "8fdcff", "panels"), "Psi": ("6a5a7c", "3a2c4c", "e0a8ff", "scales"),
-         "Phase": ("3c6a66", "1c3634", "a0ffe0", "facets"), "Pirate": ("6a4a3a", "2a1c14", "ffb060", "panels")}
+# (base, trim, lights, pattern) of each race's hull: light enough that a ship in the star's light stands out from
+# black space at the view's distances.
+RACES = {"Tech": ("9aa8b8", "56646f", "8fdcff", "panels"), "Psi": ("a898c0", "62507e", "e0a8ff", "scales"),
+         "Phase": ("6eaaa2", "36605a", "a0ffe0", "facets"), "Pirate": ("a87c62", "5a3e2c", "ffb060", "panels")}
 
 SKIES = {"Azure": (("1b5c8f", "2a9ac8"), 101), "Ember": (("8a2c1c", "c87a2c"), 102),
          "Violet": (("6a2c78", "3a2a9a"), 103)}
