@@ -46,6 +46,15 @@ bool IsWhiteSpaceOnly(StringView text)
     return std::ranges::all_of(text, IsWhiteSpace);
 }
 
+StringView TrimWhiteSpace(StringView text)
+{
+    while (!text.empty() && IsWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::optional<int> ReadDecimal(StringView text, int largest)
 {
     if (text.empty())

@@ -45,6 +45,9 @@ int StringCompareNoCase(StringView a, StringView b);
 
 bool IsWhiteSpaceOnly(StringView text);
 
+/// The text without the white space that begins and ends it.
+StringView TrimWhiteSpace(StringView text);
+
 /// The number that the text's decimal digits spell, with no sign; nothing for empty text, for any other unit, or for
 /// a number above `largest`.
 std::optional<int> ReadDecimal(StringView text, int largest = std::numeric_limits<int>::max());

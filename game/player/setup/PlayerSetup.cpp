@@ -644,8 +644,9 @@ PlayerSetupSlotEditOptions PlayerSetup::GetSlotEditOptions(int index, const Lobb
     return options;
 }
 
-FixedString<256> PlayerSetup::MakeUniqueHumanName(StringView baseName, int ownIndex) const
+FixedString<256> PlayerSetup::MakeUniqueHumanName(StringView askedName, int ownIndex) const
 {
+    const StringView baseName = TrimWhiteSpace(askedName);
     FixedString<256> name = baseName;
     const int baseLength = FixedString<256>(baseName).GetLength();
     for (int suffix = 0;; ++suffix)

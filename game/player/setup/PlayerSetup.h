@@ -279,9 +279,10 @@ struct PlayerSetup final : Record
     /// For the lobby row of slot `index` on this peer; nothing shown for an index that is no slot.
     PlayerSetupSlotEditOptions GetSlotEditOptions(int index, const LobbyPeer& peer) const;
 
-    /// `baseName`, or when a Human slot other than `ownIndex` already has it in any letter case, the base name with
-    /// a number appended (0, then 1, ...) and cut so that the whole is at most 20 characters.
-    FixedString<256> MakeUniqueHumanName(StringView baseName, int ownIndex = noSlot) const;
+    /// `askedName` without the white space around it, or when a Human slot other than `ownIndex` already has that in
+    /// any letter case, it with a number appended (0, then 1, ...) and cut so that the whole is at most 20 characters:
+    /// "Host " stands beside "Host" as "Host0", not as a second player who looks the same.
+    FixedString<256> MakeUniqueHumanName(StringView askedName, int ownIndex = noSlot) const;
 
     /// On the host: the joining player takes the slot that waits for its name, or a free slot of the emptiest
     /// team; every slot then goes to the peers. Nothing happens in a full lobby.

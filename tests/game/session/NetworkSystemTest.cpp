@@ -282,7 +282,8 @@ TEST_F(NetworkSystemTest, AJoinerThatRenamesItsSlotAfterAnotherPlayerIsGivenANam
         int team;
         std::u16string granted;
     };
-    const Rename renames[] = {{u"Host", 0, u"Host0"}, {u"HOST", 0, u"HOST0"}, {u"Ada", 0, u"Ada"}, {u"Ada", 1, u"Ada"}};
+    const Rename renames[] = {{u"Host", 0, u"Host0"},    {u"HOST", 0, u"HOST0"}, {u"Host ", 0, u"Host0"},
+                              {u" host\t", 0, u"host0"}, {u"Ada", 0, u"Ada"},    {u"Ada", 1, u"Ada"}};
     for (const Rename& rename : renames)
     {
         SCOPED_TRACE(ToUtf8(rename.asked));

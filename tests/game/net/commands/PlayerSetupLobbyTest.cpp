@@ -112,6 +112,7 @@ TEST_F(PlayerSetupLobbyTest, AFullLobbyRefusesAJoinerAndALongNameKeepsTwentyChar
     setup.slots[0].name = u"ABCDEFGHIJKLMNOPQRST";
     EXPECT_EQ(setup.MakeUniqueHumanName(u"abcdefghijklmnopqrst"), u"abcdefghijklmnopqrs0");
     EXPECT_EQ(setup.MakeUniqueHumanName(u"Someone"), u"Someone");
+    EXPECT_EQ(setup.MakeUniqueHumanName(u" abcdefghijklmnopqrst\n"), u"abcdefghijklmnopqrs0");
 
     for (int k = 1; k < normalPlayerCount; ++k)
         setup.slots[k].status = k % 2 ? Status::AI : Status::Closed;
