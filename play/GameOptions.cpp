@@ -147,6 +147,19 @@ bool TakeCount(std::optional<int>& target, std::string_view text, int lowest, in
     return true;
 }
 
+/// "home", "battle" or an entity's identifier.
+std::optional<FocusTarget> ParseFocusTarget(std::string_view text)
+{
+    if (text == "home")
+        return FocusTarget{.kind = FocusKind::Home};
+    if (text == "battle")
+        return FocusTarget{.kind = FocusKind::Battle};
+    const std::optional<int> id = ParseNumber(text);
+    if (!id || *id < 0)
+        return std::nullopt;
+    return FocusTarget{.kind = FocusKind::Entity, .entityId = *id};
+}
+
 using SetFlag = void (*)(GameProgramOptions&);
 
 /// The options that take no value.
@@ -235,7 +248,7 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
         {"--focus",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.focusSlot, v, 0, normalPlayerCount - 1); }},
         {"--focus-on",
-         [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.focusEntity, v, 0, 1 << 30); }},
+         [](GameProgramOptions& o, std::string_view v) { return (o.focusOn = ParseFocusTarget(v)).has_value(); }},
         {"--distance",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.focusDistance, v, 1, 1 << 30); }},
         {"--lobby-chat", [](GameProgramOptions& o, std::string_view v) { return !(o.lobbyChat = v).empty(); }},
@@ -274,6 +287,8 @@ std::string CheckSlotsAndTicks(const GameProgramOptions& options)
             return "--team " + std::to_string(team.slot) + "=" + std::to_string(team.team) +
                    " gives a team to a slot that nobody plays";
     }
+    if (options.focusOn && options.focusOn->kind == FocusKind::Home && !options.focusSlot)
+        return "--focus-on home looks at the home of the --focus slot: give --focus";
     for (const PlannedSave& save : options.saves)
     {
         if (options.untilTick && save.tick > *options.untilTick)
@@ -293,8 +308,8 @@ std::string CheckCombination(const GameProgramOptions& options)
         return "a peer either hosts or joins";
     if (isJoining && starts != 0)
         return "a peer that joins plays the host's game: give no --random, --galaxy, --load or --playback";
-    if (!options.scriptFile.empty() && options.isWindowAsked)
-        return "a script works a window of its own, on no desktop: give no --window or --headless";
+    if (!options.scriptFile.empty() && options.isWindowAsked == false)
+        return "a script works a window of its own, drawn on no desktop or with --window on one: give no --headless";
     if (options.isFrontEndAsked && IsGameAsked(options))
         return "the front end sets its games up itself: give no --random, --galaxy, --load, --playback, --player, "
                "--team, --host or --join";

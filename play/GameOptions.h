@@ -53,6 +53,21 @@ struct PlannedScreenshot
     std::string file;
 };
 
+/// What the camera of the pictures looks at, rather than a slot's home: what it is, since identifiers move with any
+/// change of the simulation.
+enum class FocusKind
+{
+    Entity, ///< The planet or unit of an identifier.
+    Home,   ///< The home planet of the --focus slot's player.
+    Battle ///< A frigate of the --focus slot's player, where one is given, in the largest battle; kept while it fights.
+};
+
+struct FocusTarget
+{
+    FocusKind kind = FocusKind::Entity;
+    int entityId = 0; ///< Of an entity's focus.
+};
+
 /// The size of the pictures, in pixels.
 struct PictureSize
 {
@@ -106,13 +121,14 @@ struct GameProgramOptions
     // Pictures of the galaxy view.
     std::vector<PlannedScreenshot> screenshots;
     PictureSize pictureSize;
-    std::optional<int> focusSlot;     ///< The camera looks at this slot's home; over the whole galaxy without.
-    std::optional<int> focusEntity;   ///< The camera looks at the entity of this identifier, before any slot's home.
-    std::optional<int> focusDistance; ///< Galaxy units from the entity that the camera looks at.
+    std::optional<int> focusSlot;       ///< The camera looks at this slot's home; over the whole galaxy without.
+    std::optional<FocusTarget> focusOn; ///< The camera looks at this, before any slot's home.
+    std::optional<int> focusDistance;   ///< Galaxy units from the entity that the camera looks at.
 
     /// The program starts on the front end's screens: --front-end, or a window when no game is asked for.
     bool isFrontEndAsked = false;
-    /// For tests: the file of clicks and keys with which a user works the front end, in a window on no desktop.
+    /// For tests and pictures: the file of clicks and keys with which a user works the front end, in a window on no
+    /// desktop, or drawn on one with --window.
     std::string scriptFile;
     std::optional<int> lanPort; ///< Where hosts answer the search for games of the local network.
 
@@ -184,7 +200,9 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--focus SLOT           the camera looks at the home of the slot's player; over the whole galaxy unless given.\n"
     "\t                       Where no human plays, the view is that player's: it shows what the player has explored\n"
     "\t                       and detects; a window without it shows the first player's view and interface\n"
-    "\t--focus-on ID          the camera looks at the planet or unit of the identifier; before --focus\n"
+    "\t--focus-on WHAT        the camera looks at WHAT rather than at --focus's home: home, the --focus slot's home\n"
+    "\t                       planet; battle, a frigate in the largest battle of ships, of the --focus slot's player\n"
+    "\t                       where given; or an identifier, the planet or unit that has it\n"
     "\t--distance N           from N units away, rather than from within the planet's gravity well or near the unit\n"
     "A network game:\n"
     "\t--host PORT            host the new game on the port; its human slots after the first wait for players\n"
@@ -200,7 +218,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--lan-port PORT        hosts answer the search for games of the local network on the port, 6000 unless given\n"
     "For tests:\n"
     "\t--script FILE          start on the front end, or in the game that the other options ask for, in a window on\n"
-    "\t                       no desktop, whose user clicks and types as the file says, and end with the file; such\n"
+    "\t                       no desktop (or drawn on the desktop's with --window, where no text is waited for or\n"
+    "\t                       told), whose user clicks and types as the file says, and end with the file; such\n"
     "\t                       a program hosts, searches and joins games on this machine alone. A line of the file\n"
     "\t                       is one of:\n"
     "\t                         click PATH, right-click PATH, click-row PATH ROW, type TEXT, press KEY, frames N,\n"

@@ -9,16 +9,24 @@
 #include "engine/media/input/InputState.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
 #include "game/session/Game.h"
+#include "game/units/combat/IAttacker.h"
 #include "game/view/space/PostProcess.h"
 #include "platform/devices/Devices.h"
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <span>
+#include <vector>
 
 namespace Velk
 {
@@ -32,6 +40,27 @@ constexpr double settleSeconds = 0.6;
 /// effects: weapons and explosions make theirs only near the camera.
 constexpr int aimLeadTicks = 300;
 constexpr std::chrono::milliseconds frameInterval{15};
+
+/// Ships that fight within this many galaxy units of each other fight one battle.
+constexpr float battleRadius = 5000.0f;
+
+/// Fighting a frigate or a capital ship, rather than a planet's defences or whatever else comes in range.
+bool IsFightingAShip(Entity* ship)
+{
+    const IAttacker* attacker = ship->GetIAttacker();
+    const Entity* target = attacker ? attacker->GetCurrentTarget() : nullptr;
+    return target && attacker->IsInCombat() &&
+           (target->GetEntityType() == EntityType::Frigate || target->GetEntityType() == EntityType::CapitalShip);
+}
+
+/// The fighters of the battle that the ship fights in, itself among them.
+int CountFightersAround(Entity& ship, std::span<Entity* const> fighters)
+{
+    const GalaxyPosition& at = ship.GetISpatial()->GetBasis().position;
+    return int(std::ranges::count_if(fighters, [&](Entity* fighter) {
+        return GalaxyPosition::GetVectorTo(at, fighter->GetISpatial()->GetBasis().position).GetLength() <= battleRadius;
+    }));
+}
 
 } // namespace
 
@@ -139,9 +168,9 @@ bool GamePictures::DrawFrame()
 bool GamePictures::AimCamera()
 {
     // A window's pictures show what its player sees, unless the options say where to look.
-    if (!isHeadless && !options.focusSlot && !options.focusEntity)
+    if (!isHeadless && !options.focusSlot && !options.focusOn)
         return true;
-    if (!options.focusEntity)
+    if (!options.focusOn)
     {
         if (options.focusSlot)
             view.LookAcrossHome(*options.focusSlot);
@@ -149,18 +178,81 @@ bool GamePictures::AimCamera()
             view.LookAtWholeGalaxy();
         return true;
     }
-    Entity* entity = game.GetGalaxy().FindEntityById(*options.focusEntity);
+    Entity* entity = FindFocusEntity();
     const std::optional<float> distance =
         options.focusDistance ? std::optional(float(*options.focusDistance)) : std::nullopt;
     return entity && view.LookAcross(*entity, distance);
+}
+
+Entity* GamePictures::FindFocusEntity()
+{
+    Galaxy& galaxy = game.GetGalaxy();
+    switch (options.focusOn->kind)
+    {
+    case FocusKind::Entity:
+        return galaxy.FindEntityById(options.focusOn->entityId);
+    case FocusKind::Home:
+    {
+        Entity* player = galaxy.GetPlayerSystem().GetNormalPlayer(*options.focusSlot);
+        return player ? player->GetIPlayer()->GetHomePlanet() : nullptr;
+    }
+    case FocusKind::Battle:
+        return FindFrigateInBattle();
+    }
+    return nullptr;
+}
+
+Entity* GamePictures::FindFrigateInBattle()
+{
+    Galaxy& galaxy = game.GetGalaxy();
+    if (Entity* followed = galaxy.FindEntityById(followedFrigateId); followed && IsFightingAShip(followed))
+        return followed;
+    std::vector<Entity*> fighters;
+    for (const EntityType type : {EntityType::Frigate, EntityType::CapitalShip})
+        std::ranges::copy_if(galaxy.GetEntities(type), std::back_inserter(fighters), IsFightingAShip);
+
+    Entity* player = options.focusSlot ? galaxy.GetPlayerSystem().GetNormalPlayer(*options.focusSlot) : nullptr;
+    const int ownerIndex = player ? player->GetIPlayer()->GetIndex() : -1;
+    Entity* chosen = nullptr;
+    int chosenBattleSize = 0;
+    for (Entity* frigate : fighters)
+    {
+        const IPlayerOwned* owned = frigate->GetIPlayerOwned();
+        const bool isOwnersOwn = !player || (owned && owned->GetPlayerIndex() == ownerIndex);
+        if (frigate->GetEntityType() != EntityType::Frigate || !isOwnersOwn)
+            continue;
+        const int battleSize = CountFightersAround(*frigate, fighters);
+        if (battleSize > chosenBattleSize)
+        {
+            chosen = frigate;
+            chosenBattleSize = battleSize;
+        }
+    }
+    followedFrigateId = chosen ? chosen->GetID() : -1;
+    return chosen;
+}
+
+std::string GamePictures::DescribeMissingFocus() const
+{
+    switch (options.focusOn->kind)
+    {
+    case FocusKind::Entity:
+        return "there is no entity " + std::to_string(options.focusOn->entityId) + " in space";
+    case FocusKind::Home:
+        return "the player of slot " + std::to_string(*options.focusSlot) + " has no home";
+    case FocusKind::Battle:
+        return options.focusSlot
+                   ? "no frigate of slot " + std::to_string(*options.focusSlot) + "'s player fights a ship"
+                   : "no frigate fights a ship";
+    }
+    return {};
 }
 
 bool GamePictures::TakePicture(const PlannedScreenshot& picture)
 {
     if (!AimCamera())
     {
-        ReportError("Failed to take the picture '%s': there is no entity %d in space.\n", picture.file,
-                    *options.focusEntity);
+        ReportError("Failed to take the picture '%s': %s.\n", picture.file, DescribeMissingFocus());
         return false;
     }
     Timer settling;

@@ -8,6 +8,7 @@
 #include "platform/devices/headless/window/ScriptedWindow.h"
 #include "play/GameOptions.h"
 
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -49,6 +50,14 @@ private:
     /// False when the entity to look at is not there.
     bool AimCamera();
 
+    /// What --focus-on names at this tick, or null.
+    Entity* FindFocusEntity();
+    /// The frigate that the camera followed while it still fights a ship, or else the frigate that fights in the
+    /// largest battle, the first of the galaxy's list among equals.
+    Entity* FindFrigateInBattle();
+    /// Why there is nothing to look at, for the report.
+    std::string DescribeMissingFocus() const;
+
     /// One frame of the game drawn on the device; false without one.
     bool DrawFrame();
 
@@ -66,6 +75,7 @@ private:
     GalaxyView view;
     GalaxyViewReloads reloads{view};
     CommandOrders orders;
+    int followedFrigateId = -1; ///< The frigate in battle that the camera looks at; -1 while it has none.
     bool isViewStarted = false;
     bool hasFailed = false;
 };

@@ -389,11 +389,13 @@ std::unique_ptr<ScriptedUser> ReadScript(const std::string& file)
     return std::make_unique<ScriptedUser>(std::move(parsed.steps), [](const std::string& line) { PrintLine(line); });
 }
 
-/// The devices that the options ask for: the window of a scripted user, a desktop's window, or none headless. False,
-/// after a report, when the window does not open.
+/// The devices that the options ask for: the window of a scripted user, on no desktop unless --window draws it on one,
+/// a desktop's window, or none headless. False, after a report, when the window does not open.
 bool InstallDisplay(const GameProgramOptions& options, ScriptedUser* user, std::unique_ptr<InstalledDisplay>& display)
 {
-    if (user)
+    if (user && options.isWindowAsked == true)
+        display = InstalledDisplay::OpenForUser(*user);
+    else if (user)
         display = std::make_unique<InstalledDisplay>(*user);
     else if (options.isWindowed)
         display = InstalledDisplay::Open();

@@ -20,18 +20,28 @@ constexpr StringView windowTitle = u"kelvort";
 
 constexpr int passesPerSecond = int(std::chrono::seconds(1) / MainLoop::passTime);
 
-} // namespace
-
-std::unique_ptr<InstalledDisplay> InstalledDisplay::Open()
+/// Null, after a line that says why, where there is no desktop.
+std::unique_ptr<SdlDevices> OpenDesktopWindow()
 {
     DynamicString error;
     std::unique_ptr<SdlDevices> devices = SdlDevices::Open({.title = windowTitle, .clientSize = {}}, error);
     if (!devices)
-    {
         PrintError("--window: " + ToUtf8(error));
-        return nullptr;
-    }
-    return std::make_unique<InstalledDisplay>(std::move(devices));
+    return devices;
+}
+
+} // namespace
+
+std::unique_ptr<InstalledDisplay> InstalledDisplay::Open()
+{
+    std::unique_ptr<SdlDevices> devices = OpenDesktopWindow();
+    return devices ? std::make_unique<InstalledDisplay>(std::move(devices)) : nullptr;
+}
+
+std::unique_ptr<InstalledDisplay> InstalledDisplay::OpenForUser(ScriptedUser& user)
+{
+    std::unique_ptr<SdlDevices> devices = OpenDesktopWindow();
+    return devices ? std::make_unique<InstalledDisplay>(user, std::move(devices)) : nullptr;
 }
 
 InstalledDisplay::InstalledDisplay(std::unique_ptr<SdlDevices> devices) : devices(std::move(devices))
@@ -41,6 +51,13 @@ InstalledDisplay::InstalledDisplay(std::unique_ptr<SdlDevices> devices) : device
 
 InstalledDisplay::InstalledDisplay(ScriptedUser& user)
 {
+    Devices::Get().Install(user.GetDeviceSet());
+}
+
+InstalledDisplay::InstalledDisplay(ScriptedUser& user, std::unique_ptr<SdlDevices> devices)
+    : devices(std::move(devices))
+{
+    user.DrawOn(this->devices->graphics);
     Devices::Get().Install(user.GetDeviceSet());
 }
 

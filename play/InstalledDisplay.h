@@ -9,16 +9,20 @@ class ScriptedUser;
 class SdlDevices;
 
 /// The devices of the window, in the engine for as long as it lives: a desktop's, or those of the window on no
-/// desktop that a scripted user works.
+/// desktop that a scripted user works, whose frames may be drawn on a desktop's window.
 class InstalledDisplay
 {
 public:
     /// A window, or nothing with a line that says why there is none.
     static std::unique_ptr<InstalledDisplay> Open();
+    /// The scripted user's window, drawn on a desktop's; nothing, with a line, where there is no desktop.
+    static std::unique_ptr<InstalledDisplay> OpenForUser(ScriptedUser& user);
 
     explicit InstalledDisplay(std::unique_ptr<SdlDevices> devices);
     /// Borrowed.
     explicit InstalledDisplay(ScriptedUser& user);
+    /// Borrowed, drawing on the desktop's window.
+    InstalledDisplay(ScriptedUser& user, std::unique_ptr<SdlDevices> devices);
     ~InstalledDisplay();
     InstalledDisplay(const InstalledDisplay&) = delete;
     InstalledDisplay& operator=(const InstalledDisplay&) = delete;

@@ -36,7 +36,7 @@ ScriptedUser::ScriptedUser(std::vector<InputScriptStep> steps, std::function<voi
 
 DeviceSet ScriptedUser::GetDeviceSet()
 {
-    return {&graphics, &audio, &movies, &window, &clipboard, &keyboard, &mouse, &joystick, &gamePads};
+    return {drawing, &audio, &movies, &window, &clipboard, &keyboard, &mouse, &joystick, &gamePads};
 }
 
 void ScriptedUser::BeforePass(const Game& game)
@@ -66,6 +66,8 @@ void ScriptedUser::BeforePass(const Game& game)
 
 ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, const Game& game)
 {
+    if (IsUnrecordedTextRead(step))
+        return Progress::Done;
     switch (step.kind)
     {
     case Kind::Click:
@@ -98,7 +100,7 @@ ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, const Gam
     case Kind::Tell:
         return Tell(step);
     case Kind::Picture:
-        if (!graphics.SaveScreenshot(ToUtf16(step.text)))
+        if (!drawing->SaveScreenshot(ToUtf16(step.text)))
             failure = "line " + std::to_string(step.line) + ": no picture could be written to " + step.text;
         return Progress::Done;
     }
@@ -245,6 +247,17 @@ bool ScriptedUser::IsDrawnIn(const std::u16string& text, const Rectangle& area) 
 {
     const std::vector<std::u16string> texts = FindTexts(area);
     return std::ranges::find(texts, text) != texts.end();
+}
+
+bool ScriptedUser::IsUnrecordedTextRead(const InputScriptStep& step)
+{
+    const bool isTextInPath =
+        std::ranges::any_of(step.path.steps, [](const WindowPathStep& pathStep) { return !pathStep.text.empty(); });
+    const bool readsTexts = step.kind == Kind::Tell || step.kind == Kind::WaitForText || isTextInPath;
+    if (!readsTexts || drawing == &graphics)
+        return false;
+    failure = "line " + std::to_string(step.line) + ": the texts of frames drawn on a display are not recorded";
+    return true;
 }
 
 std::string ScriptedUser::DescribeWaiting(const InputScriptStep& step) const

@@ -24,9 +24,11 @@ class Game;
 class Window;
 
 /// A user who works the game through the devices of a window on no desktop, as a script says, and writes what the
-/// script asks to be told. Before each pass of the main loop it acts for that pass; each move of the cursor, press or
-/// release of a button or a key and each text is one pass of its own, so that the frame after it shows what it did. A
-/// step that waits fails the script once it has waited for longer than `waitTimeout`.
+/// script asks to be told. The frames may be drawn on a display's graphics device instead, for pictures of what a
+/// player sees; the texts of such frames are not recorded, so a script there neither waits for a text nor tells. Before
+/// each pass of the main loop it acts for that pass; each move of the cursor, press or release of a button or a key and
+/// each text is one pass of its own, so that the frame after it shows what it did. A step that waits fails the script
+/// once it has waited for longer than `waitTimeout`.
 class ScriptedUser
 {
 public:
@@ -37,6 +39,9 @@ public:
 
     /// The devices of the window, which the user works.
     DeviceSet GetDeviceSet();
+
+    /// Before the devices are installed: the frames are drawn on this device, which outlives the user.
+    void DrawOn(GraphicsDevice& display) { drawing = &display; }
 
     /// Before each pass of the main loop of the game.
     void BeforePass(const Game& game);
@@ -75,8 +80,11 @@ private:
     std::vector<std::u16string> FindTexts(const Rectangle& area) const;
     bool IsDrawnIn(const std::u16string& text, const Rectangle& area) const;
     std::string DescribeWaiting(const InputScriptStep& step) const;
+    /// Whether the step reads texts that the frames do not record, which fails the script.
+    bool IsUnrecordedTextRead(const InputScriptStep& step);
 
     HeadlessGraphicsDevice graphics;
+    GraphicsDevice* drawing = &graphics;
     SilentAudioDevice audio;
     NullMovieDevice movies;
     ScriptedWindow window;

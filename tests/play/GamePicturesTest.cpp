@@ -116,6 +116,38 @@ TEST_F(GamePicturesTest, AHeadlessPictureIsPrecededByFramesDrawnFromWhereItLooks
     game.Shutdown();
 }
 
+// The camera looks at a slot's home planet by what it is, from the distance asked for, however the game numbers it.
+TEST_F(GamePicturesTest, APictureOfASlotsHomeLooksAtThatHomeFromItsDistance)
+{
+    constexpr int pictureTick = 20;
+    constexpr int distance = 16000;
+    GameProgramOptions options;
+    options.screenshots.push_back({.tick = pictureTick, .file = (GetUserFolder() / "Home.bmp").string()});
+    options.focusSlot = 1;
+    options.focusOn = FocusTarget{.kind = FocusKind::Home};
+    options.focusDistance = distance;
+    Game game;
+    {
+        GamePictures pictures(options, game);
+        ASSERT_TRUE(game.Initialize());
+        pictures.StartView();
+        ASSERT_TRUE(game.StartGame(MakeComputersOnCrossingStart(3)));
+        Entity* home = game.GetGalaxy().GetPlayerSystem().GetNormalPlayer(1)->GetIPlayer()->GetHomePlanet();
+        while (GameClock::Get().GetTick() <= pictureTick)
+        {
+            game.Update();
+            pictures.TakeDuePictures();
+        }
+        EXPECT_FALSE(pictures.HasFailed());
+        EXPECT_TRUE(std::filesystem::exists(GetUserFolder() / "Home.bmp"));
+        const CameraController& controller = CameraSystem::Get().GetController();
+        EXPECT_EQ(controller.GetZoomFocus().zoomTarget, home);
+        EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), float(distance));
+        game.EndGame(false);
+    }
+    game.Shutdown();
+}
+
 // A new game in a window, as the game program starts one: a human in slot 0 against a computer on a random map. The
 // camera opens on the home's first module, the frigate factory in the home's gravity well, and the pictures planned
 // for the window show it where the player has it.

@@ -406,6 +406,14 @@ TEST_F(GameProgram, APictureOfAnEntityThatIsNotThereIsReportedAndFails)
     EXPECT_THAT(outcome.errors,
                 HasSubstr("Failed to take the picture 'Gone.png': there is no entity 99999 in space.\n"));
     EXPECT_FALSE(std::filesystem::exists(workingFolder / "Gone.png"));
+
+    // Nothing fights at the start of a game.
+    const Outcome noBattle = Run("--galaxy Crossing.galaxy --until-tick 12 --size 320x200 --focus 1 --focus-on battle "
+                                 "--screenshot-at 11=Battle.png");
+    EXPECT_NE(noBattle.status, 0);
+    EXPECT_THAT(noBattle.errors, HasSubstr("Failed to take the picture 'Battle.png': no frigate of slot 1's player "
+                                           "fights a ship.\n"));
+    EXPECT_FALSE(std::filesystem::exists(workingFolder / "Battle.png"));
 }
 
 TEST_F(GameProgram, SumsAlikeWhetherItsFramesAreDrawnOrNot)
@@ -669,6 +677,8 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Small --focus 10 --until-tick 10", "10 is no value for --focus"},
         {"--random Small --events everyone --until-tick 10", "everyone is no value for --events"},
         {"--random Small --focus-on Home --until-tick 10", "Home is no value for --focus-on"},
+        {"--random Small --focus-on -1 --until-tick 10", "-1 is no value for --focus-on"},
+        {"--random Small --focus-on home --until-tick 10", "--focus-on home looks at the home of the --focus slot"},
         {"--random Small --distance 0 --until-tick 10", "0 is no value for --distance"},
         {"--until-tick 10", "give one of --random, --galaxy, --load and --playback, or --front-end"},
         {"--front-end", "the front end without a window needs --until-tick"},
@@ -1007,6 +1017,38 @@ TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForThe
     // It never falls back to playing headless.
     const ScopedVariable noDisplay("DISPLAY", nullptr);
     ExpectNoDisplayToOpenAWindowOn(Run("--window --random Small --seed 2 --until-tick 100"));
+}
+
+// A scripted user's clicks reach the front end in a window of the desktop as on no desktop, and its pictures are of the
+// display's frames; the texts of those frames are not recorded, so a script that reads them fails.
+TEST_F(GameProgram, AScriptedUserWorksAWindowOfTheDesktopAndPicturesItsFrames)
+{
+    if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
+        GTEST_SKIP() << failure;
+    ASSERT_TRUE(MoveDesktopPointer(0, 0));
+    const ScopedVariable noSound("SDL_AUDIODRIVER", "dummy");
+    constexpr Size pictureSize = {1280, 720};
+    WriteWholeFile(workingFolder.GetPath() / "setup.script", "click MainMenuScreen/singlePlayerButton\n"
+                                                             "wait-for SinglePlayerSetupScreen shown\n"
+                                                             "frames 20\n"
+                                                             "picture Setup.bmp\n");
+    WriteWholeFile(workingFolder.GetPath() / "tell.script", "tell MainMenuScreen/singlePlayerButton\n");
+    std::optional<ScopedVariable> noLeakCheck(std::in_place, "LSAN_OPTIONS", "detect_leaks=0");
+    const Outcome pictured = Run("--window --script setup.script");
+    const Outcome told = Run("--window --script tell.script");
+    noLeakCheck.reset();
+
+    ASSERT_EQ(pictured.status, 0) << pictured.errors;
+    const std::vector<std::uint8_t> pixels = ReadBitmapPixels(ReadWholeFile("Setup.bmp"), pictureSize);
+    ASSERT_FALSE(pixels.empty());
+    // The screen's title, "Single Player", is centred 32 pixels below the top.
+    constexpr Rectangle title = {540, 20, 740, 46};
+    EXPECT_GT(CountPalePixels(pixels, pictureSize, title), 100);
+
+    EXPECT_NE(told.status, 0);
+    EXPECT_THAT(told.errors, HasSubstr("--script tell.script: line 1: the texts of frames drawn on a display are not "
+                                       "recorded\n"));
+    EXPECT_THAT(told.output, Not(HasSubstr("MainMenuScreen/singlePlayerButton")));
 }
 
 /// The last tick of which the output has a line of progress; -1 before the first.
