@@ -394,6 +394,8 @@ protected:
         return graphics.Paint().At(pixel.x, pixel.y);
     }
 
+    Pixel GetPixel(Point pixel) { return graphics.Paint().At(pixel.x, pixel.y); }
+
     /// The data first, which the program's start reads.
     std::unique_ptr<DrawnFrontEnd> StartProgram()
     {
@@ -408,7 +410,8 @@ protected:
     Game& game = program->game;
 };
 
-TEST_F(DrawnFrontEndTest, TakesPicturesOfTheLogoAndTheMainMenuForTheDocs)
+// The main menu's picture for the docs is of the game program's window, which scripts/make-images takes.
+TEST_F(DrawnFrontEndTest, TakesAPictureOfTheLogoAndDrawsTheMainMenuForTheDocs)
 {
     frontEnd.OpenScreen(PublisherLogo);
     RunFrame();
@@ -435,7 +438,7 @@ TEST_F(DrawnFrontEndTest, TakesPicturesOfTheLogoAndTheMainMenuForTheDocs)
     ASSERT_FLOAT_EQ(frontEnd.GetScreen(MainMenu)->GetAlpha(), 1.0f);
     // The menu lies at the top, 768 pixels being more than the screen has: the first button's glass edge at the left
     // of its 240 pixels, centred across the 1280.
-    const Pixel button = TakePicture("front-end-main-menu.bmp", {640 - 120, 272 + 22});
+    const Pixel button = GetPixel({640 - 120, 272 + 22});
     EXPECT_GT(button.green, 100) << "the pale cyan edge of the single-player button";
 
     // The version stands at the display's bottom right while no game runs.
@@ -489,21 +492,6 @@ TEST(MainMenuScreen, SplitsTheUpdateCommandLineIntoArgumentsWithoutAShell)
     };
     for (const Case& test : cases)
         EXPECT_EQ(MainMenuScreen::SplitCommandLine(test.commandLine), test.arguments);
-}
-
-TEST_F(DrawnFrontEndTest, TakesAPictureOfTheOptionsForTheDocs)
-{
-    frontEnd.OpenScreen(MainMenu);
-    AdvanceTime(1.0);
-    RunFrame();
-    frontEnd.OpenScreen(Options);
-    for (int frame = 0; frame < 20; ++frame)
-    {
-        AdvanceTime(0.05);
-        RunFrame();
-    }
-    ASSERT_EQ(frontEnd.GetCurrentScreenId(), Options);
-    TakePicture("front-end-options.bmp", {640, 360});
 }
 
 TEST_F(DrawnFrontEndTest, TakesAPictureOfTheOnlineLoginForTheDocs)

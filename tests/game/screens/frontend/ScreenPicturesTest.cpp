@@ -2,7 +2,6 @@
 // options and the statistics, as the game program draws them at 1280 x 720 over the galaxy behind the menus.
 
 #include "engine/foundation/text/Utf.h"
-#include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
@@ -10,20 +9,17 @@
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/GameClock.h"
 #include "game/screens/options/OptionsScreen.h"
-#include "game/screens/setup/ManageModsWindow.h"
 #include "game/screens/setup/MultiPlayerGameLobbyScreen.h"
 #include "game/screens/stats/StatsScreen.h"
 #include "tests/support/DrawnFrontEnd.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameStarts.h"
 #include "tests/support/KeptPictures.h"
-#include "tests/support/TestFiles.h"
 #include "tests/support/network/Pumping.h"
 #include "tests/support/network/RawPeer.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -112,25 +108,14 @@ TEST_F(ScreenPicturesTest, TakesPicturesOfTheMultiplayerScreensForTheDocs)
     lobby.GetOptionsDialog().Close();
 }
 
-TEST_F(ScreenPicturesTest, TakesAPictureOfTheSavedGamesOptionsForTheDocs)
-{
-    Open(MainMenu);
-    Open(Options);
-    auto& options = static_cast<OptionsScreen&>(*program->frontEnd.GetScreen(Options));
-    options.GetTabWindow().SelectTabByContent(options.GetManageSaveGamesTab());
-    Settle(2);
-    TakePicture("front-end-options-saved-games.bmp");
-}
-
-TEST_F(ScreenPicturesTest, TakesPicturesOfTheKeyBindingsAndTheVideoConfirmationForTheDocs)
+// The options' other tabs are pictured in the game program's window by scripts/make-images, which has no way to ask
+// the question without changing the mode.
+TEST_F(ScreenPicturesTest, TakesAPictureOfTheVideoConfirmationForTheDocs)
 {
     Open(MainMenu);
     Open(Options);
     auto& options = static_cast<OptionsScreen&>(*program->frontEnd.GetScreen(Options));
     TabWindow& tabs = options.GetTabWindow();
-    tabs.OpenTab(4);
-    Settle(2);
-    TakePicture("front-end-options-key-bindings.bmp");
 
     // The question as an apply asks it; the mode itself stays, so that the picture keeps its size.
     tabs.SelectTabByContent(options.GetVideoTab());
@@ -138,28 +123,6 @@ TEST_F(ScreenPicturesTest, TakesPicturesOfTheKeyBindingsAndTheVideoConfirmationF
     Settle(2);
     TakePicture("front-end-options-video-confirmation.bmp");
     options.GetVideoTab().GetConfirmDialog().Close();
-}
-
-TEST_F(ScreenPicturesTest, TakesAPictureOfTheModsOptionsForTheDocs)
-{
-    for (const char* mod : {"Alpha", "Beta"})
-    {
-        std::filesystem::create_directories(GetUserFolder() / "Mods" / mod);
-        WriteWholeFile(GetUserFolder() / "Mods" / mod / "readme.txt", "four");
-    }
-    Mods::Get().FindAvailableMods();
-    Open(MainMenu);
-    Open(Options);
-    TabWindow& tabs = static_cast<OptionsScreen&>(*program->frontEnd.GetScreen(Options)).GetTabWindow();
-    tabs.OpenTab(7);
-    auto* mods = dynamic_cast<ManageModsWindow*>(tabs.GetCurrentContent());
-    ASSERT_NE(mods, nullptr);
-    mods->GetModNameList().SelectOnly(0);
-    mods->EnableSelectedMod();
-    mods->ToggleLoadAtStartup();
-    Settle(2);
-    TakePicture("manage-mods.bmp");
-    mods->DisableMod();
 }
 
 TEST_F(ScreenPicturesTest, TakesAPictureOfTheStatisticsForTheDocs)

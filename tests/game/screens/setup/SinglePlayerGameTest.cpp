@@ -11,7 +11,6 @@
 #include "game/screens/FrontEndScreen.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/frontend/MovieScreen.h"
-#include "game/screens/options/AchievementsTabContentWindow.h"
 #include "game/screens/setup/SinglePlayerGameLobbyScreen.h"
 #include "game/screens/setup/SinglePlayerSetupScreen.h"
 #include "game/screens/stats/StatsScreen.h"
@@ -343,32 +342,15 @@ protected:
     FrontEnd& frontEnd = program->frontEnd;
 };
 
-TEST_F(DrawnSinglePlayerTest, TakesPicturesOfTheSinglePlayerSetupAndLobbyForTheDocs)
+// The setup's other pages and its lobby are pictured in the game program's window by scripts/make-images.
+TEST_F(DrawnSinglePlayerTest, TakesAPictureOfTheGalaxyRandomizerForTheDocs)
 {
     frontEnd.OpenScreen(MainMenu);
     RunFrames();
-    Settings::Get().SetInt(SettingKey::LastSinglePlayerSetupTab, 1);
     frontEnd.OpenScreen(SinglePlayerSetup);
     RunFrames();
     ASSERT_EQ(frontEnd.GetCurrentScreenId(), SinglePlayerSetup);
-    TakePicture("single-player-setup.bmp");
-
     auto& setup = static_cast<SinglePlayerSetupScreen&>(*frontEnd.GetScreen(SinglePlayerSetup));
-    setup.GetTabWindow().OpenTab(4);
-    RunFrames(2);
-    TakePicture("player-profile.bmp");
-    setup.GetPlayerSetupPage().GetChangeThemeButton().PressFromCode();
-    RunFrames(2);
-    TakePicture("player-theme-picker.bmp");
-    setup.GetPlayerSetupPage().GetThemePicker().Close();
-
-    setup.GetTabWindow().OpenTab(6);
-    auto* achievements = dynamic_cast<AchievementsTabContentWindow*>(setup.GetTabWindow().GetCurrentContent());
-    ASSERT_NE(achievements, nullptr);
-    achievements->GetAchievementsWindow().GetList().SelectOnly(0);
-    RunFrames(2);
-    TakePicture("achievements.bmp");
-
     setup.GetTabWindow().OpenTab(5);
     GalaxyRandomizerWindow& randomizer = setup.GetRandomizerPage().GetWindow();
     randomizer.CreateScenario();
@@ -376,13 +358,6 @@ TEST_F(DrawnSinglePlayerTest, TakesPicturesOfTheSinglePlayerSetupAndLobbyForTheD
     randomizer.GetFileList().SelectItemByText(u"New-0");
     RunFrames(2);
     TakePicture("galaxy-randomizer.bmp");
-
-    setup.GetTabWindow().OpenTab(1);
-    RunFrames(2);
-    setup.GetNewGamePage().GetPlayButton().PressFromCode();
-    RunFrames();
-    ASSERT_EQ(frontEnd.GetCurrentScreenId(), SinglePlayerGameLobby);
-    TakePicture("single-player-lobby.bmp");
 }
 
 TEST_F(DrawnSinglePlayerTest, TheCameraLetsGoOfTheMenusPlanetsAsTheGameStartsAndDrawsItsFirstFrames)
