@@ -410,15 +410,14 @@ protected:
     Game& game = program->game;
 };
 
-// The main menu's picture for the docs is of the game program's window, which scripts/make-images takes.
-TEST_F(DrawnFrontEndTest, TakesAPictureOfTheLogoAndDrawsTheMainMenuForTheDocs)
+TEST_F(DrawnFrontEndTest, DrawsTheLogoAndTheMainMenu)
 {
     frontEnd.OpenScreen(PublisherLogo);
     RunFrame();
     RunFrame();
     // The logo lies pale on black in the middle of the screen: its world 36 pixels above the middle, the upright of
     // the first letter of its name 96 pixels left of the middle and 81 below it.
-    const Pixel world = TakePicture("front-end-logo.bmp", {640, 360 - 36});
+    const Pixel world = GetPixel({640, 360 - 36});
     EXPECT_GT(world.blue, 128) << "the world of the logo";
     const Pixel letter = graphics.Paint().At(640 - 96, 360 + 81);
     EXPECT_GT(letter.green, 128) << "the name under the world";
