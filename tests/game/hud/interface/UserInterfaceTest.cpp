@@ -1,9 +1,12 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IMesh.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/entitytypes/bodies/Planet.h"
+#include "game/entitytypes/bodies/PlanetDef.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/interface/UserInterface.h"
@@ -16,6 +19,7 @@
 #include "game/session/devtools/DebugOverlay.h"
 #include "game/session/devtools/GameDebugMenu.h"
 #include "game/view/GalaxyView.h"
+#include "game/view/camera/GalaxyCamera.h"
 #include "game/view/scene/CameraSystem.h"
 #include "platform/devices/graphics/images/Bitmap.h"
 #include "tests/support/ScriptedGame.h"
@@ -191,6 +195,39 @@ TEST_F(UserInterfaceTest, AClickOnTheMiddleOfTheHomesYardSelectsItWhenItIsDrawnL
 
     Click({visibility.screenX, visibility.screenY});
     EXPECT_TRUE(Selection::Get().IsSelected(*yard));
+}
+
+TEST_F(UserInterfaceTest, TheCursorBesideABodyWithoutMeshDataFindsItNearestByItsShapeOnly)
+{
+    Entity& home = *GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->GetHomePlanet();
+    // Half a radius beyond the edge of the home's sphere, to the camera's right: the cursor's ray misses the sphere,
+    // and of every drawn centre the home's lies nearest.
+    const auto besideHome = [&home] {
+        const GalaxyCamera& camera = CameraSystem::Get().GetCameraInfo().GetCamera();
+        const IRender& render = *home.GetIRender();
+        const GalaxyBasis& drawn = render.GetVisibility(CameraSystem::mainCameraIndex).basis;
+        const Vector3 offset = camera.GetRotation().right * (render.GetRenderRadius() * 1.5f);
+        Point screen;
+        EXPECT_TRUE(
+            camera.ProjectToScreen(GalaxyPosition::GetVectorTo(camera.GetPosition(), drawn.position) + offset, screen));
+        return screen;
+    };
+    MoveCursor(besideHome());
+    ASSERT_EQ(UserInterface::Get().GetEntityNearestCursor(), &home) << "drawn by its mesh";
+
+    auto& definition = const_cast<PlanetDef&>(static_cast<Planet&>(home).GetPlanetDef());
+    for (IPlanetDefinition::MeshInfo& look : definition.planet.meshInfos)
+        look.meshName = u"";
+    home.GetIMesh()->SetupMesh();
+    ASSERT_EQ(home.GetIMesh()->GetMesh(), nullptr);
+    MoveCursor(besideHome());
+    EXPECT_NE(UserInterface::Get().GetEntityNearestCursor(), &home) << "no mesh data to be picked on the screen by";
+    EXPECT_EQ(UserInterface::Get().GetHoveredEntityOfPick(), nullptr);
+
+    // Pointed at, it is still picked by its sphere, as the camera finds it.
+    const RenderVisibility& visibility = home.GetIRender()->GetVisibility(CameraSystem::mainCameraIndex);
+    Click({visibility.screenX, visibility.screenY});
+    EXPECT_TRUE(Selection::Get().IsSelected(home));
 }
 
 TEST_F(UserInterfaceTest, AGroupMadeWithControlAndADigitIsRecalledByTheDigitAndFocusedTheSecondTime)
