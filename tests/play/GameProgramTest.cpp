@@ -733,7 +733,13 @@ TEST_F(GameProgram, OpensAWindowWhenTheUsersSettingAsksUnlessToldToPlayHeadless)
 
 /// From the main menu by clicks alone: a new game on a random map of four slots, one computer dropped and another moved
 /// to the user's team, played a while, left through the escape menu for the statistics, and closed to the main menu.
-constexpr std::string_view singlePlayerScript = R"(click MainMenuScreen/singlePlayerButton
+constexpr std::string_view singlePlayerScript = R"(wait-for PublisherLogoScreen shown
+press Esc
+wait-for DeveloperLogoScreen shown
+press Esc
+wait-for OpeningCinematicScreen shown
+press Esc
+click MainMenuScreen/singlePlayerButton
 click SinglePlayerSetupScreen/TabWindowButton#1
 click SinglePlayerNewGameContentWindow/GalaxySetupWindow/ScenarioFileLocationButton
 click-row SinglePlayerNewGameContentWindow/GalaxySetupWindow/scenarioList 0
@@ -773,7 +779,13 @@ TEST_F(GameProgram, ASinglePlayerGameSetUpByClicksIsPlayedAndLeftForTheStatistic
 }
 
 /// From the main menu to a new game that runs until the program is asked to end.
-constexpr std::string_view endlessGameScript = R"(click MainMenuScreen/singlePlayerButton
+constexpr std::string_view endlessGameScript = R"(wait-for PublisherLogoScreen shown
+press Esc
+wait-for DeveloperLogoScreen shown
+press Esc
+wait-for OpeningCinematicScreen shown
+press Esc
+click MainMenuScreen/singlePlayerButton
 click SinglePlayerSetupScreen/TabWindowButton#1
 click SinglePlayerNewGameContentWindow/GalaxySetupWindow/ScenarioFileLocationButton
 click-row SinglePlayerNewGameContentWindow/GalaxySetupWindow/scenarioList 0

@@ -364,7 +364,13 @@ TEST_F(NetworkGame, ThreePeersOneOfThemLaggingPlayInStepWithCommandsOfEveryClass
 
 /// The host of a game of the local network set up on the front end, with a password. It waits for Alice and her line,
 /// changes an option, gets ready, asks whether she is, and starts once she is and says so.
-constexpr std::string_view frontEndHostScript = R"(# The data has no movies, so the logos pass by themselves.
+constexpr std::string_view frontEndHostScript = R"(# The data has no movies: a key skips each logo that shows instead.
+wait-for PublisherLogoScreen shown
+press Esc
+wait-for DeveloperLogoScreen shown
+press Esc
+wait-for OpeningCinematicScreen shown
+press Esc
 click MainMenuScreen/multiPlayerButton
 click MultiPlayerNewGameContentWindow/gamePasswordTextEntry
 type secret
@@ -392,7 +398,13 @@ wait-for-tick 300
 
 /// Alice finds the host's game on the local network, joins it with its password, greets, looks at the options that
 /// only the host may change, and gets ready when asked.
-constexpr std::string_view frontEndClientScript = R"(click MainMenuScreen/multiPlayerButton
+constexpr std::string_view frontEndClientScript = R"(wait-for PublisherLogoScreen shown
+press Esc
+wait-for DeveloperLogoScreen shown
+press Esc
+wait-for OpeningCinematicScreen shown
+press Esc
+click MainMenuScreen/multiPlayerButton
 click MultiPlayerSetupScreen/TabWindowButton#2
 click-row MultiPlayerJoinGameContentWindow/gameBroadcastResponseList 0
 click MultiPlayerJoinGameContentWindow/joinGameButton

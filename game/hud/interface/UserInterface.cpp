@@ -155,6 +155,9 @@ void UserInterface::SetHost(const CameraControlHost* newHost)
 
 void UserInterface::OnGameStarted(Galaxy& /*startedGalaxy*/, bool /*isNewGame*/)
 {
+    // The galaxy before this one went without telling of each entity that it took along.
+    for (Entity** kept : {&hoveredEntity, &pressedEntity, &hudHoveredEntity, &screenHoveredEntity, &nearestEntity})
+        *kept = nullptr;
     CameraSystem* cameras = CameraSystem::Find();
     wasCameraFreeAtStart = cameras && !cameras->GetController().GetZoomFocus().zoomTarget;
     hud->ResetForNewGame();
