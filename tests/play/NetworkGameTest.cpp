@@ -1020,6 +1020,47 @@ TEST_F(NetworkGame, AFloodOfOrdersFromOnePlayerDrivesNoPeerOnAHomeLinkAwayAndHol
     }
 }
 
+TEST_F(NetworkGame, AFloodOfLobbyChatInAGameDrivesNoPeerOnAHomeLinkAway)
+{
+    // 880 kB a second of the lobby's longest lines, below what the host takes from one connection, for 20 s of a game:
+    // the host sends each on to every peer at once, and Alice's link carries 4 Mbit/s.
+    constexpr int ticks = 3000;
+    constexpr int floodSeconds = 20;
+    constexpr int bytesPerTenthOfASecond = 88'000;
+    constexpr int homeLinkBytesPerSecond = 4'000'000 / 8;
+    checkSumDetail = CheckSumDetail::None;
+    const int port = FindFreePort();
+    const auto host = StartHost(port, ticks, {"--player", "2=human"});
+    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
+    const SlowLink link(port, homeLinkBytesPerSecond);
+    const auto alice = StartClient("Alice", link.GetPort(), ticks);
+    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
+    HostilePeer mallory(port);
+    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
+    ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
+    const std::vector<std::uint8_t> line = EncodeCommand<LobbyChatMessageCommand>(
+        2,
+        [](auto& c) {
+            c.SetText(std::u16string(LobbyChatMessageCommand::textCapacity - 1, u'x'));
+            c.SetSenderSlot(2);
+        },
+        CommandReceiveAction::SendToAll);
+    const auto floodEnd = std::chrono::steady_clock::now() + std::chrono::seconds(floodSeconds);
+    for (auto next = std::chrono::steady_clock::now(); next < floodEnd; next += std::chrono::milliseconds(100))
+    {
+        for (std::size_t sent = 0; sent < bytesPerTenthOfASecond; sent += line.size())
+            mallory.SendCommandData(line);
+        KeepUpUntil(mallory, 2, next + std::chrono::milliseconds(100));
+    }
+    KeepUpUntilTheEnd(mallory, 2, *host);
+
+    for (GameProcess* peer : {host.get(), alice.get()})
+        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+    EXPECT_THAT(host->GetOutput(), Not(HasSubstr("Alice has left the game")));
+    EXPECT_THAT(alice->GetOutput(),
+                AllOf(HasSubstr("tick " + std::to_string(ticks - 100) + ","), Not(HasSubstr("MigratedGame"))));
+}
+
 /// Two honest game programs and a hostile player that the test plays, for the ticks of $KELVORT_LONG_GAME_TICKS (20,000
 /// unless set) at 100 ticks a second: the honest two agree throughout, and the host writes few saves and keeps its
 /// memory. Too long for CI; benchmarks/hostile-game runs it.

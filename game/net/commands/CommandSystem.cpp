@@ -180,6 +180,9 @@ CommandId CommandSystem::ReceiveCommand(BitStreamArchive& stream, CommandOrigin 
         command->Execute(*this);
         break;
     case int(CommandReceiveAction::SendToAll):
+        // A game's ticks pay a player's lobby lines back as they do its chat lines; each goes to every peer at once.
+        if (isFromClient && galaxy && !relayBudget.TakeLobbyLine(origin.slotIndex))
+            break;
         SendCommandData(*command, true, CommandReceiveAction::Execute);
         break;
     case int(CommandReceiveAction::AddToPending):

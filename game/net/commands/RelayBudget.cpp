@@ -12,12 +12,8 @@ void RelayBudget::Take(int slotIndex, std::unique_ptr<Command> command, std::int
         return;
 
     Allowance& allowance = allowances[slotIndex];
-    if (IsChatLine(*command))
-    {
-        if (allowance.chatTicks < ticksPerChatLine)
-            return;
-        allowance.chatTicks -= ticksPerChatLine;
-    }
+    if (IsChatLine(*command) && !TakeChatLine(allowance))
+        return;
 
     WaitingCommand arrived = {std::move(command), byteCount};
     if (allowance.waiting.empty() && allowance.bytes > 0)
@@ -26,6 +22,11 @@ void RelayBudget::Take(int slotIndex, std::unique_ptr<Command> command, std::int
         return;
     allowance.waitingBytes += byteCount;
     allowance.waiting.push_back(std::move(arrived));
+}
+
+bool RelayBudget::TakeLobbyLine(int slotIndex)
+{
+    return slotIndex >= 0 && slotIndex < normalPlayerCount && TakeChatLine(allowances[slotIndex]);
 }
 
 void RelayBudget::Grant(int ticks, CommandVector& pending)
@@ -48,6 +49,14 @@ void RelayBudget::Grant(int ticks, CommandVector& pending)
 void RelayBudget::Reset()
 {
     allowances = {};
+}
+
+bool RelayBudget::TakeChatLine(Allowance& allowance)
+{
+    if (allowance.chatTicks < ticksPerChatLine)
+        return false;
+    allowance.chatTicks -= ticksPerChatLine;
+    return true;
 }
 
 bool RelayBudget::IsChatLine(const Command& command)

@@ -37,6 +37,10 @@ public:
     /// no player has no allowance.
     void Take(int slotIndex, std::unique_ptr<Command> command, std::int64_t byteCount, CommandVector& pending);
 
+    /// A line of the lobby's chat from the player of the slot during a game, which the host sends on at once: whether
+    /// the player's chat lines allow it, as they would a line of the game's chat.
+    bool TakeLobbyLine(int slotIndex);
+
     /// The host grants the ticks: every allowance grows by them, and the commands that wait join the pending ones as
     /// far as the allowances then reach, each player's in the order sent.
     void Grant(int ticks, CommandVector& pending);
@@ -61,6 +65,7 @@ private:
     };
 
     static bool IsChatLine(const Command& command);
+    static bool TakeChatLine(Allowance& allowance);
     static void LetPass(Allowance& allowance, WaitingCommand waiting, CommandVector& pending);
 
     std::array<Allowance, normalPlayerCount> allowances;

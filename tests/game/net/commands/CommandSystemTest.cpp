@@ -3,6 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/net/commands/UpdateSimulationCommand.h"
 #include "game/net/commands/chat/InGameChatMessageCommand.h"
+#include "game/net/commands/chat/LobbyChatMessageCommand.h"
 #include "game/net/commands/orders/SetCapitalShipsStopCommand.h"
 #include "game/units/orders/IOrder.h"
 #include "tests/game/net/commands/CommandsTest.h"
@@ -193,6 +194,15 @@ TEST_F(CommandSystemTest, AtTheHostAPlayerSaysTenLinesAtOnceAndThenOneInEveryFiv
     for (int count = 0; count < 3; ++count)
         commands.ReceiveCommandData(message, CommandOrigin::FromClient(1));
     EXPECT_EQ(commands.GetPendingCommandCount(), 1);
+
+    // The lobby's chat, which the host sends on at once, says as many lines in a game as the game's chat.
+    LobbyChatMessageCommand lobbyLine;
+    lobbyLine.SetText(u"spam");
+    lobbyLine.SetSenderSlot(2);
+    const std::vector<std::uint8_t> lobbyMessage = Encode(lobbyLine, 2, CommandReceiveAction::SendToAll);
+    for (int count = 0; count < 25; ++count)
+        commands.ReceiveCommandData(lobbyMessage, CommandOrigin::FromClient(2));
+    EXPECT_EQ(commands.GetSentCount(CommandId::LobbyChatMessage), 10);
 }
 
 TEST_F(CommandSystemTest, PastTheBudgetOfKeptCommandsTheClumpsThatRanAreLetGoAndTheGameIsNoLongerRecorded)
