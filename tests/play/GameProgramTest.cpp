@@ -18,7 +18,6 @@
 #include "tests/play/Desktop.h"
 #include "tests/play/GameProcess.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/KeptPictures.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/VirtualDisplay.h"
@@ -980,7 +979,7 @@ TEST_F(GameProgram, DrawsTheHudsTextInItsPicturesWithTheGamesFonts)
     EXPECT_EQ(CountPalePixels(pixels, pictureSize, beforeMetalIcon), 0) << "and stays inside it";
 }
 
-TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForTheDocs)
+TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplay)
 {
     if (const std::string& failure = VirtualDisplay::Start(); !failure.empty())
         GTEST_SKIP() << failure;
@@ -995,16 +994,11 @@ TEST_F(GameProgram, PlaysInAWindowAsItDrawsHeadlessButNeverWithoutADisplayForThe
     // the sanitizer build's check, which could then not tell what it keeps from a leak of the program.
     std::optional<ScopedVariable> noLeakCheck(std::in_place, "LSAN_OPTIONS", "detect_leaks=0");
     const Outcome windowed = Run("--window " + game + "Drawn.bmp");
-    // The start of a new game as its player sees it in a window of the usual size, the camera where the game put it.
-    const Outcome started = Run("--window --random Small --seed 2 --until-tick 301 --size 1280x720 "
-                                "--screenshot-at 300=window.bmp");
     noLeakCheck.reset();
     EXPECT_EQ(windowed.status, 0) << windowed.errors;
     EXPECT_THAT(windowed.output, HasSubstr("tick 3001, 30.01 s of game time"));
     // The window's start loads the look, the fonts and the sounds, and finds every file that they name.
     EXPECT_THAT(windowed.errors, Not(AnyOf(HasSubstr("Failed to find"), HasSubstr("not found"))));
-    ASSERT_EQ(started.status, 0) << started.errors;
-    KeepPictureForTheDocs("window.bmp");
     ASSERT_EQ(Run(game + "Painted.bmp").status, 0);
 
     // The frame read back from OpenGL shows what the headless painter's does, where it does.
