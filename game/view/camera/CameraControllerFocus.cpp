@@ -136,14 +136,17 @@ void CameraController::SetZoomFocusToEntityRecord(ZoomFocusPos& focus, Entity* e
 
 void CameraController::SetZoomFocusToPosition(const GalaxyPosition& position)
 {
-    zoomFocusPosition = ZoomFocusPos{};
-    zoomFocusPosition.pos = position;
-    Entity* body = FindNearestStarOrPlanet(position);
-    if (!body)
-        return;
-    zoomFocusPosition.orbitBody = body;
-    zoomFocusPosition.isValid = true;
-    zoomFocusPosition.type = IsCameraWithinArea(body) ? ZoomFocus::Close : ZoomFocus::Far;
+    // The position may be the focus' own, as when a strafe keeps the point but lets go of what it followed: the new
+    // focus is built apart and replaces the old one whole.
+    ZoomFocusPos focus;
+    focus.pos = position;
+    if (Entity* body = FindNearestStarOrPlanet(position))
+    {
+        focus.orbitBody = body;
+        focus.isValid = true;
+        focus.type = IsCameraWithinArea(body) ? ZoomFocus::Close : ZoomFocus::Far;
+    }
+    zoomFocusPosition = focus;
 }
 
 ZoomFocusPos CameraController::GetPlaneFocus(Entity& body, Point screenPoint, float radiusMultiplier) const

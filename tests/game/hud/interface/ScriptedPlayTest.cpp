@@ -20,6 +20,7 @@
 #include "game/session/GameSaves.h"
 #include "game/session/SyncMonitor.h"
 #include "game/units/ships/IFrigate.h"
+#include "game/view/camera/CameraController.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/RacePages.h"
 #include "tests/support/Sanitizers.h"
@@ -309,6 +310,26 @@ TEST_F(BoxSelectionTest, ABoxOverTwoFrigatesOfDifferentRanksSelectsTheBestRanked
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(IsCombatShip(*first) && !IsCombatShip(*second)) << "ranked apart";
     EXPECT_THAT(BoxOverFrigatesAndHome(*second), testing::ElementsAre(first));
+}
+
+/// The first view's camera slides by the pointer at the window's edge, then zooms out by a key: it draws back from the
+/// home, which stays in sight.
+TEST_F(ScriptedPlayTest, ZoomingOutOfTheFirstViewDrawsBackFromTheHome)
+{
+    Entity* home = FindOwn(IsPlanet).front();
+    const CameraController& camera = CameraSystem::Get().GetController();
+    const float firstDistance = camera.GetDistanceToTarget();
+    Click({560, 400});
+    ASSERT_TRUE(Selection::Get().GetSelectedEntities().IsEmpty()) << "a click on empty space";
+    TapKey(Key::PageDown);
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        AdvanceTime(1.0 / 60.0);
+        RunFrame();
+    }
+    EXPECT_GT(camera.GetDistanceToTarget(), firstDistance);
+    EXPECT_LT(camera.GetDistanceToTarget(), 4.0f * firstDistance);
+    EXPECT_TRUE(FindOnScreen(*home)) << "the home in sight";
 }
 
 } // namespace

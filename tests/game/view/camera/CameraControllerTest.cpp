@@ -106,6 +106,18 @@ TEST_F(CameraMotionTest, StrafeMovesTheTargetBySpeedAndDistance)
     EXPECT_THAT(moved, IsNearVector({4000, 0, 0}, 0.5f));
 }
 
+// A strafe lets go of what the focus followed but keeps its point, which moves with the target.
+TEST_F(CameraMotionTest, StrafeCarriesTheZoomFocusAlongWithTheTarget)
+{
+    const GalaxyPosition focus = controller.GetTargetBasis().position.Add({300, -200, 100});
+    controller.SetZoomFocusToPosition(focus);
+    const GalaxyPosition start = controller.GetTargetBasis().position;
+    controller.StrafeCameraSideways(1.0f);
+    Step();
+    const Vector3 moved = GalaxyPosition::GetVectorTo(start, controller.GetTargetBasis().position);
+    EXPECT_THAT(GalaxyPosition::GetVectorTo(focus, controller.GetZoomFocus().pos), IsNearVector(moved, 0.5f));
+}
+
 TEST_F(CameraMotionTest, SlowSpeedsStopAndNoSpeedChangesSignThroughDrag)
 {
     controller.AddRotationInput(CameraController::RotationAxis::Roll, 0.0009f / 5.0f);
