@@ -158,7 +158,7 @@ void BinaryFileArchive::WriteInt(Label, int value)
 }
 
 /// Only a string, or a name, cannot be kept: a count is kept, even where its surplus is dropped.
-void BinaryFileArchive::NoteUnkeptValue(Label label)
+void BinaryFileArchive::OnUnkeptValue(Label label)
 {
     NoteMisread(Format("the string of '%s', at byte %d", label, GetOffset(remainingAtValue)));
 }

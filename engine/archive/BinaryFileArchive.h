@@ -37,9 +37,9 @@ public:
 
     File* GetRawOutput() override { return &file; }
     std::int64_t GetRemainingInput() const override { return file.GetRemainingBytes(); }
-    void NoteUnkeptValue(Label label) override;
 
 private:
+    void OnUnkeptValue(Label label) override;
     void DescribePlace(ReportDetails& details) const override;
     DynamicString FinishReading() override;
     std::int64_t GetOffset(std::int64_t remainingBytes) const;

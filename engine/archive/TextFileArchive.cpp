@@ -227,7 +227,7 @@ DynamicString TextFileArchive::FinishReading()
 }
 
 /// A line holds one value, or one row of a matrix, so one mistake counts once.
-void TextFileArchive::NoteUnkeptValue(Label)
+void TextFileArchive::OnUnkeptValue(Label)
 {
     if (std::exchange(misreadLineNumber, lineNumber) != lineNumber)
         NoteMisread(QuoteLine(), GetEditorLineNumber());

@@ -58,9 +58,9 @@ public:
 
     /// A line that no read has taken yet counts as unread.
     std::int64_t GetRemainingInput() const override;
-    void NoteUnkeptValue(Label label) override;
 
 private:
+    void OnUnkeptValue(Label label) override;
     void DescribePlace(ReportDetails& details) const override;
     DynamicString FinishReading() override;
 

@@ -1,6 +1,8 @@
 #include "engine/archive/VersionedFileArchive.h"
 
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/records/Fields.h"
 
@@ -15,6 +17,9 @@ namespace
 constexpr Label versionLabel = "Version";
 constexpr int missingVersion = -1;
 
+/// Added to the name of a file that is not read, which is kept beside the new one.
+constexpr StringView keptSuffix = u".old";
+
 } // namespace
 
 VersionedFileArchive::VersionedFileArchive(FilePath path, ArchiveType type, int currentVersion,
@@ -24,9 +29,27 @@ VersionedFileArchive::VersionedFileArchive(FilePath path, ArchiveType type, int 
 
 bool VersionedFileArchive::Load()
 {
-    if (FileSystem::FileExists(path) && LoadIfAccepted())
-        return true;
-    return SaveDefaults() && LoadIfAccepted();
+    int version = missingVersion;
+    if (FileSystem::FileExists(path))
+    {
+        if (LoadIfAccepted(version))
+            return true;
+        KeepRefusedFile(version);
+    }
+    return SaveDefaults() && LoadIfAccepted(version);
+}
+
+/// The choices that the old file holds stay on the disk for the user, who is told where.
+void VersionedFileArchive::KeepRefusedFile(int version) const
+{
+    DynamicString keptName(path.GetDisplayName());
+    keptName.Append(keptSuffix);
+    const DynamicString why = version == missingVersion ? DynamicString(u"holds no version that this game reads")
+                                                        : Format("is of version %d, not %d", version, currentVersion);
+    if (FileSystem::RenameFile(path, FilePath(keptName)))
+        ReportWarning("%s %s: it is kept as %s, and the defaults are used.\n", path.GetDisplayName(), why, keptName);
+    else
+        ReportWarning("%s %s, and cannot be kept: the defaults replace it.\n", path.GetDisplayName(), why);
 }
 
 ArchiveResult VersionedFileArchive::SaveDefaults() const
@@ -41,15 +64,18 @@ ArchiveResult VersionedFileArchive::SaveDefaults() const
         FloatForm::Shortest);
 }
 
-bool VersionedFileArchive::LoadIfAccepted()
+bool VersionedFileArchive::LoadIfAccepted(int& version)
 {
-    const std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(path);
-    if (!archive)
-        return false;
-
-    int version = missingVersion;
-    archive->ReadInt(versionLabel, version);
-    if (!IsAccepted(version))
+    version = missingVersion;
+    std::unique_ptr<FileArchive> archive;
+    {
+        // What a file that is not read sets off is said in the one line about keeping it.
+        const HeldReports headerReports;
+        archive = FileArchiveSystem::OpenReadArchive(path);
+        if (archive)
+            archive->ReadInt(versionLabel, version);
+    }
+    if (!archive || !IsAccepted(version))
         return false;
 
     ReadBody(*archive);

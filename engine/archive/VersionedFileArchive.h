@@ -17,8 +17,9 @@ class VersionedFileArchive
 public:
     virtual ~VersionedFileArchive() = default;
 
-    /// A file that is missing, no archive or of a version that is not accepted is first replaced by SaveDefaults.
-    /// Returns whether the body was read; it is not when that replacement fails.
+    /// A file that is missing, no archive or of a version that is not accepted is first replaced by SaveDefaults; one
+    /// that is there is first kept beside it, under its name and ".old", with a report. Returns whether the body was
+    /// read; it is not when that replacement fails.
     bool Load();
 
     /// Writes the version and the present contents, which before the first Load are the defaults.
@@ -34,7 +35,9 @@ protected:
     virtual void WriteBody(Archive& archive) const = 0;
 
 private:
-    bool LoadIfAccepted();
+    /// The version is that of the file, or -1 when it gave none.
+    bool LoadIfAccepted(int& version);
+    void KeepRefusedFile(int version) const;
     bool IsAccepted(int version) const;
 
     FilePath path;

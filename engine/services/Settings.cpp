@@ -6,8 +6,10 @@
 #include "engine/services/Directories.h"
 #include "engine/services/settings/SettingTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace Velk
@@ -38,10 +40,61 @@ constexpr std::array overlaysInRestoringOrder = {ShowTacticalGrid,  ShowInfoCard
                                                  ShowMainViewIcons, ShowMeshPlayerOwnerIconAlways,
                                                  ShowNames,         ShowCargoShipMainViewIcons};
 
+template<class T>
+Variant MakeDefault(const BoundedSetting<T>& setting)
+{
+    return Variant(setting.value);
+}
+
+Variant MakeDefault(auto value)
+{
+    return Variant(value);
+}
+
 Variant GetDefault(SettingKey key)
 {
-    return std::visit([](auto value) { return Variant(value); }, GetSettingInfo(key).defaultValue);
+    return std::visit([](auto value) { return MakeDefault(value); }, GetSettingInfo(key).defaultValue);
 }
+
+DynamicString FormatNumber(int value)
+{
+    return Format("%d", value);
+}
+
+DynamicString FormatNumber(float value)
+{
+    return Format("%g", value);
+}
+
+/// What the game takes for a number read from the file: the default for what was not written as a number of the
+/// setting's type, or for NaN; otherwise the value held to the bounds.
+template<class T>
+T FindUsableValue(const BoundedSetting<T>& setting, T read, bool isMisread)
+{
+    if (isMisread || std::isnan(double(read)))
+        return setting.value;
+    return std::clamp(read, setting.least, setting.most);
+}
+
+/// Replaces a number read from the file that the game cannot use, and says so.
+template<class T>
+void HoldToBounds(std::string_view name, const BoundedSetting<T>& setting, Variant& value, bool isMisread)
+{
+    const T read = value.As<T>();
+    const T usable = FindUsableValue(setting, read, isMisread);
+    if (!isMisread && usable == read)
+        return;
+    value = Variant(usable);
+    if (isMisread)
+        ReportWarning("The setting %s is not written as a number that it can hold: %s is used.\n", name,
+                      FormatNumber(usable));
+    else
+        ReportWarning("The setting %s is %s, outside %s to %s: %s is used.\n", name, FormatNumber(read),
+                      FormatNumber(setting.least), FormatNumber(setting.most), FormatNumber(usable));
+}
+
+/// A string or a flag can be read only as what it is.
+void HoldToBounds(std::string_view, auto, Variant&, bool) {}
 
 } // namespace
 
@@ -59,7 +112,12 @@ private:
     {
         for (SettingKey key : EnumValues<SettingKey>())
         {
+            const int unkeptValuesBefore = archive.GetUnkeptValueCount();
             archive.ReadSingleLineArchivable(GetKeyName(key), settings.values[key]);
+            const bool isMisread = archive.GetUnkeptValueCount() != unkeptValuesBefore;
+            std::visit(
+                [&](const auto& setting) { HoldToBounds(GetKeyName(key), setting, settings.values[key], isMisread); },
+                GetSettingInfo(key).defaultValue);
             settings.NotifyCallbacks(key);
         }
     }

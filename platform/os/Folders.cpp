@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -78,6 +79,11 @@ bool CreateFolders(const std::string& path)
 bool RemoveFile(const std::string& path)
 {
     return unlink(path.c_str()) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 } // namespace Velk::Os

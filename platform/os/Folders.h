@@ -49,4 +49,8 @@ bool CreateFolders(const std::string& path);
 /// Removes a file or a link, never a folder; false when it could not.
 bool RemoveFile(const std::string& path);
 
+/// Gives a file another name in the same file system, in one step, replacing any file of that name; false when it
+/// could not.
+bool RenameFile(const std::string& from, const std::string& to);
+
 } // namespace Velk::Os

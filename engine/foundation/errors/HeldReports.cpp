@@ -26,6 +26,18 @@ void HeldReports::HandleError(StringView message)
         firstPlace = Format("line %d", details.line);
     else if (details.offset >= 0)
         firstPlace = Format("byte %d", details.offset);
+
+    firstWithSource.Clear();
+    if (!details.file.empty())
+    {
+        firstWithSource.AppendFormat("'%s'", details.file);
+        if (!firstPlace.IsEmpty())
+            firstWithSource.AppendFormat(", %s", firstPlace);
+        if (!details.label.empty())
+            firstWithSource.AppendFormat(", label '%s'", details.label);
+        firstWithSource.Append(u": ");
+    }
+    firstWithSource.Append(first);
 }
 
 } // namespace Velk

@@ -28,11 +28,17 @@ public:
     /// gave no place.
     StringView GetFirstPlace() const { return firstPlace; }
 
+    /// The first report with the file, the place and the label that the scopes gave it, for the person who will mend
+    /// the file: "'Frigate.entity', line 20, label 'BuildTime': BuildTime is 0, ..."; the report alone when they named
+    /// no file.
+    StringView GetFirstWithSource() const { return firstWithSource; }
+
 private:
     ErrorHandler* previous = nullptr;
     int count = 0;
     DynamicString first;
     DynamicString firstPlace;
+    DynamicString firstWithSource;
 };
 
 } // namespace Velk

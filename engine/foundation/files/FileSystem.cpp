@@ -221,6 +221,11 @@ bool FileSystem::RemoveFile(const FilePath& path)
     return Os::RemoveFile(path.ToNative());
 }
 
+bool FileSystem::RenameFile(const FilePath& from, const FilePath& to)
+{
+    return Os::RenameFile(from.ToNative(), to.ToNative());
+}
+
 DynamicString FileSystem::MakeStatsFileName()
 {
     const LocalTime now = Clock::Get().GetLocalSystemTime();

@@ -84,6 +84,9 @@ public:
     /// False, without a report, for a folder, a missing file or one that may not be removed.
     static bool RemoveFile(const FilePath& path);
 
+    /// Replaces any file of the new name; false, without a report, when the file could not be renamed.
+    static bool RenameFile(const FilePath& from, const FilePath& to);
+
     /// "PlayerEconomy-12312359.stats", from the local month, day, hour and minute.
     static DynamicString MakeStatsFileName();
 

@@ -15,7 +15,7 @@ void Archive::WriteBits(Label label, std::uint32_t value, int)
     WriteInt(label, int(value));
 }
 
-void Archive::NoteUnkeptValue(Label) {}
+void Archive::OnUnkeptValue(Label) {}
 
 void Archive::ClearStatus()
 {

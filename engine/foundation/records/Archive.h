@@ -88,7 +88,14 @@ public:
 
     /// Counts a value that was read but would not be written back as it stands, such as an unknown name. A file
     /// archive tells its loader of them; it reports nothing.
-    virtual void NoteUnkeptValue(Label label);
+    void NoteUnkeptValue(Label label)
+    {
+        ++unkeptValueCount;
+        OnUnkeptValue(label);
+    }
+
+    /// How many values were noted so far as not kept as they were written.
+    int GetUnkeptValueCount() const { return unkeptValueCount; }
 
     /// How much input is unread, in units of which a value takes at least one: bytes of a file, bits of a message.
     virtual std::int64_t GetRemainingInput() const = 0;
@@ -116,6 +123,9 @@ public:
     bool IsReadingInPlace() const { return isReadingInPlace; }
 
 protected:
+    /// Where an archive keeps account of what it did not keep.
+    virtual void OnUnkeptValue(Label label);
+
     void SetInputEnded() { hasInputEnded = true; }
 
     /// For an archive that is used again, or that has found a truer reason for its failure.
@@ -129,6 +139,7 @@ private:
     int absentItemCount = 0;    ///< Items that a count promised and the input did not hold.
     bool hasBrokenList = false; ///< Once set, every list reads as empty.
     bool isReadingInPlace = false;
+    int unkeptValueCount = 0;
 };
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "engine/foundation/records/Fields.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/Color.h"
 #include "engine/foundation/math/Matrix33.h"
 #include "engine/foundation/math/Matrix44.h"
@@ -46,6 +47,32 @@ bool IsAscii(std::string_view text)
 }
 
 } // namespace
+
+void Fields::operator()(Label label, float& value, const ValueBounds& bounds)
+{
+    const int unkeptValuesBefore = archive.GetUnkeptValueCount();
+    (*this)(label, value);
+    if (isReading)
+        CheckBounds(label, value, Format("%g", value), bounds, unkeptValuesBefore);
+}
+
+void Fields::operator()(Label label, int& value, const ValueBounds& bounds)
+{
+    const int unkeptValuesBefore = archive.GetUnkeptValueCount();
+    (*this)(label, value);
+    if (isReading)
+        CheckBounds(label, value, Format("%d", value), bounds, unkeptValuesBefore);
+}
+
+/// A label that the input lacks leaves the value as it was, which must be one that the game can take too.
+void Fields::CheckBounds(Label label, double value, StringView valueText, const ValueBounds& bounds,
+                         int unkeptValuesBefore)
+{
+    if (archive.GetUnkeptValueCount() != unkeptValuesBefore)
+        ReportError("%s is not written as a number that it can hold; it must be %s.\n", label, bounds.Describe());
+    else if (!bounds.Contains(value))
+        ReportError("%s is %s, which the game cannot take; it must be %s.\n", label, valueText, bounds.Describe());
+}
 
 void Fields::operator()(Label label, std::uint32_t& value)
 {

@@ -11,6 +11,7 @@
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/records/ListReader.h"
 #include "engine/foundation/records/Record.h"
+#include "engine/foundation/records/ValueBounds.h"
 
 #include <concepts>
 #include <cstdint>
@@ -97,6 +98,11 @@ public:
         else
             isReading ? archive.ReadVector3(label, value) : archive.WriteVector3(label, value);
     }
+    /// A number that the game divides, builds or sizes by: a read that lies beyond the bounds, or that is not written
+    /// as a number, is reported where it stands. Writing and summing are as for any number.
+    void operator()(Label label, float& value, const ValueBounds& bounds);
+    void operator()(Label label, int& value, const ValueBounds& bounds);
+
     void operator()(Label label, std::uint32_t& value);
     void operator()(Label label, double& value);
     void operator()(Label label, Color& value);
@@ -331,6 +337,9 @@ private:
         PutRaw(int(std::ranges::size(items)));
         PutRawRow(items);
     }
+
+    void CheckBounds(Label label, double value, StringView valueText, const ValueBounds& bounds,
+                     int unkeptValuesBefore);
 
     int ReadName(Label label, NameTable names);
     void WriteName(Label label, std::string_view name);

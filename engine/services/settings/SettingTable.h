@@ -9,13 +9,24 @@
 namespace Velk
 {
 
+/// The default of a number setting and the values that it may take: a value of the settings file beyond them is held
+/// to the nearer, and one that is no number gives way to the default.
+template<class T>
+struct BoundedSetting
+{
+    T value = T();
+    T least = T();
+    T most = T();
+};
+
 /// What is fixed about a setting.
 struct SettingInfo
 {
     SettingKey key = SettingKey::Invalid;
-    std::string_view name;                                   ///< Its label in the settings file.
-    std::variant<StringView, int, float, bool> defaultValue; ///< Also decides its type.
-    SettingGroup group = SettingGroup::All;                  ///< The smallest that it belongs to.
+    std::string_view name; ///< Its label in the settings file.
+    /// Also decides its type.
+    std::variant<StringView, BoundedSetting<int>, BoundedSetting<float>, bool> defaultValue;
+    SettingGroup group = SettingGroup::All; ///< The smallest that it belongs to.
 };
 
 /// The key is valid.

@@ -11,6 +11,8 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
 
 using VersionedFileArchiveTest = EngineTest;
 
@@ -30,7 +32,7 @@ private:
     void WriteBody(Archive& archive) const override { archive.WriteInt("Volume", volume); }
 };
 
-TEST_F(VersionedFileArchiveTest, AFileThatIsNotAcceptedIsRewrittenBeforeItIsRead)
+TEST_F(VersionedFileArchiveTest, AFileThatIsNotAcceptedIsKeptAsideAndRewrittenBeforeItIsRead)
 {
     const struct
     {
@@ -57,7 +59,13 @@ TEST_F(VersionedFileArchiveTest, AFileThatIsNotAcceptedIsRewrittenBeforeItIsRead
         EXPECT_TRUE(file.Load());
         EXPECT_EQ(file.volume, expected.isAccepted ? 11 : 80);
         EXPECT_EQ(ReadWholeFile("sound.setting"), expected.isAccepted ? stored : defaultFile);
-        TakeErrors();
+        if (!expected.isAccepted)
+        {
+            EXPECT_EQ(ReadWholeFile("sound.setting.old"), stored);
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre(EndsWith("it is kept as sound.setting.old, and the defaults are used.\n")));
+        }
+        EXPECT_THAT(TakeErrors(), IsEmpty());
     }
 }
 

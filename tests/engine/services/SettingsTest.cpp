@@ -152,12 +152,70 @@ TEST_F(SettingsTest, ASaveThatFailsSaysSoAndKeepsTheOldFile)
     EXPECT_THAT(ReadWholeFile(file), HasSubstr("PlayerName \"NewPlayer\"\n"));
 }
 
-TEST_F(SettingsTest, AnOutdatedFileIsRewrittenUnread)
+// The user's choices are not read, but neither are they lost: the old file stays beside the new one.
+TEST_F(SettingsTest, AnOutdatedFileIsRewrittenUnreadAndKeptBesideIt)
 {
-    WriteWholeFile(file, "TXT\nVersion 189\nPlayerName \"Old\"\n");
+    const std::string outdated = "TXT\nVersion 189\nPlayerName \"Old\"\n";
+    WriteWholeFile(file, outdated);
     Settings::Get().Load();
     EXPECT_EQ(Settings::Get().GetPlayerName(), u"NewPlayer");
     EXPECT_THAT(ReadWholeFile(file), HasSubstr("Version 192\nPlayerName \"NewPlayer\"\n"));
+    EXPECT_EQ(ReadWholeFile(file.string() + ".old"), outdated);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("user.setting is of version 189, not 192: it is kept as "),
+                                                HasSubstr("user.setting.old, and the defaults are used."))));
+
+    WriteWholeFile(file, std::string("\x07\xfe no settings", 13));
+    Settings::Get().Load();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("user.setting holds no version that this game reads: it is kept")));
+    EXPECT_EQ(ReadWholeFile(file.string() + ".old"), std::string("\x07\xfe no settings", 13));
+}
+
+// A number of the file that the game cannot use gives way, with a line that says what is used instead; every other
+// value of the file is read as it stands.
+TEST_F(SettingsTest, NumbersBeyondTheirBoundsAreHeldToThemWithAReport)
+{
+    struct Case
+    {
+        const char* written;
+        SettingKey key;
+        float used;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"MaxAsteroidCount 2147483647", MaxAsteroidCount, 100000,
+         "The setting MaxAsteroidCount is 2147483647, outside 0 to 100000: 100000 is used."},
+        {"MaxParticleCount 2147483647", MaxParticleCount, 1000000,
+         "The setting MaxParticleCount is 2147483647, outside 6000 to 1000000: 1000000 is used."},
+        {"MaxDustCloudParticleCount -5", MaxDustCloudParticleCount, 0, "is -5, outside 0 to 50000: 0 is used."},
+        {"VideoWindowedWidth -1024", VideoWindowedWidth, 1, "is -1024, outside 1 to 16384: 1 is used."},
+        {"GameHostPort 2147483648", GameHostPort, 6112,
+         "The setting GameHostPort is not written as a number that it can hold: 6112 is used."},
+        {"AutoSaveTickFrequency 1e30", AutoSaveTickFrequency, 900, "is not written as a number that it can hold"},
+        {"Gamma nan", Gamma, 0.5f, "The setting Gamma is nan, outside 0 to 1: 0.5 is used."},
+        {"SoundMusicVolume 1e30", SoundMusicVolume, 1.0f, "is 1e+30, outside 0 to 1: 1 is used."},
+        {"ZoomSensitivity -inf", ZoomSensitivity, 0.0f, "is -inf, outside 0 to 10: 0 is used."},
+        {"TiledScreenShotSize 7", TiledScreenShotSize, 7, nullptr},
+    };
+    Settings::Get().Save();
+    const std::string defaults = ReadWholeFile(file);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.written);
+        const std::string_view label = Settings::GetKeyName(test.key);
+        const std::size_t start = defaults.find("\n" + std::string(label) + " ") + 1;
+        std::string written = defaults;
+        written.replace(start, written.find('\n', start) - start, test.written);
+        WriteWholeFile(file, written);
+
+        Restart();
+        Settings& settings = Settings::Get();
+        settings.Load();
+        const Variant& value = settings.GetValue(test.key);
+        EXPECT_EQ(value.Is<int>() ? float(value.As<int>()) : value.As<float>(), test.used);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors.size(), test.report ? 1u : 0u);
+        EXPECT_THAT(errors, testing::Each(HasSubstr(test.report ? test.report : "")));
+    }
 }
 
 TEST_F(SettingsTest, ShowErrorsGovernsTheDisplayOnceTheSettingsAreInForce)

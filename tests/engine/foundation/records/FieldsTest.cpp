@@ -1,12 +1,14 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/containers/FixedVector.h"
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/FixedString.h"
+#include "engine/foundation/text/Utf.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
 
@@ -68,6 +70,68 @@ struct ListAndEnd
 };
 
 using Numbers = ListAndEnd<DynamicVector<int>>;
+
+/// A definition's values that the game builds by and counts with.
+struct Construction
+{
+    void Describe(Fields& fields)
+    {
+        fields("BuildTime", buildTime, positive);
+        fields("slotCount", slotCount, NotNegativeUpTo(500));
+    }
+
+    float buildTime = 0.0f;
+    int slotCount = 0;
+};
+
+// A value beyond its bounds is reported with the place of its line, and kept as it was read, so that a converted file
+// says what its source said.
+TEST_F(FieldsTest, ABoundedNumberBeyondItsBoundsIsReportedWhereItStandsAndKeptAsRead)
+{
+    struct Case
+    {
+        const char* body;
+        const char* report; ///< None for a value within the bounds.
+        const char* written;
+    };
+    const Case cases[] = {
+        {"BuildTime 12.5\nslotCount 500\n", nullptr, "BuildTime 12.500000\nslotCount 500\n"},
+        {"BuildTime 0\nslotCount 3\n",
+         "line 2, label 'BuildTime': BuildTime is 0, which the game cannot take; it must "
+         "be above 0.",
+         "BuildTime 0.000000\nslotCount 3\n"},
+        {"BuildTime -2\nslotCount 3\n", "BuildTime is -2, which", "BuildTime -2.000000\nslotCount 3\n"},
+        {"BuildTime nan\nslotCount 3\n", "BuildTime is nan, which", "BuildTime nan\nslotCount 3\n"},
+        {"BuildTime inf\nslotCount 3\n", "BuildTime is inf, which", "BuildTime inf\nslotCount 3\n"},
+        {"BuildTime abc\nslotCount 3\n",
+         "line 2, label 'BuildTime': BuildTime is not written as a number that it can hold; it must be above 0.",
+         "BuildTime 0.000000\nslotCount 3\n"},
+        {"BuildTime 1\nslotCount 501\n",
+         "line 3, label 'slotCount': slotCount is 501, which the game cannot take; it "
+         "must be from 0 to 500.",
+         "BuildTime 1.000000\nslotCount 501\n"},
+        {"BuildTime 1\nslotCount 1e30\n", "slotCount is not written as a number", "BuildTime 1.000000\nslotCount 1\n"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.body);
+        Construction read;
+        DynamicString report;
+        {
+            const HeldReports reports;
+            ReadFromText(test.body, read);
+            EXPECT_EQ(reports.GetCount(), test.report ? 1 : 0);
+            report = reports.GetFirstWithSource();
+        }
+        EXPECT_THAT(ToUtf8(report), HasSubstr(test.report ? test.report : ""));
+        EXPECT_EQ(WriteToText(read), test.written);
+    }
+
+    // The binary encoding holds what no text can misspell, and the same bounds.
+    Construction endless{.buildTime = std::numeric_limits<float>::infinity(), .slotCount = -1};
+    CopyThrough(ArchiveType::Binary, endless, endless);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("BuildTime is inf"), HasSubstr("slotCount is -1")));
+}
 
 TEST_F(FieldsTest, AListIsACountAndItsItemsAndReplacesTheContents)
 {

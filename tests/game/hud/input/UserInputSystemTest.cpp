@@ -135,6 +135,8 @@ TEST_F(UserInputSystemTest, ReplacesAFileOfAnotherVersion)
 
     EXPECT_EQ(inputs.FormatMappings(UserInputID::Ping), u"X");
     EXPECT_EQ(ReadWholeFile(path), defaults);
+    EXPECT_THAT(ReadWholeFile(path.string() + ".old"), testing::HasSubstr("Version 121\n"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is of version 121, not 122: it is kept as")));
 }
 
 TEST_F(UserInputSystemTest, AnInputThatTheFileLacksKeepsItsDefaults)

@@ -128,6 +128,7 @@ TEST_F(AchievementsTest, AFileOfAnotherVersionStartsOver)
     reloaded.Load();
     EXPECT_FALSE(reloaded.IsCompleted(HasWonAsTech));
     EXPECT_THAT(ReadWholeFile(GetFile()), testing::HasSubstr("Version 8\nHasWonAsTech FALSE\n"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is of version 7, not 8: it is kept as")));
 
     WriteWholeFile(GetFile(), saved);
     reloaded.Load();

@@ -134,6 +134,7 @@ TEST_F(CameraConstantsTest, FileOfAnotherVersionIsReplacedByTheValuesInMemory)
     const CameraController::Constants loaded = Load();
     EXPECT_EQ(loaded.shakeFrameTime, 0.03f);
     EXPECT_EQ(ReadWholeFile(GetFilePath()), text);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is of version 33, not 34: it is kept as")));
 }
 
 TEST_F(CameraConstantsTest, MissingValueKeepsTheOneInMemory)
