@@ -280,7 +280,7 @@ bool StartEngine(const GameProgramOptions& options, Game& game, MainLoop* mainLo
     const std::string more =
         reports.GetCount() > 1 ? " (and " + CountOf(reports.GetCount() - 1, "report") + " more)" : "";
     PrintError("the game does not start on the data in " + options.dataFolder +
-               " and these settings: " + ToUtf8(reports.GetFirst()) + more);
+               " and these settings: " + ToUtf8(reports.GetFirstWithSource()) + more);
     return false;
 }
 

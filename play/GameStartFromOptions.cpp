@@ -260,7 +260,7 @@ bool LoadPlayableScenario(const GameProgramOptions& options, const GalaxySetup& 
         // The fault found says in one line what the reports of a broken file would say in many.
         const HeldReports reports;
         read = scenario.Load(setup.scenarioFileName, setup.scenarioFileLocation);
-        firstReport = reports.GetFirst();
+        firstReport = reports.GetFirstWithSource();
     }
     if (const std::string fault = FindScenarioFault(read, firstReport, scenario); !fault.empty())
     {

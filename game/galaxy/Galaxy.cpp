@@ -263,12 +263,14 @@ void Galaxy::ReloadSkyboxes(bool chooseAgain)
     }
 }
 
-void Galaxy::StartNewGame(const GalaxySetup& newSetup)
+bool Galaxy::StartNewGame(const GalaxySetup& newSetup)
 {
     *setup = newSetup;
     StartRunning();
-    GalaxyGenerator::Generate(newSetup, *this);
+    if (!GalaxyGenerator::Generate(newSetup, *this))
+        return false;
     pipCloudContainerSystem->CreateHyperspaceNode();
+    return true;
 }
 
 void Galaxy::ComputeCenterAndSpatialRadius()

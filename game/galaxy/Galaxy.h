@@ -141,8 +141,9 @@ public:
     bool IsEnding() const { return ending; }
 
     /// Keeps the setup, sets the galaxy running and generates it from the setup's scenario, with the players of the
-    /// player system's lobby setup. The galaxy must be clear.
-    void StartNewGame(const GalaxySetup& newSetup);
+    /// player system's lobby setup. The galaxy must be clear. False, after a report, when the scenario's random galaxy
+    /// cannot be made: the galaxy is running and empty, and is to be cleared.
+    bool StartNewGame(const GalaxySetup& newSetup);
 
     /// Ends the game: every entity leaves, numbering starts again at 0 and the galaxy stops. With
     /// `writeEconomySummary`, the players' economy summary is written before they leave.

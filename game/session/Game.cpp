@@ -236,19 +236,14 @@ bool Game::StartGame(const GameStart& start)
     if (isNewGame)
     {
         RandomStreams::Get().simulation.SetSeed(start.seed);
-        galaxy.StartNewGame(start.galaxySetup);
+        if (!galaxy.StartNewGame(start.galaxySetup))
+            return AbandonStart();
     }
     else
     {
         galaxy.StartRunning();
         if (!saves.LoadGame(start.savedGameKind, start.savedGameName))
-        {
-            // All that the start and the load have set goes, as at the end of a game, so that the next start finds
-            // nothing of the refused file.
-            TearDownGame(false);
-            EndGame(false);
-            return false;
-        }
+            return AbandonStart();
         HandHumanSlotsToTheirUsers();
     }
     saves.OnGameStarted();
@@ -344,6 +339,13 @@ void Game::EndGame(bool saveStatistics)
     saves.FinishBackgroundSaves();
     commands.Reset();
     gameEvents.Reset();
+}
+
+bool Game::AbandonStart()
+{
+    TearDownGame(false);
+    EndGame(false);
+    return false;
 }
 
 void Game::TearDownGame(bool saveStatistics)

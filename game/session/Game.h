@@ -193,6 +193,9 @@ private:
     /// What a started game tells the front end and the user's settings of the local player.
     void OnGameStartedFromCommand(const GameStart& start);
     void TearDownGame(bool saveStatistics);
+    /// All that a start which failed has set goes, as at the end of a game, so that the next start finds nothing of
+    /// it. Returns false, for the start to return.
+    bool AbandonStart();
     /// The lobby of a saved game, or the setup in the file's header when the start brings none.
     PlayerSetup FindSavedGameSetup(const GameStart& start) const;
     /// A loaded game's humans play their own players: their computers stop.

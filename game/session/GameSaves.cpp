@@ -57,6 +57,27 @@ bool CanCreateFile(StringView path)
     return bool(File::Open(FilePath(path), FileMode::Write, FileType::Text));
 }
 
+/// Why a statistics file cannot be taken as it stands, or an empty text: it did not read whole, its reading made a
+/// report, it holds a value that was not kept as written, or it goes on after its last field.
+DynamicString FindStatsFileFault(const ArchiveResult& result, const HeldReports& reports)
+{
+    if (!result)
+        return result.failure;
+    if (reports.GetCount() > 0)
+    {
+        StringView first = reports.GetFirst();
+        first = first.substr(0, first.find(u'\n'));
+        while (first.ends_with(u'.'))
+            first.remove_suffix(1);
+        return DynamicString(first);
+    }
+    if (result.misreadCount > 0)
+        return Format("it holds a value that cannot be read as it is written, the first %s", result.firstMisread);
+    if (result.hasUnreadInput)
+        return Format("it goes on after its last field, from %s", result.firstUnread);
+    return {};
+}
+
 } // namespace
 
 GameSaves::GameSaves(Galaxy& galaxy, GameEventSystem& gameEvents, GameStats& stats, SyncMonitor& syncMonitor,
@@ -345,16 +366,28 @@ void GameSaves::WriteStatsFile(const FilePath& path)
     FileArchiveSystem::CloseArchive(std::move(archive));
 }
 
+/// The companion's statistics take the place of the body's only when the whole file reads as it was written: a
+/// damaged one is told in one line, and left out.
 void GameSaves::ReadStatsFile(const FilePath& path)
 {
     if (!FileSystem::FileExists(path))
         return;
-    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(path);
-    if (!archive)
-        return;
-    Fields fields = Fields::Reading(*archive);
-    stats.Describe(fields);
-    FileArchiveSystem::CloseArchive(std::move(archive));
+    GameStats read(galaxy);
+    DynamicString fault;
+    {
+        const HeldReports reports;
+        ArchiveResult result = {.failure = u"it is neither a text nor a binary archive"};
+        if (std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenReadArchive(path))
+        {
+            Fields fields = Fields::Reading(*archive);
+            read.Describe(fields);
+            result = FileArchiveSystem::CloseArchive(std::move(archive));
+        }
+        fault = FindStatsFileFault(result, reports);
+    }
+    if (!fault.IsEmpty())
+        return ReportError("The statistics of %s are left out: %s.\n", path.GetDisplayName(), fault);
+    stats.TakeFrom(std::move(read));
 }
 
 void GameSaves::DescribeBody(Fields& fields)

@@ -1138,5 +1138,107 @@ TEST_F(GameProgram, InAWindowThePointerSelectsShipsInSpaceByABoxAndMovesThemByAR
     EXPECT_GT(farthest, 0.0f) << "no ship was ordered";
 }
 
+// Data that the game cannot divide, build or size by starts no game: one line names the file, the line and the label,
+// and the run fails, where the game once played on with nothing, with one planet a player or with 1 credit.
+TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
+{
+    const std::filesystem::path frigate = workingFolder.GetPath() / "GameInfo" / "FrigatePhaseLongRange.entity";
+    const std::filesystem::path galaxy = workingFolder.GetPath() / "Galaxy" / "Random-Small.galaxy";
+    struct Case
+    {
+        std::filesystem::path file;
+        const char* from;
+        const char* to;
+        std::string error;
+    };
+    const Case cases[] = {
+        {frigate, "\nMaxHullPoints 470.000000\n", "\nMaxHullPoints nan\n",
+         "FrigatePhaseLongRange.entity', line 23, label 'MaxHullPoints': MaxHullPoints is nan, which the game cannot "
+         "take; it must be above 0."},
+        {frigate, "\nBuildTime 28.000000\n", "\nBuildTime 0\n", "line 20, label 'BuildTime': BuildTime is 0, which"},
+        {frigate, "\nBuildTime 28.000000\n", "\nBuildTime nan\n", "line 20, label 'BuildTime': BuildTime is nan"},
+        {frigate, "\tRange 9000.000000\n", "\tRange abc\n",
+         "line 55, label 'Range': Range is not written as a number that it can hold; it must be 0 or more."},
+        {galaxy, "metersPerGalaxyUnit 5000.000000", "metersPerGalaxyUnit 0",
+         "the scenario Random-Small cannot be played: '" + galaxy.string() +
+             "', line 19, label 'metersPerGalaxyUnit': metersPerGalaxyUnit is 0, which"},
+        {galaxy, "metersPerGalaxyUnit 5000.000000", "metersPerGalaxyUnit -1", "metersPerGalaxyUnit is -1, which"},
+        {galaxy, "startingCredits 3000", "startingCredits 1e30",
+         "line 27, label 'startingCredits': startingCredits is not written as a number"},
+        {galaxy, "maxPlayerCount 2", "maxPlayerCount 2147483647",
+         "label 'maxPlayerCount': maxPlayerCount is 2147483647, which the game cannot take; it must be from 0 to "
+         "1000."},
+        {galaxy, "extraPlanetGroup\n\t\t\tminCount 1\n\t\t\tmaxCount 1\n",
+         "extraPlanetGroup\n\t\t\tminCount 1\n\t\t\tmaxCount 501\n",
+         "line 42, label 'maxCount': maxCount is 501, which the game cannot take; it must be 500 or less."},
+        {galaxy, "homePlanetType \"Terran\"", "homePlanetType \"NoSuchPlanet\"",
+         "Failed to generate a random galaxy: its homePlanetType 'NoSuchPlanet' is no type of planet."},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.to);
+        const std::string whole = ReadWholeFile(test.file);
+        std::string damaged = whole;
+        const std::size_t at = damaged.find(test.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, std::string_view(test.from).size(), test.to);
+        WriteWholeFile(test.file, damaged);
+
+        const Outcome outcome = Run("--random Small --until-tick 10");
+        WriteWholeFile(test.file, whole);
+        EXPECT_EQ(outcome.status, failureStatus);
+        EXPECT_THAT(outcome.errors, HasSubstr(test.error));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("tick 0")));
+    }
+}
+
+// Absurd numbers of the user's settings are held to what the game can use, each in a line, and the game plays; a file
+// of another version gives way to the defaults, but stays beside them.
+TEST_F(GameProgram, SettingsBeyondTheirBoundsAreHeldToThemAndTheGamePlays)
+{
+    ASSERT_EQ(Run("--random Small --until-tick 1").status, 0);
+    const std::filesystem::path file = GetUserFolder() / "Setting" / "user.setting";
+    std::string settings = ReadWholeFile(file);
+    const auto set = [&](const std::string& key, const std::string& value) {
+        const std::size_t start = settings.find("\n" + key + " ") + 1;
+        ASSERT_NE(start, 0u) << key;
+        settings.replace(start, settings.find('\n', start) - start, key + " " + value);
+    };
+    set("PlayerName", "\"Zed\"");
+    set("MaxAsteroidCount", "2147483647");
+    set("MaxParticleCount", "2147483647");
+    set("MaxDustCloudParticleCount", "-5");
+    set("VideoWindowedWidth", "-5");
+    set("Gamma", "nan");
+    set("SoundMusicVolume", "1e30");
+    set("AutoSaveTickFrequency", "1e30");
+    WriteWholeFile(file, settings);
+
+    const Outcome bounded = Run("--random Small --until-tick 10");
+    EXPECT_EQ(bounded.status, 0) << bounded.errors;
+    EXPECT_THAT(bounded.output, HasSubstr("tick 10"));
+    EXPECT_THAT(bounded.errors,
+                AllOf(HasSubstr("The setting MaxAsteroidCount is 2147483647, outside 0 to 100000: 100000 is used.\n"),
+                      HasSubstr("The setting MaxParticleCount is 2147483647, outside 6000 to 1000000: 1000000 is "
+                                "used.\n"),
+                      HasSubstr("The setting MaxDustCloudParticleCount is -5, outside 0 to 50000: 0 is used.\n"),
+                      HasSubstr("The setting VideoWindowedWidth is -5, outside 1 to 16384: 1 is used.\n"),
+                      HasSubstr("The setting Gamma is nan, outside 0 to 1: 0.5 is used.\n"),
+                      HasSubstr("The setting SoundMusicVolume is 1e+30, outside 0 to 1: 1 is used.\n"),
+                      HasSubstr("The setting AutoSaveTickFrequency is not written as a number that it can hold: 900 "
+                                "is used.\n")));
+    EXPECT_EQ(std::ranges::count(bounded.errors, '\n'), 7) << bounded.errors;
+
+    set("Version", "190");
+    WriteWholeFile(file, settings);
+    const Outcome outdated = Run("--random Small --until-tick 10");
+    EXPECT_EQ(outdated.status, 0) << outdated.errors;
+    EXPECT_EQ(outdated.errors, "kelvort-game: " + file.string() + " is of version 190, not 192: it is kept as " +
+                                   file.string() + ".old, and the defaults are used.\n");
+    EXPECT_EQ(ReadWholeFile(file.string() + ".old"), settings);
+    EXPECT_THAT(ReadWholeFile(file), HasSubstr("PlayerName \"NewPlayer\""));
+}
+
 } // namespace
 } // namespace Velk

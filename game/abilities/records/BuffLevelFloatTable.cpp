@@ -3,13 +3,20 @@
 #include "engine/foundation/records/Fields.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Velk
 {
+namespace
+{
+
+constexpr std::string_view levelLabelFormat = "Level:%d";
+
+} // namespace
 
 void BuffLevelFloatTable::Describe(Fields& fields)
 {
-    fields.Indexed("Level:%d", values);
+    fields.Indexed(levelLabelFormat, values);
 }
 
 void BuffLevelFloatTable::DescribeWithOptionalLevels(Label label, Fields& fields, bool hasLevels)
@@ -19,6 +26,23 @@ void BuffLevelFloatTable::DescribeWithOptionalLevels(Label label, Fields& fields
 
     float value = values.front();
     fields(label, value);
+    if (fields.IsReading())
+        values.fill(value);
+}
+
+void BuffLevelFloatTable::DescribeWithOptionalLevels(Label label, Fields& fields, bool hasLevels,
+                                                     const ValueBounds& bounds)
+{
+    if (hasLevels)
+    {
+        return fields.Nested(label, [&] {
+            for (int level = 0; level < levelCount; ++level)
+                fields(FormattedLabel(levelLabelFormat, level), values[std::size_t(level)], bounds);
+        });
+    }
+
+    float value = values.front();
+    fields(label, value, bounds);
     if (fields.IsReading())
         values.fill(value);
 }

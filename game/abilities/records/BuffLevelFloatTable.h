@@ -2,6 +2,7 @@
 
 #include "engine/foundation/containers/FixedArray.h"
 #include "engine/foundation/records/Label.h"
+#include "engine/foundation/records/ValueBounds.h"
 
 namespace Velk
 {
@@ -17,6 +18,9 @@ struct BuffLevelFloatTable
 
     /// Stores the table under the label or, for an owner without levels, one number that serves them all.
     void DescribeWithOptionalLevels(Label label, Fields& fields, bool hasLevels);
+
+    /// As above, for values that the game divides or sizes by: each that is read is held to the bounds.
+    void DescribeWithOptionalLevels(Label label, Fields& fields, bool hasLevels, const ValueBounds& bounds);
 
     /// 0 for a negative level, that of an ability not yet learned. A level beyond the table counts as its last.
     float GetValue(int level) const;

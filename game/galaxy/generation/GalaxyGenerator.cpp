@@ -1,5 +1,6 @@
 #include "game/galaxy/generation/GalaxyGenerator.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IParent.h"
@@ -21,8 +22,20 @@ namespace Velk
 namespace
 {
 
+/// A random galaxy whose stars have room for players gives each a home of one type: without it, each would start with
+/// nothing.
+bool HasHomePlanetType(const GalaxyScenario& scenario, const GalaxyScenarioDef& definition)
+{
+    const StringView type = scenario.randomizerParams.playerParams.homePlanetType;
+    if (scenario.randomizerParams.GetMaxPlayerCount() == 0 || definition.HasPlanetType(type))
+        return true;
+    ReportError("Failed to generate a random galaxy: its homePlanetType '%s' is no type of planet.\n", type);
+    return false;
+}
+
 /// The scenario of a new game: the setup's random parameters or its file, with the players that every galaxy adds.
-void PrepareScenario(const GalaxySetup& setup, const PlayerSetup& lobby, GalaxyScenario& scenario, RandomStream& stream)
+/// False, after a report, when the random one cannot be made.
+bool PrepareScenario(const GalaxySetup& setup, const PlayerSetup& lobby, GalaxyScenario& scenario, RandomStream& stream)
 {
     if (setup.useRandomScenario)
         scenario.CopyRandomScenarioSettings(setup.randomScenario);
@@ -35,11 +48,12 @@ void PrepareScenario(const GalaxySetup& setup, const PlayerSetup& lobby, GalaxyS
     scenario.AddAutoPlayers(militia);
 
     if (!scenario.useRandomGenerator)
-        return;
+        return true;
     int occupiedSlots = 0;
     for (const PlayerSetupSlot& slot : lobby.slots)
         occupiedSlots += slot.IsOccupied() ? 1 : 0;
-    GalaxyScenarioRandomizer(stream, scenario.randomizerParams).Generate(scenario, occupiedSlots);
+    return HasHomePlanetType(scenario, definition) &&
+           GalaxyScenarioRandomizer(stream, scenario.randomizerParams).Generate(scenario, occupiedSlots);
 }
 
 } // namespace
@@ -48,11 +62,12 @@ GalaxyGenerator::GalaxyGenerator(Galaxy& galaxy, GalaxyScenario& scenario)
     : galaxy(galaxy), scenario(scenario), stream(RandomStreams::Get().simulation)
 {}
 
-void GalaxyGenerator::Generate(const GalaxySetup& setup, Galaxy& galaxy)
+bool GalaxyGenerator::Generate(const GalaxySetup& setup, Galaxy& galaxy)
 {
     GalaxyScenario scenario;
     RandomStream& stream = RandomStreams::Get().simulation;
-    PrepareScenario(setup, galaxy.GetPlayerSystem().GetCurrentSetup(), scenario, stream);
+    if (!PrepareScenario(setup, galaxy.GetPlayerSystem().GetCurrentSetup(), scenario, stream))
+        return false;
 
     GalaxyGenerator generator(galaxy, scenario);
     generator.CreatePlayers();
@@ -68,6 +83,7 @@ void GalaxyGenerator::Generate(const GalaxySetup& setup, Galaxy& galaxy)
     galaxy.GetBuffContainerSystem().ActivateNewBuffs();
     galaxy.FlushAddedEntities();
     galaxy.FlushRemovedEntities();
+    return true;
 }
 
 bool GalaxyGenerator::RollChance(RandomStream& stream, float chance)

@@ -32,7 +32,8 @@ using GalaxyTeamPlayerIndices = FixedVector<int, normalPlayerCount>;
 /// Fills a new galaxy from a scenario: its players, its stars with their planets and lanes, the contents of the
 /// planets and the items scattered over them. Every peer generates from the same lobby setup, scenario and seed, and
 /// every choice is drawn from the simulation stream in one fixed order, so that all build the same galaxy, identifiers
-/// included. Bad scenario data is reported item by item and skipped; generation never stops.
+/// included. Bad scenario data is reported item by item and skipped; only a random galaxy whose parameters cannot make
+/// one, or give its players no home, is refused before anything is made.
 class GalaxyGenerator
 {
 public:
@@ -42,8 +43,9 @@ public:
     /// The space pony replaces a generated planet bonus with this chance.
     static constexpr float spacePonyChance = 0.004f;
 
-    /// Builds the galaxy of a new game, which has just been set running, from the setup.
-    static void Generate(const GalaxySetup& setup, Galaxy& galaxy);
+    /// Builds the galaxy of a new game, which has just been set running, from the setup. False, after a report and
+    /// with nothing made, when its random galaxy cannot be made.
+    static bool Generate(const GalaxySetup& setup, Galaxy& galaxy);
 
     /// Draws nothing for a chance not above 0; otherwise one draw, which succeeds when it is not above the chance.
     static bool RollChance(RandomStream& stream, float chance);

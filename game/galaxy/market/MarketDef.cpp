@@ -8,7 +8,7 @@ namespace Velk
 void MarketDef::Describe(Fields& fields)
 {
     fields("sellPrice", sellPrice);
-    fields("buyPrice", buyPrice);
+    fields("buyPrice", buyPrice, positive);
     fields("priceIncreaseAtMaxShift", priceIncreaseAtMaxShift);
     fields("minTimeForMarketChange", minTimeForMarketChange);
     fields("maxTimeForMarketChange", maxTimeForMarketChange);

@@ -42,15 +42,15 @@ void GalaxyScenario::DescribeSettings(Fields& fields)
     fields("planetBonusDensity", planetBonusDensity);
     fields.Keyed("homePlanetUpgradeLevel:%s", homePlanetUpgradeLevels);
     fields.List("recommendedGameTypeCount", "recommendedGameType", recommendedGameTypes);
-    fields("metersPerGalaxyUnit", metersPerGalaxyUnit);
+    fields("metersPerGalaxyUnit", metersPerGalaxyUnit, positive);
     fields("pixelsPerGalaxyUnit", pixelsPerGalaxyUnit);
     fields("useRandomGenerator", useRandomGenerator);
 }
 
 void GalaxyScenario::DescribeFixedMap(Fields& fields)
 {
-    fields("galaxyWidth", galaxyWidth);
-    fields("galaxyHeight", galaxyHeight);
+    fields("galaxyWidth", galaxyWidth, notNegative);
+    fields("galaxyHeight", galaxyHeight, notNegative);
     fields("nextStarNameUniqueId", nextStarNameUniqueId);
     fields("nextPlanetNameUniqueId", nextPlanetNameUniqueId);
     fields.List("starCount", "star", stars);
@@ -68,7 +68,10 @@ ArchiveResult GalaxyScenario::Load(StringView scenarioName, GalaxyScenarioFileLo
         return {.failure = u"there is no such scenario"};
 
     name = scenarioName;
-    Read(*archive);
+    {
+        const ReadingPlace reading(*archive);
+        Read(*archive);
+    }
     fileCheckSum = archive->GetCheckSum();
     return FileArchiveSystem::CloseArchive(std::move(archive));
 }

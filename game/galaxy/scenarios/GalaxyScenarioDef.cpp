@@ -94,6 +94,11 @@ EntityDefName GalaxyScenarioDef::ResolveOrbitBodyType(StringView typeName,
     return name;
 }
 
+bool GalaxyScenarioDef::HasPlanetType(StringView designName) const
+{
+    return FindEntry(planetTypes, &MultipleOrbitBodyTypeInfo::designName, designName) != nullptr;
+}
+
 std::optional<StringView> GalaxyScenarioDef::GetDefaultTemplateName(const EntityDefName& orbitBody) const
 {
     if (const auto* type = FindEntry(orbitBodyTypes, &OrbitBodyTypeInfo::entityDefName, orbitBody))

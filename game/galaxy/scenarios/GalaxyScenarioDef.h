@@ -65,6 +65,9 @@ public:
     EntityDefName ResolveOrbitBodyType(StringView typeName, std::span<const MultipleOrbitBodyTypeInfo> designs,
                                        RandomStream& stream) const;
 
+    /// Whether a design of planets has that name.
+    bool HasPlanetType(StringView designName) const;
+
     std::optional<StringView> GetDefaultTemplateName(const EntityDefName& orbitBody) const;
     std::optional<StringView> FindPlanetItemEntityDefName(StringView designName) const;
     std::optional<EntityDefName> FindPlayerType(StringView designName) const;

@@ -1,5 +1,6 @@
 #include "game/galaxy/scenarios/GalaxySetup.h"
 
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/records/Fields.h"
 
 #include <iterator>
@@ -22,6 +23,15 @@ GalaxySetup GalaxySetup::SetupForTutorial(int type)
     return setup;
 }
 
+/// A setup of a scenario file carries a random scenario that is never played, so what it holds is never reported.
+void GalaxySetup::DescribeRandomScenario(Fields& fields)
+{
+    if (!fields.IsReading() || useRandomScenario)
+        return fields("randomScenario", randomScenario);
+    const HeldReports unplayed;
+    fields("randomScenario", randomScenario);
+}
+
 void GalaxySetup::Describe(Fields& fields)
 {
     if (fields.IsReading())
@@ -32,7 +42,7 @@ void GalaxySetup::Describe(Fields& fields)
     }
     fields("isPreview", isPreview);
     fields("useRandomScenario", useRandomScenario);
-    fields("randomScenario", randomScenario);
+    DescribeRandomScenario(fields);
     fields("scenarioFileName", scenarioFileName);
     fields.Number("scenarioFileLocation", scenarioFileLocation);
     fields("savedGameFileName", savedGameFileName);

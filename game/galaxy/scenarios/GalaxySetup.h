@@ -39,6 +39,9 @@ struct GalaxySetup : Record
     bool isComputerModulePlacement = false;
     bool allowMoveHeight = false;   ///< Moves and rally points may aim above or below an orbit body's plane.
     bool allowModuleHeight = false; ///< Modules may be placed above or below their planet's plane.
+
+private:
+    void DescribeRandomScenario(Fields& fields);
 };
 
 } // namespace Velk

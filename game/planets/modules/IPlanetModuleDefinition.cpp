@@ -8,18 +8,18 @@ namespace Velk
 void IPlanetModuleDefinition::Describe(Fields& fields)
 {
     fields("planetUpgradeSlotType", slotType);
-    fields("planetUpgradeSlotCount", slotCount);
+    fields("planetUpgradeSlotCount", slotCount, notNegative);
     fields("basePrice", basePrice);
-    fields("BuildTime", buildTime);
+    fields("BuildTime", buildTime, positive);
     fields("NameStringID", nameStringID);
     fields("DescriptionStringID", descriptionStringID);
     fields("planetModuleRoleType", roleType);
     fields("statCountType", statCountType);
     fields("Prerequisites", prerequisites);
-    fields("MaxHullPoints", maxHullPoints);
+    fields("MaxHullPoints", maxHullPoints, positive);
     fields("HullPointRestoreRate", hullPointRestoreRate);
     fields("BaseArmorPoints", baseArmorPoints);
-    fields("MaxShieldPoints", maxShieldPoints);
+    fields("MaxShieldPoints", maxShieldPoints, notNegative);
     fields("ShieldPointRestoreRate", shieldPointRestoreRate);
     fields("maxShieldMitigation", maxShieldMitigation);
     fields("ExperiencePointsForDestroying", experiencePointsForDestroying);

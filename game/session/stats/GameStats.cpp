@@ -443,6 +443,15 @@ void GameStats::Describe(Fields& fields)
     fields("sampledStats", *sampledStats);
 }
 
+void GameStats::TakeFrom(GameStats&& other)
+{
+    firstSampleTime = other.firstSampleTime;
+    sampledStats = std::move(other.sampledStats);
+    other.sampledStats = std::make_unique<History>();
+    minSampledStats = other.minSampledStats;
+    maxSampledStats = other.maxSampledStats;
+}
+
 bool GameStats::WritePlayerStatsFile() const
 {
     const LocalTime now = Clock::Get().GetLocalSystemTime();

@@ -87,6 +87,9 @@ public:
     /// "maxSampledStats" and "sampledStats".
     void Describe(Fields& fields);
 
+    /// Takes every sample and extreme of another, which samples the same galaxy.
+    void TakeFrom(GameStats&& other);
+
     /// At the end of a game: the newest sample of each player in a text file of the "Stats" folder named by the month,
     /// day, hour and minute. False when the file cannot be written.
     bool WritePlayerStatsFile() const;

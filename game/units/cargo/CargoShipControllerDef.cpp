@@ -8,7 +8,7 @@ namespace Velk
 void CargoShipControllerDef::Describe(Fields& fields)
 {
     fields("cargoShipType", cargoShipType);
-    fields("maxCargoShipCount", maxCargoShipCount);
+    fields("maxCargoShipCount", maxCargoShipCount, notNegative);
     fields("cargoShipRespawnTime", respawnInterval);
 }
 

@@ -14,10 +14,10 @@ void IBombPlanetDefinition::Describe(Fields& fields)
     fields("hasBombingLevels", hasBombingLevels);
     baseDamage.DescribeWithOptionalLevels("baseDamage", fields, hasBombingLevels);
     basePopulationKilled.DescribeWithOptionalLevels("basePopulationKilled", fields, hasBombingLevels);
-    fields("bombingFreqTime", salvoInterval);
+    fields("bombingFreqTime", salvoInterval, notNegative);
     fields("baseRange", baseRange);
-    fields("bombTransitTime", bombTransitTime);
-    fields("bombEffectCount", bombEffectCount);
+    fields("bombTransitTime", bombTransitTime, positive);
+    fields("bombEffectCount", bombEffectCount, positive);
     fields("bombEffectAngleVariance", bombEffectAngleVariance);
     fields("bombEffectsDef", bombEffects);
 }

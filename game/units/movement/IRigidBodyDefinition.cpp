@@ -7,7 +7,7 @@ namespace Velk
 
 void IRigidBodyDefinition::Describe(Fields& fields)
 {
-    fields("mass", mass);
+    fields("mass", mass, positive);
 }
 
 } // namespace Velk

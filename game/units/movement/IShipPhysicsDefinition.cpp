@@ -8,12 +8,12 @@ namespace Velk
 
 void IShipPhysicsDefinition::Describe(Fields& fields)
 {
-    fields("maxAccelerationLinear", maxAccelerationLinear);
-    fields("maxAccelerationStrafe", maxAccelerationStrafe);
-    fields("maxDecelerationLinear", maxDecelerationLinear);
+    fields("maxAccelerationLinear", maxAccelerationLinear, positive);
+    fields("maxAccelerationStrafe", maxAccelerationStrafe, notNegative);
+    fields("maxDecelerationLinear", maxDecelerationLinear, positive);
     fields.Degrees("maxAccelerationAngular", maxAccelerationAngular, accelerationDegrees, lowDegreesPerRadian);
     fields.Degrees("maxDecelerationAngular", maxDecelerationAngular, decelerationDegrees, lowDegreesPerRadian);
-    fields("maxSpeedLinear", maxSpeedLinear);
+    fields("maxSpeedLinear", maxSpeedLinear, positive);
 }
 
 } // namespace Velk

@@ -9,15 +9,15 @@ void ICapitalShipDefinition::Describe(Fields& fields)
 {
     fields("mainViewIcon", mainViewIcon);
     fields("basePrice", basePrice);
-    fields("slotCount", slotCount);
-    fields("BuildTime", buildTime);
-    fields("MaxHullPoints", maxHullPoints);
-    fields("MaxShieldPoints", maxShieldPoints);
+    fields("slotCount", slotCount, notNegative);
+    fields("BuildTime", buildTime, positive);
+    fields.Nested("MaxHullPoints", [&] { maxHullPoints.Describe(fields, positive); });
+    fields.Nested("MaxShieldPoints", [&] { maxShieldPoints.Describe(fields, notNegative); });
     fields("HullPointRestoreRate", hullPointRestoreRate);
     fields("ShieldPointRestoreRate", shieldPointRestoreRate);
     fields("ArmorPointsFromExperience", armorPoints);
     fields("maxMitigation", maxMitigation);
-    fields("MaxAntiMatter", maxAntiMatter);
+    fields.Nested("MaxAntiMatter", [&] { maxAntiMatter.Describe(fields, notNegative); });
     fields("AntiMatterRestoreRate", antiMatterRestoreRate);
     fields("CultureProtectRate", cultureProtectRate);
     fields("NameStringID", nameStringId);

@@ -15,16 +15,19 @@ void IFrigateDefinition::Describe(Fields& fields)
     fields("DescriptionStringID", descriptionStringId);
     fields("counterDescriptionStringID", counterDescriptionStringId);
     fields("basePrice", basePrice);
-    fields("slotCount", slotCount);
-    fields("BuildTime", buildTime);
+    fields("slotCount", slotCount, notNegative);
+    fields("BuildTime", buildTime, positive);
 
     fields("hasLevels", hasLevels);
     const auto perLevel = [&](Label label, BuffLevelFloatTable& table) {
         table.DescribeWithOptionalLevels(label, fields, hasLevels);
     };
+    const auto boundedPerLevel = [&](Label label, BuffLevelFloatTable& table, const ValueBounds& bounds) {
+        table.DescribeWithOptionalLevels(label, fields, hasLevels, bounds);
+    };
     perLevel("ExperiencePointsForDestroying", experiencePointsForDestroying);
-    perLevel("MaxHullPoints", maxHullPoints);
-    perLevel("MaxShieldPoints", maxShieldPoints);
+    boundedPerLevel("MaxHullPoints", maxHullPoints, positive);
+    boundedPerLevel("MaxShieldPoints", maxShieldPoints, notNegative);
     perLevel("HullPointRestoreRate", hullPointRestoreRate);
     perLevel("ShieldPointRestoreRate", shieldPointRestoreRate);
     perLevel("BaseArmorPoints", armorPoints);

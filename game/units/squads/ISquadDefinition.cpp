@@ -9,10 +9,10 @@ void ISquadDefinition::Describe(Fields& fields)
 {
     fields("fighterEntityDef", fighterType);
     fields("fighterIllusionEntityDef", illusionFighterType);
-    fields("scuttleTime", scuttleTime);
-    fields("fighterConstructionTime", fighterConstructionTime);
+    fields("scuttleTime", scuttleTime, notNegative);
+    fields("fighterConstructionTime", fighterConstructionTime, positive);
     fields("decayWithoutOwnerRate", decayWithoutOwnerRate);
-    fields("baseMaxNumFighters", baseMaxFighterCount);
+    fields("baseMaxNumFighters", baseMaxFighterCount, notNegative);
     fields("role", role);
     fields("statCountType", statCountType);
     fields("mainViewIcon", mainViewIcon);

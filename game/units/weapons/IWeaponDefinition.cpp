@@ -10,13 +10,13 @@ void IWeaponDefinition::Describe(Fields& fields)
     fields("WeaponType", weaponType);
     fields("damageEnums", damageEnums);
     fields.Keyed("DamagePerBank:%s", damagePerBank);
-    fields("Range", range);
-    fields("PreBuffCooldownTime", cooldownTime);
+    fields("Range", range, notNegative);
+    fields("PreBuffCooldownTime", cooldownTime, positive);
     fields("CanFireAtFighter", canFireAtFighters);
     fields("SynchronizedTargeting", hasSynchronizedTargeting);
     fields("PointStaggerDelay", pointStaggerDelay);
-    fields("TravelSpeed", travelSpeed);
-    fields("Duration", duration);
+    fields("TravelSpeed", travelSpeed, notNegative);
+    fields("Duration", duration, notNegative);
     fields("WeaponEffects", effects);
 }
 

@@ -138,6 +138,9 @@ TEST_F(PlanetDefinitionsTest, EachQueueStatusHasItsText)
 TEST_F(PlanetDefinitionsTest, AModulesTurningSpeedIsStoredInDegrees)
 {
     IPlanetModuleDefinition module;
+    module.buildTime = 30.0f;
+    module.maxHullPoints = 900.0f;
+    module.maxShieldPoints = 200.0f;
     module.angularSpeed = 1.5707964f;
     EXPECT_THAT(WriteToText(module), HasSubstr("ExperiencePointsForDestroying -1.000000\nangularSpeed 90.000000\n"));
     EXPECT_FLOAT_EQ(CopyThrough(ArchiveType::Text, module).angularSpeed, 1.5707964f);

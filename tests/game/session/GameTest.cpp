@@ -55,6 +55,7 @@ namespace Velk
 namespace
 {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -928,6 +929,43 @@ TEST_F(GameTest, StatisticsTravelWithASavedGameInItsCompanionOrInItsBody)
     EXPECT_EQ(game->GetStats().GetSampleCount(), 0) << "the body keeps only the newest sample's extremes";
     EXPECT_EQ(game->GetStats().GetFirstSampleTime(), 60.0f);
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// A companion that does not read whole is no history of the game: one line says so, and the load goes on with the
+// body's statistics alone.
+TEST_F(GameTest, ADamagedStatisticsCompanionIsLeftOutInOneLine)
+{
+    StartNewGame();
+    RunFrames(1);
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Counted", false));
+    const std::filesystem::path companion =
+        FilePath(GetStatsFilePath(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Counted"))).ToNative();
+    const std::string whole = ReadWholeFile(companion);
+    ASSERT_GT(whole.size(), 64u);
+
+    struct Case
+    {
+        const char* what;
+        std::string contents;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2), "the file ends early"},
+        {"a text without its last line end", "firstSampleTime 60", "it is neither a text nor a binary archive"},
+        {"noise", std::string("\x07\xfe\x13\x01", 4), "it is neither a text nor a binary archive"},
+        {"more after its end", whole + "extra", "goes on after its last field"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        WriteWholeFile(companion, test.contents);
+        ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Counted"));
+        EXPECT_EQ(game->GetStats().GetSampleCount(), 0);
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], AllOf(HasSubstr("Counted.stats are left out: "), HasSubstr(test.reason)));
+        EXPECT_EQ(std::ranges::count(errors[0], '\n'), 1) << errors[0];
+    }
 }
 
 TEST_F(GameTest, AchievementsOfAWinAreKeptForTheNextRunOfTheProgram)

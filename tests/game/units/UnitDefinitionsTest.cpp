@@ -146,7 +146,7 @@ basePopulationKilled
 TEST_F(UnitDefinitionsTest, TurningLimitsAreHeldInRadians)
 {
     IShipPhysicsDefinition physics;
-    ReadFromText(R"(maxAccelerationLinear 0
+    ReadFromText(R"(maxAccelerationLinear 40
 maxAccelerationStrafe 0
 maxDecelerationLinear 600
 maxAccelerationAngular 90

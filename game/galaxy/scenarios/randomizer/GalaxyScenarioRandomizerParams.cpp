@@ -15,7 +15,7 @@ void GalaxyScenarioRandomizer::RadiusRange::Describe(Fields& fields)
 void GalaxyScenarioRandomizer::PlanetGroup::Describe(Fields& fields)
 {
     fields("minCount", minCount);
-    fields("maxCount", maxCount);
+    fields("maxCount", maxCount, {.most = planetLimitPerStar});
     fields.List("planetTypeCount", "planetType", planetTypes);
 }
 
@@ -29,18 +29,18 @@ void GalaxyScenarioRandomizer::StarRingParams::Describe(Fields& fields)
 void GalaxyScenarioRandomizer::StarParams::Describe(Fields& fields)
 {
     fields("type", type);
-    fields("radius", radius);
+    fields("radius", radius, notNegative);
     fields("connectionStarRadiusRange", connectionStarRadiusRange);
     fields("connectionChance", connectionChance);
-    fields("maxPlayerCount", maxPlayerCount);
+    fields("maxPlayerCount", maxPlayerCount, NotNegativeUpTo(playerLimit));
     fields.List("ringCount", "ring", rings);
 }
 
 void GalaxyScenarioRandomizer::PlayerParams::Describe(Fields& fields)
 {
-    fields("startingCredits", startingCredits);
-    fields("startingMetal", startingMetal);
-    fields("startingCrystal", startingCrystal);
+    fields("startingCredits", startingCredits, notNegative);
+    fields("startingMetal", startingMetal, notNegative);
+    fields("startingCrystal", startingCrystal, notNegative);
     fields("homePlanetType", homePlanetType);
     fields("homePlanetStarRadiusRange", homePlanetStarRadiusRange);
     fields("areExtraPlanetsColonized", areExtraPlanetsColonized);

@@ -11,4 +11,10 @@ void ExperienceLevelFloatTable::Describe(Fields& fields)
     fields("ValueIncreasePerLevel", increasePerLevel);
 }
 
+void ExperienceLevelFloatTable::Describe(Fields& fields, const ValueBounds& startBounds)
+{
+    fields("StartValue", startValue, startBounds);
+    fields("ValueIncreasePerLevel", increasePerLevel);
+}
+
 } // namespace Velk

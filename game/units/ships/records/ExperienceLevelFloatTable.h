@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/records/Record.h"
+#include "engine/foundation/records/ValueBounds.h"
 
 namespace Velk
 {
@@ -9,6 +10,9 @@ namespace Velk
 struct ExperienceLevelFloatTable
 {
     void Describe(Fields& fields);
+
+    /// As a value that the game divides or sizes by: the start value is held to the bounds.
+    void Describe(Fields& fields, const ValueBounds& startBounds);
 
     /// A new ship has level 0.
     float GetValue(int level) const { return float(startValue + double(level) * increasePerLevel); }

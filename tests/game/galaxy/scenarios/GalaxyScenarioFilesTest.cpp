@@ -18,6 +18,9 @@ using testing::IsEmpty;
 using testing::StartsWith;
 using enum GalaxyScenarioFileLocation;
 
+/// The scale of the data's maps.
+constexpr float metersPerGalaxyUnit = 5000.0f;
+
 class GalaxyScenarioFilesTest : public EngineTest
 {
 protected:
@@ -30,6 +33,7 @@ protected:
 
         GalaxyScenario scenario;
         scenario.isBrowsable = true;
+        scenario.metersPerGalaxyUnit = metersPerGalaxyUnit;
         scenario.players.Resize(playerCount, player);
         scenario.stars.EmplaceBack().planets.Resize(planetCount);
         return scenario;
@@ -82,6 +86,7 @@ TEST_F(GalaxyScenarioFilesTest, TheCheckSumIsOfTheValuesRead)
     GalaxyScenario scenario;
     ASSERT_TRUE(scenario.Load(u"Empty", BuiltInLarge));
     EXPECT_EQ(scenario.fileCheckSum, 4u); // The version, and two flags that are set.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("metersPerGalaxyUnit is 0, which the game cannot take")));
 }
 
 TEST_F(GalaxyScenarioFilesTest, BuiltInMapsAreListedBySize)
@@ -104,6 +109,7 @@ TEST_F(GalaxyScenarioFilesTest, MapsAreSortedByPlayersThenStoredPlanetsThenName)
 {
     GalaxyScenario random = MakeRandomScenario(2, 50);
     random.isBrowsable = true;
+    random.metersPerGalaxyUnit = metersPerGalaxyUnit;
     AddBuiltIn(u"Random", random);
     AddBuiltIn(u"Busy", MakeMap(5, 1));
     AddBuiltIn(u"Crowded", MakeMap(4, 30));

@@ -31,7 +31,9 @@ protected:
     /// The text of a scenario that has nothing, with one line replaced.
     static std::string MakeTextWith(const std::string& oldLine, const std::string& newLines)
     {
-        return Replace(WriteToText(GalaxyScenario()), oldLine, newLines);
+        GalaxyScenario base;
+        base.metersPerGalaxyUnit = 5000.0f;
+        return Replace(WriteToText(base), oldLine, newLines);
     }
 
     GalaxyScenario scenario;

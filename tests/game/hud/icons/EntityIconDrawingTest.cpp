@@ -65,7 +65,8 @@ protected:
     HeadlessDevices devices;
 };
 
-/// Light frigates whose definition gives them no hull, only shields.
+/// Light frigates whose definition gives them no hull, only shields: data that the game program refuses, and that the
+/// icons still draw without a NaN.
 class NoHullIconTest : public EntityIconDrawingTest
 {
 protected:
@@ -170,6 +171,8 @@ TEST_F(EntityIconDrawingTest, ACountOfNoneIsEmptyButACountAgainstAMaximumIsAlway
 
 TEST_F(NoHullIconTest, AHullOverAMaximumOfNoneIsAnEmptyBarInTheColourOfNoHull)
 {
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("MaxHullPoints is 0, which the game cannot take")));
     Entity& ship = CreateShip(frigateName, 0, Vector3(0.0f, 0.0f, 0.0f));
     ASSERT_EQ(ship.GetIDamage()->GetMaxHullPoints(), 0.0f);
     ASSERT_GT(ship.GetIDamage()->GetMaxShieldPoints(), 0.0f);

@@ -296,6 +296,7 @@ TEST_F(SinglePlayerGameTest, AnEmptyScenarioOfTheUsersOwnStillStartsAGalaxyOfNot
     GalaxyScenario empty;
     empty.isBrowsable = true;
     empty.useRandomGenerator = true;
+    empty.metersPerGalaxyUnit = 5000.0f;
     ASSERT_TRUE(empty.Save(u"Empty"));
     ReachTheMainMenu();
     OpenTheSetup();

@@ -83,6 +83,10 @@ TEST_F(IWeaponOwnerDefinitionTest, HarmlessWeaponsHaveNoMainBankOrAttackType)
     for (float cooldownTime : {1.0f, 0.0f})
     {
         const IWeaponOwnerDefinition owner = ReadOwner({MakeWeapon(AttackType::Composite, {}, cooldownTime)});
+        if (cooldownTime == 0.0f)
+        {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PreBuffCooldownTime is 0, which the game cannot take")));
+        }
 
         EXPECT_EQ(owner.GetStrongestBank(), WeaponBank::Invalid);
         EXPECT_TRUE(owner.mainBankIsNotFront);
@@ -113,8 +117,11 @@ TEST_F(IWeaponOwnerDefinitionTest, SurplusWeaponsAreReportedAndCountForNothing)
 TEST_F(IWeaponOwnerDefinitionTest, TheRangeIsThatOfTheChosenWeaponIfItExists)
 {
     DynamicVector<IWeaponDefinition> weapons;
-    weapons.EmplaceBack().range = 3000.0f;
-    weapons.EmplaceBack().range = 5000.0f;
+    for (const float range : {3000.0f, 5000.0f})
+    {
+        IWeaponDefinition& weapon = weapons.EmplaceBack(MakeWeapon(AttackType::AntiMedium, {}));
+        weapon.range = range;
+    }
 
     EXPECT_EQ(ReadOwner(weapons, 1).GetBaseRange(), 5000.0f);
     EXPECT_EQ(ReadOwner(weapons, 2).GetBaseRange(), 0.0f);
