@@ -53,10 +53,10 @@ const EntityKind capitalShip{"capital ship", Invalid, &IsOfType<EntityType::Capi
 const EntityKind frigate{"frigate", Invalid, &IsOfType<EntityType::Frigate>};
 const EntityKind cargoShip{"cargo ship", ICargoShip};
 const EntityKind hyperspacer{"entity that jumps", IHyperspace};
-const EntityKind mover{"entity that moves", IMove};
+const EntityKind mover{"entity that moves", IMove, nullptr, true};
 const EntityKind orderHolder{"entity that takes orders", IOrder};
 const EntityKind weapon{"weapon", IWeapon};
-const EntityKind weaponOwner{"owner of weapons", IWeaponOwner};
+const EntityKind weaponOwner{"owner of weapons", IWeaponOwner, nullptr, true};
 const EntityKind mission{"mission", IMission};
 const EntityKind rosterMember{"member of a mission's roster", IMissionRosterMember};
 const EntityKind entryVehicle{"entry vehicle", IEntryVehicle};

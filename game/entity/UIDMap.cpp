@@ -73,7 +73,10 @@ int UIDMap::CountWrongReferences() const
     {
         Entity* entity = fixup.id == -1 ? nullptr : FindEntity(fixup.id);
         const bool isUnknown = !entity && fixup.id != -1 && fixup.isChecked;
-        const bool isOfTheKind = entity ? fixup.kind->Accepts(*entity) : !fixup.kind->isRequired || fixup.container;
+        // A list drops an element that names nothing, but a list that one entity alone may hold an element in, as a
+        // parent's children, does not: the child that names the parent would stand outside every list of it.
+        const bool isNoneAllowed = fixup.container ? !fixup.kind->listerOf : !fixup.kind->isRequired;
+        const bool isOfTheKind = entity ? fixup.kind->Accepts(*entity) : isNoneAllowed;
         if (!isUnknown && isOfTheKind)
             continue;
         if (wrongCount++ > 0)
@@ -91,9 +94,10 @@ int UIDMap::CountWrongReferences() const
 int UIDMap::CountWrongListers() const
 {
     // By kind and identifier, each in the order read: the second listing of an entity under one kind comes second.
+    // An element already gone names no entity to ask.
     std::vector<const FixupInfo*> listed;
     for (const FixupInfo& fixup : fixups)
-        if (fixup.kind->listerOf && *fixup.reference)
+        if (fixup.kind->listerOf && *fixup.reference && *fixup.reference != GetGoneElement())
             listed.push_back(&fixup);
     const auto byKindAndEntity = [](const FixupInfo* left, const FixupInfo* right) {
         return std::pair(std::string_view(left->kind->name), left->id) <
