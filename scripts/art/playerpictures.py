@@ -2,8 +2,10 @@
 """Writes the players' portraits, a group of four for each race and the standard group that the pirates wear:
 data/Textures/PlayerPictures.dds and PlayerPictures-<race>.dds, each cut out by its picture file,
 data/Window/<group>.playerPictures. Each texture holds its group's four portraits at four sizes, in rows of the
-portraits from the left: the large picture of the screens (48 by 56 pixels), the small one (24 by 28), the bottom
-bar's (32 by 24) and a button's icon (16 by 16).
+portraits from the left: the large picture of the screens (140 by 164 pixels), the small one (24 by 28), the bottom
+bar's (32 by 24) and a button's icon (16 by 16). The screens paint the large picture at its own size, centred on its
+area: it fills the width of the profile's race pictures (140 by 180) and sits inside the portrait frames of the player
+and pirate pages (184 by 184).
 
 Each portrait is a commander in a flight suit against the dark glass of the HUD. A race's commanders wear its colours
 and its helmet (the Tech's plated and square, the Psi's a tall dome, the Phase's narrow and bladed); the four of a
@@ -16,11 +18,10 @@ import re
 from artlib import TextFile, data_path, mix, rgb, smooth, write_dds
 from cursors import disc, line, polygon, union
 
-WIDTH, HEIGHT = 256, 128
 UNIT_WIDTH, UNIT_HEIGHT = 48.0, 56.0  # Every portrait is drawn in this box of units and scaled to each size.
 
 # (top row, width, height) of each kind, as the picture file places them.
-KINDS = [(0, 48, 56), (56, 24, 28), (84, 32, 24), (108, 16, 16)]
+KINDS = [(0, 140, 164), (164, 24, 28), (192, 32, 24), (216, 16, 16)]
 
 BACKDROP_TOP, BACKDROP_BOTTOM = rgb("0c1a2c"), rgb("04080f")
 EDGE = rgb("3fc8d8")
@@ -118,6 +119,11 @@ def draw(look, portrait, width, height):
     return pixels
 
 
+# The rows of the kinds, each as wide as its four portraits.
+WIDTH = len(PORTRAITS) * max(width for _, width, _ in KINDS)
+HEIGHT = KINDS[-1][0] + KINDS[-1][2]
+
+
 def place(atlas, pixels, left, top, width, height):
     for y in range(height):
         row = (top + y) * WIDTH + left
@@ -125,11 +131,12 @@ def place(atlas, pixels, left, top, width, height):
 
 
 def write_group(name, texture, look):
-    atlas = [(0.0, 0.0, 0.0, 0.0)] * (WIDTH * HEIGHT)
+    atlas = [(0.0, 0.0, 0.0, 1.0)] * (WIDTH * HEIGHT)
     for index, portrait in enumerate(PORTRAITS):
         for top, width, height in KINDS:
             place(atlas, draw(look, portrait, width, height), index * width, top, width, height)
-    write_dds(data_path("Textures", texture + ".dds"), WIDTH, HEIGHT, atlas, with_alpha=True, mipmaps=False)
+    # Every portrait is opaque.
+    write_dds(data_path("Textures", texture + ".dds"), WIDTH, HEIGHT, atlas, mipmaps=False)
 
     f = TextFile()
     f.value("pictureCount", len(PORTRAITS))
