@@ -82,6 +82,21 @@ std::vector<DrawnQuad> GetDrawnQuads(const RecordedFrame& frame)
     return quads;
 }
 
+std::vector<Rectangle> GetDrawnAreasInside(const RecordedFrame& frame, std::string_view texturePrefix, Point origin,
+                                           const Rectangle& within)
+{
+    std::vector<Rectangle> areas;
+    for (const DrawnQuad& quad : GetDrawnQuads(frame))
+    {
+        const Rectangle area = quad.area.Offset(-origin);
+        const bool isInside = area.left >= within.left && area.right <= within.right && area.top >= within.top &&
+                              area.bottom <= within.bottom;
+        if (isInside && quad.textureName.starts_with(texturePrefix))
+            areas.push_back(area);
+    }
+    return areas;
+}
+
 std::vector<DrawnQuad> DrawingTest::GetQuads() const
 {
     return GetDrawnQuads(GetFrame());

@@ -36,6 +36,11 @@ struct DrawnText
 /// The upright quads of the frame's 2D triangles, in the order of drawing.
 std::vector<DrawnQuad> GetDrawnQuads(const RecordedFrame& frame);
 
+/// The areas, relative to the origin, of the frame's quads that lie wholly inside `within` (also relative to it) and
+/// whose textures' names begin with the prefix, in the order of drawing.
+std::vector<Rectangle> GetDrawnAreasInside(const RecordedFrame& frame, std::string_view texturePrefix, Point origin,
+                                           const Rectangle& within);
+
 void PrintTo(const DrawnQuad& quad, std::ostream* stream);
 void PrintTo(const DrawnText& text, std::ostream* stream);
 void PrintTo(const TexCoord& texCoord, std::ostream* stream);

@@ -53,12 +53,12 @@ void PirateContentWindow::RenderTabButtonIndicator(const Rectangle& indicatorAre
 void PirateContentWindow::Render(Point /*cursor*/)
 {
     const Rectangle frame = ToScreen(def.portraitFrameArea);
-    RenderStretchedBrush(def.portraitUnderlay.GetBrush(), frame);
+    RenderBrushInArea(def.portraitUnderlay, frame);
     if (Entity* raiders = galaxy.GetPlayerSystem().FindRaidingPlayer())
-        RenderStretchedBrush(raiders->GetIPlayer()->GetPictureRef().GetPicture(PlayerPictureType::LargeScreenPicture),
-                             ToScreen(def.portraitPictureArea));
+        RenderBrushInArea(raiders->GetIPlayer()->GetPictureRef().GetPicture(PlayerPictureType::LargeScreenPicture),
+                          ToScreen(def.portraitPictureArea));
     const bool arePiratesGone = galaxy.GetPirateRaidSystem().GetState() == PirateRaidSystem::State::Inactive;
-    RenderStretchedBrush((arePiratesGone ? def.portraitOverlayWhenPiratesDead : def.portraitOverlay).GetBrush(), frame);
+    RenderBrushInArea(arePiratesGone ? def.portraitOverlayWhenPiratesDead : def.portraitOverlay, frame);
     WindowPainter::Get().OutlineArea(frame, NamedColor::Yellow);
 }
 

@@ -145,7 +145,7 @@ void PlayerTabContentWindow::Render(Point /*cursor*/)
     RenderPortrait();
     RenderNameAndRace();
     if (!IsLocalPlayersPage())
-        RenderStretchedBrush(def.alliancesBackdrop.GetBrush(), ToScreen(def.alliancesBackdropArea));
+        RenderBrushInArea(def.alliancesBackdrop, ToScreen(def.alliancesBackdropArea));
 }
 
 /// Set in every frame, since the local player may change under a page.
@@ -168,11 +168,11 @@ void PlayerTabContentWindow::RenderPortrait() const
     const IPlayer* player = GetPlayer();
     const Rectangle frame = ToScreen(def.portraitFrameArea);
     const Rectangle picture = ToScreen(def.portraitPictureArea);
-    RenderStretchedBrush(def.portraitUnderlay.GetBrush(), frame);
+    RenderBrushInArea(def.portraitUnderlay, frame);
     if (player)
-        RenderStretchedBrush(player->GetPictureRef().GetPicture(PlayerPictureType::LargeScreenPicture), picture);
+        RenderBrushInArea(player->GetPictureRef().GetPicture(PlayerPictureType::LargeScreenPicture), picture);
     const bool isDead = player && player->HasLost();
-    RenderStretchedBrush((isDead ? def.portraitOverlayWhenDead : def.portraitOverlay).GetBrush(), frame);
+    RenderBrushInArea(isDead ? def.portraitOverlayWhenDead : def.portraitOverlay, frame);
     WindowPainter& painter = WindowPainter::Get();
     painter.OutlineArea(frame, NamedColor::Yellow);
     painter.OutlineArea(picture, NamedColor::Green);

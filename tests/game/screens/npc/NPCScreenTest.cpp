@@ -48,6 +48,7 @@
 #include "game/view/colors/HUDColor.h"
 #include "platform/devices/graphics/images/Bitmap.h"
 #include "platform/devices/graphics/images/ImageFile.h"
+#include "tests/support/DrawingTest.h"
 #include "tests/support/InfoCardLines.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/PlayersTest.h"
@@ -605,6 +606,22 @@ TEST_F(NPCScreenGameTest, TakesAPictureOfTheMarketTabWithItsGraphAndTheQuickMark
     GetGame().Render(false);
     ASSERT_TRUE(graphics->SaveScreenshot(u"quick-market.bmp"));
     KeepPictureForTheDocs("quick-market.bmp");
+}
+
+TEST_F(NPCScreenGameTest, ThePirateTabPaintsItsPortraitAtItsOwnSizeInTheMiddleOfItsFrame)
+{
+    HUD::Get().OpenNPCScreen(NPCScreenPage::Pirates);
+    RunFrame();
+    const Point tab = HUD::Get().GetNPCScreen()->GetPirateTab().GetArea().GetTopLeft();
+    devices.graphics.BeginFrame();
+    RunFrame();
+    // As on a player's page: the frame of 200 x 200 fills its area at (16, 16), the raiders' portrait of 140 x 164
+    // stands in the middle of its area of 184 x 184 at (24, 24).
+    const Rectangle frame = {16, 16, 216, 216};
+    EXPECT_THAT(GetDrawnAreasInside(devices.graphics.GetFrame(), "ScreenPortraits", tab, frame),
+                ElementsAre(frame, frame));
+    EXPECT_THAT(GetDrawnAreasInside(devices.graphics.GetFrame(), "PlayerPictures", tab, frame),
+                ElementsAre(Rectangle{46, 34, 186, 198}));
 }
 
 TEST_F(NPCScreenGameTest, TakesAPictureOfThePirateTabWithTheBountiedPlayerWantedForTheDocs)

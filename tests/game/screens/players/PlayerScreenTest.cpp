@@ -271,6 +271,26 @@ TEST_F(PlayerScreenDiplomacyTest, BesideDeclareWarStandsNothingWhileNoCountdownR
     }
 }
 
+TEST_F(PlayerScreenDiplomacyTest, APagePaintsItsPortraitAndAlliancesBackdropAtTheirOwnSizesCentredOnTheirAreas)
+{
+    HUD::Get().OpenPlayerScreen(1);
+    RunFrame();
+    const Point page = HUD::Get().GetPlayerScreen()->FindPage(1)->GetArea().GetTopLeft();
+    devices.graphics.BeginFrame();
+    RunFrame();
+    const auto drawnAreas = [&](std::string_view texturePrefix, const Rectangle& within) {
+        return GetDrawnAreasInside(devices.graphics.GetFrame(), texturePrefix, page, within);
+    };
+
+    // The frame's 200 x 200 underlay and overlay fill its area; the portrait, 140 x 164, stands in the middle of its
+    // area of 184 x 184 at (24, 24); the alliances' backdrop fills its area of 552 x 260 at (232, 96).
+    const Rectangle frame = {16, 16, 216, 216};
+    EXPECT_THAT(drawnAreas("ScreenPortraits", frame), ElementsAre(frame, frame));
+    EXPECT_THAT(drawnAreas("PlayerPictures", frame), ElementsAre(Rectangle{46, 34, 186, 198}));
+    const Rectangle alliances = {232, 96, 784, 356};
+    EXPECT_THAT(drawnAreas("ScreenPortraits", alliances), ElementsAre(alliances));
+}
+
 TEST_F(PlayerScreenDiplomacyTest, TakesAPictureOfAComputerPlayersPageWithACeaseFireOfferedForTheDocs)
 {
     while (GameClock::Get().GetTick() < 3000)
