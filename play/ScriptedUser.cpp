@@ -32,7 +32,11 @@ std::string Quote(const std::u16string& text)
 
 ScriptedUser::ScriptedUser(std::vector<InputScriptStep> steps, std::function<void(const std::string&)> tell)
     : steps(std::move(steps)), tell(std::move(tell))
-{}
+{
+    // The hand is off the mouse until the script first points: the cursor rests over no entity and at no edge of the
+    // window that would scroll the view.
+    window.MoveCursorAway();
+}
 
 DeviceSet ScriptedUser::GetDeviceSet()
 {
