@@ -95,7 +95,9 @@ double ShareOf(SteadyClock::duration spent, double seconds)
 
 /// Saves the game, as a player in play does too, ends it and starts it again from the save, as the game does, into
 /// the counters "save ms", "background save frame ms" (what the frame waits for), "background save written ms",
-/// "end ms" and "load ms"; the loaded game must hold the entities that were saved.
+/// "next background save frame ms" (what the frame waits for in a save after that, as an autosave after the first,
+/// which writes into the room of the last), "end ms" and "load ms"; the loaded game must hold the entities that were
+/// saved.
 void TimeSaveAndLoad(GeneratedGame& generated, benchmark::State& state)
 {
     Game& game = generated.game;
@@ -105,6 +107,9 @@ void TimeSaveAndLoad(GeneratedGame& generated, benchmark::State& state)
     state.counters["background save frame ms"] =
         MillisecondsOf([&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
     state.counters["background save written ms"] = MillisecondsOf([&] { saves.FinishBackgroundSaves(); });
+    state.counters["next background save frame ms"] =
+        MillisecondsOf([&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
+    saves.FinishBackgroundSaves();
     const int savedEntities = generated.CountEntities();
     state.counters["end ms"] = MillisecondsOf([&] { game.EndGame(false); });
     bool isLoaded = false;

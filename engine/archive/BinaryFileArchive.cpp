@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -112,9 +113,19 @@ void BinaryFileArchive::ReadFramedArchivable(Label label, Archivable& record)
     Fail("the block '%s' is read beyond its end", label);
 }
 
-/// The file cannot go back to put the length before the record, so the record is written to memory first.
+/// A file in memory takes the record where it goes and its length before it once it is written; any other cannot go
+/// back, so the record is written to memory first.
 void BinaryFileArchive::WriteFramedArchivable(Label, const Archivable& record)
 {
+    if (const std::optional<int> lengthOffset = file.GetOffsetInMemory())
+    {
+        WriteRaw(std::uint32_t(0));
+        const int recordOffset = *file.GetOffsetInMemory();
+        record.Write(*this);
+        const std::uint32_t length = std::uint32_t(*file.GetOffsetInMemory() - recordOffset);
+        file.WriteOver(*lengthOffset, &length, sizeof(length));
+        return;
+    }
     const DynamicString name(file.GetName());
     File outer = std::exchange(file, File::OpenInMemory(name, FileType::Binary));
     record.Write(*this);

@@ -198,9 +198,10 @@ std::unique_ptr<FileArchive> FileArchiveSystem::OpenWriteArchive(const FilePath&
 
 std::unique_ptr<FileArchive> FileArchiveSystem::OpenMemoryWriteArchive(StringView name, ArchiveType type,
                                                                        FloatForm floatForm, FileSeal seal,
-                                                                       std::size_t expectedBytes)
+                                                                       std::size_t expectedBytes, std::string room)
 {
-    File file = File::OpenInMemory(name, type == ArchiveType::Text ? FileType::Text : FileType::Binary, expectedBytes);
+    File file = File::OpenInMemory(name, type == ArchiveType::Text ? FileType::Text : FileType::Binary, expectedBytes,
+                                   std::move(room));
     WriteHeader(file, type, seal);
     return CreateArchive(type, std::move(file), floatForm);
 }

@@ -47,11 +47,12 @@ public:
                                                          FileSeal seal = FileSeal::None);
 
     /// An archive that keeps its file in memory, to be written out whole later; `name` is for messages. A file of
-    /// about `expectedBytes` is made without copying what it holds as it grows.
+    /// about `expectedBytes` is made without copying what it holds as it grows, in the `room` of an earlier file's
+    /// bytes where that holds it, as File::OpenInMemory makes one.
     static std::unique_ptr<FileArchive> OpenMemoryWriteArchive(StringView name, ArchiveType type,
                                                                FloatForm floatForm = FloatForm::Plain,
                                                                FileSeal seal = FileSeal::None,
-                                                               std::size_t expectedBytes = 0);
+                                                               std::size_t expectedBytes = 0, std::string room = {});
 
     /// A reader needs closing only for the verdict on what it read.
     static ArchiveResult CloseArchive(std::unique_ptr<FileArchive> archive);

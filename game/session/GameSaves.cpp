@@ -78,6 +78,17 @@ DynamicString FindStatsFileFault(const ArchiveResult& result, const HeldReports&
     return {};
 }
 
+/// A game grows little between saves, so a body is written into room for the last one and a little more. The room of
+/// the last save is kept while it holds the last body and part of that more: it is made anew only as the game grows.
+std::size_t GetBodyRoomBytes(std::size_t lastGameBytes, const std::string& lastRoom)
+{
+    constexpr std::size_t keptRoomMargin = 64;
+    constexpr std::size_t newRoomMargin = 16;
+    if (lastRoom.capacity() >= lastGameBytes + lastGameBytes / keptRoomMargin)
+        return lastRoom.capacity();
+    return lastGameBytes + lastGameBytes / newRoomMargin;
+}
+
 } // namespace
 
 GameSaves::GameSaves(Galaxy& galaxy, GameEventSystem& gameEvents, GameStats& stats, SyncMonitor& syncMonitor,
@@ -144,9 +155,10 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     const int tick = GameClock::Get().GetTick();
     const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
     // The body is sealed on the writing thread: its digest takes a walk of every byte, which the frame need not wait
-    // for. A game grows little between saves, so the room that the last one took, and a little more, holds this one.
+    // for.
+    const std::size_t roomBytes = GetBodyRoomBytes(lastGameBytes, bodyRoom);
     std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenMemoryWriteArchive(
-        path, type, GetSavedGameFloatForm(type), FileSeal::None, lastGameBytes + lastGameBytes / 16);
+        path, type, GetSavedGameFloatForm(type), FileSeal::None, roomBytes, std::move(bodyRoom));
     Fields fields = Fields::Writing(*archive);
     WriteBody(fields);
     syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
@@ -162,15 +174,16 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     std::string statsBytes;
     if (Settings::Get().GetBool(SettingKey::SaveStats))
     {
-        std::unique_ptr<FileArchive> statsArchive =
-            FileArchiveSystem::OpenMemoryWriteArchive(GetStatsFilePath(path), ArchiveType::Binary);
+        std::unique_ptr<FileArchive> statsArchive = FileArchiveSystem::OpenMemoryWriteArchive(
+            GetStatsFilePath(path), ArchiveType::Binary, FloatForm::Plain, FileSeal::None, 0, std::move(statsRoom));
         Fields statsFields = Fields::Writing(*statsArchive);
         stats.Describe(statsFields);
         FileArchiveSystem::CloseMemoryArchive(std::move(statsArchive), statsBytes);
     }
     WriteInBackground(
         path, std::move(body), true,
-        [this, kind, path, fileName, tick, statsBytes = std::move(statsBytes), announce]() mutable {
+        [this, kind, path, fileName, tick, statsBytes = std::move(statsBytes), announce](std::string& written) mutable {
+            bodyRoom = std::move(written);
             FinishBackgroundSave(path, std::move(statsBytes));
             if (announce)
                 Announce(kind, fileName, tick);
@@ -189,7 +202,7 @@ bool GameSaves::SaveRecordingInBackground(SavedGameKind kind, StringView path, S
     }
     WriteInBackground(
         path, std::move(bytes), true,
-        [this, kind, fileName = DynamicString(fileName), tick = GameClock::Get().GetTick(), announce] {
+        [this, kind, fileName = DynamicString(fileName), tick = GameClock::Get().GetTick(), announce](std::string&) {
             if (announce)
                 Announce(kind, fileName, tick);
         },
@@ -202,14 +215,14 @@ bool GameSaves::SaveAutomaticRecording(SavedGameKind kind, StringView path)
     return SaveRecordingInBackground(kind, path, GetFileNameWithoutExtension(path), false);
 }
 
-void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written,
-                                  FileSeal seal)
+void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tellsFailure, Written written, FileSeal seal)
 {
     writer.Write(
         FilePath(path), std::move(bytes),
-        [this, path = DynamicString(path), tellsFailure, written = std::move(written)](StringView failure) {
+        [this, path = DynamicString(path), tellsFailure, written = std::move(written)](StringView failure,
+                                                                                       std::string& writtenBytes) {
             if (failure.empty())
-                return written();
+                return written(writtenBytes);
             ReportError("Failed to Write File '%s': %s.\n", path, failure);
             if (tellsFailure)
                 TellSaveFailed(path);
@@ -221,7 +234,8 @@ void GameSaves::FinishBackgroundSave(StringView path, std::string stats)
 {
     const DynamicString statsPath = GetStatsFilePath(path);
     if (!stats.empty())
-        WriteInBackground(statsPath, std::move(stats), false, [] {});
+        WriteInBackground(statsPath, std::move(stats), false,
+                          [this](std::string& written) { statsRoom = std::move(written); });
     else if (FileSystem::FileExists(FilePath(statsPath)))
         FileSystem::RemoveFile(FilePath(statsPath));
 }

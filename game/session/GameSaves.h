@@ -109,8 +109,10 @@ private:
     void FinishBackgroundSave(StringView path, std::string stats);
     /// `tick` is the one whose game the file holds.
     void Announce(SavedGameKind kind, StringView fileName, int tick);
+    /// Called with the bytes of a file written in the background, which it may keep as the room of the next.
+    using Written = std::function<void(std::string& bytes)>;
     /// A failure is reported, and told in the file-error window when `tellsFailure`.
-    void WriteInBackground(StringView path, std::string bytes, bool tellsFailure, std::function<void()> written,
+    void WriteInBackground(StringView path, std::string bytes, bool tellsFailure, Written written,
                            FileSeal seal = FileSeal::None);
     bool LoadSavedGame(StringView path);
     void WriteStatsFile(const FilePath& path);
@@ -148,6 +150,10 @@ private:
     int failedSaveCount = 0;
     /// The size of the last game saved or loaded, from which the next save takes its room at once.
     std::size_t lastGameBytes = 0;
+    /// The bytes of the last body, and of its statistics, written in the background: the next save's are written
+    /// into them.
+    std::string bodyRoom;
+    std::string statsRoom;
     bool hasLoadMismatch = false;             ///< Of the last body read.
     const HeldReports* heldReports = nullptr; ///< While a file is read: what its reading has reported.
     BackgroundFileWriter writer;              ///< Last, so that it finishes its writes before the rest goes.

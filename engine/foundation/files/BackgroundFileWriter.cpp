@@ -40,7 +40,7 @@ void BackgroundFileWriter::Collect()
     }
     for (Job& job : collected)
         if (job.done)
-            job.done(job.failure);
+            job.done(job.failure, job.bytes);
 }
 
 void BackgroundFileWriter::Finish()
@@ -78,7 +78,6 @@ void BackgroundFileWriter::Run()
         if (job.seal == FileSeal::Digest)
             FileDigest::Seal(job.bytes);
         job.failure = WriteWhole(job.path, job.bytes);
-        job.bytes.clear();
         lock.lock();
         ended.push_back(std::move(job));
         --writing;

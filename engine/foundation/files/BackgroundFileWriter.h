@@ -22,8 +22,9 @@ class BackgroundFileWriter
 {
 public:
     /// Called on the collecting thread with an empty failure when the file is written, or with the operating
-    /// system's words for what went wrong.
-    using Done = std::function<void(StringView failure)>;
+    /// system's words for what went wrong, and with the bytes that were written, a sealed file's trailer among them:
+    /// whoever writes such files often may take them back, and write the next file into their room.
+    using Done = std::function<void(StringView failure, std::string& bytes)>;
 
     BackgroundFileWriter() = default;
     BackgroundFileWriter(const BackgroundFileWriter&) = delete;

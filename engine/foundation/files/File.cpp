@@ -76,12 +76,18 @@ File File::Open(const FilePath& path, FileMode mode, FileType type)
     return file;
 }
 
-File File::OpenInMemory(StringView name, FileType type, std::size_t expectedBytes)
+File File::OpenInMemory(StringView name, FileType type, std::size_t expectedBytes, std::string room)
 {
     File file;
     file.name = name;
     file.isInMemory = true;
-    file.bytesInMemory.resize(std::clamp<std::size_t>(expectedBytes, blockSize, maxMemorySize));
+    file.bytesInMemory = std::move(room);
+    const std::size_t size =
+        std::clamp<std::size_t>(std::max(expectedBytes, file.bytesInMemory.capacity()), blockSize, maxMemorySize);
+    // A room too small would be copied into the larger one before it is written over.
+    if (file.bytesInMemory.capacity() < size)
+        file.bytesInMemory.clear();
+    file.bytesInMemory.resize(size);
     file.writeBlock = file.bytesInMemory.data();
     file.writeEnd = int(file.bytesInMemory.size());
     if (type == FileType::Text)

@@ -8,6 +8,7 @@
 #include "platform/os/FileHandle.h"
 #include "platform/os/OutputFile.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -50,8 +51,11 @@ public:
     [[nodiscard]] static File Open(const FilePath& path, FileMode mode, FileType type);
 
     /// A file that keeps what is written in memory, for whoever writes it out later; `name` is for messages. Room for
-    /// `expectedBytes` is taken at once, so that a file about that large is never copied as it grows.
-    [[nodiscard]] static File OpenInMemory(StringView name, FileType type, std::size_t expectedBytes = 0);
+    /// `expectedBytes` is taken at once, so that a file about that large is never copied as it grows. The file is
+    /// written into `room`, the bytes of an earlier file, when that holds as much: they are written over where they
+    /// stand, and only what lies beyond them is cleared, so that a file made again and again takes no new memory.
+    [[nodiscard]] static File OpenInMemory(StringView name, FileType type, std::size_t expectedBytes = 0,
+                                           std::string room = {});
 
     bool IsOpen() const { return input.IsOpen() || output != nullptr || isInMemory; }
     explicit operator bool() const { return IsOpen(); }
@@ -147,6 +151,18 @@ public:
 
     /// The room's bytes up to `end` are written.
     void Commit(const char* end) { position = int(end - writeBlock); }
+
+    /// Of a file in memory, which can go back over what it holds: how many bytes were written, and so where the next
+    /// write goes; null for any other file.
+    std::optional<int> GetOffsetInMemory() const { return isInMemory ? std::optional(position) : std::nullopt; }
+
+    /// Of a file in memory, before it is sealed or closed: writes the bytes again at an offset that GetOffsetInMemory
+    /// gave, over those that were written there.
+    void WriteOver(int offset, const void* bytes, int size)
+    {
+        assert(isInMemory && offset >= digestedBytes && offset + size <= position);
+        std::memcpy(writeBlock + offset, bytes, size);
+    }
 
     template<class... Arguments>
     void Printf(FormatText format, const Arguments&... arguments)

@@ -20,7 +20,7 @@ protected:
     /// Asks for the write, and keeps how it ended under its name: "ok", or the failure.
     void Write(const char* name, std::string bytes)
     {
-        writer.Write(FilePath::Native(name), std::move(bytes), [this, name](StringView failure) {
+        writer.Write(FilePath::Native(name), std::move(bytes), [this, name](StringView failure, std::string&) {
             ends.push_back(std::string(name) + ": " + (failure.empty() ? std::string("ok") : "failed"));
         });
     }
@@ -50,7 +50,7 @@ TEST_F(BackgroundFileWriterTest, WritesWholeFilesInTurnAndTellsEachEndWhenCollec
 TEST_F(BackgroundFileWriterTest, ASealedFileEndsWithTheTrailerOfItsBytesDigest)
 {
     writer.Write(
-        FilePath::Native("sealed"), "body", [](StringView) {}, FileSeal::Digest);
+        FilePath::Native("sealed"), "body", [](StringView, std::string&) {}, FileSeal::Digest);
     writer.Finish();
     FileDigest digest;
     digest.Add("body");

@@ -141,6 +141,23 @@ TEST_F(FileTest, AFileInMemoryGrowsFromAnyRoomAndIsSealedAsAFileOnDisk)
     }
 }
 
+TEST_F(FileTest, AFileInMemoryIsWrittenIntoTheRoomOfAnEarlierOneThatHoldsIt)
+{
+    const std::string contents = MakeLargeContents();
+    for (const std::size_t earlierSize : {contents.size() / 2, 2 * contents.size()})
+    {
+        std::string room(earlierSize, 'e');
+        const char* const roomBytes = room.data();
+        File inMemory = File::OpenInMemory(u"in memory", FileType::Binary, contents.size(), std::move(room));
+        inMemory.Write(contents);
+        ASSERT_TRUE(inMemory.Close());
+        const std::string bytes = inMemory.TakeBytes();
+        EXPECT_TRUE(bytes == contents) << "nothing of the earlier file stays, from " << earlierSize;
+        EXPECT_EQ(bytes.data() == roomBytes, earlierSize > contents.size())
+            << "the room is kept when it holds the file";
+    }
+}
+
 TEST_F(FileTest, PeekingAndSkippingCrossBlocksAndStopAtTheEnd)
 {
     const std::string contents = MakeLargeContents();
