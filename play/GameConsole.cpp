@@ -59,6 +59,16 @@ void GameConsole::ShowGameSaved(SavedGameKind kind, StringView name, int tick, S
         hud->AddGameSystemMessage(announcement);
 }
 
+void GameConsole::ShowSaveFailed(SavedGameKind kind, StringView path, StringView cause, StringView title,
+                                 StringView text)
+{
+    if (!IsRecordingKind(kind))
+        return GameNotices::ShowSaveFailed(kind, path, cause, title, text);
+    // A held cause names the file itself.
+    PrintError(ToUtf8(title) + ": The recording could not be written" +
+               (cause.empty() ? " to " + ToUtf8(path) + "." : ": " + ToUtf8(cause)));
+}
+
 void GameConsole::OnGameEnding()
 {
     if (onGameEnding)

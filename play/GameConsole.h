@@ -41,6 +41,10 @@ public:
     void ShowMessageWindow(StringView title, StringView text) override;
     /// The file is whole some frames after the game that it holds was taken: the line names that game's tick.
     void ShowGameSaved(SavedGameKind kind, StringView name, int tick, StringView announcement) override;
+    /// The game's text speaks of a saved game: a recording's failure is told as that of a recording, with its cause,
+    /// in one line.
+    void ShowSaveFailed(SavedGameKind kind, StringView path, StringView cause, StringView title,
+                        StringView text) override;
     void OnGameEnding() override;
     void ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text) override;
     void AddLobbyChatLine(int slotIndex, StringView text) override;

@@ -243,12 +243,21 @@ std::string FindSlotWithoutHome(const GameProgramOptions& options, const GalaxyS
            std::to_string(homes - 1) + ": slot " + std::to_string(highestSlot) + " has no place in it";
 }
 
-/// A saved game of the options: the one that the player kept first, then the automatic one of that name.
-GameStart MakeSavedGameStart(const std::string& optionName, SavedGameKind kept, SavedGameKind automatic)
+/// The start of the kept file of the option's name, or else of the automatic one; false, after a report that names
+/// both places looked in, when neither is there.
+bool MakeSavedGameStart(const std::string& optionName, std::string_view what, SavedGameKind kept,
+                        SavedGameKind automatic, GameStart& start)
 {
     const DynamicString name = ToUtf16(optionName);
-    const bool isKept = DoesSavedGameFileExist(kept, name) || !DoesSavedGameFileExist(automatic, name);
-    return {.savedGameKind = isKept ? kept : automatic, .savedGameName = name};
+    const bool isKept = DoesSavedGameFileExist(kept, name);
+    if (!isKept && !DoesSavedGameFileExist(automatic, name))
+    {
+        PrintError("the " + std::string(what) + " " + optionName + " does not exist as " +
+                   ToUtf8(GetSavedGamePath(kept, name)) + " or as " + ToUtf8(GetSavedGamePath(automatic, name)));
+        return false;
+    }
+    start = {.savedGameKind = isKept ? kept : automatic, .savedGameName = name};
+    return true;
 }
 
 /// Reads the scenario of the setup; false, after a report, when it cannot be played as the options ask.
@@ -305,17 +314,11 @@ bool MakeNewGameStart(const GameProgramOptions& options, GameStart& start)
 bool MakeGameStart(const GameProgramOptions& options, GameStart& start)
 {
     if (!options.playbackName.empty())
-    {
-        start = MakeSavedGameStart(options.playbackName, SavedGameKind::RecordSinglePlayer,
-                                   SavedGameKind::AutoRecordSinglePlayer);
-        return true;
-    }
+        return MakeSavedGameStart(options.playbackName, "recording", SavedGameKind::RecordSinglePlayer,
+                                  SavedGameKind::AutoRecordSinglePlayer, start);
     if (!options.loadName.empty())
-    {
-        start =
-            MakeSavedGameStart(options.loadName, SavedGameKind::SaveSinglePlayer, SavedGameKind::AutoSaveSinglePlayer);
-        return true;
-    }
+        return MakeSavedGameStart(options.loadName, "saved game", SavedGameKind::SaveSinglePlayer,
+                                  SavedGameKind::AutoSaveSinglePlayer, start);
     return MakeNewGameStart(options, start);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/text/StringView.h"
 
 namespace Velk
@@ -21,6 +22,17 @@ public:
     virtual void ShowGameSaved(SavedGameKind /*kind*/, StringView /*name*/, int /*tick*/, StringView announcement)
     {
         ShowSystemMessage(announcement);
+    }
+
+    /// A save or a recording could not be written to `path`. `cause` is the report of the fault when it was held back
+    /// to be told here, and empty when none was or it was made as it happened; it is reported before the message
+    /// window tells the game's `text` under its `title`.
+    virtual void ShowSaveFailed(SavedGameKind /*kind*/, StringView /*path*/, StringView cause, StringView title,
+                                StringView text)
+    {
+        if (!cause.empty())
+            ReportError("%s\n", cause);
+        ShowMessageWindow(title, text);
     }
 
     /// The game that runs is about to end, its players as its last tick left them.

@@ -57,6 +57,28 @@ bool CanCreateFile(StringView path)
     return bool(File::Open(FilePath(path), FileMode::Write, FileType::Text));
 }
 
+/// Whether `write` wrote its file, and the first report that it made: the reports are held, to be told with the
+/// failure that they explain, or as they were made when the file is whole.
+struct HeldWrite
+{
+    bool isWritten = false;
+    DynamicString cause;
+};
+
+template<class Write>
+HeldWrite WriteHoldingReports(Write&& write)
+{
+    HeldWrite held;
+    {
+        const HeldReports reports;
+        held.isWritten = write();
+        held.cause = reports.GetFirst();
+    }
+    if (held.isWritten && !held.cause.IsEmpty())
+        ReportError("%s\n", held.cause);
+    return held;
+}
+
 /// Why a statistics file cannot be taken as it stands, or an empty text: it did not read whole, its reading made a
 /// report, it holds a value that was not kept as written, or it goes on after its last field.
 DynamicString FindStatsFileFault(const ArchiveResult& result, const HeldReports& reports)
@@ -109,8 +131,13 @@ bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
         return false;
 
     bool isSaved = false;
+    DynamicString cause;
     if (IsRecordingKind(kind))
-        isSaved = recorder.Write(path);
+    {
+        HeldWrite written = WriteHoldingReports([&] { return recorder.Write(path); });
+        isSaved = written.isWritten;
+        cause = std::move(written.cause);
+    }
     else
     {
         const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
@@ -133,7 +160,7 @@ bool GameSaves::SaveGame(SavedGameKind kind, StringView name, bool announce)
     }
 
     if (!isSaved)
-        TellSaveFailed(path);
+        TellSaveFailed(kind, path, cause);
     else if (announce)
         Announce(kind, fileName, GameClock::Get().GetTick());
     return isSaved;
@@ -165,7 +192,7 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     std::string body;
     if (!FileArchiveSystem::CloseMemoryArchive(std::move(archive), body))
     {
-        TellSaveFailed(path);
+        TellSaveFailed(kind, path, {});
         return false;
     }
     lastGameBytes = body.size();
@@ -181,10 +208,10 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
         FileArchiveSystem::CloseMemoryArchive(std::move(statsArchive), statsBytes);
     }
     WriteInBackground(
-        path, std::move(body), true,
+        kind, path, std::move(body), true,
         [this, kind, path, fileName, tick, statsBytes = std::move(statsBytes), announce](std::string& written) mutable {
             bodyRoom = std::move(written);
-            FinishBackgroundSave(path, std::move(statsBytes));
+            FinishBackgroundSave(kind, path, std::move(statsBytes));
             if (announce)
                 Announce(kind, fileName, tick);
         },
@@ -195,13 +222,14 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
 bool GameSaves::SaveRecordingInBackground(SavedGameKind kind, StringView path, StringView fileName, bool announce)
 {
     std::string bytes;
-    if (!recorder.WriteToMemory(path, bytes))
+    if (HeldWrite written = WriteHoldingReports([&] { return recorder.WriteToMemory(path, bytes); });
+        !written.isWritten)
     {
-        TellSaveFailed(path);
+        TellSaveFailed(kind, path, written.cause);
         return false;
     }
     WriteInBackground(
-        path, std::move(bytes), true,
+        kind, path, std::move(bytes), true,
         [this, kind, fileName = DynamicString(fileName), tick = GameClock::Get().GetTick(), announce](std::string&) {
             if (announce)
                 Announce(kind, fileName, tick);
@@ -215,26 +243,29 @@ bool GameSaves::SaveAutomaticRecording(SavedGameKind kind, StringView path)
     return SaveRecordingInBackground(kind, path, GetFileNameWithoutExtension(path), false);
 }
 
-void GameSaves::WriteInBackground(StringView path, std::string bytes, bool tellsFailure, Written written, FileSeal seal)
+void GameSaves::WriteInBackground(SavedGameKind kind, StringView path, std::string bytes, bool tellsFailure,
+                                  Written written, FileSeal seal)
 {
     writer.Write(
         FilePath(path), std::move(bytes),
-        [this, path = DynamicString(path), tellsFailure, written = std::move(written)](StringView failure,
-                                                                                       std::string& writtenBytes) {
+        [this, kind, path = DynamicString(path), tellsFailure,
+         written = std::move(written)](StringView failure, std::string& writtenBytes) {
             if (failure.empty())
                 return written(writtenBytes);
-            ReportError("Failed to Write File '%s': %s.\n", path, failure);
+            const DynamicString cause = Format("Failed to Write File '%s': %s.", path, failure);
             if (tellsFailure)
-                TellSaveFailed(path);
+                TellSaveFailed(kind, path, cause);
+            else
+                ReportError("%s\n", cause);
         },
         seal);
 }
 
-void GameSaves::FinishBackgroundSave(StringView path, std::string stats)
+void GameSaves::FinishBackgroundSave(SavedGameKind kind, StringView path, std::string stats)
 {
     const DynamicString statsPath = GetStatsFilePath(path);
     if (!stats.empty())
-        WriteInBackground(statsPath, std::move(stats), false,
+        WriteInBackground(kind, statsPath, std::move(stats), false,
                           [this](std::string& written) { statsRoom = std::move(written); });
     else if (FileSystem::FileExists(FilePath(statsPath)))
         FileSystem::RemoveFile(FilePath(statsPath));
@@ -258,24 +289,25 @@ DynamicString GameSaves::FindSavePath(SavedGameKind kind, DynamicString& fileNam
     if (Core::Get().IsCopyingFileNames())
         fileName.Append(u" - copy");
     const DynamicString path = GetSavedGamePath(kind, fileName);
-    if (path.IsEmpty() || !CanCreateFile(path))
+    if (path.IsEmpty())
     {
-        ++failedSaveCount;
-        StringSystem& strings = StringSystem::Get();
-        notices.ShowMessageWindow(
-            strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
-            Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path.IsEmpty() ? fileName : path));
+        TellSaveFailed(kind, fileName, {});
+        return {};
+    }
+    if (HeldWrite opened = WriteHoldingReports([&] { return CanCreateFile(path); }); !opened.isWritten)
+    {
+        TellSaveFailed(kind, path, opened.cause);
         return {};
     }
     return path;
 }
 
-void GameSaves::TellSaveFailed(StringView path)
+void GameSaves::TellSaveFailed(SavedGameKind kind, StringView path, StringView cause)
 {
     ++failedSaveCount;
     StringSystem& strings = StringSystem::Get();
-    notices.ShowMessageWindow(strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
-                              Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
+    notices.ShowSaveFailed(kind, path, cause, strings.GetString(u"IDS_MESSAGEWINDOW_TITLETEXT_FILEERROR"),
+                           Format(strings.GetString(u"IDS_NOTIFY_FAILED_TO_OPEN_FILE_FOR_SAVE"), path));
 }
 
 bool GameSaves::LoadGame(SavedGameKind kind, StringView name)

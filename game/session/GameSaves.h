@@ -103,16 +103,17 @@ private:
     /// Where a save of the name goes, with " - copy" added while the engine asks for copies; empty, after the
     /// file-error window, when no file can be made there.
     DynamicString FindSavePath(SavedGameKind kind, DynamicString& fileName);
-    void TellSaveFailed(StringView path);
+    /// `cause` is the report of the fault when it was held back to be told with the failure.
+    void TellSaveFailed(SavedGameKind kind, StringView path, StringView cause);
     bool SaveRecordingInBackground(SavedGameKind kind, StringView path, StringView fileName, bool announce);
     /// The statistics of a save whose body is whole.
-    void FinishBackgroundSave(StringView path, std::string stats);
+    void FinishBackgroundSave(SavedGameKind kind, StringView path, std::string stats);
     /// `tick` is the one whose game the file holds.
     void Announce(SavedGameKind kind, StringView fileName, int tick);
     /// Called with the bytes of a file written in the background, which it may keep as the room of the next.
     using Written = std::function<void(std::string& bytes)>;
-    /// A failure is reported, and told in the file-error window when `tellsFailure`.
-    void WriteInBackground(StringView path, std::string bytes, bool tellsFailure, Written written,
+    /// A failure is told as the failed save of the kind when `tellsFailure`, and else only reported.
+    void WriteInBackground(SavedGameKind kind, StringView path, std::string bytes, bool tellsFailure, Written written,
                            FileSeal seal = FileSeal::None);
     bool LoadSavedGame(StringView path);
     void WriteStatsFile(const FilePath& path);

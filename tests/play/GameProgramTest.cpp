@@ -49,6 +49,7 @@ using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
@@ -560,8 +561,20 @@ TEST_F(GameProgram, ASaveThatCannotBeWrittenEndsTheRunWithAFailure)
     WriteWholeFile(GetUserFolder() / "AutoRecord-SinglePlayer", "");
     const Outcome unrecorded = Run("--random Small --until-tick 20");
     EXPECT_EQ(unrecorded.status, failureStatus);
-    EXPECT_THAT(unrecorded.errors, ContainsRegex("AutoRecord-SinglePlayer/AutoRecord-[0-9]+\\.record"));
+    EXPECT_THAT(unrecorded.errors,
+                MatchesRegex("kelvort-game: File Error: The recording could not be written: Failed to Write File "
+                             "'[^']+/AutoRecord-SinglePlayer/AutoRecord-[0-9]+\\.record': Not a directory\\.\n"));
     EXPECT_THAT(unrecorded.output, HasSubstr(" ticks per second\n"));
+
+    // A recording asked for is written as the game ends, where a folder stands in the way of its file.
+    std::filesystem::remove(GetUserFolder() / "AutoRecord-SinglePlayer");
+    const std::filesystem::path kept = GetSavedFile("Record-SinglePlayer", "Kept.record");
+    std::filesystem::create_directories(kept);
+    const Outcome blockedRecording = Run("--random Small --until-tick 20 --record Kept");
+    EXPECT_EQ(blockedRecording.status, failureStatus);
+    EXPECT_EQ(blockedRecording.errors, "kelvort-game: File Error: The recording could not be written: Failed to Open "
+                                       "File: '" +
+                                           kept.string() + "'\n");
 }
 
 // A save killed between the draft of its file and its place leaves the draft; a later run removes it as it opens the
@@ -693,12 +706,16 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         EXPECT_THAT(outcome.errors, AllOf(StartsWith("kelvort-game: "), HasSubstr(test.error), EndsWith("\n")));
     }
 
-    // A kept game that is missing is named as the kind that was asked for.
+    // A kept game that is missing is named as the kind that was asked for, with both places that it was looked for in.
     for (const auto& [arguments, missing] :
          {std::pair{"--load Missing --until-tick 10",
-                    "The saved game " + GetSavedFile("Save-SinglePlayer", "Missing.save").string()},
-          std::pair{"--playback Nope", "The recording " + GetSavedFile("Record-SinglePlayer", "Nope.record").string()}})
-        EXPECT_EQ(Run(arguments).errors, "kelvort-game: " + missing + " does not exist.\n");
+                    "the saved game Missing does not exist as " +
+                        GetSavedFile("Save-SinglePlayer", "Missing.save").string() + " or as " +
+                        GetSavedFile("AutoSave-SinglePlayer", "Missing.save").string()},
+          std::pair{"--playback Nope", "the recording Nope does not exist as " +
+                                           GetSavedFile("Record-SinglePlayer", "Nope.record").string() + " or as " +
+                                           GetSavedFile("AutoRecord-SinglePlayer", "Nope.record").string()}})
+        EXPECT_EQ(Run(arguments).errors, "kelvort-game: " + missing + "\n");
 
     const Outcome help = Run("--help");
     EXPECT_EQ(help.status, 0);
