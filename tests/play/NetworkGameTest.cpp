@@ -614,7 +614,8 @@ TEST_F(NetworkGame, FalseReportsOfThePastBlindNothingAndALaterDivergenceIsFoundA
         EXPECT_THAT(peer->GetOutput(), AllOf(HasSubstr("Alice is out of step with Host from tick 1100."),
                                              Not(HasSubstr("Mallory is out of step"))));
         std::vector<std::string> files = FindFiles();
-        std::erase_if(files, [&](const std::string& path) { return path.find("/" + name + "/") == std::string::npos; });
+        const std::string folder = "/" + name + "/";
+        std::erase_if(files, [&](const std::string& path) { return path.find(folder) == std::string::npos; });
         ASSERT_THAT(files, SizeIs(1)) << peer->GetOutput();
         const std::string file = std::filesystem::path(files[0]).filename().string();
         EXPECT_GE(std::stoi(file.substr(std::string("SyncError-Tick").size())), 1100) << file;
