@@ -1,3 +1,4 @@
+#include "engine/foundation/files/FilePath.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/windows/MainWindow.h"
@@ -9,6 +10,7 @@
 #include "game/rules/LocalPlayer.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/session/NetworkSystem.h"
+#include "game/session/SavedGames.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 #include "platform/devices/input/Key.h"
 #include "tests/support/DrawingTest.h"
@@ -18,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 
 namespace Velk
 {
@@ -254,6 +259,11 @@ TEST_F(EscapeMenuTest, TakesAPictureOfTheSaveTabForTheDocs)
     RunFrames(50);
     OpenTab(EscapeMenuTab::SaveGame);
     SaveAs(u"Before the crossing");
+    // The tab shows the local time at which the file was written, which is set, so that the picture stays the same.
+    std::tm written{.tm_min = 40, .tm_hour = 21, .tm_mday = 31, .tm_mon = 11, .tm_year = 2026 - 1900, .tm_isdst = -1};
+    std::filesystem::last_write_time(
+        FilePath(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Before the crossing")).ToNative(),
+        std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&written))));
     OpenTab(EscapeMenuTab::SaveGame);
     ClickOn(GetMenu().GetSaveTab().GetFileNameEntry());
     GetMenu().GetSaveTab().GetFileNameList().GetTextList().SelectOnly(0);

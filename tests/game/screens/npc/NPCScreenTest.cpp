@@ -695,8 +695,8 @@ TEST_F(BountyWindowPictureTest, TakesAPictureOfTheBountyWindowAloneForTheDocs)
         for (int x = 0; x < picture.GetSize().width; ++x)
             picture.At(x, y) = frame.At(area.left - margin + x, area.top - margin + y);
     }
-    ASSERT_TRUE(SaveScreenshotFile(u"bounty-window.png", picture));
-    KeepPictureForTheDocs("bounty-window.png");
+    ASSERT_TRUE(SaveScreenshotFile(u"bounty-window.bmp", picture));
+    KeepPictureForTheDocs("bounty-window.bmp");
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(SdlSceneTest, DrawsTheSceneAsTheHeadlessPainterDoesForTheDocs)
     Devices::Get().Install({});
     ASSERT_EQ(drawn.GetSize(), windowSize);
     ASSERT_TRUE(SaveScreenshotFile(u"scene-opengl.png", drawn));
-    KeepPictureForTheDocs("scene-opengl.png");
+    KeepDriverPictureForTheDocs("scene-opengl.png");
 
     Restart();
     HeadlessDevices headless;
