@@ -6,6 +6,7 @@
 #include "game/hud/brushes/HUDBrushes.h"
 #include "game/hud/buttons/UserInputActionButton.h"
 #include "game/hud/input/UserInputSystem.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
@@ -42,11 +43,11 @@ enum class HeaderIcon
     OwnerDockAll1Icon
 };
 
-/// The header of every action from `first` to `last`.
+/// The header of one action, or of every action of a family.
 struct HeaderEntry
 {
-    UserInputID first;
-    UserInputID last;
+    UserInputID action = UserInputID::Invalid;
+    UserActionFamily family = UserActionFamily::None;
     HeaderIcon icon = HeaderIcon::None;
     HUDBrushId skinBrush = HUDBrushId::Invalid;
     StringView nameId;
@@ -60,19 +61,31 @@ using enum HeaderIcon;
 constexpr HeaderEntry Skinned(UserInputID action, HUDBrushId brush, StringView name, StringView description,
                               StringView label = {})
 {
-    return {action, action, Skin, brush, name, description, label};
+    return {action, UserActionFamily::None, Skin, brush, name, description, label};
 }
 
 constexpr HeaderEntry Shown(UserInputID action, HeaderIcon icon, StringView name, StringView description,
                             StringView label = {})
 {
-    return {action, action, icon, HUDBrushId::Invalid, name, description, label};
+    return {action, UserActionFamily::None, icon, HUDBrushId::Invalid, name, description, label};
 }
 
 /// Actions that only name themselves in the key rows of the card that their button shows.
-constexpr HeaderEntry Labelled(UserInputID first, UserInputID last, StringView label)
+constexpr HeaderEntry Labelled(UserInputID action, StringView label)
 {
-    return {first, last, None, HUDBrushId::Invalid, {}, {}, label};
+    return {action, UserActionFamily::None, None, HUDBrushId::Invalid, {}, {}, label};
+}
+
+constexpr HeaderEntry Labelled(UserActionFamily family, StringView label)
+{
+    return {UserInputID::Invalid, family, None, HUDBrushId::Invalid, {}, {}, label};
+}
+
+bool IsHeaderOf(const HeaderEntry& entry, UserInputID action)
+{
+    if (entry.family != UserActionFamily::None)
+        return GetUserInputInfo(action).family == entry.family;
+    return entry.action == action;
 }
 
 using B = HUDBrushId;
@@ -122,11 +135,10 @@ constexpr std::array headerTable = {
             u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_NAME",
             u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_DESCRIPTION",
             u"IDS_USERINPUTID_MAPPINGLABEL_CHANGECOHESIONRANGE"),
-    Labelled(ToggleAutoAttack, ToggleAutoAttack, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOATTACK"),
+    Labelled(ToggleAutoAttack, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOATTACK"),
     Shown(Move, GroupMoveState, u"IDS_INFOCARD_CAPITALSHIPMOVE_NAME", u"IDS_INFOCARD_CAPITALSHIPMOVE_DESCRIPTION"),
-    Labelled(ToggleAutoJoinFleet, ToggleAutoJoinFleet, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOJOINFLEET"),
-    Labelled(ToggleGroupHyperspaceShortCut, ToggleGroupHyperspaceShortCut,
-             u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEGROUPHYPERSPACE"),
+    Labelled(ToggleAutoJoinFleet, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOJOINFLEET"),
+    Labelled(ToggleGroupHyperspaceShortCut, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEGROUPHYPERSPACE"),
     Skinned(CreateFleet, B::UserActionIconCreateFleet, u"IDS_InfoCardCreateFleetName",
             u"IDS_InfoCardCreateFleetDescription"),
     Skinned(DisbandFleet, B::UserActionIconDisbandFleet, u"IDS_InfoCardDisbandFleetName",
@@ -134,10 +146,10 @@ constexpr std::array headerTable = {
     Skinned(Retreat, B::UserActionIconRetreat, u"IDS_InfoCardRetreatName", u"IDS_InfoCardRetreatDescription"),
     Skinned(Stop, B::UserActionIconStop, u"IDS_INFOCARD_CAPITALSHIPSTOP_NAME",
             u"IDS_INFOCARD_CAPITALSHIPSTOP_DESCRIPTION"),
-    Labelled(UseAbility0, UseAbility3, u"IDS_USERINPUTID_MAPPINGLABEL_ABILITY"),
-    Labelled(ToggleAutoCastAbility0, ToggleAutoCastAbility3, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEABILITYAUTOCAST"),
-    Labelled(SquadOwnerBuild0, SquadOwnerBuild1, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDSQUAD"),
-    Labelled(SquadOwnerRemove0, SquadOwnerRemove1, u"IDS_USERINPUTID_MAPPINGLABEL_REMOVESQUAD"),
+    Labelled(UserActionFamily::UseAbility, u"IDS_USERINPUTID_MAPPINGLABEL_ABILITY"),
+    Labelled(UserActionFamily::AutoCastAbility, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEABILITYAUTOCAST"),
+    Labelled(UserActionFamily::BuildSquad, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDSQUAD"),
+    Labelled(UserActionFamily::RemoveSquad, u"IDS_USERINPUTID_MAPPINGLABEL_REMOVESQUAD"),
     // Of the pair of squad slots, only the first has a label: one key launches or docks both.
     Shown(SquadOwnerLaunchAll0, OwnerLaunchAll0Icon, u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME",
           u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCHALLSQUADS"),
@@ -151,13 +163,11 @@ constexpr std::array headerTable = {
           u"IDS_USERINPUTID_MAPPINGLABEL_DOCK"),
     Shown(SquadLaunch, SquadLaunchIcon, u"IDS_INFOCARD_SQUADLAUNCH_NAME", u"IDS_INFOCARD_SQUADLAUNCH_DESC",
           u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCH"),
-    Labelled(ToggleAutoSpendAbilityPoints, ToggleAutoSpendAbilityPoints,
-             u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOABILITYUPGRADE"),
+    Labelled(ToggleAutoSpendAbilityPoints, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOABILITYUPGRADE"),
     Skinned(PurchaseNextLevel, B::UserActionIconPurchaseCapitalShipLevel,
             u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_NAME", u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_DESCRIPTION",
             u"IDS_USERINPUTID_MAPPINGLABEL_PURCHASENEXTCAPITALSHIPLEVEL"),
-    Labelled(CancelPurchaseNextLevel, CancelPurchaseNextLevel,
-             u"IDS_USERINPUTID_MAPPINGLABEL_CANCELPURCHASENEXTCAPITALSHIPLEVEL"),
+    Labelled(CancelPurchaseNextLevel, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELPURCHASENEXTCAPITALSHIPLEVEL"),
     Skinned(OpenCapitalShipManagement, B::UserActionIconOpenPlanetCapitalShipManagement,
             u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_NAME",
             u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_DESCRIPTION"),
@@ -184,13 +194,12 @@ constexpr std::array headerTable = {
     Skinned(CloseOrbitManagement1, B::UserActionIconCloseModulePage1,
             u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_NAME",
             u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_DESCRIPTION"),
-    Labelled(BuildCapitalShip0, BuildCapitalShip9, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDCAPITALSHIP"),
-    Labelled(CancelBuildCapitalShip0, CancelBuildCapitalShip9, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDCAPITALSHIP"),
-    Labelled(BuildFrigate0, BuildFrigate9, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDFRIGATE"),
-    Labelled(CancelBuildFrigate0, CancelBuildFrigate9, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDFRIGATE"),
-    Labelled(BuildPlanetModule0, BuildPlanetModule19, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDPLANETMODULE"),
-    Labelled(CancelBuildPlanetModule0, CancelBuildPlanetModule19,
-             u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDPLANETMODULE"),
+    Labelled(UserActionFamily::BuildCapitalShip, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDCAPITALSHIP"),
+    Labelled(UserActionFamily::CancelCapitalShip, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDCAPITALSHIP"),
+    Labelled(UserActionFamily::BuildFrigate, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDFRIGATE"),
+    Labelled(UserActionFamily::CancelFrigate, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDFRIGATE"),
+    Labelled(UserActionFamily::BuildModule, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDPLANETMODULE"),
+    Labelled(UserActionFamily::CancelModule, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDPLANETMODULE"),
     Skinned(PlanetOpenUpgradeManagement, B::UserActionIconOpenPlanetUpgradeManagement,
             u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_DESC",
             u"IDS_USERINPUTID_MAPPINGLABEL_PLANETOPENUPGRADEMANAGEMENT"),
@@ -214,13 +223,12 @@ constexpr std::array headerTable = {
     Skinned(PlanetUpgradeArtifactLevel, B::UserActionIconUpgradePlanetArtifactLevel,
             u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_NAME", u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_DESC",
             u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
-    Labelled(PlanetCancelUpgradePopulation, PlanetCancelUpgradeArtifactLevel,
-             u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCANCELUPGRADE"),
+    Labelled(UserActionFamily::CancelPlanetUpgrade, u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCANCELUPGRADE"),
     Skinned(BuildResourceAsteroidExtractor, B::UserActionIconBuildResourceAsteroidExtractor,
             u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_NAME",
             u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_DESCRIPTION",
             u"IDS_USERINPUTID_MAPPINGLABEL_BUILDRESOURCEASTEROIDEXTRACTOR"),
-    Labelled(CancelBuildResourceAsteroidExtractor, CancelBuildResourceAsteroidExtractor,
+    Labelled(CancelBuildResourceAsteroidExtractor,
              u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
     Skinned(ToggleIsAutoPlaceModuleActive, B::UserActionIconToggleIsAutoPlaceModuleActive,
             u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_NAME", u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_DESC"),
@@ -235,7 +243,7 @@ constexpr std::array headerTable = {
             u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_DESC"),
     Skinned(SetRallyPoint, B::UserActionIconSetRallyPoint, u"IDS_INFOCARD_SETRALLYPOINT_NAME",
             u"IDS_INFOCARD_SETRALLYPOINT_DESC"),
-    Labelled(ClearRallyPoint, ClearRallyPoint, u"IDS_USERINPUTID_MAPPINGLABEL_CLEARRALLYPOINT"),
+    Labelled(ClearRallyPoint, u"IDS_USERINPUTID_MAPPINGLABEL_CLEARRALLYPOINT"),
 };
 
 constexpr StringView userInput0MappingId = u"IDS_INFOCARD_STRINGINFO_USERINPUT0_MAPPING";
@@ -345,7 +353,7 @@ UserInputActionInfoCardHeader GetUserInputActionInfoCardHeader(UserInputID actio
         return GetScuttleHeader(brushes);
     for (const HeaderEntry& entry : headerTable)
     {
-        if (!IsInputIn(action, entry.first, entry.last))
+        if (!IsHeaderOf(entry, action))
             continue;
         UserInputActionInfoCardHeader header = InitUserInputActionInfoCardHeader(
             int(action), FindHeaderIcon(entry, brushes), entry.nameId, entry.descriptionId);

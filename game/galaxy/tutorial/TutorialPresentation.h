@@ -42,7 +42,7 @@ public:
     /// The action grid's slot of the input, while the grid shows it.
     virtual std::optional<Rectangle> FindActionGridSlot(UserInputID /*input*/) const { return std::nullopt; }
 
-    /// Whether the input's action is offered for the current selection.
+    /// Whether the input is an action that the current selection is offered.
     virtual bool IsActionAvailable(UserInputID /*input*/) const { return false; }
 
     /// The pip cloud of the type over the planet, where the main view last drew it.

@@ -26,12 +26,12 @@ constexpr int controlGroupCount = 4;
 constexpr int queuedOrderCount = 2;
 constexpr float cameraTurnSeconds = 1.0f;
 
-/// The input's grid slot while the selection offers the action, else nothing.
+/// The input's grid slot while the selection offers it as an action, else nothing.
 void FrameActionGridSlot(const GalaxyTutorialUpdate& update, UserInputID input)
 {
     TutorialPresentation& presentation = update.presentation;
     const std::optional<Rectangle> slot = presentation.FindActionGridSlot(input);
-    if (IsActionInput(input) && presentation.IsActionAvailable(input) && slot)
+    if (presentation.IsActionAvailable(input) && slot)
         presentation.SetHighlightAreas({&*slot, 1});
     else
         presentation.SetHighlightAreas({});

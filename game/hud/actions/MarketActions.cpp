@@ -1,6 +1,7 @@
 #include "game/hud/actions/MarketActions.h"
 
 #include "engine/media/sound/SoundSystem.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/fleets/ChangeMarketCommand.h"
@@ -49,8 +50,8 @@ float GetStep(const ButtonPressAmount& amount)
 
 bool MarketActions::Perform(UserInputID input)
 {
-    if (input >= BuyMetal && input <= DecreaseMarketBucketPriceCrystal)
-        SendMarketChange(input);
+    if (const UserInputInfo& action = GetUserInputInfo(input); action.family == UserActionFamily::Trade)
+        SendMarketChange(action.slot);
     else if (input == IncreaseBountyOnHighestEnemy)
         SendIncreaseBounty(UserInterface::Get().FindHighestBountyTarget());
     else
@@ -58,9 +59,8 @@ bool MarketActions::Perform(UserInputID input)
     return true;
 }
 
-void MarketActions::SendMarketChange(UserInputID input)
+void MarketActions::SendMarketChange(int index)
 {
-    const int index = int(input) - int(BuyMetal);
     const ResourceType resource = index < keysPerResource ? ResourceType::Metal : ResourceType::Crystal;
     const MarketKey& key = marketKeys[index % keysPerResource];
     ChangeMarketCommand change;

@@ -24,7 +24,8 @@ public:
     void SendIncreaseBounty(int playerIndex);
 
 private:
-    void SendMarketChange(UserInputID input);
+    /// A trade by its slot: the keys of metal, then those of crystal.
+    void SendMarketChange(int index);
 
     CommandSystem& commands;
     const NPCScreenStepsDef& steps;

@@ -7,6 +7,7 @@
 #include "game/entity/EntityDef.h"
 #include "game/entity/IChild.h"
 #include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/net/commands/CommandSystem.h"
@@ -93,30 +94,46 @@ PlanetUpgradePathType GetUpgradePathForAction(UserInputID input)
         PlanetUpgradePathType::Home,
         PlanetUpgradePathType::ArtifactLevel,
     };
-    if (IsInputIn(input, PlanetUpgradePopulation, PlanetUpgradeArtifactLevel))
-        return pathsInKeyOrder[GetInputOffset(input, PlanetUpgradePopulation)];
-    if (IsInputIn(input, PlanetCancelUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
-        return pathsInKeyOrder[GetInputOffset(input, PlanetCancelUpgradePopulation)];
-    return PlanetUpgradePathType::Invalid;
+    const UserInputInfo& action = GetUserInputInfo(input);
+    if (action.family != UserActionFamily::UpgradePlanet && action.family != UserActionFamily::CancelPlanetUpgrade)
+        return PlanetUpgradePathType::Invalid;
+    return pathsInKeyOrder[action.slot];
 }
 
 bool PurchaseActions::Perform(UserInputID input)
 {
-    if (IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9))
-        RequestShips(input, true);
-    else if (IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
-        RequestShips(input, false);
-    else if (IsInputIn(input, BuildPlanetModule0, BuildPlanetModule19))
+    const UserInputInfo& action = GetUserInputInfo(input);
+    switch (action.family)
+    {
+    case UserActionFamily::BuildCapitalShip:
+    case UserActionFamily::CancelCapitalShip:
+        RequestShips(action, true);
+        return true;
+    case UserActionFamily::BuildFrigate:
+    case UserActionFamily::CancelFrigate:
+        RequestShips(action, false);
+        return true;
+    case UserActionFamily::BuildModule:
         BuildModules(input);
-    else if (IsInputIn(input, CancelBuildPlanetModule0, CancelBuildPlanetModule19))
+        return true;
+    case UserActionFamily::CancelModule:
         CancelModules(input);
-    else if (IsInputIn(input, PlanetUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
-        ChangeUpgradeQueue(input);
-    else if (IsInputIn(input, SquadOwnerBuild0, SquadOwnerRemove1))
-        ChangeSquadRequests(input);
-    else if (IsInputIn(input, UpgradeAbility0, UpgradeAbility3))
-        UpgradeAbility(GetInputOffset(input, UpgradeAbility0));
-    else if (input == BuildResourceAsteroidExtractor)
+        return true;
+    case UserActionFamily::UpgradePlanet:
+    case UserActionFamily::CancelPlanetUpgrade:
+        ChangeUpgradeQueue(action);
+        return true;
+    case UserActionFamily::BuildSquad:
+    case UserActionFamily::RemoveSquad:
+        ChangeSquadRequests(action);
+        return true;
+    case UserActionFamily::UpgradeAbility:
+        UpgradeAbility(action.slot);
+        return true;
+    default:
+        break;
+    }
+    if (input == BuildResourceAsteroidExtractor)
         BuildExtractor();
     else if (input == CancelBuildResourceAsteroidExtractor)
         CancelExtractor();
@@ -129,21 +146,21 @@ bool PurchaseActions::Perform(UserInputID input)
     return true;
 }
 
-void PurchaseActions::RequestShips(UserInputID input, bool isCapitalShip)
+void PurchaseActions::RequestShips(const UserInputInfo& action, bool isCapitalShip)
 {
     const UserInterface& userInterface = UserInterface::Get();
     Entity* planet =
         GetEntityForAction(selection, isCapitalShip ? ActionKind::BuildCapitalShip : ActionKind::BuildFrigate);
-    const EntityDefName ship = isCapitalShip ? userInterface.GetCapitalShipDefForAction(input, false)
-                                             : userInterface.GetFrigateDefForAction(input);
+    const EntityDefName ship = isCapitalShip ? userInterface.GetCapitalShipDefForAction(action.id, false)
+                                             : userInterface.GetFrigateDefForAction(action.id);
     if (!planet || !ship.IsSet())
         return;
     const int count = GetBuildCountPerPress();
-    if (isCapitalShip && IsInputIn(input, BuildCapitalShip0, BuildCapitalShip9))
+    if (action.family == UserActionFamily::BuildCapitalShip)
         SendShipRequests<AddCapitalShipRequestCommand>(commands, *planet, ship, count);
     else if (isCapitalShip)
         SendShipRequests<RemoveCapitalShipRequestCommand>(commands, *planet, ship, count);
-    else if (IsInputIn(input, BuildFrigate0, BuildFrigate9))
+    else if (action.family == UserActionFamily::BuildFrigate)
         SendShipRequests<AddFrigateRequestCommand>(commands, *planet, ship, count);
     else
         SendShipRequests<RemoveFrigateRequestCommand>(commands, *planet, ship, count);
@@ -218,23 +235,23 @@ void PurchaseActions::CancelExtractor()
     commands.SendCommand(scuttle);
 }
 
-void PurchaseActions::ChangeUpgradeQueue(UserInputID input)
+void PurchaseActions::ChangeUpgradeQueue(const UserInputInfo& action)
 {
     Entity* planet = GetEntityForAction(selection, ActionKind::PlanetEntity);
     if (!planet || planet != selection.GetSubSelectedEntity())
         return;
     ChangePlanetUpgradeQueuedLevelCommand upgrade;
-    upgrade.Set(planet->GetID(), int(GetUpgradePathForAction(input)),
-                IsInputIn(input, PlanetUpgradePopulation, PlanetUpgradeArtifactLevel));
+    upgrade.Set(planet->GetID(), int(GetUpgradePathForAction(action.id)),
+                action.family == UserActionFamily::UpgradePlanet);
     commands.SendCommand(upgrade);
 }
 
-void PurchaseActions::ChangeSquadRequests(UserInputID input)
+void PurchaseActions::ChangeSquadRequests(const UserInputInfo& action)
 {
     const int count = GetBuildCountPerPress();
     const EntityList owners = GetSelectedEntitiesForAction(selection, ActionKind::Squads);
-    const bool isAdded = input == SquadOwnerBuild0 || input == SquadOwnerBuild1;
-    const int squadType = input == SquadOwnerBuild0 || input == SquadOwnerRemove0 ? 0 : 1;
+    const bool isAdded = action.family == UserActionFamily::BuildSquad;
+    const int squadType = action.slot;
     for (int sent = 0; sent < count; ++sent)
     {
         ChangeSquadRequestCommand request;

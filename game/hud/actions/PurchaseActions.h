@@ -11,6 +11,7 @@ class CommandSystem;
 class Entity;
 class EntityDefName;
 class Selection;
+struct UserInputInfo;
 
 /// The actions that spend resources or queue construction: capital ships and frigates requested and cancelled at a
 /// planet, planet modules and extractors built and cancelled, planet upgrades queued, squads requested, and a capital
@@ -26,13 +27,13 @@ public:
     bool Perform(UserInputID input);
 
 private:
-    void RequestShips(UserInputID input, bool isCapitalShip);
+    void RequestShips(const UserInputInfo& action, bool isCapitalShip);
     void BuildModules(UserInputID input);
     void CancelModules(UserInputID input);
     void BuildExtractor();
     void CancelExtractor();
-    void ChangeUpgradeQueue(UserInputID input);
-    void ChangeSquadRequests(UserInputID input);
+    void ChangeUpgradeQueue(const UserInputInfo& action);
+    void ChangeSquadRequests(const UserInputInfo& action);
     void UpgradeAbility(int slot);
     void ToggleAutoSpending();
     void ChangeQueuedPurchasedLevel(bool doIncrease);

@@ -22,15 +22,6 @@ constexpr int fileVersion = 122;
 
 using enum UserInputID;
 
-/// These act whatever modifier keys are held: the cursor's buttons, and the orders and groups that a player gives
-/// with Shift to queue them or Ctrl to add to them.
-bool IgnoresModifiers(UserInputID input)
-{
-    return (input >= CursorButton0 && input <= CursorButton2) || input == Attack || input == Move || input == Stop ||
-           (input >= UseAbility0 && input <= UseAbility3) ||
-           (input >= SelectHotKeyGroup0 && input <= SelectHotKeyGroup9);
-}
-
 KeyModifiers GetHeldModifiers()
 {
     const InputState& state = InputState::Get();
@@ -223,8 +214,7 @@ bool UserInputSystem::PerformLogicalInput(UserInputID input)
         D3D9Device::Get().RequestScreenshot();
         return true;
     default:
-        // Below the actions lie the cursor's inputs and those that are only ever held.
-        return input >= TogglePaused && target->PerformUserInputAction(input, true);
+        return IsUserAction(input) && target->PerformUserInputAction(input, true);
     }
 }
 
@@ -252,7 +242,7 @@ const MappingInfo* UserInputSystem::FindMapping(UserInputID input, InputDevice d
 
 bool UserInputSystem::DoModifiersMatch(UserInputID input, const MappingInfo& mapping) const
 {
-    return IgnoresModifiers(input) || mapping.modifiers == GetHeldModifiers();
+    return GetUserInputInfo(input).ignoresModifiers || mapping.modifiers == GetHeldModifiers();
 }
 
 void UserInputSystem::ReleaseControl(InputDevice device, int control)

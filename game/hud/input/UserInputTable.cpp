@@ -13,396 +13,780 @@ namespace
 using enum UserInputID;
 using Category = UserInputCategory;
 
-struct UserInputInfo
+using Family = UserActionFamily;
+using Need = UserActionNeed;
+
+constexpr UserInputInfo Cursor(UserInputID id, std::string_view name)
 {
-    UserInputID id = Invalid;
-    std::string_view name = invalidEnumName;
-    Category category = Category::Invalid;
-    StringView displayNameSuffix = {};
-};
+    return {.id = id, .name = name, .role = UserInputRole::Cursor};
+}
+
+constexpr UserInputInfo Held(UserInputID id, std::string_view name, Category category = Category::Invalid,
+                             StringView displayNameSuffix = {})
+{
+    return {.id = id, .name = name, .category = category, .displayNameSuffix = displayNameSuffix};
+}
+
+constexpr UserInputInfo Global(UserInputID id, std::string_view name, Category category, StringView displayNameSuffix)
+{
+    return {.id = id,
+            .name = name,
+            .category = category,
+            .displayNameSuffix = displayNameSuffix,
+            .role = UserInputRole::Global};
+}
+
+/// An action without a display name is bound in the file but not offered in the list of bindings.
+constexpr UserInputInfo Action(UserInputID id, std::string_view name, Category category,
+                               StringView displayNameSuffix = {})
+{
+    return {.id = id,
+            .name = name,
+            .category = category,
+            .displayNameSuffix = displayNameSuffix,
+            .role = UserInputRole::Action};
+}
 
 constexpr UserInputInfo userInputs[] = {
-    {CursorMoveX, "CURSOR_MOVE_X"},
-    {CursorMoveY, "CURSOR_MOVE_Y"},
-    {CursorButton0, "CURSOR_BUTTON_0"},
-    {CursorButton1, "CURSOR_BUTTON_1"},
-    {CursorButton2, "CURSOR_BUTTON_2"},
-    {ScrollWheel, "SCROLLWHEEL"},
+    Cursor(CursorMoveX, "CURSOR_MOVE_X"),
+    Cursor(CursorMoveY, "CURSOR_MOVE_Y"),
+    Cursor(CursorButton0, "CURSOR_BUTTON_0").AnyModifiers(),
+    Cursor(CursorButton1, "CURSOR_BUTTON_1").AnyModifiers(),
+    Cursor(CursorButton2, "CURSOR_BUTTON_2").AnyModifiers(),
+    Cursor(ScrollWheel, "SCROLLWHEEL"),
 
-    {ShowAllBars, "ShowAllBars"},
-    {ShowAllNames, "ShowAllNames"},
-    {ShowWeaponRanges, "ShowWeaponRanges"},
-    {ShowTacticalGrid, "ShowTacticalGrid"},
-    {ShowTravelLines, "ShowTravelLines"},
-    {ShowPlanetConnections, "ShowPlanetConnections"},
+    Held(ShowAllBars, "ShowAllBars"),
+    Held(ShowAllNames, "ShowAllNames"),
+    Held(ShowWeaponRanges, "ShowWeaponRanges"),
+    Held(ShowTacticalGrid, "ShowTacticalGrid"),
+    Held(ShowTravelLines, "ShowTravelLines"),
+    Held(ShowPlanetConnections, "ShowPlanetConnections"),
 
-    {ToggleFullScreen, "TOGGLE_FULLSCREEN", Category::Globals, u"TOGGLE_FULLSCREEN"},
-    {ToggleHud, "ToggleHUD", Category::Globals, u"TOGGLEHUD"},
-    {ToggleQuickNpcWindow, "ToggleQuickNPCWindow", Category::Globals, u"TOGGLEQUICKNPCWINDOW"},
-    {TakeScreenShot, "TakeScreenShot", Category::Globals, u"TAKESCREENSHOT"},
-    {EnableZOffset, "EnableZOffset", Category::Globals, u"ENABLEZOFFSET"},
+    Global(ToggleFullScreen, "TOGGLE_FULLSCREEN", Category::Globals, u"TOGGLE_FULLSCREEN"),
+    Global(ToggleHud, "ToggleHUD", Category::Globals, u"TOGGLEHUD"),
+    Global(ToggleQuickNpcWindow, "ToggleQuickNPCWindow", Category::Globals, u"TOGGLEQUICKNPCWINDOW"),
+    Global(TakeScreenShot, "TakeScreenShot", Category::Globals, u"TAKESCREENSHOT"),
+    Held(EnableZOffset, "EnableZOffset", Category::Globals, u"ENABLEZOFFSET"),
 
-    {TogglePaused, "ActionTogglePaused", Category::Globals, u"TOGGLEPAUSED"},
-    {IncreaseGameSpeed, "ActionIncreaseGameSpeed", Category::Globals, u"INCREASEGAMESPEED"},
-    {DecreaseGameSpeed, "ActionDecreaseGameSpeed", Category::Globals, u"DECREASEGAMESPEED"},
-    {CycleSubSelected, "ActionCycleSubSelected", Category::Globals, u"CYCLESUBSELECTED"},
-    {CycleSubSelectedReverse, "ActionCycleSubSelectedReverse", Category::Globals, u"CYCLESUBSELECTEDREVERSE"},
-    {DoEscapeAction, "ActionDoEscapeAction", Category::Globals},
-    {OpenGameMenuScreen, "ActionOpenGameMenuScreen", Category::Screens},
-    {OpenPlayerScreen, "ActionOpenPlayerScreen", Category::Screens, u"OPENPLAYERSWINDOW"},
-    {OpenResearchScreen, "ActionOpenResearchScreen", Category::Screens, u"OPENRESEARCHWINDOW"},
-    {OpenResearchCombatScreen, "ActionOpenResearchCombatScreen", Category::Screens, u"OPENRESEARCHCOMBATSCREEN"},
-    {OpenResearchNonCombatScreen, "ActionOpenResearchNonCombatScreen", Category::Screens,
-     u"OPENRESEARCHNONCOMBATSCREEN"},
-    {OpenResearchFleetScreen, "ActionOpenResearchFleetScreen", Category::Screens, u"OPENRESEARCHFLEETSCREEN"},
-    {OpenResearchArtifactScreen, "ActionOpenResearchArtifactScreen", Category::Screens, u"OPENRESEARCHARTIFACTSCREEN"},
-    {OpenNpcScreen, "ActionOpenNPCScreen", Category::Screens, u"OPENNPCWINDOW"},
-    {OpenMarketScreen, "ActionOpenMarketScreen", Category::Screens, u"OPENMARKETSCREEN"},
-    {OpenPirateScreen, "ActionOpenPirateScreen", Category::Screens, u"OPENPIRATESCREEN"},
-    {OpenNetworkStatusScreen, "ActionOpenNetworkStatusScreen", Category::Screens, u"OPENNETWORKSTATUSWINDOW"},
+    Action(TogglePaused, "ActionTogglePaused", Category::Globals, u"TOGGLEPAUSED").Offered().Watching(),
+    Action(IncreaseGameSpeed, "ActionIncreaseGameSpeed", Category::Globals, u"INCREASEGAMESPEED"),
+    Action(DecreaseGameSpeed, "ActionDecreaseGameSpeed", Category::Globals, u"DECREASEGAMESPEED"),
+    Action(CycleSubSelected, "ActionCycleSubSelected", Category::Globals, u"CYCLESUBSELECTED").Offered(),
+    Action(CycleSubSelectedReverse, "ActionCycleSubSelectedReverse", Category::Globals, u"CYCLESUBSELECTEDREVERSE")
+        .Offered(),
+    Action(DoEscapeAction, "ActionDoEscapeAction", Category::Globals).Offered().Watching(),
+    Action(OpenGameMenuScreen, "ActionOpenGameMenuScreen", Category::Screens).In(Family::Screen).Offered().Watching(),
+    Action(OpenPlayerScreen, "ActionOpenPlayerScreen", Category::Screens, u"OPENPLAYERSWINDOW")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenResearchScreen, "ActionOpenResearchScreen", Category::Screens, u"OPENRESEARCHWINDOW")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenResearchCombatScreen, "ActionOpenResearchCombatScreen", Category::Screens, u"OPENRESEARCHCOMBATSCREEN")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenResearchNonCombatScreen, "ActionOpenResearchNonCombatScreen", Category::Screens,
+           u"OPENRESEARCHNONCOMBATSCREEN")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenResearchFleetScreen, "ActionOpenResearchFleetScreen", Category::Screens, u"OPENRESEARCHFLEETSCREEN")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenResearchArtifactScreen, "ActionOpenResearchArtifactScreen", Category::Screens,
+           u"OPENRESEARCHARTIFACTSCREEN")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenNpcScreen, "ActionOpenNPCScreen", Category::Screens, u"OPENNPCWINDOW")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenMarketScreen, "ActionOpenMarketScreen", Category::Screens, u"OPENMARKETSCREEN")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenPirateScreen, "ActionOpenPirateScreen", Category::Screens, u"OPENPIRATESCREEN")
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Needs(Need::WatchedPlayer),
+    Action(OpenNetworkStatusScreen, "ActionOpenNetworkStatusScreen", Category::Screens, u"OPENNETWORKSTATUSWINDOW")
+        .In(Family::Screen)
+        .Offered()
+        .Watching(),
 
-    {BuyMetal, "ActionBuyMetal", Category::Market, u"ACTIONBUYMETAL"},
-    {SellMetal, "ActionSellMetal", Category::Market, u"ACTIONSELLMETAL"},
-    {IncreaseMarketBucketAmountMetal, "ActionIncreaseMarketBucketAmountMetal", Category::Market,
-     u"ACTIONINCREASEMARKETBUCKETAMOUNTMETAL"},
-    {DecreaseMarketBucketAmountMetal, "ActionDecreaseMarketBucketAmountMetal", Category::Market,
-     u"ACTIONDECREASEMARKETBUCKETAMOUNTMETAL"},
-    {IncreaseMarketBucketPriceMetal, "ActionIncreaseMarketBucketPriceMetal", Category::Market,
-     u"ACTIONINCREASEMARKETBUCKETPRICEMETAL"},
-    {DecreaseMarketBucketPriceMetal, "ActionDecreaseMarketBucketPriceMetal", Category::Market,
-     u"ACTIONDECREASEMARKETBUCKETPRICEMETAL"},
-    {BuyCrystal, "ActionBuyCrystal", Category::Market, u"ACTIONBUYCRYSTAL"},
-    {SellCrystal, "ActionSellCrystal", Category::Market, u"ACTIONSELLCRYSTAL"},
-    {IncreaseMarketBucketAmountCrystal, "ActionIncreaseMarketBucketAmountCrystal", Category::Market,
-     u"ACTIONINCREASEMARKETBUCKETAMOUNTCRYSTAL"},
-    {DecreaseMarketBucketAmountCrystal, "ActionDecreaseMarketBucketAmountCrystal", Category::Market,
-     u"ACTIONDECREASEMARKETBUCKETAMOUNTCRYSTAL"},
-    {IncreaseMarketBucketPriceCrystal, "ActionIncreaseMarketBucketPriceCrystal", Category::Market,
-     u"ACTIONINCREASEMARKETBUCKETPRICECRYSTAL"},
-    {DecreaseMarketBucketPriceCrystal, "ActionDecreaseMarketBucketPriceCrystal", Category::Market,
-     u"ACTIONDECREASEMARKETBUCKETPRICECRYSTAL"},
-    {IncreaseBountyOnHighestEnemy, "ActionIncreaseBountyOnHighestEnemy", Category::Pirates,
-     u"ACTIONINCREASEBOUNTYONHIGHESTENEMY"},
+    Action(BuyMetal, "ActionBuyMetal", Category::Market, u"ACTIONBUYMETAL")
+        .In(Family::Trade, 0)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(SellMetal, "ActionSellMetal", Category::Market, u"ACTIONSELLMETAL")
+        .In(Family::Trade, 1)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(IncreaseMarketBucketAmountMetal, "ActionIncreaseMarketBucketAmountMetal", Category::Market,
+           u"ACTIONINCREASEMARKETBUCKETAMOUNTMETAL")
+        .In(Family::Trade, 2)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(DecreaseMarketBucketAmountMetal, "ActionDecreaseMarketBucketAmountMetal", Category::Market,
+           u"ACTIONDECREASEMARKETBUCKETAMOUNTMETAL")
+        .In(Family::Trade, 3)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(IncreaseMarketBucketPriceMetal, "ActionIncreaseMarketBucketPriceMetal", Category::Market,
+           u"ACTIONINCREASEMARKETBUCKETPRICEMETAL")
+        .In(Family::Trade, 4)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(DecreaseMarketBucketPriceMetal, "ActionDecreaseMarketBucketPriceMetal", Category::Market,
+           u"ACTIONDECREASEMARKETBUCKETPRICEMETAL")
+        .In(Family::Trade, 5)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(BuyCrystal, "ActionBuyCrystal", Category::Market, u"ACTIONBUYCRYSTAL")
+        .In(Family::Trade, 6)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(SellCrystal, "ActionSellCrystal", Category::Market, u"ACTIONSELLCRYSTAL")
+        .In(Family::Trade, 7)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(IncreaseMarketBucketAmountCrystal, "ActionIncreaseMarketBucketAmountCrystal", Category::Market,
+           u"ACTIONINCREASEMARKETBUCKETAMOUNTCRYSTAL")
+        .In(Family::Trade, 8)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(DecreaseMarketBucketAmountCrystal, "ActionDecreaseMarketBucketAmountCrystal", Category::Market,
+           u"ACTIONDECREASEMARKETBUCKETAMOUNTCRYSTAL")
+        .In(Family::Trade, 9)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(IncreaseMarketBucketPriceCrystal, "ActionIncreaseMarketBucketPriceCrystal", Category::Market,
+           u"ACTIONINCREASEMARKETBUCKETPRICECRYSTAL")
+        .In(Family::Trade, 10)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(DecreaseMarketBucketPriceCrystal, "ActionDecreaseMarketBucketPriceCrystal", Category::Market,
+           u"ACTIONDECREASEMARKETBUCKETPRICECRYSTAL")
+        .In(Family::Trade, 11)
+        .Offered()
+        .Needs(Need::PlayerInGame),
+    Action(IncreaseBountyOnHighestEnemy, "ActionIncreaseBountyOnHighestEnemy", Category::Pirates,
+           u"ACTIONINCREASEBOUNTYONHIGHESTENEMY")
+        .Offered()
+        .Needs(Need::PlayerInGame),
 
-    {CameraZoomIn, "ActionCameraZoomIn", Category::Camera, u"ZOOMIN"},
-    {CameraZoomOut, "ActionCameraZoomOut", Category::Camera, u"ZOOMOUT"},
-    {CameraZoomInstant0, "ActionCameraZoomInstant0", Category::Camera, u"ZOOMINSTANT0"},
-    {CameraZoomInstant1, "ActionCameraZoomInstant1", Category::Camera, u"ZOOMINSTANT1"},
-    {CameraZoomInstant2, "ActionCameraZoomInstant2", Category::Camera, u"ZOOMINSTANT2"},
-    {CameraZoomInstantWithContext, "ActionCameraZoomInstantWithContext", Category::Camera, u"ZOOMINSTANTWITHCONTEXT"},
-    {CameraToggleScreenShotMode, "ActionCameraToggleScreenShotMode", Category::Camera, u"TOGGLESCREENSHOTMODE"},
-    {CameraStrafeLeft, "ActionCameraStrafeLeft", Category::Camera, u"STRAFELEFT"},
-    {CameraStrafeRight, "ActionCameraStrafeRight", Category::Camera, u"STRAFERIGHT"},
-    {CameraStrafeUp, "ActionCameraStrafeUp", Category::Camera, u"STRAFEUP"},
-    {CameraStrafeDown, "ActionCameraStrafeDown", Category::Camera, u"STRAFEDOWN"},
-    {CameraFocus, "ActionCameraFocus", Category::Camera, u"FOCUS"},
-    {CameraToggleZoomToCursor, "ActionCameraToggleZoomToCursor", Category::Camera, u"TOGGLEZOOMTOCURSOR"},
+    Action(CameraZoomIn, "ActionCameraZoomIn", Category::Camera, u"ZOOMIN").Offered().Watching(),
+    Action(CameraZoomOut, "ActionCameraZoomOut", Category::Camera, u"ZOOMOUT").Offered().Watching(),
+    Action(CameraZoomInstant0, "ActionCameraZoomInstant0", Category::Camera, u"ZOOMINSTANT0")
+        .In(Family::ZoomLevel, 0)
+        .Offered()
+        .Watching(),
+    Action(CameraZoomInstant1, "ActionCameraZoomInstant1", Category::Camera, u"ZOOMINSTANT1")
+        .In(Family::ZoomLevel, 1)
+        .Offered()
+        .Watching(),
+    Action(CameraZoomInstant2, "ActionCameraZoomInstant2", Category::Camera, u"ZOOMINSTANT2")
+        .In(Family::ZoomLevel, 2)
+        .Offered()
+        .Watching(),
+    Action(CameraZoomInstantWithContext, "ActionCameraZoomInstantWithContext", Category::Camera,
+           u"ZOOMINSTANTWITHCONTEXT")
+        .Offered()
+        .Watching(),
+    Action(CameraToggleScreenShotMode, "ActionCameraToggleScreenShotMode", Category::Camera, u"TOGGLESCREENSHOTMODE")
+        .Offered()
+        .Watching(),
+    Action(CameraStrafeLeft, "ActionCameraStrafeLeft", Category::Camera, u"STRAFELEFT").Offered().Watching(),
+    Action(CameraStrafeRight, "ActionCameraStrafeRight", Category::Camera, u"STRAFERIGHT").Offered().Watching(),
+    Action(CameraStrafeUp, "ActionCameraStrafeUp", Category::Camera, u"STRAFEUP").Offered().Watching(),
+    Action(CameraStrafeDown, "ActionCameraStrafeDown", Category::Camera, u"STRAFEDOWN").Offered().Watching(),
+    Action(CameraFocus, "ActionCameraFocus", Category::Camera, u"FOCUS"),
+    Action(CameraToggleZoomToCursor, "ActionCameraToggleZoomToCursor", Category::Camera, u"TOGGLEZOOMTOCURSOR")
+        .Offered()
+        .Watching(),
 
-    {OpenManageSquadrons, "ACTION_CAPITALSHIP_OPENMANAGESQUADRONS", Category::SquadActions, u"OPENSQUADRONMANAGEMENT"},
-    {CloseManageSquadrons, "ACTION_CAPITALSHIP_CLOSEMANAGESQUADRONS", Category::SquadActions,
-     u"CLOSESQUADRONMANAGEMENT"},
-    {OpenManageInternals, "ACTION_CAPITALSHIP_OPENMANAGEINTERNALS", Category::CapitalShipActions,
-     u"OPENINTERNALMANAGEMENT"},
-    {CloseManageInternals, "ACTION_CAPITALSHIP_CLOSEMANAGEINTERNALS", Category::CapitalShipActions,
-     u"CLOSEINTERNALMANAGEMENT"},
-    {OpenManageTactics, "ACTION_CAPITALSHIP_OPENMANAGETACTICS", Category::FleetActions, u"OPENMANAGETACTICS"},
-    {CloseManageTactics, "ACTION_CAPITALSHIP_CLOSEMANAGETACTICS", Category::FleetActions, u"CLOSEMANAGETACTICS"},
-    {OpenRenameWindow, "ActionOpenRenameWindow", Category::CoreActions, u"ACTIONOPENRENAMEWINDOW"},
-    {Attack, "ACTION_CAPITALSHIP_ATTACK", Category::CoreActions, u"ATTACK"},
-    {ChangeAutoAttackRange, "ACTION_CAPITALSHIP_CHANGEAUTOATTACKRANGE", Category::FleetActions,
-     u"CHANGEAUTOATTACKRANGE"},
-    {ChangeCohesionRange, "ACTION_FLEET_CHANGECOHESIONRANGE", Category::FleetActions, u"CHANGECOHESIONRANGE"},
-    {ToggleAutoAttack, "ACTION_CAPITALSHIP_TOGGLEAUTOATTACK", Category::CoreActions, u"TOGGLEAUTOATTACK"},
-    {Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE"},
-    {ToggleAutoJoinFleet, "ActionToggleAutoJoinFleet", Category::FleetActions, u"TOGGLEAUTOJOINFLEET"},
-    {ToggleGroupHyperspaceShortCut, "ActionToggleGroupHyperspaceShortCut", Category::CoreActions,
-     u"TOGGLEGROUPHYPERSPACE"},
-    {CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET"},
-    {DisbandFleet, "ActionDisbandFleet", Category::FleetActions, u"DISBANDFLEET"},
-    {Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT"},
-    {Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP"},
-    {UseAbility0, "ACTION_CAPITALSHIP_ABILITY_0", Category::CoreActions, u"USEABILITY0"},
-    {UseAbility1, "ACTION_CAPITALSHIP_ABILITY_1", Category::CoreActions, u"USEABILITY1"},
-    {UseAbility2, "ACTION_CAPITALSHIP_ABILITY_2", Category::CoreActions, u"USEABILITY2"},
-    {UseAbility3, "ACTION_CAPITALSHIP_ABILITY_3", Category::CoreActions, u"USEABILITY3"},
-    {ToggleAutoCastAbility0, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_0", Category::CoreActions,
-     u"TOGGLEAUTOCASTABILITY0"},
-    {ToggleAutoCastAbility1, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_1", Category::CoreActions,
-     u"TOGGLEAUTOCASTABILITY1"},
-    {ToggleAutoCastAbility2, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_2", Category::CoreActions,
-     u"TOGGLEAUTOCASTABILITY2"},
-    {ToggleAutoCastAbility3, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_3", Category::CoreActions,
-     u"TOGGLEAUTOCASTABILITY3"},
-    {UpgradeAbility0, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_0", Category::CapitalShipActions, u"UPGRADEABILITY0"},
-    {UpgradeAbility1, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_1", Category::CapitalShipActions, u"UPGRADEABILITY1"},
-    {UpgradeAbility2, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_2", Category::CapitalShipActions, u"UPGRADEABILITY2"},
-    {UpgradeAbility3, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_3", Category::CapitalShipActions, u"UPGRADEABILITY3"},
-    {SquadOwnerBuild0, "ActionSquadOwnerBuild0", Category::SquadActions, u"ADDSQUAD0"},
-    {SquadOwnerBuild1, "ActionSquadOwnerBuild1", Category::SquadActions, u"ADDSQUAD1"},
-    {SquadOwnerRemove0, "ActionSquadOwnerRemove0", Category::SquadActions, u"REMOVESQUAD0"},
-    {SquadOwnerRemove1, "ActionSquadOwnerRemove1", Category::SquadActions, u"REMOVESQUAD1"},
-    {SquadOwnerLaunchAll0, "ActionSquadOwnerLaunchAll0", Category::SquadActions, u"LAUNCHALLSQUADS0"},
-    {SquadOwnerLaunchAll1, "ActionSquadOwnerLaunchAll1", Category::SquadActions, u"LAUNCHALLSQUADS1"},
-    {SquadOwnerDockAll0, "ActionSquadOwnerDockAll0", Category::SquadActions, u"DOCKALLSQUADS0"},
-    {SquadOwnerDockAll1, "ActionSquadOwnerDockAll1", Category::SquadActions, u"DOCKALLSQUADS1"},
-    {SquadDock, "ActionSquadDock", Category::SquadActions, u"DOCK"},
-    {SquadLaunch, "ActionSquadLaunch", Category::SquadActions, u"LAUNCH"},
-    {ToggleScuttle, "ActionToggleScuttle", Category::CoreActions, u"TOGGLESCUTTLE"},
-    {ToggleAutoSpendAbilityPoints, "ACTION_CAPITALSHIP_TOGGLEAUTOSPENDABILITYPOINTS", Category::CapitalShipActions,
-     u"TOGGLEAUTOSPENDABILITYPOINTS"},
-    {PurchaseNextLevel, "ACTION_CAPITALSHIP_PURCHASENEXTLEVEL", Category::CapitalShipActions, u"PURCHASENEXTLEVEL"},
-    {CancelPurchaseNextLevel, "ACTION_CAPITALSHIP_CANCELPURCHASENEXTLEVEL", Category::CapitalShipActions,
-     u"CANCELPURCHASENEXTLEVEL"},
+    Action(OpenManageSquadrons, "ACTION_CAPITALSHIP_OPENMANAGESQUADRONS", Category::SquadActions,
+           u"OPENSQUADRONMANAGEMENT"),
+    Action(CloseManageSquadrons, "ACTION_CAPITALSHIP_CLOSEMANAGESQUADRONS", Category::SquadActions,
+           u"CLOSESQUADRONMANAGEMENT"),
+    Action(OpenManageInternals, "ACTION_CAPITALSHIP_OPENMANAGEINTERNALS", Category::CapitalShipActions,
+           u"OPENINTERNALMANAGEMENT"),
+    Action(CloseManageInternals, "ACTION_CAPITALSHIP_CLOSEMANAGEINTERNALS", Category::CapitalShipActions,
+           u"CLOSEINTERNALMANAGEMENT"),
+    Action(OpenManageTactics, "ACTION_CAPITALSHIP_OPENMANAGETACTICS", Category::FleetActions, u"OPENMANAGETACTICS"),
+    Action(CloseManageTactics, "ACTION_CAPITALSHIP_CLOSEMANAGETACTICS", Category::FleetActions, u"CLOSEMANAGETACTICS"),
+    Action(OpenRenameWindow, "ActionOpenRenameWindow", Category::CoreActions, u"ACTIONOPENRENAMEWINDOW"),
+    Action(Attack, "ACTION_CAPITALSHIP_ATTACK", Category::CoreActions, u"ATTACK").AnyModifiers(),
+    Action(ChangeAutoAttackRange, "ACTION_CAPITALSHIP_CHANGEAUTOATTACKRANGE", Category::FleetActions,
+           u"CHANGEAUTOATTACKRANGE"),
+    Action(ChangeCohesionRange, "ACTION_FLEET_CHANGECOHESIONRANGE", Category::FleetActions, u"CHANGECOHESIONRANGE"),
+    Action(ToggleAutoAttack, "ACTION_CAPITALSHIP_TOGGLEAUTOATTACK", Category::CoreActions, u"TOGGLEAUTOATTACK"),
+    Action(Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE").AnyModifiers(),
+    Action(ToggleAutoJoinFleet, "ActionToggleAutoJoinFleet", Category::FleetActions, u"TOGGLEAUTOJOINFLEET"),
+    Action(ToggleGroupHyperspaceShortCut, "ActionToggleGroupHyperspaceShortCut", Category::CoreActions,
+           u"TOGGLEGROUPHYPERSPACE"),
+    Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET"),
+    Action(DisbandFleet, "ActionDisbandFleet", Category::FleetActions, u"DISBANDFLEET"),
+    Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT"),
+    Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP").AnyModifiers(),
+    Action(UseAbility0, "ACTION_CAPITALSHIP_ABILITY_0", Category::CoreActions, u"USEABILITY0")
+        .In(Family::UseAbility, 0)
+        .AnyModifiers(),
+    Action(UseAbility1, "ACTION_CAPITALSHIP_ABILITY_1", Category::CoreActions, u"USEABILITY1")
+        .In(Family::UseAbility, 1)
+        .AnyModifiers(),
+    Action(UseAbility2, "ACTION_CAPITALSHIP_ABILITY_2", Category::CoreActions, u"USEABILITY2")
+        .In(Family::UseAbility, 2)
+        .AnyModifiers(),
+    Action(UseAbility3, "ACTION_CAPITALSHIP_ABILITY_3", Category::CoreActions, u"USEABILITY3")
+        .In(Family::UseAbility, 3)
+        .AnyModifiers(),
+    Action(ToggleAutoCastAbility0, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_0", Category::CoreActions,
+           u"TOGGLEAUTOCASTABILITY0")
+        .In(Family::AutoCastAbility, 0),
+    Action(ToggleAutoCastAbility1, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_1", Category::CoreActions,
+           u"TOGGLEAUTOCASTABILITY1")
+        .In(Family::AutoCastAbility, 1),
+    Action(ToggleAutoCastAbility2, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_2", Category::CoreActions,
+           u"TOGGLEAUTOCASTABILITY2")
+        .In(Family::AutoCastAbility, 2),
+    Action(ToggleAutoCastAbility3, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_3", Category::CoreActions,
+           u"TOGGLEAUTOCASTABILITY3")
+        .In(Family::AutoCastAbility, 3),
+    Action(UpgradeAbility0, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_0", Category::CapitalShipActions, u"UPGRADEABILITY0")
+        .In(Family::UpgradeAbility, 0),
+    Action(UpgradeAbility1, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_1", Category::CapitalShipActions, u"UPGRADEABILITY1")
+        .In(Family::UpgradeAbility, 1),
+    Action(UpgradeAbility2, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_2", Category::CapitalShipActions, u"UPGRADEABILITY2")
+        .In(Family::UpgradeAbility, 2),
+    Action(UpgradeAbility3, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_3", Category::CapitalShipActions, u"UPGRADEABILITY3")
+        .In(Family::UpgradeAbility, 3),
+    Action(SquadOwnerBuild0, "ActionSquadOwnerBuild0", Category::SquadActions, u"ADDSQUAD0").In(Family::BuildSquad, 0),
+    Action(SquadOwnerBuild1, "ActionSquadOwnerBuild1", Category::SquadActions, u"ADDSQUAD1").In(Family::BuildSquad, 1),
+    Action(SquadOwnerRemove0, "ActionSquadOwnerRemove0", Category::SquadActions, u"REMOVESQUAD0")
+        .In(Family::RemoveSquad, 0),
+    Action(SquadOwnerRemove1, "ActionSquadOwnerRemove1", Category::SquadActions, u"REMOVESQUAD1")
+        .In(Family::RemoveSquad, 1),
+    Action(SquadOwnerLaunchAll0, "ActionSquadOwnerLaunchAll0", Category::SquadActions, u"LAUNCHALLSQUADS0")
+        .In(Family::LaunchAllSquads, 0),
+    Action(SquadOwnerLaunchAll1, "ActionSquadOwnerLaunchAll1", Category::SquadActions, u"LAUNCHALLSQUADS1")
+        .In(Family::LaunchAllSquads, 1),
+    Action(SquadOwnerDockAll0, "ActionSquadOwnerDockAll0", Category::SquadActions, u"DOCKALLSQUADS0")
+        .In(Family::DockAllSquads, 0),
+    Action(SquadOwnerDockAll1, "ActionSquadOwnerDockAll1", Category::SquadActions, u"DOCKALLSQUADS1")
+        .In(Family::DockAllSquads, 1),
+    Action(SquadDock, "ActionSquadDock", Category::SquadActions, u"DOCK"),
+    Action(SquadLaunch, "ActionSquadLaunch", Category::SquadActions, u"LAUNCH"),
+    Action(ToggleScuttle, "ActionToggleScuttle", Category::CoreActions, u"TOGGLESCUTTLE"),
+    Action(ToggleAutoSpendAbilityPoints, "ACTION_CAPITALSHIP_TOGGLEAUTOSPENDABILITYPOINTS",
+           Category::CapitalShipActions, u"TOGGLEAUTOSPENDABILITYPOINTS"),
+    Action(PurchaseNextLevel, "ACTION_CAPITALSHIP_PURCHASENEXTLEVEL", Category::CapitalShipActions,
+           u"PURCHASENEXTLEVEL"),
+    Action(CancelPurchaseNextLevel, "ACTION_CAPITALSHIP_CANCELPURCHASENEXTLEVEL", Category::CapitalShipActions,
+           u"CANCELPURCHASENEXTLEVEL"),
 
-    {OpenCapitalShipManagement, "ACTION_PLANET_OPENCAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
-     u"OPENCAPITALSHIPMANAGEMENT"},
-    {CloseCapitalShipManagement, "ACTION_PLANET_CLOSECAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
-     u"CLOSECAPITALSHIPMANAGEMENT"},
-    {OpenFrigateManagement0, "ACTION_PLANET_OPENFRIGATEMANAGEMENT0", Category::PlanetFrigates,
-     u"OPENFRIGATEMANAGEMENT0"},
-    {CloseFrigateManagement0, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT0", Category::PlanetFrigates,
-     u"CLOSEFRIGATEMANAGEMENT0"},
-    {OpenFrigateManagement1, "ACTION_PLANET_OPENFRIGATEMANAGEMENT1", Category::PlanetFrigates,
-     u"OPENFRIGATEMANAGEMENT1"},
-    {CloseFrigateManagement1, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT1", Category::PlanetFrigates,
-     u"CLOSEFRIGATEMANAGEMENT1"},
-    {OpenOrbitManagement0, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
-     u"OPENORBITMANAGEMENT0"},
-    {CloseOrbitManagement0, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
-     u"CLOSEORBITMANAGEMENT0"},
-    {OpenOrbitManagement1, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
-     u"OPENORBITMANAGEMENT1"},
-    {CloseOrbitManagement1, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
-     u"CLOSEORBITMANAGEMENT1"},
-    {BuildCapitalShip0, "ACTION_PLANET_BUILD_CAPITALSHIP_0", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP0"},
-    {BuildCapitalShip1, "ACTION_PLANET_BUILD_CAPITALSHIP_1", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP1"},
-    {BuildCapitalShip2, "ACTION_PLANET_BUILD_CAPITALSHIP_2", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP2"},
-    {BuildCapitalShip3, "ACTION_PLANET_BUILD_CAPITALSHIP_3", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP3"},
-    {BuildCapitalShip4, "ACTION_PLANET_BUILD_CAPITALSHIP_4", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP4"},
-    {BuildCapitalShip5, "ACTION_PLANET_BUILD_CAPITALSHIP_5", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP5"},
-    {BuildCapitalShip6, "ACTION_PLANET_BUILD_CAPITALSHIP_6", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP6"},
-    {BuildCapitalShip7, "ACTION_PLANET_BUILD_CAPITALSHIP_7", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP7"},
-    {BuildCapitalShip8, "ACTION_PLANET_BUILD_CAPITALSHIP_8", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP8"},
-    {BuildCapitalShip9, "ACTION_PLANET_BUILD_CAPITALSHIP_9", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP9"},
-    {CancelBuildCapitalShip0, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_0", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP0"},
-    {CancelBuildCapitalShip1, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_1", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP1"},
-    {CancelBuildCapitalShip2, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_2", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP2"},
-    {CancelBuildCapitalShip3, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_3", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP3"},
-    {CancelBuildCapitalShip4, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_4", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP4"},
-    {CancelBuildCapitalShip5, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_5", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP5"},
-    {CancelBuildCapitalShip6, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_6", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP6"},
-    {CancelBuildCapitalShip7, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_7", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP7"},
-    {CancelBuildCapitalShip8, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_8", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP8"},
-    {CancelBuildCapitalShip9, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_9", Category::PlanetCapitalShips,
-     u"CANCELBUILDCAPITALSHIP9"},
-    {BuildFrigate0, "ACTION_PLANET_BUILD_FRIGATE_0", Category::PlanetFrigates, u"BUILDFRIGATE0"},
-    {BuildFrigate1, "ACTION_PLANET_BUILD_FRIGATE_1", Category::PlanetFrigates, u"BUILDFRIGATE1"},
-    {BuildFrigate2, "ACTION_PLANET_BUILD_FRIGATE_2", Category::PlanetFrigates, u"BUILDFRIGATE2"},
-    {BuildFrigate3, "ACTION_PLANET_BUILD_FRIGATE_3", Category::PlanetFrigates, u"BUILDFRIGATE3"},
-    {BuildFrigate4, "ACTION_PLANET_BUILD_FRIGATE_4", Category::PlanetFrigates, u"BUILDFRIGATE4"},
-    {BuildFrigate5, "ACTION_PLANET_BUILD_FRIGATE_5", Category::PlanetFrigates, u"BUILDFRIGATE5"},
-    {BuildFrigate6, "ACTION_PLANET_BUILD_FRIGATE_6", Category::PlanetFrigates, u"BUILDFRIGATE6"},
-    {BuildFrigate7, "ACTION_PLANET_BUILD_FRIGATE_7", Category::PlanetFrigates, u"BUILDFRIGATE7"},
-    {BuildFrigate8, "ACTION_PLANET_BUILD_FRIGATE_8", Category::PlanetFrigates, u"BUILDFRIGATE8"},
-    {BuildFrigate9, "ACTION_PLANET_BUILD_FRIGATE_9", Category::PlanetFrigates, u"BUILDFRIGATE9"},
-    {CancelBuildFrigate0, "ACTION_PLANET_CANCELBUILD_FRIGATE_0", Category::PlanetFrigates, u"CANCELBUILDFRIGATE0"},
-    {CancelBuildFrigate1, "ACTION_PLANET_CANCELBUILD_FRIGATE_1", Category::PlanetFrigates, u"CANCELBUILDFRIGATE1"},
-    {CancelBuildFrigate2, "ACTION_PLANET_CANCELBUILD_FRIGATE_2", Category::PlanetFrigates, u"CANCELBUILDFRIGATE2"},
-    {CancelBuildFrigate3, "ACTION_PLANET_CANCELBUILD_FRIGATE_3", Category::PlanetFrigates, u"CANCELBUILDFRIGATE3"},
-    {CancelBuildFrigate4, "ACTION_PLANET_CANCELBUILD_FRIGATE_4", Category::PlanetFrigates, u"CANCELBUILDFRIGATE4"},
-    {CancelBuildFrigate5, "ACTION_PLANET_CANCELBUILD_FRIGATE_5", Category::PlanetFrigates, u"CANCELBUILDFRIGATE5"},
-    {CancelBuildFrigate6, "ACTION_PLANET_CANCELBUILD_FRIGATE_6", Category::PlanetFrigates, u"CANCELBUILDFRIGATE6"},
-    {CancelBuildFrigate7, "ACTION_PLANET_CANCELBUILD_FRIGATE_7", Category::PlanetFrigates, u"CANCELBUILDFRIGATE7"},
-    {CancelBuildFrigate8, "ACTION_PLANET_CANCELBUILD_FRIGATE_8", Category::PlanetFrigates, u"CANCELBUILDFRIGATE8"},
-    {CancelBuildFrigate9, "ACTION_PLANET_CANCELBUILD_FRIGATE_9", Category::PlanetFrigates, u"CANCELBUILDFRIGATE9"},
-    {BuildPlanetModule0, "ActionPlanetBuildPlanetModule0", Category::PlanetModules, u"BUILDPLANETMODULE0"},
-    {BuildPlanetModule1, "ActionPlanetBuildPlanetModule1", Category::PlanetModules, u"BUILDPLANETMODULE1"},
-    {BuildPlanetModule2, "ActionPlanetBuildPlanetModule2", Category::PlanetModules, u"BUILDPLANETMODULE2"},
-    {BuildPlanetModule3, "ActionPlanetBuildPlanetModule3", Category::PlanetModules, u"BUILDPLANETMODULE3"},
-    {BuildPlanetModule4, "ActionPlanetBuildPlanetModule4", Category::PlanetModules, u"BUILDPLANETMODULE4"},
-    {BuildPlanetModule5, "ActionPlanetBuildPlanetModule5", Category::PlanetModules, u"BUILDPLANETMODULE5"},
-    {BuildPlanetModule6, "ActionPlanetBuildPlanetModule6", Category::PlanetModules, u"BUILDPLANETMODULE6"},
-    {BuildPlanetModule7, "ActionPlanetBuildPlanetModule7", Category::PlanetModules, u"BUILDPLANETMODULE7"},
-    {BuildPlanetModule8, "ActionPlanetBuildPlanetModule8", Category::PlanetModules, u"BUILDPLANETMODULE8"},
-    {BuildPlanetModule9, "ActionPlanetBuildPlanetModule9", Category::PlanetModules, u"BUILDPLANETMODULE9"},
-    {BuildPlanetModule10, "ActionPlanetBuildPlanetModule10", Category::PlanetModules, u"BUILDPLANETMODULE10"},
-    {BuildPlanetModule11, "ActionPlanetBuildPlanetModule11", Category::PlanetModules, u"BUILDPLANETMODULE11"},
-    {BuildPlanetModule12, "ActionPlanetBuildPlanetModule12", Category::PlanetModules, u"BUILDPLANETMODULE12"},
-    {BuildPlanetModule13, "ActionPlanetBuildPlanetModule13", Category::PlanetModules, u"BUILDPLANETMODULE13"},
-    {BuildPlanetModule14, "ActionPlanetBuildPlanetModule14", Category::PlanetModules, u"BUILDPLANETMODULE14"},
-    {BuildPlanetModule15, "ActionPlanetBuildPlanetModule15", Category::PlanetModules, u"BUILDPLANETMODULE15"},
-    {BuildPlanetModule16, "ActionPlanetBuildPlanetModule16", Category::PlanetModules, u"BUILDPLANETMODULE16"},
-    {BuildPlanetModule17, "ActionPlanetBuildPlanetModule17", Category::PlanetModules, u"BUILDPLANETMODULE17"},
-    {BuildPlanetModule18, "ActionPlanetBuildPlanetModule18", Category::PlanetModules, u"BUILDPLANETMODULE18"},
-    {BuildPlanetModule19, "ActionPlanetBuildPlanetModule19", Category::PlanetModules, u"BUILDPLANETMODULE19"},
-    {CancelBuildPlanetModule0, "ActionPlanetCancelBuildPlanetModule0", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE0"},
-    {CancelBuildPlanetModule1, "ActionPlanetCancelBuildPlanetModule1", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE1"},
-    {CancelBuildPlanetModule2, "ActionPlanetCancelBuildPlanetModule2", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE2"},
-    {CancelBuildPlanetModule3, "ActionPlanetCancelBuildPlanetModule3", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE3"},
-    {CancelBuildPlanetModule4, "ActionPlanetCancelBuildPlanetModule4", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE4"},
-    {CancelBuildPlanetModule5, "ActionPlanetCancelBuildPlanetModule5", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE5"},
-    {CancelBuildPlanetModule6, "ActionPlanetCancelBuildPlanetModule6", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE6"},
-    {CancelBuildPlanetModule7, "ActionPlanetCancelBuildPlanetModule7", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE7"},
-    {CancelBuildPlanetModule8, "ActionPlanetCancelBuildPlanetModule8", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE8"},
-    {CancelBuildPlanetModule9, "ActionPlanetCancelBuildPlanetModule9", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE9"},
-    {CancelBuildPlanetModule10, "ActionPlanetCancelBuildPlanetModule10", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE10"},
-    {CancelBuildPlanetModule11, "ActionPlanetCancelBuildPlanetModule11", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE11"},
-    {CancelBuildPlanetModule12, "ActionPlanetCancelBuildPlanetModule12", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE12"},
-    {CancelBuildPlanetModule13, "ActionPlanetCancelBuildPlanetModule13", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE13"},
-    {CancelBuildPlanetModule14, "ActionPlanetCancelBuildPlanetModule14", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE14"},
-    {CancelBuildPlanetModule15, "ActionPlanetCancelBuildPlanetModule15", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE15"},
-    {CancelBuildPlanetModule16, "ActionPlanetCancelBuildPlanetModule16", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE16"},
-    {CancelBuildPlanetModule17, "ActionPlanetCancelBuildPlanetModule17", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE17"},
-    {CancelBuildPlanetModule18, "ActionPlanetCancelBuildPlanetModule18", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE18"},
-    {CancelBuildPlanetModule19, "ActionPlanetCancelBuildPlanetModule19", Category::PlanetModules,
-     u"CANCELBUILDPLANETMODULE19"},
-    {PlanetOpenUpgradeManagement, "ActionPlanetOpenUpgradeManagement", Category::PlanetUpgrades,
-     u"PLANETOPENUPGRADEMANAGEMENT"},
-    {PlanetCloseUpgradeManagement, "ActionPlanetCloseUpgradeManagement", Category::PlanetUpgrades,
-     u"PLANETCLOSEUPGRADEMANAGEMENT"},
-    {PlanetUpgradePopulation, "ActionPlanetUpgradePopulation", Category::PlanetUpgrades, u"PLANETUPGRADEPOPULATION"},
-    {PlanetUpgradeInfrastructure, "ActionPlanetUpgradeInfrastructure", Category::PlanetUpgrades,
-     u"PLANETUPGRADEINFRASTRUCTURE"},
-    {PlanetUpgradeCivilianModules, "ActionPlanetUpgradeCivilianModules", Category::PlanetUpgrades,
-     u"PLANETUPGRADECIVILIANMODULES"},
-    {PlanetUpgradeTacticalModules, "ActionPlanetUpgradeTacticalModules", Category::PlanetUpgrades,
-     u"PLANETUPGRADETACTICALMODULES"},
-    {PlanetUpgradeHome, "ActionPlanetUpgradeHome", Category::PlanetUpgrades, u"PLANETUPGRADEHOME"},
-    {PlanetUpgradeArtifactLevel, "ActionPlanetUpgradeArtifactLevel", Category::PlanetUpgrades,
-     u"PLANETUPGRADEARTIFACTLEVEL"},
-    {PlanetCancelUpgradePopulation, "ActionPlanetCancelUpgradePopulation", Category::PlanetUpgrades,
-     u"PLANETCANCELUPGRADEPOPULATION"},
-    {PlanetCancelUpgradeInfrastructure, "ActionPlanetCancelUpgradeInfrastructure", Category::PlanetUpgrades,
-     u"PLANETCANCELUPGRADEINFRASTRUCTURE"},
-    {PlanetCancelUpgradeCivilianModules, "ActionPlanetCancelUpgradeCivilianModules", Category::PlanetUpgrades,
-     u"PLANETCANCELUPGRADECIVILIANMODULE"},
-    {PlanetCancelUpgradeTacticalModules, "ActionPlanetCancelUpgradeTacticalModules", Category::PlanetUpgrades,
-     u"PLANETCANCELUPGRADETACTICALMODULES"},
-    {PlanetCancelUpgradeHome, "ActionPlanetCancelUpgradeHome", Category::PlanetUpgrades, u"PLANETCANCELUPGRADEHOME"},
-    {PlanetCancelUpgradeArtifactLevel, "ActionPlanetCancelUpgradeArtifactLevel", Category::PlanetUpgrades,
-     u"PLANETCANCELUPGRADEARTIFACTLEVEL"},
-    {BuildResourceAsteroidExtractor, "ActionBuildResourceAsteroidExtractor", Category::PlanetModules,
-     u"ACTIONBUILDRESOURCEASTEROIDEXTRACTOR"},
-    {CancelBuildResourceAsteroidExtractor, "ActionCancelBuildResourceAsteroidExtractor", Category::PlanetModules,
-     u"ACTIONCANCELBUILDRESOURCEASTEROIDEXTRACTOR"},
+    Action(OpenCapitalShipManagement, "ACTION_PLANET_OPENCAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
+           u"OPENCAPITALSHIPMANAGEMENT"),
+    Action(CloseCapitalShipManagement, "ACTION_PLANET_CLOSECAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
+           u"CLOSECAPITALSHIPMANAGEMENT"),
+    Action(OpenFrigateManagement0, "ACTION_PLANET_OPENFRIGATEMANAGEMENT0", Category::PlanetFrigates,
+           u"OPENFRIGATEMANAGEMENT0"),
+    Action(CloseFrigateManagement0, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT0", Category::PlanetFrigates,
+           u"CLOSEFRIGATEMANAGEMENT0"),
+    Action(OpenFrigateManagement1, "ACTION_PLANET_OPENFRIGATEMANAGEMENT1", Category::PlanetFrigates,
+           u"OPENFRIGATEMANAGEMENT1"),
+    Action(CloseFrigateManagement1, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT1", Category::PlanetFrigates,
+           u"CLOSEFRIGATEMANAGEMENT1"),
+    Action(OpenOrbitManagement0, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
+           u"OPENORBITMANAGEMENT0"),
+    Action(CloseOrbitManagement0, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
+           u"CLOSEORBITMANAGEMENT0"),
+    Action(OpenOrbitManagement1, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
+           u"OPENORBITMANAGEMENT1"),
+    Action(CloseOrbitManagement1, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
+           u"CLOSEORBITMANAGEMENT1"),
+    Action(BuildCapitalShip0, "ACTION_PLANET_BUILD_CAPITALSHIP_0", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP0")
+        .In(Family::BuildCapitalShip, 0),
+    Action(BuildCapitalShip1, "ACTION_PLANET_BUILD_CAPITALSHIP_1", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP1")
+        .In(Family::BuildCapitalShip, 1),
+    Action(BuildCapitalShip2, "ACTION_PLANET_BUILD_CAPITALSHIP_2", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP2")
+        .In(Family::BuildCapitalShip, 2),
+    Action(BuildCapitalShip3, "ACTION_PLANET_BUILD_CAPITALSHIP_3", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP3")
+        .In(Family::BuildCapitalShip, 3),
+    Action(BuildCapitalShip4, "ACTION_PLANET_BUILD_CAPITALSHIP_4", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP4")
+        .In(Family::BuildCapitalShip, 4),
+    Action(BuildCapitalShip5, "ACTION_PLANET_BUILD_CAPITALSHIP_5", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP5")
+        .In(Family::BuildCapitalShip, 5),
+    Action(BuildCapitalShip6, "ACTION_PLANET_BUILD_CAPITALSHIP_6", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP6")
+        .In(Family::BuildCapitalShip, 6),
+    Action(BuildCapitalShip7, "ACTION_PLANET_BUILD_CAPITALSHIP_7", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP7")
+        .In(Family::BuildCapitalShip, 7),
+    Action(BuildCapitalShip8, "ACTION_PLANET_BUILD_CAPITALSHIP_8", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP8")
+        .In(Family::BuildCapitalShip, 8),
+    Action(BuildCapitalShip9, "ACTION_PLANET_BUILD_CAPITALSHIP_9", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP9")
+        .In(Family::BuildCapitalShip, 9),
+    Action(CancelBuildCapitalShip0, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_0", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP0")
+        .In(Family::CancelCapitalShip, 0),
+    Action(CancelBuildCapitalShip1, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_1", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP1")
+        .In(Family::CancelCapitalShip, 1),
+    Action(CancelBuildCapitalShip2, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_2", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP2")
+        .In(Family::CancelCapitalShip, 2),
+    Action(CancelBuildCapitalShip3, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_3", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP3")
+        .In(Family::CancelCapitalShip, 3),
+    Action(CancelBuildCapitalShip4, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_4", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP4")
+        .In(Family::CancelCapitalShip, 4),
+    Action(CancelBuildCapitalShip5, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_5", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP5")
+        .In(Family::CancelCapitalShip, 5),
+    Action(CancelBuildCapitalShip6, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_6", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP6")
+        .In(Family::CancelCapitalShip, 6),
+    Action(CancelBuildCapitalShip7, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_7", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP7")
+        .In(Family::CancelCapitalShip, 7),
+    Action(CancelBuildCapitalShip8, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_8", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP8")
+        .In(Family::CancelCapitalShip, 8),
+    Action(CancelBuildCapitalShip9, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_9", Category::PlanetCapitalShips,
+           u"CANCELBUILDCAPITALSHIP9")
+        .In(Family::CancelCapitalShip, 9),
+    Action(BuildFrigate0, "ACTION_PLANET_BUILD_FRIGATE_0", Category::PlanetFrigates, u"BUILDFRIGATE0")
+        .In(Family::BuildFrigate, 0),
+    Action(BuildFrigate1, "ACTION_PLANET_BUILD_FRIGATE_1", Category::PlanetFrigates, u"BUILDFRIGATE1")
+        .In(Family::BuildFrigate, 1),
+    Action(BuildFrigate2, "ACTION_PLANET_BUILD_FRIGATE_2", Category::PlanetFrigates, u"BUILDFRIGATE2")
+        .In(Family::BuildFrigate, 2),
+    Action(BuildFrigate3, "ACTION_PLANET_BUILD_FRIGATE_3", Category::PlanetFrigates, u"BUILDFRIGATE3")
+        .In(Family::BuildFrigate, 3),
+    Action(BuildFrigate4, "ACTION_PLANET_BUILD_FRIGATE_4", Category::PlanetFrigates, u"BUILDFRIGATE4")
+        .In(Family::BuildFrigate, 4),
+    Action(BuildFrigate5, "ACTION_PLANET_BUILD_FRIGATE_5", Category::PlanetFrigates, u"BUILDFRIGATE5")
+        .In(Family::BuildFrigate, 5),
+    Action(BuildFrigate6, "ACTION_PLANET_BUILD_FRIGATE_6", Category::PlanetFrigates, u"BUILDFRIGATE6")
+        .In(Family::BuildFrigate, 6),
+    Action(BuildFrigate7, "ACTION_PLANET_BUILD_FRIGATE_7", Category::PlanetFrigates, u"BUILDFRIGATE7")
+        .In(Family::BuildFrigate, 7),
+    Action(BuildFrigate8, "ACTION_PLANET_BUILD_FRIGATE_8", Category::PlanetFrigates, u"BUILDFRIGATE8")
+        .In(Family::BuildFrigate, 8),
+    Action(BuildFrigate9, "ACTION_PLANET_BUILD_FRIGATE_9", Category::PlanetFrigates, u"BUILDFRIGATE9")
+        .In(Family::BuildFrigate, 9),
+    Action(CancelBuildFrigate0, "ACTION_PLANET_CANCELBUILD_FRIGATE_0", Category::PlanetFrigates, u"CANCELBUILDFRIGATE0")
+        .In(Family::CancelFrigate, 0),
+    Action(CancelBuildFrigate1, "ACTION_PLANET_CANCELBUILD_FRIGATE_1", Category::PlanetFrigates, u"CANCELBUILDFRIGATE1")
+        .In(Family::CancelFrigate, 1),
+    Action(CancelBuildFrigate2, "ACTION_PLANET_CANCELBUILD_FRIGATE_2", Category::PlanetFrigates, u"CANCELBUILDFRIGATE2")
+        .In(Family::CancelFrigate, 2),
+    Action(CancelBuildFrigate3, "ACTION_PLANET_CANCELBUILD_FRIGATE_3", Category::PlanetFrigates, u"CANCELBUILDFRIGATE3")
+        .In(Family::CancelFrigate, 3),
+    Action(CancelBuildFrigate4, "ACTION_PLANET_CANCELBUILD_FRIGATE_4", Category::PlanetFrigates, u"CANCELBUILDFRIGATE4")
+        .In(Family::CancelFrigate, 4),
+    Action(CancelBuildFrigate5, "ACTION_PLANET_CANCELBUILD_FRIGATE_5", Category::PlanetFrigates, u"CANCELBUILDFRIGATE5")
+        .In(Family::CancelFrigate, 5),
+    Action(CancelBuildFrigate6, "ACTION_PLANET_CANCELBUILD_FRIGATE_6", Category::PlanetFrigates, u"CANCELBUILDFRIGATE6")
+        .In(Family::CancelFrigate, 6),
+    Action(CancelBuildFrigate7, "ACTION_PLANET_CANCELBUILD_FRIGATE_7", Category::PlanetFrigates, u"CANCELBUILDFRIGATE7")
+        .In(Family::CancelFrigate, 7),
+    Action(CancelBuildFrigate8, "ACTION_PLANET_CANCELBUILD_FRIGATE_8", Category::PlanetFrigates, u"CANCELBUILDFRIGATE8")
+        .In(Family::CancelFrigate, 8),
+    Action(CancelBuildFrigate9, "ACTION_PLANET_CANCELBUILD_FRIGATE_9", Category::PlanetFrigates, u"CANCELBUILDFRIGATE9")
+        .In(Family::CancelFrigate, 9),
+    Action(BuildPlanetModule0, "ActionPlanetBuildPlanetModule0", Category::PlanetModules, u"BUILDPLANETMODULE0")
+        .In(Family::BuildModule, 0),
+    Action(BuildPlanetModule1, "ActionPlanetBuildPlanetModule1", Category::PlanetModules, u"BUILDPLANETMODULE1")
+        .In(Family::BuildModule, 1),
+    Action(BuildPlanetModule2, "ActionPlanetBuildPlanetModule2", Category::PlanetModules, u"BUILDPLANETMODULE2")
+        .In(Family::BuildModule, 2),
+    Action(BuildPlanetModule3, "ActionPlanetBuildPlanetModule3", Category::PlanetModules, u"BUILDPLANETMODULE3")
+        .In(Family::BuildModule, 3),
+    Action(BuildPlanetModule4, "ActionPlanetBuildPlanetModule4", Category::PlanetModules, u"BUILDPLANETMODULE4")
+        .In(Family::BuildModule, 4),
+    Action(BuildPlanetModule5, "ActionPlanetBuildPlanetModule5", Category::PlanetModules, u"BUILDPLANETMODULE5")
+        .In(Family::BuildModule, 5),
+    Action(BuildPlanetModule6, "ActionPlanetBuildPlanetModule6", Category::PlanetModules, u"BUILDPLANETMODULE6")
+        .In(Family::BuildModule, 6),
+    Action(BuildPlanetModule7, "ActionPlanetBuildPlanetModule7", Category::PlanetModules, u"BUILDPLANETMODULE7")
+        .In(Family::BuildModule, 7),
+    Action(BuildPlanetModule8, "ActionPlanetBuildPlanetModule8", Category::PlanetModules, u"BUILDPLANETMODULE8")
+        .In(Family::BuildModule, 8),
+    Action(BuildPlanetModule9, "ActionPlanetBuildPlanetModule9", Category::PlanetModules, u"BUILDPLANETMODULE9")
+        .In(Family::BuildModule, 9),
+    Action(BuildPlanetModule10, "ActionPlanetBuildPlanetModule10", Category::PlanetModules, u"BUILDPLANETMODULE10")
+        .In(Family::BuildModule, 10),
+    Action(BuildPlanetModule11, "ActionPlanetBuildPlanetModule11", Category::PlanetModules, u"BUILDPLANETMODULE11")
+        .In(Family::BuildModule, 11),
+    Action(BuildPlanetModule12, "ActionPlanetBuildPlanetModule12", Category::PlanetModules, u"BUILDPLANETMODULE12")
+        .In(Family::BuildModule, 12),
+    Action(BuildPlanetModule13, "ActionPlanetBuildPlanetModule13", Category::PlanetModules, u"BUILDPLANETMODULE13")
+        .In(Family::BuildModule, 13),
+    Action(BuildPlanetModule14, "ActionPlanetBuildPlanetModule14", Category::PlanetModules, u"BUILDPLANETMODULE14")
+        .In(Family::BuildModule, 14),
+    Action(BuildPlanetModule15, "ActionPlanetBuildPlanetModule15", Category::PlanetModules, u"BUILDPLANETMODULE15")
+        .In(Family::BuildModule, 15),
+    Action(BuildPlanetModule16, "ActionPlanetBuildPlanetModule16", Category::PlanetModules, u"BUILDPLANETMODULE16")
+        .In(Family::BuildModule, 16),
+    Action(BuildPlanetModule17, "ActionPlanetBuildPlanetModule17", Category::PlanetModules, u"BUILDPLANETMODULE17")
+        .In(Family::BuildModule, 17),
+    Action(BuildPlanetModule18, "ActionPlanetBuildPlanetModule18", Category::PlanetModules, u"BUILDPLANETMODULE18")
+        .In(Family::BuildModule, 18),
+    Action(BuildPlanetModule19, "ActionPlanetBuildPlanetModule19", Category::PlanetModules, u"BUILDPLANETMODULE19")
+        .In(Family::BuildModule, 19),
+    Action(CancelBuildPlanetModule0, "ActionPlanetCancelBuildPlanetModule0", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE0")
+        .In(Family::CancelModule, 0),
+    Action(CancelBuildPlanetModule1, "ActionPlanetCancelBuildPlanetModule1", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE1")
+        .In(Family::CancelModule, 1),
+    Action(CancelBuildPlanetModule2, "ActionPlanetCancelBuildPlanetModule2", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE2")
+        .In(Family::CancelModule, 2),
+    Action(CancelBuildPlanetModule3, "ActionPlanetCancelBuildPlanetModule3", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE3")
+        .In(Family::CancelModule, 3),
+    Action(CancelBuildPlanetModule4, "ActionPlanetCancelBuildPlanetModule4", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE4")
+        .In(Family::CancelModule, 4),
+    Action(CancelBuildPlanetModule5, "ActionPlanetCancelBuildPlanetModule5", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE5")
+        .In(Family::CancelModule, 5),
+    Action(CancelBuildPlanetModule6, "ActionPlanetCancelBuildPlanetModule6", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE6")
+        .In(Family::CancelModule, 6),
+    Action(CancelBuildPlanetModule7, "ActionPlanetCancelBuildPlanetModule7", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE7")
+        .In(Family::CancelModule, 7),
+    Action(CancelBuildPlanetModule8, "ActionPlanetCancelBuildPlanetModule8", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE8")
+        .In(Family::CancelModule, 8),
+    Action(CancelBuildPlanetModule9, "ActionPlanetCancelBuildPlanetModule9", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE9")
+        .In(Family::CancelModule, 9),
+    Action(CancelBuildPlanetModule10, "ActionPlanetCancelBuildPlanetModule10", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE10")
+        .In(Family::CancelModule, 10),
+    Action(CancelBuildPlanetModule11, "ActionPlanetCancelBuildPlanetModule11", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE11")
+        .In(Family::CancelModule, 11),
+    Action(CancelBuildPlanetModule12, "ActionPlanetCancelBuildPlanetModule12", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE12")
+        .In(Family::CancelModule, 12),
+    Action(CancelBuildPlanetModule13, "ActionPlanetCancelBuildPlanetModule13", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE13")
+        .In(Family::CancelModule, 13),
+    Action(CancelBuildPlanetModule14, "ActionPlanetCancelBuildPlanetModule14", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE14")
+        .In(Family::CancelModule, 14),
+    Action(CancelBuildPlanetModule15, "ActionPlanetCancelBuildPlanetModule15", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE15")
+        .In(Family::CancelModule, 15),
+    Action(CancelBuildPlanetModule16, "ActionPlanetCancelBuildPlanetModule16", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE16")
+        .In(Family::CancelModule, 16),
+    Action(CancelBuildPlanetModule17, "ActionPlanetCancelBuildPlanetModule17", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE17")
+        .In(Family::CancelModule, 17),
+    Action(CancelBuildPlanetModule18, "ActionPlanetCancelBuildPlanetModule18", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE18")
+        .In(Family::CancelModule, 18),
+    Action(CancelBuildPlanetModule19, "ActionPlanetCancelBuildPlanetModule19", Category::PlanetModules,
+           u"CANCELBUILDPLANETMODULE19")
+        .In(Family::CancelModule, 19),
+    Action(PlanetOpenUpgradeManagement, "ActionPlanetOpenUpgradeManagement", Category::PlanetUpgrades,
+           u"PLANETOPENUPGRADEMANAGEMENT"),
+    Action(PlanetCloseUpgradeManagement, "ActionPlanetCloseUpgradeManagement", Category::PlanetUpgrades,
+           u"PLANETCLOSEUPGRADEMANAGEMENT"),
+    Action(PlanetUpgradePopulation, "ActionPlanetUpgradePopulation", Category::PlanetUpgrades,
+           u"PLANETUPGRADEPOPULATION")
+        .In(Family::UpgradePlanet, 0),
+    Action(PlanetUpgradeInfrastructure, "ActionPlanetUpgradeInfrastructure", Category::PlanetUpgrades,
+           u"PLANETUPGRADEINFRASTRUCTURE")
+        .In(Family::UpgradePlanet, 1),
+    Action(PlanetUpgradeCivilianModules, "ActionPlanetUpgradeCivilianModules", Category::PlanetUpgrades,
+           u"PLANETUPGRADECIVILIANMODULES")
+        .In(Family::UpgradePlanet, 2),
+    Action(PlanetUpgradeTacticalModules, "ActionPlanetUpgradeTacticalModules", Category::PlanetUpgrades,
+           u"PLANETUPGRADETACTICALMODULES")
+        .In(Family::UpgradePlanet, 3),
+    Action(PlanetUpgradeHome, "ActionPlanetUpgradeHome", Category::PlanetUpgrades, u"PLANETUPGRADEHOME")
+        .In(Family::UpgradePlanet, 4),
+    Action(PlanetUpgradeArtifactLevel, "ActionPlanetUpgradeArtifactLevel", Category::PlanetUpgrades,
+           u"PLANETUPGRADEARTIFACTLEVEL")
+        .In(Family::UpgradePlanet, 5),
+    Action(PlanetCancelUpgradePopulation, "ActionPlanetCancelUpgradePopulation", Category::PlanetUpgrades,
+           u"PLANETCANCELUPGRADEPOPULATION")
+        .In(Family::CancelPlanetUpgrade, 0),
+    Action(PlanetCancelUpgradeInfrastructure, "ActionPlanetCancelUpgradeInfrastructure", Category::PlanetUpgrades,
+           u"PLANETCANCELUPGRADEINFRASTRUCTURE")
+        .In(Family::CancelPlanetUpgrade, 1),
+    Action(PlanetCancelUpgradeCivilianModules, "ActionPlanetCancelUpgradeCivilianModules", Category::PlanetUpgrades,
+           u"PLANETCANCELUPGRADECIVILIANMODULE")
+        .In(Family::CancelPlanetUpgrade, 2),
+    Action(PlanetCancelUpgradeTacticalModules, "ActionPlanetCancelUpgradeTacticalModules", Category::PlanetUpgrades,
+           u"PLANETCANCELUPGRADETACTICALMODULES")
+        .In(Family::CancelPlanetUpgrade, 3),
+    Action(PlanetCancelUpgradeHome, "ActionPlanetCancelUpgradeHome", Category::PlanetUpgrades,
+           u"PLANETCANCELUPGRADEHOME")
+        .In(Family::CancelPlanetUpgrade, 4),
+    Action(PlanetCancelUpgradeArtifactLevel, "ActionPlanetCancelUpgradeArtifactLevel", Category::PlanetUpgrades,
+           u"PLANETCANCELUPGRADEARTIFACTLEVEL")
+        .In(Family::CancelPlanetUpgrade, 5),
+    Action(BuildResourceAsteroidExtractor, "ActionBuildResourceAsteroidExtractor", Category::PlanetModules,
+           u"ACTIONBUILDRESOURCEASTEROIDEXTRACTOR"),
+    Action(CancelBuildResourceAsteroidExtractor, "ActionCancelBuildResourceAsteroidExtractor", Category::PlanetModules,
+           u"ACTIONCANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
 
-    {RespondToGalaxyEvent, "ACTION_RESPOND_TO_GALAXYEVENT", Category::Globals, u"RESPONDTOGALAXYEVENT"},
-    {ToggleShowInfoCards, "ActionToggleShowInfoCards", Category::Overlays, u"TOGGLESHOWINFOCARDS"},
-    {ToggleIsAutoPlaceModuleActive, "ActionToggleIsAutoPlaceModuleActive", Category::PlanetModules,
-     u"TOGGLEISAUTOPLACEMODULEACTIVE"},
-    {ToggleShowConnections, "ActionToggleShowConnections", Category::Overlays, u"TOGGLESHOWCONNECTIONS"},
-    {ToggleShowNames, "ActionToggleShowNames", Category::Overlays, u"TOGGLESHOWNAMES"},
-    {ToggleEmpireWindowStacked, "ActionToggleEmpireWindowStacked", Category::EmpireWindow,
-     u"TOGGLEEMPIREWINDOWSTACKED"},
-    {ToggleIsPinned, "ActionToggleIsPinned", Category::EmpireWindow, u"TOGGLEISPINNED"},
-    {SelectAllPinned, "ActionSelectAllPinned", Category::EmpireWindow, u"SELECTALLPINNED"},
-    {RemoveAllPinned, "ActionRemoveAllPinned", Category::EmpireWindow, u"REMOVEALLPINNED"},
-    {CollapseAllEmpireWindowNodes, "ActionCollapseAllEmpireWindowNodes", Category::EmpireWindow,
-     u"COLLAPSEALLEMPIREWINDOWNODES"},
-    {ExpandAllEmpireWindowNodes, "ActionExpandAllEmpireWindowNodes", Category::EmpireWindow,
-     u"EXPANDALLEMPIREWINDOWNODES"},
-    {ExpandSelectedEmpireWindowNode, "ActionExpandSelectedEmpireWindowNode", Category::EmpireWindow,
-     u"EXPANDSELECTEDEMPIREWINDOWNODE"},
-    {ToggleShowMainViewIcons, "ActionToggleShowMainViewIcons", Category::Overlays, u"TOGGLESHOWMAINVIEWICONS"},
-    {ToggleTeamColors, "ActionToggleTeamColors", Category::Overlays, u"TOGGLETEAMCOLORS"},
-    {Ping, "ActionPing", Category::Globals, u"PING"},
-    {PingAllyAttack, "ActionPingAllyAttack", Category::AIControl, u"ACTIONPINGALLYATTACK"},
-    {PingAllyDefend, "ActionPingAllyDefend", Category::AIControl, u"ACTIONPINGALLYDEFEND"},
-    {PingAllyStop, "ActionPingAllyStop", Category::AIControl, u"ACTIONPINGALLYSTOP"},
-    {SetRallyPoint, "ActionSetRallyPoint", Category::PlanetFrigates, u"SETRALLYPOINT"},
-    {ClearRallyPoint, "ActionClearRallyPoint", Category::PlanetFrigates, u"CLEARRALLYPOINT"},
+    Action(RespondToGalaxyEvent, "ACTION_RESPOND_TO_GALAXYEVENT", Category::Globals, u"RESPONDTOGALAXYEVENT").Offered(),
+    Action(ToggleShowInfoCards, "ActionToggleShowInfoCards", Category::Overlays, u"TOGGLESHOWINFOCARDS")
+        .Offered()
+        .Watching(),
+    Action(ToggleIsAutoPlaceModuleActive, "ActionToggleIsAutoPlaceModuleActive", Category::PlanetModules,
+           u"TOGGLEISAUTOPLACEMODULEACTIVE")
+        .Offered()
+        .Watching(),
+    Action(ToggleShowConnections, "ActionToggleShowConnections", Category::Overlays, u"TOGGLESHOWCONNECTIONS")
+        .Offered()
+        .Watching(),
+    Action(ToggleShowNames, "ActionToggleShowNames", Category::Overlays, u"TOGGLESHOWNAMES").Offered().Watching(),
+    Action(ToggleEmpireWindowStacked, "ActionToggleEmpireWindowStacked", Category::EmpireWindow,
+           u"TOGGLEEMPIREWINDOWSTACKED")
+        .Offered()
+        .Watching(),
+    Action(ToggleIsPinned, "ActionToggleIsPinned", Category::EmpireWindow, u"TOGGLEISPINNED")
+        .In(Family::EmpireWindow)
+        .Offered()
+        .Watching(),
+    Action(SelectAllPinned, "ActionSelectAllPinned", Category::EmpireWindow, u"SELECTALLPINNED")
+        .In(Family::EmpireWindow)
+        .Offered()
+        .Watching(),
+    Action(RemoveAllPinned, "ActionRemoveAllPinned", Category::EmpireWindow, u"REMOVEALLPINNED")
+        .In(Family::EmpireWindow)
+        .Offered()
+        .Watching(),
+    Action(CollapseAllEmpireWindowNodes, "ActionCollapseAllEmpireWindowNodes", Category::EmpireWindow,
+           u"COLLAPSEALLEMPIREWINDOWNODES")
+        .In(Family::EmpireWindow)
+        .Offered()
+        .Watching(),
+    Action(ExpandAllEmpireWindowNodes, "ActionExpandAllEmpireWindowNodes", Category::EmpireWindow,
+           u"EXPANDALLEMPIREWINDOWNODES")
+        .In(Family::EmpireWindow)
+        .Offered()
+        .Watching(),
+    Action(ExpandSelectedEmpireWindowNode, "ActionExpandSelectedEmpireWindowNode", Category::EmpireWindow,
+           u"EXPANDSELECTEDEMPIREWINDOWNODE")
+        .In(Family::EmpireWindow)
+        .Offered()
+        .Watching(),
+    Action(ToggleShowMainViewIcons, "ActionToggleShowMainViewIcons", Category::Overlays, u"TOGGLESHOWMAINVIEWICONS")
+        .Offered()
+        .Watching(),
+    Action(ToggleTeamColors, "ActionToggleTeamColors", Category::Overlays, u"TOGGLETEAMCOLORS").Offered().Watching(),
+    Action(Ping, "ActionPing", Category::Globals, u"PING").Offered().Watching(),
+    Action(PingAllyAttack, "ActionPingAllyAttack", Category::AIControl, u"ACTIONPINGALLYATTACK"),
+    Action(PingAllyDefend, "ActionPingAllyDefend", Category::AIControl, u"ACTIONPINGALLYDEFEND"),
+    Action(PingAllyStop, "ActionPingAllyStop", Category::AIControl, u"ACTIONPINGALLYSTOP"),
+    Action(SetRallyPoint, "ActionSetRallyPoint", Category::PlanetFrigates, u"SETRALLYPOINT"),
+    Action(ClearRallyPoint, "ActionClearRallyPoint", Category::PlanetFrigates, u"CLEARRALLYPOINT"),
 
-    {SelectOwnedColonyShips, "SelectOwnedColonyShips", Category::QuickSelect, u"SELECTOWNEDCOLONYSHIPS"},
-    {SelectOwnedScoutShips, "SelectOwnedScoutShips", Category::QuickSelect, u"SELECTOWNEDSCOUTSHIPS"},
-    {SelectOwnedCapitalShips, "SelectOwnedCapitalShips", Category::QuickSelect, u"SELECTOWNEDCAPITALSHIPS"},
-    {SelectOwnedPlanetsWithResourceAsteroids, "SelectOwnedPlanetsWithResourceAsteroids", Category::QuickSelect,
-     u"SELECTOWNEDPLANETSWITHRESOURCEASTEROIDS"},
-    {SelectOwnedPlanetsWithFactories, "SelectOwnedPlanetsWithFactories", Category::QuickSelect,
-     u"SELECTOWNEDPLANETSWITHFACTORIES"},
-    {SelectOwnedPlanetsWithUpgrades, "SelectOwnedPlanetsWithUpgrades", Category::QuickSelect,
-     u"SELECTOWNEDPLANETSWITHUPGRADES"},
-    {SelectOwnedPlanetsWithCivilianSlots, "SelectOwnedPlanetsWithCivilianSlots", Category::QuickSelect,
-     u"SELECTOWNEDPLANETSWITHCIVILIANSLOTS"},
-    {SelectPlanetsWithArtifacts, "SelectPlanetsWithArtifacts", Category::QuickSelect, u"SELECTPLANETSWITHARTIFACTS"},
-    {MapHotKeyGroup0, "ActionMapHotKeyGroup0", Category::HotKeyGroups, u"MAPHOTKEYGROUP0"},
-    {MapHotKeyGroup1, "ActionMapHotKeyGroup1", Category::HotKeyGroups, u"MAPHOTKEYGROUP1"},
-    {MapHotKeyGroup2, "ActionMapHotKeyGroup2", Category::HotKeyGroups, u"MAPHOTKEYGROUP2"},
-    {MapHotKeyGroup3, "ActionMapHotKeyGroup3", Category::HotKeyGroups, u"MAPHOTKEYGROUP3"},
-    {MapHotKeyGroup4, "ActionMapHotKeyGroup4", Category::HotKeyGroups, u"MAPHOTKEYGROUP4"},
-    {MapHotKeyGroup5, "ActionMapHotKeyGroup5", Category::HotKeyGroups, u"MAPHOTKEYGROUP5"},
-    {MapHotKeyGroup6, "ActionMapHotKeyGroup6", Category::HotKeyGroups, u"MAPHOTKEYGROUP6"},
-    {MapHotKeyGroup7, "ActionMapHotKeyGroup7", Category::HotKeyGroups, u"MAPHOTKEYGROUP7"},
-    {MapHotKeyGroup8, "ActionMapHotKeyGroup8", Category::HotKeyGroups, u"MAPHOTKEYGROUP8"},
-    {MapHotKeyGroup9, "ActionMapHotKeyGroup9", Category::HotKeyGroups, u"MAPHOTKEYGROUP9"},
-    {SelectHotKeyGroup0, "ActionSelectHotKeyGroup0", Category::HotKeyGroups, u"SELECTHOTKEYGROUP0"},
-    {SelectHotKeyGroup1, "ActionSelectHotKeyGroup1", Category::HotKeyGroups, u"SELECTHOTKEYGROUP1"},
-    {SelectHotKeyGroup2, "ActionSelectHotKeyGroup2", Category::HotKeyGroups, u"SELECTHOTKEYGROUP2"},
-    {SelectHotKeyGroup3, "ActionSelectHotKeyGroup3", Category::HotKeyGroups, u"SELECTHOTKEYGROUP3"},
-    {SelectHotKeyGroup4, "ActionSelectHotKeyGroup4", Category::HotKeyGroups, u"SELECTHOTKEYGROUP4"},
-    {SelectHotKeyGroup5, "ActionSelectHotKeyGroup5", Category::HotKeyGroups, u"SELECTHOTKEYGROUP5"},
-    {SelectHotKeyGroup6, "ActionSelectHotKeyGroup6", Category::HotKeyGroups, u"SELECTHOTKEYGROUP6"},
-    {SelectHotKeyGroup7, "ActionSelectHotKeyGroup7", Category::HotKeyGroups, u"SELECTHOTKEYGROUP7"},
-    {SelectHotKeyGroup8, "ActionSelectHotKeyGroup8", Category::HotKeyGroups, u"SELECTHOTKEYGROUP8"},
-    {SelectHotKeyGroup9, "ActionSelectHotKeyGroup9", Category::HotKeyGroups, u"SELECTHOTKEYGROUP9"},
+    Action(SelectOwnedColonyShips, "SelectOwnedColonyShips", Category::QuickSelect, u"SELECTOWNEDCOLONYSHIPS")
+        .In(Family::SelectCategory, 0)
+        .Offered(),
+    Action(SelectOwnedScoutShips, "SelectOwnedScoutShips", Category::QuickSelect, u"SELECTOWNEDSCOUTSHIPS")
+        .In(Family::SelectCategory, 1)
+        .Offered(),
+    Action(SelectOwnedCapitalShips, "SelectOwnedCapitalShips", Category::QuickSelect, u"SELECTOWNEDCAPITALSHIPS")
+        .In(Family::SelectCategory, 2)
+        .Offered(),
+    Action(SelectOwnedPlanetsWithResourceAsteroids, "SelectOwnedPlanetsWithResourceAsteroids", Category::QuickSelect,
+           u"SELECTOWNEDPLANETSWITHRESOURCEASTEROIDS")
+        .In(Family::SelectCategory, 3)
+        .Offered(),
+    Action(SelectOwnedPlanetsWithFactories, "SelectOwnedPlanetsWithFactories", Category::QuickSelect,
+           u"SELECTOWNEDPLANETSWITHFACTORIES")
+        .In(Family::SelectCategory, 4)
+        .Offered(),
+    Action(SelectOwnedPlanetsWithUpgrades, "SelectOwnedPlanetsWithUpgrades", Category::QuickSelect,
+           u"SELECTOWNEDPLANETSWITHUPGRADES")
+        .In(Family::SelectCategory, 5)
+        .Offered(),
+    Action(SelectOwnedPlanetsWithCivilianSlots, "SelectOwnedPlanetsWithCivilianSlots", Category::QuickSelect,
+           u"SELECTOWNEDPLANETSWITHCIVILIANSLOTS")
+        .In(Family::SelectCategory, 6)
+        .Offered(),
+    Action(SelectPlanetsWithArtifacts, "SelectPlanetsWithArtifacts", Category::QuickSelect,
+           u"SELECTPLANETSWITHARTIFACTS")
+        .In(Family::SelectCategory, 7)
+        .Offered(),
+    Action(MapHotKeyGroup0, "ActionMapHotKeyGroup0", Category::HotKeyGroups, u"MAPHOTKEYGROUP0")
+        .In(Family::MapHotKeyGroup, 0)
+        .Offered(),
+    Action(MapHotKeyGroup1, "ActionMapHotKeyGroup1", Category::HotKeyGroups, u"MAPHOTKEYGROUP1")
+        .In(Family::MapHotKeyGroup, 1)
+        .Offered(),
+    Action(MapHotKeyGroup2, "ActionMapHotKeyGroup2", Category::HotKeyGroups, u"MAPHOTKEYGROUP2")
+        .In(Family::MapHotKeyGroup, 2)
+        .Offered(),
+    Action(MapHotKeyGroup3, "ActionMapHotKeyGroup3", Category::HotKeyGroups, u"MAPHOTKEYGROUP3")
+        .In(Family::MapHotKeyGroup, 3)
+        .Offered(),
+    Action(MapHotKeyGroup4, "ActionMapHotKeyGroup4", Category::HotKeyGroups, u"MAPHOTKEYGROUP4")
+        .In(Family::MapHotKeyGroup, 4)
+        .Offered(),
+    Action(MapHotKeyGroup5, "ActionMapHotKeyGroup5", Category::HotKeyGroups, u"MAPHOTKEYGROUP5")
+        .In(Family::MapHotKeyGroup, 5)
+        .Offered(),
+    Action(MapHotKeyGroup6, "ActionMapHotKeyGroup6", Category::HotKeyGroups, u"MAPHOTKEYGROUP6")
+        .In(Family::MapHotKeyGroup, 6)
+        .Offered(),
+    Action(MapHotKeyGroup7, "ActionMapHotKeyGroup7", Category::HotKeyGroups, u"MAPHOTKEYGROUP7")
+        .In(Family::MapHotKeyGroup, 7)
+        .Offered(),
+    Action(MapHotKeyGroup8, "ActionMapHotKeyGroup8", Category::HotKeyGroups, u"MAPHOTKEYGROUP8")
+        .In(Family::MapHotKeyGroup, 8)
+        .Offered(),
+    Action(MapHotKeyGroup9, "ActionMapHotKeyGroup9", Category::HotKeyGroups, u"MAPHOTKEYGROUP9")
+        .In(Family::MapHotKeyGroup, 9)
+        .Offered(),
+    Action(SelectHotKeyGroup0, "ActionSelectHotKeyGroup0", Category::HotKeyGroups, u"SELECTHOTKEYGROUP0")
+        .In(Family::SelectHotKeyGroup, 0)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup1, "ActionSelectHotKeyGroup1", Category::HotKeyGroups, u"SELECTHOTKEYGROUP1")
+        .In(Family::SelectHotKeyGroup, 1)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup2, "ActionSelectHotKeyGroup2", Category::HotKeyGroups, u"SELECTHOTKEYGROUP2")
+        .In(Family::SelectHotKeyGroup, 2)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup3, "ActionSelectHotKeyGroup3", Category::HotKeyGroups, u"SELECTHOTKEYGROUP3")
+        .In(Family::SelectHotKeyGroup, 3)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup4, "ActionSelectHotKeyGroup4", Category::HotKeyGroups, u"SELECTHOTKEYGROUP4")
+        .In(Family::SelectHotKeyGroup, 4)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup5, "ActionSelectHotKeyGroup5", Category::HotKeyGroups, u"SELECTHOTKEYGROUP5")
+        .In(Family::SelectHotKeyGroup, 5)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup6, "ActionSelectHotKeyGroup6", Category::HotKeyGroups, u"SELECTHOTKEYGROUP6")
+        .In(Family::SelectHotKeyGroup, 6)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup7, "ActionSelectHotKeyGroup7", Category::HotKeyGroups, u"SELECTHOTKEYGROUP7")
+        .In(Family::SelectHotKeyGroup, 7)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup8, "ActionSelectHotKeyGroup8", Category::HotKeyGroups, u"SELECTHOTKEYGROUP8")
+        .In(Family::SelectHotKeyGroup, 8)
+        .Offered()
+        .AnyModifiers(),
+    Action(SelectHotKeyGroup9, "ActionSelectHotKeyGroup9", Category::HotKeyGroups, u"SELECTHOTKEYGROUP9")
+        .In(Family::SelectHotKeyGroup, 9)
+        .Offered()
+        .AnyModifiers(),
 
-    {LeftClickActionGridButton00, "LeftClickActionGridButton00", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON00"},
-    {LeftClickActionGridButton10, "LeftClickActionGridButton10", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON10"},
-    {LeftClickActionGridButton20, "LeftClickActionGridButton20", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON20"},
-    {LeftClickActionGridButton30, "LeftClickActionGridButton30", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON30"},
-    {LeftClickActionGridButton40, "LeftClickActionGridButton40", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON40"},
-    {LeftClickActionGridButton01, "LeftClickActionGridButton01", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON01"},
-    {LeftClickActionGridButton11, "LeftClickActionGridButton11", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON11"},
-    {LeftClickActionGridButton21, "LeftClickActionGridButton21", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON21"},
-    {LeftClickActionGridButton31, "LeftClickActionGridButton31", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON31"},
-    {LeftClickActionGridButton41, "LeftClickActionGridButton41", Category::ActionGrid, u"LEFTCLICKACTIONGRIDBUTTON41"},
-    {RightClickActionGridButton00, "RightClickActionGridButton00", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON00"},
-    {RightClickActionGridButton10, "RightClickActionGridButton10", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON10"},
-    {RightClickActionGridButton20, "RightClickActionGridButton20", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON20"},
-    {RightClickActionGridButton30, "RightClickActionGridButton30", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON30"},
-    {RightClickActionGridButton40, "RightClickActionGridButton40", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON40"},
-    {RightClickActionGridButton01, "RightClickActionGridButton01", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON01"},
-    {RightClickActionGridButton11, "RightClickActionGridButton11", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON11"},
-    {RightClickActionGridButton21, "RightClickActionGridButton21", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON21"},
-    {RightClickActionGridButton31, "RightClickActionGridButton31", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON31"},
-    {RightClickActionGridButton41, "RightClickActionGridButton41", Category::ActionGrid,
-     u"RIGHTCLICKACTIONGRIDBUTTON41"},
+    Action(LeftClickActionGridButton00, "LeftClickActionGridButton00", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON00")
+        .In(Family::GridLeftClick, 0)
+        .Offered(),
+    Action(LeftClickActionGridButton10, "LeftClickActionGridButton10", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON10")
+        .In(Family::GridLeftClick, 1)
+        .Offered(),
+    Action(LeftClickActionGridButton20, "LeftClickActionGridButton20", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON20")
+        .In(Family::GridLeftClick, 2)
+        .Offered(),
+    Action(LeftClickActionGridButton30, "LeftClickActionGridButton30", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON30")
+        .In(Family::GridLeftClick, 3)
+        .Offered(),
+    Action(LeftClickActionGridButton40, "LeftClickActionGridButton40", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON40")
+        .In(Family::GridLeftClick, 4)
+        .Offered(),
+    Action(LeftClickActionGridButton01, "LeftClickActionGridButton01", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON01")
+        .In(Family::GridLeftClick, 5)
+        .Offered(),
+    Action(LeftClickActionGridButton11, "LeftClickActionGridButton11", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON11")
+        .In(Family::GridLeftClick, 6)
+        .Offered(),
+    Action(LeftClickActionGridButton21, "LeftClickActionGridButton21", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON21")
+        .In(Family::GridLeftClick, 7)
+        .Offered(),
+    Action(LeftClickActionGridButton31, "LeftClickActionGridButton31", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON31")
+        .In(Family::GridLeftClick, 8)
+        .Offered(),
+    Action(LeftClickActionGridButton41, "LeftClickActionGridButton41", Category::ActionGrid,
+           u"LEFTCLICKACTIONGRIDBUTTON41")
+        .In(Family::GridLeftClick, 9)
+        .Offered(),
+    Action(RightClickActionGridButton00, "RightClickActionGridButton00", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON00")
+        .In(Family::GridRightClick, 0)
+        .Offered(),
+    Action(RightClickActionGridButton10, "RightClickActionGridButton10", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON10")
+        .In(Family::GridRightClick, 1)
+        .Offered(),
+    Action(RightClickActionGridButton20, "RightClickActionGridButton20", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON20")
+        .In(Family::GridRightClick, 2)
+        .Offered(),
+    Action(RightClickActionGridButton30, "RightClickActionGridButton30", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON30")
+        .In(Family::GridRightClick, 3)
+        .Offered(),
+    Action(RightClickActionGridButton40, "RightClickActionGridButton40", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON40")
+        .In(Family::GridRightClick, 4)
+        .Offered(),
+    Action(RightClickActionGridButton01, "RightClickActionGridButton01", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON01")
+        .In(Family::GridRightClick, 5)
+        .Offered(),
+    Action(RightClickActionGridButton11, "RightClickActionGridButton11", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON11")
+        .In(Family::GridRightClick, 6)
+        .Offered(),
+    Action(RightClickActionGridButton21, "RightClickActionGridButton21", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON21")
+        .In(Family::GridRightClick, 7)
+        .Offered(),
+    Action(RightClickActionGridButton31, "RightClickActionGridButton31", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON31")
+        .In(Family::GridRightClick, 8)
+        .Offered(),
+    Action(RightClickActionGridButton41, "RightClickActionGridButton41", Category::ActionGrid,
+           u"RIGHTCLICKACTIONGRIDBUTTON41")
+        .In(Family::GridRightClick, 9)
+        .Offered(),
 };
 
 static_assert(std::ranges::equal(userInputs, EnumValues<UserInputID>(), {}, &UserInputInfo::id),
@@ -432,27 +816,29 @@ constexpr StringView categoryNameIds[] = {
 
 static_assert(std::ssize(categoryNameIds) == enumCount<Category>);
 
-UserInputInfo GetInfo(UserInputID input)
-{
-    return IsValid(input) ? userInputs[int(input)] : UserInputInfo();
-}
+constexpr UserInputInfo noInput;
 
 } // namespace
 
+const UserInputInfo& GetUserInputInfo(UserInputID input)
+{
+    return IsValid(input) ? userInputs[int(input)] : noInput;
+}
+
 std::string_view GetUserInputName(UserInputID input)
 {
-    return GetInfo(input).name;
+    return GetUserInputInfo(input).name;
 }
 
 UserInputCategory GetUserInputCategory(UserInputID input)
 {
-    return GetInfo(input).category;
+    return GetUserInputInfo(input).category;
 }
 
 FixedString<256> GetUserInputDisplayNameId(UserInputID input)
 {
     FixedString<256> id;
-    if (const StringView suffix = GetInfo(input).displayNameSuffix; !suffix.empty())
+    if (const StringView suffix = GetUserInputInfo(input).displayNameSuffix; !suffix.empty())
         id.Format("IDS_UIMAPPINGNAME_%s", suffix);
     return id;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-// What each logical input is called, in the bindings file and for the player, and where the options list it.
+// The one table of the logical inputs: what each is called, in the bindings file and for the player, where the
+// options list it, who acts on it and how the interface treats it. Behaviour follows from a row, never from an
+// input's place in the enumeration.
 
+#include "engine/foundation/records/Enum.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/rules/records/UserInputID.h"
@@ -37,6 +40,104 @@ enum class UserInputCategory
     Count
 };
 
+/// Who acts on an input when its control is released.
+enum class UserInputRole
+{
+    Cursor, ///< The input system hands it to the game's cursor, on the press too.
+    Held,   ///< Nobody: the view and the interface ask whether it is held.
+    Global, ///< The input system itself, in the front end as in a game.
+    Action  ///< The user interface's dispatcher, which a tutorial hears of.
+};
+
+/// A run of actions that do one thing to different slots, pages or groups; a row's slot says which it is.
+enum class UserActionFamily
+{
+    None,
+    Screen,
+    Trade,
+    ZoomLevel,
+    UseAbility,
+    AutoCastAbility,
+    UpgradeAbility,
+    BuildSquad,
+    RemoveSquad,
+    LaunchAllSquads,
+    DockAllSquads,
+    BuildCapitalShip,
+    CancelCapitalShip,
+    BuildFrigate,
+    CancelFrigate,
+    BuildModule,
+    CancelModule,
+    UpgradePlanet,
+    CancelPlanetUpgrade,
+    EmpireWindow,
+    SelectCategory,
+    MapHotKeyGroup,
+    SelectHotKeyGroup,
+    GridLeftClick,
+    GridRightClick
+};
+
+/// What an action needs of the local player besides what it acts on.
+enum class UserActionNeed
+{
+    Nothing,
+    WatchedPlayer, ///< A player's own screens are nobody's to open while no player is watched.
+    PlayerInGame   ///< Dealings and trade end when the player has lost.
+};
+
+/// One row of the table.
+struct UserInputInfo
+{
+    UserInputID id = UserInputID::Invalid;
+    std::string_view name = invalidEnumName;
+    UserInputCategory category = UserInputCategory::Invalid;
+    StringView displayNameSuffix;
+    UserInputRole role = UserInputRole::Held;
+    UserActionFamily family = UserActionFamily::None;
+    int slot = 0;                    ///< The action's place in its family: a slot of a page, a page entry or a group.
+    bool isAlwaysOffered = false;    ///< Offered whatever is selected.
+    bool actsDuringPlayback = false; ///< Watches a recorded game, and so acts while one plays.
+    bool ignoresModifiers = false;   ///< Held whatever modifier keys are down: Shift queues an order, Ctrl adds.
+    UserActionNeed need = UserActionNeed::Nothing;
+
+    constexpr UserInputInfo In(UserActionFamily newFamily, int newSlot = 0) const
+    {
+        UserInputInfo row = *this;
+        row.family = newFamily;
+        row.slot = newSlot;
+        return row;
+    }
+    constexpr UserInputInfo Offered() const
+    {
+        UserInputInfo row = *this;
+        row.isAlwaysOffered = true;
+        return row;
+    }
+    constexpr UserInputInfo Watching() const
+    {
+        UserInputInfo row = *this;
+        row.actsDuringPlayback = true;
+        return row;
+    }
+    constexpr UserInputInfo AnyModifiers() const
+    {
+        UserInputInfo row = *this;
+        row.ignoresModifiers = true;
+        return row;
+    }
+    constexpr UserInputInfo Needs(UserActionNeed newNeed) const
+    {
+        UserInputInfo row = *this;
+        row.need = newNeed;
+        return row;
+    }
+};
+
+/// The input's row; for what is no input, a row of no category, held by nobody.
+const UserInputInfo& GetUserInputInfo(UserInputID input);
+
 /// Its label in the bindings file; "Invalid" for what is no input.
 std::string_view GetUserInputName(UserInputID input);
 
@@ -48,5 +149,11 @@ FixedString<256> GetUserInputDisplayNameId(UserInputID input);
 
 /// An identifier of the string table; empty for what is no category.
 StringView GetUserInputCategoryNameId(UserInputCategory category);
+
+/// Whether the dispatcher of the user interface performs the input.
+inline bool IsUserAction(UserInputID input)
+{
+    return GetUserInputInfo(input).role == UserInputRole::Action;
+}
 
 } // namespace Velk

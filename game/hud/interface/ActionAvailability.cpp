@@ -5,6 +5,7 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/net/commands/CommandSession.h"
 #include "game/net/commands/CommandSystem.h"
@@ -130,38 +131,19 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
         ActionKind::ResourceAsteroidEntity, ActionKind::Rename, ActionKind::Scuttle;
     using ManagementPanel::ManageInternals, ManagementPanel::ManageTactics, ManagementPanel::None,
         ManagementPanel::PlanetUpgrades;
-    const Selection& selection = Selection::Get();
-
-    if (IsInputIn(input, UseAbility0, UseAbility3))
-        return IsAbilitySlotAvailable(GetInputOffset(input, UseAbility0)) && IsPanelOpen(None, checkPanel);
-    if (IsInputIn(input, ToggleAutoCastAbility0, ToggleAutoCastAbility3))
-        return IsAbilitySlotAvailable(GetInputOffset(input, ToggleAutoCastAbility0)) && IsPanelOpen(None, checkPanel);
-    if (IsInputIn(input, UpgradeAbility0, UpgradeAbility3) || input == PurchaseNextLevel ||
-        input == CancelPurchaseNextLevel)
-        return HasEntityForAction(CapitalShipEntity, ManageInternals, checkPanel);
-    if (IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9))
-        return GetCapitalShipDefForAction(input, checkPanel).IsSet();
-    if (IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
-        return GetFrigateDefForAction(input).IsSet();
-    if (IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
-        return GetPlanetModuleDefForAction(input, checkPanel).IsSet();
-    if (IsInputIn(input, PlanetUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
-        return HasEntityForAction(PlanetEntity, PlanetUpgrades, checkPanel);
-    if (IsInputIn(input, CycleSubSelected, CameraStrafeDown) ||
-        IsInputIn(input, RespondToGalaxyEvent, UserInputID::Ping) ||
-        IsInputIn(input, SelectOwnedColonyShips, RightClickActionGridButton41))
+    const UserInputInfo& action = GetUserInputInfo(input);
+    if (action.role != UserInputRole::Action)
+        return false;
+    if (action.isAlwaysOffered)
         return true;
-
+    if (const std::optional<bool> family = FindFamilyActionAvailability(action, checkPanel))
+        return *family;
     if (const std::optional<bool> panel = FindPanelActionAvailability(input, checkPanel))
         return *panel;
-    if (const std::optional<bool> squad = FindSquadActionAvailability(input, checkPanel))
-        return *squad;
 
+    const Selection& selection = Selection::Get();
     switch (input)
     {
-    case TogglePaused:
-    case CameraToggleZoomToCursor:
-        return true;
     case IncreaseGameSpeed:
     case DecreaseGameSpeed:
         // The speed is the host's to set in a network game.
@@ -203,6 +185,13 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
         return CanEntityPerformAction(selection.GetSubSelectedEntity(), Scuttle, true, false);
     case ToggleAutoSpendAbilityPoints:
         return GetEntityForAction(selection, CapitalShipEntity) != nullptr;
+    case PurchaseNextLevel:
+    case CancelPurchaseNextLevel:
+        return HasEntityForAction(CapitalShipEntity, ManageInternals, checkPanel);
+    case SquadDock:
+        return IsSingleSquadActionAvailable(false) && IsPanelOpen(None, checkPanel);
+    case SquadLaunch:
+        return IsSingleSquadActionAvailable(true) && IsPanelOpen(None, checkPanel);
     case BuildResourceAsteroidExtractor:
     case CancelBuildResourceAsteroidExtractor:
         return HasEntityForAction(ResourceAsteroidEntity, None, checkPanel);
@@ -267,29 +256,35 @@ std::optional<bool> UserInterface::FindPanelActionAvailability(UserInputID input
     }
 }
 
-std::optional<bool> UserInterface::FindSquadActionAvailability(UserInputID input, bool checkPanel) const
+std::optional<bool> UserInterface::FindFamilyActionAvailability(const UserInputInfo& action, bool checkPanel) const
 {
     using ManagementPanel::ManageSquadrons, ManagementPanel::None;
-    switch (input)
+    switch (action.family)
     {
-    case SquadOwnerBuild0:
-    case SquadOwnerRemove0:
-        return IsSquadTypeOffered(0) && IsPanelOpen(ManageSquadrons, checkPanel);
-    case SquadOwnerBuild1:
-    case SquadOwnerRemove1:
-        return IsSquadTypeOffered(1) && IsPanelOpen(ManageSquadrons, checkPanel);
-    case SquadOwnerLaunchAll0:
-    case SquadOwnerLaunchAll1:
-        return IsLaunchOrDockAllAvailable(GetInputOffset(input, SquadOwnerLaunchAll0), true) &&
-               IsPanelOpen(ManageSquadrons, checkPanel);
-    case SquadOwnerDockAll0:
-    case SquadOwnerDockAll1:
-        return IsLaunchOrDockAllAvailable(GetInputOffset(input, SquadOwnerDockAll0), false) &&
-               IsPanelOpen(ManageSquadrons, checkPanel);
-    case SquadDock:
-        return IsSingleSquadActionAvailable(false) && IsPanelOpen(None, checkPanel);
-    case SquadLaunch:
-        return IsSingleSquadActionAvailable(true) && IsPanelOpen(None, checkPanel);
+    case UserActionFamily::UseAbility:
+    case UserActionFamily::AutoCastAbility:
+        return IsAbilitySlotAvailable(action.slot) && IsPanelOpen(None, checkPanel);
+    case UserActionFamily::UpgradeAbility:
+        return HasEntityForAction(ActionKind::CapitalShipEntity, ManagementPanel::ManageInternals, checkPanel);
+    case UserActionFamily::BuildCapitalShip:
+    case UserActionFamily::CancelCapitalShip:
+        return GetCapitalShipDefForAction(action.id, checkPanel).IsSet();
+    case UserActionFamily::BuildFrigate:
+    case UserActionFamily::CancelFrigate:
+        return GetFrigateDefForAction(action.id).IsSet();
+    case UserActionFamily::BuildModule:
+    case UserActionFamily::CancelModule:
+        return GetPlanetModuleDefForAction(action.id, checkPanel).IsSet();
+    case UserActionFamily::UpgradePlanet:
+    case UserActionFamily::CancelPlanetUpgrade:
+        return HasEntityForAction(ActionKind::PlanetEntity, ManagementPanel::PlanetUpgrades, checkPanel);
+    case UserActionFamily::BuildSquad:
+    case UserActionFamily::RemoveSquad:
+        return IsSquadTypeOffered(action.slot) && IsPanelOpen(ManageSquadrons, checkPanel);
+    case UserActionFamily::LaunchAllSquads:
+        return IsLaunchOrDockAllAvailable(action.slot, true) && IsPanelOpen(ManageSquadrons, checkPanel);
+    case UserActionFamily::DockAllSquads:
+        return IsLaunchOrDockAllAvailable(action.slot, false) && IsPanelOpen(ManageSquadrons, checkPanel);
     default:
         return std::nullopt;
     }
@@ -382,21 +377,19 @@ bool UserInterface::IsUserInputActionEnabled(UserInputID input, bool notify) con
 {
     if (!IsValid(input))
         return false;
-    if (GameModeSystem::Get().IsPlayback())
-    {
-        // A recorded game takes only the actions that watch it: the pause, the screens, the camera and the views.
-        const bool watches = input == TogglePaused || IsInputIn(input, DoEscapeAction, OpenNetworkStatusScreen) ||
-                             IsInputIn(input, CameraZoomIn, CameraStrafeDown) || input == CameraToggleZoomToCursor ||
-                             IsInputIn(input, ToggleShowInfoCards, UserInputID::Ping);
-        if (!watches)
-            return false;
-    }
-    // A player's research, dealings and trade are nobody's to open while no player is watched.
-    if ((input == OpenPlayerScreen || IsInputIn(input, OpenResearchScreen, OpenPirateScreen)) && !GetLocalPlayer())
+    const UserInputInfo& action = GetUserInputInfo(input);
+    if (GameModeSystem::Get().IsPlayback() && !action.actsDuringPlayback)
         return false;
-    if (IsInputIn(input, BuyMetal, IncreaseBountyOnHighestEnemy))
+    Entity* localPlayer = GetLocalPlayer();
+    switch (action.need)
     {
-        Entity* localPlayer = GetLocalPlayer();
+    case UserActionNeed::Nothing:
+        break;
+    case UserActionNeed::WatchedPlayer:
+        if (!localPlayer)
+            return false;
+        break;
+    case UserActionNeed::PlayerInGame:
         return localPlayer && !localPlayer->GetIPlayer()->HasLost();
     }
     if (input == ToggleIsPinned)

@@ -9,6 +9,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/AbilityRefusals.h"
 #include "game/hud/actions/PurchaseActions.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/PlanetModules.h"
@@ -31,12 +32,14 @@ namespace
 
 using enum UserInputID;
 
-/// The slots of a build page. A kind's actions build its slots in order, then cancel them in the same order.
+/// The slots of a build page. The planet modules have actions for both of their pages, one for each orbit, their
+/// slots numbered on across the pages; the frigates' one page of actions serves the page that their panel shows.
 constexpr int slotsPerBuildPage = 10;
 
-/// The planet modules have actions for both of their pages, one for each orbit; the frigates' one page of actions
-/// serves the page that their panel shows.
-constexpr int moduleBuildSlots = 2 * slotsPerBuildPage;
+bool IsFamily(const UserInputInfo& action, UserActionFamily first, UserActionFamily second)
+{
+    return action.family == first || action.family == second;
+}
 
 /// The entry of a build page, empty past its end.
 template<class Page>
@@ -64,39 +67,39 @@ const PlayerDefEntities* UserInterface::GetLocalRaceEntities() const
 EntityDefName UserInterface::GetCapitalShipDefForAction(UserInputID input, bool checkPanel) const
 {
     const PlayerDefEntities* race = GetLocalRaceEntities();
-    if (!race || !IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9) ||
+    const UserInputInfo& action = GetUserInputInfo(input);
+    if (!race || !IsFamily(action, UserActionFamily::BuildCapitalShip, UserActionFamily::CancelCapitalShip) ||
         !IsPanelOpen(ManagementPanel::PlanetCapitalShips, checkPanel))
         return {};
-    const int slot = GetInputOffset(input, BuildCapitalShip0) % slotsPerBuildPage;
-    return GetPageEntry(race->capitalShipInfo.pages[0], slot);
+    return GetPageEntry(race->capitalShipInfo.pages[0], action.slot);
 }
 
 EntityDefName UserInterface::GetFrigateDefForAction(UserInputID input) const
 {
     const PlayerDefEntities* race = GetLocalRaceEntities();
-    if (!race || !IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
+    const UserInputInfo& action = GetUserInputInfo(input);
+    if (!race || !IsFamily(action, UserActionFamily::BuildFrigate, UserActionFamily::CancelFrigate))
         return {};
     int page = 0;
     if (IsPanel(ManagementPanel::PlanetFrigates1))
         page = 1;
     else if (!IsPanel(ManagementPanel::PlanetFrigates0))
         return {};
-    const int slot = GetInputOffset(input, BuildFrigate0) % slotsPerBuildPage;
-    return GetPageEntry(race->frigateInfo.pages[page], slot);
+    return GetPageEntry(race->frigateInfo.pages[page], action.slot);
 }
 
 EntityDefName UserInterface::GetPlanetModuleDefForAction(UserInputID input, bool checkPanel) const
 {
     const PlayerDefEntities* race = GetLocalRaceEntities();
-    if (!race || !IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
+    const UserInputInfo& action = GetUserInputInfo(input);
+    if (!race || !IsFamily(action, UserActionFamily::BuildModule, UserActionFamily::CancelModule))
         return {};
-    const int index = GetInputOffset(input, BuildPlanetModule0) % moduleBuildSlots;
-    const int page = index / slotsPerBuildPage;
+    const int page = action.slot / slotsPerBuildPage;
     const ManagementPanel panel =
         page == 0 ? ManagementPanel::PlanetModulesOrbit0 : ManagementPanel::PlanetModulesOrbit1;
     if (!IsPanelOpen(panel, checkPanel))
         return {};
-    return GetPageEntry(race->planetModuleInfo.pages[page], index % slotsPerBuildPage);
+    return GetPageEntry(race->planetModuleInfo.pages[page], action.slot % slotsPerBuildPage);
 }
 
 // Enablement of the actions that the selection performs.
@@ -109,19 +112,29 @@ Entity* UserInterface::GetShipFactoryPlanet(bool isCapitalShip) const
 
 bool UserInterface::IsEnabledForSelection(UserInputID input, bool notify) const
 {
-    if (IsInputIn(input, UseAbility0, UseAbility3))
-        return IsAbilityUseEnabled(GetInputOffset(input, UseAbility0), notify);
-    if (IsInputIn(input, UpgradeAbility0, UpgradeAbility3))
-        return IsAbilityUpgradeEnabled(GetInputOffset(input, UpgradeAbility0), notify);
-    if (IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9) ||
-        IsInputIn(input, BuildFrigate0, CancelBuildFrigate9))
-        return IsShipBuildEnabled(input, notify);
-    if (IsInputIn(input, BuildPlanetModule0, CancelBuildPlanetModule19))
-        return IsModuleBuildEnabled(input, notify);
-    if (IsInputIn(input, PlanetUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
-        return IsPlanetUpgradeEnabled(input, notify);
-    if (IsInputIn(input, SquadOwnerBuild0, SquadOwnerBuild1))
-        return IsSquadBuildEnabled(GetInputOffset(input, SquadOwnerBuild0));
+    const UserInputInfo& action = GetUserInputInfo(input);
+    switch (action.family)
+    {
+    case UserActionFamily::UseAbility:
+        return IsAbilityUseEnabled(action.slot, notify);
+    case UserActionFamily::UpgradeAbility:
+        return IsAbilityUpgradeEnabled(action.slot, notify);
+    case UserActionFamily::BuildCapitalShip:
+    case UserActionFamily::CancelCapitalShip:
+    case UserActionFamily::BuildFrigate:
+    case UserActionFamily::CancelFrigate:
+        return IsShipBuildEnabled(action, notify);
+    case UserActionFamily::BuildModule:
+    case UserActionFamily::CancelModule:
+        return IsModuleBuildEnabled(action, notify);
+    case UserActionFamily::UpgradePlanet:
+    case UserActionFamily::CancelPlanetUpgrade:
+        return IsPlanetUpgradeEnabled(action, notify);
+    case UserActionFamily::BuildSquad:
+        return IsSquadBuildEnabled(action.slot);
+    default:
+        break;
+    }
 
     const Selection& selection = Selection::Get();
     Entity* subSelected = selection.GetSubSelectedEntity();
@@ -201,18 +214,20 @@ bool UserInterface::IsAbilityUpgradeEnabled(int slot, bool notify) const
            AbilityUpgradeStatus::Allowed;
 }
 
-bool UserInterface::IsShipBuildEnabled(UserInputID input, bool notify) const
+bool UserInterface::IsShipBuildEnabled(const UserInputInfo& action, bool notify) const
 {
-    const bool isCapitalShip = IsInputIn(input, BuildCapitalShip0, CancelBuildCapitalShip9);
+    const bool isCapitalShip =
+        IsFamily(action, UserActionFamily::BuildCapitalShip, UserActionFamily::CancelCapitalShip);
     Entity* planet = GetShipFactoryPlanet(isCapitalShip);
-    const EntityDefName ship = isCapitalShip ? GetCapitalShipDefForAction(input, false) : GetFrigateDefForAction(input);
+    const EntityDefName ship =
+        isCapitalShip ? GetCapitalShipDefForAction(action.id, false) : GetFrigateDefForAction(action.id);
     if (!planet || !ship.IsSet())
         return false;
     const PlanetCapitalShipManagement& shipyard = planet->GetIPlanet()->GetShipManagement();
     const bool isPendingShown = ArePendingValuesShown();
-    if (IsInputIn(input, CancelBuildCapitalShip0, CancelBuildCapitalShip9))
+    if (action.family == UserActionFamily::CancelCapitalShip)
         return shipyard.CountCapitalShipRequests(ship, isPendingShown) > 0;
-    if (IsInputIn(input, CancelBuildFrigate0, CancelBuildFrigate9))
+    if (action.family == UserActionFamily::CancelFrigate)
         return shipyard.CountFrigateRequests(ship, isPendingShown) > 0;
     const ShipRequestCheck check = {.includePending = isPendingShown, .notices = GetPlanetNotices(notify)};
     const CanRequestShipStatus status = isCapitalShip ? shipyard.GetCanRequestCapitalShipStatus(ship, check)
@@ -220,25 +235,25 @@ bool UserInterface::IsShipBuildEnabled(UserInputID input, bool notify) const
     return status == CanRequestShipStatus::CanRequest;
 }
 
-bool UserInterface::IsModuleBuildEnabled(UserInputID input, bool notify) const
+bool UserInterface::IsModuleBuildEnabled(const UserInputInfo& action, bool notify) const
 {
     Entity* planet = GetEntityForAction(Selection::Get(), ActionKind::BuildModule);
-    const EntityDefName module = GetPlanetModuleDefForAction(input, false);
+    const EntityDefName module = GetPlanetModuleDefForAction(action.id, false);
     const PlanetModules* modules = GetModulesOf(planet);
     if (!modules || !module.IsSet())
         return false;
-    if (IsInputIn(input, CancelBuildPlanetModule0, CancelBuildPlanetModule19))
+    if (action.family == UserActionFamily::CancelModule)
         return !CollectUnfinishedModules(*planet, module, 1).IsEmpty();
     return modules->GetCanBuildModuleStatus(module, {.showMessages = notify}) == CanBuildPlanetModuleStatus::CanBuild;
 }
 
-bool UserInterface::IsPlanetUpgradeEnabled(UserInputID input, bool notify) const
+bool UserInterface::IsPlanetUpgradeEnabled(const UserInputInfo& action, bool notify) const
 {
     Entity* subSelected = Selection::Get().GetSubSelectedEntity();
     if (!CanEntityPerformAction(subSelected, ActionKind::PlanetEntity, true, false))
         return false;
-    const PlanetUpgradePath& path = subSelected->GetIPlanet()->GetUpgrade().GetPath(GetUpgradePathForAction(input));
-    if (IsInputIn(input, PlanetCancelUpgradePopulation, PlanetCancelUpgradeArtifactLevel))
+    const PlanetUpgradePath& path = subSelected->GetIPlanet()->GetUpgrade().GetPath(GetUpgradePathForAction(action.id));
+    if (action.family == UserActionFamily::CancelPlanetUpgrade)
         return path.GetQueuedStageCount(ArePendingValuesShown()) > 0;
     return path.GetCanQueueNextStageStatus(ArePendingValuesShown(), GetPlanetNotices(notify)) ==
            CanQueueNextStageStatus::CanQueue;

@@ -15,6 +15,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/AbilityRefusals.h"
 #include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/net/commands/CommandSystem.h"
@@ -479,6 +480,22 @@ void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, AllyRequ
 bool CommandOrders::PerformCommandAction(UserInputID input)
 {
     using enum UserInputID;
+    const UserInputInfo& action = GetUserInputInfo(input);
+    switch (action.family)
+    {
+    case UserActionFamily::UseAbility:
+        UseAbility(action.slot);
+        return true;
+    case UserActionFamily::AutoCastAbility:
+        ToggleAutoCast(action.slot);
+        return true;
+    case UserActionFamily::LaunchAllSquads:
+    case UserActionFamily::DockAllSquads:
+        SendSquadCommand(ActionKind::Squads, action.slot, action.family == UserActionFamily::LaunchAllSquads);
+        return true;
+    default:
+        break;
+    }
     switch (input)
     {
     case ChangeAutoAttackRange:
@@ -523,26 +540,6 @@ bool CommandOrders::PerformCommandAction(UserInputID input)
     case UserInputID::Stop:
         SendForSelection<SetCapitalShipsStopCommand>(ActionKind::Stop, false);
         UserInterface::Get().SetMode(TargetingMode::NoTargeting);
-        return true;
-    case UseAbility0:
-    case UseAbility1:
-    case UseAbility2:
-    case UseAbility3:
-        UseAbility(int(input) - int(UseAbility0));
-        return true;
-    case ToggleAutoCastAbility0:
-    case ToggleAutoCastAbility1:
-    case ToggleAutoCastAbility2:
-    case ToggleAutoCastAbility3:
-        ToggleAutoCast(int(input) - int(ToggleAutoCastAbility0));
-        return true;
-    case SquadOwnerLaunchAll0:
-    case SquadOwnerLaunchAll1:
-        SendSquadCommand(ActionKind::Squads, int(input) - int(SquadOwnerLaunchAll0), true);
-        return true;
-    case SquadOwnerDockAll0:
-    case SquadOwnerDockAll1:
-        SendSquadCommand(ActionKind::Squads, int(input) - int(SquadOwnerDockAll0), false);
         return true;
     case SquadDock:
         SendSquadCommand(ActionKind::SquadEntity, -1, false);

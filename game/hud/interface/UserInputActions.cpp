@@ -3,6 +3,7 @@
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/SettingToggles.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/player/IPlayer.h"
@@ -71,12 +72,6 @@ constexpr TargetingAction targetingActions[] = {
     {UserInputID::SetRallyPoint, TargetingMode::SetRallyPoint},
 };
 
-bool IsEmpireWindowAction(UserInputID input)
-{
-    return IsInputIn(input, ToggleIsPinned, ExpandSelectedEmpireWindowNode) ||
-           IsInputIn(input, SelectOwnedColonyShips, SelectPlanetsWithArtifacts);
-}
-
 } // namespace
 
 bool UserInterface::IsUserInputActionBlocked(UserInputID input, bool isFromInput) const
@@ -90,7 +85,7 @@ bool UserInterface::IsUserInputActionBlocked(UserInputID input, bool isFromInput
         return true;
     if (IsAnyScreenOpen())
         return true;
-    if (!IsActionInput(input))
+    if (!IsUserAction(input))
         return true;
     return !IsUserInputActionAvailable(input, false) || !IsUserInputActionEnabled(input, true);
 }
@@ -120,15 +115,15 @@ bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
                               : nullptr;
     if (localPlayer)
         localPlayer->GetIPlayer()->userActionCount += 1.0f;
-    if (game && IsActionInput(input))
+    if (game)
         game->GetGalaxy().GetTutorial().NotifyUserInput(input);
     return true;
 }
 
 void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent)
 {
-    if (PerformRangeAction(input, isSilent) || PerformCameraAction(input, isSilent) || PerformPanelAction(input) ||
-        PerformSettingToggle(input) || PerformTargetingAction(input, isSilent))
+    if (PerformFamilyAction(GetUserInputInfo(input), isSilent) || PerformCameraAction(input, isSilent) ||
+        PerformPanelAction(input) || PerformSettingToggle(input) || PerformTargetingAction(input, isSilent))
         return;
     Selection& selection = Selection::Get();
     switch (input)
@@ -164,29 +159,35 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput,
     }
 }
 
-bool UserInterface::PerformRangeAction(UserInputID input, bool& isSilent)
+bool UserInterface::PerformFamilyAction(const UserInputInfo& action, bool& isSilent)
 {
-    if (IsInputIn(input, MapHotKeyGroup0, MapHotKeyGroup9))
-        AssignHotKeyGroup(GetInputOffset(input, MapHotKeyGroup0));
-    else if (IsInputIn(input, SelectHotKeyGroup0, SelectHotKeyGroup9))
-        SelectHotKeyGroup(GetInputOffset(input, SelectHotKeyGroup0));
-    else if (IsInputIn(input, LeftClickActionGridButton00, RightClickActionGridButton41))
-        PerformGridShortcut(input);
-    else if (IsInputIn(input, CameraZoomInstant0, CameraZoomInstant2))
+    switch (action.family)
     {
-        cameraControl.ZoomCameraToLevel(GetInputOffset(input, CameraZoomInstant0));
+    case UserActionFamily::MapHotKeyGroup:
+        AssignHotKeyGroup(action.slot);
+        return true;
+    case UserActionFamily::SelectHotKeyGroup:
+        SelectHotKeyGroup(action.slot);
+        return true;
+    case UserActionFamily::GridLeftClick:
+    case UserActionFamily::GridRightClick:
+        PerformGridShortcut(action);
+        return true;
+    case UserActionFamily::ZoomLevel:
+        cameraControl.ZoomCameraToLevel(action.slot);
         isSilent = true;
-    }
-    else if (IsEmpireWindowAction(input))
-        hud->PerformEmpireWindowAction(input);
-    else if (IsInputIn(input, OpenGameMenuScreen, OpenNetworkStatusScreen))
-    {
-        ToggleScreenOfAction(input);
+        return true;
+    case UserActionFamily::EmpireWindow:
+    case UserActionFamily::SelectCategory:
+        hud->PerformEmpireWindowAction(action.id);
+        return true;
+    case UserActionFamily::Screen:
+        ToggleScreenOfAction(action.id);
         isSilent = true;
-    }
-    else
+        return true;
+    default:
         return false;
-    return true;
+    }
 }
 
 bool UserInterface::PerformCameraAction(UserInputID input, bool& isSilent)
@@ -292,11 +293,10 @@ void UserInterface::ChangePanelOncePerFrame(ManagementPanel panel)
         SetManagementPanel(panel);
 }
 
-void UserInterface::PerformGridShortcut(UserInputID input)
+void UserInterface::PerformGridShortcut(const UserInputInfo& shortcut)
 {
-    const bool isLeftClick = IsInputIn(input, LeftClickActionGridButton00, LeftClickActionGridButton41);
-    const int slot = GetInputOffset(input, isLeftClick ? LeftClickActionGridButton00 : RightClickActionGridButton00);
-    const UserInputID action = hud->GetGridSlotAction(slot, isLeftClick);
+    const bool isLeftClick = shortcut.family == UserActionFamily::GridLeftClick;
+    const UserInputID action = hud->GetGridSlotAction(shortcut.slot, isLeftClick);
     // The shortcut sounds and counts as an action of its own besides what its slot performs.
     if (action != UserInputID::Invalid)
         PerformUserInputAction(action, true);

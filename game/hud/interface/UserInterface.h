@@ -39,6 +39,7 @@ class Game;
 struct Matrix33;
 struct MeshData;
 struct PlayerDefEntities;
+struct UserInputInfo;
 class RenderVisibility;
 class GalaxyView;
 
@@ -498,12 +499,12 @@ private:
     void PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent);
     /// Each of these performs the input if it is of its kind, and answers whether it was; `isSilent` is set for an
     /// action that plays no press.
-    bool PerformRangeAction(UserInputID input, bool& isSilent);
+    bool PerformFamilyAction(const UserInputInfo& action, bool& isSilent);
     bool PerformCameraAction(UserInputID input, bool& isSilent);
     bool PerformPanelAction(UserInputID input);
     bool PerformSettingToggle(UserInputID input);
     bool PerformTargetingAction(UserInputID input, bool& isSilent);
-    void PerformGridShortcut(UserInputID input);
+    void PerformGridShortcut(const UserInputInfo& shortcut);
 
     /// The screen that an action of the screens opens or closes, on its tab.
     void ToggleScreenOfAction(UserInputID input);
@@ -513,10 +514,10 @@ private:
     bool HasSelectionForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const;
     bool IsPanelOpen(ManagementPanel panel, bool checkPanel) const { return !checkPanel || IsPanel(panel); }
     bool IsPanel(ManagementPanel panel) const { return actionState.managementPanel == panel; }
-    /// The availability of an action that opens or closes a management panel, or of a squadron's action; nothing
-    /// for an action of another kind.
+    /// The availability of an action that opens or closes a management panel, or of an action of a family of slots;
+    /// nothing for an action of another kind.
     std::optional<bool> FindPanelActionAvailability(UserInputID input, bool checkPanel) const;
-    std::optional<bool> FindSquadActionAvailability(UserInputID input, bool checkPanel) const;
+    std::optional<bool> FindFamilyActionAvailability(const UserInputInfo& action, bool checkPanel) const;
     bool IsAbilitySlotAvailable(int slot) const;
     bool IsSquadTypeOffered(int squadType) const;
     bool IsLaunchOrDockAllAvailable(int squadType, bool isLaunch) const;
@@ -529,9 +530,9 @@ private:
     bool IsAbilityUseEnabled(int slot, bool notify) const;
     bool IsAbilityUpgradeEnabled(int slot, bool notify) const;
     /// The building and cancelling of capital ships and frigates.
-    bool IsShipBuildEnabled(UserInputID input, bool notify) const;
-    bool IsModuleBuildEnabled(UserInputID input, bool notify) const;
-    bool IsPlanetUpgradeEnabled(UserInputID input, bool notify) const;
+    bool IsShipBuildEnabled(const UserInputInfo& action, bool notify) const;
+    bool IsModuleBuildEnabled(const UserInputInfo& action, bool notify) const;
+    bool IsPlanetUpgradeEnabled(const UserInputInfo& action, bool notify) const;
     bool IsSquadBuildEnabled(int squadType) const;
     bool IsExtractorBuildEnabled(Entity* asteroid, bool notify) const;
     bool IsTargetingModeKept() const;

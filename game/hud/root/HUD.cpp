@@ -22,6 +22,7 @@
 #include "game/hud/gameover/GameOverNotices.h"
 #include "game/hud/gameover/GameOverWindow.h"
 #include "game/hud/icons/HUDIconDef.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/market/QuickMarketWindow.h"
 #include "game/hud/playback/PlaybackWindow.h"
@@ -352,9 +353,8 @@ void HUD::PerformEmpireWindowAction(UserInputID input)
     using enum UserInputID;
     if (!empireWindow)
         return;
-    if (IsInputIn(input, SelectOwnedColonyShips, SelectPlanetsWithArtifacts))
-        return empireWindow->SelectEntitiesOfKind(
-            EmpireWindowSelectionKind(GetInputOffset(input, SelectOwnedColonyShips)));
+    if (const UserInputInfo& action = GetUserInputInfo(input); action.family == UserActionFamily::SelectCategory)
+        return empireWindow->SelectEntitiesOfKind(EmpireWindowSelectionKind(action.slot));
     switch (input)
     {
     case ToggleIsPinned:

@@ -4,8 +4,8 @@ namespace Velk
 {
 
 /// Everything that the player can bind to a control. The order is that of the bindings file, and decides which of two
-/// inputs on the same control comes first; a tutorial's steps name the inputs that they wait for by these numbers.
-/// Numbered values are consecutive.
+/// inputs on the same control comes first; a tutorial's steps name the inputs that they wait for by these numbers. What
+/// an input does is its row of the interface's table of inputs, never its place here.
 enum class UserInputID
 {
     Invalid = -1,
@@ -312,24 +312,5 @@ enum class UserInputID
 
     Count
 };
-
-/// Whether the input lies in the consecutive run from `first` to `last`, both included.
-constexpr bool IsInputIn(UserInputID input, UserInputID first, UserInputID last)
-{
-    return input >= first && input <= last;
-}
-
-/// The actions that the input system hands over to the interface, which a tutorial hears of as they are performed:
-/// those before are the cursor, the overlays and the HUD's own.
-constexpr bool IsActionInput(UserInputID input)
-{
-    return IsInputIn(input, UserInputID::TogglePaused, UserInputID::RightClickActionGridButton41);
-}
-
-/// How far the input lies after `first` in their run: a slot, a page entry or a group index.
-constexpr int GetInputOffset(UserInputID input, UserInputID first)
-{
-    return int(input) - int(first);
-}
 
 } // namespace Velk

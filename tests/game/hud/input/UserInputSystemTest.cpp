@@ -6,6 +6,7 @@
 #include "tests/support/HeadlessDevices.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace Velk
@@ -74,6 +75,68 @@ TEST(UserInputTableTest, NamesAndSortsTheInputs)
     }
     EXPECT_EQ(GetUserInputCategoryNameId(UserInputCategory(18)), u"IDSUserInputIDCategoryAIControl");
     EXPECT_EQ(GetUserInputCategoryNameId(UserInputCategory(19)), u"");
+}
+
+/// The ids of runs written as the Parts list them, such as {{17, 17}, {20, 57}}.
+bool IsListed(int id, std::initializer_list<std::pair<int, int>> runs)
+{
+    return std::ranges::any_of(runs,
+                               [id](const std::pair<int, int>& run) { return id >= run.first && id <= run.second; });
+}
+
+TEST(UserInputTableTest, TheRowsSayWhoActsWhatIsOfferedAndWhatActsDuringAPlayback)
+{
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        const int id = int(input);
+        const UserInputInfo& row = GetUserInputInfo(input);
+        const UserInputRole role = id <= 5                ? UserInputRole::Cursor
+                                   : id <= 11 || id == 16 ? UserInputRole::Held
+                                   : id <= 15             ? UserInputRole::Global
+                                                          : UserInputRole::Action;
+        EXPECT_EQ(row.role, role) << row.name;
+        EXPECT_EQ(row.isAlwaysOffered, IsListed(id, {{17, 17}, {20, 57}, {59, 59}, {210, 224}, {230, 277}}))
+            << row.name;
+        EXPECT_EQ(row.actsDuringPlayback, IsListed(id, {{17, 17}, {22, 33}, {47, 57}, {59, 59}, {211, 224}}))
+            << row.name;
+        EXPECT_EQ(row.ignoresModifiers, IsListed(id, {{2, 4}, {67, 67}, {71, 71}, {77, 81}, {248, 257}})) << row.name;
+    }
+    EXPECT_EQ(GetUserInputInfo(UserInputID::Invalid).role, UserInputRole::Held);
+    EXPECT_FALSE(IsUserAction(UserInputID::Count));
+}
+
+TEST(UserInputTableTest, EachFamilyNumbersItsSlotsInTheOrderOfItsInputs)
+{
+    std::map<UserActionFamily, int> nextSlot;
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        const UserInputInfo& row = GetUserInputInfo(input);
+        if (row.family == UserActionFamily::None || row.family == UserActionFamily::Screen ||
+            row.family == UserActionFamily::EmpireWindow)
+            continue;
+        EXPECT_EQ(row.slot, nextSlot[row.family]++) << row.name;
+    }
+
+    struct Case
+    {
+        UserInputID input;
+        UserActionFamily family;
+        int slot;
+    };
+    constexpr Case cases[] = {
+        {UserInputID::DecreaseMarketBucketPriceCrystal, UserActionFamily::Trade, 11},
+        {UserInputID::CancelBuildCapitalShip9, UserActionFamily::CancelCapitalShip, 9},
+        {UserInputID::BuildPlanetModule19, UserActionFamily::BuildModule, 19},
+        {UserInputID::PlanetCancelUpgradeArtifactLevel, UserActionFamily::CancelPlanetUpgrade, 5},
+        {UserInputID::SelectPlanetsWithArtifacts, UserActionFamily::SelectCategory, 7},
+        {UserInputID::LeftClickActionGridButton01, UserActionFamily::GridLeftClick, 5},
+        {UserInputID::RightClickActionGridButton41, UserActionFamily::GridRightClick, 9},
+    };
+    for (const Case& expected : cases)
+    {
+        EXPECT_EQ(GetUserInputInfo(expected.input).family, expected.family) << GetUserInputName(expected.input);
+        EXPECT_EQ(GetUserInputInfo(expected.input).slot, expected.slot) << GetUserInputName(expected.input);
+    }
 }
 
 TEST(UserInputTableTest, NamesTheDevicesAsTheFileDoes)
