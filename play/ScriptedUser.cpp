@@ -224,7 +224,8 @@ bool ScriptedUser::IsInState(const Window* found, AwaitedState state) const
     switch (state)
     {
     case AwaitedState::Shown:
-        return found != nullptr;
+        // A screen of the front end is seen once it has faded in.
+        return found != nullptr && found->GetAlpha() >= 1.0f;
     case AwaitedState::Hidden:
         return found == nullptr;
     case AwaitedState::Enabled:
