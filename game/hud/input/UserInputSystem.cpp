@@ -9,8 +9,11 @@
 #include "engine/services/Directories.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
-#include "game/hud/input/DefaultMappings.h"
 #include "game/hud/input/UserInputTable.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace Velk
 {
@@ -59,6 +62,7 @@ void UserInputSystem::Initialize()
 {
     SetDefaultMappings();
     CustomVersionedFileArchive(*this).Load();
+    IndexControls();
 }
 
 void UserInputSystem::SaveMappings()
@@ -69,13 +73,51 @@ void UserInputSystem::SaveMappings()
 void UserInputSystem::SetDefaultMappings()
 {
     mappings = {};
-    for (const DefaultMapping& entry : GetDefaultMappings())
-        mappings[entry.input].AddMapping(entry.mapping);
+    for (const UserInputID input : EnumValues<UserInputID>())
+        for (const MappingInfo& mapping : GetUserInputInfo(input).defaults)
+            if (mapping.device != InputDevice::Invalid)
+                mappings[input].AddMapping(mapping);
+    IndexControls();
+}
+
+void UserInputSystem::IndexControls()
+{
+    controls.Clear();
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        const auto& bindings = mappings[input].bindings;
+        for (int binding = 0; binding < bindings.GetCount(); ++binding)
+        {
+            const MappingInfo& mapping = bindings[binding];
+            const bool isFirstOnControl =
+                std::ranges::none_of(bindings.begin(), bindings.begin() + binding, [&](const MappingInfo& earlier) {
+                    return earlier.device == mapping.device && earlier.deviceInputId == mapping.deviceInputId;
+                });
+            if (isFirstOnControl)
+                controls.PushBack({mapping.device, mapping.deviceInputId, input, binding});
+        }
+    }
+    std::ranges::sort(controls, {},
+                      [](const ControlBinding& bound) { return std::tuple(bound.device, bound.control, bound.input); });
+}
+
+UserInputSystem::BoundInputs UserInputSystem::FindBoundInputs(InputDevice device, int control) const
+{
+    const auto isBefore = [](const ControlBinding& bound, std::pair<InputDevice, int> key) {
+        return std::pair(bound.device, bound.control) < key;
+    };
+    BoundInputs inputs;
+    for (const ControlBinding* bound =
+             std::lower_bound(controls.begin(), controls.end(), std::pair(device, control), isBefore);
+         bound != controls.end() && bound->device == device && bound->control == control; ++bound)
+        inputs.PushBack(*bound);
+    return inputs;
 }
 
 void UserInputSystem::ClearMappings(UserInputID input)
 {
     mappings[input].bindings.Clear();
+    IndexControls();
     SaveMappings();
 }
 
@@ -92,6 +134,7 @@ bool UserInputSystem::FinishRebinding(const MappingInfo& mapping)
 
     mappings[rebindingInputId].AddMapping(mapping);
     rebindingInputId = UserInputID::Invalid;
+    IndexControls();
     SaveMappings();
     return true;
 }
@@ -113,12 +156,12 @@ void UserInputSystem::HandleDeviceInput(InputDevice device, int control, bool is
 
     // A press holds every input on the control whose modifiers match; a release lets go of them in order, each acting,
     // until one takes it.
-    for (const UserInputID input : EnumValues<UserInputID>())
+    for (const ControlBinding& bound : FindBoundInputs(device, control))
     {
-        const MappingInfo* mapping = FindMapping(input, device, control);
-        if (!mapping || inputs[input].isDown == isDown)
+        const UserInputID input = bound.input;
+        if (inputs[input].isDown == isDown)
             continue;
-        if (isDown && !DoModifiersMatch(input, *mapping))
+        if (isDown && !DoModifiersMatch(bound))
             continue;
 
         inputs[input].isDown = isDown;
@@ -134,38 +177,32 @@ void UserInputSystem::HandleDeviceInput(InputDevice device, int control, bool is
 
 void UserInputSystem::HandleMouseAxis(int axis, float value)
 {
-    for (const UserInputID input : EnumValues<UserInputID>())
+    for (const ControlBinding& bound : FindBoundInputs(InputDevice::MouseAxis, axis))
     {
-        if (FindMapping(input, InputDevice::MouseAxis, axis))
-        {
-            inputs[input].mouseAxisValue = value;
-            TriggerInput(input);
-        }
+        const UserInputID input = bound.input;
+        inputs[input].mouseAxisValue = value;
+        TriggerInput(input);
     }
 }
 
 void UserInputSystem::HandleGamepadAxis(int axis, float value)
 {
-    for (const UserInputID input : EnumValues<UserInputID>())
+    for (const ControlBinding& bound : FindBoundInputs(InputDevice::GamepadAxis, axis))
     {
-        if (FindMapping(input, InputDevice::GamepadAxis, axis))
-        {
-            inputs[input].gamepadAxisValue = value;
-            TriggerInput(input);
-        }
+        const UserInputID input = bound.input;
+        inputs[input].gamepadAxisValue = value;
+        TriggerInput(input);
     }
 }
 
 void UserInputSystem::HandleGamepadPad(int pad, Point direction)
 {
-    for (const UserInputID input : EnumValues<UserInputID>())
+    for (const ControlBinding& bound : FindBoundInputs(InputDevice::GamepadPad, pad))
     {
-        if (FindMapping(input, InputDevice::GamepadPad, pad))
-        {
-            inputs[input].padX = direction.x;
-            inputs[input].padY = direction.y;
-            TriggerInput(input);
-        }
+        const UserInputID input = bound.input;
+        inputs[input].padX = direction.x;
+        inputs[input].padY = direction.y;
+        TriggerInput(input);
     }
 }
 
@@ -230,28 +267,16 @@ void UserInputSystem::PerformCursorButton(UserInputID input, bool isDown)
     target->OnCursorButton(button, isDown);
 }
 
-const MappingInfo* UserInputSystem::FindMapping(UserInputID input, InputDevice device, int control) const
+bool UserInputSystem::DoModifiersMatch(const ControlBinding& bound) const
 {
-    for (const MappingInfo& mapping : mappings[input].bindings)
-    {
-        if (mapping.device == device && mapping.deviceInputId == control)
-            return &mapping;
-    }
-    return nullptr;
-}
-
-bool UserInputSystem::DoModifiersMatch(UserInputID input, const MappingInfo& mapping) const
-{
-    return GetUserInputInfo(input).ignoresModifiers || mapping.modifiers == GetHeldModifiers();
+    return GetUserInputInfo(bound.input).ignoresModifiers ||
+           mappings[bound.input].bindings[bound.binding].modifiers == GetHeldModifiers();
 }
 
 void UserInputSystem::ReleaseControl(InputDevice device, int control)
 {
-    for (const UserInputID input : EnumValues<UserInputID>())
-    {
-        if (FindMapping(input, device, control))
-            inputs[input].isDown = false;
-    }
+    for (const ControlBinding& bound : FindBoundInputs(device, control))
+        inputs[bound.input].isDown = false;
 }
 
 void UserInputSystem::UpdateFunctor::OnKey(int /*index*/, Key key, bool isDown)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/ui/widgets/mappings/UIMappingSource.h"
 #include "game/hud/input/UserInputMappings.h"
@@ -23,8 +25,8 @@ struct UserInput
 };
 
 /// The bindings of the logical inputs, and what the devices do to them. Each change of a device is matched against the
-/// bindings: a bound input is held while its control is, and acts when the control is released; the cursor's inputs
-/// act on both. To a UIMappingList, an input is the number of its UserInputID.
+/// inputs bound to its control: a bound input is held while its control is, and acts when the control is released; the
+/// cursor's inputs act on both. To a UIMappingList, an input is the number of its UserInputID.
 class UserInputSystem final : public GlobalSystem<UserInputSystem>, public UIMappingSource
 {
 public:
@@ -76,6 +78,16 @@ public:
 private:
     class CustomVersionedFileArchive;
 
+    /// An input bound to a control, by the first of its bindings to that control.
+    struct ControlBinding
+    {
+        InputDevice device = InputDevice::Invalid;
+        int control = -1;
+        UserInputID input = UserInputID::Invalid;
+        int binding = 0;
+    };
+    using BoundInputs = FixedVector<ControlBinding, enumCount<UserInputID>>;
+
     class UpdateFunctor final : public InputListener
     {
     public:
@@ -94,8 +106,13 @@ private:
 
     void SetDefaultMappings();
 
-    const MappingInfo* FindMapping(UserInputID input, InputDevice device, int control) const;
-    bool DoModifiersMatch(UserInputID input, const MappingInfo& mapping) const;
+    /// Files every input under the controls that it is bound to; after each change of the bindings.
+    void IndexControls();
+
+    /// The inputs bound to the control, in the order of the inputs. A copy, so that what they do may change the
+    /// bindings.
+    BoundInputs FindBoundInputs(InputDevice device, int control) const;
+    bool DoModifiersMatch(const ControlBinding& bound) const;
 
     /// Every input bound to the control lets go of it, and none acts.
     void ReleaseControl(InputDevice device, int control);
@@ -112,6 +129,7 @@ private:
 
     EnumArray<UserInputID, UserInput> inputs;
     EnumArray<UserInputID, UserInputMappings> mappings;
+    DynamicVector<ControlBinding> controls; ///< By device, control and input.
     UserInputID rebindingInputId = UserInputID::Invalid;
     UpdateFunctor deviceListener;
     UserInputTarget inertTarget;

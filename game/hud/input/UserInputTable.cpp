@@ -16,6 +16,11 @@ using Category = UserInputCategory;
 using Family = UserActionFamily;
 using Need = UserActionNeed;
 
+constexpr KeyModifiers alt = {.isAltDown = true};
+constexpr KeyModifiers control = {.isControlDown = true};
+constexpr KeyModifiers shift = {.isShiftDown = true};
+constexpr KeyModifiers controlShift = {.isShiftDown = true, .isControlDown = true};
+
 constexpr UserInputInfo Cursor(UserInputID id, std::string_view name)
 {
     return {.id = id, .name = name, .role = UserInputRole::Cursor};
@@ -47,45 +52,61 @@ constexpr UserInputInfo Action(UserInputID id, std::string_view name, Category c
             .role = UserInputRole::Action};
 }
 
+// The default keys: an overlay is held on a letter or the number pad and switched with Alt, a hot-key group is on the
+// key of its number, and the action grid lies under the left hand as it does on the screen, Ctrl for its right clicks.
+// No two inputs share a binding.
 constexpr UserInputInfo userInputs[] = {
-    Cursor(CursorMoveX, "CURSOR_MOVE_X"),
-    Cursor(CursorMoveY, "CURSOR_MOVE_Y"),
-    Cursor(CursorButton0, "CURSOR_BUTTON_0").AnyModifiers(),
-    Cursor(CursorButton1, "CURSOR_BUTTON_1").AnyModifiers(),
-    Cursor(CursorButton2, "CURSOR_BUTTON_2").AnyModifiers(),
-    Cursor(ScrollWheel, "SCROLLWHEEL"),
+    Cursor(CursorMoveX, "CURSOR_MOVE_X").Bound(MouseAxis::X),
+    Cursor(CursorMoveY, "CURSOR_MOVE_Y").Bound(MouseAxis::Y),
+    Cursor(CursorButton0, "CURSOR_BUTTON_0").AnyModifiers().Bound(MouseButton::Left),
+    Cursor(CursorButton1, "CURSOR_BUTTON_1").AnyModifiers().Bound(MouseButton::Right),
+    Cursor(CursorButton2, "CURSOR_BUTTON_2").AnyModifiers().Bound(MouseButton::Middle),
+    Cursor(ScrollWheel, "SCROLLWHEEL").Bound(MouseAxis::Wheel),
 
-    Held(ShowAllBars, "ShowAllBars"),
-    Held(ShowAllNames, "ShowAllNames"),
-    Held(ShowWeaponRanges, "ShowWeaponRanges"),
-    Held(ShowTacticalGrid, "ShowTacticalGrid"),
-    Held(ShowTravelLines, "ShowTravelLines"),
-    Held(ShowPlanetConnections, "ShowPlanetConnections"),
+    Held(ShowAllBars, "ShowAllBars").Bound(Key::H).Bound(Key::Numpad1),
+    Held(ShowAllNames, "ShowAllNames").Bound(Key::N).Bound(Key::Numpad2),
+    Held(ShowWeaponRanges, "ShowWeaponRanges").Bound(Key::V).Bound(Key::Numpad3),
+    Held(ShowTacticalGrid, "ShowTacticalGrid").Bound(Key::Y).Bound(Key::Numpad4),
+    Held(ShowTravelLines, "ShowTravelLines").Bound(Key::J).Bound(Key::Numpad5),
+    Held(ShowPlanetConnections, "ShowPlanetConnections").Bound(Key::L).Bound(Key::Numpad6),
 
-    Global(ToggleFullScreen, "TOGGLE_FULLSCREEN", Category::Globals, u"TOGGLE_FULLSCREEN"),
-    Global(ToggleHud, "ToggleHUD", Category::Globals, u"TOGGLEHUD"),
-    Global(ToggleQuickNpcWindow, "ToggleQuickNPCWindow", Category::Globals, u"TOGGLEQUICKNPCWINDOW"),
-    Global(TakeScreenShot, "TakeScreenShot", Category::Globals, u"TAKESCREENSHOT"),
+    Global(ToggleFullScreen, "TOGGLE_FULLSCREEN", Category::Globals, u"TOGGLE_FULLSCREEN").Bound(Key::F, controlShift),
+    Global(ToggleHud, "ToggleHUD", Category::Globals, u"TOGGLEHUD").Bound(Key::H, controlShift),
+    Global(ToggleQuickNpcWindow, "ToggleQuickNPCWindow", Category::Globals, u"TOGGLEQUICKNPCWINDOW")
+        .Bound(Key::N, controlShift),
+    Global(TakeScreenShot, "TakeScreenShot", Category::Globals, u"TAKESCREENSHOT").Bound(Key::PrintScreen),
     Held(EnableZOffset, "EnableZOffset", Category::Globals, u"ENABLEZOFFSET"),
 
-    Action(TogglePaused, "ActionTogglePaused", Category::Globals, u"TOGGLEPAUSED").Offered().Watching(),
-    Action(IncreaseGameSpeed, "ActionIncreaseGameSpeed", Category::Globals, u"INCREASEGAMESPEED"),
-    Action(DecreaseGameSpeed, "ActionDecreaseGameSpeed", Category::Globals, u"DECREASEGAMESPEED"),
-    Action(CycleSubSelected, "ActionCycleSubSelected", Category::Globals, u"CYCLESUBSELECTED").Offered(),
+    Action(TogglePaused, "ActionTogglePaused", Category::Globals, u"TOGGLEPAUSED")
+        .Offered()
+        .Watching()
+        .Bound(Key::Pause),
+    Action(IncreaseGameSpeed, "ActionIncreaseGameSpeed", Category::Globals, u"INCREASEGAMESPEED").Bound(Key::Equals),
+    Action(DecreaseGameSpeed, "ActionDecreaseGameSpeed", Category::Globals, u"DECREASEGAMESPEED").Bound(Key::Minus),
+    Action(CycleSubSelected, "ActionCycleSubSelected", Category::Globals, u"CYCLESUBSELECTED")
+        .Offered()
+        .Bound(Key::Tab),
     Action(CycleSubSelectedReverse, "ActionCycleSubSelectedReverse", Category::Globals, u"CYCLESUBSELECTEDREVERSE")
-        .Offered(),
-    Action(DoEscapeAction, "ActionDoEscapeAction", Category::Globals).Offered().Watching(),
-    Action(OpenGameMenuScreen, "ActionOpenGameMenuScreen", Category::Screens).In(Family::Screen).Offered().Watching(),
+        .Offered()
+        .Bound(Key::Tab, shift),
+    Action(DoEscapeAction, "ActionDoEscapeAction", Category::Globals).Offered().Watching().Bound(Key::Escape),
+    Action(OpenGameMenuScreen, "ActionOpenGameMenuScreen", Category::Screens)
+        .In(Family::Screen)
+        .Offered()
+        .Watching()
+        .Bound(Key::F10),
     Action(OpenPlayerScreen, "ActionOpenPlayerScreen", Category::Screens, u"OPENPLAYERSWINDOW")
         .In(Family::Screen)
         .Offered()
         .Watching()
-        .Needs(Need::WatchedPlayer),
+        .Needs(Need::WatchedPlayer)
+        .Bound(Key::F2),
     Action(OpenResearchScreen, "ActionOpenResearchScreen", Category::Screens, u"OPENRESEARCHWINDOW")
         .In(Family::Screen)
         .Offered()
         .Watching()
-        .Needs(Need::WatchedPlayer),
+        .Needs(Need::WatchedPlayer)
+        .Bound(Key::F1),
     Action(OpenResearchCombatScreen, "ActionOpenResearchCombatScreen", Category::Screens, u"OPENRESEARCHCOMBATSCREEN")
         .In(Family::Screen)
         .Offered()
@@ -117,25 +138,30 @@ constexpr UserInputInfo userInputs[] = {
         .In(Family::Screen)
         .Offered()
         .Watching()
-        .Needs(Need::WatchedPlayer),
+        .Needs(Need::WatchedPlayer)
+        .Bound(Key::F3),
     Action(OpenPirateScreen, "ActionOpenPirateScreen", Category::Screens, u"OPENPIRATESCREEN")
         .In(Family::Screen)
         .Offered()
         .Watching()
-        .Needs(Need::WatchedPlayer),
+        .Needs(Need::WatchedPlayer)
+        .Bound(Key::F4),
     Action(OpenNetworkStatusScreen, "ActionOpenNetworkStatusScreen", Category::Screens, u"OPENNETWORKSTATUSWINDOW")
         .In(Family::Screen)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::F11),
 
     Action(BuyMetal, "ActionBuyMetal", Category::Market, u"ACTIONBUYMETAL")
         .In(Family::Trade, 0)
         .Offered()
-        .Needs(Need::PlayerInGame),
+        .Needs(Need::PlayerInGame)
+        .Bound(Key::M, control),
     Action(SellMetal, "ActionSellMetal", Category::Market, u"ACTIONSELLMETAL")
         .In(Family::Trade, 1)
         .Offered()
-        .Needs(Need::PlayerInGame),
+        .Needs(Need::PlayerInGame)
+        .Bound(Key::M),
     Action(IncreaseMarketBucketAmountMetal, "ActionIncreaseMarketBucketAmountMetal", Category::Market,
            u"ACTIONINCREASEMARKETBUCKETAMOUNTMETAL")
         .In(Family::Trade, 2)
@@ -159,11 +185,13 @@ constexpr UserInputInfo userInputs[] = {
     Action(BuyCrystal, "ActionBuyCrystal", Category::Market, u"ACTIONBUYCRYSTAL")
         .In(Family::Trade, 6)
         .Offered()
-        .Needs(Need::PlayerInGame),
+        .Needs(Need::PlayerInGame)
+        .Bound(Key::C, control),
     Action(SellCrystal, "ActionSellCrystal", Category::Market, u"ACTIONSELLCRYSTAL")
         .In(Family::Trade, 7)
         .Offered()
-        .Needs(Need::PlayerInGame),
+        .Needs(Need::PlayerInGame)
+        .Bound(Key::C),
     Action(IncreaseMarketBucketAmountCrystal, "ActionIncreaseMarketBucketAmountCrystal", Category::Market,
            u"ACTIONINCREASEMARKETBUCKETAMOUNTCRYSTAL")
         .In(Family::Trade, 8)
@@ -187,37 +215,55 @@ constexpr UserInputInfo userInputs[] = {
     Action(IncreaseBountyOnHighestEnemy, "ActionIncreaseBountyOnHighestEnemy", Category::Pirates,
            u"ACTIONINCREASEBOUNTYONHIGHESTENEMY")
         .Offered()
-        .Needs(Need::PlayerInGame),
+        .Needs(Need::PlayerInGame)
+        .Bound(Key::B),
 
-    Action(CameraZoomIn, "ActionCameraZoomIn", Category::Camera, u"ZOOMIN").Offered().Watching(),
-    Action(CameraZoomOut, "ActionCameraZoomOut", Category::Camera, u"ZOOMOUT").Offered().Watching(),
+    Action(CameraZoomIn, "ActionCameraZoomIn", Category::Camera, u"ZOOMIN").Offered().Watching().Bound(Key::PageUp),
+    Action(CameraZoomOut, "ActionCameraZoomOut", Category::Camera, u"ZOOMOUT")
+        .Offered()
+        .Watching()
+        .Bound(Key::PageDown),
     Action(CameraZoomInstant0, "ActionCameraZoomInstant0", Category::Camera, u"ZOOMINSTANT0")
         .In(Family::ZoomLevel, 0)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::F5),
     Action(CameraZoomInstant1, "ActionCameraZoomInstant1", Category::Camera, u"ZOOMINSTANT1")
         .In(Family::ZoomLevel, 1)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::F6),
     Action(CameraZoomInstant2, "ActionCameraZoomInstant2", Category::Camera, u"ZOOMINSTANT2")
         .In(Family::ZoomLevel, 2)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::F7),
     Action(CameraZoomInstantWithContext, "ActionCameraZoomInstantWithContext", Category::Camera,
            u"ZOOMINSTANTWITHCONTEXT")
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::Z),
     Action(CameraToggleScreenShotMode, "ActionCameraToggleScreenShotMode", Category::Camera, u"TOGGLESCREENSHOTMODE")
         .Offered()
         .Watching(),
-    Action(CameraStrafeLeft, "ActionCameraStrafeLeft", Category::Camera, u"STRAFELEFT").Offered().Watching(),
-    Action(CameraStrafeRight, "ActionCameraStrafeRight", Category::Camera, u"STRAFERIGHT").Offered().Watching(),
-    Action(CameraStrafeUp, "ActionCameraStrafeUp", Category::Camera, u"STRAFEUP").Offered().Watching(),
-    Action(CameraStrafeDown, "ActionCameraStrafeDown", Category::Camera, u"STRAFEDOWN").Offered().Watching(),
+    Action(CameraStrafeLeft, "ActionCameraStrafeLeft", Category::Camera, u"STRAFELEFT")
+        .Offered()
+        .Watching()
+        .Bound(Key::Left),
+    Action(CameraStrafeRight, "ActionCameraStrafeRight", Category::Camera, u"STRAFERIGHT")
+        .Offered()
+        .Watching()
+        .Bound(Key::Right),
+    Action(CameraStrafeUp, "ActionCameraStrafeUp", Category::Camera, u"STRAFEUP").Offered().Watching().Bound(Key::Up),
+    Action(CameraStrafeDown, "ActionCameraStrafeDown", Category::Camera, u"STRAFEDOWN")
+        .Offered()
+        .Watching()
+        .Bound(Key::Down),
     Action(CameraFocus, "ActionCameraFocus", Category::Camera, u"FOCUS"),
     Action(CameraToggleZoomToCursor, "ActionCameraToggleZoomToCursor", Category::Camera, u"TOGGLEZOOMTOCURSOR")
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::F8),
 
     Action(OpenManageSquadrons, "ACTION_CAPITALSHIP_OPENMANAGESQUADRONS", Category::SquadActions,
            u"OPENSQUADRONMANAGEMENT"),
@@ -229,7 +275,8 @@ constexpr UserInputInfo userInputs[] = {
            u"CLOSEINTERNALMANAGEMENT"),
     Action(OpenManageTactics, "ACTION_CAPITALSHIP_OPENMANAGETACTICS", Category::FleetActions, u"OPENMANAGETACTICS"),
     Action(CloseManageTactics, "ACTION_CAPITALSHIP_CLOSEMANAGETACTICS", Category::FleetActions, u"CLOSEMANAGETACTICS"),
-    Action(OpenRenameWindow, "ActionOpenRenameWindow", Category::CoreActions, u"ACTIONOPENRENAMEWINDOW"),
+    Action(OpenRenameWindow, "ActionOpenRenameWindow", Category::CoreActions, u"ACTIONOPENRENAMEWINDOW")
+        .Bound(Key::N, shift),
     Action(Attack, "ACTION_CAPITALSHIP_ATTACK", Category::CoreActions, u"ATTACK").AnyModifiers(),
     Action(ChangeAutoAttackRange, "ACTION_CAPITALSHIP_CHANGEAUTOATTACKRANGE", Category::FleetActions,
            u"CHANGEAUTOATTACKRANGE"),
@@ -239,9 +286,9 @@ constexpr UserInputInfo userInputs[] = {
     Action(ToggleAutoJoinFleet, "ActionToggleAutoJoinFleet", Category::FleetActions, u"TOGGLEAUTOJOINFLEET"),
     Action(ToggleGroupHyperspaceShortCut, "ActionToggleGroupHyperspaceShortCut", Category::CoreActions,
            u"TOGGLEGROUPHYPERSPACE"),
-    Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET"),
+    Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET").Bound(Key::F, shift),
     Action(DisbandFleet, "ActionDisbandFleet", Category::FleetActions, u"DISBANDFLEET"),
-    Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT"),
+    Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT").Bound(Key::R, shift),
     Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP").AnyModifiers(),
     Action(UseAbility0, "ACTION_CAPITALSHIP_ABILITY_0", Category::CoreActions, u"USEABILITY0")
         .In(Family::UseAbility, 0)
@@ -291,7 +338,7 @@ constexpr UserInputInfo userInputs[] = {
         .In(Family::DockAllSquads, 1),
     Action(SquadDock, "ActionSquadDock", Category::SquadActions, u"DOCK"),
     Action(SquadLaunch, "ActionSquadLaunch", Category::SquadActions, u"LAUNCH"),
-    Action(ToggleScuttle, "ActionToggleScuttle", Category::CoreActions, u"TOGGLESCUTTLE"),
+    Action(ToggleScuttle, "ActionToggleScuttle", Category::CoreActions, u"TOGGLESCUTTLE").Bound(Key::Delete, shift),
     Action(ToggleAutoSpendAbilityPoints, "ACTION_CAPITALSHIP_TOGGLEAUTOSPENDABILITYPOINTS",
            Category::CapitalShipActions, u"TOGGLEAUTOSPENDABILITYPOINTS"),
     Action(PurchaseNextLevel, "ACTION_CAPITALSHIP_PURCHASENEXTLEVEL", Category::CapitalShipActions,
@@ -553,26 +600,36 @@ constexpr UserInputInfo userInputs[] = {
     Action(CancelBuildResourceAsteroidExtractor, "ActionCancelBuildResourceAsteroidExtractor", Category::PlanetModules,
            u"ACTIONCANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
 
-    Action(RespondToGalaxyEvent, "ACTION_RESPOND_TO_GALAXYEVENT", Category::Globals, u"RESPONDTOGALAXYEVENT").Offered(),
+    Action(RespondToGalaxyEvent, "ACTION_RESPOND_TO_GALAXYEVENT", Category::Globals, u"RESPONDTOGALAXYEVENT")
+        .Offered()
+        .Bound(Key::Space),
     Action(ToggleShowInfoCards, "ActionToggleShowInfoCards", Category::Overlays, u"TOGGLESHOWINFOCARDS")
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::I, alt),
     Action(ToggleIsAutoPlaceModuleActive, "ActionToggleIsAutoPlaceModuleActive", Category::PlanetModules,
            u"TOGGLEISAUTOPLACEMODULEACTIVE")
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::O),
     Action(ToggleShowConnections, "ActionToggleShowConnections", Category::Overlays, u"TOGGLESHOWCONNECTIONS")
         .Offered()
-        .Watching(),
-    Action(ToggleShowNames, "ActionToggleShowNames", Category::Overlays, u"TOGGLESHOWNAMES").Offered().Watching(),
+        .Watching()
+        .Bound(Key::L, alt),
+    Action(ToggleShowNames, "ActionToggleShowNames", Category::Overlays, u"TOGGLESHOWNAMES")
+        .Offered()
+        .Watching()
+        .Bound(Key::N, alt),
     Action(ToggleEmpireWindowStacked, "ActionToggleEmpireWindowStacked", Category::EmpireWindow,
            u"TOGGLEEMPIREWINDOWSTACKED")
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::K),
     Action(ToggleIsPinned, "ActionToggleIsPinned", Category::EmpireWindow, u"TOGGLEISPINNED")
         .In(Family::EmpireWindow)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::P),
     Action(SelectAllPinned, "ActionSelectAllPinned", Category::EmpireWindow, u"SELECTALLPINNED")
         .In(Family::EmpireWindow)
         .Offered()
@@ -580,27 +637,35 @@ constexpr UserInputInfo userInputs[] = {
     Action(RemoveAllPinned, "ActionRemoveAllPinned", Category::EmpireWindow, u"REMOVEALLPINNED")
         .In(Family::EmpireWindow)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::P, control),
     Action(CollapseAllEmpireWindowNodes, "ActionCollapseAllEmpireWindowNodes", Category::EmpireWindow,
            u"COLLAPSEALLEMPIREWINDOWNODES")
         .In(Family::EmpireWindow)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::LeftBracket),
     Action(ExpandAllEmpireWindowNodes, "ActionExpandAllEmpireWindowNodes", Category::EmpireWindow,
            u"EXPANDALLEMPIREWINDOWNODES")
         .In(Family::EmpireWindow)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::RightBracket, control),
     Action(ExpandSelectedEmpireWindowNode, "ActionExpandSelectedEmpireWindowNode", Category::EmpireWindow,
            u"EXPANDSELECTEDEMPIREWINDOWNODE")
         .In(Family::EmpireWindow)
         .Offered()
-        .Watching(),
+        .Watching()
+        .Bound(Key::RightBracket),
     Action(ToggleShowMainViewIcons, "ActionToggleShowMainViewIcons", Category::Overlays, u"TOGGLESHOWMAINVIEWICONS")
         .Offered()
-        .Watching(),
-    Action(ToggleTeamColors, "ActionToggleTeamColors", Category::Overlays, u"TOGGLETEAMCOLORS").Offered().Watching(),
-    Action(Ping, "ActionPing", Category::Globals, u"PING").Offered().Watching(),
+        .Watching()
+        .Bound(Key::V, alt),
+    Action(ToggleTeamColors, "ActionToggleTeamColors", Category::Overlays, u"TOGGLETEAMCOLORS")
+        .Offered()
+        .Watching()
+        .Bound(Key::T, alt),
+    Action(Ping, "ActionPing", Category::Globals, u"PING").Offered().Watching().Bound(Key::X),
     Action(PingAllyAttack, "ActionPingAllyAttack", Category::AIControl, u"ACTIONPINGALLYATTACK"),
     Action(PingAllyDefend, "ActionPingAllyDefend", Category::AIControl, u"ACTIONPINGALLYDEFEND"),
     Action(PingAllyStop, "ActionPingAllyStop", Category::AIControl, u"ACTIONPINGALLYSTOP"),
@@ -609,184 +674,232 @@ constexpr UserInputInfo userInputs[] = {
 
     Action(SelectOwnedColonyShips, "SelectOwnedColonyShips", Category::QuickSelect, u"SELECTOWNEDCOLONYSHIPS")
         .In(Family::SelectCategory, 0)
-        .Offered(),
+        .Offered()
+        .Bound(Key::C, alt),
     Action(SelectOwnedScoutShips, "SelectOwnedScoutShips", Category::QuickSelect, u"SELECTOWNEDSCOUTSHIPS")
         .In(Family::SelectCategory, 1)
-        .Offered(),
+        .Offered()
+        .Bound(Key::S, alt),
     Action(SelectOwnedCapitalShips, "SelectOwnedCapitalShips", Category::QuickSelect, u"SELECTOWNEDCAPITALSHIPS")
         .In(Family::SelectCategory, 2)
-        .Offered(),
+        .Offered()
+        .Bound(Key::A, alt),
     Action(SelectOwnedPlanetsWithResourceAsteroids, "SelectOwnedPlanetsWithResourceAsteroids", Category::QuickSelect,
            u"SELECTOWNEDPLANETSWITHRESOURCEASTEROIDS")
         .In(Family::SelectCategory, 3)
-        .Offered(),
+        .Offered()
+        .Bound(Key::R, alt),
     Action(SelectOwnedPlanetsWithFactories, "SelectOwnedPlanetsWithFactories", Category::QuickSelect,
            u"SELECTOWNEDPLANETSWITHFACTORIES")
         .In(Family::SelectCategory, 4)
-        .Offered(),
+        .Offered()
+        .Bound(Key::F, alt),
     Action(SelectOwnedPlanetsWithUpgrades, "SelectOwnedPlanetsWithUpgrades", Category::QuickSelect,
            u"SELECTOWNEDPLANETSWITHUPGRADES")
         .In(Family::SelectCategory, 5)
-        .Offered(),
+        .Offered()
+        .Bound(Key::U, alt),
     Action(SelectOwnedPlanetsWithCivilianSlots, "SelectOwnedPlanetsWithCivilianSlots", Category::QuickSelect,
            u"SELECTOWNEDPLANETSWITHCIVILIANSLOTS")
         .In(Family::SelectCategory, 6)
-        .Offered(),
+        .Offered()
+        .Bound(Key::O, alt),
     Action(SelectPlanetsWithArtifacts, "SelectPlanetsWithArtifacts", Category::QuickSelect,
            u"SELECTPLANETSWITHARTIFACTS")
         .In(Family::SelectCategory, 7)
-        .Offered(),
+        .Offered()
+        .Bound(Key::X, alt),
     Action(MapHotKeyGroup0, "ActionMapHotKeyGroup0", Category::HotKeyGroups, u"MAPHOTKEYGROUP0")
         .In(Family::MapHotKeyGroup, 0)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit0, control),
     Action(MapHotKeyGroup1, "ActionMapHotKeyGroup1", Category::HotKeyGroups, u"MAPHOTKEYGROUP1")
         .In(Family::MapHotKeyGroup, 1)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit1, control),
     Action(MapHotKeyGroup2, "ActionMapHotKeyGroup2", Category::HotKeyGroups, u"MAPHOTKEYGROUP2")
         .In(Family::MapHotKeyGroup, 2)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit2, control),
     Action(MapHotKeyGroup3, "ActionMapHotKeyGroup3", Category::HotKeyGroups, u"MAPHOTKEYGROUP3")
         .In(Family::MapHotKeyGroup, 3)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit3, control),
     Action(MapHotKeyGroup4, "ActionMapHotKeyGroup4", Category::HotKeyGroups, u"MAPHOTKEYGROUP4")
         .In(Family::MapHotKeyGroup, 4)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit4, control),
     Action(MapHotKeyGroup5, "ActionMapHotKeyGroup5", Category::HotKeyGroups, u"MAPHOTKEYGROUP5")
         .In(Family::MapHotKeyGroup, 5)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit5, control),
     Action(MapHotKeyGroup6, "ActionMapHotKeyGroup6", Category::HotKeyGroups, u"MAPHOTKEYGROUP6")
         .In(Family::MapHotKeyGroup, 6)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit6, control),
     Action(MapHotKeyGroup7, "ActionMapHotKeyGroup7", Category::HotKeyGroups, u"MAPHOTKEYGROUP7")
         .In(Family::MapHotKeyGroup, 7)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit7, control),
     Action(MapHotKeyGroup8, "ActionMapHotKeyGroup8", Category::HotKeyGroups, u"MAPHOTKEYGROUP8")
         .In(Family::MapHotKeyGroup, 8)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit8, control),
     Action(MapHotKeyGroup9, "ActionMapHotKeyGroup9", Category::HotKeyGroups, u"MAPHOTKEYGROUP9")
         .In(Family::MapHotKeyGroup, 9)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Digit9, control),
     Action(SelectHotKeyGroup0, "ActionSelectHotKeyGroup0", Category::HotKeyGroups, u"SELECTHOTKEYGROUP0")
         .In(Family::SelectHotKeyGroup, 0)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit0),
     Action(SelectHotKeyGroup1, "ActionSelectHotKeyGroup1", Category::HotKeyGroups, u"SELECTHOTKEYGROUP1")
         .In(Family::SelectHotKeyGroup, 1)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit1),
     Action(SelectHotKeyGroup2, "ActionSelectHotKeyGroup2", Category::HotKeyGroups, u"SELECTHOTKEYGROUP2")
         .In(Family::SelectHotKeyGroup, 2)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit2),
     Action(SelectHotKeyGroup3, "ActionSelectHotKeyGroup3", Category::HotKeyGroups, u"SELECTHOTKEYGROUP3")
         .In(Family::SelectHotKeyGroup, 3)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit3),
     Action(SelectHotKeyGroup4, "ActionSelectHotKeyGroup4", Category::HotKeyGroups, u"SELECTHOTKEYGROUP4")
         .In(Family::SelectHotKeyGroup, 4)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit4),
     Action(SelectHotKeyGroup5, "ActionSelectHotKeyGroup5", Category::HotKeyGroups, u"SELECTHOTKEYGROUP5")
         .In(Family::SelectHotKeyGroup, 5)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit5),
     Action(SelectHotKeyGroup6, "ActionSelectHotKeyGroup6", Category::HotKeyGroups, u"SELECTHOTKEYGROUP6")
         .In(Family::SelectHotKeyGroup, 6)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit6),
     Action(SelectHotKeyGroup7, "ActionSelectHotKeyGroup7", Category::HotKeyGroups, u"SELECTHOTKEYGROUP7")
         .In(Family::SelectHotKeyGroup, 7)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit7),
     Action(SelectHotKeyGroup8, "ActionSelectHotKeyGroup8", Category::HotKeyGroups, u"SELECTHOTKEYGROUP8")
         .In(Family::SelectHotKeyGroup, 8)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit8),
     Action(SelectHotKeyGroup9, "ActionSelectHotKeyGroup9", Category::HotKeyGroups, u"SELECTHOTKEYGROUP9")
         .In(Family::SelectHotKeyGroup, 9)
         .Offered()
-        .AnyModifiers(),
+        .AnyModifiers()
+        .Bound(Key::Digit9),
 
     Action(LeftClickActionGridButton00, "LeftClickActionGridButton00", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON00")
         .In(Family::GridLeftClick, 0)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Q),
     Action(LeftClickActionGridButton10, "LeftClickActionGridButton10", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON10")
         .In(Family::GridLeftClick, 1)
-        .Offered(),
+        .Offered()
+        .Bound(Key::W),
     Action(LeftClickActionGridButton20, "LeftClickActionGridButton20", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON20")
         .In(Family::GridLeftClick, 2)
-        .Offered(),
+        .Offered()
+        .Bound(Key::E),
     Action(LeftClickActionGridButton30, "LeftClickActionGridButton30", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON30")
         .In(Family::GridLeftClick, 3)
-        .Offered(),
+        .Offered()
+        .Bound(Key::R),
     Action(LeftClickActionGridButton40, "LeftClickActionGridButton40", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON40")
         .In(Family::GridLeftClick, 4)
-        .Offered(),
+        .Offered()
+        .Bound(Key::T),
     Action(LeftClickActionGridButton01, "LeftClickActionGridButton01", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON01")
         .In(Family::GridLeftClick, 5)
-        .Offered(),
+        .Offered()
+        .Bound(Key::A),
     Action(LeftClickActionGridButton11, "LeftClickActionGridButton11", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON11")
         .In(Family::GridLeftClick, 6)
-        .Offered(),
+        .Offered()
+        .Bound(Key::S),
     Action(LeftClickActionGridButton21, "LeftClickActionGridButton21", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON21")
         .In(Family::GridLeftClick, 7)
-        .Offered(),
+        .Offered()
+        .Bound(Key::D),
     Action(LeftClickActionGridButton31, "LeftClickActionGridButton31", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON31")
         .In(Family::GridLeftClick, 8)
-        .Offered(),
+        .Offered()
+        .Bound(Key::F),
     Action(LeftClickActionGridButton41, "LeftClickActionGridButton41", Category::ActionGrid,
            u"LEFTCLICKACTIONGRIDBUTTON41")
         .In(Family::GridLeftClick, 9)
-        .Offered(),
+        .Offered()
+        .Bound(Key::G),
     Action(RightClickActionGridButton00, "RightClickActionGridButton00", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON00")
         .In(Family::GridRightClick, 0)
-        .Offered(),
+        .Offered()
+        .Bound(Key::Q, control),
     Action(RightClickActionGridButton10, "RightClickActionGridButton10", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON10")
         .In(Family::GridRightClick, 1)
-        .Offered(),
+        .Offered()
+        .Bound(Key::W, control),
     Action(RightClickActionGridButton20, "RightClickActionGridButton20", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON20")
         .In(Family::GridRightClick, 2)
-        .Offered(),
+        .Offered()
+        .Bound(Key::E, control),
     Action(RightClickActionGridButton30, "RightClickActionGridButton30", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON30")
         .In(Family::GridRightClick, 3)
-        .Offered(),
+        .Offered()
+        .Bound(Key::R, control),
     Action(RightClickActionGridButton40, "RightClickActionGridButton40", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON40")
         .In(Family::GridRightClick, 4)
-        .Offered(),
+        .Offered()
+        .Bound(Key::T, control),
     Action(RightClickActionGridButton01, "RightClickActionGridButton01", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON01")
         .In(Family::GridRightClick, 5)
-        .Offered(),
+        .Offered()
+        .Bound(Key::A, control),
     Action(RightClickActionGridButton11, "RightClickActionGridButton11", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON11")
         .In(Family::GridRightClick, 6)
-        .Offered(),
+        .Offered()
+        .Bound(Key::S, control),
     Action(RightClickActionGridButton21, "RightClickActionGridButton21", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON21")
         .In(Family::GridRightClick, 7)
-        .Offered(),
+        .Offered()
+        .Bound(Key::D, control),
     Action(RightClickActionGridButton31, "RightClickActionGridButton31", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON31")
         .In(Family::GridRightClick, 8)
-        .Offered(),
+        .Offered()
+        .Bound(Key::F, control),
     Action(RightClickActionGridButton41, "RightClickActionGridButton41", Category::ActionGrid,
            u"RIGHTCLICKACTIONGRIDBUTTON41")
         .In(Family::GridRightClick, 9)
-        .Offered(),
+        .Offered()
+        .Bound(Key::G, control),
 };
 
 static_assert(std::ranges::equal(userInputs, EnumValues<UserInputID>(), {}, &UserInputInfo::id),

@@ -7,8 +7,11 @@
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
+#include "game/hud/input/UserInputMappings.h"
 #include "game/rules/records/UserInputID.h"
+#include "platform/devices/input/InputListener.h"
 
+#include <array>
 #include <string_view>
 
 namespace Velk
@@ -101,6 +104,8 @@ struct UserInputInfo
     bool actsDuringPlayback = false; ///< Watches a recorded game, and so acts while one plays.
     bool ignoresModifiers = false;   ///< Held whatever modifier keys are down: Shift queues an order, Ctrl adds.
     UserActionNeed need = UserActionNeed::Nothing;
+    /// The bindings of a player who has changed none, in their order; one of no device is none.
+    std::array<MappingInfo, 2> defaults = {};
 
     constexpr UserInputInfo In(UserActionFamily newFamily, int newSlot = 0) const
     {
@@ -131,6 +136,19 @@ struct UserInputInfo
     {
         UserInputInfo row = *this;
         row.need = newNeed;
+        return row;
+    }
+    constexpr UserInputInfo Bound(Key key, KeyModifiers modifiers = {}) const
+    {
+        return Bound({InputDevice::Keyboard, int(key), modifiers});
+    }
+    constexpr UserInputInfo Bound(MouseButton button) const { return Bound({InputDevice::MouseButtons, int(button)}); }
+    constexpr UserInputInfo Bound(MouseAxis axis) const { return Bound({InputDevice::MouseAxis, int(axis)}); }
+    constexpr UserInputInfo Bound(const MappingInfo& mapping) const
+    {
+        UserInputInfo row = *this;
+        MappingInfo& free = row.defaults[0].device == InputDevice::Invalid ? row.defaults[0] : row.defaults[1];
+        free = mapping;
         return row;
     }
 };

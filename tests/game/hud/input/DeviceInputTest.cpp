@@ -136,6 +136,29 @@ TEST_F(DeviceInputTest, TheReleaseThatARebindingTakesBindsItAndLetsGoOfTheKey)
     EXPECT_EQ(inputs.FormatMappings(Ping), u"X, Shift+Left");
 }
 
+TEST_F(DeviceInputTest, EachChangeOfTheBindingsReachesTheNextEventOfItsControls)
+{
+    inputs.BeginRebinding(Ping);
+    Press(Key::Home);
+    Release(Key::Home);
+    Press(Key::Home);
+    Release(Key::Home);
+    EXPECT_THAT(TakeEvents(), ElementsAre("ActionPing"));
+
+    inputs.ClearMappings(Ping);
+    for (const Key key : {Key::Home, Key::X})
+    {
+        Press(key);
+        Release(key);
+    }
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    inputs.RestoreDefaultMappings();
+    Press(Key::X);
+    Release(Key::X);
+    EXPECT_THAT(TakeEvents(), ElementsAre("ActionPing"));
+}
+
 TEST_F(DeviceInputTest, TheCursorsInputsActOnEveryChange)
 {
     devices.mouse.Move({12, -3});

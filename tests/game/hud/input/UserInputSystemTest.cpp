@@ -1,5 +1,4 @@
 #include "engine/services/StringSystem.h"
-#include "game/hud/input/DefaultMappings.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/input/UserInputTable.h"
 #include "tests/support/EngineTest.h"
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -171,11 +171,14 @@ TEST_F(UserInputSystemTest, WritesDefaultsOfWhichNoTwoCollide)
          at = file.find("NumMappings 0\n", at + 1))
         ++unbound;
     EXPECT_EQ(unbound, 168);
-    for (const DefaultMapping& entry : GetDefaultMappings())
-    {
-        EXPECT_EQ(std::ranges::count(GetDefaultMappings(), entry.mapping, &DefaultMapping::mapping), 1)
-            << GetUserInputName(entry.input);
-    }
+    std::vector<MappingInfo> defaults;
+    for (const UserInputID input : EnumValues<UserInputID>())
+        for (const MappingInfo& mapping : GetUserInputInfo(input).defaults)
+            if (mapping.device != InputDevice::Invalid)
+                defaults.push_back(mapping);
+    for (const MappingInfo& mapping : defaults)
+        EXPECT_EQ(std::ranges::count(defaults, mapping), 1)
+            << GetInputDeviceName(mapping.device) << mapping.deviceInputId;
 }
 
 TEST_F(UserInputSystemTest, AThirdBindingReplacesTheSecond)
