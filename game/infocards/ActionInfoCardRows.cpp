@@ -8,7 +8,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/input/UserInputSystem.h"
-#include "game/hud/interface/SettingToggles.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/EntityDisplayName.h"
@@ -421,8 +421,8 @@ void AddSettingStateRow(const UserInputActionInfoCardContext& context)
     // The zoom to the cursor has a row of its own, which reads the Shift key too.
     if (context.valueA == CameraToggleZoomToCursor)
         return;
-    if (const std::optional<SettingKey> setting = FindToggledSetting(context.valueA))
-        AddSettingValueRow(context, Settings::Get().GetBool(*setting));
+    if (const SettingKey setting = GetUserInputInfo(context.valueA).toggledSetting; setting != SettingKey::Invalid)
+        AddSettingValueRow(context, Settings::Get().GetBool(setting));
 }
 
 void AddSettingValueRow(const UserInputActionInfoCardContext& context, bool isOn)

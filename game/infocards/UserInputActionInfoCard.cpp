@@ -49,7 +49,6 @@ struct HeaderEntry
     UserInputID action = UserInputID::Invalid;
     UserActionFamily family = UserActionFamily::None;
     HeaderIcon icon = HeaderIcon::None;
-    HUDBrushId skinBrush = HUDBrushId::Invalid;
     StringView nameId;
     StringView descriptionId;
     StringView mappingLabelId;
@@ -58,27 +57,27 @@ struct HeaderEntry
 using enum UserInputID;
 using enum HeaderIcon;
 
-constexpr HeaderEntry Skinned(UserInputID action, HUDBrushId brush, StringView name, StringView description,
-                              StringView label = {})
+/// An action whose title shows its own icon.
+constexpr HeaderEntry Skinned(UserInputID action, StringView name, StringView description, StringView label = {})
 {
-    return {action, UserActionFamily::None, Skin, brush, name, description, label};
+    return {action, UserActionFamily::None, Skin, name, description, label};
 }
 
 constexpr HeaderEntry Shown(UserInputID action, HeaderIcon icon, StringView name, StringView description,
                             StringView label = {})
 {
-    return {action, UserActionFamily::None, icon, HUDBrushId::Invalid, name, description, label};
+    return {action, UserActionFamily::None, icon, name, description, label};
 }
 
 /// Actions that only name themselves in the key rows of the card that their button shows.
 constexpr HeaderEntry Labelled(UserInputID action, StringView label)
 {
-    return {action, UserActionFamily::None, None, HUDBrushId::Invalid, {}, {}, label};
+    return {action, UserActionFamily::None, None, {}, {}, label};
 }
 
 constexpr HeaderEntry Labelled(UserActionFamily family, StringView label)
 {
-    return {UserInputID::Invalid, family, None, HUDBrushId::Invalid, {}, {}, label};
+    return {UserInputID::Invalid, family, None, {}, {}, label};
 }
 
 bool IsHeaderOf(const HeaderEntry& entry, UserInputID action)
@@ -88,64 +87,47 @@ bool IsHeaderOf(const HeaderEntry& entry, UserInputID action)
     return entry.action == action;
 }
 
-using B = HUDBrushId;
-
 // ToggleScuttle is not here: its texts depend on what would be scuttled.
 constexpr std::array headerTable = {
-    Skinned(OpenGameMenuScreen, B::UserActionIconOpenEscapeMenuScreen, u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_NAME",
-            u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_DESC"),
-    Skinned(OpenPlayerScreen, B::UserActionIconOpenPlayerScreen, u"IDS_INFOCARD_OPENPLAYERSCREEN_NAME",
-            u"IDS_INFOCARD_OPENPLAYERSCREEN_DESC"),
-    Skinned(OpenResearchScreen, B::UserActionIconOpenResearchScreen, u"IDS_INFOCARD_OPENRESEARCHSCREEN_NAME",
-            u"IDS_INFOCARD_OPENRESEARCHSCREEN_DESC"),
-    Skinned(OpenNpcScreen, B::UserActionIconOpenNPCScreen, u"IDS_INFOCARD_OPENNPCSCREEN_NAME",
-            u"IDS_INFOCARD_OPENNPCSCREEN_DESC"),
+    Skinned(OpenGameMenuScreen, u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_NAME", u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_DESC"),
+    Skinned(OpenPlayerScreen, u"IDS_INFOCARD_OPENPLAYERSCREEN_NAME", u"IDS_INFOCARD_OPENPLAYERSCREEN_DESC"),
+    Skinned(OpenResearchScreen, u"IDS_INFOCARD_OPENRESEARCHSCREEN_NAME", u"IDS_INFOCARD_OPENRESEARCHSCREEN_DESC"),
+    Skinned(OpenNpcScreen, u"IDS_INFOCARD_OPENNPCSCREEN_NAME", u"IDS_INFOCARD_OPENNPCSCREEN_DESC"),
     Shown(CameraToggleScreenShotMode, ScreenShotModeButton, u"IDS_INFOCARD_TOGGLESCREENSHOTMODE_NAME",
           u"IDS_INFOCARD_TOGGLESCREENSHOTMODE_DESC"),
-    Skinned(CameraToggleZoomToCursor, B::UserActionIconToggleZoomToCursor,
-            u"IDS_INFOCARD_CAMERATOGGLEZOOMTOCURSOR_NAME", u"IDS_INFOCARD_CAMERATOGGLEZOOMTOCURSOR_DESC",
-            u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEZOOMTOCURSOR"),
-    Skinned(OpenManageSquadrons, B::UserActionIconOpenSquadManagement, u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_NAME",
+    Skinned(CameraToggleZoomToCursor, u"IDS_INFOCARD_CAMERATOGGLEZOOMTOCURSOR_NAME",
+            u"IDS_INFOCARD_CAMERATOGGLEZOOMTOCURSOR_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEZOOMTOCURSOR"),
+    Skinned(OpenManageSquadrons, u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_NAME",
             u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_MANAGESQUADRONS"),
-    Skinned(CloseManageSquadrons, B::UserActionIconCloseSquadManagement, u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_NAME",
+    Skinned(CloseManageSquadrons, u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_NAME",
             u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_DESC"),
-    Skinned(OpenManageInternals, B::UserActionIconOpenShipAbilityManagement,
-            u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_NAME",
+    Skinned(OpenManageInternals, u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_NAME",
             u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_DESCRIPTION",
             u"IDS_USERINPUTID_MAPPINGLABEL_MANAGEINTERNALS"),
-    Skinned(CloseManageInternals, B::UserActionIconCloseShipAbilityManagement,
-            u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
+    Skinned(CloseManageInternals, u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
             u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
-    Skinned(OpenManageTactics, B::UserActionIconOpenShipTacticsManagement,
-            u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_NAME", u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_DESCRIPTION",
-            u"IDS_USERINPUTID_MAPPINGLABEL_MANAGETACTICS"),
+    Skinned(OpenManageTactics, u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_DESCRIPTION", u"IDS_USERINPUTID_MAPPINGLABEL_MANAGETACTICS"),
     // Closing the tactics shares the texts of closing the abilities.
-    Skinned(CloseManageTactics, B::UserActionIconCloseShipTacticsManagement,
-            u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
+    Skinned(CloseManageTactics, u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
             u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
-    Skinned(OpenRenameWindow, B::UserActionIconOpenRenameWindow, u"IDS_INFOCARD_OPENRENAMEWINDOW_NAME",
-            u"IDS_INFOCARD_OPENRENAMEWINDOW_DESC"),
-    Skinned(Attack, B::UserActionIconAttack, u"IDS_INFOCARD_CAPITALSHIPATTACK_NAME",
-            u"IDS_INFOCARD_CAPITALSHIPATTACK_DESCRIPTION", u"IDS_USERINPUTID_MAPPINGLABEL_ATTACK"),
-    Skinned(ChangeAutoAttackRange, B::UserActionIconChangeAutoAttackRange,
-            u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_NAME",
+    Skinned(OpenRenameWindow, u"IDS_INFOCARD_OPENRENAMEWINDOW_NAME", u"IDS_INFOCARD_OPENRENAMEWINDOW_DESC"),
+    Skinned(Attack, u"IDS_INFOCARD_CAPITALSHIPATTACK_NAME", u"IDS_INFOCARD_CAPITALSHIPATTACK_DESCRIPTION",
+            u"IDS_USERINPUTID_MAPPINGLABEL_ATTACK"),
+    Skinned(ChangeAutoAttackRange, u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_NAME",
             u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_DESCRIPTION",
             u"IDS_USERINPUTID_MAPPINGLABEL_CHANGEAUTOATTACKRANGE"),
-    Skinned(ChangeCohesionRange, B::UserActionIconChangeCohesionRange,
-            u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_NAME",
+    Skinned(ChangeCohesionRange, u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_NAME",
             u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_DESCRIPTION",
             u"IDS_USERINPUTID_MAPPINGLABEL_CHANGECOHESIONRANGE"),
     Labelled(ToggleAutoAttack, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOATTACK"),
     Shown(Move, GroupMoveState, u"IDS_INFOCARD_CAPITALSHIPMOVE_NAME", u"IDS_INFOCARD_CAPITALSHIPMOVE_DESCRIPTION"),
     Labelled(ToggleAutoJoinFleet, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOJOINFLEET"),
     Labelled(ToggleGroupHyperspaceShortCut, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEGROUPHYPERSPACE"),
-    Skinned(CreateFleet, B::UserActionIconCreateFleet, u"IDS_InfoCardCreateFleetName",
-            u"IDS_InfoCardCreateFleetDescription"),
-    Skinned(DisbandFleet, B::UserActionIconDisbandFleet, u"IDS_InfoCardDisbandFleetName",
-            u"IDS_InfoCardDisbandFleetDescription"),
-    Skinned(Retreat, B::UserActionIconRetreat, u"IDS_InfoCardRetreatName", u"IDS_InfoCardRetreatDescription"),
-    Skinned(Stop, B::UserActionIconStop, u"IDS_INFOCARD_CAPITALSHIPSTOP_NAME",
-            u"IDS_INFOCARD_CAPITALSHIPSTOP_DESCRIPTION"),
+    Skinned(CreateFleet, u"IDS_InfoCardCreateFleetName", u"IDS_InfoCardCreateFleetDescription"),
+    Skinned(DisbandFleet, u"IDS_InfoCardDisbandFleetName", u"IDS_InfoCardDisbandFleetDescription"),
+    Skinned(Retreat, u"IDS_InfoCardRetreatName", u"IDS_InfoCardRetreatDescription"),
+    Skinned(Stop, u"IDS_INFOCARD_CAPITALSHIPSTOP_NAME", u"IDS_INFOCARD_CAPITALSHIPSTOP_DESCRIPTION"),
     Labelled(UserActionFamily::UseAbility, u"IDS_USERINPUTID_MAPPINGLABEL_ABILITY"),
     Labelled(UserActionFamily::AutoCastAbility, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEABILITYAUTOCAST"),
     Labelled(UserActionFamily::BuildSquad, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDSQUAD"),
@@ -164,35 +146,29 @@ constexpr std::array headerTable = {
     Shown(SquadLaunch, SquadLaunchIcon, u"IDS_INFOCARD_SQUADLAUNCH_NAME", u"IDS_INFOCARD_SQUADLAUNCH_DESC",
           u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCH"),
     Labelled(ToggleAutoSpendAbilityPoints, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOABILITYUPGRADE"),
-    Skinned(PurchaseNextLevel, B::UserActionIconPurchaseCapitalShipLevel,
-            u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_NAME", u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_DESCRIPTION",
+    Skinned(PurchaseNextLevel, u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_NAME",
+            u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_DESCRIPTION",
             u"IDS_USERINPUTID_MAPPINGLABEL_PURCHASENEXTCAPITALSHIPLEVEL"),
     Labelled(CancelPurchaseNextLevel, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELPURCHASENEXTCAPITALSHIPLEVEL"),
-    Skinned(OpenCapitalShipManagement, B::UserActionIconOpenPlanetCapitalShipManagement,
-            u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_NAME",
+    Skinned(OpenCapitalShipManagement, u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_NAME",
             u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_DESCRIPTION"),
-    Skinned(CloseCapitalShipManagement, B::UserActionIconClosePlanetCapitalShipManagement,
-            u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_NAME",
+    Skinned(CloseCapitalShipManagement, u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_NAME",
             u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_DESCRIPTION"),
-    Skinned(OpenFrigateManagement0, B::UserActionIconOpenPlanetFrigateManagement0,
-            u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_DESC"),
-    Skinned(CloseFrigateManagement0, B::UserActionIconClosePlanetFrigateManagement0,
-            u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_DESC"),
-    Skinned(OpenFrigateManagement1, B::UserActionIconOpenPlanetFrigateManagement1,
-            u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_DESC"),
-    Skinned(CloseFrigateManagement1, B::UserActionIconClosePlanetFrigateManagement1,
-            u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_DESC"),
-    Skinned(OpenOrbitManagement0, B::UserActionIconOpenModulePage0,
-            u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_NAME",
+    Skinned(OpenFrigateManagement0, u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_NAME",
+            u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_DESC"),
+    Skinned(CloseFrigateManagement0, u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_NAME",
+            u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_DESC"),
+    Skinned(OpenFrigateManagement1, u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_NAME",
+            u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_DESC"),
+    Skinned(CloseFrigateManagement1, u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_NAME",
+            u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_DESC"),
+    Skinned(OpenOrbitManagement0, u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_NAME",
             u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_DESCRIPTION"),
-    Skinned(CloseOrbitManagement0, B::UserActionIconCloseModulePage0,
-            u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_NAME",
+    Skinned(CloseOrbitManagement0, u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_NAME",
             u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_DESCRIPTION"),
-    Skinned(OpenOrbitManagement1, B::UserActionIconOpenModulePage1,
-            u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_NAME",
+    Skinned(OpenOrbitManagement1, u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_NAME",
             u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_DESCRIPTION"),
-    Skinned(CloseOrbitManagement1, B::UserActionIconCloseModulePage1,
-            u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_NAME",
+    Skinned(CloseOrbitManagement1, u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_NAME",
             u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_DESCRIPTION"),
     Labelled(UserActionFamily::BuildCapitalShip, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDCAPITALSHIP"),
     Labelled(UserActionFamily::CancelCapitalShip, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDCAPITALSHIP"),
@@ -200,49 +176,41 @@ constexpr std::array headerTable = {
     Labelled(UserActionFamily::CancelFrigate, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDFRIGATE"),
     Labelled(UserActionFamily::BuildModule, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDPLANETMODULE"),
     Labelled(UserActionFamily::CancelModule, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDPLANETMODULE"),
-    Skinned(PlanetOpenUpgradeManagement, B::UserActionIconOpenPlanetUpgradeManagement,
-            u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_DESC",
+    Skinned(PlanetOpenUpgradeManagement, u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_NAME",
+            u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_DESC",
             u"IDS_USERINPUTID_MAPPINGLABEL_PLANETOPENUPGRADEMANAGEMENT"),
-    Skinned(PlanetCloseUpgradeManagement, B::UserActionIconClosePlanetUpgradeManagement,
-            u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_DESC",
+    Skinned(PlanetCloseUpgradeManagement, u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_NAME",
+            u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_DESC",
             u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCLOSEUPGRADEMANAGEMENT"),
-    Skinned(PlanetUpgradePopulation, B::UserActionIconUpgradePlanetPopulation,
-            u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_NAME", u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_DESC",
+    Skinned(PlanetUpgradePopulation, u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_NAME",
+            u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeInfrastructure, u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_NAME",
+            u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeCivilianModules, u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_NAME",
+            u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeTacticalModules, u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_NAME",
+            u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeHome, u"IDS_INFOCARD_PLANETUPGRADEHOME_NAME", u"IDS_INFOCARD_PLANETUPGRADEHOME_DESC",
             u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
-    Skinned(PlanetUpgradeInfrastructure, B::UserActionIconUpdatePlanetInfrastructure,
-            u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_NAME", u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_DESC",
-            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
-    Skinned(PlanetUpgradeCivilianModules, B::UserActionIconUpgradePlanetCivilianModules,
-            u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_NAME", u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_DESC",
-            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
-    Skinned(PlanetUpgradeTacticalModules, B::UserActionIconUpgradePlanetTacticalModules,
-            u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_NAME", u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_DESC",
-            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
-    Skinned(PlanetUpgradeHome, B::UserActionIconUpgradePlanetHome, u"IDS_INFOCARD_PLANETUPGRADEHOME_NAME",
-            u"IDS_INFOCARD_PLANETUPGRADEHOME_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
-    Skinned(PlanetUpgradeArtifactLevel, B::UserActionIconUpgradePlanetArtifactLevel,
-            u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_NAME", u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_DESC",
-            u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
+    Skinned(PlanetUpgradeArtifactLevel, u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_NAME",
+            u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_DESC", u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE"),
     Labelled(UserActionFamily::CancelPlanetUpgrade, u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCANCELUPGRADE"),
-    Skinned(BuildResourceAsteroidExtractor, B::UserActionIconBuildResourceAsteroidExtractor,
-            u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_NAME",
+    Skinned(BuildResourceAsteroidExtractor, u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_NAME",
             u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_DESCRIPTION",
             u"IDS_USERINPUTID_MAPPINGLABEL_BUILDRESOURCEASTEROIDEXTRACTOR"),
     Labelled(CancelBuildResourceAsteroidExtractor,
              u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
-    Skinned(ToggleIsAutoPlaceModuleActive, B::UserActionIconToggleIsAutoPlaceModuleActive,
-            u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_NAME", u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_DESC"),
-    Skinned(ToggleEmpireWindowStacked, B::UserActionIconToggleEmpireWindowStacked,
-            u"IDS_INFOCARD_TOGGLEEMPIREWINDOWSTACKED_NAME", u"IDS_INFOCARD_TOGGLEEMPIREWINDOWSTACKED_DESC"),
-    Skinned(Ping, B::UserActionIconPing, u"IDS_INFOCARD_PING_NAME", u"IDS_INFOCARD_PING_DESC"),
-    Skinned(PingAllyAttack, B::UserActionIconPingAllyAttack, u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_NAME",
+    Skinned(ToggleIsAutoPlaceModuleActive, u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_NAME",
+            u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_DESC"),
+    Skinned(ToggleEmpireWindowStacked, u"IDS_INFOCARD_TOGGLEEMPIREWINDOWSTACKED_NAME",
+            u"IDS_INFOCARD_TOGGLEEMPIREWINDOWSTACKED_DESC"),
+    Skinned(Ping, u"IDS_INFOCARD_PING_NAME", u"IDS_INFOCARD_PING_DESC"),
+    Skinned(PingAllyAttack, u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_NAME",
             u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_DESC"),
-    Skinned(PingAllyDefend, B::UserActionIconPingAllyDefend, u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_NAME",
+    Skinned(PingAllyDefend, u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_NAME",
             u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_DESC"),
-    Skinned(PingAllyStop, B::UserActionIconPingAllyStop, u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_NAME",
-            u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_DESC"),
-    Skinned(SetRallyPoint, B::UserActionIconSetRallyPoint, u"IDS_INFOCARD_SETRALLYPOINT_NAME",
-            u"IDS_INFOCARD_SETRALLYPOINT_DESC"),
+    Skinned(PingAllyStop, u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_DESC"),
+    Skinned(SetRallyPoint, u"IDS_INFOCARD_SETRALLYPOINT_NAME", u"IDS_INFOCARD_SETRALLYPOINT_DESC"),
     Labelled(ClearRallyPoint, u"IDS_USERINPUTID_MAPPINGLABEL_CLEARRALLYPOINT"),
 };
 
@@ -274,7 +242,7 @@ const Brush* FindHeaderIcon(const HeaderEntry& entry, const HUDBrushes& brushes)
     case None:
         return nullptr;
     case Skin:
-        return brushes.GetHUDBrush(entry.skinBrush);
+        return brushes.GetUserActionIconBrush(entry.action);
     case ScreenShotModeButton:
         return GetScreenShotModeButtonIcon();
     case GroupMoveState:
@@ -300,7 +268,7 @@ UserInputActionInfoCardHeader GetScuttleHeader(const HUDBrushes& brushes)
 {
     const Selection* selection = Selection::Find();
     Entity* target = selection ? GetEntityForAction(*selection, ActionKind::Scuttle) : nullptr;
-    const Brush* icon = brushes.GetHUDBrush(HUDBrushId::UserActionIconToggleScuttle);
+    const Brush* icon = brushes.GetUserActionIconBrush(ToggleScuttle);
     UserInputActionInfoCardHeader header;
     if (target && target->GetIPlanet())
     {

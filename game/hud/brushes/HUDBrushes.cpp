@@ -2,6 +2,7 @@
 
 #include "game/entity/Entity.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/planets/CanBuildPlanetModuleStatus.h"
 #include "game/planets/CanRequestShipStatus.h"
 #include "game/planets/upgrades/CanQueueNextStageStatus.h"
@@ -12,7 +13,6 @@
 #include "game/player/records/ResourceType.h"
 #include "game/player/research/records/ResearchField.h"
 #include "game/rules/records/GameEventCategory.h"
-#include "game/rules/records/UserInputID.h"
 #include "game/units/orders/OrderType.h"
 
 #include <array>
@@ -47,57 +47,6 @@ constexpr HUDBrushId lacksCredits = HUDIconOverlayNotEnoughCredits;
 constexpr HUDBrushId lacksMetal = HUDIconOverlayNotEnoughMetal;
 constexpr HUDBrushId lacksCrystal = HUDIconOverlayNotEnoughCrystal;
 constexpr HUDBrushId lacksResearch = HUDIconOverlayNotResearched;
-
-/// The user-input actions that the grid shows with an icon of the skin.
-constexpr std::pair<UserInputID, HUDBrushId> userActionIcons[] = {
-    {UserInputID::OpenGameMenuScreen, UserActionIconOpenEscapeMenuScreen},
-    {UserInputID::OpenPlayerScreen, UserActionIconOpenPlayerScreen},
-    {UserInputID::OpenResearchScreen, UserActionIconOpenResearchScreen},
-    {UserInputID::OpenNpcScreen, UserActionIconOpenNPCScreen},
-    {UserInputID::CameraToggleZoomToCursor, UserActionIconToggleZoomToCursor},
-    {UserInputID::OpenManageSquadrons, UserActionIconOpenSquadManagement},
-    {UserInputID::CloseManageSquadrons, UserActionIconCloseSquadManagement},
-    {UserInputID::OpenManageInternals, UserActionIconOpenShipAbilityManagement},
-    {UserInputID::CloseManageInternals, UserActionIconCloseShipAbilityManagement},
-    {UserInputID::OpenManageTactics, UserActionIconOpenShipTacticsManagement},
-    {UserInputID::CloseManageTactics, UserActionIconCloseShipTacticsManagement},
-    {UserInputID::OpenRenameWindow, UserActionIconOpenRenameWindow},
-    {UserInputID::Attack, UserActionIconAttack},
-    {UserInputID::ChangeAutoAttackRange, UserActionIconChangeAutoAttackRange},
-    {UserInputID::ChangeCohesionRange, UserActionIconChangeCohesionRange},
-    {UserInputID::CreateFleet, UserActionIconCreateFleet},
-    {UserInputID::DisbandFleet, UserActionIconDisbandFleet},
-    {UserInputID::Retreat, UserActionIconRetreat},
-    {UserInputID::Stop, UserActionIconStop},
-    {UserInputID::ToggleScuttle, UserActionIconToggleScuttle},
-    {UserInputID::PurchaseNextLevel, UserActionIconPurchaseCapitalShipLevel},
-    {UserInputID::OpenCapitalShipManagement, UserActionIconOpenPlanetCapitalShipManagement},
-    {UserInputID::CloseCapitalShipManagement, UserActionIconClosePlanetCapitalShipManagement},
-    {UserInputID::OpenFrigateManagement0, UserActionIconOpenPlanetFrigateManagement0},
-    {UserInputID::CloseFrigateManagement0, UserActionIconClosePlanetFrigateManagement0},
-    {UserInputID::OpenFrigateManagement1, UserActionIconOpenPlanetFrigateManagement1},
-    {UserInputID::CloseFrigateManagement1, UserActionIconClosePlanetFrigateManagement1},
-    {UserInputID::OpenOrbitManagement0, UserActionIconOpenModulePage0},
-    {UserInputID::CloseOrbitManagement0, UserActionIconCloseModulePage0},
-    {UserInputID::OpenOrbitManagement1, UserActionIconOpenModulePage1},
-    {UserInputID::CloseOrbitManagement1, UserActionIconCloseModulePage1},
-    {UserInputID::PlanetOpenUpgradeManagement, UserActionIconOpenPlanetUpgradeManagement},
-    {UserInputID::PlanetCloseUpgradeManagement, UserActionIconClosePlanetUpgradeManagement},
-    {UserInputID::PlanetUpgradePopulation, UserActionIconUpgradePlanetPopulation},
-    {UserInputID::PlanetUpgradeInfrastructure, UserActionIconUpdatePlanetInfrastructure},
-    {UserInputID::PlanetUpgradeCivilianModules, UserActionIconUpgradePlanetCivilianModules},
-    {UserInputID::PlanetUpgradeTacticalModules, UserActionIconUpgradePlanetTacticalModules},
-    {UserInputID::PlanetUpgradeHome, UserActionIconUpgradePlanetHome},
-    {UserInputID::PlanetUpgradeArtifactLevel, UserActionIconUpgradePlanetArtifactLevel},
-    {UserInputID::BuildResourceAsteroidExtractor, UserActionIconBuildResourceAsteroidExtractor},
-    {UserInputID::ToggleIsAutoPlaceModuleActive, UserActionIconToggleIsAutoPlaceModuleActive},
-    {UserInputID::ToggleEmpireWindowStacked, UserActionIconToggleEmpireWindowStacked},
-    {UserInputID::Ping, UserActionIconPing},
-    {UserInputID::PingAllyAttack, UserActionIconPingAllyAttack},
-    {UserInputID::PingAllyDefend, UserActionIconPingAllyDefend},
-    {UserInputID::PingAllyStop, UserActionIconPingAllyStop},
-    {UserInputID::SetRallyPoint, UserActionIconSetRallyPoint},
-};
 
 } // namespace
 
@@ -224,10 +173,7 @@ HUDBrushId GetEmpireWindowFindIconId(int kind)
 
 HUDBrushId GetUserActionIconId(UserInputID action)
 {
-    for (const auto& [entry, icon] : userActionIcons)
-        if (entry == action)
-            return icon;
-    return Invalid;
+    return GetUserInputInfo(action).icon;
 }
 
 HUDBrushId GetPlanetBuildShipOverlayId(CanRequestShipStatus status)

@@ -15,6 +15,8 @@ using Category = UserInputCategory;
 
 using Family = UserActionFamily;
 using Need = UserActionNeed;
+using Panel = ManagementPanel;
+using B = HUDBrushId;
 
 constexpr KeyModifiers alt = {.isAltDown = true};
 constexpr KeyModifiers control = {.isControlDown = true};
@@ -55,6 +57,13 @@ constexpr UserInputInfo Action(UserInputID id, std::string_view name, Category c
 // The default keys: an overlay is held on a letter or the number pad and switched with Alt, a hot-key group is on the
 // key of its number, and the action grid lies under the left hand as it does on the screen, Ctrl for its right clicks.
 // No two inputs share a binding.
+/// A screen or menu that the action toggles: a way to watch, so it acts during a playback, and silent, since the screen
+/// sounds as it opens or closes.
+constexpr UserInputInfo Screen(UserInputID id, std::string_view name, StringView displayNameSuffix = {})
+{
+    return Action(id, name, Category::Screens, displayNameSuffix).In(Family::Screen).Offered().Watching().Silent();
+}
+
 constexpr UserInputInfo userInputs[] = {
     Cursor(CursorMoveX, "CURSOR_MOVE_X").Bound(MouseAxis::X),
     Cursor(CursorMoveY, "CURSOR_MOVE_Y").Bound(MouseAxis::Y),
@@ -89,68 +98,30 @@ constexpr UserInputInfo userInputs[] = {
     Action(CycleSubSelectedReverse, "ActionCycleSubSelectedReverse", Category::Globals, u"CYCLESUBSELECTEDREVERSE")
         .Offered()
         .Bound(Key::Tab, shift),
-    Action(DoEscapeAction, "ActionDoEscapeAction", Category::Globals).Offered().Watching().Bound(Key::Escape),
-    Action(OpenGameMenuScreen, "ActionOpenGameMenuScreen", Category::Screens)
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
-        .Bound(Key::F10),
-    Action(OpenPlayerScreen, "ActionOpenPlayerScreen", Category::Screens, u"OPENPLAYERSWINDOW")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
+    Action(DoEscapeAction, "ActionDoEscapeAction", Category::Globals).Offered().Watching().Silent().Bound(Key::Escape),
+    Screen(OpenGameMenuScreen, "ActionOpenGameMenuScreen").Icon(B::UserActionIconOpenEscapeMenuScreen).Bound(Key::F10),
+    Screen(OpenPlayerScreen, "ActionOpenPlayerScreen", u"OPENPLAYERSWINDOW")
         .Needs(Need::WatchedPlayer)
+        .Icon(B::UserActionIconOpenPlayerScreen)
         .Bound(Key::F2),
-    Action(OpenResearchScreen, "ActionOpenResearchScreen", Category::Screens, u"OPENRESEARCHWINDOW")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
+    Screen(OpenResearchScreen, "ActionOpenResearchScreen", u"OPENRESEARCHWINDOW")
         .Needs(Need::WatchedPlayer)
+        .Icon(B::UserActionIconOpenResearchScreen)
         .Bound(Key::F1),
-    Action(OpenResearchCombatScreen, "ActionOpenResearchCombatScreen", Category::Screens, u"OPENRESEARCHCOMBATSCREEN")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
+    Screen(OpenResearchCombatScreen, "ActionOpenResearchCombatScreen", u"OPENRESEARCHCOMBATSCREEN")
         .Needs(Need::WatchedPlayer),
-    Action(OpenResearchNonCombatScreen, "ActionOpenResearchNonCombatScreen", Category::Screens,
-           u"OPENRESEARCHNONCOMBATSCREEN")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
+    Screen(OpenResearchNonCombatScreen, "ActionOpenResearchNonCombatScreen", u"OPENRESEARCHNONCOMBATSCREEN")
         .Needs(Need::WatchedPlayer),
-    Action(OpenResearchFleetScreen, "ActionOpenResearchFleetScreen", Category::Screens, u"OPENRESEARCHFLEETSCREEN")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
+    Screen(OpenResearchFleetScreen, "ActionOpenResearchFleetScreen", u"OPENRESEARCHFLEETSCREEN")
         .Needs(Need::WatchedPlayer),
-    Action(OpenResearchArtifactScreen, "ActionOpenResearchArtifactScreen", Category::Screens,
-           u"OPENRESEARCHARTIFACTSCREEN")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
+    Screen(OpenResearchArtifactScreen, "ActionOpenResearchArtifactScreen", u"OPENRESEARCHARTIFACTSCREEN")
         .Needs(Need::WatchedPlayer),
-    Action(OpenNpcScreen, "ActionOpenNPCScreen", Category::Screens, u"OPENNPCWINDOW")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
-        .Needs(Need::WatchedPlayer),
-    Action(OpenMarketScreen, "ActionOpenMarketScreen", Category::Screens, u"OPENMARKETSCREEN")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
+    Screen(OpenNpcScreen, "ActionOpenNPCScreen", u"OPENNPCWINDOW")
         .Needs(Need::WatchedPlayer)
-        .Bound(Key::F3),
-    Action(OpenPirateScreen, "ActionOpenPirateScreen", Category::Screens, u"OPENPIRATESCREEN")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
-        .Needs(Need::WatchedPlayer)
-        .Bound(Key::F4),
-    Action(OpenNetworkStatusScreen, "ActionOpenNetworkStatusScreen", Category::Screens, u"OPENNETWORKSTATUSWINDOW")
-        .In(Family::Screen)
-        .Offered()
-        .Watching()
-        .Bound(Key::F11),
+        .Icon(B::UserActionIconOpenNPCScreen),
+    Screen(OpenMarketScreen, "ActionOpenMarketScreen", u"OPENMARKETSCREEN").Needs(Need::WatchedPlayer).Bound(Key::F3),
+    Screen(OpenPirateScreen, "ActionOpenPirateScreen", u"OPENPIRATESCREEN").Needs(Need::WatchedPlayer).Bound(Key::F4),
+    Screen(OpenNetworkStatusScreen, "ActionOpenNetworkStatusScreen", u"OPENNETWORKSTATUSWINDOW").Bound(Key::F11),
 
     Action(BuyMetal, "ActionBuyMetal", Category::Market, u"ACTIONBUYMETAL")
         .In(Family::Trade, 0)
@@ -218,78 +189,120 @@ constexpr UserInputInfo userInputs[] = {
         .Needs(Need::PlayerInGame)
         .Bound(Key::B),
 
-    Action(CameraZoomIn, "ActionCameraZoomIn", Category::Camera, u"ZOOMIN").Offered().Watching().Bound(Key::PageUp),
+    Action(CameraZoomIn, "ActionCameraZoomIn", Category::Camera, u"ZOOMIN")
+        .Offered()
+        .Watching()
+        .Silent()
+        .Bound(Key::PageUp),
     Action(CameraZoomOut, "ActionCameraZoomOut", Category::Camera, u"ZOOMOUT")
         .Offered()
         .Watching()
+        .Silent()
         .Bound(Key::PageDown),
     Action(CameraZoomInstant0, "ActionCameraZoomInstant0", Category::Camera, u"ZOOMINSTANT0")
         .In(Family::ZoomLevel, 0)
         .Offered()
         .Watching()
+        .Silent()
         .Bound(Key::F5),
     Action(CameraZoomInstant1, "ActionCameraZoomInstant1", Category::Camera, u"ZOOMINSTANT1")
         .In(Family::ZoomLevel, 1)
         .Offered()
         .Watching()
+        .Silent()
         .Bound(Key::F6),
     Action(CameraZoomInstant2, "ActionCameraZoomInstant2", Category::Camera, u"ZOOMINSTANT2")
         .In(Family::ZoomLevel, 2)
         .Offered()
         .Watching()
+        .Silent()
         .Bound(Key::F7),
     Action(CameraZoomInstantWithContext, "ActionCameraZoomInstantWithContext", Category::Camera,
            u"ZOOMINSTANTWITHCONTEXT")
         .Offered()
         .Watching()
+        .Silent()
         .Bound(Key::Z),
     Action(CameraToggleScreenShotMode, "ActionCameraToggleScreenShotMode", Category::Camera, u"TOGGLESCREENSHOTMODE")
         .Offered()
-        .Watching(),
+        .Watching()
+        .Silent(),
     Action(CameraStrafeLeft, "ActionCameraStrafeLeft", Category::Camera, u"STRAFELEFT")
         .Offered()
         .Watching()
+        .Silent()
         .Bound(Key::Left),
     Action(CameraStrafeRight, "ActionCameraStrafeRight", Category::Camera, u"STRAFERIGHT")
         .Offered()
         .Watching()
+        .Silent()
         .Bound(Key::Right),
-    Action(CameraStrafeUp, "ActionCameraStrafeUp", Category::Camera, u"STRAFEUP").Offered().Watching().Bound(Key::Up),
+    Action(CameraStrafeUp, "ActionCameraStrafeUp", Category::Camera, u"STRAFEUP")
+        .Offered()
+        .Watching()
+        .Silent()
+        .Bound(Key::Up),
     Action(CameraStrafeDown, "ActionCameraStrafeDown", Category::Camera, u"STRAFEDOWN")
         .Offered()
         .Watching()
+        .Silent()
         .Bound(Key::Down),
-    Action(CameraFocus, "ActionCameraFocus", Category::Camera, u"FOCUS"),
+    Action(CameraFocus, "ActionCameraFocus", Category::Camera, u"FOCUS").Silent(),
     Action(CameraToggleZoomToCursor, "ActionCameraToggleZoomToCursor", Category::Camera, u"TOGGLEZOOMTOCURSOR")
         .Offered()
         .Watching()
+        .Toggles(SettingKey::IsCameraZoomToCursor)
+        .Icon(B::UserActionIconToggleZoomToCursor)
         .Bound(Key::F8),
 
     Action(OpenManageSquadrons, "ACTION_CAPITALSHIP_OPENMANAGESQUADRONS", Category::SquadActions,
-           u"OPENSQUADRONMANAGEMENT"),
+           u"OPENSQUADRONMANAGEMENT")
+        .Shows(Panel::ManageSquadrons)
+        .Icon(B::UserActionIconOpenSquadManagement),
     Action(CloseManageSquadrons, "ACTION_CAPITALSHIP_CLOSEMANAGESQUADRONS", Category::SquadActions,
-           u"CLOSESQUADRONMANAGEMENT"),
+           u"CLOSESQUADRONMANAGEMENT")
+        .Shows(Panel::None)
+        .Icon(B::UserActionIconCloseSquadManagement),
     Action(OpenManageInternals, "ACTION_CAPITALSHIP_OPENMANAGEINTERNALS", Category::CapitalShipActions,
-           u"OPENINTERNALMANAGEMENT"),
+           u"OPENINTERNALMANAGEMENT")
+        .Shows(Panel::ManageInternals)
+        .Icon(B::UserActionIconOpenShipAbilityManagement),
     Action(CloseManageInternals, "ACTION_CAPITALSHIP_CLOSEMANAGEINTERNALS", Category::CapitalShipActions,
-           u"CLOSEINTERNALMANAGEMENT"),
-    Action(OpenManageTactics, "ACTION_CAPITALSHIP_OPENMANAGETACTICS", Category::FleetActions, u"OPENMANAGETACTICS"),
-    Action(CloseManageTactics, "ACTION_CAPITALSHIP_CLOSEMANAGETACTICS", Category::FleetActions, u"CLOSEMANAGETACTICS"),
+           u"CLOSEINTERNALMANAGEMENT")
+        .Shows(Panel::None)
+        .Icon(B::UserActionIconCloseShipAbilityManagement),
+    Action(OpenManageTactics, "ACTION_CAPITALSHIP_OPENMANAGETACTICS", Category::FleetActions, u"OPENMANAGETACTICS")
+        .Shows(Panel::ManageTactics)
+        .Icon(B::UserActionIconOpenShipTacticsManagement),
+    Action(CloseManageTactics, "ACTION_CAPITALSHIP_CLOSEMANAGETACTICS", Category::FleetActions, u"CLOSEMANAGETACTICS")
+        .Shows(Panel::None)
+        .Icon(B::UserActionIconCloseShipTacticsManagement),
     Action(OpenRenameWindow, "ActionOpenRenameWindow", Category::CoreActions, u"ACTIONOPENRENAMEWINDOW")
+        .Icon(B::UserActionIconOpenRenameWindow)
         .Bound(Key::N, shift),
-    Action(Attack, "ACTION_CAPITALSHIP_ATTACK", Category::CoreActions, u"ATTACK").AnyModifiers(),
+    Action(Attack, "ACTION_CAPITALSHIP_ATTACK", Category::CoreActions, u"ATTACK")
+        .AnyModifiers()
+        .Targets(TargetingMode::Attack)
+        .Icon(B::UserActionIconAttack),
     Action(ChangeAutoAttackRange, "ACTION_CAPITALSHIP_CHANGEAUTOATTACKRANGE", Category::FleetActions,
-           u"CHANGEAUTOATTACKRANGE"),
-    Action(ChangeCohesionRange, "ACTION_FLEET_CHANGECOHESIONRANGE", Category::FleetActions, u"CHANGECOHESIONRANGE"),
+           u"CHANGEAUTOATTACKRANGE")
+        .Icon(B::UserActionIconChangeAutoAttackRange),
+    Action(ChangeCohesionRange, "ACTION_FLEET_CHANGECOHESIONRANGE", Category::FleetActions, u"CHANGECOHESIONRANGE")
+        .Icon(B::UserActionIconChangeCohesionRange),
     Action(ToggleAutoAttack, "ACTION_CAPITALSHIP_TOGGLEAUTOATTACK", Category::CoreActions, u"TOGGLEAUTOATTACK"),
-    Action(Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE").AnyModifiers(),
+    Action(Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE").AnyModifiers().Targets(TargetingMode::Move),
     Action(ToggleAutoJoinFleet, "ActionToggleAutoJoinFleet", Category::FleetActions, u"TOGGLEAUTOJOINFLEET"),
     Action(ToggleGroupHyperspaceShortCut, "ActionToggleGroupHyperspaceShortCut", Category::CoreActions,
            u"TOGGLEGROUPHYPERSPACE"),
-    Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET").Bound(Key::F, shift),
-    Action(DisbandFleet, "ActionDisbandFleet", Category::FleetActions, u"DISBANDFLEET"),
-    Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT").Bound(Key::R, shift),
-    Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP").AnyModifiers(),
+    Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET")
+        .Icon(B::UserActionIconCreateFleet)
+        .Bound(Key::F, shift),
+    Action(DisbandFleet, "ActionDisbandFleet", Category::FleetActions, u"DISBANDFLEET")
+        .Icon(B::UserActionIconDisbandFleet),
+    Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT")
+        .Icon(B::UserActionIconRetreat)
+        .Bound(Key::R, shift),
+    Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP").AnyModifiers().Icon(B::UserActionIconStop),
     Action(UseAbility0, "ACTION_CAPITALSHIP_ABILITY_0", Category::CoreActions, u"USEABILITY0")
         .In(Family::UseAbility, 0)
         .AnyModifiers(),
@@ -338,34 +351,67 @@ constexpr UserInputInfo userInputs[] = {
         .In(Family::DockAllSquads, 1),
     Action(SquadDock, "ActionSquadDock", Category::SquadActions, u"DOCK"),
     Action(SquadLaunch, "ActionSquadLaunch", Category::SquadActions, u"LAUNCH"),
-    Action(ToggleScuttle, "ActionToggleScuttle", Category::CoreActions, u"TOGGLESCUTTLE").Bound(Key::Delete, shift),
+    Action(ToggleScuttle, "ActionToggleScuttle", Category::CoreActions, u"TOGGLESCUTTLE")
+        .Icon(B::UserActionIconToggleScuttle)
+        .Bound(Key::Delete, shift),
     Action(ToggleAutoSpendAbilityPoints, "ACTION_CAPITALSHIP_TOGGLEAUTOSPENDABILITYPOINTS",
            Category::CapitalShipActions, u"TOGGLEAUTOSPENDABILITYPOINTS"),
     Action(PurchaseNextLevel, "ACTION_CAPITALSHIP_PURCHASENEXTLEVEL", Category::CapitalShipActions,
-           u"PURCHASENEXTLEVEL"),
+           u"PURCHASENEXTLEVEL")
+        .Icon(B::UserActionIconPurchaseCapitalShipLevel),
     Action(CancelPurchaseNextLevel, "ACTION_CAPITALSHIP_CANCELPURCHASENEXTLEVEL", Category::CapitalShipActions,
            u"CANCELPURCHASENEXTLEVEL"),
 
     Action(OpenCapitalShipManagement, "ACTION_PLANET_OPENCAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
-           u"OPENCAPITALSHIPMANAGEMENT"),
+           u"OPENCAPITALSHIPMANAGEMENT")
+        .Shows(Panel::PlanetCapitalShips)
+        .OncePerFrame()
+        .Icon(B::UserActionIconOpenPlanetCapitalShipManagement),
     Action(CloseCapitalShipManagement, "ACTION_PLANET_CLOSECAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
-           u"CLOSECAPITALSHIPMANAGEMENT"),
+           u"CLOSECAPITALSHIPMANAGEMENT")
+        .Shows(Panel::None)
+        .OncePerFrame()
+        .Icon(B::UserActionIconClosePlanetCapitalShipManagement),
     Action(OpenFrigateManagement0, "ACTION_PLANET_OPENFRIGATEMANAGEMENT0", Category::PlanetFrigates,
-           u"OPENFRIGATEMANAGEMENT0"),
+           u"OPENFRIGATEMANAGEMENT0")
+        .Shows(Panel::PlanetFrigates0)
+        .OncePerFrame()
+        .Icon(B::UserActionIconOpenPlanetFrigateManagement0),
     Action(CloseFrigateManagement0, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT0", Category::PlanetFrigates,
-           u"CLOSEFRIGATEMANAGEMENT0"),
+           u"CLOSEFRIGATEMANAGEMENT0")
+        .Shows(Panel::None)
+        .OncePerFrame()
+        .Icon(B::UserActionIconClosePlanetFrigateManagement0),
     Action(OpenFrigateManagement1, "ACTION_PLANET_OPENFRIGATEMANAGEMENT1", Category::PlanetFrigates,
-           u"OPENFRIGATEMANAGEMENT1"),
+           u"OPENFRIGATEMANAGEMENT1")
+        .Shows(Panel::PlanetFrigates1)
+        .OncePerFrame()
+        .Icon(B::UserActionIconOpenPlanetFrigateManagement1),
     Action(CloseFrigateManagement1, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT1", Category::PlanetFrigates,
-           u"CLOSEFRIGATEMANAGEMENT1"),
+           u"CLOSEFRIGATEMANAGEMENT1")
+        .Shows(Panel::None)
+        .OncePerFrame()
+        .Icon(B::UserActionIconClosePlanetFrigateManagement1),
     Action(OpenOrbitManagement0, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
-           u"OPENORBITMANAGEMENT0"),
+           u"OPENORBITMANAGEMENT0")
+        .Shows(Panel::PlanetModulesOrbit0)
+        .OncePerFrame()
+        .Icon(B::UserActionIconOpenModulePage0),
     Action(CloseOrbitManagement0, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
-           u"CLOSEORBITMANAGEMENT0"),
+           u"CLOSEORBITMANAGEMENT0")
+        .Shows(Panel::None)
+        .OncePerFrame()
+        .Icon(B::UserActionIconCloseModulePage0),
     Action(OpenOrbitManagement1, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
-           u"OPENORBITMANAGEMENT1"),
+           u"OPENORBITMANAGEMENT1")
+        .Shows(Panel::PlanetModulesOrbit1)
+        .OncePerFrame()
+        .Icon(B::UserActionIconOpenModulePage1),
     Action(CloseOrbitManagement1, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
-           u"CLOSEORBITMANAGEMENT1"),
+           u"CLOSEORBITMANAGEMENT1")
+        .Shows(Panel::None)
+        .OncePerFrame()
+        .Icon(B::UserActionIconCloseModulePage1),
     Action(BuildCapitalShip0, "ACTION_PLANET_BUILD_CAPITALSHIP_0", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP0")
         .In(Family::BuildCapitalShip, 0),
     Action(BuildCapitalShip1, "ACTION_PLANET_BUILD_CAPITALSHIP_1", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP1")
@@ -557,26 +603,38 @@ constexpr UserInputInfo userInputs[] = {
            u"CANCELBUILDPLANETMODULE19")
         .In(Family::CancelModule, 19),
     Action(PlanetOpenUpgradeManagement, "ActionPlanetOpenUpgradeManagement", Category::PlanetUpgrades,
-           u"PLANETOPENUPGRADEMANAGEMENT"),
+           u"PLANETOPENUPGRADEMANAGEMENT")
+        .Shows(Panel::PlanetUpgrades)
+        .OncePerFrame()
+        .Icon(B::UserActionIconOpenPlanetUpgradeManagement),
     Action(PlanetCloseUpgradeManagement, "ActionPlanetCloseUpgradeManagement", Category::PlanetUpgrades,
-           u"PLANETCLOSEUPGRADEMANAGEMENT"),
+           u"PLANETCLOSEUPGRADEMANAGEMENT")
+        .Shows(Panel::None)
+        .OncePerFrame()
+        .Icon(B::UserActionIconClosePlanetUpgradeManagement),
     Action(PlanetUpgradePopulation, "ActionPlanetUpgradePopulation", Category::PlanetUpgrades,
            u"PLANETUPGRADEPOPULATION")
-        .In(Family::UpgradePlanet, 0),
+        .In(Family::UpgradePlanet, 0)
+        .Icon(B::UserActionIconUpgradePlanetPopulation),
     Action(PlanetUpgradeInfrastructure, "ActionPlanetUpgradeInfrastructure", Category::PlanetUpgrades,
            u"PLANETUPGRADEINFRASTRUCTURE")
-        .In(Family::UpgradePlanet, 1),
+        .In(Family::UpgradePlanet, 1)
+        .Icon(B::UserActionIconUpdatePlanetInfrastructure),
     Action(PlanetUpgradeCivilianModules, "ActionPlanetUpgradeCivilianModules", Category::PlanetUpgrades,
            u"PLANETUPGRADECIVILIANMODULES")
-        .In(Family::UpgradePlanet, 2),
+        .In(Family::UpgradePlanet, 2)
+        .Icon(B::UserActionIconUpgradePlanetCivilianModules),
     Action(PlanetUpgradeTacticalModules, "ActionPlanetUpgradeTacticalModules", Category::PlanetUpgrades,
            u"PLANETUPGRADETACTICALMODULES")
-        .In(Family::UpgradePlanet, 3),
+        .In(Family::UpgradePlanet, 3)
+        .Icon(B::UserActionIconUpgradePlanetTacticalModules),
     Action(PlanetUpgradeHome, "ActionPlanetUpgradeHome", Category::PlanetUpgrades, u"PLANETUPGRADEHOME")
-        .In(Family::UpgradePlanet, 4),
+        .In(Family::UpgradePlanet, 4)
+        .Icon(B::UserActionIconUpgradePlanetHome),
     Action(PlanetUpgradeArtifactLevel, "ActionPlanetUpgradeArtifactLevel", Category::PlanetUpgrades,
            u"PLANETUPGRADEARTIFACTLEVEL")
-        .In(Family::UpgradePlanet, 5),
+        .In(Family::UpgradePlanet, 5)
+        .Icon(B::UserActionIconUpgradePlanetArtifactLevel),
     Action(PlanetCancelUpgradePopulation, "ActionPlanetCancelUpgradePopulation", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEPOPULATION")
         .In(Family::CancelPlanetUpgrade, 0),
@@ -596,7 +654,8 @@ constexpr UserInputInfo userInputs[] = {
            u"PLANETCANCELUPGRADEARTIFACTLEVEL")
         .In(Family::CancelPlanetUpgrade, 5),
     Action(BuildResourceAsteroidExtractor, "ActionBuildResourceAsteroidExtractor", Category::PlanetModules,
-           u"ACTIONBUILDRESOURCEASTEROIDEXTRACTOR"),
+           u"ACTIONBUILDRESOURCEASTEROIDEXTRACTOR")
+        .Icon(B::UserActionIconBuildResourceAsteroidExtractor),
     Action(CancelBuildResourceAsteroidExtractor, "ActionCancelBuildResourceAsteroidExtractor", Category::PlanetModules,
            u"ACTIONCANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
 
@@ -606,24 +665,31 @@ constexpr UserInputInfo userInputs[] = {
     Action(ToggleShowInfoCards, "ActionToggleShowInfoCards", Category::Overlays, u"TOGGLESHOWINFOCARDS")
         .Offered()
         .Watching()
+        .Toggles(SettingKey::ShowInfoCards)
         .Bound(Key::I, alt),
     Action(ToggleIsAutoPlaceModuleActive, "ActionToggleIsAutoPlaceModuleActive", Category::PlanetModules,
            u"TOGGLEISAUTOPLACEMODULEACTIVE")
         .Offered()
         .Watching()
+        .Toggles(SettingKey::IsAutoPlaceModuleActive)
+        .Icon(B::UserActionIconToggleIsAutoPlaceModuleActive)
         .Bound(Key::O),
     Action(ToggleShowConnections, "ActionToggleShowConnections", Category::Overlays, u"TOGGLESHOWCONNECTIONS")
         .Offered()
         .Watching()
+        .Toggles(SettingKey::ShowConnections)
         .Bound(Key::L, alt),
     Action(ToggleShowNames, "ActionToggleShowNames", Category::Overlays, u"TOGGLESHOWNAMES")
         .Offered()
         .Watching()
+        .Toggles(SettingKey::ShowNames)
         .Bound(Key::N, alt),
     Action(ToggleEmpireWindowStacked, "ActionToggleEmpireWindowStacked", Category::EmpireWindow,
            u"TOGGLEEMPIREWINDOWSTACKED")
         .Offered()
         .Watching()
+        .Toggles(SettingKey::IsEmpireWindowStacked)
+        .Icon(B::UserActionIconToggleEmpireWindowStacked)
         .Bound(Key::K),
     Action(ToggleIsPinned, "ActionToggleIsPinned", Category::EmpireWindow, u"TOGGLEISPINNED")
         .In(Family::EmpireWindow)
@@ -660,16 +726,30 @@ constexpr UserInputInfo userInputs[] = {
     Action(ToggleShowMainViewIcons, "ActionToggleShowMainViewIcons", Category::Overlays, u"TOGGLESHOWMAINVIEWICONS")
         .Offered()
         .Watching()
+        .Toggles(SettingKey::ShowMainViewIcons)
         .Bound(Key::V, alt),
     Action(ToggleTeamColors, "ActionToggleTeamColors", Category::Overlays, u"TOGGLETEAMCOLORS")
         .Offered()
         .Watching()
+        .Toggles(SettingKey::ShowTeamColors)
         .Bound(Key::T, alt),
-    Action(Ping, "ActionPing", Category::Globals, u"PING").Offered().Watching().Bound(Key::X),
-    Action(PingAllyAttack, "ActionPingAllyAttack", Category::AIControl, u"ACTIONPINGALLYATTACK"),
-    Action(PingAllyDefend, "ActionPingAllyDefend", Category::AIControl, u"ACTIONPINGALLYDEFEND"),
-    Action(PingAllyStop, "ActionPingAllyStop", Category::AIControl, u"ACTIONPINGALLYSTOP"),
-    Action(SetRallyPoint, "ActionSetRallyPoint", Category::PlanetFrigates, u"SETRALLYPOINT"),
+    Action(Ping, "ActionPing", Category::Globals, u"PING")
+        .Offered()
+        .Watching()
+        .Targets(TargetingMode::Ping)
+        .Icon(B::UserActionIconPing)
+        .Bound(Key::X),
+    Action(PingAllyAttack, "ActionPingAllyAttack", Category::AIControl, u"ACTIONPINGALLYATTACK")
+        .Targets(TargetingMode::PingAllyAttack)
+        .Icon(B::UserActionIconPingAllyAttack),
+    Action(PingAllyDefend, "ActionPingAllyDefend", Category::AIControl, u"ACTIONPINGALLYDEFEND")
+        .Targets(TargetingMode::PingAllyDefend)
+        .Icon(B::UserActionIconPingAllyDefend),
+    Action(PingAllyStop, "ActionPingAllyStop", Category::AIControl, u"ACTIONPINGALLYSTOP")
+        .Icon(B::UserActionIconPingAllyStop),
+    Action(SetRallyPoint, "ActionSetRallyPoint", Category::PlanetFrigates, u"SETRALLYPOINT")
+        .Targets(TargetingMode::SetRallyPoint)
+        .Icon(B::UserActionIconSetRallyPoint),
     Action(ClearRallyPoint, "ActionClearRallyPoint", Category::PlanetFrigates, u"CLEARRALLYPOINT"),
 
     Action(SelectOwnedColonyShips, "SelectOwnedColonyShips", Category::QuickSelect, u"SELECTOWNEDCOLONYSHIPS")

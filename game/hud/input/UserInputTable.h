@@ -7,11 +7,16 @@
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
+#include "engine/services/settings/SettingKey.h"
+#include "game/hud/actions/UserInputActionState.h"
 #include "game/hud/input/UserInputMappings.h"
+#include "game/player/race/records/HUDBrushId.h"
 #include "game/rules/records/UserInputID.h"
+#include "game/view/overlays/TargetingMode.h"
 #include "platform/devices/input/InputListener.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace Velk
@@ -104,6 +109,12 @@ struct UserInputInfo
     bool actsDuringPlayback = false; ///< Watches a recorded game, and so acts while one plays.
     bool ignoresModifiers = false;   ///< Held whatever modifier keys are down: Shift queues an order, Ctrl adds.
     UserActionNeed need = UserActionNeed::Nothing;
+    bool isSilent = false; ///< Plays no press: what it opens or moves is heard or seen instead.
+    SettingKey toggledSetting = SettingKey::Invalid;
+    std::optional<ManagementPanel> panel;  ///< The management panel that it shows.
+    bool changesPanelOncePerFrame = false; ///< One key bound to a planet panel's opening and closing does only one.
+    TargetingMode targeting = TargetingMode::NoTargeting; ///< The mode that it enters, for the next click to aim.
+    HUDBrushId icon = HUDBrushId::Invalid; ///< Its picture in the local player's skin, on the grid and its card.
     /// The bindings of a player who has changed none, in their order; one of no device is none.
     std::array<MappingInfo, 2> defaults = {};
 
@@ -136,6 +147,42 @@ struct UserInputInfo
     {
         UserInputInfo row = *this;
         row.need = newNeed;
+        return row;
+    }
+    constexpr UserInputInfo Silent() const
+    {
+        UserInputInfo row = *this;
+        row.isSilent = true;
+        return row;
+    }
+    constexpr UserInputInfo Toggles(SettingKey setting) const
+    {
+        UserInputInfo row = *this;
+        row.toggledSetting = setting;
+        return row;
+    }
+    constexpr UserInputInfo Shows(ManagementPanel newPanel) const
+    {
+        UserInputInfo row = *this;
+        row.panel = newPanel;
+        return row;
+    }
+    constexpr UserInputInfo OncePerFrame() const
+    {
+        UserInputInfo row = *this;
+        row.changesPanelOncePerFrame = true;
+        return row;
+    }
+    constexpr UserInputInfo Targets(TargetingMode mode) const
+    {
+        UserInputInfo row = *this;
+        row.targeting = mode;
+        return row;
+    }
+    constexpr UserInputInfo Icon(HUDBrushId brush) const
+    {
+        UserInputInfo row = *this;
+        row.icon = brush;
         return row;
     }
     constexpr UserInputInfo Bound(Key key, KeyModifiers modifiers = {}) const

@@ -4,14 +4,10 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/hud/input/UserInputTable.h"
-#include "game/hud/interface/SettingToggles.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace Velk
 {
@@ -19,58 +15,6 @@ namespace
 {
 
 using enum UserInputID;
-
-void ToggleSetting(SettingKey key)
-{
-    Settings& settings = Settings::Get();
-    settings.ToggleBool(key);
-    settings.Save();
-}
-
-/// A management panel that its action opens or closes.
-struct PanelAction
-{
-    UserInputID input;
-    ManagementPanel panel;
-    bool isPlanetPanel; ///< A planet's panel changes at most once an input frame.
-};
-
-constexpr PanelAction panelActions[] = {
-    {OpenManageSquadrons, ManagementPanel::ManageSquadrons, false},
-    {OpenManageInternals, ManagementPanel::ManageInternals, false},
-    {OpenManageTactics, ManagementPanel::ManageTactics, false},
-    {CloseManageSquadrons, ManagementPanel::None, false},
-    {CloseManageInternals, ManagementPanel::None, false},
-    {CloseManageTactics, ManagementPanel::None, false},
-    {OpenCapitalShipManagement, ManagementPanel::PlanetCapitalShips, true},
-    {OpenFrigateManagement0, ManagementPanel::PlanetFrigates0, true},
-    {OpenFrigateManagement1, ManagementPanel::PlanetFrigates1, true},
-    {OpenOrbitManagement0, ManagementPanel::PlanetModulesOrbit0, true},
-    {OpenOrbitManagement1, ManagementPanel::PlanetModulesOrbit1, true},
-    {PlanetOpenUpgradeManagement, ManagementPanel::PlanetUpgrades, true},
-    {CloseCapitalShipManagement, ManagementPanel::None, true},
-    {CloseFrigateManagement0, ManagementPanel::None, true},
-    {CloseFrigateManagement1, ManagementPanel::None, true},
-    {CloseOrbitManagement0, ManagementPanel::None, true},
-    {CloseOrbitManagement1, ManagementPanel::None, true},
-    {PlanetCloseUpgradeManagement, ManagementPanel::None, true},
-};
-
-/// A targeting mode that its action enters, for the next click in the galaxy to aim.
-struct TargetingAction
-{
-    UserInputID input;
-    TargetingMode mode;
-};
-
-constexpr TargetingAction targetingActions[] = {
-    {Attack, TargetingMode::Attack},
-    {Move, TargetingMode::Move},
-    {UserInputID::Ping, TargetingMode::Ping},
-    {UserInputID::PingAllyAttack, TargetingMode::PingAllyAttack},
-    {UserInputID::PingAllyDefend, TargetingMode::PingAllyDefend},
-    {UserInputID::SetRallyPoint, TargetingMode::SetRallyPoint},
-};
 
 } // namespace
 
@@ -104,9 +48,7 @@ bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
     if (IsUserInputActionBlocked(input, isFromInput))
         return false;
 
-    bool isSilent = false;
-    PerformDispatchedAction(input, isFromInput, isSilent);
-    if (!isSilent)
+    if (PerformDispatchedAction(GetUserInputInfo(input), isFromInput))
         SoundSystem::Get().PlayUISoundEvent(UISoundEvent::ButtonPress);
 
     const int localIndex = LocalPlayer::Get().GetIndex();
@@ -120,17 +62,26 @@ bool UserInterface::PerformUserInputAction(UserInputID input, bool isFromInput)
     return true;
 }
 
-void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent)
+bool UserInterface::PerformDispatchedAction(const UserInputInfo& action, bool isFromInput)
 {
-    if (PerformFamilyAction(GetUserInputInfo(input), isSilent) || PerformCameraAction(input, isSilent) ||
-        PerformPanelAction(input) || PerformSettingToggle(input) || PerformTargetingAction(input, isSilent))
-        return;
+    if (action.toggledSetting != SettingKey::Invalid)
+        ToggleSettingOfAction(action);
+    else if (action.panel)
+        ShowPanelOfAction(action);
+    else if (action.targeting != TargetingMode::NoTargeting)
+        return EnterTargetingOfAction(action);
+    else if (!PerformFamilyAction(action))
+        PerformSingleAction(action.id, isFromInput);
+    return !action.isSilent;
+}
+
+void UserInterface::PerformSingleAction(UserInputID input, bool isFromInput)
+{
     Selection& selection = Selection::Get();
     switch (input)
     {
     case DoEscapeAction:
         hud->DoEscapeAction(!isFromInput);
-        isSilent = true;
         break;
     case IncreaseGameSpeed:
     case DecreaseGameSpeed:
@@ -143,57 +94,6 @@ void UserInterface::PerformDispatchedAction(UserInputID input, bool isFromInput,
     case CycleSubSelectedReverse:
         selection.CycleSubSelected(input == CycleSubSelected, selection.GetSelectedEntities());
         break;
-    case OpenRenameWindow:
-        if (Entity* named = GetEntityForAction(selection, ActionKind::Rename))
-            hud->ToggleRenameWindow(*named);
-        break;
-    case PingAllyStop:
-        orders->SendPingAllyRequest(nullptr, nullptr, AllyRequestType::Cancel);
-        break;
-    case ClearRallyPoint:
-        orders->SetRallyPointToEntity(nullptr);
-        break;
-    default:
-        orders->PerformCommandAction(input);
-        break;
-    }
-}
-
-bool UserInterface::PerformFamilyAction(const UserInputInfo& action, bool& isSilent)
-{
-    switch (action.family)
-    {
-    case UserActionFamily::MapHotKeyGroup:
-        AssignHotKeyGroup(action.slot);
-        return true;
-    case UserActionFamily::SelectHotKeyGroup:
-        SelectHotKeyGroup(action.slot);
-        return true;
-    case UserActionFamily::GridLeftClick:
-    case UserActionFamily::GridRightClick:
-        PerformGridShortcut(action);
-        return true;
-    case UserActionFamily::ZoomLevel:
-        cameraControl.ZoomCameraToLevel(action.slot);
-        isSilent = true;
-        return true;
-    case UserActionFamily::EmpireWindow:
-    case UserActionFamily::SelectCategory:
-        hud->PerformEmpireWindowAction(action.id);
-        return true;
-    case UserActionFamily::Screen:
-        ToggleScreenOfAction(action.id);
-        isSilent = true;
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool UserInterface::PerformCameraAction(UserInputID input, bool& isSilent)
-{
-    switch (input)
-    {
     case CameraZoomIn:
     case CameraZoomOut:
     case CameraStrafeLeft:
@@ -211,48 +111,75 @@ bool UserInterface::PerformCameraAction(UserInputID input, bool& isSilent)
     case CameraFocus:
         ZoomCameraToSelection();
         break;
+    case OpenRenameWindow:
+        if (Entity* named = GetEntityForAction(selection, ActionKind::Rename))
+            hud->ToggleRenameWindow(*named);
+        break;
+    case PingAllyStop:
+        orders->SendPingAllyRequest(nullptr, nullptr, AllyRequestType::Cancel);
+        break;
+    case ClearRallyPoint:
+        orders->SetRallyPointToEntity(nullptr);
+        break;
+    default:
+        orders->PerformCommandAction(input);
+        break;
+    }
+}
+
+bool UserInterface::PerformFamilyAction(const UserInputInfo& action)
+{
+    switch (action.family)
+    {
+    case UserActionFamily::MapHotKeyGroup:
+        AssignHotKeyGroup(action.slot);
+        return true;
+    case UserActionFamily::SelectHotKeyGroup:
+        SelectHotKeyGroup(action.slot);
+        return true;
+    case UserActionFamily::GridLeftClick:
+    case UserActionFamily::GridRightClick:
+        PerformGridShortcut(action);
+        return true;
+    case UserActionFamily::ZoomLevel:
+        cameraControl.ZoomCameraToLevel(action.slot);
+        return true;
+    case UserActionFamily::EmpireWindow:
+    case UserActionFamily::SelectCategory:
+        hud->PerformEmpireWindowAction(action.id);
+        return true;
+    case UserActionFamily::Screen:
+        ToggleScreenOfAction(action.id);
+        return true;
     default:
         return false;
     }
-    isSilent = true;
-    return true;
 }
 
-bool UserInterface::PerformPanelAction(UserInputID input)
+void UserInterface::ShowPanelOfAction(const UserInputInfo& action)
 {
-    const auto action = std::ranges::find(panelActions, input, &PanelAction::input);
-    if (action == std::end(panelActions))
-        return false;
-    if (action->isPlanetPanel)
-        ChangePanelOncePerFrame(action->panel);
-    else
-        SetManagementPanel(action->panel);
-    return true;
+    // One key bound to a planet panel's opening and closing action performs only the first of them in a frame.
+    if (!action.changesPanelOncePerFrame || IsNewInputFrame(actionState.lastPanelChangeFrame))
+        SetManagementPanel(*action.panel);
 }
 
-bool UserInterface::PerformSettingToggle(UserInputID input)
+void UserInterface::ToggleSettingOfAction(const UserInputInfo& action)
 {
-    const std::optional<SettingKey> setting = FindToggledSetting(input);
-    if (!setting)
-        return false;
-    ToggleSetting(*setting);
+    Settings& settings = Settings::Get();
+    settings.ToggleBool(action.toggledSetting);
+    settings.Save();
     // The grid offers the placement of a module by hand only while the automatic placement is off.
-    if (input == ToggleIsAutoPlaceModuleActive)
+    if (action.toggledSetting == SettingKey::IsAutoPlaceModuleActive)
         hud->RebuildActionGrid();
-    return true;
 }
 
-bool UserInterface::PerformTargetingAction(UserInputID input, bool& isSilent)
+bool UserInterface::EnterTargetingOfAction(const UserInputInfo& action)
 {
-    const auto action = std::ranges::find(targetingActions, input, &TargetingAction::input);
-    if (action == std::end(targetingActions))
-        return false;
     // Move again while moving is already the mode changes nothing, and says nothing.
-    if (action->mode == TargetingMode::Move && pendingAction.mode == TargetingMode::Move)
-        isSilent = true;
-    else
-        SetMode(action->mode);
-    return true;
+    if (action.targeting == TargetingMode::Move && pendingAction.mode == TargetingMode::Move)
+        return false;
+    SetMode(action.targeting);
+    return !action.isSilent;
 }
 
 void UserInterface::ToggleScreenOfAction(UserInputID input)
@@ -284,13 +211,6 @@ void UserInterface::ToggleScreenOfAction(UserInputID input)
     default:
         return;
     }
-}
-
-void UserInterface::ChangePanelOncePerFrame(ManagementPanel panel)
-{
-    // One key bound to a planet panel's opening and closing action performs only the first of them in a frame.
-    if (IsNewInputFrame(actionState.lastPanelChangeFrame))
-        SetManagementPanel(panel);
 }
 
 void UserInterface::PerformGridShortcut(const UserInputInfo& shortcut)

@@ -496,19 +496,19 @@ private:
     void PickIcons(Entity*& out, float bestValue, PickMetric metric);
     bool AcceptPick(Entity*& out, Entity& entity, int source);
 
-    void PerformDispatchedAction(UserInputID input, bool isFromInput, bool& isSilent);
-    /// Each of these performs the input if it is of its kind, and answers whether it was; `isSilent` is set for an
-    /// action that plays no press.
-    bool PerformFamilyAction(const UserInputInfo& action, bool& isSilent);
-    bool PerformCameraAction(UserInputID input, bool& isSilent);
-    bool PerformPanelAction(UserInputID input);
-    bool PerformSettingToggle(UserInputID input);
-    bool PerformTargetingAction(UserInputID input, bool& isSilent);
+    /// Performs the action by its row; false for one that plays no press.
+    bool PerformDispatchedAction(const UserInputInfo& action, bool isFromInput);
+    /// The actions that their row does not say enough of, each its own case.
+    void PerformSingleAction(UserInputID input, bool isFromInput);
+    /// False for an action of no family.
+    bool PerformFamilyAction(const UserInputInfo& action);
+    void ShowPanelOfAction(const UserInputInfo& action);
+    void ToggleSettingOfAction(const UserInputInfo& action);
+    bool EnterTargetingOfAction(const UserInputInfo& action);
     void PerformGridShortcut(const UserInputInfo& shortcut);
 
     /// The screen that an action of the screens opens or closes, on its tab.
     void ToggleScreenOfAction(UserInputID input);
-    void ChangePanelOncePerFrame(ManagementPanel panel);
 
     // Availability and enablement.
     bool HasSelectionForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const;
