@@ -202,7 +202,8 @@ inline constexpr std::string_view gameProgramUsage =
     "\t                       and detects; a window without it shows the first player's view and interface\n"
     "\t--focus-on WHAT        the camera looks at WHAT rather than at --focus's home: home, the --focus slot's home\n"
     "\t                       planet; battle, a frigate in the largest battle of ships, of the --focus slot's player\n"
-    "\t                       where given; or an identifier, the planet or unit that has it\n"
+    "\t                       where given, whose picture waits from its tick for a fight that the camera has\n"
+    "\t                       followed for 300 ticks; or an identifier, the planet or unit that has it\n"
     "\t--distance N           from N units away, rather than from within the planet's gravity well or near the unit\n"
     "A network game:\n"
     "\t--host PORT            host the new game on the port; its human slots after the first wait for players\n"
@@ -222,12 +223,16 @@ inline constexpr std::string_view gameProgramUsage =
     "\t                       told), whose user clicks and types as the file says, and end with the file; such\n"
     "\t                       a program hosts, searches and joins games on this machine alone. A line of the file\n"
     "\t                       is one of:\n"
-    "\t                         click PATH, right-click PATH, click-row PATH ROW, type TEXT, press KEY, frames N,\n"
-    "\t                         wait-for PATH shown|hidden|enabled|disabled, wait-for-text PATH TEXT,\n"
-    "\t                         wait-for-tick N, tell PATH, picture FILE\n"
+    "\t                         click PATH, right-click PATH, click-row PATH ROW, click-on ENTITY, hover PATH,\n"
+    "\t                         hover-at X Y, hover-on ENTITY, drag X Y X Y, type TEXT, press KEY, hold KEY,\n"
+    "\t                         release KEY, frames N, wait-for PATH shown|hidden|enabled|disabled,\n"
+    "\t                         wait-for-text PATH TEXT, wait-for-tick N, tell PATH, picture FILE\n"
     "\t                       PATH names shown windows, each below the one before: Name, Name#N for the Nth from 0,\n"
     "\t                       Name[TEXT] for the one in which TEXT is drawn, joined by '/'; KEY names a key, such\n"
     "\t                       as Enter, Esc or F10, which goes down and up as a keyboard's does, for the windows\n"
-    "\t                       and the game's key bindings alike\n";
+    "\t                       and the game's key bindings alike, or stays down from hold to release; ENTITY is the\n"
+    "\t                       local player's home, or the first of the player's own entities of a kind or\n"
+    "\t                       definition, such as CapitalShip, that the galaxy view shows; the cursor rests\n"
+    "\t                       where a line leaves it\n";
 
 } // namespace Velk

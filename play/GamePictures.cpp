@@ -141,18 +141,55 @@ void GamePictures::StartView()
 
 void GamePictures::TakeDuePictures()
 {
+    if (!hasLookedAtFocus && !isHeadless && game.IsGameRunning() && (options.focusSlot || options.focusOn))
+    {
+        AimCamera();
+        hasLookedAtFocus = true;
+    }
     const int tick = GameClock::Get().GetTick();
-    while (!planned.empty() && planned.front().tick <= tick)
+    if (!planned.empty() && planned.front().tick - tick <= aimLeadTicks)
+        FollowFocus(tick);
+    while (!planned.empty() && planned.front().tick <= tick && !IsWaitingForAFight(tick))
     {
         if (!TakePicture(planned.front()))
             hasFailed = true;
         planned.erase(planned.begin());
+        focusSeenSince.reset();
     }
-    if (planned.empty() || planned.front().tick - tick > aimLeadTicks)
+}
+
+void GamePictures::FollowFocus(int tick)
+{
+    if (!AimCamera())
+    {
+        focusSeenSince.reset();
         return;
-    // Without a window nothing else draws the frames that the effects start in.
-    if (AimCamera() && isHeadless && isViewStarted)
+    }
+    if (!focusSeenSince)
+        focusSeenSince = tick;
+    if (isHeadless && isViewStarted)
         DrawFrame();
+}
+
+bool GamePictures::IsWaitingForAFight(int tick) const
+{
+    return options.focusOn && options.focusOn->kind == FocusKind::Battle &&
+           (!focusSeenSince || tick - *focusSeenSince < aimLeadTicks);
+}
+
+void GamePictures::ReportPicturesNotTaken()
+{
+    const int tick = GameClock::Get().GetTick();
+    for (const PlannedScreenshot& picture : planned)
+    {
+        const std::string why = picture.tick <= tick ? DescribeMissingFocus() + " for " + std::to_string(aimLeadTicks) +
+                                                           " ticks between tick " + std::to_string(picture.tick) +
+                                                           " and tick " + std::to_string(tick)
+                                                     : "the game ended at tick " + std::to_string(tick) + ", before it";
+        ReportError("Failed to take the picture '%s': %s.\n", picture.file, why);
+        hasFailed = true;
+    }
+    planned.clear();
 }
 
 bool GamePictures::DrawFrame()

@@ -8,6 +8,7 @@
 #include "platform/devices/headless/window/ScriptedWindow.h"
 #include "play/GameOptions.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,15 +41,25 @@ public:
     /// a window the user interface started on it until the pictures end.
     void StartView();
 
-    /// After each frame: the pictures of the ticks reached.
+    /// After each frame: in a window whose options say where to look, the camera looks there at the game's first frame;
+    /// then the pictures of the ticks reached. A battle's picture waits, from its tick on, until the
+    /// camera has followed a fight for as long as it looks ahead of a picture, so that the fight shows its effects.
     void TakeDuePictures();
 
-    /// A picture could not be written, which was reported.
+    /// After the run: each picture not taken, one whose tick the game ended before or a battle's that no fight came
+    /// to, is reported, and fails the run.
+    void ReportPicturesNotTaken();
+
+    /// A picture could not be taken or written, which was reported.
     bool HasFailed() const { return hasFailed; }
 
 private:
     /// False when the entity to look at is not there.
     bool AimCamera();
+    /// The camera looks where the next picture will, and without a window draws the frame that the effects start in.
+    void FollowFocus(int tick);
+    /// The picture due is a battle's, and the camera has not yet followed a fight for the lead.
+    bool IsWaitingForAFight(int tick) const;
 
     /// What --focus-on names at this tick, or null.
     Entity* FindFocusEntity();
@@ -75,8 +86,10 @@ private:
     GalaxyView view;
     GalaxyViewReloads reloads{view};
     CommandOrders orders;
-    int followedFrigateId = -1; ///< The frigate in battle that the camera looks at; -1 while it has none.
+    int followedFrigateId = -1;        ///< The frigate in battle that the camera looks at; -1 while it has none.
+    std::optional<int> focusSeenSince; ///< The tick since which the camera has found what it looks at.
     bool isViewStarted = false;
+    bool hasLookedAtFocus = false; ///< The window's camera has looked where the options say, once the game ran.
     bool hasFailed = false;
 };
 

@@ -494,6 +494,7 @@ int RunGame(GameProgramOptions options)
     const bool isDone = options.isFrontEndAsked
                             ? RunFrontEnd(options, game, frames, frontEnd, pictures, network, console, user.get())
                             : PlayOptionsGame(options, game, frames, network, seating, pictures, user.get());
+    pictures.ReportPicturesNotTaken();
     const int exitCode = ShutDown(game, network, mainLoop, GetExitStatus(isDone && !pictures.HasFailed()));
     console.TellHiddenReports();
     return exitCode;

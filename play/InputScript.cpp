@@ -50,6 +50,19 @@ std::optional<Key> FindKey(std::string_view name)
     return std::nullopt;
 }
 
+/// The point "X Y" in pixels at the head of the text, which keeps what follows it.
+std::optional<Point> TakePoint(std::string_view& text)
+{
+    const auto [x, afterX] = SplitWord(text);
+    const auto [y, rest] = SplitWord(afterX);
+    const std::optional<int> column = ParseCount(x);
+    const std::optional<int> row = ParseCount(y);
+    if (!column || !row)
+        return std::nullopt;
+    text = rest;
+    return Point{*column, *row};
+}
+
 /// "name", "name#2" or "name[text]".
 std::optional<WindowPathStep> ParsePathStep(std::string_view text)
 {
@@ -116,6 +129,7 @@ std::string ParseArguments(InputScriptStep& step, std::string_view arguments)
     {
     case Kind::Click:
     case Kind::RightClick:
+    case Kind::Hover:
     case Kind::Tell:
         return takePath(arguments) ? "" : "no path to a window";
     case Kind::ClickRow:
@@ -126,22 +140,33 @@ std::string ParseArguments(InputScriptStep& step, std::string_view arguments)
     }
     case Kind::Drag:
     {
-        const auto [fromX, afterFromX] = SplitWord(arguments);
-        const auto [fromY, afterFromY] = SplitWord(afterFromX);
-        const auto [toX, toY] = SplitWord(afterFromY);
-        const std::optional<int> coordinates[] = {ParseCount(fromX), ParseCount(fromY), ParseCount(toX),
-                                                  ParseCount(toY)};
-        if (!std::ranges::all_of(coordinates, [](const std::optional<int>& value) { return value.has_value(); }))
+        std::string_view points = arguments;
+        const std::optional<Point> start = TakePoint(points);
+        const std::optional<Point> end = TakePoint(points);
+        if (!start || !end || !points.empty())
             return "not two points, each of two pixels";
-        step.from = {*coordinates[0], *coordinates[1]};
-        step.to = {*coordinates[2], *coordinates[3]};
+        step.from = *start;
+        step.to = *end;
         return "";
+    }
+    case Kind::HoverAt:
+    {
+        std::string_view after = arguments;
+        const std::optional<Point> point = TakePoint(after);
+        step.to = point.value_or(Point());
+        return point && after.empty() ? "" : "not a point of two pixels";
     }
     case Kind::Type:
     case Kind::Picture:
         step.text = arguments;
         return arguments.empty() ? "nothing to type or write" : "";
+    case Kind::HoverOn:
+    case Kind::ClickOn:
+        step.text = arguments;
+        return arguments.empty() || arguments.find(' ') != std::string_view::npos ? "not what to point at" : "";
     case Kind::Press:
+    case Kind::Hold:
+    case Kind::Release:
     {
         const std::optional<Key> key = FindKey(arguments);
         step.key = key.value_or(Key::None);
@@ -177,6 +202,12 @@ ParsedInputScript ParseInputScript(std::string_view script)
                                                               {"drag", Kind::Drag},
                                                               {"type", Kind::Type},
                                                               {"press", Kind::Press},
+                                                              {"hold", Kind::Hold},
+                                                              {"release", Kind::Release},
+                                                              {"hover", Kind::Hover},
+                                                              {"hover-at", Kind::HoverAt},
+                                                              {"hover-on", Kind::HoverOn},
+                                                              {"click-on", Kind::ClickOn},
                                                               {"wait-for", Kind::WaitFor},
                                                               {"frames", Kind::Frames},
                                                               {"wait-for-text", Kind::WaitForText},

@@ -47,6 +47,12 @@ struct InputScriptStep
         Drag,        ///< From `from`, pressed, to `to`, released, between two frames, as a fast hand drags a box.
         Type,        ///< The characters of `text`, without the keys that would make them.
         Press,       ///< `key`, pressed, and released a pass later.
+        Hold,        ///< `key`, pressed and held down until a `Release` of it.
+        Release,     ///< `key`, released.
+        Hover,       ///< The cursor to the middle of the window, once it is shown, where it rests.
+        HoverAt,     ///< The cursor to the point `to`, where it rests.
+        HoverOn,     ///< The cursor to what `text` names, once it is drawn in the galaxy view, where it rests.
+        ClickOn,     ///< What `text` names, once it is drawn in the galaxy view.
         WaitFor,     ///< Until the window is in `state`.
         WaitForText, ///< Until `text` is drawn in the window's area.
         WaitForTick, ///< Until a game runs and its clock has reached `number`.
@@ -75,13 +81,16 @@ struct ParsedInputScript
 
 /// A line is a command and its arguments; a line that begins with '#' and an empty one say nothing.
 ///
-///     click PATH                   right-click PATH              click-row PATH ROW
-///     drag X Y X Y                 type TEXT                     press KEY                     frames COUNT
+///     click PATH                   right-click PATH              click-row PATH ROW            click-on ENTITY
+///     hover PATH                   hover-at X Y                  hover-on ENTITY               drag X Y X Y
+///     type TEXT                    press KEY                     hold KEY                      release KEY
 ///     wait-for PATH shown|hidden|enabled|disabled                wait-for-text PATH TEXT
-///     wait-for-tick TICK           tell PATH                     picture FILE
+///     wait-for-tick TICK           frames COUNT                  tell PATH                     picture FILE
 ///
 /// TEXT is the rest of the line; KEY a key's name, such as Enter, Esc or F10, which goes down and up again as a
-/// keyboard's key does, for the windows and the key bindings alike.
+/// keyboard's key does, for the windows and the key bindings alike, or stays down from `hold` to `release`. ENTITY is
+/// what the local player owns: `home`, the player's home planet, or an entity's kind or definition, such as
+/// `CapitalShip` or `FrigateTechLight`, the first of them whose middle the galaxy view shows.
 ParsedInputScript ParseInputScript(std::string_view script);
 
 } // namespace Velk

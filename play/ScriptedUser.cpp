@@ -4,8 +4,17 @@
 #include "engine/foundation/time/Clock.h"
 #include "engine/ui/widgets/lists/ListWindowBase.h"
 #include "engine/ui/windows/MainWindow.h"
+#include "game/entity/Entity.h"
+#include "game/entity/EntityDef.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/entity/IRender.h"
+#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
+#include "game/view/scene/CameraSystem.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,6 +26,9 @@ namespace
 {
 
 using Kind = InputScriptStep::Kind;
+
+/// What a script names the local player's home planet by.
+constexpr std::string_view homeName = "home";
 
 bool IsShadow(const RecordedText& text)
 {
@@ -43,7 +55,7 @@ DeviceSet ScriptedUser::GetDeviceSet()
     return {drawing, &audio, &movies, &window, &clipboard, &keyboard, &mouse, &joystick, &gamePads};
 }
 
-void ScriptedUser::BeforePass(const Game& game)
+void ScriptedUser::BeforePass(Game& game)
 {
     while (!IsFinished())
     {
@@ -68,7 +80,7 @@ void ScriptedUser::BeforePass(const Game& game)
     }
 }
 
-ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, const Game& game)
+ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, Game& game)
 {
     if (IsUnrecordedTextRead(step))
         return Progress::Done;
@@ -80,6 +92,15 @@ ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, const Gam
         return Click(step, MouseButton::Right);
     case Kind::ClickRow:
         return ClickRow(step);
+    case Kind::ClickOn:
+        return ClickOn(step, game);
+    case Kind::Hover:
+        return Hover(step);
+    case Kind::HoverAt:
+        window.MoveCursor(step.to);
+        return Progress::Acted;
+    case Kind::HoverOn:
+        return HoverOn(step, game);
     case Kind::Drag:
         return DragWithinFrame(step.from, step.to);
     case Kind::Type:
@@ -87,6 +108,12 @@ ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, const Gam
         return Progress::Acted;
     case Kind::Press:
         return Press(step.key);
+    case Kind::Hold:
+        PressDown(step.key);
+        return Progress::Acted;
+    case Kind::Release:
+        keyboard.Release(step.key);
+        return Progress::Acted;
     case Kind::WaitFor:
         return IsInState(FindWindow(step.path), step.state) ? Progress::Done : Progress::Waiting;
     case Kind::WaitForText:
@@ -136,6 +163,34 @@ ScriptedUser::Progress ScriptedUser::ClickRow(const InputScriptStep& step)
     return ClickAt({}, MouseButton::Left);
 }
 
+ScriptedUser::Progress ScriptedUser::ClickOn(const InputScriptStep& step, Game& game)
+{
+    if (phase == 0)
+    {
+        const std::optional<Point> point = FindOnScreen(step, game);
+        return point ? ClickAt(*point, MouseButton::Left) : Progress::Waiting;
+    }
+    return ClickAt({}, MouseButton::Left);
+}
+
+ScriptedUser::Progress ScriptedUser::Hover(const InputScriptStep& step)
+{
+    const Window* target = FindWindow(step.path);
+    if (!target)
+        return Progress::Waiting;
+    window.MoveCursor(target->GetArea().GetCenter());
+    return Progress::Acted;
+}
+
+ScriptedUser::Progress ScriptedUser::HoverOn(const InputScriptStep& step, Game& game)
+{
+    const std::optional<Point> point = FindOnScreen(step, game);
+    if (!point)
+        return Progress::Waiting;
+    window.MoveCursor(*point);
+    return Progress::Acted;
+}
+
 ScriptedUser::Progress ScriptedUser::ClickAt(Point point, MouseButton button)
 {
     return ActInPasses(
@@ -154,13 +209,13 @@ ScriptedUser::Progress ScriptedUser::DragWithinFrame(Point from, Point to)
 
 ScriptedUser::Progress ScriptedUser::Press(Key key)
 {
-    // As a desktop tells of a key that goes down: to the keyboard, which the key bindings read, and to the window,
-    // which hands it to the focused window.
-    return ActInPasses({[&] {
-                            keyboard.Press(key);
-                            window.TypeKey(key);
-                        },
-                        [&] { keyboard.Release(key); }});
+    return ActInPasses({[&] { PressDown(key); }, [&] { keyboard.Release(key); }});
+}
+
+void ScriptedUser::PressDown(Key key)
+{
+    keyboard.Press(key);
+    window.TypeKey(key);
 }
 
 ScriptedUser::Progress ScriptedUser::ActInPasses(std::initializer_list<std::function<void()>> actions)
@@ -186,6 +241,37 @@ ScriptedUser::Progress ScriptedUser::Tell(const InputScriptStep& step)
         line += (index == 0 ? ": " : ", ") + Quote(texts[index]);
     tell(line);
     return Progress::Done;
+}
+
+std::optional<Point> ScriptedUser::FindOnScreen(const InputScriptStep& step, Game& game) const
+{
+    if (!game.IsGameRunning())
+        return std::nullopt;
+    const int owner = LocalPlayer::Get().GetIndex();
+    Entity* player = game.GetGalaxy().GetPlayerSystem().FindPlayer(owner);
+    const Entity* home = player ? player->GetIPlayer()->GetHomePlanet() : nullptr;
+    const std::u16string name = ToUtf16(step.text);
+    const EntityType type = FindEnum<EntityType>(name);
+    const auto isNamed = [&](Entity& entity) {
+        if (step.text == homeName)
+            return &entity == home;
+        const IPlayerOwned* owned = entity.GetIPlayerOwned();
+        return owned && owned->GetPlayerIndex() == owner &&
+               (entity.GetEntityType() == type || entity.GetDefinition().GetName().GetName() == name);
+    };
+    const CameraSystem& cameras = CameraSystem::Get();
+    for (Entity* entity : game.GetGalaxy().GetSpatialEntities())
+    {
+        const IRender* render = entity->GetIRender();
+        if (!render || !isNamed(*entity))
+            continue;
+        const RenderVisibility& visibility = render->GetVisibility(cameras.GetCameraInfo().GetIndex());
+        const Point middle{visibility.screenX, visibility.screenY};
+        // A body seen from close by may lie on the screen with its middle beyond the window's edge.
+        if (cameras.IsRenderVisibleInActiveCamera(visibility) && MainWindow::Get().GetArea().Contains(middle))
+            return middle;
+    }
+    return std::nullopt;
 }
 
 Window* ScriptedUser::FindWindow(const WindowPath& path) const
@@ -276,6 +362,9 @@ std::string ScriptedUser::DescribeWaiting(const InputScriptStep& step) const
         return "no game reached tick " + std::to_string(step.number) + waited;
     case Kind::ClickRow:
         return "no row " + std::to_string(step.number) + " to click in " + step.path.text + waited;
+    case Kind::HoverOn:
+    case Kind::ClickOn:
+        return "the galaxy view shows no " + step.text + " of the local player" + waited;
     default:
         return step.path.text + " is not as the script waits for it" + waited;
     }

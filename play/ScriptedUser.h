@@ -27,7 +27,8 @@ class Window;
 /// script asks to be told. The frames may be drawn on a display's graphics device instead, for pictures of what a
 /// player sees; the texts of such frames are not recorded, so a script there neither waits for a text nor tells. Before
 /// each pass of the main loop it acts for that pass; each move of the cursor, press or release of a button or a key and
-/// each text is one pass of its own, so that the frame after it shows what it did. A step that waits fails the script
+/// each text is one pass of its own, so that the frame after it shows what it did. The cursor rests where the last step
+/// left it, and a held key stays down, until a later step moves or releases them. A step that waits fails the script
 /// once it has waited for longer than `waitTimeout`.
 class ScriptedUser
 {
@@ -44,7 +45,7 @@ public:
     void DrawOn(GraphicsDevice& display) { drawing = &display; }
 
     /// Before each pass of the main loop of the game.
-    void BeforePass(const Game& game);
+    void BeforePass(Game& game);
 
     /// Every step has been taken, or one has failed.
     bool IsFinished() const { return next == steps.size() || !failure.empty(); }
@@ -59,18 +60,27 @@ private:
         Waiting ///< It is taken again before the next pass.
     };
 
-    Progress Take(const InputScriptStep& step, const Game& game);
+    Progress Take(const InputScriptStep& step, Game& game);
     Progress Click(const InputScriptStep& step, MouseButton button);
     Progress ClickRow(const InputScriptStep& step);
+    Progress ClickOn(const InputScriptStep& step, Game& game);
+    Progress Hover(const InputScriptStep& step);
+    Progress HoverOn(const InputScriptStep& step, Game& game);
     /// Moves the cursor to the point, then presses and releases the button over it, a pass each.
     Progress ClickAt(Point point, MouseButton button);
     /// Moves the cursor to the first point; then, in one pass, presses there, moves to the other and releases there.
     Progress DragWithinFrame(Point from, Point to);
     /// Presses the key, then releases it, a pass each.
     Progress Press(Key key);
+    /// As a desktop tells of a key that goes down: to the keyboard, which the key bindings read, and to the window,
+    /// which hands it to the focused window.
+    void PressDown(Key key);
     /// The action of the step's phase, one a pass, until all have been taken.
     Progress ActInPasses(std::initializer_list<std::function<void()>> actions);
     Progress Tell(const InputScriptStep& step);
+
+    /// Where the galaxy view drew the middle of what the step names in its last frame, or nothing while it shows none.
+    std::optional<Point> FindOnScreen(const InputScriptStep& step, Game& game) const;
 
     /// The shown window at the end of the path, or null.
     Window* FindWindow(const WindowPath& path) const;

@@ -398,7 +398,7 @@ TEST_F(GameProgram, FindsItsDataInTheDataFolderAloneNeverInTheWorkingFolder)
     EXPECT_THAT(outcome.errors, HasSubstr("kelvort-game: Could not find Mesh: PlanetDesert\n"));
 }
 
-TEST_F(GameProgram, APictureOfAnEntityThatIsNotThereIsReportedAndFails)
+TEST_F(GameProgram, APictureThatCannotBeTakenIsReportedAndFails)
 {
     const Outcome outcome =
         Run("--galaxy Crossing.galaxy --until-tick 12 --size 320x200 --focus-on 99999 --screenshot-at 11=Gone.png");
@@ -407,13 +407,27 @@ TEST_F(GameProgram, APictureOfAnEntityThatIsNotThereIsReportedAndFails)
                 HasSubstr("Failed to take the picture 'Gone.png': there is no entity 99999 in space.\n"));
     EXPECT_FALSE(std::filesystem::exists(workingFolder / "Gone.png"));
 
-    // Nothing fights at the start of a game.
-    const Outcome noBattle = Run("--galaxy Crossing.galaxy --until-tick 12 --size 320x200 --focus 1 --focus-on battle "
-                                 "--screenshot-at 11=Battle.png");
+    const Outcome late = Run("--galaxy Crossing.galaxy --until-tick 12 --size 320x200 --screenshot-at 50=Late.png");
+    EXPECT_NE(late.status, 0);
+    EXPECT_THAT(late.errors,
+                HasSubstr("Failed to take the picture 'Late.png': the game ended at tick 12, before it.\n"));
+}
+
+// Nothing fights at the start of a game: a battle's picture waits from its tick for a fight that the camera has
+// followed for 300 ticks, which the computer players of this map come to before tick 10,000.
+TEST_F(GameProgram, APictureOfABattleWaitsForAFight)
+{
+    const std::string battle =
+        "--galaxy Crossing.galaxy --size 320x200 --focus 1 --focus-on battle --screenshot-at 11=Battle.png ";
+    const Outcome noBattle = Run(battle + "--until-tick 1000");
     EXPECT_NE(noBattle.status, 0);
     EXPECT_THAT(noBattle.errors, HasSubstr("Failed to take the picture 'Battle.png': no frigate of slot 1's player "
-                                           "fights a ship.\n"));
+                                           "fights a ship for 300 ticks between tick 11 and tick 1000.\n"));
     EXPECT_FALSE(std::filesystem::exists(workingFolder / "Battle.png"));
+
+    const Outcome fought = Run(battle + "--until-tick 10000");
+    ASSERT_EQ(fought.status, 0) << fought.errors;
+    EXPECT_TRUE(std::filesystem::exists(workingFolder / "Battle.png"));
 }
 
 TEST_F(GameProgram, SumsAlikeWhetherItsFramesAreDrawnOrNot)
@@ -889,6 +903,42 @@ TEST_F(GameProgram, AScriptsBoxDraggedBetweenTwoFramesSelectsAndItsEscAndKeysOpe
     EXPECT_THAT(outcome.output, AllOf(HasSubstr("BottomWindow: shown, enabled: \"620\", \"620\", \"340\", \"340\"\n"),
                                       HasSubstr("BottomWindow: shown, enabled: \"3600\", \"3600\"\n"),
                                       HasSubstr("BottomWindow: shown, enabled: \"1\", \"3600\", \"3600\"\n")));
+}
+
+/// A hand that rests where each line leaves it: over the home's frigate, whose card shows, and then over empty space,
+/// where none does; and that holds Shift while it presses Delete, which scuttles the selected frigate where Delete
+/// alone does not.
+constexpr std::string_view restingHandScript = R"(wait-for-tick 1
+tell DetailedInfoCardWindow
+hover-on Frigate
+frames 3
+tell DetailedInfoCardWindow
+hover-at 640 120
+frames 3
+tell DetailedInfoCardWindow
+click-on FrigateTechLight
+press Delete
+frames 2
+tell ScuttleWindow
+hold Shift
+press Delete
+release Shift
+frames 2
+tell ScuttleWindow
+)";
+
+TEST_F(GameProgram, AScriptsHandRestsWhereItPointsAndHoldsAKeyForTheNext)
+{
+    WriteWholeFile(workingFolder.GetPath() / "rest.script", restingHandScript);
+    const Outcome outcome = Run("--random Small --seed 2 --script rest.script");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_THAT(outcome.output, AllOf(HasSubstr("DetailedInfoCardWindow: hidden\n"
+                                                "DetailedInfoCardWindow: shown, enabled\n"
+                                                "DetailedInfoCardWindow: hidden\n"
+                                                "ScuttleWindow: shown, enabled\n"),
+                                      HasSubstr(": Picket will be scuttled in 10 seconds.\n"
+                                                "ScuttleWindow: shown, enabled: \"Scuttling in:\", \"10\"\n")));
 }
 
 /// A game asked for on the command line, quit through the game menu: nothing is left to show, so the program ends
