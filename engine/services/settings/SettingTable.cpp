@@ -151,7 +151,7 @@ constexpr std::array<SettingInfo, enumCount<SettingKey>> settingInfos = {{
     {MaxAsteroidCount, "MaxAsteroidCount", Int{10000, 0, 100000}},
     {MaxDustCloudParticleCount, "MaxDustCloudParticleCount", Int{5000, 0, 50000}},
 
-    {LastSinglePlayerSetupTab, "LastSinglePlayerSetupTab", Int{0, 0, 3}},
+    {LastSinglePlayerSetupTab, "LastSinglePlayerSetupTab", Int{0, 0, 6}},
     {LastSelectedScenarioName, "LastSelectedScenarioName", u""},
     {LastSelectedBuildSpeed, "LastSelectedBuildSpeed", Int{1, 0, 2}},
     {LastSelectedCultureSpeed, "LastSelectedCultureSpeed", Int{1, 0, 2}},

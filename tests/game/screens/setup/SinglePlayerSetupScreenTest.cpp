@@ -54,6 +54,13 @@ TEST_F(SinglePlayerSetupScreenTest, RemembersTheLastTabAndOpensTheFirstForAnInde
     Settings::Get().SetInt(SettingKey::LastSinglePlayerSetupTab, 9);
     screen.OnScreenOpened();
     EXPECT_EQ(screen.GetTabWindow().GetCurrentTab(), 0);
+
+    // The last tab is remembered too, also by the settings that the next start reads.
+    RunFrame();
+    Click(screen.GetTabWindow().GetTabButton(SinglePlayerSetupScreen::tabCount - 1));
+    screen.OnScreenClosed();
+    Settings::Get().Load();
+    EXPECT_EQ(StoredTab(), SinglePlayerSetupScreen::tabCount - 1);
 }
 
 TEST_F(SinglePlayerSetupScreenTest, ANewGameGoesToTheLobbyWithTheUserAmongComputers)
