@@ -73,8 +73,8 @@ void OpenResearchScreen(benchmark::State& state)
     int field = 0;
     for (auto _ : state)
     {
-        hud.OpenResearchScreen(fields[field]);
-        hud.GetResearchScreen()->Refresh();
+        hud.OpenScreen(InGameScreenId::Research, fields[field]);
+        hud.GetScreen<ResearchScreen>()->Refresh();
         field = (field + 1) % int(std::size(fields));
     }
     hud.CloseScreens(true);
@@ -86,7 +86,7 @@ void DrawResearchScreenFrame(benchmark::State& state)
 {
     LateGameWithScreens& game = GetGame();
     HUD& hud = HUD::Get();
-    hud.OpenResearchScreen(ResearchField::Combat);
+    hud.OpenScreen(InGameScreenId::Research, ResearchField::Combat);
     game.DrawFrame();
     for (auto _ : state)
         game.DrawFrame();
@@ -99,7 +99,7 @@ void OpenPlayerScreen(benchmark::State& state)
 {
     GetGame();
     HUD& hud = HUD::Get();
-    PlayerScreen& screen = *hud.GetPlayerScreen();
+    PlayerScreen& screen = *hud.GetScreen<PlayerScreen>();
     int player = 0;
     for (auto _ : state)
     {
@@ -109,7 +109,7 @@ void OpenPlayerScreen(benchmark::State& state)
         player = player % (normalPlayerCount - 1) + 1;
         state.ResumeTiming();
         screen.CreatePlayerTabs();
-        hud.OpenPlayerScreen(player);
+        hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(player));
     }
     state.counters["tabs"] = double(screen.GetTabCount());
     hud.CloseScreens(true);
@@ -119,7 +119,7 @@ void OpenPlayerScreen(benchmark::State& state)
 void BuildPlayerTabs(benchmark::State& state)
 {
     GetGame();
-    PlayerScreen& screen = *HUD::Get().GetPlayerScreen();
+    PlayerScreen& screen = *HUD::Get().GetScreen<PlayerScreen>();
     for (auto _ : state)
         screen.CreatePlayerTabs();
     state.counters["tabs"] = double(screen.GetTabCount());
@@ -131,7 +131,7 @@ void DrawPlayerScreenFrame(benchmark::State& state)
 {
     LateGameWithScreens& game = GetGame();
     HUD& hud = HUD::Get();
-    hud.OpenPlayerScreen(int(state.range(0)));
+    hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(int(state.range(0))));
     game.DrawFrame();
     for (auto _ : state)
         game.DrawFrame();
@@ -144,14 +144,14 @@ void OpenMarketTab(benchmark::State& state)
 {
     GetGame();
     HUD& hud = HUD::Get();
-    NPCScreen& screen = *hud.GetNPCScreen();
+    NPCScreen& screen = *hud.GetScreen<NPCScreen>();
     for (auto _ : state)
     {
         state.PauseTiming();
         hud.CloseScreens(true);
         screen.SelectPage(NPCScreenPage::Pirates);
         state.ResumeTiming();
-        hud.OpenNPCScreen(NPCScreenPage::Market);
+        hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Market);
     }
     hud.CloseScreens(true);
 }
@@ -162,7 +162,7 @@ void DrawMarketTabFrame(benchmark::State& state)
 {
     LateGameWithScreens& game = GetGame();
     HUD& hud = HUD::Get();
-    hud.OpenNPCScreen(NPCScreenPage::Market);
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Market);
     game.DrawFrame();
     for (auto _ : state)
         game.DrawFrame();

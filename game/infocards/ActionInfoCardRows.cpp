@@ -15,6 +15,7 @@
 #include "game/infocards/EntityGroupInfoCard.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardInterfaceView.h"
 #include "game/infocards/InfoCardLayout.h"
 #include "game/infocards/PlanetUpgradeInfoCard.h"
 #include "game/infocards/ResearchInfoCard.h"
@@ -236,42 +237,40 @@ void AddAutoAttackStateRow(const UserInputActionInfoCardContext& context)
 {
     static constexpr std::array<StringView, 3> stateIds = {u"IDS_AUTOATTACKSTATE_NONE", u"IDS_AUTOATTACKSTATE_SOME",
                                                            u"IDS_AUTOATTACKSTATE_ALL"};
-    const UserInterface* ui = UserInterface::Find();
-    if (context.valueA != Attack || !ui)
+    if (context.valueA != Attack)
         return;
-    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACK", stateIds[std::size_t(ui->GetAutoAttackState())],
-                GetInfoCardHighlightColor(context.layout));
+    if (const std::optional<SelectionShare> state = context.layout.environment.GetInterface().GetAutoAttackState())
+        AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACK", stateIds[std::size_t(*state)],
+                    GetInfoCardHighlightColor(context.layout));
 }
 
 void AddAutoAttackRangeStateRow(const UserInputActionInfoCardContext& context)
 {
-    const UserInterface* ui = UserInterface::Find();
-    if (context.valueA != ChangeAutoAttackRange || !ui)
+    if (context.valueA != ChangeAutoAttackRange)
         return;
-    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACKRANGE",
-                UserInterface::GetAutoAttackRangeStateStringId(ui->GetAutoAttackRangeState()),
-                GetInfoCardHighlightColor(context.layout));
+    if (const std::optional<int> state = context.layout.environment.GetInterface().GetAutoAttackRangeState())
+        AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACKRANGE",
+                    UserInterface::GetAutoAttackRangeStateStringId(*state), GetInfoCardHighlightColor(context.layout));
 }
 
 void AddCohesionRangeStateRow(const UserInputActionInfoCardContext& context)
 {
-    const UserInterface* ui = UserInterface::Find();
-    if (context.valueA != ChangeCohesionRange || !ui)
+    if (context.valueA != ChangeCohesionRange)
         return;
-    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_COHESIONRANGE",
-                UserInterface::GetCohesionRangeStateStringId(ui->GetCohesionRangeState()),
-                GetInfoCardHighlightColor(context.layout));
+    if (const std::optional<int> state = context.layout.environment.GetInterface().GetCohesionRangeState())
+        AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_COHESIONRANGE",
+                    UserInterface::GetCohesionRangeStateStringId(*state), GetInfoCardHighlightColor(context.layout));
 }
 
 void AddGroupMoveStateRow(const UserInputActionInfoCardContext& context)
 {
     static constexpr std::array<StringView, 3> stateIds = {
         u"IDS_GROUPMOVESTATE_NONE_GROUPED", u"IDS_GROUPMOVESTATE_SOME_GROUPED", u"IDS_GROUPMOVESTATE_ALL_GROUPED"};
-    const UserInterface* ui = UserInterface::Find();
-    if (context.valueA != Move || !ui)
+    if (context.valueA != Move)
         return;
-    AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPMOVE_GROUPHYPERSPACESTATUS",
-                stateIds[std::size_t(ui->GetGroupHyperspaceState())], GetInfoCardHighlightColor(context.layout));
+    if (const std::optional<SelectionShare> state = context.layout.environment.GetInterface().GetGroupHyperspaceState())
+        AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPMOVE_GROUPHYPERSPACESTATUS", stateIds[std::size_t(*state)],
+                    GetInfoCardHighlightColor(context.layout));
 }
 
 void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& context)

@@ -3,15 +3,13 @@
 #include "game/entity/Entity.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/brushes/HUDBrushes.h"
-#include "game/hud/root/HUD.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardInterfaceView.h"
 #include "game/infocards/InfoCardLayout.h"
 #include "game/player/IPlayer.h"
 #include "game/player/economy/Bounty.h"
 #include "game/player/economy/PlayerEconomy.h"
-#include "game/screens/PressStep.h"
-#include "game/screens/npc/NPCScreen.h"
 #include "game/view/colors/HUDColor.h"
 
 namespace Velk
@@ -28,17 +26,6 @@ void AddGaps(InfoCardLayout& layout, int count)
 void AddWrappedText(InfoCardLayout& layout, StringView stringId)
 {
     AddInfoCardWrappedText(GetInfoCardHighlightColor(layout), layout, GetInfoCardText(stringId));
-}
-
-/// One press of the change-bounty buttons, from the NPC screen's definition; none while there is no such screen.
-float GetBountyStep()
-{
-    const HUD* hud = HUD::Find();
-    NPCScreen* screen = hud ? hud->GetNPCScreen() : nullptr;
-    if (!screen)
-        return 0.0f;
-    const PirateBountyWindow::Def& bounties = screen->GetPirateTab().GetDef().bountyWindowDef;
-    return GetPressStep(bounties.changeBountyWindowDef.changeBountyButtonPressAmount);
 }
 
 } // namespace
@@ -79,9 +66,9 @@ void BuildBountyInfoCard(const BountyInfoCardContext& context)
     icon.InitIcon(layout.environment,
                   local ? HUDBrushes(layout.environment.players).GetHUDBrush(HUDBrushId::ResourceInfoCardIconCredits)
                         : nullptr);
-    AddInfoCardStringRowInWhite(
-        u"IDS_INFOCARD_STRINGINFO_BOUNTYINCAMOUNT", layout,
-        {icon, MakeInfoCardNumberItem("%.0f", GetBountyStep(), GetInfoCardPositiveColor(layout))});
+    AddInfoCardStringRowInWhite(u"IDS_INFOCARD_STRINGINFO_BOUNTYINCAMOUNT", layout,
+                                {icon, MakeInfoCardNumberItem("%.0f", layout.environment.GetInterface().GetBountyStep(),
+                                                              GetInfoCardPositiveColor(layout))});
 }
 
 } // namespace Velk

@@ -9,15 +9,13 @@
 #include "game/entity/IPlayerOwned.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
-#include "game/hud/bottombar/BottomWindow.h"
 #include "game/hud/brushes/HUDBrushes.h"
-#include "game/hud/interface/UserInterface.h"
-#include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/BountyInfoCard.h"
 #include "game/infocards/EntityGroupInfoCard.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardInterfaceView.h"
 #include "game/infocards/InfoCardLayout.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/infocards/UserInputActionInfoCard.h"
@@ -141,6 +139,7 @@ void DetailedInfoCardWindow::Disconnect()
     commands = nullptr;
     events = nullptr;
     stats = nullptr;
+    interfaceView = nullptr;
 }
 
 void DetailedInfoCardWindow::Show(const InfoCardSubject& newSubject)
@@ -173,7 +172,7 @@ void DetailedInfoCardWindow::ForgetEntity(const Entity& entity)
 InfoCardEnvironment DetailedInfoCardWindow::MakeEnvironment() const
 {
     // The figures themselves leave the requests out while the developers ask for the simulation's own.
-    return {def, galaxy->GetPlayerSystem(), !commands || !commands->GetSession().IsMigrating()};
+    return {def, galaxy->GetPlayerSystem(), !commands || !commands->GetSession().IsMigrating(), interfaceView};
 }
 
 void DetailedInfoCardWindow::RefreshMarkup()
@@ -228,14 +227,14 @@ InfoCardPlacementInputs DetailedInfoCardWindow::GatherPlacementInputs() const
     InfoCardPlacementInputs inputs;
     const Window* parent = GetParent();
     inputs.screen = parent ? parent->GetArea() : GetArea();
-    const HUD* hud = HUD::Find();
-    inputs.isHudVisible = hud && hud->IsVisibleInTree();
+    const InfoCardInterfaceView& view = InfoCardInterfaceView::OrInert(interfaceView);
+    inputs.isHudVisible = view.IsHudVisible();
     inputs.isFullScreenContext = IsFullScreenSubject();
     if (!inputs.isHudVisible)
         return inputs;
-    if (const BottomWindow* bottomBar = hud->GetBottomBar(); bottomBar && bottomBar->IsVisibleInTree())
-        inputs.bottomBarArea = bottomBar->GetArea();
-    inputs.isFullScreenScreenOpen = hud->IsAnyScreenOpen();
+    if (const std::optional<Rectangle> bottomBarArea = view.GetBottomBarArea())
+        inputs.bottomBarArea = *bottomBarArea;
+    inputs.isFullScreenScreenOpen = view.IsAnyScreenOpen();
     return inputs;
 }
 
@@ -281,7 +280,7 @@ void DetailedInfoCardWindow::BuildContent(InfoCardLayout& layout)
         break;
     case InfoCardSubjectKind::GameEventCategory:
     {
-        Entity* underCursor = UserInterface::Find() ? UserInterface::Get().GetEntityUnderCursor() : nullptr;
+        Entity* underCursor = InfoCardInterfaceView::OrInert(interfaceView).GetEntityUnderCursor();
         if (InputState::Get().IsShiftDown() && underCursor && underCursor == Selection::Get().GetSubSelectedEntity())
         {
             EntityInfoCardContext context(layout, *underCursor, nullptr, false, -1, -1);

@@ -19,6 +19,7 @@ class Galaxy;
 class GameEventSystem;
 class GameStats;
 struct InfoCardEnvironment;
+class InfoCardInterfaceView;
 struct InfoCardTranscript;
 
 /// Where a card hangs, and how its backdrop attaches: from the screen's corner, from the top centre over a
@@ -69,6 +70,9 @@ public:
                  const GameStats* stats);
     void Disconnect();
 
+    /// Borrowed until Disconnect; null for the inert view. What the window and its cards see of the interface.
+    void SetInterfaceView(const InfoCardInterfaceView* view) { interfaceView = view; }
+
     void Show(const InfoCardSubject& newSubject);
 
     /// The subject becomes empty but for its list and its statistic and bounty values.
@@ -117,6 +121,7 @@ private:
     const CommandSystem* commands = nullptr;
     const GameEventSystem* events = nullptr;
     const GameStats* stats = nullptr;
+    const InfoCardInterfaceView* interfaceView = nullptr;
 };
 
 } // namespace Velk

@@ -5,9 +5,10 @@
 #include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IEmpireWindow.h"
-#include "game/hud/interface/UserInterface.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/EntityGroupInfoCard.h"
+#include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardInterfaceView.h"
 #include "game/infocards/InfoCardLayout.h"
 #include "game/infocards/UserInputActionInfoCard.h"
 #include "game/player/EntityGroup.h"
@@ -169,10 +170,7 @@ void EmpireWindowInfoCard::BuildHotKeyCard(InfoCardLayout& layout) const
 {
     AddInfoCardTitle(Format(GetText(u"IDSEmpireWindowInfoCardHotKeyButtonFormat"), hotKeyGroupIndex), layout,
                      iconBrush);
-    const UserInterface* userInterface = UserInterface::Find();
-    const bool isValidGroup = hotKeyGroupIndex >= 0 && hotKeyGroupIndex < HotKeyGroups::groupCount;
-    const EntityList* group =
-        userInterface && isValidGroup ? &userInterface->GetHotKeyGroups().GetGroup(hotKeyGroupIndex) : nullptr;
+    const EntityList* group = layout.environment.GetInterface().FindHotKeyGroup(hotKeyGroupIndex);
     if (!group || group->IsEmpty())
     {
         AddInfoCardWrappedText(GetInfoCardHighlightColor(layout), layout,

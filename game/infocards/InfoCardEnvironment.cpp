@@ -1,6 +1,7 @@
 #include "game/infocards/InfoCardEnvironment.h"
 
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/infocards/InfoCardInterfaceView.h"
 
 namespace Velk
 {
@@ -8,6 +9,11 @@ namespace Velk
 Entity* InfoCardEnvironment::GetLocalPlayer() const
 {
     return players.GetActivePlayer();
+}
+
+const InfoCardInterfaceView& InfoCardEnvironment::GetInterface() const
+{
+    return InfoCardInterfaceView::OrInert(interfaceView);
 }
 
 } // namespace Velk

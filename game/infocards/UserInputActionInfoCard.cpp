@@ -7,13 +7,11 @@
 #include "game/hud/buttons/UserInputActionButton.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/input/UserInputTable.h"
-#include "game/hud/interface/UserInterface.h"
-#include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
-#include "game/hud/topbar/TopWindow.h"
 #include "game/infocards/ActionInfoCardRows.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/InfoCardEnvironment.h"
+#include "game/infocards/InfoCardInterfaceView.h"
 #include "game/infocards/InfoCardLayout.h"
 #include "game/infocards/InfoCardSubject.h"
 #include "game/units/squads/ISquad.h"
@@ -222,20 +220,13 @@ constexpr StringView userInput1EmptyMappingId = u"IDS_INFOCARD_STRINGINFO_USERIN
 
 const Color transparent = {0.0f, 0.0f, 0.0f, 0.0f};
 
-const Brush* GetScreenShotModeButtonIcon()
+const Brush* GetGroupMoveStateIcon(const HUDBrushes& brushes, const InfoCardInterfaceView& view)
 {
-    const HUD* hud = HUD::Find();
-    const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
-    return topBar ? topBar->GetScreenShotModeButton().GetCurrentIcon() : nullptr;
+    const std::optional<SelectionShare> state = view.GetGroupHyperspaceState();
+    return state ? brushes.GetGroupMoveStateIconBrush(int(*state)) : nullptr;
 }
 
-const Brush* GetGroupMoveStateIcon(const HUDBrushes& brushes)
-{
-    const UserInterface* ui = UserInterface::Find();
-    return ui ? brushes.GetGroupMoveStateIconBrush(int(ui->GetGroupHyperspaceState())) : nullptr;
-}
-
-const Brush* FindHeaderIcon(const HeaderEntry& entry, const HUDBrushes& brushes)
+const Brush* FindHeaderIcon(const HeaderEntry& entry, const HUDBrushes& brushes, const InfoCardInterfaceView& view)
 {
     switch (entry.icon)
     {
@@ -244,9 +235,9 @@ const Brush* FindHeaderIcon(const HeaderEntry& entry, const HUDBrushes& brushes)
     case Skin:
         return brushes.GetUserActionIconBrush(entry.action);
     case ScreenShotModeButton:
-        return GetScreenShotModeButtonIcon();
+        return view.GetScreenShotModeIcon();
     case GroupMoveState:
-        return GetGroupMoveStateIcon(brushes);
+        return GetGroupMoveStateIcon(brushes, view);
     case SquadLaunchIcon:
         return GetSquadLaunchIconBrush();
     case SquadDockIcon:
@@ -314,9 +305,10 @@ UserInputID ToUserInputAction(int value)
     return value >= 0 && value < int(UserInputID::Count) ? UserInputID(value) : UserInputID::Invalid;
 }
 
-UserInputActionInfoCardHeader GetUserInputActionInfoCardHeader(UserInputID action, const PlayerSystem& players)
+UserInputActionInfoCardHeader GetUserInputActionInfoCardHeader(UserInputID action,
+                                                               const InfoCardEnvironment& environment)
 {
-    const HUDBrushes brushes(players);
+    const HUDBrushes brushes(environment.players);
     if (action == ToggleScuttle)
         return GetScuttleHeader(brushes);
     for (const HeaderEntry& entry : headerTable)
@@ -324,7 +316,7 @@ UserInputActionInfoCardHeader GetUserInputActionInfoCardHeader(UserInputID actio
         if (!IsHeaderOf(entry, action))
             continue;
         UserInputActionInfoCardHeader header = InitUserInputActionInfoCardHeader(
-            int(action), FindHeaderIcon(entry, brushes), entry.nameId, entry.descriptionId);
+            int(action), FindHeaderIcon(entry, brushes, environment.GetInterface()), entry.nameId, entry.descriptionId);
         header.mappingLabelStringId = entry.mappingLabelId;
         return header;
     }
@@ -360,7 +352,7 @@ const Brush* GetSquadOwnerDockAllIconBrush(int slot)
 void AddUserInputActionTitle(const UserInputActionInfoCardContext& context)
 {
     const UserInputActionInfoCardHeader header =
-        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment.players);
+        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment);
     // An action whose icon is not to be had now, such as a squad action without its squad, has no title.
     if (!header.icon || header.nameStringId.empty())
         return;
@@ -371,7 +363,7 @@ void AddUserInputActionTitle(const UserInputActionInfoCardContext& context)
 void AddUserInputActionDescription(const UserInputActionInfoCardContext& context)
 {
     const UserInputActionInfoCardHeader header =
-        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment.players);
+        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment);
     if (header.descriptionStringId.empty())
         return;
     const StringView text = GetInfoCardText(header.descriptionStringId);
@@ -382,23 +374,22 @@ void AddUserInputActionDescription(const UserInputActionInfoCardContext& context
 }
 
 /// The keys bound to the action, or, for one that has none of its own, the keys of the grid slot that performs it.
-FixedString<256> FormatActionKeys(const UserInputActionInfoCardHeader& header)
+FixedString<256> FormatActionKeys(const UserInputActionInfoCardHeader& header, const InfoCardInterfaceView& view)
 {
     const UserInputID action = ToUserInputAction(header.actionId);
     const UserInputSystem* input = UserInputSystem::Find();
     if (!input || action == UserInputID::Invalid)
         return {};
     const FixedString<256> keys = input->FormatMappings(action);
-    const HUD* hud = HUD::Find();
-    const UserInputID slotInput = hud ? hud->GetGridSlotInput(action) : UserInputID::Invalid;
+    const UserInputID slotInput = view.GetGridSlotInput(action);
     if (!keys.IsEmpty() || slotInput == UserInputID::Invalid)
         return keys;
     return input->FormatMappings(slotInput);
 }
 
-bool HasUserInputMapping(const UserInputActionInfoCardHeader& header)
+bool HasUserInputMapping(const UserInputActionInfoCardHeader& header, const InfoCardInterfaceView& view)
 {
-    return !FormatActionKeys(header).IsEmpty();
+    return !FormatActionKeys(header, view).IsEmpty();
 }
 
 InfoCardStringInfo MakeMappingLabelItem(const UserInputActionInfoCardHeader& header, float alpha)
@@ -408,9 +399,10 @@ InfoCardStringInfo MakeMappingLabelItem(const UserInputActionInfoCardHeader& hea
     return MakeInfoCardStringIdItem(header.mappingLabelStringId, HUDColor::Get().GetNormalColor(alpha));
 }
 
-InfoCardStringInfo MakeMappingItem(const UserInputActionInfoCardHeader& header, float alpha)
+InfoCardStringInfo MakeMappingItem(const UserInputActionInfoCardHeader& header, const InfoCardInterfaceView& view,
+                                   float alpha)
 {
-    return MakeInfoCardTextItem(FormatActionKeys(header), HUDColor::Get().GetHighlightColor(alpha));
+    return MakeInfoCardTextItem(FormatActionKeys(header, view), HUDColor::Get().GetHighlightColor(alpha));
 }
 
 void AddUserInputMappingRows(const UserInputActionInfoCardContext& context)
@@ -419,11 +411,12 @@ void AddUserInputMappingRows(const UserInputActionInfoCardContext& context)
         return;
     InfoCardLayout& layout = context.layout;
     const UserInputActionInfoCardHeader first =
-        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment.players);
+        GetUserInputActionInfoCardHeader(context.valueA, context.layout.environment);
     const bool hasFirstLabel = !first.mappingLabelStringId.empty();
-    if (HasUserInputMapping(first))
+    const InfoCardInterfaceView& view = layout.environment.GetInterface();
+    if (HasUserInputMapping(first, view))
     {
-        const InfoCardStringInfo binding = MakeMappingItem(first, context.alpha);
+        const InfoCardStringInfo binding = MakeMappingItem(first, view, context.alpha);
         if (hasFirstLabel)
             AddInfoCardStringRowInWhite(userInput0MappingId, layout,
                                         {MakeMappingLabelItem(first, context.alpha), binding});
@@ -436,13 +429,13 @@ void AddUserInputMappingRows(const UserInputActionInfoCardContext& context)
     if (context.valueB != UserInputID::Invalid)
     {
         const UserInputActionInfoCardHeader second =
-            GetUserInputActionInfoCardHeader(context.valueB, context.layout.environment.players);
+            GetUserInputActionInfoCardHeader(context.valueB, context.layout.environment);
         if (!second.mappingLabelStringId.empty())
         {
             const InfoCardStringInfo label = MakeMappingLabelItem(second, context.alpha);
-            if (HasUserInputMapping(second))
+            if (HasUserInputMapping(second, view))
                 AddInfoCardStringRowInWhite(userInput1MappingId, layout,
-                                            {label, MakeMappingItem(second, context.alpha)});
+                                            {label, MakeMappingItem(second, view, context.alpha)});
             else
                 AddInfoCardStringRowInWhite(userInput1EmptyMappingId, layout, {label});
         }

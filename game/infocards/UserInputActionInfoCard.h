@@ -7,7 +7,8 @@ namespace Velk
 {
 
 class Brush;
-class PlayerSystem;
+class InfoCardInterfaceView;
+struct InfoCardEnvironment;
 struct InfoCardLayout;
 struct UserInputActionInfoCardHeader;
 
@@ -31,7 +32,8 @@ void BuildUserInputActionInfoCard(const UserInputActionInfoCardContext& context)
 
 /// The icon, the texts and the label in the key rows of an action, the icon from the local player's skin; an action
 /// without an entry has its id alone.
-UserInputActionInfoCardHeader GetUserInputActionInfoCardHeader(UserInputID action, const PlayerSystem& players);
+UserInputActionInfoCardHeader GetUserInputActionInfoCardHeader(UserInputID action,
+                                                               const InfoCardEnvironment& environment);
 
 void AddUserInputActionTitle(const UserInputActionInfoCardContext& context);
 void AddUserInputActionDescription(const UserInputActionInfoCardContext& context);
@@ -40,9 +42,10 @@ void AddUserInputActionDescription(const UserInputActionInfoCardContext& context
 /// setting "ShowUserInputOnInfoCards" is off or there is no action.
 void AddUserInputMappingRows(const UserInputActionInfoCardContext& context);
 
-bool HasUserInputMapping(const UserInputActionInfoCardHeader& header);
+bool HasUserInputMapping(const UserInputActionInfoCardHeader& header, const InfoCardInterfaceView& view);
 InfoCardStringInfo MakeMappingLabelItem(const UserInputActionInfoCardHeader& header, float alpha);
-InfoCardStringInfo MakeMappingItem(const UserInputActionInfoCardHeader& header, float alpha);
+InfoCardStringInfo MakeMappingItem(const UserInputActionInfoCardHeader& header, const InfoCardInterfaceView& view,
+                                   float alpha);
 
 // The icons of the squad actions, from what is selected; null while nothing selected can take the action.
 

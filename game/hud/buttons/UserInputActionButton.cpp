@@ -122,7 +122,7 @@ BrushAnimationId UserInputActionButton::GetAttentionAnimation() const
     case Indicator::Players:
     {
         const HUD* hud = HUD::Find();
-        const PlayerScreen* screen = hud ? hud->GetPlayerScreen() : nullptr;
+        const PlayerScreen* screen = hud ? hud->GetScreen<PlayerScreen>() : nullptr;
         return screen && screen->HasHighlightedPlayerTab() ? BrushAnimationId::OpenPlayersWindowButtonOverlay
                                                            : BrushAnimationId::Invalid;
     }

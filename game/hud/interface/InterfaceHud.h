@@ -2,22 +2,12 @@
 
 #include "engine/foundation/math/Point.h"
 #include "engine/foundation/text/StringView.h"
-#include "game/player/research/records/ResearchField.h"
 #include "game/rules/records/UserInputID.h"
-#include "game/screens/escape/EscapeMenuTab.h"
-#include "game/screens/npc/NPCScreenPage.h"
 
 namespace Velk
 {
 
 class Entity;
-
-/// The full-screen screens that a toggle opens on the tab that they showed last.
-enum class InGameScreen
-{
-    Research,
-    NPC,
-};
 
 /// What the user interface tells the HUD around it after a change that the HUD shows. The inert one shows nothing.
 class InterfaceHud
@@ -62,14 +52,11 @@ public:
     /// The way out, one step at a time: from an on-screen button, or else from the keyboard.
     virtual void DoEscapeAction(bool /*fromButton*/) {}
 
-    // The full-screen screens, of which at most one is open: opening one closes the others. A toggle closes its
-    // screen when it is open on the tab asked for, or on any tab for Invalid.
+    // The full-screen screens, of which at most one is open: opening one closes the others.
 
-    virtual void ToggleEscapeMenu(EscapeMenuTab /*tab*/) {}
-    virtual void TogglePlayerScreen() {}
-    virtual void ToggleResearchScreen(ResearchField /*field*/) {}
-    virtual void ToggleNPCScreen(NPCScreenPage /*page*/) {}
-    virtual void ToggleScreen(InGameScreen /*screen*/) {}
+    /// The screen that registered the action as one of its toggles closes when it is open on what the action asks
+    /// for, and else opens on the action's page; nothing for an action that toggles no screen.
+    virtual void ToggleScreenOfAction(UserInputID /*action*/) {}
 
     /// The research, player and NPC screens close, and with the flag the escape menu too.
     virtual void CloseScreens(bool /*includingEscapeMenu*/) {}

@@ -184,33 +184,7 @@ bool UserInterface::EnterTargetingOfAction(const UserInputInfo& action)
 
 void UserInterface::ToggleScreenOfAction(UserInputID input)
 {
-    switch (input)
-    {
-    case OpenGameMenuScreen:
-        return hud->ToggleEscapeMenu(EscapeMenuTab::QuitGame);
-    case OpenNetworkStatusScreen:
-        return hud->ToggleEscapeMenu(EscapeMenuTab::NetworkStatus);
-    case OpenPlayerScreen:
-        return hud->TogglePlayerScreen();
-    case OpenResearchScreen:
-        return hud->ToggleScreen(InGameScreen::Research);
-    case OpenResearchCombatScreen:
-        return hud->ToggleResearchScreen(ResearchField::Combat);
-    case OpenResearchNonCombatScreen:
-        return hud->ToggleResearchScreen(ResearchField::NonCombat);
-    case OpenResearchFleetScreen:
-        return hud->ToggleResearchScreen(ResearchField::Fleet);
-    case OpenResearchArtifactScreen:
-        return hud->ToggleResearchScreen(ResearchField::Artifact);
-    case OpenNpcScreen:
-        return hud->ToggleScreen(InGameScreen::NPC);
-    case OpenMarketScreen:
-        return hud->ToggleNPCScreen(NPCScreenPage::Market);
-    case OpenPirateScreen:
-        return hud->ToggleNPCScreen(NPCScreenPage::Pirates);
-    default:
-        return;
-    }
+    hud->ToggleScreenOfAction(input);
 }
 
 void UserInterface::PerformGridShortcut(const UserInputInfo& shortcut)

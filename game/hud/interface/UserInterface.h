@@ -18,6 +18,7 @@
 #include "game/hud/interface/InterfaceGameEventView.h"
 #include "game/hud/interface/InterfaceHud.h"
 #include "game/hud/interface/InterfaceOrders.h"
+#include "game/hud/interface/SelectionShare.h"
 #include "game/hud/selection/HotKeyGroups.h"
 #include "game/hud/selection/Selection.h"
 #include "game/hud/selection/SelectionRank.h"
@@ -42,15 +43,6 @@ struct PlayerDefEntities;
 struct UserInputInfo;
 class RenderVisibility;
 class GalaxyView;
-
-/// How many of the selection a state query counts: none of it, some, or all. The grid's icons and the cards' texts
-/// are listed in this order.
-enum class SelectionShare
-{
-    None,
-    Some,
-    All
-};
 
 /// The galaxy view's input logic. The game's frame hands it the cursor events that no window took and the devices'
 /// changes, which it passes through the bindings; it turns them into selections, camera moves and the orders of its

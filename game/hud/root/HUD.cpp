@@ -40,7 +40,6 @@
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/npc/NPCScreen.h"
 #include "game/screens/players/PlayerScreen.h"
-#include "game/screens/research/ResearchScreen.h"
 #include "game/session/Game.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "game/view/camera/NearestStarOrPlanet.h"
@@ -83,7 +82,8 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEve
     marketInfoCard = std::make_unique<MarketScreenInfoCard>(*galaxy);
     CreateWindows(commands, events);
     RegisterWindowDefs();
-    playerScreen->CreatePlayerTabs();
+    for (const std::unique_ptr<InGameScreen>& screen : screens)
+        screen->OnPlayersChanged();
     Settings::Get().AddCallback(*quickMarketWindow);
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
@@ -92,6 +92,7 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEve
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
     {
         card->Connect(newGalaxy, commands, events, stats);
+        card->SetInterfaceView(&cardView);
         AddChild(*card);
     }
     RebuildActionGrid();
@@ -100,8 +101,7 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEve
 void HUD::CreateChildWindows(Game& game)
 {
     CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents(), &game.GetStats());
-    if (escapeMenu)
-        escapeMenu->SetGame(&game);
+    GetEscapeMenu().SetGame(&game);
     if (playbackWindow)
         playbackWindow->SetGame(&game);
 }
@@ -109,8 +109,8 @@ void HUD::CreateChildWindows(Game& game)
 void HUD::SetEscapeMenuSession(EscapeMenuSession* session)
 {
     escapeMenuSession = session;
-    if (escapeMenu)
-        escapeMenu->SetSession(session);
+    if (AreChildrenCreated())
+        GetEscapeMenu().SetSession(session);
 }
 
 void HUD::SetLobbyClient(NOXClient* client)
@@ -120,8 +120,16 @@ void HUD::SetLobbyClient(NOXClient* client)
         chatWindow->SetLobbyClient(client);
 }
 
+EscapeMenuScreen& HUD::GetEscapeMenu() const
+{
+    return *GetScreen<EscapeMenuScreen>();
+}
+
 void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
 {
+    for (const InGameScreenRegistration& screen : GetInGameScreenRegistrations())
+        screens[screen.id] = screen.make({*galaxy, commands});
+    GetEscapeMenu().SetSession(escapeMenuSession);
     playbackWindow = std::make_unique<PlaybackWindow>(*galaxy, [this] { FollowViewedPlayer(); });
     AddChild(*playbackWindow);
     topBar = std::make_unique<TopWindow>(*galaxy, commands);
@@ -135,15 +143,9 @@ void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
     scuttleWindow = std::make_unique<ScuttleWindow>(*renameWindow);
     AddChild(*scuttleWindow);
     // The quick market reads its steps from the NPC screen, which is drawn over it.
-    npcScreen = std::make_unique<NPCScreen>(*galaxy);
-    quickMarketWindow = std::make_unique<QuickMarketWindow>(*galaxy, topBar.get(), npcScreen.get());
+    quickMarketWindow = std::make_unique<QuickMarketWindow>(*galaxy, topBar.get(), GetScreen<NPCScreen>());
     AddChild(*quickMarketWindow);
-    playerScreen = std::make_unique<PlayerScreen>(*galaxy, commands);
-    AddChild(*playerScreen);
-    AddChild(*npcScreen);
-    researchScreen = std::make_unique<ResearchScreen>();
-    researchScreen->Connect(galaxy, &commands);
-    AddChild(*researchScreen);
+    AddScreens(InGameScreenLayer::UnderChat);
     tutorialWindow = std::make_unique<TutorialWindow>(*galaxy);
     AddChild(*tutorialWindow);
     chatWindow = std::make_unique<ChatWindow>(*galaxy, commands);
@@ -152,20 +154,25 @@ void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
     gameEventWindow = std::make_unique<GameEventWindow>(events);
     AddChild(*gameEventWindow);
     bottomBar->GetPictureWindow().SetGameEventWindow(gameEventWindow.get());
-    escapeMenu = std::make_unique<EscapeMenuScreen>();
-    escapeMenu->SetSession(escapeMenuSession);
-    AddChild(*escapeMenu);
+    AddScreens(InGameScreenLayer::OverChat);
     gameOverWindow =
-        std::make_unique<GameOverWindow>(*galaxy, [this] { escapeMenu->GetSession().ExitGameToFrontEnd(); });
+        std::make_unique<GameOverWindow>(*galaxy, [this] { GetEscapeMenu().GetSession().ExitGameToFrontEnd(); });
     AddChild(*gameOverWindow);
+}
+
+void HUD::AddScreens(InGameScreenLayer layer)
+{
+    for (const InGameScreenRegistration& screen : GetInGameScreenRegistrations())
+    {
+        if (screen.layer == layer)
+            AddChild(*screens[screen.id]);
+    }
 }
 
 void HUD::RegisterWindowDefs()
 {
-    escapeMenu->RegisterWindowDefs();
-    playerScreen->RegisterWindowDefs();
-    npcScreen->RegisterWindowDefs();
-    researchScreen->RegisterWindowDefs();
+    for (const std::unique_ptr<InGameScreen>& screen : screens)
+        screen->RegisterWindowDefs();
     WindowDefs& defs = WindowDefs::Get();
     defs.AddWindowDef(*renameWindow, renameWindow.get(), u"ChangeNameWindow");
     defs.AddWindowDef(*playbackWindow, playbackWindow.get(), u"Playback");
@@ -188,23 +195,19 @@ void HUD::DestroyChildWindows()
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
         card->Disconnect();
     // A menu that is open as the windows go holds the game's ticks no longer.
-    if (escapeMenu)
+    if (AreChildrenCreated())
     {
-        escapeMenu->Hide();
-        escapeMenu->UnregisterWindowDefs();
-        researchScreen->UnregisterWindowDefs();
-        playerScreen->UnregisterWindowDefs();
-        npcScreen->UnregisterWindowDefs();
+        GetEscapeMenu().Hide();
+        for (const std::unique_ptr<InGameScreen>& screen : screens)
+            screen->UnregisterWindowDefs();
     }
     RemoveAllChildren();
     gameOverWindow.reset();
-    escapeMenu.reset();
     gameEventWindow.reset();
     chatWindow.reset();
     tutorialWindow.reset();
-    researchScreen.reset();
-    npcScreen.reset();
-    playerScreen.reset();
+    for (std::unique_ptr<InGameScreen>& screen : screens)
+        screen.reset();
     quickMarketWindow.reset();
     scuttleWindow.reset();
     renameWindow.reset();
@@ -258,8 +261,8 @@ void HUD::OnSelectionChanged()
 void HUD::FollowViewedPlayer()
 {
     OnSelectionChanged();
-    researchScreen->Refresh();
-    playerScreen->CreatePlayerTabs();
+    for (const std::unique_ptr<InGameScreen>& screen : screens)
+        screen->OnFollowedPlayerChanged();
 }
 
 void HUD::RebuildActionGrid()
@@ -400,10 +403,11 @@ void HUD::DoEscapeAction(bool fromButton)
     // From the keyboard, a way out with nothing left to step back from is the way into the menu.
     if (!fromButton && StepBack())
         return;
-    if (escapeMenu->IsVisible())
-        return escapeMenu->Hide();
+    EscapeMenuScreen& escapeMenu = GetEscapeMenu();
+    if (escapeMenu.IsVisible())
+        return escapeMenu.Hide();
     CloseScreens(true);
-    escapeMenu->Show();
+    escapeMenu.Show();
 }
 
 bool HUD::StepBack()
@@ -413,7 +417,7 @@ bool HUD::StepBack()
         gameOverWindow->Close();
     else if (chatWindow->IsTextEntryOpen())
         chatWindow->CloseTextEntry();
-    else if (FrontEndScreen* screen = FindOpenScreen())
+    else if (InGameScreen* screen = FindOpenScreen())
         screen->Hide();
     else if (renameWindow->IsVisible())
         renameWindow->Close();
@@ -428,14 +432,14 @@ bool HUD::StepBack()
     return true;
 }
 
-FrontEndScreen* HUD::FindOpenScreen() const
+InGameScreen* HUD::FindOpenScreen() const
 {
-    for (FrontEndScreen* screen :
-         {static_cast<FrontEndScreen*>(researchScreen.get()), static_cast<FrontEndScreen*>(playerScreen.get()),
-          static_cast<FrontEndScreen*>(npcScreen.get()), static_cast<FrontEndScreen*>(escapeMenu.get())})
+    if (!AreChildrenCreated())
+        return nullptr;
+    for (const std::unique_ptr<InGameScreen>& screen : screens)
     {
         if (screen->IsVisible())
-            return screen;
+            return screen.get();
     }
     return nullptr;
 }
@@ -445,124 +449,62 @@ void HUD::CloseScreens(bool includingEscapeMenu)
     if (!AreChildrenCreated())
         return;
     empireWindow->CloseSelectionWindow();
-    researchScreen->Hide();
-    playerScreen->Hide();
-    npcScreen->Hide();
-    if (includingEscapeMenu)
-        escapeMenu->Hide();
+    for (const InGameScreenId id : EnumValues<InGameScreenId>())
+    {
+        if (includingEscapeMenu || id != InGameScreenId::EscapeMenu)
+            screens[id]->Hide();
+    }
 }
 
-void HUD::OpenEscapeMenu(EscapeMenuTab tab)
+void HUD::OpenScreen(InGameScreenId id, InGameScreenPage page)
 {
+    if (!AreChildrenCreated())
+        return;
     CloseScreens(true);
-    escapeMenu->SelectTab(tab);
-    escapeMenu->Show();
+    screens[id]->SelectPage(page);
+    screens[id]->Show();
 }
 
 void HUD::ShowWaitingForPlayers(bool isShown)
 {
     if (!AreChildrenCreated())
         return;
+    EscapeMenuScreen& escapeMenu = GetEscapeMenu();
     if (isShown)
     {
-        OpenEscapeMenu(EscapeMenuTab::NetworkStatus);
-        escapeMenu->SetOpenedForNetworkWait(true);
+        OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::NetworkStatus);
+        escapeMenu.SetOpenedForNetworkWait(true);
     }
-    else if (escapeMenu->IsOpenedForNetworkWait())
-        escapeMenu->Hide();
+    else if (escapeMenu.IsOpenedForNetworkWait())
+        escapeMenu.Hide();
 }
 
-void HUD::OpenPlayerScreen(int playerIndex)
-{
-    CloseScreens(true);
-    playerScreen->SelectPlayerTab(playerIndex);
-    playerScreen->Show();
-}
-
-void HUD::OpenResearchScreen(ResearchField field)
-{
-    CloseScreens(true);
-    researchScreen->SelectFieldTab(field);
-    researchScreen->Show();
-}
-
-void HUD::OpenNPCScreen(NPCScreenPage page)
-{
-    CloseScreens(true);
-    npcScreen->SelectPage(page);
-    npcScreen->Show();
-}
-
-void HUD::ToggleEscapeMenu(EscapeMenuTab tab)
+void HUD::ToggleScreen(InGameScreenId id, InGameScreenPage page)
 {
     if (!AreChildrenCreated())
         return;
-    if (escapeMenu->IsVisible())
-        escapeMenu->Hide();
+    InGameScreen& screen = *screens[id];
+    if (screen.IsVisible() && screen.IsShowingPage(page))
+        screen.Hide();
     else
-        OpenEscapeMenu(tab);
+        OpenScreen(id, page);
 }
 
-void HUD::TogglePlayerScreen()
+void HUD::ToggleScreenOfAction(UserInputID action)
 {
-    if (!AreChildrenCreated())
-        return;
-    if (playerScreen->IsVisible())
-        playerScreen->Hide();
-    else
-        OpenPlayerScreen(PlayerScreen::noPlayer);
-}
-
-void HUD::ToggleResearchScreen(ResearchField field)
-{
-    if (!AreChildrenCreated())
-        return;
-    if (researchScreen->IsVisible() && (field == ResearchField::Invalid || field == researchScreen->GetCurrentField()))
-        researchScreen->Hide();
-    else
-        OpenResearchScreen(field);
-}
-
-void HUD::ToggleNPCScreen(NPCScreenPage page)
-{
-    if (!AreChildrenCreated())
-        return;
-    // A page that the screen does not hold would open nothing else.
-    if (npcScreen->IsVisible() &&
-        (page == NPCScreenPage::Invalid || page == npcScreen->GetOpenTabKind() || !npcScreen->HoldsPage(page)))
-        npcScreen->Hide();
-    else
-        OpenNPCScreen(page);
-}
-
-void HUD::ToggleScreen(InGameScreen screen)
-{
-    if (!AreChildrenCreated())
-        return;
-    if (screen == InGameScreen::Research)
-        ToggleScreenWindow(*researchScreen);
-    else
-        ToggleScreenWindow(*npcScreen);
-}
-
-void HUD::ToggleScreenWindow(FrontEndScreen& screen)
-{
-    if (screen.IsVisible())
-        return screen.Hide();
-    CloseScreens(true);
-    screen.Show();
+    if (const std::optional<ToggledScreen> toggled = FindToggledScreen(action))
+        ToggleScreen(toggled->id, toggled->page);
 }
 
 bool HUD::IsAnyScreenOpen() const
 {
-    return AreChildrenCreated() && (escapeMenu->IsVisible() || researchScreen->IsVisible() ||
-                                    playerScreen->IsVisible() || npcScreen->IsVisible());
+    return FindOpenScreen() != nullptr;
 }
 
 void HUD::HighlightPlayerTab(int playerIndex)
 {
-    if (playerScreen)
-        playerScreen->HighlightPlayerTab(playerIndex);
+    if (PlayerScreen* screen = GetScreen<PlayerScreen>())
+        screen->HighlightPlayerTab(playerIndex);
 }
 
 void HUD::OpenGameOverDialog()
@@ -590,19 +532,21 @@ void HUD::ShowLobbyMessage(LobbyChatKind kind, StringView sender, StringView tex
 
 void HUD::CreatePlayerTabs()
 {
-    if (playerScreen)
-        playerScreen->CreatePlayerTabs();
+    if (!AreChildrenCreated())
+        return;
+    for (const std::unique_ptr<InGameScreen>& screen : screens)
+        screen->OnPlayersChanged();
 }
 
 bool HUD::IsInputCaptured() const
 {
-    return AreChildrenCreated() && (escapeMenu->IsVisible() || IsTextEntryActive());
+    return AreChildrenCreated() && (GetEscapeMenu().IsVisible() || IsTextEntryActive());
 }
 
 bool HUD::IsTextEntryActive() const
 {
     return AreChildrenCreated() &&
-           (escapeMenu->IsFileTabOpen() || chatWindow->IsTextEntryOpen() || renameWindow->IsVisible());
+           (GetEscapeMenu().IsFileTabOpen() || chatWindow->IsTextEntryOpen() || renameWindow->IsVisible());
 }
 
 void HUD::ResetForNewGame()
@@ -613,8 +557,8 @@ void HUD::ResetForNewGame()
     empireWindow->Reset();
     CloseScreens(true);
     tutorialWindow->Close();
-    // The trees hold the subjects of the local player, whose game this is now.
-    researchScreen->Refresh();
+    for (const std::unique_ptr<InGameScreen>& screen : screens)
+        screen->OnNewGame();
 }
 
 void HUD::ToggleQuickNPCWindow()

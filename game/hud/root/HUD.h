@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/time/Fader.h"
 #include "engine/ui/windows/FocusWindow.h"
 #include "game/hud/icons/HUDIconPieces.h"
 #include "game/hud/interface/InterfaceHud.h"
+#include "game/hud/root/HUDCardView.h"
 #include "game/hud/root/HUDThemeIcons.h"
+#include "game/hud/root/InGameScreens.h"
 #include "game/hud/tutorial/HudTutorial.h"
 #include "game/net/transport/lobby/LobbyCodes.h"
+#include "game/screens/InGameScreen.h"
 
 #include <memory>
 
@@ -24,7 +28,6 @@ class EmpireWindowInfoCard;
 class Entity;
 class EscapeMenuScreen;
 class EscapeMenuSession;
-class FrontEndScreen;
 class Galaxy;
 class Game;
 class GameEventSystem;
@@ -34,11 +37,8 @@ class GameOverWindow;
 class GameStats;
 class MarketScreenInfoCard;
 class NOXClient;
-class NPCScreen;
 class PlaybackWindow;
-class PlayerScreen;
 class QuickMarketWindow;
-class ResearchScreen;
 class ScuttleWindow;
 class TopWindow;
 class TutorialWindow;
@@ -48,7 +48,8 @@ struct Color;
 /// windows and its shutdown takes them down; in each frame it decides which of its bars show, and it fogs the screen
 /// while the camera hangs close to a planet that the local player cannot see. It lies over the game, so it leaves the
 /// keyboard to the groups beneath it, but for the accept key, which opens the chat's entry. It opens and closes the
-/// full-screen screens, of which at most one is open. A saved game keeps the empire window's pins.
+/// in-game screens that register with it (InGameScreens.h), of which at most one is open. A saved game keeps the
+/// empire window's pins.
 class HUD final : public GlobalSystem<HUD>, public FocusWindow, public Record, public InterfaceHud
 {
 public:
@@ -91,16 +92,20 @@ public:
     BottomWindow* GetBottomBar() const { return bottomBar.get(); }
     ChatWindow* GetChatWindow() const { return chatWindow.get(); }
     GameOverWindow* GetGameOverWindow() const { return gameOverWindow.get(); }
-    EscapeMenuScreen* GetEscapeMenu() const { return escapeMenu.get(); }
-    PlayerScreen* GetPlayerScreen() const { return playerScreen.get(); }
-    NPCScreen* GetNPCScreen() const { return npcScreen.get(); }
-    ResearchScreen* GetResearchScreen() const { return researchScreen.get(); }
     ChangeNameWindow* GetRenameWindow() const { return renameWindow.get(); }
     ScuttleWindow* GetScuttleWindow() const { return scuttleWindow.get(); }
     TutorialWindow* GetTutorialWindow() const { return tutorialWindow.get(); }
     PlaybackWindow* GetPlaybackWindow() const { return playbackWindow.get(); }
     QuickMarketWindow* GetQuickMarketWindow() const { return quickMarketWindow.get(); }
     MarketScreenInfoCard* GetMarketInfoCard() const { return marketInfoCard.get(); }
+
+    /// Null while the children are not created.
+    InGameScreen* GetScreen(InGameScreenId id) const { return screens[id].get(); }
+    template<class Screen>
+    Screen* GetScreen() const
+    {
+        return static_cast<Screen*>(GetScreen(Screen::screenId));
+    }
 
     /// The main menu sets it to 1 after a game, so that the next one starts under a full fog that then lifts.
     Fader& GetFogFader() { return fogFader; }
@@ -139,23 +144,18 @@ public:
     Entity* GetHoveredGameEventEntity() const override;
     bool IsInsideTopBar(Point point) const override;
 
-    // The full-screen screens. Each opening closes the others first, the escape menu among them.
+    // The in-game screens. Each opening closes the others first, the escape menu among them.
 
-    /// The research, player and NPC screens, and with the flag the escape menu too; the selection menu hides.
+    /// The screens but the escape menu, and with the flag the escape menu too; the selection menu hides.
     void CloseScreens(bool includingEscapeMenu) override;
-    void OpenEscapeMenu(EscapeMenuTab tab);
+    void OpenScreen(InGameScreenId id, InGameScreenPage page = {});
+    /// Closes the screen when it is open on what the page asks for, as the screen decides; else opens it on the page.
+    void ToggleScreen(InGameScreenId id, InGameScreenPage page = {});
+    void ToggleScreenOfAction(UserInputID action) override;
 
     /// A network game that receives no ticks opens the escape menu on its network status tab; once ticks come
     /// again, the menu closes, unless the player has opened it since.
     void ShowWaitingForPlayers(bool isShown);
-    void OpenPlayerScreen(int playerIndex);
-    void OpenResearchScreen(ResearchField field);
-    void OpenNPCScreen(NPCScreenPage page);
-    void ToggleEscapeMenu(EscapeMenuTab tab) override;
-    void TogglePlayerScreen() override;
-    void ToggleResearchScreen(ResearchField field) override;
-    void ToggleNPCScreen(NPCScreenPage page) override;
-    void ToggleScreen(InGameScreen screen) override;
     bool IsAnyScreenOpen() const;
     void HighlightPlayerTab(int playerIndex) override;
     /// Closes the screens and opens the dialog, unless it shows already or a recording plays back.
@@ -190,15 +190,14 @@ private:
     bool OnKeyEvent(const KeyEvent& event) override;
     void Render(Point cursor) override;
 
-    /// A toggle of one screen: shut when it shows, else shown alone.
-    void ToggleScreenWindow(FrontEndScreen& screen);
-
     /// The keyboard's way out, one level at a time; false when there is no level to leave.
     bool StepBack();
-    FrontEndScreen* FindOpenScreen() const;
+    InGameScreen* FindOpenScreen() const;
+    EscapeMenuScreen& GetEscapeMenu() const;
 
     /// The children in the order in which they are drawn, the later over the earlier.
     void CreateWindows(CommandSystem& commands, GameEventSystem& events);
+    void AddScreens(InGameScreenLayer layer);
     void RegisterWindowDefs();
 
     /// A playback now shows another player's view: the grid, the empire window and the screens become that player's.
@@ -223,15 +222,13 @@ private:
     std::unique_ptr<ChangeNameWindow> renameWindow;
     std::unique_ptr<ScuttleWindow> scuttleWindow;
     std::unique_ptr<QuickMarketWindow> quickMarketWindow;
-    std::unique_ptr<PlayerScreen> playerScreen;
-    std::unique_ptr<NPCScreen> npcScreen;
-    std::unique_ptr<ResearchScreen> researchScreen;
+    EnumArray<InGameScreenId, std::unique_ptr<InGameScreen>> screens;
     std::unique_ptr<TutorialWindow> tutorialWindow;
     HudTutorial tutorial{*this}; ///< What the galaxy's tutorial shows through.
     std::unique_ptr<ChatWindow> chatWindow;
-    std::unique_ptr<EscapeMenuScreen> escapeMenu;
     std::unique_ptr<GameOverWindow> gameOverWindow;
     HUDThemeIcons themeIcons;
+    HUDCardView cardView{*this};
     Fader fogFader;
     Fader busyBlink;
     HUDIconPieces iconPieces;

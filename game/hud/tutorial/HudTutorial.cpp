@@ -125,12 +125,12 @@ void HudTutorial::SetActionGridPage(int page)
 void HudTutorial::OpenResearchScreen(int fieldTab)
 {
     if (hud.AreChildrenCreated())
-        hud.OpenResearchScreen(ResearchField(fieldTab));
+        hud.OpenScreen(InGameScreenId::Research, ResearchField(fieldTab));
 }
 
 void HudTutorial::CloseResearchScreen()
 {
-    ResearchScreen* research = hud.GetResearchScreen();
+    ResearchScreen* research = hud.GetScreen<ResearchScreen>();
     if (research && research->IsVisible())
         research->Hide();
 }

@@ -116,7 +116,7 @@ Rectangle TutorialWindow::GetBackdropArea() const
     const BottomWindow* bottomBar = hud ? hud->GetBottomBar() : nullptr;
     const Point corner = bottomBar ? bottomBar->GetArea().GetTopLeft() : Point();
     const Rectangle backdrop = def.backdropArea.Offset(corner);
-    const Window* research = hud ? static_cast<const Window*>(hud->GetResearchScreen()) : nullptr;
+    const Window* research = hud ? hud->GetScreen(InGameScreenId::Research) : nullptr;
     if (research && research->IsVisible() && backdrop.top < research->GetArea().bottom)
         return def.alternateBackdropArea.Offset(corner);
     return backdrop;

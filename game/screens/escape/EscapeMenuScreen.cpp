@@ -8,7 +8,7 @@
 namespace Velk
 {
 
-EscapeMenuScreen::EscapeMenuScreen() : FrontEndScreen(windowDefName)
+EscapeMenuScreen::EscapeMenuScreen() : InGameScreen(windowDefName)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);

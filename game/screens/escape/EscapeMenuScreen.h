@@ -3,7 +3,7 @@
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/tabs/TabWindow.h"
 #include "engine/ui/widgets/textentries/ScreenTextEntry.h"
-#include "game/screens/FrontEndScreen.h"
+#include "game/screens/InGameScreen.h"
 #include "game/screens/escape/EscapeMenuLoadGameContentWindow.h"
 #include "game/screens/escape/EscapeMenuNetworkStatusContentWindow.h"
 #include "game/screens/escape/EscapeMenuQuitGameContentWindow.h"
@@ -27,10 +27,11 @@ class Game;
 /// record, watch, the network's state and the user's options. While it is open a game that runs without a connection
 /// stands still; a connected game runs on, under the network game's own pause. The window definition
 /// "EscapeMenuScreen" lays out the tab window and the game's tabs; the option tabs read their own files.
-class EscapeMenuScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+class EscapeMenuScreen final : public WindowDef, public InGameScreen, private TabWindowCallback
 {
 public:
     static constexpr const char16_t* windowDefName = u"EscapeMenuScreen";
+    static constexpr InGameScreenId screenId = InGameScreenId::EscapeMenu;
 
     EscapeMenuScreen();
     ~EscapeMenuScreen() override;
@@ -53,6 +54,11 @@ public:
     void SelectTab(EscapeMenuTab tab);
     /// Invalid while a tab opens that no number chooses.
     EscapeMenuTab GetCurrentTab() const;
+
+    /// A page is a tab.
+    void SelectPage(InGameScreenPage page) override { SelectTab(page.As<EscapeMenuTab>()); }
+    /// A toggle closes the open menu, whatever tab it asks for.
+    bool IsShowingPage(InGameScreenPage /*page*/) const override { return true; }
 
     /// While it shows a tab on which the player types or picks a file: keys then type, and move no camera.
     bool IsFileTabOpen() const;

@@ -34,6 +34,8 @@
 #include "game/session/NetworkSystem.h"
 #include "game/view/scene/CameraSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -52,6 +54,82 @@ CameraSystem* FindActiveCamera()
     CameraSystem* cameras = CameraSystem::Find();
     return cameras && cameras->IsCameraIndexActive(0) ? cameras : nullptr;
 }
+
+/// What the screens are made over. The network and its lobby are null for a game without a network session, which
+/// has no screens that set games up.
+struct ScreenParts
+{
+    FrontEnd& frontEnd;
+    FrontEndScreenId id;
+    NetworkSystem* network;
+    PlayerSetupLobby* lobby;
+};
+
+/// What makes a screen of the front end.
+struct ScreenRow
+{
+    FrontEndScreenId id = FrontEndScreenId::None;
+    bool needsNetwork = false;
+    std::unique_ptr<FrontEndScreen> (*make)(const ScreenParts& parts) = nullptr;
+};
+
+template<class Screen>
+std::unique_ptr<FrontEndScreen> MakeOverFrontEnd(const ScreenParts& parts)
+{
+    return std::make_unique<Screen>(parts.frontEnd);
+}
+
+template<class Screen>
+std::unique_ptr<FrontEndScreen> MakeOverNetwork(const ScreenParts& parts)
+{
+    return std::make_unique<Screen>(parts.frontEnd, *parts.network);
+}
+
+template<class Screen>
+std::unique_ptr<FrontEndScreen> MakeOverLobby(const ScreenParts& parts)
+{
+    return std::make_unique<Screen>(*parts.network, *parts.lobby);
+}
+
+std::unique_ptr<FrontEndScreen> MakeMovie(const ScreenParts& parts)
+{
+    return MovieScreen::Make(parts.frontEnd, parts.id);
+}
+
+std::unique_ptr<FrontEndScreen> MakeSinglePlayerGameLobby(const ScreenParts& parts)
+{
+    return std::make_unique<SinglePlayerGameLobbyScreen>(parts.frontEnd, *parts.network, *parts.lobby);
+}
+
+/// Every screen of the front end, in the order in which they are made: the options come before the multiplayer lobby,
+/// as the screens have always been made.
+constexpr std::array<ScreenRow, enumCount<FrontEndScreenId>> screenRows = {{
+    {FrontEndScreenId::PublisherLogo, false, MakeMovie},
+    {FrontEndScreenId::DeveloperLogo, false, MakeMovie},
+    {FrontEndScreenId::OpeningCinematic, false, MakeMovie},
+    {FrontEndScreenId::MainMenu, false, MakeOverFrontEnd<MainMenuScreen>},
+    {FrontEndScreenId::SinglePlayerSetup, true, MakeOverNetwork<SinglePlayerSetupScreen>},
+    {FrontEndScreenId::SinglePlayerGameLobby, true, MakeSinglePlayerGameLobby},
+    {FrontEndScreenId::MultiPlayerSetup, true, MakeOverNetwork<MultiPlayerSetupScreen>},
+    {FrontEndScreenId::Options, false, MakeOverFrontEnd<OptionsScreen>},
+    {FrontEndScreenId::MultiPlayerGameLobby, true, MakeOverLobby<MultiPlayerGameLobbyScreen>},
+    {FrontEndScreenId::NOXLogin, true, MakeOverNetwork<NOXLoginScreen>},
+    {FrontEndScreenId::NOXLobby, true, MakeOverNetwork<NOXLobbyScreen>},
+    {FrontEndScreenId::NOXGameLobby, true, MakeOverLobby<NOXGameLobbyScreen>},
+}};
+
+constexpr bool MakesEveryScreenOnce()
+{
+    std::array<int, enumCount<FrontEndScreenId>> rowCounts = {};
+    for (const ScreenRow& row : screenRows)
+    {
+        if (!IsValid(row.id) || !row.make)
+            return false;
+        ++rowCounts[std::size_t(row.id)];
+    }
+    return std::ranges::all_of(rowCounts, [](int count) { return count == 1; });
+}
+static_assert(MakesEveryScreenOnce(), "a row for each screen of the front end");
 
 /// The HUD lies over the front end in the window tree, and shows only while a game is played: its bars and buttons
 /// would otherwise draw over the menus.
@@ -73,37 +151,6 @@ FrontEnd::~FrontEnd()
         DestroyScreens();
 }
 
-std::unique_ptr<FrontEndScreen> FrontEnd::MakeScreen(FrontEndScreenId id)
-{
-    switch (id)
-    {
-    case FrontEndScreenId::PublisherLogo:
-    case FrontEndScreenId::DeveloperLogo:
-    case FrontEndScreenId::OpeningCinematic:
-        return MovieScreen::Make(*this, id);
-    case FrontEndScreenId::MainMenu:
-        return std::make_unique<MainMenuScreen>(*this);
-    case FrontEndScreenId::Options:
-        return std::make_unique<OptionsScreen>(*this);
-    case FrontEndScreenId::SinglePlayerSetup:
-        return network ? std::make_unique<SinglePlayerSetupScreen>(*this, *network) : nullptr;
-    case FrontEndScreenId::SinglePlayerGameLobby:
-        return network ? std::make_unique<SinglePlayerGameLobbyScreen>(*this, *network, *lobby) : nullptr;
-    case FrontEndScreenId::MultiPlayerSetup:
-        return network ? std::make_unique<MultiPlayerSetupScreen>(*this, *network) : nullptr;
-    case FrontEndScreenId::MultiPlayerGameLobby:
-        return network ? std::make_unique<MultiPlayerGameLobbyScreen>(*network, *lobby) : nullptr;
-    case FrontEndScreenId::NOXLogin:
-        return network ? std::make_unique<NOXLoginScreen>(*this, *network) : nullptr;
-    case FrontEndScreenId::NOXLobby:
-        return network ? std::make_unique<NOXLobbyScreen>(*this, *network) : nullptr;
-    case FrontEndScreenId::NOXGameLobby:
-        return network ? std::make_unique<NOXGameLobbyScreen>(*network, *lobby) : nullptr;
-    default:
-        return nullptr;
-    }
-}
-
 void FrontEnd::CreateScreens(Game& newGame)
 {
     game = &newGame;
@@ -113,18 +160,15 @@ void FrontEnd::CreateScreens(Game& newGame)
     changeFader->SetValue(1.0f);
     ConnectLobby();
 
-    using enum FrontEndScreenId;
-    // The options come before the multiplayer lobby, as the screens have always been made.
-    for (const FrontEndScreenId id :
-         {PublisherLogo, DeveloperLogo, OpeningCinematic, MainMenu, SinglePlayerSetup, SinglePlayerGameLobby,
-          MultiPlayerSetup, Options, MultiPlayerGameLobby, NOXLogin, NOXLobby, NOXGameLobby})
+    for (const ScreenRow& row : screenRows)
     {
-        screens[id] = MakeScreen(id);
-        if (!screens[id])
+        if (row.needsNetwork && !network)
             continue;
-        screens[id]->SetVisible(false);
-        screens[id]->SetVersionGame(game);
-        AddChild(*screens[id]);
+        screens[row.id] = row.make({*this, row.id, network, lobby.get()});
+        FrontEndScreen& screen = *screens[row.id];
+        screen.SetVisible(false);
+        screen.SetVersionGame(game);
+        AddChild(screen);
     }
     for (const std::unique_ptr<FrontEndScreen>& screen : screens)
     {
@@ -461,7 +505,7 @@ void FrontEnd::GameLink::ShowWaitingForPlayers(bool isShown)
 void FrontEnd::SessionLink::OpenNetworkStatus()
 {
     if (HUD* hud = HUD::Find(); hud && hud->AreChildrenCreated())
-        hud->OpenEscapeMenu(EscapeMenuTab::NetworkStatus);
+        hud->OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::NetworkStatus);
 }
 
 void FrontEnd::SessionLink::ShowGalaxySetup(const GalaxySetup& setup)

@@ -201,8 +201,6 @@ private:
     /// A screen is shown or about to be, or the statistics are.
     bool IsShowingAnything() const;
 
-    /// The screen of that id as the code has it, or null for one that is not made here.
-    std::unique_ptr<FrontEndScreen> MakeScreen(FrontEndScreenId id);
     void ShowPendingScreen();
 
     void CreateBackgroundGame();

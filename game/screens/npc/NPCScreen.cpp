@@ -7,7 +7,7 @@
 namespace Velk
 {
 
-NPCScreen::NPCScreen(const Galaxy& galaxy) : FrontEndScreen(windowDefName), pirateTab(galaxy), marketTab(galaxy)
+NPCScreen::NPCScreen(const Galaxy& galaxy) : InGameScreen(windowDefName), pirateTab(galaxy), marketTab(galaxy)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);
@@ -50,6 +50,12 @@ void NPCScreen::SelectPage(NPCScreenPage page)
         tabWindow.SelectTabByContent(pirateTab);
     else if (page == NPCScreenPage::Market)
         tabWindow.SelectTabByContent(marketTab);
+}
+
+bool NPCScreen::IsShowingPage(InGameScreenPage page) const
+{
+    const auto asked = page.As<NPCScreenPage>();
+    return page.IsKept() || asked == GetOpenTabKind() || !HoldsPage(asked);
 }
 
 NPCScreenPage NPCScreen::GetOpenTabKind() const

@@ -2,7 +2,7 @@
 
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/tabs/TabWindow.h"
-#include "game/screens/FrontEndScreen.h"
+#include "game/screens/InGameScreen.h"
 #include "game/screens/npc/MarketContentWindow.h"
 #include "game/screens/npc/NPCScreenPage.h"
 #include "game/screens/npc/PirateContentWindow.h"
@@ -15,10 +15,11 @@ class Galaxy;
 /// The screen of the factions that no player leads: the market, the first tab, and the pirates, on whom players place
 /// bounties. Its window definition "NPCScreen" lays out the tab window and each tab; the game reads the steps of its
 /// buttons from the same file. As it opens, the bounty lines take the players of the lobby.
-class NPCScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+class NPCScreen final : public WindowDef, public InGameScreen, private TabWindowCallback
 {
 public:
     static constexpr const char16_t* windowDefName = u"NPCScreen";
+    static constexpr InGameScreenId screenId = InGameScreenId::NPC;
 
     /// The galaxy is borrowed.
     explicit NPCScreen(const Galaxy& galaxy);
@@ -37,6 +38,10 @@ public:
 
     /// The page of the open tab; Invalid while none is open.
     NPCScreenPage GetOpenTabKind() const;
+
+    void SelectPage(InGameScreenPage page) override { SelectPage(page.As<NPCScreenPage>()); }
+    /// A page that the screen does not hold would open nothing else, so a toggle to it closes the screen.
+    bool IsShowingPage(InGameScreenPage page) const override;
 
     TabWindow& GetTabWindow() { return tabWindow; }
     PirateContentWindow& GetPirateTab() { return pirateTab; }

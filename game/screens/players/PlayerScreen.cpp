@@ -13,7 +13,7 @@ namespace Velk
 {
 
 PlayerScreen::PlayerScreen(Galaxy& galaxy, CommandSystem& commands)
-    : FrontEndScreen(windowDefName), galaxy(galaxy), commands(commands)
+    : InGameScreen(windowDefName), galaxy(galaxy), commands(commands)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);

@@ -3,7 +3,7 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/tabs/TabWindow.h"
-#include "game/screens/FrontEndScreen.h"
+#include "game/screens/InGameScreen.h"
 #include "game/screens/players/PlayerTabContentWindow.h"
 
 #include <memory>
@@ -18,10 +18,11 @@ class Galaxy;
 /// then one for each other player of the lobby, in slot order. The tabs are built as a game starts and whenever the
 /// local player changes, and kept while players lose. Its window definition "PlayerScreen" lays out the tab window and
 /// the page that all tabs share.
-class PlayerScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+class PlayerScreen final : public WindowDef, public InGameScreen, private TabWindowCallback
 {
 public:
     static constexpr const char16_t* windowDefName = u"PlayerScreen";
+    static constexpr InGameScreenId screenId = InGameScreenId::Players;
     static constexpr int noPlayer = -1;
     static constexpr int maxTabCount = 10;
 
@@ -47,6 +48,14 @@ public:
 
     /// The player of the open tab; noPlayer for none.
     int GetShownPlayerIndex() const;
+
+    /// A page is a player's tab.
+    void SelectPage(InGameScreenPage page) override { SelectPlayerTab(page.As<int>()); }
+    /// A toggle closes the open screen, whatever player it asks for.
+    bool IsShowingPage(InGameScreenPage /*page*/) const override { return true; }
+    /// The tabs are built anew for the local player, or for the player followed.
+    void OnPlayersChanged() override { CreatePlayerTabs(); }
+    void OnFollowedPlayerChanged() override { CreatePlayerTabs(); }
 
     int GetTabCount() const { return pages.GetCount(); }
     PlayerTabContentWindow& GetPage(int index) const { return *pages[index]; }

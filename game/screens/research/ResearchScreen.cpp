@@ -8,7 +8,7 @@
 namespace Velk
 {
 
-ResearchScreen::ResearchScreen() : FrontEndScreen(windowDefName)
+ResearchScreen::ResearchScreen() : InGameScreen(windowDefName)
 {
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);

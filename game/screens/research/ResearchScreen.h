@@ -3,7 +3,7 @@
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/tabs/TabWindow.h"
 #include "game/player/research/records/ResearchField.h"
-#include "game/screens/FrontEndScreen.h"
+#include "game/screens/InGameScreen.h"
 #include "game/screens/research/ResearchTreeContentWindow.h"
 
 namespace Velk
@@ -14,10 +14,11 @@ namespace Velk
 /// from the local player's subjects at each refresh, and again at the first draw after the race's screen data was
 /// read or the local player changed. A click outside the screen closes it. The window definition "ResearchScreen" lays
 /// out the tab window, the buttons, the trees and their blocks.
-class ResearchScreen final : public WindowDef, public FrontEndScreen, private TabWindowCallback
+class ResearchScreen final : public WindowDef, public InGameScreen, private TabWindowCallback
 {
 public:
     static constexpr const char16_t* windowDefName = u"ResearchScreen";
+    static constexpr InGameScreenId screenId = InGameScreenId::Research;
 
     ResearchScreen();
     ~ResearchScreen() override;
@@ -37,6 +38,13 @@ public:
 
     /// Fills the trees anew, in tab order, from the local player's subjects.
     void Refresh();
+
+    /// A page is a field.
+    void SelectPage(InGameScreenPage page) override { SelectFieldTab(page.As<ResearchField>()); }
+    bool IsShowingPage(InGameScreenPage page) const override { return page.IsKept() || page == GetCurrentField(); }
+    /// The trees take the subjects of the player whose game it is now.
+    void OnNewGame() override { Refresh(); }
+    void OnFollowedPlayerChanged() override { Refresh(); }
 
     TabWindow& GetTabWindow() { return tabWindow; }
     ResearchTreeContentWindow& GetTree(ResearchField field);

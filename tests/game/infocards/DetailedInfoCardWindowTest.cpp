@@ -110,7 +110,7 @@ TEST_F(NarrowHudCardTest, AHoveredPlanetsCardHangsBesideTheBottomBarUnlessAScree
     EXPECT_EQ(card.bottom, bar.bottom + def.offsetFromBottomBarBottomRight.y - margins.bottom);
 
     // Over an open screen the top bar's cards hang from the screen's corner.
-    HUD::Get().OpenResearchScreen(ResearchField::Combat);
+    HUD::Get().OpenScreen(InGameScreenId::Research, ResearchField::Combat);
     MoveCursor(HUD::Get().GetTopBar()->GetSummary(0).GetArea().GetCenter());
     ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible());
     RunFrame();

@@ -383,7 +383,7 @@ TEST_F(EntityInfoCardTest,
             }
         }
         // On every page of the player screen, the cards of its controls, and the bounty's card of its player.
-        PlayerScreen& playerScreen = *HUD::Get().GetPlayerScreen();
+        PlayerScreen& playerScreen = *HUD::Get().GetScreen<PlayerScreen>();
         for (int tab = 0; tab < playerScreen.GetTabCount(); ++tab)
         {
             PlayerTabContentWindow& page = playerScreen.GetPage(tab);
@@ -410,9 +410,9 @@ TEST_F(EntityInfoCardTest,
         }
         // The player and NPC screens, each drawn in every other frame.
         if (GameClock::Get().GetTick() % 2 == 0)
-            HUD::Get().OpenPlayerScreen(1);
+            HUD::Get().OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1));
         else
-            HUD::Get().OpenNPCScreen(NPCScreenPage::Pirates);
+            HUD::Get().OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
         // Every action's card, for what the home has selected.
         for (int action = 0; action < int(UserInputID::Count); ++action)
         {

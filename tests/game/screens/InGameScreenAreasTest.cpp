@@ -60,14 +60,18 @@ TEST_F(InGameScreenAreasTest, EveryPageOfEveryScreenLiesOnTheDisplay)
         std::function<TabWindow&()> tabs;
     };
     const Screen screens[] = {
-        {"research", [&] { hud.OpenResearchScreen(ResearchField::Combat); }, [&] { return hud.GetResearchScreen(); },
-         [&]() -> TabWindow& { return hud.GetResearchScreen()->GetTabWindow(); }},
-        {"players", [&] { hud.OpenPlayerScreen(0); }, [&] { return hud.GetPlayerScreen(); },
-         [&]() -> TabWindow& { return hud.GetPlayerScreen()->GetTabWindow(); }},
-        {"factions", [&] { hud.OpenNPCScreen(NPCScreenPage::Market); }, [&] { return hud.GetNPCScreen(); },
-         [&]() -> TabWindow& { return hud.GetNPCScreen()->GetTabWindow(); }},
-        {"escape menu", [&] { hud.OpenEscapeMenu(EscapeMenuTab::QuitGame); }, [&] { return hud.GetEscapeMenu(); },
-         [&]() -> TabWindow& { return hud.GetEscapeMenu()->GetTabWindow(); }},
+        {"research", [&] { hud.OpenScreen(InGameScreenId::Research, ResearchField::Combat); },
+         [&] { return hud.GetScreen<ResearchScreen>(); },
+         [&]() -> TabWindow& { return hud.GetScreen<ResearchScreen>()->GetTabWindow(); }},
+        {"players", [&] { hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(0)); },
+         [&] { return hud.GetScreen<PlayerScreen>(); },
+         [&]() -> TabWindow& { return hud.GetScreen<PlayerScreen>()->GetTabWindow(); }},
+        {"factions", [&] { hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Market); },
+         [&] { return hud.GetScreen<NPCScreen>(); },
+         [&]() -> TabWindow& { return hud.GetScreen<NPCScreen>()->GetTabWindow(); }},
+        {"escape menu", [&] { hud.OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::QuitGame); },
+         [&] { return hud.GetScreen<EscapeMenuScreen>(); },
+         [&]() -> TabWindow& { return hud.GetScreen<EscapeMenuScreen>()->GetTabWindow(); }},
     };
     for (const Screen& screen : screens)
     {

@@ -286,11 +286,11 @@ TEST_F(BottomBarPagesTest, ClicksOnAGameEventButtonWalkItsListBothWaysAndTheHove
         return Selection::Get().GetSubSelectedEntity();
     };
     // A click first closes the full-screen screens, so that the map shows the event's entity.
-    HUD::Get().OpenResearchScreen(ResearchField::Combat);
-    ASSERT_TRUE(HUD::Get().GetResearchScreen()->IsVisible());
+    HUD::Get().OpenScreen(InGameScreenId::Research, ResearchField::Combat);
+    ASSERT_TRUE(HUD::Get().GetScreen<ResearchScreen>()->IsVisible());
     // From the newest to older ones and round to the newest again; the other button walks the other way.
     EXPECT_EQ(clickAndRead(MouseButton::Left), planets[2]);
-    EXPECT_FALSE(HUD::Get().GetResearchScreen()->IsVisible());
+    EXPECT_FALSE(HUD::Get().GetScreen<ResearchScreen>()->IsVisible());
     EXPECT_EQ(clickAndRead(MouseButton::Left), planets[1]);
     EXPECT_EQ(clickAndRead(MouseButton::Left), planets[0]);
     EXPECT_EQ(clickAndRead(MouseButton::Left), planets[2]);

@@ -607,9 +607,10 @@ protected:
     std::vector<const Window*> GetOpenScreens() const
     {
         std::vector<const Window*> open;
-        for (const Window* screen :
-             {static_cast<const Window*>(hud.GetEscapeMenu()), static_cast<const Window*>(hud.GetPlayerScreen()),
-              static_cast<const Window*>(hud.GetResearchScreen()), static_cast<const Window*>(hud.GetNPCScreen())})
+        for (const Window* screen : {static_cast<const Window*>(hud.GetScreen<EscapeMenuScreen>()),
+                                     static_cast<const Window*>(hud.GetScreen<PlayerScreen>()),
+                                     static_cast<const Window*>(hud.GetScreen<ResearchScreen>()),
+                                     static_cast<const Window*>(hud.GetScreen<NPCScreen>())})
         {
             if (screen->IsVisible())
                 open.push_back(screen);
@@ -627,9 +628,9 @@ protected:
 TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
 {
     using enum UserInputID;
-    EscapeMenuScreen& menu = *hud.GetEscapeMenu();
-    ResearchScreen& research = *hud.GetResearchScreen();
-    NPCScreen& npc = *hud.GetNPCScreen();
+    EscapeMenuScreen& menu = *hud.GetScreen<EscapeMenuScreen>();
+    ResearchScreen& research = *hud.GetScreen<ResearchScreen>();
+    NPCScreen& npc = *hud.GetScreen<NPCScreen>();
     struct Case
     {
         UserInputID input;
@@ -639,7 +640,7 @@ TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
     const Case cases[] = {
         {OpenGameMenuScreen, &menu, [&] { return menu.GetCurrentTab() == EscapeMenuTab::QuitGame; }},
         {OpenNetworkStatusScreen, &menu, [&] { return menu.GetCurrentTab() == EscapeMenuTab::NetworkStatus; }},
-        {OpenPlayerScreen, hud.GetPlayerScreen(), [] { return true; }},
+        {OpenPlayerScreen, hud.GetScreen<PlayerScreen>(), [] { return true; }},
         {OpenResearchCombatScreen, &research, [&] { return research.GetCurrentField() == ResearchField::Combat; }},
         {OpenResearchNonCombatScreen, &research,
          [&] { return research.GetCurrentField() == ResearchField::NonCombat; }},
@@ -660,10 +661,10 @@ TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
     {
         const std::string what = std::string(GetUserInputName(action.input));
         // Another screen is open first, which the action closes. The menu is never that screen: it holds the keys.
-        if (action.opened == hud.GetPlayerScreen())
-            hud.OpenResearchScreen(ResearchField::Combat);
+        if (action.opened == hud.GetScreen<PlayerScreen>())
+            hud.OpenScreen(InGameScreenId::Research, ResearchField::Combat);
         else
-            hud.OpenPlayerScreen(PlayerScreen::noPlayer);
+            hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(PlayerScreen::noPlayer));
         TakeSounds();
 
         EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(action.input, true)) << what;
@@ -678,17 +679,17 @@ TEST_F(ScreenActionsTest, EachScreenActionTogglesItsScreenOnItsTabSilently)
 
     // The menu takes the keys, on a tab on which a file's name is typed as on the others: only the menu's own keys
     // and the way out act.
-    hud.OpenEscapeMenu(EscapeMenuTab::QuitGame);
+    hud.OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::QuitGame);
     EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(OpenResearchScreen, true));
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(OpenNetworkStatusScreen, true));
     EXPECT_TRUE(GetOpenScreens().empty());
-    hud.OpenEscapeMenu(EscapeMenuTab::LoadGame);
+    hud.OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::LoadGame);
     EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(OpenPlayerScreen, true));
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(OpenGameMenuScreen, true));
     EXPECT_TRUE(GetOpenScreens().empty());
 
     // The way out from a key closes the open screen; from a button it opens the menu on the tab it had.
-    hud.OpenResearchScreen(ResearchField::Combat);
+    hud.OpenScreen(InGameScreenId::Research, ResearchField::Combat);
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(DoEscapeAction, true));
     EXPECT_TRUE(GetOpenScreens().empty());
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(DoEscapeAction, false));
@@ -737,7 +738,7 @@ TEST_F(ScreenActionsTest, TheirKeysHideTheHudAndFlipTheQuickNPCWindowsSetting)
 TEST_F(ScreenActionsTest, AGameThatStartsClosesTheScreensAndEmptiesTheChat)
 {
     ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Screens", false));
-    hud.OpenResearchScreen(ResearchField::Fleet);
+    hud.OpenScreen(InGameScreenId::Research, ResearchField::Fleet);
     hud.GetChatWindow()->AddMessage(u"hello", NamedColor::White);
     hud.GetChatWindow()->OpenTextEntry();
 

@@ -21,15 +21,15 @@ TEST_F(HUDKeysTest, EscapeClosesTheGameOverDialogAloneThenTheResearchScreen)
 {
     HUD& hud = HUD::Get();
     TapKey(Key::F1);
-    ASSERT_TRUE(hud.GetResearchScreen()->IsVisible());
+    ASSERT_TRUE(hud.GetScreen<ResearchScreen>()->IsVisible());
     hud.GetGameOverWindow()->Open();
     ASSERT_TRUE(hud.GetGameOverWindow()->IsVisible());
 
     TapKey(Key::Escape);
     EXPECT_FALSE(hud.GetGameOverWindow()->IsVisible());
-    EXPECT_TRUE(hud.GetResearchScreen()->IsVisible()) << "one step at a time";
+    EXPECT_TRUE(hud.GetScreen<ResearchScreen>()->IsVisible()) << "one step at a time";
     TapKey(Key::Escape);
-    EXPECT_FALSE(hud.GetResearchScreen()->IsVisible());
+    EXPECT_FALSE(hud.GetScreen<ResearchScreen>()->IsVisible());
     EXPECT_FALSE(hud.IsAnyScreenOpen());
 }
 
@@ -37,7 +37,7 @@ TEST_F(HUDKeysTest, EscapeWithNothingToCloseOpensTheGameMenuAndTheNextClosesIt)
 {
     HUD& hud = HUD::Get();
     TapKey(Key::Escape);
-    EXPECT_TRUE(hud.GetEscapeMenu()->IsVisible());
+    EXPECT_TRUE(hud.GetScreen<EscapeMenuScreen>()->IsVisible());
     TapKey(Key::Escape);
     EXPECT_FALSE(hud.IsAnyScreenOpen());
 
@@ -50,21 +50,21 @@ TEST_F(HUDKeysTest, TheGameMenuHoldsTheScreensKeysAndTheGameStaysPaused)
 {
     HUD& hud = HUD::Get();
     TapKey(Key::F10);
-    ASSERT_TRUE(hud.GetEscapeMenu()->IsVisible());
+    ASSERT_TRUE(hud.GetScreen<EscapeMenuScreen>()->IsVisible());
     const int tick = GameClock::Get().GetTick();
     for (const Key key : {Key::F1, Key::F2, Key::F3, Key::F4})
     {
         TapKey(key);
-        EXPECT_TRUE(hud.GetEscapeMenu()->IsVisible()) << "key " << int(key);
+        EXPECT_TRUE(hud.GetScreen<EscapeMenuScreen>()->IsVisible()) << "key " << int(key);
     }
-    EXPECT_FALSE(hud.GetResearchScreen()->IsVisible());
-    EXPECT_FALSE(hud.GetPlayerScreen()->IsVisible());
+    EXPECT_FALSE(hud.GetScreen<ResearchScreen>()->IsVisible());
+    EXPECT_FALSE(hud.GetScreen<PlayerScreen>()->IsVisible());
     EXPECT_EQ(GameClock::Get().GetTick(), tick);
 
     TapKey(Key::F10);
     EXPECT_FALSE(hud.IsAnyScreenOpen());
     TapKey(Key::F2);
-    EXPECT_TRUE(hud.GetPlayerScreen()->IsVisible());
+    EXPECT_TRUE(hud.GetScreen<PlayerScreen>()->IsVisible());
 }
 
 TEST_F(HUDKeysTest, WhileNoPlayerIsWatchedOnlyTheGameMenuOpens)
@@ -75,7 +75,7 @@ TEST_F(HUDKeysTest, WhileNoPlayerIsWatchedOnlyTheGameMenuOpens)
     TapKey(Key::F2);
     EXPECT_FALSE(hud.IsAnyScreenOpen()) << "nobody's research, nor anybody's dealings";
     TapKey(Key::F10);
-    EXPECT_TRUE(hud.GetEscapeMenu()->IsVisible());
+    EXPECT_TRUE(hud.GetScreen<EscapeMenuScreen>()->IsVisible());
     LocalPlayer::Get().SetIndex(0);
 }
 

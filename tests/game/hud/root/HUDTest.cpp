@@ -98,7 +98,7 @@ TEST_F(HUDTest, AFullFogLiftsOverTwoSecondsWhileNoHiddenPlanetIsNear)
 
 TEST_F(HUDTest, AResearchToggleClosesTheScreenOnItsFieldAndSwitchesItOnAnother)
 {
-    ResearchScreen& research = *hud.GetResearchScreen();
+    ResearchScreen& research = *hud.GetScreen<ResearchScreen>();
     struct Case
     {
         ResearchField toggled;
@@ -116,7 +116,7 @@ TEST_F(HUDTest, AResearchToggleClosesTheScreenOnItsFieldAndSwitchesItOnAnother)
     };
     for (const Case& toggle : cases)
     {
-        hud.ToggleResearchScreen(toggle.toggled);
+        hud.ToggleScreen(InGameScreenId::Research, toggle.toggled);
         EXPECT_EQ(research.IsVisible(), toggle.isOpen) << EnumName(toggle.toggled);
         EXPECT_EQ(research.GetCurrentField(), toggle.shown) << EnumName(toggle.toggled);
     }
@@ -124,19 +124,19 @@ TEST_F(HUDTest, AResearchToggleClosesTheScreenOnItsFieldAndSwitchesItOnAnother)
 
 TEST_F(HUDTest, OneScreenIsOpenAtATimeAndTheWayOutClosesTheDialogFirstThenTheScreen)
 {
-    EscapeMenuScreen& menu = *hud.GetEscapeMenu();
-    hud.OpenEscapeMenu(EscapeMenuTab::SaveGame);
-    hud.OpenPlayerScreen(3);
+    EscapeMenuScreen& menu = *hud.GetScreen<EscapeMenuScreen>();
+    hud.OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::SaveGame);
+    hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(3));
     EXPECT_FALSE(menu.IsVisible());
-    EXPECT_TRUE(hud.GetPlayerScreen()->IsVisible());
-    EXPECT_EQ(hud.GetPlayerScreen()->GetShownPlayerIndex(), 3);
+    EXPECT_TRUE(hud.GetScreen<PlayerScreen>()->IsVisible());
+    EXPECT_EQ(hud.GetScreen<PlayerScreen>()->GetShownPlayerIndex(), 3);
 
-    hud.OpenResearchScreen(ResearchField::NonCombat);
+    hud.OpenScreen(InGameScreenId::Research, ResearchField::NonCombat);
     hud.GetGameOverWindow()->Open();
     hud.DoEscapeAction(false);
     EXPECT_FALSE(hud.GetGameOverWindow()->IsVisible());
-    EXPECT_TRUE(hud.GetResearchScreen()->IsVisible());
-    EXPECT_FALSE(hud.GetPlayerScreen()->IsVisible());
+    EXPECT_TRUE(hud.GetScreen<ResearchScreen>()->IsVisible());
+    EXPECT_FALSE(hud.GetScreen<PlayerScreen>()->IsVisible());
     hud.DoEscapeAction(false);
     EXPECT_FALSE(hud.IsAnyScreenOpen());
 
@@ -158,11 +158,11 @@ TEST_F(HUDTest, OneScreenIsOpenAtATimeAndTheWayOutClosesTheDialogFirstThenTheScr
 
 TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesThemAndEmptiesTheChat)
 {
-    hud.ToggleNPCScreen(NPCScreenPage::Pirates);
+    hud.ToggleScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     hud.GetChatWindow()->AddMessage(u"hello", NamedColor::White);
     RunFrame();
     // 1024 by 768 across the middle of the screen, from its top: wider than the screen here.
-    EXPECT_EQ(hud.GetNPCScreen()->GetArea(), (Rectangle{-112, 0, 912, 768}));
+    EXPECT_EQ(hud.GetScreen<NPCScreen>()->GetArea(), (Rectangle{-112, 0, 912, 768}));
     const Bitmap picture = devices.graphics.Paint();
     const Pixel edge = picture.At(400, 0);
     EXPECT_EQ(edge.red, 0) << "its edge";
@@ -175,7 +175,7 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
 
     // The game-over dialog's panel lies in the middle of the HUD, 480 by 320, over the dimmed screen: the common
     // panel of the dialogs, whose rim is the look's cyan.
-    hud.ToggleNPCScreen(NPCScreenPage::Invalid);
+    hud.ToggleScreen(InGameScreenId::NPC, NPCScreenPage::Invalid);
     hud.GetGameOverWindow()->Open();
     RunFrame();
     const Bitmap dialog = devices.graphics.Paint();
@@ -188,7 +188,7 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
     hud.ResetForNewGame();
     EXPECT_FALSE(hud.IsAnyScreenOpen());
     EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
-    EXPECT_EQ(hud.GetNPCScreen()->GetOpenTabKind(), NPCScreenPage::Pirates) << "a screen keeps its page";
+    EXPECT_EQ(hud.GetScreen<NPCScreen>()->GetOpenTabKind(), NPCScreenPage::Pirates) << "a screen keeps its page";
 }
 
 TEST_F(HUDTest, APlayerTabThatWantsAttentionAnimatesThePlayersButtonUntilTheTabIsOpened)
@@ -199,18 +199,18 @@ TEST_F(HUDTest, APlayerTabThatWantsAttentionAnimatesThePlayersButtonUntilTheTabI
     hud.HighlightPlayerTab(12); // no player of the lobby
     EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::OpenPlayersWindowButtonOverlay);
 
-    hud.OpenPlayerScreen(5);
+    hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(5));
     EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::OpenPlayersWindowButtonOverlay) << "another tab";
-    hud.OpenPlayerScreen(3);
+    hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(3));
     EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::Invalid);
 
     // A tab flagged while it is not shown waits for the screen to open on it.
     hud.HighlightPlayerTab(5);
     hud.CloseScreens(true);
     EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::OpenPlayersWindowButtonOverlay);
-    hud.TogglePlayerScreen();
-    EXPECT_EQ(hud.GetPlayerScreen()->GetShownPlayerIndex(), 3);
-    hud.OpenPlayerScreen(5);
+    hud.ToggleScreen(InGameScreenId::Players);
+    EXPECT_EQ(hud.GetScreen<PlayerScreen>()->GetShownPlayerIndex(), 3);
+    hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(5));
     EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::Invalid);
 }
 
@@ -222,10 +222,10 @@ TEST_F(HUDTest, TheGameEventLineStandsAgainstAnOpenScreenThatReachesDownOverItsP
     RunFrame();
     EXPECT_EQ(line.GetArea(), (Rectangle{80, 390, 720, 416}));
 
-    hud.ToggleResearchScreen(ResearchField::Combat);
+    hud.ToggleScreen(InGameScreenId::Research, ResearchField::Combat);
     RunFrame();
     EXPECT_EQ(line.GetArea(), (Rectangle{80, 728, 720, 754})) << "the screen's bottom lies below the line's top";
-    hud.ToggleResearchScreen(ResearchField::Combat);
+    hud.ToggleScreen(InGameScreenId::Research, ResearchField::Combat);
     RunFrame();
     EXPECT_EQ(line.GetArea(), (Rectangle{80, 390, 720, 416}));
 

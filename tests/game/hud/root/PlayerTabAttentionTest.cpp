@@ -26,7 +26,7 @@ TEST_F(PlayerTabAttentionTest, AnAllianceOfferedToTheLocalPlayerAnimatesThePlaye
     GetGalaxy().GetPlayerSystem().FindPlayer(1)->GetIPlayer()->GetAlliance().SetAllianceStatus(0, AllianceType::Trade,
                                                                                                true);
     EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::OpenPlayersWindowButtonOverlay);
-    hud.OpenPlayerScreen(1);
+    hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1));
     EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::Invalid);
 }
 

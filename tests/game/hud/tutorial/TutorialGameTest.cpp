@@ -723,7 +723,7 @@ TEST_F(TutorialGameTest, TheBoxAndItsButtonMoveWhileTheResearchScreenWouldCoverT
     EXPECT_EQ(Window().GetBackdropArea(), def.backdropArea.Offset(corner));
     EXPECT_EQ(def.okButton.GetArea(), def.okButtonArea.Offset(corner));
 
-    HUD::Get().OpenResearchScreen(ResearchField::Combat);
+    HUD::Get().OpenScreen(InGameScreenId::Research, ResearchField::Combat);
     RunFrame();
     EXPECT_EQ(Window().GetBackdropArea(), def.alternateBackdropArea.Offset(corner));
     EXPECT_EQ(def.okButton.GetArea(), def.alternateOkButtonArea.Offset(corner));

@@ -36,7 +36,7 @@ protected:
     /// The whole menu in view.
     EscapeMenuTest() : HudGame({1280, 800}) {}
 
-    EscapeMenuScreen& GetMenu() { return *HUD::Get().GetEscapeMenu(); }
+    EscapeMenuScreen& GetMenu() { return *HUD::Get().GetScreen<EscapeMenuScreen>(); }
 
     void ClickOn(const Window& window) { Click(window.GetArea().GetCenter()); }
 
@@ -56,7 +56,7 @@ protected:
 
     void OpenTab(EscapeMenuTab tab)
     {
-        HUD::Get().OpenEscapeMenu(tab);
+        HUD::Get().OpenScreen(InGameScreenId::EscapeMenu, tab);
         RunFrame();
     }
 
@@ -91,7 +91,7 @@ TEST_F(EscapeMenuTest, TheMenuStopsTheTicksOfAGameAloneUntilItCloses)
     EXPECT_EQ(GetGalaxy().GetTick(), tick);
 
     // Opened again while it is open, it is closed and reopened: one hold, which one close lifts.
-    HUD::Get().OpenEscapeMenu(EscapeMenuTab::NetworkStatus);
+    HUD::Get().OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::NetworkStatus);
     EXPECT_EQ(GetGame().GetLockstep().GetOpenMenuCount(), 1);
     EXPECT_EQ(GetMenu().GetCurrentTab(), EscapeMenuTab::NetworkStatus);
     ClickOn(GetMenu().GetTabWindow().GetCloseButton());

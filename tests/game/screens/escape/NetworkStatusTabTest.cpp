@@ -63,13 +63,16 @@ protected:
         players.SetSlotNetworkPlayerId(localSlot, localId);
         players.SetSlotNetworkPlayerId(remoteSlot, remoteId);
         HUD::Get().SetEscapeMenuSession(&session);
-        HUD::Get().OpenEscapeMenu(EscapeMenuTab::NetworkStatus);
+        HUD::Get().OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::NetworkStatus);
         RunFrame();
     }
 
     ~NetworkStatusTabTest() override { HUD::Get().SetEscapeMenuSession(nullptr); }
 
-    EscapeMenuNetworkStatusContentWindow& GetTab() { return HUD::Get().GetEscapeMenu()->GetNetworkStatusTab(); }
+    EscapeMenuNetworkStatusContentWindow& GetTab()
+    {
+        return HUD::Get().GetScreen<EscapeMenuScreen>()->GetNetworkStatusTab();
+    }
     EscapeMenuNetworkStatusContentWindow::PlayerWindow& GetRemoteRow() { return GetTab().GetPlayerWindow(remoteSlot); }
     IPlayer& GetRemotePlayer() { return *GetGalaxy().GetPlayerSystem().GetNormalPlayer(remoteSlot)->GetIPlayer(); }
 

@@ -281,14 +281,14 @@ TEST_F(FrontEndTest, AGameThatWaitsForItsPlayersOrMigratesItsServerShowsTheEscap
     frontEnd.GetGameFrontEnd().ShowWaitingForPlayers(true); // before the game's windows: nothing
     frontEnd.GetSessionScreens().OpenNetworkStatus();
     hud.CreateChildWindows(*game);
-    EscapeMenuScreen& menu = *hud.GetEscapeMenu();
+    EscapeMenuScreen& menu = *hud.GetScreen<EscapeMenuScreen>();
     ASSERT_FALSE(menu.IsVisible());
 
-    hud.OpenResearchScreen(ResearchField::Fleet);
+    hud.OpenScreen(InGameScreenId::Research, ResearchField::Fleet);
     frontEnd.GetGameFrontEnd().ShowWaitingForPlayers(true);
     EXPECT_TRUE(menu.IsVisible());
     EXPECT_EQ(menu.GetCurrentTab(), EscapeMenuTab::NetworkStatus);
-    EXPECT_FALSE(hud.GetResearchScreen()->IsVisible()) << "one screen at a time";
+    EXPECT_FALSE(hud.GetScreen<ResearchScreen>()->IsVisible()) << "one screen at a time";
     frontEnd.GetGameFrontEnd().ShowWaitingForPlayers(false);
     EXPECT_FALSE(menu.IsVisible()) << "the ticks came again";
 

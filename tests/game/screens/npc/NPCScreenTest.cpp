@@ -350,9 +350,9 @@ protected:
 TEST_F(NPCScreenGameTest, ABountyPlacedInTheStepOfTheScreensFileTurnsThePiratesToItsTarget)
 {
     HUD& hud = HUD::Get();
-    hud.OpenNPCScreen(NPCScreenPage::Pirates);
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     RunFrame();
-    PirateChangeBountyWindow& line = hud.GetNPCScreen()->GetPirateTab().GetBountyWindow().GetLine(0);
+    PirateChangeBountyWindow& line = hud.GetScreen<NPCScreen>()->GetPirateTab().GetBountyWindow().GetLine(0);
     ASSERT_EQ(line.GetPlayerIndex(), 1);
     ScreenButton& button = line.GetButton();
     EXPECT_EQ(button.GetText(), u"+100");
@@ -397,9 +397,9 @@ TEST_F(NPCScreenGameTest, TheMarketTabsButtonsSendTheStepsOfTheScreensFileAndARi
     WindowDefs::Get().ReloadWindowDef(NPCScreen::windowDefName);
 
     HUD& hud = HUD::Get();
-    hud.OpenNPCScreen(NPCScreenPage::Market);
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Market);
     RunFrame();
-    MarketResourceWindow& metal = hud.GetNPCScreen()->GetMarketTab().GetResourceWindow(ResourceType::Metal);
+    MarketResourceWindow& metal = hud.GetScreen<NPCScreen>()->GetMarketTab().GetResourceWindow(ResourceType::Metal);
     using Kind = MarketResourceWindow::ButtonKind;
     EXPECT_EQ(metal.GetButton(Kind::Buy).GetText(), u"Buy 2");
 
@@ -419,10 +419,10 @@ TEST_F(NPCScreenGameTest, TheMarketTabsButtonsSendTheStepsOfTheScreensFileAndARi
 TEST_F(NPCScreenGameTest, AGiftOfAHundredCreditsFromAPlayerHoldingFiftyGivesWhatItHolds)
 {
     HUD& hud = HUD::Get();
-    hud.OpenPlayerScreen(1);
+    hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1));
     RunFrame();
     PlayerTradeResourceButton& credits =
-        hud.GetPlayerScreen()->FindPage(1)->GetTradeResourcesWindow().GetButton(ResourceType::Credits);
+        hud.GetScreen<PlayerScreen>()->FindPage(1)->GetTradeResourcesWindow().GetButton(ResourceType::Credits);
     ASSERT_EQ(credits.GetStep(), 100.0f);
     PlayerSystem& players = GetGalaxy().GetPlayerSystem();
     IPlayer& giver = *players.FindPlayer(0)->GetIPlayer();
@@ -510,17 +510,17 @@ TEST_F(NPCScreenGameTest, TheQuickRaiseBidsOnTheHighestEnemyAndALostPlayerHasEve
 TEST_F(NPCScreenGameTest, AClickBesideTheScreenClosesItUnlessItFallsInTheQuickMarketWindow)
 {
     HUD& hud = HUD::Get();
-    hud.OpenNPCScreen(NPCScreenPage::Pirates);
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     RunFrame();
     // The quick market window reaches past the screen's right edge.
     const Rectangle quick = hud.GetQuickMarketWindow()->GetArea();
     ASSERT_GT(quick.GetWidth(), 0);
     Click(quick.GetCenter());
-    EXPECT_TRUE(hud.GetNPCScreen()->IsVisible());
+    EXPECT_TRUE(hud.GetScreen<NPCScreen>()->IsVisible());
 
-    const Rectangle& screen = hud.GetNPCScreen()->GetArea();
+    const Rectangle& screen = hud.GetScreen<NPCScreen>()->GetArea();
     Click(Point{screen.left - 20, screen.top + 300});
-    EXPECT_FALSE(hud.GetNPCScreen()->IsVisible());
+    EXPECT_FALSE(hud.GetScreen<NPCScreen>()->IsVisible());
 }
 
 /// The same game with the pirates left out.
@@ -560,11 +560,11 @@ TEST_F(NPCScreenInASmallWindowTest, AClickOnTheScreenOverTheBottomBarStaysWithTh
     const Point frigatePage = grid.GetSlot(Point{0, 1}).area.GetCenter();
     ASSERT_EQ(grid.GetSlot(Point{0, 1}).leftClickAction, UserInputID::OpenFrigateManagement0);
 
-    hud.OpenNPCScreen(NPCScreenPage::Pirates);
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     RunFrame();
-    ASSERT_TRUE(hud.GetNPCScreen()->GetArea().ContainsStrictly(frigatePage));
+    ASSERT_TRUE(hud.GetScreen<NPCScreen>()->GetArea().ContainsStrictly(frigatePage));
     Click(frigatePage);
-    EXPECT_TRUE(hud.GetNPCScreen()->IsVisible());
+    EXPECT_TRUE(hud.GetScreen<NPCScreen>()->IsVisible());
     EXPECT_EQ(grid.GetSlot(Point{0, 1}).leftClickAction, UserInputID::OpenFrigateManagement0) << "the grid's page";
 
     // With the screen closed the same click reaches the grid.
@@ -581,9 +581,9 @@ TEST_F(NPCScreenGameTest, TakesAPictureOfTheMarketTabWithItsGraphAndTheQuickMark
     while (GameClock::Get().GetTick() < 10000)
         GetGame().Update();
     HUD& hud = HUD::Get();
-    hud.OpenNPCScreen(NPCScreenPage::Market);
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Market);
     RunFrame();
-    MarketResourceWindow& metal = hud.GetNPCScreen()->GetMarketTab().GetResourceWindow(ResourceType::Metal);
+    MarketResourceWindow& metal = hud.GetScreen<NPCScreen>()->GetMarketTab().GetResourceWindow(ResourceType::Metal);
     Click(metal.GetButton(MarketResourceWindow::ButtonKind::BucketQuantity).GetArea().GetCenter());
     MoveCursor(metal.GetButton(MarketResourceWindow::ButtonKind::BucketPrice).GetArea().GetCenter());
     RunFrames(5);
@@ -610,9 +610,9 @@ TEST_F(NPCScreenGameTest, TakesAPictureOfTheMarketTabWithItsGraphAndTheQuickMark
 
 TEST_F(NPCScreenGameTest, ThePirateTabPaintsItsPortraitAtItsOwnSizeInTheMiddleOfItsFrame)
 {
-    HUD::Get().OpenNPCScreen(NPCScreenPage::Pirates);
+    HUD::Get().OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     RunFrame();
-    const Point tab = HUD::Get().GetNPCScreen()->GetPirateTab().GetArea().GetTopLeft();
+    const Point tab = HUD::Get().GetScreen<NPCScreen>()->GetPirateTab().GetArea().GetTopLeft();
     devices.graphics.BeginFrame();
     RunFrame();
     // As on a player's page: the frame of 200 x 200 fills its area at (16, 16), the raiders' portrait of 140 x 164
@@ -629,14 +629,14 @@ TEST_F(NPCScreenGameTest, TakesAPictureOfThePirateTabWithTheBountiedPlayerWanted
     while (GameClock::Get().GetTick() < 6000)
         GetGame().Update();
     HUD& hud = HUD::Get();
-    hud.OpenNPCScreen(NPCScreenPage::Pirates);
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     RunFrame();
-    ScreenButton& button = hud.GetNPCScreen()->GetPirateTab().GetBountyWindow().GetLine(0).GetButton();
+    ScreenButton& button = hud.GetScreen<NPCScreen>()->GetPirateTab().GetBountyWindow().GetLine(0).GetButton();
     Click(button.GetArea().GetCenter());
     RunFrames(5);
     ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible()) << "the bounty's card";
     // The card hangs over the wanted player, who shows once the cursor leaves the button.
-    MoveCursor(hud.GetNPCScreen()->GetPirateTab().GetCountdownWindow().GetArea().GetCenter());
+    MoveCursor(hud.GetScreen<NPCScreen>()->GetPirateTab().GetCountdownWindow().GetArea().GetCenter());
     ASSERT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), GetGalaxy().GetPlayerSystem().FindPlayer(1));
 
     GraphicsDevice* graphics = D3D9Device::Get().GetGraphics();
@@ -673,14 +673,14 @@ TEST_F(BountyWindowPictureTest, TakesAPictureOfTheBountyWindowAloneForTheDocs)
     while (GameClock::Get().GetTick() < 3000)
         GetGame().Update();
     HUD& hud = HUD::Get();
-    hud.OpenNPCScreen(NPCScreenPage::Pirates);
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     RunFrame();
-    PirateBountyWindow& bounties = hud.GetNPCScreen()->GetPirateTab().GetBountyWindow();
+    PirateBountyWindow& bounties = hud.GetScreen<NPCScreen>()->GetPirateTab().GetBountyWindow();
     Click(bounties.GetLine(0).GetButton().GetArea().GetCenter());
     Click(bounties.GetLine(0).GetButton().GetArea().GetCenter());
     Click(bounties.GetLine(2).GetButton().GetArea().GetCenter());
     // Away from the buttons, so that no card covers the lines.
-    MoveCursor(hud.GetNPCScreen()->GetPirateTab().GetCountdownWindow().GetArea().GetCenter());
+    MoveCursor(hud.GetScreen<NPCScreen>()->GetPirateTab().GetCountdownWindow().GetArea().GetCenter());
     RunFrames(10);
     ASSERT_TRUE(bounties.GetLine(3).IsVisible()) << "the other four players";
 

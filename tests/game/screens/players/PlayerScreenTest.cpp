@@ -236,9 +236,9 @@ TEST_F(PlayerScreenDiplomacyTest, ACeaseFireOfferedOnTheScreenReachesTheComputer
     {
         const Case& c = cases[other - 1];
         DiplomacyOf(other).SetHappiness(0, c.happiness);
-        HUD::Get().OpenPlayerScreen(other);
+        HUD::Get().OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(other));
         RunFrame();
-        PlayerScreen& screen = *HUD::Get().GetPlayerScreen();
+        PlayerScreen& screen = *HUD::Get().GetScreen<PlayerScreen>();
         ScreenButton& button = screen.FindPage(other)->GetAllianceWindow(AllianceType::CeaseFire).GetButton();
         EXPECT_EQ(button.GetText(), u"Offer Cease-Fire");
         Click(button.GetArea().GetCenter());
@@ -255,9 +255,9 @@ TEST_F(PlayerScreenDiplomacyTest, ACeaseFireOfferedOnTheScreenReachesTheComputer
 
 TEST_F(PlayerScreenDiplomacyTest, BesideDeclareWarStandsNothingWhileNoCountdownRuns)
 {
-    HUD::Get().OpenPlayerScreen(1);
+    HUD::Get().OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1));
     RunFrame();
-    PlayerGoToWarWindow& war = HUD::Get().GetPlayerScreen()->FindPage(1)->GetGoToWarWindow();
+    PlayerGoToWarWindow& war = HUD::Get().GetScreen<PlayerScreen>()->FindPage(1)->GetGoToWarWindow();
     ASSERT_TRUE(war.IsVisibleInTree());
     const Rectangle beside = {war.GetButton().GetArea().right, war.GetArea().top, war.GetArea().right,
                               war.GetArea().bottom};
@@ -273,9 +273,9 @@ TEST_F(PlayerScreenDiplomacyTest, BesideDeclareWarStandsNothingWhileNoCountdownR
 
 TEST_F(PlayerScreenDiplomacyTest, APagePaintsItsPortraitAndAlliancesBackdropAtTheirOwnSizesCentredOnTheirAreas)
 {
-    HUD::Get().OpenPlayerScreen(1);
+    HUD::Get().OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1));
     RunFrame();
-    const Point page = HUD::Get().GetPlayerScreen()->FindPage(1)->GetArea().GetTopLeft();
+    const Point page = HUD::Get().GetScreen<PlayerScreen>()->FindPage(1)->GetArea().GetTopLeft();
     devices.graphics.BeginFrame();
     RunFrame();
     const auto drawnAreas = [&](std::string_view texturePrefix, const Rectangle& within) {
@@ -296,9 +296,9 @@ TEST_F(PlayerScreenDiplomacyTest, TakesAPictureOfAComputerPlayersPageWithACeaseF
     while (GameClock::Get().GetTick() < 3000)
         GetGame().Update();
     DiplomacyOf(1).SetHappiness(0, 0.62f);
-    HUD::Get().OpenPlayerScreen(1);
+    HUD::Get().OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1));
     RunFrame();
-    PlayerTabContentWindow& page = *HUD::Get().GetPlayerScreen()->FindPage(1);
+    PlayerTabContentWindow& page = *HUD::Get().GetScreen<PlayerScreen>()->FindPage(1);
     Click(page.GetAllianceWindow(AllianceType::CeaseFire).GetButton().GetArea().GetCenter());
     MoveCursor(page.GetAllianceWindow(AllianceType::Trade).GetButton().GetArea().GetCenter());
     RunFrames(2);

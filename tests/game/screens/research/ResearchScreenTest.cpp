@@ -105,11 +105,11 @@ class ResearchScreenTest : public HudGame
 protected:
     ResearchScreenTest() : HudGame({1280, 800})
     {
-        HUD::Get().OpenResearchScreen(ResearchField::Combat);
+        HUD::Get().OpenScreen(InGameScreenId::Research, ResearchField::Combat);
         RunFrame();
     }
 
-    ResearchScreen& GetScreen() { return *HUD::Get().GetResearchScreen(); }
+    ResearchScreen& GetScreen() { return *HUD::Get().GetScreen<ResearchScreen>(); }
     PlayerResearch& GetResearch() { return *GetResearchOfPlayer(GetGalaxy().GetPlayerSystem().GetActivePlayer()); }
 
     /// A new game has no labs, and so no research to buy.
@@ -330,7 +330,7 @@ TEST_F(ResearchScreenTest, TakesAPictureOfTheCombatTreeForTheDocs)
     HUD::Get().CreateChildWindows(GetGame());
     MainWindow::Get().AddChild(HUD::Get());
     AddFinishedCombatLab();
-    HUD::Get().OpenResearchScreen(ResearchField::Combat);
+    HUD::Get().OpenScreen(InGameScreenId::Research, ResearchField::Combat);
     RunFrames(3);
     const ResearchSubjectButton* button = FindButton(ResearchField::Combat, [](const IResearchSubject& subject) {
         return subject.CanResearch(false, true) == ResearchStatus::Allowed;
