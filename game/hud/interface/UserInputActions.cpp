@@ -149,7 +149,7 @@ bool UserInterface::PerformFamilyAction(const UserInputInfo& action)
         hud->PerformEmpireWindowAction(action.id);
         return true;
     case UserActionFamily::Screen:
-        ToggleScreenOfAction(action.id);
+        hud->ToggleScreenOfAction(action.id);
         return true;
     default:
         return false;
@@ -180,11 +180,6 @@ bool UserInterface::EnterTargetingOfAction(const UserInputInfo& action)
         return false;
     SetMode(action.targeting);
     return !action.isSilent;
-}
-
-void UserInterface::ToggleScreenOfAction(UserInputID input)
-{
-    hud->ToggleScreenOfAction(input);
 }
 
 void UserInterface::PerformGridShortcut(const UserInputInfo& shortcut)

@@ -499,9 +499,6 @@ private:
     bool EnterTargetingOfAction(const UserInputInfo& action);
     void PerformGridShortcut(const UserInputInfo& shortcut);
 
-    /// The screen that an action of the screens opens or closes, on its tab.
-    void ToggleScreenOfAction(UserInputID input);
-
     // Availability and enablement.
     bool HasSelectionForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const;
     bool IsPanelOpen(ManagementPanel panel, bool checkPanel) const { return !checkPanel || IsPanel(panel); }
