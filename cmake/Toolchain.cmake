@@ -56,6 +56,15 @@ foreach(linker mold lld)
     endif()
 endforeach()
 
+# A program with debug information is mostly that information: compressed, each test program takes a third of the
+# disk, and the debuggers and the sanitizers' symbolizer read it as it is.
+if(NOT CMAKE_BUILD_TYPE STREQUAL Release)
+    check_linker_flag(CXX LINKER:--compress-debug-sections=zlib VELK_CAN_COMPRESS_DEBUG_SECTIONS)
+    if(VELK_CAN_COMPRESS_DEBUG_SECTIONS)
+        add_link_options(LINKER:--compress-debug-sections=zlib)
+    endif()
+endif()
+
 # Loading shared libraries takes longer than converting a small file, so an optimised program needs none. A program
 # that opens a window links the desktop's libraries as they are installed: SDL loads its video and sound drivers when
 # it starts, which a static program cannot do.
