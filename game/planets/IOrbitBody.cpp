@@ -135,6 +135,8 @@ float GetBubbleReach(Entity& mover, const GalaxyPosition& position)
     const IMove::MoveSegment* leg = move ? move->GetFrontSegment() : nullptr;
     if (!leg)
         return minBubbleRadius;
+    if (leg->IsDestinationSurelyFartherThan(position, maxBubbleRadius))
+        return maxBubbleRadius;
     const float distance = GalaxyPosition::GetVectorToAbsolute(position, leg->GetDestinationPosition()).GetLength();
     return distance >= maxBubbleRadius ? maxBubbleRadius : std::max(distance, minBubbleRadius);
 }

@@ -41,6 +41,8 @@
 #include "game/units/ships/ICapitalShip.h"
 #include "game/units/squads/ISquadOwner.h"
 
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Velk
@@ -826,6 +828,21 @@ GalaxyPosition GetHyperspaceDeparturePosition(Entity& ship, Entity& orbitBody, E
                           float(double(direction.y) * radius + height * up.y),
                           float(double(direction.z) * radius + height * up.z)};
     return PositionOf(orbitBody).Add(step);
+}
+
+double GetLeastHyperspaceDepartureDistance(Entity& ship, Entity& orbitBody, Entity& target,
+                                           const GalaxyPosition& position)
+{
+    const Vector3& up = UpOf(orbitBody);
+    const Vector3 fromBodyDirection = GalaxyPosition::GetVectorTo(PositionOf(orbitBody), position).GetNormalized();
+    const double outward = Flatten(fromBodyDirection, up).GetNormalized().GetLength();
+    const double turned = Flatten(DirectionBetween(orbitBody, target), up).GetLength();
+    // The margin of twice the ship's radius only widens the way out, unless the radius is negative.
+    const double exitRadius = GetEntityHyperspaceExitRadius(ship, orbitBody);
+    const double widened = exitRadius + 2.0 * RadiusOf(ship);
+    if (std::isnan(outward) || std::isnan(turned) || std::isnan(widened))
+        return std::numeric_limits<double>::quiet_NaN();
+    return Min(exitRadius, widened) * Min(outward, turned);
 }
 
 Entity* GetEntityOrbitBodySeenBy(Entity* entity, Entity& observer, bool ignoreVisibility)

@@ -189,6 +189,13 @@ GalaxyPosition GetHyperspaceArrivalPosition(Entity* source, IHyperspace& ship, E
 GalaxyPosition GetHyperspaceDeparturePosition(Entity& ship, Entity& orbitBody, Entity& target,
                                               const GalaxyPosition& position, bool direct);
 
+/// A distance that the departure point of GetHyperspaceDeparturePosition, not direct, lies at least from the orbit
+/// body's centre, found without the point, its rounding aside: its radius is at least the ship's exit radius, along a
+/// way out in the body's plane no shorter than the shorter of the two that it may take, straight out from `position`
+/// or turned from the target's direction. NaN where one of them is not a number.
+double GetLeastHyperspaceDepartureDistance(Entity& ship, Entity& orbitBody, Entity& target,
+                                           const GalaxyPosition& position);
+
 // What others may know of a jump.
 
 /// The orbit body the observer may believe the entity is at or jumps to; null where a foe may not know.

@@ -34,6 +34,7 @@
 #include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 
+#include <cmath>
 #include <optional>
 
 namespace Velk
@@ -286,27 +287,46 @@ GalaxyPosition IMove::MoveSegment::GetHyperspaceArrivalPosition(bool direct) con
     return arrival;
 }
 
-GalaxyPosition IMove::MoveSegment::GetGravityWellExitPosition(Entity& orbitBody) const
+IMove::MoveSegment::GravityWellDeparture IMove::MoveSegment::GetGravityWellDeparture(Entity& orbitBody) const
 {
-    if (!orbitBody.GetIOrbitBody() || !hyperspaceTarget || !hyperspaceTarget->GetIOrbitBody())
-        return PositionOf(*owner);
-    Entity* departing = owner;
-    std::optional<Vector3> formationOffset;
     // A member leaves beside its leader only when the leader leaves the same gravity well: one that has gone on to
     // another orbit body would draw the member across normal space after it rather than out of its own well.
     if (IsEntityInNormalSpace(owner))
         if (Entity* leader = GetFormationLeaderOf(*owner);
             leader && leader != owner && leader->GetIHyperspace() && OrbitBodyOf(*leader) == &orbitBody)
-        {
-            departing = leader;
-            formationOffset = GetFormationOffsetOf(*owner);
-        }
+            return {leader, GetFormationOffsetOf(*owner)};
+    return {owner, std::nullopt};
+}
 
-    GalaxyPosition exit =
-        GetHyperspaceDeparturePosition(*departing, orbitBody, *hyperspaceTarget, PositionOf(*departing), false);
-    if (formationOffset)
-        exit = exit.Add(*formationOffset);
+GalaxyPosition IMove::MoveSegment::GetGravityWellExitPosition(Entity& orbitBody) const
+{
+    if (!orbitBody.GetIOrbitBody() || !hyperspaceTarget || !hyperspaceTarget->GetIOrbitBody())
+        return PositionOf(*owner);
+    const GravityWellDeparture departure = GetGravityWellDeparture(orbitBody);
+    Entity& ship = *departure.ship;
+    GalaxyPosition exit = GetHyperspaceDeparturePosition(ship, orbitBody, *hyperspaceTarget, PositionOf(ship), false);
+    if (departure.formationOffset)
+        exit = exit.Add(*departure.formationOffset);
     return exit;
+}
+
+bool IMove::MoveSegment::IsDestinationSurelyFartherThan(const GalaxyPosition& position, float distance) const
+{
+    // Only a way out of the owner's own gravity well is bounded, to a target that is its own orbit body too: there the
+    // destination is the body's centre moved to the exit, which lies at least the least departure distance from the
+    // centre, less the formation offset of a member beside its leader. The modes are tried in the destination's order.
+    const bool isOwnExit = exitGravityWell && !goToPosition && !goThruPosition && !goToMovingPosition && target &&
+                           target->GetIOrbitBody() && hyperspaceTarget && hyperspaceTarget->GetIOrbitBody() &&
+                           OrbitBodyOf(*owner) == target && OrbitBodyOf(*target) == target;
+    if (!isOwnExit)
+        return false;
+    const GravityWellDeparture departure = GetGravityWellDeparture(*target);
+    const double exitDistance =
+        GetLeastHyperspaceDepartureDistance(*departure.ship, *target, *hyperspaceTarget, PositionOf(*departure.ship));
+    const double formationOffset = departure.formationOffset ? departure.formationOffset->GetLength() : 0.0;
+    const double fromCentre = GalaxyPosition::GetVectorToAbsolute(PositionOf(*target), position).GetLength();
+    const double least = exitDistance - formationOffset - fromCentre;
+    return std::isfinite(least) && least > double(distance) + destinationRounding;
 }
 
 Vector3 IMove::MoveSegment::GetGravityWellExitOffset(Entity& orbitBody) const

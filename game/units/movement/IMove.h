@@ -8,6 +8,7 @@
 #include "game/entity/EntityInterface.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Velk
 {
@@ -83,10 +84,18 @@ public:
         GalaxyPosition GetGravityWellExitPosition(Entity& orbitBody) const;
         Vector3 GetGravityWellExitOffset(Entity& orbitBody) const;
 
+        /// Whether the destination without a camera lies farther than `distance` from `position` by more than the
+        /// rounding of working it out, found without working it out; false where that is not known so. A way out of
+        /// the owner's gravity well is known so while the owner lies deep enough inside it.
+        bool IsDestinationSurelyFartherThan(const GalaxyPosition& position, float distance) const;
+
         /// The order of the mode flags.
         const char* GetMethodName() const;
 
         void WriteSyncText(File& file);
+
+        /// Far more than the rounding of a destination's position and of the distance to it; galaxy units.
+        static constexpr double destinationRounding = 64.0;
 
         Entity* owner = nullptr;
         bool done = false; ///< The leg is over and leaves the queue at the next update.
@@ -110,6 +119,16 @@ public:
         float tolerance = 0.0f; ///< Galaxy units.
         Vector3 direction;      ///< Unit direction to face; toward the arrival point for a turn before a jump.
         bool follow = false;    ///< The leg never ends by itself.
+
+    private:
+        /// The ship that leaves a gravity well for the owner, and the owner's offset beside it when that is its leader.
+        struct GravityWellDeparture
+        {
+            Entity* ship = nullptr;
+            std::optional<Vector3> formationOffset;
+        };
+
+        GravityWellDeparture GetGravityWellDeparture(Entity& orbitBody) const;
     };
 
     using MoveSegmentList = PooledList<MoveSegment, 10000>;

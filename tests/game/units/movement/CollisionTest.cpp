@@ -115,13 +115,13 @@ private:
 };
 
 /// A star that holds the hulls of its gravity well.
-class Well final : public Entity, public IOrbitBody, public IParent, public ISpatial
+class Well final : public Entity, public IChild, public IOrbitBody, public IParent, public ISpatial
 {
 public:
-    using Answers = EntityAnswers<IOrbitBody, IParent, ISpatial>;
+    using Answers = EntityAnswers<IChild, IOrbitBody, IParent, ISpatial>;
 
     Well(const CapitalShipDef& definition, const IOrbitBodyDefinition& bodyDefinition)
-        : Entity(definition), IOrbitBody(AsEntity(), bodyDefinition), IParent(AsEntity())
+        : Entity(definition), IChild(AsEntity()), IOrbitBody(AsEntity(), bodyDefinition), IParent(AsEntity())
     {}
 
     float GetMainViewIconChildrenRadius() const override { return 0.0f; }
@@ -370,6 +370,43 @@ TEST_F(CollisionTest, AMoversBubbleReachesAsFarAsItDriftsWhileTurningOrToTheEndO
         ASSERT_EQ(bubbles.GetCount(), 1);
         EXPECT_EQ(bubbles[0].radius, radius);
         EXPECT_EQ(bubbles[0].centre, mover.GetBasis().position);
+        well.RemoveAllChildren();
+    }
+}
+
+TEST_F(CollisionTest, AMoverLeavingAGravityWellReachesToItsExitWhereverTheExitLies)
+{
+    // An exit radius of 5000, and a mover of radius 10 that keeps twice that beyond it: with no jump cone the way
+    // out runs along the direction to the destination's body, flattened into the well's plane, at the mover's height.
+    struct Case
+    {
+        const char* name;
+        Vector3 towardDestination;
+        float x;
+        float radius;
+    };
+    const Case cases[] = {
+        {"deep inside, 5020 - 1000 is cut to the most", {1.0f, 0.0f, 0.0f}, 1000.0f, 2000.0f},
+        {"near the exit, 5020 - 4000", {1.0f, 0.0f, 0.0f}, 4000.0f, 1020.0f},
+        {"away from the exit, 5020 + 1000 is cut to the most", {-1.0f, 0.0f, 0.0f}, 1000.0f, 2000.0f},
+        {"a destination straight above flattens the way out to the centre", {0.0f, 1.0f, 0.0f}, 1000.0f, 1000.0f},
+    };
+    IOrbitBodyDefinition bodyDefinition;
+    bodyDefinition.hyperspaceExitRadius = 5000.0f;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Well well(definition, bodyDefinition);
+        Well destination(definition, bodyDefinition);
+        well.basis.position.sectorPosition = {50000.0f, 50000.0f, 50000.0f};
+        destination.basis.position = well.basis.position.Add(test.towardDestination * 100000.0f);
+        Hull& mover = Make(Kind::CapitalShip, test.x);
+        mover.AddExitGravityWellSegment(&well, &destination);
+        well.AddChild(mover);
+        DynamicVector<IOrbitBody::CollisionBubble> bubbles;
+        well.CollectCollisionBubbles(bubbles);
+        ASSERT_EQ(bubbles.GetCount(), 1);
+        EXPECT_NEAR(bubbles[0].radius, test.radius, 0.01f);
         well.RemoveAllChildren();
     }
 }
