@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/math/KeptCosineSine.h"
 #include "engine/foundation/records/DegreesRead.h"
 #include "engine/foundation/records/Record.h"
 #include "game/ai/PlayerAISharedDef.h"
@@ -45,6 +46,10 @@ struct GameplayConstantsSystem : GlobalSystem<GameplayConstantsSystem>, Record
     float baseHyperspaceRange = 0.0f;
     float jumpAngle = 0.0f; ///< Radians, to either side of the line to the destination.
     DegreesRead jumpAngleDegrees;
+    /// The cosine and sine of the turns by the jump angle and by its negative, kept for the departures that turn by
+    /// them; not read from the file.
+    KeptCosineSine positiveJumpTurn;
+    KeptCosineSine negativeJumpTurn;
     float timeForPeaceTreatyCooldown = 0.0f; ///< Seconds for which two players stay at peace after their pact ends.
 
     /// The small step of the bounty controls, in which computer players bid too. No constants file holds it: the game

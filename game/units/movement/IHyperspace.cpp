@@ -806,14 +806,17 @@ GalaxyPosition GetHyperspaceDeparturePosition(Entity& ship, Entity& orbitBody, E
     Vector3 direction = outward;
 
     // The angle at the body as GetAngleAtOrbitBody finds it, from the directions already at hand.
-    const float jumpAngle = GameplayConstantsSystem::Get().jumpAngle;
+    GameplayConstantsSystem& constants = GameplayConstantsSystem::Get();
+    const float jumpAngle = constants.jumpAngle;
     const Vector3 towardTarget = DirectionBetween(orbitBody, target);
     if (AngleBetweenDirections(fromBodyDirection, towardTarget) >= jumpAngle)
     {
         const Vector3 toTarget = Flatten(towardTarget, up);
         const Vector3 right = Matrix33::FromForwardAndUp(toTarget, up).right;
-        const float side = Vector3::DotProduct(outward, right);
-        direction = Rotate(toTarget, up, side >= 0.0f ? jumpAngle : -jumpAngle);
+        const bool isPositive = Vector3::DotProduct(outward, right) >= 0.0f;
+        KeptCosineSine& turn = isPositive ? constants.positiveJumpTurn : constants.negativeJumpTurn;
+        turn.For(isPositive ? jumpAngle : -jumpAngle);
+        direction = toTarget * Matrix33::FromAxisAngle(up, turn.GetCosine(), turn.GetSine());
     }
     else if (IsPositionOutsideGravityWell(orbitBody, ship, position))
     {
