@@ -261,21 +261,26 @@ void FrameDrawing::UpdateCursorQuery()
     SoundSystem::Get().UpdateHoverSound();
 }
 
+InputListener* FrameDrawing::CursorInput::FindBindings() const
+{
+    // While the bindings wait for a new one, they take the next key or button, in the front end and in a game alike.
+    if (InputListener* rebinding = drawing.frontEnd.FindRebindingListener())
+        return rebinding;
+    return drawing.userInterface->GetBindings();
+}
+
 void FrameDrawing::CursorInput::OnKey(int index, Key key, bool isDown)
 {
-    if (InputListener* rebinding = drawing.frontEnd.FindRebindingListener())
-        rebinding->OnKey(index, key, isDown);
-    else
-        drawing.userInterface->OnKey(index, key, isDown);
+    if (InputListener* bindings = FindBindings())
+        bindings->OnKey(index, key, isDown);
 }
 
 void FrameDrawing::CursorInput::OnMouseButton(int index, MouseButton button, bool isDown)
 {
     // Through the bindings, a button may be swapped or bound to an action.
-    if (InputListener* rebinding = drawing.frontEnd.FindRebindingListener())
-        rebinding->OnMouseButton(index, button, isDown);
-    else if (drawing.userInterface->RelaysMouseButtons())
-        drawing.userInterface->OnMouseButton(index, button, isDown);
+    InputListener* bindings = FindBindings();
+    if (bindings && (drawing.frontEnd.FindRebindingListener() || drawing.userInterface->RelaysMouseButtons()))
+        bindings->OnMouseButton(index, button, isDown);
     else if (isDown)
         drawing.OnCursorDown(ToCursorButton(button));
     else
@@ -286,26 +291,26 @@ void FrameDrawing::CursorInput::OnMouseAxis(int index, MouseAxis axis, float val
 {
     if (axis == MouseAxis::Wheel)
         drawing.OnScrollWheel(value);
-    else
-        drawing.userInterface->OnMouseAxis(index, axis, value);
+    else if (InputListener* bindings = drawing.userInterface->GetBindings())
+        bindings->OnMouseAxis(index, axis, value);
 }
 
 void FrameDrawing::CursorInput::OnGamepadButton(int index, int button, bool isDown)
 {
-    if (InputListener* rebinding = drawing.frontEnd.FindRebindingListener())
-        rebinding->OnGamepadButton(index, button, isDown);
-    else
-        drawing.userInterface->OnGamepadButton(index, button, isDown);
+    if (InputListener* bindings = FindBindings())
+        bindings->OnGamepadButton(index, button, isDown);
 }
 
 void FrameDrawing::CursorInput::OnGamepadAxis(int index, int axis, float value)
 {
-    drawing.userInterface->OnGamepadAxis(index, axis, value);
+    if (InputListener* bindings = drawing.userInterface->GetBindings())
+        bindings->OnGamepadAxis(index, axis, value);
 }
 
 void FrameDrawing::CursorInput::OnGamepadPad(int index, int pad, Point direction)
 {
-    drawing.userInterface->OnGamepadPad(index, pad, direction);
+    if (InputListener* bindings = drawing.userInterface->GetBindings())
+        bindings->OnGamepadPad(index, pad, direction);
 }
 
 } // namespace Velk

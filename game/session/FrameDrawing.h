@@ -102,6 +102,8 @@ private:
         explicit CursorInput(FrameDrawing& drawing) : drawing(drawing) {}
 
     private:
+        InputListener* FindBindings() const;
+
         void OnKey(int index, Key key, bool isDown) override;
         void OnMouseButton(int index, MouseButton button, bool isDown) override;
         void OnMouseAxis(int index, MouseAxis axis, float value) override;

@@ -102,13 +102,19 @@ public:
 };
 
 /// The galaxy view's user interface and the HUD over it, as the frame updates and draws them and hands them what no
-/// window takes of the cursor. It hears the input devices' other events too. The inert one does nothing.
-class GameUserInterface : public InputListener
+/// window takes of the cursor. Its bindings hear the input devices' other events. The inert one does nothing.
+class GameUserInterface
 {
 public:
+    virtual ~GameUserInterface() = default;
+
     virtual void Update() {}
     virtual void Render() {}
     virtual void RenderHud() {}
+
+    /// What hears the keys, the game pads and the mouse's motion, and its buttons while the interface relays them;
+    /// null for none.
+    virtual InputListener* GetBindings() { return nullptr; }
 
     /// The interface hears the mouse's buttons as device events, passes them through its bindings and calls the
     /// frame's cursor handlers back; otherwise the frame hands the buttons to the handlers itself.

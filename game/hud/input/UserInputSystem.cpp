@@ -141,8 +141,8 @@ bool UserInputSystem::FinishRebinding(const MappingInfo& mapping)
 
 void UserInputSystem::Update()
 {
-    InputState::Get().Update(deviceListener);
-    GamePads::Get().PollConnected(deviceListener);
+    InputState::Get().Update(*this);
+    GamePads::Get().PollConnected(*this);
 }
 
 void UserInputSystem::HandleDeviceInput(InputDevice device, int control, bool isDown)
@@ -279,34 +279,34 @@ void UserInputSystem::ReleaseControl(InputDevice device, int control)
         inputs[bound.input].isDown = false;
 }
 
-void UserInputSystem::UpdateFunctor::OnKey(int /*index*/, Key key, bool isDown)
+void UserInputSystem::OnKey(int /*index*/, Key key, bool isDown)
 {
-    system.HandleDeviceInput(InputDevice::Keyboard, int(key), isDown);
+    HandleDeviceInput(InputDevice::Keyboard, int(key), isDown);
 }
 
-void UserInputSystem::UpdateFunctor::OnMouseButton(int /*index*/, MouseButton button, bool isDown)
+void UserInputSystem::OnMouseButton(int /*index*/, MouseButton button, bool isDown)
 {
-    system.HandleDeviceInput(InputDevice::MouseButtons, int(button), isDown);
+    HandleDeviceInput(InputDevice::MouseButtons, int(button), isDown);
 }
 
-void UserInputSystem::UpdateFunctor::OnMouseAxis(int /*index*/, MouseAxis axis, float value)
+void UserInputSystem::OnMouseAxis(int /*index*/, MouseAxis axis, float value)
 {
-    system.HandleMouseAxis(int(axis), value);
+    HandleMouseAxis(int(axis), value);
 }
 
-void UserInputSystem::UpdateFunctor::OnGamepadButton(int /*index*/, int button, bool isDown)
+void UserInputSystem::OnGamepadButton(int /*index*/, int button, bool isDown)
 {
-    system.HandleDeviceInput(InputDevice::GamepadButtons, button, isDown);
+    HandleDeviceInput(InputDevice::GamepadButtons, button, isDown);
 }
 
-void UserInputSystem::UpdateFunctor::OnGamepadAxis(int /*index*/, int axis, float value)
+void UserInputSystem::OnGamepadAxis(int /*index*/, int axis, float value)
 {
-    system.HandleGamepadAxis(axis, value);
+    HandleGamepadAxis(axis, value);
 }
 
-void UserInputSystem::UpdateFunctor::OnGamepadPad(int /*index*/, int pad, Point direction)
+void UserInputSystem::OnGamepadPad(int /*index*/, int pad, Point direction)
 {
-    system.HandleGamepadPad(pad, direction);
+    HandleGamepadPad(pad, direction);
 }
 
 int UserInputSystem::GetCategoryCount() const

@@ -27,11 +27,9 @@ struct UserInput
 /// The bindings of the logical inputs, and what the devices do to them. Each change of a device is matched against the
 /// inputs bound to its control: a bound input is held while its control is, and acts when the control is released; the
 /// cursor's inputs act on both. To a UIMappingList, an input is the number of its UserInputID.
-class UserInputSystem final : public GlobalSystem<UserInputSystem>, public UIMappingSource
+class UserInputSystem final : public GlobalSystem<UserInputSystem>, public UIMappingSource, public InputListener
 {
 public:
-    UserInputSystem() : deviceListener(*this) {}
-
     /// Borrowed for as long as a game runs; null when it ends. The toggles of the HUD and of the quick faction window
     /// act only while one is set.
     void SetTarget(UserInputTarget* newTarget) { target = newTarget ? newTarget : &inertTarget; }
@@ -40,9 +38,9 @@ public:
     /// each change they report.
     void Update();
 
-    /// Hears the changes of the devices. The game's frame polls them itself, and its user interface hands on here what
-    /// no window takes.
-    InputListener& GetDeviceListener() { return deviceListener; }
+    /// Hears the changes of the devices. The game's frame polls them itself and hands on here what no window takes,
+    /// through its user interface's bindings.
+    InputListener& GetDeviceListener() { return *this; }
 
     /// A button or key of the device changed.
     void HandleDeviceInput(InputDevice device, int control, bool isDown);
@@ -88,21 +86,12 @@ private:
     };
     using BoundInputs = FixedVector<ControlBinding, enumCount<UserInputID>>;
 
-    class UpdateFunctor final : public InputListener
-    {
-    public:
-        explicit UpdateFunctor(UserInputSystem& system) : system(system) {}
-
-    private:
-        void OnKey(int index, Key key, bool isDown) override;
-        void OnMouseButton(int index, MouseButton button, bool isDown) override;
-        void OnMouseAxis(int index, MouseAxis axis, float value) override;
-        void OnGamepadButton(int index, int button, bool isDown) override;
-        void OnGamepadAxis(int index, int axis, float value) override;
-        void OnGamepadPad(int index, int pad, Point direction) override;
-
-        UserInputSystem& system;
-    };
+    void OnKey(int index, Key key, bool isDown) override;
+    void OnMouseButton(int index, MouseButton button, bool isDown) override;
+    void OnMouseAxis(int index, MouseAxis axis, float value) override;
+    void OnGamepadButton(int index, int button, bool isDown) override;
+    void OnGamepadAxis(int index, int axis, float value) override;
+    void OnGamepadPad(int index, int pad, Point direction) override;
 
     void SetDefaultMappings();
 
@@ -131,7 +120,6 @@ private:
     EnumArray<UserInputID, UserInputMappings> mappings;
     DynamicVector<ControlBinding> controls; ///< By device, control and input.
     UserInputID rebindingInputId = UserInputID::Invalid;
-    UpdateFunctor deviceListener;
     UserInputTarget inertTarget;
     UserInputTarget* target = &inertTarget;
 };

@@ -800,34 +800,9 @@ void UserInterface::ZoomCameraToSelection()
 
 // The devices, through the bindings.
 
-void UserInterface::OnKey(int index, Key key, bool isDown)
+InputListener* UserInterface::GetBindings()
 {
-    UserInputSystem::Get().GetDeviceListener().OnKey(index, key, isDown);
-}
-
-void UserInterface::OnMouseButton(int index, MouseButton button, bool isDown)
-{
-    UserInputSystem::Get().GetDeviceListener().OnMouseButton(index, button, isDown);
-}
-
-void UserInterface::OnMouseAxis(int index, MouseAxis axis, float value)
-{
-    UserInputSystem::Get().GetDeviceListener().OnMouseAxis(index, axis, value);
-}
-
-void UserInterface::OnGamepadButton(int index, int button, bool isDown)
-{
-    UserInputSystem::Get().GetDeviceListener().OnGamepadButton(index, button, isDown);
-}
-
-void UserInterface::OnGamepadAxis(int index, int axis, float value)
-{
-    UserInputSystem::Get().GetDeviceListener().OnGamepadAxis(index, axis, value);
-}
-
-void UserInterface::OnGamepadPad(int index, int pad, Point direction)
-{
-    UserInputSystem::Get().GetDeviceListener().OnGamepadPad(index, pad, direction);
+    return &UserInputSystem::Get().GetDeviceListener();
 }
 
 // What the camera and the overlays ask.

@@ -96,13 +96,8 @@ public:
     /// The local player's race brush of the box; null without a game.
     const Brush* GetSelectionBoxBrush() const override;
 
-    /// The devices' changes, which the bindings turn into logical inputs.
-    void OnKey(int index, Key key, bool isDown) override;
-    void OnMouseButton(int index, MouseButton button, bool isDown) override;
-    void OnMouseAxis(int index, MouseAxis axis, float value) override;
-    void OnGamepadButton(int index, int button, bool isDown) override;
-    void OnGamepadAxis(int index, int axis, float value) override;
-    void OnGamepadPad(int index, int pad, Point direction) override;
+    /// The input system, whose bindings turn the devices' changes into logical inputs and hand their actions back.
+    InputListener* GetBindings() override;
     void ToggleHud() override { hud->ToggleShown(); }
     void ToggleQuickNpcWindow() override { hud->ToggleQuickNPCWindow(); }
 

@@ -113,7 +113,7 @@ private:
 class RecordingUserInterface final : public GameUserInterface
 {
 public:
-    explicit RecordingUserInterface(Calls& calls) : calls(calls) {}
+    explicit RecordingUserInterface(Calls& calls) : calls(calls), keys(calls) {}
 
     void Update() override { calls.push_back("ui.Update"); }
     void Render() override { calls.push_back("ui.Render"); }
@@ -133,17 +133,28 @@ public:
     void ResetHover() override { calls.push_back("ui.ResetHover"); }
     void ClearCursorHoverTarget() override { calls.push_back("ui.ClearCursorHoverTarget"); }
     std::optional<Rectangle> GetBoxSelection() const override { return boxSelection; }
-    void OnKey(int /*index*/, Key /*key*/, bool isDown) override
-    {
-        calls.push_back(isDown ? "ui.KeyDown" : "ui.KeyUp");
-    }
+    InputListener* GetBindings() override { return &keys; }
 
     bool isClickOnEntity = false;
     std::optional<Rectangle> boxSelection;
     const Brush* hudBrush = nullptr;
 
 private:
+    class KeyRecorder final : public InputListener
+    {
+    public:
+        explicit KeyRecorder(Calls& calls) : calls(calls) {}
+        void OnKey(int /*index*/, Key /*key*/, bool isDown) override
+        {
+            calls.push_back(isDown ? "ui.KeyDown" : "ui.KeyUp");
+        }
+
+    private:
+        Calls& calls;
+    };
+
     Calls& calls;
+    KeyRecorder keys;
 };
 
 class RecordingOverlay final : public GameDeveloperOverlay

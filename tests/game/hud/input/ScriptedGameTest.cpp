@@ -24,24 +24,13 @@ public:
     explicit RelayingInterface(FrameDrawing& drawing) : drawing(drawing) {}
 
     bool RelaysMouseButtons() const override { return true; }
-    void OnMouseButton(int index, MouseButton button, bool isDown) override
-    {
-        UserInputSystem::Get().GetDeviceListener().OnMouseButton(index, button, isDown);
-    }
+    InputListener* GetBindings() override { return &UserInputSystem::Get().GetDeviceListener(); }
     void OnCursorButton(CursorButton button, bool isDown) override
     {
         if (isDown)
             drawing.OnCursorDown(button);
         else
             drawing.OnCursorUp(button);
-    }
-    void OnKey(int index, Key key, bool isDown) override
-    {
-        UserInputSystem::Get().GetDeviceListener().OnKey(index, key, isDown);
-    }
-    void OnMouseAxis(int index, MouseAxis axis, float value) override
-    {
-        UserInputSystem::Get().GetDeviceListener().OnMouseAxis(index, axis, value);
     }
     void OnCursorDown(Point cursor, CursorButton button) override
     {
