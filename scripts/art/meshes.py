@@ -355,9 +355,10 @@ def template(name):
     return TEMPLATES[name]
 
 
-def write_fitted(name, mesh, template_name, texture):
+def write_fitted(name, mesh, template_name, texture, emissive="ff000000"):
     points, radius, extents = template(template_name)
-    write_mesh(data_path("Mesh", name + ".mesh"), fitted(mesh, extents), texture, points, radius, extents)
+    write_mesh(data_path("Mesh", name + ".mesh"), fitted(mesh, extents), texture, points, radius, extents,
+               emissive=emissive)
 
 
 def race_of(name):
@@ -427,6 +428,11 @@ def replace_line(definition, old, new):
 
 HULLS = {"Tech": "HullTech.dds", "Psi": "HullPsi.dds", "Phase": "HullPhase.dds", "Pirate": "HullPirate.dds"}
 
+# The light that a hull's lamps and ports give of themselves. The star lights the galaxy's plane from within it, so the
+# decks and roofs that the camera looks down on take only the ambient light; without this a ship or a station at the
+# view's usual distances is a dark speck against the sky.
+HULL_GLOW = "ff44505c"
+
 
 def write_ships():
     kinds = ship_kinds()
@@ -437,7 +443,7 @@ def write_ships():
     written = set()
     for definition, mesh_name, base, build in kinds:
         if mesh_name not in written:
-            write_fitted(mesh_name, build(), base, HULLS[race_of(definition)])
+            write_fitted(mesh_name, build(), base, HULLS[race_of(definition)], HULL_GLOW)
             written.add(mesh_name)
         label = "meshName" if definition.startswith(("Fighter", "CannonShell")) else "MeshName"
         name_mesh(definition, label, mesh_name)
@@ -455,7 +461,7 @@ def write_ships():
                         ("ModuleExtractor", lambda: module("Pirate", "MetalExtractor")),
                         ("ModuleHangar", lambda: module("Pirate", "Hangar")),
                         ("ModuleDefense", lambda: module("Pirate", "Defense"))):
-        write_fitted(base, build(), base, HULLS["Pirate"])
+        write_fitted(base, build(), base, HULLS["Pirate"], HULL_GLOW)
 
 
 def rock(radius, seed, lumps=0.28, rings=6, segments=10, octaves=3):

@@ -33,7 +33,8 @@ private:
 
 /// An effect's parameters, but for its textures. Until it is set, a matrix is the identity, a colour white, and the
 /// rest zero or empty; but a scene that gives no light of its own lights a mesh with a quarter of white light from
-/// all round and three quarters more from one side, with no light on the dark side nor any shine.
+/// all round and three quarters more from one side, with no light on the dark side nor any shine, and a material
+/// gives no light of its own.
 struct EffectValues
 {
     using FloatArray = FixedVector<float, DeviceEffect::maxArrayLength>;
@@ -49,6 +50,7 @@ struct EffectValues
         colors[EffectParameter::LightAmbientLite] = defaultAmbientLight;
         colors[EffectParameter::LightAmbientDark] = defaultAmbientLight;
         colors[EffectParameter::LightSpecular] = noLight;
+        colors[EffectParameter::MaterialEmissive] = noLight;
     }
 
     EffectParameterGroup<Matrix44, EffectParameter::World, EffectParameter::CameraPosition> matrices;

@@ -20,6 +20,7 @@ uniform mat4 world;
 uniform vec4 tint;
 uniform vec4 viewportArea; // Left, top, width and height in pixels.
 uniform vec4 materialDiffuse;
+uniform vec4 materialEmissive;
 uniform vec4 materialSpecular;
 uniform float glossiness;
 uniform vec4 lightDiffuseLite;
@@ -95,7 +96,8 @@ void Light(vec3 worldPosition, vec3 worldNormal)
     vec3 toLight = GetDirectionToLight(worldPosition);
     vec3 toEye = normalize(cameraPosition - worldPosition);
     vec3 team = mix(vec3(1.0), teamColor.rgb, clamp(teamColor.a, 0.0, 1.0) * teamColorShare);
-    color = vec4(materialDiffuse.rgb * GetLight(dot(worldNormal, toLight)) * team, materialDiffuse.a) * tint;
+    vec3 lit = materialDiffuse.rgb * GetLight(dot(worldNormal, toLight)) * team + materialEmissive.rgb;
+    color = vec4(lit, materialDiffuse.a) * tint;
     addedColor = vec4(GetShine(worldNormal, toLight, toEye), 0.0) * tint;
 }
 
@@ -203,6 +205,7 @@ GlUniforms FindUniforms(GLuint program)
             .tint = find("tint"),
             .viewportArea = find("viewportArea"),
             .materialDiffuse = find("materialDiffuse"),
+            .materialEmissive = find("materialEmissive"),
             .materialSpecular = find("materialSpecular"),
             .glossiness = find("glossiness"),
             .lightDiffuseLite = find("lightDiffuseLite"),

@@ -24,6 +24,7 @@ struct GlUniforms
     int tint = -1;
     int viewportArea = -1;
     int materialDiffuse = -1;
+    int materialEmissive = -1;
     int materialSpecular = -1;
     int glossiness = -1;
     int lightDiffuseLite = -1;

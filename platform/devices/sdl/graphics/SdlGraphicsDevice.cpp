@@ -767,6 +767,7 @@ void SdlGraphicsDevice::UseEffect(const GlEffect& effect, GlVertexKind kind)
         glUniform3f(location, vector.x, vector.y, vector.z);
     };
     setColor(uniforms.materialDiffuse, values.colors[EffectParameter::MaterialDiffuse]);
+    setColor(uniforms.materialEmissive, values.colors[EffectParameter::MaterialEmissive]);
     setColor(uniforms.materialSpecular, values.colors[EffectParameter::MaterialSpecular]);
     glUniform1f(uniforms.glossiness, values.floats[EffectParameter::MaterialGlossiness]);
     setColor(uniforms.lightDiffuseLite, values.colors[EffectParameter::LightDiffuseLite]);

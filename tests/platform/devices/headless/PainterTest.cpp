@@ -131,9 +131,9 @@ TEST_F(PainterTest, LightsAMeshAndHidesItsBack)
     EXPECT_THAT(Paint({{15, 4}, {8, 11}, {7, 11}}), ElementsAre(green, 0xFF004000, black));
 }
 
-/// A plate seen from in front, lit from behind, from the side or from in front: each light that a scene gives reaches
-/// it as its part says, the values worked out from its colours.
-TEST_F(PainterTest, ALitMeshTakesTheDarkSideTheAmbientLightTheTeamColourTheShineAndTheSky)
+/// A plate seen from in front, lit from behind, from the side or from in front: each light that a scene or its material
+/// gives reaches it as its part says, the values worked out from its colours.
+TEST_F(PainterTest, ALitMeshTakesTheDarkSideTheAmbientLightTheTeamColourItsOwnLightTheShineAndTheSky)
 {
     const Vector3 normal = -Vector3::UnitZ();
     const MeshVertex vertices[] = {
@@ -169,6 +169,13 @@ TEST_F(PainterTest, ALitMeshTakesTheDarkSideTheAmbientLightTheTeamColourTheShine
          {{LightDiffuseLite, none}, {LightAmbientLite, {0.4f, 0, 0}}, {LightAmbientDark, {0, 0, 0.8f}}},
          0xFF330066},
         {"half the team's colour, in full light", inFront, {{TeamColor, {0.2f, 0.6f, 1.0f, 1.0f}}}, 0xFF99CCFF},
+        {"the material's own light on the side turned from the light, beside its dark side's",
+         behind,
+         {{LightDiffuseDark, {0.2f, 0.2f, 0.2f}},
+          {LightAmbientLite, none},
+          {LightAmbientDark, none},
+          {MaterialEmissive, {0.0f, 0.2f, 0.4f}}},
+         0xFF336699},
         {"the light's own colour where it is mirrored into the eye",
          inFront,
          {{MaterialDiffuse, none}, {LightSpecular, {0.2f, 0.4f, 0.6f}}},

@@ -128,6 +128,7 @@ void DrawBoxInSceneLight(GraphicsDevice& device)
     solid->SetVector(LightPosition, {60.0f, 30.0f, 20.0f});
     solid->SetVector(CameraPosition, {0.0f, 0.0f, -5.0f});
     solid->SetColor(MaterialDiffuse, Color(0.9f, 0.8f, 0.5f));
+    solid->SetColor(MaterialEmissive, Color(0.1f, 0.05f, 0.0f));
     solid->SetColor(MaterialSpecular, Color(0.8f, 0.8f, 0.8f));
     solid->SetFloat(MaterialGlossiness, 8.0f);
     solid->SetColor(LightDiffuseLite, Color(0.9f, 0.85f, 0.7f));

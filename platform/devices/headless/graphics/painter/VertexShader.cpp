@@ -75,20 +75,23 @@ Color VertexShader::Tint(const Color& color) const
     return Modulate(color, values.colors[EffectParameter::Tint]);
 }
 
-/// The material's colour in its light, tinted by the team's colour, and the shine and the sky that it adds.
+/// The material's colour in its light, tinted by the team's colour, with the light that the material gives of itself;
+/// and the shine and the sky that it adds.
 VertexShader::Lighting VertexShader::Light(const Vector3& position, const Vector3& normal) const
 {
     const Vector3 toLight = GetDirectionToLight(position);
     const Vector3 toEye = (values.vectors[EffectParameter::CameraPosition] - position).GetDirection();
     const Color light = GetLight(Vector3::DotProduct(normal, toLight));
     const Color& material = values.colors[EffectParameter::MaterialDiffuse];
+    const Color& emissive = values.colors[EffectParameter::MaterialEmissive];
     const Color& team = values.colors[EffectParameter::TeamColor];
     const float teamShare = Clamp(team.alpha, 0.0f, 1.0f) * teamColorShare;
-    const auto channel = [&](float materialPart, float lightPart, float teamPart) {
-        return materialPart * lightPart * Lerp(1.0f, teamPart, teamShare);
+    const auto channel = [&](float materialPart, float lightPart, float teamPart, float emissivePart) {
+        return materialPart * lightPart * Lerp(1.0f, teamPart, teamShare) + emissivePart;
     };
-    const Color color(channel(material.red, light.red, team.red), channel(material.green, light.green, team.green),
-                      channel(material.blue, light.blue, team.blue), material.alpha);
+    const Color color(channel(material.red, light.red, team.red, emissive.red),
+                      channel(material.green, light.green, team.green, emissive.green),
+                      channel(material.blue, light.blue, team.blue, emissive.blue), material.alpha);
     return {color, GetShine(normal, toLight, toEye)};
 }
 
