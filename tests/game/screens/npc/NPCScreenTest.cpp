@@ -48,6 +48,7 @@
 #include "game/view/colors/HUDColor.h"
 #include "platform/devices/graphics/images/Bitmap.h"
 #include "platform/devices/graphics/images/ImageFile.h"
+#include "platform/devices/headless/graphics/painter/FramePainter.h"
 #include "tests/support/DrawingTest.h"
 #include "tests/support/InfoCardLines.h"
 #include "tests/support/KeptPictures.h"
@@ -572,6 +573,30 @@ TEST_F(NPCScreenInASmallWindowTest, AClickOnTheScreenOverTheBottomBarStaysWithTh
     RunFrame();
     Click(frigatePage);
     EXPECT_EQ(grid.GetSlot(Point{0, 0}).leftClickAction, UserInputID::BuildFrigate0);
+}
+
+/// The graph lays its axes and a grid over its lines: the shift's axis up the left of the lines' area and the time's
+/// along its bottom, in the accent, and a faint line at each quarter of the shift.
+TEST_F(NPCScreenGameTest, ThePriceGraphShowsItsAxesAndTheQuartersOfTheShift)
+{
+    HUD& hud = HUD::Get();
+    hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Market);
+    RunFrames(3);
+    const Bitmap frame = PaintFrame(devices.graphics.GetFrame(), {1280, 720});
+    // The lines' area of the data lies 12 pixels in from each edge of the graph's window.
+    const Rectangle window = hud.GetScreen<NPCScreen>()->GetMarketTab().GetGraphWindow().GetArea();
+    const Rectangle lines = {window.left + 12, window.top + 12, window.right - 12, window.bottom - 12};
+    const auto isAccent = [&](int x, int y) {
+        const Pixel& pixel = frame.At(x, y);
+        return pixel.red < 160 && pixel.green > 180 && pixel.blue > 200;
+    };
+    // Clear of the time's marks, which stand at each fifth of the width.
+    const int x = (lines.left + lines.right) / 2 + 7;
+    const int threeQuarters = lines.bottom - (lines.bottom - lines.top) * 3 / 4;
+    EXPECT_TRUE(isAccent(lines.left, threeQuarters + 10)) << "the shift's axis";
+    EXPECT_TRUE(isAccent(x, lines.bottom - 1)) << "the time's axis";
+    const auto brightness = [&](int y) { return frame.At(x, y).green + frame.At(x, y).blue; };
+    EXPECT_GT(brightness(threeQuarters), brightness(threeQuarters + 3) + 40) << "three quarters of the shift";
 }
 
 TEST_F(NPCScreenGameTest, TakesAPictureOfTheMarketTabWithItsGraphAndTheQuickMarketWindowForTheDocs)
