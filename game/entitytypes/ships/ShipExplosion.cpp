@@ -85,8 +85,11 @@ ShipExplosion::Moments ShipExplosion::Update(Entity& entity, float dt)
 
 bool ShipExplosion::ShowsMesh() const
 {
+    // Every frame asks this of every ship, nearly all of them whole: only a started explosion is looked up.
+    if (!isStarted)
+        return true;
     const ExplosionEffectDef* explosion = Find();
-    return !isStarted || !explosion || totalTimeElapsed < explosion->makeMeshInvisibleTime;
+    return !explosion || totalTimeElapsed < explosion->makeMeshInvisibleTime;
 }
 
 float ShipExplosion::GetTotalPlayTime() const

@@ -170,6 +170,8 @@ TEST_F(ExplosionEffectDefsTest, AGroupThatIsMissingIsReportedAtEachLookup)
     defs.groups.Clear();
     ASSERT_TRUE(ReadFromText("explosionEffectGroupCount 1\n" + GroupOfTimes("Module", {4}), defs));
     EXPECT_EQ(kept.GetTotalPlayTime(), 0.0f);
+    // Only a started explosion looks its group up to answer.
+    kept.Start();
     EXPECT_TRUE(kept.ShowsMesh());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ExplosionEffectGroup 'Frigate' not found."),
                                           HasSubstr("ExplosionEffectGroup 'Frigate' not found.")));
