@@ -38,6 +38,7 @@ struct SceneEntityLists
     // The collection's own, emptied at each use.
     DynamicVector<Entity*> meshCandidates;
     DynamicVector<Entity*> iconCandidates;
+    DynamicVector<Entity*> hiddenIconCandidates;
 };
 
 } // namespace Velk

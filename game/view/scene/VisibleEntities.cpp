@@ -129,11 +129,15 @@ private:
             if (entity->GetIMainViewIcon() && entity->GetIRender())
                 lists.iconCandidates.PushBack(entity);
 
-        // The shown first, then the hidden, each in the potentials' order.
-        for (const bool shown : {true, false})
-            for (Entity* entity : lists.iconCandidates)
-                if (IsIconShown(*entity, camera.view, activePlayer) == shown)
-                    TurnFader(*entity, shown);
+        // Each candidate is weighed once: the shown turn first, then the hidden, each in the potentials' order.
+        lists.hiddenIconCandidates.Clear();
+        for (Entity* entity : lists.iconCandidates)
+            if (IsIconShown(*entity, camera.view, activePlayer))
+                TurnFader(*entity, true);
+            else
+                lists.hiddenIconCandidates.PushBack(entity);
+        for (Entity* entity : lists.hiddenIconCandidates)
+            TurnFader(*entity, false);
 
         for (Entity* entity : lists.iconCandidates)
         {
@@ -176,6 +180,7 @@ private:
             GetRecord(*entity).UpdateScreenRect(camera.view);
         lists.meshCandidates.Clear();
         lists.iconCandidates.Clear();
+        lists.hiddenIconCandidates.Clear();
     }
 
     Galaxy& galaxy;
