@@ -755,39 +755,47 @@ constexpr UserInputInfo userInputs[] = {
     Action(SelectOwnedColonyShips, "SelectOwnedColonyShips", Category::QuickSelect, u"SELECTOWNEDCOLONYSHIPS")
         .In(Family::SelectCategory, 0)
         .Offered()
+        .Silent()
         .Bound(Key::C, alt),
     Action(SelectOwnedScoutShips, "SelectOwnedScoutShips", Category::QuickSelect, u"SELECTOWNEDSCOUTSHIPS")
         .In(Family::SelectCategory, 1)
         .Offered()
+        .Silent()
         .Bound(Key::S, alt),
     Action(SelectOwnedCapitalShips, "SelectOwnedCapitalShips", Category::QuickSelect, u"SELECTOWNEDCAPITALSHIPS")
         .In(Family::SelectCategory, 2)
         .Offered()
+        .Silent()
         .Bound(Key::A, alt),
     Action(SelectOwnedPlanetsWithResourceAsteroids, "SelectOwnedPlanetsWithResourceAsteroids", Category::QuickSelect,
            u"SELECTOWNEDPLANETSWITHRESOURCEASTEROIDS")
         .In(Family::SelectCategory, 3)
         .Offered()
+        .Silent()
         .Bound(Key::R, alt),
     Action(SelectOwnedPlanetsWithFactories, "SelectOwnedPlanetsWithFactories", Category::QuickSelect,
            u"SELECTOWNEDPLANETSWITHFACTORIES")
         .In(Family::SelectCategory, 4)
         .Offered()
+        .Silent()
         .Bound(Key::F, alt),
     Action(SelectOwnedPlanetsWithUpgrades, "SelectOwnedPlanetsWithUpgrades", Category::QuickSelect,
            u"SELECTOWNEDPLANETSWITHUPGRADES")
         .In(Family::SelectCategory, 5)
         .Offered()
+        .Silent()
         .Bound(Key::U, alt),
     Action(SelectOwnedPlanetsWithCivilianSlots, "SelectOwnedPlanetsWithCivilianSlots", Category::QuickSelect,
            u"SELECTOWNEDPLANETSWITHCIVILIANSLOTS")
         .In(Family::SelectCategory, 6)
         .Offered()
+        .Silent()
         .Bound(Key::O, alt),
     Action(SelectPlanetsWithArtifacts, "SelectPlanetsWithArtifacts", Category::QuickSelect,
            u"SELECTPLANETSWITHARTIFACTS")
         .In(Family::SelectCategory, 7)
         .Offered()
+        .Silent()
         .Bound(Key::X, alt),
     Action(MapHotKeyGroup0, "ActionMapHotKeyGroup0", Category::HotKeyGroups, u"MAPHOTKEYGROUP0")
         .In(Family::MapHotKeyGroup, 0)

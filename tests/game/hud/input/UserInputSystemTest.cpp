@@ -100,7 +100,7 @@ TEST(UserInputTableTest, TheRowsSayWhoActsWhatIsOfferedWhatActsDuringAPlaybackAn
         EXPECT_EQ(row.actsDuringPlayback, IsListed(id, {{17, 17}, {22, 33}, {47, 57}, {59, 59}, {211, 224}}))
             << row.name;
         EXPECT_EQ(row.ignoresModifiers, IsListed(id, {{2, 4}, {67, 67}, {71, 71}, {77, 81}, {248, 257}})) << row.name;
-        EXPECT_EQ(row.isSilent, IsListed(id, {{22, 33}, {47, 58}})) << row.name;
+        EXPECT_EQ(row.isSilent, IsListed(id, {{22, 33}, {47, 58}, {230, 237}})) << row.name;
     }
     EXPECT_EQ(GetUserInputInfo(UserInputID::Invalid).role, UserInputRole::Held);
     EXPECT_FALSE(IsUserAction(UserInputID::Count));
