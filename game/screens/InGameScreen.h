@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/FrontEndScreen.h"
+#include "game/screens/InGameScreenHost.h"
 #include "game/screens/InGameScreenId.h"
 
 namespace Velk
@@ -30,6 +31,22 @@ public:
 
     /// A playback now shows another player's view, which the screen shows as that player's.
     virtual void OnFollowedPlayerChanged() {}
+
+    /// Borrowed; null for the inert host. The HUD sets itself once it has made the screen.
+    void SetHost(InGameScreenHost* newHost) { host = newHost ? newHost : &inertHost; }
+
+protected:
+    // What the screens that leave the game running share of their input.
+
+    /// A release of the cursor outside the open screen closes it, unless it lies inside the quick market window.
+    void CloseOnCursorUpOutside(Point point);
+    /// A key that none of the screen's windows took: the accept key opens the chat's entry, as it does over the game;
+    /// true when the key was taken.
+    bool OpenChatEntryOnEnter(const KeyEvent& event);
+
+private:
+    InGameScreenHost inertHost;
+    InGameScreenHost* host = &inertHost;
 };
 
 } // namespace Velk

@@ -128,7 +128,10 @@ EscapeMenuScreen& HUD::GetEscapeMenu() const
 void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
 {
     for (const InGameScreenRegistration& screen : GetInGameScreenRegistrations())
+    {
         screens[screen.id] = screen.make({*galaxy, commands});
+        screens[screen.id]->SetHost(&screenHost);
+    }
     GetEscapeMenu().SetSession(escapeMenuSession);
     playbackWindow = std::make_unique<PlaybackWindow>(*galaxy, [this] { FollowViewedPlayer(); });
     AddChild(*playbackWindow);

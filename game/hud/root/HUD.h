@@ -8,6 +8,7 @@
 #include "game/hud/icons/HUDIconPieces.h"
 #include "game/hud/interface/InterfaceHud.h"
 #include "game/hud/root/HUDCardView.h"
+#include "game/hud/root/HUDScreenHost.h"
 #include "game/hud/root/HUDThemeIcons.h"
 #include "game/hud/root/InGameScreens.h"
 #include "game/hud/tutorial/HudTutorial.h"
@@ -229,6 +230,7 @@ private:
     std::unique_ptr<GameOverWindow> gameOverWindow;
     HUDThemeIcons themeIcons;
     HUDCardView cardView{*this};
+    HUDScreenHost screenHost{*this};
     Fader fogFader;
     Fader busyBlink;
     HUDIconPieces iconPieces;

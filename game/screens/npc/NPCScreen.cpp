@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/ui/definitions/WindowDefs.h"
-#include "game/screens/InGameScreenInput.h"
 
 namespace Velk
 {
@@ -70,8 +69,7 @@ NPCScreenPage NPCScreen::GetOpenTabKind() const
 
 void NPCScreen::OnCursorUpAnywhere(Point point, CursorButton /*button*/)
 {
-    if (IsVisible() && !GetArea().ContainsStrictly(point) && !IsInsideQuickMarketWindow(point))
-        Hide();
+    CloseOnCursorUpOutside(point);
 }
 
 bool NPCScreen::OnUnclaimedKeyEvent(const KeyEvent& event)

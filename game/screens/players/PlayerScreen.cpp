@@ -5,7 +5,6 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
-#include "game/screens/InGameScreenInput.h"
 
 #include <algorithm>
 
@@ -113,8 +112,7 @@ int PlayerScreen::GetShownPlayerIndex() const
 
 void PlayerScreen::OnCursorUpAnywhere(Point point, CursorButton /*button*/)
 {
-    if (IsVisible() && !GetArea().ContainsStrictly(point) && !IsInsideQuickMarketWindow(point))
-        Hide();
+    CloseOnCursorUpOutside(point);
 }
 
 bool PlayerScreen::OnUnclaimedKeyEvent(const KeyEvent& event)

@@ -3,7 +3,6 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/ui/definitions/WindowDefs.h"
 #include "game/player/race/records/PlayerResearchScreenData.h"
-#include "game/screens/InGameScreenInput.h"
 
 namespace Velk
 {
@@ -102,8 +101,7 @@ void ResearchScreen::OnTabWindowClosePressed()
 void ResearchScreen::OnCursorUpAnywhere(Point point, CursorButton /*button*/)
 {
     // A click on the galaxy view closes the screen; one on the quick market, which lies beside it, does not.
-    if (IsVisible() && !GetArea().ContainsStrictly(point) && !IsInsideQuickMarketWindow(point))
-        Hide();
+    CloseOnCursorUpOutside(point);
 }
 
 bool ResearchScreen::OnUnclaimedKeyEvent(const KeyEvent& event)
