@@ -98,8 +98,9 @@ std::string WithoutCarriageReturns(std::string_view bytes)
     return lines;
 }
 
-/// Reads the whole file once, as its archive will read it again.
-DigestVerdict CheckDigest(const FilePath& path)
+/// Reads the whole file once, as its archive will read it again. `read`, when given, receives what the archive will
+/// read: the bytes before the trailer, with the line ends that they were sealed with.
+DigestVerdict CheckDigest(const FilePath& path, std::string* read)
 {
     File file = File::Open(path, FileMode::Read, FileType::Binary);
     if (!file)
@@ -109,24 +110,33 @@ DigestVerdict CheckDigest(const FilePath& path)
     bytes.resize(std::size_t(file.Read(bytes.data(), int(bytes.size()))));
     const std::string_view whole = bytes;
 
-    const auto judge = [](std::uint64_t stored, std::string_view sealed, int trailerSize) {
+    const auto judge = [read](std::uint64_t stored, std::string sealed, int trailerSize) {
         FileDigest digest;
         digest.Add(sealed);
+        if (read)
+            *read = std::move(sealed);
         return DigestVerdict{digest.Get() == stored ? DigestVerdict::Kind::Matching : DigestVerdict::Kind::Differing,
                              trailerSize};
     };
     const std::size_t size = std::size_t(FileDigest::trailerSize);
-    if (whole.size() < size + 1)
-        return {};
-    if (const auto stored = FileDigest::ReadTrailer(whole.substr(whole.size() - size)))
-        return judge(*stored, whole.substr(0, whole.size() - size), FileDigest::trailerSize);
-    if (!whole.ends_with("\r\n"))
-        return {};
-    std::string trailer(whole.substr(whole.size() - size - 1));
-    trailer.erase(trailer.size() - 2, 1);
-    if (const auto stored = FileDigest::ReadTrailer(trailer))
-        return judge(*stored, WithoutCarriageReturns(whole.substr(0, whole.size() - size - 1)),
-                     FileDigest::trailerSize + 1);
+    if (whole.size() >= size + 1)
+    {
+        if (const auto stored = FileDigest::ReadTrailer(whole.substr(whole.size() - size)))
+        {
+            bytes.resize(bytes.size() - size);
+            return judge(*stored, std::move(bytes), FileDigest::trailerSize);
+        }
+        if (whole.ends_with("\r\n"))
+        {
+            std::string trailer(whole.substr(whole.size() - size - 1));
+            trailer.erase(trailer.size() - 2, 1);
+            if (const auto stored = FileDigest::ReadTrailer(trailer))
+                return judge(*stored, WithoutCarriageReturns(whole.substr(0, whole.size() - size - 1)),
+                             FileDigest::trailerSize + 1);
+        }
+    }
+    if (read)
+        *read = std::move(bytes);
     return {};
 }
 
@@ -171,15 +181,25 @@ ArchiveType FileArchiveSystem::DetectArchiveType(const FilePath& path)
     return file ? SkipHeader(file) : ArchiveType::Invalid;
 }
 
+ArchiveType FileArchiveSystem::DetectArchiveType(std::string_view file)
+{
+    if (file.starts_with(binaryMark))
+        return ArchiveType::Binary;
+    if (file.starts_with(File::byteOrderMark))
+        file.remove_prefix(File::byteOrderMark.size());
+    const std::string_view firstLine = file.substr(0, std::min(file.find('\n'), std::size_t(maxTextHeaderLength)));
+    return firstLine.find(textMark) != std::string_view::npos ? ArchiveType::Text : ArchiveType::Invalid;
+}
+
 std::unique_ptr<FileArchive> FileArchiveSystem::OpenReadArchive(const FilePath& path, FloatForm floatForm)
 {
     return OpenReader(path, floatForm).archive;
 }
 
 std::unique_ptr<FileArchive> FileArchiveSystem::OpenSealedReadArchive(const FilePath& path, FloatForm floatForm,
-                                                                      DynamicString& failure)
+                                                                      DynamicString& failure, std::string* read)
 {
-    const DigestVerdict verdict = CheckDigest(path);
+    const DigestVerdict verdict = CheckDigest(path, read);
     if (verdict.kind == DigestVerdict::Kind::Differing)
     {
         failure = u"its bytes are not those that it was written with: its digest does not match them";
@@ -209,6 +229,13 @@ std::unique_ptr<FileArchive> FileArchiveSystem::OpenMemoryWriteArchive(StringVie
 ArchiveResult FileArchiveSystem::CloseArchive(std::unique_ptr<FileArchive> archive)
 {
     return archive->Close();
+}
+
+std::unique_ptr<FileArchive> FileArchiveSystem::ContinueMemoryWriteArchive(StringView name, ArchiveType type,
+                                                                           std::string written, FloatForm floatForm,
+                                                                           std::size_t expectedBytes)
+{
+    return CreateArchive(type, File::ContinueInMemory(name, std::move(written), expectedBytes), floatForm);
 }
 
 ArchiveResult FileArchiveSystem::CloseMemoryArchive(std::unique_ptr<FileArchive> archive, std::string& bytes)

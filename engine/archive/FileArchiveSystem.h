@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Velk
 {
@@ -30,14 +31,19 @@ public:
     /// Invalid for a file that cannot be opened or is no archive.
     static ArchiveType DetectArchiveType(const FilePath& path);
 
+    /// Of the whole of a file in memory, as its header tells it.
+    static ArchiveType DetectArchiveType(std::string_view file);
+
     /// Null, after a report, for a file that cannot be opened or is no archive. It is opened once, so a pipe will do.
     static std::unique_ptr<FileArchive> OpenReadArchive(const FilePath& path, FloatForm floatForm = FloatForm::Plain);
 
     /// A file that carries the trailer of its digest is checked against it first, and read as if it ended before it;
     /// one without it is read as OpenReadArchive reads it. Null, with the reason, for a file that cannot be opened, is
-    /// no archive, or whose bytes are no longer those that its digest was made of.
+    /// no archive, or whose bytes are no longer those that its digest was made of. `read`, when given, receives the
+    /// bytes that the archive reads, its header among them: those before the trailer, with the line ends that they
+    /// were sealed with, which are the file as it was written.
     static std::unique_ptr<FileArchive> OpenSealedReadArchive(const FilePath& path, FloatForm floatForm,
-                                                              DynamicString& failure);
+                                                              DynamicString& failure, std::string* read = nullptr);
 
     /// Null, after a report, for a file that cannot be created. What is written replaces the old file only when
     /// CloseArchive succeeds: an archive that has failed, or is destroyed without being closed, leaves it alone.
@@ -53,6 +59,14 @@ public:
                                                                FloatForm floatForm = FloatForm::Plain,
                                                                FileSeal seal = FileSeal::None,
                                                                std::size_t expectedBytes = 0, std::string room = {});
+
+    /// An archive in memory that goes on from `written`, the whole file of one that CloseMemoryArchive closed, of the
+    /// same type: what is written follows the last of its writes, as if it had not been closed. Room for
+    /// `expectedBytes` in all is taken at once.
+    static std::unique_ptr<FileArchive> ContinueMemoryWriteArchive(StringView name, ArchiveType type,
+                                                                   std::string written,
+                                                                   FloatForm floatForm = FloatForm::Plain,
+                                                                   std::size_t expectedBytes = 0);
 
     /// A reader needs closing only for the verdict on what it read.
     static ArchiveResult CloseArchive(std::unique_ptr<FileArchive> archive);

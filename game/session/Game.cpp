@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace Velk
@@ -226,6 +227,9 @@ bool Game::StartGame(const GameStart& start)
     GameplayConstantsSystem::Get().bountyStep = npcScreenSteps.changeBountyButtonPressAmount.smallAmount;
 
     const bool isNewGame = start.savedGameKind == SavedGameKind::Invalid;
+    // A saved game stays as its file holds it unless a lobby gave it options and seats, or its humans take their
+    // players back from the computers.
+    bool isLoadedAsSaved = false;
     PlayerSystem& players = galaxy.GetPlayerSystem();
     // Over the network the local user's slot is the one that holds this peer's network id.
     std::optional<std::uint32_t> networkId;
@@ -244,8 +248,10 @@ bool Game::StartGame(const GameStart& start)
         galaxy.StartRunning();
         if (!saves.LoadGame(start.savedGameKind, start.savedGameName))
             return AbandonStart();
-        HandHumanSlotsToTheirUsers();
+        const bool isHandedOver = HandHumanSlotsToTheirUsers();
+        isLoadedAsSaved = !isHandedOver && start.playerSetup.GetType() == PlayerSetupType::None;
     }
+    std::string loadedFile = saves.TakeLoadedFile();
     saves.OnGameStarted();
 
     if (!IsRecordingKind(start.savedGameKind))
@@ -255,7 +261,7 @@ bool Game::StartGame(const GameStart& start)
             galaxy.SetGameOptions(start.galaxySetup.gameOptions);
         // A tutorial's steps change the game on the user's real time and clicks, which no playback repeats.
         if (galaxy.GetSetup().tutorialType == GalaxyTutorial::noTutorial)
-            recorder.Start(IsConnected());
+            recorder.Start(IsConnected(), isLoadedAsSaved ? std::move(loadedFile) : std::string());
     }
     // Each mesh that the new game loaded moves the loading screen's bar on, and is watched from now on.
     MeshSystem::Get().CreatePendingRenderData(loadingScreen);
@@ -297,8 +303,9 @@ PlayerSetup Game::FindSavedGameSetup(const GameStart& start) const
     return setup;
 }
 
-void Game::HandHumanSlotsToTheirUsers()
+bool Game::HandHumanSlotsToTheirUsers()
 {
+    bool isHandedOver = false;
     const PlayerSystem& players = galaxy.GetPlayerSystem();
     for (int k = 0; k < normalPlayerCount; ++k)
     {
@@ -306,9 +313,11 @@ void Game::HandHumanSlotsToTheirUsers()
         if (!player || players.GetCurrentSetup().slots[k].status != PlayerSetupSlotStatus::Human)
             continue;
         PlayerAI& ai = player->GetIPlayer()->GetAI();
+        isHandedOver = isHandedOver || ai.IsPlayerAIControlActive() || ai.IsUnitAIControlActive();
         ai.SetPlayerAIControlActive(false);
         ai.SetUnitAIControlActive(false);
     }
+    return isHandedOver;
 }
 
 void Game::RaiseGameStartEvent()

@@ -198,8 +198,8 @@ private:
     bool AbandonStart();
     /// The lobby of a saved game, or the setup in the file's header when the start brings none.
     PlayerSetup FindSavedGameSetup(const GameStart& start) const;
-    /// A loaded game's humans play their own players: their computers stop.
-    void HandHumanSlotsToTheirUsers();
+    /// A loaded game's humans play their own players: their computers stop. Whether any had still played.
+    bool HandHumanSlotsToTheirUsers();
     void RaiseGameStartEvent();
     /// The textures that the meshes of the galaxy's entities still wait for arrive before the first tick.
     void PreloadEntityTextures();

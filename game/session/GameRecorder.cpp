@@ -1,8 +1,9 @@
 #include "game/session/GameRecorder.h"
 
-#include "engine/archive/CacheArchive.h"
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/files/File.h"
+#include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/ListReader.h"
 #include "engine/foundation/time/Clock.h"
@@ -17,6 +18,7 @@
 #include "game/session/SyncMonitor.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -25,8 +27,13 @@ namespace Velk
 namespace
 {
 
-/// The room of a tick's checksum in a recording of text, its label and its number; one of binary takes less.
-constexpr std::size_t bytesPerTickCheckSum = 24;
+/// The room of a tick's checksum in a recording: in text, its label and its number; in binary, its number alone. The
+/// room that a recording takes at once is cleared as it is taken, so a guess beyond what it holds costs memory.
+std::size_t GetBytesPerTickCheckSum(ArchiveType type)
+{
+    constexpr std::size_t bytesPerTextCheckSum = 24;
+    return type == ArchiveType::Text ? bytesPerTextCheckSum : sizeof(std::uint32_t);
+}
 
 ArchiveType GetRecordingFormat()
 {
@@ -42,7 +49,7 @@ GameRecorder::GameRecorder(GameSaves& saves, CommandSystem& commands, const Sync
 
 GameRecorder::~GameRecorder() = default;
 
-void GameRecorder::Start(bool isConnected)
+void GameRecorder::Start(bool isConnected, std::string loadedFile)
 {
     const LocalTime now = Clock::Get().GetLocalSystemTime();
     const DynamicString baseName =
@@ -50,9 +57,11 @@ void GameRecorder::Start(bool isConnected)
     autoRecordKind = isConnected ? SavedGameKind::AutoRecordMultiPlayer : SavedGameKind::AutoRecordSinglePlayer;
     autoRecordPath = GetSavedGamePath(autoRecordKind, Format("AutoRecord-%s%s", baseName, u""));
 
-    initialState = std::make_unique<CacheArchive>();
-    Fields fields = Fields::Writing(*initialState);
-    saves.WriteBody(fields);
+    initialStateType = GetRecordingFormat();
+    if (!loadedFile.empty() && FileArchiveSystem::DetectArchiveType(loadedFile) == initialStateType)
+        initialState = std::move(loadedFile);
+    else
+        initialState = WriteInitialState(initialStateType);
 
     GameModeSystem::Get().SetMode(GameMode::Recording);
     startTick = GameClock::Get().GetTick();
@@ -79,41 +88,72 @@ bool GameRecorder::HasPlaybackRunOut() const
     return GameModeSystem::Get().IsPlayback() && playbackTicksRemaining <= 0;
 }
 
-bool GameRecorder::Write(StringView path)
+std::string GameRecorder::WriteInitialState(ArchiveType type) const
+{
+    std::unique_ptr<FileArchive> archive =
+        FileArchiveSystem::OpenMemoryWriteArchive(autoRecordPath, type, GetSavedGameFloatForm(type));
+    Fields fields = Fields::Writing(*archive);
+    saves.WriteBody(fields);
+    std::string file;
+    FileArchiveSystem::CloseMemoryArchive(std::move(archive), file);
+    // Kept for the whole game: the room that the file grew into beyond its end is given back.
+    file.shrink_to_fit();
+    return file;
+}
+
+bool GameRecorder::IsWhole() const
 {
     // A game whose commands outgrew what the peers keep has lost the start of its input.
-    if (!initialState || !commands.AreAllClumpsKept())
+    return IsRecording() && commands.AreAllClumpsKept();
+}
+
+bool GameRecorder::Write(StringView path)
+{
+    std::string bytes;
+    if (!WriteToMemory(path, bytes))
         return false;
-    const ArchiveType type = GetRecordingFormat();
-    std::unique_ptr<FileArchive> archive =
-        FileArchiveSystem::OpenWriteArchive(FilePath(path), type, GetSavedGameFloatForm(type), FileSeal::Digest);
-    if (!archive)
+    File file = File::Open(FilePath(path), FileMode::Write, FileType::Binary);
+    if (!file)
         return false;
-    WriteTo(*archive);
-    return bool(FileArchiveSystem::CloseArchive(std::move(archive)));
+    file.StartDigest();
+    file.Write(bytes);
+    file.WriteDigestTrailer();
+    return file.Close();
 }
 
 bool GameRecorder::WriteToMemory(StringView path, std::string& bytes)
 {
-    if (!initialState || !commands.AreAllClumpsKept())
+    if (!IsWhole())
         return false;
-    const ArchiveType type = GetRecordingFormat();
-    const std::size_t expectedBytes =
-        initialState->GetByteCount() + std::size_t(tickCheckSums.GetCount()) * bytesPerTickCheckSum;
-    std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenMemoryWriteArchive(
-        path, type, GetSavedGameFloatForm(type), FileSeal::None, expectedBytes);
-    WriteTo(*archive);
-    return bool(FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes));
+    std::string initialFile;
+    initialFile.reserve(GetExpectedBytes());
+    initialFile = initialState;
+    return WriteToMemory(path, std::move(initialFile), bytes);
 }
 
-void GameRecorder::WriteTo(FileArchive& archive) const
+bool GameRecorder::FinishToMemory(StringView path, std::string& bytes)
 {
-    initialState->Replay(archive);
-    archive.WriteInt("CheckSumTickCount", tickCheckSums.GetCount());
+    if (!IsWhole())
+        return false;
+    return WriteToMemory(path, std::exchange(initialState, {}), bytes);
+}
+
+std::size_t GameRecorder::GetExpectedBytes() const
+{
+    return initialState.size() + std::size_t(tickCheckSums.GetCount()) * GetBytesPerTickCheckSum(initialStateType);
+}
+
+bool GameRecorder::WriteToMemory(StringView path, std::string initialFile, std::string& bytes) const
+{
+    const std::size_t expectedBytes = GetExpectedBytes();
+    std::unique_ptr<FileArchive> archive = FileArchiveSystem::ContinueMemoryWriteArchive(
+        path, initialStateType, std::move(initialFile), GetSavedGameFloatForm(initialStateType), expectedBytes);
+    archive->WriteInt("CheckSumTickCount", tickCheckSums.GetCount());
     for (int index = 0; index < tickCheckSums.GetCount(); ++index)
-        archive.WriteInt(FormattedLabel("Tick:%d", index), int(tickCheckSums[index]));
-    Fields fields = Fields::Writing(archive);
+        archive->WriteInt(FormattedLabel("Tick:%d", index), int(tickCheckSums[index]));
+    Fields fields = Fields::Writing(*archive);
     commands.DescribeClumpList(fields);
+    return bool(FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes));
 }
 
 bool GameRecorder::StartPlayback(StringView path)
@@ -154,7 +194,7 @@ void GameRecorder::Stop()
         commands.AreAllClumpsKept())
         saves.SaveAutomaticRecording(autoRecordKind, FindFreeSavedGamePath(autoRecordPath));
 
-    initialState.reset();
+    initialState = {};
     tickCheckSums.Clear();
     mode.SetMode(GameMode::None);
     startTick = -1;

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "engine/archive/ArchiveType.h"
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/session/SavedGames.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
 namespace Velk
 {
 
-class CacheArchive;
 class CommandSystem;
-class FileArchive;
 class GameNotices;
 class GameSaves;
 class SyncMonitor;
@@ -30,8 +28,10 @@ public:
     GameRecorder(GameSaves& saves, CommandSystem& commands, const SyncMonitor& syncMonitor, GameNotices& notices);
     ~GameRecorder();
 
-    /// Begins a recording at the current tick; a connected game's goes among the multiplayer recordings.
-    void Start(bool isConnected);
+    /// Begins a recording at the current tick; a connected game's goes among the multiplayer recordings. `loadedFile`
+    /// is the file of the saved game that the galaxy was just loaded from, when the game holds it as it stands: it
+    /// begins the recording as it is, in the place of the galaxy written anew, when it has the recordings' encoding.
+    void Start(bool isConnected, std::string loadedFile = {});
 
     /// False when there is no recording, when the game's commands outgrew what is kept of them, or when the file
     /// cannot be written.
@@ -40,6 +40,10 @@ public:
     /// The recording as the bytes of its file at the path, for a write in the background, which seals them with
     /// their digest; false, with nothing written, when there is no recording or its commands outgrew what is kept.
     bool WriteToMemory(StringView path, std::string& bytes);
+
+    /// As WriteToMemory, at the end of the recording, which then holds nothing more: its first state becomes the
+    /// start of the bytes rather than being copied into them.
+    bool FinishToMemory(StringView path, std::string& bytes);
 
     /// False, after a report, when the file cannot be read.
     bool StartPlayback(StringView path);
@@ -53,7 +57,7 @@ public:
     void UpdateTick();
 
     /// Whether a recording runs, which a playback never has.
-    bool IsRecording() const { return initialState != nullptr; }
+    bool IsRecording() const { return !initialState.empty(); }
 
     /// A playback that has run all its recorded ticks runs no more.
     bool HasPlaybackRunOut() const;
@@ -66,7 +70,14 @@ public:
     StringView GetAutoRecordPath() const { return autoRecordPath; }
 
 private:
-    void WriteTo(FileArchive& archive) const;
+    /// The file of the game as it stands, in the encoding.
+    std::string WriteInitialState(ArchiveType type) const;
+    /// Whether the recording can be written: it holds its commands from its first tick.
+    bool IsWhole() const;
+    /// About the size of the recording's file.
+    std::size_t GetExpectedBytes() const;
+    /// The file of the recording in memory, written on from the file of its first state.
+    bool WriteToMemory(StringView path, std::string initialFile, std::string& bytes) const;
 
     GameSaves& saves;
     CommandSystem& commands;
@@ -76,7 +87,10 @@ private:
     int startTick = -1;
     SavedGameKind autoRecordKind = SavedGameKind::AutoRecordSinglePlayer;
     DynamicString autoRecordPath;
-    std::unique_ptr<CacheArchive> initialState; ///< The saved game of the recording's first tick.
+    /// The file of the saved game of the recording's first tick, its header and its body, in the encoding of the
+    /// recordings when it began: the rest of the recording is written on after it.
+    std::string initialState;
+    ArchiveType initialStateType = ArchiveType::Binary;
     DynamicVector<std::uint32_t> tickCheckSums;
     int playbackTicksRemaining = 0;
 };

@@ -177,7 +177,8 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     if (path.IsEmpty())
         return false;
     if (IsRecordingKind(kind))
-        return SaveRecordingInBackground(kind, path, fileName, announce);
+        return SaveRecordingInBackground(kind, path, fileName, announce,
+                                         [&](std::string& bytes) { return recorder.WriteToMemory(path, bytes); });
 
     const int tick = GameClock::Get().GetTick();
     const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
@@ -219,11 +220,11 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     return true;
 }
 
-bool GameSaves::SaveRecordingInBackground(SavedGameKind kind, StringView path, StringView fileName, bool announce)
+bool GameSaves::SaveRecordingInBackground(SavedGameKind kind, StringView path, StringView fileName, bool announce,
+                                          const std::function<bool(std::string& bytes)>& writeRecording)
 {
     std::string bytes;
-    if (HeldWrite written = WriteHoldingReports([&] { return recorder.WriteToMemory(path, bytes); });
-        !written.isWritten)
+    if (HeldWrite written = WriteHoldingReports([&] { return writeRecording(bytes); }); !written.isWritten)
     {
         TellSaveFailed(kind, path, written.cause);
         return false;
@@ -240,7 +241,8 @@ bool GameSaves::SaveRecordingInBackground(SavedGameKind kind, StringView path, S
 
 bool GameSaves::SaveAutomaticRecording(SavedGameKind kind, StringView path)
 {
-    return SaveRecordingInBackground(kind, path, GetFileNameWithoutExtension(path), false);
+    return SaveRecordingInBackground(kind, path, GetFileNameWithoutExtension(path), false,
+                                     [&](std::string& bytes) { return recorder.FinishToMemory(path, bytes); });
 }
 
 void GameSaves::WriteInBackground(SavedGameKind kind, StringView path, std::string bytes, bool tellsFailure,
@@ -340,14 +342,20 @@ bool GameSaves::LoadGame(SavedGameKind kind, StringView name)
 
 bool GameSaves::LoadSavedGame(StringView path)
 {
-    if (!ReadGameFile(path, "saved game", [](Fields&) {}))
+    if (!ReadGameFile(
+            path, "saved game", [](Fields&) {}, &loadedFile))
         return false;
+    // A game saved with another checksum detail than this one sums to another checksum, which the file then does not
+    // hold as the loaded game would write it.
+    if (isCheckSumRewritten)
+        loadedFile = {};
     lastGameBytes = std::size_t(FileSystem::GetFileSize(FilePath(path)));
     ReadStatsFile(FilePath(GetStatsFilePath(path)));
     return true;
 }
 
-bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::function<void(Fields&)>& readRest)
+bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::function<void(Fields&)>& readRest,
+                             std::string* file)
 {
     hasLoadMismatch = false;
     DynamicString reason;
@@ -356,7 +364,7 @@ bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::
         HeldReports reports;
         DynamicString openFailure;
         std::unique_ptr<FileArchive> archive =
-            FileArchiveSystem::OpenSealedReadArchive(FilePath(path), FloatForm::Exact, openFailure);
+            FileArchiveSystem::OpenSealedReadArchive(FilePath(path), FloatForm::Exact, openFailure, file);
         if (archive)
         {
             heldReports = &reports;
@@ -394,6 +402,8 @@ bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::
     if (!reason.IsEmpty())
     {
         ReportError("The %s %s is refused%s%s: %s.\n", kind, path, place.IsEmpty() ? "" : " at ", place, reason);
+        if (file)
+            *file = {};
         return false;
     }
     syncMonitor.SaveSnapShotForFile(GetFileNameWithoutExtension(path), u"Load", galaxy);
@@ -532,6 +542,7 @@ bool GameSaves::ReadBody(Fields& fields)
     // A game saved or loaded with no checksum has none to compare: 0 is what a save without one holds.
     const bool isSummedBothTimes = storedCheckSum != 0 && GetSaveCheckSumDetail() != CheckSumDetail::None;
     hasLoadMismatch = isSummedBothTimes && std::uint32_t(storedCheckSum) != checkSum;
+    isCheckSumRewritten = std::uint32_t(storedCheckSum) != checkSum;
     bool hasMostRecentGameStats = false;
     fields("hasMostRecentGameStats", hasMostRecentGameStats);
     if (hasMostRecentGameStats)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Velk
 {
@@ -57,8 +58,8 @@ public:
     /// Ten seconds of game time.
     static constexpr int commandSaveIntervalTicks = 1000;
 
-    /// The recording at the end of its game, to the path, as SaveGameInBackground writes one but unannounced; a
-    /// failure to write it is told and counted as every failed save's is.
+    /// The recording at the end of its game, to the path, as SaveGameInBackground writes one but unannounced, and
+    /// from then on the recorder holds none; a failure to write it is told and counted as every failed save's is.
     bool SaveAutomaticRecording(SavedGameKind kind, StringView path);
 
     /// Every frame: tells how the writes in the background have ended.
@@ -76,7 +77,15 @@ public:
     /// commands). A file that cannot be read whole, whose reading makes any report, or that holds what the game
     /// cannot run is refused before the game starts: false, after one report that names the file and the first
     /// place that failed, and the galaxy is left for clearing. `kind` names the file in it: "saved game".
-    bool ReadGameFile(StringView path, std::string_view kind, const std::function<void(Fields&)>& readRest);
+    /// `file`, when given, receives the bytes that were read, those of the file as it was written, or nothing on a
+    /// refusal.
+    bool ReadGameFile(StringView path, std::string_view kind, const std::function<void(Fields&)>& readRest,
+                      std::string* file = nullptr);
+
+    /// The file of the saved game that LoadGame read last, its header and its body: once, for the recording that
+    /// begins with the game as it was loaded, and then no more. None where the loaded game sums to another checksum
+    /// than the file holds, as under another checksum detail than the save's.
+    std::string TakeLoadedFile() { return std::exchange(loadedFile, {}); }
 
     /// Whether a load whose state sums otherwise than the saved game says is refused; otherwise it is reported, and
     /// the game plays on from what was loaded. Off unless set.
@@ -105,7 +114,9 @@ private:
     DynamicString FindSavePath(SavedGameKind kind, DynamicString& fileName);
     /// `cause` is the report of the fault when it was held back to be told with the failure.
     void TellSaveFailed(SavedGameKind kind, StringView path, StringView cause);
-    bool SaveRecordingInBackground(SavedGameKind kind, StringView path, StringView fileName, bool announce);
+    /// `writeRecording` puts the recording into memory, as GameRecorder::WriteToMemory does.
+    bool SaveRecordingInBackground(SavedGameKind kind, StringView path, StringView fileName, bool announce,
+                                   const std::function<bool(std::string& bytes)>& writeRecording);
     /// The statistics of a save whose body is whole.
     void FinishBackgroundSave(SavedGameKind kind, StringView path, std::string stats);
     /// `tick` is the one whose game the file holds.
@@ -155,7 +166,10 @@ private:
     /// into them.
     std::string bodyRoom;
     std::string statsRoom;
-    bool hasLoadMismatch = false;             ///< Of the last body read.
+    std::string loadedFile;       ///< Until it is taken.
+    bool hasLoadMismatch = false; ///< Of the last body read.
+    /// Of the last body read: a save of the loaded game writes another checksum than the one that the body holds.
+    bool isCheckSumRewritten = false;
     const HeldReports* heldReports = nullptr; ///< While a file is read: what its reading has reported.
     BackgroundFileWriter writer;              ///< Last, so that it finishes its writes before the rest goes.
 };

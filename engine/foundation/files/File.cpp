@@ -14,7 +14,6 @@ namespace Velk
 namespace
 {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view twoByteLineEnd = "\r\n";
 
 /// Bounds the memory that an endless source such as /dev/zero can take.
@@ -92,6 +91,20 @@ File File::OpenInMemory(StringView name, FileType type, std::size_t expectedByte
     file.writeEnd = int(file.bytesInMemory.size());
     if (type == FileType::Text)
         file.Write(byteOrderMark);
+    return file;
+}
+
+File File::ContinueInMemory(StringView name, std::string written, std::size_t expectedBytes)
+{
+    File file;
+    file.name = name;
+    file.isInMemory = true;
+    file.bytesInMemory = std::move(written);
+    file.position = int(std::min(file.bytesInMemory.size(), maxMemorySize));
+    file.bytesInMemory.resize(
+        std::clamp<std::size_t>(std::max(expectedBytes, file.bytesInMemory.size()), blockSize, maxMemorySize));
+    file.writeBlock = file.bytesInMemory.data();
+    file.writeEnd = int(file.bytesInMemory.size());
     return file;
 }
 

@@ -57,6 +57,11 @@ public:
     [[nodiscard]] static File OpenInMemory(StringView name, FileType type, std::size_t expectedBytes = 0,
                                            std::string room = {});
 
+    /// A file in memory that goes on from `written`, the whole of a file in memory that was closed, as if it had not
+    /// been: what is written follows those bytes, which are kept where they stand. Room for `expectedBytes` in all is
+    /// taken at once.
+    [[nodiscard]] static File ContinueInMemory(StringView name, std::string written, std::size_t expectedBytes = 0);
+
     bool IsOpen() const { return input.IsOpen() || output != nullptr || isInMemory; }
     explicit operator bool() const { return IsOpen(); }
 
@@ -177,6 +182,9 @@ public:
     void WriteDigestTrailer();
 
     static constexpr int blockSize = 64 * 1024;
+
+    /// What a text file begins with.
+    static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 private:
     std::error_code OpenInput(const std::string& path);

@@ -159,6 +159,37 @@ TEST_F(FileArchiveSystemTest, WritesAndDetectsTheHeaders)
     {
         WriteWholeFile("file", bytes);
         EXPECT_EQ(FileArchiveSystem::DetectArchiveType(u"file"), type) << bytes;
+        EXPECT_EQ(FileArchiveSystem::DetectArchiveType(bytes), type) << bytes << " in memory";
+    }
+}
+
+TEST_F(FileArchiveSystemTest, AnArchiveInMemoryGoesOnFromTheFileOfOneThatWasClosed)
+{
+    const EveryKind first = EveryKind::MakeFilled();
+    EveryKind second = EveryKind::MakeFilled();
+    second.text = u"second";
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        SCOPED_TRACE(int(type));
+        std::unique_ptr<FileArchive> whole = FileArchiveSystem::OpenMemoryWriteArchive(u"whole", type);
+        whole->WriteArchivable("First", first);
+        whole->WriteArchivable("Second", second);
+        std::string expected;
+        ASSERT_TRUE(FileArchiveSystem::CloseMemoryArchive(std::move(whole), expected));
+
+        std::unique_ptr<FileArchive> begun = FileArchiveSystem::OpenMemoryWriteArchive(u"begun", type);
+        begun->WriteArchivable("First", first);
+        std::string begunBytes;
+        ASSERT_TRUE(FileArchiveSystem::CloseMemoryArchive(std::move(begun), begunBytes));
+        const char* const begunStorage = begunBytes.data();
+        // Room for the rest is taken at once: the bytes that were written stay where they are.
+        std::unique_ptr<FileArchive> continued = FileArchiveSystem::ContinueMemoryWriteArchive(
+            u"continued", type, std::move(begunBytes), FloatForm::Plain, 2 * expected.size());
+        continued->WriteArchivable("Second", second);
+        std::string bytes;
+        ASSERT_TRUE(FileArchiveSystem::CloseMemoryArchive(std::move(continued), bytes));
+        EXPECT_TRUE(bytes == expected);
+        EXPECT_EQ(bytes.data(), begunStorage);
     }
 }
 
@@ -310,6 +341,12 @@ TEST_F(FileArchiveSystemTest, ASealedFileEndsWithTheDigestOfItsBytesAndAnyChange
             EXPECT_EQ(bytes.substr(body.size()), digest.MakeTrailer());
             EXPECT_THAT(bytes.substr(body.size()), MatchesRegex("FileDigest:[0-9a-f]{16}\n"));
             EXPECT_EQ(ReadSealed(record), "");
+            // What the archive reads is the file as it was written.
+            std::string read;
+            DynamicString failure;
+            EXPECT_TRUE(
+                FileArchiveSystem::OpenSealedReadArchive(FilePath(u"sealed"), FloatForm::Exact, failure, &read));
+            EXPECT_TRUE(read == body);
 
             // The first byte, one in the middle, the last before the trailer, and a digit of the digest itself.
             for (const std::size_t at : {std::size_t(0), body.size() / 2, body.size() - 1, bytes.size() - 2})

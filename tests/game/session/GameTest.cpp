@@ -41,6 +41,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -1193,6 +1194,60 @@ TEST_F(GameTest, TheHeaderOfASavedGameHoldsItsSetupForTheLobbyThatSeatsItsPlayer
     const GameOptions& options = game->GetGalaxy().GetPlayerSystem().GetGameOptions();
     EXPECT_EQ(options.researchSpeed, GameSpeed::Slow);
     EXPECT_EQ(options.buildSpeed, GameSpeed::Normal);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The recording of a loaded game begins with the game as its start left it: with the loaded file where that is what
+// the game holds, and with the game written anew where a lobby gave it other options and seats.
+TEST_F(GameTest, ARecordingBeginsWithTheGameAsItsStartLeftIt)
+{
+    ASSERT_TRUE(game->StartGame(MakeTwoPlayerStart()));
+    RunFrames(1);
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Seats", false));
+    const auto readFile = [](SavedGameKind kind, StringView name) {
+        return ReadWholeFile(FilePath(GetSavedGamePath(kind, name)).ToNative());
+    };
+    // A save's file is the body that begins every recording, and the trailer of its digest.
+    const auto readBody = [&](StringView name) {
+        const std::string file = readFile(SavedGameKind::SaveSinglePlayer, name);
+        return file.substr(0, file.size() - std::min(file.size(), std::size_t(FileDigest::trailerSize)));
+    };
+    const auto expectRecordingToBeginAsSaved = [&](StringView savedName) {
+        ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Begun", false));
+        ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Now", false));
+        const std::string now = readBody(u"Now");
+        EXPECT_TRUE(readBody(savedName) == now) << "the game holds what its file held";
+        EXPECT_TRUE(readFile(SavedGameKind::RecordSinglePlayer, u"Begun").starts_with(now));
+    };
+
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Seats"));
+    expectRecordingToBeginAsSaved(u"Seats");
+
+    // A save summed in full holds its checksum, which a load that sums nothing writes as none.
+    Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, int(CheckSumDetail::Full));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Summed", false));
+    Settings::Get().SetInt(SettingKey::CalculateCheckSumDetail, int(CheckSumDetail::None));
+    ASSERT_TRUE(Load(SavedGameKind::SaveSinglePlayer, "Summed"));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Unsummed", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Now", false));
+    const std::string unsummed = readBody(u"Now");
+    EXPECT_FALSE(readBody(u"Summed") == unsummed);
+    EXPECT_TRUE(readFile(SavedGameKind::RecordSinglePlayer, u"Unsummed").starts_with(unsummed));
+
+    PlayerSetup saved;
+    ASSERT_TRUE(ReadSavedGameHeader(SavedGameKind::SaveSinglePlayer, u"Seats", saved));
+    GameStart start{.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Seats"};
+    start.galaxySetup.gameOptions.researchSpeed = GameSpeed::Slow;
+    start.playerSetup.SetupSinglePlayerSavedGame(saved, u"Ada");
+    start.playerSetup.slots[0].status = PlayerSetupSlotStatus::AI;
+    start.playerSetup.slots[1].status = PlayerSetupSlotStatus::Human;
+    game->EndGame(false);
+    ASSERT_TRUE(game->StartGame(start));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Reseated", false));
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Now", false));
+    const std::string reseated = readBody(u"Now");
+    EXPECT_FALSE(readBody(u"Seats") == reseated);
+    EXPECT_TRUE(readFile(SavedGameKind::RecordSinglePlayer, u"Reseated").starts_with(reseated));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
