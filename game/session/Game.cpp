@@ -37,6 +37,7 @@
 #include "game/rules/NameSystem.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/session/DeveloperCommands.h"
+#include "platform/os/Process.h"
 
 #include <algorithm>
 #include <iterator>
@@ -361,9 +362,12 @@ void Game::TearDownGame(bool saveStatistics)
 {
     if (saveStatistics && Settings::Get().GetBool(SettingKey::SavePlayerStats))
         stats.WritePlayerStatsFile();
-    recorder.Stop();
     lockstep.CloseWaitingMenu();
     galaxy.Clear(saveStatistics);
+    // The recording needs nothing of the galaxy, and takes as much memory again as its checksums: the galaxy's goes
+    // back to the system first, so that the end of a long game does not hold both.
+    Os::ReturnFreeMemory();
+    recorder.Stop();
     syncMonitor.Reset();
     LocalPlayer::Get().SetIndex(LocalPlayer::none);
     isGameRunning = false;

@@ -1,5 +1,6 @@
 #include "platform/os/Process.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -31,6 +32,12 @@ std::int64_t GetResidentMemoryBytes()
     const bool isRead = std::fscanf(statm, "%lld %lld", &totalPages, &residentPages) == 2;
     std::fclose(statm);
     return isRead ? residentPages * std::int64_t(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+void ReturnFreeMemory()
+{
+    // Without a pad: nothing is kept at the top of the heap for the next allocations.
+    malloc_trim(0);
 }
 
 bool StartDetachedProcess(std::span<const std::string> arguments)
