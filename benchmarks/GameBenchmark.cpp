@@ -94,22 +94,25 @@ double ShareOf(SteadyClock::duration spent, double seconds)
 }
 
 /// Saves the game, as a player in play does too, ends it and starts it again from the save, as the game does, into
-/// the counters "save ms", "background save frame ms" (what the frame waits for), "background save written ms",
-/// "next background save frame ms" (what the frame waits for in a save after that, as an autosave after the first,
-/// which writes into the room of the last), "end ms" and "load ms"; the loaded game must hold the entities that were
-/// saved.
+/// the counters "background save frame ms" (what the frame waits for), "background save written ms", "next
+/// background save frame ms" (what the frame waits for in a save after that, as an autosave after the first, which
+/// writes into the room of the last), "save ms", "end ms" and "load ms"; the loaded game must hold the entities that
+/// were saved. Each save in the background follows a tick, as an autosave does, and nothing else: a save just before
+/// it would have brought the state that it writes into the caches.
 void TimeSaveAndLoad(GeneratedGame& generated, benchmark::State& state)
 {
     Game& game = generated.game;
     GameSaves& saves = game.GetSaves();
-    state.counters["save ms"] =
-        MillisecondsOf([&] { saves.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false); });
+    game.SimulateTick();
     state.counters["background save frame ms"] =
         MillisecondsOf([&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
     state.counters["background save written ms"] = MillisecondsOf([&] { saves.FinishBackgroundSaves(); });
+    game.SimulateTick();
     state.counters["next background save frame ms"] =
         MillisecondsOf([&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
     saves.FinishBackgroundSaves();
+    state.counters["save ms"] =
+        MillisecondsOf([&] { saves.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false); });
     const int savedEntities = generated.CountEntities();
     state.counters["end ms"] = MillisecondsOf([&] { game.EndGame(false); });
     bool isLoaded = false;

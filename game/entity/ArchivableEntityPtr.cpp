@@ -93,6 +93,12 @@ void ArchivableEntityPtr::Describe(Label label, Fields& fields)
 
 void DescribeEntityRef(Fields& fields, Label label, Entity*& entity, const EntityKind& kind)
 {
+    // A saved game holds some hundred thousand references: a write takes the identifier straight to the fields.
+    if (fields.IsWriting() && !fields.IsSumming())
+    {
+        int id = GetIDOrNone(entity);
+        return fields.Nested(label, [&] { fields("entityID", id); });
+    }
     fields.Nested(label, [&] { fields("entityID", ArchivableEntityPtr(entity, kind, label)); });
 }
 

@@ -350,6 +350,9 @@ bool GameSaves::LoadSavedGame(StringView path)
     if (isCheckSumRewritten)
         loadedFile = {};
     lastGameBytes = std::size_t(FileSystem::GetFileSize(FilePath(path)));
+    // The room that the first autosave writes its body into is cleared now rather than in the frame of the save.
+    if (Settings::Get().GetBool(SettingKey::IsAutoSaveOn))
+        bodyRoom.resize(GetBodyRoomBytes(lastGameBytes, bodyRoom));
     ReadStatsFile(FilePath(GetStatsFilePath(path)));
     return true;
 }
