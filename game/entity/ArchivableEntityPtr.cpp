@@ -74,7 +74,6 @@ const EntityKind tradePort{"trade port", Invalid, &IsOfType<EntityType::PlanetMo
 const EntityKind resourceAsteroid{"resource asteroid", IResourceAsteroid};
 const EntityKind planetConnection{"planet connection", IPlanetConnection};
 const EntityKind planetBonus{"planet bonus", IPlanetBonus};
-const EntityKind pipCloud{"pip cloud", IPipCloud};
 const EntityKind empireWindowNode{"node of the empire window", IEmpireWindowNode};
 const EntityKind researchSubject{"research subject", IResearchSubject};
 const EntityKind quest{"quest", IQuest};

@@ -69,7 +69,6 @@ extern const EntityKind tradePort;
 extern const EntityKind resourceAsteroid;
 extern const EntityKind planetConnection;
 extern const EntityKind planetBonus;
-extern const EntityKind pipCloud;
 extern const EntityKind empireWindowNode;
 extern const EntityKind researchSubject;
 extern const EntityKind quest;

@@ -111,7 +111,8 @@ int UIDMap::CountWrongListers() const
         const FixupInfo& fixup = *listed[at];
         Entity& entity = **fixup.reference;
         const bool isTwice = at > 0 && !byKindAndEntity(listed[at - 1], listed[at]);
-        const bool isElsewhere = fixup.kind->listerOf(entity) != fixup.lister;
+        const Entity* named = fixup.kind->listerOf(entity);
+        const bool isElsewhere = named ? named != fixup.lister : !fixup.kind->mayNameNoLister;
         if (!isTwice && !isElsewhere)
             continue;
         if (wrongCount++ > 0)

@@ -27,6 +27,8 @@ struct EntityKind
     /// Of an element that only one entity may list, and only once: the entity that it names as the one listing it,
     /// which must be the one whose state lists it.
     Entity* (*listerOf)(Entity&) = nullptr;
+    /// An element that names no lister may stand in the state of any one entity, as a pip cloud of no holder does.
+    bool mayNameNoLister = false;
 
     bool Accepts(Entity& entity) const;
 };

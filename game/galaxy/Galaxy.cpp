@@ -713,7 +713,7 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
         loading = true;
         return false;
     }
-    if (identifiers.ResolveFixups() > 0 || !ArePlayersInPlace())
+    if (identifiers.ResolveFixups() > 0 || !ArePlayersInPlace() || !AreOwnersAmongThePlayers())
     {
         loading = true;
         return false;
@@ -741,6 +741,25 @@ bool Galaxy::ArePlayersInPlace() const
         }
         ++place;
     }
+    return true;
+}
+
+bool Galaxy::AreOwnersAmongThePlayers() const
+{
+    // The registries by owner, the sensors' and the players' own among them, are indexed by the owner's index.
+    const int playerCount = entityLists[EntityType::Player].GetCount();
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+        {
+            const IPlayerOwned* owned = entity->GetIPlayerOwned();
+            const int owner = owned ? owned->GetPlayerIndex() : -1;
+            if (owner >= -1 && owner < playerCount)
+                continue;
+            const UIDMap::PlaceOfReport nowhere({});
+            ReportError("Entity %d has the playerIndex %d, where the galaxy has %d players\n", entity->GetID(), owner,
+                        playerCount);
+            return false;
+        }
     return true;
 }
 

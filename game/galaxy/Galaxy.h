@@ -352,12 +352,15 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// Each player of the Player list holds its place there as its index, or none.
+    bool ArePlayersInPlace() const;
+    /// Each owned entity names a player of the Player list as its owner, or none.
+    bool AreOwnersAmongThePlayers() const;
+
     /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
     /// its weapons to their definitions again, each planet has its modules' meshes loaded and each fleet files its
     /// ships in its pip clouds; then the empire window refreshes its pins. The staggered updaters have found their
     /// cursors as the galaxy was read.
-    /// Each player of the Player list holds its place there as its index, or none.
-    bool ArePlayersInPlace() const;
     void RelinkAfterLoad();
 
     /// After a load, once every reference is fixed up: each carrier of buffs sums their modifiers, and each player its

@@ -5,6 +5,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
+#include "tests/support/PlayersTest.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestShips.h"
 
@@ -55,6 +56,9 @@ CombatTest::CombatTest()
       })
 {
     LoadGameplayConstants();
+    // The ships' owners are players of the galaxy, as a saved galaxy must name them, though the test's stand-in
+    // answers for them in combat.
+    AddPlayersToGalaxy(GetGalaxy(), 0);
     GetGalaxy().SetCombatPlayers(&players);
     orbitBody = &CreateTestNode(GetGalaxy(), {EntityInterface::IPlanet, EntityInterface::IOrbitBody});
 }

@@ -230,7 +230,7 @@ void IBuff::DescribeState(Fields& fields)
     fields("firstSpawner", ArchivableEntityPtr(firstSpawner, EntityKinds::any));
     fields("firstSpawnerPlayerOwner", ArchivableEntityPtr(firstSpawnerPlayerOwner, EntityKinds::player));
     fields("lastSpawner", ArchivableEntityPtr(lastSpawner, EntityKinds::any));
-    fields("owner", ArchivableEntityPtr(owner, EntityKinds::any));
+    fields("owner", ArchivableEntityPtr(owner, EntityKinds::buffContainer));
     fields("playerOwnerOnSpawn", ArchivableEntityPtr(playerOwnerOnSpawn, EntityKinds::player));
     fields("target", ArchivableEntityPtr(target, EntityKinds::any));
     fields("level", level);

@@ -61,6 +61,15 @@ int GetAttachGroupIndex(const BuffEffectAttachInfo& attachInfo)
                                                                   : int(attachInfo.attachType);
 }
 
+Entity* CarrierOf(Entity& buff)
+{
+    return BuffOf(buff).owner;
+}
+
+/// A carrier's buffs are its own alone, each once: a buff leaves the lists of the carrier that it names, so a list
+/// that held another's, or a buff that it dropped, would keep it once it is gone.
+constexpr EntityKind carriedBuff{.name = "buff", .feature = EntityInterface::IBuff, .listerOf = &CarrierOf};
+
 } // namespace
 
 float GetBuffModifierSum(Entity* entity, BuffEntityModifierType modifierType)
@@ -692,7 +701,7 @@ void IBuffContainer::GetDebugText(DebugTextRender& debugText) const
 
 void IBuffContainer::DescribeState(Fields& fields)
 {
-    fields("buffs", ArchivableEntityPtrList(buffs, EntityKinds::buff));
+    fields("buffs", ArchivableEntityPtrList(buffs, carriedBuff));
     fields("proxySensorPlayers", ArchivableEntityPtrList(proxySensorPlayers, EntityKinds::player));
     fields("proxyHyperspaceDetectorPlayers",
            ArchivableEntityPtrList(proxyHyperspaceDetectorPlayers, EntityKinds::player));

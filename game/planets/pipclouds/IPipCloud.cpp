@@ -39,6 +39,14 @@ bool IsSelected(Entity& entity)
     return part && part->IsSelected();
 }
 
+bool IsOrbitBodyOrFleet(Entity& entity)
+{
+    return entity.Answers(EntityInterface::IOrbitBody) || entity.Answers(EntityInterface::IFleet);
+}
+
+/// An orbit body, a fleet, or none for the clouds of the hyperspace node.
+constexpr EntityKind holderOfPipClouds{"holder of pip clouds", EntityInterface::Invalid, &IsOrbitBodyOrFleet};
+
 } // namespace
 
 void IPipCloud::Clear()
@@ -218,7 +226,7 @@ Color IPipCloud::GetPipColor(const EmpireWindowPipPainter& painter, Entity& enti
 
 void IPipCloud::DescribeState(Fields& fields)
 {
-    fields("orbitBody", ArchivableEntityPtr(orbitBody, EntityKinds::any));
+    fields("orbitBody", ArchivableEntityPtr(orbitBody, holderOfPipClouds));
 }
 
 } // namespace Velk

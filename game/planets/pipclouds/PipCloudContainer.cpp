@@ -78,6 +78,16 @@ bool IsModulePipEntity(Entity& entity)
     return carrier && carrier->Answers(EntityInterface::IPlanetModule);
 }
 
+Entity* HolderOf(Entity& cloud)
+{
+    return cloud.GetIPipCloud()->GetOrbitBody();
+}
+
+/// A holder's clouds are its own alone, each once: a holder takes its clouds out of the galaxy as it leaves, so a
+/// cloud that two held would be taken out twice. The clouds of the hyperspace node name no holder.
+constexpr EntityKind heldPipCloud{
+    .name = "pip cloud", .feature = EntityInterface::IPipCloud, .listerOf = &HolderOf, .mayNameNoLister = true};
+
 } // namespace
 
 PipCloudType ChoosePipCloudType(Entity* entity, bool requireNormalSpace, const PlayerRelations& players)
@@ -145,7 +155,7 @@ void PipCloudContainer::DrawEmpireWindow(EmpireWindowPipPainter& painter,
 void PipCloudContainer::Describe(Fields& fields)
 {
     for (Entity*& cloud : pipClouds)
-        fields("pipCloud", ArchivableEntityPtr(cloud, EntityKinds::pipCloud));
+        fields("pipCloud", ArchivableEntityPtr(cloud, heldPipCloud));
 }
 
 } // namespace Velk

@@ -10,9 +10,13 @@
 #include "game/rules/DebugSwitches.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
+#include "tests/support/PlayersTest.h"
 #include "tests/support/TestNodes.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace Velk
 {
@@ -84,6 +88,7 @@ TEST_F(PlayerOwnedTest, OutsideAGalaxyOnlyTheIndexChanges)
 
 TEST_F(PlayerOwnedTest, ALoadRestoresTheOwnerWithoutItsEffectsAndThenRecoloursEveryOwnedEntityOnce)
 {
+    AddPlayersToGalaxy(GetGalaxy(), 0);
     TestNode& first = Make();
     TestNode& second = Make();
     first.SetPlayerIndex(4);
@@ -104,7 +109,7 @@ TEST_F(PlayerOwnedTest, ALoadRestoresTheOwnerWithoutItsEffectsAndThenRecoloursEv
     EXPECT_EQ(loadedSecond->ownerColorUpdates, 1);
 }
 
-TEST_F(PlayerOwnedTest, TheOwnersPlayerComesFromTheGalaxysPlayerTableAndAnIndexBeyondItGivesNone)
+TEST_F(PlayerOwnedTest, TheOwnersPlayerComesFromTheGalaxysPlayerTableAndALoadOfAnIndexBeyondItIsRefused)
 {
     PlayerSystem& players = GetGalaxy().GetPlayerSystem();
     for (int index = 0; index < normalPlayerCount; ++index)
@@ -121,13 +126,13 @@ TEST_F(PlayerOwnedTest, TheOwnersPlayerComesFromTheGalaxysPlayerTableAndAnIndexB
     EXPECT_EQ(ship.GetPlayer(), players.GetNormalPlayer(4));
     ASSERT_NE(ship.GetPlayer(), nullptr);
 
+    // Every registry by owner is indexed by the index, so a galaxy cannot be loaded with one beyond the table.
     const std::string path = Save(ArchiveType::Text);
     WriteWholeFile(path, Replace(ReadWholeFile(path), "playerIndex 4\n", "playerIndex 57\n"));
-    const int id = ship.GetID();
-    Load(path);
-    const IPlayerOwned* loaded = GetGalaxy().FindEntityById(id)->GetIPlayerOwned();
-    EXPECT_EQ(loaded->GetPlayerIndex(), 57);
-    EXPECT_EQ(loaded->GetPlayer(), nullptr);
+    const std::string shipID = std::to_string(ship.GetID());
+    EXPECT_FALSE(TryLoad(path));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                  "Entity " + shipID + " has the playerIndex 57, where the galaxy has 10 players")));
 }
 
 TEST_F(PlayerOwnedTest, TheViewerIsShownAPlanetsOwnerAsLastSeenUnlessEverythingIsVisible)

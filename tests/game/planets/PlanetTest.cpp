@@ -9,6 +9,7 @@
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/PlanetTestEntities.h"
+#include "tests/support/PlayersTest.h"
 #include "tests/support/RecordedPlanetNotices.h"
 
 #include <gmock/gmock.h>
@@ -591,6 +592,8 @@ private:
 
 TEST_F(PlanetTest, PlanetsWithCultureRuinsBonusesAndAsteroidsKeepTheSaveRule)
 {
+    // The owners are players of the galaxy, as a saved galaxy must name them.
+    AddPlayersToGalaxy(GetGalaxy(), 0);
     PlanetWorldPass pass(GetGalaxy());
     GetGalaxy().BindPass(GalaxyTickStep::Planets, pass);
     TestPlanet* previous = nullptr;

@@ -271,6 +271,15 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
     const std::size_t firstEntity = whole.find("\tentityDefName ");
     const std::string firstId = FindReference(whole.substr(firstEntity), "entityID").second;
     const std::size_t secondEntity = whole.find("\tentityDefName ", firstEntity + 1);
+    // The first carrier's list that holds a buff, the pip clouds of the first two holders and the first cloud's own.
+    std::size_t buffs = whole.find("\tbuffs ");
+    while (buffs != std::string::npos && whole.compare(buffs, 9, "\tbuffs 0\n") == 0)
+        buffs = whole.find("\tbuffs ", buffs + 1);
+    const std::size_t firstClouds = whole.find("\t\tpipCloud ");
+    const std::size_t secondClouds = whole.find("\t\tpipCloud ", whole.find("\tentityDefName ", firstClouds));
+    ASSERT_NE(secondClouds, std::string::npos);
+    const std::string othersCloud = FindReference(whole.substr(secondClouds), "pipCloud").second;
+    const std::size_t firstCloud = whole.find("\tentityDefName \"PipCloud");
 
     struct Case
     {
@@ -306,6 +315,16 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
          "Two entities have the Entity ID " + firstId},
         {"the index of a player, beyond the players",
          WithValue(whole, whole.find("\tindex 1\n"), "\tindex ", "1073741824"), "Player 1 of the galaxy's "},
+        {"the owner of an entity, beyond the players", WithValue(whole, 0, "\tplayerIndex ", "99"),
+         "has the playerIndex 99, where the galaxy has "},
+        {"the owner of an entity, below none", WithValue(whole, 0, "\tplayerIndex ", "-5"),
+         "has the playerIndex -5, where the galaxy has "},
+        {"a buff of a carrier, none", WithValue(whole, buffs, "\tid ", "-1"),
+         "Entity Ref -1 of \"buffs\" names no buff"},
+        {"a pip cloud of a holder, another's", WithValue(whole, 0, "\t\tpipCloud ", othersCloud),
+         "Entity Ref " + othersCloud + " of \"pipCloud\" names a pip cloud "},
+        {"the holder of a pip cloud, a player", WithValue(whole, firstCloud, "\torbitBody ", playerId),
+         "Entity Ref " + playerId + " of \"orbitBody\" names no holder of pip clouds"},
     };
     for (const Case& test : cases)
     {

@@ -11,6 +11,7 @@
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
+#include "tests/support/PlayersTest.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,8 @@ TEST_F(PlanetSystemTest, AGalaxyOfBodiesWithCultureUnderWayKeepsTheSaveRule)
         planet->GetResources().AddResourceAsteroid(asteroid);
         asteroid.SetupMesh();
     }
+    // The owner is a player of the galaxy, as a saved galaxy must name it.
+    AddPlayersToGalaxy(GetGalaxy(), 0);
     middle.SetPlayerIndex(1);
     middle.SetHealth(100.0f);
     middle.SetAllegiance(0.5f);

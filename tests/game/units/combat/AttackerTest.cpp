@@ -61,7 +61,7 @@ TEST_F(AttackerTest, ItMayAttackOnlyDetectedEnemiesThatCanBeHit)
     EXPECT_EQ(GetCanAttackTargetMessage(NotDetected), "IDS_GAMEMESSAGE_ATTACKTARGETINVALIDWITHNOREASON");
 
     GetGalaxy().SetCombatPlayers(nullptr);
-    EXPECT_EQ(attacker.CanAttackTarget(&enemy), NotEnemy) << "without a player system nobody is an enemy";
+    EXPECT_EQ(attacker.CanAttackTarget(&enemy), NotDetected) << "the galaxy's own players have swept for nothing";
 }
 
 TEST_F(AttackerTest, TheNearerBandComesFirstAndThenTheArmorThatTheAttackHitsHardest)
