@@ -10,6 +10,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/services/WatchedFiles.h"
+#include "engine/services/settings/SettingTable.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
 #include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/look/WindowImpl.h"
@@ -43,6 +44,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace Velk
 {
@@ -56,18 +58,16 @@ constexpr int reservedClumps = 10000;
 constexpr int particleTicks = 5;
 constexpr float particleStepSeconds = 0.05f;
 
-/// Ten times the room of the settings' defaults: a pool of more would take its memory for nothing that a galaxy shows.
-constexpr int maxAsteroidCapacity = 100000;
-constexpr int maxDustParticleCapacity = 50000;
-
-/// The room that the setting asks for, held to 0 and the most; a value beyond them is reported.
-int GetBoundedCapacity(SettingKey key, int most)
+/// The room that the setting asks for, held to the bounds of the setting, which a value set since its file was read
+/// may lie beyond; such a value is reported.
+int GetBoundedCapacity(SettingKey key)
 {
+    const auto& bounds = std::get<BoundedSetting<int>>(GetSettingInfo(key).defaultValue);
     const int asked = Settings::Get().GetInt(key);
-    const int bounded = std::clamp(asked, 0, most);
+    const int bounded = std::clamp(asked, bounds.least, bounds.most);
     if (bounded != asked)
-        ReportWarning("The setting %s is %d, outside 0 to %d: %d is used.\n", Settings::GetKeyName(key), asked, most,
-                      bounded);
+        ReportWarning("The setting %s is %d, outside %d to %d: %d is used.\n", Settings::GetKeyName(key), asked,
+                      bounds.least, bounds.most, bounded);
     return bounded;
 }
 
@@ -106,10 +106,10 @@ bool Game::Initialize()
     PipCloudBrushes::Get().LoadBrushLayout();
 
     // Each pool takes the local room before the definitions that fill it.
-    AsteroidPool::Get().Init(GetBoundedCapacity(SettingKey::MaxAsteroidCount, maxAsteroidCapacity));
+    AsteroidPool::Get().Init(GetBoundedCapacity(SettingKey::MaxAsteroidCount));
     AsteroidDefs::Get().Load();
     ExhaustTrailDef::Get().Load();
-    DustParticlePool::Get().Init(GetBoundedCapacity(SettingKey::MaxDustCloudParticleCount, maxDustParticleCapacity));
+    DustParticlePool::Get().Init(GetBoundedCapacity(SettingKey::MaxDustCloudParticleCount));
     DustCloudDefs::Get().Load();
 
     commands.ReserveClumps(reservedClumps);

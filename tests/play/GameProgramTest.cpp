@@ -1211,6 +1211,7 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
 {
     const std::filesystem::path frigate = workingFolder.GetPath() / "GameInfo" / "FrigatePhaseLongRange.entity";
     const std::filesystem::path galaxy = workingFolder.GetPath() / "Galaxy" / "Random-Small.galaxy";
+    const std::filesystem::path battleship = workingFolder.GetPath() / "GameInfo" / "CapitalShipTechBattleship.entity";
     struct Case
     {
         std::filesystem::path file;
@@ -1221,7 +1222,14 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
     const Case cases[] = {
         {frigate, "\nMaxHullPoints 470.000000\n", "\nMaxHullPoints nan\n",
          "FrigatePhaseLongRange.entity', line 23, label 'MaxHullPoints': MaxHullPoints is nan, which the game cannot "
-         "take; it must be above 0."},
+         "take; it must be above 0 and 16777216 or less."},
+        {frigate, "\nMaxHullPoints 470.000000\n", "\nMaxHullPoints 1e30\n",
+         "line 23, label 'MaxHullPoints': MaxHullPoints is 1e+30, which"},
+        {frigate, "\nMaxShieldPoints 300.000000\n", "\nMaxShieldPoints 20000000\n",
+         "line 24, label 'MaxShieldPoints': MaxShieldPoints is 2e+07, which"},
+        {battleship, "\tValueIncreasePerLevel 400.000000\n", "\tValueIncreasePerLevel -1e30\n",
+         "line 48, label 'ValueIncreasePerLevel': ValueIncreasePerLevel is -1e+30, which the game cannot take; it must "
+         "be from -16777216 to 16777216."},
         {frigate, "\nBuildTime 28.000000\n", "\nBuildTime 0\n", "line 20, label 'BuildTime': BuildTime is 0, which"},
         {frigate, "\nBuildTime 28.000000\n", "\nBuildTime nan\n", "line 20, label 'BuildTime': BuildTime is nan"},
         {frigate, "\tRange 9000.000000\n", "\tRange abc\n",
@@ -1232,6 +1240,9 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
         {galaxy, "metersPerGalaxyUnit 5000.000000", "metersPerGalaxyUnit -1", "metersPerGalaxyUnit is -1, which"},
         {galaxy, "startingCredits 3000", "startingCredits 1e30",
          "line 27, label 'startingCredits': startingCredits is not written as a number"},
+        {galaxy, "startingCredits 3000", "startingCredits 2147483647",
+         "line 27, label 'startingCredits': startingCredits is 2147483647, which the game cannot take; it must be "
+         "from 0 to 16777216."},
         {galaxy, "maxPlayerCount 2", "maxPlayerCount 2147483647",
          "label 'maxPlayerCount': maxPlayerCount is 2147483647, which the game cannot take; it must be from 0 to "
          "1000."},

@@ -20,12 +20,13 @@ DynamicString ValueBounds::Describe() const
 {
     const bool hasLeast = std::isfinite(least);
     const bool hasMost = std::isfinite(most);
+    // Every digit of a bound, which may be a whole number as large as 2^24.
     if (hasLeast && hasMost)
-        return Format("from %g to %g", least, most);
+        return Format(isLeastExcluded ? "above %.15g and %.15g or less" : "from %.15g to %.15g", least, most);
     if (hasLeast)
-        return Format(isLeastExcluded ? "above %g" : "%g or more", least);
+        return Format(isLeastExcluded ? "above %.15g" : "%.15g or more", least);
     if (hasMost)
-        return Format("%g or less", most);
+        return Format("%.15g or less", most);
     return u"a finite number";
 }
 

@@ -19,7 +19,7 @@ struct ValueBounds
     /// Never for NaN or an infinity.
     bool Contains(double value) const;
 
-    /// "above 0", "from 0 to 1000"
+    /// "above 0", "from 0 to 1000", "above 0 and 16777216 or less"
     DynamicString Describe() const;
 };
 
@@ -32,9 +32,22 @@ inline constexpr ValueBounds notNegative = {.least = 0.0};
 /// A number of any size, as long as it is one.
 inline constexpr ValueBounds finite = {};
 
+/// 2^24, the most that a float counts in whole units: beyond it not every whole number is a float, so a hit, a payment
+/// or a restore of a point is rounded away, and an amount of 1e30 no damage can ever wear down.
+inline constexpr double mostWholeAmount = 16777216.0;
+
 constexpr ValueBounds NotNegativeUpTo(double most)
 {
     return {.least = 0.0, .most = most};
 }
+
+constexpr ValueBounds PositiveUpTo(double most)
+{
+    return {.least = 0.0, .most = most, .isLeastExcluded = true};
+}
+
+/// Points of hull, shield or antimatter, and amounts of a resource.
+inline constexpr ValueBounds positiveAmount = PositiveUpTo(mostWholeAmount);
+inline constexpr ValueBounds amount = NotNegativeUpTo(mostWholeAmount);
 
 } // namespace Velk

@@ -148,6 +148,7 @@ constexpr std::array<SettingInfo, enumCount<SettingKey>> settingInfos = {{
     {IsShipBrighteningEnabled, "IsShipBrighteningEnabled", true},
     {MaxParticleCount, "MaxParticleCount", Int{6000, 6000, 1000000}},
     {MaxParticleSimulationsCount, "MaxParticleSimulationsCount", Int{2000, 2000, 1000000}},
+    // Ten times the room of their defaults: a pool of more would take its memory for nothing that a galaxy shows.
     {MaxAsteroidCount, "MaxAsteroidCount", Int{10000, 0, 100000}},
     {MaxDustCloudParticleCount, "MaxDustCloudParticleCount", Int{5000, 0, 50000}},
 

@@ -9,7 +9,7 @@ void PlanetModuleOrbitDef::Describe(Fields& fields)
 {
     fields.Inline(userInterface);
     fields.Inline(abilityContainer);
-    fields("MaxAntiMatter", maxAntiMatter);
+    fields("MaxAntiMatter", maxAntiMatter, amount);
     fields("AntiMatterRestoreRate", antiMatterRestoreRate);
     fields.Inline(damage);
     fields.Inline(hud);

@@ -30,7 +30,7 @@ void FrigateDef::Describe(Fields& fields)
     fields("HyperspaceTravelSoundID", hyperspaceTravelSound);
     fields("EngineSoundID", engineSound);
     fields.Inline(abilityContainer);
-    fields("MaxAntiMatter", maxAntiMatter);
+    fields("MaxAntiMatter", maxAntiMatter, amount);
     fields("AntiMatterRestoreRate", antiMatterRestoreRate);
     fields.Inline(cargoShip);
     fields.Inline(formationMember);

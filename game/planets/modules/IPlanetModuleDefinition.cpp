@@ -16,10 +16,10 @@ void IPlanetModuleDefinition::Describe(Fields& fields)
     fields("planetModuleRoleType", roleType);
     fields("statCountType", statCountType);
     fields("Prerequisites", prerequisites);
-    fields("MaxHullPoints", maxHullPoints, positive);
+    fields("MaxHullPoints", maxHullPoints, positiveAmount);
     fields("HullPointRestoreRate", hullPointRestoreRate);
     fields("BaseArmorPoints", baseArmorPoints);
-    fields("MaxShieldPoints", maxShieldPoints, notNegative);
+    fields("MaxShieldPoints", maxShieldPoints, amount);
     fields("ShieldPointRestoreRate", shieldPointRestoreRate);
     fields("maxShieldMitigation", maxShieldMitigation);
     fields("ExperiencePointsForDestroying", experiencePointsForDestroying);

@@ -11,13 +11,13 @@ void ICapitalShipDefinition::Describe(Fields& fields)
     fields("basePrice", basePrice);
     fields("slotCount", slotCount, notNegative);
     fields("BuildTime", buildTime, positive);
-    fields.Nested("MaxHullPoints", [&] { maxHullPoints.Describe(fields, positive); });
-    fields.Nested("MaxShieldPoints", [&] { maxShieldPoints.Describe(fields, notNegative); });
+    fields.Nested("MaxHullPoints", [&] { maxHullPoints.Describe(fields, positiveAmount); });
+    fields.Nested("MaxShieldPoints", [&] { maxShieldPoints.Describe(fields, amount); });
     fields("HullPointRestoreRate", hullPointRestoreRate);
     fields("ShieldPointRestoreRate", shieldPointRestoreRate);
     fields("ArmorPointsFromExperience", armorPoints);
     fields("maxMitigation", maxMitigation);
-    fields.Nested("MaxAntiMatter", [&] { maxAntiMatter.Describe(fields, notNegative); });
+    fields.Nested("MaxAntiMatter", [&] { maxAntiMatter.Describe(fields, amount); });
     fields("AntiMatterRestoreRate", antiMatterRestoreRate);
     fields("CultureProtectRate", cultureProtectRate);
     fields("NameStringID", nameStringId);

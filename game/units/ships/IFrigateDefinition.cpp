@@ -26,8 +26,8 @@ void IFrigateDefinition::Describe(Fields& fields)
         table.DescribeWithOptionalLevels(label, fields, hasLevels, bounds);
     };
     perLevel("ExperiencePointsForDestroying", experiencePointsForDestroying);
-    boundedPerLevel("MaxHullPoints", maxHullPoints, positive);
-    boundedPerLevel("MaxShieldPoints", maxShieldPoints, notNegative);
+    boundedPerLevel("MaxHullPoints", maxHullPoints, positiveAmount);
+    boundedPerLevel("MaxShieldPoints", maxShieldPoints, amount);
     perLevel("HullPointRestoreRate", hullPointRestoreRate);
     perLevel("ShieldPointRestoreRate", shieldPointRestoreRate);
     perLevel("BaseArmorPoints", armorPoints);

@@ -38,9 +38,9 @@ void GalaxyScenarioRandomizer::StarParams::Describe(Fields& fields)
 
 void GalaxyScenarioRandomizer::PlayerParams::Describe(Fields& fields)
 {
-    fields("startingCredits", startingCredits, notNegative);
-    fields("startingMetal", startingMetal, notNegative);
-    fields("startingCrystal", startingCrystal, notNegative);
+    fields("startingCredits", startingCredits, amount);
+    fields("startingMetal", startingMetal, amount);
+    fields("startingCrystal", startingCrystal, amount);
     fields("homePlanetType", homePlanetType);
     fields("homePlanetStarRadiusRange", homePlanetStarRadiusRange);
     fields("areExtraPlanetsColonized", areExtraPlanetsColonized);

@@ -10,9 +10,9 @@ void GalaxyScenarioPlayer::Describe(Fields& fields)
     fields.Inline(nameInfo);
     fields("overrideRaceName", overrideRaceName);
     fields("teamIndex", teamIndex);
-    fields("startingCredits", startingCredits, notNegative);
-    fields("startingMetal", startingMetal, notNegative);
-    fields("startingCrystal", startingCrystal, notNegative);
+    fields("startingCredits", startingCredits, amount);
+    fields("startingMetal", startingMetal, amount);
+    fields("startingCrystal", startingCrystal, amount);
     fields("isNormalPlayer", isNormalPlayer);
     fields("isRaidingPlayer", isRaidingPlayer);
     fields("isInsurgentPlayer", isInsurgentPlayer);

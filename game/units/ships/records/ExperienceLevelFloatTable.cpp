@@ -14,7 +14,8 @@ void ExperienceLevelFloatTable::Describe(Fields& fields)
 void ExperienceLevelFloatTable::Describe(Fields& fields, const ValueBounds& startBounds)
 {
     fields("StartValue", startValue, startBounds);
-    fields("ValueIncreasePerLevel", increasePerLevel);
+    const ValueBounds stepBounds = {.least = -startBounds.most, .most = startBounds.most};
+    fields("ValueIncreasePerLevel", increasePerLevel, stepBounds);
 }
 
 } // namespace Velk

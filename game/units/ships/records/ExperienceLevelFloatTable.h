@@ -11,7 +11,8 @@ struct ExperienceLevelFloatTable
 {
     void Describe(Fields& fields);
 
-    /// As a value that the game divides or sizes by: the start value is held to the bounds.
+    /// As a value that the game divides or sizes by: the start value is held to the bounds, and the step to as much
+    /// either way.
     void Describe(Fields& fields, const ValueBounds& startBounds);
 
     /// A new ship has level 0.
