@@ -118,13 +118,16 @@ void ArchivableEntityPtrList::Describe(Label countLabel, Fields& fields)
         return;
     }
 
+    UIDMap* map = UIDMap::Find();
+    if (map)
+        map->NoteListOfKind(kind);
     ListReader list(fields.GetArchive(), countLabel, ListReader::unlimited, sizeof(int));
     while (list.Next())
     {
         int id = -1;
         fields("id", id);
         Entity*& element = entities.PushBack(nullptr);
-        if (UIDMap* map = UIDMap::Find())
+        if (map)
             map->AddElementFixup(entities, element, id, kind, countLabel);
     }
 }

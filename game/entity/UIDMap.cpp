@@ -38,11 +38,18 @@ void UIDMap::Register(Entity& entity, int id)
     registered = &entity;
 }
 
+void UIDMap::NoteListOfKind(const EntityKind& kind)
+{
+    if (kind.isListingRequired && !listKinds.Contains(&kind))
+        listKinds.PushBack(&kind);
+}
+
 void UIDMap::AddFixupInfo(FixupInfo fixup, Label label)
 {
     fixup.isChecked = isChecking;
     if (fixup.kind->listerOf)
         fixup.lister = registered;
+    NoteListOfKind(*fixup.kind);
     if (labels.IsEmpty() || labels.Back() != label)
         labels.PushBack(std::string(label));
     fixup.labelIndex = labels.GetCount() - 1;
@@ -121,7 +128,33 @@ int UIDMap::CountWrongListers() const
         ReportError("Entity Ref %d of \"%s\" names a %s %s\n", fixup.id, labels[fixup.labelIndex].c_str(),
                     fixup.kind->name, isTwice ? "that is listed twice" : "of another entity");
     }
-    return wrongCount;
+    return wrongCount > 0 ? wrongCount : CountUnlistedElements(listed);
+}
+
+int UIDMap::CountUnlistedElements(const std::vector<const FixupInfo*>& listed) const
+{
+    // `listed` is in the order of kind and identifier, and each element in it is listed by the one that it names.
+    const auto isListed = [&](const EntityKind& kind, int id) {
+        const auto byKindAndEntity = [](const FixupInfo* fixup) {
+            return std::pair(std::string_view(fixup->kind->name), fixup->id);
+        };
+        return std::ranges::binary_search(listed, std::pair(std::string_view(kind.name), id), {}, byKindAndEntity);
+    };
+    int unlistedCount = 0;
+    for (const EntityKind* kind : listKinds)
+        for (const UIDInfo& registration : identifiers)
+        {
+            Entity* entity = registration.entity;
+            Entity* lister = entity && kind->Accepts(*entity) ? kind->listerOf(*entity) : nullptr;
+            if (!lister || isListed(*kind, registration.id))
+                continue;
+            if (unlistedCount++ > 0)
+                continue;
+            const PlaceOfReport nowhere({});
+            ReportError("Entity %d is a %s of the entity %d, which does not list it\n", registration.id, kind->name,
+                        lister->GetID());
+        }
+    return unlistedCount;
 }
 
 int UIDMap::ResolveFixups()
@@ -157,6 +190,7 @@ int UIDMap::ResolveFixups()
     RemoveGoneElements(unknownElements);
     fixups.Clear();
     labels.Clear();
+    listKinds.Clear();
     return 0;
 }
 
@@ -172,6 +206,7 @@ void UIDMap::AbandonFixups()
     RemoveGoneElements(elements);
     fixups.Clear();
     labels.Clear();
+    listKinds.Clear();
 }
 
 Entity* UIDMap::GetGoneElement()

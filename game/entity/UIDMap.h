@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -29,6 +30,9 @@ struct EntityKind
     Entity* (*listerOf)(Entity&) = nullptr;
     /// An element that names no lister may stand in the state of any one entity, as a pip cloud of no holder does.
     bool mayNameNoLister = false;
+    /// Each entity of the kind that names a lister stands in its lists: one that it drops as it leaves would keep the
+    /// lister's address.
+    bool isListingRequired = false;
 
     bool Accepts(Entity& entity) const;
 };
@@ -96,6 +100,9 @@ public:
         AddFixupInfo({&element, id, &kind, &container, &RemoveGoneOf<Container>}, label);
     }
 
+    /// A list of a kind that its lister alone may hold was read, though it held nothing.
+    void NoteListOfKind(const EntityKind& kind);
+
     /// While it is on, the references queued must name an entity of the load: the galaxy's own state refers to
     /// nothing outside it. What the presentation keeps may name entities that have gone.
     void SetChecking(bool isOn) { isChecking = isOn; }
@@ -103,7 +110,8 @@ public:
     /// Each reference becomes the entity that had its identifier, or null (-1 included), and an element of a list or a
     /// counted array that names no entity leaves it; unless two entities had one identifier, a checked reference
     /// names no entity, a reference names an entity of another kind than its holder asks, or an element that one
-    /// entity alone may list is listed elsewhere or twice: then the load is abandoned, after a report of the first,
+    /// entity alone may list is listed elsewhere or twice, or not at all where it must be: then the load is
+    /// abandoned, after a report of the first,
     /// placed where the reference was read. Answers how many references were refused so.
     int ResolveFixups();
 
@@ -123,6 +131,7 @@ private:
     int CountDoubleRegistrations() const;
     int CountWrongReferences() const;
     int CountWrongListers() const;
+    int CountUnlistedElements(const std::vector<const FixupInfo*>& listed) const;
 
     /// Stands in an element that names no entity until its container drops it; it is no entity's address.
     static Entity* GetGoneElement();
@@ -139,6 +148,8 @@ private:
 
     DynamicVector<UIDInfo> identifiers;
     DynamicVector<FixupInfo> fixups;
+    /// The kinds whose entities must be listed, of each list read.
+    DynamicVector<const EntityKind*> listKinds;
     /// The labels of the fix-ups, each once in a row: the elements of a list share their list's.
     DynamicVector<std::string> labels;
     Entity* registered = nullptr; ///< The entity whose state is being read.

@@ -66,9 +66,11 @@ Entity* CarrierOf(Entity& buff)
     return BuffOf(buff).owner;
 }
 
-/// A carrier's buffs are its own alone, each once: a buff leaves the lists of the carrier that it names, so a list
-/// that held another's, or a buff that it dropped, would keep it once it is gone.
-constexpr EntityKind carriedBuff{.name = "buff", .feature = EntityInterface::IBuff, .listerOf = &CarrierOf};
+/// A carrier's buffs are its own alone, each once, and every buff that names a carrier is among them: a buff leaves the
+/// lists of the carrier that it names, and a carrier that leaves lets go of the buffs that it lists, so a list that
+/// held another's buff, or a buff that no list held, would keep an entity once it is gone.
+constexpr EntityKind carriedBuff{
+    .name = "buff", .feature = EntityInterface::IBuff, .listerOf = &CarrierOf, .isListingRequired = true};
 
 } // namespace
 

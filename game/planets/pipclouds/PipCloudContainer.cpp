@@ -83,10 +83,14 @@ Entity* HolderOf(Entity& cloud)
     return cloud.GetIPipCloud()->GetOrbitBody();
 }
 
-/// A holder's clouds are its own alone, each once: a holder takes its clouds out of the galaxy as it leaves, so a
-/// cloud that two held would be taken out twice. The clouds of the hyperspace node name no holder.
-constexpr EntityKind heldPipCloud{
-    .name = "pip cloud", .feature = EntityInterface::IPipCloud, .listerOf = &HolderOf, .mayNameNoLister = true};
+/// A holder's clouds are its own alone, each once, and every cloud that names a holder is among them: a holder takes
+/// its clouds out of the galaxy as it leaves, so a cloud that two held would be taken out twice, and one that none held
+/// would name the holder once it is gone. The clouds of the hyperspace node name no holder.
+constexpr EntityKind heldPipCloud{.name = "pip cloud",
+                                  .feature = EntityInterface::IPipCloud,
+                                  .listerOf = &HolderOf,
+                                  .mayNameNoLister = true,
+                                  .isListingRequired = true};
 
 } // namespace
 

@@ -249,11 +249,21 @@ std::string WithValue(const std::string& text, std::size_t from, const std::stri
     return text.substr(0, valueAt) + value + text.substr(text.find('\n', valueAt));
 }
 
+/// The text with the first item of the list whose count's line starts at `at` left out, and the count one less.
+std::string WithoutFirstItem(const std::string& text, std::size_t at)
+{
+    const std::size_t countAt = text.find(' ', at) + 1;
+    const std::size_t countEnd = text.find('\n', countAt);
+    const int count = std::stoi(text.substr(countAt, countEnd - countAt));
+    return text.substr(0, countAt) + std::to_string(count - 1) + text.substr(text.find('\n', countEnd + 1));
+}
+
 // A text save edited by hand so that its references lie, as a forger or a bug of another version would make it, is
 // refused with the label of the reference and the line where it was read, before the game runs a tick; each of these
 // crashed the game or freed an entity twice as it played. A reference names an entity of another kind than its holder
 // follows it to, or none where the game needs one; an entity is listed by a parent that it does not name, two
-// entities share an identifier, or a player's index lies beyond the players.
+// entities share an identifier, a player's index lies beyond the players, an owner beyond them, or a buff or a pip
+// cloud names a holder that does not hold it.
 TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
 {
     Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
@@ -321,8 +331,10 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
          "has the playerIndex -5, where the galaxy has "},
         {"a buff of a carrier, none", WithValue(whole, buffs, "\tid ", "-1"),
          "Entity Ref -1 of \"buffs\" names no buff"},
+        {"a buff of a carrier, left out of its list", WithoutFirstItem(whole, buffs), "is a buff of the entity "},
         {"a pip cloud of a holder, another's", WithValue(whole, 0, "\t\tpipCloud ", othersCloud),
          "Entity Ref " + othersCloud + " of \"pipCloud\" names a pip cloud "},
+        {"a pip cloud of a holder, none", WithValue(whole, 0, "\t\tpipCloud ", "-1"), "is a pip cloud of the entity "},
         {"the holder of a pip cloud, a player", WithValue(whole, firstCloud, "\torbitBody ", playerId),
          "Entity Ref " + playerId + " of \"orbitBody\" names no holder of pip clouds"},
     };
