@@ -11,7 +11,6 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/IHUD.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/actions/UserInputGrid.h"

@@ -8,7 +8,6 @@
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"

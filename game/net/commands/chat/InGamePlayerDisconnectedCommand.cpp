@@ -4,7 +4,6 @@
 #include "engine/foundation/text/Format.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
 

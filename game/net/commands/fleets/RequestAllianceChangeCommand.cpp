@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/alliance/PlayerAlliance.h"
