@@ -4,8 +4,6 @@
 #include "game/abilities/buffs/IBuffContainer.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
-#include "game/galaxy/Galaxy.h"
-#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/upgrades/PlanetUpgradeDef.h"
@@ -29,9 +27,7 @@ int PlanetUpgrade::GetOwnerIndex() const
 
 const IPlayer* PlanetUpgrade::GetOwnerPlayer() const
 {
-    const Galaxy* galaxy = planet.GetGalaxy();
-    const int ownerIndex = GetOwnerIndex();
-    Entity* player = galaxy && ownerIndex != -1 ? galaxy->GetPlayerSystem().FindPlayer(ownerIndex) : nullptr;
+    Entity* player = Velk::GetOwnerPlayer(&planet);
     return player ? player->GetIPlayer() : nullptr;
 }
 
