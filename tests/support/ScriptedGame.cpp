@@ -9,9 +9,11 @@
 namespace Velk
 {
 
-ScriptedGame::ScriptedGame(Size screenSize) : screenSize(screenSize)
+ScriptedGame::ScriptedGame(Size screenSize, const std::function<void()>& changeData) : screenSize(screenSize)
 {
     CopyData("data");
+    if (changeData)
+        changeData();
     MakeGame();
 }
 

@@ -25,8 +25,10 @@ namespace Velk
 class ScriptedGame : public EngineTest
 {
 protected:
-    /// The game's window has the size of the client area.
-    explicit ScriptedGame(Size screenSize = ScriptedWindow::initialClientSize);
+    /// The game's window has the size of the client area. `changeData` may rewrite the working folder's copy of the
+    /// game's data before the game loads it.
+    explicit ScriptedGame(Size screenSize = ScriptedWindow::initialClientSize,
+                          const std::function<void()>& changeData = {});
     ~ScriptedGame() override;
 
     /// A new game on "Crossing" from the seed: the local user in slot 0 against one computer player of another team.

@@ -41,6 +41,9 @@
 #include "game/rules/LocalStateSwitch.h"
 #include "game/rules/records/GameEventCategory.h"
 #include "game/rules/records/TutorialHighlightArea.h"
+#include "game/units/squads/IFighter.h"
+#include "game/units/squads/ISquad.h"
+#include "game/units/squads/ISquadDefinition.h"
 #include "game/view/GalaxyView.h"
 #include "game/view/colors/HUDColor.h"
 #include "game/view/overlays/OverlayInterface.h"
@@ -50,6 +53,7 @@
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/KeptPictures.h"
 #include "tests/support/ScriptedGame.h"
+#include "tests/support/SquadsTest.h"
 #include "tests/support/TestFiles.h"
 
 #include <cstdint>
@@ -75,7 +79,8 @@ class EmpireWindowTest : public ScriptedGame
 {
 protected:
     /// The smallest screen that the HUD's layout is made for, unless the test asks for another.
-    explicit EmpireWindowTest(Size screenSize = Size{1280, 720}) : ScriptedGame(screenSize)
+    explicit EmpireWindowTest(Size screenSize = Size{1280, 720}, const std::function<void()>& changeData = {})
+        : ScriptedGame(screenSize, changeData)
     {
         UserInterface::Get().Start(GetGame(), GetView());
         StartGame(3);
@@ -240,6 +245,78 @@ TEST_F(EmpireWindowTest, SevenLikeFrigatesStackByFiveAndTheSelectedOneBecomesIts
     EXPECT_TRUE(Record(*stacked).stackedEntities.Contains(fullHead));
     EXPECT_EQ(Record(*stacked).stackedEntities.GetCount(), 4);
     EXPECT_FALSE(Record(*stacked).stackedEntities.Contains(stacked));
+}
+
+TEST_F(EmpireWindowTest, ACargoShipComesAfterTheShipsOfWarAndTheBuildersInTheSelection)
+{
+    AddFrigates(1, u"FrigateTechTradeShip");
+    AddFrigates(1, u"FrigateTechConstructor");
+    AddLightFrigates(1);
+    auto newest = [&](std::u16string_view definition) {
+        Entity* found = nullptr;
+        for (Entity* ship : LocalPlayer().GetOwnedFrigates())
+            if (ship->GetDefinition().GetName() == EntityDefName(definition))
+                found = ship;
+        return found;
+    };
+    Entity* trader = newest(u"FrigateTechTradeShip");
+    Entity* builder = newest(u"FrigateTechConstructor");
+    Entity* warship = newest(lightFrigate);
+    ASSERT_TRUE(trader && builder && warship);
+
+    Selection& selection = Selection::Get();
+    selection.SelectOnly(trader);
+    selection.Add(*warship);
+    selection.Add(*builder);
+    RunFrame();
+    EXPECT_EQ(ToVector(selection.GetSelectedEntities()), (std::vector{warship, builder, trader}));
+}
+
+/// A game whose bomber squads fly the combat squads' fighters.
+class SharedFighterEmpireWindowTest : public EmpireWindowTest
+{
+protected:
+    SharedFighterEmpireWindowTest()
+        : EmpireWindowTest(Size{1280, 720}, [] {
+              const std::string path = "GameInfo/SquadTechBomber.entity";
+              WriteWholeFile(path, Replace(ReadWholeFile(path), "fighterEntityDef \"FighterTechBomber\"\n",
+                                           "fighterEntityDef \"FighterTechCombat\"\n"));
+          })
+    {}
+};
+
+TEST_F(SharedFighterEmpireWindowTest, SquadsStackByTheirDefinitionThoughTwoKindsFlyOneFighter)
+{
+    constexpr int combatType = 0;
+    constexpr int bomberType = 1;
+    Settings::Get().SetBool(SettingKey::IsEmpireWindowStacked, true);
+    Entity* carrier = PlanetCapitalShipManagement::SpawnShip(EntityDefName(u"CapitalShipTechCarrier"), 0, Home(),
+                                                             PlanetModuleRoleType::CapitalShipFactory, nullptr);
+    ASSERT_NE(carrier, nullptr);
+    // Out in space, as a squad is listed.
+    auto launch = [&](int type) -> Entity& {
+        Entity& squad = AttachNewSquad(GetGalaxy(), *carrier, type, 1);
+        for (Entity* fighter : squad.GetISquad()->GetFighters())
+            fighter->GetIFighter()->SetDocked(false);
+        squad.GetISquad()->UpdateParent();
+        return squad;
+    };
+    Entity& combat = launch(combatType);
+    Entity& bombers = launch(bomberType);
+    Entity& moreBombers = launch(bomberType);
+    ASSERT_EQ(combat.GetISquad()->GetSquadDefinition().fighterType,
+              bombers.GetISquad()->GetSquadDefinition().fighterType);
+    Selection::Get().SelectOnly(&Home());
+    RunFrame();
+
+    std::vector<Entity*> heads;
+    for (Entity* child : Children(Home()))
+        if (child->GetISquad())
+            heads.push_back(child);
+    ASSERT_EQ(heads.size(), 2U) << "one stack of each definition";
+    Entity* bomberHead = heads[0] == &combat ? heads[1] : heads[0];
+    EXPECT_TRUE(Record(combat).stackedEntities.IsEmpty());
+    EXPECT_TRUE(Record(*bomberHead).stackedEntities.Contains(bomberHead == &bombers ? &moreBombers : &bombers));
 }
 
 TEST_F(EmpireWindowTest, AClickOnAStackSelectsItWholeAndASecondClickOnALoneShipFocusesIt)
