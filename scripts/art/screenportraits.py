@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the glass of the portraits on the player and pirate pages and the backdrop of a player page's alliances:
-the brushes in data/Window/ScreenPortraits.brushes and their pixels in data/Textures/ScreenPortraits.dds.
+"""Writes the glass of the portraits on the player and pirate pages and the panels of those pages: the brushes in
+data/Window/ScreenPortraits.brushes and their pixels in data/Textures/ScreenPortraits.dds.
 
 The pages paint each of these at its own size, centred on its area, so each is drawn at the size of the area that
 data/Window/PlayerScreen.window and NPCScreen.window give it: the portrait's frame 200 by 200 pixels round a picture
 area of 184 by 184, whose large portrait (140 by 164, scripts/art/playerpictures.py) the frame's corners hold, and the
-alliances' backdrop 552 by 260. The glass is the empire window's: a dark pane with a cyan edge.
+backdrops of a player page's alliances, ranking, trade, quest and happiness, of the war countdown and of the pirates'
+target. The glass is the empire window's: a dark pane with a cyan edge; what dark text is written on (the happiness
+and the quest's time left) is a pale cyan fill, as the HUD's selected icons are.
 """
 
 from artlib import data_path, mix, rgb, smooth, write_dds
@@ -21,6 +23,19 @@ PORTRAIT_WIDTH, PORTRAIT_HEIGHT = 140, 164
 BRACKET_GAP = 3.0  # Pixels between the portrait's edge and its frame's corners.
 BRACKET_ARM = 18.0
 ALLIANCES_WIDTH, ALLIANCES_HEIGHT = 552, 260
+ATLAS_WIDTH = 768  # The widest panel, the quest's.
+
+# name, size, and whether dark text stands on it; each as big as its area.
+PANELS = [
+    ("PlayerScreenQuestBackdrop", (768, 148), False),
+    ("PlayerScreenRankingBackdrop", (552, 300), False),
+    ("PlayerScreenHappinessBackdrop", (200, 84), True),
+    ("PlayerScreenHappinessIndicator", (12, 20), True),
+    ("PirateTargetBackdrop", (552, 120), False),
+    ("PlayerScreenWarCountdownFrame", (180, 40), False),
+    ("PlayerScreenTradeBackdrop", (552, 56), False),
+    ("PlayerScreenQuestTimeBackdrop", (112, 28), True),
+]
 
 
 def brackets():
@@ -54,20 +69,35 @@ def pieces():
     yield "ScreenPortraitOverlayWhenDead", (FRAME, FRAME), frame_overlay(DIMMED, RED, veil=0.45)
     yield "PlayerScreenAlliancesBackdrop", (ALLIANCES_WIDTH, ALLIANCES_HEIGHT), glass(ALLIANCES_WIDTH, ALLIANCES_HEIGHT, ACCENT,
                                                                         TINT, 1.5, 5, 0.85)
+    for name, (width, height), is_pale in PANELS:
+        if is_pale:
+            yield name, (width, height), glass(width, height, ACCENT, ACCENT, 1.0, 4, 0.25)
+        else:
+            yield name, (width, height), glass(width, height, ACCENT, TINT, 1.5, 5, 0.85)
+
+
+def shelves(sizes):
+    """The top-left corner of each size, left to right in rows as high as their highest, a new row where one is full;
+    and the height of them all."""
+    places, left, top, row_height = [], 0, 0, 0
+    for width, height in sizes:
+        if left + width > ATLAS_WIDTH:
+            left, top, row_height = 0, top + row_height, 0
+        row_height = max(row_height, height)
+        places.append((left, top))
+        left += width
+    return places, top + row_height
 
 
 def main():
-    # The backdrop across the top, the three portrait pieces side by side below it.
-    places = {"PlayerScreenAlliancesBackdrop": (0, 0), "ScreenPortraitUnderlay": (0, ALLIANCES_HEIGHT),
-              "ScreenPortraitOverlay": (FRAME, ALLIANCES_HEIGHT),
-              "ScreenPortraitOverlayWhenDead": (2 * FRAME, ALLIANCES_HEIGHT)}
-    width, height = max(ALLIANCES_WIDTH, 3 * FRAME), ALLIANCES_HEIGHT + FRAME
-    atlas = [(0.0, 0.0, 0.0, 0.0)] * (width * height)
+    pieces_made = list(pieces())
+    places, height = shelves(size for _, size, _ in pieces_made)
+    atlas = [(0.0, 0.0, 0.0, 0.0)] * (ATLAS_WIDTH * height)
     brushes = []
-    for name, size, pixels in pieces():
-        blit(atlas, width, pixels, places[name], size)
-        brushes.append((name, TEXTURE, places[name], size, None, None))
-    write_dds(data_path("Textures", TEXTURE + ".dds"), width, height, atlas, with_alpha=True, mipmaps=False)
+    for (name, size, pixels), place in zip(pieces_made, places):
+        blit(atlas, ATLAS_WIDTH, pixels, place, size)
+        brushes.append((name, TEXTURE, place, size, None, None))
+    write_dds(data_path("Textures", TEXTURE + ".dds"), ATLAS_WIDTH, height, atlas, with_alpha=True, mipmaps=False)
     write_brush_set(TEXTURE, brushes)
 
 

@@ -42,10 +42,10 @@ PirateTargetWindow::PirateTargetWindow(const Galaxy& galaxy, const Def& def)
 
 void PirateTargetWindow::Render(Point /*cursor*/)
 {
-    RenderStretchedBrush(def.backdrop.GetBrush(), GetArea());
+    RenderBrush(def.backdrop);
     if (const Entity* target = galaxy.GetPirateRaidSystem().GetTargetPlayer())
         RenderTarget(*target);
-    RenderStretchedBrush(def.overlay.GetBrush(), GetArea());
+    RenderBrush(def.overlay);
     WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Cyan);
 }
 

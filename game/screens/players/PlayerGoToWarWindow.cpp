@@ -74,15 +74,15 @@ void PlayerGoToWarWindow::Render(Point /*cursor*/)
         return;
     const Rectangle backdrop = ToScreen(def.cooldownTimeBackdropArea);
     const Rectangle time = ToScreen(def.cooldownTimeArea);
-    RenderStretchedBrush(def.cooldownTimeUnderlay.GetBrush(), backdrop);
+    RenderBrushInArea(def.cooldownTimeUnderlay, backdrop);
     if (local->GetAlliance().IsInAllianceBreakGracePeriod(page.GetPlayerIndex()))
     {
-        RenderStretchedBrush(def.cooldownTimeFrame.GetBrush(), time);
+        RenderBrushInArea(def.cooldownTimeFrame, time);
         AddTextPaintItem(FormatMinutesAndSeconds(GetPeaceTreatyCooldownLeft(*local, page.GetPlayerIndex())), time,
                          GetAlphaColor(), def.cooldownTimeFontId,
                          {.horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Center});
     }
-    RenderStretchedBrush(def.cooldownTimeOverlay.GetBrush(), backdrop);
+    RenderBrushInArea(def.cooldownTimeOverlay, backdrop);
     WindowPainter& painter = WindowPainter::Get();
     painter.OutlineArea(GetArea(), NamedColor::Cyan);
     painter.OutlineArea(backdrop, NamedColor::Green);

@@ -47,7 +47,7 @@ bool PlayerHappinessWindow::OnCursorQuery(Point /*point*/)
 void PlayerHappinessWindow::Render(Point /*cursor*/)
 {
     const bool isComputer = page.IsComputerPlayer();
-    RenderStretchedBrush((isComputer ? def.backdropForAIPlayer : def.backdropForHumanPlayer).GetBrush(), GetArea());
+    RenderBrush(isComputer ? def.backdropForAIPlayer : def.backdropForHumanPlayer);
     const IPlayer* local = page.GetLocalPlayer();
     if (!isComputer || !local)
         return;
@@ -58,8 +58,8 @@ void PlayerHappinessWindow::Render(Point /*cursor*/)
         FormatNumber(NumberStyle::Percent, happiness), text,
         HUDColor::Scaled(HUDColor::Get().normalInverted, GetAlpha()), def.textFontId,
         {.horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Center, .noShadow = true});
-    RenderStretchedBrush(def.barIndicator.GetBrush(), GetIndicatorArea(happiness));
-    RenderStretchedBrush(def.overlay.GetBrush(), GetArea());
+    RenderBrushInArea(def.barIndicator, GetIndicatorArea(happiness));
+    RenderBrush(def.overlay);
     WindowPainter& painter = WindowPainter::Get();
     painter.OutlineArea(GetArea(), NamedColor::Cyan);
     painter.OutlineArea(text, NamedColor::Red);

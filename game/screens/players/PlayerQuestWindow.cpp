@@ -117,7 +117,7 @@ void PlayerQuestWindow::Render(Point /*cursor*/)
 {
     if (!page.IsComputerPlayer())
         return;
-    RenderStretchedBrush(def.backdrop.GetBrush(), GetArea());
+    RenderBrush(def.backdrop);
     const IQuest* quest = GetQuest();
     if (!quest)
         return;
@@ -201,11 +201,11 @@ void PlayerQuestWindow::RenderTime(const IQuest& quest) const
 {
     const TimeDef& time = def.timeDef;
     const Rectangle area = ToScreen(time.area);
-    RenderStretchedBrush(time.backdrop.GetBrush(), area);
+    RenderBrushInArea(time.backdrop, area);
     AddTextPaintItem(FormatMinutesAndSeconds(quest.GetTimeRemaining()), area,
                      Color(NamedColor::Black).WithAlpha(GetAlpha()), time.font,
                      {.horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Center});
-    RenderStretchedBrush(time.overlay.GetBrush(), area);
+    RenderBrushInArea(time.overlay, area);
 }
 
 } // namespace Velk

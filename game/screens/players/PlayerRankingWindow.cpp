@@ -59,7 +59,7 @@ PlayerRankingWindow::PlayerRankingWindow(PlayerTabContentWindow& page, const Def
 
 void PlayerRankingWindow::Render(Point /*cursor*/)
 {
-    RenderStretchedBrush(def.backdrop.GetBrush(), GetArea());
+    RenderBrush(def.backdrop);
     WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Cyan);
     for (int group = 0; group < groupCount; ++group)
         RenderGroup(group);

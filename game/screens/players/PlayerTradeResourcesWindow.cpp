@@ -117,7 +117,7 @@ PlayerTradeResourceButton& PlayerTradeResourcesWindow::GetButton(ResourceType re
 
 void PlayerTradeResourcesWindow::Render(Point /*cursor*/)
 {
-    RenderStretchedBrush(def.backdrop.GetBrush(), GetArea());
+    RenderBrush(def.backdrop);
     WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Cyan);
 }
 

@@ -633,7 +633,7 @@ TEST_F(NPCScreenGameTest, TakesAPictureOfTheMarketTabWithItsGraphAndTheQuickMark
     KeepPictureForTheDocs("quick-market.bmp");
 }
 
-TEST_F(NPCScreenGameTest, ThePirateTabPaintsItsPortraitAtItsOwnSizeInTheMiddleOfItsFrame)
+TEST_F(NPCScreenGameTest, ThePirateTabPaintsItsPortraitAndTargetBackdropAtTheirOwnSizesCentredOnTheirAreas)
 {
     HUD::Get().OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     RunFrame();
@@ -647,6 +647,9 @@ TEST_F(NPCScreenGameTest, ThePirateTabPaintsItsPortraitAtItsOwnSizeInTheMiddleOf
                 ElementsAre(frame, frame));
     EXPECT_THAT(GetDrawnAreasInside(devices.graphics.GetFrame(), "PlayerPictures", tab, frame),
                 ElementsAre(Rectangle{46, 34, 186, 198}));
+    // The target window's backdrop is as big as its area.
+    const Rectangle target = {232, 96, 784, 216};
+    EXPECT_THAT(GetDrawnAreasInside(devices.graphics.GetFrame(), "ScreenPortraits", tab, target), ElementsAre(target));
 }
 
 TEST_F(NPCScreenGameTest, TakesAPictureOfThePirateTabWithTheBountiedPlayerWantedForTheDocs)

@@ -271,24 +271,45 @@ TEST_F(PlayerScreenDiplomacyTest, BesideDeclareWarStandsNothingWhileNoCountdownR
     }
 }
 
-TEST_F(PlayerScreenDiplomacyTest, APagePaintsItsPortraitAndAlliancesBackdropAtTheirOwnSizesCentredOnTheirAreas)
+TEST_F(PlayerScreenDiplomacyTest, APagePaintsItsPortraitAndItsPanelsAtTheirOwnSizesCentredOnTheirAreas)
 {
-    HUD::Get().OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1));
-    RunFrame();
-    const Point page = HUD::Get().GetScreen<PlayerScreen>()->FindPage(1)->GetArea().GetTopLeft();
-    devices.graphics.BeginFrame();
-    RunFrame();
-    const auto drawnAreas = [&](std::string_view texturePrefix, const Rectangle& within) {
-        return GetDrawnAreasInside(devices.graphics.GetFrame(), texturePrefix, page, within);
+    DiplomacyOf(1).SetHappiness(0, 0.5f);
+    struct Case
+    {
+        int pageIndex;
+        std::string_view texturePrefix;
+        Rectangle within;
+        std::vector<Rectangle> drawn;
     };
-
-    // The frame's 200 x 200 underlay and overlay fill its area; the portrait, 140 x 164, stands in the middle of its
-    // area of 184 x 184 at (24, 24); the alliances' backdrop fills its area of 552 x 260 at (232, 96).
     const Rectangle frame = {16, 16, 216, 216};
-    EXPECT_THAT(drawnAreas("ScreenPortraits", frame), ElementsAre(frame, frame));
-    EXPECT_THAT(drawnAreas("PlayerPictures", frame), ElementsAre(Rectangle{46, 34, 186, 198}));
+    const Rectangle happiness = {16, 232, 216, 316};
     const Rectangle alliances = {232, 96, 784, 356};
-    EXPECT_THAT(drawnAreas("ScreenPortraits", alliances), ElementsAre(alliances));
+    const Rectangle trade = {232, 428, 784, 484};
+    const Rectangle quest = {16, 492, 784, 640};
+    const Rectangle ranking = {232, 96, 784, 396};
+    // Areas on the page. The frame's 200 x 200 underlay and overlay fill its area; the portrait, 140 x 164, stands in
+    // the middle of its area of 184 x 184 at (24, 24); each panel's backdrop is as big as its area. Half happy, the
+    // 12 x 20 indicator stands half of the bar's 176 - 12 pixels from its left end at (28, 280). The ranking shows on
+    // the local player's own page only.
+    const Case table[] = {
+        {1, "ScreenPortraits", frame, {frame, frame}},
+        {1, "PlayerPictures", frame, {{46, 34, 186, 198}}},
+        {1, "ScreenPortraits", alliances, {alliances}},
+        {1, "ScreenPortraits", trade, {trade}},
+        {1, "ScreenPortraits", quest, {quest}},
+        {1, "ScreenPortraits", happiness, {happiness, {110, 280, 122, 300}}},
+        {0, "ScreenPortraits", ranking, {ranking}},
+    };
+    for (const Case& test : table)
+    {
+        HUD::Get().OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(test.pageIndex));
+        RunFrame();
+        const Point page = HUD::Get().GetScreen<PlayerScreen>()->FindPage(test.pageIndex)->GetArea().GetTopLeft();
+        devices.graphics.BeginFrame();
+        RunFrame();
+        EXPECT_EQ(GetDrawnAreasInside(devices.graphics.GetFrame(), test.texturePrefix, page, test.within), test.drawn)
+            << test.pageIndex << " " << test.texturePrefix << " " << testing::PrintToString(test.within);
+    }
 }
 
 TEST_F(PlayerScreenDiplomacyTest, TakesAPictureOfAComputerPlayersPageWithACeaseFireOfferedForTheDocs)
