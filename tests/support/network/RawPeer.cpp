@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace Velk
@@ -50,6 +51,18 @@ void RawPeer::SendBytes(ByteSpan bytes)
         bytes = bytes.subspan(sent.byteCount);
         return bytes.empty() || (sent.error && !sent.WouldBlock());
     });
+}
+
+void RawPeer::SendBytesWithoutPumping(ByteSpan bytes)
+{
+    while (!bytes.empty())
+    {
+        const Os::Transfer sent = handle.Send(bytes);
+        if (sent.error && !sent.WouldBlock())
+            return;
+        bytes = bytes.subspan(sent.byteCount);
+        std::this_thread::yield();
+    }
 }
 
 RawBytes RawPeer::TakeMessage()

@@ -36,6 +36,10 @@ public:
     void SendBytes(ByteSpan bytes);
     void SendMessage(ByteSpan message) { SendBytes(Framed(message)); }
 
+    /// The same, waiting for room as a blocking socket would rather than pumping: for a thread of its own, while
+    /// the test holds the other end back.
+    void SendBytesWithoutPumping(ByteSpan bytes);
+
     /// The next message, without its prefix.
     RawBytes TakeMessage();
 

@@ -1,7 +1,6 @@
 #include "game/net/transport/sockets/Server.h"
 
 #include "engine/foundation/time/Clock.h"
-#include "game/net/transport/sockets/Frame.h"
 #include "game/net/transport/sockets/Socket.h"
 #include "game/net/transport/sockets/SocketSystem.h"
 
@@ -62,8 +61,14 @@ void Server::CloseClient(Socket& socket)
 void Server::Update()
 {
     const SocketSystem::SendBatch batch;
+    const float now = Clock::Get().GetProgramTime();
     for (Socket* socket : ListClients())
-        socket->Receive();
+    {
+        const bool hasReadAll = !socket->Receive();
+        const int index = FindClient(*socket);
+        if (hasReadAll && index >= 0)
+            RestartRateWindow(acceptedSockets[index], now);
+    }
     OnUpdate();
     PingWhenDue();
 }
@@ -103,19 +108,29 @@ void Server::Receive(Socket& socket, ByteSpan message)
 
     AcceptedSocketInfo& client = acceptedSockets[index];
     const float now = Clock::Get().GetProgramTime();
-    if (!(now - client.rateWindowStart < 1.0f))
-    {
-        client.rateWindowStart = now;
-        client.rateWindowBytes = 0;
-    }
-    client.rateWindowBytes += Frame::prefixSize + int(message.size());
     client.lastHeardTime = now;
     ++client.messageCount;
-    const bool isFlooding = client.rateWindowBytes > maxReceivedBytesPerSecond ||
-                            (client.messageCount > maxMessagesBeforeEstablished && !IsEstablished(socket));
-    if (isFlooding)
+    if (IsFlooding(client, now))
         return CloseClient(socket);
     OnReceive(socket, message);
+}
+
+bool Server::IsFlooding(const AcceptedSocketInfo& client, float now) const
+{
+    if (client.messageCount > maxMessagesBeforeEstablished && !IsEstablished(*client.socket))
+        return true;
+    const std::int64_t bytes = client.socket->GetReceivedByteCount() - client.rateWindowStartBytes;
+    const double seconds = std::max(1.0, double(now) - client.rateWindowStart);
+    return double(bytes) > maxReceivedBytesPerSecond * seconds;
+}
+
+void Server::RestartRateWindow(AcceptedSocketInfo& client, float now)
+{
+    // Only after a whole second: a client may spend its second's bytes at any moment of it.
+    if (now - client.rateWindowStart < 1.0f)
+        return;
+    client.rateWindowStart = now;
+    client.rateWindowStartBytes = client.socket->GetReceivedByteCount();
 }
 
 void Server::Accept(Os::SocketHandle connection)
@@ -132,7 +147,8 @@ void Server::Accept(Os::SocketHandle connection)
                               .listener = std::move(listener),
                               .address = address,
                               .acceptTime = now,
-                              .lastHeardTime = now});
+                              .lastHeardTime = now,
+                              .rateWindowStart = now});
     OnClientAccepted(socket);
 }
 

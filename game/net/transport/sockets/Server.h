@@ -6,6 +6,7 @@
 #include "game/net/transport/sockets/SocketEventCallback.h"
 #include "game/net/transport/wire/Bytes.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -31,7 +32,9 @@ public:
     static constexpr float floodSilenceTime = 0.1f;
 
     /// A client that sends more than a session ever does is closed: more messages than any join takes before it is
-    /// established, or more bytes in a second than the game sends.
+    /// established, or more bytes in a second than the game sends. The second is counted from a frame in which the
+    /// server had read all that the client had sent, so that what waits while the server is late counts against all
+    /// the time in which it was sent: over a longer wait, the bytes may be as many times more as the wait is seconds.
     static constexpr int maxMessagesBeforeEstablished = 16;
     static constexpr int maxReceivedBytesPerSecond = 1 << 20;
     static constexpr float pingInterval = 5.0f; ///< Seconds.
@@ -107,12 +110,14 @@ private:
         float latency = 0.0f;
         float lastHeardTime = 0.0f; ///< Program time of its last message, or of its acceptance.
         int messageCount = 0;
-        float rateWindowStart = 0.0f; ///< Program time of the second whose bytes are counted.
-        int rateWindowBytes = 0;
+        float rateWindowStart = 0.0f;          ///< Program time from which the bytes are counted.
+        std::int64_t rateWindowStartBytes = 0; ///< What had been read from it by then: all that it had sent.
     };
 
     void Accept(Os::SocketHandle connection);
     void Receive(Socket& socket, ByteSpan message);
+    bool IsFlooding(const AcceptedSocketInfo& client, float now) const;
+    static void RestartRateWindow(AcceptedSocketInfo& client, float now);
     bool MakeRoom();
     const AcceptedSocketInfo* FindStrangerToPushOut() const;
     const AcceptedSocketInfo* FindFirstOfAGreetingFlood() const;

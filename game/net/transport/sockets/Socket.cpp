@@ -216,6 +216,7 @@ bool Socket::ReceiveFromStream()
 
     SocketSystem::Get().SpendReadBudget(int(received.byteCount));
     hasReceived = true;
+    receivedByteCount += received.byteCount;
     receiveBuffer.QueueData(ByteSpan(bytes).first(received.byteCount));
     DeliverMessages();
 

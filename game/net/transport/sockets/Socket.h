@@ -7,6 +7,8 @@
 #include "platform/os/network/SocketHandle.h"
 #include "platform/os/network/SocketPoller.h"
 
+#include <cstdint>
+
 namespace Velk
 {
 
@@ -63,6 +65,9 @@ public:
     /// Reads once and delivers every message that is then whole. False when nothing more waits to be read.
     bool Receive();
 
+    /// Every byte read from the connection so far, whether or not its message is whole yet.
+    std::int64_t GetReceivedByteCount() const { return receivedByteCount; }
+
 private:
     friend class SocketSystem;
 
@@ -102,6 +107,7 @@ private:
     bool canSend = true;
     bool canReceive = true;
     bool hasReceived = false; ///< A connection's first read does not wait for the budget of its pump.
+    std::int64_t receivedByteCount = 0;
 };
 
 } // namespace Velk

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Velk
@@ -301,6 +302,33 @@ TEST_F(ServerTest, AClientThatSendsMoreThanAMegabyteInASecondIsClosed)
         AdvanceTime(1.0);
     }
     EXPECT_EQ(server.GetClientCount(), 1);
+}
+
+TEST_F(ServerTest, WhatWaitsWhileTheServerIsLateCountsAgainstAllTheTimeInWhichItWasSent)
+{
+    // The server reads nothing for 1.2 s, and then all that waits at once: 1.2 MB is within the megabyte a second,
+    // and 1.6 MB is not, so that the fourth message is not handed on. A server that counted from its first late read
+    // would close both after two.
+    const RawBytes message = Framed(MakePattern(400'000, 1));
+    for (const int messageCount : {3, 4})
+    {
+        const bool isKept = messageCount == 3;
+        RawPeer peer = Connect();
+        server.Update();
+        server.messages.clear();
+        std::thread sender([&] {
+            for (int i = 0; i < messageCount; ++i)
+                peer.SendBytesWithoutPumping(message);
+        });
+        AdvanceTime(1.2);
+        EXPECT_TRUE(
+            PumpUntil([&] { return std::ssize(server.messages) >= messageCount || server.GetClientCount() == 0; }));
+        sender.join();
+        EXPECT_EQ(server.GetClientCount(), isKept ? 1 : 0) << messageCount;
+        EXPECT_EQ(std::ssize(server.messages), 3) << messageCount;
+        peer.Abort();
+        ASSERT_TRUE(WaitForClientCount(0));
+    }
 }
 
 TEST_F(ServerTest, PingsLeaveAfterMoreThanFiveSeconds)
