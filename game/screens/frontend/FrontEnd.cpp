@@ -123,7 +123,9 @@ constexpr bool MakesEveryScreenOnce()
     std::array<int, enumCount<FrontEndScreenId>> rowCounts = {};
     for (const ScreenRow& row : screenRows)
     {
-        if (!IsValid(row.id) || !row.make)
+        // Each row names its maker; whether one is null is no constant where the sanitizers instrument the
+        // comparison.
+        if (!IsValid(row.id))
             return false;
         ++rowCounts[std::size_t(row.id)];
     }
