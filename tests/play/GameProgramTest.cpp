@@ -761,9 +761,8 @@ TEST_F(GameProgram, OpensAWindowWhenTheUsersSettingAsksUnlessToldToPlayHeadless)
     EXPECT_EQ(frontEnd.errors, "");
 }
 
-/// From the main menu by clicks alone: a new game on a random map of four slots, one computer dropped and another moved
-/// to the user's team, played a while, left through the escape menu for the statistics, and closed to the main menu.
-constexpr std::string_view singlePlayerScript = R"(wait-for PublisherLogoScreen shown
+/// Past the logos, from the main menu by clicks alone to the lobby of a new game on the first random map.
+constexpr std::string_view toSinglePlayerLobbyScript = R"(wait-for PublisherLogoScreen shown
 press Esc
 wait-for DeveloperLogoScreen shown
 press Esc
@@ -775,7 +774,13 @@ click SinglePlayerNewGameContentWindow/GalaxySetupWindow/ScenarioFileLocationBut
 click-row SinglePlayerNewGameContentWindow/GalaxySetupWindow/scenarioList 0
 click SinglePlayerNewGameContentWindow/playNewGameButton
 wait-for SinglePlayerGameLobbyScreen shown
-click SinglePlayerGameLobbyScreen/PlayerSetupWindow/PlayerWindowGroup#3/StatusButton
+)";
+
+/// In the lobby of a map of four slots, one computer dropped and another moved to the user's team; the game played a
+/// while, left through the escape menu for the statistics, and closed to the main menu.
+const std::string singlePlayerScript =
+    std::string(toSinglePlayerLobbyScript) +
+    R"(click SinglePlayerGameLobbyScreen/PlayerSetupWindow/PlayerWindowGroup#3/StatusButton
 right-click SinglePlayerGameLobbyScreen/PlayerSetupWindow/PlayerWindowGroup#1/PlayerTeamWindow
 tell SinglePlayerGameLobbyScreen/PlayerSetupWindow
 click SinglePlayerGameLobbyScreen/startGameButton
@@ -809,19 +814,8 @@ TEST_F(GameProgram, ASinglePlayerGameSetUpByClicksIsPlayedAndLeftForTheStatistic
 }
 
 /// From the main menu to a new game that runs until the program is asked to end.
-constexpr std::string_view endlessGameScript = R"(wait-for PublisherLogoScreen shown
-press Esc
-wait-for DeveloperLogoScreen shown
-press Esc
-wait-for OpeningCinematicScreen shown
-press Esc
-click MainMenuScreen/singlePlayerButton
-click SinglePlayerSetupScreen/TabWindowButton#1
-click SinglePlayerNewGameContentWindow/GalaxySetupWindow/ScenarioFileLocationButton
-click-row SinglePlayerNewGameContentWindow/GalaxySetupWindow/scenarioList 0
-click SinglePlayerNewGameContentWindow/playNewGameButton
-wait-for SinglePlayerGameLobbyScreen shown
-click SinglePlayerGameLobbyScreen/startGameButton
+const std::string endlessGameScript = std::string(toSinglePlayerLobbyScript) +
+                                      R"(click SinglePlayerGameLobbyScreen/startGameButton
 frames 100000000
 )";
 

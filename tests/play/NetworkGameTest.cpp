@@ -315,6 +315,40 @@ protected:
         });
     }
 
+    /// A host with a human's seat that Mallory took as a raw peer, joined by Alice over a home link of 4 Mbit/s.
+    struct HomeLinkGame
+    {
+        std::unique_ptr<GameProcess> host;
+        std::unique_ptr<SlowLink> link;
+        std::unique_ptr<GameProcess> alice;
+        std::unique_ptr<HostilePeer> mallory;
+    };
+
+    /// Until the game of that many ticks has reached its tick 100.
+    void StartHomeLinkGame(int ticks, HomeLinkGame& game)
+    {
+        constexpr int homeLinkBytesPerSecond = 4'000'000 / 8;
+        const int port = FindFreePort();
+        game.host = StartHost(port, ticks, {"--player", "2=human"});
+        ASSERT_TRUE(game.host->WaitForOutput("Hosting a game on port")) << game.host->GetErrors();
+        game.link = std::make_unique<SlowLink>(port, homeLinkBytesPerSecond);
+        game.alice = StartClient("Alice", game.link->GetPort(), ticks);
+        ASSERT_TRUE(game.host->WaitForOutput("Alice joins")) << game.alice->GetErrors();
+        game.mallory = std::make_unique<HostilePeer>(port);
+        ASSERT_EQ(game.mallory->Join(u"Mallory"), 3u);
+        ASSERT_TRUE(game.host->WaitForOutput("tick 100,")) << game.host->GetErrors();
+    }
+
+    /// Both honest peers played the game to its end, and the host never dropped Alice.
+    static void ExpectAliceKeptUp(const HomeLinkGame& game, int ticks)
+    {
+        for (GameProcess* peer : {game.host.get(), game.alice.get()})
+            EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
+        EXPECT_THAT(game.host->GetOutput(), Not(HasSubstr("Alice has left the game")));
+        EXPECT_THAT(game.alice->GetOutput(),
+                    AllOf(HasSubstr("tick " + std::to_string(ticks - 100) + ","), Not(HasSubstr("MigratedGame"))));
+    }
+
     /// Set apart the user folders of games that a test plays one after the other.
     std::string runName;
 
@@ -984,17 +1018,10 @@ TEST_F(NetworkGame, AFloodOfOrdersFromOnePlayerDrivesNoPeerOnAHomeLinkAwayAndHol
     constexpr int ticks = 3000;
     constexpr int floodSeconds = 20;
     constexpr int ordersPerSecond = 22;
-    constexpr int homeLinkBytesPerSecond = 4'000'000 / 8;
     checkSumDetail = CheckSumDetail::None;
-    const int port = FindFreePort();
-    const auto host = StartHost(port, ticks, {"--player", "2=human"});
-    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
-    const SlowLink link(port, homeLinkBytesPerSecond);
-    const auto alice = StartClient("Alice", link.GetPort(), ticks);
-    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
-    HostilePeer mallory(port);
-    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
-    ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
+    HomeLinkGame game;
+    ASSERT_NO_FATAL_FAILURE(StartHomeLinkGame(ticks, game));
+    HostilePeer& mallory = *game.mallory;
 
     // It reports as a peer does while it floods, and until the host's game has ended.
     const std::vector<std::uint8_t> order = MakeFullMoveOrder(2);
@@ -1005,18 +1032,14 @@ TEST_F(NetworkGame, AFloodOfOrdersFromOnePlayerDrivesNoPeerOnAHomeLinkAwayAndHol
         KeepUpUntil(mallory, 2, next);
         mallory.SendCommandData(order);
     }
-    KeepUpUntilTheEnd(mallory, 2, *host);
+    KeepUpUntilTheEnd(mallory, 2, *game.host);
 
-    for (GameProcess* peer : {host.get(), alice.get()})
-        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
-    EXPECT_THAT(host->GetOutput(), Not(HasSubstr("Alice has left the game")));
-    EXPECT_THAT(alice->GetOutput(),
-                AllOf(HasSubstr("tick " + std::to_string(ticks - 100) + ","), Not(HasSubstr("MigratedGame"))));
-    RecordProperty("hostTicksPerSecond", GetTicksPerSecond(*host));
-    RecordProperty("aliceTicksPerSecond", GetTicksPerSecond(*alice));
+    ExpectAliceKeptUp(game, ticks);
+    RecordProperty("hostTicksPerSecond", GetTicksPerSecond(*game.host));
+    RecordProperty("aliceTicksPerSecond", GetTicksPerSecond(*game.alice));
     if (!isSanitized)
     {
-        for (const GameProcess* peer : {host.get(), alice.get()})
+        for (const GameProcess* peer : {game.host.get(), game.alice.get()})
             EXPECT_GE(GetTicksPerSecond(*peer), 60) << peer->GetOutput();
     }
 }
@@ -1028,17 +1051,10 @@ TEST_F(NetworkGame, AFloodOfLobbyChatInAGameDrivesNoPeerOnAHomeLinkAway)
     constexpr int ticks = 3000;
     constexpr int floodSeconds = 20;
     constexpr int bytesPerTenthOfASecond = 88'000;
-    constexpr int homeLinkBytesPerSecond = 4'000'000 / 8;
     checkSumDetail = CheckSumDetail::None;
-    const int port = FindFreePort();
-    const auto host = StartHost(port, ticks, {"--player", "2=human"});
-    ASSERT_TRUE(host->WaitForOutput("Hosting a game on port")) << host->GetErrors();
-    const SlowLink link(port, homeLinkBytesPerSecond);
-    const auto alice = StartClient("Alice", link.GetPort(), ticks);
-    ASSERT_TRUE(host->WaitForOutput("Alice joins")) << alice->GetErrors();
-    HostilePeer mallory(port);
-    ASSERT_EQ(mallory.Join(u"Mallory"), 3u);
-    ASSERT_TRUE(host->WaitForOutput("tick 100,")) << host->GetErrors();
+    HomeLinkGame game;
+    ASSERT_NO_FATAL_FAILURE(StartHomeLinkGame(ticks, game));
+    HostilePeer& mallory = *game.mallory;
     const std::vector<std::uint8_t> line = EncodeCommand<LobbyChatMessageCommand>(
         2,
         [](auto& c) {
@@ -1053,13 +1069,9 @@ TEST_F(NetworkGame, AFloodOfLobbyChatInAGameDrivesNoPeerOnAHomeLinkAway)
             mallory.SendCommandData(line);
         KeepUpUntil(mallory, 2, next + std::chrono::milliseconds(100));
     }
-    KeepUpUntilTheEnd(mallory, 2, *host);
+    KeepUpUntilTheEnd(mallory, 2, *game.host);
 
-    for (GameProcess* peer : {host.get(), alice.get()})
-        EXPECT_EQ(peer->WaitForExit(), 0) << peer->GetErrors();
-    EXPECT_THAT(host->GetOutput(), Not(HasSubstr("Alice has left the game")));
-    EXPECT_THAT(alice->GetOutput(),
-                AllOf(HasSubstr("tick " + std::to_string(ticks - 100) + ","), Not(HasSubstr("MigratedGame"))));
+    ExpectAliceKeptUp(game, ticks);
 }
 
 /// Two honest game programs and a hostile player that the test plays, for the ticks of $KELVORT_LONG_GAME_TICKS (20,000
